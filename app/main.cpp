@@ -1,0 +1,29 @@
+// Start-up: the shared connection, then the login window.
+#include <QApplication>
+#include <QWidget>
+
+#include "app/daftar_semua.h"
+#include "core/rahasia.h"
+#include "core/windows/buka_database.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Selvantar"));
+    selvantar::rahasia::setelFolderProgram(QApplication::applicationDirPath());
+    selvantar::daftarSemuaJendela();
+
+    if (!selvantar::buka_database())
+        return 1;
+
+    QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
+    if (!login) {
+        selvantar::ui::pesan(nullptr, QStringLiteral("Jendela Login belum tersedia."));
+        return 1;
+    }
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->show();
+    return app.exec();
+}

@@ -1,0 +1,41 @@
+#include "core/angka.h"
+
+#include <cmath>
+#include <QLocale>
+
+namespace selvantar::angka {
+
+QString standar(double nilai)
+{
+    static const QLocale c = [] {
+        QLocale l(QLocale::C);
+        l.setNumberOptions(QLocale::DefaultNumberOptions);  // C omits grouping unless told
+        return l;
+    }();
+    QString teks = c.toString(bulat2(nilai), 'f', 2);  // C locale: "," groups, "." decimals
+    if (teks == QLatin1String("-0.00"))
+        teks = QStringLiteral("0.00");
+    return teks;
+}
+
+double baca(const QString& teks, bool* ok)
+{
+    QString bersih = teks.trimmed();
+    bersih.remove(QLatin1Char(','));
+    if (bersih.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return 0.0;
+    }
+    bool baik = false;
+    const double nilai = bersih.toDouble(&baik);
+    if (ok)
+        *ok = baik;
+    return baik ? nilai : 0.0;
+}
+
+double bulat2(double nilai) { return std::round(nilai * 100.0) / 100.0; }
+
+bool sama(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
+}  // namespace selvantar::angka

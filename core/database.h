@@ -1,0 +1,35 @@
+#pragma once
+// The company database file and the program's shared connection `koneksi`.
+#include <optional>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace selvantar::database {
+
+inline constexpr const char* namaContoh = "selvantar.db";
+
+// Opens a company database file on a connection of the given name (the default connection
+// when empty): the file must exist, be this program's database and match the database
+// password; then it is brought up to the current schema. On failure the connection is
+// removed and the reason returned.
+std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi = {});
+
+// Creates a new, empty file with the current schema and this program's mark, on its own
+// connection that stays open under the given name. Throws GalatDatabase.
+QSqlDatabase buatFile(const QString& path, const QString& namaKoneksi);
+
+void tutup(const QString& namaKoneksi);
+
+// Which file `buka_database` settles on, from "Lokasi.txt" in the program's folder.
+struct PilihanDatabase {
+    QString path;            // the file opened; empty when none could be
+    bool pakaiContoh = false;  // "Lokasi.txt" was missing, empty or unusable
+};
+
+// Opens `koneksi` (the default connection) once for the run; later calls keep it.
+PilihanDatabase buka(const QString& folderProgram);
+
+// The shared connection of the program.
+QSqlDatabase koneksi();
+
+}  // namespace selvantar::database

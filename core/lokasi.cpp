@@ -1,0 +1,40 @@
+#include "core/lokasi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace selvantar::lokasi {
+
+QString fieldPertama(const QString& isi)
+{
+    const QString baris = isi.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    const QString tanpaAwal = baris.trimmed();
+    if (tanpaAwal.startsWith(QLatin1Char('"'))) {
+        const qsizetype tutup = tanpaAwal.indexOf(QLatin1Char('"'), 1);
+        return tutup < 0 ? tanpaAwal.mid(1) : tanpaAwal.mid(1, tutup - 1);
+    }
+    return baris.section(QLatin1Char(','), 0, 0).trimmed();
+}
+
+std::optional<QString> baca(const QString& folderProgram)
+{
+    QFile f(QDir(folderProgram).filePath(QString::fromLatin1(namaFile)));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString path = fieldPertama(QString::fromLocal8Bit(f.readAll()));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+bool tulis(const QString& folderProgram, const QString& pathDatabase)
+{
+    QSaveFile f(QDir(folderProgram).filePath(QString::fromLatin1(namaFile)));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray isi = "\"" + pathDatabase.trimmed().toLocal8Bit() + "\"\r\n";
+    return f.write(isi) == isi.size() && f.commit();
+}
+
+}  // namespace selvantar::lokasi

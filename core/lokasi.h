@@ -1,0 +1,21 @@
+#pragma once
+// "Lokasi.txt": one line holding the company database's path in double quotes, then CR LF.
+#include <optional>
+#include <QString>
+
+namespace selvantar::lokasi {
+
+inline constexpr const char* namaFile = "Lokasi.txt";
+
+// The first field of the file's text: the text between the first pair of quotes, or, on a
+// line without quotes, the text up to the first comma or the line's end, without blanks.
+QString fieldPertama(const QString& isi);
+
+// Reads the first field of "Lokasi.txt" in the given folder; empty optional when the file is
+// missing, unreadable or its first field is empty.
+std::optional<QString> baca(const QString& folderProgram);
+
+// Writes the path, trimmed and quoted, followed by CR LF; replaces the file atomically.
+bool tulis(const QString& folderProgram, const QString& pathDatabase);
+
+}  // namespace selvantar::lokasi

@@ -1,0 +1,16 @@
+#pragma once
+// The program's built-in passwords, keys and addresses: read in this one place, from
+// "selvantar.ini" beside the program when it names them, else from the compiled-in defaults.
+#include <QString>
+
+namespace selvantar::rahasia {
+
+// The value of a key of the [rahasia] group; empty when neither file names it.
+QString nilai(const QString& kunci);
+
+QString sandiDatabase();
+
+// Folder whose "selvantar.ini" overrides the defaults; the program sets it at start.
+void setelFolderProgram(const QString& folder);
+
+}  // namespace selvantar::rahasia

@@ -1,0 +1,149 @@
+-- Application core: users and counters, the save lock, settings, company, setup checklist,
+-- business types and the template tables, report scratch.
+
+CREATE TABLE IF NOT EXISTS identitas_database (
+    kunci TEXT PRIMARY KEY,
+    nilai TEXT
+);
+
+CREATE TABLE IF NOT EXISTS user1 (
+    "User" TEXT COLLATE NOCASE,
+    user_id TEXT COLLATE NOCASE,
+    "Password" TEXT,
+    Flag TEXT DEFAULT '',
+    kelompok TEXT DEFAULT 'a'
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_user1_user_id ON user1 (user_id);
+
+CREATE TABLE IF NOT EXISTS hitung (
+    user_id TEXT COLLATE NOCASE PRIMARY KEY,
+    GL INTEGER NOT NULL DEFAULT 0,
+    ST INTEGER NOT NULL DEFAULT 0,
+    SO INTEGER NOT NULL DEFAULT 0,
+    SR INTEGER NOT NULL DEFAULT 0,
+    PT INTEGER NOT NULL DEFAULT 0,
+    PO INTEGER NOT NULL DEFAULT 0,
+    PR INTEGER NOT NULL DEFAULT 0,
+    RN INTEGER NOT NULL DEFAULT 0,
+    RY INTEGER NOT NULL DEFAULT 0,
+    PN INTEGER NOT NULL DEFAULT 0,
+    PY INTEGER NOT NULL DEFAULT 0,
+    KM INTEGER NOT NULL DEFAULT 0,
+    BM INTEGER NOT NULL DEFAULT 0,
+    GM INTEGER NOT NULL DEFAULT 0,
+    JC INTEGER NOT NULL DEFAULT 0,
+    ct INTEGER NOT NULL DEFAULT 0,
+    pp INTEGER NOT NULL DEFAULT 0,
+    rs INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE IF NOT EXISTS status (
+    transaksi TEXT COLLATE NOCASE,
+    Status TEXT DEFAULT 'y'
+);
+
+CREATE TABLE IF NOT EXISTS reset_log (
+    tanggal TEXT,
+    oleh TEXT,
+    alasan TEXT,
+    modul TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tambahan (
+    aplikasi TEXT COLLATE NOCASE,
+    Status TEXT COLLATE NOCASE
+);
+
+CREATE TABLE IF NOT EXISTS jumlahakhir (
+    Status TEXT DEFAULT 'y'
+);
+
+CREATE TABLE IF NOT EXISTS perusahaan (
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    alamat TEXT,
+    telepon TEXT,
+    fax TEXT,
+    ketua TEXT,
+    no_ketua TEXT,
+    bendahara TEXT,
+    no_bendahara TEXT,
+    manajer TEXT,
+    no_manajer TEXT,
+    lt TEXT,
+    lb TEXT,
+    ct TEXT,
+    cb TEXT,
+    rt TEXT,
+    rb TEXT
+);
+
+CREATE TABLE IF NOT EXISTS ceksetup (
+    nama TEXT COLLATE NOCASE,
+    Status TEXT DEFAULT 'b'
+);
+
+CREATE TABLE IF NOT EXISTS jenisusaha (
+    kode TEXT COLLATE NOCASE,
+    file TEXT,
+    jenis TEXT,
+    id TEXT,
+    keterangan TEXT
+);
+
+CREATE TABLE IF NOT EXISTS coa_template (
+    kodecoa TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT,
+    tingkat TEXT,
+    grup TEXT,
+    grup2 TEXT,
+    grup3 TEXT,
+    saldo REAL DEFAULT 0,
+    kode TEXT,
+    kode2 TEXT,
+    tahun TEXT,
+    Link TEXT,
+    sak TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_coa_template ON coa_template (kodecoa, perkiraan);
+
+CREATE TABLE IF NOT EXISTS penghubung_template (
+    kodecoa TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+
+CREATE TABLE IF NOT EXISTS penghubung1_template (
+    kodecoa TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+
+CREATE TABLE IF NOT EXISTS TBL_DEPT_template (
+    kodecoa TEXT COLLATE NOCASE,
+    CODE_DEPT TEXT COLLATE NOCASE,
+    CODE_GROUP TEXT COLLATE NOCASE,
+    NAMA_DEPT TEXT,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+
+CREATE TABLE IF NOT EXISTS TBL_GROUP_template (
+    kodecoa TEXT COLLATE NOCASE,
+    KD_GROUP TEXT COLLATE NOCASE,
+    NM_GROUP TEXT,
+    JUMLAH_DEPT REAL DEFAULT 0,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+
+-- Report scratch: each printing command writes and deletes only its own user's rows.
+CREATE TABLE IF NOT EXISTS temp_report (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT COLLATE NOCASE,
+    t1 TEXT, t2 TEXT, t3 TEXT, t4 TEXT, t5 TEXT, t6 TEXT, t7 TEXT, t8 TEXT, t9 TEXT, t10 TEXT,
+    n1 REAL DEFAULT 0, n2 REAL DEFAULT 0, n3 REAL DEFAULT 0, n4 REAL DEFAULT 0, n5 REAL DEFAULT 0,
+    c1 REAL DEFAULT 0, c2 REAL DEFAULT 0, c3 REAL DEFAULT 0, c4 REAL DEFAULT 0, c5 REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_temp_report_user ON temp_report (user_id);

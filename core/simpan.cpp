@@ -1,0 +1,122 @@
+#include "core/simpan.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/sql.h"
+
+namespace selvantar {
+
+KunciTerpakai::KunciTerpakai()
+    : Galat(QStringLiteral("User lain sedang melakukan penyimpanan.\n"
+                           "Tunggu beberapa saat lagi !!\n"
+                           "Jika tidak ada user lain yang sedang menyimpan,\n"
+                           "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN."))
+{
+}
+
+Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(std::move(userId))
+{
+    QSqlQuery mulai(db_);
+    if (!mulai.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        // Another writer held the file for the whole busy timeout: it is saving.
+        throw KunciTerpakai();
+    }
+    terbuka_ = true;
+    try {
+        const int diambil = sql::jumlahBerubah(
+            db_, QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"));
+        if (diambil == 1) {
+            kunciDiambil_ = true;
+            return;
+        }
+        const auto status = sql::satuNilai(db_, QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
+        if (!status) {
+            // A file without the lock row: make it, taken by this save.
+            sql::jalankan(db_, QStringLiteral("INSERT INTO status (transaksi, Status) VALUES ('simpan', 'n')"));
+            kunciDiambil_ = true;
+            return;
+        }
+        if (status->toString() == QLatin1String("n"))
+            throw KunciTerpakai();
+        // Any other value: the save goes on and leaves the row as it found it.
+    } catch (...) {
+        batal();
+        throw;
+    }
+}
+
+Simpanan::~Simpanan() { batal(); }
+
+void Simpanan::batal() noexcept
+{
+    if (!terbuka_)
+        return;
+    QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+    terbuka_ = false;
+}
+
+QString Simpanan::ambilNomor(const QString& nomorDiLayar)
+{
+    // "MMYY" of the shown number: a window left open across a month's end keeps its month.
+    bool bulanOk = false;
+    bool tahunOk = false;
+    const int bulan = nomorDiLayar.mid(2, 2).toInt(&bulanOk);
+    const int tahun = nomorDiLayar.mid(4, 2).toInt(&tahunOk);
+    const QDate tanggal = bulanOk && tahunOk ? QDate(2000 + tahun, bulan, 1) : QDate();
+    return ambilNomor(nomorDiLayar.left(2), tanggal.isValid() ? tanggal : jam::hariIni());
+}
+
+QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
+{
+    const nomor::Penghitung p = nomor::penghitungUntuk(prefix);
+    const QString hasil = nomor::bangun(prefix, tanggal, userId_, nomor::baca(db_, userId_, p));
+    nomor::tambahHitung(db_, userId_, p);
+    return hasil;
+}
+
+void Simpanan::selesai()
+{
+    try {
+        if (kunciDiambil_)
+            sql::jalankan(db_, QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
+        sql::jalankan(db_, QStringLiteral("COMMIT"));
+        terbuka_ = false;
+    } catch (...) {
+        batal();
+        throw;
+    }
+}
+
+bool kunciBebas(const QSqlDatabase& db)
+{
+    const auto status = sql::satuNilai(db, QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
+    return !status || status->toString() != QLatin1String("n");
+}
+
+}  // namespace selvantar
+
+namespace selvantar {
+
+void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& alasan)
+{
+    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        const QString oleh =
+            sql::satuNilai(db, QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId})
+                .value_or(QVariant())
+                .toString();
+        sql::jalankan(db, QStringLiteral("UPDATE status SET Status = 'y'"));
+        sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
+                      {jam::sekarang().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), oleh,
+                       alasan.isEmpty() ? QStringLiteral("-") : alasan});
+        sql::jalankan(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+}  // namespace selvantar

@@ -1,0 +1,62 @@
+#pragma once
+// The one way a command changes the books. A `Simpanan` begins an immediate transaction and
+// takes the save lock (the `status` row 'simpan'); `selesai` gives the lock back and commits.
+// If anything throws before that, the destructor rolls everything back: rows, counters and
+// the lock itself, so a failed save never leaves the lock taken.
+//
+//     Simpanan s(db, userId);
+//     const QString nomor = s.ambilNomor(nomorDiLayar);   // raises the counter, under the lock
+//     ... write header, lines, journals ...
+//     s.selesai();
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "core/nomor_dokumen.h"
+
+namespace selvantar {
+
+class Simpanan {
+public:
+    // Throws KunciTerpakai when the lock is taken (or another writer keeps the file busy).
+    Simpanan(const QSqlDatabase& db, QString userId);
+    ~Simpanan();
+    Simpanan(const Simpanan&) = delete;
+    Simpanan& operator=(const Simpanan&) = delete;
+
+    const QSqlDatabase& db() const { return db_; }
+    const QString& userId() const { return userId_; }
+
+    // The number to store for a document whose number the window shows: the prefix and
+    // "MMYY" of the shown number, the user id, and the sequence from the counter as it is
+    // now; the counter is raised. An empty shown number takes today's month.
+    QString ambilNomor(const QString& nomorDiLayar);
+
+    // A number made on the side of a save (the journal of a sales invoice, say).
+    QString ambilNomor(const QString& prefix, const QDate& tanggal);
+
+    // Releases the lock and commits. Throws GalatDatabase when the commit fails (then
+    // everything is rolled back).
+    void selesai();
+
+private:
+    void batal() noexcept;
+
+    QSqlDatabase db_;
+    QString userId_;
+    bool terbuka_ = false;
+    bool kunciDiambil_ = false;
+};
+
+// True unless the lock row reads taken ('n'); the reset window asks this.
+bool kunciBebas(const QSqlDatabase& db);
+
+}  // namespace selvantar
+
+namespace selvantar {
+
+// The reset of the save lock: every `status` row back to 'y' and one `reset_log` row
+// (now, the user's name, the reason or "-", "ACC"), in one transaction.
+void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& alasan);
+
+}  // namespace selvantar

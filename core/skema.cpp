@@ -1,0 +1,209 @@
+#include "core/skema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/sandi.h"
+#include "core/sql.h"
+
+namespace selvantar::skema {
+namespace {
+
+QString bacaResource(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw GalatDatabase(QStringLiteral("Skema %1 tidak dapat dibaca").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList isiFolder(const QString& folder)
+{
+    QStringList hasil;
+    const QStringList nama = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString& n : nama)
+        hasil << folder + QLatin1Char('/') + n;
+    return hasil;
+}
+
+// Splits a script into statements at semicolons outside quotes, dropping "--" comments.
+QStringList pecahPerintah(const QString& skrip)
+{
+    QStringList hasil;
+    QString kini;
+    QChar kutip;
+    for (qsizetype i = 0; i < skrip.size(); ++i) {
+        const QChar c = skrip[i];
+        if (kutip.isNull() && c == QLatin1Char('-') && i + 1 < skrip.size() && skrip[i + 1] == QLatin1Char('-')) {
+            while (i < skrip.size() && skrip[i] != QLatin1Char('\n'))
+                ++i;
+            kini += QLatin1Char('\n');
+            continue;
+        }
+        if (kutip.isNull() && (c == QLatin1Char('\'') || c == QLatin1Char('"')))
+            kutip = c;
+        else if (c == kutip)
+            kutip = QChar();
+        if (kutip.isNull() && c == QLatin1Char(';')) {
+            if (!kini.trimmed().isEmpty())
+                hasil << kini.trimmed();
+            kini.clear();
+        } else {
+            kini += c;
+        }
+    }
+    if (!kini.trimmed().isEmpty())
+        hasil << kini.trimmed();
+    return hasil;
+}
+
+// The column definitions of a CREATE TABLE statement, split at top-level commas.
+QStringList definisiKolom(const QString& perintah)
+{
+    const qsizetype buka = perintah.indexOf(QLatin1Char('('));
+    const qsizetype tutup = perintah.lastIndexOf(QLatin1Char(')'));
+    QStringList hasil;
+    QString kini;
+    int dalam = 0;
+    for (qsizetype i = buka + 1; i < tutup; ++i) {
+        const QChar c = perintah[i];
+        if (c == QLatin1Char('('))
+            ++dalam;
+        if (c == QLatin1Char(')'))
+            --dalam;
+        if (c == QLatin1Char(',') && dalam == 0) {
+            hasil << kini.trimmed();
+            kini.clear();
+        } else {
+            kini += c;
+        }
+    }
+    if (!kini.trimmed().isEmpty())
+        hasil << kini.trimmed();
+    return hasil;
+}
+
+QString namaKolom(const QString& definisi)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^["`\[]?([A-Za-z_][A-Za-z0-9_]*))"));
+    return re.match(definisi).captured(1);
+}
+
+bool bukanKolom(const QString& definisi)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(definisi).hasMatch();
+}
+
+QSet<QString> kolomAda(const QSqlDatabase& db, const QString& tabel)
+{
+    QSet<QString> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabel});
+    while (q.next())
+        hasil.insert(q.value(0).toString().toLower());
+    return hasil;
+}
+
+void terapkanTabel(const QSqlDatabase& db, const QString& perintah, const QString& tabel)
+{
+    if (!sql::adaTabel(db, tabel)) {
+        sql::jalankan(db, perintah);
+        return;
+    }
+    const QSet<QString> ada = kolomAda(db, tabel);
+    for (const QString& def : definisiKolom(perintah)) {
+        if (bukanKolom(def) || ada.contains(namaKolom(def).toLower()))
+            continue;
+        // The table name comes from the compiled-in schema, never from input.
+        sql::jalankan(db, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(tabel, def));
+    }
+}
+
+void terapkanBerkas(const QSqlDatabase& db, const QString& path)
+{
+    static const QRegularExpression reTabel(
+        QStringLiteral(R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?["`\[]?([A-Za-z_][A-Za-z0-9_]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& perintah : pecahPerintah(bacaResource(path))) {
+        const auto m = reTabel.match(perintah);
+        if (m.hasMatch())
+            terapkanTabel(db, perintah, m.captured(1));
+        else
+            sql::jalankan(db, perintah);
+    }
+}
+
+QString nilaiIdentitas(const QSqlDatabase& db, const QString& kunci)
+{
+    if (!sql::adaTabel(db, QStringLiteral("identitas_database")))
+        return {};
+    return sql::satuNilai(db, QStringLiteral("SELECT nilai FROM identitas_database WHERE kunci = ?"), {kunci})
+        .value_or(QVariant())
+        .toString();
+}
+
+void tulisIdentitas(const QSqlDatabase& db, const QString& kunci, const QString& nilai)
+{
+    sql::jalankan(db, QStringLiteral("INSERT OR REPLACE INTO identitas_database (kunci, nilai) VALUES (?, ?)"),
+                  {kunci, nilai});
+}
+
+}  // namespace
+
+void jalankanSkrip(const QSqlDatabase& db, const QString& skrip)
+{
+    for (const QString& perintah : pecahPerintah(skrip))
+        sql::jalankan(db, perintah);
+}
+
+QStringList berkas() { return isiFolder(QStringLiteral(":/skema")); }
+
+int versiProgram() { return static_cast<int>(isiFolder(QStringLiteral(":/migrasi")).size()); }
+
+int versi(const QSqlDatabase& db)
+{
+    return sql::satuNilai(db, QStringLiteral("PRAGMA user_version")).value_or(0).toInt();
+}
+
+void terapkan(const QSqlDatabase& db)
+{
+    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const QString& path : berkas())
+            terapkanBerkas(db, path);
+        const QStringList migrasi = isiFolder(QStringLiteral(":/migrasi"));
+        for (int i = versi(db); i < migrasi.size(); ++i) {
+            for (const QString& perintah : pecahPerintah(bacaResource(migrasi[i])))
+                sql::jalankan(db, perintah);
+        }
+        // PRAGMA takes no bound parameters; the value is our own count.
+        sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1").arg(migrasi.size()));
+        sql::jalankan(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase)
+{
+    tulisIdentitas(db, QStringLiteral("aplikasi"), QStringLiteral("selvantar"));
+    tulisIdentitas(db, QStringLiteral("sandi"), sandi::hashDatabase(sandiDatabase));
+}
+
+bool milikProgram(const QSqlDatabase& db, const QString& sandiDatabase)
+{
+    try {
+        return nilaiIdentitas(db, QStringLiteral("aplikasi")) == QLatin1String("selvantar") &&
+               sandi::cocokDatabase(sandiDatabase, nilaiIdentitas(db, QStringLiteral("sandi")));
+    } catch (const Galat&) {
+        return false;  // not a database at all
+    }
+}
+
+}  // namespace selvantar::skema

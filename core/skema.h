@@ -1,0 +1,34 @@
+#pragma once
+// The company database's schema: every linked folder's schema.sql, compiled in under :/skema/
+// and applied in folder order, plus ordered migrations under :/migrasi/ for changes that adding
+// tables and columns cannot express.
+//
+// Rules for schema.sql files, so that an older company file always opens in a newer program:
+// - "CREATE TABLE IF NOT EXISTS" and "CREATE [UNIQUE] INDEX IF NOT EXISTS" only; no rows.
+// - A column added later is written into its table's CREATE statement; opening an older file
+//   adds it with ALTER TABLE, so it must carry a default and no PRIMARY KEY or UNIQUE.
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace selvantar::skema {
+
+// Resource paths of the schema files linked into this program, in the order they apply.
+QStringList berkas();
+
+// Brings a database up to this program's schema: creates missing tables and indexes, adds
+// missing columns, runs pending migrations. One transaction; throws GalatDatabase on failure.
+void terapkan(const QSqlDatabase& db);
+
+// Marks a database as this program's, protected by the given database password.
+void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
+
+// True when the database carries this program's mark and its password matches.
+bool milikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
+
+// Runs a script of statements separated by ";" (seed rows, fixtures). Throws GalatDatabase.
+void jalankanSkrip(const QSqlDatabase& db, const QString& skrip);
+
+int versi(const QSqlDatabase& db);
+int versiProgram();
+
+}  // namespace selvantar::skema

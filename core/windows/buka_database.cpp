@@ -1,0 +1,24 @@
+#include "core/windows/buka_database.h"
+
+#include <QCoreApplication>
+
+#include "core/database.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+bool buka_database(QWidget* induk)
+{
+    const database::PilihanDatabase pilihan = database::buka(QCoreApplication::applicationDirPath());
+    const QString judul = QCoreApplication::applicationName();
+    if (pilihan.pakaiContoh)
+        ui::pesan(induk, QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),
+                  judul, ui::Ikon::Informasi);
+    if (pilihan.path.isEmpty()) {
+        ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul, ui::Ikon::Kritis);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace selvantar

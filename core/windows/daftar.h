@@ -1,0 +1,5 @@
+#pragma once
+namespace selvantar {
+// Registers the application core's windows by name.
+void daftarJendelaCore();
+}

@@ -1,0 +1,28 @@
+-- Rows every company database needs and the program never creates.
+
+-- The save lock, free.
+INSERT INTO status (transaksi, Status) VALUES ('simpan', 'y');
+
+-- First-time setup checklist: every step open.
+INSERT INTO ceksetup (nama, Status) VALUES
+  ('setup', 'b'), ('perusahaan', 'b'), ('barang', 'b'), ('salesman', 'b'), ('pelanggan', 'b'), ('pemasok', 'b');
+
+-- Zero-stock rule: selling at zero stock allowed.
+INSERT INTO jumlahakhir (Status) VALUES ('y');
+
+-- Settings that no window creates (switch rows: aplikasi = key, Status = value).
+INSERT INTO tambahan (aplikasi, Status) VALUES
+  ('retail', 'n'), ('cekharga', 'n'), ('cetakharga', 'y'), ('jobcosting', 'n'), ('hidehpp', 'n'),
+  ('persenjual', 'n'), ('nilaipersenjual', '0'), ('barcode', '13'), ('closing', 'n'),
+  ('statusppn', 'n'), ('includeppn', 'n'), ('ppnbeli', '11'), ('includeppnbeli', 'n'),
+  ('nonsfp', '0'), ('jmlnsfp', '0');
+
+-- The first accounting user: name ADMIN, id 01, password "admin123" (an Argon2id hash),
+-- every right granted; and its counter row.
+INSERT INTO user1 ("User", user_id, "Password", Flag, kelompok) VALUES
+  ('ADMIN', '01', '$argon2id$v=19$m=65536,t=2,p=1$Lt2JAfU2UX+xh+IB2dWt2w$h690evh2ygiFzfz4ArCx/VANkFhJIYsiL5nbMyCVnSk', '11111111111111111111111111111111111111111111111111111111111', 'a');
+INSERT INTO hitung (user_id) VALUES ('01');
+
+-- Business types offered for a new company.
+INSERT INTO jenisusaha (kode, file, jenis, id, keterangan) VALUES
+  ('0000', 'umum', 'DAGANG-UMUM', '1', 'Perusahaan dagang umum (toko, grosir, distributor)');

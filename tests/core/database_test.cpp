@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "core/database.h"
+#include "core/lokasi.h"
+#include "core/rahasia.h"
+#include "core/skema.h"
+#include "core/sql.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+
+TEST(Lokasi, FieldPertama)
+{
+    const struct {
+        const char* isi;
+        const char* harap;
+    } kasus[] = {
+        {"\"C:\\data\\toko.db\"\r\n", "C:\\data\\toko.db"},
+        {"  \"/srv/data toko/a.db\" , x\r\n", "/srv/data toko/a.db"},
+        {"/srv/a.db, lain", "/srv/a.db"},
+        {"  /srv/a.db  \r\n", "/srv/a.db"},
+        {"", ""},
+        {"\"\"\r\n", ""},
+    };
+    for (const auto& k : kasus)
+        EXPECT_EQ(lokasi::fieldPertama(QString::fromLatin1(k.isi)), QString::fromLatin1(k.harap)) << k.isi;
+}
+
+TEST(Lokasi, TulisLaluBaca)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(lokasi::tulis(dir.path(), QStringLiteral("  /data/toko.db ")));
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("Lokasi.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\"/data/toko.db\"\r\n"));
+    EXPECT_EQ(lokasi::baca(dir.path()), QStringLiteral("/data/toko.db"));
+    EXPECT_FALSE(lokasi::baca(dir.path() + QStringLiteral("/tidakada")).has_value());
+}
+
+namespace {
+
+// A program folder with a sample database and, when asked, a company database elsewhere.
+class FolderProgram : public ::testing::Test {
+protected:
+    void SetUp() override { rahasia::setelFolderProgram(program.path()); }
+    void TearDown() override
+    {
+        database::tutup({});
+        rahasia::setelFolderProgram({});
+    }
+
+    void buatDatabase(const QString& path)
+    {
+        database::buatFile(path, QStringLiteral("buat"));
+        database::tutup(QStringLiteral("buat"));
+    }
+    void buatContoh() { buatDatabase(QDir(program.path()).filePath(QStringLiteral("selvantar.db"))); }
+    void tulisLokasi(const QByteArray& isi)
+    {
+        QFile f(QDir(program.path()).filePath(QStringLiteral("Lokasi.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(isi);
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir lain;
+};
+
+}  // namespace
+
+TEST_F(FolderProgram, LokasiBerkutipMembukaDatabaseItu)
+{
+    buatContoh();
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("toko maju.db"));
+    buatDatabase(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const auto p = database::buka(program.path());
+    EXPECT_EQ(p.path, path);
+    EXPECT_FALSE(p.pakaiContoh);
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+}
+
+TEST_F(FolderProgram, LokasiTidakBergunaMemakaiContoh)
+{
+    buatContoh();
+    const QByteArray kasus[] = {QByteArray(), QByteArray("\r\n"), QByteArray("\"/tidak/ada.db\"\r\n")};
+    for (int i = -1; i < 3; ++i) {
+        if (i >= 0)
+            tulisLokasi(kasus[i]);  // i == -1: no Lokasi.txt at all
+        const auto p = database::buka(program.path());
+        EXPECT_TRUE(p.pakaiContoh) << i;
+        EXPECT_TRUE(p.path.endsWith(QStringLiteral("selvantar.db"))) << i;
+        database::tutup({});
+    }
+}
+
+TEST_F(FolderProgram, TanpaLokasiDanContohTidakAdaDatabase)
+{
+    const auto p = database::buka(program.path());
+    EXPECT_TRUE(p.pakaiContoh);
+    EXPECT_TRUE(p.path.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("selvantar.db"))));
+}
+
+TEST_F(FolderProgram, PasswordLainDiperlakukanSepertiFileHilang)
+{
+    buatContoh();
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("lain.db"));
+    {
+        // A file made under another database password.
+        QFile ini(QDir(program.path()).filePath(QStringLiteral("selvantar.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[rahasia]\nsandi_database=LAINLAGI\n");
+    }
+    buatDatabase(path);
+    QFile::remove(QDir(program.path()).filePath(QStringLiteral("selvantar.ini")));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const auto p = database::buka(program.path());
+    EXPECT_TRUE(p.pakaiContoh);
+    EXPECT_TRUE(p.path.endsWith(QStringLiteral("selvantar.db")));
+}
+
+TEST_F(FolderProgram, BukanDatabaseProgramIniDiperlakukanSepertiFileHilang)
+{
+    buatContoh();
+    const QString teks = QDir(lain.path()).filePath(QStringLiteral("catatan.db"));
+    {
+        QFile f(teks);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bukan database");
+    }
+    const QString asing = QDir(lain.path()).filePath(QStringLiteral("asing.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("asing"));
+        db.setDatabaseName(asing);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE x (a)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("asing"));
+    for (const QString& path : {teks, asing}) {
+        tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+        const auto p = database::buka(program.path());
+        EXPECT_TRUE(p.pakaiContoh) << qPrintable(path);
+        database::tutup({});
+    }
+    // The foreign file was not changed into one of ours.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("periksa"));
+    db.setDatabaseName(asing);
+    ASSERT_TRUE(db.open());
+    EXPECT_FALSE(sql::adaTabel(db, QStringLiteral("user1")));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("periksa"));
+}
+
+TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)
+{
+    QFile f(QDir(program.path()).filePath(QStringLiteral("selvantar.db")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("rusak");
+    f.close();
+    EXPECT_TRUE(database::buka(program.path()).path.isEmpty());
+}
+
+TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
+{
+    uji::DatabaseUji d;
+    const QSqlDatabase db = d.db();
+    // Make the file look like an older build's: a table without a later column, one table missing.
+    d.jalankan(QStringLiteral(
+        "CREATE TABLE reset_log_lama AS SELECT tanggal, oleh, alasan FROM reset_log;"
+        "DROP TABLE reset_log; ALTER TABLE reset_log_lama RENAME TO reset_log;"
+        "INSERT INTO reset_log (tanggal, oleh, alasan) VALUES ('2025-01-02 10:00:00', 'ADMIN', 'lama');"
+        "DROP TABLE jenisusaha; PRAGMA user_version = 0"));
+    skema::terapkan(db);
+    EXPECT_TRUE(sql::adaTabel(db, QStringLiteral("jenisusaha")));
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT oleh, alasan, modul FROM reset_log"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("lama"));
+    EXPECT_TRUE(q.value(2).isNull());
+    EXPECT_EQ(skema::versi(db), skema::versiProgram());
+    // Applying again changes nothing.
+    EXPECT_NO_THROW(skema::terapkan(db));
+}
+
+TEST(Skema, KodeDibandingkanTanpaMemperhatikanHuruf)
+{
+    uji::DatabaseUji d;
+    EXPECT_TRUE(sql::satuNilai(d.db(), QStringLiteral("SELECT 1 FROM user1 WHERE \"User\" = 'admin'")).has_value());
+}

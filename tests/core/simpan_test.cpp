@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/sesi.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "core/windows/multiuser.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+using namespace selvantar;
+
+namespace {
+
+class Simpan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+        d.jalankan(QStringLiteral("CREATE TABLE dokumen_uji (nomor TEXT, baris INTEGER)"));
+    }
+    void TearDown() override { jam::setel({}); }
+
+    QString statusKunci() const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi='simpan'"))->toString();
+    }
+    int jumlah(const QString& tabel) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel))->toInt();
+    }
+    int penghitungST() const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT ST FROM hitung WHERE user_id='01'"))->toInt();
+    }
+
+    // A save of a header and four lines, as a document window does it.
+    QString simpanDokumen(const QSqlDatabase& db, const QString& nomorDiLayar, bool gagalDiTengah = false)
+    {
+        Simpanan s(db, QStringLiteral("01"));
+        const QString nomor = s.ambilNomor(nomorDiLayar);
+        for (int i = 1; i <= 4; ++i) {
+            if (gagalDiTengah && i == 3)
+                sql::jalankan(db, QStringLiteral("INSERT INTO tabel_tidak_ada VALUES (1)"));
+            sql::jalankan(db, QStringLiteral("INSERT INTO dokumen_uji (nomor, baris) VALUES (?, ?)"), {nomor, i});
+        }
+        s.selesai();
+        return nomor;
+    }
+
+    uji::DatabaseUji d;
+};
+
+}  // namespace
+
+TEST_F(Simpan, NomorDariPenghitungSaatDisimpan)
+{
+    d.jalankan(QStringLiteral("UPDATE hitung SET ST = 41 WHERE user_id = '01'"));
+    EXPECT_EQ(simpanDokumen(d.db(), QStringLiteral("ST0326010042")), QStringLiteral("ST0326010042"));
+    EXPECT_EQ(penghitungST(), 42);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 4);
+
+    // A second window that showed the same number stores the next one.
+    EXPECT_EQ(simpanDokumen(d.db(), QStringLiteral("ST0326010042")), QStringLiteral("ST0326010043"));
+    // A window opened in February and saved in March keeps February.
+    EXPECT_EQ(simpanDokumen(d.db(), QStringLiteral("ST0226010044")), QStringLiteral("ST0226010044"));
+}
+
+TEST_F(Simpan, KunciTerpakaiTidakMenulisApaPun)
+{
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    ui::PerekamPesan perekam;
+    const bool ok = ui::jalankanSimpan(nullptr, [&] { simpanDokumen(d.db(), QStringLiteral("ST0326010001")); });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks,
+              QStringLiteral("User lain sedang melakukan penyimpanan.\nTunggu beberapa saat lagi !!\n"
+                             "Jika tidak ada user lain yang sedang menyimpan,\n"
+                             "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN."));
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Peringatan);
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 0);
+    EXPECT_EQ(penghitungST(), 0);
+    EXPECT_EQ(statusKunci(), QStringLiteral("n"));
+}
+
+TEST_F(Simpan, GagalDiTengahTidakMeninggalkanApaPun)
+{
+    ui::PerekamPesan perekam;
+    const bool ok = ui::jalankanSimpan(nullptr, [&] { simpanDokumen(d.db(), QStringLiteral("ST0326010001"), true); });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Kritis);
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 0);
+    EXPECT_EQ(penghitungST(), 0);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+    // And the next save works.
+    EXPECT_TRUE(ui::jalankanSimpan(nullptr, [&] { simpanDokumen(d.db(), QStringLiteral("ST0326010001")); }));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+}
+
+TEST_F(Simpan, DuaKoneksiBerebutKunciHanyaSatuMenang)
+{
+    const QSqlDatabase a = d.sambungan(QStringLiteral("a"), 200);
+    const QSqlDatabase b = d.sambungan(QStringLiteral("b"), 200);
+    Simpanan pertama(a, QStringLiteral("01"));
+    EXPECT_THROW(Simpanan kedua(b, QStringLiteral("01")), KunciTerpakai);
+    pertama.ambilNomor(QStringLiteral("ST0326010001"));
+    pertama.selesai();
+    // Once the first is done, the other one can save.
+    Simpanan kedua(b, QStringLiteral("01"));
+    EXPECT_EQ(kedua.ambilNomor(QStringLiteral("ST0326010001")), QStringLiteral("ST0326010002"));
+    kedua.selesai();
+}
+
+TEST_F(Simpan, TanpaBarisKunciDibuatkan)
+{
+    d.jalankan(QStringLiteral("DELETE FROM status"));
+    simpanDokumen(d.db(), QStringLiteral("ST0326010001"));
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+}
+
+TEST_F(Simpan, ResetMembebaskanSemuaBarisDanMencatat)
+{
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'; INSERT INTO status VALUES ('lain', 'n')"));
+    const Sesi sesi{QStringLiteral("admin"), QStringLiteral("01")};
+    multiuser jendela(d.db(), sesi);
+    EXPECT_TRUE(jendela.Command1->isEnabled());
+    EXPECT_TRUE(jendela.Frame2->isHidden());
+    jendela.Command3->click();
+    EXPECT_FALSE(jendela.Frame2->isHidden());
+    jendela.Command2->click();
+    EXPECT_TRUE(jendela.Frame2->isHidden());
+    EXPECT_EQ(jendela.Text1->text(), QStringLiteral("-"));
+    jendela.Command1->click();
+
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM status WHERE Status <> 'y'"))->toInt(), 0);
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT tanggal, oleh, alasan, modul FROM reset_log"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-03-05 09:30:00"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("-"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("ACC"));
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(Simpan, JendelaResetSaatKunciBebas)
+{
+    multiuser jendela(d.db(), Sesi{});
+    EXPECT_FALSE(jendela.Command1->isEnabled());
+    EXPECT_FALSE(jendela.Command3->isEnabled());
+}

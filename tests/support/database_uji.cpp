@@ -1,0 +1,61 @@
+#include "tests/support/database_uji.h"
+
+#include <atomic>
+#include <QDir>
+#include <QFile>
+
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/skema.h"
+
+namespace selvantar::uji {
+namespace {
+QString namaBaru()
+{
+    static std::atomic<int> n{0};
+    return QStringLiteral("uji_%1").arg(++n);
+}
+}  // namespace
+
+void isiSeed(const QSqlDatabase& db, const QString& sub)
+{
+    const QDir folder(QStringLiteral(SELVANTAR_DATA_DIR) + QLatin1Char('/') + sub);
+    for (const QString& nama : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(folder.filePath(nama));
+        if (!f.open(QIODevice::ReadOnly))
+            throw Galat(QStringLiteral("tidak dapat membaca %1").arg(f.fileName()));
+        skema::jalankanSkrip(db, QString::fromUtf8(f.readAll()));
+    }
+}
+
+DatabaseUji::DatabaseUji(Isi isi) : path_(dir_.filePath(QStringLiteral("uji.db"))), nama_(namaBaru())
+{
+    QSqlDatabase db = database::buatFile(path_, nama_);
+    if (isi != Isi::Kosong)
+        isiSeed(db, QStringLiteral("template"));
+    if (isi == Isi::Sample)
+        isiSeed(db, QStringLiteral("sample"));
+}
+
+DatabaseUji::~DatabaseUji()
+{
+    for (const QString& s : sambungan_)
+        database::tutup(s);
+    database::tutup(nama_);
+}
+
+QSqlDatabase DatabaseUji::db() const { return QSqlDatabase::database(nama_); }
+
+void DatabaseUji::jalankan(const QString& skrip) const { skema::jalankanSkrip(db(), skrip); }
+
+QSqlDatabase DatabaseUji::sambungan(const QString& nama, int busyTimeoutMs) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama_ + nama);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    db.open();
+    sambungan_ << nama_ + nama;
+    return db;
+}
+
+}  // namespace selvantar::uji

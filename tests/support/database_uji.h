@@ -1,0 +1,39 @@
+#pragma once
+// A company database for one test: a fresh file in a temporary folder, built from the real
+// schema of every linked folder, with the template's seed rows unless asked otherwise.
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace selvantar::uji {
+
+class DatabaseUji {
+public:
+    enum class Isi { Template, Sample, Kosong };
+    explicit DatabaseUji(Isi isi = Isi::Template);
+    ~DatabaseUji();
+    DatabaseUji(const DatabaseUji&) = delete;
+    DatabaseUji& operator=(const DatabaseUji&) = delete;
+
+    QSqlDatabase db() const;
+    const QString& path() const { return path_; }
+    QString folder() const { return dir_.path(); }
+    const QString& namaKoneksi() const { return nama_; }
+
+    // Runs statements separated by ";" (fixture rows).
+    void jalankan(const QString& skrip) const;
+
+    // A second, independent connection to the same file (for two users at once).
+    QSqlDatabase sambungan(const QString& nama, int busyTimeoutMs = 10000) const;
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    QString nama_;
+    mutable QStringList sambungan_;
+};
+
+// Runs every *.sql of data/<sub> against the database.
+void isiSeed(const QSqlDatabase& db, const QString& sub);
+
+}  // namespace selvantar::uji

@@ -1,0 +1,105 @@
+#include "ui/formulir.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace selvantar::ui {
+namespace {
+
+class EnterSebagaiTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* tombol = static_cast<QKeyEvent*>(event);
+        if (tombol->key() != Qt::Key_Return && tombol->key() != Qt::Key_Enter)
+            return false;
+        if (tombol->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(objek, &tab);
+        return true;
+    }
+};
+
+class SaringKunci : public QObject {
+public:
+    SaringKunci(QObject* induk, SaringAngka jenis) : QObject(induk), jenis_(jenis) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* tombol = static_cast<QKeyEvent*>(event);
+        if (tombol->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;  // shortcuts such as copy and paste
+        const QString teks = tombol->text();
+        if (teks.isEmpty() || !teks.at(0).isPrint())
+            return false;  // Enter, Backspace, arrows
+        for (const QChar c : teks)
+            if (!karakterDiterima(c, jenis_))
+                return true;
+        return false;
+    }
+
+private:
+    SaringAngka jenis_;
+};
+
+bool kotakMasukan(QWidget* w)
+{
+    if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        return false;  // boxes of several lines keep their Enter
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           (qobject_cast<QAbstractButton*>(w) && qobject_cast<QAbstractButton*>(w)->isCheckable());
+}
+
+}  // namespace
+
+bool karakterDiterima(QChar c, SaringAngka jenis)
+{
+    if (c.isDigit() && c.unicode() < 128)
+        return true;
+    switch (jenis) {
+    case SaringAngka::TitikMinus: return c == QLatin1Char('.') || c == QLatin1Char('-');
+    case SaringAngka::Minus: return c == QLatin1Char('-');
+    case SaringAngka::Titik: return c == QLatin1Char('.');
+    case SaringAngka::Polos: break;
+    }
+    return false;
+}
+
+void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
+{
+    auto* saring = new EnterSebagaiTab(jendela);
+    const QList<QWidget*> anak = jendela->findChildren<QWidget*>();
+    for (QWidget* w : anak) {
+        if (!kotakMasukan(w) || kecuali.contains(w))
+            continue;
+        // The line edit inside a combo box or spin box receives the keys itself.
+        if (qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
+            (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        w->installEventFilter(saring);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(saring);
+    }
+}
+
+void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis)
+{
+    kotak->installEventFilter(new SaringKunci(kotak, jenis));
+}
+
+}  // namespace selvantar::ui

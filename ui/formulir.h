@@ -1,0 +1,31 @@
+#pragma once
+// Shared behaviour of entry windows: Enter moves on like Tab, numeric boxes swallow keys that
+// cannot be part of a number. One call per window installs them.
+#include <QList>
+
+class QChar;
+class QLineEdit;
+class QWidget;
+
+namespace selvantar::ui {
+
+// Which characters a numeric box takes besides digits and Backspace.
+enum class SaringAngka {
+    Polos,       // digits only
+    TitikMinus,  // "." and "-" (amounts and quantities)
+    Minus,       // "-" only
+    Titik,       // "." only
+};
+
+// True when a typed character may go into a box with this filter.
+bool karakterDiterima(QChar c, SaringAngka jenis);
+
+// Enter (or the keypad's Enter) in any entry box of the window moves the focus to the next
+// box in tab order. Boxes in `kecuali` keep their Enter (they run a command, or hold lines).
+// Call once the window's controls exist.
+void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {});
+
+// Makes the box swallow characters the filter refuses; navigation and Backspace pass.
+void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus);
+
+}  // namespace selvantar::ui

@@ -1,0 +1,59 @@
+#pragma once
+// Every message box of the program goes through here, with the text and title as the windows
+// give them. Tests install a recorder in place of the modal box and read what was said.
+#include <functional>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace selvantar::ui {
+
+enum class Ikon { Tidak, Informasi, Peringatan, Kritis, Tanya };
+
+// A notice with an OK button; title "Pesan" unless given.
+void pesan(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Pesan"),
+           Ikon ikon = Ikon::Tidak);
+
+// A Yes/No question; true for Yes. Title "Konfirmasi" unless given.
+bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Konfirmasi"),
+                Ikon ikon = Ikon::Tanya);
+
+// The system's beep before some messages.
+void bunyi();
+
+// What a message box was asked to show, for tests.
+struct CatatanPesan {
+    QString teks;
+    QString judul;
+    Ikon ikon = Ikon::Tidak;
+    bool pertanyaan = false;
+};
+
+// While alive, messages are recorded instead of shown; questions get `jawaban` (Yes by default)
+// or the next answer queued with `jawabBerikut`.
+class PerekamPesan {
+public:
+    PerekamPesan();
+    ~PerekamPesan();
+    PerekamPesan(const PerekamPesan&) = delete;
+    PerekamPesan& operator=(const PerekamPesan&) = delete;
+
+    const QList<CatatanPesan>& semua() const { return catatan_; }
+    QStringList teks() const;
+    QString terakhir() const { return catatan_.isEmpty() ? QString() : catatan_.last().teks; }
+    void bersihkan() { catatan_.clear(); }
+    void jawabBerikut(bool ya) { jawaban_.append(ya); }
+    int jumlahBunyi() const { return bunyi_; }
+
+private:
+    friend void pesan(QWidget*, const QString&, const QString&, Ikon);
+    friend bool konfirmasi(QWidget*, const QString&, const QString&, Ikon);
+    friend void bunyi();
+    QList<CatatanPesan> catatan_;
+    QList<bool> jawaban_;
+    int bunyi_ = 0;
+};
+
+}  // namespace selvantar::ui

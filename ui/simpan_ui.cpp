@@ -1,0 +1,37 @@
+#include "ui/simpan_ui.h"
+
+#include <exception>
+
+#include "core/galat.h"
+#include "ui/pesan.h"
+
+namespace selvantar::ui {
+
+bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QString& pesanSukses,
+                    const QString& pesanGagal)
+{
+    const auto gagal = [&](const QString& alasan) {
+        pesan(induk, pesanGagal.isEmpty() ? alasan : pesanGagal + QLatin1Char('\n') + alasan,
+              QStringLiteral("Pesan"), Ikon::Kritis);
+    };
+    try {
+        aksi();
+    } catch (const KunciTerpakai& k) {
+        pesan(induk, k.pesan(), QStringLiteral("Pesan"), Ikon::Peringatan);
+        return false;
+    } catch (const GalatData& g) {
+        pesan(induk, g.pesan(), QStringLiteral("Pesan"), Ikon::Informasi);
+        return false;
+    } catch (const Galat& g) {
+        gagal(g.pesan());
+        return false;
+    } catch (const std::exception& e) {
+        gagal(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    if (!pesanSukses.isEmpty())
+        pesan(induk, pesanSukses);
+    return true;
+}
+
+}  // namespace selvantar::ui
