@@ -80,17 +80,18 @@ QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& us
     return bangun(prefix, tanggal, userId, baca(db, userId, penghitungUntuk(prefix)));
 }
 
-void tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p)
+int tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p)
 {
     const QString k = kolom(p);
-    const int berubah = sql::jumlahBerubah(
+    const auto baru = sql::satuNilai(
         db,
         QStringLiteral("UPDATE hitung SET \"%1\" = CASE WHEN \"%1\" + 1 >= 10000 THEN 1 ELSE \"%1\" + 1 END "
-                       "WHERE user_id = ?")
+                       "WHERE user_id = ? RETURNING \"%1\"")
             .arg(k),
         {userId});
-    if (berubah == 0)
+    if (!baru)
         throw GalatData(QStringLiteral("User ID %1 tidak mempunyai baris penghitung nomor.").arg(userId));
+    return baru->toInt();
 }
 
 }  // namespace selvantar::nomor

@@ -30,7 +30,8 @@ int baca(const QSqlDatabase& db, const QString& userId, Penghitung p);
 // The number a window shows for a new document: built from the counter as it is now.
 QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& userId, const QDate& tanggal);
 
-// `tambah_hitung_<col>`: raises the user's counter by one, 10000 wrapping to 1.
-void tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p);
+// `tambah_hitung_<col>`: raises the user's counter by one, 10000 wrapping to 1; returns the
+// counter's new value.
+int tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p);
 
 }  // namespace selvantar::nomor

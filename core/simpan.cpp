@@ -72,9 +72,10 @@ QString Simpanan::ambilNomor(const QString& nomorDiLayar)
 QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
 {
     const nomor::Penghitung p = nomor::penghitungUntuk(prefix);
-    const QString hasil = nomor::bangun(prefix, tanggal, userId_, nomor::baca(db_, userId_, p));
-    nomor::tambahHitung(db_, userId_, p);
-    return hasil;
+    // The raised counter is the sequence of the number being used (10000 wraps to 1, as "0000"
+    // becomes "0001"), so one statement both reads and raises it.
+    const int baru = nomor::tambahHitung(db_, userId_, p);
+    return nomor::bangun(prefix, tanggal, userId_, baru - 1);
 }
 
 void Simpanan::selesai()
