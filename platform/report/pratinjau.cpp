@@ -196,8 +196,10 @@ Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
 {
     Dokumen dokumen = susunDenganKemajuan(induk, laporan);
     QPointer<Pratinjau>& w = terbuka()[laporan.nama().toLower()];
+    // Owned by the caller's top window (the main window for a window inside it), so that the
+    // preview outlives the report window that opened it but not the program.
     if (!w)
-        w = new Pratinjau(induk);
+        w = new Pratinjau(induk ? induk->window() : nullptr);
     w->setDokumen(std::move(dokumen));
     w->show();
     w->raise();

@@ -260,6 +260,8 @@ TataLetak TataLetak::baca(const QString& nama, const QByteArray& json)
     else if (!orientasi.isEmpty() && orientasi != QLatin1String("potret"))
         p.salah(QString(), QStringLiteral("orientasi \"%1\" tidak dikenal (potret atau lanskap)").arg(orientasi));
     if (o.contains(QStringLiteral("margin"))) {
+        if (!o.value(QStringLiteral("margin")).isObject())
+            p.salah(QStringLiteral("margin"), QStringLiteral("harus objek"));
         const QJsonObject m = o.value(QStringLiteral("margin")).toObject();
         const QString tempat = QStringLiteral("margin");
         p.hanyaKunci(m, {QStringLiteral("kiri"), QStringLiteral("atas"), QStringLiteral("kanan"), QStringLiteral("bawah")},
@@ -274,6 +276,8 @@ TataLetak TataLetak::baca(const QString& nama, const QByteArray& json)
     if (!grup.isUndefined() && !grup.isArray())
         p.salah(QStringLiteral("grup"), QStringLiteral("harus daftar tingkat"));
     for (const QJsonValue& tingkat : grup.toArray()) {
+        if (!tingkat.isArray())
+            p.salah(QStringLiteral("grup tingkat %1").arg(t.grup.size() + 1), QStringLiteral("harus daftar kolom"));
         QStringList kolom;
         for (const QJsonValue& k : tingkat.toArray()) {
             if (!k.isString() || k.toString().isEmpty())
@@ -288,6 +292,8 @@ TataLetak TataLetak::baca(const QString& nama, const QByteArray& json)
     if (t.grup.size() > 3)
         p.salah(QStringLiteral("grup"), QStringLiteral("paling banyak tiga tingkat"));
 
+    if (o.contains(QStringLiteral("bagian")) && !o.value(QStringLiteral("bagian")).isArray())
+        p.salah(QStringLiteral("bagian"), QStringLiteral("harus daftar bagian"));
     const QJsonArray bagian = o.value(QStringLiteral("bagian")).toArray();
     for (int i = 0; i < bagian.size(); ++i) {
         Bagian b = p.bagian(bagian[i], t.huruf, i + 1);
