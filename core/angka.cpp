@@ -38,4 +38,19 @@ double bulat2(double nilai) { return std::round(nilai * 100.0) / 100.0; }
 
 bool sama(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
 
+bool adalahAngka(const QVariant& nilai)
+{
+    switch (nilai.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace selvantar::angka

@@ -2,6 +2,7 @@
 // The "Standard" number text: "," for thousands, "." for decimals, two decimals, whatever the
 // machine's locale. Every amount shown or read back in a box goes through here.
 #include <QString>
+#include <QVariant>
 
 namespace selvantar::angka {
 
@@ -16,5 +17,8 @@ double bulat2(double nilai);
 
 // True when two amounts agree to two decimals.
 bool sama(double a, double b);
+
+// True for a value that holds a number (not text that looks like one).
+bool adalahAngka(const QVariant& nilai);
 
 }  // namespace selvantar::angka

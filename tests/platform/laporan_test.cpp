@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include "core/jam.h"
+#include "core/sql.h"
+#include "platform/report/galat_laporan.h"
+#include "platform/report/laporan.h"
+#include "tests/platform/alat_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::platform::laporan;
+
+namespace {
+
+const QString kPola = QStringLiteral("#,##0.00;(#,##0.00)");
+
+class LaporanBergrup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+        uji::isiBarisContoh(d.db(), 250);
+    }
+    void TearDown() override { jam::setel({}); }
+
+    Laporan laporan() const
+    {
+        Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+        r.setData(uji::dataContoh(d.db()));
+        return r;
+    }
+
+    QStringList jumlahSql(const QString& perintah) const
+    {
+        QStringList hasil;
+        QSqlQuery q = sql::jalankan(d.db(), perintah);
+        while (q.next())
+            hasil << format(q.value(0), kPola);
+        return hasil;
+    }
+
+    // Where the first text of an element stands on the first page.
+    static double atas(const Dokumen& dok, const QString& elemen)
+    {
+        for (const TeksHalaman& t : dok.halaman.first().teks)
+            if (t.nama == elemen)
+                return t.kotak.top();
+        return -1;
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(LaporanBergrup, JumlahGrupDanLaporanSamaDenganSql)
+{
+    const Dokumen dok = laporan().susun();
+
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumKota")),
+              jumlahSql(QStringLiteral("SELECT SUM(n1) FROM temp_report GROUP BY t1, t2 ORDER BY t1, t2")));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumWilayah")),
+              jumlahSql(QStringLiteral("SELECT SUM(n1) FROM temp_report GROUP BY t1 ORDER BY t1")));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumSemua")), jumlahSql(QStringLiteral("SELECT SUM(n1) FROM temp_report")));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("cntWilayah")), (QStringList{"84", "83", "83"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")).size(), 250);
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtWilayah")), (QStringList{"Barat", "Tengah", "Timur"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKota")).size(), 9);
+
+    // Losses print in parentheses, in the detail and in the sums.
+    const QStringList kota = dok.teksDari(QStringLiteral("sumKota"));
+    EXPECT_TRUE(kota.last().startsWith(QLatin1Char('(')) && kota.last().endsWith(QLatin1Char(')'))) << kota.last().toStdString();
+    EXPECT_TRUE(dok.teksDari(QStringLiteral("txtJumlah")).contains(QStringLiteral("(100.00)")));
+    EXPECT_TRUE(dok.teksDari(QStringLiteral("txtJumlah")).contains(QStringLiteral("237.01")));
+}
+
+TEST_F(LaporanBergrup, HalamanNDariN)
+{
+    const Dokumen dok = laporan().susun();
+    ASSERT_EQ(dok.jumlahHalaman(), 7);
+    EXPECT_EQ(dok.halaman[2].teksDari(QStringLiteral("lblHalaman")), QStringList{QStringLiteral("Halaman 3 dari 7")});
+    for (int i = 0; i < dok.jumlahHalaman(); ++i) {
+        EXPECT_TRUE(dok.halaman[i].ada(QStringLiteral("Halaman %1 dari 7").arg(i + 1))) << i;
+        EXPECT_TRUE(dok.halaman[i].ada(QStringLiteral("Cetak Per Tanggal : 05/03/2026 09:30")));
+        // The page footer's rule stands at the bottom of every page.
+        ASSERT_EQ(dok.halaman[i].garis.size() >= 3, true);
+    }
+    // The report header only on the first page, the report footer only on the last.
+    EXPECT_TRUE(dok.halaman.first().ada(QStringLiteral("LAPORAN CONTOH BERGRUP")));
+    EXPECT_FALSE(dok.halaman[1].ada(QStringLiteral("LAPORAN CONTOH BERGRUP")));
+    EXPECT_TRUE(dok.halaman.last().ada(QStringLiteral("Total Seluruhnya :")));
+    EXPECT_EQ(dok.halaman.last().kotak.size(), 1);
+
+    // Nothing lies below the page footer's top, and every detail line stays inside the paper.
+    const double kaki = dok.ukuranHalaman().height() - 720 - 300;
+    for (const Halaman& h : dok.halaman)
+        for (const TeksHalaman& t : h.teks)
+            EXPECT_LE(t.kotak.bottom(), kaki) << t.isi.toStdString();
+}
+
+TEST_F(LaporanBergrup, TeksDanTampilDiaturSaatJalan)
+{
+    Laporan r = laporan();
+    r.setTeks(QStringLiteral("Label2"), QStringLiteral("PT Sumber Rejeki"));
+    r.setTeks({{QStringLiteral("lbllt"), QStringLiteral("Dibuat oleh,")}});
+    const Dokumen biasa = r.susun();
+    for (const Halaman& h : biasa.halaman)
+        EXPECT_EQ(h.teksDari(QStringLiteral("label2")), QStringList{QStringLiteral("PT Sumber Rejeki")});
+    EXPECT_TRUE(biasa.halaman.last().ada(QStringLiteral("Dibuat oleh,")));
+    EXPECT_EQ(r.teks(QStringLiteral("lblJudul")), QStringLiteral("LAPORAN CONTOH BERGRUP"));
+
+    // A hidden section takes no space: the first line moves up by its height.
+    r.setTampil(QStringLiteral("KepalaKota"), false);
+    const Dokumen tanpa = r.susun();
+    EXPECT_TRUE(tanpa.teksDari(QStringLiteral("txtKota")).isEmpty());
+    EXPECT_DOUBLE_EQ(atas(biasa, QStringLiteral("txtKode")) - atas(tanpa, QStringLiteral("txtKode")), 260);
+    EXPECT_EQ(tanpa.teksDari(QStringLiteral("sumKota")), biasa.teksDari(QStringLiteral("sumKota")));
+
+    // A hidden element prints nothing and leaves the others where they were.
+    r.setTampil(QStringLiteral("txtNama"), false);
+    r.setTampil(QStringLiteral("Line2"), false);
+    const Dokumen tanpaNama = r.susun();
+    EXPECT_TRUE(tanpaNama.teksDari(QStringLiteral("txtNama")).isEmpty());
+    EXPECT_EQ(tanpaNama.halaman.first().garis.size() + 1, tanpa.halaman.first().garis.size());
+    EXPECT_DOUBLE_EQ(atas(tanpaNama, QStringLiteral("txtKode")), atas(tanpa, QStringLiteral("txtKode")));
+
+    r.setLanskap(true);
+    const Dokumen lanskap = r.susun();
+    EXPECT_GT(lanskap.ukuranHalaman().width(), lanskap.ukuranHalaman().height());
+    EXPECT_GT(lanskap.jumlahHalaman(), tanpaNama.jumlahHalaman());
+}
+
+TEST_F(LaporanBergrup, TanpaBarisTetapAdaKepalaDanKaki)
+{
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT t1 AS wilayah, t2 AS kota, t3 AS kode, t4 AS nama, "
+                                                       "n1 AS jumlah FROM temp_report WHERE 0"));
+    r.setData(DataLaporan::dariQuery(q));
+    const Dokumen dok = r.susun();
+    ASSERT_EQ(dok.jumlahHalaman(), 1);
+    EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Halaman 1 dari 1")));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumSemua")), QStringList{QStringLiteral("0.00")});
+    EXPECT_TRUE(dok.teksDari(QStringLiteral("txtKode")).isEmpty());
+    EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Disiapkan,")));
+}
+
+TEST_F(LaporanBergrup, SepuluhRibuBarisCepat)
+{
+    d.jalankan(QStringLiteral("DELETE FROM temp_report"));
+    uji::isiBarisContoh(d.db(), 10000);
+    const Laporan r = laporan();
+    QElapsedTimer waktu;
+    waktu.start();
+    int dilaporkan = 0;
+    const Dokumen dok = r.susun([&](int selesai, int semua) {
+        EXPECT_EQ(semua, 10000);
+        EXPECT_LE(selesai, semua);
+        ++dilaporkan;
+    });
+    EXPECT_LT(waktu.elapsed(), 1000);
+    EXPECT_GT(dilaporkan, 10);
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")).size(), 10000);
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumSemua")), jumlahSql(QStringLiteral("SELECT SUM(n1) FROM temp_report")));
+}
+
+TEST(Laporan, KolomHitunganDanGrupMenurutKemunculanPertama)
+{
+    // Rows not sorted by group: a group gathers all its rows where its value first occurs.
+    DataLaporan data({QStringLiteral("wilayah"), QStringLiteral("kota"), QStringLiteral("kode"), QStringLiteral("nama"),
+                      QStringLiteral("harga"), QStringLiteral("banyak")});
+    data.tambah({QStringLiteral("Utara"), QStringLiteral("U1"), QStringLiteral("A"), QStringLiteral("satu"), 10.0, 2});
+    data.tambah({QStringLiteral("Selatan"), QStringLiteral("S1"), QStringLiteral("B"), QStringLiteral("dua"), 5.5, 3});
+    data.tambah({QStringLiteral("Utara"), QStringLiteral("U1"), QStringLiteral("C"), QStringLiteral("tiga"), 1.0, -40});
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    r.setData(data);
+    r.tambahKolom(QStringLiteral("jumlah"), [](const Baris& b) { return b.angka("harga") * b.angka("banyak"); });
+    const Dokumen dok = r.susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")), (QStringList{"A", "C", "B"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumWilayah")), (QStringList{"(20.00)", "16.50"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumSemua")), QStringList{QStringLiteral("(3.50)")});
+
+    Laporan salah = Laporan::muat(QStringLiteral("contoh_grup"));
+    salah.setData(data);
+    salah.tambahKolom(QStringLiteral("jumlah"), [](const Baris& b) { return b.nilai("hraga"); });
+    try {
+        salah.susun();
+        ADD_FAILURE() << "kolom salah tidak ditolak";
+    } catch (const GalatLaporan& g) {
+        EXPECT_TRUE(g.pesan().contains(QLatin1String("contoh_grup")) && g.pesan().contains(QLatin1String("hraga")))
+            << g.pesan().toStdString();
+    }
+}
+
+TEST(Laporan, JumlahKolomGrupDihitungSekaliPerGrup)
+{
+    // Document lines joined to their header: the report footer sums each document's total once.
+    const QByteArray json = R"({
+        "grup": [["nomor", "totalh"]],
+        "bagian": [
+          {"jenis": "kepala grup", "tinggi": 200, "isi": [{"field": "txtNomor", "kolom": "nomor"}]},
+          {"jenis": "detail", "tinggi": 200, "isi": [{"field": "txtTotal", "kolom": "total", "format": "#,##0"}]},
+          {"jenis": "kaki grup", "tinggi": 200, "isi": [
+             {"field": "txtTotalh", "kolom": "totalh", "format": "#,##0"},
+             {"jumlah": "sumBaris", "kolom": "total", "format": "#,##0"}]},
+          {"jenis": "kaki laporan", "tinggi": 200, "isi": [
+             {"jumlah": "sumDokumen", "kolom": "totalh", "format": "#,##0"},
+             {"jumlah": "sumSemuaBaris", "kolom": "total", "format": "#,##0"},
+             {"hitung": "cntDokumen", "kolom": "nomor"}]}
+        ]})";
+    Laporan r(TataLetak::baca(QStringLiteral("uji_dokumen"), json));
+    r.setData(DataLaporan::dariPeta({
+        {{"nomor", "J1"}, {"totalh", 300.0}, {"total", 100.0}},
+        {{"nomor", "J1"}, {"totalh", 300.0}, {"total", 200.0}},
+        {{"nomor", "J2"}, {"totalh", 50.0}, {"total", 50.0}},
+    }));
+    const Dokumen dok = r.susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), (QStringList{"J1", "J2"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumBaris")), (QStringList{"300", "50"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumDokumen")), QStringList{QStringLiteral("350")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumSemuaBaris")), QStringList{QStringLiteral("350")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("cntDokumen")), QStringList{QStringLiteral("2")});
+    // Defaults: A4 portrait, margins of half an inch, elements placed from the left margin.
+    EXPECT_EQ(dok.ukuranHalaman(), QSizeF(11906, 16838));
+    EXPECT_EQ(dok.halaman[0].teks[0].kotak.topLeft(), QPointF(720, 720));
+}
+
+TEST(Laporan, KesalahanMenyebutLayoutDanElemen)
+{
+    const auto pesanGalat = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const GalatLaporan& g) {
+            return g.pesan();
+        }
+        return QStringLiteral("(tidak ada galat)");
+    };
+    const auto baca = [](const char* json) { return TataLetak::baca(QStringLiteral("kmbarang"), QByteArray(json)); };
+    const struct {
+        const char* json;
+        QStringList harus;
+    } kasus[] = {
+        {R"({"bagian": [{"jenis": "detail", "isi": [{"field": "Text3", "kolom": "harga", "format": "#,##0.00%"}]}]})",
+         {"kmbarang", "Text3", "#,##0.00%"}},
+        {R"({"bagian": [{"nama": "Section9", "jenis": "kepala kolom"}]})", {"kmbarang", "Section9", "kepala kolom"}},
+        {R"({"bagian": [{"jenis": "detail", "isi": [{"label": "Label1", "teks": "x", "lebr": 10}]}]})",
+         {"kmbarang", "Label1", "lebr"}},
+        {R"({"bagian": [{"jenis": "detail", "isi": [{"gambar": "Image1"}]}]})", {"kmbarang", "tanpa jenis"}},
+        {R"({"bagian": [{"jenis": "kepala grup", "tingkat": 2}]})", {"kmbarang", "tingkat grup 2"}},
+        {R"({"bagian": [{"jenis": "detail", "isi": [{"label": "Label1"}, {"field": "label1", "kolom": "a"}]}]})",
+         {"kmbarang", "label1", "dua kali"}},
+        {R"({"bagian": [{"jenis": "detail", "isi": [{"jumlah": "Function1", "kolom": "a"}]}]})", {"(tidak ada galat)"}},
+        {R"({"kertas": "A7"})", {"kmbarang", "A7"}},
+        {R"({"bagian": [)", {"kmbarang", "JSON"}},
+    };
+    for (const auto& k : kasus) {
+        const QString p = pesanGalat([&] { baca(k.json); });
+        for (const QString& h : k.harus)
+            EXPECT_TRUE(p.contains(h)) << k.json << " -> " << p.toStdString();
+    }
+
+    // Binding: a column the rows do not have, a sum in the detail, a label that does not exist.
+    DataLaporan data({QStringLiteral("kode")});
+    data.tambah({QStringLiteral("A")});
+    Laporan kolomHilang(baca(R"({"bagian": [{"nama": "Section1", "jenis": "detail", "isi": [
+        {"field": "Text1", "kolom": "kode"}, {"field": "Text6", "kolom": "jumlah_etalase"}]}]})"));
+    kolomHilang.setData(data);
+    QString p = pesanGalat([&] { kolomHilang.susun(); });
+    for (const char* h : {"kmbarang", "Text6", "jumlah_etalase"})
+        EXPECT_TRUE(p.contains(QLatin1String(h))) << p.toStdString();
+    // Hiding the field, as a window does for one kind of list, binds without it.
+    kolomHilang.setTampil(QStringLiteral("text6"), false);
+    EXPECT_EQ(kolomHilang.susun().teksDari(QStringLiteral("Text1")), QStringList{QStringLiteral("A")});
+
+    Laporan jumlahDiDetail(baca(R"({"bagian": [{"jenis": "detail", "isi": [{"jumlah": "Function1", "kolom": "kode"}]}]})"));
+    jumlahDiDetail.setData(data);
+    p = pesanGalat([&] { jumlahDiDetail.susun(); });
+    EXPECT_TRUE(p.contains(QLatin1String("Function1"))) << p.toStdString();
+
+    Laporan grupHilang(baca(R"({"grup": [["wilayah"]]})"));
+    grupHilang.setData(data);
+    p = pesanGalat([&] { grupHilang.susun(); });
+    EXPECT_TRUE(p.contains(QLatin1String("wilayah"))) << p.toStdString();
+
+    p = pesanGalat([&] { kolomHilang.setTeks(QStringLiteral("Label99"), QStringLiteral("x")); });
+    EXPECT_TRUE(p.contains(QLatin1String("kmbarang")) && p.contains(QLatin1String("Label99"))) << p.toStdString();
+    p = pesanGalat([&] { kolomHilang.setTeks(QStringLiteral("Text1"), QStringLiteral("x")); });
+    EXPECT_TRUE(p.contains(QLatin1String("Text1"))) << p.toStdString();
+    p = pesanGalat([&] { kolomHilang.setTampil(QStringLiteral("Section7"), false); });
+    EXPECT_TRUE(p.contains(QLatin1String("Section7"))) << p.toStdString();
+    p = pesanGalat([&] { Laporan::muat(QStringLiteral("tidak_ada")); });
+    EXPECT_TRUE(p.contains(QLatin1String("tidak_ada"))) << p.toStdString();
+}
+
+TEST(Laporan, SemuaLayoutProgramDapatDibaca)
+{
+    const QStringList nama = TataLetak::semuaNama();
+    EXPECT_TRUE(nama.contains(QStringLiteral("contoh_grup")));
+    for (const QString& n : nama)
+        EXPECT_NO_THROW(TataLetak::muat(n)) << n.toStdString();
+    // Layout names are found whatever their case.
+    EXPECT_EQ(TataLetak::muat(QStringLiteral("CONTOH_GRUP")).nama, QStringLiteral("contoh_grup"));
+}
+
+}  // namespace

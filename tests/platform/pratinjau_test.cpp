@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/jam.h"
+#include "platform/report/lukis.h"
+#include "platform/report/pratinjau.h"
+#include "tests/platform/alat_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::platform::laporan;
+
+namespace {
+
+class JendelaPratinjau : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+        uji::isiBarisContoh(d.db(), 250);
+    }
+    void TearDown() override
+    {
+        jam::setel({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Pratinjau"))
+                delete w;
+    }
+
+    Laporan laporan() const
+    {
+        Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+        r.setData(uji::dataContoh(d.db()));
+        r.setTeks(QStringLiteral("Label2"), QStringLiteral("PT Sumber Rejeki"));
+        return r;
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(JendelaPratinjau, TampilTanpaModalDenganNavigasiDanZoom)
+{
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, QStringLiteral("contoh_grup"), uji::dataContoh(d.db()),
+                             {{QStringLiteral("Label2"), QStringLiteral("PT Sumber Rejeki")}});
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->isModal());
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Contoh Laporan Bergrup"));
+    EXPECT_EQ(p->lblHalaman->text(), QStringLiteral("Halaman 1 dari 7"));
+    EXPECT_FALSE(p->cmdSebelum->isEnabled());
+
+    QTest::mouseClick(p->cmdBerikut, Qt::LeftButton);
+    QTest::mouseClick(p->cmdBerikut, Qt::LeftButton);
+    EXPECT_EQ(p->halaman(), 2);
+    EXPECT_EQ(p->lblHalaman->text(), QStringLiteral("Halaman 3 dari 7"));
+    QTest::mouseClick(p->cmdAkhir, Qt::LeftButton);
+    EXPECT_EQ(p->halaman(), 6);
+    EXPECT_FALSE(p->cmdBerikut->isEnabled());
+    QTest::keyClick(p, Qt::Key_PageUp);
+    EXPECT_EQ(p->halaman(), 5);
+
+    auto* kertas = p->findChild<QLabel*>(QStringLiteral("kertas"));
+    ASSERT_NE(kertas, nullptr);
+    const int lebar100 = kertas->pixmap().width();
+    p->cboZoom->setCurrentIndex(p->cboZoom->findData(200));
+    EXPECT_EQ(p->zoom(), 200);
+    EXPECT_NEAR(kertas->pixmap().width(), 2 * lebar100, 2);
+
+    // Showing the same layout again refills the same window, back on its first page.
+    Pratinjau* lagi = tampilkan(&induk, laporan());
+    EXPECT_EQ(lagi, p);
+    EXPECT_EQ(p->halaman(), 0);
+    EXPECT_EQ(pratinjauTerbuka(QStringLiteral("contoh_grup")), p);
+
+    QTest::mouseClick(p->cmdTutup, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pratinjauTerbuka(QStringLiteral("contoh_grup")), nullptr);
+}
+
+TEST_F(JendelaPratinjau, GambarHalamanBerisiTinta)
+{
+    const Dokumen dok = laporan().susun();
+    const QImage g = gambarHalaman(dok, 0, 72);
+    EXPECT_EQ(g.width(), qRound(11906 / 20.0));
+    int gelap = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            gelap += qGray(g.pixel(x, y)) < 128;
+    EXPECT_GT(gelap, 1000);
+}
+
+TEST_F(JendelaPratinjau, PdfBerisiTeksLaporan)
+{
+    QTemporaryDir dir;
+    const QString berkas = dir.filePath(QStringLiteral("contoh.pdf"));
+    simpanPdf(laporan(), berkas);
+    QFile f(berkas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+
+    if (!uji::adaAlat(QStringLiteral("pdftotext")) || !uji::adaAlat(QStringLiteral("pdftoppm")))
+        GTEST_SKIP() << "pdftotext/pdftoppm tidak terpasang";
+    EXPECT_TRUE(uji::jalankanAlat(QStringLiteral("pdftoppm"),
+                                  {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), berkas,
+                                   dir.filePath(QStringLiteral("hal"))}));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("hal-1.png"))));
+
+    QByteArray teks;
+    ASSERT_TRUE(uji::jalankanAlat(QStringLiteral("pdftotext"), {berkas, QStringLiteral("-")}, &teks));
+    const QString isi = QString::fromUtf8(teks);
+    for (const char* harap : {"LAPORAN CONTOH BERGRUP", "PT Sumber Rejeki", "Halaman 1 dari 7", "Halaman 7 dari 7",
+                              "Barang nomor 249", "(100.00)", "Total Seluruhnya :"})
+        EXPECT_TRUE(isi.contains(QString::fromLatin1(harap))) << harap;
+    EXPECT_EQ(isi.count(QLatin1Char('\f')), 7);  // one form feed per page
+}
+
+TEST_F(JendelaPratinjau, CetakKePrinterSemuaHalaman)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cetak.pdf")));
+    Laporan r = laporan();
+    r.setLanskap(true);
+    const Dokumen dok = r.susun();
+    cetak(dok, printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    if (!uji::adaAlat(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext tidak terpasang";
+    QByteArray teks;
+    ASSERT_TRUE(uji::jalankanAlat(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("cetak.pdf")), QStringLiteral("-")},
+                                  &teks));
+    EXPECT_EQ(QString::fromUtf8(teks).count(QLatin1Char('\f')), dok.jumlahHalaman());
+}
+
+}  // namespace
