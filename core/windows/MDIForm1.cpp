@@ -26,6 +26,7 @@
 #include "core/windows/Menu.h"
 #include "core/windows/frmSplash.h"
 #include "core/windows/lukisan.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -205,6 +206,7 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
 
     buatMenu();
     resize(1040, 720);
+    ui::tengahkanDiLayar(this);
     muat();
 }
 
@@ -291,8 +293,7 @@ void MDIForm1::muat()
 {
     Sembunyi();
     launcher = new Menu(db_, this);
-    QMdiSubWindow* sub = mdiArea->addSubWindow(launcher, Qt::SubWindow | Qt::WindowTitleHint |
-                                                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    QMdiSubWindow* sub = mdiArea->addSubWindow(launcher);
     sub->move(0, 0);
     sub->show();
     // Closing the launcher ends the program.
@@ -362,7 +363,7 @@ void MDIForm1::jalankanItem(const QString& nama)
         konfirmasiHarga();
     } else if (nama == QLatin1String("mnRs")) {
         mulaiProgram({QStringLiteral("gnome-control-center"), QStringLiteral("kcmshell6"),
-                      QStringLiteral("kcmshell5"), QStringLiteral("xfce4-settings-manager")},
+                      QStringLiteral("kcmshell5")},
                      QStringLiteral("Program Regional Setting tidak ada"));
     } else if (nama == QLatin1String("rol")) {
         if (!QDesktopServices::openUrl(QUrl(rahasia::alamatRemoteOnline())))

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/windows/lukisan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -62,6 +63,8 @@ frmSplash::frmSplash(QWidget* induk)
     tata->setSpacing(24);
     tata->addWidget(Image1);
     tata->addLayout(kanan);
+
+    ui::tengahkanDiLayar(this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(150);

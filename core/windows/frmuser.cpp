@@ -57,6 +57,8 @@ frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     tata->addWidget(Picture1, 0, Qt::AlignTop);
     tata->addLayout(isian);
     txtuser->setMinimumWidth(200);
+    setFixedSize(sizeHint());
+    ui::tengahkanDiLayar(this);
 
     ui::pasangEnterSebagaiTab(this, {txtpassword});
     txtuser->installEventFilter(this);

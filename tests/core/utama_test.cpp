@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -170,6 +171,41 @@ TEST_F(Utama, LoginDitolakDenganPesannya)
         EXPECT_EQ(f.utama(), nullptr);
     }
     EXPECT_EQ(perekam.jumlahBunyi(), 1);
+}
+
+TEST_F(Utama, LoginFokusDanBatal)
+{
+    auto* f = new frmuser(d.db());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmuser> login = f;
+    f->show();
+    QApplication::setActiveWindow(f);
+    QPointer<frmSplash> splash = f->splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+
+    // Enter in the name box moves on; a box selects its text when it gets the focus.
+    f->txtuser->setFocus();
+    f->txtpassword->setText(QStringLiteral("salah"));
+    QTest::keyClick(f->txtuser, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->focusWidget(), f->txtpassword);
+    EXPECT_EQ(f->txtpassword->selectedText(), QStringLiteral("salah"));
+
+    // A wrong password leaves the password box focused and selected for the next try.
+    f->txtuser->setText(QStringLiteral("ADMIN"));
+    f->txtuser->setFocus();
+    f->Command1->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Password salah ! "));
+    EXPECT_EQ(f->focusWidget(), f->txtpassword);
+    EXPECT_EQ(f->txtpassword->selectedText(), QStringLiteral("salah"));
+
+    // "Batal" ends it all: the login and its splash close, nothing else opens.
+    f->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(login.isNull());
+    EXPECT_TRUE(splash.isNull());
 }
 
 TEST_F(Utama, LoginBerhasilMembukaJendelaUtama)
