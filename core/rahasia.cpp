@@ -11,13 +11,10 @@ QString& folder()
     static QString f;
     return f;
 }
-}  // namespace
 
-void setelFolderProgram(const QString& f) { folder() = f; }
-
-QString nilai(const QString& kunci)
+// The value of "group/key": from "selvantar.ini" beside the program when it names it, else the default.
+QString bacaKunci(const QString& nama)
 {
-    const QString nama = QStringLiteral("rahasia/") + kunci;
     if (!folder().isEmpty()) {
         const QString pathLokal = QDir(folder()).filePath(QStringLiteral("selvantar.ini"));
         if (QFile::exists(pathLokal)) {
@@ -29,6 +26,13 @@ QString nilai(const QString& kunci)
     QSettings bawaan(QStringLiteral(":/core/bawaan.ini"), QSettings::IniFormat);
     return bawaan.value(nama).toString();
 }
+}  // namespace
+
+void setelFolderProgram(const QString& f) { folder() = f; }
+
+QString nilai(const QString& kunci) { return bacaKunci(QStringLiteral("rahasia/") + kunci); }
+
+QString alamatRemoteOnline() { return bacaKunci(QStringLiteral("program/remote_online")); }
 
 QString sandiDatabase() { return nilai(QStringLiteral("sandi_database")); }
 

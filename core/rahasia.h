@@ -10,6 +10,9 @@ QString nilai(const QString& kunci);
 
 QString sandiDatabase();
 
+// The address of the remote-support web page ("Remote Online"); [program] group, not a secret.
+QString alamatRemoteOnline();
+
 // Folder whose "selvantar.ini" overrides the defaults; the program sets it at start.
 void setelFolderProgram(const QString& folder);
 

@@ -15,6 +15,21 @@ void siapkanSodium()
         throw std::runtime_error("libsodium tidak dapat dipakai");
 }
 
+// Moves every character's code by one: `ganjil` at positions 1, 3, 5..., the opposite at even ones.
+std::optional<QString> geser(const QString& teks, int ganjil)
+{
+    QString hasil;
+    hasil.reserve(teks.size());
+    for (qsizetype i = 0; i < teks.size(); ++i) {
+        const int kode = teks.at(i).unicode();
+        const int baru = kode + ((i % 2 == 0) ? ganjil : -ganjil);
+        if (kode > 255 || baru < 0 || baru > 255)
+            return std::nullopt;
+        hasil += QChar(baru);
+    }
+    return hasil;
+}
+
 QByteArray digest(const QByteArray& garam, const QByteArray& sandi)
 {
     QByteArray hasil(crypto_generichash_BYTES, '\0');
@@ -65,5 +80,9 @@ bool cocokDatabase(const QString& sandi, const QString& hash)
     const QByteArray dapat = digest(garam, sandi.toUtf8());
     return harap.size() == dapat.size() && sodium_memcmp(harap.constData(), dapat.constData(), dapat.size()) == 0;
 }
+
+std::optional<QString> MixChars(const QString& teks) { return geser(teks, -1); }
+
+std::optional<QString> UnmixChars(const QString& teks) { return geser(teks, +1); }
 
 }  // namespace selvantar::sandi

@@ -11,13 +11,30 @@ struct Sesi {
     bool kasir = false;    // the companion cashier program is in use ('retail')
     bool setup = false;    // the first-time setup wizard is running
 
-    // Position k (1-based) is granted unless it reads "0"; a missing position counts as "0".
-    bool boleh(int posisi) const
-    {
-        if (posisi < 1 || posisi > hak.size())
-            return false;
-        return hak.at(posisi - 1) != QLatin1Char('0');
-    }
+    // The launcher's rights boxes: granted until the login's rights string switches them off
+    // (core/hak.h gives the position of each).
+    bool CEditHpp = true;   // see and edit purchase price and average cost
+    bool CEtalase = true;   // move stock between warehouse and display shelf
+    bool CDsaldo = true;    // see account balances
+    bool CBbantu = true;    // see the subsidiary ledger
+    bool CCommand1 = true;  // report groups 1..7 of the report list
+    bool CCommand2 = true;
+    bool CCommand3 = true;
+    bool CCommand4 = true;
+    bool CCommand5 = true;
+    bool CCommand6 = true;
+    bool CCommand7 = true;
+    bool CTrJual = true;    // create sales invoices, orders, returns
+    bool COrJual = true;
+    bool CRtJual = true;
+    bool CTrBeli = true;    // create purchases, purchase orders, purchase returns
+    bool COrBeli = true;
+    bool CRtBeli = true;
+    bool EditJual = true;   // change the selling price on a sale
+
+    // Position k (1-based) is granted when its character reads as a number other than 0
+    // ("1", or "2" for a greyed box); a missing position counts as "0".
+    bool boleh(int posisi) const;
 };
 
 }  // namespace selvantar

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace selvantar::ui {
@@ -100,6 +102,16 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis)
 {
     kotak->installEventFilter(new SaringKunci(kotak, jenis));
+}
+
+void tengahkanDiLayar(QWidget* jendela)
+{
+    QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
+    if (!layar)
+        return;
+    const QSize ukuran = jendela->testAttribute(Qt::WA_Resized) ? jendela->size() : jendela->sizeHint();
+    const QRect area = layar->availableGeometry();
+    jendela->move(area.center() - QPoint(ukuran.width() / 2, ukuran.height() / 2));
 }
 
 }  // namespace selvantar::ui

@@ -28,4 +28,7 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {}
 // Makes the box swallow characters the filter refuses; navigation and Backspace pass.
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus);
 
+// Places a top-level window in the middle of its screen, at its current or preferred size.
+void tengahkanDiLayar(QWidget* jendela);
+
 }  // namespace selvantar::ui

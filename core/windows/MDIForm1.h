@@ -1,0 +1,88 @@
+#pragma once
+// The main window: one "&Menu" that reaches every function, a toolbar of seven icons, and the
+// launcher inside. It owns the login state and hands it to every window it opens; windows are
+// opened by name through the registry, and a name with nothing registered stays disabled.
+#include <array>
+#include <functional>
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <QSqlDatabase>
+
+#include "core/sesi.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+
+namespace selvantar {
+class Menu;
+
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the window's load: the launcher, the company name as caption, expired orders.
+    MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* induk = nullptr);
+
+    Sesi& sesi() { return sesi_; }
+    const Sesi& sesi() const { return sesi_; }
+
+    // Switches off what the session's rights string refuses and what needs the cashier add-on,
+    // and sets the session's rights boxes. The login calls it once.
+    void terapkanHak();
+
+    // Cashier mode switched while the program runs (the settings window): "&Mutasi" and
+    // "Password &Kasir" follow it, within the user's rights.
+    void aturKasir(bool kasir);
+
+    // Opens the window registered under that name, or brings it forward when it is open;
+    // `atur` runs on the window first (to show a button of it, say). Null when the name has no
+    // window. Windows get the session and this window as parent through the registry.
+    QWidget* bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur = {});
+
+    // Hides the 28 highlight lines of the toolbar icons.
+    void Sembunyi();
+
+    // A menu item or sub-menu by its control name (`m11`, `mjurnal`...).
+    QAction* item(const QString& nama) const { return item_.value(nama); }
+
+    QMdiArea* mdiArea;
+    QWidget* Picture1;  // the toolbar
+    QWidget* Picture2;  // the strip below
+    QLineEdit* Text2;   // user name as typed
+    std::array<QLabel*, 7> ikon{};               // ikon1..ikon7
+    std::array<std::array<QFrame*, 4>, 7> grs{};  // grs1a..grs7d: top, left, bottom, right
+    QPointer<Menu> launcher;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objek, QEvent* event) override;
+
+private:
+    void buatMenu();
+    void buatToolbar();
+    void muat();
+    void jalankanItem(const QString& nama);
+    void perbaruiKendali();
+    void sorot(int k, bool ditekan);
+    QWidget* jendelaTerbuka(const QString& nama) const;
+
+    void stockOpname();
+    void konfirmasiHarga();
+    void daftarTransPembelian();
+    void mulaiProgram(const QStringList& kandidat, const QString& pesanTidakAda);
+    void infoVersi();
+
+    QSqlDatabase db_;
+    Sesi sesi_;
+    QHash<QString, QAction*> item_;
+    QHash<QString, QString> target_;  // menu item → window name
+    QSet<QString> matiHak_;           // controls the rights string switched off
+    bool menutup_ = false;
+};
+
+}  // namespace selvantar

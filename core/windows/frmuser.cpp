@@ -1,0 +1,159 @@
+#include "core/windows/frmuser.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/galat.h"
+#include "core/login.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/frmSplash.h"
+#include "core/windows/lukisan.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+{
+    setObjectName(QStringLiteral("frmuser"));
+    setWindowTitle(QStringLiteral("Login"));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(lukisan::logo(72));
+
+    txtuser = new QLineEdit(this);
+    txtuser->setObjectName(QStringLiteral("txtuser"));
+    txtuser->setMaxLength(20);
+    txtpassword = new QLineEdit(this);
+    txtpassword->setObjectName(QStringLiteral("txtpassword"));
+    txtpassword->setEchoMode(QLineEdit::Password);
+    // As long as the add-user and change-password windows allow.
+    txtpassword->setMaxLength(12);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Batal"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    auto* isian = new QGridLayout;
+    isian->addWidget(new QLabel(QStringLiteral("User Name"), this), 0, 0);
+    isian->addWidget(txtuser, 0, 1);
+    isian->addWidget(new QLabel(QStringLiteral("Password"), this), 1, 0);
+    isian->addWidget(txtpassword, 1, 1);
+    auto* tombol = new QHBoxLayout;
+    tombol->addStretch();
+    tombol->addWidget(Command1);
+    tombol->addWidget(Command2);
+    isian->addLayout(tombol, 2, 0, 1, 2);
+    auto* tata = new QHBoxLayout(this);
+    tata->setContentsMargins(18, 18, 18, 18);
+    tata->setSpacing(18);
+    tata->addWidget(Picture1, 0, Qt::AlignTop);
+    tata->addLayout(isian);
+    txtuser->setMinimumWidth(200);
+    setFixedSize(sizeHint());
+    ui::tengahkanDiLayar(this);
+
+    ui::pasangEnterSebagaiTab(this, {txtpassword});
+    txtuser->installEventFilter(this);
+    txtpassword->installEventFilter(this);
+    connect(txtpassword, &QLineEdit::returnPressed, this, &frmuser::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmuser::Command1_Click);
+    // "Batal" ends the program: nothing else is open yet.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (splash_)
+            splash_->close();
+        close();
+    });
+}
+
+MDIForm1* frmuser::utama() const { return utama_; }
+frmSplash* frmuser::splash() const { return splash_; }
+
+void frmuser::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (splashDitampilkan_)
+        return;
+    // The splash comes with the login and stays above it; it closes itself.
+    splashDitampilkan_ = true;
+    splash_ = new frmSplash;
+    splash_->show();
+    splash_->raise();
+}
+
+bool frmuser::eventFilter(QObject* objek, QEvent* event)
+{
+    // Each box selects its whole text when it gets the focus.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* kotak = qobject_cast<QLineEdit*>(objek))
+            QTimer::singleShot(0, kotak, &QLineEdit::selectAll);
+    return QWidget::eventFilter(objek, event);
+}
+
+void frmuser::Command1_Click()
+{
+    login::Pemeriksaan hasil;
+    try {
+        hasil = login::periksa(db_, txtuser->text(), txtpassword->text());
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return;
+    }
+    switch (hasil.hasil) {
+    case login::Hasil::Kosong:
+        ui::bunyi();
+        ui::pesan(this, QStringLiteral("User dan Password harus diisi !"), QStringLiteral("Pesan"),
+                  ui::Ikon::Informasi);
+        txtuser->setFocus();
+        return;
+    case login::Hasil::TidakTerdaftar:
+        ui::pesan(this, QStringLiteral("User tidak terdaftar ! "));
+        txtuser->setFocus();
+        txtuser->selectAll();
+        return;
+    case login::Hasil::SandiSalah:
+        ui::pesan(this, QStringLiteral("Password salah ! "));
+        txtpassword->setFocus();
+        txtpassword->selectAll();
+        return;
+    case login::Hasil::Berhasil:
+        break;
+    }
+    try {
+        masuk(hasil.userId, hasil.flag);
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
+}
+
+// The steps after a good password, in this order.
+void frmuser::masuk(const QString& userId, const QString& flag)
+{
+    // The user name as typed, then the main window's load (launcher, caption, expired orders).
+    auto* m = new MDIForm1(db_, txtuser->text());
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    utama_ = m;
+    m->show();
+    if (splash_)
+        splash_->raise();
+
+    Sesi& sesi = m->sesi();
+    if (login::setupBelumSelesai(db_)) {
+        sesi.setup = true;
+        m->bukaJendela(QStringLiteral("SETUP"));
+    }
+    sesi.userId = userId;
+    sesi.kasir = login::modeKasir(db_);
+    sesi.hak = flag;
+    m->terapkanHak();
+    close();
+}
+
+}  // namespace selvantar

@@ -1,0 +1,561 @@
+// The login, the splash, the main window and its launcher, driven offscreen through their named
+// controls. Windows that other folders build are stood in for by plain test windows registered
+// under their names.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/hak.h"
+#include "core/jam.h"
+#include "core/sandi.h"
+#include "core/sql.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/Menu.h"
+#include "core/windows/daftar.h"
+#include "core/windows/frmSplash.h"
+#include "core/windows/frmuser.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+
+using namespace selvantar;
+
+namespace {
+
+// What the stand-in windows were handed when they opened.
+Sesi* sesiTerakhir = nullptr;
+
+QWidget* jendelaUji(const ui::KonteksJendela& k, const QStringList& tombol = {})
+{
+    sesiTerakhir = k.sesi;
+    auto* w = new QWidget(k.induk);
+    for (const QString& nama : tombol) {
+        auto* b = new QPushButton(nama, w);
+        b->setObjectName(nama);
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
+    return w;
+}
+
+void daftarJendelaUji()
+{
+    static bool sudah = false;
+    if (sudah)
+        return;
+    sudah = true;
+    daftarJendelaCore();
+    for (const char* nama : {"Hjurnal", "Tpenjualan", "Hopembelian", "Hopenjualan", "Penyesuaian", "cekhpp", "Mutasi",
+                             "SETUP", "frmtambah2"})
+        ui::daftarJendela(QString::fromLatin1(nama), [](const ui::KonteksJendela& k) { return jendelaUji(k); });
+    ui::daftarJendela(QStringLiteral("Htpembelian"), [](const ui::KonteksJendela& k) {
+        return jendelaUji(k, {QStringLiteral("cmd_cek"), QStringLiteral("cmdEtalase")});
+    });
+    ui::daftarJendela(QStringLiteral("Dsales"),
+                      [](const ui::KonteksJendela& k) { return jendelaUji(k, {QStringLiteral("Command3")}); });
+}
+
+QString semuaSatu() { return QString(hak::jumlahPosisi, QLatin1Char('1')); }
+
+QString flagDengan(std::initializer_list<std::pair<int, char>> ubah)
+{
+    QString flag = semuaSatu();
+    for (const auto& [posisi, nilai] : ubah)
+        flag[posisi - 1] = QLatin1Char(nilai);
+    return flag;
+}
+
+class Utama : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        daftarJendelaUji();
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
+        // Items belong to the item master; a stand-in table is enough for the stock count check.
+        d.jalankan(QStringLiteral("CREATE TABLE IF NOT EXISTS barang (kode TEXT)"));
+    }
+    void TearDown() override { jam::setel({}); }
+
+    void tambahUser(const QString& nama, const QString& id, const QString& sandiTeks, const QString& flag,
+                    const QString& kelompok = QStringLiteral("a"))
+    {
+        const QString simpanan = kelompok == QLatin1String("a") ? sandi::hashPengguna(sandiTeks)
+                                                                : *sandi::MixChars(sandiTeks);
+        d.jalankan(QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+                                  "VALUES ('%1', '%2', '%3', '%4', '%5')")
+                       .arg(nama, id, simpanan, flag, kelompok));
+    }
+
+    // Logs in through the login window; the main window it opens, or null.
+    std::unique_ptr<MDIForm1> login(const QString& nama, const QString& sandiTeks)
+    {
+        frmuser f(d.db());
+        f.txtuser->setText(nama);
+        f.txtpassword->setText(sandiTeks);
+        f.Command1->click();
+        return std::unique_ptr<MDIForm1>(f.utama());
+    }
+
+    // The main window as the login leaves it for a user with these rights.
+    std::unique_ptr<MDIForm1> utamaDengan(const QString& flag, bool kasir = false)
+    {
+        auto m = std::make_unique<MDIForm1>(d.db(), QStringLiteral("ADMIN"));
+        m->sesi().userId = QStringLiteral("01");
+        m->sesi().kasir = kasir;
+        m->sesi().hak = flag;
+        m->terapkanHak();
+        m->show();
+        return m;
+    }
+
+    static QWidget* kendali(QWidget* induk, const QString& nama) { return induk->findChild<QWidget*>(nama); }
+
+    static QStringList jendelaMdi(const MDIForm1& m)
+    {
+        QStringList hasil;
+        for (QMdiSubWindow* sub : m.mdiArea->subWindowList())
+            hasil << sub->widget()->objectName();
+        return hasil;
+    }
+
+    uji::DatabaseUji d;
+    ui::PerekamPesan perekam;
+};
+
+}  // namespace
+
+TEST_F(Utama, LoginDitolakDenganPesannya)
+{
+    tambahUser(QStringLiteral("kasir1"), QStringLiteral("K1"), QStringLiteral("admin123"), QStringLiteral("1"),
+               QStringLiteral("r"));
+    frmuser f(d.db());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Login"));
+
+    f.txtuser->setText(QStringLiteral("ADMIN"));
+    f.Command1->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("User dan Password harus diisi !"));
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Informasi);
+    EXPECT_EQ(perekam.jumlahBunyi(), 1);
+
+    const struct {
+        const char* nama;
+        const char* sandi;
+        const char* pesan;
+    } kasus[] = {
+        {"BUDI", "admin123", "User tidak terdaftar ! "},
+        {"   ", "admin123", "User tidak terdaftar ! "},
+        {"kasir1", "admin123", "User tidak terdaftar ! "},
+        {"ADMIN", "Admin123", "Password salah ! "},
+    };
+    for (const auto& k : kasus) {
+        perekam.bersihkan();
+        f.txtuser->setText(QString::fromLatin1(k.nama));
+        f.txtpassword->setText(QString::fromLatin1(k.sandi));
+        // Enter in the password box runs the check.
+        QTest::keyClick(f.txtpassword, Qt::Key_Return);
+        EXPECT_EQ(perekam.terakhir(), QString::fromLatin1(k.pesan)) << k.nama;
+        EXPECT_EQ(perekam.semua().value(0).judul, QStringLiteral("Pesan"));
+        EXPECT_EQ(f.utama(), nullptr);
+    }
+    EXPECT_EQ(perekam.jumlahBunyi(), 1);
+}
+
+TEST_F(Utama, LoginFokusDanBatal)
+{
+    auto* f = new frmuser(d.db());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmuser> login = f;
+    f->show();
+    QApplication::setActiveWindow(f);
+    QPointer<frmSplash> splash = f->splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+
+    // Enter in the name box moves on; a box selects its text when it gets the focus.
+    f->txtuser->setFocus();
+    f->txtpassword->setText(QStringLiteral("salah"));
+    QTest::keyClick(f->txtuser, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->focusWidget(), f->txtpassword);
+    EXPECT_EQ(f->txtpassword->selectedText(), QStringLiteral("salah"));
+
+    // A wrong password leaves the password box focused and selected for the next try.
+    f->txtuser->setText(QStringLiteral("ADMIN"));
+    f->txtuser->setFocus();
+    f->Command1->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Password salah ! "));
+    EXPECT_EQ(f->focusWidget(), f->txtpassword);
+    EXPECT_EQ(f->txtpassword->selectedText(), QStringLiteral("salah"));
+
+    // "Batal" ends it all: the login and its splash close, nothing else opens.
+    f->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(login.isNull());
+    EXPECT_TRUE(splash.isNull());
+}
+
+TEST_F(Utama, LoginBerhasilMembukaJendelaUtama)
+{
+    d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 's'"));
+    auto m = login(QStringLiteral("  ADMIN "), QStringLiteral("admin123"));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(m->Text2->text(), QStringLiteral("  ADMIN "));
+    EXPECT_EQ(m->sesi().namaUser, QStringLiteral("  ADMIN "));
+    EXPECT_EQ(m->sesi().userId, QStringLiteral("01"));
+    EXPECT_EQ(m->sesi().hak, semuaSatu());
+    EXPECT_FALSE(m->sesi().setup);
+    EXPECT_FALSE(m->sesi().kasir);
+    EXPECT_TRUE(m->isVisible());
+    ASSERT_TRUE(m->launcher);
+    EXPECT_EQ(jendelaMdi(*m), QStringList{QStringLiteral("Menu")});
+}
+
+TEST_F(Utama, SandiDuaBelasKarakter)
+{
+    tambahUser(QStringLiteral("Rina"), QStringLiteral("02"), QStringLiteral("Abcdefghij12"), semuaSatu());
+    frmuser f(d.db());
+    f.txtuser->setText(QStringLiteral("rina"));
+    QTest::keyClicks(f.txtpassword, QStringLiteral("Abcdefghij12xyz"));
+    EXPECT_EQ(f.txtpassword->text(), QStringLiteral("Abcdefghij12"));
+    f.Command1->click();
+    std::unique_ptr<MDIForm1> m(f.utama());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->sesi().userId, QStringLiteral("02"));
+}
+
+TEST_F(Utama, SetupBelumSelesaiMembukaWizard)
+{
+    auto m = login(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->sesi().setup);
+    EXPECT_TRUE(jendelaMdi(*m).contains(QStringLiteral("SETUP")));
+    EXPECT_EQ(sesiTerakhir, &m->sesi());
+}
+
+TEST_F(Utama, HakPosisiMematikanMenuIkonArea)
+{
+    tambahUser(QStringLiteral("Budi"), QStringLiteral("02"), QStringLiteral("rahasia"), flagDengan({{2, '0'}}));
+    auto m = login(QStringLiteral("budi"), QStringLiteral("rahasia"));
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->item(QStringLiteral("m11"))->isEnabled());
+    EXPECT_FALSE(m->ikon[0]->isEnabled());
+    EXPECT_TRUE(kendali(m->launcher, QStringLiteral("Label5"))->isHidden());
+    // Neighbours whose window is there stay on.
+    EXPECT_TRUE(m->item(QStringLiteral("m21"))->isEnabled());
+    EXPECT_TRUE(m->ikon[1]->isEnabled());
+    EXPECT_FALSE(kendali(m->launcher, QStringLiteral("Label6"))->isHidden());
+
+    // A greyed box ("2") grants.
+    auto dua = utamaDengan(flagDengan({{2, '2'}}));
+    EXPECT_TRUE(dua->item(QStringLiteral("m11"))->isEnabled());
+    EXPECT_TRUE(dua->ikon[0]->isEnabled());
+    EXPECT_FALSE(kendali(dua->launcher, QStringLiteral("Label5"))->isHidden());
+}
+
+TEST_F(Utama, HakLainnya)
+{
+    // The reset right covers both reset items; a refused group closes its whole sub-menu.
+    auto m = utamaDengan(flagDengan({{40, '0'}, {1, '0'}, {59, '0'}, {12, '0'}}), true);
+    EXPECT_FALSE(m->item(QStringLiteral("m87"))->isEnabled());
+    EXPECT_FALSE(m->item(QStringLiteral("mrst"))->isEnabled());
+    EXPECT_FALSE(m->item(QStringLiteral("mjurnal"))->isEnabled());
+    EXPECT_FALSE(m->sesi().EditJual);
+    EXPECT_FALSE(m->sesi().CEditHpp);
+    EXPECT_TRUE(m->sesi().CEtalase);
+
+    auto semua = utamaDengan(semuaSatu());
+    EXPECT_TRUE(semua->item(QStringLiteral("m87"))->isEnabled());
+    EXPECT_TRUE(semua->item(QStringLiteral("mrst"))->isEnabled());
+    EXPECT_TRUE(semua->sesi().EditJual);
+
+    // A rights string cut short refuses what it does not reach.
+    auto pendek = utamaDengan(QString(20, QLatin1Char('1')));
+    EXPECT_TRUE(pendek->item(QStringLiteral("m11"))->isEnabled());
+    EXPECT_FALSE(pendek->item(QStringLiteral("m87"))->isEnabled());
+    EXPECT_FALSE(pendek->item(QStringLiteral("mfile"))->isEnabled());
+    EXPECT_FALSE(pendek->sesi().EditJual);
+}
+
+TEST_F(Utama, ModeKasirMenentukanMutasiDanPasswordKasir)
+{
+    auto tanpa = login(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+    ASSERT_TRUE(tanpa);
+    EXPECT_FALSE(tanpa->sesi().kasir);
+    EXPECT_FALSE(tanpa->item(QStringLiteral("m75"))->isEnabled());
+    EXPECT_FALSE(tanpa->item(QStringLiteral("mpr"))->isEnabled());
+    EXPECT_TRUE(tanpa->item(QStringLiteral("mpass"))->isEnabled());
+
+    d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'retail'"));
+    auto dengan = login(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+    ASSERT_TRUE(dengan);
+    EXPECT_TRUE(dengan->sesi().kasir);
+    EXPECT_TRUE(dengan->item(QStringLiteral("m75"))->isEnabled());
+    EXPECT_TRUE(dengan->item(QStringLiteral("mpr"))->isEnabled());
+
+    // The settings window switches it at run time, still within the rights.
+    dengan->aturKasir(false);
+    EXPECT_FALSE(dengan->item(QStringLiteral("m75"))->isEnabled());
+    auto tanpaHak = utamaDengan(flagDengan({{39, '0'}}), true);
+    EXPECT_FALSE(tanpaHak->item(QStringLiteral("m75"))->isEnabled());
+    tanpaHak->aturKasir(true);
+    EXPECT_FALSE(tanpaHak->item(QStringLiteral("m75"))->isEnabled());
+    EXPECT_TRUE(tanpaHak->item(QStringLiteral("mpr"))->isEnabled());
+}
+
+TEST_F(Utama, JendelaBelumAdaTetapTampilTapiMati)
+{
+    auto m = utamaDengan(semuaSatu(), true);
+    // "Isi Jurnal Baru" and the customer list have no window in this test program.
+    QAction* m12 = m->item(QStringLiteral("m12"));
+    ASSERT_TRUE(m12);
+    EXPECT_EQ(m12->text(), QStringLiteral("I&si Jurnal Baru"));
+    EXPECT_TRUE(m12->isVisible());
+    EXPECT_FALSE(m12->isEnabled());
+    QWidget* label11 = kendali(m->launcher, QStringLiteral("Label11"));
+    EXPECT_FALSE(label11->isHidden());
+    EXPECT_FALSE(label11->isEnabled());
+    EXPECT_FALSE(m->ikon[2]->isEnabled());  // TPembelian
+    // Commands of the main window itself are always there.
+    for (const char* nama : {"mcal", "mkel", "m87a", "rol", "mnRs"})
+        EXPECT_TRUE(m->item(QString::fromLatin1(nama))->isEnabled()) << nama;
+}
+
+TEST_F(Utama, StrukturMenu)
+{
+    auto m = utamaDengan(semuaSatu());
+    const struct {
+        const char* nama;
+        const char* judul;
+        const char* induk;
+    } kasus[] = {
+        {"mfile", "&File Data", "mnuMenu"},     {"m", "Membuat &Data Baru", "mfile"},
+        {"oper", "&Operasional", "mnuMenu"},    {"m11", "Daftar J&urnal", "mjurnal"},
+        {"m72", "Stock O&pname", "m7"},         {"mpr2", "&Edit Password ", "mpr"},
+        {"m87", "Re&set (unlock saving)", "m8"}, {"mkel", "&Keluar", "oper"},
+        {"m85", "Daftar &Laporan", "oper"},
+    };
+    for (const auto& k : kasus) {
+        QAction* a = m->item(QString::fromLatin1(k.nama));
+        ASSERT_TRUE(a) << k.nama;
+        EXPECT_EQ(a->text(), QString::fromUtf8(k.judul));
+        auto* menu = m->findChild<QMenu*>(QString::fromLatin1(k.induk));
+        ASSERT_TRUE(menu) << k.induk;
+        EXPECT_TRUE(menu->actions().contains(a)) << k.nama;
+    }
+    // Every control the rights table names exists in the window or the session.
+    for (const hak::Kendali& k : hak::tabel()) {
+        if (k.jenis == hak::Jenis::Menu)
+            EXPECT_TRUE(m->item(k.nama)) << k.nama.toStdString();
+        if (k.jenis == hak::Jenis::Ikon || k.jenis == hak::Jenis::Area || k.jenis == hak::Jenis::Pengingat)
+            EXPECT_TRUE(m->findChild<QWidget*>(k.nama)) << k.nama.toStdString();
+    }
+    // Separators stand before the items that begin a group.
+    const QList<QAction*> jurnal = m->findChild<QMenu*>(QStringLiteral("mjurnal"))->actions();
+    const qsizetype i = jurnal.indexOf(m->item(QStringLiteral("m13")));
+    ASSERT_GT(i, 0);
+    EXPECT_TRUE(jurnal[i - 1]->isSeparator());
+}
+
+TEST_F(Utama, JudulDanOrderSaatDimuat)
+{
+    auto tanpa = utamaDengan(semuaSatu());
+    EXPECT_EQ(tanpa->windowTitle(), QStringLiteral("Selvantar"));
+
+    d.jalankan(QStringLiteral(
+        "INSERT INTO perusahaan (kode, nama) VALUES ('001', 'TOKO SUMBER REJEKI');"
+        "INSERT INTO horjual (no_so, tgl_kirim, kadaluwarsa, status) VALUES ('SO1', '2026-03-10', '2026-03-05', 'b');"
+        "INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, status) VALUES ('PO1', '2026-03-05', '2026-03-01', 'b'),"
+        "  ('PO2', '2026-03-05', '2026-03-20', 'b')"));
+    auto m = login(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("TOKO SUMBER REJEKI"));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = 'SO1'"))->toString(),
+              QStringLiteral("k"));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT status FROM horbeli WHERE no_po = 'PO1'"))->toString(),
+              QStringLiteral("k"));
+    // PO2 is still open and arrives today; no sales order leaves today.
+    EXPECT_FALSE(m->launcher->Command3->isHidden());
+    EXPECT_EQ(m->launcher->Command3->text(), QStringLiteral("Hari ini ada barang datang..."));
+    EXPECT_TRUE(m->launcher->Command2->isHidden());
+}
+
+TEST_F(Utama, PengingatMengikutiHak)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horjual (no_so, tgl_kirim, status) VALUES ('SO1', '2026-03-05', 'b');"
+        "INSERT INTO horbeli (no_po, tgl_kirim, status) VALUES ('PO1', '2026-03-05', 'b')"));
+    // 57 and 58 need exactly "1".
+    auto m = utamaDengan(flagDengan({{57, '2'}, {58, '0'}}));
+    EXPECT_TRUE(m->launcher->Command3->isHidden());
+    EXPECT_TRUE(m->launcher->Command2->isHidden());
+
+    // Clicking a notice hides it and opens the order list, for a user who may see it.
+    auto boleh = utamaDengan(semuaSatu());
+    ASSERT_FALSE(boleh->launcher->Command3->isHidden());
+    boleh->launcher->Command3->click();
+    EXPECT_TRUE(boleh->launcher->Command3->isHidden());
+    EXPECT_TRUE(jendelaMdi(*boleh).contains(QStringLiteral("Hopembelian")));
+
+    auto tidak = utamaDengan(flagDengan({{6, '0'}}));
+    ASSERT_FALSE(tidak->launcher->Command2->isHidden());
+    tidak->launcher->Command2->click();
+    EXPECT_TRUE(tidak->launcher->Command2->isHidden());
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_FALSE(jendelaMdi(*tidak).contains(QStringLiteral("Hopenjualan")));
+}
+
+TEST_F(Utama, StockOpnameDanKonfirmasiHarga)
+{
+    auto m = utamaDengan(semuaSatu());
+    m->item(QStringLiteral("m72"))->trigger();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data Barang Belum Ada !"));
+    EXPECT_FALSE(jendelaMdi(*m).contains(QStringLiteral("Penyesuaian")));
+    m->item(QStringLiteral("m86"))->trigger();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Belum ada konfirmasi harga !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+
+    perekam.bersihkan();
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode) VALUES ('B001');"
+                              "INSERT INTO cekhpp (kode, nama, Status) VALUES ('B001', 'Gula', 'y'), ('B001', 'Gula', 'k')"));
+    m->item(QStringLiteral("m72"))->trigger();
+    m->item(QStringLiteral("m86"))->trigger();
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_TRUE(jendelaMdi(*m).contains(QStringLiteral("Penyesuaian")));
+    EXPECT_TRUE(jendelaMdi(*m).contains(QStringLiteral("cekhpp")));
+}
+
+TEST_F(Utama, JendelaYangSudahTerbukaDimajukan)
+{
+    auto m = utamaDengan(semuaSatu());
+    m->item(QStringLiteral("m11"))->trigger();
+    QWidget* pertama = m->mdiArea->activeSubWindow()->widget();
+    EXPECT_EQ(pertama->objectName(), QStringLiteral("Hjurnal"));
+    EXPECT_EQ(sesiTerakhir, &m->sesi());
+
+    m->item(QStringLiteral("m21"))->trigger();
+    EXPECT_EQ(m->mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("Tpenjualan"));
+    // The toolbar icon and the launcher area open the same journal list, not a second one.
+    QTest::mouseClick(m->ikon[0], Qt::LeftButton);
+    EXPECT_EQ(m->mdiArea->activeSubWindow()->widget(), pertama);
+    QTest::mouseClick(kendali(m->launcher, QStringLiteral("Label5")), Qt::LeftButton);
+    EXPECT_EQ(jendelaMdi(*m).count(QStringLiteral("Hjurnal")), 1);
+
+    // A window that closes itself takes its frame with it.
+    QPointer<QWidget> w = pertama;
+    pertama->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_FALSE(jendelaMdi(*m).contains(QStringLiteral("Hjurnal")));
+}
+
+TEST_F(Utama, TombolJendelaYangDibuka)
+{
+    auto kasir = utamaDengan(semuaSatu(), true);
+    kasir->item(QStringLiteral("m44"))->trigger();
+    QWidget* daftar = kasir->mdiArea->activeSubWindow()->widget();
+    EXPECT_TRUE(kendali(daftar, QStringLiteral("cmd_cek"))->isEnabled());
+    EXPECT_FALSE(kendali(daftar, QStringLiteral("cmdEtalase"))->isHidden());
+    EXPECT_FALSE(kendali(daftar, QStringLiteral("cmdEtalase"))->isEnabled());
+
+    auto biasa = utamaDengan(flagDengan({{12, '0'}}), false);
+    biasa->item(QStringLiteral("m44"))->trigger();
+    daftar = biasa->mdiArea->activeSubWindow()->widget();
+    EXPECT_FALSE(kendali(daftar, QStringLiteral("cmd_cek"))->isEnabled());
+    EXPECT_TRUE(kendali(daftar, QStringLiteral("cmdEtalase"))->isHidden());
+
+    // The salesman list from the launcher offers "Isi baru".
+    QTest::mouseClick(kendali(biasa->launcher, QStringLiteral("Label16")), Qt::LeftButton);
+    daftar = biasa->mdiArea->activeSubWindow()->widget();
+    EXPECT_EQ(daftar->objectName(), QStringLiteral("Dsales"));
+    EXPECT_FALSE(kendali(daftar, QStringLiteral("Command3"))->isHidden());
+}
+
+TEST_F(Utama, SorotanIkon)
+{
+    auto m = utamaDengan(semuaSatu());
+    auto garisTampil = [&] {
+        QStringList hasil;
+        for (const auto& baris : m->grs)
+            for (QFrame* g : baris)
+                if (!g->isHidden())
+                    hasil << g->objectName();
+        return hasil;
+    };
+    EXPECT_TRUE(garisTampil().isEmpty());
+    QEvent masuk(QEvent::Enter);
+    QCoreApplication::sendEvent(m->ikon[1], &masuk);
+    EXPECT_EQ(garisTampil(), (QStringList{QStringLiteral("grs2a"), QStringLiteral("grs2b"), QStringLiteral("grs2c"),
+                                          QStringLiteral("grs2d")}));
+    QMouseEvent gerak(QEvent::MouseMove, QPointF(600, 10), QPointF(600, 10), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(m->Picture1, &gerak);
+    EXPECT_TRUE(garisTampil().isEmpty());
+
+    // A click opens the window and leaves no highlight.
+    QTest::mouseClick(m->ikon[1], Qt::LeftButton);
+    EXPECT_TRUE(garisTampil().isEmpty());
+    EXPECT_EQ(m->mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("Tpenjualan"));
+
+    // In the launcher, an area shows its own highlight picture.
+    QCoreApplication::sendEvent(kendali(m->launcher, QStringLiteral("Label6")), &masuk);
+    EXPECT_FALSE(kendali(m->launcher, QStringLiteral("Image2"))->isHidden());
+    EXPECT_TRUE(kendali(m->launcher, QStringLiteral("Image1"))->isHidden());
+}
+
+TEST_F(Utama, MenutupLauncherMenutupProgram)
+{
+    auto m = utamaDengan(semuaSatu());
+    m->show();
+    m->item(QStringLiteral("m11"))->trigger();
+    m->launcher->parentWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m->mdiArea->subWindowList().isEmpty());
+}
+
+TEST(Splash, TutupPadaDetakKeEnambelas)
+{
+    QPointer<frmSplash> s = new frmSplash;
+    s->show();
+    EXPECT_EQ(s->Timer1->interval(), 150);
+    for (int i = 0; i < 15; ++i)
+        s->Timer1_Timer();
+    EXPECT_TRUE(s->isVisible());
+    s->Timer1_Timer();
+    EXPECT_FALSE(s->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+}
+
+TEST(Splash, InfoVersiTetapSampaiGambarDiklik)
+{
+    uji::DatabaseUji d;
+    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+    m.item(QStringLiteral("m87a"))->trigger();
+    QPointer<frmSplash> s = m.findChild<frmSplash*>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Label3->text(), QStringLiteral("1"));
+    for (int i = 0; i < 40; ++i)
+        s->Timer1_Timer();
+    EXPECT_TRUE(s->isVisible());
+    QTest::mouseClick(s->Image1, Qt::LeftButton);
+    EXPECT_FALSE(s->isVisible());
+}
