@@ -1,5 +1,7 @@
 #include "masterdata/windows/Kartubarang.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
@@ -120,10 +122,13 @@ Kartubarang::Kartubarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     flexgrid->verticalHeader()->hide();
     flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     flexgrid->setColumnHidden(ModelKartu::Id, true);
-    // Widths of the card's columns (twips at 15 to the pixel).
+    // Widths of the card's columns in twips, at 15 to the pixel for digits 6 pixels wide,
+    // grown with the font in use.
     const int lebar[] = {0, 1000, 1300, 700, 700, 1100, 2000, 800, 1000};
+    const double skala =
+        std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
     for (int k = 1; k < ModelKartu::JumlahKolom; ++k)
-        flexgrid->setColumnWidth(k, lebar[k] / 15);
+        flexgrid->setColumnWidth(k, static_cast<int>(lebar[k] / 15 * skala));
 
     txtkeluar1 = kotak(QStringLiteral("txtkeluar1"), this);
     txtmasuk1 = kotak(QStringLiteral("txtmasuk1"), this);
@@ -182,6 +187,7 @@ Kartubarang::Kartubarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
         mutasi->addWidget(k, baris++, 1);
     }
 
+    periode->setRowStretch(2, 1);
     auto* tengah = new QHBoxLayout;
     tengah->addLayout(periode, 1);
     tengah->addWidget(Frame2);
