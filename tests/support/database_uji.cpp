@@ -21,6 +21,10 @@ void isiSeed(const QSqlDatabase& db, const QString& sub)
 {
     const QDir folder(QStringLiteral(SELVANTAR_DATA_DIR) + QLatin1Char('/') + sub);
     for (const QString& nama : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        // "<nn>-<folder>.sql" seeds the tables of that folder: a test that does not link the
+        // folder has not got its tables.
+        if (!QFile::exists(QStringLiteral(":/skema/") + nama))
+            continue;
         QFile f(folder.filePath(nama));
         if (!f.open(QIODevice::ReadOnly))
             throw Galat(QStringLiteral("tidak dapat membaca %1").arg(f.fileName()));

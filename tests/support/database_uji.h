@@ -33,7 +33,8 @@ private:
     mutable QStringList sambungan_;
 };
 
-// Runs every *.sql of data/<sub> against the database.
+// Runs the *.sql of data/<sub> against the database: each "<nn>-<folder>.sql" whose folder's
+// schema is linked into the test.
 void isiSeed(const QSqlDatabase& db, const QString& sub);
 
 }  // namespace selvantar::uji

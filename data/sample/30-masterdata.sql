@@ -1,0 +1,19 @@
+-- Demo items of the sample company, with a few hand-edited quantities on their stock cards.
+INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_awal, jumlah_beli, total_beli,
+                    harga_beli, hpp, harga_jual, harga_jualBig, harga_jual1, harga_jual2, stok_min, Status,
+                    konsinyasi, KD_GROUP, kd_dept, kd_pemasok) VALUES
+  ('B001', 'Gula Pasir 1 kg', 'PCS', 'DUS', 12, 40, 24, 24, 336000, 14000, 14000, 16000, 186000, 15500, 15000, 12,
+   'Aktif', 'n', '999', '999', 'CASH'),
+  ('B002', 'Minyak Goreng 2 L', 'PCS', 'DUS', 6, 12, 12, 12, 360000, 30000, 30000, 34000, 198000, 33000, 32500, 6,
+   'Aktif', 'n', '999', '999', 'CASH'),
+  ('B003', 'Teh Celup isi 25', 'PCS', 'PCS', 1, 30, 30, 30, 150000, 5000, 5000, 6500, 6500, 6300, 6000, 10,
+   'Aktif', 'n', '999', '999', 'CASH'),
+  ('B004', 'Sabun Mandi 90 g', 'PCS', 'LSN', 12, 46, 48, 48, 144000, 3000, 3000, 4000, 45000, 3800, 3600, 12,
+   'Aktif', 'n', '999', '999', 'CASH'),
+  ('B005', 'Air Mineral 600 ml', 'BTL', 'DUS', 24, 48, 48, 48, 120000, 2500, 2500, 3500, 78000, 3300, 3000, 24,
+   'Aktif', 'n', '999', '999', 'CASH');
+
+INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, keluar, harga, sisa) VALUES
+  ('B001', '2026-01-10', '000000', 'Gula Pasir 1 kg', 'Edit (Gd) by: ADMIN', 'PCS', '09:15:00', 24, 0, 14000, 48),
+  ('B001', '2026-01-15', '000000', 'Gula Pasir 1 kg', 'Edit (Gd) by: ADMIN', 'PCS', '16:40:12', 0, 8, 14000, 40),
+  ('B004', '2026-01-20', '000000', 'Sabun Mandi 90 g', 'Edit (Gd) by: ADMIN', 'PCS', '10:05:30', 0, 2, 3000, 46);

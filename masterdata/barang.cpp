@@ -1,0 +1,193 @@
+#include "masterdata/barang.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::barang {
+namespace {
+bool namaSama(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, jumlah_awal, hpp, "
+                       "harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2, "
+                       "harga_jualBig3, Status FROM barang WHERE kode = ?"),
+        {kode});
+    if (!q.next())
+        return std::nullopt;
+    Barang b;
+    b.kode = q.value(0).toString();
+    b.nama = q.value(1).toString();
+    b.nunit = q.value(2).toString();
+    b.bunit = q.value(3).toString();
+    b.konversi = q.value(4).toDouble();
+    b.jumlahAkhir = q.value(5).toDouble();
+    b.jumlahEtalase = q.value(6).toDouble();
+    b.jumlahAwal = q.value(7).toDouble();
+    b.hpp = q.value(8).toDouble();
+    b.hargaBeli = q.value(9).toDouble();
+    b.hargaJual = q.value(10).toDouble();
+    b.hargaJual1 = q.value(11).toDouble();
+    b.hargaJual2 = q.value(12).toDouble();
+    b.hargaJualBig = q.value(13).toDouble();
+    b.hargaJualBig2 = q.value(14).toDouble();
+    b.hargaJualBig3 = q.value(15).toDouble();
+    b.status = q.value(16).toString();
+    return b;
+}
+
+Satuan jenisSatuan(const Barang& b, const QString& satuan)
+{
+    if (namaSama(satuan, b.nunit))
+        return Satuan::Kecil;
+    if (namaSama(satuan, b.bunit))
+        return Satuan::Besar;
+    return Satuan::TidakDikenal;
+}
+
+JumlahKecil keSatuanKecil(const Barang& b, const QString& satuan, double jumlah, double harga)
+{
+    switch (jenisSatuan(b, satuan)) {
+    case Satuan::Kecil:
+        return {jumlah, harga, true};
+    case Satuan::Besar:
+        // A conversion below 1 cannot be saved; an older row holding 0 must not divide by it.
+        if (b.konversi > 0)
+            return {jumlah * b.konversi, harga / b.konversi, true};
+        return {jumlah, harga, true};
+    case Satuan::TidakDikenal:
+        break;
+    }
+    return {0, 0, false};
+}
+
+double hargaJual(const Barang& b, int level, bool besar)
+{
+    switch (level) {
+    case 1:
+        return besar ? b.hargaJualBig : b.hargaJual;
+    case 2:
+        return besar ? b.hargaJualBig2 : b.hargaJual1;
+    case 3:
+        return besar ? b.hargaJualBig3 : b.hargaJual2;
+    default:
+        return 0;
+    }
+}
+
+std::optional<double> markup(double harga, double hpp)
+{
+    if (!(hpp > 0))
+        return std::nullopt;
+    return harga / hpp * 100.0 - 100.0;
+}
+
+std::optional<double> markupBesar(double hargaBesar, double hpp, double konversi)
+{
+    return markup(hargaBesar, hpp * konversi);
+}
+
+QString teksMarkup(std::optional<double> persen)
+{
+    if (!persen)
+        return {};
+    QString teks = QString::number(angka::bulat2(*persen), 'f', 2);
+    while (teks.endsWith(QLatin1Char('0')))
+        teks.chop(1);
+    if (teks.endsWith(QLatin1Char('.')))
+        teks.chop(1);
+    return teks == QLatin1String("-0") ? QStringLiteral("0") : teks;
+}
+
+double hppRataRata(double hpp, double stokSetelah, double q, double nilai)
+{
+    if (!(stokSetelah > 0))
+        return hpp;
+    return ((stokSetelah - q) * hpp + nilai) / stokSetelah;
+}
+
+CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)
+{
+    if (konversi < 1)
+        return CekKonversi::KurangDariSatu;
+    if (konversi > 1 && namaSama(nunit, bunit))
+        return CekKonversi::SatuanSama;
+    return CekKonversi::Baik;
+}
+
+QString pesanKonversi(CekKonversi hasil)
+{
+    switch (hasil) {
+    case CekKonversi::KurangDariSatu:
+        return QStringLiteral("Konversi Minimal 1 ");
+    case CekKonversi::SatuanSama:
+        return QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama ");
+    case CekKonversi::Baik:
+        break;
+    }
+    return {};
+}
+
+QString pesanKodeDipakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
+
+bool kodeDipakai(const QSqlDatabase& db, const QString& kode)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT 1 FROM barang WHERE kode = ?"), {kode}).has_value();
+}
+
+void tambah(Simpanan& s, const BarangBaru& baru)
+{
+    const CekKonversi cek = periksaKonversi(baru.konversi, baru.nunit, baru.bunit);
+    if (cek != CekKonversi::Baik)
+        throw GalatData(pesanKonversi(cek));
+    if (baru.kode.trimmed().isEmpty())
+        throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (kodeDipakai(s.db(), baru.kode))
+        throw GalatData(pesanKodeDipakai());
+    sql::jalankan(
+        s.db(),
+        QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_awal, jumlah_akhir, jumlah_beli, "
+                       "total_beli, harga_beli, hpp, harga_jual, harga_jualBig, stok_min, konsinyasi, "
+                       "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "
+                       "perkiraan_hpp, deskripsi_hpp, kd_pemasok, Status, KD_GROUP, kd_dept) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Aktif', '999', '999')"),
+        {baru.kode, baru.nama, baru.nunit, baru.bunit, baru.konversi, baru.jumlah, baru.jumlah, baru.jumlah,
+         baru.jumlah * baru.hargaBeli, baru.hargaBeli, baru.hargaBeli, baru.hargaJual, baru.hargaJualBig, baru.stokMin,
+         baru.konsinyasi ? QStringLiteral("y") : QStringLiteral("n"), baru.perkiraanBarang, baru.deskripsiBarang,
+         baru.perkiraanPendapatan, baru.deskripsiPendapatan, baru.perkiraanHpp, baru.deskripsiHpp, baru.kdPemasok});
+}
+
+void tutupStok(Simpanan& s)
+{
+    sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET jumlah_awal = COALESCE(jumlah_akhir, 0) + "
+                                         "COALESCE(jumlah_etalase, 0), jumlah_beli = 0, total_beli = 0, masuk = 0, "
+                                         "keluar = 0"));
+    const QString tanggal = jam::hariIni().toString(QStringLiteral("dd/MM/yy"));
+    // A database made before any close may lack the row; the date must not be lost then.
+    if (sql::jumlahBerubah(s.db(), QStringLiteral("UPDATE tambahan SET aplikasi = ? WHERE Status = 'op'"), {tanggal}) == 0)
+        sql::jalankan(s.db(), QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES (?, 'op')"), {tanggal});
+}
+
+std::optional<QDate> tanggalTutupStok(const QSqlDatabase& db)
+{
+    const auto nilai = sql::satuNilai(db, QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'op'"));
+    if (!nilai)
+        return std::nullopt;
+    // Stored "DD/MM/YY": two-digit years are of this century.
+    QDate d = QDate::fromString(nilai->toString().trimmed(), QStringLiteral("dd/MM/yy"));
+    if (!d.isValid())
+        return std::nullopt;
+    if (d.year() < 2000)
+        d = d.addYears(100);
+    return d;
+}
+
+}  // namespace selvantar::barang

@@ -1,0 +1,123 @@
+#pragma once
+// The item record (`barang`) and the rules every window that reads or writes items shares:
+// stock on hand, document-line units, price levels, markup, the moving-average cost, the
+// values of a new item, the stock close and the unit-conversion checks.
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::barang {
+
+// The columns of an item that the rules and the stock log work with.
+struct Barang {
+    QString kode;
+    QString nama;
+    QString nunit;  // small unit; every quantity and per-unit amount is in it
+    QString bunit;  // big unit
+    double konversi = 1;  // small units in one big unit
+    double jumlahAkhir = 0;    // warehouse
+    double jumlahEtalase = 0;  // display shelf
+    double jumlahAwal = 0;     // at the last stock close
+    double hpp = 0;
+    double hargaBeli = 0;
+    double hargaJual = 0, hargaJual1 = 0, hargaJual2 = 0;
+    double hargaJualBig = 0, hargaJualBig2 = 0, hargaJualBig3 = 0;
+    QString status;
+
+    double stokDiTangan() const { return jumlahAkhir + jumlahEtalase; }
+};
+
+// The item with that code (letter case ignored), or none.
+std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode);
+
+// ---- Units of a document line ----
+
+enum class Satuan { Kecil, Besar, TidakDikenal };
+
+// Which of the item's units a line's unit names, the small unit first; letter case ignored.
+Satuan jenisSatuan(const Barang& b, const QString& satuan);
+
+struct JumlahKecil {
+    double jumlah = 0;  // small units moved
+    double harga = 0;   // price per small unit
+    bool dikenal = true;  // false: the unit is neither of the item's; jumlah and harga are 0
+};
+
+// A line of `jumlah` at `harga` per `satuan`: a big-unit line moves jumlah × konversi small
+// units at harga ÷ konversi each; a small-unit line is unchanged.
+JumlahKecil keSatuanKecil(const Barang& b, const QString& satuan, double jumlah, double harga);
+
+// ---- Prices ----
+
+// Selling price of level 1, 2 or 3 for the small or the big unit; 0 for another level.
+double hargaJual(const Barang& b, int level, bool besar);
+
+// Markup of a price over cost in percent: (price ÷ hpp) × 100 − 100; for a big-unit price the
+// cost is hpp × konversi. None when the cost is not above 0.
+std::optional<double> markup(double harga, double hpp);
+std::optional<double> markupBesar(double hargaBesar, double hpp, double konversi);
+
+// A markup as shown beside a price: at most two decimals, no thousands separators; empty for none.
+QString teksMarkup(std::optional<double> persen);
+
+// ---- Average cost ----
+
+// The cost after a purchase line of q small units worth A, where stokSetelah (H) is the stock
+// on hand after adding q: ((H − q) × hpp + A) ÷ H when H > 0, else hpp unchanged.
+double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
+
+// ---- Conversion checks ----
+
+enum class CekKonversi { Baik, KurangDariSatu, SatuanSama };
+
+// konversi must be at least 1; above 1 the two unit names must differ, letter case ignored.
+CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit);
+
+// The message of a failed check (title "Pesan"); empty for Baik.
+QString pesanKonversi(CekKonversi hasil);
+
+// ---- New items ----
+
+// Said when a new item's code is already present (title "PESAN").
+QString pesanKodeDipakai();
+
+bool kodeDipakai(const QSqlDatabase& db, const QString& kode);
+
+struct BarangBaru {
+    QString kode;
+    QString nama;
+    QString nunit = QStringLiteral("PCS");
+    QString bunit = QStringLiteral("PCS");
+    double konversi = 1;
+    double jumlah = 0;     // opening quantity, small units
+    double hargaBeli = 0;  // per small unit
+    double hargaJual = 0;
+    double hargaJualBig = 0;
+    double stokMin = 1;
+    bool konsinyasi = false;
+    QString perkiraanBarang, deskripsiBarang;
+    QString perkiraanPendapatan, deskripsiPendapatan;
+    QString perkiraanHpp, deskripsiHpp;
+    QString kdPemasok = QStringLiteral("CASH");
+};
+
+// Writes a new item: hpp = harga_beli; jumlah_awal = jumlah_akhir = jumlah_beli = the opening
+// quantity; total_beli = quantity × harga_beli; "Aktif"; group and department "999". No
+// stock-log row. Throws GalatData with the message of a failed check or a used code.
+void tambah(Simpanan& s, const BarangBaru& baru);
+
+// ---- Stock close ----
+
+// Closes the stock period of every item: jumlah_awal := stock on hand; jumlah_beli,
+// total_beli, masuk, keluar := 0; the setting 'op' := today as "DD/MM/YY".
+void tutupStok(Simpanan& s);
+
+// The date of the last stock close (the setting 'op'), or none.
+std::optional<QDate> tanggalTutupStok(const QSqlDatabase& db);
+
+}  // namespace selvantar::barang

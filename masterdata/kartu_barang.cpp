@@ -1,0 +1,300 @@
+#include "masterdata/kartu_barang.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "masterdata/barang.h"
+#include "masterdata/kartu_stok.h"
+
+namespace selvantar::kartu {
+namespace {
+
+std::optional<double> angkaAtauKosong(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+// Rows in the column order id, tanggal, no_ref, keluar, masuk, harga, namaP, sisa, waktu.
+QVector<BarisKartu> bacaBaris(QSqlQuery& q, qsizetype perkiraan)
+{
+    QVector<BarisKartu> hasil;
+    hasil.reserve(perkiraan);
+    while (q.next()) {
+        BarisKartu b;
+        b.id = q.value(0).toLongLong();
+        b.tanggal = q.value(1).toString();
+        b.noRef = q.value(2).toString();
+        b.keluar = angkaAtauKosong(q.value(3));
+        b.masuk = angkaAtauKosong(q.value(4));
+        b.harga = angkaAtauKosong(q.value(5));
+        b.namaP = q.value(6).toString();
+        b.sisa = angkaAtauKosong(q.value(7));
+        b.waktu = q.value(8).toString();
+        hasil.append(std::move(b));
+    }
+    return hasil;
+}
+
+// The sums, balances and entry range of rows in the order they are shown.
+Tampilan susunTampilan(QVector<BarisKartu> baris)
+{
+    Tampilan t;
+    t.baris = std::move(baris);
+    if (t.baris.isEmpty())
+        return t;
+    const BarisKartu& awal = t.baris.first();
+    t.awal = awal.sisa.value_or(0) + awal.keluar.value_or(0) - awal.masuk.value_or(0);
+    t.akhir = t.baris.last().sisa;
+    t.idMin = t.idMax = awal.id;
+    for (const BarisKartu& b : std::as_const(t.baris)) {
+        t.totalKeluar += b.keluar.value_or(0);
+        t.totalMasuk += b.masuk.value_or(0);
+        t.idMin = std::min(t.idMin, b.id);
+        t.idMax = std::max(t.idMax, b.id);
+    }
+    return t;
+}
+
+// Date, then time of day, then entry (the rows come by id and the sort is stable). Stored
+// dates and times of the usual shape become one number each, so a long card sorts quickly;
+// any other shape sorts as text.
+bool kunciWaktu(const QString& tanggal, const QString& waktu, qint64* kunci)
+{
+    const auto angka = [](const QString& s, int dari, int panjang, int* hasil) {
+        int n = 0;
+        for (int i = dari; i < dari + panjang; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            n = n * 10 + (c - u'0');
+        }
+        *hasil = n;
+        return true;
+    };
+    int y, m, d, h = 0, i = 0, dt = 0;
+    if (tanggal.size() != 10 || !angka(tanggal, 0, 4, &y) || !angka(tanggal, 5, 2, &m) || !angka(tanggal, 8, 2, &d))
+        return false;
+    if (!waktu.isEmpty() &&
+        (waktu.size() != 8 || !angka(waktu, 0, 2, &h) || !angka(waktu, 3, 2, &i) || !angka(waktu, 6, 2, &dt)))
+        return false;
+    *kunci = ((static_cast<qint64>(y) * 100 + m) * 100 + d) * 1000000 + (h * 100 + i) * 100 + dt;
+    return true;
+}
+
+void urutkanTanggalWaktu(QVector<BarisKartu>& baris)
+{
+    std::vector<std::pair<qint64, int>> urut;
+    urut.reserve(baris.size());
+    bool semuaAngka = true;
+    for (int r = 0; r < baris.size() && semuaAngka; ++r) {
+        qint64 k = 0;
+        semuaAngka = kunciWaktu(baris[r].tanggal, baris[r].waktu, &k);
+        urut.emplace_back(k, r);
+    }
+    if (semuaAngka) {
+        if (std::is_sorted(urut.begin(), urut.end()))
+            return;  // entered in date order, as a card mostly is
+        std::sort(urut.begin(), urut.end());
+    } else {
+        urut.clear();
+        for (int r = 0; r < baris.size(); ++r)
+            urut.emplace_back(0, r);
+        std::stable_sort(urut.begin(), urut.end(), [&baris](const auto& a, const auto& b) {
+            const BarisKartu& x = baris[a.second];
+            const BarisKartu& y = baris[b.second];
+            if (const int c = x.tanggal.compare(y.tanggal))
+                return c < 0;
+            return x.waktu.compare(y.waktu) < 0;
+        });
+    }
+    // Put row urut[i] at i in place, cycle by cycle: no second copy of a long card.
+    std::vector<bool> selesai(urut.size(), false);
+    for (size_t awal = 0; awal < urut.size(); ++awal) {
+        if (selesai[awal])
+            continue;
+        size_t i = awal;
+        BarisKartu simpan = std::move(baris[static_cast<qsizetype>(i)]);
+        while (true) {
+            selesai[i] = true;
+            const auto dari = static_cast<size_t>(urut[i].second);
+            if (dari == awal)
+                break;
+            baris[static_cast<qsizetype>(i)] = std::move(baris[static_cast<qsizetype>(dari)]);
+            i = dari;
+        }
+        baris[static_cast<qsizetype>(i)] = std::move(simpan);
+    }
+}
+
+void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
+{
+    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        kerja();
+        sql::jalankan(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+}  // namespace
+
+Tampilan urutTanggal(const QSqlDatabase& db, const QString& kode, const QDate& mulai, const QDate& sampai)
+{
+    const QVariantList saring = {kode, teksTanggal(mulai), teksTanggal(sampai)};
+    static const QString pilih =
+        QStringLiteral("SELECT id FROM keluar_masuk2 WHERE inv_code = ? AND tanggal BETWEEN ? AND ?");
+    const qsizetype jumlah =
+        sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(pilih), saring).value_or(0).toLongLong();
+    // The index finds the rows; reading them in entry order walks the table forward instead
+    // of jumping about it once per row, and sorting them here spares the engine a sort file.
+    // A long card opens at once that way.
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT id, tanggal, no_ref, keluar, masuk, harga, namaP, sisa, waktu "
+                                               "FROM keluar_masuk2 WHERE id IN (%1) ORDER BY id")
+                                    .arg(pilih),
+                                saring);
+    QVector<BarisKartu> baris = bacaBaris(q, jumlah);
+    urutkanTanggalWaktu(baris);
+    return susunTampilan(std::move(baris));
+}
+
+Tampilan urutMasuk(const QSqlDatabase& db, const QString& kode, qint64 idMin, qint64 idMax, const QString& userId)
+{
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {userId});
+        sql::jalankan(db,
+                      QStringLiteral("INSERT INTO temp_report (user_id, t1, t2, t3, t4, n5, n1, n2, n3, n4) "
+                                     "SELECT ?, tanggal, no_ref, namaP, waktu, id, keluar, masuk, harga, sisa "
+                                     "FROM keluar_masuk2 WHERE inv_code = ? AND id >= ? AND id <= ? ORDER BY id"),
+                      {userId, kode, idMin, idMax});
+    });
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT n5, t1, t2, n1, n2, n3, t3, n4, t4 FROM temp_report "
+                                               "WHERE user_id = ? ORDER BY n5"),
+                                {userId});
+    return susunTampilan(bacaBaris(q, 0));
+}
+
+LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
+{
+    if (p.kode.trimmed().isEmpty())
+        throw GalatData(QStringLiteral("Pilih nama barang dulu !"));
+    LaporanKartu l;
+    l.namaPerusahaan =
+        sql::satuNilai(db, QStringLiteral("SELECT nama FROM perusahaan LIMIT 1")).value_or(QVariant()).toString();
+    l.namaLaporan = QStringLiteral("Laporan Keluar Masuk Barang");
+    l.periodeMulai = p.teksMulai;
+    l.periodeSampai = p.teksSampai;
+    l.kode = p.kode;
+    l.nama = p.nama;
+    l.jumlahAwal = p.jumlahAwal;
+    l.jumlahAkhir = p.jumlahAkhir;
+
+    static const QString kolom = QStringLiteral(
+        "SELECT k.tanggal, k.no_ref, k.masuk, k.keluar, b.nunit, k.namaP, k.sisa, k.waktu "
+        "FROM barang b INNER JOIN keluar_masuk2 k ON b.kode = k.inv_code WHERE k.inv_code = ? ");
+    QSqlQuery q = p.urutan == Urutan::Tanggal
+                      ? sql::jalankan(db, kolom + QStringLiteral("AND k.tanggal BETWEEN ? AND ? "
+                                                                 "ORDER BY k.tanggal, k.waktu, k.id"),
+                                      {p.kode, teksTanggal(p.mulai), teksTanggal(p.sampai)})
+                      : sql::jalankan(db, kolom + QStringLiteral("AND k.id >= ? AND k.id <= ? "
+                                                                 "ORDER BY k.id, k.tanggal, k.waktu"),
+                                      {p.kode, p.idMin, p.idMax});
+    while (q.next()) {
+        BarisCetak b;
+        b.tanggal = q.value(0).toString();
+        b.noRef = q.value(1).toString();
+        b.masuk = q.value(2).toDouble();
+        b.keluar = q.value(3).toDouble();
+        b.nunit = q.value(4).toString();
+        b.namaP = q.value(5).toString();
+        b.sisa = q.value(6).toDouble();
+        b.waktu = q.value(7).toString();
+        l.totalMasuk += b.masuk;
+        l.totalKeluar += b.keluar;
+        l.baris.append(std::move(b));
+    }
+    return l;
+}
+
+HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan)
+{
+    struct Baris {
+        qint64 id;
+        QString kdTransaksi, kode, nama, satuan, waktu;
+        double jumlah, harga, sisa;
+    };
+    QVector<Baris> semua;
+    {
+        QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, satuan, waktu, "
+                                                           "JUMLAH_BARANG, HARGA_BARANG, sisa FROM TDL_DETAILTRANSAKSI "
+                                                           "WHERE Status = 'b' ORDER BY ID"));
+        while (q.next())
+            semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                          q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
+                          q.value(8).toDouble()});
+    }
+    HasilUpdateKasir hasil;
+    hasil.jumlahBaris = static_cast<int>(semua.size());
+    const auto tandai = [&](qint64 id, const char* status) {
+        sql::jalankan(s.db(), QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = ? WHERE ID = ?"),
+                      {QString::fromLatin1(status), id});
+    };
+    for (int i = 0; i < semua.size(); ++i) {
+        const Baris& l = semua[i];
+        const auto b = barang::baca(s.db(), l.kode);
+        if (!b) {
+            hasil.pesan << QStringLiteral("Barang dengan kode : %1, nama : %2 sudah dihapus!")
+                               .arg(l.kode.toUpper(), l.nama.toUpper());
+            tandai(l.id, "x");
+        } else {
+            QSqlQuery h = sql::jalankan(
+                s.db(),
+                QStringLiteral("SELECT TGL_TRANSAKSI, pelanggan FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = ? ORDER BY rowid"),
+                {l.kdTransaksi});
+            if (!h.next()) {
+                // Without its sale the line has no date and would never show on a card: it
+                // waits for its header instead.
+                hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
+                                              "di-Update!")
+                                   .arg(l.kdTransaksi, l.kode.toUpper());
+            } else {
+                const barang::JumlahKecil k = barang::keSatuanKecil(*b, l.satuan, l.jumlah, l.harga);
+                if (!k.dikenal)
+                    hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, "
+                                                  "jumlah dicatat 0!")
+                                       .arg(l.satuan, l.kode.toUpper());
+                Gerak g;
+                g.kode = b->kode;
+                g.tanggal = QDate::fromString(h.value(0).toString().left(10), Qt::ISODate);
+                g.noRef = l.kdTransaksi;
+                g.nama = l.nama;
+                g.namaP = h.value(1).toString();
+                g.satuan = l.satuan;
+                g.waktu = l.waktu;
+                g.keluar = k.jumlah;
+                g.harga = k.harga;
+                g.sisa = l.sisa;
+                g.ubahGudang = false;  // the cashier program moved the quantities itself
+                catatGerak(s, g);
+                tandai(l.id, "s");
+                ++hasil.tercatat;
+            }
+        }
+        if (kemajuan)
+            kemajuan(i + 1, hasil.jumlahBaris);
+    }
+    return hasil;
+}
+
+}  // namespace selvantar::kartu

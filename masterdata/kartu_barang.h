@@ -1,0 +1,107 @@
+#pragma once
+// What the stock card shows and prints of one item's log rows, and the carrying of the cashier
+// program's pending sale lines into the log. Each display is one indexed query.
+#include <functional>
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::kartu {
+
+// One log row as the card lists it; an empty quantity, price or balance stays empty.
+struct BarisKartu {
+    qint64 id = 0;
+    QString tanggal;  // "YYYY-MM-DD" as stored
+    QString noRef;
+    std::optional<double> keluar;
+    std::optional<double> masuk;
+    std::optional<double> harga;
+    QString namaP;
+    std::optional<double> sisa;
+    QString waktu;
+};
+
+struct Tampilan {
+    QVector<BarisKartu> baris;
+    std::optional<double> awal;   // opening balance; none shows "-"
+    std::optional<double> akhir;  // the last row's balance; none shows "-"
+    double totalKeluar = 0;       // empty quantities count 0
+    double totalMasuk = 0;
+    qint64 idMin = 0;  // the entry range of the rows (0 when there are none)
+    qint64 idMax = 0;
+
+    double mutasi() const { return totalMasuk - totalKeluar; }
+};
+
+// The item's rows dated mulai..sampai, by date, time of day, then entry.
+Tampilan urutTanggal(const QSqlDatabase& db, const QString& kode, const QDate& mulai, const QDate& sampai);
+
+// The item's rows entered between idMin and idMax, whatever their dates, by entry. They pass
+// through the report scratch `temp_report`, whose rows of this user alone are replaced.
+Tampilan urutMasuk(const QSqlDatabase& db, const QString& kode, qint64 idMin, qint64 idMax, const QString& userId);
+
+// ---- The printout `kmbarang` ----
+
+enum class Urutan { Tanggal, Masuk };
+
+struct PermintaanCetak {
+    QString kode;
+    QString nama;
+    Urutan urutan = Urutan::Tanggal;
+    QDate mulai, sampai;        // date order
+    qint64 idMin = 0, idMax = 0;  // entry order
+    QString teksMulai, teksSampai;  // the period as the card's boxes show it
+    QString jumlahAwal, jumlahAkhir;  // the card's opening and closing balance as shown
+};
+
+struct BarisCetak {
+    QString tanggal;
+    QString noRef;
+    double masuk = 0;
+    double keluar = 0;
+    QString nunit;
+    QString namaP;
+    double sisa = 0;
+    QString waktu;
+};
+
+struct LaporanKartu {
+    QString namaPerusahaan;
+    QString namaLaporan;  // "Laporan Keluar Masuk Barang"
+    QString periodeMulai;  // printed as start "Sampai" end
+    QString periodeSampai;
+    QString kode, nama;
+    QString jumlahAwal, jumlahAkhir;
+    QVector<BarisCetak> baris;
+    double totalMasuk = 0;
+    double totalKeluar = 0;
+};
+
+// The rows and header values the layout `kmbarang` prints for the card. Throws GalatData
+// ("Pilih nama barang dulu !") when no item is chosen.
+LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
+
+// ---- Cashier sales ----
+
+struct HasilUpdateKasir {
+    int jumlahBaris = 0;  // pending lines found; 0: nothing to do
+    int tercatat = 0;     // lines logged ('s')
+    QStringList pesan;    // notices in line order, to show after the save
+};
+
+// Carries every pending cashier sale line (Status 'b') into the log, inside the caller's save:
+// a row with the sale's date, KD_TRANSAKSI and customer, the quantity and price in small
+// units and the line's own balance; the item's period counter `keluar` grows, its quantities
+// do not. A line whose item is gone becomes 'x'; one in a unit the item does not have is
+// logged with quantity 0; one whose sale header is missing stays pending. `kemajuan` is told
+// (lines done, lines in all) after each line.
+HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan = {});
+
+}  // namespace selvantar::kartu

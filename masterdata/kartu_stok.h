@@ -1,0 +1,93 @@
+#pragma once
+// The stock log (`keluar_masuk2`): every stock-moving save writes its rows through here, inside
+// its `Simpanan`, so that the item's quantities and the logged balance move together.
+//
+//     Simpanan s(db, sesi.userId);
+//     const QString nomor = s.ambilNomor(nomorDiLayar);
+//     for (each line) {
+//         const auto k = barang::keSatuanKecil(item, line.satuan, line.jumlah, line.harga);
+//         kartu::Gerak g;
+//         g.kode = line.kode; g.tanggal = tanggal; g.noRef = nomor; g.namaP = pelanggan;
+//         g.satuan = line.satuan; g.waktu = kartu::teksWaktu(jam); g.keluar = k.jumlah; g.harga = k.harga;
+//         kartu::catatGerak(s, g);          // a purchase line calls catatPembelian instead
+//     }
+//     s.selesai();
+//
+// References (`no_ref`) and notes (`namaP`) by writer: a document's number and its partner's
+// name; "000000" with "Edit (Gd) by: "/"Edit (Et) by: " + user for a hand edit (catatKartu);
+// the cashier's KD_TRANSAKSI with the sale's customer; "StckOp"/"-" with "Stock Opname" for a
+// stock count; "Job" with the job's customer and `nomor` the job code.
+#include <optional>
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::kartu {
+
+// How dates and times of day are stored in the log, so that both sort as text.
+QString teksTanggal(const QDate& tanggal);  // "YYYY-MM-DD"
+QString teksWaktu(const QTime& waktu);      // "HH:MM:SS"
+
+// One movement of one item, quantities and price in the item's small unit.
+struct Gerak {
+    QString kode;
+    QDate tanggal;
+    QString noRef;
+    QString namaP;
+    QString satuan;   // the unit the line was entered in; empty: the item's small unit
+    QString waktu;    // teksWaktu of the saving window's clock
+    QString nama;     // empty: the item's name now
+    double masuk = 0;
+    double keluar = 0;
+    double harga = 0;
+    std::optional<double> total;  // value of the movement (stock counts, re-stock adjustments)
+    QString nomor;                // job code of a completed job's finished item
+
+    // The warehouse quantity `jumlah_akhir` moves by masuk − keluar.
+    bool ubahGudang = true;
+    // The period counters `masuk` and `keluar` grow by the movement.
+    bool tambahPenghitung = true;
+    // The balance to log when the writer counted it itself (the cashier program); otherwise
+    // the stock on hand before the movement + masuk − keluar.
+    std::optional<double> sisa;
+};
+
+struct Tercatat {
+    qint64 id = 0;    // the new log row
+    double sisa = 0;  // stock on hand after the movement, as logged
+};
+
+// Logs one movement and moves the item's quantities. Throws GalatData when the item is missing.
+Tercatat catatGerak(Simpanan& s, const Gerak& g);
+
+// A purchase line received: the movement of catatGerak (g.masuk = q small units at g.harga
+// each), then jumlah_beli += q, total_beli += nilai, harga_beli := g.harga, tgl_beli := the
+// date, and the moving-average cost over the new stock on hand.
+Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
+
+// A quantity edited by hand in the item edit (warehouse) or the display-shelf window (shelf).
+enum class Lokasi { Gudang, Etalase };
+
+struct EditJumlah {
+    QString kode;
+    QString nama;
+    QString satuan;      // the item's small unit
+    Lokasi lokasi = Lokasi::Gudang;
+    double lama = 0;     // quantity before the edit
+    double baru = 0;     // quantity after the edit
+    double stokSebelum = 0;  // stock on hand (warehouse + shelf) before the edit
+    double hpp = 0;      // the average cost the window shows
+    QString namaUser;
+    QTime waktu;         // the editing window's clock
+};
+
+// `catat_kartu`: one log row for a hand edit, reference "000000", dated today. The item's
+// quantities are the editing window's to write. Returns false (and writes nothing) when the
+// quantity did not change.
+bool catatKartu(Simpanan& s, const EditJumlah& e);
+
+}  // namespace selvantar::kartu

@@ -1,0 +1,135 @@
+-- Items and business partners: the item record, its groups and departments, the stock log,
+-- and the tables the companion cashier program writes its sales into.
+
+-- One row per item. Quantities, counters and per-unit money are in the small unit (nunit).
+CREATE TABLE IF NOT EXISTS barang (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    kode TEXT COLLATE NOCASE NOT NULL,
+    nama TEXT DEFAULT '',
+    barcode TEXT COLLATE NOCASE DEFAULT '',
+    nunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    bunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    konversi REAL DEFAULT 1,
+    jumlah_akhir REAL DEFAULT 0,
+    jumlah_etalase REAL DEFAULT 0,
+    stok_min REAL DEFAULT 1,
+    jumlah_awal REAL DEFAULT 0,
+    jumlah_beli REAL DEFAULT 0,
+    total_beli REAL DEFAULT 0,
+    masuk REAL DEFAULT 0,
+    keluar REAL DEFAULT 0,
+    tgl_beli TEXT,
+    manual REAL DEFAULT 0,
+    manual_e REAL DEFAULT 0,
+    beda REAL DEFAULT 0,
+    beda_e REAL DEFAULT 0,
+    stock_mobile REAL DEFAULT 0,
+    stock_mobile_e REAL DEFAULT 0,
+    slow TEXT DEFAULT 'N',
+    harga_beli REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    harga_jual REAL DEFAULT 0,
+    harga_jualBig REAL DEFAULT 0,
+    harga_jual1 REAL DEFAULT 0,
+    harga_jual2 REAL DEFAULT 0,
+    harga_jualBig2 REAL DEFAULT 0,
+    harga_jualBig3 REAL DEFAULT 0,
+    discount REAL DEFAULT 0,
+    perkiraan_barang TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_barang TEXT DEFAULT '',
+    perkiraan_pendapatan TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_pendapatan TEXT DEFAULT '',
+    perkiraan_hpp TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_hpp TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT 'Aktif',
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    ppn TEXT COLLATE NOCASE,
+    KD_GROUP TEXT COLLATE NOCASE DEFAULT '999',
+    kd_dept TEXT COLLATE NOCASE DEFAULT '999',
+    kd_pemasok TEXT COLLATE NOCASE DEFAULT 'CASH',
+    keterangan1 TEXT DEFAULT '',
+    keterangan2 TEXT DEFAULT '',
+    keterangan3 TEXT DEFAULT ''
+);
+-- A code is unique over all items, active or not, whatever its letter case.
+CREATE UNIQUE INDEX IF NOT EXISTS ix_barang_kode ON barang (kode);
+CREATE INDEX IF NOT EXISTS ix_barang_nama ON barang (nama);
+CREATE INDEX IF NOT EXISTS ix_barang_barcode ON barang (barcode);
+
+CREATE TABLE IF NOT EXISTS TBL_GROUP (
+    KD_GROUP TEXT COLLATE NOCASE,
+    NM_GROUP TEXT,
+    JUMLAH_DEPT REAL DEFAULT 0,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_tbl_group ON TBL_GROUP (KD_GROUP);
+
+CREATE TABLE IF NOT EXISTS TBL_DEPT (
+    CODE_DEPT TEXT COLLATE NOCASE,
+    CODE_GROUP TEXT COLLATE NOCASE,
+    NAMA_DEPT TEXT,
+    JUMLAH_BARANG REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_tbl_dept ON TBL_DEPT (CODE_GROUP, CODE_DEPT);
+
+-- The stock log: one row per movement of one item. `id` rises in the order rows are added
+-- (never reused), `tanggal` is "YYYY-MM-DD" and `waktu` "HH:MM:SS", so both sort as text.
+CREATE TABLE IF NOT EXISTS keluar_masuk2 (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    inv_code TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    nama TEXT,
+    namaP TEXT,
+    satuan TEXT,
+    waktu TEXT,
+    masuk REAL DEFAULT 0,
+    keluar REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    nomor TEXT COLLATE NOCASE
+);
+-- The stock card reads one item's rows by date (then time, then entry) or by entry.
+CREATE INDEX IF NOT EXISTS ix_keluar_masuk2_kartu ON keluar_masuk2 (inv_code, tanggal, waktu, id);
+CREATE INDEX IF NOT EXISTS ix_keluar_masuk2_urut ON keluar_masuk2 (inv_code, id);
+CREATE INDEX IF NOT EXISTS ix_keluar_masuk2_tanggal ON keluar_masuk2 (tanggal);
+
+-- Sales of the companion cashier program: one header per sale, one line per item sold, and
+-- the history copies of imported sales. Status 'b' marks what this program has not yet taken.
+CREATE TABLE IF NOT EXISTS TBL_TRANSAKSI (
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    TGL_TRANSAKSI TEXT,
+    pelanggan TEXT,
+    Status TEXT COLLATE NOCASE DEFAULT 'b'
+);
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_kd ON TBL_TRANSAKSI (KD_TRANSAKSI);
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_tgl ON TBL_TRANSAKSI (TGL_TRANSAKSI);
+
+CREATE TABLE IF NOT EXISTS TDL_DETAILTRANSAKSI (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    satuan TEXT,
+    waktu TEXT,
+    JUMLAH_BARANG REAL DEFAULT 0,
+    HARGA_BARANG REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    Status TEXT COLLATE NOCASE DEFAULT 'b'
+);
+CREATE INDEX IF NOT EXISTS ix_tdl_detail_status ON TDL_DETAILTRANSAKSI (Status);
+CREATE INDEX IF NOT EXISTS ix_tdl_detail_kd ON TDL_DETAILTRANSAKSI (KD_TRANSAKSI);
+CREATE INDEX IF NOT EXISTS ix_tdl_detail_kode ON TDL_DETAILTRANSAKSI (kode);
+
+CREATE TABLE IF NOT EXISTS TBL_TRANSAKSIHIS (
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    TGL_TRANSAKSI TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksihis_tgl ON TBL_TRANSAKSIHIS (TGL_TRANSAKSI);
+
+CREATE TABLE IF NOT EXISTS TDL_DETAILTRANSAKSIHIS (
+    KD_TRANSAKSI TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_tdl_detailhis_kd ON TDL_DETAILTRANSAKSIHIS (KD_TRANSAKSI);
