@@ -23,6 +23,7 @@
 #include "core/simpan.h"
 #include "masterdata/barang.h"
 #include "masterdata/windows/model_kartu.h"
+#include "platform/report/pratinjau.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -143,8 +144,6 @@ Kartubarang::Kartubarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     P1->setObjectName(QStringLiteral("P1"));
     P1->hide();
     Command6->hide();
-    // The printout is laid out by the report engine; until that is wired in, it stays off.
-    Command2->setEnabled(false);
 
     // ---- layout ----
     auto* barang = new QGridLayout;
@@ -230,6 +229,7 @@ Kartubarang::Kartubarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     connect(Txttgl2, &QLineEdit::textChanged, Command6, &QWidget::hide);
     connect(Command1, &QPushButton::clicked, this, &Kartubarang::tampilkan);
     connect(Command6, &QPushButton::clicked, this, &Kartubarang::smartQuery);
+    connect(Command2, &QPushButton::clicked, this, &Kartubarang::cetak);
     connect(Command3, &QPushButton::clicked, this, &Kartubarang::updateKasir);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
@@ -362,6 +362,38 @@ kartu::PermintaanCetak Kartubarang::permintaanCetak() const
     p.jumlahAwal = Text12->text();
     p.jumlahAkhir = Text13->text();
     return p;
+}
+
+platform::laporan::Laporan Kartubarang::laporanCetak(const kartu::LaporanKartu& l)
+{
+    namespace lp = platform::laporan;
+    lp::DataLaporan data({QStringLiteral("tanggal"), QStringLiteral("no_ref"), QStringLiteral("masuk"),
+                          QStringLiteral("keluar"), QStringLiteral("nunit"), QStringLiteral("namaP"),
+                          QStringLiteral("sisa"), QStringLiteral("waktu")});
+    for (const kartu::BarisCetak& b : l.baris)
+        data.tambah({b.tanggal, b.noRef, b.masuk, b.keluar, b.nunit, b.namaP, b.sisa, b.waktu});
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("kmbarang"));
+    r.setData(std::move(data));
+    r.setTeks({{QStringLiteral("Label2"), l.namaPerusahaan},
+               {QStringLiteral("Label4"), l.namaLaporan},
+               {QStringLiteral("Label6"), l.periodeMulai},
+               {QStringLiteral("Label8"), l.periodeSampai},
+               {QStringLiteral("Label16"), l.kode},
+               {QStringLiteral("Label19"), l.nama},
+               {QStringLiteral("Label28"), l.jumlahAwal},
+               {QStringLiteral("Label29"), l.jumlahAkhir}});
+    return r;
+}
+
+void Kartubarang::cetak()
+{
+    try {
+        platform::laporan::tampilkan(this, laporanCetak(kartu::siapkanCetak(db_, permintaanCetak())));
+    } catch (const GalatData& g) {
+        ui::pesan(this, g.pesan());
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
 }
 
 void Kartubarang::updateKasir()

@@ -7,6 +7,7 @@
 
 #include "core/sesi.h"
 #include "masterdata/kartu_barang.h"
+#include "platform/report/laporan.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -30,6 +31,8 @@ public:
 
     // What "Cetak" hands to the layout `kmbarang`: the rows of the order last shown.
     kartu::PermintaanCetak permintaanCetak() const;
+    // The layout `kmbarang` bound to the card's rows, with the header and balance texts set.
+    static platform::laporan::Laporan laporanCetak(const kartu::LaporanKartu& l);
 
     QLineEdit* Text2;   // code
     QLineEdit* Text4;   // name
@@ -72,6 +75,7 @@ private:
     void tampilkan();
     void tampilTanggal(bool totalBulat, bool ambilRentang);
     void smartQuery();
+    void cetak();
     void updateKasir();
     void isiInformasi(const kartu::Tampilan& t, bool totalBulat);
     void kosongkanInformasi();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/jam.h"
 #include "core/sesi.h"
@@ -15,6 +17,7 @@
 #include "masterdata/windows/Kartubarang.h"
 #include "masterdata/windows/daftar.h"
 #include "masterdata/windows/model_kartu.h"
+#include "platform/report/pratinjau.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -96,7 +99,7 @@ TEST_F(JendelaKartu, DibukaUntukHariIni)
     // No entry range at opening; the cashier update only in cashier mode.
     EXPECT_TRUE(w->Command6->isHidden());
     EXPECT_TRUE(w->Command3->isHidden());
-    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_TRUE(w->Command2->isEnabled());
     EXPECT_TRUE(perekam.semua().isEmpty());
 
     // A double click on the heading "Mutasi" shows it.
@@ -246,4 +249,60 @@ TEST_F(JendelaKartu, KartuDuaRatusRibuBarisTerbukaCepat)
     const qint64 ms = jam.elapsed();
     EXPECT_EQ(w->model()->rowCount(), jumlah);
     EXPECT_LT(ms, 2000) << "Tampilkan took " << ms << " ms";
+}
+
+TEST_F(JendelaKartu, CetakKartuKeLayoutKmbarang)
+{
+    d.jalankan(QStringLiteral("INSERT INTO perusahaan (nama) VALUES ('TOKO UJI')"));
+    ui::PerekamPesan perekam;
+    auto w = buka();
+    aturPeriode(*w, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+
+    using namespace platform::laporan;
+    const Dokumen dok =
+        Kartubarang::laporanCetak(kartu::siapkanCetak(d.db(), w->permintaanCetak())).susun();
+    ASSERT_EQ(dok.jumlahHalaman(), 1);
+    const Halaman& h = dok.halaman.first();
+    EXPECT_EQ(dok.judul, QStringLiteral("Laporan Keluar Masuk Barang"));
+    const std::pair<const char*, const char*> kepala[] = {
+        {"Label2", "TOKO UJI"},    {"Label4", "Laporan Keluar Masuk Barang"},
+        {"Label6", "01/03/2026"},  {"Label8", "31/03/2026"},
+        {"Label16", "A1"},         {"Label19", "Gula"},
+        {"Label28", "12"},         {"Label29", "20"},
+        {"Label21", "1"},          {"Label23", "1"},
+        {"lbllt", "Disiapkan,"},   {"lblrt", "Disetujui,"}};
+    for (const auto& [elemen, harap] : kepala)
+        EXPECT_EQ(h.teksDari(QString::fromLatin1(elemen)), QStringList(QString::fromLatin1(harap))) << elemen;
+    for (const char* teks : {"Periode                  :", "Halaman :", "dari", " Masuk", " Keluar", "Nomor Transaksi",
+                             "Jumlah Awal : ", "Jumlah Akhir : ", "Total :"})
+        EXPECT_TRUE(h.ada(QString::fromLatin1(teks))) << teks;
+
+    // The rows by date, time, entry; the totals over them.
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtTanggal")),
+              (QStringList{"01/03/2026", "05/03/2026", "05/03/2026"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNoRef")),
+              (QStringList{"PT0326010001", "ST0326010002", "ST0326010001"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKeluar")), (QStringList{"0.00", "1.00", "5.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSisa")), (QStringList{"25.00", "24.00", "20.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSatuan")), (QStringList{"PCS", "PCS", "PCS"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtWaktu")).first(), QStringLiteral("08:00:00"));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function1")), QStringList(QStringLiteral("13.00")));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function2")), QStringList(QStringLiteral("6.00")));
+
+    // The button opens the preview; with no item it says so instead.
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    Pratinjau* p = pratinjauTerbuka(QStringLiteral("kmbarang"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label16")), QStringList(QStringLiteral("A1")));
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    QTest::mouseClick(p->cmdTutup, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pratinjauTerbuka(QStringLiteral("kmbarang")), nullptr);
+
+    w->Text2->clear();
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(perekam.teks(), QStringList(QStringLiteral("Pilih nama barang dulu !")));
+    EXPECT_EQ(pratinjauTerbuka(QStringLiteral("kmbarang")), nullptr);
 }
