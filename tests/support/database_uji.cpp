@@ -3,6 +3,7 @@
 #include <atomic>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/database.h"
 #include "core/galat.h"
@@ -20,7 +21,14 @@ QString namaBaru()
 void isiSeed(const QSqlDatabase& db, const QString& sub)
 {
     const QDir folder(QStringLiteral(SELVANTAR_DATA_DIR) + QLatin1Char('/') + sub);
+    // A folder's seed rows ("20-ledger.sql") need its schema (":/skema/20-ledger.sql"); a test
+    // that does not link that folder gets neither.
+    QStringList terpasang;
+    for (const QString& path : skema::berkas())
+        terpasang << QFileInfo(path).fileName();
     for (const QString& nama : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        if (!terpasang.contains(nama))
+            continue;
         QFile f(folder.filePath(nama));
         if (!f.open(QIODevice::ReadOnly))
             throw Galat(QStringLiteral("tidak dapat membaca %1").arg(f.fileName()));
