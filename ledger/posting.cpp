@@ -42,6 +42,14 @@ private:
     QSqlQuery q_;
 };
 
+QStringList akunDari(const QList<BarisJurnal>& baris)
+{
+    QStringList hasil;
+    for (const BarisJurnal& b : baris)
+        hasil << b.perkiraan;
+    return hasil;
+}
+
 // Account numbers per look-up; well under the engine's limit of bound values.
 constexpr qsizetype kPerCari = 400;
 
@@ -54,12 +62,15 @@ struct Pembukuan::Siap {
           // The right-hand sides read the old row, so kredit1 gets the new saldo1.
           laba(db, QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
           baris(db, QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)")),
+          kepala(db, QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {
     }
     Perintah akun;
     Perintah laba;
     Perintah baris;
+    Perintah kepala;
 };
 
 QString pesanLinkLabaRugi() { return QStringLiteral("Ada masalah pada setup RUGI LABA !"); }
@@ -102,6 +113,13 @@ void Pembukuan::periksa(const QStringList& perkiraan)
         akunLaba();
 }
 
+Pembukuan::Siap& Pembukuan::siap()
+{
+    if (!siap_)
+        siap_ = std::make_unique<Siap>(simpanan_.db());
+    return *siap_;
+}
+
 QString Pembukuan::grupDari(const QString& perkiraan)
 {
     auto it = grup_.constFind(kunci(perkiraan));
@@ -130,13 +148,11 @@ QString Pembukuan::akunLaba()
 void Pembukuan::posting_baris(const QString& perkiraan, double debet, double kredit)
 {
     const QString grup = grupDari(perkiraan);
-    if (!siap_)
-        siap_ = std::make_unique<Siap>(simpanan_.db());
     const bool labaRugi = akun::labaRugi(grup);
     const QString laba = labaRugi ? akunLaba() : QString();
-    siap_->akun.jalankan({debet, kredit, akun::geserSaldo(grup, debet, kredit), perkiraan});
+    siap().akun.jalankan({debet, kredit, akun::geserSaldo(grup, debet, kredit), perkiraan});
     if (labaRugi)
-        siap_->laba.jalankan({kredit - debet, kredit - debet, laba});
+        siap().laba.jalankan({kredit - debet, kredit - debet, laba});
 }
 
 void Pembukuan::balikBaris(const QString& perkiraan, double debet, double kredit)
@@ -152,36 +168,37 @@ void Pembukuan::ubahBaris(const QString& perkiraan, double debet0, double kredit
 
 QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
 {
-    QStringList akunBaris;
-    for (const BarisJurnal& b : jurnal.baris)
-        akunBaris << b.perkiraan;
-    periksa(akunBaris);
+    periksa(akunDari(jurnal.baris));
 
     QString nomor = jurnal.nomor;
     if (jurnal.penomoran == Jurnal::Penomoran::DariPenghitung) {
-        nomor = jurnal.nomor.isEmpty() ? simpanan_.ambilNomor(QStringLiteral("GL"), jam::hariIni())
-                                       : simpanan_.ambilNomor(jurnal.nomor);
+        if (jurnal.nomor.isEmpty()) {
+            // One date for the whole save: reading the clock costs more than the rest of a header.
+            if (!hariIni_.isValid())
+                hariIni_ = jam::hariIni();
+            nomor = simpanan_.ambilNomor(QStringLiteral("GL"), hariIni_);
+        } else {
+            nomor = simpanan_.ambilNomor(jurnal.nomor);
+        }
     }
-    sql::jalankan(simpanan_.db(),
-                  QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {nomor, teksTanggal(jurnal.tanggal), jurnal.noRef, jurnal.keterangan, jurnal.jumlah, jurnal.kode,
-                   jurnal.status});
-    tulisBaris(nomor, jurnal.tanggal, jurnal.baris);
+    siap().kepala.jalankan({nomor, teksTanggal(jurnal.tanggal), jurnal.noRef, jurnal.keterangan, jurnal.jumlah,
+                            jurnal.kode, jurnal.status});
+    tulisSemua(nomor, jurnal.tanggal, jurnal.baris);
     return nomor;
 }
 
 void Pembukuan::tulisBaris(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
-    QStringList akunBaris;
-    for (const BarisJurnal& b : baris)
-        akunBaris << b.perkiraan;
-    periksa(akunBaris);
+    periksa(akunDari(baris));
+    tulisSemua(nomor, tanggal, baris);
+}
 
+void Pembukuan::tulisSemua(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
+{
     const QString teks = teksTanggal(tanggal);
     for (const BarisJurnal& b : baris) {
         posting_baris(b.perkiraan, b.debet, b.kredit);
-        siap_->baris.jalankan({nomor, teks, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid});
+        siap().baris.jalankan({nomor, teks, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid});
     }
 }
 

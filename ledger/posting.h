@@ -93,12 +93,16 @@ public:
 
 private:
     struct Siap;
+    Siap& siap();
+    // Posts and stores the lines; their accounts are already checked.
+    void tulisSemua(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris);
     QString grupDari(const QString& perkiraan);
     QString akunLaba();
 
     Simpanan& simpanan_;
     QHash<QString, QString> grup_;  // by account number folded to upper case
     std::optional<QString> akunLaba_;
+    QDate hariIni_;
     std::unique_ptr<Siap> siap_;
 };
 
