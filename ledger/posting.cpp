@@ -17,6 +17,9 @@ QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
 
 QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
 
+// Texts left empty are stored as '' rather than NULL, so readers compare them one way.
+QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 // A statement prepared once and run many times within one save.
 class Perintah {
 public:
@@ -181,8 +184,8 @@ QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
             nomor = simpanan_.ambilNomor(jurnal.nomor);
         }
     }
-    siap().kepala.jalankan({nomor, teksTanggal(jurnal.tanggal), jurnal.noRef, jurnal.keterangan, jurnal.jumlah,
-                            jurnal.kode, jurnal.status});
+    siap().kepala.jalankan({nomor, teksTanggal(jurnal.tanggal), teks(jurnal.noRef), teks(jurnal.keterangan),
+                            jurnal.jumlah, teks(jurnal.kode), teks(jurnal.status)});
     tulisSemua(nomor, jurnal.tanggal, jurnal.baris);
     return nomor;
 }
@@ -195,10 +198,10 @@ void Pembukuan::tulisBaris(const QString& nomor, const QDate& tanggal, const QLi
 
 void Pembukuan::tulisSemua(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
-    const QString teks = teksTanggal(tanggal);
+    const QString hari = teksTanggal(tanggal);
     for (const BarisJurnal& b : baris) {
         posting_baris(b.perkiraan, b.debet, b.kredit);
-        siap().baris.jalankan({nomor, teks, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid});
+        siap().baris.jalankan({nomor, hari, b.perkiraan, teks(b.deskripsi), b.debet, b.kredit, teks(b.valid)});
     }
 }
 

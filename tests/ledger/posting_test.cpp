@@ -234,8 +234,14 @@ TEST_F(Posting, JurnalDitulisUtuhDenganNomorDariPenghitung)
     // A number already taken in the save is used as given; no counter moves.
     j.nomor = QStringLiteral("GL0326019999");
     j.penomoran = ledger::Jurnal::Penomoran::SudahDiambil;
+    j.kode.clear();
+    j.status.clear();
     EXPECT_EQ(simpan(j), QStringLiteral("GL0326019999"));
     EXPECT_EQ(hitung(d.db(), QStringLiteral("SELECT GL FROM hitung WHERE user_id = '01'")), 43);
+    // A journal of no kind keeps '' (not NULL) in its kind and status.
+    EXPECT_EQ(hitung(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE nomor = 'GL0326019999' "
+                                            "AND kode = '' AND Status = ''")),
+              1);
 
     // Lines re-entered under a kept header add no header.
     {
