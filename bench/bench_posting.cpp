@@ -1,0 +1,324 @@
+// Posting speed: 20,000 journals of 4 lines each, posted through the journal service into a
+// company file that already holds 1,000,000 journal lines, against the same inserts and
+// updates written as bare prepared SQL. The first pair saves each journal on its own (its own
+// transaction with the save lock and the GL counter, synced to disk), as the windows save them;
+// the second posts all of them in one save, which leaves out the disk syncs and shows the
+// service's own cost. Both print journals per second and the ratio service / bare SQL.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/skema.h"
+#include "core/sql.h"
+#include "ledger/posting.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+
+namespace {
+
+constexpr int kJurnal = 20000;
+constexpr int kBarisLama = 1000000;
+const QString kUser = QStringLiteral("01");
+
+// Accounts of one sale: cost of goods against stock, cash against revenue.
+const QString kHpp = QStringLiteral("05.111");
+const QString kPersediaan = QStringLiteral("01.131");
+const QString kKas = QStringLiteral("01.111");
+const QString kPenjualan = QStringLiteral("04.111");
+const QString kLaba = QStringLiteral("03.122");
+
+double nilaiJual(int i) { return 1000.0 + (i % 97) * 12.5; }
+double nilaiHpp(int i) { return 700.0 + (i % 89) * 8.25; }
+
+// The company file with its earlier lines, built once and copied for every run.
+class Fixture {
+public:
+    Fixture()
+    {
+        uji::DatabaseUji d;
+        const QSqlDatabase db = d.db();
+        sql::jalankan(db, QStringLiteral("PRAGMA synchronous = OFF"));
+        // Indexes are built once after the bulk insert instead of row by row.
+        for (const char* ix : {"ix_djurnal_nomor", "ix_djurnal_perkiraan", "ix_djurnal_tanggal", "ix_hjurnal_nomor",
+                               "ix_hjurnal_tanggal"})
+            sql::jalankan(db, QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix)));
+        skema::jalankanSkrip(db, QStringLiteral(R"(
+            CREATE TEMP TABLE akun_d AS
+              SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
+              FROM coa WHERE tingkat = 'D' AND kode2 <> 'd';
+            BEGIN;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} / 4 - 1)
+            INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status)
+              SELECT printf('GL0120%02d%04d', i / 9999 % 100, i % 9999 + 1), date('2020-01-01', '+' || (i / 150) || ' days'),
+                     'REF' || i, 'Jurnal lama', 1000, 'um', '' FROM n;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} - 1)
+            INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
+              SELECT printf('GL0120%02d%04d', i / 4 / 9999 % 100, i / 4 % 9999 + 1),
+                     date('2020-01-01', '+' || (i / 600) || ' days'), a.perkiraan, a.deskripsi,
+                     CASE WHEN i % 2 = 0 THEN 1000 ELSE 0 END, CASE WHEN i % 2 = 1 THEN 1000 ELSE 0 END, 'Belum'
+              FROM n JOIN akun_d a ON a.k = (i * 7) % (SELECT COUNT(*) FROM akun_d);
+            COMMIT;
+            DROP TABLE akun_d
+        )").replace(QStringLiteral("{N}"), QString::number(kBarisLama)));
+        skema::terapkan(db);  // the indexes again
+        path_ = dir_.filePath(QStringLiteral("fixture.db"));
+        if (!QFile::copy(d.path(), path_))
+            throw Galat(QStringLiteral("fixture tidak dapat disalin"));
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// A fresh copy of the fixture, opened as the program opens a company file.
+class Salinan {
+public:
+    Salinan()
+    {
+        const QString path = dir_.filePath(QStringLiteral("data.db"));
+        QFile::copy(fixture().path(), path);
+        // Let the copy reach the disk first, so its write-back does not slow the syncs measured.
+        ::sync();
+        if (auto alasan = database::bukaFile(path, nama_))
+            throw Galat(*alasan);
+    }
+    ~Salinan() { database::tutup(nama_); }
+    QSqlDatabase db() const { return QSqlDatabase::database(nama_); }
+
+private:
+    QTemporaryDir dir_;
+    QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
+    static inline int jumlah_ = 0;
+};
+
+ledger::Jurnal jurnal(int i)
+{
+    ledger::Jurnal j;
+    j.tanggal = QDate(2026, 3, 1).addDays(i % 28);
+    j.noRef = QStringLiteral("ST%1").arg(i);
+    j.keterangan = QStringLiteral("Penjualan tunai");
+    j.kode = QStringLiteral("pj");
+    j.jumlah = nilaiJual(i) + nilaiHpp(i);
+    j.baris = {{kKas, QStringLiteral("Kas"), nilaiJual(i), 0},
+               {kPenjualan, QStringLiteral("Penjualan Barang Dagang"), 0, nilaiJual(i)},
+               {kHpp, QStringLiteral("Harga Pokok Penjualan"), nilaiHpp(i), 0},
+               {kPersediaan, QStringLiteral("Persediaan Barang Dagang"), 0, nilaiHpp(i)}};
+    return j;
+}
+
+// What the service writes, as hand-written SQL: statements prepared once, every value known
+// up front (classes, the profit account), no checks.
+class SqlPolos {
+public:
+    explicit SqlPolos(const QSqlDatabase& db)
+        : mulai_(siap(db, "BEGIN IMMEDIATE")),
+          selesai_(siap(db, "COMMIT")),
+          kunci_(siap(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
+          lepas_(siap(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
+          bacaGl_(siap(db, "SELECT GL FROM hitung WHERE user_id = ?")),
+          naikGl_(siap(db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ?")),
+          header_(siap(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)")),
+          akun_(siap(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+                         "WHERE perkiraan = ?")),
+          laba_(siap(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          baris_(siap(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+    {
+    }
+
+    void mulai()
+    {
+        jalankan(*mulai_, {});
+        jalankan(*kunci_, {});
+    }
+    void selesai()
+    {
+        jalankan(*lepas_, {});
+        jalankan(*selesai_, {});
+    }
+    void tulis(const ledger::Jurnal& j)
+    {
+        jalankan(*bacaGl_, {kUser});
+        bacaGl_->next();
+        const int gl = bacaGl_->value(0).toInt();
+        bacaGl_->finish();
+        const QString nomor = QStringLiteral("GL0326%1%2").arg(kUser).arg((gl + 1) % 10000, 4, 10, QLatin1Char('0'));
+        jalankan(*naikGl_, {kUser});
+        const QString tanggal = j.tanggal.toString(Qt::ISODate);
+        jalankan(*header_, {nomor, tanggal, j.noRef, j.keterangan, j.jumlah, j.kode, j.status});
+        for (const ledger::BarisJurnal& b : j.baris) {
+            const bool debetNormal = b.perkiraan != kPenjualan;
+            jalankan(*akun_, {b.debet, b.kredit, debetNormal ? b.debet - b.kredit : b.kredit - b.debet, b.perkiraan});
+            if (b.perkiraan == kPenjualan || b.perkiraan == kHpp)
+                jalankan(*laba_, {b.kredit - b.debet, b.kredit - b.debet, kLaba});
+            jalankan(*baris_, {nomor, tanggal, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid});
+        }
+    }
+
+private:
+    static std::unique_ptr<QSqlQuery> siap(const QSqlDatabase& db, const char* teks)
+    {
+        auto q = std::make_unique<QSqlQuery>(db);
+        if (!q->prepare(QString::fromLatin1(teks)))
+            throw Galat(q->lastError().text());
+        return q;
+    }
+    static void jalankan(QSqlQuery& q, const QVariantList& nilai)
+    {
+        for (int i = 0; i < nilai.size(); ++i)
+            q.bindValue(i, nilai[i]);
+        if (!q.exec())
+            throw Galat(q.lastError().text());
+    }
+    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, bacaGl_, naikGl_, header_, akun_, laba_, baris_;
+};
+
+template <typename F>
+double waktu(F f)
+{
+    const auto awal = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+}
+
+struct Hasil {
+    double layanan = 0.0;  // seconds
+    double sql = 0.0;
+};
+std::map<std::string, Hasil> hasil;
+
+void lapor(benchmark::State& state, const char* nama, const Hasil& h)
+{
+    state.SetIterationTime(h.layanan);
+    state.counters["layanan_jurnal/s"] = kJurnal / h.layanan;
+    state.counters["sql_jurnal/s"] = kJurnal / h.sql;
+    state.counters["rasio"] = h.layanan / h.sql;
+    hasil[nama] = h;
+}
+
+// One save per journal, as the windows save. Both ways run on their own copy of the fixture
+// in alternating blocks of journals, so that a slow spell of the disk falls on both alike.
+void BM_SatuSimpanPerJurnal(benchmark::State& state)
+{
+    constexpr int kBlok = 500;
+    for (auto _ : state) {
+        Salinan a;
+        Salinan b;
+        Hasil h;
+        for (int awal = 0; awal < kJurnal; awal += kBlok) {
+            const int akhir = std::min(kJurnal, awal + kBlok);
+            h.layanan += waktu([&] {
+                for (int i = awal; i < akhir; ++i) {
+                    Simpanan s(a.db(), kUser);
+                    ledger::tulisJurnal(s, jurnal(i));
+                    s.selesai();
+                }
+            });
+            h.sql += waktu([&] {
+                SqlPolos p(b.db());
+                for (int i = awal; i < akhir; ++i) {
+                    p.mulai();
+                    p.tulis(jurnal(i));
+                    p.selesai();
+                }
+            });
+        }
+        lapor(state, "Satu simpan per jurnal", h);
+    }
+}
+
+// All journals in one save: no disk syncs in between, so this shows the service's own cost.
+// Three rounds, each on fresh copies, the order switching; the medians are compared.
+void BM_SemuaDalamSatuSimpan(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<double> layanan;
+        std::vector<double> sql;
+        for (int putaran = 0; putaran < 3; ++putaran) {
+            const auto lewatLayanan = [&] {
+                Salinan a;
+                layanan.push_back(waktu([&] {
+                    Simpanan s(a.db(), kUser);
+                    ledger::Pembukuan p(s);
+                    for (int i = 0; i < kJurnal; ++i)
+                        p.tulisJurnal(jurnal(i));
+                    s.selesai();
+                }));
+            };
+            const auto lewatSql = [&] {
+                Salinan b;
+                sql.push_back(waktu([&] {
+                    SqlPolos p(b.db());
+                    p.mulai();
+                    for (int i = 0; i < kJurnal; ++i)
+                        p.tulis(jurnal(i));
+                    p.selesai();
+                }));
+            };
+            if (putaran % 2 == 0) {
+                lewatLayanan();
+                lewatSql();
+            } else {
+                lewatSql();
+                lewatLayanan();
+            }
+        }
+        std::sort(layanan.begin(), layanan.end());
+        std::sort(sql.begin(), sql.end());
+        lapor(state, "Semua dalam satu simpan", {layanan[1], sql[1]});
+    }
+}
+
+BENCHMARK(BM_SatuSimpanPerJurnal)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SemuaDalamSatuSimpan)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        std::printf("Menyiapkan %d baris jurnal lama...\n", kBarisLama);
+        std::fflush(stdout);
+        fixture();
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const Galat& g) {
+        std::fprintf(stderr, "%s\n", g.pesan().toLocal8Bit().constData());
+        return 1;
+    }
+    benchmark::Shutdown();
+    for (const auto& [judul, h] : hasil) {
+        std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, rasio %.2f (target <= 1.5)\n",
+                    judul.c_str(), kJurnal / h.layanan, kJurnal / h.sql, h.layanan / h.sql);
+    }
+    return 0;
+}

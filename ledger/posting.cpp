@@ -1,0 +1,215 @@
+#include "ledger/posting.h"
+
+#include <QSqlError>
+#include <QVariantList>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/akun.h"
+
+namespace selvantar::ledger {
+namespace {
+
+// Account numbers compare without regard to case, as the database compares them.
+QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
+
+QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
+
+// Texts left empty are stored as '' rather than NULL, so readers compare them one way.
+QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// A statement prepared once and run many times within one save.
+class Perintah {
+public:
+    Perintah(const QSqlDatabase& db, const QString& teks) : q_(db)
+    {
+        q_.setForwardOnly(true);
+        if (!q_.prepare(teks))
+            gagal();
+    }
+    void jalankan(const QVariantList& nilai)
+    {
+        for (int i = 0; i < nilai.size(); ++i)
+            q_.bindValue(i, nilai[i]);
+        if (!q_.exec())
+            gagal();
+    }
+
+private:
+    [[noreturn]] void gagal() const
+    {
+        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q_.lastError().text()));
+    }
+    QSqlQuery q_;
+};
+
+QStringList akunDari(const QList<BarisJurnal>& baris)
+{
+    QStringList hasil;
+    for (const BarisJurnal& b : baris)
+        hasil << b.perkiraan;
+    return hasil;
+}
+
+// Account numbers per look-up; well under the engine's limit of bound values.
+constexpr qsizetype kPerCari = 400;
+
+}  // namespace
+
+struct Pembukuan::Siap {
+    explicit Siap(const QSqlDatabase& db)
+        : akun(db, QStringLiteral("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, "
+                                  "saldo1 = saldo1 + ? WHERE perkiraan = ?")),
+          // The right-hand sides read the old row, so kredit1 gets the new saldo1.
+          laba(db, QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          baris(db, QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)")),
+          kepala(db, QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+    {
+    }
+    Perintah akun;
+    Perintah laba;
+    Perintah baris;
+    Perintah kepala;
+};
+
+QString pesanLinkLabaRugi() { return QStringLiteral("Ada masalah pada setup RUGI LABA !"); }
+
+Pembukuan::Pembukuan(Simpanan& simpanan) : simpanan_(simpanan) {}
+
+Pembukuan::~Pembukuan() = default;
+
+void Pembukuan::periksa(const QStringList& perkiraan)
+{
+    QStringList belum;
+    for (const QString& p : perkiraan) {
+        if (!grup_.contains(kunci(p)) && !belum.contains(p, Qt::CaseInsensitive))
+            belum << p;
+    }
+    for (qsizetype awal = 0; awal < belum.size(); awal += kPerCari) {
+        const QStringList bagian = belum.mid(awal, kPerCari);
+        QStringList tanda;
+        QVariantList nilai;
+        for (const QString& p : bagian) {
+            tanda << QStringLiteral("?");
+            nilai << p;
+        }
+        // Only the number of "?" is built here; the numbers themselves are bound.
+        QSqlQuery q = sql::jalankan(simpanan_.db(),
+                                    QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan IN (%1)")
+                                        .arg(tanda.join(QLatin1Char(','))),
+                                    nilai);
+        while (q.next())
+            grup_.insert(kunci(q.value(0).toString()), q.value(1).toString());
+    }
+    bool adaLabaRugi = false;
+    for (const QString& p : perkiraan) {
+        const auto it = grup_.constFind(kunci(p));
+        if (it == grup_.constEnd())
+            throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(p));
+        adaLabaRugi = adaLabaRugi || akun::labaRugi(*it);
+    }
+    if (adaLabaRugi)
+        akunLaba();
+}
+
+Pembukuan::Siap& Pembukuan::siap()
+{
+    if (!siap_)
+        siap_ = std::make_unique<Siap>(simpanan_.db());
+    return *siap_;
+}
+
+QString Pembukuan::grupDari(const QString& perkiraan)
+{
+    auto it = grup_.constFind(kunci(perkiraan));
+    if (it == grup_.constEnd()) {
+        periksa({perkiraan});
+        it = grup_.constFind(kunci(perkiraan));
+    }
+    return *it;
+}
+
+QString Pembukuan::akunLaba()
+{
+    if (!akunLaba_) {
+        // The first link row of the role, as stored; it must name an existing account.
+        const auto nomor = sql::satuNilai(simpanan_.db(),
+                                          QStringLiteral("SELECT c.perkiraan FROM penghubung p "
+                                                         "LEFT JOIN coa c ON c.perkiraan = p.perkiraan "
+                                                         "WHERE p.kode = 'rl' ORDER BY p.rowid LIMIT 1"));
+        if (!nomor || nomor->isNull())
+            throw GalatData(pesanLinkLabaRugi());
+        akunLaba_ = nomor->toString();
+    }
+    return *akunLaba_;
+}
+
+void Pembukuan::posting_baris(const QString& perkiraan, double debet, double kredit)
+{
+    const QString grup = grupDari(perkiraan);
+    const bool labaRugi = akun::labaRugi(grup);
+    const QString laba = labaRugi ? akunLaba() : QString();
+    siap().akun.jalankan({debet, kredit, akun::geserSaldo(grup, debet, kredit), perkiraan});
+    if (labaRugi)
+        siap().laba.jalankan({kredit - debet, kredit - debet, laba});
+}
+
+void Pembukuan::balikBaris(const QString& perkiraan, double debet, double kredit)
+{
+    // Both sides go back, so a line that carries a debit and a credit is undone whole.
+    posting_baris(perkiraan, -debet, -kredit);
+}
+
+void Pembukuan::ubahBaris(const QString& perkiraan, double debet0, double kredit0, double debet1, double kredit1)
+{
+    posting_baris(perkiraan, debet1 - debet0, kredit1 - kredit0);
+}
+
+QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
+{
+    periksa(akunDari(jurnal.baris));
+
+    QString nomor = jurnal.nomor;
+    if (jurnal.penomoran == Jurnal::Penomoran::DariPenghitung) {
+        if (jurnal.nomor.isEmpty()) {
+            // One date for the whole save: reading the clock costs more than the rest of a header.
+            if (!hariIni_.isValid())
+                hariIni_ = jam::hariIni();
+            nomor = simpanan_.ambilNomor(QStringLiteral("GL"), hariIni_);
+        } else {
+            nomor = simpanan_.ambilNomor(jurnal.nomor);
+        }
+    }
+    siap().kepala.jalankan({nomor, teksTanggal(jurnal.tanggal), teks(jurnal.noRef), teks(jurnal.keterangan),
+                            jurnal.jumlah, teks(jurnal.kode), teks(jurnal.status)});
+    tulisSemua(nomor, jurnal.tanggal, jurnal.baris);
+    return nomor;
+}
+
+void Pembukuan::tulisBaris(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
+{
+    periksa(akunDari(baris));
+    tulisSemua(nomor, tanggal, baris);
+}
+
+void Pembukuan::tulisSemua(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
+{
+    const QString hari = teksTanggal(tanggal);
+    for (const BarisJurnal& b : baris) {
+        posting_baris(b.perkiraan, b.debet, b.kredit);
+        siap().baris.jalankan({nomor, hari, b.perkiraan, teks(b.deskripsi), b.debet, b.kredit, teks(b.valid)});
+    }
+}
+
+QString tulisJurnal(Simpanan& simpanan, const Jurnal& jurnal) { return Pembukuan(simpanan).tulisJurnal(jurnal); }
+
+void posting_baris(Simpanan& simpanan, const QString& perkiraan, double debet, double kredit)
+{
+    Pembukuan(simpanan).posting_baris(perkiraan, debet, kredit);
+}
+
+}  // namespace selvantar::ledger

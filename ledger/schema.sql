@@ -1,0 +1,112 @@
+-- General ledger: chart of accounts, class names, link accounts, journals.
+
+-- One row per account. `grup` keeps the engine's exact comparison: the posting rule tests the
+-- class name case-sensitively. Levels and codes are compared without regard to case.
+CREATE TABLE IF NOT EXISTS coa (
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT,
+    tingkat TEXT COLLATE NOCASE,
+    grup TEXT,
+    grup2 TEXT,
+    grup3 TEXT,
+    sak TEXT,
+    kode TEXT COLLATE NOCASE,
+    kode2 TEXT COLLATE NOCASE,
+    Link TEXT COLLATE NOCASE,
+    debet1 REAL DEFAULT 0,
+    kredit1 REAL DEFAULT 0,
+    saldo1 REAL DEFAULT 0,
+    saldo REAL DEFAULT 0,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    debet2 REAL DEFAULT 0,
+    kredit2 REAL DEFAULT 0,
+    saldo2 REAL DEFAULT 0,
+    debet3 REAL DEFAULT 0,
+    kredit3 REAL DEFAULT 0,
+    saldo3 REAL DEFAULT 0,
+    b1 REAL DEFAULT 0,
+    b2 REAL DEFAULT 0,
+    b3 REAL DEFAULT 0,
+    b4 REAL DEFAULT 0,
+    b5 REAL DEFAULT 0,
+    b6 REAL DEFAULT 0,
+    b7 REAL DEFAULT 0,
+    b8 REAL DEFAULT 0,
+    b9 REAL DEFAULT 0,
+    b10 REAL DEFAULT 0,
+    b11 REAL DEFAULT 0,
+    b12 REAL DEFAULT 0,
+    tahun TEXT
+);
+-- One row per account number, so a posting always finds exactly one account to move.
+CREATE UNIQUE INDEX IF NOT EXISTS ix_coa_perkiraan ON coa (perkiraan);
+CREATE INDEX IF NOT EXISTS ix_coa_tingkat ON coa (tingkat, perkiraan);
+
+-- Display names of the six classes.
+CREATE TABLE IF NOT EXISTS psak (
+    grup TEXT,
+    sak TEXT
+);
+
+-- One row per class for the grouped statements.
+CREATE TABLE IF NOT EXISTS coakelompok (
+    kelompok TEXT,
+    sak TEXT,
+    kode TEXT COLLATE NOCASE
+);
+
+-- Link accounts of the accounting windows, one row per role.
+CREATE TABLE IF NOT EXISTS penghubung (
+    kode TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_penghubung_kode ON penghubung (kode);
+
+-- Link accounts of the cashier import and the customer vouchers, one row per role.
+CREATE TABLE IF NOT EXISTS penghubung1 (
+    kode TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    deskripsi TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_penghubung1_kode ON penghubung1 (kode);
+
+-- Journal headers.
+CREATE TABLE IF NOT EXISTS hjurnal (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    jumlah REAL DEFAULT 0,
+    kode TEXT COLLATE NOCASE,
+    Status TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_hjurnal_nomor ON hjurnal (nomor);
+CREATE INDEX IF NOT EXISTS ix_hjurnal_tanggal ON hjurnal (tanggal, kode);
+
+-- Journal lines; `ID` orders the lines of one date.
+CREATE TABLE IF NOT EXISTS djurnal (
+    ID INTEGER PRIMARY KEY,
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    perkiraan TEXT COLLATE NOCASE,
+    deskripsi TEXT,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    valid TEXT COLLATE NOCASE,
+    saldo REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_djurnal_nomor ON djurnal (nomor);
+CREATE INDEX IF NOT EXISTS ix_djurnal_perkiraan ON djurnal (perkiraan, tanggal);
+CREATE INDEX IF NOT EXISTS ix_djurnal_tanggal ON djurnal (tanggal);
+
+-- The negated amounts of the lines of a journal under edit, per user.
+CREATE TABLE IF NOT EXISTS editjurnal (
+    ID INTEGER PRIMARY KEY,
+    user_id TEXT COLLATE NOCASE,
+    perkiraan TEXT COLLATE NOCASE,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_editjurnal_user ON editjurnal (user_id);

@@ -1,0 +1,5 @@
+#pragma once
+namespace selvantar {
+// Registers the general ledger's windows by name.
+void daftarJendelaLedger();
+}
