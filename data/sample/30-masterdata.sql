@@ -17,3 +17,9 @@ INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu
   ('B001', '2026-01-10', '000000', 'Gula Pasir 1 kg', 'Edit (Gd) by: ADMIN', 'PCS', '09:15:00', 24, 0, 14000, 48),
   ('B001', '2026-01-15', '000000', 'Gula Pasir 1 kg', 'Edit (Gd) by: ADMIN', 'PCS', '16:40:12', 0, 8, 14000, 40),
   ('B004', '2026-01-20', '000000', 'Sabun Mandi 90 g', 'Edit (Gd) by: ADMIN', 'PCS', '10:05:30', 0, 2, 3000, 46);
+
+-- The demo items post to the trading accounts of the chart of accounts.
+UPDATE barang SET
+  perkiraan_barang = '01.131', deskripsi_barang = 'Persediaan Barang Dagang',
+  perkiraan_pendapatan = '04.111', deskripsi_pendapatan = 'Penjualan Barang Dagang',
+  perkiraan_hpp = '05.111', deskripsi_hpp = 'Harga Pokok Penjualan';
