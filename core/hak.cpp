@@ -1,5 +1,6 @@
 #include "core/hak.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/sesi.h"
@@ -7,76 +8,128 @@
 namespace selvantar::hak {
 namespace {
 
-QList<Kendali> buatTabel()
+// One row per position: its page and captions in the add-user window and the rights editor,
+// and the controls a refused position switches off.
+struct BarisPosisi {
+    int posisi;
+    const char* halaman;
+    const char* judul;
+    const char* judulEdit;  // null when the rights editor shows the same caption
+    QList<std::pair<Jenis, const char*>> kendali;
+};
+
+const QList<BarisPosisi>& barisAkuntansi()
 {
     using enum Jenis;
-    const std::pair<int, QList<std::pair<Jenis, const char*>>> baris[] = {
-        {1, {{Menu, "mjurnal"}}},
-        {2, {{Menu, "m11"}, {Ikon, "ikon1"}, {Area, "Label5"}}},
-        {3, {{Menu, "m12"}}},
-        {4, {{Menu, "m2"}}},
-        {5, {{Menu, "m21"}, {Ikon, "ikon2"}, {Area, "Label6"}}},
-        {6, {{Menu, "m22"}}},
-        {7, {{Menu, "m25"}}},
-        {8, {{Menu, "m4"}}},
-        {9, {{Menu, "m41"}, {Ikon, "ikon3"}, {Area, "Label7"}}},
-        {10, {{Menu, "m42"}}},
-        {11, {{Menu, "m44"}}},
-        {12, {{Kotak, "CEditHpp"}}},
-        {13, {{Menu, "m5"}}},
-        {14, {{Menu, "m51"}, {Ikon, "ikon6"}, {Area, "Label17"}}},
-        {15, {{Menu, "m52"}}},
-        {16, {{Menu, "m3"}}},
-        {17, {{Menu, "m31"}, {Ikon, "ikon7"}, {Area, "Label21"}}},
-        {18, {{Menu, "m32"}}},
-        {19, {{Menu, "m6"}}},
-        {20, {{Menu, "m61"}, {Ikon, "ikon4"}, {Area, "Label8"}}},
-        {21, {{Menu, "m64"}}},
-        {22, {{Menu, "m62"}, {Area, "Label13"}}},
-        {23, {{Menu, "m63"}, {Area, "Label18"}}},
-        {24, {{Menu, "m7"}}},
-        {25, {{Menu, "m71"}, {Ikon, "ikon5"}, {Area, "Label9"}}},
-        {26, {{Menu, "m72"}, {Menu, "MnP"}}},
-        {27, {{Menu, "m8"}}},
-        {28, {{Menu, "m82"}, {Menu, "mks"}, {Area, "Label20"}}},
-        {29, {{Menu, "m83"}, {Kotak, "CDsaldo"}, {Area, "Label15"}}},
-        {30, {{Menu, "m85"}}},
-        {31, {{Menu, "m86"}}},
-        {32, {{Menu, "mpass"}}},
-        {33, {{Menu, "m101"}}},
-        {34, {{Kotak, "CBbantu"}}},
-        {35, {{Menu, "mfile"}}},
-        {36, {{Menu, "m"}, {Menu, "m89"}}},
-        {37, {{Menu, "m15"}, {Area, "Label10"}}},
-        {38, {{Menu, "m73"}, {Area, "Label14"}}},
-        {39, {{Menu, "m75"}, {Area, "Label19"}, {Kotak, "CEtalase"}}},
+    static const QList<BarisPosisi> baris = {
+        {1, "Jurnal", "Jurnal", nullptr, {{Menu, "mjurnal"}}},
+        {2, "Jurnal", "Melihat Jurnal", nullptr, {{Menu, "m11"}, {Ikon, "ikon1"}, {Area, "Label5"}}},
+        {3, "Jurnal", "Membuat Jurnal baru", nullptr, {{Menu, "m12"}}},
+        {4, "Penjualan", "Penjualan", nullptr, {{Menu, "m2"}}},
+        {5, "Penjualan", "Membuat Transaksi Baru", nullptr, {{Menu, "m21"}, {Ikon, "ikon2"}, {Area, "Label6"}}},
+        {6, "Penjualan", "Melihat Daftar Order", nullptr, {{Menu, "m22"}}},
+        {7, "Penjualan", "Melihat Daftar transaksi", "Melihat Daftar Transaksi", {{Menu, "m25"}}},
+        {8, "Pembelian", "Pembelian", nullptr, {{Menu, "m4"}}},
+        {9, "Pembelian", "Membuat Transaksi Baru", nullptr, {{Menu, "m41"}, {Ikon, "ikon3"}, {Area, "Label7"}}},
+        {10, "Pembelian", "Melihat Daftar Order", nullptr, {{Menu, "m42"}}},
+        {11, "Pembelian", "Melihat Daftar Transaksi", nullptr, {{Menu, "m44"}}},
+        {12, "Pembelian", "Melihat/Edit Harga Beli / HPP", "Melihat/Edit Harga Beli/HPP", {{Kotak, "CEditHpp"}}},
+        {13, "Hutang", "Hutang", nullptr, {{Menu, "m5"}}},
+        {14, "Hutang", "Membuat Transaksi Baru", nullptr, {{Menu, "m51"}, {Ikon, "ikon6"}, {Area, "Label17"}}},
+        {15, "Hutang", "Melihat Daftar Hutang", nullptr, {{Menu, "m52"}}},
+        {16, "Piutang", "Piutang", nullptr, {{Menu, "m3"}}},
+        {17, "Piutang", "Membuat Transaksi Baru", nullptr, {{Menu, "m31"}, {Ikon, "ikon7"}, {Area, "Label21"}}},
+        {18, "Piutang", "Melihat Daftar Piutang", nullptr, {{Menu, "m32"}}},
+        {19, "Kas Bank BG", "Kas - Bank - BG", nullptr, {{Menu, "m6"}}},
+        {20, "Kas Bank BG", "Membuat Trans. Baru", nullptr, {{Menu, "m61"}, {Ikon, "ikon4"}, {Area, "Label8"}}},
+        {21, "Kas Bank BG", "Mengisi Data BG", "Isi Data BG", {{Menu, "m64"}}},
+        {22, "Kas Bank BG", "Merubah Daftar Bank", "Melihat Daftar Bank", {{Menu, "m62"}, {Area, "Label13"}}},
+        {23, "Kas Bank BG", "Melihat Daftar BG", nullptr, {{Menu, "m63"}, {Area, "Label18"}}},
+        {24, "Persediaan", "Persediaan", nullptr, {{Menu, "m7"}}},
+        {25, "Persediaan", "Melihat Daftar Brng", "Melihat Daftar  Barang",
+         {{Menu, "m71"}, {Ikon, "ikon5"}, {Area, "Label9"}}},
+        {26, "Persediaan", "Stock Opname", "Melakukan Stock Opname atau penyesuaian  jumlah barang",
+         {{Menu, "m72"}, {Menu, "MnP"}}},
+        {27, "Lain-lain", "Lain - Lain", nullptr, {{Menu, "m8"}}},
+        {28, "Lain-lain", "Rekonsiliasi / Konsolidasi", "Melakukan Rekonsiliasi / Konsolidasi",
+         {{Menu, "m82"}, {Menu, "mks"}, {Area, "Label20"}}},
+        {29, "Lain-lain", "Melihat Saldo Perkiraan", nullptr, {{Menu, "m83"}, {Kotak, "CDsaldo"}, {Area, "Label15"}}},
+        {30, "File", "Membuka Laporan", nullptr, {{Menu, "m85"}}},
+        {31, "Lain-lain", "Mengkonfirmasi Hrg Jual", "Mengkonfirmasi Harga Jual saat di jual di bawah HPP",
+         {{Menu, "m86"}}},
+        {32, "Lain-lain", "Pengaturan Password", "Bisa melakukan Pengaturan Password dan membuat user baru",
+         {{Menu, "mpass"}}},
+        {33, "File", "Mengubah Lokasi Database", nullptr, {{Menu, "m101"}}},
+        {34, "Lain-lain", "Melihat Buku Bantu", nullptr, {{Kotak, "CBbantu"}}},
+        {35, "File", "File", nullptr, {{Menu, "mfile"}}},
+        {36, "File", "Membuat Data Baru", "Membuat data baru dan Setting aplikasi ", {{Menu, "m"}, {Menu, "m89"}}},
+        {37, "Jurnal", "Import Jurnal dari kasir", nullptr, {{Menu, "m15"}, {Area, "Label10"}}},
+        {38, "Persediaan", "Melakukan Costing", nullptr, {{Menu, "m73"}, {Area, "Label14"}}},
+        {39, "Persediaan", "Melakukan Mutasi Brg", "Melakukan Mutasi Brng",
+         {{Menu, "m75"}, {Area, "Label19"}, {Kotak, "CEtalase"}}},
         // The plain "&Reset" item follows the reset right too: a user refused the reset must not
         // reach the same window through the other item.
-        {40, {{Menu, "m87"}, {Menu, "mrst"}}},
-        {41, {{Menu, "m99"}}},
-        {42, {{Menu, "m991"}, {Area, "Label22"}}},
-        {43, {{Menu, "mpr"}}},
-        {44, {{Kotak, "CCommand1"}}},
-        {45, {{Kotak, "CCommand2"}}},
-        {46, {{Kotak, "CCommand3"}}},
-        {47, {{Kotak, "CCommand4"}}},
-        {48, {{Kotak, "CCommand5"}}},
-        {49, {{Kotak, "CCommand6"}}},
-        {50, {{Kotak, "CCommand7"}}},
-        {51, {{Kotak, "CTrJual"}}},
-        {52, {{Kotak, "COrJual"}}},
-        {53, {{Kotak, "CRtJual"}}},
-        {54, {{Kotak, "CTrBeli"}}},
-        {55, {{Kotak, "COrBeli"}}},
-        {56, {{Kotak, "CRtBeli"}}},
-        {57, {{Pengingat, "Command3"}}},
-        {58, {{Pengingat, "Command2"}}},
-        {59, {{Kotak, "EditJual"}}},
+        {40, "Lain-lain", "Setting Aplikasi / Reset", "Bisa melakukan Reset (Unlock Saving)",
+         {{Menu, "m87"}, {Menu, "mrst"}}},
+        {41, "File", "Melakukan BackUp/Compres", "Melakukan BackUp/Compact", {{Menu, "m99"}}},
+        {42, "Persediaan", "Merakit / campur Barang", "Melakukan Assembling (Merakit / Mencampur) Barang",
+         {{Menu, "m991"}, {Area, "Label22"}}},
+        {43, "Lain-lain", "Password Kasir", "Bisa Melakukan Pengaturan Password Kasir (Selvantar Cashier)",
+         {{Menu, "mpr"}}},
+        {44, "File", "Buku Besar", nullptr, {{Kotak, "CCommand1"}}},
+        {45, "File", "Kas-Bank-BG", nullptr, {{Kotak, "CCommand2"}}},
+        {46, "File", "Pembelian", nullptr, {{Kotak, "CCommand3"}}},
+        {47, "File", "Penjualan", nullptr, {{Kotak, "CCommand4"}}},
+        {48, "File", "Hutang", nullptr, {{Kotak, "CCommand5"}}},
+        {49, "File", "Piutang", nullptr, {{Kotak, "CCommand6"}}},
+        {50, "File", "Barang", nullptr, {{Kotak, "CCommand7"}}},
+        {51, "Penjualan", "Membuat Transaksi Penjualan", nullptr, {{Kotak, "CTrJual"}}},
+        {52, "Penjualan", "Membuat Order Penjualan", nullptr, {{Kotak, "COrJual"}}},
+        {53, "Penjualan", "Membuat Retur Penjualan", nullptr, {{Kotak, "CRtJual"}}},
+        {54, "Pembelian", "Membuat Transaksi Pembelian", nullptr, {{Kotak, "CTrBeli"}}},
+        {55, "Pembelian", "Membuat Order Pembelian", nullptr, {{Kotak, "COrBeli"}}},
+        {56, "Pembelian", "Membuat Retur Pembelian", nullptr, {{Kotak, "CRtBeli"}}},
+        {57, "Pembelian", "Aktifkan Fasilitas Pengingat Order Pembelian", nullptr, {{Pengingat, "Command3"}}},
+        {58, "Penjualan", "Aktifkan Fasilitas Pengingat Order Penjualan", nullptr, {{Pengingat, "Command2"}}},
+        {59, "Penjualan", "Boleh Merubah Harga Jual", nullptr, {{Kotak, "EditJual"}}},
     };
+    return baris;
+}
+
+// The cashier program's positions: captions in the add-user window and, where different, in
+// the rights editor. They switch nothing off here; 20 to 23 forbid when ticked.
+const std::pair<const char*, const char*> judulKasir[] = {
+    {"Menu File", nullptr},
+    {"Menghitung Ulang Persediaan ", "Menghitung ulang persediaan"},
+    {"Merubah Lokasi Database", nullptr},
+    {"Melakukan BackUp Database", "Melakukan BackUp"},
+    {"Melihat Daftar Barang ", "Melihat Daftar Barang"},
+    {"Membuat Grup Barang", nullptr},
+    {"Membuat Departemen Barang ", "Membuat Departemen Barang"},
+    {"Setup Nota Penjualan ", "Setup Nota Penjualan"},
+    {"Melihat Daftar Pelanggan ", "Melihat Daftar Pelanggan"},
+    {"Membuka Laporan ", "Membuka Laporan"},
+    {"Transaksi ", "Menu Transaksi"},
+    {"Transaksi Penjualan ", "Transaksi Penjualan"},
+    {"Mencetak Ulang Nota", "Mencetak ulang Struk "},
+    {"Setup Properties", nullptr},
+    {"Setup ", "Menu Setup "},
+    {"Lain-lain ", "Menu Lain-lain"},
+    {"Edit Password ", nullptr},
+    {"Melihat Barang yang dihapus ", "Melihat Barang yang di hapus"},
+    {"Reset ", nullptr},
+    {"Tidak boleh Merubah Harga Jual", "Tidak boleh merubah Harga Jual"},
+    {"Tidak boleh Merubah Diskon", nullptr},
+    {"Tidak boleh Merubah Harga (Page Up)", nullptr},
+    {"Tidak boleh Menonaktifkan Fastkey", "Tidak boleh Menonaktif Fast Key"},
+};
+
+QList<Kendali> buatTabel()
+{
     QList<Kendali> hasil;
-    for (const auto& [posisi, kendali] : baris)
-        for (const auto& [jenis, nama] : kendali)
-            hasil.append({posisi, jenis, QString::fromLatin1(nama)});
+    for (const BarisPosisi& b : barisAkuntansi())
+        for (const auto& [jenis, nama] : b.kendali)
+            hasil.append({b.posisi, jenis, QString::fromLatin1(nama)});
     return hasil;
 }
 
@@ -98,6 +151,66 @@ bool Sesi::*kotakSesi(const QString& nama)
 }
 
 }  // namespace
+
+const QList<Posisi>& akuntansi()
+{
+    static const QList<Posisi> hasil = [] {
+        QList<Posisi> p;
+        for (const BarisPosisi& b : barisAkuntansi()) {
+            const QString judul = QString::fromLatin1(b.judul);
+            p.append({b.posisi, QString::fromLatin1(b.halaman), judul,
+                      b.judulEdit ? QString::fromLatin1(b.judulEdit) : judul});
+        }
+        return p;
+    }();
+    return hasil;
+}
+
+const QList<Posisi>& kasir()
+{
+    static const QList<Posisi> hasil = [] {
+        QList<Posisi> p;
+        int k = 0;
+        for (const auto& [tambah, edit] : judulKasir) {
+            const QString judul = QString::fromLatin1(tambah);
+            p.append({++k, QString(), judul, edit ? QString::fromLatin1(edit) : judul});
+        }
+        return p;
+    }();
+    return hasil;
+}
+
+const QStringList& halaman()
+{
+    static const QStringList h = {
+        QStringLiteral("File"),      QStringLiteral("Jurnal"),      QStringLiteral("Penjualan"),
+        QStringLiteral("Pembelian"), QStringLiteral("Hutang"),      QStringLiteral("Piutang"),
+        QStringLiteral("Kas Bank BG"), QStringLiteral("Persediaan"), QStringLiteral("Lain-lain"),
+    };
+    return h;
+}
+
+QString tulis(const QList<int>& nilai)
+{
+    QString hasil;
+    hasil.reserve(nilai.size());
+    for (int n : nilai)
+        hasil += QChar(u'0' + std::clamp(n, 0, 2));
+    return hasil;
+}
+
+Bacaan baca(const QString& flag, int jumlah)
+{
+    Bacaan b{QList<int>(jumlah, 0), flag.size() >= jumlah};
+    for (int i = 0; i < jumlah && i < flag.size(); ++i) {
+        const int n = flag.at(i).digitValue();
+        if (n >= 0 && n <= 2)
+            b.nilai[i] = n;
+        else
+            b.lengkap = false;
+    }
+    return b;
+}
 
 const QList<Kendali>& tabel()
 {

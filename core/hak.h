@@ -1,9 +1,12 @@
 #pragma once
-// The accounting user's rights string: one character per position, and what a refused position
-// switches off in the main window, its toolbar and its launcher. The login applies it once.
+// Rights strings: one character per position, "0" refused, "1" granted, "2" a greyed box.
+// An accounting user's string has 59 positions, each with its page and captions in the user
+// windows and what a refused position switches off in the main window, its toolbar and its
+// launcher (the login applies it once); a cashier user's has 23, read by the cashier program.
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace selvantar {
 struct Sesi;
@@ -12,6 +15,33 @@ struct Sesi;
 namespace selvantar::hak {
 
 inline constexpr int jumlahPosisi = 59;
+inline constexpr int jumlahPosisiKasir = 23;
+
+// What the user windows show for one position.
+struct Posisi {
+    int posisi;         // 1-based; the window's box posisi - 1
+    QString halaman;    // page of the tab strip (empty for the cashier positions)
+    QString judul;      // caption in the add-user windows
+    QString judulEdit;  // caption in the rights editors
+};
+
+// The 59 accounting positions and the 23 cashier positions, in position order.
+const QList<Posisi>& akuntansi();
+const QList<Posisi>& kasir();
+
+// Pages of the accounting tab strip, in their order.
+const QStringList& halaman();
+
+// The string for box values 0/1/2, box 0 first.
+QString tulis(const QList<int>& nilai);
+
+// A stored string read into `jumlah` box values. `lengkap` is false when the string is shorter
+// or a position is not 0, 1 or 2; such positions read 0.
+struct Bacaan {
+    QList<int> nilai;
+    bool lengkap = true;
+};
+Bacaan baca(const QString& flag, int jumlah);
 
 enum class Jenis {
     Menu,       // a menu item or sub-menu of the main window, switched off

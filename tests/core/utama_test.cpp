@@ -57,7 +57,7 @@ void daftarJendelaUji()
     sudah = true;
     daftarJendelaCore();
     for (const char* nama : {"Hjurnal", "Tpenjualan", "Hopembelian", "Hopenjualan", "Penyesuaian", "cekhpp", "Mutasi",
-                             "SETUP", "frmtambah2"})
+                             "SETUP"})
         ui::daftarJendela(QString::fromLatin1(nama), [](const ui::KonteksJendela& k) { return jendelaUji(k); });
     ui::daftarJendela(QStringLiteral("Htpembelian"), [](const ui::KonteksJendela& k) {
         return jendelaUji(k, {QStringLiteral("cmd_cek"), QStringLiteral("cmdEtalase")});

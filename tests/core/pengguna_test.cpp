@@ -1,0 +1,340 @@
+// Users of both groups without windows: adding, rights strings, passwords, and what the rights
+// tables give the user windows.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/hak.h"
+#include "core/login.h"
+#include "core/pengguna.h"
+#include "core/sandi.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using pengguna::Alasan;
+using pengguna::Kelompok;
+
+TEST(TabelHak, HalamanDanJudul)
+{
+    const QList<hak::Posisi>& a = hak::akuntansi();
+    ASSERT_EQ(a.size(), hak::jumlahPosisi);
+    QSet<QString> halamanDipakai;
+    for (int i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].posisi, i + 1);
+        EXPECT_TRUE(hak::halaman().contains(a[i].halaman)) << a[i].posisi;
+        EXPECT_FALSE(a[i].judul.isEmpty());
+        halamanDipakai.insert(a[i].halaman);
+    }
+    EXPECT_EQ(halamanDipakai.size(), hak::halaman().size());
+    EXPECT_EQ(hak::halaman().first(), QStringLiteral("File"));
+    EXPECT_EQ(hak::halaman().last(), QStringLiteral("Lain-lain"));
+    // Captions keep their spaces, and the editor's where it differs.
+    EXPECT_EQ(a[24].judul, QStringLiteral("Melihat Daftar Brng"));
+    EXPECT_EQ(a[24].judulEdit, QStringLiteral("Melihat Daftar  Barang"));
+    EXPECT_EQ(a[35].judulEdit, QStringLiteral("Membuat data baru dan Setting aplikasi "));
+    EXPECT_EQ(a[29].halaman, QStringLiteral("File"));
+    EXPECT_EQ(a[0].judulEdit, QStringLiteral("Jurnal"));
+    EXPECT_EQ(a[58].judul, QStringLiteral("Boleh Merubah Harga Jual"));
+
+    const QList<hak::Posisi>& k = hak::kasir();
+    ASSERT_EQ(k.size(), hak::jumlahPosisiKasir);
+    EXPECT_EQ(k[1].judul, QStringLiteral("Menghitung Ulang Persediaan "));
+    EXPECT_EQ(k[1].judulEdit, QStringLiteral("Menghitung ulang persediaan"));
+    EXPECT_EQ(k[12].judulEdit, QStringLiteral("Mencetak ulang Struk "));
+    EXPECT_EQ(k[22].judul, QStringLiteral("Tidak boleh Menonaktifkan Fastkey"));
+    EXPECT_EQ(k[5].judulEdit, k[5].judul);
+}
+
+TEST(TabelHak, BacaDanTulis)
+{
+    EXPECT_EQ(hak::tulis({1, 0, 2, 1}), QStringLiteral("1021"));
+    const struct {
+        const char* flag;
+        QList<int> nilai;
+        bool lengkap;
+    } kasus[] = {
+        {"1021", {1, 0, 2, 1}, true},
+        {"10211", {1, 0, 2, 1}, true},  // a longer string gives its first positions
+        {"10", {1, 0, 0, 0}, false},
+        {"", {0, 0, 0, 0}, false},
+        {"1x31", {1, 0, 0, 1}, false},  // not a box value
+    };
+    for (const auto& c : kasus) {
+        const hak::Bacaan b = hak::baca(QString::fromLatin1(c.flag), 4);
+        EXPECT_EQ(b.nilai, c.nilai) << c.flag;
+        EXPECT_EQ(b.lengkap, c.lengkap) << c.flag;
+    }
+}
+
+namespace {
+
+class Pengguna : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Beside the template's ADMIN (id 01): one cashier user.
+        d.jalankan(QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) VALUES "
+                                  "('Kasir1', 'K1', '%1', '%2', 'r'); INSERT INTO hitung (user_id) VALUES ('K1')")
+                       .arg(*sandi::MixChars(QStringLiteral("kasir123")), QString(23, QLatin1Char('1'))));
+    }
+
+    pengguna::Baru baru(Kelompok k, const QString& nama, const QString& id, const QString& sandiTeks,
+                        const QString& ulangi = QStringLiteral("="))
+    {
+        const QString flag = k == Kelompok::Akuntansi ? QStringLiteral("1").repeated(50) + QStringLiteral("021000112")
+                                                      : QStringLiteral("10").repeated(11) + QStringLiteral("1");
+        return {k, nama, id, sandiTeks, ulangi == QLatin1String("=") ? sandiTeks : ulangi, flag};
+    }
+
+    int jumlah(const QString& tabel) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel))->toInt();
+    }
+
+    QString kolom(const QString& kolomNama, const QString& nama) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT %1 FROM user1 WHERE \"User\" = ?").arg(kolomNama), {nama})
+            ->toString();
+    }
+
+    std::optional<Alasan> alasanTambah(const pengguna::Baru& b)
+    {
+        try {
+            pengguna::tambah(d.db(), QStringLiteral("01"), b);
+        } catch (const pengguna::Ditolak& t) {
+            return t.alasan();
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Alasan> alasanGanti(const QString& nama, const QString& lama, const QString& baruTeks,
+                                      const QString& ulangi)
+    {
+        try {
+            pengguna::gantiSandi(d.db(), QStringLiteral("01"), nama, lama, baruTeks, ulangi);
+        } catch (const pengguna::Ditolak& t) {
+            return t.alasan();
+        }
+        return std::nullopt;
+    }
+
+    uji::DatabaseUji d;
+};
+
+}  // namespace
+
+TEST_F(Pengguna, TambahDitolakTanpaMenulis)
+{
+    const auto A = Kelompok::Akuntansi;
+    const auto K = Kelompok::Kasir;
+    const struct {
+        pengguna::Baru baru;
+        Alasan alasan;
+    } kasus[] = {
+        {baru(A, "", "02", "abc"), Alasan::DataKosong},
+        {baru(A, "Budi", "", "abc"), Alasan::DataKosong},
+        {baru(A, "Budi", "02", "", ""), Alasan::DataKosong},
+        {baru(A, "Budi", "02", "abc", ""), Alasan::DataKosong},
+        {baru(A, "   ", "02", "abc"), Alasan::DataKosong},  // nobody could log in by that name
+        {baru(A, "Budi", " ", "abc"), Alasan::DataKosong},
+        {baru(A, "Budi", "02", "abc", "abd"), Alasan::SandiBeda},
+        {baru(A, "Budi", "02", "abc", "ABC"), Alasan::SandiBeda},
+        {baru(A, "Budi", "02", " abc"), Alasan::SandiBerspasi},
+        {baru(K, "Budi", "02", "abc "), Alasan::SandiBerspasi},
+        {baru(A, "Budi", "EX", "abc"), Alasan::IdTerlarang},
+        {baru(K, "Budi", "02", QStringLiteral("a") + QChar(255)), Alasan::SandiTakTerbaca},
+        {baru(K, "Budi", "02", QStringLiteral("ab\u20ac")), Alasan::SandiTakTerbaca},
+        {baru(A, "admin", "02", "abc"), Alasan::NamaTerpakai},
+        {baru(A, " ADMIN ", "02", "abc"), Alasan::NamaTerpakai},
+        {baru(A, "KASIR1", "02", "abc"), Alasan::NamaTerpakai},  // either group
+        {baru(K, "Admin", "02", "abc"), Alasan::NamaTerpakai},
+        {baru(A, "Budi", "01", "abc"), Alasan::IdTerpakai},
+        {baru(A, "Budi", "k1", "abc"), Alasan::IdTerpakai},
+        {baru(K, "Budi", "01", "abc"), Alasan::IdTerpakai},
+    };
+    for (const auto& c : kasus) {
+        EXPECT_EQ(alasanTambah(c.baru), c.alasan) << c.baru.nama.toStdString() << "/" << c.baru.userId.toStdString()
+                                                  << "/" << c.baru.sandi.toStdString();
+    }
+    EXPECT_EQ(jumlah(QStringLiteral("user1")), 2);
+    EXPECT_EQ(jumlah(QStringLiteral("hitung")), 2);
+    EXPECT_TRUE(kunciBebas(d.db()));
+    EXPECT_EQ(pengguna::teks(Alasan::IdTerlarang), QStringLiteral(" Gunakan Kde yang lain..."));
+    EXPECT_EQ(pengguna::teks(Alasan::NamaTerpakai), QStringLiteral("User tersebut sudah terdaftar. Cari yang lain ! "));
+    EXPECT_EQ(pengguna::teks(Alasan::IdTerpakai), QStringLiteral("User ID sudah dipakai. Cari yang lain ! "));
+    EXPECT_EQ(pengguna::teks(Alasan::SandiBerspasi), QStringLiteral("Ulangi pengisian password !"));
+}
+
+TEST_F(Pengguna, TambahAkuntansiLaluBisaLogin)
+{
+    const pengguna::Baru b = baru(Kelompok::Akuntansi, " Budi ", "ex", "rahasia1");
+    ASSERT_EQ(alasanTambah(b), std::nullopt);
+
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT \"User\", user_id, \"Password\", Flag, kelompok FROM user1 "
+                                                       "WHERE user_id = 'ex'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Budi"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("ex"));
+    EXPECT_TRUE(q.value(2).toString().startsWith(QLatin1String("$argon2id$")));
+    EXPECT_EQ(q.value(3).toString(), b.flag);
+    EXPECT_EQ(q.value(3).toString().size(), 59);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("a"));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT GL+ST+SO+SR+PT+PO+PR+RN+RY+PN+PY+KM+BM+GM+JC+ct+pp+rs "
+                                                    "FROM hitung WHERE user_id = 'ex'"))
+                  ->toInt(),
+              0);
+
+    const login::Pemeriksaan p = login::periksa(d.db(), QStringLiteral("BUDI"), QStringLiteral("rahasia1"));
+    EXPECT_EQ(p.hasil, login::Hasil::Berhasil);
+    EXPECT_EQ(p.userId, QStringLiteral("ex"));
+    EXPECT_EQ(p.flag, b.flag);
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("Budi"), QStringLiteral("RAHASIA1")).hasil,
+              login::Hasil::SandiSalah);
+    EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+TEST_F(Pengguna, TambahKasirBolehEX)
+{
+    const pengguna::Baru b = baru(Kelompok::Kasir, "Sari", "EX", "Kasir-9");
+    ASSERT_EQ(alasanTambah(b), std::nullopt);
+    EXPECT_EQ(kolom(QStringLiteral("user_id"), QStringLiteral("Sari")), QStringLiteral("EX"));
+    EXPECT_EQ(kolom(QStringLiteral("Flag"), QStringLiteral("Sari")).size(), 23);
+    EXPECT_EQ(kolom(QStringLiteral("kelompok"), QStringLiteral("Sari")), QStringLiteral("r"));
+    // The cashier program reads the scrambled form.
+    EXPECT_EQ(kolom(QStringLiteral("\"Password\""), QStringLiteral("Sari")), *sandi::MixChars(QStringLiteral("Kasir-9")));
+    EXPECT_TRUE(sql::satuNilai(d.db(), QStringLiteral("SELECT 1 FROM hitung WHERE user_id = 'EX'")).has_value());
+    // Cashier users do not log in here.
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("Sari"), QStringLiteral("Kasir-9")).hasil,
+              login::Hasil::TidakTerdaftar);
+}
+
+TEST_F(Pengguna, TambahSemuaAtauTidakSama)
+{
+    // The counters row cannot be written: the user row goes too, and the lock is free again.
+    sql::jalankan(d.db(),
+                  QStringLiteral("CREATE TRIGGER tolak_hitung BEFORE INSERT ON hitung BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    EXPECT_THROW(pengguna::tambah(d.db(), QStringLiteral("01"), baru(Kelompok::Akuntansi, "Budi", "02", "abc")),
+                 GalatDatabase);
+    EXPECT_EQ(jumlah(QStringLiteral("user1")), 2);
+    EXPECT_TRUE(kunciBebas(d.db()));
+    d.jalankan(QStringLiteral("DROP TRIGGER tolak_hitung"));
+
+    // A counters row left by a user removed outside the program keeps counting, so no document
+    // number is issued twice.
+    d.jalankan(QStringLiteral("INSERT INTO hitung (user_id, GL) VALUES ('02', 17)"));
+    ASSERT_EQ(alasanTambah(baru(Kelompok::Akuntansi, "Budi", "02", "abc")), std::nullopt);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT GL FROM hitung WHERE user_id = '02'"))->toInt(), 17);
+
+    // Another save holding the lock: nothing is written.
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    EXPECT_THROW(pengguna::tambah(d.db(), QStringLiteral("01"), baru(Kelompok::Akuntansi, "Cici", "03", "abc")),
+                 KunciTerpakai);
+    EXPECT_EQ(jumlah(QStringLiteral("user1")), 3);
+}
+
+TEST_F(Pengguna, DaftarDanSimpanHak)
+{
+    d.jalankan(QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) VALUES "
+                              "('Kasir2', 'K2', 'x', '101', 'r')"));
+    const QList<pengguna::Ringkas> kasir = pengguna::daftar(d.db(), Kelompok::Kasir);
+    ASSERT_EQ(kasir.size(), 2);
+    EXPECT_EQ(kasir[0].nama, QStringLiteral("Kasir1"));
+    EXPECT_EQ(kasir[1].flag, QStringLiteral("101"));
+    ASSERT_EQ(pengguna::daftar(d.db(), Kelompok::Akuntansi).size(), 1);
+
+    const QString flag = QStringLiteral("0").repeated(58) + QStringLiteral("2");
+    pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Akuntansi, QStringLiteral(" admin "), flag);
+    EXPECT_EQ(kolom(QStringLiteral("Flag"), QStringLiteral("ADMIN")), flag);
+    pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Kasir, QStringLiteral("Kasir2"),
+                        QString(23, QLatin1Char('1')));
+    EXPECT_EQ(kolom(QStringLiteral("Flag"), QStringLiteral("Kasir2")), QString(23, QLatin1Char('1')));
+
+    // Each editor reaches its own group only, and stores only a whole string.
+    try {
+        pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Akuntansi, QStringLiteral("Kasir1"), flag);
+        ADD_FAILURE();
+    } catch (const pengguna::Ditolak& t) {
+        EXPECT_EQ(t.alasan(), Alasan::TidakTerdaftar);
+    }
+    EXPECT_THROW(pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Kasir, QStringLiteral("Kasir1"),
+                                     QString(22, QLatin1Char('1'))),
+                 GalatData);
+    EXPECT_THROW(pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Kasir, QStringLiteral("Kasir1"),
+                                     QString(23, QLatin1Char('3'))),
+                 GalatData);
+    EXPECT_EQ(kolom(QStringLiteral("Flag"), QStringLiteral("Kasir1")), QString(23, QLatin1Char('1')));
+    EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+TEST_F(Pengguna, GantiSandiDitolak)
+{
+    const struct {
+        const char* nama;
+        const char* lama;
+        const char* baru;
+        const char* ulangi;
+        Alasan alasan;
+    } kasus[] = {
+        {"", "admin123", "baru1", "baru1", Alasan::IsianKosong},
+        {"ADMIN", "", "baru1", "baru1", Alasan::IsianKosong},
+        {"ADMIN", "admin123", "", "", Alasan::IsianKosong},
+        {"ADMIN", "admin123", "baru1", "baru2", Alasan::SandiBaruBeda},
+        {"ADMIN", "admin123", "baru1 ", "baru1 ", Alasan::SandiBerspasi},
+        {"BUDI", "admin123", "baru1", "baru1", Alasan::TidakTerdaftar},
+        {"ADMIN", "ADMIN123", "baru1", "baru1", Alasan::SandiSalah},
+        {"Kasir1", "kasir12", "baru1", "baru1", Alasan::SandiSalah},
+        {"Kasir1", "kasir123", "b\u20ac", "b\u20ac", Alasan::SandiTakTerbaca},
+    };
+    const QString hashLama = kolom(QStringLiteral("\"Password\""), QStringLiteral("ADMIN"));
+    for (const auto& c : kasus)
+        EXPECT_EQ(alasanGanti(QString::fromUtf8(c.nama), QString::fromUtf8(c.lama), QString::fromUtf8(c.baru),
+                              QString::fromUtf8(c.ulangi)),
+                  c.alasan)
+            << c.nama << "/" << c.lama << "/" << c.baru;
+    EXPECT_EQ(kolom(QStringLiteral("\"Password\""), QStringLiteral("ADMIN")), hashLama);
+    EXPECT_EQ(pengguna::teks(Alasan::SandiBaruBeda), QStringLiteral("Ulangi pengisian password baru !"));
+    EXPECT_EQ(pengguna::teks(Alasan::SandiSalah), QStringLiteral("Password salah ! "));
+}
+
+TEST_F(Pengguna, GantiSandiKeduaKelompok)
+{
+    // The old password is compared trimmed, as the login does.
+    ASSERT_EQ(alasanGanti(QStringLiteral(" admin"), QStringLiteral(" admin123 "), QStringLiteral("Baru-77"),
+                          QStringLiteral("Baru-77")),
+              std::nullopt);
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("ADMIN"), QStringLiteral("Baru-77")).hasil, login::Hasil::Berhasil);
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("ADMIN"), QStringLiteral("admin123")).hasil,
+              login::Hasil::SandiSalah);
+
+    ASSERT_EQ(alasanGanti(QStringLiteral("KASIR1"), QStringLiteral("kasir123"), QStringLiteral("Laci9"),
+                          QStringLiteral("Laci9")),
+              std::nullopt);
+    EXPECT_EQ(kolom(QStringLiteral("\"Password\""), QStringLiteral("Kasir1")), *sandi::MixChars(QStringLiteral("Laci9")));
+    EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+TEST_F(Pengguna, SandiAkuntansiTidakTerbacaDariBerkas)
+{
+    const QString sandiBaru = QStringLiteral("Rahasia77");
+    const QString sandiGanti = QStringLiteral("Ganti5150");
+    ASSERT_EQ(alasanTambah(baru(Kelompok::Akuntansi, "Budi", "02", sandiBaru)), std::nullopt);
+    ASSERT_EQ(alasanGanti(QStringLiteral("ADMIN"), QStringLiteral("admin123"), sandiGanti, sandiGanti), std::nullopt);
+
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT \"Password\" FROM user1 WHERE kelompok = 'a'"));
+    while (q.next())
+        EXPECT_TRUE(q.value(0).toString().startsWith(QLatin1String("$argon2id$")));
+
+    QFile berkas(d.path());
+    ASSERT_TRUE(berkas.open(QIODevice::ReadOnly));
+    const QByteArray isi = berkas.readAll();
+    for (const QString& s : {sandiBaru, sandiGanti, QStringLiteral("admin123")}) {
+        EXPECT_FALSE(isi.contains(s.toUtf8())) << s.toStdString();
+        EXPECT_FALSE(isi.contains(sandi::MixChars(s)->toLatin1())) << s.toStdString();
+        EXPECT_FALSE(isi.contains(sandi::UnmixChars(s)->toLatin1())) << s.toStdString();
+    }
+}
