@@ -205,6 +205,8 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
     setCentralWidget(tengah);
 
     buatMenu();
+    // Windows that open other windows by name open them here, like the menu does.
+    ui::setPembukaJendela(this, [this](const QString& nama, const ui::Atur& atur) { return bukaJendela(nama, atur); });
     resize(1040, 720);
     ui::tengahkanDiLayar(this);
     muat();
