@@ -312,8 +312,9 @@ void Hjurnal::isi_data(int tab)
 
 void Hjurnal::isiSemua()
 {
-    for (int t = 0; t < 8; ++t)
-        isi_data(t);
+    // Every list follows the period; a hidden tab's list is refilled anyway when it is shown,
+    // so only the one in view is read now.
+    isi_data(SSTab1->currentIndex());
 }
 
 void Hjurnal::gantiTab(int tab)

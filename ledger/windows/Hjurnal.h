@@ -64,7 +64,7 @@ protected:
 private:
     class Model;
     Model* model(int tab) const;
-    void isiSemua();
+    void isiSemua();  // after a change of period
     void gantiTab(int tab);
     void kosongkanDetail();
     void edit();
