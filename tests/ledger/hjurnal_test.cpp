@@ -8,13 +8,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/hak.h"
 #include "core/jam.h"
+#include "core/windows/MDIForm1.h"
 #include "core/nomor_dokumen.h"
 #include "core/sesi.h"
 #include "core/simpan.h"
@@ -432,4 +436,43 @@ TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisTanpaJeda)
     // of 50,000 journals), with room for a loaded test machine.
     EXPECT_LT(detik, 6.0);
     std::printf("register over 100,000 lines a month: %.2f s processor time\n", detik);
+}
+
+TEST_F(JendelaDaftarJurnal, DibukaDariMenuDiDalamJendelaUtama)
+{
+    ui::daftarJendela(QStringLiteral("Hjurnal"), [this](const ui::KonteksJendela& k) -> QWidget* {
+        return new Hjurnal(d.db(), k.sesi ? *k.sesi : sesi, k.induk);
+    });
+    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+    m.sesi().userId = QStringLiteral("01");
+    m.sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+    m.terapkanHak();
+    m.show();
+    for (const char* item : {"m11", "m12"})
+        EXPECT_TRUE(m.item(QString::fromLatin1(item))->isEnabled()) << item;
+    m.item(QStringLiteral("m11"))->trigger();
+    ASSERT_TRUE(m.mdiArea->activeSubWindow());
+    auto* h = qobject_cast<Hjurnal*>(m.mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(h);
+
+    // The register opens the journal window inside the main window, as the menu does.
+    h->Command1->click();
+    ASSERT_TRUE(m.mdiArea->activeSubWindow());
+    auto* j = qobject_cast<Isijurnal*>(m.mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->mode(), Isijurnal::Mode::Baru);
+    const auto jumlahJendelaJurnal = [&m] {
+        int n = 0;
+        for (QMdiSubWindow* sub : m.mdiArea->subWindowList())
+            n += qobject_cast<Isijurnal*>(sub->widget()) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(jumlahJendelaJurnal(), 1);
+
+    // Edit hands the chosen journal to the same window.
+    pilih(*h, kManual);
+    h->cmdedit->click();
+    EXPECT_EQ(jumlahJendelaJurnal(), 1);
+    EXPECT_EQ(j->mode(), Isijurnal::Mode::Edit);
+    EXPECT_EQ(j->txtnomor->text(), kManual);
 }
