@@ -192,6 +192,11 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tata->addLayout(tombolBawah);
     resize(flexgrid->minimumWidth() + 30, 520);
 
+    // From the description straight into the first line.
+    setTabOrder(txtref, txtket);
+    setTabOrder(txtket, tkode);
+    setTabOrder(tkode, debet);
+    setTabOrder(debet, kredit);
     ui::pasangEnterSebagaiTab(this, {tkode, debet, kredit});
     for (QLineEdit* k : {tkode, debet, kredit})
         k->installEventFilter(this);

@@ -90,6 +90,13 @@ TEST_F(JendelaIsiJurnal, DibukaKosongDenganNomorBerikut)
 
     w->DTPicker1->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(w->Text2->text(), QStringLiteral("01/03/2026"));
+
+    // Enter moves from the reference through the description into the first line.
+    EXPECT_EQ(w->focusWidget(), w->txtref);
+    enter(w->txtref);
+    EXPECT_EQ(w->focusWidget(), w->txtket);
+    enter(w->txtket);
+    EXPECT_EQ(w->focusWidget(), w->tkode);
 }
 
 TEST_F(JendelaIsiJurnal, SimpanSeimbangDanTidak)
