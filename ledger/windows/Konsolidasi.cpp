@@ -203,7 +203,8 @@ Konsolidasi::Konsolidasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     const QDate hariIni = jam::hariIni();
     DTPicker1->setDate(hariIni);
     Text1->setText(hariIni.toString(ui::formatTanggal()));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text1->setText(d.toString(ui::formatTanggal())); });
+    connect(DTPicker1, &QDateEdit::dateChanged, this,
+            [this](const QDate& d) { Text1->setText(d.toString(ui::formatTanggal())); });
 
     connect(Command4, &QPushButton::clicked, this, &Konsolidasi::pilihDatabase);
     connect(Drive1, &QComboBox::activated, this, &Konsolidasi::pilihDrive);
@@ -299,6 +300,7 @@ void Konsolidasi::cekLink()
         ui::pesan(this, QStringLiteral("Pilih dulu database tujuan !"));
         return;
     }
+    // Writes nothing; run like a save only for the way its refusals are told.
     const bool jadi = ui::jalankanSimpan(
         this,
         [&] {
