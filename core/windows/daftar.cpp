@@ -2,11 +2,22 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/Retail.h"
 #include "core/windows/frmuser.h"
 #include "core/windows/multiuser.h"
+#include "core/windows/perusahaan.h"
 #include "ui/registri.h"
 
 namespace selvantar {
+namespace {
+// Windows opened without a main window (tests, tools) work on a session of their own.
+Sesi& sesiDari(const ui::KonteksJendela& k)
+{
+    static Sesi cadangan;
+    return k.sesi ? *k.sesi : cadangan;
+}
+}  // namespace
 
 void daftarJendelaCore()
 {
@@ -15,8 +26,17 @@ void daftarJendelaCore()
         return new frmuser(database::koneksi(), k.induk);
     });
     ui::daftarJendela(QStringLiteral("multiuser"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
-        return new multiuser(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+        return new multiuser(database::koneksi(), sesiDari(k), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("perusahaan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new perusahaan(database::koneksi(), sesiDari(k), k.induk);
+        // The main window's caption follows the saved company name.
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            QObject::connect(w, &perusahaan::namaTersimpan, utama, &QWidget::setWindowTitle);
+        return w;
+    });
+    ui::daftarJendela(QStringLiteral("Retail"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Retail(database::koneksi(), sesiDari(k), qobject_cast<MDIForm1*>(k.induk), k.induk);
     });
 }
 
