@@ -23,7 +23,7 @@ QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 KepalaJurnal kepalaDari(const QSqlQuery& q)
 {
     return {q.value(0).toString(), bacaTanggal(q.value(1)), q.value(2).toString(), q.value(3).toString(),
-            q.value(4).toDouble(), q.value(5).toString(), q.value(6).toString()};
+            q.value(4).toDouble(), q.value(5).toString(),   q.value(6).toString()};
 }
 
 QVector<KepalaJurnal> bacaKepalaSemua(QSqlQuery& q)
@@ -62,8 +62,9 @@ QList<BarisSimpan> barisSimpan(const QSqlDatabase& db, const QString& nomor)
 
 QString pesanBerubah()
 {
-    return QStringLiteral("Jurnal ini sudah diubah sejak dimuat untuk diedit.\n"
-                          "Muat ulang jurnal dari Daftar Jurnal !");
+    return QStringLiteral(
+        "Jurnal ini sudah diubah sejak dimuat untuk diedit.\n"
+        "Muat ulang jurnal dari Daftar Jurnal !");
 }
 
 }  // namespace
@@ -136,8 +137,9 @@ JurnalEdit muatEdit(const QSqlDatabase& db, const QString& userId, const QString
     try {
         sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {userId});
         for (const BarisJurnal& b : std::as_const(e.baris))
-            sql::jalankan(db, QStringLiteral("INSERT INTO editjurnal (user_id, perkiraan, debet, kredit) VALUES (?, ?, ?, ?)"),
-                          {userId, b.perkiraan, -b.debet, -b.kredit});
+            sql::jalankan(
+                db, QStringLiteral("INSERT INTO editjurnal (user_id, perkiraan, debet, kredit) VALUES (?, ?, ?, ?)"),
+                {userId, b.perkiraan, -b.debet, -b.kredit});
         if (!tulis.commit())
             throw GalatDatabase(QStringLiteral("Database sedang dipakai, coba lagi !"));
     } catch (...) {
@@ -168,14 +170,16 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
     for (qsizetype i = 0; i < baris.size(); ++i) {
         const bool akunSama = simpan[i].perkiraan.compare(lama[i].perkiraan, Qt::CaseInsensitive) == 0 &&
                               simpan[i].perkiraan.compare(baris[i].perkiraan, Qt::CaseInsensitive) == 0;
-        if (!akunSama || !angka::sama(simpan[i].debet, -lama[i].debet) || !angka::sama(simpan[i].kredit, -lama[i].kredit))
+        if (!akunSama || !angka::sama(simpan[i].debet, -lama[i].debet) ||
+            !angka::sama(simpan[i].kredit, -lama[i].kredit))
             throw GalatData(pesanBerubah());
     }
 
     // A missing account fails at its line; the save then takes everything back.
     Pembukuan p(simpanan);
-    sql::jalankan(db, QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE nomor = ?"),
-                  {teksTanggal(tanggal), teks(noRef), teks(keterangan), totalDebet(baris), nomor});
+    sql::jalankan(
+        db, QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE nomor = ?"),
+        {teksTanggal(tanggal), teks(noRef), teks(keterangan), totalDebet(baris), nomor});
     QSqlQuery ubah(db);
     ubah.prepare(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, tanggal = ?, valid = 'Belum' WHERE ID = ?"));
     for (qsizetype i = 0; i < baris.size(); ++i) {
@@ -242,7 +246,8 @@ std::optional<KepalaJurnal> bacaKepala(const QSqlDatabase& db, const QString& no
 QList<BarisJurnal> barisJurnal(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
+        db,
+        QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
         {nomor});
     QList<BarisJurnal> hasil;
     while (q.next())
@@ -286,13 +291,6 @@ KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor)
         p.balikBaris(b.perkiraan, b.debet, b.kredit);
     sql::jalankan(db, QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});
     return kepala;
-}
-
-bool pakaiQvx(const QSqlDatabase& db)
-{
-    const auto status =
-        sql::satuNilai(db, QStringLiteral("SELECT Status FROM tambahan WHERE aplikasi = 'qvx' ORDER BY rowid LIMIT 1"));
-    return status && status->toString() == QLatin1String("y");
 }
 
 std::optional<SlipJurnal> slipJurnal(const QSqlDatabase& db, const QString& nomor)

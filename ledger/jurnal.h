@@ -111,9 +111,6 @@ Gerbang gerbangJurnal(double debet, double kredit, const QString& status);
 // nothing changed. Returns the header.
 KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor);
 
-// The setting 'qvx' reads 'y': the online ledger service is used.
-bool pakaiQvx(const QSqlDatabase& db);
-
 // ---- slip --------------------------------------------------------------------------------
 
 struct SlipJurnal {

@@ -24,9 +24,11 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "ledger/windows/Isijurnal.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
@@ -34,25 +36,18 @@
 namespace selvantar {
 namespace {
 
-const QString formatTanggal = QStringLiteral("dd/MM/yyyy");
-
 // Rows the detail grid shows at least, lines or not.
 constexpr int barisDetail = 12;
 
-QPushButton* tombolBaru(const QString& nama, const QString& teks, QWidget* induk, const QString& tip = {})
+QPushButton* denganTip(QPushButton* t, const QString& tip)
 {
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    if (!tip.isEmpty())
-        t->setToolTip(tip);
+    t->setToolTip(tip);
     return t;
 }
 
 QLineEdit* kotakTotal(const QString& nama, QWidget* induk)
 {
-    auto* k = new QLineEdit(induk);
-    k->setObjectName(nama);
-    k->setReadOnly(true);
+    QLineEdit* k = ui::kotak(nama, induk, true);
     k->setAlignment(Qt::AlignRight);
     return k;
 }
@@ -81,7 +76,7 @@ public:
         const ledger::KepalaJurnal& k = kepala_[baris];
         switch (kolom) {
         case 0: return k.nomor;
-        case 1: return k.tanggal.toString(formatTanggal);
+        case 1: return k.tanggal.toString(ui::formatTanggal());
         case 2: return k.noRef;
         case 3: return k.keterangan;
         default: return k.status;
@@ -141,7 +136,8 @@ private:
     QVector<ledger::KepalaJurnal> kepala_;
 };
 
-Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi), bukaJendela_(std::move(bukaJendela))
 {
     setObjectName(QStringLiteral("Hjurnal"));
     setWindowTitle(QStringLiteral("Jurnal"));
@@ -161,9 +157,9 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     Combo2->setCurrentText(QString::number(hariIni.month()));
     Combo3->setCurrentText(QString::number(hariIni.year()));
     auto* periode = new QHBoxLayout(kondisi);
-    periode->addWidget(new QLabel(QStringLiteral("Bulan"), kondisi));
+    periode->addWidget(ui::label(QStringLiteral("Bulan"), kondisi));
     periode->addWidget(Combo2);
-    periode->addWidget(new QLabel(QStringLiteral("Tahun"), kondisi));
+    periode->addWidget(ui::label(QStringLiteral("Tahun"), kondisi));
     periode->addWidget(Combo3);
 
     SSTab1 = new QTabWidget(this);
@@ -189,11 +185,10 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
         ListView[t] = v;
         connect(v, &QTableView::clicked, this, [this, t](const QModelIndex& i) { pilihJurnal(t, i.row()); });
     }
-    connect(ListView[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& i) {
-                if (i.isValid())
-                    pilihJurnal(0, i.row());
-            });
+    connect(ListView[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            pilihJurnal(0, i.row());
+    });
 
     flexgrid = new QTableWidget(barisDetail, 4, this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
@@ -203,28 +198,25 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     flexgrid->verticalHeader()->hide();
     flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int lebar[] = {1400, 4300, 1700, 1700};
-    const double skala =
-        std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
+    const double skala = std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
     for (int k = 0; k < 4; ++k)
         flexgrid->setColumnWidth(k, static_cast<int>(lebar[k] / 15 * skala));
 
     txtdebet = kotakTotal(QStringLiteral("txtdebet"), this);
     txtkredit = kotakTotal(QStringLiteral("txtkredit"), this);
-    Label3 = new QLabel(QStringLiteral("0.00"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = ui::label(QStringLiteral("0.00"), this, QStringLiteral("Label3"));
     Label3->setStyleSheet(QStringLiteral("color: red;"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ui::kotak(QStringLiteral("Text1"), this);
 
-    Command1 = tombolBaru(QStringLiteral("Command1"), QStringLiteral("Isi Jurnal"), this,
-                          QStringLiteral(" Membuat Jurnal baru (manual) "));
-    cmdedit = tombolBaru(QStringLiteral("cmdedit"), QStringLiteral("Edit Jurnal"), this,
-                         QStringLiteral(" Mengedit jurnal manual "));
-    Command2 = tombolBaru(QStringLiteral("Command2"), QStringLiteral("Hapus Jurnal"), this,
-                          QStringLiteral("Mengahpus jurnal yang tidak balance"));
-    Command3 = tombolBaru(QStringLiteral("Command3"), QStringLiteral("Hapus Semua Jurnal"), this);
-    Command4 = tombolBaru(QStringLiteral("Command4"), QStringLiteral("Import QVX"), this);
-    cmdkeluar = tombolBaru(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    Command1 = denganTip(ui::tombol(QStringLiteral("Command1"), QStringLiteral("Isi Jurnal"), this),
+                         QStringLiteral(" Membuat Jurnal baru (manual) "));
+    cmdedit = denganTip(ui::tombol(QStringLiteral("cmdedit"), QStringLiteral("Edit Jurnal"), this),
+                        QStringLiteral(" Mengedit jurnal manual "));
+    Command2 = denganTip(ui::tombol(QStringLiteral("Command2"), QStringLiteral("Hapus Jurnal"), this),
+                         QStringLiteral("Mengahpus jurnal yang tidak balance"));
+    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Hapus Semua Jurnal"), this);
+    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Import QVX"), this);
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
     cmdedit->setEnabled(false);
     Command2->setEnabled(false);
     Command3->hide();
@@ -237,13 +229,13 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     auto* atas = new QHBoxLayout;
     atas->addWidget(kondisi);
     atas->addStretch();
-    atas->addWidget(new QLabel(QStringLiteral("Pencarian Jurnal :"), this));
+    atas->addWidget(ui::label(QStringLiteral("Pencarian Jurnal :"), this));
     atas->addWidget(Text1);
 
     auto* total = new QHBoxLayout;
     total->addWidget(Label3);
     total->addStretch();
-    total->addWidget(new QLabel(QStringLiteral("Total"), this));
+    total->addWidget(ui::label(QStringLiteral("Total"), this));
     total->addWidget(txtdebet);
     total->addWidget(txtkredit);
 
@@ -276,7 +268,8 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
         Text1->clear();
         cari(teks);
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { buka(QStringLiteral("Isijurnal")); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { jurnal_ = qobject_cast<Isijurnal*>(buka(QStringLiteral("Isijurnal"))); });
     connect(cmdedit, &QPushButton::clicked, this, &Hjurnal::edit);
     connect(Command2, &QPushButton::clicked, this, &Hjurnal::hapus);
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -288,9 +281,9 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
 
     isi_data(0);
     try {
-        Command4->setVisible(ledger::pakaiQvx(db_));
+        Command4->setVisible(pengaturan::aktif(db_, QStringLiteral("qvx")));
     } catch (const Galat&) {
-        // no setting: the button stays hidden
+        // the setting cannot be read: the button stays hidden
     }
 }
 
@@ -396,7 +389,24 @@ bool Hjurnal::eventFilter(QObject* objek, QEvent* peristiwa)
 
 QWidget* Hjurnal::buka(const QString& nama, const std::function<void(QWidget*)>& atur)
 {
-    return ui::bukaJendela(nama, {&sesi_, nullptr, {}}, atur);
+    if (bukaJendela_)
+        return bukaJendela_(nama, atur);
+    // On its own: the journal window it opened is brought forward while it is open.
+    const bool jurnal = nama == QLatin1String("Isijurnal");
+    QWidget* w = jurnal ? static_cast<QWidget*>(jurnal_.data()) : nullptr;
+    if (!w) {
+        w = jurnal ? new Isijurnal(db_, sesi_) : ui::buatJendela(nama, {&sesi_, nullptr, {}});
+        if (!w)
+            return nullptr;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (atur)
+        atur(w);
+    w->show();
+    w->raise();
+    if (jurnal)
+        jurnal_ = qobject_cast<Isijurnal*>(w);
+    return w;
 }
 
 void Hjurnal::edit()

@@ -4,6 +4,7 @@
 // the one way to edit a stored journal or delete its lines; both hand the journal to the
 // journal window `Isijurnal`.
 #include <array>
+#include <functional>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QWidget>
@@ -26,7 +27,12 @@ class Isijurnal;
 class Hjurnal : public QWidget {
     Q_OBJECT
 public:
-    Hjurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
+    // How the register opens the journal window and the windows of later folders by name (the
+    // main window's way, `atur` running on the window first). Without it the journal window
+    // opens on its own and other windows come from the registry, each as a window of its own.
+    using PembukaJendela = std::function<QWidget*(const QString& nama, const std::function<void(QWidget*)>& atur)>;
+
+    Hjurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela = {}, QWidget* induk = nullptr);
 
     // Refills one list for the month in the two boxes: 0 "Semua", 1..7 the tabs after it
     // (`isi_data`, `isi_data1` .. `isi_data7`).
@@ -39,7 +45,7 @@ public:
     // "Semua" filled with the journals whose number or description contains the text.
     void cari(const QString& teks);
 
-    // The journal window this register last opened (for edit or re-entry), while it is open.
+    // The journal window this register last opened (new, edit or re-entry), while it is open.
     Isijurnal* jendelaJurnal() const { return jurnal_; }
 
     QComboBox* Combo2;  // month
@@ -49,8 +55,8 @@ public:
     QTableWidget* flexgrid;
     QLineEdit* txtdebet;
     QLineEdit* txtkredit;
-    QLabel* Label3;  // difference of an unbalanced journal
-    QLineEdit* Text1;  // search
+    QLabel* Label3;         // difference of an unbalanced journal
+    QLineEdit* Text1;       // search
     QPushButton* Command1;  // "Isi Jurnal"
     QPushButton* cmdedit;   // "Edit Jurnal"
     QPushButton* Command2;  // "Hapus Jurnal"
@@ -73,6 +79,7 @@ private:
 
     QSqlDatabase db_;
     Sesi sesi_;
+    PembukaJendela bukaJendela_;
     QString pilihan_;  // number of the journal chosen in "Semua"
     QPointer<Isijurnal> jurnal_;
 };

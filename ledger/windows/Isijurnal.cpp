@@ -27,36 +27,23 @@
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "platform/report/pratinjau.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
 
-const QString formatTanggal = QStringLiteral("dd/MM/yyyy");
-
 enum Kolom { KNo, KPerkiraan, KNama, KDebet, KKredit, JumlahKolom };
 
 // Rows the grid keeps ready below the lines.
 constexpr int barisCadangan = 20;
 
-QLineEdit* kotak(const QString& nama, QWidget* induk, const QString& tip = {}, bool bacaSaja = false)
+template <typename W>
+W* denganTip(W* w, const QString& tip)
 {
-    auto* k = new QLineEdit(induk);
-    k->setObjectName(nama);
-    k->setReadOnly(bacaSaja);
-    if (!tip.isEmpty())
-        k->setToolTip(tip);
-    return k;
-}
-
-QPushButton* tombolBaru(const QString& nama, const QString& teks, QWidget* induk, const QString& tip = {})
-{
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    if (!tip.isEmpty())
-        t->setToolTip(tip);
-    return t;
+    w->setToolTip(tip);
+    return w;
 }
 
 // An amount box read as a number rounded to two decimals, as the grid shows it; text that is
@@ -72,28 +59,26 @@ const QString pesanGagal = QStringLiteral("Penyimpanan gagal atau Masih ada data
 
 }  // namespace
 
-Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi)
+Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("Isijurnal"));
     setWindowTitle(QStringLiteral("Transaksi Jurnal"));
 
-    txtnomor = kotak(QStringLiteral("txtnomor"), this, {}, true);
-    Text2 = kotak(QStringLiteral("Text2"), this, QStringLiteral(" Pilih tanggal transaksi dengan menekan tombol sebelah kanan "),
-                  true);
-    DTPicker1 = new QDateEdit(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formatTanggal);
-    DTPicker1->setToolTip(QStringLiteral("Pilih tanggal transaksi"));
-    txtref = kotak(QStringLiteral("txtref"), this, QStringLiteral(" Isi No referensi atau No JV disini "));
-    txtket = kotak(QStringLiteral("txtket"), this, QStringLiteral(" Isikan keterangan mengenai jurnal yang akan dibuat "));
+    txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
+    Text2 = denganTip(ui::kotak(QStringLiteral("Text2"), this, true),
+                      QStringLiteral(" Pilih tanggal transaksi dengan menekan tombol sebelah kanan "));
+    DTPicker1 =
+        denganTip(ui::pemilihTanggal(QStringLiteral("DTPicker1"), this), QStringLiteral("Pilih tanggal transaksi"));
+    txtref =
+        denganTip(ui::kotak(QStringLiteral("txtref"), this), QStringLiteral(" Isi No referensi atau No JV disini "));
+    txtket = denganTip(ui::kotak(QStringLiteral("txtket"), this),
+                       QStringLiteral(" Isikan keterangan mengenai jurnal yang akan dibuat "));
 
     flexgrid = new QTableWidget(barisCadangan, JumlahKolom, this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
-    flexgrid->setHorizontalHeaderLabels(
-        {QStringLiteral("No."), QStringLiteral("No. Perkiraan"), QStringLiteral("Nama Perkiraan"), QStringLiteral("Debet"),
-         QStringLiteral("Kredit")});
+    flexgrid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("No. Perkiraan"),
+                                         QStringLiteral("Nama Perkiraan"), QStringLiteral("Debet"),
+                                         QStringLiteral("Kredit")});
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
     flexgrid->verticalHeader()->hide();
@@ -102,8 +87,7 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // Widths of the columns in twips, at 15 to the pixel for digits 6 pixels wide, grown with
     // the font in use.
     const int lebar[] = {500, 1300, 3270, 1500, 1500};
-    const double skala =
-        std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
+    const double skala = std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
     int lebarGrid = 0;
     for (int k = 0; k < JumlahKolom; ++k) {
         flexgrid->setColumnWidth(k, static_cast<int>(lebar[k] / 15 * skala));
@@ -113,53 +97,56 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     // The line editors float over the current row, inside the grid's viewport.
     QWidget* layar = flexgrid->viewport();
-    tkode = kotak(QStringLiteral("tkode"), layar, QStringLiteral(" Piliih Nomer perkiraan dengan menekan tombol Enter "));
-    debet = kotak(QStringLiteral("debet"), layar, QStringLiteral(" Masukkan Nilai Debet "));
-    kredit = kotak(QStringLiteral("kredit"), layar, QStringLiteral(" Masukkan Nilai Kredit "));
+    tkode = denganTip(ui::kotak(QStringLiteral("tkode"), layar),
+                      QStringLiteral(" Piliih Nomer perkiraan dengan menekan tombol Enter "));
+    debet = denganTip(ui::kotak(QStringLiteral("debet"), layar), QStringLiteral(" Masukkan Nilai Debet "));
+    kredit = denganTip(ui::kotak(QStringLiteral("kredit"), layar), QStringLiteral(" Masukkan Nilai Kredit "));
     debet->setAlignment(Qt::AlignRight);
     kredit->setAlignment(Qt::AlignRight);
-    tombol = tombolBaru(QStringLiteral("tombol"), QStringLiteral("X"), layar);
+    tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
     tombol->setEnabled(false);
     ui::pasangSaringAngka(debet, ui::SaringAngka::TitikMinus);
     ui::pasangSaringAngka(kredit, ui::SaringAngka::TitikMinus);
 
-    tdebet = kotak(QStringLiteral("tdebet"), this, QStringLiteral(" Total Debet "), true);
-    tkredit = kotak(QStringLiteral("tkredit"), this, QStringLiteral(" Total Kredit "), true);
-    selisih = kotak(QStringLiteral("selisih"), this, QStringLiteral(" Sebelum disimpan , selisih harus = 0 "), true);
+    tdebet = denganTip(ui::kotak(QStringLiteral("tdebet"), this, true), QStringLiteral(" Total Debet "));
+    tkredit = denganTip(ui::kotak(QStringLiteral("tkredit"), this, true), QStringLiteral(" Total Kredit "));
+    selisih = denganTip(ui::kotak(QStringLiteral("selisih"), this, true),
+                        QStringLiteral(" Sebelum disimpan , selisih harus = 0 "));
     for (QLineEdit* t : {tdebet, tkredit, selisih})
         t->setAlignment(Qt::AlignRight);
 
-    cmdsimpan = tombolBaru(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this,
-                           QStringLiteral(" Simpan Transaksi Jurnal diatas"));
-    CmdSimpan2 = tombolBaru(QStringLiteral("CmdSimpan2"), QStringLiteral("Simpan"), this,
-                            QStringLiteral(" Simpan transaksi diatas "));
-    Command3 = tombolBaru(QStringLiteral("Command3"), QStringLiteral("Update"), this,
-                          QStringLiteral(" Update Transaksi jurnal diatas"));
-    Command2 = tombolBaru(QStringLiteral("Command2"), QStringLiteral("Transaksi Baru"), this,
-                          QStringLiteral(" Membuat transaksi jurnal manual baru "));
-    Command1 = tombolBaru(QStringLiteral("Command1"), QStringLiteral("Cetak"), this,
-                          QStringLiteral(" Mencetak transaksi jurnal yang sudah di simpan "));
-    cmdkeluar = tombolBaru(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    cmdsimpan = denganTip(ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this),
+                          QStringLiteral(" Simpan Transaksi Jurnal diatas"));
+    CmdSimpan2 = denganTip(ui::tombol(QStringLiteral("CmdSimpan2"), QStringLiteral("Simpan"), this),
+                           QStringLiteral(" Simpan transaksi diatas "));
+    Command3 = denganTip(ui::tombol(QStringLiteral("Command3"), QStringLiteral("Update"), this),
+                         QStringLiteral(" Update Transaksi jurnal diatas"));
+    Command2 = denganTip(ui::tombol(QStringLiteral("Command2"), QStringLiteral("Transaksi Baru"), this),
+                         QStringLiteral(" Membuat transaksi jurnal manual baru "));
+    Command1 = denganTip(ui::tombol(QStringLiteral("Command1"), QStringLiteral("Cetak"), this),
+                         QStringLiteral(" Mencetak transaksi jurnal yang sudah di simpan "));
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
     Frame2 = new QGroupBox(QStringLiteral("Catatan :"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* catatan = new QVBoxLayout(Frame2);
-    auto* teksCatatan = new QLabel(QStringLiteral("Saat Edit jurnal tidak boleh menambah atau mengganti nomor perkiraan"), Frame2);
+    auto* teksCatatan =
+        new QLabel(QStringLiteral("Saat Edit jurnal tidak boleh menambah atau mengganti nomor perkiraan"), Frame2);
     teksCatatan->setWordWrap(true);
     catatan->addWidget(teksCatatan);
 
     // ---- layout ----
     auto* kepala = new QGridLayout;
-    kepala->addWidget(new QLabel(QStringLiteral("Nomor"), this), 0, 0);
+    kepala->addWidget(ui::label(QStringLiteral("Nomor"), this), 0, 0);
     kepala->addWidget(txtnomor, 0, 1);
-    kepala->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 2);
+    kepala->addWidget(ui::label(QStringLiteral("Tanggal"), this), 0, 2);
     auto* tanggal = new QHBoxLayout;
     tanggal->addWidget(Text2, 1);
     tanggal->addWidget(DTPicker1);
     kepala->addLayout(tanggal, 0, 3);
-    kepala->addWidget(new QLabel(QStringLiteral("No Reff"), this), 1, 0);
+    kepala->addWidget(ui::label(QStringLiteral("No Reff"), this), 1, 0);
     kepala->addWidget(txtref, 1, 1);
-    kepala->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 2, 0);
+    kepala->addWidget(ui::label(QStringLiteral("Keterangan"), this), 2, 0);
     kepala->addWidget(txtket, 2, 1, 1, 3);
     kepala->setColumnStretch(1, 1);
     kepala->setColumnStretch(3, 1);
@@ -168,10 +155,10 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     total->addWidget(Frame2, 1);
     total->addStretch();
     auto* angkaTotal = new QGridLayout;
-    angkaTotal->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0);
+    angkaTotal->addWidget(ui::label(QStringLiteral("Total"), this), 0, 0);
     angkaTotal->addWidget(tdebet, 0, 1);
     angkaTotal->addWidget(tkredit, 0, 2);
-    angkaTotal->addWidget(new QLabel(QStringLiteral("Selisih"), this), 1, 0);
+    angkaTotal->addWidget(ui::label(QStringLiteral("Selisih"), this), 1, 0);
     angkaTotal->addWidget(selisih, 1, 1);
     total->addLayout(angkaTotal);
 
@@ -216,7 +203,8 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         if (editorTampil_)
             setSel(aturan_.barisAktif(), KPerkiraan, teks);
     });
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text2->setText(d.toString(formatTanggal)); });
+    connect(DTPicker1, &QDateEdit::dateChanged, this,
+            [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });
     connect(tombol, &QPushButton::clicked, this, &Isijurnal::hapusBaris);
     connect(Command2, &QPushButton::clicked, this, &Isijurnal::transaksiBaru);
     connect(cmdsimpan, &QPushButton::clicked, this, &Isijurnal::simpanBaru);
@@ -227,7 +215,7 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     const QDate hariIni = jam::hariIni();
     DTPicker1->setDate(hariIni);
-    Text2->setText(hariIni.toString(formatTanggal));
+    Text2->setText(hariIni.toString(ui::formatTanggal()));
     transaksiBaru();
 }
 
@@ -503,8 +491,8 @@ void Isijurnal::aturMode(Mode mode)
     CmdSimpan2->setEnabled(true);
     Command3->setVisible(edit);
     Command3->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(cmdkeluar)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdkeluar)})
         w->setVisible(!edit);
     tkode->setReadOnly(edit);
     Frame2->setVisible(edit);
@@ -537,7 +525,7 @@ void Isijurnal::mulaiIsiUlang(const ledger::KepalaJurnal& kepala)
     aturan_.mulaiBaru();
     txtnomor->setText(kepala.nomor);
     DTPicker1->setDate(kepala.tanggal);
-    Text2->setText(kepala.tanggal.toString(formatTanggal));
+    Text2->setText(kepala.tanggal.toString(ui::formatTanggal()));
     txtref->setText(kepala.noRef);
     txtket->setText(kepala.keterangan);
     tdebet->setText(QStringLiteral("0"));
@@ -556,7 +544,7 @@ void Isijurnal::mulaiEdit(const ledger::JurnalEdit& jurnal)
     const ledger::KepalaJurnal& k = jurnal.kepala;
     txtnomor->setText(k.nomor);
     DTPicker1->setDate(k.tanggal);
-    Text2->setText(k.tanggal.toString(formatTanggal));
+    Text2->setText(k.tanggal.toString(ui::formatTanggal()));
     txtref->setText(k.noRef);
     txtket->setText(k.keterangan);
     int r = 0;
@@ -645,15 +633,15 @@ void Isijurnal::update()
 platform::laporan::Laporan Isijurnal::laporanCetak(const ledger::SlipJurnal& slip)
 {
     namespace lp = platform::laporan;
-    lp::DataLaporan data({QStringLiteral("perkiraan"), QStringLiteral("deskripsi"), QStringLiteral("debet"),
-                          QStringLiteral("kredit")});
+    lp::DataLaporan data(
+        {QStringLiteral("perkiraan"), QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit")});
     for (const ledger::BarisJurnal& b : slip.baris)
         data.tambah({b.perkiraan, b.deskripsi, b.debet, b.kredit});
     lp::Laporan r = lp::Laporan::muat(QStringLiteral("isijurnalr"));
     r.setData(std::move(data));
     r.setTeks({{QStringLiteral("lblNama"), slip.namaPerusahaan},
                {QStringLiteral("lblAlamat"), slip.alamatPerusahaan},
-               {QStringLiteral("lblTanggal"), slip.kepala.tanggal.toString(formatTanggal)},
+               {QStringLiteral("lblTanggal"), slip.kepala.tanggal.toString(ui::formatTanggal())},
                {QStringLiteral("lblNomor"), slip.kepala.nomor},
                {QStringLiteral("lblReferensi"), slip.kepala.noRef},
                {QStringLiteral("lblKeterangan"), slip.kepala.keterangan}});

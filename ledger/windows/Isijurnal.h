@@ -49,9 +49,9 @@ public:
     QLineEdit* txtref;
     QLineEdit* txtket;
     QTableWidget* flexgrid;
-    QLineEdit* tkode;   // account, over column 1
-    QLineEdit* debet;   // over column 3
-    QLineEdit* kredit;  // over column 4
+    QLineEdit* tkode;     // account, over column 1
+    QLineEdit* debet;     // over column 3
+    QLineEdit* kredit;    // over column 4
     QPushButton* tombol;  // "X", over column 0
     QLineEdit* tdebet;
     QLineEdit* tkredit;
@@ -87,8 +87,7 @@ private:
     QDate tanggal() const;
     // Runs a save of the grid's lines: the balance check first, then `simpan` under the lock;
     // failures are said after "Penyimpanan gagal ...".
-    bool simpanDengan(const std::function<void(const QList<ledger::BarisJurnal>&)>& simpan,
-                      const QString& pesanSukses);
+    bool simpanDengan(const std::function<void(const QList<ledger::BarisJurnal>&)>& simpan, const QString& pesanSukses);
 
     void transaksiBaru();
     void simpanBaru();

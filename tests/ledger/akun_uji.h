@@ -25,8 +25,8 @@ struct Total {
 
 inline Total total(const QSqlDatabase& db, const QString& perkiraan)
 {
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"),
-                                {perkiraan});
+    QSqlQuery q =
+        sql::jalankan(db, QStringLiteral("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"), {perkiraan});
     if (!q.next())
         ADD_FAILURE() << "no account " << perkiraan.toStdString();
     return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};

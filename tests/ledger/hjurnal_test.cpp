@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/database.h"
 #include "core/hak.h"
 #include "core/jam.h"
 #include "core/windows/MDIForm1.h"
@@ -69,14 +70,11 @@ protected:
     {
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
         sesi.userId = QStringLiteral("01");
-        // The journal window on the test's database, as the program opens it by name.
-        ui::daftarJendela(QStringLiteral("Isijurnal"), [this](const ui::KonteksJendela&) -> QWidget* {
-            return new Isijurnal(d.db(), sesi);
-        });
         {
             Simpanan s(d.db(), QStringLiteral("01"));
-            ledger::simpanJurnalBaru(s, kManual, QDate(2026, 3, 4), QStringLiteral("JV-1"), QStringLiteral("Setoran bank"),
-                                     {{kKas, QStringLiteral("Kas"), 500, 0}, {kBank, QStringLiteral("Bank BCA"), 0, 500}});
+            ledger::simpanJurnalBaru(
+                s, kManual, QDate(2026, 3, 4), QStringLiteral("JV-1"), QStringLiteral("Setoran bank"),
+                {{kKas, QStringLiteral("Kas"), 500, 0}, {kBank, QStringLiteral("Bank BCA"), 0, 500}});
             const auto tulis = [&s](const QString& nomor, const QDate& tanggal, const char* ref, const char* ket,
                                     const char* kode, const char* status, QList<ledger::BarisJurnal> baris) {
                 ledger::Jurnal j;
@@ -271,9 +269,9 @@ TEST_F(JendelaDaftarJurnal, EditMemindahkanSisiLewatJendelaJurnal)
     EXPECT_EQ(j->txtref->text(), QStringLiteral("JV-1"));
     EXPECT_TRUE(j->Command3->isVisible());
     EXPECT_EQ(j->Command3->text(), QStringLiteral("Update"));
-    for (QWidget* c : {static_cast<QWidget*>(j->cmdsimpan), static_cast<QWidget*>(j->CmdSimpan2),
-                       static_cast<QWidget*>(j->Command1), static_cast<QWidget*>(j->Command2),
-                       static_cast<QWidget*>(j->cmdkeluar), static_cast<QWidget*>(j->tkode)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(j->cmdsimpan), static_cast<QWidget*>(j->CmdSimpan2), static_cast<QWidget*>(j->Command1),
+          static_cast<QWidget*>(j->Command2), static_cast<QWidget*>(j->cmdkeluar), static_cast<QWidget*>(j->tkode)})
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
     EXPECT_TRUE(j->Frame2->isVisible());
     EXPECT_TRUE(j->tkode->isReadOnly());
@@ -313,9 +311,10 @@ TEST_F(JendelaDaftarJurnal, EditMemindahkanSisiLewatJendelaJurnal)
     EXPECT_TRUE(!tetap || !tetap->isVisible());
     harapGeser(d.db(), kKas, kas, {-500, 500, -1000});
     harapGeser(d.db(), kBank, bank, {500, -500, 1000});
-    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ? AND valid = 'Belum'"), {kManual})
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ? AND valid = 'Belum'"), {kManual})
+            .toInt(),
+        2);
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM editjurnal")).toInt(), 0);
 }
 
@@ -408,7 +407,8 @@ TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisTanpaJeda)
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
         "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
         "SELECT printf('GL%s%06d', CASE WHEN i <= 50000 THEN '0326' ELSE '0226' END, i), "
-        "  printf('2026-%02d-%02d', CASE WHEN i <= 50000 THEN 3 ELSE 2 END, 1 + i % 28), 'R' || i, 'Jurnal ' || i, 100, "
+        "  printf('2026-%02d-%02d', CASE WHEN i <= 50000 THEN 3 ELSE 2 END, 1 + i % 28), 'R' || i, 'Jurnal ' || i, "
+        "100, "
         "  CASE i % 8 WHEN 0 THEN 'um' WHEN 1 THEN 'kas' WHEN 2 THEN 'pb' WHEN 3 THEN 'pj' WHEN 4 THEN 'ht' "
         "  WHEN 5 THEN 'pt' WHEN 6 THEN 'hpp' ELSE 'py' END, CASE i % 8 WHEN 0 THEN 'e' ELSE '' END FROM n;"
         "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
@@ -440,39 +440,42 @@ TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisTanpaJeda)
 
 TEST_F(JendelaDaftarJurnal, DibukaDariMenuDiDalamJendelaUtama)
 {
-    ui::daftarJendela(QStringLiteral("Hjurnal"), [this](const ui::KonteksJendela& k) -> QWidget* {
-        return new Hjurnal(d.db(), k.sesi ? *k.sesi : sesi, k.induk);
-    });
-    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
-    m.sesi().userId = QStringLiteral("01");
-    m.sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
-    m.terapkanHak();
-    m.show();
-    for (const char* item : {"m11", "m12"})
-        EXPECT_TRUE(m.item(QString::fromLatin1(item))->isEnabled()) << item;
-    m.item(QStringLiteral("m11"))->trigger();
-    ASSERT_TRUE(m.mdiArea->activeSubWindow());
-    auto* h = qobject_cast<Hjurnal*>(m.mdiArea->activeSubWindow()->widget());
-    ASSERT_TRUE(h);
+    // The program's own connection on the test's file, and the windows as the program registers them.
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    daftarJendelaLedger();
+    {
+        MDIForm1 m(database::koneksi(), QStringLiteral("ADMIN"));
+        m.sesi().userId = QStringLiteral("01");
+        m.sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+        m.terapkanHak();
+        m.show();
+        for (const char* item : {"m11", "m12"})
+            EXPECT_TRUE(m.item(QString::fromLatin1(item))->isEnabled()) << item;
+        m.item(QStringLiteral("m11"))->trigger();
+        ASSERT_TRUE(m.mdiArea->activeSubWindow());
+        auto* h = qobject_cast<Hjurnal*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(h);
 
-    // The register opens the journal window inside the main window, as the menu does.
-    h->Command1->click();
-    ASSERT_TRUE(m.mdiArea->activeSubWindow());
-    auto* j = qobject_cast<Isijurnal*>(m.mdiArea->activeSubWindow()->widget());
-    ASSERT_TRUE(j);
-    EXPECT_EQ(j->mode(), Isijurnal::Mode::Baru);
-    const auto jumlahJendelaJurnal = [&m] {
-        int n = 0;
-        for (QMdiSubWindow* sub : m.mdiArea->subWindowList())
-            n += qobject_cast<Isijurnal*>(sub->widget()) ? 1 : 0;
-        return n;
-    };
-    EXPECT_EQ(jumlahJendelaJurnal(), 1);
+        // The register opens the journal window inside the main window, as the menu does.
+        h->Command1->click();
+        ASSERT_TRUE(m.mdiArea->activeSubWindow());
+        auto* j = qobject_cast<Isijurnal*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(j);
+        EXPECT_EQ(j->mode(), Isijurnal::Mode::Baru);
+        const auto jumlahJendelaJurnal = [&m] {
+            int n = 0;
+            for (QMdiSubWindow* sub : m.mdiArea->subWindowList())
+                n += qobject_cast<Isijurnal*>(sub->widget()) ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(jumlahJendelaJurnal(), 1);
 
-    // Edit hands the chosen journal to the same window.
-    pilih(*h, kManual);
-    h->cmdedit->click();
-    EXPECT_EQ(jumlahJendelaJurnal(), 1);
-    EXPECT_EQ(j->mode(), Isijurnal::Mode::Edit);
-    EXPECT_EQ(j->txtnomor->text(), kManual);
+        // Edit hands the chosen journal to the same window.
+        pilih(*h, kManual);
+        h->cmdedit->click();
+        EXPECT_EQ(jumlahJendelaJurnal(), 1);
+        EXPECT_EQ(j->mode(), Isijurnal::Mode::Edit);
+        EXPECT_EQ(j->txtnomor->text(), kManual);
+    }
+    database::tutup({});
 }

@@ -54,10 +54,7 @@ protected:
         }
     }
 
-    QStringList baris(int r) const
-    {
-        return {w->sel(r, 1), w->sel(r, 2), w->sel(r, 3), w->sel(r, 4)};
-    }
+    QStringList baris(int r) const { return {w->sel(r, 1), w->sel(r, 2), w->sel(r, 3), w->sel(r, 4)}; }
 
     uji::DatabaseUji d;
     Sesi sesi;
@@ -272,7 +269,8 @@ TEST_F(JendelaIsiJurnal, SimpanGagalMengatakanSebabnya)
     isiBaris(kKas, QStringLiteral("0"), QStringLiteral("5"));
     w->cmdsimpan->click();
     ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!")));
+    EXPECT_TRUE(
+        perekam.terakhir().startsWith(QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!")));
     EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("07.777")));
     EXPECT_TRUE(w->cmdsimpan->isEnabled());
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
@@ -281,7 +279,8 @@ TEST_F(JendelaIsiJurnal, SimpanGagalMengatakanSebabnya)
 
 TEST_F(JendelaIsiJurnal, SlipJurnalMemorial)
 {
-    d.jalankan(QStringLiteral("INSERT INTO perusahaan (nama, alamat) VALUES ('PT Maju Jaya', 'Jl. Kenanga 5, Bandung')"));
+    d.jalankan(
+        QStringLiteral("INSERT INTO perusahaan (nama, alamat) VALUES ('PT Maju Jaya', 'Jl. Kenanga 5, Bandung')"));
     // Nothing saved under the number shown yet.
     w->Command1->click();
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Tidak bisa di cetak")});
@@ -300,11 +299,27 @@ TEST_F(JendelaIsiJurnal, SlipJurnalMemorial)
     const platform::laporan::Dokumen dok = r.susun();
     ASSERT_EQ(dok.jumlahHalaman(), 1);
     const platform::laporan::Halaman& h = dok.halaman[0];
-    for (const char* teks : {"PT Maju Jaya", "Jl. Kenanga 5, Bandung", "Jenis Transaksi   :", "Jurnal Memorial",
-                             "Tanggal               :", "05/03/2026", "Nomor Trans.      :", "GL0326010001",
-                             "Referensi            :                 :", "JV-9", "Keterangan         :",
-                             "Biaya gaji Maret", "No. Perkiraan", "Nama Perkiraan", "Debet", "Kredit", "Total       :",
-                             "Disiapkan,", "Diperiksa,", "Disetujui,", "(                                      )"})
+    for (const char* teks : {"PT Maju Jaya",
+                             "Jl. Kenanga 5, Bandung",
+                             "Jenis Transaksi   :",
+                             "Jurnal Memorial",
+                             "Tanggal               :",
+                             "05/03/2026",
+                             "Nomor Trans.      :",
+                             "GL0326010001",
+                             "Referensi            :                 :",
+                             "JV-9",
+                             "Keterangan         :",
+                             "Biaya gaji Maret",
+                             "No. Perkiraan",
+                             "Nama Perkiraan",
+                             "Debet",
+                             "Kredit",
+                             "Total       :",
+                             "Disiapkan,",
+                             "Diperiksa,",
+                             "Disetujui,",
+                             "(                                      )"})
         EXPECT_TRUE(h.ada(QString::fromLatin1(teks))) << teks;
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtPerkiraan")), (QStringList{"06.121", "01.111"}));
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtDebet")), (QStringList{"1,250.50", "0.00"}));

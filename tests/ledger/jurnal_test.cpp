@@ -23,7 +23,8 @@ QVariant nilai(const QSqlDatabase& db, const QString& perintah, const QVariantLi
     return sql::satuNilai(db, perintah, isi).value_or(QVariant());
 }
 
-QStringList kolom(const QSqlDatabase& db, const QString& perintah, const QVariantList& isi = {})
+// uji::kolom with bound values.
+QStringList kolomDengan(const QSqlDatabase& db, const QString& perintah, const QVariantList& isi)
 {
     QStringList hasil;
     QSqlQuery q = sql::jalankan(db, perintah, isi);
@@ -102,9 +103,10 @@ TEST_F(Jurnal, SimpanBaruMenulisJurnalUmumDanMemposting)
     EXPECT_DOUBLE_EQ(h.value(4).toDouble(), 1000);
     EXPECT_EQ(h.value(5).toString(), QStringLiteral("um"));
     EXPECT_EQ(h.value(6).toString(), QStringLiteral("e"));
-    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || debet || '|' || kredit || '|' "
-                                           "|| valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
-                    {nomor}),
+    EXPECT_EQ(kolomDengan(d.db(),
+                          QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || debet || '|' || kredit || '|' "
+                                         "|| valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
+                          {nomor}),
               (QStringList{"01.111|Kas|1000.0|0.0|Belum", "04.111|Penjualan|0.0|1000.0|Belum"}));
     harapGeser(d.db(), kKas, kas, {1000, 0, 1000});
     harapGeser(d.db(), kPenjualan, jual, {0, 1000, 1000});
@@ -131,8 +133,9 @@ TEST_F(Jurnal, BatasSeimbangDuaDesimalDanJurnalKosong)
 TEST_F(Jurnal, SimpanGagalTidakMeninggalkanApaPun)
 {
     const Total kas = total(d.db(), kKas);
-    EXPECT_THROW(simpanBaru({{kKas, QStringLiteral("Kas"), 50, 0}, {QStringLiteral("09.999"), QStringLiteral("?"), 0, 50}}),
-                 GalatData);
+    EXPECT_THROW(
+        simpanBaru({{kKas, QStringLiteral("Kas"), 50, 0}, {QStringLiteral("09.999"), QStringLiteral("?"), 0, 50}}),
+        GalatData);
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")).toInt(), 0);
     EXPECT_EQ(penghitung(), 0);
@@ -178,9 +181,10 @@ TEST_F(Jurnal, IsiUlangMemakaiNomorLamaTanpaKepalaBaru)
     // The kept header keeps its date, reference and amount.
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT tanggal || '|' || no_ref || '|' || jumlah FROM hjurnal")).toString(),
               QStringLiteral("2026-03-04|JV-7|300.0"));
-    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || '|' || tanggal || '|' || valid FROM djurnal "
-                                           "WHERE nomor = ? ORDER BY ID"),
-                    {nomor}),
+    EXPECT_EQ(kolomDengan(d.db(),
+                          QStringLiteral("SELECT perkiraan || '|' || tanggal || '|' || valid FROM djurnal "
+                                         "WHERE nomor = ? ORDER BY ID"),
+                          {nomor}),
               (QStringList{"06.121|2026-03-06|Belum", "01.111|2026-03-06|Belum"}));
     harapGeser(d.db(), kGaji, gaji, {300, 0, 300});
 
@@ -212,8 +216,9 @@ TEST_F(Jurnal, EditMemindahSisiDanMengembalikanValid)
     baru[0].kredit = 500;
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        EXPECT_THROW(ledger::simpanEdit(s, nomor, QDate(2026, 3, 9), QStringLiteral("JV-8"), QStringLiteral("Koreksi"), baru),
-                     GalatData);
+        EXPECT_THROW(
+            ledger::simpanEdit(s, nomor, QDate(2026, 3, 9), QStringLiteral("JV-8"), QStringLiteral("Koreksi"), baru),
+            GalatData);
     }
     // Debit 500.00 becomes credit 500.00, the others move to the debit side.
     baru[1].debet = 200;
@@ -228,12 +233,14 @@ TEST_F(Jurnal, EditMemindahSisiDanMengembalikanValid)
     harapGeser(d.db(), kKas, kas, {-500, 500, -1000});
     harapGeser(d.db(), kBank, bank, {200, -200, 400});
     harapGeser(d.db(), kGaji, gaji, {300, -300, 600});
-    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT debet || '|' || kredit || '|' || tanggal || '|' || valid FROM djurnal "
-                                           "WHERE nomor = ? ORDER BY ID"),
-                    {nomor}),
+    EXPECT_EQ(kolomDengan(d.db(),
+                          QStringLiteral("SELECT debet || '|' || kredit || '|' || tanggal || '|' || valid FROM djurnal "
+                                         "WHERE nomor = ? ORDER BY ID"),
+                          {nomor}),
               (QStringList{"0.0|500.0|2026-03-09|Belum", "200.0|0.0|2026-03-09|Belum", "300.0|0.0|2026-03-09|Belum"}));
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT no_ref || '|' || keterangan || '|' || jumlah || '|' || tanggal "
-                                           "FROM hjurnal")).toString(),
+                                           "FROM hjurnal"))
+                  .toString(),
               QStringLiteral("JV-8|Koreksi|500.0|2026-03-09"));
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM editjurnal")).toInt(), 0);
 }
@@ -296,12 +303,10 @@ TEST_F(Jurnal, Gerbang)
         bool edit, hapus, selisihTampil;
         double selisih;
     } kasus[] = {
-        {500, 500, "e", true, true, false, 0},
-        {500, 500, "ko", true, true, false, 0},
+        {500, 500, "e", true, true, false, 0},      {500, 500, "ko", true, true, false, 0},
         {500, 500, "", false, false, false, 0},      // a sales journal
         {500, 500.004, "", false, false, false, 0},  // equal at two decimals
-        {500, 450, "", false, true, true, -50},
-        {450, 500, "e", false, true, true, 50},
+        {500, 450, "", false, true, true, -50},     {450, 500, "e", false, true, true, 50},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(testing::Message() << k.debet << " " << k.kredit << " " << k.status);
@@ -350,8 +355,7 @@ TEST_F(Jurnal, HapusMembalikBarisDanMenyimpanKepala)
 
 TEST_F(Jurnal, HapusDenganAkunHilangDibatalkanSeluruhnya)
 {
-    const QString nomor =
-        simpanBaru({{kKas, QStringLiteral("Kas"), 70, 0}, {kBank, QStringLiteral("Bank"), 0, 70}});
+    const QString nomor = simpanBaru({{kKas, QStringLiteral("Kas"), 70, 0}, {kBank, QStringLiteral("Bank"), 0, 70}});
     d.jalankan(QStringLiteral("UPDATE djurnal SET perkiraan = '01.999' WHERE perkiraan = '01.112'"));
     const Total kas = total(d.db(), kKas);
     {
@@ -371,19 +375,18 @@ TEST_F(Jurnal, HapusDenganAkunHilangDibatalkanSeluruhnya)
 
 TEST_F(Jurnal, DaftarPerTabDanPencarian)
 {
-    d.jalankan(QStringLiteral(
-        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode, Status) VALUES "
-        "('GL0326010003', '2026-03-10', 'R3', 'Setoran bank', 'um', 'e'),"
-        "('GL0326010001', '2026-03-12', 'R1', 'Penjualan tunai', 'pj', ''),"
-        "('GL0326010002', '2026-03-01', 'R2', 'Opname', 'py', ''),"
-        "('GL0326010004', '2026-03-31 17:45:00', 'R4', 'Uang muka', '', ''),"
-        "('GL0226010009', '2026-02-28', 'R9', 'Setoran Februari', 'um', 'e'),"
-        "('GL0426010001', '2026-04-01', 'R5', 'April', 'kas', ''),"
-        "('GL0325010001', '2025-03-15', 'R6', 'Tahun lalu 0326', 'pj', '')"));
+    d.jalankan(
+        QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode, Status) VALUES "
+                       "('GL0326010003', '2026-03-10', 'R3', 'Setoran bank', 'um', 'e'),"
+                       "('GL0326010001', '2026-03-12', 'R1', 'Penjualan tunai', 'pj', ''),"
+                       "('GL0326010002', '2026-03-01', 'R2', 'Opname', 'py', ''),"
+                       "('GL0326010004', '2026-03-31 17:45:00', 'R4', 'Uang muka', '', ''),"
+                       "('GL0226010009', '2026-02-28', 'R9', 'Setoran Februari', 'um', 'e'),"
+                       "('GL0426010001', '2026-04-01', 'R5', 'April', 'kas', ''),"
+                       "('GL0325010001', '2025-03-15', 'R6', 'Tahun lalu 0326', 'pj', '')"));
     EXPECT_EQ(nomorDari(ledger::daftarJurnal(d.db(), 3, 2026, ledger::TabJurnal::Semua)),
               (QStringList{"GL0326010001", "GL0326010002", "GL0326010003", "GL0326010004"}));
-    EXPECT_EQ(nomorDari(ledger::daftarJurnal(d.db(), 3, 2026, ledger::TabJurnal::Umum)),
-              QStringList{"GL0326010003"});
+    EXPECT_EQ(nomorDari(ledger::daftarJurnal(d.db(), 3, 2026, ledger::TabJurnal::Umum)), QStringList{"GL0326010003"});
     EXPECT_EQ(nomorDari(ledger::daftarJurnal(d.db(), 3, 2026, ledger::TabJurnal::Penjualan)),
               QStringList{"GL0326010001"});
     // Stock counts and journals without a kind show only under "Semua".
@@ -400,14 +403,8 @@ TEST_F(Jurnal, DaftarPerTabDanPencarian)
     EXPECT_TRUE(ledger::cariJurnal(d.db(), QStringLiteral("%")).isEmpty());
 }
 
-TEST_F(Jurnal, SaklarQvxDanSlip)
+TEST_F(Jurnal, Slip)
 {
-    EXPECT_FALSE(ledger::pakaiQvx(d.db()));
-    d.jalankan(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('qvx', 'n')"));
-    EXPECT_FALSE(ledger::pakaiQvx(d.db()));
-    d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'qvx'"));
-    EXPECT_TRUE(ledger::pakaiQvx(d.db()));
-
     EXPECT_FALSE(ledger::slipJurnal(d.db(), QStringLiteral("GL0326010001")));
     d.jalankan(QStringLiteral("INSERT INTO perusahaan (nama, alamat) VALUES ('PT Contoh', 'Jl. Mawar 1')"));
     const QString nomor = simpanBaru({{kKas, QStringLiteral("Kas"), 10, 0}, {kBank, QStringLiteral("Bank"), 0, 10}});
