@@ -255,8 +255,6 @@ void Isijurnal::kosongkanGrid()
     flexgrid->scrollToTop();
 }
 
-bool Isijurnal::editorTampil() const { return editorTampil_; }
-
 void Isijurnal::pilihBaris()
 {
     // In edit mode the current row stays among the loaded lines.

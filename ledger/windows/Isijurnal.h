@@ -35,7 +35,6 @@ public:
 
     Mode mode() const { return mode_; }
     const ui::AturanBaris& aturan() const { return aturan_; }
-    bool editorTampil() const;
 
     // The text of a grid cell; `baris` counts lines from 1, `kolom` as headed (0 "No." .. 4 "Kredit").
     QString sel(int baris, int kolom) const;
