@@ -400,7 +400,7 @@ TEST_F(JendelaDaftarJurnal, HapusDenganAkunHilangTidakMengubahApaPun)
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
-TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisTanpaJeda)
+TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisCepat)
 {
     // 50,000 journals of two lines each in March, as many in February.
     d.jalankan(QStringLiteral(
