@@ -129,27 +129,73 @@ private:
     QSqlQuery q_;
 };
 
-// Rewrites `djurnal.saldo` of one account's lines: the running balance after each line in date
+// Rewrites `djurnal.saldo`: the running balance of each line's account after the line, in date
 // and entry order, debits and credits summed apart and then netted on the side of the number's
-// prefix. Lines whose balance is already right are not written again.
+// prefix. The balances are gathered account by account (through the index by account, in the
+// order the window needs) into a scratch table of this connection, then written in line order,
+// a block of lines at a time, so each page of the journal is rewritten once. Lines whose balance
+// is already right are not written again.
 class SaldoBaris {
 public:
-    explicit SaldoBaris(const QSqlDatabase& db) : debet_(siapkan(db, perintah(true))), kredit_(siapkan(db, perintah(false))) {}
-    void operator()(const QString& perkiraan) { jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan}); }
+    explicit SaldoBaris(const QSqlDatabase& db) : db_(db)
+    {
+        sql::jalankan(db_, QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
+        sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL)"));
+        debet_ = siapkan(db_, perintah(true));
+        kredit_ = siapkan(db_, perintah(false));
+        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT MIN(ID), MAX(ID) FROM djurnal"));
+        if (q.next() && !q.value(0).isNull()) {
+            idAwal_ = q.value(0).toLongLong();
+            idAkhir_ = q.value(1).toLongLong();
+        }
+    }
+    ~SaldoBaris()
+    {
+        debet_ = QSqlQuery();
+        kredit_ = QSqlQuery();
+        QSqlQuery(db_).exec(QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
+    }
+    SaldoBaris(const SaldoBaris&) = delete;
+    SaldoBaris& operator=(const SaldoBaris&) = delete;
+
+    // The balances of one account's lines.
+    void hitung(const QString& perkiraan) { jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan}); }
+
+    // Blocks of lines `tulis` writes.
+    int jumlahBlok() const { return idAkhir_ < idAwal_ ? 0 : int((idAkhir_ - idAwal_) / kBlok + 1); }
+
+    // Writes the balances gathered; `selesaiBlok` is told after each block.
+    void tulis(const std::function<void(int)>& selesaiBlok)
+    {
+        QSqlQuery q = siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
+                                                  "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
+                                                  "AND djurnal.saldo IS NOT t.s"));
+        for (int b = 0; b < jumlahBlok(); ++b) {
+            const qint64 dari = idAwal_ + qint64(b) * kBlok;
+            jalankan(q, {dari, dari + kBlok - 1});
+            if (selesaiBlok)
+                selesaiBlok(b + 1);
+        }
+    }
 
 private:
+    static constexpr qint64 kBlok = 50000;
+
     static QString perintah(bool sisiDebet)
     {
         const QString d = QStringLiteral("TOTAL(debet) OVER urut");
         const QString k = QStringLiteral("TOTAL(kredit) OVER urut");
-        return QStringLiteral("UPDATE djurnal SET saldo = r.s FROM ("
-                              "SELECT ID, %1 - %2 AS s FROM djurnal WHERE perkiraan = ? "
-                              "WINDOW urut AS (ORDER BY tanggal, ID ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)"
-                              ") AS r WHERE djurnal.ID = r.ID AND djurnal.saldo IS NOT r.s")
+        return QStringLiteral("INSERT INTO temp.saldo_baris (ID, s) "
+                              "SELECT ID, %1 - %2 FROM djurnal WHERE perkiraan = ? "
+                              "WINDOW urut AS (ORDER BY tanggal, ID ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)")
             .arg(sisiDebet ? d : k, sisiDebet ? k : d);
     }
+
+    QSqlDatabase db_;
     QSqlQuery debet_;
     QSqlQuery kredit_;
+    qint64 idAwal_ = 1;
+    qint64 idAkhir_ = 0;
 };
 
 // Writes an account's totals; `saldo1` stays when the account's class is none of the six.
@@ -218,6 +264,32 @@ public:
 private:
     QSqlDatabase db_;
     bool aktif_ = false;
+};
+
+// A large page cache for the length of a rebuild: the lines of one account lie scattered over
+// the whole journal, so reading them account by account comes back to the same pages again and
+// again. The connection's own size is set back afterwards and the memory given back.
+class CacheBesar {
+public:
+    explicit CacheBesar(const QSqlDatabase& db) : db_(db)
+    {
+        lama_ = sql::satuNilai(db_, QStringLiteral("PRAGMA cache_size")).value_or(QVariant(-2000)).toLongLong();
+        // PRAGMA takes no bound parameters; the values are our own numbers.
+        sql::jalankan(db_, QStringLiteral("PRAGMA cache_size = %1").arg(kKib));
+    }
+    ~CacheBesar()
+    {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(lama_));
+        q.exec(QStringLiteral("PRAGMA shrink_memory"));
+    }
+    CacheBesar(const CacheBesar&) = delete;
+    CacheBesar& operator=(const CacheBesar&) = delete;
+
+private:
+    static constexpr qint64 kKib = -131072;  // 128 MiB
+    QSqlDatabase db_;
+    qint64 lama_ = -2000;
 };
 
 }  // namespace
@@ -298,19 +370,21 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 {
     const QSqlDatabase& db = simpanan.db();
     lapor(kemajuan, 0, 0);
+    const CacheBesar cache(db);
     const QStringList akun = akunBerjurnal(db);
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
-    const int semua = int(akun.size()) + 1;
 
     // Line balances and the sums of each account that has lines.
     PenjumlahAkun jumlahAkun(db);
     SaldoBaris saldoBaris(db);
+    const int semua = int(akun.size()) + saldoBaris.jumlahBlok() + 1;
     QVector<Jumlah> jumlah(akun.size());
     for (int i = 0; i < akun.size(); ++i) {
         jumlah[i] = jumlahAkun(akun[i]);
-        saldoBaris(akun[i]);
+        saldoBaris.hitung(akun[i]);
         lapor(kemajuan, i + 1, semua, akun[i], bagan.value(kunci(akun[i])).deskripsi);
     }
+    saldoBaris.tulis([&](int blok) { lapor(kemajuan, int(akun.size()) + blok, semua); });
 
     // Every account from zero, then the sums of those with lines. A line on an account the chart
     // no longer holds moves nothing, as it could not be posted.
@@ -348,8 +422,11 @@ void hitung_ulang_perkiraan(Simpanan& simpanan, const QString& perkiraan, const 
     if (!a)
         throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(perkiraan));
     lapor(kemajuan, 0, 3, a->perkiraan, a->deskripsi);
-    SaldoBaris saldoBaris(db);
-    saldoBaris(a->perkiraan);
+    {
+        SaldoBaris saldoBaris(db);
+        saldoBaris.hitung(a->perkiraan);
+        saldoBaris.tulis({});
+    }
     lapor(kemajuan, 1, 3, a->perkiraan, a->deskripsi);
     PenjumlahAkun jumlahAkun(db);
     PenulisTotal tulis(db);
