@@ -12,20 +12,14 @@
 #include <ctime>
 #include <vector>
 
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
-#include "core/database.h"
+#include "bench/berkas_jurnal.h"
 #include "core/galat.h"
 #include "core/simpan.h"
-#include "core/skema.h"
 #include "core/sql.h"
 #include "ledger/saldo.h"
-#include "tests/support/database_uji.h"
 
 using namespace selvantar;
 
@@ -34,18 +28,11 @@ namespace {
 constexpr int kBaris = 1000000;
 const QString kUser = QStringLiteral("01");
 
-// A company's journal: balanced journals of four lines over six years, every line on a detail
-// account (the profit account included now and then), amounts with cents.
-class Fixture {
-public:
-    Fixture()
-    {
-        uji::DatabaseUji d;
-        const QSqlDatabase db = d.db();
-        sql::jalankan(db, QStringLiteral("PRAGMA synchronous = OFF"));
-        for (const char* ix : {"ix_djurnal_nomor", "ix_djurnal_perkiraan", "ix_djurnal_tanggal"})
-            sql::jalankan(db, QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix)));
-        skema::jalankanSkrip(db, QStringLiteral(R"(
+// A company's journal: balanced pairs of lines over six years, every line on a detail account
+// (the profit account included now and then), amounts with cents.
+const QString& fixture()
+{
+    static const bench::BerkasJurnal f(QStringLiteral(R"(
             CREATE TEMP TABLE akun AS
               SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
               FROM coa WHERE tingkat = 'D';
@@ -61,43 +48,8 @@ public:
             COMMIT;
             DROP TABLE akun
         )").replace(QStringLiteral("{N}"), QString::number(kBaris)));
-        skema::terapkan(db);  // the indexes again
-        path_ = dir_.filePath(QStringLiteral("fixture.db"));
-        if (!QFile::copy(d.path(), path_))
-            throw Galat(QStringLiteral("fixture tidak dapat disalin"));
-    }
-    const QString& path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-};
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
+    return f.path();
 }
-
-// A fresh copy of the fixture, opened as the program opens a company file.
-class Salinan {
-public:
-    Salinan()
-    {
-        const QString path = dir_.filePath(QStringLiteral("data.db"));
-        QFile::copy(fixture().path(), path);
-        ::sync();
-        if (auto alasan = database::bukaFile(path, nama_))
-            throw Galat(*alasan);
-    }
-    ~Salinan() { database::tutup(nama_); }
-    QSqlDatabase db() const { return QSqlDatabase::database(nama_); }
-
-private:
-    QTemporaryDir dir_;
-    QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
-    static inline int jumlah_ = 0;
-};
 
 struct Waktu {
     double dinding = 0.0;  // seconds
@@ -138,7 +90,7 @@ void jalankan(benchmark::State& state, const char* nama, F hitung)
     for (auto _ : state) {
         std::vector<Hasil> putaran;
         for (int i = 0; i < 3; ++i) {
-            Salinan s;
+            bench::Salinan s(fixture());
             Hasil h;
             h.sql = polos(s.db());
             h.layanan = ukur([&] {

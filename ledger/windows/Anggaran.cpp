@@ -19,6 +19,7 @@
 #include "core/simpan.h"
 #include "ledger/anggaran.h"
 #include "ledger/windows/Dperkiraan_sok.h"
+#include "ledger/windows/alat.h"
 #include "platform/report/format.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -37,14 +38,9 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
         k->setReadOnly(bacaSaja);
         return k;
     };
-    const auto tombol = [this](const QString& nama, const QString& teks) {
-        auto* t = new QPushButton(teks, this);
-        t->setObjectName(nama);
-        return t;
-    };
     txtkode = kotak(QStringLiteral("txtkode"), true);
     txtnama = kotak(QStringLiteral("txtnama"), true);
-    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("▼"));
+    Command3 = ledger_ui::buat<QPushButton>(QStringLiteral("Command3"), QStringLiteral("▼"), this);
     Command3->setToolTip(QStringLiteral("Pilih Perkiraan"));
     Text5 = kotak(QStringLiteral("Text5"), false);
     Text5->setMaxLength(4);
@@ -61,8 +57,8 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     ui::pasangSaringAngka(Text1, ui::SaringAngka::Minus);
     Text4 = kotak(QStringLiteral("Text4"), true);
     Text4->setAlignment(Qt::AlignRight);
-    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Simpan"));
-    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"));
+    Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("Simpan"), this);
+    Command2 = ledger_ui::buat<QPushButton>(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
 
     auto* atas = new QGridLayout;
     atas->addWidget(new QLabel(QStringLiteral("Perkiraan"), this), 0, 0);

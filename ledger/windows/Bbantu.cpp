@@ -48,13 +48,6 @@ QLineEdit* kotakAngka(const QString& nama, QWidget* induk)
     return k;
 }
 
-QPushButton* tombol(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    return t;
-}
-
 QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
 {
     auto* p = new QDateEdit(induk);
@@ -125,7 +118,7 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     txtkode = kotak(QStringLiteral("txtkode"), this);
     txtnama = kotak(QStringLiteral("txtnama"), this);
-    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("▼"), this);
+    Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("▼"), this);
     Command1->setToolTip(QStringLiteral("Pilih Perkiraan"));
 
     auto* rentang = new QGroupBox(QStringLiteral("Pilih Kisaran Tanggal"), this);
@@ -133,7 +126,7 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     DTPicker2 = pemilihTanggal(QStringLiteral("DTPicker2"), rentang);
     Text7 = kotak(QStringLiteral("Text7"), rentang);
     DTPicker1 = pemilihTanggal(QStringLiteral("DTPicker1"), rentang);
-    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Tampilkan"), this);
+    Command3 = ledger_ui::buat<QPushButton>(QStringLiteral("Command3"), QStringLiteral("Tampilkan"), this);
 
     auto* kepala = new QGroupBox(QStringLiteral("Header Jurnal"), this);
     ListView1 = new QTableView(kepala);
@@ -167,20 +160,16 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Label8 = new QLabel(QStringLiteral("Klik salah satu Header diatas untuk melihat detail jurnalnya"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
 
-    CmdCetak = tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
-    Command9 = tombol(QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"), this);
-    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+    CmdCetak = ledger_ui::buat<QPushButton>(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
+    Command9 = ledger_ui::buat<QPushButton>(QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"), this);
+    Command2 = ledger_ui::buat<QPushButton>(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
     Command9->setEnabled(false);
     P1 = new QProgressBar(this);
     P1->setObjectName(QStringLiteral("P1"));
     P1->hide();
 
     // ---- layout ----
-    auto* judul = new QLabel(QStringLiteral("Buku Bantu Perkiraan"), this);
-    QFont f = judul->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    judul->setFont(f);
+    QLabel* judul = ledger_ui::judulBesar(QStringLiteral("Buku Bantu Perkiraan"), this);
 
     auto* akun = new QHBoxLayout;
     akun->addWidget(new QLabel(QStringLiteral("Pilih Perkiraan"), this));

@@ -29,13 +29,6 @@ namespace {
 
 namespace lb = platform::lembar;
 
-QPushButton* tombol(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    return t;
-}
-
 QLabel* label(const QString& nama, QWidget* induk)
 {
     auto* l = new QLabel(induk);
@@ -90,13 +83,13 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     ListView1->setColumnWidth(1, 280);
     ListView1->setColumnWidth(2, 40);
 
-    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Hitung Ulang"), this);
-    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Hitung Ulang"), this);
+    Command3 = ledger_ui::buat<QPushButton>(QStringLiteral("Command3"), QStringLiteral("Hitung Ulang"), this);
+    Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("Hitung Ulang"), this);
     Command1->hide();
-    Command5 = tombol(QStringLiteral("Command5"), QStringLiteral("Buku Bantu"), this);
-    Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("Anggaran"), this);
-    Command9 = tombol(QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"), this);
-    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+    Command5 = ledger_ui::buat<QPushButton>(QStringLiteral("Command5"), QStringLiteral("Buku Bantu"), this);
+    Command4 = ledger_ui::buat<QPushButton>(QStringLiteral("Command4"), QStringLiteral("Anggaran"), this);
+    Command9 = ledger_ui::buat<QPushButton>(QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"), this);
+    Command2 = ledger_ui::buat<QPushButton>(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
     P1 = new QProgressBar(this);
     P1->setObjectName(QStringLiteral("P1"));
     P1->hide();
@@ -105,11 +98,7 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     Label7 = label(QStringLiteral("Label7"), this);
 
     // ---- layout ----
-    auto* judul = new QLabel(QStringLiteral("Daftar Saldo perkiraan (akun)"), this);
-    QFont f = judul->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    judul->setFont(f);
+    QLabel* judul = ledger_ui::judulBesar(QStringLiteral("Daftar Saldo perkiraan (akun)"), this);
 
     auto* periode = new QHBoxLayout;
     periode->addWidget(new QLabel(QStringLiteral("Bulan"), this));

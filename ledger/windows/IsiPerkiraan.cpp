@@ -17,19 +17,13 @@
 #include "core/simpan.h"
 #include "ledger/akun.h"
 #include "ledger/grup_perkiraan.h"
+#include "ledger/windows/alat.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
-
-QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* o = new QRadioButton(teks, induk);
-    o->setObjectName(nama);
-    return o;
-}
 
 QComboBox* daftar(const QString& nama, QWidget* induk)
 {
@@ -79,29 +73,25 @@ IsiPerkiraan::IsiPerkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     auto* tataKelas = new QGridLayout(Frame1);
     for (int i = 0; i < 6; ++i) {
         const QString teks = nama.value(i).isEmpty() ? akun::semuaKelas()[i].label : nama.value(i);
-        *kelas[i] = opsi(QStringLiteral("Option%1").arg(i + 1), teks, Frame1);
+        *kelas[i] = ledger_ui::buat<QRadioButton>(QStringLiteral("Option%1").arg(i + 1), teks, Frame1);
         opsiKelas_ << *kelas[i];
         tataKelas->addWidget(*kelas[i], i % 3, i / 3);
     }
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ledger_ui::buat<QLineEdit>(QStringLiteral("Text1"), this);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setMaximumWidth(40);
-    txtnomor = new QLineEdit(this);
-    txtnomor->setObjectName(QStringLiteral("txtnomor"));
-    txtnama = new QLineEdit(this);
-    txtnama->setObjectName(QStringLiteral("txtnama"));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    txtnomor = ledger_ui::buat<QLineEdit>(QStringLiteral("txtnomor"), this);
+    txtnama = ledger_ui::buat<QLineEdit>(QStringLiteral("txtnama"), this);
+    Text2 = ledger_ui::buat<QLineEdit>(QStringLiteral("Text2"), this);
     Text2->setMaxLength(ledger::panjangNomor);
 
     Frame2 = new QGroupBox(QStringLiteral("Tingkatan No. Perkiraan"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Option7 = opsi(QStringLiteral("Option7"), QStringLiteral("Grup"), Frame2);
-    Option8 = opsi(QStringLiteral("Option8"), QStringLiteral("Sub Grup"), Frame2);
-    Option9 = opsi(QStringLiteral("Option9"), QStringLiteral("Detail"), Frame2);
+    Option7 = ledger_ui::buat<QRadioButton>(QStringLiteral("Option7"), QStringLiteral("Grup"), Frame2);
+    Option8 = ledger_ui::buat<QRadioButton>(QStringLiteral("Option8"), QStringLiteral("Sub Grup"), Frame2);
+    Option9 = ledger_ui::buat<QRadioButton>(QStringLiteral("Option9"), QStringLiteral("Detail"), Frame2);
     opsiTingkat_ = {Option7, Option8, Option9};
     auto* tataTingkat = new QHBoxLayout(Frame2);
     for (QRadioButton* o : opsiTingkat_)
@@ -114,19 +104,12 @@ IsiPerkiraan::IsiPerkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     labelCombo3_ = new QLabel(QStringLiteral("Grup"), this);
     labelCombo2_ = new QLabel(QStringLiteral("Sub Grup"), this);
 
-    cmdsimpan = new QPushButton(QStringLiteral("Simpan"), this);
-    cmdsimpan->setObjectName(QStringLiteral("cmdsimpan"));
-    Command1 = new QPushButton(QStringLiteral("Update"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    cmdkeluar = new QPushButton(QStringLiteral("Keluar"), this);
-    cmdkeluar->setObjectName(QStringLiteral("cmdkeluar"));
+    cmdsimpan = ledger_ui::buat<QPushButton>(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
+    Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("Update"), this);
+    cmdkeluar = ledger_ui::buat<QPushButton>(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
     // ---- layout ----
-    auto* judul = new QLabel(QStringLiteral("Isi Data Perkiraan (akun)"), this);
-    QFont f = judul->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    judul->setFont(f);
+    QLabel* judul = ledger_ui::judulBesar(QStringLiteral("Isi Data Perkiraan (akun)"), this);
 
     auto* isian = new QGridLayout;
     auto* nomor = new QHBoxLayout;

@@ -76,6 +76,16 @@ ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor, QLabel* nama,
     };
 }
 
+QLabel* judulBesar(const QString& teks, QWidget* induk)
+{
+    auto* judul = new QLabel(teks, induk);
+    QFont f = judul->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    judul->setFont(f);
+    return judul;
+}
+
 QString teksTanggal(const QDate& tanggal) { return tanggal.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace selvantar::ledger_ui

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the ledger's list windows share: opening a window beside the one that asked for
 // it, the spreadsheet export's two questions, and a progress bar fed by a long service.
+#include <utility>
 #include <QDate>
 #include <QString>
 
@@ -11,6 +12,19 @@ class QProgressBar;
 class QWidget;
 
 namespace selvantar::ledger_ui {
+
+// A control named as the window's code and its tests find it: buat<QPushButton>("cmdsimpan",
+// "Simpan", this).
+template <typename W, typename... Argumen>
+W* buat(const QString& nama, Argumen&&... argumen)
+{
+    auto* w = new W(std::forward<Argumen>(argumen)...);
+    w->setObjectName(nama);
+    return w;
+}
+
+// The large bold heading of a window.
+QLabel* judulBesar(const QString& teks, QWidget* induk);
 
 // Shows `jendela` where `pembuka` lives: as another window of the main window's work area when
 // the opener is one, otherwise as a window of its own owned by the opener. The window is

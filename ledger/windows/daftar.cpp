@@ -10,6 +10,19 @@
 #include "ui/registri.h"
 
 namespace selvantar {
+namespace {
+
+// A window made on the shared connection with the opener's login state.
+template <typename Jendela>
+void daftar(const QString& nama)
+{
+    ui::daftarJendela(nama, [](const ui::KonteksJendela& k) -> QWidget* {
+        static const Sesi kosong;
+        return new Jendela(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+}
+
+}  // namespace
 
 void daftarJendelaLedger()
 {
@@ -17,22 +30,10 @@ void daftarJendelaLedger()
         static const Sesi kosong;
         return new sak(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
-    ui::daftarJendela(QStringLiteral("DSaldo"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
-        return new DSaldo(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
-    });
-    ui::daftarJendela(QStringLiteral("Bbantu"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
-        return new Bbantu(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
-    });
-    ui::daftarJendela(QStringLiteral("Anggaran"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
-        return new Anggaran(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
-    });
-    ui::daftarJendela(QStringLiteral("perkiraan"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
-        return new perkiraan(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
-    });
+    daftar<DSaldo>(QStringLiteral("DSaldo"));
+    daftar<Bbantu>(QStringLiteral("Bbantu"));
+    daftar<Anggaran>(QStringLiteral("Anggaran"));
+    daftar<perkiraan>(QStringLiteral("perkiraan"));
 }
 
 }  // namespace selvantar

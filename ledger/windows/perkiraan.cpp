@@ -21,13 +21,6 @@
 namespace selvantar {
 namespace {
 
-QPushButton* tombol(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    return t;
-}
-
 const QString kTanyaHapus = QStringLiteral("PROSES PENGHAPUSAN AKAN BERPENGARUH\n"
                                            "PADA LAPORAN KEUANGAN,\n"
                                            "APABILA ACCOUNT SUDAH PERNAH DIPAKAI.\n"
@@ -40,12 +33,8 @@ perkiraan::perkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     setObjectName(QStringLiteral("perkiraan"));
     setWindowTitle(QStringLiteral("Nomor Perkiraan"));
 
-    Label7 = new QLabel(QStringLiteral("Daftar Perkiraan (Akun)"), this);
+    Label7 = ledger_ui::judulBesar(QStringLiteral("Daftar Perkiraan (Akun)"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    QFont f = Label7->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    Label7->setFont(f);
 
     QStringList nama;
     try {
@@ -81,10 +70,10 @@ perkiraan::perkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
-    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Isi baru"), this);
-    cmdkoreksi = tombol(QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"), this);
-    cmdhapus = tombol(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
-    Command7 = tombol(QStringLiteral("Command7"), QStringLiteral("Keluar"), this);
+    Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("Isi baru"), this);
+    cmdkoreksi = ledger_ui::buat<QPushButton>(QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"), this);
+    cmdhapus = ledger_ui::buat<QPushButton>(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
+    Command7 = ledger_ui::buat<QPushButton>(QStringLiteral("Command7"), QStringLiteral("Keluar"), this);
 
     auto* bawah = new QHBoxLayout;
     bawah->addWidget(Command1);

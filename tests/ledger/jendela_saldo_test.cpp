@@ -102,6 +102,17 @@ protected:
                 daftar->setCurrentItem(daftar->topLevelItem(i));
     }
 
+    // Picks an account by its number in the picker the window opened.
+    static void pilihLewatPemilih(const QString& perkiraan)
+    {
+        Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+        ASSERT_NE(p, nullptr);
+        p->Option1->setChecked(true);
+        p->Text3->setText(perkiraan);
+        p->cari();
+        p->pilih();
+    }
+
     static void rentang(Bbantu& w, const QDate& dari, const QDate& sampai)
     {
         w.DTPicker2->setDate(dari);
@@ -363,12 +374,7 @@ TEST_F(JendelaSaldo, BukuBantuTanpaBarisDalamRentangDanDetailJurnal)
 
     // The picker brings another account and clears the detail.
     QTest::mouseClick(w.Command1, Qt::LeftButton);
-    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
-    ASSERT_NE(p, nullptr);
-    p->Option1->setChecked(true);
-    p->Text3->setText(kGaji);
-    p->cari();
-    p->pilih();
+    pilihLewatPemilih(kGaji);
     EXPECT_EQ(w.txtkode->text(), kGaji);
     EXPECT_EQ(w.flexgrid->item(0, 0), nullptr);
     EXPECT_EQ(w.txtdebet2->text(), QString());
@@ -419,12 +425,7 @@ TEST_F(JendelaSaldo, AnggaranTahunLainKosong)
     EXPECT_EQ(w.Text1->text(), QString());
 
     QTest::mouseClick(w.Command3, Qt::LeftButton);
-    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
-    ASSERT_NE(p, nullptr);
-    p->Option1->setChecked(true);
-    p->Text3->setText(kGaji);
-    p->cari();
-    p->pilih();
+    pilihLewatPemilih(kGaji);
     EXPECT_EQ(w.txtkode->text(), kGaji);
     w.Text5->setText(QStringLiteral("2024"));
     QTest::keyClick(w.Text5, Qt::Key_Return);
