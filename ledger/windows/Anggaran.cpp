@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -42,6 +43,7 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     txtnama = kotak(QStringLiteral("txtnama"), true);
     Command3 = ledger_ui::buat<QPushButton>(QStringLiteral("Command3"), QStringLiteral("▼"), this);
     Command3->setToolTip(QStringLiteral("Pilih Perkiraan"));
+    Command3->setMaximumWidth(32);
     Text5 = kotak(QStringLiteral("Text5"), false);
     Text5->setMaxLength(4);
     ui::pasangSaringAngka(Text5, ui::SaringAngka::Polos);
@@ -51,6 +53,10 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
     flexgrid->verticalHeader()->hide();
+    flexgrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // The padded heading puts "Jumlah" over the amounts, as the grid was designed.
+    flexgrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    flexgrid->horizontalHeader()->setStretchLastSection(true);
     Text1 = new QLineEdit(flexgrid->viewport());
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAlignment(Qt::AlignRight);
@@ -97,6 +103,9 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& teks) {
         flexgrid->item(baris_ - 1, 1)->setText(angka::standar(angka::baca(teks)));
     });
+    // The editor stays over its cell when the grid is resized or scrolled.
+    connect(flexgrid->horizontalHeader(), &QHeaderView::sectionResized, this, &Anggaran::letakkanEditor);
+    connect(flexgrid->verticalScrollBar(), &QScrollBar::valueChanged, this, &Anggaran::letakkanEditor);
     connect(Command1, &QPushButton::clicked, this, &Anggaran::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 

@@ -120,6 +120,7 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     txtnama = kotak(QStringLiteral("txtnama"), this);
     Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("▼"), this);
     Command1->setToolTip(QStringLiteral("Pilih Perkiraan"));
+    Command1->setMaximumWidth(32);
 
     auto* rentang = new QGroupBox(QStringLiteral("Pilih Kisaran Tanggal"), this);
     Text6 = kotak(QStringLiteral("Text6"), rentang);
@@ -153,6 +154,7 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexgrid->verticalHeader()->hide();
+    flexgrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     txtdebet2 = kotak(QStringLiteral("txtdebet2"), detail);
     txtkredit2 = kotak(QStringLiteral("txtkredit2"), detail);
     txtdebet2->setAlignment(Qt::AlignRight);
