@@ -1,0 +1,40 @@
+#pragma once
+// The lists of detail accounts that the account picker offers: one per kind of caller, and the
+// search by number or by name. Each is one query ordered by account number.
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+namespace selvantar::ledger {
+
+// A detail account as a picker hands it to the window that asked for it.
+struct Akun {
+    QString perkiraan;
+    QString deskripsi;
+    QString grup;
+    QString tingkat;
+};
+
+// Which detail accounts a caller is offered.
+enum class SaringAkun {
+    KecualiLaba,  // every detail account but the current-year profit account (`kode2` "d")
+    Aktiva,       // class AKTIVA
+    Hutang,       // class HUTANG
+    Modal,        // class MODAL, the profit account included
+    Pendapatan,   // class PENDAPATAN
+    Hpp,          // class HPP
+    BiayaHpp,     // classes BIAYA and HPP
+};
+
+enum class CariAkun {
+    Nomor,  // the account number contains the text
+    Nama,   // the account name contains the text
+};
+
+QVector<Akun> daftarAkun(const QSqlDatabase& db, SaringAkun saring);
+
+// Every detail account whose number or name contains the trimmed text, whatever the caller's
+// list; an empty text lists them all. `%`, `_` and quotes in the text match themselves.
+QVector<Akun> cariAkun(const QSqlDatabase& db, CariAkun cara, const QString& teks);
+
+}  // namespace selvantar::ledger
