@@ -1,0 +1,122 @@
+#include "masterdata/windows/Isisales.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "masterdata/kode.h"
+#include "masterdata/salesman.h"
+#include "masterdata/windows/kendali.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(userId)
+{
+    setObjectName(QStringLiteral("Isisales"));
+    setWindowTitle(QStringLiteral("Data Salesman"));
+
+    txtkode = kendali::kotak(QStringLiteral("txtkode"), this, false);
+    txtkode->setMaxLength(12);
+    txtnama = kendali::kotak(QStringLiteral("txtnama"), this, false);
+    txtalamat = kendali::kotak(QStringLiteral("txtalamat"), this, false);
+    txttelepon = kendali::kotak(QStringLiteral("txttelepon"), this, false);
+    txtfax = kendali::kotak(QStringLiteral("txtfax"), this, false);
+    for (QLineEdit* k : {txtalamat, txttelepon, txtfax}) {
+        k->setText(QStringLiteral("-"));
+        ui::pasangPilihSemua(k);
+    }
+    Command1 = kendali::tombol(QStringLiteral("Command1"), QStringLiteral("Simpan"), this);
+    Command2 = kendali::tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+
+    auto* isian = new QGridLayout;
+    const std::pair<const char*, QLineEdit*> baris[] = {{"Kode", txtkode},         {"Nama", txtnama},
+                                                        {"Alamat", txtalamat},     {"Telepon", txttelepon},
+                                                        {"Fax", txtfax}};
+    int r = 0;
+    for (const auto& [teks, k] : baris) {
+        isian->addWidget(kendali::label(QString::fromLatin1(teks), this), r, 0);
+        isian->addWidget(k, r++, 1);
+    }
+    auto* tombolBawah = new QHBoxLayout;
+    tombolBawah->addStretch(1);
+    tombolBawah->addWidget(Command1);
+    tombolBawah->addWidget(Command2);
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(isian);
+    tata->addLayout(tombolBawah);
+    resize(380, 220);
+
+    ui::pasangEnterSebagaiTab(this);
+    txtkode->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &Isisales::simpan);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Isisales::tolakKode()
+{
+    ui::pesan(this, kode::pesanDipakai(), kode::judulDipakai());
+    txtkode->setFocus();
+}
+
+void Isisales::simpan()
+{
+    const salesman::Salesman baru{txtkode->text().trimmed(), txtnama->text(), txtalamat->text(), txttelepon->text(),
+                                  txtfax->text()};
+    // A used code is refused here too, with the message of leaving the code box.
+    try {
+        if (!baru.kodes.isEmpty() && salesman::kodeDipakai(db_, baru.kodes)) {
+            tolakKode();
+            return;
+        }
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return;
+    }
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            Simpanan s(db_, userId_);
+            salesman::tambah(s, baru);
+            s.selesai();
+        },
+        QString());
+    if (!tersimpan)
+        return;
+    for (QLineEdit* k : {txtkode, txtnama, txtalamat, txttelepon, txtfax})
+        k->clear();
+    txtkode->setFocus();
+    emit disimpan();
+}
+
+bool Isisales::eventFilter(QObject* objek, QEvent* event)
+{
+    if (objek == txtkode && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason alasan = static_cast<QFocusEvent*>(event)->reason();
+        if (alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason &&
+            !txtkode->text().trimmed().isEmpty()) {
+            try {
+                if (salesman::kodeDipakai(db_, txtkode->text()))
+                    tolakKode();
+            } catch (const Galat& g) {
+                ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+            }
+        }
+    }
+    return QWidget::eventFilter(objek, event);
+}
+
+void Isisales::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit ditutup();
+}
+
+}  // namespace selvantar
