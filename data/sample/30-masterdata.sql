@@ -28,7 +28,7 @@ UPDATE barang SET
 INSERT INTO pemasok (kode, nama, alamat, kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan,
                      tgl_registrasi, batas_kredit, perkiraan, deskripsi, Status, status2) VALUES
   ('CASH', 'CASH', '-', '-', '-', '-', '-', '-', '-', '-', 'Pembelian tunai', '2026-01-02', 0,
-   '02.111', 'Hutang Dagang', 'p', 'a'),
+   '02.111', 'Hutang Dagang', 'b', 'a'),
   ('S001', 'PT Sumber Pangan Sejahtera', 'Jl. Soekarno-Hatta No. 212', 'Bandung', 'Jawa Barat', '40286',
    'Hendra Wijaya', '022-7301122', '022-7301123', 'order@sumberpangan.co.id', 'Gula dan minyak goreng',
    '2026-01-05', 25000000, '02.111', 'Hutang Dagang', 'b', 'a'),

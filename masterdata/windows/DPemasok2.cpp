@@ -1,6 +1,7 @@
 #include "masterdata/windows/DPemasok2.h"
 
 #include <utility>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -297,6 +298,13 @@ void DPemasok2::isiBaru()
     IsiPemasok* w = IsiPemasok::buka(db_, Sesi{}, pemilik);
     connect(w, &IsiPemasok::disimpan, this, &DPemasok2::isi_data, Qt::UniqueConnection);
     w->modeBaru();
+}
+
+void DPemasok2::closeEvent(QCloseEvent* event)
+{
+    if (terbuka() == this)
+        terbuka() = nullptr;
+    QWidget::closeEvent(event);
 }
 
 bool DPemasok2::eventFilter(QObject* objek, QEvent* event)

@@ -114,6 +114,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static DPemasok2* bukaUntuk(QWidget* pemanggil, Pilih jenis, const QSqlDatabase& db);

@@ -251,6 +251,9 @@ bool Dsales::eventFilter(QObject* objek, QEvent* event)
 
 void Dsales::closeEvent(QCloseEvent* event)
 {
+    // A closed picker is on its way out: the next opening makes a new one.
+    if (pemilihTerbuka() == this)
+        pemilihTerbuka() = nullptr;
     if (sesi_ && sesi_->setup) {
         try {
             ceksetup::tutupSemua(db_);

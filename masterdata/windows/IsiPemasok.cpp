@@ -400,6 +400,9 @@ bool IsiPemasok::eventFilter(QObject* objek, QEvent* event)
 
 void IsiPemasok::closeEvent(QCloseEvent* event)
 {
+    // A closed window is on its way out: the next opening makes a new one.
+    if (yangTerbuka() == this)
+        yangTerbuka() = nullptr;
     QWidget::closeEvent(event);
     emit ditutup();
 }
