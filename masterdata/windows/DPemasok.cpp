@@ -14,7 +14,6 @@
 
 #include "core/angka.h"
 #include "core/ceksetup.h"
-#include "core/galat.h"
 #include "core/simpan.h"
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/PMSTA.h"
@@ -48,10 +47,6 @@ QStringList barisGrid(const pemasok::Pemasok& p)
             p.email,
             p.kodepos};
 }
-
-QString judulAplikasi() { return QCoreApplication::applicationName(); }
-
-void galat(QWidget* w, const Galat& g) { ui::pesan(w, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis); }
 
 // Brings a window forward, in the main window's area when it sits there.
 void tampilkanJendela(QWidget* w)
@@ -210,11 +205,7 @@ void DPemasok::tampil() { model_->pasang(flexgrid); }
 
 void DPemasok::isi_data()
 {
-    try {
-        muat(pemasok::daftar(db_, true), 1000);
-    } catch (const Galat& g) {
-        galat(this, g);
-    }
+    ui::jalankanAtauLapor(this, [this] { muat(pemasok::daftar(db_, true), 1000); });
 }
 
 void DPemasok::isi_data2() { isi_data(); }
@@ -224,21 +215,10 @@ void DPemasok::cari2() { cariDengan(pemasok::Cari::Nama); }
 
 void DPemasok::cariDengan(pemasok::Cari cara)
 {
-    QVector<pemasok::Pemasok> hasil;
-    try {
-        hasil = pemasok::daftar(db_, true, cara, Text1->text());
-    } catch (const Galat& g) {
-        galat(this, g);
-        return;
+    if (auto hasil = kendali::cariPemasok(db_, true, cara, Text1)) {
+        muat(std::move(*hasil), 500);
+        flexgrid->setFocus();
     }
-    if (hasil.isEmpty()) {
-        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), judulAplikasi());
-        Text1->selectAll();
-        Text1->setFocus();
-        return;
-    }
-    muat(std::move(hasil), 500);
-    flexgrid->setFocus();
 }
 
 void DPemasok::muat(QVector<pemasok::Pemasok> daftar, int batasArsir, int barisKini)
@@ -293,13 +273,7 @@ void DPemasok::koreksi()
     if (!kini)
         return;
     std::optional<pemasok::Pemasok> p;
-    try {
-        p = pemasok::baca(db_, kini->kode);
-    } catch (const Galat& g) {
-        galat(this, g);
-        return;
-    }
-    if (p)
+    if (ui::jalankanAtauLapor(this, [&] { p = pemasok::baca(db_, kini->kode); }) && p)
         bukaIsian()->modeEdit(*p);
 }
 
@@ -313,23 +287,13 @@ void DPemasok::hapus()
         return;
     const QString kode = kini->kode;
     std::optional<QString> tetangga;
-    const bool dihapus = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, sesi_ ? sesi_->userId : QString());
-            tetangga = pemasok::hapus(s, kode);
-            s.selesai();
-        },
-        QString());
-    if (!dihapus)
+    if (!ui::jalankanSimpan(
+            this, db_, sesi_ ? sesi_->userId : QString(),
+            [&](Simpanan& s) { tetangga = pemasok::hapus(s, kode); }, QString()))
         return;
     QVector<pemasok::Pemasok> sisa;
-    try {
-        sisa = pemasok::daftar(db_, true);
-    } catch (const Galat& g) {
-        galat(this, g);
+    if (!ui::jalankanAtauLapor(this, [&] { sisa = pemasok::daftar(db_, true); }))
         return;
-    }
     // The supplier that followed the deleted one becomes current when it is listed.
     int barisKini = 0;
     for (int r = 0; tetangga && r < sisa.size(); ++r)
@@ -393,26 +357,20 @@ void DPemasok::ekspor()
     const bool otomatis =
         ui::konfirmasi(this, QStringLiteral("Apakah ingin menggunakan auto format cell? "), QStringLiteral("Konfirmasi"));
     QHash<QString, double> sisa;
-    try {
-        sisa = pemasok::sisaHutangTerbuka(db_);
-    } catch (const Galat& g) {
-        galat(this, g);
+    if (!ui::jalankanAtauLapor(this, [&] { sisa = pemasok::sisaHutangTerbuka(db_); }))
         return;
-    }
     // The spreadsheet program's failures are not reported.
     platform::lembar::ekspor(lembarEkspor(daftar_, sisa, otomatis));
 }
 
 void DPemasok::cekDataDouble()
 {
-    try {
-        for (const pemasok::KodeUrut& k : pemasok::periksaKodeGanda(db_)) {
-            Label10->setText(k.kode);
-            if (k.ganda)
-                ui::pesan(this, QStringLiteral("Cek Kode = ") + k.kode, judulAplikasi());
-        }
-    } catch (const Galat& g) {
-        galat(this, g);
+    QVector<pemasok::KodeUrut> kode;
+    ui::jalankanAtauLapor(this, [&] { kode = pemasok::periksaKodeGanda(db_); });
+    for (const pemasok::KodeUrut& k : kode) {
+        Label10->setText(k.kode);
+        if (k.ganda)
+            ui::pesan(this, QStringLiteral("Cek Kode = ") + k.kode, QCoreApplication::applicationName());
     }
     Command5->hide();
     Label10->hide();
@@ -421,18 +379,18 @@ void DPemasok::cekDataDouble()
 void DPemasok::aturanSetupSaatTutup()
 {
     if (sesi_ && sesi_->setup) {
-        try {
-            if (!ceksetup::selesai(db_, QStringLiteral("pemasok"))) {
-                // Left before any supplier was saved: the wizard ends, without its closing page.
+        bool adaPemasok = true;
+        ui::jalankanAtauLapor(this, [&] {
+            adaPemasok = ceksetup::selesai(db_, QStringLiteral("pemasok"));
+            if (adaPemasok)
+                ceksetup::tandai(db_, QStringLiteral("setup"));
+            else
                 ceksetup::tutupSemua(db_);
-                sesi_->setup = false;
-                return;
-            }
-            ceksetup::tandai(db_, QStringLiteral("setup"));
-        } catch (const Galat& g) {
-            galat(this, g);
-        }
+        });
         sesi_->setup = false;
+        // Left before any supplier was saved: the wizard ends, without its closing page.
+        if (!adaPemasok)
+            return;
         // The other step windows close without touching the checklist any more.
         static const QStringList langkah = {QStringLiteral("perusahaan"), QStringLiteral("Dbarang"),
                                             QStringLiteral("Dsales"), QStringLiteral("Dpelanggan")};
@@ -460,16 +418,13 @@ bool DPemasok::eventFilter(QObject* objek, QEvent* event)
     if (objek == Label1 && event->type() == QEvent::MouseButtonDblClick) {
         Command5->show();
         Label10->show();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (objek == Text1 && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-            Option1->isChecked() ? cari() : cari2();
-            return true;
-        }
-        if (objek == flexgrid && k == Qt::Key_Space) {
-            focusNextChild();
-            return true;
-        }
+    } else if (objek == Text1 && kendali::tombolEnter(event)) {
+        Option1->isChecked() ? cari() : cari2();
+        return true;
+    } else if (objek == flexgrid && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(objek, event);
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/galat.h"
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
@@ -31,8 +30,6 @@ constexpr DPemasok2::Pilih semuaJenis[] = {
     DPemasok2::Pilih::HutangManual,  DPemasok2::Pilih::ReturBeli,     DPemasok2::Pilih::Giro,
     DPemasok2::Pilih::LaporanHutang, DPemasok2::Pilih::LaporanSaring, DPemasok2::Pilih::BarangBaru,
     DPemasok2::Pilih::BarangEdit,    DPemasok2::Pilih::Job};
-
-void galat(QWidget* w, const Galat& g) { ui::pesan(w, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis); }
 
 }  // namespace
 
@@ -191,11 +188,7 @@ void DPemasok2::tampil2() { model_->pasang(flexgrid); }
 
 void DPemasok2::isi_data()
 {
-    try {
-        muat(pemasok::daftar(db_, true));
-    } catch (const Galat& g) {
-        galat(this, g);
-    }
+    ui::jalankanAtauLapor(this, [this] { muat(pemasok::daftar(db_, true)); });
 }
 
 void DPemasok2::cari1() { cariDengan(pemasok::Cari::Kode); }
@@ -203,22 +196,11 @@ void DPemasok2::cari2() { cariDengan(pemasok::Cari::Nama); }
 
 void DPemasok2::cariDengan(pemasok::Cari cara)
 {
-    QVector<pemasok::Pemasok> hasil;
-    try {
-        hasil = pemasok::daftar(db_, true, cara, Text3->text());
-    } catch (const Galat& g) {
-        galat(this, g);
-        return;
+    // Nothing found: the list and the choice stay as they were.
+    if (auto hasil = kendali::cariPemasok(db_, true, cara, Text3)) {
+        muat(*hasil);
+        flexgrid->setFocus();
     }
-    if (hasil.isEmpty()) {
-        // The list and the choice stay as they were.
-        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
-        Text3->selectAll();
-        Text3->setFocus();
-        return;
-    }
-    muat(hasil);
-    flexgrid->setFocus();
 }
 
 void DPemasok2::muat(const QVector<pemasok::Pemasok>& daftar)
@@ -264,12 +246,8 @@ void DPemasok2::jalankan(Pilih jenis)
         if (!penerimaBayar_)
             return;
         Tagihan t{pilihan_.kode, pilihan_.nama, {}, 0, QStringLiteral("Bayar ke ") + pilihan_.nama};
-        try {
-            t.hutang = pemasok::hutangTerbuka(db_, pilihan_.kode);
-        } catch (const Galat& g) {
-            galat(this, g);
+        if (!ui::jalankanAtauLapor(this, [&] { t.hutang = pemasok::hutangTerbuka(db_, pilihan_.kode); }))
             return;
-        }
         if (t.hutang.isEmpty()) {
             ui::pesan(this, QStringLiteral("Tidak ada hutang pada pemasok tersebut!"), QStringLiteral("PESAN"));
             return;
@@ -309,25 +287,23 @@ void DPemasok2::closeEvent(QCloseEvent* event)
 
 bool DPemasok2::eventFilter(QObject* objek, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-        if (objek == flexgrid && enter) {
+    if (kendali::tombolEnter(event)) {
+        if (objek == flexgrid) {
             pilih();
             return true;
         }
-        if (objek == flexgrid && k == Qt::Key_Space) {
-            focusNextChild();
-            return true;
-        }
-        if (objek == Text3 && enter) {
+        if (objek == Text3) {
             Option1->isChecked() ? cari1() : cari2();
             return true;
         }
-        if ((objek == Option1 || objek == Option2) && enter) {
+        if (objek == Option1 || objek == Option2) {
             Text3->setFocus();
             return true;
         }
+    } else if (objek == flexgrid && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(objek, event);
 }

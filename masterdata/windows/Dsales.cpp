@@ -3,12 +3,10 @@
 #include <utility>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/ceksetup.h"
-#include "core/galat.h"
 #include "core/simpan.h"
 #include "masterdata/windows/Isisales.h"
 #include "masterdata/windows/kendali.h"
@@ -26,8 +24,6 @@ QPointer<Dsales>& pemilihTerbuka()
 }
 
 constexpr Dsales::Pilih semuaJenis[] = {Dsales::Pilih::Pelanggan, Dsales::Pilih::Penjualan, Dsales::Pilih::Laporan};
-
-void galat(QWidget* w, const Galat& g) { ui::pesan(w, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis); }
 
 }  // namespace
 
@@ -141,12 +137,8 @@ QPushButton* Dsales::tombolPilih(Pilih jenis) const
 
 void Dsales::isi_data()
 {
-    try {
-        daftar_ = salesman::daftar(db_);
-    } catch (const Galat& g) {
-        galat(this, g);
+    if (!ui::jalankanAtauLapor(this, [this] { daftar_ = salesman::daftar(db_); }))
         return;
-    }
     QVector<QStringList> baris;
     baris.reserve(daftar_.size());
     for (const salesman::Salesman& s : daftar_)
@@ -223,28 +215,18 @@ void Dsales::hapus()
                         ui::Ikon::Tanya))
         return;
     const QString kode = daftar_[r].kodes;
-    const bool dihapus = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, sesi_ ? sesi_->userId : QString());
-            salesman::hapus(s, kode);
-            s.selesai();
-        },
-        QString());
-    if (dihapus)
+    if (ui::jalankanSimpan(this, db_, sesi_ ? sesi_->userId : QString(),
+                           [&](Simpanan& s) { salesman::hapus(s, kode); }, QString()))
         isi_data();
 }
 
 bool Dsales::eventFilter(QObject* objek, QEvent* event)
 {
-    if (objek == ListView1 && event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            // Enter picks for the customer entry only, as the list always did.
-            if (!Command1->isHidden())
-                jalankan(Pilih::Pelanggan);
-            return true;
-        }
+    if (objek == ListView1 && kendali::tombolEnter(event)) {
+        // Enter picks for the customer entry only, as the list always did.
+        if (!Command1->isHidden())
+            jalankan(Pilih::Pelanggan);
+        return true;
     }
     return QWidget::eventFilter(objek, event);
 }
@@ -255,11 +237,7 @@ void Dsales::closeEvent(QCloseEvent* event)
     if (pemilihTerbuka() == this)
         pemilihTerbuka() = nullptr;
     if (sesi_ && sesi_->setup) {
-        try {
-            ceksetup::tutupSemua(db_);
-        } catch (const Galat& g) {
-            galat(this, g);
-        }
+        ui::jalankanAtauLapor(this, [this] { ceksetup::tutupSemua(db_); });
         sesi_->setup = false;
     }
     if (!Command5->isHidden())

@@ -6,17 +6,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "ledger/windows/Dperkiraan_sok.h"
-#include "masterdata/kode.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -35,14 +32,6 @@ QPointer<IsiPemasok>& yangTerbuka()
 {
     static QPointer<IsiPemasok> w;
     return w;
-}
-
-bool tombolEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(event)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -203,11 +192,7 @@ IsiPemasok::IsiPemasok(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     const QDate hariIni = jam::hariIni();
     DTPicker1->setDate(hariIni);
     txttanggal->setText(hariIni.toString(formatTanggal));
-    try {
-        Text1->setText(pemasok::kodeTerakhir(db_));
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-    }
+    ui::jalankanAtauLapor(this, [this] { Text1->setText(pemasok::kodeTerakhir(db_)); });
     kosongkan();
     modeBaru();
 }
@@ -288,22 +273,13 @@ pemasok::Pemasok IsiPemasok::dariLayar() const
     return p;
 }
 
-void IsiPemasok::tolakKode()
-{
-    ui::pesan(this, kode::pesanDipakai(), kode::judulDipakai());
-    txtkode->setFocus();
-}
-
 void IsiPemasok::periksaKode()
 {
     if (edit_ || txtkode->text().trimmed().isEmpty())
         return;
-    try {
-        if (pemasok::kodeDipakai(db_, txtkode->text()))
-            tolakKode();
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-    }
+    bool dipakai = false;
+    if (ui::jalankanAtauLapor(this, [&] { dipakai = pemasok::kodeDipakai(db_, txtkode->text()); }) && dipakai)
+        kendali::tolakKode(txtkode);
 }
 
 void IsiPemasok::simpan()
@@ -314,24 +290,15 @@ void IsiPemasok::simpan()
         return;
     }
     // The code is tested again here: a code typed and never left must not slip through.
-    try {
-        if (pemasok::kodeDipakai(db_, p.kode)) {
-            tolakKode();
-            return;
-        }
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    bool dipakai = false;
+    if (!ui::jalankanAtauLapor(this, [&] { dipakai = pemasok::kodeDipakai(db_, p.kode); }))
+        return;
+    if (dipakai) {
+        kendali::tolakKode(txtkode);
         return;
     }
-    const bool tersimpan = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, sesi_.userId);
-            pemasok::tambah(s, p);
-            s.selesai();
-        },
-        QString(), QStringLiteral("Proses penyimpanan gagal!"));
-    if (!tersimpan)
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { pemasok::tambah(s, p); }, QString(),
+                            QStringLiteral("Proses penyimpanan gagal!")))
         return;
     kosongkan();
     Text1->setText(p.kode);
@@ -343,24 +310,15 @@ void IsiPemasok::simpan()
 void IsiPemasok::perbarui()
 {
     const pemasok::Pemasok p = dariLayar();
-    try {
-        if (!p.aktif() && pemasok::jumlahHutangTerbuka(db_, p.kode) > 0) {
-            ui::pesan(this, pemasok::pesanMasihBerhutang(), QCoreApplication::applicationName());
-            return;
-        }
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    int hutang = 0;
+    if (!p.aktif() && !ui::jalankanAtauLapor(this, [&] { hutang = pemasok::jumlahHutangTerbuka(db_, p.kode); }))
+        return;
+    if (hutang > 0) {
+        ui::pesan(this, pemasok::pesanMasihBerhutang(), QCoreApplication::applicationName());
         return;
     }
-    const bool tersimpan = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, sesi_.userId);
-            pemasok::ubah(s, p);
-            s.selesai();
-        },
-        QString(), QStringLiteral("Proses update data tidak berhasil!"));
-    if (!tersimpan)
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { pemasok::ubah(s, p); }, QString(),
+                            QStringLiteral("Proses update data tidak berhasil!")))
         return;
     emit diubah();
     close();
@@ -380,18 +338,15 @@ void IsiPemasok::pilihPerkiraan()
 
 bool IsiPemasok::eventFilter(QObject* objek, QEvent* event)
 {
-    if (objek == txtkode && event->type() == QEvent::FocusOut) {
-        // Focus lost to another window (a message box, say) is not leaving the box.
-        const Qt::FocusReason alasan = static_cast<QFocusEvent*>(event)->reason();
-        if (alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason)
-            periksaKode();
+    if (objek == txtkode && kendali::meninggalkan(event)) {
+        periksaKode();
     } else if (objek == txtbataskredit && event->type() == QEvent::FocusOut) {
         txtbataskredit->setText(angka::standar(angka::baca(txtbataskredit->text())));
-    } else if (objek == txtalamat && tombolEnter(event)) {
+    } else if (objek == txtalamat && kendali::tombolEnter(event)) {
         // The address moves on with Enter like every other box; it takes no line breaks.
         focusNextChild();
         return true;
-    } else if (objek == Command1 && tombolEnter(event)) {
+    } else if (objek == Command1 && kendali::tombolEnter(event)) {
         Command1->click();
         return true;
     }

@@ -75,8 +75,6 @@ private:
     void simpan();
     void perbarui();
     void pilihPerkiraan();
-    // The used-code message; the focus goes back to the code box.
-    void tolakKode();
     // Leaving the code box in new mode: a used code is refused.
     void periksaKode();
     void kosongkan();

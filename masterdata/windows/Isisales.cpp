@@ -1,14 +1,11 @@
 #include "masterdata/windows/Isisales.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/galat.h"
 #include "core/simpan.h"
-#include "masterdata/kode.h"
 #include "masterdata/salesman.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
@@ -60,35 +57,19 @@ Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Isisales::tolakKode()
-{
-    ui::pesan(this, kode::pesanDipakai(), kode::judulDipakai());
-    txtkode->setFocus();
-}
-
 void Isisales::simpan()
 {
     const salesman::Salesman baru{txtkode->text().trimmed(), txtnama->text(), txtalamat->text(), txttelepon->text(),
                                   txtfax->text()};
     // A used code is refused here too, with the message of leaving the code box.
-    try {
-        if (!baru.kodes.isEmpty() && salesman::kodeDipakai(db_, baru.kodes)) {
-            tolakKode();
-            return;
-        }
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    bool dipakai = false;
+    if (!ui::jalankanAtauLapor(this, [&] { dipakai = salesman::kodeDipakai(db_, baru.kodes); }))
+        return;
+    if (dipakai) {
+        kendali::tolakKode(txtkode);
         return;
     }
-    const bool tersimpan = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, userId_);
-            salesman::tambah(s, baru);
-            s.selesai();
-        },
-        QString());
-    if (!tersimpan)
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { salesman::tambah(s, baru); }, QString()))
         return;
     for (QLineEdit* k : {txtkode, txtnama, txtalamat, txttelepon, txtfax})
         k->clear();
@@ -98,17 +79,10 @@ void Isisales::simpan()
 
 bool Isisales::eventFilter(QObject* objek, QEvent* event)
 {
-    if (objek == txtkode && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason alasan = static_cast<QFocusEvent*>(event)->reason();
-        if (alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason &&
-            !txtkode->text().trimmed().isEmpty()) {
-            try {
-                if (salesman::kodeDipakai(db_, txtkode->text()))
-                    tolakKode();
-            } catch (const Galat& g) {
-                ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-            }
-        }
+    if (objek == txtkode && kendali::meninggalkan(event) && !txtkode->text().trimmed().isEmpty()) {
+        bool dipakai = false;
+        if (ui::jalankanAtauLapor(this, [&] { dipakai = salesman::kodeDipakai(db_, txtkode->text()); }) && dipakai)
+            kendali::tolakKode(txtkode);
     }
     return QWidget::eventFilter(objek, event);
 }

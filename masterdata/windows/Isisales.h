@@ -33,8 +33,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void tolakKode();
-
     QSqlDatabase db_;
     QString userId_;
 };

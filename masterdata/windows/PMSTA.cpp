@@ -3,11 +3,9 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/galat.h"
 #include "core/simpan.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
@@ -76,31 +74,16 @@ void PMSTA::muat(const QVector<pemasok::Pemasok>& daftar)
 
 void PMSTA::isi_data()
 {
-    try {
-        muat(pemasok::daftar(db_, false));
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-    }
+    ui::jalankanAtauLapor(this, [this] { muat(pemasok::daftar(db_, false)); });
 }
 
 void PMSTA::cari()
 {
-    QVector<pemasok::Pemasok> hasil;
-    try {
-        hasil = pemasok::daftar(db_, false, Option1->isChecked() ? pemasok::Cari::Kode : pemasok::Cari::Nama,
-                                Text3->text());
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-        return;
+    const pemasok::Cari cara = Option1->isChecked() ? pemasok::Cari::Kode : pemasok::Cari::Nama;
+    if (auto hasil = kendali::cariPemasok(db_, false, cara, Text3)) {
+        muat(*hasil);
+        flexgrid->setFocus();
     }
-    if (hasil.isEmpty()) {
-        ui::pesan(this, QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
-        Text3->selectAll();
-        Text3->setFocus();
-        return;
-    }
-    muat(hasil);
-    flexgrid->setFocus();
 }
 
 void PMSTA::aktifkan()
@@ -111,15 +94,7 @@ void PMSTA::aktifkan()
         return;
     }
     const QString kode = model_->teks(r, 0);
-    const bool berhasil = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, userId_);
-            pemasok::aktifkan(s, kode);
-            s.selesai();
-        },
-        QString());
-    if (!berhasil)
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { pemasok::aktifkan(s, kode); }, QString()))
         return;
     isi_data();
     emit diaktifkan();
@@ -127,13 +102,10 @@ void PMSTA::aktifkan()
 
 bool PMSTA::eventFilter(QObject* objek, QEvent* event)
 {
-    if (objek == Text3 && event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (!Text3->text().isEmpty())
-                cari();
-            return true;
-        }
+    if (objek == Text3 && kendali::tombolEnter(event)) {
+        if (!Text3->text().isEmpty())
+            cari();
+        return true;
     }
     return QWidget::eventFilter(objek, event);
 }

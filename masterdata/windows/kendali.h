@@ -5,7 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <optional>
 
+#include "masterdata/pemasok.h"
+
+class QEvent;
 class QTableView;
 
 namespace selvantar::kendali {
@@ -46,5 +50,20 @@ int lebarTwip(const QWidget* w, int twip);
 
 // A read-only list grid: whole rows selected one at a time, no row numbers.
 void aturGrid(QTableView* grid);
+
+// A key press of Enter (either key).
+bool tombolEnter(const QEvent* event);
+
+// The box lost its focus to another control of its window, not to a message box or a popup.
+bool meninggalkan(const QEvent* event);
+
+// The used-code message (title "PESAN"); the focus goes back to the code box.
+void tolakKode(QLineEdit* kotakKode);
+
+// The search of the supplier lists: the active (or inactive) suppliers whose code or name holds
+// the search text. When none does: "Data Tidak Ditemukan!" (no title), the search text selected
+// and focused, and no result.
+std::optional<QVector<pemasok::Pemasok>> cariPemasok(const QSqlDatabase& db, bool aktif, pemasok::Cari cara,
+                                                     QLineEdit* teksCari);
 
 }  // namespace selvantar::kendali

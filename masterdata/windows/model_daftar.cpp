@@ -1,6 +1,5 @@
 #include "masterdata/windows/model_daftar.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPalette>
@@ -9,25 +8,6 @@
 #include "masterdata/windows/kendali.h"
 
 namespace selvantar {
-
-namespace kendali {
-
-int lebarTwip(const QWidget* w, int twip)
-{
-    const double skala = std::max(1.0, w->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
-    return static_cast<int>(twip / 15 * skala);
-}
-
-void aturGrid(QTableView* grid)
-{
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-}
-
-}  // namespace kendali
 
 ModelDaftar::ModelDaftar(QVector<Kolom> kolom, QObject* induk) : QAbstractTableModel(induk), kolom_(std::move(kolom)) {}
 

@@ -31,6 +31,7 @@
 #include "masterdata/windows/PMSTA.h"
 #include "masterdata/windows/daftar.h"
 #include "platform/spreadsheet/xlsx.h"
+#include "tests/masterdata/hutang_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -63,13 +64,11 @@ protected:
         const auto n = sql::satuNilai(d.db(), perintah, v);
         return n ? n->toString() : QString();
     }
+    // A payable of a supplier: date, number, rest, status.
     void hutang(const QString& kode, const QString& tanggal, const QString& nomor, double sisa,
                 const QString& status = QStringLiteral("b"))
     {
-        sql::jalankan(d.db(),
-                      QStringLiteral("INSERT INTO hutang (kode_pemasok, tanggal, nomor, keterangan, no_ref, sisa, status) "
-                                     "VALUES (?, ?, ?, 'Pembelian', ?, ?, ?)"),
-                      {kode, tanggal, nomor, QStringLiteral("R-") + nomor, sisa, status});
+        uji::tambahHutang(d.db(), kode, tanggal, nomor, sisa, status);
     }
     static void tinggalkan(QWidget* kotak)
     {

@@ -10,6 +10,7 @@
 #include "masterdata/kode.h"
 #include "masterdata/pemasok.h"
 #include "masterdata/salesman.h"
+#include "tests/masterdata/hutang_uji.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
@@ -42,15 +43,11 @@ protected:
         const auto n = sql::satuNilai(d.db(), perintah, v);
         return n ? n->toString() : QString();
     }
-    // Payables: (supplier, date, number, rest, status).
+    // A payable of a supplier: date, number, rest, status.
     void hutang(const QString& kode, const QString& tanggal, const QString& nomor, double sisa,
                 const QString& status = QStringLiteral("b"))
     {
-        sql::jalankan(d.db(),
-                      QStringLiteral("INSERT INTO hutang (kode_pemasok, tanggal, nomor, keterangan, no_ref, sisa, status) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {kode, tanggal, nomor, QStringLiteral("Faktur ") + nomor, QStringLiteral("REF-") + nomor, sisa,
-                       status});
+        uji::tambahHutang(d.db(), kode, tanggal, nomor, sisa, status);
     }
 
     uji::DatabaseUji d;
