@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +23,9 @@
 
 #include "core/angka.h"
 #include "core/ceksetup.h"
+#include "core/database.h"
 #include "core/jam.h"
+#include "core/windows/MDIForm1.h"
 #include "core/sesi.h"
 #include "core/sql.h"
 #include "ledger/windows/Dperkiraan_sok.h"
@@ -106,6 +111,9 @@ TEST_F(JendelaPemasok, DaftarMenampilkanPemasokAktifDanAlamatnya)
     EXPECT_EQ(w->flexgrid->model()->index(0, 4).data().toString(), QStringLiteral("2,500,000.00"));
     EXPECT_EQ(w->flexgrid->model()->index(0, 3).data().toString(), QStringLiteral("02/01/2026"));
     EXPECT_EQ(w->txtalamat->text(), QStringLiteral("Jl. A 1"));
+    // Every second row is shaded.
+    EXPECT_FALSE(w->flexgrid->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(w->flexgrid->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
     pilihBaris(w->flexgrid, 1);
     EXPECT_EQ(w->txtkota->text(), QStringLiteral("Cimahi"));
     EXPECT_FALSE(w->Command6->isVisibleTo(w.get()));
@@ -589,4 +597,52 @@ TEST_F(JendelaPemasok, PemilihIsiBaruMenambahPemasokKeDaftarnya)
     EXPECT_EQ(kodeDi(p->flexgrid, 1).first(), QStringLiteral("P00"));
     isi->close();
     p->close();
+}
+
+TEST_F(JendelaPemasok, MenuUtamaMembukaDaftarPemasokDanSalesman)
+{
+    ui::PerekamPesan perekam;
+    daftarJendelaMasterdata();
+    // The registered windows use the program's shared connection.
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    {
+        MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+        m.sesi().userId = QStringLiteral("01");
+        m.sesi().hak = QString(59, QLatin1Char('1'));
+        m.terapkanHak();
+        for (const char* nama : {"m43", "m24"})
+            EXPECT_TRUE(m.item(QString::fromLatin1(nama))->isEnabled()) << nama;
+        m.item(QStringLiteral("m43"))->trigger();
+        auto* daftar = qobject_cast<DPemasok*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(daftar);
+        EXPECT_EQ(daftar->flexgrid->model()->rowCount(), 2);
+        m.item(QStringLiteral("m24"))->trigger();
+        QWidget* sales = m.mdiArea->activeSubWindow()->widget();
+        ASSERT_EQ(sales->objectName(), QStringLiteral("Dsales"));
+        EXPECT_TRUE(sales->findChild<QWidget*>(QStringLiteral("Command3"))->isVisibleTo(sales));
+        m.close();
+    }
+    database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(JendelaPemasok, EnterPindahKotakJugaDiAlamat)
+{
+    IsiPemasok isi(d.db(), sesi);
+    isi.show();
+    QApplication::setActiveWindow(&isi);
+    isi.txtalamat->setFocus();
+    QTest::keyClick(isi.txtalamat, Qt::Key_Return);
+    EXPECT_EQ(isi.txtalamat->toPlainText(), QStringLiteral("-"));  // no line break
+    EXPECT_EQ(QApplication::focusWidget(), isi.txtkota);
+    QTest::keyClick(isi.txtkota, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), isi.txtpropinsi);
+    QTest::keyClicks(isi.txtbataskredit, QStringLiteral("12a.-5"));
+    EXPECT_EQ(isi.txtbataskredit->text(), QStringLiteral("0.00125"));  // digits only
+
+    // Enter on the account lookup opens the account picker.
+    isi.Command1->setFocus();
+    QTest::keyClick(isi.Command1, Qt::Key_Return);
+    ASSERT_TRUE(Dperkiraan_sok::aktif());
+    Dperkiraan_sok::aktif()->close();
 }
