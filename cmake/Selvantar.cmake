@@ -52,5 +52,15 @@ function(selvantar_test name)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60
-    DISCOVERY_EXTRA_ARGS "")
+    TEST_LIST ${name}_TESTS)
+  # Timing checks (tests whose name ends in "Cepat") run alone, so that the tests running
+  # beside them in parallel do not decide whether they pass.
+  set(serial_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_serial.cmake)
+  file(WRITE ${serial_file}
+    "foreach(t IN LISTS ${name}_TESTS)\n"
+    "  if(t MATCHES \"Cepat$\")\n"
+    "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${serial_file})
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/pengaturan.h"
 #include "core/sandi.h"
 #include "core/sql.h"
 
@@ -36,11 +37,6 @@ bool setupBelumSelesai(const QSqlDatabase& db)
     return status && status->toString() == QLatin1String("b");
 }
 
-bool modeKasir(const QSqlDatabase& db)
-{
-    const auto status = sql::satuNilai(
-        db, QStringLiteral("SELECT Status FROM tambahan WHERE aplikasi = 'retail' ORDER BY rowid LIMIT 1"));
-    return status && status->toString() == QLatin1String("y");
-}
+bool modeKasir(const QSqlDatabase& db) { return pengaturan::aktif(db, QStringLiteral("retail")); }
 
 }  // namespace selvantar::login

@@ -36,4 +36,6 @@ QString alamatRemoteOnline() { return bacaKunci(QStringLiteral("program/remote_o
 
 QString sandiDatabase() { return nilai(QStringLiteral("sandi_database")); }
 
+QString kunciBukuOnline() { return nilai(QStringLiteral("kunci_buku_online")); }
+
 }  // namespace selvantar::rahasia

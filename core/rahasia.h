@@ -10,6 +10,9 @@ QString nilai(const QString& kunci);
 
 QString sandiDatabase();
 
+// The default access key of the online ledger service, given to a company database that has none.
+QString kunciBukuOnline();
+
 // The address of the remote-support web page ("Remote Online"); [program] group, not a secret.
 QString alamatRemoteOnline();
 

@@ -101,10 +101,21 @@ bool kunciBebas(const QSqlDatabase& db)
 
 namespace selvantar {
 
-void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& alasan)
+void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
 {
     sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
+        kerja();
+        sql::jalankan(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& alasan)
+{
+    dalamTransaksi(db, [&] {
         const QString oleh =
             sql::satuNilai(db, QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId})
                 .value_or(QVariant())
@@ -113,11 +124,7 @@ void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& al
         sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
                       {jam::sekarang().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), oleh,
                        alasan.isEmpty() ? QStringLiteral("-") : alasan});
-        sql::jalankan(db, QStringLiteral("COMMIT"));
-    } catch (...) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 }  // namespace selvantar

@@ -8,6 +8,7 @@
 //     const QString nomor = s.ambilNomor(nomorDiLayar);   // raises the counter, under the lock
 //     ... write header, lines, journals ...
 //     s.selesai();
+#include <functional>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -50,6 +51,10 @@ private:
 
 // True unless the lock row reads taken ('n'); the reset window asks this.
 bool kunciBebas(const QSqlDatabase& db);
+
+// Runs `kerja` in one immediate transaction, without the save lock: all of it or nothing. For
+// writes that do not touch the books (rows a window adds with their defaults, the lock reset).
+void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja);
 
 }  // namespace selvantar
 

@@ -110,3 +110,16 @@ CREATE TABLE IF NOT EXISTS editjurnal (
     kredit REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_editjurnal_user ON editjurnal (user_id);
+
+-- The last search for unbalanced journals, per user: one row per journal whose debit and
+-- credit totals differ by more than 10.
+CREATE TABLE IF NOT EXISTS Jurnalsalah (
+    ID INTEGER PRIMARY KEY,
+    user_id TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    selisih REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jurnalsalah_user ON Jurnalsalah (user_id);

@@ -2,8 +2,9 @@
 
 #include <QSqlQuery>
 
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/galat.h"
+#include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
@@ -43,13 +44,6 @@ Pemasok dariBaris(const QSqlQuery& q)
 }
 
 bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
-
-void tulisKodeTerakhir(const QSqlDatabase& db, const QString& kode)
-{
-    // A database made before any supplier may lack the row.
-    if (sql::jumlahBerubah(db, QStringLiteral("UPDATE tambahan SET aplikasi = ? WHERE Status = 'pm'"), {kode}) == 0)
-        sql::jalankan(db, QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES (?, 'pm')"), {kode});
-}
 
 }  // namespace
 
@@ -102,8 +96,7 @@ QVector<Pemasok> daftar(const QSqlDatabase& db, bool aktif, Cari cara, const QSt
 
 QString kodeTerakhir(const QSqlDatabase& db)
 {
-    const auto nilai = sql::satuNilai(db, QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'pm'"));
-    return nilai ? nilai->toString() : QStringLiteral("-");
+    return pengaturan::baca(db, pengaturan::Bentuk::Nilai, QStringLiteral("pm")).value_or(QStringLiteral("-"));
 }
 
 void tambah(Simpanan& s, const Pemasok& p)
@@ -119,8 +112,9 @@ void tambah(Simpanan& s, const Pemasok& p)
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
                   {kode, p.nama, p.alamat, p.kota, p.propinsi, p.kodepos, p.kontak, p.telepon, p.fax, p.email,
                    p.keterangan, p.tglRegistrasi.toString(formatTanggal), p.batasKredit, p.perkiraan, p.deskripsi});
-    tulisKodeTerakhir(s.db(), kode);
-    ceksetup::tandai(s.db(), QStringLiteral("pemasok"));
+    // A database made before any supplier may lack the row: it is added then.
+    pengaturan::tulis(s.db(), pengaturan::Bentuk::Nilai, QStringLiteral("pm"), kode);
+    setup_awal::tandaiSelesai(s.db(), QStringLiteral("pemasok"));
 }
 
 void ubah(Simpanan& s, const Pemasok& p)

@@ -2,7 +2,7 @@
 
 #include <QSqlQuery>
 
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -40,7 +40,7 @@ void tambah(Simpanan& s, const Salesman& baru)
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES (?, ?, ?, ?, ?)"),
                   {kode, baru.namas, atauMinus(baru.alamats), atauMinus(baru.telepons), atauMinus(baru.faxs)});
-    ceksetup::tandai(s.db(), QStringLiteral("salesman"));
+    setup_awal::tandaiSelesai(s.db(), QStringLiteral("salesman"));
 }
 
 void hapus(Simpanan& s, const QString& kode)

@@ -328,6 +328,10 @@ void MDIForm1::aturKasir(bool kasir)
 {
     sesi_.kasir = kasir;
     perbaruiKendali();
+    // An open purchase list shows or hides its transfer to the display shelf at once.
+    if (QWidget* daftar = jendelaTerbuka(QStringLiteral("Htpembelian")))
+        if (auto* etalase = daftar->findChild<QWidget*>(QStringLiteral("cmdEtalase")))
+            etalase->setVisible(sesi_.kasir && sesi_.CEtalase);
 }
 
 // Every item, icon and area: on when its window is there, its right granted and, for the two

@@ -35,8 +35,9 @@ public:
     // and sets the session's rights boxes. The login calls it once.
     void terapkanHak();
 
-    // Cashier mode switched while the program runs (the settings window): "&Mutasi" and
-    // "Password &Kasir" follow it, within the user's rights.
+    // Cashier mode switched while the program runs (the settings window): "&Mutasi",
+    // "Password &Kasir" and an open purchase list's transfer button follow it, within the
+    // user's rights.
     void aturKasir(bool kasir);
 
     // Opens the window registered under that name, or brings it forward when it is open;

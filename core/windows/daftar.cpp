@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/Retail.h"
 #include "core/windows/UserList2.h"
 #include "core/windows/Userlist.h"
 #include "core/windows/frmtambah.h"
@@ -9,18 +11,25 @@
 #include "core/windows/frmuser.h"
 #include "core/windows/ganti.h"
 #include "core/windows/multiuser.h"
+#include "core/windows/perusahaan.h"
 #include "ui/registri.h"
 
 namespace selvantar {
 namespace {
+
+// Windows opened without a main window (tests, tools) work on a session of their own.
+Sesi& sesiDari(const ui::KonteksJendela& k)
+{
+    static Sesi cadangan;
+    return k.sesi ? *k.sesi : cadangan;
+}
 
 // A window that takes the shared connection and the login state.
 template <typename Jendela>
 void registrasi(const char* nama)
 {
     ui::daftarJendela(QString::fromLatin1(nama), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
-        return new Jendela(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+        return new Jendela(database::koneksi(), sesiDari(k), k.induk);
     });
 }
 
@@ -38,6 +47,16 @@ void daftarJendelaCore()
     registrasi<Userlist>("Userlist");
     registrasi<UserList2>("UserList2");
     registrasi<ganti>("ganti");
+    ui::daftarJendela(QStringLiteral("perusahaan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new perusahaan(database::koneksi(), sesiDari(k), k.induk);
+        // The main window's caption follows the saved company name.
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            QObject::connect(w, &perusahaan::namaTersimpan, utama, &QWidget::setWindowTitle);
+        return w;
+    });
+    ui::daftarJendela(QStringLiteral("Retail"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Retail(database::koneksi(), sesiDari(k), qobject_cast<MDIForm1*>(k.induk), k.induk);
+    });
 }
 
 }  // namespace selvantar

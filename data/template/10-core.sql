@@ -17,6 +17,12 @@ INSERT INTO tambahan (aplikasi, Status) VALUES
   ('statusppn', 'n'), ('includeppn', 'n'), ('ppnbeli', '11'), ('includeppnbeli', 'n'),
   ('nonsfp', '0'), ('jmlnsfp', '0');
 
+-- Captions and default percentages of the charge and the tax on purchases and sales (value rows:
+-- Status = key, aplikasi = value); the link-account window edits them.
+INSERT INTO tambahan (aplikasi, Status) VALUES
+  ('Biaya Kirim', 'p1'), ('0', 'p2'), ('Biaya Kirim', 'p3'), ('0', 'p4'),
+  ('PPN', 'p5'), ('0', 'p6'), ('PPN', 'p7'), ('0', 'p8');
+
 -- The first accounting user: name ADMIN, id 01, password "admin123" (an Argon2id hash),
 -- every right granted; and its counter row.
 INSERT INTO user1 ("User", user_id, "Password", Flag, kelompok) VALUES

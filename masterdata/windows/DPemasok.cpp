@@ -7,19 +7,23 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/PMSTA.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
 #include "platform/spreadsheet/xlsx.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
@@ -27,9 +31,9 @@
 namespace selvantar {
 namespace {
 
-using kendali::kotak;
-using kendali::label;
-using kendali::tombol;
+using ui::kotak;
+using ui::label;
+using ui::tombol;
 
 enum Kolom { Kontak, Kode, Nama, TglReg, BatasKredit, Alamat, Kota, Telepon, Fax, Email, Kodepos };
 
@@ -92,16 +96,16 @@ DPemasok::DPemasok(const QSqlDatabase& db, Sesi* sesi, QWidget* induk)
 
     Frame1 = new QGroupBox(QStringLiteral("Data Alamat "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtalamat = kotak(QStringLiteral("txtalamat"), Frame1);
-    txtkota = kotak(QStringLiteral("txtkota"), Frame1);
-    txttelepon = kotak(QStringLiteral("txttelepon"), Frame1);
-    txtfax = kotak(QStringLiteral("txtfax"), Frame1);
-    txtemail = kotak(QStringLiteral("txtemail"), Frame1);
-    txtkodepos = kotak(QStringLiteral("txtkodepos"), Frame1);
+    txtalamat = kotak(QStringLiteral("txtalamat"), Frame1, true);
+    txtkota = kotak(QStringLiteral("txtkota"), Frame1, true);
+    txttelepon = kotak(QStringLiteral("txttelepon"), Frame1, true);
+    txtfax = kotak(QStringLiteral("txtfax"), Frame1, true);
+    txtemail = kotak(QStringLiteral("txtemail"), Frame1, true);
+    txtkodepos = kotak(QStringLiteral("txtkodepos"), Frame1, true);
 
     Frame2 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Text1 = kotak(QStringLiteral("Text1"), Frame2, false);
+    Text1 = kotak(QStringLiteral("Text1"), Frame2);
     Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Berdasarkan Kode"), Frame2);
     Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Berdasarkan Nama"), Frame2);
     Option1->setChecked(true);
@@ -381,11 +385,11 @@ void DPemasok::aturanSetupSaatTutup()
     if (sesi_ && sesi_->setup) {
         bool adaPemasok = true;
         ui::jalankanAtauLapor(this, [&] {
-            adaPemasok = ceksetup::selesai(db_, QStringLiteral("pemasok"));
+            adaPemasok = setup_awal::selesai(db_, QStringLiteral("pemasok"));
             if (adaPemasok)
-                ceksetup::tandai(db_, QStringLiteral("setup"));
+                setup_awal::tandaiSelesai(db_, QStringLiteral("setup"));
             else
-                ceksetup::tutupSemua(db_);
+                setup_awal::selesaikanSemua(db_);
         });
         sesi_->setup = false;
         // Left before any supplier was saved: the wizard ends, without its closing page.

@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -13,11 +16,16 @@
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
 
 QPointer<DPemasok2>& terbuka()
 {
@@ -79,25 +87,25 @@ DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
         this);
     flexgrid = new QTableView(this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
-    Text1 = kendali::kotak(QStringLiteral("Text1"), this);
+    Text1 = kotak(QStringLiteral("Text1"), this, true);
     Text1->hide();
-    Text2 = kendali::kotak(QStringLiteral("Text2"), this);
+    Text2 = kotak(QStringLiteral("Text2"), this, true);
     Text2->hide();
 
     auto* bingkai = new QGroupBox(this);
-    Text3 = kendali::kotak(QStringLiteral("Text3"), bingkai, false);
+    Text3 = kotak(QStringLiteral("Text3"), bingkai);
     Text3->setToolTip(QStringLiteral(" Tulis Nama pemasok yang di cari ( atau tulis kode jika pencarian berdasarkan "
                                      "kode) kemudian tekan Enter atau klik tombol cari "));
     Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Berdasar Kode"), bingkai);
     Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Berdasar Nama"), bingkai);
     Option2->setChecked(true);
-    Command3 = kendali::tombol(QStringLiteral("Command3"), QStringLiteral("Mulai cari"), bingkai);
+    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Mulai cari"), bingkai);
     Command3->setEnabled(false);
 
-    Command8 = kendali::tombol(QStringLiteral("Command8"), QStringLiteral("Isi baru"), this);
-    cmdkeluar = kendali::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    Command8 = tombol(QStringLiteral("Command8"), QStringLiteral("Isi baru"), this);
+    cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
     const auto pilihan = [this](const char* nama) {
-        QPushButton* t = kendali::tombol(QString::fromLatin1(nama), QStringLiteral("Pilih"), this);
+        QPushButton* t = tombol(QString::fromLatin1(nama), QStringLiteral("Pilih"), this);
         t->hide();
         return t;
     };
@@ -116,7 +124,7 @@ DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     // ---- layout ----
     auto* cari = new QVBoxLayout(bingkai);
     auto* barisTeks = new QHBoxLayout;
-    barisTeks->addWidget(kendali::label(QStringLiteral("Tulis yang dicari"), bingkai));
+    barisTeks->addWidget(label(QStringLiteral("Tulis yang dicari"), bingkai));
     barisTeks->addWidget(Text3, 1);
     barisTeks->addWidget(Command3);
     cari->addLayout(barisTeks);

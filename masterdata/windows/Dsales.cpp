@@ -3,19 +3,27 @@
 #include <utility>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/windows/Isisales.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
 
 QPointer<Dsales>& pemilihTerbuka()
 {
@@ -58,7 +66,7 @@ Dsales::Dsales(const QSqlDatabase& db, Sesi* sesi, QWidget* induk) : QWidget(ind
     setObjectName(QStringLiteral("Dsales"));
     setWindowTitle(QStringLiteral("Pilih Salesman"));
 
-    Label1 = kendali::label(QStringLiteral("                          Daftar Salesman"), this, QStringLiteral("Label1"));
+    Label1 = label(QStringLiteral("                          Daftar Salesman"), this, QStringLiteral("Label1"));
     QFont besar = Label1->font();
     besar.setPointSizeF(besar.pointSizeF() * 1.4);
     besar.setBold(true);
@@ -68,21 +76,21 @@ Dsales::Dsales(const QSqlDatabase& db, Sesi* sesi, QWidget* induk) : QWidget(ind
     ListView1 = new QTableView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     model_->pasang(ListView1);
-    Text1 = kendali::kotak(QStringLiteral("Text1"), this);
+    Text1 = kotak(QStringLiteral("Text1"), this, true);
     Text1->hide();
-    Text2 = kendali::kotak(QStringLiteral("Text2"), this);
+    Text2 = kotak(QStringLiteral("Text2"), this, true);
     Text2->hide();
 
-    Command3 = kendali::tombol(QStringLiteral("Command3"), QStringLiteral("Isi baru"), this);
+    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Isi baru"), this);
     Command3->hide();
-    cmdhapus = kendali::tombol(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
-    Command2 = kendali::tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
-    Command5 = kendali::tombol(QStringLiteral("Command5"), QStringLiteral("Lanjutkan Proses Setup"), this);
+    cmdhapus = tombol(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
+    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+    Command5 = tombol(QStringLiteral("Command5"), QStringLiteral("Lanjutkan Proses Setup"), this);
     Command5->hide();
     Command5->setEnabled(false);
-    Command1 = kendali::tombol(QStringLiteral("Command1"), QStringLiteral("Pilih"), this);
-    Command4 = kendali::tombol(QStringLiteral("Command4"), QStringLiteral("Pilih"), this);
-    Command6 = kendali::tombol(QStringLiteral("Command6"), QStringLiteral("Pilih"), this);
+    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Pilih"), this);
+    Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("Pilih"), this);
+    Command6 = tombol(QStringLiteral("Command6"), QStringLiteral("Pilih"), this);
     for (Pilih j : semuaJenis)
         tombolPilih(j)->hide();
 
@@ -237,7 +245,7 @@ void Dsales::closeEvent(QCloseEvent* event)
     if (pemilihTerbuka() == this)
         pemilihTerbuka() = nullptr;
     if (sesi_ && sesi_->setup) {
-        ui::jalankanAtauLapor(this, [this] { ceksetup::tutupSemua(db_); });
+        ui::jalankanAtauLapor(this, [this] { setup_awal::selesaikanSemua(db_); });
         sesi_->setup = false;
     }
     if (!Command5->isHidden())

@@ -6,8 +6,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/angka.h"
@@ -16,17 +19,18 @@
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
 
-using kendali::kotak;
-using kendali::label;
-using kendali::tombol;
+using ui::kotak;
+using ui::label;
+using ui::tombol;
 
-const QString formatTanggal = QStringLiteral("dd/MM/yyyy");
+const QString formatTanggal = ui::formatTanggal();
 
 QPointer<IsiPemasok>& yangTerbuka()
 {
@@ -59,26 +63,23 @@ IsiPemasok::IsiPemasok(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     setObjectName(QStringLiteral("IsiPemasok"));
     setWindowTitle(QStringLiteral("Isi Data Pemasok"));
 
-    txtkode = kotak(QStringLiteral("txtkode"), this, false);
+    txtkode = kotak(QStringLiteral("txtkode"), this);
     txtkode->setMaxLength(12);
     txtkode->setToolTip(QStringLiteral(" Masukkan kode pemasok disini (harus diisi) "));
-    Text1 = kotak(QStringLiteral("Text1"), this);
-    txtnama = kotak(QStringLiteral("txtnama"), this, false);
+    Text1 = kotak(QStringLiteral("Text1"), this, true);
+    txtnama = kotak(QStringLiteral("txtnama"), this);
     txtnama->setToolTip(QStringLiteral(" Masukkan nama pemasok disini (nama perusahaan) "));
-    txttanggal = kotak(QStringLiteral("txttanggal"), this);
+    txttanggal = kotak(QStringLiteral("txttanggal"), this, true);
     txttanggal->setToolTip(QStringLiteral(" Pilih tanggal registrasi dengan menekan tombol sebalah kanan "));
-    DTPicker1 = new QDateEdit(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formatTanggal);
-    txtbataskredit = kotak(QStringLiteral("txtbataskredit"), this, false);
+    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
+    txtbataskredit = kotak(QStringLiteral("txtbataskredit"), this);
     txtbataskredit->setAlignment(Qt::AlignRight);
     txtbataskredit->setToolTip(QStringLiteral(" Masukkan batas kredit disini (jika tidak ada isi dengan angka 0) "));
-    txtperkiraan = kotak(QStringLiteral("txtperkiraan"), this);
+    txtperkiraan = kotak(QStringLiteral("txtperkiraan"), this, true);
     txtperkiraan->setToolTip(QStringLiteral(" Pilih nomer perkiraan hutang dengan menekan tombol sebelah kanan "));
-    deskripsi = kotak(QStringLiteral("deskripsi"), this);
+    deskripsi = kotak(QStringLiteral("deskripsi"), this, true);
     Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("..."), this);
-    txtkontak = kotak(QStringLiteral("txtkontak"), this, false);
+    txtkontak = kotak(QStringLiteral("txtkontak"), this);
     txtkontak->setToolTip(QStringLiteral(" Masukkan nama Contact person dari pemasok tersebut disini (jika tidak ada isi "
                                          "dengan minus \"-\" ) "));
     txtalamat = new QPlainTextEdit(this);
@@ -87,19 +88,19 @@ IsiPemasok::IsiPemasok(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     txtalamat->setTabChangesFocus(true);
     txtalamat->setFixedHeight(txtalamat->fontMetrics().lineSpacing() * 3 + 12);
     txtalamat->setToolTip(QStringLiteral(" Masukkan alamat pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txtkota = kotak(QStringLiteral("txtkota"), this, false);
+    txtkota = kotak(QStringLiteral("txtkota"), this);
     txtkota->setToolTip(QStringLiteral(" Masukkan kota alamat pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txtpropinsi = kotak(QStringLiteral("txtpropinsi"), this, false);
+    txtpropinsi = kotak(QStringLiteral("txtpropinsi"), this);
     txtpropinsi->setToolTip(QStringLiteral(" Masukkan propinsi alamat pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txtkodepos = kotak(QStringLiteral("txtkodepos"), this, false);
+    txtkodepos = kotak(QStringLiteral("txtkodepos"), this);
     txtkodepos->setToolTip(QStringLiteral(" Masukkan kode pos alamat pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txttelepon = kotak(QStringLiteral("txttelepon"), this, false);
+    txttelepon = kotak(QStringLiteral("txttelepon"), this);
     txttelepon->setToolTip(QStringLiteral(" Masukkan nomer telephone pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txtfax = kotak(QStringLiteral("txtfax"), this, false);
+    txtfax = kotak(QStringLiteral("txtfax"), this);
     txtfax->setToolTip(QStringLiteral(" Masukkan nomer fax pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txtemail = kotak(QStringLiteral("txtemail"), this, false);
+    txtemail = kotak(QStringLiteral("txtemail"), this);
     txtemail->setToolTip(QStringLiteral(" Masukkan email pemasok disini ( jika tidak ada isi dengan \"-\" ) "));
-    txtketerangan = kotak(QStringLiteral("txtketerangan"), this, false);
+    txtketerangan = kotak(QStringLiteral("txtketerangan"), this);
     txtketerangan->setToolTip(QStringLiteral(" Masukkan keterangan tentang pemasok tersebut disini (jika tidak ada isi "
                                              "dengan karakter minus \"-\" ) "));
     Frame1 = new QGroupBox(QStringLiteral("Status"), this);

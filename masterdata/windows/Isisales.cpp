@@ -3,16 +3,24 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/simpan.h"
 #include "masterdata/salesman.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
 
 Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     : QWidget(induk), db_(db), userId_(userId)
@@ -20,18 +28,18 @@ Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk
     setObjectName(QStringLiteral("Isisales"));
     setWindowTitle(QStringLiteral("Data Salesman"));
 
-    txtkode = kendali::kotak(QStringLiteral("txtkode"), this, false);
+    txtkode = kotak(QStringLiteral("txtkode"), this);
     txtkode->setMaxLength(12);
-    txtnama = kendali::kotak(QStringLiteral("txtnama"), this, false);
-    txtalamat = kendali::kotak(QStringLiteral("txtalamat"), this, false);
-    txttelepon = kendali::kotak(QStringLiteral("txttelepon"), this, false);
-    txtfax = kendali::kotak(QStringLiteral("txtfax"), this, false);
+    txtnama = kotak(QStringLiteral("txtnama"), this);
+    txtalamat = kotak(QStringLiteral("txtalamat"), this);
+    txttelepon = kotak(QStringLiteral("txttelepon"), this);
+    txtfax = kotak(QStringLiteral("txtfax"), this);
     for (QLineEdit* k : {txtalamat, txttelepon, txtfax}) {
         k->setText(QStringLiteral("-"));
         ui::pasangPilihSemua(k);
     }
-    Command1 = kendali::tombol(QStringLiteral("Command1"), QStringLiteral("Simpan"), this);
-    Command2 = kendali::tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Simpan"), this);
+    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
 
     auto* isian = new QGridLayout;
     const std::pair<const char*, QLineEdit*> baris[] = {{"Kode", txtkode},         {"Nama", txtnama},
@@ -39,7 +47,7 @@ Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk
                                                         {"Fax", txtfax}};
     int r = 0;
     for (const auto& [teks, k] : baris) {
-        isian->addWidget(kendali::label(QString::fromLatin1(teks), this), r, 0);
+        isian->addWidget(label(QString::fromLatin1(teks), this), r, 0);
         isian->addWidget(k, r++, 1);
     }
     auto* tombolBawah = new QHBoxLayout;

@@ -26,17 +26,21 @@
 #include "masterdata/windows/model_kartu.h"
 #include "platform/report/pratinjau.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
 
-using kendali::kotak;
-using kendali::label;
-using kendali::tombol;
+using ui::label;
+using ui::pemilihTanggal;
+using ui::tombol;
 
-const QString formatTanggal = QStringLiteral("dd/MM/yyyy");
+const QString formatTanggal = ui::formatTanggal();
+
+// The card's boxes are filled by the program unless said otherwise.
+QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = true) { return ui::kotak(nama, induk, bacaSaja); }
 
 // Numbers in the card's boxes are plain, as the quantity is, not "Standard".
 QString polos(double v) { return QString::number(v, 'g', 15); }
@@ -51,14 +55,6 @@ QDate bacaTanggal(const QString& teks)
     return {};
 }
 
-QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
-{
-    auto* p = new QDateEdit(induk);
-    p->setObjectName(nama);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(formatTanggal);
-    return p;
-}
 
 }  // namespace
 

@@ -3,16 +3,24 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/simpan.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
 
 PMSTA::PMSTA(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     : QWidget(induk), db_(db), userId_(userId)
@@ -25,17 +33,17 @@ PMSTA::PMSTA(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
     model_->pasang(flexgrid);
 
-    Text3 = kendali::kotak(QStringLiteral("Text3"), this, false);
+    Text3 = kotak(QStringLiteral("Text3"), this);
     Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Berdasar Kode"), this);
     Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Berdasar Nama"), this);
     Option2->setChecked(true);
-    Command3 = kendali::tombol(QStringLiteral("Command3"), QStringLiteral("Mulai cari"), this);
+    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Mulai cari"), this);
     Command3->setEnabled(false);
-    Command1 = kendali::tombol(QStringLiteral("Command1"), QStringLiteral("Aktifkan lagi"), this);
-    cmdkeluar = kendali::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Aktifkan lagi"), this);
+    cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
     auto* cari = new QGridLayout;
-    cari->addWidget(kendali::label(QStringLiteral("Tulis yang dicari"), this), 0, 0);
+    cari->addWidget(label(QStringLiteral("Tulis yang dicari"), this), 0, 0);
     cari->addWidget(Text3, 0, 1, 1, 2);
     cari->addWidget(Option1, 1, 1);
     cari->addWidget(Option2, 1, 2);

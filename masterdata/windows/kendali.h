@@ -1,8 +1,6 @@
 #pragma once
-// Controls of the item and partner windows, each carrying the name the windows give it.
-#include <QLabel>
+// Controls and behaviour shared by the item and partner windows (besides ui/kontrol.h).
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <optional>
@@ -13,29 +11,6 @@ class QEvent;
 class QTableView;
 
 namespace selvantar::kendali {
-
-inline QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = true)
-{
-    auto* k = new QLineEdit(induk);
-    k->setObjectName(nama);
-    k->setReadOnly(bacaSaja);
-    return k;
-}
-
-inline QPushButton* tombol(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    return t;
-}
-
-inline QLabel* label(const QString& teks, QWidget* induk, const QString& nama = {})
-{
-    auto* l = new QLabel(teks, induk);
-    if (!nama.isEmpty())
-        l->setObjectName(nama);
-    return l;
-}
 
 inline QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)
 {

@@ -30,15 +30,6 @@ QStringList nomor(const QVector<ledger::Akun>& akun)
     return n;
 }
 
-QStringList kolom(const QSqlDatabase& db, const QString& perintah)
-{
-    QStringList hasil;
-    QSqlQuery q = sql::jalankan(db, perintah);
-    while (q.next())
-        hasil << q.value(0).toString();
-    return hasil;
-}
-
 class PilihAkun : public ::testing::Test {
 protected:
     PilihAkun()
@@ -56,7 +47,7 @@ protected:
 
     QStringList semuaDetail(const QString& syarat = QStringLiteral("1"))
     {
-        return kolom(d.db(), QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat = 'D' AND %1 ORDER BY perkiraan")
+        return uji::kolom(d.db(), QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat = 'D' AND %1 ORDER BY perkiraan")
                                  .arg(syarat));
     }
 

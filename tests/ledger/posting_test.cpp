@@ -8,41 +8,13 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
+using namespace selvantar::uji;
 
 namespace {
-
-const QString kKas = QStringLiteral("01.111");
-const QString kPiutang = QStringLiteral("01.121");
-const QString kHutang = QStringLiteral("02.111");
-const QString kModal = QStringLiteral("03.111");
-const QString kLaba = QStringLiteral("03.122");  // named by the 'rl' link
-const QString kPenjualan = QStringLiteral("04.111");
-const QString kHpp = QStringLiteral("05.111");
-const QString kGaji = QStringLiteral("06.121");
-
-struct Total {
-    double debet1 = 0, kredit1 = 0, saldo1 = 0;
-};
-
-Total total(const QSqlDatabase& db, const QString& perkiraan)
-{
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"),
-                                {perkiraan});
-    if (!q.next())
-        ADD_FAILURE() << "no account " << perkiraan.toStdString();
-    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
-}
-
-void harapTotal(const QSqlDatabase& db, const QString& perkiraan, Total harap)
-{
-    const Total t = total(db, perkiraan);
-    EXPECT_TRUE(angka::sama(t.debet1, harap.debet1)) << perkiraan.toStdString() << " debet1 " << t.debet1;
-    EXPECT_TRUE(angka::sama(t.kredit1, harap.kredit1)) << perkiraan.toStdString() << " kredit1 " << t.kredit1;
-    EXPECT_TRUE(angka::sama(t.saldo1, harap.saldo1)) << perkiraan.toStdString() << " saldo1 " << t.saldo1;
-}
 
 int hitung(const QSqlDatabase& db, const QString& perintah)
 {

@@ -22,7 +22,7 @@
 #include <QTest>
 
 #include "core/angka.h"
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/windows/MDIForm1.h"
@@ -192,7 +192,7 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
                                    "WHERE kode = 'P10'")),
               QStringLiteral("baJl. Baru 51500000.02026-03-05"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'pm'")), QStringLiteral("P10"));
-    EXPECT_TRUE(ceksetup::selesai(d.db(), QStringLiteral("pemasok")));
+    EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("pemasok")));
 
     // Emptied for the next supplier; the list shows the new one.
     EXPECT_TRUE(isi->txtkode->text().isEmpty());
@@ -427,14 +427,14 @@ TEST_F(JendelaPemasok, TutupSaatSetupSetelahPemasokDisimpan)
     dsales.setObjectName(QStringLiteral("Dsales"));
     dsales.show();
     sesi.setup = true;
-    ceksetup::tandai(d.db(), QStringLiteral("pemasok"));
+    setup_awal::tandaiSelesai(d.db(), QStringLiteral("pemasok"));
     auto w = bukaDaftar();
     w->Command6->show();
     QSignalSpy langkah(w.get(), &DPemasok::langkahSetupSelesai);
     w->close();
     EXPECT_FALSE(sesi.setup);
-    EXPECT_TRUE(ceksetup::selesai(d.db(), QStringLiteral("setup")));
-    EXPECT_FALSE(ceksetup::selesai(d.db(), QStringLiteral("barang")));  // only 'setup' is marked
+    EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("setup")));
+    EXPECT_FALSE(setup_awal::selesai(d.db(), QStringLiteral("barang")));  // only 'setup' is marked
     EXPECT_FALSE(dsales.isVisible());
     EXPECT_EQ(akhirDibuat, 1);
     EXPECT_EQ(langkah.count(), 1);

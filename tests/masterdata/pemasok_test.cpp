@@ -3,7 +3,7 @@
 // searches, repeated codes, and the payables the supplier windows read.
 #include <gtest/gtest.h>
 
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -68,8 +68,8 @@ TEST_F(Pemasok, SimpanMenulisPemasokBaruDanTandanya)
     EXPECT_DOUBLE_EQ(p->batasKredit, 1500000);
     EXPECT_EQ(p->alamat, QStringLiteral("-"));
     EXPECT_EQ(pemasok::kodeTerakhir(d.db()), QStringLiteral("P01"));
-    EXPECT_TRUE(ceksetup::selesai(d.db(), QStringLiteral("pemasok")));
-    EXPECT_FALSE(ceksetup::selesai(d.db(), QStringLiteral("pelanggan")));
+    EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("pemasok")));
+    EXPECT_FALSE(setup_awal::selesai(d.db(), QStringLiteral("pelanggan")));
 
     // The setting row is kept, not added again.
     tambah(contoh(QStringLiteral("P02")));
@@ -279,7 +279,7 @@ TEST(Salesman, SimpanIsiMinusDanTolakKodeTerpakai)
     EXPECT_EQ(daftar[1].alamats, QStringLiteral("-"));
     EXPECT_EQ(daftar[1].telepons, QStringLiteral("-"));
     EXPECT_EQ(daftar[1].faxs, QStringLiteral("-"));
-    EXPECT_TRUE(ceksetup::selesai(d.db(), QStringLiteral("salesman")));
+    EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("salesman")));
 
     const struct {
         salesman::Salesman s;

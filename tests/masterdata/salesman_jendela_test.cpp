@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "core/ceksetup.h"
+#include "core/setup_awal.h"
 #include "core/sesi.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
@@ -82,7 +82,7 @@ TEST_F(JendelaSalesman, DaftarDanIsiBaru)
     EXPECT_TRUE(perekam.semua().isEmpty());
     EXPECT_EQ(nilai(QStringLiteral("SELECT namas || alamats || telepons || faxs FROM salesman WHERE kodes = 'S3'")),
               QStringLiteral("Citra---"));
-    EXPECT_TRUE(ceksetup::selesai(d.db(), QStringLiteral("salesman")));
+    EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("salesman")));
     EXPECT_TRUE(w.Command5->isEnabled());
     EXPECT_EQ(kode(w).size(), 3);
     for (QLineEdit* k : {isi->txtkode, isi->txtnama, isi->txtalamat, isi->txttelepon, isi->txtfax})

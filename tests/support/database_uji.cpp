@@ -3,10 +3,12 @@
 #include <atomic>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/skema.h"
+#include "core/sql.h"
 
 namespace selvantar::uji {
 namespace {
@@ -30,6 +32,15 @@ void isiSeed(const QSqlDatabase& db, const QString& sub)
             throw Galat(QStringLiteral("tidak dapat membaca %1").arg(f.fileName()));
         skema::jalankanSkrip(db, QString::fromUtf8(f.readAll()));
     }
+}
+
+QStringList kolom(const QSqlDatabase& db, const QString& perintah)
+{
+    QStringList hasil;
+    QSqlQuery q = sql::jalankan(db, perintah);
+    while (q.next())
+        hasil << q.value(0).toString();
+    return hasil;
 }
 
 DatabaseUji::DatabaseUji(Isi isi) : path_(dir_.filePath(QStringLiteral("uji.db"))), nama_(namaBaru())

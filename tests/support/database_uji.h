@@ -3,6 +3,7 @@
 // schema of every linked folder, with the template's seed rows unless asked otherwise.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace selvantar::uji {
@@ -32,6 +33,9 @@ private:
     QString nama_;
     mutable QStringList sambungan_;
 };
+
+// The first column of every row of a query, as text, in order.
+QStringList kolom(const QSqlDatabase& db, const QString& perintah);
 
 // Runs the *.sql of data/<sub> against the database: each "<nn>-<folder>.sql" whose folder's
 // schema is linked into the test.

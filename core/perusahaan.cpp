@@ -1,0 +1,80 @@
+#include "core/perusahaan.h"
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/setup_awal.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::data_perusahaan {
+
+std::optional<Data> baca(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, nama, alamat, telepon, fax, ketua, no_ketua, bendahara, "
+                                                   "no_bendahara, manajer, no_manajer FROM perusahaan ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return std::nullopt;
+    Data d;
+    QString* kolom[] = {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax, &d.ketua, &d.no_ketua,
+                        &d.bendahara, &d.no_bendahara, &d.manajer, &d.no_manajer};
+    for (int i = 0; i < 11; ++i)
+        *kolom[i] = q.value(i).toString();
+    return d;
+}
+
+std::optional<Footer> bacaFooter(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lt, lb, ct, cb, rt, rb FROM perusahaan ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return std::nullopt;
+    return Footer{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                  q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+}
+
+void periksa(const Data& d)
+{
+    for (const QString* wajib : {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax})
+        if (wajib->trimmed().isEmpty())
+            throw GalatData(QStringLiteral("Data harus dilengkapi !"));
+}
+
+void simpan(Simpanan& s, const Data& d)
+{
+    periksa(d);
+    const QVariantList isi{d.nama, d.alamat, d.telepon, d.ketua, d.no_ketua, d.bendahara, d.no_bendahara,
+                           d.manajer, d.no_manajer, d.fax};
+    if (sql::satuNilai(s.db(), QStringLiteral("SELECT 1 FROM perusahaan LIMIT 1"))) {
+        QVariantList nilai = isi;
+        nilai << d.kode;
+        const int diubah = sql::jumlahBerubah(
+            s.db(),
+            QStringLiteral("UPDATE perusahaan SET nama = ?, alamat = ?, telepon = ?, ketua = ?, no_ketua = ?, "
+                           "bendahara = ?, no_bendahara = ?, manajer = ?, no_manajer = ?, fax = ? "
+                           "WHERE rowid = (SELECT rowid FROM perusahaan WHERE kode = ? ORDER BY rowid LIMIT 1)"),
+            nilai);
+        if (diubah == 0)
+            throw GalatData(QStringLiteral("isian terlalu panjang!"));
+    } else {
+        QVariantList nilai{d.kode};
+        nilai << isi;
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, ketua, no_ketua, bendahara, "
+                                     "no_bendahara, manajer, no_manajer, fax) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      nilai);
+    }
+    setup_awal::tandaiSelesai(s.db(), QStringLiteral("perusahaan"));
+}
+
+void simpanFooter(Simpanan& s, const Footer& f)
+{
+    const int diubah = sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE perusahaan SET lt = ?, lb = ?, ct = ?, cb = ?, rt = ?, rb = ? "
+                       "WHERE rowid = (SELECT rowid FROM perusahaan ORDER BY rowid LIMIT 1)"),
+        {f.lt, f.lb, f.ct, f.cb, f.rt, f.rb});
+    if (diubah == 0)
+        throw GalatData(QStringLiteral("penyimpanan gagal"));
+}
+
+}  // namespace selvantar::data_perusahaan

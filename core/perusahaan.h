@@ -1,0 +1,46 @@
+#pragma once
+// The company row of `perusahaan`: the data the company window edits, and the six signature
+// captions of reports that the settings window edits.
+#include <optional>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::data_perusahaan {
+
+struct Data {
+    QString kode;
+    QString nama;
+    QString alamat;
+    QString telepon;
+    QString fax;
+    QString ketua, no_ketua;
+    QString bendahara, no_bendahara;
+    QString manajer, no_manajer;
+};
+
+// Signature captions: left, centre and right, upper and lower line.
+struct Footer {
+    QString lt, lb, ct, cb, rt, rb;
+};
+
+// The first row; empty optional while the table is empty.
+std::optional<Data> baca(const QSqlDatabase& db);
+std::optional<Footer> bacaFooter(const QSqlDatabase& db);
+
+// Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !".
+void periksa(const Data& data);
+
+// Checks the data, then adds the row when the table is empty, or rewrites the row of that code
+// (the code itself stays); marks the company step of the setup checklist done. A code that
+// matches no row writes nothing: GalatData "isian terlalu panjang!".
+void simpan(Simpanan& simpanan, const Data& data);
+
+// Writes the captions into the company row; without one nothing is written: GalatData
+// "penyimpanan gagal".
+void simpanFooter(Simpanan& simpanan, const Footer& footer);
+
+}  // namespace selvantar::data_perusahaan

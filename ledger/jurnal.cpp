@@ -1,0 +1,312 @@
+#include "ledger/jurnal.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::ledger {
+namespace {
+
+const QString kolomKepala =
+    QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, jumlah, kode, Status FROM hjurnal ");
+
+QDate bacaTanggal(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
+
+QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
+
+// Texts left empty are stored as '' rather than NULL, as every journal writer stores them.
+QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+KepalaJurnal kepalaDari(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), bacaTanggal(q.value(1)), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toDouble(), q.value(5).toString(),   q.value(6).toString()};
+}
+
+QVector<KepalaJurnal> bacaKepalaSemua(QSqlQuery& q)
+{
+    QVector<KepalaJurnal> hasil;
+    while (q.next())
+        hasil.append(kepalaDari(q));
+    return hasil;
+}
+
+KepalaJurnal kepalaAda(const QSqlDatabase& db, const QString& nomor)
+{
+    auto k = bacaKepala(db, nomor);
+    if (!k)
+        throw GalatData(QStringLiteral("Jurnal %1 tidak ditemukan !").arg(nomor));
+    return *k;
+}
+
+// A stored line with its key, for the commands that rewrite or delete it.
+struct BarisSimpan {
+    qint64 id = 0;
+    QString perkiraan;
+    double debet = 0.0;
+    double kredit = 0.0;
+};
+
+QList<BarisSimpan> barisSimpan(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT ID, perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY ID"), {nomor});
+    QList<BarisSimpan> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
+    return hasil;
+}
+
+QString pesanBerubah()
+{
+    return QStringLiteral(
+        "Jurnal ini sudah diubah sejak dimuat untuk diedit.\n"
+        "Muat ulang jurnal dari Daftar Jurnal !");
+}
+
+}  // namespace
+
+double totalDebet(const QList<BarisJurnal>& baris)
+{
+    double total = 0.0;
+    for (const BarisJurnal& b : baris)
+        total += b.debet;
+    return total;
+}
+
+double totalKredit(const QList<BarisJurnal>& baris)
+{
+    double total = 0.0;
+    for (const BarisJurnal& b : baris)
+        total += b.kredit;
+    return total;
+}
+
+void periksaSeimbang(const QList<BarisJurnal>& baris)
+{
+    if (!angka::sama(totalDebet(baris), totalKredit(baris)))
+        throw GalatData(QStringLiteral("Jumlah debet dan kredit harus sama !"));
+}
+
+QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const QDate& tanggal, const QString& noRef,
+                         const QString& keterangan, const QList<BarisJurnal>& baris)
+{
+    periksaSeimbang(baris);
+    Jurnal j;
+    j.nomor = nomorDiLayar;
+    j.penomoran = Jurnal::Penomoran::DariPenghitung;
+    j.tanggal = tanggal;
+    j.noRef = noRef;
+    j.keterangan = keterangan;
+    j.jumlah = totalDebet(baris);
+    j.kode = QStringLiteral("um");
+    j.status = QStringLiteral("e");
+    j.baris = baris;
+    return tulisJurnal(simpanan, j);
+}
+
+void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
+{
+    periksaSeimbang(baris);
+    kepalaAda(simpanan.db(), nomor);
+    Pembukuan(simpanan).tulisBaris(nomor, tanggal, baris);
+}
+
+std::optional<AkunJurnal> cariPerkiraan(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT perkiraan, deskripsi FROM coa WHERE perkiraan = ? ORDER BY rowid LIMIT 1"), {nomor});
+    if (!q.next())
+        return std::nullopt;
+    return AkunJurnal{q.value(0).toString(), q.value(1).toString()};
+}
+
+JurnalEdit muatEdit(const QSqlDatabase& db, const QString& userId, const QString& nomor)
+{
+    JurnalEdit e;
+    e.kepala = kepalaAda(db, nomor);
+    e.baris = barisJurnal(db, nomor);
+
+    // Scratch rows of this user only: another user's edit keeps its own.
+    QSqlDatabase tulis = db;
+    if (!tulis.transaction())
+        throw GalatDatabase(QStringLiteral("Database sedang dipakai, coba lagi !"));
+    try {
+        sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {userId});
+        for (const BarisJurnal& b : std::as_const(e.baris))
+            sql::jalankan(
+                db, QStringLiteral("INSERT INTO editjurnal (user_id, perkiraan, debet, kredit) VALUES (?, ?, ?, ?)"),
+                {userId, b.perkiraan, -b.debet, -b.kredit});
+        if (!tulis.commit())
+            throw GalatDatabase(QStringLiteral("Database sedang dipakai, coba lagi !"));
+    } catch (...) {
+        tulis.rollback();
+        throw;
+    }
+    return e;
+}
+
+void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QString& noRef,
+                const QString& keterangan, const QList<BarisJurnal>& baris)
+{
+    periksaSeimbang(baris);
+    const QSqlDatabase& db = simpanan.db();
+    kepalaAda(db, nomor);
+
+    QList<BarisSimpan> lama;  // negated amounts as loaded
+    {
+        QSqlQuery q = sql::jalankan(
+            db, QStringLiteral("SELECT perkiraan, debet, kredit FROM editjurnal WHERE user_id = ? ORDER BY ID"),
+            {simpanan.userId()});
+        while (q.next())
+            lama.append({0, q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    }
+    const QList<BarisSimpan> simpan = barisSimpan(db, nomor);
+    if (lama.size() != baris.size() || simpan.size() != baris.size())
+        throw GalatData(pesanBerubah());
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        const bool akunSama = simpan[i].perkiraan.compare(lama[i].perkiraan, Qt::CaseInsensitive) == 0 &&
+                              simpan[i].perkiraan.compare(baris[i].perkiraan, Qt::CaseInsensitive) == 0;
+        if (!akunSama || !angka::sama(simpan[i].debet, -lama[i].debet) ||
+            !angka::sama(simpan[i].kredit, -lama[i].kredit))
+            throw GalatData(pesanBerubah());
+    }
+
+    // A missing account fails at its line; the save then takes everything back.
+    Pembukuan p(simpanan);
+    sql::jalankan(
+        db, QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE nomor = ?"),
+        {teksTanggal(tanggal), teks(noRef), teks(keterangan), totalDebet(baris), nomor});
+    QSqlQuery ubah(db);
+    ubah.prepare(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, tanggal = ?, valid = 'Belum' WHERE ID = ?"));
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        const BarisJurnal& b = baris[i];
+        ubah.bindValue(0, b.debet);
+        ubah.bindValue(1, b.kredit);
+        ubah.bindValue(2, teksTanggal(tanggal));
+        ubah.bindValue(3, simpan[i].id);
+        if (!ubah.exec())
+            throw GalatDatabase(QStringLiteral("Baris jurnal tidak bisa diubah !"));
+        p.ubahBaris(simpan[i].perkiraan, -lama[i].debet, -lama[i].kredit, b.debet, b.kredit);
+    }
+    sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {simpanan.userId()});
+}
+
+QString kodeTab(TabJurnal tab)
+{
+    switch (tab) {
+    case TabJurnal::Semua: return {};
+    case TabJurnal::Kas: return QStringLiteral("kas");
+    case TabJurnal::Pembelian: return QStringLiteral("pb");
+    case TabJurnal::Penjualan: return QStringLiteral("pj");
+    case TabJurnal::Hutang: return QStringLiteral("ht");
+    case TabJurnal::Piutang: return QStringLiteral("pt");
+    case TabJurnal::Hpp: return QStringLiteral("hpp");
+    case TabJurnal::Umum: return QStringLiteral("um");
+    }
+    return {};
+}
+
+QVector<KepalaJurnal> daftarJurnal(const QSqlDatabase& db, int bulan, int tahun, TabJurnal tab)
+{
+    const QDate awal(tahun, bulan, 1);
+    if (!awal.isValid())
+        return {};
+    // A range on the stored ISO text, so the date index serves the month.
+    const QVariantList periode{teksTanggal(awal), teksTanggal(awal.addMonths(1))};
+    const QString dalamBulan = QStringLiteral("WHERE tanggal >= ? AND tanggal < ? ");
+    QSqlQuery q = tab == TabJurnal::Semua
+                      ? sql::jalankan(db, kolomKepala + dalamBulan + QStringLiteral("ORDER BY nomor"), periode)
+                      : sql::jalankan(db, kolomKepala + dalamBulan + QStringLiteral("AND kode = ? ORDER BY rowid"),
+                                      periode + QVariantList{kodeTab(tab)});
+    return bacaKepalaSemua(q);
+}
+
+QVector<KepalaJurnal> cariJurnal(const QSqlDatabase& db, const QString& teks)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                kolomKepala + QStringLiteral("WHERE instr(upper(nomor), upper(?)) > 0 "
+                                                             "OR instr(upper(keterangan), upper(?)) > 0 "
+                                                             "ORDER BY tanggal, nomor"),
+                                {teks, teks});
+    return bacaKepalaSemua(q);
+}
+
+std::optional<KepalaJurnal> bacaKepala(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(db, kolomKepala + QStringLiteral("WHERE nomor = ? ORDER BY rowid LIMIT 1"), {nomor});
+    if (!q.next())
+        return std::nullopt;
+    return kepalaDari(q);
+}
+
+QList<BarisJurnal> barisJurnal(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
+        {nomor});
+    QList<BarisJurnal> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
+                      q.value(4).toString()});
+    return hasil;
+}
+
+Gerbang gerbangJurnal(double debet, double kredit, const QString& status)
+{
+    Gerbang g;
+    if (!angka::sama(debet, kredit)) {
+        g.hapus = true;
+        g.tidakSeimbang = true;
+        g.selisih = kredit - debet;
+        return g;
+    }
+    const bool olehTangan = status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0 ||
+                            status.compare(QLatin1String("ko"), Qt::CaseInsensitive) == 0;
+    g.edit = olehTangan;
+    g.hapus = olehTangan;
+    return g;
+}
+
+KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor)
+{
+    const QSqlDatabase& db = simpanan.db();
+    const KepalaJurnal kepala = kepalaAda(db, nomor);
+    const QList<BarisSimpan> baris = barisSimpan(db, nomor);
+    QStringList akun;
+    for (const BarisSimpan& b : baris)
+        akun << b.perkiraan;
+
+    Pembukuan p(simpanan);
+    try {
+        p.periksa(akun);
+    } catch (const GalatData& g) {
+        throw GalatData(QStringLiteral("Jurnal %1 tidak dihapus.\n%2").arg(nomor, g.pesan()));
+    }
+    for (const BarisSimpan& b : baris)
+        p.balikBaris(b.perkiraan, b.debet, b.kredit);
+    sql::jalankan(db, QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});
+    return kepala;
+}
+
+std::optional<SlipJurnal> slipJurnal(const QSqlDatabase& db, const QString& nomor)
+{
+    const auto kepala = bacaKepala(db, nomor);
+    if (!kepala)
+        return std::nullopt;
+    SlipJurnal s;
+    s.kepala = *kepala;
+    s.baris = barisJurnal(db, nomor);
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama, alamat FROM perusahaan ORDER BY rowid LIMIT 1"));
+    if (q.next()) {
+        s.namaPerusahaan = q.value(0).toString();
+        s.alamatPerusahaan = q.value(1).toString();
+    }
+    return s;
+}
+
+}  // namespace selvantar::ledger

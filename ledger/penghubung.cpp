@@ -1,0 +1,114 @@
+#include "ledger/penghubung.h"
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/akun.h"
+
+namespace selvantar::ledger {
+namespace {
+
+QString pesanGagal() { return QStringLiteral("Proses penyimpanan gagal!"); }
+
+// The setup check's message for a role whose account is missing.
+QString pesanMasalah(const QString& kode)
+{
+    static const struct {
+        const char* kode;
+        const char* pesan;
+    } daftar[] = {
+        {"bkb", "Ada masalah pada setup ONGKOS KIRIM PEMBELIAN !"},
+        {"bkj", "Ada masalah pada setup ONGKOS KIRIM PENJUALAN !"},
+        {"kas", "Ada masalah pada setup KAS !"},
+        {"umb", "Ada masalah pada setup UANG MUKA PEMBELIAN !"},
+        {"umj", "Ada masalah pada setup UANG MUKA PENJUALAN !"},
+        {"rl", "Ada masalah pada setup RUGI LABA !"},
+        {"pb", "Ada masalah pada setup PPN PEMBELIAN !"},
+        {"pj", "Ada masalah pada setup PPN PENJUALAN !"},
+        {"bg", "Ada masalah pada setup BG !"},
+        {"ag", "Ada masalah pada setup BIAYA ADMINISTRASI BG!"},
+        {"hg", "Ada masalah pada setup BG KELUAR !"},
+    };
+    for (const auto& d : daftar)
+        if (kode.compare(QLatin1String(d.kode), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(d.pesan);
+    return QStringLiteral("Ada masalah pada setup %1 !").arg(kode.toUpper());
+}
+
+void tandaiAkunLaba(const QSqlDatabase& db, const QString& perkiraan)
+{
+    const QString syarat = QStringLiteral("tingkat = 'D' AND grup = 'MODAL' COLLATE NOCASE");
+    sql::jalankan(db, QStringLiteral("UPDATE coa SET kode2 = '1' WHERE ") + syarat);
+    const int diubah = sql::jumlahBerubah(
+        db, QStringLiteral("UPDATE coa SET kode2 = ? WHERE perkiraan = ? AND ") + syarat,
+        {akun::kode2LabaBerjalan(), perkiraan});
+    if (diubah == 0)
+        throw GalatData(pesanGagal());
+}
+
+}  // namespace
+
+std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1"), {kode});
+    if (!q.next())
+        return std::nullopt;
+    return Peran{kode, q.value(0).toString(), q.value(1).toString()};
+}
+
+void periksaPeran(const QList<Peran>& peran)
+{
+    for (const Peran& p : peran)
+        if (p.perkiraan.isEmpty() || p.deskripsi.isEmpty())
+            throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
+}
+
+void simpanPenghubung(Simpanan& s, const QList<Peran>& peran, const QList<NilaiPengaturan>& nilai)
+{
+    periksaPeran(peran);
+    for (const Peran& p : peran) {
+        const int diubah = sql::jumlahBerubah(
+            s.db(),
+            QStringLiteral("UPDATE penghubung SET perkiraan = ?, deskripsi = ? WHERE rowid = "
+                           "(SELECT rowid FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1)"),
+            {p.perkiraan, p.deskripsi, p.kode});
+        if (diubah == 0)
+            throw GalatData(pesanGagal());
+    }
+    for (const NilaiPengaturan& n : nilai)
+        if (!pengaturan::ubah(s.db(), pengaturan::Bentuk::Nilai, n.kunci, n.isi))
+            throw GalatData(pesanGagal());
+    for (const Peran& p : peran)
+        if (p.kode.compare(QLatin1String("rl"), Qt::CaseInsensitive) == 0)
+            tandaiAkunLaba(s.db(), p.perkiraan);
+}
+
+QString periksaPenghubung(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT p.kode, p.perkiraan, "
+                                                   "EXISTS (SELECT 1 FROM coa c WHERE c.perkiraan = p.perkiraan) "
+                                                   "FROM penghubung p ORDER BY p.rowid"));
+    while (q.next()) {
+        if (q.value(1).toString().trimmed().isEmpty())
+            return QStringLiteral("Masih ada yang kosong !");
+        if (!q.value(2).toBool())
+            return pesanMasalah(q.value(0).toString());
+    }
+    return QStringLiteral("Tidak ada masalah pada setup perkiraan penghubung !");
+}
+
+int isiTanggalJurnalKosong(Simpanan& s)
+{
+    return sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE djurnal SET tanggal = "
+                       "(SELECT h.tanggal FROM hjurnal h WHERE h.nomor = djurnal.nomor ORDER BY h.rowid LIMIT 1) "
+                       "WHERE (tanggal IS NULL OR tanggal = '') "
+                       "AND EXISTS (SELECT 1 FROM hjurnal h WHERE h.nomor = djurnal.nomor)"));
+}
+
+}  // namespace selvantar::ledger

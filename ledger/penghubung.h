@@ -1,0 +1,50 @@
+#pragma once
+// Link accounts: the `penghubung` row of each posting role names the account the documents post
+// to. The link-account window edits them with the charge and tax captions ("p1" … "p8" of the
+// settings), keeps the current-year-profit mark of the chart in step with the 'rl' link, and
+// checks that every role names an existing account.
+#include <optional>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::ledger {
+
+struct Peran {
+    QString kode;       // the role: "kas", "rl", "bkb" ...
+    QString perkiraan;  // its account
+    QString deskripsi;  // the account's name
+};
+
+// A settings value row the window writes beside the links ("p1" … "p8").
+struct NilaiPengaturan {
+    QString kunci;
+    QString isi;
+};
+
+// The link row of a role; empty optional when the database has none.
+std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode);
+
+// Every role needs its number and name: GalatData "Masih ada data yang belum diisi!".
+void periksaPeran(const QList<Peran>& peran);
+
+// Writes the roles' accounts and the settings values within one save. Saving the 'rl' role also
+// moves the profit mark: every MODAL detail account gets `kode2` "1" and the 'rl' account "d".
+// A role or setting without its row, or an 'rl' account that is not a MODAL detail account,
+// fails the whole save: GalatData "Proses penyimpanan gagal!".
+void simpanPenghubung(Simpanan& simpanan, const QList<Peran>& peran, const QList<NilaiPengaturan>& nilai);
+
+// The setup check, over the link rows in stored order: "Masih ada yang kosong !" at the first
+// row without an account, the role's own message at the first row whose account does not
+// exist, else "Tidak ada masalah pada setup perkiraan penghubung !". Writes nothing.
+QString periksaPenghubung(const QSqlDatabase& db);
+
+// The maintenance tool of the window: every journal line without a date takes the date of its
+// journal header; lines whose header is missing stay as they are. Returns how many changed.
+int isiTanggalJurnalKosong(Simpanan& simpanan);
+
+}  // namespace selvantar::ledger

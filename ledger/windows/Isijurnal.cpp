@@ -1,0 +1,663 @@
+#include "ledger/windows/Isijurnal.h"
+
+#include <algorithm>
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/simpan.h"
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "platform/report/pratinjau.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+namespace {
+
+enum Kolom { KNo, KPerkiraan, KNama, KDebet, KKredit, JumlahKolom };
+
+// Rows the grid keeps ready below the lines.
+constexpr int barisCadangan = 20;
+
+template <typename W>
+W* denganTip(W* w, const QString& tip)
+{
+    w->setToolTip(tip);
+    return w;
+}
+
+// An amount box read as a number rounded to two decimals, as the grid shows it; text that is
+// no number (a lone "-" or ".") reads as 0.
+double nilaiKotak(const QLineEdit* k)
+{
+    bool ok = false;
+    const double v = angka::baca(k->text(), &ok);
+    return ok ? angka::bulat2(v) : 0.0;
+}
+
+const QString pesanGagal = QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
+
+}  // namespace
+
+Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(QStringLiteral("Isijurnal"));
+    setWindowTitle(QStringLiteral("Transaksi Jurnal"));
+
+    txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
+    Text2 = denganTip(ui::kotak(QStringLiteral("Text2"), this, true),
+                      QStringLiteral(" Pilih tanggal transaksi dengan menekan tombol sebelah kanan "));
+    DTPicker1 =
+        denganTip(ui::pemilihTanggal(QStringLiteral("DTPicker1"), this), QStringLiteral("Pilih tanggal transaksi"));
+    txtref =
+        denganTip(ui::kotak(QStringLiteral("txtref"), this), QStringLiteral(" Isi No referensi atau No JV disini "));
+    txtket = denganTip(ui::kotak(QStringLiteral("txtket"), this),
+                       QStringLiteral(" Isikan keterangan mengenai jurnal yang akan dibuat "));
+
+    flexgrid = new QTableWidget(barisCadangan, JumlahKolom, this);
+    flexgrid->setObjectName(QStringLiteral("flexgrid"));
+    flexgrid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("No. Perkiraan"),
+                                         QStringLiteral("Nama Perkiraan"), QStringLiteral("Debet"),
+                                         QStringLiteral("Kredit")});
+    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
+    flexgrid->verticalHeader()->hide();
+    flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    flexgrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Widths of the columns in twips, at 15 to the pixel for digits 6 pixels wide, grown with
+    // the font in use.
+    const int lebar[] = {500, 1300, 3270, 1500, 1500};
+    const double skala = std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
+    int lebarGrid = 0;
+    for (int k = 0; k < JumlahKolom; ++k) {
+        flexgrid->setColumnWidth(k, static_cast<int>(lebar[k] / 15 * skala));
+        lebarGrid += flexgrid->columnWidth(k);
+    }
+    flexgrid->setMinimumWidth(lebarGrid + flexgrid->verticalScrollBar()->sizeHint().width() + 4);
+
+    // The line editors float over the current row, inside the grid's viewport.
+    QWidget* layar = flexgrid->viewport();
+    tkode = denganTip(ui::kotak(QStringLiteral("tkode"), layar),
+                      QStringLiteral(" Piliih Nomer perkiraan dengan menekan tombol Enter "));
+    debet = denganTip(ui::kotak(QStringLiteral("debet"), layar), QStringLiteral(" Masukkan Nilai Debet "));
+    kredit = denganTip(ui::kotak(QStringLiteral("kredit"), layar), QStringLiteral(" Masukkan Nilai Kredit "));
+    debet->setAlignment(Qt::AlignRight);
+    kredit->setAlignment(Qt::AlignRight);
+    tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
+    tombol->setEnabled(false);
+    ui::pasangSaringAngka(debet, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(kredit, ui::SaringAngka::TitikMinus);
+
+    tdebet = denganTip(ui::kotak(QStringLiteral("tdebet"), this, true), QStringLiteral(" Total Debet "));
+    tkredit = denganTip(ui::kotak(QStringLiteral("tkredit"), this, true), QStringLiteral(" Total Kredit "));
+    selisih = denganTip(ui::kotak(QStringLiteral("selisih"), this, true),
+                        QStringLiteral(" Sebelum disimpan , selisih harus = 0 "));
+    for (QLineEdit* t : {tdebet, tkredit, selisih})
+        t->setAlignment(Qt::AlignRight);
+
+    cmdsimpan = denganTip(ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this),
+                          QStringLiteral(" Simpan Transaksi Jurnal diatas"));
+    CmdSimpan2 = denganTip(ui::tombol(QStringLiteral("CmdSimpan2"), QStringLiteral("Simpan"), this),
+                           QStringLiteral(" Simpan transaksi diatas "));
+    Command3 = denganTip(ui::tombol(QStringLiteral("Command3"), QStringLiteral("Update"), this),
+                         QStringLiteral(" Update Transaksi jurnal diatas"));
+    Command2 = denganTip(ui::tombol(QStringLiteral("Command2"), QStringLiteral("Transaksi Baru"), this),
+                         QStringLiteral(" Membuat transaksi jurnal manual baru "));
+    Command1 = denganTip(ui::tombol(QStringLiteral("Command1"), QStringLiteral("Cetak"), this),
+                         QStringLiteral(" Mencetak transaksi jurnal yang sudah di simpan "));
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+
+    Frame2 = new QGroupBox(QStringLiteral("Catatan :"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* catatan = new QVBoxLayout(Frame2);
+    auto* teksCatatan =
+        new QLabel(QStringLiteral("Saat Edit jurnal tidak boleh menambah atau mengganti nomor perkiraan"), Frame2);
+    teksCatatan->setWordWrap(true);
+    catatan->addWidget(teksCatatan);
+
+    // ---- layout ----
+    auto* kepala = new QGridLayout;
+    kepala->addWidget(ui::label(QStringLiteral("Nomor"), this), 0, 0);
+    kepala->addWidget(txtnomor, 0, 1);
+    kepala->addWidget(ui::label(QStringLiteral("Tanggal"), this), 0, 2);
+    auto* tanggal = new QHBoxLayout;
+    tanggal->addWidget(Text2, 1);
+    tanggal->addWidget(DTPicker1);
+    kepala->addLayout(tanggal, 0, 3);
+    kepala->addWidget(ui::label(QStringLiteral("No Reff"), this), 1, 0);
+    kepala->addWidget(txtref, 1, 1);
+    kepala->addWidget(ui::label(QStringLiteral("Keterangan"), this), 2, 0);
+    kepala->addWidget(txtket, 2, 1, 1, 3);
+    kepala->setColumnStretch(1, 1);
+    kepala->setColumnStretch(3, 1);
+
+    auto* total = new QHBoxLayout;
+    total->addWidget(Frame2, 1);
+    total->addStretch();
+    auto* angkaTotal = new QGridLayout;
+    angkaTotal->addWidget(ui::label(QStringLiteral("Total"), this), 0, 0);
+    angkaTotal->addWidget(tdebet, 0, 1);
+    angkaTotal->addWidget(tkredit, 0, 2);
+    angkaTotal->addWidget(ui::label(QStringLiteral("Selisih"), this), 1, 0);
+    angkaTotal->addWidget(selisih, 1, 1);
+    total->addLayout(angkaTotal);
+
+    auto* tombolBawah = new QHBoxLayout;
+    tombolBawah->addWidget(Command2);
+    tombolBawah->addWidget(Command1);
+    tombolBawah->addStretch();
+    // The three save buttons share one place: the shown one covers the others.
+    tombolBawah->addWidget(cmdsimpan);
+    tombolBawah->addWidget(CmdSimpan2);
+    tombolBawah->addWidget(Command3);
+    tombolBawah->addWidget(cmdkeluar);
+
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(kepala);
+    tata->addWidget(flexgrid, 1);
+    tata->addLayout(total);
+    tata->addLayout(tombolBawah);
+    resize(flexgrid->minimumWidth() + 30, 520);
+
+    // From the description straight into the first line.
+    setTabOrder(txtref, txtket);
+    setTabOrder(txtket, tkode);
+    setTabOrder(tkode, debet);
+    setTabOrder(debet, kredit);
+    ui::pasangEnterSebagaiTab(this, {tkode, debet, kredit});
+    for (QLineEdit* k : {tkode, debet, kredit})
+        k->installEventFilter(this);
+
+    // ---- behaviour ----
+    ui::ikatGrid(flexgrid, tombol, &aturan_);
+    connect(flexgrid, &QTableWidget::currentCellChanged, this, [this](int baris) {
+        if (baris >= 0)
+            pilihBaris();
+    });
+    connect(flexgrid, &QTableWidget::cellClicked, this, [this] { pilihBaris(); });
+    connect(flexgrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!menempatkan_)
+            sembunyikanEditor();
+    });
+    connect(tkode, &QLineEdit::textChanged, this, [this](const QString& teks) {
+        if (editorTampil_)
+            setSel(aturan_.barisAktif(), KPerkiraan, teks);
+    });
+    connect(DTPicker1, &QDateEdit::dateChanged, this,
+            [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });
+    connect(tombol, &QPushButton::clicked, this, &Isijurnal::hapusBaris);
+    connect(Command2, &QPushButton::clicked, this, &Isijurnal::transaksiBaru);
+    connect(cmdsimpan, &QPushButton::clicked, this, &Isijurnal::simpanBaru);
+    connect(CmdSimpan2, &QPushButton::clicked, this, &Isijurnal::simpanIsiUlang);
+    connect(Command3, &QPushButton::clicked, this, &Isijurnal::update);
+    connect(Command1, &QPushButton::clicked, this, &Isijurnal::cetak);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+
+    const QDate hariIni = jam::hariIni();
+    DTPicker1->setDate(hariIni);
+    Text2->setText(hariIni.toString(ui::formatTanggal()));
+    transaksiBaru();
+}
+
+// ---- grid -----------------------------------------------------------------------------------
+
+QString Isijurnal::sel(int baris, int kolom) const
+{
+    const QTableWidgetItem* i = flexgrid->item(baris - 1, kolom);
+    return i ? i->text() : QString();
+}
+
+void Isijurnal::setSel(int baris, int kolom, const QString& teks)
+{
+    pastikanBaris(baris);
+    QTableWidgetItem* i = flexgrid->item(baris - 1, kolom);
+    if (!i) {
+        i = new QTableWidgetItem;
+        if (kolom == KDebet || kolom == KKredit)
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        flexgrid->setItem(baris - 1, kolom, i);
+    }
+    i->setText(teks);
+}
+
+void Isijurnal::pastikanBaris(int baris)
+{
+    if (flexgrid->rowCount() < baris + 1)
+        flexgrid->setRowCount(baris + barisCadangan);
+}
+
+void Isijurnal::kosongkanGrid()
+{
+    const QSignalBlocker diam(flexgrid);
+    flexgrid->clearContents();
+    flexgrid->setRowCount(barisCadangan);
+    flexgrid->setCurrentCell(0, KPerkiraan);
+    flexgrid->scrollToTop();
+}
+
+void Isijurnal::pilihBaris()
+{
+    // In edit mode the current row stays among the loaded lines.
+    if (mode_ == Mode::Edit) {
+        if (aturan_.jumlahBaris() == 0)
+            return;
+        if (aturan_.barisAktif() > aturan_.jumlahBaris())
+            pindahKe(aturan_.jumlahBaris());
+    }
+    editorTampil_ = true;
+    tempatkanEditor();
+}
+
+void Isijurnal::pindahKe(int baris)
+{
+    aturan_.pilih(baris);
+    pastikanBaris(baris);
+    const QSignalBlocker diam(flexgrid);
+    flexgrid->setCurrentCell(baris - 1, KPerkiraan);
+}
+
+void Isijurnal::tempatkanEditor()
+{
+    const int r = aturan_.barisAktif();
+    pastikanBaris(r);
+    menempatkan_ = true;
+    flexgrid->scrollTo(flexgrid->model()->index(r - 1, KPerkiraan));
+    menempatkan_ = false;
+    const auto letak = [this, r](QWidget* w, int kolom) {
+        w->setGeometry(flexgrid->visualRect(flexgrid->model()->index(r - 1, kolom)));
+    };
+    letak(tombol, KNo);
+    letak(tkode, KPerkiraan);
+    letak(debet, KDebet);
+    letak(kredit, KKredit);
+    tkode->setText(sel(r, KPerkiraan));
+    debet->setText(sel(r, KDebet));
+    kredit->setText(sel(r, KKredit));
+    const bool tampil = editorTampil_;
+    tkode->setVisible(tampil);
+    debet->setVisible(tampil);
+    kredit->setVisible(tampil);
+    tombol->setVisible(tampil && mode_ != Mode::Edit);
+}
+
+void Isijurnal::sembunyikanEditor()
+{
+    editorTampil_ = false;
+    for (QWidget* w : {static_cast<QWidget*>(tkode), static_cast<QWidget*>(debet), static_cast<QWidget*>(kredit),
+                       static_cast<QWidget*>(tombol)})
+        w->hide();
+}
+
+// ---- line editors ---------------------------------------------------------------------------
+
+bool Isijurnal::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (peristiwa->type() == QEvent::FocusIn) {
+        // Entering an editor selects its text, also when a mouse click put the caret in it.
+        if (auto* k = qobject_cast<QLineEdit*>(objek))
+            QTimer::singleShot(0, k, &QLineEdit::selectAll);
+        return false;
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    const auto* tombolKunci = static_cast<QKeyEvent*>(peristiwa);
+    if (tombolKunci->key() != Qt::Key_Return && tombolKunci->key() != Qt::Key_Enter)
+        return QWidget::eventFilter(objek, peristiwa);
+    if (objek == tkode)
+        enterAkun();
+    else if (objek == debet)
+        enterDebet();
+    else if (objek == kredit)
+        enterKredit();
+    return true;
+}
+
+void Isijurnal::enterAkun()
+{
+    if (mode_ == Mode::Edit) {
+        // The account stays; Enter only moves on to the amounts.
+        debet->setFocus();
+        return;
+    }
+    if (!editorTampil_)
+        return;
+    const QString nomor = tkode->text().trimmed();
+    if (nomor.isEmpty()) {
+        QPointer<Isijurnal> saya(this);
+        Dperkiraan_sok::buka(
+            this, ledger::SaringAkun::KecualiLaba,
+            [saya](const ledger::Akun& a) {
+                if (saya)
+                    saya->akunDipilih(a.perkiraan, a.deskripsi);
+            },
+            db_);
+        return;
+    }
+    std::optional<ledger::AkunJurnal> akun;
+    try {
+        akun = ledger::cariPerkiraan(db_, nomor);
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return;
+    }
+    if (!akun) {
+        ui::pesan(this, QStringLiteral("Data tidak ditemukan"), QString());
+        tkode->setFocus();
+        return;
+    }
+    const int r = aturan_.barisAktif();
+    tkode->setText(akun->perkiraan);
+    setSel(r, KNama, akun->deskripsi);
+    setSel(r, KDebet, QStringLiteral("0"));
+    setSel(r, KKredit, QStringLiteral("0"));
+    debet->setText(QStringLiteral("0"));
+    kredit->setText(QStringLiteral("0"));
+    debet->setFocus();
+}
+
+void Isijurnal::akunDipilih(const QString& perkiraan, const QString& nama)
+{
+    tkode->setText(perkiraan);
+    setSel(aturan_.barisAktif(), KNama, nama);
+    debet->setText(QStringLiteral("0"));
+    kredit->setText(QStringLiteral("0"));
+    debet->setFocus();
+}
+
+void Isijurnal::enterDebet()
+{
+    const double nilai = nilaiKotak(debet);
+    if (!angka::sama(nilai, 0))
+        catatBaris(true, nilai);
+    else
+        kredit->setFocus();
+}
+
+void Isijurnal::enterKredit()
+{
+    const double nilaiKredit = nilaiKotak(kredit);
+    const double nilaiDebet = nilaiKotak(debet);
+    if (!angka::sama(nilaiKredit, 0)) {
+        catatBaris(false, nilaiKredit);
+    } else if (!angka::sama(nilaiDebet, 0)) {
+        // A debit typed without Enter and a credit left at 0: the line is a debit.
+        catatBaris(true, nilaiDebet);
+    } else {
+        ui::pesan(this, QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"));
+        kredit->setFocus();
+    }
+}
+
+void Isijurnal::catatBaris(bool sisiDebet, double nilai)
+{
+    const int r = aturan_.barisAktif();
+    setSel(r, KPerkiraan, tkode->text());
+    setSel(r, KDebet, sisiDebet ? angka::standar(nilai) : QStringLiteral("0"));
+    setSel(r, KKredit, sisiDebet ? QStringLiteral("0") : angka::standar(nilai));
+    aturan_.barisDitulis();
+    // Edit mode adds no line: the last loaded line stays current.
+    const int berikut = mode_ == Mode::Edit ? std::min(r + 1, aturan_.jumlahBaris()) : r + 1;
+    pindahKe(berikut);
+    tempatkanEditor();
+    hitungTotal();
+    tkode->setFocus();
+}
+
+void Isijurnal::hapusBaris()
+{
+    const int n = aturan_.jumlahBaris();
+    if (n == 0 || mode_ == Mode::Edit)
+        return;
+    const int r = aturan_.barisAktif();
+    // On the empty row below the lines the last line goes.
+    for (int i = std::min(r, n); i < n; ++i)
+        for (int k = KPerkiraan; k <= KKredit; ++k)
+            setSel(i, k, sel(i + 1, k));
+    for (int k = KNo; k <= KKredit; ++k)
+        delete flexgrid->takeItem(n - 1, k);
+    aturan_.muat(n - 1);
+    // The current row never lies past the first empty row, so no gap can open in the lines.
+    const int aktif = std::min(r, n);
+    pindahKe(aktif);
+    tombol->setEnabled(aktif <= aturan_.jumlahBaris());
+    tempatkanEditor();
+    hitungTotal();
+}
+
+void Isijurnal::hitungTotal()
+{
+    double d = 0;
+    double k = 0;
+    for (int r = 1; r <= aturan_.jumlahBaris(); ++r) {
+        d += angka::baca(sel(r, KDebet));
+        k += angka::baca(sel(r, KKredit));
+    }
+    tdebet->setText(angka::standar(d));
+    tkredit->setText(angka::standar(k));
+    selisih->setText(angka::standar(angka::bulat2(d) - angka::bulat2(k)));
+}
+
+QList<ledger::BarisJurnal> Isijurnal::barisGrid() const
+{
+    QList<ledger::BarisJurnal> hasil;
+    for (int r = 1; r <= aturan_.jumlahBaris(); ++r) {
+        bool okDebet = false;
+        bool okKredit = false;
+        ledger::BarisJurnal b;
+        b.perkiraan = sel(r, KPerkiraan).trimmed();
+        b.deskripsi = sel(r, KNama);
+        b.debet = angka::baca(sel(r, KDebet), &okDebet);
+        b.kredit = angka::baca(sel(r, KKredit), &okKredit);
+        if (!okDebet || !okKredit)
+            throw GalatData(pesanGagal);
+        hasil.append(b);
+    }
+    return hasil;
+}
+
+QDate Isijurnal::tanggal() const { return DTPicker1->date(); }
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void Isijurnal::aturMode(Mode mode)
+{
+    mode_ = mode;
+    const bool edit = mode == Mode::Edit;
+    cmdsimpan->setVisible(mode == Mode::Baru);
+    cmdsimpan->setEnabled(true);
+    CmdSimpan2->setVisible(mode == Mode::IsiUlang);
+    CmdSimpan2->setEnabled(true);
+    Command3->setVisible(edit);
+    Command3->setEnabled(true);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdkeluar)})
+        w->setVisible(!edit);
+    tkode->setReadOnly(edit);
+    Frame2->setVisible(edit);
+}
+
+void Isijurnal::transaksiBaru()
+{
+    kosongkanGrid();
+    aturan_.mulaiBaru();
+    try {
+        txtnomor->setText(nomor::berikut(db_, QStringLiteral("GL"), sesi_.userId, jam::hariIni()));
+    } catch (const Galat&) {
+        txtnomor->clear();  // no counter for this user: the save says why
+    }
+    txtref->clear();
+    txtket->clear();
+    tdebet->setText(QStringLiteral("0"));
+    tkredit->setText(QStringLiteral("0"));
+    selisih->setText(QStringLiteral("0"));
+    aturMode(Mode::Baru);
+    tombol->setEnabled(false);
+    editorTampil_ = true;
+    tempatkanEditor();
+    txtref->setFocus();
+}
+
+void Isijurnal::mulaiIsiUlang(const ledger::KepalaJurnal& kepala)
+{
+    kosongkanGrid();
+    aturan_.mulaiBaru();
+    txtnomor->setText(kepala.nomor);
+    DTPicker1->setDate(kepala.tanggal);
+    Text2->setText(kepala.tanggal.toString(ui::formatTanggal()));
+    txtref->setText(kepala.noRef);
+    txtket->setText(kepala.keterangan);
+    tdebet->setText(QStringLiteral("0"));
+    tkredit->setText(QStringLiteral("0"));
+    selisih->setText(QStringLiteral("0"));
+    aturMode(Mode::IsiUlang);
+    tombol->setEnabled(false);
+    editorTampil_ = true;
+    tempatkanEditor();
+    tkode->setFocus();
+}
+
+void Isijurnal::mulaiEdit(const ledger::JurnalEdit& jurnal)
+{
+    kosongkanGrid();
+    const ledger::KepalaJurnal& k = jurnal.kepala;
+    txtnomor->setText(k.nomor);
+    DTPicker1->setDate(k.tanggal);
+    Text2->setText(k.tanggal.toString(ui::formatTanggal()));
+    txtref->setText(k.noRef);
+    txtket->setText(k.keterangan);
+    int r = 0;
+    for (const ledger::BarisJurnal& b : jurnal.baris) {
+        ++r;
+        setSel(r, KPerkiraan, b.perkiraan);
+        setSel(r, KNama, b.deskripsi);
+        setSel(r, KDebet, angka::standar(b.debet));
+        setSel(r, KKredit, angka::standar(b.kredit));
+    }
+    aturan_.muat(r);
+    aturMode(Mode::Edit);
+    hitungTotal();
+    sembunyikanEditor();
+    {
+        const QSignalBlocker diam(flexgrid);
+        flexgrid->setCurrentCell(0, KPerkiraan);
+    }
+    tempatkanEditor();
+}
+
+// ---- saves ----------------------------------------------------------------------------------
+
+bool Isijurnal::simpanDengan(const std::function<void(const QList<ledger::BarisJurnal>&)>& simpan,
+                             const QString& pesanSukses)
+{
+    return ui::jalankanSimpan(
+        this,
+        [&] {
+            const QList<ledger::BarisJurnal> baris = barisGrid();
+            // Unbalanced lines are refused before the lock is asked for.
+            ledger::periksaSeimbang(baris);
+            try {
+                simpan(baris);
+            } catch (const GalatData& g) {
+                throw Galat(g.pesan());  // said after the save's own failure text
+            }
+        },
+        pesanSukses, pesanGagal);
+}
+
+void Isijurnal::simpanBaru()
+{
+    QString nomor;
+    const bool tersimpan = simpanDengan(
+        [&](const QList<ledger::BarisJurnal>& baris) {
+            Simpanan s(db_, sesi_.userId);
+            nomor = ledger::simpanJurnalBaru(s, txtnomor->text(), tanggal(), txtref->text(), txtket->text(), baris);
+            s.selesai();
+        },
+        QStringLiteral("Data sudah disimpan !"));
+    if (!tersimpan)
+        return;
+    txtnomor->setText(nomor);
+    cmdsimpan->setEnabled(false);
+}
+
+void Isijurnal::simpanIsiUlang()
+{
+    const bool tersimpan = simpanDengan(
+        [&](const QList<ledger::BarisJurnal>& baris) {
+            Simpanan s(db_, sesi_.userId);
+            ledger::simpanIsiUlang(s, txtnomor->text(), tanggal(), baris);
+            s.selesai();
+        },
+        QStringLiteral("Data sudah disimpan !"));
+    if (tersimpan)
+        CmdSimpan2->setEnabled(false);
+}
+
+void Isijurnal::update()
+{
+    const bool tersimpan = simpanDengan(
+        [&](const QList<ledger::BarisJurnal>& baris) {
+            Simpanan s(db_, sesi_.userId);
+            ledger::simpanEdit(s, txtnomor->text(), tanggal(), txtref->text(), txtket->text(), baris);
+            s.selesai();
+        },
+        QString());
+    if (tersimpan)
+        close();
+}
+
+// ---- printout -------------------------------------------------------------------------------
+
+platform::laporan::Laporan Isijurnal::laporanCetak(const ledger::SlipJurnal& slip)
+{
+    namespace lp = platform::laporan;
+    lp::DataLaporan data(
+        {QStringLiteral("perkiraan"), QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit")});
+    for (const ledger::BarisJurnal& b : slip.baris)
+        data.tambah({b.perkiraan, b.deskripsi, b.debet, b.kredit});
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("isijurnalr"));
+    r.setData(std::move(data));
+    r.setTeks({{QStringLiteral("lblNama"), slip.namaPerusahaan},
+               {QStringLiteral("lblAlamat"), slip.alamatPerusahaan},
+               {QStringLiteral("lblTanggal"), slip.kepala.tanggal.toString(ui::formatTanggal())},
+               {QStringLiteral("lblNomor"), slip.kepala.nomor},
+               {QStringLiteral("lblReferensi"), slip.kepala.noRef},
+               {QStringLiteral("lblKeterangan"), slip.kepala.keterangan}});
+    return r;
+}
+
+void Isijurnal::cetak()
+{
+    try {
+        const auto slip = ledger::slipJurnal(db_, txtnomor->text());
+        if (slip) {
+            platform::laporan::tampilkan(this, laporanCetak(*slip));
+            return;
+        }
+    } catch (const Galat&) {
+        // said below
+    }
+    ui::pesan(this, QStringLiteral("Tidak bisa di cetak"), QString());
+}
+
+}  // namespace selvantar

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/sesi.h"
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "ledger/windows/Isijurnal.h"
+#include "platform/report/pratinjau.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+QVariant nilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& isi = {})
+{
+    return sql::satuNilai(db, perintah, isi).value_or(QVariant());
+}
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+class JendelaIsiJurnal : public ::testing::Test {
+protected:
+    JendelaIsiJurnal()
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+        sesi.userId = QStringLiteral("01");
+        w = std::make_unique<Isijurnal>(d.db(), sesi);
+        w->show();
+    }
+    ~JendelaIsiJurnal() override { jam::setel({}); }
+
+    // One line through the editors: the account looked up by Enter, then the amount.
+    void isiBaris(const QString& akun, const QString& debet, const QString& kredit = QStringLiteral("0"))
+    {
+        w->tkode->setText(akun);
+        enter(w->tkode);
+        w->debet->setText(debet);
+        enter(w->debet);
+        if (w->debet->text() == debet && w->focusWidget() == w->kredit) {
+            w->kredit->setText(kredit);
+            enter(w->kredit);
+        }
+    }
+
+    QStringList baris(int r) const { return {w->sel(r, 1), w->sel(r, 2), w->sel(r, 3), w->sel(r, 4)}; }
+
+    uji::DatabaseUji d;
+    Sesi sesi;
+    ui::PerekamPesan perekam;
+    std::unique_ptr<Isijurnal> w;
+};
+
+}  // namespace
+
+TEST_F(JendelaIsiJurnal, DibukaKosongDenganNomorBerikut)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Transaksi Jurnal"));
+    EXPECT_EQ(w->txtnomor->text(), QStringLiteral("GL0326010001"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(w->mode(), Isijurnal::Mode::Baru);
+    EXPECT_TRUE(w->cmdsimpan->isVisible());
+    EXPECT_FALSE(w->CmdSimpan2->isVisible());
+    EXPECT_FALSE(w->Command3->isVisible());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_FALSE(w->tombol->isEnabled());
+    EXPECT_TRUE(w->tkode->isVisible());
+    for (QLineEdit* t : {w->tdebet, w->tkredit, w->selisih})
+        EXPECT_EQ(t->text(), QStringLiteral("0"));
+    QStringList judul;
+    for (int k = 0; k < 5; ++k)
+        judul << w->flexgrid->horizontalHeaderItem(k)->text();
+    EXPECT_EQ(judul, (QStringList{"No.", "No. Perkiraan", "Nama Perkiraan", "Debet", "Kredit"}));
+    // The counter is raised only by a save.
+    EXPECT_EQ(nomor::baca(d.db(), QStringLiteral("01"), nomor::Penghitung::GL), 0);
+
+    w->DTPicker1->setDate(QDate(2026, 3, 1));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("01/03/2026"));
+
+    // Enter moves from the reference through the description into the first line.
+    EXPECT_EQ(w->focusWidget(), w->txtref);
+    enter(w->txtref);
+    EXPECT_EQ(w->focusWidget(), w->txtket);
+    enter(w->txtket);
+    EXPECT_EQ(w->focusWidget(), w->tkode);
+}
+
+TEST_F(JendelaIsiJurnal, SimpanSeimbangDanTidak)
+{
+    const Total kas = total(d.db(), kKas);
+    const Total jual = total(d.db(), kPenjualan);
+    w->txtref->setText(QStringLiteral("JV-1"));
+    w->txtket->setText(QStringLiteral("Penjualan tunai"));
+    isiBaris(kKas, QStringLiteral("1000"));
+    isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("999.995"));  // shown rounded: 1,000.00
+    isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("5"));
+    EXPECT_EQ(baris(1), (QStringList{"01.111", "Kas", "1,000.00", "0"}));
+    EXPECT_EQ(baris(2), (QStringList{"04.111", "Penjualan Barang Dagang", "0", "1,000.00"}));
+    EXPECT_EQ(w->aturan().jumlahBaris(), 3);
+    EXPECT_EQ(w->selisih->text(), QStringLiteral("-5.00"));
+
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Jumlah debet dan kredit harus sama !")});
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
+
+    // The last line goes: the editors stay on the row below the lines, "X" disabled.
+    w->flexgrid->setCurrentCell(2, 1);
+    EXPECT_TRUE(w->tombol->isEnabled());
+    w->tombol->click();
+    EXPECT_EQ(w->aturan().jumlahBaris(), 2);
+    EXPECT_EQ(w->aturan().barisAktif(), 3);
+    EXPECT_FALSE(w->tombol->isEnabled());
+    EXPECT_EQ(w->selisih->text(), QStringLiteral("0.00"));
+
+    perekam.bersihkan();
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_FALSE(w->cmdsimpan->isEnabled());
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT nomor || '|' || kode || '|' || Status || '|' || jumlah || '|' || "
+                                           "no_ref || '|' || tanggal FROM hjurnal"))
+                  .toString(),
+              QStringLiteral("GL0326010001|um|e|1000.0|JV-1|2026-03-05"));
+    EXPECT_EQ(nomor::baca(d.db(), QStringLiteral("01"), nomor::Penghitung::GL), 1);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE valid = 'Belum'")).toInt(), 2);
+    harapGeser(d.db(), kKas, kas, {1000, 0, 1000});
+    harapGeser(d.db(), kPenjualan, jual, {0, 1000, 1000});
+
+    // "Transaksi Baru" starts the next journal.
+    w->Command2->click();
+    EXPECT_TRUE(w->cmdsimpan->isEnabled());
+    EXPECT_EQ(w->txtnomor->text(), QStringLiteral("GL0326010002"));
+    EXPECT_EQ(w->aturan().jumlahBaris(), 0);
+    EXPECT_TRUE(w->sel(1, 1).isEmpty());
+    EXPECT_TRUE(w->txtref->text().isEmpty());
+    EXPECT_EQ(w->tdebet->text(), QStringLiteral("0"));
+}
+
+TEST_F(JendelaIsiJurnal, NomorTersimpanDiambilSaatSimpan)
+{
+    // Another window of the same user saved a journal meanwhile: this one gets the next number
+    // and shows it.
+    d.jalankan(QStringLiteral("UPDATE hitung SET GL = 1 WHERE user_id = '01'"));
+    isiBaris(kKas, QStringLiteral("10"));
+    isiBaris(kBank, QStringLiteral("0"), QStringLiteral("10"));
+    w->cmdsimpan->click();
+    EXPECT_EQ(w->txtnomor->text(), QStringLiteral("GL0326010002"));
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT nomor FROM hjurnal")).toString(), QStringLiteral("GL0326010002"));
+}
+
+TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
+{
+    // An account not in the chart: said without a title, the line stays empty.
+    w->tkode->setText(QStringLiteral("09.999"));
+    enter(w->tkode);
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data tidak ditemukan")});
+    EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+    EXPECT_TRUE(w->sel(1, 2).isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->tkode);
+
+    // A group account typed by number is taken.
+    perekam.bersihkan();
+    w->tkode->setText(QStringLiteral("  01.100 "));
+    enter(w->tkode);
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_EQ(w->tkode->text(), QStringLiteral("01.100"));
+    EXPECT_EQ(baris(1), (QStringList{"01.100", "AKTIVA LANCAR", "0", "0"}));
+    EXPECT_EQ(w->debet->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->focusWidget(), w->debet);
+
+    // Debit "0" moves on to the credit; both "0" are refused there.
+    enter(w->debet);
+    EXPECT_EQ(w->focusWidget(), w->kredit);
+    enter(w->kredit);
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !")});
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(w->focusWidget(), w->kredit);
+    EXPECT_EQ(w->aturan().jumlahBaris(), 0);
+
+    // A lone "-" is no amount either.
+    perekam.bersihkan();
+    w->kredit->setText(QStringLiteral("-"));
+    enter(w->kredit);
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !")});
+
+    // The amount boxes take digits, "." and "-" only.
+    w->debet->clear();
+    w->debet->setFocus();
+    QTest::keyClicks(w->debet, QStringLiteral("1a2,3.5-x"));
+    EXPECT_EQ(w->debet->text(), QStringLiteral("123.5-"));
+}
+
+TEST_F(JendelaIsiJurnal, TombolXTidakMeninggalkanCelah)
+{
+    isiBaris(kKas, QStringLiteral("100"));
+    isiBaris(kBank, QStringLiteral("200"));
+    // A click on the second line enables "X"; recording it again leaves "X" as it was and
+    // moves on to the empty row.
+    w->flexgrid->setCurrentCell(1, 1);
+    EXPECT_TRUE(w->tombol->isEnabled());
+    w->debet->setText(QStringLiteral("250"));
+    enter(w->debet);
+    EXPECT_EQ(w->aturan().barisAktif(), 3);
+    EXPECT_TRUE(w->tombol->isEnabled());
+    EXPECT_EQ(w->aturan().jumlahBaris(), 2);
+
+    // On the empty row "X" takes the line just recorded; the editors follow to the new empty row,
+    // so a line recorded next closes up with the others.
+    w->tombol->click();
+    EXPECT_EQ(w->aturan().jumlahBaris(), 1);
+    EXPECT_EQ(w->aturan().barisAktif(), 2);
+    EXPECT_FALSE(w->tombol->isEnabled());
+    EXPECT_TRUE(w->sel(2, 1).isEmpty());
+    isiBaris(kGaji, QStringLiteral("0"), QStringLiteral("100"));
+    EXPECT_EQ(baris(2), (QStringList{"06.121", "Biaya Gaji Karyawan", "0", "100.00"}));
+    EXPECT_EQ(w->aturan().jumlahBaris(), 2);
+
+    // "X" on the first line moves the ones below up.
+    w->flexgrid->setCurrentCell(0, 1);
+    w->tombol->click();
+    EXPECT_EQ(baris(1), (QStringList{"06.121", "Biaya Gaji Karyawan", "0", "100.00"}));
+    EXPECT_EQ(w->aturan().jumlahBaris(), 1);
+    EXPECT_EQ(w->aturan().barisAktif(), 1);
+    EXPECT_EQ(w->tkode->text(), QStringLiteral("06.121"));
+    EXPECT_EQ(w->tdebet->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w->tkredit->text(), QStringLiteral("100.00"));
+
+    // A click far below the lines lands on the first empty row.
+    w->flexgrid->setCurrentCell(9, 1);
+    EXPECT_EQ(w->aturan().barisAktif(), 2);
+    EXPECT_FALSE(w->tombol->isEnabled());
+}
+
+TEST_F(JendelaIsiJurnal, PemilihAkunMengisiBaris)
+{
+    w->tkode->clear();
+    enter(w->tkode);
+    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    const ledger::Akun akun = p->pilihan();
+    ASSERT_FALSE(akun.perkiraan.isEmpty());
+    EXPECT_NE(akun.perkiraan, kLaba);
+    p->pilih();
+    EXPECT_EQ(w->tkode->text(), akun.perkiraan);
+    EXPECT_EQ(w->sel(1, 1), akun.perkiraan);
+    EXPECT_EQ(w->sel(1, 2), akun.deskripsi);
+    EXPECT_EQ(w->debet->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->kredit->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->focusWidget(), w->debet);
+}
+
+TEST_F(JendelaIsiJurnal, SimpanGagalMengatakanSebabnya)
+{
+    // A line recorded under a number that was never looked up.
+    w->tkode->setText(QStringLiteral("07.777"));
+    w->debet->setText(QStringLiteral("5"));
+    enter(w->debet);
+    isiBaris(kKas, QStringLiteral("0"), QStringLiteral("5"));
+    w->cmdsimpan->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(
+        perekam.terakhir().startsWith(QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!")));
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("07.777")));
+    EXPECT_TRUE(w->cmdsimpan->isEnabled());
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
+    EXPECT_EQ(nomor::baca(d.db(), QStringLiteral("01"), nomor::Penghitung::GL), 0);
+}
+
+TEST_F(JendelaIsiJurnal, SlipJurnalMemorial)
+{
+    d.jalankan(
+        QStringLiteral("INSERT INTO perusahaan (nama, alamat) VALUES ('PT Maju Jaya', 'Jl. Kenanga 5, Bandung')"));
+    // Nothing saved under the number shown yet.
+    w->Command1->click();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Tidak bisa di cetak")});
+    EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+
+    w->txtref->setText(QStringLiteral("JV-9"));
+    w->txtket->setText(QStringLiteral("Biaya gaji Maret"));
+    isiBaris(kGaji, QStringLiteral("1250.5"));
+    isiBaris(kKas, QStringLiteral("0"), QStringLiteral("1250.5"));
+    w->cmdsimpan->click();
+
+    const auto slip = ledger::slipJurnal(d.db(), w->txtnomor->text());
+    ASSERT_TRUE(slip);
+    const platform::laporan::Laporan r = Isijurnal::laporanCetak(*slip);
+    EXPECT_EQ(r.judul(), QStringLiteral("Slip Jurnal Manual"));
+    const platform::laporan::Dokumen dok = r.susun();
+    ASSERT_EQ(dok.jumlahHalaman(), 1);
+    const platform::laporan::Halaman& h = dok.halaman[0];
+    for (const char* teks : {"PT Maju Jaya",
+                             "Jl. Kenanga 5, Bandung",
+                             "Jenis Transaksi   :",
+                             "Jurnal Memorial",
+                             "Tanggal               :",
+                             "05/03/2026",
+                             "Nomor Trans.      :",
+                             "GL0326010001",
+                             "Referensi            :                 :",
+                             "JV-9",
+                             "Keterangan         :",
+                             "Biaya gaji Maret",
+                             "No. Perkiraan",
+                             "Nama Perkiraan",
+                             "Debet",
+                             "Kredit",
+                             "Total       :",
+                             "Disiapkan,",
+                             "Diperiksa,",
+                             "Disetujui,",
+                             "(                                      )"})
+        EXPECT_TRUE(h.ada(QString::fromLatin1(teks))) << teks;
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtPerkiraan")), (QStringList{"06.121", "01.111"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtDebet")), (QStringList{"1,250.50", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKredit")), (QStringList{"0.00", "1,250.50"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function1")), QStringList{QStringLiteral("1,250.50")});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function2")), QStringList{QStringLiteral("1,250.50")});
+
+    const QString pdf = d.folder() + QStringLiteral("/slip.pdf");
+    platform::laporan::simpanPdf(r, pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    // "Cetak" shows the saved journal in the preview.
+    perekam.bersihkan();
+    w->Command1->click();
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    platform::laporan::Pratinjau* p = platform::laporan::pratinjauTerbuka(QStringLiteral("isijurnalr"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("lblNomor")), QStringList{QStringLiteral("GL0326010001")});
+    p->close();
+}
