@@ -168,3 +168,37 @@ CREATE TABLE IF NOT EXISTS salesman (
     faxs TEXT DEFAULT '-'
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ix_salesman_kodes ON salesman (kodes);
+
+-- One row per customer; Status and status2 as for suppliers. `pass` is the password the
+-- companion cashier program asks for on credit sales, kept in the form that program reads;
+-- `voucher` is the balance the voucher windows keep.
+CREATE TABLE IF NOT EXISTS pelanggan (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kode TEXT COLLATE NOCASE NOT NULL,
+    nama TEXT DEFAULT '',
+    alamat TEXT DEFAULT '-',
+    kota TEXT DEFAULT '-',
+    propinsi TEXT DEFAULT '-',
+    kodepos TEXT DEFAULT '-',
+    kontak TEXT DEFAULT '-',
+    telepon TEXT DEFAULT '-',
+    fax TEXT DEFAULT '-',
+    email TEXT DEFAULT '-',
+    keterangan TEXT DEFAULT '-',
+    tgl_registrasi TEXT,
+    batas_kredit REAL DEFAULT 0,
+    perkiraan TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    kode_sales TEXT COLLATE NOCASE DEFAULT '',
+    nama_sales TEXT DEFAULT '',
+    npwp TEXT DEFAULT '-',
+    barcode TEXT COLLATE NOCASE DEFAULT '-',
+    voucher REAL DEFAULT 0,
+    pass TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE DEFAULT 'a'
+);
+-- A code is unique over all customers, active or not, whatever its letter case.
+CREATE UNIQUE INDEX IF NOT EXISTS ix_pelanggan_kode ON pelanggan (kode);
+CREATE INDEX IF NOT EXISTS ix_pelanggan_status2 ON pelanggan (status2, kode);
+CREATE INDEX IF NOT EXISTS ix_pelanggan_nama ON pelanggan (nama);

@@ -15,3 +15,23 @@ CREATE TABLE IF NOT EXISTS hutang (
 CREATE INDEX IF NOT EXISTS ix_hutang_pemasok ON hutang (kode_pemasok, status, tanggal);
 CREATE INDEX IF NOT EXISTS ix_hutang_nomor ON hutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_hutang_jatuh_tempo ON hutang (jatuh_tempo, status);
+
+-- One receivable per document. status: 'b' open, 'l' settled; sisa is what is still owed;
+-- angs and angs_ke the instalments and the instalment number, nilai_pot the discount.
+CREATE TABLE IF NOT EXISTS piutang (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    jatuh_tempo TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE,
+    nama_pelanggan TEXT,
+    keterangan TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    sisa REAL DEFAULT 0,
+    angs REAL DEFAULT 0,
+    angs_ke REAL DEFAULT 0,
+    nilai_pot REAL DEFAULT 0,
+    status TEXT COLLATE NOCASE DEFAULT 'b'
+);
+CREATE INDEX IF NOT EXISTS ix_piutang_pelanggan ON piutang (kode_pelanggan, status, tanggal);
+CREATE INDEX IF NOT EXISTS ix_piutang_nomor ON piutang (nomor);
+CREATE INDEX IF NOT EXISTS ix_piutang_jatuh_tempo ON piutang (jatuh_tempo, status);

@@ -11,23 +11,15 @@
 //         txtket->setFocus();
 //     });
 #include <functional>
-#include <QSqlDatabase>
 #include <QVector>
-#include <QWidget>
 
 #include "core/database.h"
 #include "masterdata/pemasok.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+#include "masterdata/windows/pemilih_mitra.h"
 
 namespace selvantar {
 
-class ModelDaftar;
-
-class DPemasok2 : public QWidget {
+class DPemasok2 : public PemilihDaftar<pemasok::Pemasok> {
     Q_OBJECT
 public:
     // The kinds of pick, in the order Enter and a double-click look for a shown button.
@@ -79,27 +71,9 @@ public:
     // A picker with every pick button hidden and no receiver.
     explicit DPemasok2(const QSqlDatabase& db, QWidget* induk = nullptr);
 
-    // Every active supplier, the first one chosen.
-    void isi_data();
-    // Headers and widths of the grid.
-    void tampil2();
-    // Search by code, by name (the search text, trimmed).
-    void cari1();
-    void cari2();
-    // Runs the first shown pick button; nothing while the list is empty.
-    void pilih();
+    QPushButton* tombolPilih(Pilih jenis) const { return tombolKe(int(jenis)); }
 
-    QPushButton* tombolPilih(Pilih jenis) const;
-
-    QTableView* flexgrid;
-    QLineEdit* Text1;  // hidden: the chosen code
-    QLineEdit* Text2;  // hidden: the chosen name
-    QLineEdit* Text3;  // "Tulis yang dicari"
-    QRadioButton* Option1;  // "Berdasar Kode"
-    QRadioButton* Option2;  // "Berdasar Nama"
-    QPushButton* Command3;  // "Mulai cari"
     QPushButton* Command8;  // "Isi baru"
-    QPushButton* cmdkeluar;
     QPushButton* cmdpilih;
     QPushButton* cmdpilih2;
     QPushButton* Command1;
@@ -113,20 +87,15 @@ public:
     QPushButton* cmdCosting;
 
 protected:
-    bool eventFilter(QObject* objek, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    QVector<pemasok::Pemasok> baca(mitra::Cari cara, const QString& teks) override;
+    QStringList barisGrid(const pemasok::Pemasok& m) const override;
+    void pindahKe(int baris) override;
+    void kosongkanPilihan() override { pilihan_ = {}; }
+    void jalankan(int tombol) override;
+    void isiBaru() override;
+    void lepasPenerima() override;
 
 private:
-    static DPemasok2* bukaUntuk(QWidget* pemanggil, Pilih jenis, const QSqlDatabase& db);
-    void muat(const QVector<pemasok::Pemasok>& daftar);
-    void cariDengan(pemasok::Cari cara);
-    void pindahKe(int baris);
-    void jalankan(Pilih jenis);
-    void isiBaru();
-
-    QSqlDatabase db_;
-    ModelDaftar* model_;
-    QVector<pemasok::Pemasok> daftar_;
     Terpilih pilihan_;
     Penerima penerima_;
     PenerimaBayar penerimaBayar_;

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "masterdata/windows/DPemasok.h"
+#include "masterdata/windows/Dpelanggan.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Kartubarang.h"
 #include "ui/registri.h"
@@ -26,6 +27,14 @@ void daftarJendelaMasterdata()
     // The salesman list; its opener shows "Isi baru" (Command3) or the setup buttons by name.
     ui::daftarJendela(QStringLiteral("Dsales"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Dsales(database::koneksi(), k.sesi, k.induk);
+    });
+    // The customer list; as the setup wizard's step when the opener says "setup" or the wizard
+    // is running.
+    ui::daftarJendela(QStringLiteral("Dpelanggan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new Dpelanggan(database::koneksi(), k.sesi, k.induk);
+        if (k.nilai.value(QStringLiteral("setup")).toBool() || (k.sesi && k.sesi->setup))
+            w->modeSetup();
+        return w;
     });
 }
 

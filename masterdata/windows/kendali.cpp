@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 
+#include "core/setup_awal.h"
+#include "core/simpan.h"
 #include "masterdata/kode.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar::kendali {
@@ -36,6 +45,11 @@ bool tombolEnter(const QEvent* event)
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
+bool tombolSpasi(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space;
+}
+
 bool meninggalkan(const QEvent* event)
 {
     if (event->type() != QEvent::FocusOut)
@@ -50,20 +64,172 @@ void tolakKode(QLineEdit* kotakKode)
     kotakKode->setFocus();
 }
 
-std::optional<QVector<pemasok::Pemasok>> cariPemasok(const QSqlDatabase& db, bool aktif, pemasok::Cari cara,
-                                                     QLineEdit* teksCari)
+bool bacaAtauLapor(QWidget* w, const std::function<void()>& baca) { return ui::jalankanAtauLapor(w, baca); }
+
+bool laporTidakDitemukan(QLineEdit* teksCari, bool kosong)
 {
-    QVector<pemasok::Pemasok> hasil;
-    if (!ui::jalankanAtauLapor(teksCari->window(),
-                               [&] { hasil = pemasok::daftar(db, aktif, cara, teksCari->text()); }))
-        return std::nullopt;
-    if (hasil.isEmpty()) {
-        ui::pesan(teksCari->window(), QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
-        teksCari->selectAll();
-        teksCari->setFocus();
-        return std::nullopt;
+    if (!kosong)
+        return false;
+    ui::pesan(teksCari->window(), QStringLiteral("Data Tidak Ditemukan!"), QCoreApplication::applicationName());
+    teksCari->selectAll();
+    teksCari->setFocus();
+    return true;
+}
+
+void tampilkanJendela(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->show();
+        if (sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
     }
-    return hasil;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+QWidget* bukaDenganNama(const QString& nama, Sesi* sesi, QWidget* induk, const QVariantMap& nilai)
+{
+    QWidget* w = ui::buatJendela(nama, {sesi, induk, nilai});
+    if (!w)
+        return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!w->isWindow())
+        w->setWindowFlag(Qt::Dialog);
+    w->show();
+    return w;
+}
+
+QLabel* judul(const QString& teks, QWidget* induk, double skala)
+{
+    QLabel* l = ui::label(teks, induk, QStringLiteral("Label1"));
+    QFont besar = l->font();
+    besar.setPointSizeF(besar.pointSizeF() * skala);
+    besar.setBold(true);
+    l->setFont(besar);
+    return l;
+}
+
+PanelAlamat::PanelAlamat(QWidget* induk) : QGroupBox(QStringLiteral("Data Alamat "), induk)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    txtalamat = ui::kotak(QStringLiteral("txtalamat"), this, true);
+    txtkota = ui::kotak(QStringLiteral("txtkota"), this, true);
+    txttelepon = ui::kotak(QStringLiteral("txttelepon"), this, true);
+    txtfax = ui::kotak(QStringLiteral("txtfax"), this, true);
+    txtemail = ui::kotak(QStringLiteral("txtemail"), this, true);
+    txtkodepos = ui::kotak(QStringLiteral("txtkodepos"), this, true);
+    auto* tata = new QGridLayout(this);
+    const std::pair<const char*, QLineEdit*> isi[] = {{"Alamat", txtalamat}, {"Kota", txtkota},
+                                                      {"Telepon", txttelepon}, {"Fax", txtfax},
+                                                      {"Email", txtemail},     {"Kode Pos", txtkodepos}};
+    int baris = 0;
+    for (const auto& [teks, k] : isi) {
+        tata->addWidget(ui::label(QString::fromLatin1(teks), this), baris, 0);
+        tata->addWidget(k, baris++, 1);
+    }
+}
+
+void PanelAlamat::tampilkan(const mitra::Mitra& m)
+{
+    txtalamat->setText(m.alamat);
+    txtkota->setText(m.kota);
+    txttelepon->setText(m.telepon);
+    txtfax->setText(m.fax);
+    txtemail->setText(m.email);
+    txtkodepos->setText(m.kodepos);
+}
+
+PanelCari::PanelCari(QWidget* induk, std::function<void(mitra::Cari)> cari, std::function<void()> segarkan)
+    : QGroupBox(QStringLiteral("Pencarian Data"), induk), cari_(std::move(cari))
+{
+    setObjectName(QStringLiteral("Frame2"));
+    Text1 = ui::kotak(QStringLiteral("Text1"), this);
+    Option1 = opsi(QStringLiteral("Option1"), QStringLiteral("Berdasarkan Kode"), this);
+    Option2 = opsi(QStringLiteral("Option2"), QStringLiteral("Berdasarkan Nama"), this);
+    Option1->setChecked(true);
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Mulai cari"), this);
+    Command2->setEnabled(false);
+    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Refresh"), this);
+
+    auto* tata = new QGridLayout(this);
+    tata->addWidget(ui::label(QStringLiteral("Tulis yang dicari"), this), 0, 0);
+    tata->addWidget(Text1, 0, 1, 1, 2);
+    tata->addWidget(Option1, 1, 1);
+    tata->addWidget(Option2, 1, 2);
+    tata->addWidget(Command2, 2, 1);
+    tata->addWidget(Command3, 2, 2);
+
+    Text1->installEventFilter(this);
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { Command2->setEnabled(!t.isEmpty()); });
+    connect(Command2, &QPushButton::clicked, this, &PanelCari::mulai);
+    connect(Command3, &QPushButton::clicked, this, [this, segarkan = std::move(segarkan)] {
+        segarkan();
+        Text1->clear();
+        Command2->setEnabled(false);
+    });
+}
+
+void PanelCari::mulai() { cari_(Option1->isChecked() ? mitra::Cari::Kode : mitra::Cari::Nama); }
+
+bool PanelCari::eventFilter(QObject* objek, QEvent* event)
+{
+    if (objek == Text1 && tombolEnter(event)) {
+        mulai();
+        return true;
+    }
+    return QGroupBox::eventFilter(objek, event);
+}
+
+std::optional<bool> tanyaEkspor(QWidget* w, int jumlahBaris)
+{
+    if (!ui::konfirmasi(w,
+                        QStringLiteral("Anda yakin ingin mengimport ") + QString::number(jumlahBaris) +
+                            QStringLiteral(" baris data ke excel? "),
+                        QStringLiteral("Konfirmasi")))
+        return std::nullopt;
+    return ui::konfirmasi(w, QStringLiteral("Apakah ingin menggunakan auto format cell? "), QStringLiteral("Konfirmasi"));
+}
+
+platform::lembar::Lembar lembarDaftar(const QString& judul, const QStringList& kolom)
+{
+    platform::lembar::Lembar l;
+    l.tulis(1, 1, judul);
+    l.setHuruf(1, 1, QStringLiteral("Verdana"), true);
+    for (int k = 0; k < kolom.size(); ++k)
+        l.tulis(2, k + 1, kolom[k]);
+    return l;
+}
+
+void cekKodeGanda(QWidget* w, const QSqlDatabase& db, mitra::Jenis jenis, QPushButton* tombol, QLabel* label)
+{
+    QVector<mitra::KodeUrut> kode;
+    ui::jalankanAtauLapor(w, [&] { kode = mitra::periksaKodeGanda(db, jenis); });
+    for (const mitra::KodeUrut& k : kode) {
+        label->setText(k.kode);
+        if (k.ganda)
+            ui::pesan(w, QStringLiteral("Cek Kode = ") + k.kode, QCoreApplication::applicationName());
+    }
+    tombol->hide();
+    label->hide();
+}
+
+bool hapusMitra(QWidget* w, const QSqlDatabase& db, const QString& userId, mitra::Jenis jenis, const QString& kode,
+                std::optional<QString>& tetangga)
+{
+    if (!ui::konfirmasi(w, QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"),
+                        ui::Ikon::Tanya))
+        return false;
+    return ui::jalankanSimpan(
+        w, db, userId, [&](Simpanan& s) { tetangga = mitra::hapus(s, jenis, kode); }, QString());
+}
+
+void akhiriSetup(QWidget* w, const QSqlDatabase& db, Sesi* sesi)
+{
+    if (!sesi || !sesi->setup)
+        return;
+    ui::jalankanAtauLapor(w, [&] { setup_awal::selesaikanSemua(db); });
+    sesi->setup = false;
 }
 
 }  // namespace selvantar::kendali

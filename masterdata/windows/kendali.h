@@ -1,13 +1,23 @@
 #pragma once
 // Controls and behaviour shared by the item and partner windows (besides ui/kontrol.h).
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QString>
+#include <functional>
 #include <optional>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
 
-#include "masterdata/pemasok.h"
+#include "core/sesi.h"
+#include "masterdata/mitra.h"
+#include "platform/spreadsheet/lembar.h"
 
 class QEvent;
+class QLabel;
+class QPushButton;
 class QTableView;
 
 namespace selvantar::kendali {
@@ -29,16 +39,103 @@ void aturGrid(QTableView* grid);
 // A key press of Enter (either key).
 bool tombolEnter(const QEvent* event);
 
+// A key press of Space (the lists' grids pass the focus on with it).
+bool tombolSpasi(const QEvent* event);
+
 // The box lost its focus to another control of its window, not to a message box or a popup.
 bool meninggalkan(const QEvent* event);
 
 // The used-code message (title "PESAN"); the focus goes back to the code box.
 void tolakKode(QLineEdit* kotakKode);
 
-// The search of the supplier lists: the active (or inactive) suppliers whose code or name holds
-// the search text. When none does: "Data Tidak Ditemukan!" (no title), the search text selected
-// and focused, and no result.
-std::optional<QVector<pemasok::Pemasok>> cariPemasok(const QSqlDatabase& db, bool aktif, pemasok::Cari cara,
-                                                     QLineEdit* teksCari);
+// A list's search: `baca` reads the matching rows. When none matches: "Data Tidak Ditemukan!"
+// (no title), the search text selected and focused, and no result; a failed read is reported.
+bool laporTidakDitemukan(QLineEdit* teksCari, bool kosong);
+bool bacaAtauLapor(QWidget* w, const std::function<void()>& baca);
+
+template <class Baca>
+auto cari(QLineEdit* teksCari, Baca baca) -> std::optional<decltype(baca())>
+{
+    decltype(baca()) hasil;
+    if (!bacaAtauLapor(teksCari->window(), [&] { hasil = baca(); }) || laporTidakDitemukan(teksCari, hasil.isEmpty()))
+        return std::nullopt;
+    return hasil;
+}
+
+// Brings a window forward, in the main window's area when it sits there.
+void tampilkanJendela(QWidget* w);
+
+// Opens a window of another part of the program by name, handing it `nilai`: a dialog of
+// `induk`, deleted when it closes. Null when no window of that name is registered.
+QWidget* bukaDenganNama(const QString& nama, Sesi* sesi, QWidget* induk, const QVariantMap& nilai);
+
+// The large bold title of a list.
+QLabel* judul(const QString& teks, QWidget* induk, double skala = 1.6);
+
+// "Data Alamat ": the read-only address boxes of the partner lists, showing the current row.
+class PanelAlamat : public QGroupBox {
+public:
+    explicit PanelAlamat(QWidget* induk);
+    void tampilkan(const mitra::Mitra& m);
+
+    QLineEdit* txtalamat;
+    QLineEdit* txtkota;
+    QLineEdit* txttelepon;
+    QLineEdit* txtfax;
+    QLineEdit* txtemail;
+    QLineEdit* txtkodepos;
+};
+
+// "Pencarian Data" of the partner lists: the search text, by code or by name, "Mulai cari"
+// (enabled only while there is text; Enter in the text does the same) and "Refresh", which
+// empties the text. The list gives what each does.
+class PanelCari : public QGroupBox {
+public:
+    PanelCari(QWidget* induk, std::function<void(mitra::Cari)> cari, std::function<void()> segarkan);
+
+    QLineEdit* Text1;
+    QRadioButton* Option1;  // "Berdasarkan Kode"
+    QRadioButton* Option2;  // "Berdasarkan Nama"
+    QPushButton* Command2;  // "Mulai cari"
+    QPushButton* Command3;  // "Refresh"
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override;
+
+private:
+    void mulai();
+    std::function<void(mitra::Cari)> cari_;
+};
+
+// A list's export asks "Anda yakin ingin mengimport <n> baris data ke excel? " and then whether
+// to use the automatic cell format: no value when the first is answered No, else the second.
+std::optional<bool> tanyaEkspor(QWidget* w, int jumlahBaris);
+
+// The sheet of a list's export: the title in the first cell, in Verdana bold, and the
+// headings in row 2; the rows follow from row 3.
+platform::lembar::Lembar lembarDaftar(const QString& judul, const QStringList& kolom);
+
+// "Cek Data Double": each code in turn in `label`, a message "Cek Kode = <code>" (no title) for
+// each repeated one; the button and the label are hidden at the end.
+void cekKodeGanda(QWidget* w, const QSqlDatabase& db, mitra::Jenis jenis, QPushButton* tombol, QLabel* label);
+
+// "Hapus" of a partner list: asks, then deletes the partner of the current row. Returns whether
+// it was deleted, with the code of the partner after it in the table (`tetangga`), if any.
+bool hapusMitra(QWidget* w, const QSqlDatabase& db, const QString& userId, mitra::Jenis jenis, const QString& kode,
+                std::optional<QString>& tetangga);
+
+// The row of `kode` in a list loaded after a delete; the first when it is not there.
+template <class T>
+int barisKode(const QVector<T>& daftar, const std::optional<QString>& kode)
+{
+    for (int r = 0; kode && r < daftar.size(); ++r)
+        if (daftar[r].kode == *kode)
+            return r;
+    return 0;
+}
+
+// A setup step's window closing while the wizard runs: every open step is done and the wizard
+// ends.
+void akhiriSetup(QWidget* w, const QSqlDatabase& db, Sesi* sesi);
 
 }  // namespace selvantar::kendali

@@ -29,6 +29,8 @@ public:
 
     // Sets the grid's model, column widths and hidden columns.
     void pasang(QTableView* grid);
+    // Another width for a column (0 hides it), for the next pasang.
+    void setLebar(int kolom, int lebarTwip) { kolom_[kolom].lebarTwip = lebarTwip; }
 
     int rowCount(const QModelIndex& induk = {}) const override;
     int columnCount(const QModelIndex& induk = {}) const override;

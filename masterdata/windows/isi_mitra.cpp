@@ -1,0 +1,336 @@
+#include "masterdata/windows/isi_mitra.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "masterdata/windows/kendali.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+namespace {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
+
+const QString formatTanggal = ui::formatTanggal();
+
+}  // namespace
+
+IsiMitra::IsiMitra(const QSqlDatabase& db, const Sesi& sesi, const Jenis& jenis, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi), jenis_(jenis)
+{
+    const QStringList& tip = jenis_.tip;
+    txtkode = kotak(QStringLiteral("txtkode"), this);
+    txtkode->setMaxLength(jenis_.panjangKode);
+    Text1 = kotak(QStringLiteral("Text1"), this, true);
+    txtnama = kotak(QStringLiteral("txtnama"), this);
+    txttanggal = kotak(QStringLiteral("txttanggal"), this, true);
+    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
+    txtbataskredit = kotak(QStringLiteral("txtbataskredit"), this);
+    txtbataskredit->setAlignment(Qt::AlignRight);
+    txtperkiraan = kotak(QStringLiteral("txtperkiraan"), this, true);
+    deskripsi = kotak(QStringLiteral("deskripsi"), this, true);
+    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("..."), this);
+    txtkontak = kotak(QStringLiteral("txtkontak"), this);
+    txtalamat = new QPlainTextEdit(this);
+    txtalamat->setObjectName(QStringLiteral("txtalamat"));
+    txtalamat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtalamat->setTabChangesFocus(true);
+    txtalamat->setFixedHeight(txtalamat->fontMetrics().lineSpacing() * 3 + 12);
+    txtkota = kotak(QStringLiteral("txtkota"), this);
+    txtpropinsi = kotak(QStringLiteral("txtpropinsi"), this);
+    txtkodepos = kotak(QStringLiteral("txtkodepos"), this);
+    txttelepon = kotak(QStringLiteral("txttelepon"), this);
+    txtfax = kotak(QStringLiteral("txtfax"), this);
+    txtemail = kotak(QStringLiteral("txtemail"), this);
+    txtketerangan = kotak(QStringLiteral("txtketerangan"), this);
+    QWidget* berTip[] = {txtkode,  txtnama,    txttanggal, txtbataskredit, txtperkiraan,
+                               txtkontak, txtalamat, txtkota,    txtpropinsi,    txtkodepos,
+                               txttelepon, txtfax,   txtemail,   txtketerangan};
+    for (int i = 0; i < int(std::size(berTip)) && i < tip.size(); ++i)
+        berTip[i]->setToolTip(tip[i]);
+
+    Frame1 = new QGroupBox(QStringLiteral("Status"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Aktif"), Frame1);
+    Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Tidak Aktif"), Frame1);
+    Option1->setChecked(true);
+    cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
+    cmdupdate = tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), this);
+    cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+
+    // Boxes filled by the program are not stops of the Tab key.
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(txttanggal),
+                       static_cast<QWidget*>(txtperkiraan), static_cast<QWidget*>(deskripsi)})
+        w->setFocusPolicy(Qt::ClickFocus);
+
+    isian_ = new QGridLayout;
+    tambahBaris(QStringLiteral("Kode"), txtkode, label(jenis_.labelTerakhir, this), Text1);
+    tambahBaris(QStringLiteral("Nama"), txtnama);
+    tambahBaris(QStringLiteral("Tgl. Reg."), txttanggal, DTPicker1);
+    tambahBaris(QStringLiteral("Batas Kredit"), txtbataskredit);
+    tambahBaris(QStringLiteral("No. Perk."), txtperkiraan, deskripsi, Command1);
+    tambahBaris(QStringLiteral("Kontak"), txtkontak);
+    tambahBaris(QStringLiteral("Alamat"), txtalamat);
+    tambahBaris(QStringLiteral("Kota"), txtkota);
+    tambahBaris(QStringLiteral("Propinsi"), txtpropinsi);
+    tambahBaris(QStringLiteral("Kode Pos"), txtkodepos);
+    tambahBaris(QStringLiteral("Telepon"), txttelepon);
+    tambahBaris(QStringLiteral("Fax"), txtfax);
+    tambahBaris(QStringLiteral("Email"), txtemail);
+    tambahBaris(QStringLiteral("Keterangan"), txtketerangan);
+    isian_->setColumnStretch(1, 1);
+    isian_->setColumnStretch(2, 1);
+
+    auto* status = new QHBoxLayout(Frame1);
+    status->addWidget(Option1);
+    status->addWidget(Option2);
+
+    auto* bawah = new QHBoxLayout;
+    bawah->addWidget(Frame1);
+    bawah->addStretch(1);
+    bawah->addWidget(cmdsimpan);
+    bawah->addWidget(cmdupdate);
+    bawah->addWidget(cmdkeluar);
+
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(isian_);
+    tata->addLayout(bawah);
+
+    connect(DTPicker1, &QDateEdit::dateChanged, this,
+            [this](const QDate& d) { txttanggal->setText(d.toString(formatTanggal)); });
+    connect(Command1, &QPushButton::clicked, this, &IsiMitra::pilihPerkiraan);
+    connect(cmdsimpan, &QPushButton::clicked, this, &IsiMitra::simpan);
+    connect(cmdupdate, &QPushButton::clicked, this, &IsiMitra::perbarui);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void IsiMitra::tambahBaris(const QString& teks, QWidget* w, QWidget* kanan, QWidget* kanan2)
+{
+    isian_->addWidget(label(teks, this), baris_, 0);
+    isian_->addWidget(w, baris_, 1, 1, kanan ? 1 : 3);
+    if (kanan)
+        isian_->addWidget(kanan, baris_, 2, 1, kanan2 ? 1 : 2);
+    if (kanan2)
+        isian_->addWidget(kanan2, baris_, 3);
+    ++baris_;
+}
+
+void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
+{
+    QList<QWidget*> urutan{txtkode,   txtnama,    DTPicker1, txtbataskredit, txtkontak, txtalamat, txtkota,
+                           txtpropinsi, txtkodepos, txttelepon, txtfax,       txtemail,  txtketerangan};
+    urutan << sendiri << Option1 << Option2 << cmdsimpan << cmdupdate << cmdkeluar << Command1;
+    for (int i = 1; i < urutan.size(); ++i)
+        setTabOrder(urutan[i - 1], urutan[i]);
+
+    ui::pasangEnterSebagaiTab(this);
+    ui::pasangSaringAngka(txtbataskredit, ui::SaringAngka::Polos);
+    for (QWidget* w : {static_cast<QWidget*>(txtalamat), static_cast<QWidget*>(txtkota),
+                       static_cast<QWidget*>(txtpropinsi), static_cast<QWidget*>(txtkodepos),
+                       static_cast<QWidget*>(txtkontak), static_cast<QWidget*>(txttelepon),
+                       static_cast<QWidget*>(txtfax), static_cast<QWidget*>(txtemail),
+                       static_cast<QWidget*>(txtketerangan), static_cast<QWidget*>(txtbataskredit)})
+        ui::pasangPilihSemua(w);
+    txtkode->installEventFilter(this);
+    txtalamat->installEventFilter(this);
+    txtbataskredit->installEventFilter(this);
+    Command1->installEventFilter(this);
+
+    // Opening: registration date today, the last code saved.
+    const QDate hariIni = jam::hariIni();
+    DTPicker1->setDate(hariIni);
+    txttanggal->setText(hariIni.toString(formatTanggal));
+    ui::jalankanAtauLapor(this, [this] { Text1->setText(mitra::kodeTerakhir(db_, jenis_.mitra)); });
+    kosongkan();
+    modeBaru();
+}
+
+void IsiMitra::kosongkan()
+{
+    for (QLineEdit* k : {txtkode, txtnama, txtperkiraan, deskripsi})
+        k->clear();
+    for (QLineEdit* k : {txtkota, txtpropinsi, txtkodepos, txtkontak, txttelepon, txtfax, txtemail, txtketerangan})
+        k->setText(QStringLiteral("-"));
+    txtalamat->setPlainText(QStringLiteral("-"));
+    txtbataskredit->setText(QStringLiteral("0.00"));
+    Option1->setChecked(true);
+}
+
+void IsiMitra::modeBaru()
+{
+    if (edit_)
+        kosongkan();
+    edit_ = false;
+    cmdupdate->hide();
+    Frame1->hide();
+    cmdsimpan->show();
+    txtkode->setReadOnly(false);
+    txtkode->setFocus();
+}
+
+void IsiMitra::tampilkanEdit(const mitra::Mitra& m)
+{
+    edit_ = true;
+    txtkode->setText(m.kode);
+    txtnama->setText(m.nama);
+    if (m.tglRegistrasi.isValid()) {
+        DTPicker1->setDate(m.tglRegistrasi);
+        txttanggal->setText(m.tglRegistrasi.toString(formatTanggal));
+    } else {
+        txttanggal->clear();
+    }
+    txtbataskredit->setText(angka::standar(m.batasKredit));
+    txtperkiraan->setText(m.perkiraan);
+    deskripsi->setText(m.deskripsi);
+    txtkontak->setText(m.kontak);
+    txtalamat->setPlainText(m.alamat);
+    txtkota->setText(m.kota);
+    txtpropinsi->setText(m.propinsi);
+    txtkodepos->setText(m.kodepos);
+    txttelepon->setText(m.telepon);
+    txtfax->setText(m.fax);
+    txtemail->setText(m.email);
+    txtketerangan->setText(m.keterangan);
+    (m.aktif() ? Option1 : Option2)->setChecked(true);
+    cmdsimpan->hide();
+    cmdupdate->show();
+    Frame1->show();
+    txtkode->setReadOnly(true);
+    txtnama->setFocus();
+}
+
+mitra::Mitra IsiMitra::dariLayar() const
+{
+    mitra::Mitra m;
+    m.kode = txtkode->text().trimmed();
+    m.nama = txtnama->text();
+    m.alamat = txtalamat->toPlainText();
+    m.kota = txtkota->text();
+    m.propinsi = txtpropinsi->text();
+    m.kodepos = txtkodepos->text();
+    m.kontak = txtkontak->text();
+    m.telepon = txttelepon->text();
+    m.fax = txtfax->text();
+    m.email = txtemail->text();
+    m.keterangan = txtketerangan->text();
+    m.tglRegistrasi = QDate::fromString(txttanggal->text().trimmed(), formatTanggal);
+    m.batasKredit = angka::baca(txtbataskredit->text());
+    m.perkiraan = txtperkiraan->text();
+    m.deskripsi = deskripsi->text();
+    m.status2 = Option2->isChecked() ? QStringLiteral("ta") : QStringLiteral("a");
+    return m;
+}
+
+void IsiMitra::periksaKode()
+{
+    if (edit_ || txtkode->text().trimmed().isEmpty())
+        return;
+    bool dipakai = false;
+    if (ui::jalankanAtauLapor(this, [&] { dipakai = mitra::kodeDipakai(db_, jenis_.mitra, txtkode->text()); }) &&
+        dipakai)
+        kendali::tolakKode(txtkode);
+}
+
+void IsiMitra::simpan()
+{
+    const mitra::Mitra m = dariLayar();
+    if (!mitra::lengkap(m) || txtbataskredit->text().trimmed().isEmpty()) {
+        ui::pesan(this, mitra::pesanTidakLengkap());
+        return;
+    }
+    if (!bolehSimpan())
+        return;
+    // The code is tested again here: a code typed and never left must not slip through.
+    bool dipakai = false;
+    if (!ui::jalankanAtauLapor(this, [&] { dipakai = mitra::kodeDipakai(db_, jenis_.mitra, m.kode); }))
+        return;
+    if (dipakai) {
+        kendali::tolakKode(txtkode);
+        return;
+    }
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { tulisBaru(s); }, QString(),
+                            QStringLiteral("Proses penyimpanan gagal!")))
+        return;
+    kosongkan();
+    Text1->setText(m.kode);
+    ui::pesan(this, QStringLiteral("Data sudah di simpan"), QCoreApplication::applicationName());
+    Command1->setFocus();
+    emit disimpan();
+}
+
+void IsiMitra::perbarui()
+{
+    const mitra::Mitra m = dariLayar();
+    int terbuka = 0;
+    if (!m.aktif() &&
+        !ui::jalankanAtauLapor(this, [&] { terbuka = mitra::jumlahTerbuka(db_, jenis_.mitra, m.kode); }))
+        return;
+    if (terbuka > 0) {
+        ui::pesan(this, jenis_.pesanMasihTerbuka, QCoreApplication::applicationName());
+        return;
+    }
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { tulisUbah(s); }, QString(),
+                            QStringLiteral("Proses update data tidak berhasil!")))
+        return;
+    emit diubah();
+    close();
+}
+
+void IsiMitra::pilihPerkiraan()
+{
+    QPointer<IsiMitra> diri(this);
+    Dperkiraan_sok::buka(this, jenis_.akun, [diri](const ledger::Akun& a) {
+        if (!diri)
+            return;
+        diri->txtperkiraan->setText(a.perkiraan);
+        diri->deskripsi->setText(a.deskripsi);
+        diri->txtkode->setFocus();
+    }, db_);
+}
+
+bool IsiMitra::eventFilter(QObject* objek, QEvent* event)
+{
+    if (objek == txtkode && kendali::meninggalkan(event)) {
+        periksaKode();
+    } else if (objek == txtbataskredit && event->type() == QEvent::FocusOut) {
+        txtbataskredit->setText(angka::standar(angka::baca(txtbataskredit->text())));
+    } else if (objek == txtalamat && !jenis_.alamatMenerimaEnter && kendali::tombolEnter(event)) {
+        // The address moves on with Enter like every other box; it takes no line breaks.
+        focusNextChild();
+        return true;
+    } else if (objek == Command1 && kendali::tombolEnter(event)) {
+        Command1->click();
+        return true;
+    }
+    return QWidget::eventFilter(objek, event);
+}
+
+void IsiMitra::closeEvent(QCloseEvent* event)
+{
+    // A closed window is on its way out: the next opening makes a new one.
+    if (terbuka_ && *terbuka_ == this)
+        *terbuka_ = nullptr;
+    QWidget::closeEvent(event);
+    emit ditutup();
+}
+
+}  // namespace selvantar
