@@ -45,3 +45,22 @@ INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES
 
 -- The last supplier code entered.
 INSERT INTO tambahan (aplikasi, Status) VALUES ('S003', 'pm');
+
+-- Demo customers; 'UMUM' stands for walk-in buyers.
+INSERT INTO pelanggan (kode, nama, alamat, kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan,
+                       tgl_registrasi, batas_kredit, perkiraan, deskripsi, kode_sales, nama_sales, npwp, barcode,
+                       voucher, pass, Status, status2) VALUES
+  ('UMUM', 'UMUM', '-', '-', '-', '-', '-', '-', '-', '-', 'Penjualan tunai', '2026-01-02', 0, '01.121',
+   'Piutang Dagang', 'SL01', 'Rudi Hartono', '-', '-', 0, '', 'b', 'a'),
+  ('C001', 'Toko Sinar Jaya', 'Jl. Cihampelas No. 120', 'Bandung', 'Jawa Barat', '40131', 'Budi Santoso',
+   '022-2031456', '-', 'sinarjaya@gmail.com', 'Pelanggan grosir', '2026-01-06', 15000000, '01.121',
+   'Piutang Dagang', 'SL01', 'Rudi Hartono', '01.234.567.8-423.000', '-', 0, '', 'b', 'a'),
+  ('C002', 'Warung Bu Yati', 'Jl. Sukajadi No. 7', 'Bandung', 'Jawa Barat', '40162', 'Suryati', '081322110099',
+   '-', '-', '-', '2026-01-09', 2500000, '01.121', 'Piutang Dagang', 'SL02', 'Siti Aminah', '-', '-', 0, '',
+   'b', 'a'),
+  ('C003', 'CV Berkah Mandiri', 'Jl. Raya Cimahi No. 55', 'Cimahi', 'Jawa Barat', '40525', 'Hadi Prasetyo',
+   '022-6640021', '022-6640022', '-', 'Tidak aktif sejak 2026', '2025-08-20', 5000000, '01.121', 'Piutang Dagang',
+   'SL02', 'Siti Aminah', '-', '-', 0, '', 'b', 'ta');
+
+-- The last customer code entered.
+INSERT INTO tambahan (aplikasi, Status) VALUES ('C003', 'pl');

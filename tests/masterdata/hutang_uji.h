@@ -1,5 +1,5 @@
 #pragma once
-// Payables for the supplier tests: the note and reference follow the number.
+// Payables and receivables for the partner tests: the note and reference follow the number.
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,6 +14,18 @@ inline void tambahHutang(const QSqlDatabase& db, const QString& kode, const QStr
                   QStringLiteral("INSERT INTO hutang (kode_pemasok, tanggal, nomor, keterangan, no_ref, sisa, status) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {kode, tanggal, nomor, QStringLiteral("Faktur ") + nomor, QStringLiteral("REF-") + nomor, sisa, status});
+}
+
+// A receivable of a customer, due on `jatuhTempo`.
+inline void tambahPiutang(const QSqlDatabase& db, const QString& kode, const QString& tanggal,
+                          const QString& jatuhTempo, const QString& nomor, double sisa,
+                          const QString& status = QStringLiteral("b"))
+{
+    sql::jalankan(db,
+                  QStringLiteral("INSERT INTO piutang (kode_pelanggan, tanggal, jatuh_tempo, nomor, keterangan, no_ref, "
+                                 "sisa, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {kode, tanggal, jatuhTempo, nomor, QStringLiteral("Faktur ") + nomor, QStringLiteral("REF-") + nomor,
+                   sisa, status});
 }
 
 }  // namespace selvantar::uji
