@@ -143,8 +143,9 @@ void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
     QStringList tanda;
     tanda.fill(QStringLiteral("?"), kolom.size());
     sql::jalankan(s.db(),
-                  QStringLiteral("INSERT INTO ") + tabel(jenis).nama + QStringLiteral(" (") + kolom.join(QStringLiteral(", ")) +
-                      QStringLiteral(") VALUES (") + tanda.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                  QStringLiteral("INSERT INTO ") + tabel(jenis).nama + QStringLiteral(" (") +
+                      kolom.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                      tanda.join(QStringLiteral(", ")) + QLatin1Char(')'),
                   nilai);
     // A database made before any partner may lack the setting row: it is added then.
     pengaturan::tulis(s.db(), pengaturan::Bentuk::Nilai, tabel(jenis).kunciTerakhir, kode);
@@ -202,13 +203,15 @@ std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode)
 
 void aktifkan(Simpanan& s, Jenis jenis, const QString& kode)
 {
-    sql::jalankan(s.db(), QStringLiteral("UPDATE ") + tabel(jenis).nama + QStringLiteral(" SET status2 = 'a' WHERE kode = ?"),
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE ") + tabel(jenis).nama + QStringLiteral(" SET status2 = 'a' WHERE kode = ?"),
                   {kode.trimmed()});
 }
 
 QVector<KodeUrut> periksaKodeGanda(const QSqlDatabase& db, Jenis jenis)
 {
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode FROM ") + tabel(jenis).nama + QStringLiteral(" ORDER BY kode"));
+    QSqlQuery q =
+        sql::jalankan(db, QStringLiteral("SELECT kode FROM ") + tabel(jenis).nama + QStringLiteral(" ORDER BY kode"));
     QVector<KodeUrut> hasil;
     QString sebelum;
     bool pertama = true;

@@ -38,7 +38,7 @@
 #include "masterdata/windows/PasKasir.h"
 #include "masterdata/windows/daftar.h"
 #include "platform/spreadsheet/xlsx.h"
-#include "tests/masterdata/hutang_uji.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/baris_grid.h"
 #include "ui/pesan.h"
@@ -70,30 +70,12 @@ protected:
 
     std::unique_ptr<Dpelanggan> bukaDaftar() { return std::make_unique<Dpelanggan>(d.db(), &sesi); }
 
-    QString nilai(const QString& perintah) const
-    {
-        const auto n = sql::satuNilai(d.db(), perintah);
-        return n ? n->toString() : QString();
-    }
+    QString nilai(const QString& perintah) const { return uji::nilai(d.db(), perintah); }
     void piutang(const QString& kode, const QString& tanggal, const QString& jatuhTempo, const QString& nomor,
                  double sisa, const QString& status = QStringLiteral("b"))
     {
         uji::tambahPiutang(d.db(), kode, tanggal, jatuhTempo, nomor, sisa, status);
     }
-    static void tinggalkan(QWidget* kotak)
-    {
-        QFocusEvent keluar(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(kotak, &keluar);
-    }
-    static QStringList kolom(const QAbstractItemView* grid, int k)
-    {
-        QStringList hasil;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            hasil << grid->model()->index(r, k).data().toString();
-        return hasil;
-    }
-    static void pilihBaris(QTableView* grid, int r) { grid->setCurrentIndex(grid->model()->index(r, 1)); }
-    static void hapusTertunda() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     Sesi sesi;
     uji::DatabaseUji d;
@@ -106,7 +88,7 @@ TEST_F(JendelaPelanggan, DaftarMenampilkanPelangganAktifMenurutModeKasir)
     ui::PerekamPesan perekam;
     auto w = bukaDaftar();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Daftar Pelanggan"));
-    EXPECT_EQ(kolom(w->flexgrid, 1), (QStringList{QStringLiteral("C01"), QStringLiteral("C02")}));
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), (QStringList{QStringLiteral("C01"), QStringLiteral("C02")}));
     EXPECT_EQ(w->flexgrid->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Kode Sales"));
     EXPECT_EQ(w->flexgrid->model()->index(0, 3).data().toString(), QStringLiteral("02/01/2026"));
     EXPECT_EQ(w->flexgrid->model()->index(0, 4).data().toString(), QStringLiteral("2,500,000.00"));
@@ -114,7 +96,7 @@ TEST_F(JendelaPelanggan, DaftarMenampilkanPelangganAktifMenurutModeKasir)
     EXPECT_TRUE(w->flexgrid->isColumnHidden(0));
     EXPECT_TRUE(w->flexgrid->isColumnHidden(7));  // no voucher outside cashier mode
     EXPECT_EQ(w->txtalamat->text(), QStringLiteral("Jl. A 1"));
-    pilihBaris(w->flexgrid, 1);
+    uji::pilihBaris(w->flexgrid, 1);
     EXPECT_EQ(w->txtkota->text(), QStringLiteral("Cimahi"));
     for (QPushButton* b : {w->Command5, w->Command7, w->Command8})
         EXPECT_FALSE(b->isVisibleTo(w.get())) << b->objectName().toStdString();
@@ -126,11 +108,11 @@ TEST_F(JendelaPelanggan, DaftarMenampilkanPelangganAktifMenurutModeKasir)
     w->Option2->setChecked(true);
     w->Text1->setText(QStringLiteral("yati"));
     w->Command2->click();
-    EXPECT_EQ(kolom(w->flexgrid, 1), QStringList{QStringLiteral("C02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("C02")});
     w->Text1->setText(QStringLiteral("Lama"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data Tidak Ditemukan!")});
-    EXPECT_EQ(kolom(w->flexgrid, 1), QStringList{QStringLiteral("C02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("C02")});
 
     sesi.kasir = true;
     auto kasir = bukaDaftar();
@@ -161,7 +143,7 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
 
     // An inactive customer's code, in another case, is used.
     isi->txtkode->setText(QStringLiteral("c03"));
-    tinggalkan(isi->txtkode);
+    uji::tinggalkan(isi->txtkode);
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, kode::pesanDipakai());
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
@@ -222,7 +204,7 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     EXPECT_EQ(isi->txtalamat->toPlainText(), QStringLiteral("-"));
     EXPECT_EQ(isi->txtbataskredit->text(), QStringLiteral("0.00"));
     EXPECT_EQ(isi->Text1->text(), QStringLiteral("C10"));
-    EXPECT_TRUE(kolom(w->flexgrid, 1).contains(QStringLiteral("C10")));
+    EXPECT_TRUE(uji::kolomGrid(w->flexgrid, 1).contains(QStringLiteral("C10")));
     EXPECT_TRUE(w->Command5->isEnabled());
 }
 
@@ -277,11 +259,11 @@ TEST_F(JendelaPelanggan, UpdateDanNonaktifSelamaAdaPiutang)
     EXPECT_EQ(nilai(QStringLiteral("SELECT kode || nama || Status || status2 || voucher || pass FROM pelanggan "
                                    "WHERE kode = 'C01'")),
               QStringLiteral("C01Toko Sinar Barupta5000.0kunci"));
-    hapusTertunda();
+    uji::hapusTertunda();
     EXPECT_FALSE(w->isian());
-    EXPECT_EQ(kolom(w->flexgrid, 1), QStringList{QStringLiteral("C02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("C02")});
     Dpelanggan2 pemilih(d.db());
-    EXPECT_EQ(kolom(pemilih.flexgrid, 1), QStringList{QStringLiteral("C02")});
+    EXPECT_EQ(uji::kolomGrid(pemilih.flexgrid, 1), QStringList{QStringLiteral("C02")});
 
     // "Pelanggan Tidak Aktif" brings it back without asking.
     w->cmdkeluar->click();
@@ -289,11 +271,11 @@ TEST_F(JendelaPelanggan, UpdateDanNonaktifSelamaAdaPiutang)
     ASSERT_TRUE(ta);
     EXPECT_EQ(ta->windowTitle(), QStringLiteral("Pelanggan Tidak Aktif"));
     EXPECT_EQ(ta->flexgrid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nama Pelanggan"));
-    EXPECT_EQ(kolom(ta->flexgrid, 0), (QStringList{QStringLiteral("C01"), QStringLiteral("C03")}));
+    EXPECT_EQ(uji::kolomGrid(ta->flexgrid, 0), (QStringList{QStringLiteral("C01"), QStringLiteral("C03")}));
     ta->Command1->click();
     EXPECT_TRUE(perekam.semua().isEmpty());
-    EXPECT_EQ(kolom(ta->flexgrid, 0), QStringList{QStringLiteral("C03")});
-    EXPECT_EQ(kolom(w->flexgrid, 1), (QStringList{QStringLiteral("C01"), QStringLiteral("C02")}));
+    EXPECT_EQ(uji::kolomGrid(ta->flexgrid, 0), QStringList{QStringLiteral("C03")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), (QStringList{QStringLiteral("C01"), QStringLiteral("C02")}));
 
     // In cashier mode the voucher shows in edit mode; its "+" waits for the top-up window.
     sesi.kasir = true;
@@ -316,7 +298,7 @@ TEST_F(JendelaPelanggan, HapusHanyaYangBelumDipakai)
 {
     ui::PerekamPesan perekam;
     auto w = bukaDaftar();
-    pilihBaris(w->flexgrid, 1);  // C02, used
+    uji::pilihBaris(w->flexgrid, 1);  // C02, used
     w->cmdhapus->click();
     ASSERT_EQ(perekam.semua().size(), 2);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
@@ -326,7 +308,7 @@ TEST_F(JendelaPelanggan, HapusHanyaYangBelumDipakai)
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pelanggan")), QStringLiteral("3"));
 
     perekam.bersihkan();
-    pilihBaris(w->flexgrid, 0);
+    uji::pilihBaris(w->flexgrid, 0);
     w->cmdhapus->click();
     EXPECT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(kode) FROM pelanggan ORDER BY kode")),
@@ -428,7 +410,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
     EXPECT_TRUE(p1->Command1->isVisibleTo(p1));
     EXPECT_FALSE(p1->cmdpilih->isVisibleTo(p1));
     EXPECT_EQ(p1->cmdpilih->toolTip(), QStringLiteral(" Tombol untuk memilih nama pelanggan yang di sorot di atas "));
-    EXPECT_EQ(kolom(p1->flexgrid, 1), (QStringList{QStringLiteral("C01"), QStringLiteral("C02")}));
+    EXPECT_EQ(uji::kolomGrid(p1->flexgrid, 1), (QStringList{QStringLiteral("C01"), QStringLiteral("C02")}));
     EXPECT_TRUE(p1->flexgrid->isColumnHidden(0));
     EXPECT_TRUE(p1->flexgrid->isColumnHidden(3));
 
@@ -439,7 +421,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
         diterima << QStringLiteral("faktur:") + t.kode;
         f = t;
     }, d.db());
-    hapusTertunda();
+    uji::hapusTertunda();
     EXPECT_FALSE(lama);
     EXPECT_EQ(Dpelanggan2::aktif(), p2);
     EXPECT_EQ(p2->Text1->text(), QStringLiteral("C01"));  // the first one, untouched
@@ -451,7 +433,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
     EXPECT_EQ(angka::standar(f.batasKredit), QStringLiteral("2,500,000.00"));
     EXPECT_EQ(angka::standar(f.piutang), QStringLiteral("150,000.00"));
     EXPECT_EQ(angka::standar(f.piutangJatuhTempo), QStringLiteral("100,000.00"));
-    hapusTertunda();
+    uji::hapusTertunda();
     EXPECT_FALSE(Dpelanggan2::aktif());
 
     // A customer without receivables, found by name.
@@ -463,7 +445,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
     EXPECT_EQ(p3->flexgrid->model()->rowCount(), 2);
     p3->Text3->setText(QStringLiteral("yati"));
     p3->Command3->click();
-    EXPECT_EQ(kolom(p3->flexgrid, 1), QStringList{QStringLiteral("C02")});
+    EXPECT_EQ(uji::kolomGrid(p3->flexgrid, 1), QStringList{QStringLiteral("C02")});
     p3->cmdpilih->click();
     EXPECT_EQ(f.kode, QStringLiteral("C02"));
     EXPECT_EQ(angka::standar(f.piutang), QStringLiteral("0.00"));
@@ -514,9 +496,9 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_TRUE(perekam.semua().isEmpty());
     EXPECT_EQ(h.baris.jumlahBaris(), 3);
     EXPECT_EQ(h.baris.barisAktif(), 1);
-    EXPECT_EQ(kolom(&h.flexgrid, 6), (QStringList{QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3")} +
-                                      QStringList(10, QString())));
-    EXPECT_EQ(kolom(&h.flexgrid, 4).mid(0, 3), QStringList(3, QStringLiteral("0")));
+    EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 6),
+              (QStringList{QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3")} + QStringList(10, QString())));
+    EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 4).mid(0, 3), QStringList(3, QStringLiteral("0")));
     EXPECT_EQ(h.flexgrid.item(0, 0)->text(), QStringLiteral("01/03/2026"));
     EXPECT_EQ(h.flexgrid.item(1, 1)->text(), QStringLiteral("REF-J2"));
     EXPECT_EQ(h.flexgrid.item(1, 3)->text(), QStringLiteral("2,000.50"));
@@ -535,7 +517,7 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_EQ(h.bayar.text(), QStringLiteral("0"));
     EXPECT_TRUE(h.bayar.isVisible());
     EXPECT_TRUE(h.cmdsimpan.isEnabled());
-    hapusTertunda();
+    uji::hapusTertunda();
     EXPECT_FALSE(Dpelanggan2::aktif());
 
     // Large amounts add up to the cent.
@@ -544,14 +526,14 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     piutang(QStringLiteral("C02"), QStringLiteral("2026-03-02"), QStringLiteral("2026-04-01"), QStringLiteral("B2"),
             23456789.25);
     p = Dpelanggan2::bukaTerima(&h, terima, d.db());
-    pilihBaris(p->flexgrid, 1);
+    uji::pilihBaris(p->flexgrid, 1);
     p->cmdpilih2->click();
     EXPECT_EQ(h.tpiutang.text(), QStringLiteral("123,456,789.50"));
 
     // None open: said, and the page is emptied for this customer all the same.
     d.jalankan(QStringLiteral("UPDATE piutang SET status = 'l' WHERE kode_pelanggan = 'C02'"));
     p = Dpelanggan2::bukaTerima(&h, terima, d.db());
-    pilihBaris(p->flexgrid, 1);
+    uji::pilihBaris(p->flexgrid, 1);
     p->cmdpilih2->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Tidak ada piutang pada pelanggan tersebut!"));
@@ -563,7 +545,7 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_EQ(h.baris.jumlahBaris(), 0);
     EXPECT_FALSE(h.bayar.isVisible());
     EXPECT_FALSE(h.cmdsimpan.isEnabled());
-    hapusTertunda();
+    uji::hapusTertunda();
     EXPECT_FALSE(Dpelanggan2::aktif());
 }
 
@@ -584,8 +566,8 @@ TEST_F(JendelaPelanggan, PemilihIsiBaruMenambahPelanggan)
     isi->namas->setText(QStringLiteral("Rudi Hartono"));
     isi->cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah di simpan"));
-    EXPECT_EQ(kolom(p->flexgrid, 1).first(), QStringLiteral("C00"));
-    EXPECT_EQ(kolom(daftar->flexgrid, 1).first(), QStringLiteral("C00"));
+    EXPECT_EQ(uji::kolomGrid(p->flexgrid, 1).first(), QStringLiteral("C00"));
+    EXPECT_EQ(uji::kolomGrid(daftar->flexgrid, 1).first(), QStringLiteral("C00"));
     isi->close();
     p->close();
 }
@@ -622,7 +604,7 @@ TEST_F(JendelaPelanggan, PasswordPelanggan)
     EXPECT_EQ(w->Command8->toolTip(), QStringLiteral(" Password untuk transaksi piutang di Selvantar Cashier"));
 
     // C02 has a password: the old one first.
-    pilihBaris(w->flexgrid, 1);
+    uji::pilihBaris(w->flexgrid, 1);
     w->Command8->click();
     PasKasir* s = w->sandi();
     ASSERT_TRUE(s);
@@ -665,11 +647,11 @@ TEST_F(JendelaPelanggan, PasswordPelanggan)
     EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("Yakin ingin mengganti password dengan yang baru ?"),
                                            QStringLiteral(" Password baru sudah disimpan... ")}));
     EXPECT_EQ(nilai(QStringLiteral("SELECT pass FROM pelanggan WHERE kode = 'C02'")), QStringLiteral(" baru 1"));
-    hapusTertunda();
+    uji::hapusTertunda();
     EXPECT_FALSE(w->sandi());
 
     // C01 has none: no old password asked.
-    pilihBaris(w->flexgrid, 0);
+    uji::pilihBaris(w->flexgrid, 0);
     w->Command8->click();
     s = w->sandi();
     ASSERT_TRUE(s);

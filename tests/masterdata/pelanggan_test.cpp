@@ -10,7 +10,7 @@
 #include "core/sql.h"
 #include "masterdata/kode.h"
 #include "masterdata/pelanggan.h"
-#include "tests/masterdata/hutang_uji.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
@@ -52,11 +52,7 @@ protected:
         }
         return {};
     }
-    QString nilai(const QString& perintah, const QVariantList& v = {}) const
-    {
-        const auto n = sql::satuNilai(d.db(), perintah, v);
-        return n ? n->toString() : QString();
-    }
+    QString nilai(const QString& perintah, const QVariantList& v = {}) const { return uji::nilai(d.db(), perintah, v); }
     void piutang(const QString& kode, const QString& jatuhTempo, const QString& nomor, double sisa,
                  const QString& status = QStringLiteral("b"), const QString& tanggal = QStringLiteral("2026-03-01"))
     {

@@ -36,7 +36,7 @@
 #include "masterdata/windows/PMSTA.h"
 #include "masterdata/windows/daftar.h"
 #include "platform/spreadsheet/xlsx.h"
-#include "tests/masterdata/hutang_uji.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -64,30 +64,13 @@ protected:
 
     std::unique_ptr<DPemasok> bukaDaftar() { return std::make_unique<DPemasok>(d.db(), &sesi); }
 
-    QString nilai(const QString& perintah, const QVariantList& v = {}) const
-    {
-        const auto n = sql::satuNilai(d.db(), perintah, v);
-        return n ? n->toString() : QString();
-    }
+    QString nilai(const QString& perintah, const QVariantList& v = {}) const { return uji::nilai(d.db(), perintah, v); }
     // A payable of a supplier: date, number, rest, status.
     void hutang(const QString& kode, const QString& tanggal, const QString& nomor, double sisa,
                 const QString& status = QStringLiteral("b"))
     {
         uji::tambahHutang(d.db(), kode, tanggal, nomor, sisa, status);
     }
-    static void tinggalkan(QWidget* kotak)
-    {
-        QFocusEvent keluar(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(kotak, &keluar);
-    }
-    static QStringList kodeDi(const QTableView* grid, int kolom)
-    {
-        QStringList k;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            k << grid->model()->index(r, kolom).data().toString();
-        return k;
-    }
-    static void pilihBaris(QTableView* grid, int r) { grid->setCurrentIndex(grid->model()->index(r, 1)); }
 
     Sesi sesi;
     uji::DatabaseUji d;
@@ -106,7 +89,7 @@ TEST_F(JendelaPemasok, DaftarMenampilkanPemasokAktifDanAlamatnya)
 {
     auto w = bukaDaftar();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Daftar Pemasok"));
-    EXPECT_EQ(kodeDi(w->flexgrid, 1), (QStringList{QStringLiteral("P01"), QStringLiteral("P02")}));
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), (QStringList{QStringLiteral("P01"), QStringLiteral("P02")}));
     EXPECT_TRUE(w->flexgrid->isColumnHidden(0));
     EXPECT_EQ(w->flexgrid->model()->index(0, 4).data().toString(), QStringLiteral("2,500,000.00"));
     EXPECT_EQ(w->flexgrid->model()->index(0, 3).data().toString(), QStringLiteral("02/01/2026"));
@@ -114,7 +97,7 @@ TEST_F(JendelaPemasok, DaftarMenampilkanPemasokAktifDanAlamatnya)
     // Every second row is shaded.
     EXPECT_FALSE(w->flexgrid->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(w->flexgrid->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
-    pilihBaris(w->flexgrid, 1);
+    uji::pilihBaris(w->flexgrid, 1);
     EXPECT_EQ(w->txtkota->text(), QStringLiteral("Cimahi"));
     EXPECT_FALSE(w->Command6->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Command5->isVisibleTo(w.get()));
@@ -129,14 +112,14 @@ TEST_F(JendelaPemasok, PencarianDaftar)
     w->Text1->setText(QStringLiteral("makmur"));
     EXPECT_TRUE(w->Command2->isEnabled());
     w->Command2->click();
-    EXPECT_EQ(kodeDi(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
     EXPECT_EQ(w->txtkota->text(), QStringLiteral("Cimahi"));
 
     // An inactive supplier is not found; the grid keeps what it had.
     w->Text1->setText(QStringLiteral("Lama"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data Tidak Ditemukan!"));
-    EXPECT_EQ(kodeDi(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
 
     w->Command3->click();
     EXPECT_EQ(w->flexgrid->model()->rowCount(), 2);
@@ -182,7 +165,7 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
     perekam.bersihkan();
     isi->txtfax->setText(QStringLiteral("-"));
     isi->txtbataskredit->setText(QStringLiteral("1500000"));
-    tinggalkan(isi->txtbataskredit);
+    uji::tinggalkan(isi->txtbataskredit);
     EXPECT_EQ(isi->txtbataskredit->text(), QStringLiteral("1,500,000.00"));
     isi->txtalamat->setPlainText(QStringLiteral("Jl. Baru 5"));
     isi->cmdsimpan->click();
@@ -201,7 +184,7 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
     EXPECT_EQ(isi->txtbataskredit->text(), QStringLiteral("0.00"));
     EXPECT_EQ(isi->txttanggal->text(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(isi->Text1->text(), QStringLiteral("P10"));
-    EXPECT_TRUE(kodeDi(w->flexgrid, 1).contains(QStringLiteral("P10")));
+    EXPECT_TRUE(uji::kolomGrid(w->flexgrid, 1).contains(QStringLiteral("P10")));
 }
 
 TEST_F(JendelaPemasok, KodeTerpakaiDitolakSaatKeluarKotakDanSaatSimpan)
@@ -211,7 +194,7 @@ TEST_F(JendelaPemasok, KodeTerpakaiDitolakSaatKeluarKotakDanSaatSimpan)
     w->Command1->click();
     IsiPemasok* isi = w->isian();
     isi->txtkode->setText(QStringLiteral("p03"));  // an inactive supplier's code, other case
-    tinggalkan(isi->txtkode);
+    uji::tinggalkan(isi->txtkode);
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
@@ -227,11 +210,11 @@ TEST_F(JendelaPemasok, KodeTerpakaiDitolakSaatKeluarKotakDanSaatSimpan)
 
     // In edit mode the code is locked and not tested.
     perekam.bersihkan();
-    pilihBaris(w->flexgrid, 0);
+    uji::pilihBaris(w->flexgrid, 0);
     w->cmdkoreksi->click();
     EXPECT_EQ(w->isian(), isi);  // one entry window
     EXPECT_TRUE(isi->txtkode->isReadOnly());
-    tinggalkan(isi->txtkode);
+    uji::tinggalkan(isi->txtkode);
     EXPECT_TRUE(perekam.semua().isEmpty());
 }
 
@@ -270,23 +253,23 @@ TEST_F(JendelaPemasok, EditNonaktifDitolakSelamaAdaHutang)
               QStringLiteral("Diubahta"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w->isian());
-    EXPECT_EQ(kodeDi(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
     DPemasok2 pemilih(d.db());
-    EXPECT_EQ(kodeDi(pemilih.flexgrid, 1), QStringList{QStringLiteral("P02")});
+    EXPECT_EQ(uji::kolomGrid(pemilih.flexgrid, 1), QStringList{QStringLiteral("P02")});
 
     w->cmdkeluar->click();
     PMSTA* ta = w->tidakAktif();
     ASSERT_TRUE(ta);
     EXPECT_EQ(ta->windowTitle(), QStringLiteral("Pemasok Tidak Aktif"));
-    EXPECT_EQ(kodeDi(ta->flexgrid, 0), (QStringList{QStringLiteral("P01"), QStringLiteral("P03")}));
+    EXPECT_EQ(uji::kolomGrid(ta->flexgrid, 0), (QStringList{QStringLiteral("P01"), QStringLiteral("P03")}));
     ta->Text3->setText(QStringLiteral("diubah"));
     ta->Command3->click();
-    EXPECT_EQ(kodeDi(ta->flexgrid, 0), QStringList{QStringLiteral("P01")});
+    EXPECT_EQ(uji::kolomGrid(ta->flexgrid, 0), QStringList{QStringLiteral("P01")});
     ta->Command1->click();  // "Aktifkan lagi", without asking
     EXPECT_TRUE(perekam.semua().isEmpty());
     EXPECT_EQ(nilai(QStringLiteral("SELECT status2 FROM pemasok WHERE kode = 'P01'")), QStringLiteral("a"));
-    EXPECT_EQ(kodeDi(ta->flexgrid, 0), QStringList{QStringLiteral("P03")});
-    EXPECT_EQ(kodeDi(w->flexgrid, 1), (QStringList{QStringLiteral("P01"), QStringLiteral("P02")}));
+    EXPECT_EQ(uji::kolomGrid(ta->flexgrid, 0), QStringList{QStringLiteral("P03")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), (QStringList{QStringLiteral("P01"), QStringLiteral("P02")}));
 
     ta->Text3->setText(QStringLiteral("zzz"));
     QTest::keyClick(ta->Text3, Qt::Key_Return);
@@ -302,7 +285,7 @@ TEST_F(JendelaPemasok, HapusHanyaYangBelumDipakai)
 {
     ui::PerekamPesan perekam;
     auto w = bukaDaftar();
-    pilihBaris(w->flexgrid, 1);  // P02, used
+    uji::pilihBaris(w->flexgrid, 1);  // P02, used
     w->cmdhapus->click();
     ASSERT_EQ(perekam.semua().size(), 2);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
@@ -314,13 +297,13 @@ TEST_F(JendelaPemasok, HapusHanyaYangBelumDipakai)
 
     // No keeps it; Yes deletes P01, and the supplier after it in the table becomes current.
     perekam.bersihkan();
-    pilihBaris(w->flexgrid, 0);
+    uji::pilihBaris(w->flexgrid, 0);
     perekam.jawabBerikut(false);
     w->cmdhapus->click();
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok")), QStringLiteral("3"));
     w->cmdhapus->click();
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE kode = 'P01'")), QStringLiteral("0"));
-    EXPECT_EQ(kodeDi(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
+    EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
     EXPECT_EQ(w->pemasokKini()->kode, QStringLiteral("P02"));
     EXPECT_EQ(w->txtkota->text(), QStringLiteral("Cimahi"));
 
@@ -464,7 +447,7 @@ TEST_F(JendelaPemasok, PemilihMenyerahkanPilihanKePembukanyaSaja)
     EXPECT_EQ(p1->windowTitle(), QStringLiteral("Pilih Pemasok"));
     EXPECT_TRUE(p1->cmdSupplier->isVisibleTo(p1));
     EXPECT_FALSE(p1->cmdpilih->isVisibleTo(p1));
-    EXPECT_EQ(kodeDi(p1->flexgrid, 1), (QStringList{QStringLiteral("P01"), QStringLiteral("P02")}));
+    EXPECT_EQ(uji::kolomGrid(p1->flexgrid, 1), (QStringList{QStringLiteral("P01"), QStringLiteral("P02")}));
     EXPECT_EQ(p1->Text1->text(), QStringLiteral("P01"));  // the first one, untouched
 
     // A second window takes the picker over; the first one's pick never arrives.
@@ -481,7 +464,7 @@ TEST_F(JendelaPemasok, PemilihMenyerahkanPilihanKePembukanyaSaja)
     p2->Option1->setChecked(true);
     p2->Text3->setText(QStringLiteral("02"));
     QTest::keyClick(p2->Text3, Qt::Key_Return);
-    EXPECT_EQ(kodeDi(p2->flexgrid, 1), QStringList{QStringLiteral("P02")});
+    EXPECT_EQ(uji::kolomGrid(p2->flexgrid, 1), QStringList{QStringLiteral("P02")});
     QTest::keyClick(p2->flexgrid, Qt::Key_Return);
     EXPECT_EQ(diterima, QStringList{QStringLiteral("2:P02/CV Makmur")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -493,7 +476,7 @@ TEST_F(JendelaPemasok, PemilihPencarianTanpaHasil)
     ui::PerekamPesan perekam;
     QWidget pemanggil;
     DPemasok2* p = DPemasok2::buka(&pemanggil, DPemasok2::Pilih::Pembelian, [](const DPemasok2::Terpilih&) {}, d.db());
-    pilihBaris(p->flexgrid, 1);
+    uji::pilihBaris(p->flexgrid, 1);
     EXPECT_EQ(p->Text2->text(), QStringLiteral("CV Makmur"));
     p->Text3->setText(QStringLiteral("Lama"));  // inactive
     p->Command3->click();
@@ -551,7 +534,7 @@ TEST_F(JendelaPemasok, PemilihPembayaranMengisiHalamanBayar)
     EXPECT_TRUE(p->cmdpilih2->isVisibleTo(p));
 
     // A supplier without open payables: said so, nothing handed over, the picker stays.
-    pilihBaris(p->flexgrid, 1);
+    uji::pilihBaris(p->flexgrid, 1);
     emit p->flexgrid->doubleClicked(p->flexgrid->model()->index(1, 1));
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Tidak ada hutang pada pemasok tersebut!"));
@@ -561,7 +544,7 @@ TEST_F(JendelaPemasok, PemilihPembayaranMengisiHalamanBayar)
     ASSERT_EQ(DPemasok2::aktif(), p);
     EXPECT_TRUE(p->isVisible());
 
-    pilihBaris(p->flexgrid, 0);
+    uji::pilihBaris(p->flexgrid, 0);
     p->cmdpilih2->click();
     EXPECT_EQ(diterima, 1);
     EXPECT_EQ(bayar.txtkode.text(), QStringLiteral("P01"));
@@ -594,7 +577,7 @@ TEST_F(JendelaPemasok, PemilihIsiBaruMenambahPemasokKeDaftarnya)
     isi->deskripsi->setText(QStringLiteral("Hutang Dagang"));
     isi->cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah di simpan"));
-    EXPECT_EQ(kodeDi(p->flexgrid, 1).first(), QStringLiteral("P00"));
+    EXPECT_EQ(uji::kolomGrid(p->flexgrid, 1).first(), QStringLiteral("P00"));
     isi->close();
     p->close();
 }

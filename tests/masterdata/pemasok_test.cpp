@@ -10,7 +10,7 @@
 #include "masterdata/kode.h"
 #include "masterdata/pemasok.h"
 #include "masterdata/salesman.h"
-#include "tests/masterdata/hutang_uji.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
@@ -38,11 +38,7 @@ protected:
         pemasok::tambah(s, p);
         s.selesai();
     }
-    QString nilai(const QString& perintah, const QVariantList& v = {}) const
-    {
-        const auto n = sql::satuNilai(d.db(), perintah, v);
-        return n ? n->toString() : QString();
-    }
+    QString nilai(const QString& perintah, const QVariantList& v = {}) const { return uji::nilai(d.db(), perintah, v); }
     // A payable of a supplier: date, number, rest, status.
     void hutang(const QString& kode, const QString& tanggal, const QString& nomor, double sisa,
                 const QString& status = QStringLiteral("b"))
