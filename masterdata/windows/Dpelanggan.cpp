@@ -4,12 +4,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "core/angka.h"
 #include "core/jam.h"
@@ -19,8 +15,6 @@
 #include "masterdata/windows/PLGTA.h"
 #include "masterdata/windows/PasKasir.h"
 #include "masterdata/windows/kendali.h"
-#include "masterdata/windows/model_daftar.h"
-#include "platform/spreadsheet/xlsx.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -31,7 +25,8 @@ namespace {
 
 using ui::tombol;
 
-enum Kolom { Kontak, Kode, Nama, TglReg, BatasKredit, KodeSales, NamaSales, Voucher };
+// The grid column the current row is shown by.
+constexpr int kolomKode = 1;
 
 // The windows of later parts of the program the list opens by name.
 const QString jendelaGrafik = QStringLiteral("GrafikJual");
@@ -58,7 +53,7 @@ Dpelanggan::Dpelanggan(const QSqlDatabase& db, Sesi* sesi, QWidget* induk)
                     {QStringLiteral("Fax"), 0},
                     {QStringLiteral("Email"), 0},
                     {QStringLiteral("Kodepos"), 0}},
-                   Kode,
+                   kolomKode,
                    QStringLiteral(" Pelanggan Tidak Aktif"),
                    QStringLiteral("Command7")},
                   induk)
