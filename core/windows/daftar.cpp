@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "core/windows/MDIForm1.h"
+#include "core/windows/Reminder.h"
 #include "core/windows/Retail.h"
 #include "core/windows/UserList2.h"
 #include "core/windows/Userlist.h"
@@ -56,6 +57,14 @@ void daftarJendelaCore()
     });
     ui::daftarJendela(QStringLiteral("Retail"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Retail(database::koneksi(), sesiDari(k), qobject_cast<MDIForm1*>(k.induk), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Reminder"), [](const ui::KonteksJendela& k) -> QWidget* {
+        // The due-date lists belong to a later folder: they open inside the main window, as its
+        // menu opens them.
+        Reminder::PembukaJendela buka;
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            buka = [utama](const QString& nama) { return utama->bukaJendela(nama); };
+        return new Reminder(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
     });
 }
 

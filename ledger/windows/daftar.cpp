@@ -3,12 +3,14 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "core/windows/MDIForm1.h"
+#include "ledger/windows/HapusJurnal.h"
 #include "ledger/windows/Hjurnal.h"
 #include "ledger/windows/Hubung.h"
 #include "ledger/windows/Isijurnal.h"
 #include "ledger/windows/sak.h"
 #include "ledger/windows/JurnalSalah.h"
 #include "ledger/windows/Konsolidasi.h"
+#include "ledger/windows/Optimasi3.h"
 #include "ledger/windows/valid.h"
 #include "ledger/windows/Anggaran.h"
 #include "ledger/windows/Bbantu.h"
@@ -62,6 +64,16 @@ void daftarJendelaLedger()
     daftar<Bbantu>(QStringLiteral("Bbantu"));
     daftar<Anggaran>(QStringLiteral("Anggaran"));
     daftar<perkiraan>(QStringLiteral("perkiraan"));
+    daftar<Optimasi3>(QStringLiteral("Optimasi3"));
+    ui::daftarJendela(QStringLiteral("HapusJurnal"), [](const ui::KonteksJendela& k) -> QWidget* {
+        // The backup window belongs to core: it opens inside the main window, as its menu opens it.
+        HapusJurnal::PembukaJendela buka;
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            buka = [utama](const QString& nama, const std::function<void(QWidget*)>& atur) {
+                return utama->bukaJendela(nama, atur);
+            };
+        return new HapusJurnal(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
+    });
 }
 
 }  // namespace selvantar
