@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,11 +38,12 @@ QString namaKoneksiBaru()
 // A connection of its own to one file, removed again when it goes out of scope.
 class Sambungan {
 public:
-    Sambungan(const QString& path, bool bacaSaja) : nama_(namaKoneksiBaru())
+    // `tungguMs`: how long a busy file is waited for.
+    Sambungan(const QString& path, bool bacaSaja, int tungguMs = 10000) : nama_(namaKoneksiBaru())
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama_);
         db.setDatabaseName(path);
-        QString opsi = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+        QString opsi = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(tungguMs);
         if (bacaSaja)
             opsi += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(opsi);
@@ -117,7 +120,8 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
 {
     if (!QFileInfo(sumber).isFile())
         throw GalatDatabase(QStringLiteral("File database tidak ada: %1").arg(sumber));
-    Sambungan asal(sumber, true);
+    // A copy is asked for by hand and may wait longer than a save for busy writers to let go.
+    Sambungan asal(sumber, true, 60000);
     // The read transaction keeps every page of the copy from one state of the file: writers of
     // other connections wait for it instead of making the backup start over.
     sql::jalankan(asal.db(), QStringLiteral("BEGIN"));
@@ -125,6 +129,10 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     sql::satuNilai(asal.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
 
     Sambungan hasil(tujuan, false);
+    // The scratch file needs no journal and no flush per step: it is flushed once below, after
+    // the source is free again, and it is thrown away if anything fails.
+    sql::jalankan(hasil.db(), QStringLiteral("PRAGMA journal_mode = OFF"));
+    sql::jalankan(hasil.db(), QStringLiteral("PRAGMA synchronous = OFF"));
     sqlite3* dst = hasil.handle();
     sqlite3_backup* backup = sqlite3_backup_init(dst, "main", asal.handle(), "main");
     if (!backup)
@@ -149,6 +157,14 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
         throw GalatDatabase(QStringLiteral("Penyalinan gagal: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     if (akhir != SQLITE_OK)
         throw GalatDatabase(QStringLiteral("Penyalinan gagal: %1").arg(QString::fromUtf8(sqlite3_errmsg(dst))));
+}
+
+// Puts the file's contents on the disk before it takes the target's name.
+void tulisKeDisk(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
+        throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis ke disk.").arg(path));
 }
 
 void pastikanUtuh(const QString& path)
@@ -226,6 +242,7 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
         throw GalatDatabase(QStringLiteral("File tujuan sama dengan database asal."));
     FileSementara sementara(tujuan);
     salinKe(sumber, sementara.path(), kemajuan);
+    tulisKeDisk(sementara.path());
     pastikanUtuh(sementara.path());
     sementara.pasang(tujuan);
 }
@@ -277,6 +294,7 @@ void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const 
         throw;
     }
     database::tutup(nama);
+    tulisKeDisk(sementara.path());
     pastikanUtuh(sementara.path());
     sementara.pasang(tujuan);
 }
