@@ -107,8 +107,14 @@ Optimasi2::Optimasi2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
 
     berkas->aturFolder(QDir::homePath());
     Text1->setText(QStringLiteral("Selvantar"));
-    Text1->selectAll();
+}
+
+// The name is selected, ready to be typed over, whenever the window comes up.
+void Optimasi2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     Text1->setFocus();
+    Text1->selectAll();
 }
 
 // The save button an opener shows lies over the designed one.

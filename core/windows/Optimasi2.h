@@ -46,6 +46,7 @@ signals:
     void tersalin();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objek, QEvent* event) override;
 
 private:

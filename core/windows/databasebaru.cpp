@@ -87,8 +87,14 @@ databasebaru::databasebaru(const QSqlDatabase& db, Sesi& sesi, QWidget* induk)
     // The user's own folder stands where a fixed first drive would.
     berkas->aturFolder(QDir::homePath());
     Text1->setText(QStringLiteral("Selvantar"));
-    Text1->selectAll();
+}
+
+// The name is selected, ready to be typed over, whenever the window comes up.
+void databasebaru::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     Text1->setFocus();
+    Text1->selectAll();
 }
 
 void databasebaru::pilihJenis()

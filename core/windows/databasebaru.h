@@ -32,6 +32,9 @@ public:
     QPushButton* Command3;   // "Batal"
     QProgressBar* P1;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void pilihJenis();
     void simpan();
