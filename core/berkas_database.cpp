@@ -121,7 +121,8 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     if (!QFileInfo(sumber).isFile())
         throw GalatDatabase(QStringLiteral("File database tidak ada: %1").arg(sumber));
     // A copy is asked for by hand and may wait longer than a save for busy writers to let go.
-    Sambungan asal(sumber, true, 60000);
+    // Opened for writing too, so that a journal left by a crashed writer is rolled back first.
+    Sambungan asal(sumber, false, 60000);
     // The read transaction keeps every page of the copy from one state of the file: writers of
     // other connections wait for it instead of making the backup start over.
     sql::jalankan(asal.db(), QStringLiteral("BEGIN"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/windows/Optimasi2.h"
 #include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
 
@@ -36,7 +37,10 @@ Optimasi::Optimasi(QWidget* induk) : QWidget(induk)
 
     // The backup window in its compression mode: its own "Simpan" as designed.
     connect(Command2, &QPushButton::clicked, this, [this] {
-        bukaDari(this, QStringLiteral("Optimasi2"));
+        bukaDari(this, QStringLiteral("Optimasi2"), [](QWidget* w) {
+            if (auto* backup = qobject_cast<Optimasi2*>(w))
+                backup->rancangan();
+        });
         close();
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

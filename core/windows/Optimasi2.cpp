@@ -117,11 +117,22 @@ void Optimasi2::showEvent(QShowEvent* event)
     Text1->selectAll();
 }
 
-// The save button an opener shows lies over the designed one.
+void Optimasi2::pakaiTombol(QPushButton* simpan)
+{
+    for (QPushButton* b : {cmdsimpan, CmdSimpan2, CmdSimpan3})
+        if (b != simpan)
+            b->hide();
+    simpan->show();
+    Command1->setVisible(simpan != CmdSimpan2);
+}
+
+void Optimasi2::rancangan() { pakaiTombol(cmdsimpan); }
+
+// The save button an opener shows is the only one: the window is one, whoever opened it last.
 bool Optimasi2::eventFilter(QObject* objek, QEvent* event)
 {
     if (event->type() == QEvent::ShowToParent && (objek == CmdSimpan2 || objek == CmdSimpan3))
-        cmdsimpan->hide();
+        pakaiTombol(static_cast<QPushButton*>(objek));
     return QWidget::eventFilter(objek, event);
 }
 

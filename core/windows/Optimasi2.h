@@ -1,11 +1,11 @@
 #pragma once
 // "Meng-Copy Database": a checked copy of the database in use under a chosen folder and name.
-// Three save buttons share one place; the opener shows the one of its purpose over the designed
-// `cmdsimpan`:
-//   - `cmdsimpan` (as designed; the compression intro): after the copy the compression window
-//     `Optimasi3` opens;
+// Three save buttons share one place; the opener shows the one of its purpose (by name), and the
+// window hides the other two:
+//   - `cmdsimpan` (as designed; the compression intro, through `rancangan`): after the copy the
+//     compression window `Optimasi3` opens;
 //   - `CmdSimpan3` (menu "B&ackUp Database", the cashier import): the window just closes;
-//   - `CmdSimpan2` (the delete-all-journals window, which also hides " Butuh Saran?"): the opener
+//   - `CmdSimpan2` (the delete-all-journals window; " Butuh Saran?" is hidden with it): the opener
 //     connects to `tersalin()` to unlock its deletion.
 // Only a copy that passed the integrity check says "Database sudah dicopy !", emits `tersalin()`
 // and goes on; a failure says so and the window stays open.
@@ -26,6 +26,9 @@ class Optimasi2 : public QWidget {
     Q_OBJECT
 public:
     explicit Optimasi2(const QSqlDatabase& db, QWidget* induk = nullptr);
+
+    // Back to the designed save button, for an opener that finds the window open in another mode.
+    void rancangan();
 
     DaftarBerkas* berkas;
     QComboBox* Drive1;
@@ -52,6 +55,7 @@ protected:
 private:
     enum class Lanjut { Kompres, Tutup };
     void simpan(Lanjut lanjut);
+    void pakaiTombol(QPushButton* simpan);
 
     QSqlDatabase db_;
 };

@@ -409,11 +409,15 @@ TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)
 {
     Optimasi2 w(database::koneksi());
     QSignalSpy tersalin(&w, &Optimasi2::tersalin);
+    // Opened by the menu, then by the delete-all-journals window: the last opener's button only,
+    // without the advice.
+    w.CmdSimpan3->show();
     w.CmdSimpan2->show();
-    w.Command1->hide();
     w.show();
     EXPECT_FALSE(w.cmdsimpan->isVisible());
+    EXPECT_FALSE(w.CmdSimpan3->isVisible());
     EXPECT_TRUE(w.CmdSimpan2->isVisible());
+    EXPECT_FALSE(w.Command1->isVisible());
     w.berkas->aturFolder(data.path());
 
     // A folder stands where the file would go: asked, then the copy cannot take its place.
@@ -455,8 +459,11 @@ TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)
 
 TEST_F(BerkasJendela, KompresLewatBackupAtauLangsung)
 {
-    // "Lanjutkan": the backup window as designed, then the compression.
-    utama().item(QStringLiteral("m99"))->trigger();
+    // "Lanjutkan": the backup window as designed, then the compression; also when the window was
+    // open from the menu.
+    MDIForm1& u = utama();
+    u.item(QStringLiteral("MnBD"))->trigger();
+    u.item(QStringLiteral("m99"))->trigger();
     auto* intro = terbuka<Optimasi>();
     ASSERT_TRUE(intro);
     EXPECT_EQ(intro->windowTitle(), QStringLiteral("BackUp / Compress Database"));
