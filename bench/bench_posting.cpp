@@ -13,21 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
-#include "core/database.h"
+#include "bench/berkas_jurnal.h"
 #include "core/galat.h"
 #include "core/simpan.h"
-#include "core/skema.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
-#include "tests/support/database_uji.h"
 
 using namespace selvantar;
 
@@ -48,18 +42,9 @@ double nilaiJual(int i) { return 1000.0 + (i % 97) * 12.5; }
 double nilaiHpp(int i) { return 700.0 + (i % 89) * 8.25; }
 
 // The company file with its earlier lines, built once and copied for every run.
-class Fixture {
-public:
-    Fixture()
-    {
-        uji::DatabaseUji d;
-        const QSqlDatabase db = d.db();
-        sql::jalankan(db, QStringLiteral("PRAGMA synchronous = OFF"));
-        // Indexes are built once after the bulk insert instead of row by row.
-        for (const char* ix : {"ix_djurnal_nomor", "ix_djurnal_perkiraan", "ix_djurnal_tanggal", "ix_hjurnal_nomor",
-                               "ix_hjurnal_tanggal"})
-            sql::jalankan(db, QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix)));
-        skema::jalankanSkrip(db, QStringLiteral(R"(
+const QString& fixture()
+{
+    static const bench::BerkasJurnal f(QStringLiteral(R"(
             CREATE TEMP TABLE akun_d AS
               SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
               FROM coa WHERE tingkat = 'D' AND kode2 <> 'd';
@@ -77,43 +62,13 @@ public:
             COMMIT;
             DROP TABLE akun_d
         )").replace(QStringLiteral("{N}"), QString::number(kBarisLama)));
-        skema::terapkan(db);  // the indexes again
-        path_ = dir_.filePath(QStringLiteral("fixture.db"));
-        if (!QFile::copy(d.path(), path_))
-            throw Galat(QStringLiteral("fixture tidak dapat disalin"));
-    }
-    const QString& path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-};
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
+    return f.path();
 }
 
 // A fresh copy of the fixture, opened as the program opens a company file.
-class Salinan {
+class Salinan : public bench::Salinan {
 public:
-    Salinan()
-    {
-        const QString path = dir_.filePath(QStringLiteral("data.db"));
-        QFile::copy(fixture().path(), path);
-        // Let the copy reach the disk first, so its write-back does not slow the syncs measured.
-        ::sync();
-        if (auto alasan = database::bukaFile(path, nama_))
-            throw Galat(*alasan);
-    }
-    ~Salinan() { database::tutup(nama_); }
-    QSqlDatabase db() const { return QSqlDatabase::database(nama_); }
-
-private:
-    QTemporaryDir dir_;
-    QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
-    static inline int jumlah_ = 0;
+    Salinan() : bench::Salinan(fixture()) {}
 };
 
 ledger::Jurnal jurnal(int i)

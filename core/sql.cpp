@@ -38,4 +38,13 @@ bool adaTabel(const QSqlDatabase& db, const QString& tabel)
                      {tabel}).has_value();
 }
 
+QString polaMengandung(const QString& teks)
+{
+    QString pola = teks;
+    pola.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    pola.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    pola.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + pola + QLatin1Char('%');
+}
+
 }  // namespace selvantar::sql

@@ -22,4 +22,8 @@ int jumlahBerubah(const QSqlDatabase& db, const QString& perintah, const QVarian
 
 bool adaTabel(const QSqlDatabase& db, const QString& tabel);
 
+// A LIKE pattern (used with ESCAPE '\') matching any text that contains `teks`; the text's own
+// "%", "_" and "\" match themselves.
+QString polaMengandung(const QString& teks);
+
 }  // namespace selvantar::sql

@@ -33,16 +33,6 @@ QString syaratSaring(SaringAkun saring)
     return QStringLiteral("0");
 }
 
-// The text between two wildcards, its own wildcards and the escape character taken literally.
-QString polaMengandung(const QString& teks)
-{
-    QString pola = teks;
-    pola.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    pola.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    pola.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + pola + QLatin1Char('%');
-}
-
 }  // namespace
 
 QVector<Akun> daftarAkun(const QSqlDatabase& db, SaringAkun saring) { return baca(db, syaratSaring(saring)); }
@@ -51,7 +41,7 @@ QVector<Akun> cariAkun(const QSqlDatabase& db, CariAkun cara, const QString& tek
 {
     const QString syarat = cara == CariAkun::Nomor ? QStringLiteral("perkiraan LIKE ? ESCAPE '\\'")
                                                    : QStringLiteral("deskripsi LIKE ? ESCAPE '\\'");
-    return baca(db, syarat, {polaMengandung(teks.trimmed())});
+    return baca(db, syarat, {sql::polaMengandung(teks.trimmed())});
 }
 
 }  // namespace selvantar::ledger

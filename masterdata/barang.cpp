@@ -7,6 +7,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/kode.h"
 
 namespace selvantar::barang {
 namespace {
@@ -136,7 +137,7 @@ QString pesanKonversi(CekKonversi hasil)
     return {};
 }
 
-QString pesanKodeDipakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
+QString pesanKodeDipakai() { return kode::pesanDipakai(); }
 
 bool kodeDipakai(const QSqlDatabase& db, const QString& kode)
 {

@@ -133,3 +133,38 @@ CREATE TABLE IF NOT EXISTS TDL_DETAILTRANSAKSIHIS (
     kode TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS ix_tdl_detailhis_kd ON TDL_DETAILTRANSAKSIHIS (KD_TRANSAKSI);
+
+-- One row per supplier. Status: 'b' not yet used by a document, 'p' used (then it cannot be
+-- deleted). status2: 'a' active, 'ta' inactive (kept off the list and the picker).
+CREATE TABLE IF NOT EXISTS pemasok (
+    kode TEXT COLLATE NOCASE NOT NULL,
+    nama TEXT DEFAULT '',
+    alamat TEXT DEFAULT '-',
+    kota TEXT DEFAULT '-',
+    propinsi TEXT DEFAULT '-',
+    kodepos TEXT DEFAULT '-',
+    kontak TEXT DEFAULT '-',
+    telepon TEXT DEFAULT '-',
+    fax TEXT DEFAULT '-',
+    email TEXT DEFAULT '-',
+    keterangan TEXT DEFAULT '-',
+    tgl_registrasi TEXT,
+    batas_kredit REAL DEFAULT 0,
+    perkiraan TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE DEFAULT 'a'
+);
+-- A code is unique over all suppliers, active or not, whatever its letter case.
+CREATE UNIQUE INDEX IF NOT EXISTS ix_pemasok_kode ON pemasok (kode);
+CREATE INDEX IF NOT EXISTS ix_pemasok_status2 ON pemasok (status2, kode);
+
+-- One row per salesman; customers and invoices copy the code and name, so nothing refers here.
+CREATE TABLE IF NOT EXISTS salesman (
+    kodes TEXT COLLATE NOCASE NOT NULL,
+    namas TEXT DEFAULT '',
+    alamats TEXT DEFAULT '-',
+    telepons TEXT DEFAULT '-',
+    faxs TEXT DEFAULT '-'
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_salesman_kodes ON salesman (kodes);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace selvantar::ui {
 namespace {
@@ -59,6 +60,26 @@ private:
     SaringAngka jenis_;
 };
 
+class PilihSemua : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        // After the mouse press has placed the cursor, or the selection would be lost.
+        QTimer::singleShot(0, objek, [objek] {
+            if (auto* baris = qobject_cast<QLineEdit*>(objek))
+                baris->selectAll();
+            else if (auto* teks = qobject_cast<QPlainTextEdit*>(objek))
+                teks->selectAll();
+        });
+        return false;
+    }
+};
+
 bool kotakMasukan(QWidget* w)
 {
     if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
@@ -103,6 +124,8 @@ void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis)
 {
     kotak->installEventFilter(new SaringKunci(kotak, jenis));
 }
+
+void pasangPilihSemua(QWidget* kotak) { kotak->installEventFilter(new PilihSemua(kotak)); }
 
 void tengahkanDiLayar(QWidget* jendela)
 {

@@ -28,6 +28,9 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {}
 // Makes the box swallow characters the filter refuses; navigation and Backspace pass.
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus);
 
+// The box's whole text is selected whenever the box is entered, by key or by mouse.
+void pasangPilihSemua(QWidget* kotak);
+
 // Places a top-level window in the middle of its screen, at its current or preferred size.
 void tengahkanDiLayar(QWidget* jendela);
 

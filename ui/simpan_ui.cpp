@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/galat.h"
+#include "core/simpan.h"
 #include "ui/pesan.h"
 
 namespace selvantar::ui {
@@ -31,6 +32,31 @@ bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QSt
     }
     if (!pesanSukses.isEmpty())
         pesan(induk, pesanSukses);
+    return true;
+}
+
+bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userId,
+                    const std::function<void(Simpanan&)>& tulis, const QString& pesanSukses,
+                    const QString& pesanGagal)
+{
+    return jalankanSimpan(
+        induk,
+        [&] {
+            Simpanan s(db, userId);
+            tulis(s);
+            s.selesai();
+        },
+        pesanSukses, pesanGagal);
+}
+
+bool jalankanAtauLapor(QWidget* induk, const std::function<void()>& aksi)
+{
+    try {
+        aksi();
+    } catch (const Galat& g) {
+        pesan(induk, g.pesan(), QStringLiteral("Pesan"), Ikon::Kritis);
+        return false;
+    }
     return true;
 }
 

@@ -2,9 +2,14 @@
 // How a window runs a save and tells the user: the lock warning, the reason of a refusal or
 // failure, or the success message.
 #include <functional>
+#include <QSqlDatabase>
 #include <QString>
 
 class QWidget;
+
+namespace selvantar {
+class Simpanan;
+}
 
 namespace selvantar::ui {
 
@@ -14,5 +19,15 @@ namespace selvantar::ui {
 bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi,
                     const QString& pesanSukses = QStringLiteral("Data sudah disimpan !"),
                     const QString& pesanGagal = {});
+
+// The same with the save helper made here: `tulis` writes through it, then the save commits.
+bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userId,
+                    const std::function<void(Simpanan&)>& tulis,
+                    const QString& pesanSukses = QStringLiteral("Data sudah disimpan !"),
+                    const QString& pesanGagal = {});
+
+// Runs `aksi` (a read, say); when it throws a Galat shows its text (title "Pesan") and returns
+// false.
+bool jalankanAtauLapor(QWidget* induk, const std::function<void()>& aksi);
 
 }  // namespace selvantar::ui

@@ -23,3 +23,25 @@ UPDATE barang SET
   perkiraan_barang = '01.131', deskripsi_barang = 'Persediaan Barang Dagang',
   perkiraan_pendapatan = '04.111', deskripsi_pendapatan = 'Penjualan Barang Dagang',
   perkiraan_hpp = '05.111', deskripsi_hpp = 'Harga Pokok Penjualan';
+
+-- Demo suppliers; 'CASH' is the supplier new items name until another is chosen.
+INSERT INTO pemasok (kode, nama, alamat, kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan,
+                     tgl_registrasi, batas_kredit, perkiraan, deskripsi, Status, status2) VALUES
+  ('CASH', 'CASH', '-', '-', '-', '-', '-', '-', '-', '-', 'Pembelian tunai', '2026-01-02', 0,
+   '02.111', 'Hutang Dagang', 'b', 'a'),
+  ('S001', 'PT Sumber Pangan Sejahtera', 'Jl. Soekarno-Hatta No. 212', 'Bandung', 'Jawa Barat', '40286',
+   'Hendra Wijaya', '022-7301122', '022-7301123', 'order@sumberpangan.co.id', 'Gula dan minyak goreng',
+   '2026-01-05', 25000000, '02.111', 'Hutang Dagang', 'b', 'a'),
+  ('S002', 'CV Tirta Segar', 'Jl. Raya Lembang No. 45', 'Bandung Barat', 'Jawa Barat', '40391', 'Dewi Lestari',
+   '08122334455', '-', 'tirtasegar@gmail.com', 'Air mineral', '2026-01-08', 10000000, '02.111', 'Hutang Dagang',
+   'b', 'a'),
+  ('S003', 'UD Makmur Abadi', 'Jl. Pasar Baru No. 9', 'Cimahi', 'Jawa Barat', '40512', 'Agus Salim',
+   '022-6654321', '-', '-', 'Tidak aktif sejak 2026', '2025-06-15', 5000000, '02.111', 'Hutang Dagang', 'b', 'ta');
+
+-- Demo salesmen.
+INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES
+  ('SL01', 'Rudi Hartono', 'Jl. Cibaduyut No. 3, Bandung', '08121234567', '-'),
+  ('SL02', 'Siti Aminah', 'Jl. Kopo No. 88, Bandung', '08139876543', '-');
+
+-- The last supplier code entered.
+INSERT INTO tambahan (aplikasi, Status) VALUES ('S003', 'pm');

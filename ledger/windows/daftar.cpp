@@ -10,6 +10,10 @@
 #include "ledger/windows/JurnalSalah.h"
 #include "ledger/windows/Konsolidasi.h"
 #include "ledger/windows/valid.h"
+#include "ledger/windows/Anggaran.h"
+#include "ledger/windows/Bbantu.h"
+#include "ledger/windows/DSaldo.h"
+#include "ledger/windows/perkiraan.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -19,13 +23,20 @@ const Sesi& sesiDari(const ui::KonteksJendela& k)
     static const Sesi kosong;
     return k.sesi ? *k.sesi : kosong;
 }
+
+// A window made on the shared connection with the opener's login state.
+template <typename Jendela>
+void daftar(const QString& nama)
+{
+    ui::daftarJendela(nama, [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Jendela(database::koneksi(), sesiDari(k), k.induk);
+    });
+}
 }  // namespace
 
 void daftarJendelaLedger()
 {
-    ui::daftarJendela(QStringLiteral("sak"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new sak(database::koneksi(), sesiDari(k), k.induk);
-    });
+    daftar<sak>(QStringLiteral("sak"));
     ui::daftarJendela(QStringLiteral("Hubung"), [](const ui::KonteksJendela& k) -> QWidget* {
         // Windows of other folders that it opens by key go through the main window, like its menu.
         std::function<void(const QString&)> buka;
@@ -33,18 +44,10 @@ void daftarJendelaLedger()
             buka = [utama](const QString& nama) { utama->bukaJendela(nama); };
         return new Hubung(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
     });
-    ui::daftarJendela(QStringLiteral("valid"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new valid(database::koneksi(), sesiDari(k), k.induk);
-    });
-    ui::daftarJendela(QStringLiteral("JurnalSalah"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new JurnalSalah(database::koneksi(), sesiDari(k), k.induk);
-    });
-    ui::daftarJendela(QStringLiteral("Konsolidasi"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Konsolidasi(database::koneksi(), sesiDari(k), k.induk);
-    });
-    ui::daftarJendela(QStringLiteral("Isijurnal"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Isijurnal(database::koneksi(), sesiDari(k), k.induk);
-    });
+    daftar<valid>(QStringLiteral("valid"));
+    daftar<JurnalSalah>(QStringLiteral("JurnalSalah"));
+    daftar<Konsolidasi>(QStringLiteral("Konsolidasi"));
+    daftar<Isijurnal>(QStringLiteral("Isijurnal"));
     ui::daftarJendela(QStringLiteral("Hjurnal"), [](const ui::KonteksJendela& k) -> QWidget* {
         // The journal window and the windows of later folders open inside the main window, like
         // its menu opens them.
@@ -55,6 +58,10 @@ void daftarJendelaLedger()
             };
         return new Hjurnal(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
     });
+    daftar<DSaldo>(QStringLiteral("DSaldo"));
+    daftar<Bbantu>(QStringLiteral("Bbantu"));
+    daftar<Anggaran>(QStringLiteral("Anggaran"));
+    daftar<perkiraan>(QStringLiteral("perkiraan"));
 }
 
 }  // namespace selvantar

@@ -22,16 +22,25 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "masterdata/barang.h"
+#include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_kartu.h"
 #include "platform/report/pratinjau.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
 
-const QString formatTanggal = QStringLiteral("dd/MM/yyyy");
+using ui::label;
+using ui::pemilihTanggal;
+using ui::tombol;
+
+const QString formatTanggal = ui::formatTanggal();
+
+// The card's boxes are filled by the program unless said otherwise.
+QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = true) { return ui::kotak(nama, induk, bacaSaja); }
 
 // Numbers in the card's boxes are plain, as the quantity is, not "Standard".
 QString polos(double v) { return QString::number(v, 'g', 15); }
@@ -46,37 +55,6 @@ QDate bacaTanggal(const QString& teks)
     return {};
 }
 
-QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = true)
-{
-    auto* k = new QLineEdit(induk);
-    k->setObjectName(nama);
-    k->setReadOnly(bacaSaja);
-    return k;
-}
-
-QPushButton* tombol(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* t = new QPushButton(teks, induk);
-    t->setObjectName(nama);
-    return t;
-}
-
-QLabel* label(const QString& teks, QWidget* induk, const QString& nama = {})
-{
-    auto* l = new QLabel(teks, induk);
-    if (!nama.isEmpty())
-        l->setObjectName(nama);
-    return l;
-}
-
-QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
-{
-    auto* p = new QDateEdit(induk);
-    p->setObjectName(nama);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(formatTanggal);
-    return p;
-}
 
 }  // namespace
 
@@ -118,18 +96,13 @@ Kartubarang::Kartubarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     flexgrid = new QTableView(this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
     flexgrid->setModel(model_);
-    flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexgrid->verticalHeader()->hide();
-    flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    kendali::aturGrid(flexgrid);
+    flexgrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     flexgrid->setColumnHidden(ModelKartu::Id, true);
-    // Widths of the card's columns in twips, at 15 to the pixel for digits 6 pixels wide,
-    // grown with the font in use.
+    // Widths of the card's columns in twips.
     const int lebar[] = {0, 1000, 1300, 700, 700, 1100, 2000, 800, 1000};
-    const double skala =
-        std::max(1.0, flexgrid->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
     for (int k = 1; k < ModelKartu::JumlahKolom; ++k)
-        flexgrid->setColumnWidth(k, static_cast<int>(lebar[k] / 15 * skala));
+        flexgrid->setColumnWidth(k, kendali::lebarTwip(flexgrid, lebar[k]));
 
     txtkeluar1 = kotak(QStringLiteral("txtkeluar1"), this);
     txtmasuk1 = kotak(QStringLiteral("txtmasuk1"), this);

@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "masterdata/windows/DPemasok.h"
+#include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Kartubarang.h"
 #include "ui/registri.h"
 
@@ -17,6 +19,13 @@ void daftarJendelaMasterdata()
         if (!kode.isEmpty())
             w->tampilkanBarang(kode);
         return w;
+    });
+    ui::daftarJendela(QStringLiteral("DPemasok"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new DPemasok(database::koneksi(), k.sesi, k.induk);
+    });
+    // The salesman list; its opener shows "Isi baru" (Command3) or the setup buttons by name.
+    ui::daftarJendela(QStringLiteral("Dsales"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Dsales(database::koneksi(), k.sesi, k.induk);
     });
 }
 

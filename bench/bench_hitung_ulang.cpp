@@ -1,0 +1,149 @@
+// Recompute speed: the quick recompute (`hitung_ulang_total`) and the full recompute
+// (`hitungUlangPenuh`) of the running account totals over a company file of 1,000,000 journal
+// lines, each against one bare "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal GROUP BY
+// perkiraan" on the same file just before it. Each recompute runs in its own save (the save lock,
+// one transaction, synced to disk at the end), as the balance window runs it. Three rounds on
+// fresh copies; the medians are compared. Targets: quick <= 2x the bare query, full <= 10x.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include "bench/berkas_jurnal.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/saldo.h"
+
+using namespace selvantar;
+
+namespace {
+
+constexpr int kBaris = 1000000;
+const QString kUser = QStringLiteral("01");
+
+// A company's journal: balanced pairs of lines over six years, every line on a detail account
+// (the profit account included now and then), amounts with cents.
+const QString& fixture()
+{
+    static const bench::BerkasJurnal f(QStringLiteral(R"(
+            CREATE TEMP TABLE akun AS
+              SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
+              FROM coa WHERE tingkat = 'D';
+            BEGIN;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} / 2 - 1)
+            INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
+              SELECT printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1),
+                     date('2020-01-01', '+' || (i * 2190 / ({N} / 2)) || ' days'), a.perkiraan, a.deskripsi,
+                     CASE WHEN s = 0 THEN 100 + (i % 997) * 1.37 ELSE 0 END,
+                     CASE WHEN s = 1 THEN 100 + (i % 997) * 1.37 ELSE 0 END, 'Belum'
+              FROM n, (SELECT 0 AS s UNION ALL SELECT 1)
+              JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);
+            COMMIT;
+            DROP TABLE akun
+        )").replace(QStringLiteral("{N}"), QString::number(kBaris)));
+    return f.path();
+}
+
+struct Waktu {
+    double dinding = 0.0;  // seconds
+    double cpu = 0.0;
+};
+
+template <typename F>
+Waktu ukur(F f)
+{
+    const std::clock_t c0 = std::clock();
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+            double(std::clock() - c0) / CLOCKS_PER_SEC};
+}
+
+Waktu polos(const QSqlDatabase& db)
+{
+    return ukur([&] {
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal "
+                                                       "GROUP BY perkiraan"));
+        int n = 0;
+        while (q.next())
+            ++n;
+        benchmark::DoNotOptimize(n);
+    });
+}
+
+struct Hasil {
+    Waktu layanan;
+    Waktu sql;
+};
+std::vector<std::pair<std::string, Hasil>> hasil;
+
+template <typename F>
+void jalankan(benchmark::State& state, const char* nama, F hitung)
+{
+    for (auto _ : state) {
+        std::vector<Hasil> putaran;
+        for (int i = 0; i < 3; ++i) {
+            bench::Salinan s(fixture());
+            Hasil h;
+            h.sql = polos(s.db());
+            h.layanan = ukur([&] {
+                Simpanan simpan(s.db(), kUser);
+                hitung(simpan);
+                simpan.selesai();
+            });
+            putaran.push_back(h);
+        }
+        std::sort(putaran.begin(), putaran.end(),
+                  [](const Hasil& a, const Hasil& b) { return a.layanan.dinding / a.sql.dinding < b.layanan.dinding / b.sql.dinding; });
+        const Hasil& m = putaran[1];
+        state.SetIterationTime(m.layanan.dinding);
+        state.counters["rasio"] = m.layanan.dinding / m.sql.dinding;
+        hasil.emplace_back(nama, m);
+    }
+}
+
+void BM_HitungUlangCepat(benchmark::State& state)
+{
+    jalankan(state, "Hitung ulang cepat", [](Simpanan& s) { ledger::hitung_ulang_total(s); });
+}
+
+void BM_HitungUlangPenuh(benchmark::State& state)
+{
+    jalankan(state, "Hitung ulang penuh", [](Simpanan& s) { ledger::hitungUlangPenuh(s); });
+}
+
+BENCHMARK(BM_HitungUlangCepat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitungUlangPenuh)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        std::printf("Menyiapkan %d baris jurnal...\n", kBaris);
+        std::fflush(stdout);
+        fixture();
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const Galat& g) {
+        std::fprintf(stderr, "%s\n", g.pesan().toLocal8Bit().constData());
+        return 1;
+    }
+    benchmark::Shutdown();
+    for (const auto& [judul, h] : hasil) {
+        std::printf("%s: %.2f s (CPU %.2f s), SELECT polos %.2f s (CPU %.2f s), rasio %.2f (target <= %s)\n",
+                    judul.c_str(), h.layanan.dinding, h.layanan.cpu, h.sql.dinding, h.sql.cpu,
+                    h.layanan.dinding / h.sql.dinding, judul.find("cepat") != std::string::npos ? "2" : "10");
+    }
+    return 0;
+}

@@ -1,0 +1,87 @@
+#include "ledger/buku_bantu.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/sql.h"
+#include "ledger/akun.h"
+
+namespace selvantar::ledger {
+
+double BukuBantu::akhir() const { return angka::bulat2(awal) + mutasi(); }
+
+BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const QDate& mulai, const QDate& sampai)
+{
+    BukuBantu b;
+    b.perkiraan = perkiraan;
+    b.sisiDebet = akun::debetMenurutNomor(perkiraan);
+    const QString dari = mulai.toString(Qt::ISODate);
+    const QString hingga = sampai.toString(Qt::ISODate);
+
+    QSqlQuery awal = sql::jalankan(db,
+                                   QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal "
+                                                  "WHERE perkiraan = ? AND tanggal < ?"),
+                                   {perkiraan, dari});
+    if (awal.next()) {
+        const double d = awal.value(0).toDouble();
+        const double k = awal.value(1).toDouble();
+        b.awal = b.sisiDebet ? d - k : k - d;
+    }
+
+    // The first header of the line's number, if any, so a line is listed once.
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, "
+                                               "j.deskripsi, j.debet, j.kredit, j.saldo "
+                                               "FROM djurnal j LEFT JOIN hjurnal h ON h.rowid = "
+                                               "(SELECT rowid FROM hjurnal WHERE nomor = j.nomor ORDER BY rowid LIMIT 1) "
+                                               "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal <= ? "
+                                               "ORDER BY j.tanggal, j.ID"),
+                                {perkiraan, dari, hingga});
+    while (q.next()) {
+        BarisBukuBantu r;
+        r.id = q.value(0).toLongLong();
+        r.nomor = q.value(1).toString();
+        r.tanggal = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
+        r.noRef = q.value(3).toString();
+        r.keterangan = q.value(4).toString();
+        r.kode = q.value(5).toString();
+        r.deskripsi = q.value(6).toString();
+        r.debet = q.value(7).toDouble();
+        r.kredit = q.value(8).toDouble();
+        r.saldo = q.value(9).toDouble();
+        b.debet += r.debet;
+        b.kredit += r.kredit;
+        b.baris.append(std::move(r));
+    }
+    return b;
+}
+
+QVector<BarisDetailJurnal> detailJurnal(const QSqlDatabase& db, const QString& nomor)
+{
+    QVector<BarisDetailJurnal> hasil;
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal "
+                                               "WHERE nomor = ? ORDER BY ID"),
+                                {nomor});
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
+    return hasil;
+}
+
+Perusahaan bacaPerusahaan(const QSqlDatabase& db)
+{
+    Perusahaan p;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama, ketua, no_ketua, bendahara, no_bendahara, manajer, "
+                                                   "no_manajer, lt, lb, ct, cb, rt, rb FROM perusahaan "
+                                                   "ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return p;
+    QString* const kolom[] = {&p.nama,    &p.ketua,     &p.noKetua, &p.bendahara, &p.noBendahara,
+                              &p.manajer, &p.noManajer, &p.lt,      &p.lb,        &p.ct,
+                              &p.cb,      &p.rt,        &p.rb};
+    for (int i = 0; i < 13; ++i)
+        *kolom[i] = q.value(i).toString();
+    return p;
+}
+
+}  // namespace selvantar::ledger

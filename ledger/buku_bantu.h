@@ -1,0 +1,67 @@
+#pragma once
+// The account ledger ("Buku Bantu"): one account's journal lines over a date range with the
+// balance before it, the period totals and the closing balance, each line with its journal's
+// reference and description; the lines of one journal; and the company row its printout signs.
+// Balances take the side of the account number's prefix (akun::debetMenurutNomor).
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+namespace selvantar::ledger {
+
+struct BarisBukuBantu {
+    qint64 id = 0;
+    QString nomor;
+    QDate tanggal;
+    QString noRef;       // of the journal header
+    QString keterangan;  // of the journal header
+    QString kode;        // source kind of the journal header
+    QString deskripsi;   // the line's account name
+    double debet = 0.0;
+    double kredit = 0.0;
+    double saldo = 0.0;  // the line's stored running balance (`djurnal.saldo`)
+};
+
+struct BukuBantu {
+    QString perkiraan;
+    bool sisiDebet = true;  // by the number's prefix
+    double awal = 0.0;      // balance of every line dated before the range
+    QVector<BarisBukuBantu> baris;  // lines in the range, by date and entry
+    double debet = 0.0;     // sums of the lines in the range
+    double kredit = 0.0;
+
+    // The movement of the range on the account's side.
+    double mutasi() const { return sisiDebet ? debet - kredit : kredit - debet; }
+    // Opening balance (to two decimals, as shown) plus the movement.
+    double akhir() const;
+    // How a line moves the balance on the account's side.
+    double gerak(const BarisBukuBantu& b) const { return sisiDebet ? b.debet - b.kredit : b.kredit - b.debet; }
+};
+
+// The ledger of `perkiraan` from `mulai` to `sampai` (both included). Two statements: the sums
+// before the range and the lines in it. A line whose journal header is missing is listed with an
+// empty reference and description; a number shared by two headers takes the first one.
+BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const QDate& mulai, const QDate& sampai);
+
+struct BarisDetailJurnal {
+    QString perkiraan;
+    QString deskripsi;
+    double debet = 0.0;
+    double kredit = 0.0;
+};
+
+// Every line of the journal `nomor`, all accounts, in the order they were stored.
+QVector<BarisDetailJurnal> detailJurnal(const QSqlDatabase& db, const QString& nomor);
+
+// The company row as printouts sign it.
+struct Perusahaan {
+    QString nama;
+    QString ketua, noKetua, bendahara, noBendahara, manajer, noManajer;
+    QString lt, lb, ct, cb, rt, rb;  // captions over and under the three signatures
+};
+
+// The first `perusahaan` row; empty texts when there is none.
+Perusahaan bacaPerusahaan(const QSqlDatabase& db);
+
+}  // namespace selvantar::ledger

@@ -1,0 +1,173 @@
+#include "ledger/kelola_akun.h"
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/akun.h"
+#include "ledger/grup_perkiraan.h"
+
+namespace selvantar::ledger {
+namespace {
+
+const QString kBelumDiisi = QStringLiteral("Masih ada data yang belum diisi!");
+
+const akun::Kelas& kelasKe(int kelas)
+{
+    const QList<akun::Kelas>& semua = akun::semuaKelas();
+    if (kelas < 0 || kelas >= semua.size())
+        throw GalatData(kBelumDiisi);
+    return semua[kelas];
+}
+
+// The display name of the class as its option shows it: the stored name, or the class's own caption.
+QString namaKelas(const QSqlDatabase& db, int kelas)
+{
+    const QString nama = bacaNamaGrup(db).value(kelas);
+    return nama.isEmpty() ? kelasKe(kelas).label : nama;
+}
+
+void periksaInduk(const IsianAkun& isian)
+{
+    const bool perluGrup = isian.tingkat != Tingkat::Grup;
+    const bool perluSubGrup = isian.tingkat == Tingkat::Detail;
+    if ((perluGrup && isian.grup2.trimmed().isEmpty()) || (perluSubGrup && isian.grup3.trimmed().isEmpty()))
+        throw GalatData(kBelumDiisi);
+}
+
+AkunBagan baca(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toString(), q.value(5).toString(), q.value(6).toString()};
+}
+
+const QString kKolom = QStringLiteral("perkiraan, deskripsi, tingkat, grup, grup2, grup3, Link");
+
+}  // namespace
+
+QString kodeTingkat(Tingkat tingkat)
+{
+    switch (tingkat) {
+    case Tingkat::SubGrup: return QStringLiteral("SG");
+    case Tingkat::Detail: return QStringLiteral("D");
+    case Tingkat::Grup: break;
+    }
+    return QStringLiteral("G");
+}
+
+Tingkat tingkatDari(const QString& kode)
+{
+    if (kode.compare(QLatin1String("SG"), Qt::CaseInsensitive) == 0)
+        return Tingkat::SubGrup;
+    if (kode.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
+        return Tingkat::Detail;
+    return Tingkat::Grup;
+}
+
+QString nomorLengkap(int kelas, const QString& nomor) { return kelasKe(kelas).prefix + nomor.trimmed(); }
+
+bool nomorDipakai(const QSqlDatabase& db, const QString& perkiraan)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT 1 FROM coa WHERE perkiraan = ?"), {perkiraan}).has_value();
+}
+
+QString pesanNomorDipakai()
+{
+    return QStringLiteral("Nomor perkiraan tersebut sudah dipakai,\n     Cari nomor perkiraan yang lain! ");
+}
+
+QStringList namaInduk(const QSqlDatabase& db, int kelas, Tingkat tingkat)
+{
+    QStringList hasil;
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT deskripsi FROM coa WHERE tingkat = ? AND substr(perkiraan, 1, 2) = ? "
+                                               "ORDER BY perkiraan"),
+                                {kodeTingkat(tingkat), kelasKe(kelas).prefix.left(2)});
+    while (q.next())
+        hasil << q.value(0).toString();
+    return hasil;
+}
+
+QVector<AkunBagan> daftarKelas(const QSqlDatabase& db, int kelas)
+{
+    QVector<AkunBagan> hasil;
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT %1 FROM coa WHERE substr(perkiraan, 1, 2) = ? ORDER BY perkiraan")
+                                    .arg(kKolom),
+                                {kelasKe(kelas).prefix.left(2)});
+    while (q.next())
+        hasil.append(baca(q));
+    return hasil;
+}
+
+std::optional<AkunBagan> bacaAkunBagan(const QSqlDatabase& db, const QString& perkiraan)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1 FROM coa WHERE perkiraan = ?").arg(kKolom), {perkiraan});
+    if (!q.next())
+        return std::nullopt;
+    return baca(q);
+}
+
+QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian)
+{
+    const QSqlDatabase& db = simpanan.db();
+    if (isian.nomor.trimmed().isEmpty() || isian.nama.trimmed().isEmpty())
+        throw GalatData(kBelumDiisi);
+    periksaInduk(isian);
+    const akun::Kelas& k = kelasKe(isian.kelas);
+    const QString perkiraan = nomorLengkap(isian.kelas, isian.nomor);
+    // Checked again here, under the lock: the warning when the box was left may be stale.
+    if (nomorDipakai(db, perkiraan))
+        throw GalatData(pesanNomorDipakai());
+    const bool grup2 = isian.tingkat != Tingkat::Grup;
+    const bool grup3 = isian.tingkat == Tingkat::Detail;
+    sql::jalankan(db,
+                  QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, Link, grup, kode, kode2, sak, tingkat, grup2, grup3) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {perkiraan, isian.nama, isian.link.isEmpty() ? QVariant() : QVariant(isian.link), k.grup, k.kode,
+                   k.kode2, namaKelas(db, isian.kelas), kodeTingkat(isian.tingkat),
+                   grup2 ? isian.grup2 : QStringLiteral(""), grup3 ? isian.grup3 : QStringLiteral("")});
+    return perkiraan;
+}
+
+void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian)
+{
+    const QSqlDatabase& db = simpanan.db();
+    if (isian.nama.trimmed().isEmpty())
+        throw GalatData(kBelumDiisi);
+    periksaInduk(isian);
+    const akun::Kelas& k = kelasKe(isian.kelas);
+    // The account the 'rl' link names stays marked as the current-year-profit account.
+    const bool akunLaba = sql::satuNilai(db,
+                                         QStringLiteral("SELECT 1 FROM penghubung WHERE kode = 'rl' AND perkiraan = ?"),
+                                         {isian.nomor})
+                              .has_value();
+    QStringList set{QStringLiteral("deskripsi = ?"), QStringLiteral("grup = ?"), QStringLiteral("kode = ?"),
+                    QStringLiteral("kode2 = ?"), QStringLiteral("sak = ?"), QStringLiteral("tingkat = ?")};
+    QVariantList nilai{isian.nama, k.grup, k.kode, akunLaba ? akun::kode2LabaBerjalan() : k.kode2,
+                       namaKelas(db, isian.kelas), kodeTingkat(isian.tingkat)};
+    if (!isian.link.isEmpty()) {
+        set << QStringLiteral("Link = ?");
+        nilai << isian.link;
+    }
+    if (isian.tingkat != Tingkat::Grup) {
+        set << QStringLiteral("grup2 = ?");
+        nilai << isian.grup2;
+    }
+    if (isian.tingkat == Tingkat::Detail) {
+        set << QStringLiteral("grup3 = ?");
+        nilai << isian.grup3;
+    }
+    nilai << isian.nomor;
+    if (sql::jumlahBerubah(db, QStringLiteral("UPDATE coa SET %1 WHERE perkiraan = ?").arg(set.join(QStringLiteral(", "))),
+                           nilai) == 0)
+        throw GalatData(QStringLiteral("Proses update data tidak berhasil!"));
+}
+
+void hapusAkun(Simpanan& simpanan, const QString& perkiraan)
+{
+    sql::jalankan(simpanan.db(), QStringLiteral("DELETE FROM coa WHERE perkiraan = ?"), {perkiraan});
+}
+
+}  // namespace selvantar::ledger

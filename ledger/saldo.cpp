@@ -1,0 +1,449 @@
+#include "ledger/saldo.h"
+
+#include <algorithm>
+#include <optional>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariantList>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/akun.h"
+#include "ledger/posting.h"
+
+namespace selvantar::ledger {
+namespace {
+
+// Account numbers compare without regard to case, as the database compares them.
+QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
+
+QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(perintah))
+        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q.lastError().text()));
+    return q;
+}
+
+void jalankan(QSqlQuery& q, const QVariantList& nilai)
+{
+    for (int i = 0; i < nilai.size(); ++i)
+        q.bindValue(i, nilai[i]);
+    if (!q.exec())
+        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q.lastError().text()));
+}
+
+void lapor(const KemajuanSaldo& kemajuan, int selesai, int semua, const QString& perkiraan = {},
+           const QString& deskripsi = {})
+{
+    if (kemajuan)
+        kemajuan(selesai, semua, perkiraan, deskripsi);
+}
+
+struct InfoAkun {
+    QString perkiraan;
+    QString deskripsi;
+    QString grup;
+};
+
+// Every account of the chart, by number.
+QHash<QString, InfoAkun> bacaBagan(const QSqlDatabase& db)
+{
+    QHash<QString, InfoAkun> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa"));
+    while (q.next()) {
+        const QString p = q.value(0).toString();
+        hasil.insert(kunci(p), {p, q.value(1).toString(), q.value(2).toString()});
+    }
+    return hasil;
+}
+
+std::optional<InfoAkun> bacaAkun(const QSqlDatabase& db, const QString& perkiraan)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE perkiraan = ?"),
+                                {perkiraan});
+    if (!q.next())
+        return std::nullopt;
+    return InfoAkun{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+// The account the 'rl' link names (its first row, as the posting rule reads it), when it exists.
+std::optional<InfoAkun> akunLaba(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT c.perkiraan, c.deskripsi, c.grup FROM penghubung p "
+                                                   "LEFT JOIN coa c ON c.perkiraan = p.perkiraan "
+                                                   "WHERE p.kode = 'rl' ORDER BY p.rowid LIMIT 1"));
+    if (!q.next() || q.value(0).isNull())
+        return std::nullopt;
+    return InfoAkun{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+// The account numbers that journal lines name, in order, each found by one seek in the index
+// by account from the number before it: as many look-ups as accounts, none per line.
+QStringList akunBerjurnal(const QSqlDatabase& db)
+{
+    QStringList hasil;
+    auto pertama = sql::satuNilai(db, QStringLiteral("SELECT MIN(perkiraan) FROM djurnal"));
+    if (!pertama || pertama->isNull())
+        return hasil;
+    hasil << pertama->toString();
+    QSqlQuery berikut = siapkan(db, QStringLiteral("SELECT MIN(perkiraan) FROM djurnal WHERE perkiraan > ?"));
+    for (;;) {
+        jalankan(berikut, {hasil.last()});
+        if (!berikut.next() || berikut.value(0).isNull())
+            break;
+        hasil << berikut.value(0).toString();
+        berikut.finish();
+    }
+    return hasil;
+}
+
+struct Jumlah {
+    double debet = 0.0;
+    double kredit = 0.0;
+    qint64 idAkhir = 0;  // the last line stored
+};
+
+// Debit and credit sums of one account's lines, read through the index by account.
+class PenjumlahAkun {
+public:
+    explicit PenjumlahAkun(const QSqlDatabase& db)
+        : q_(siapkan(db, QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit), MAX(ID) FROM djurnal WHERE perkiraan = ?")))
+    {
+    }
+    Jumlah operator()(const QString& perkiraan)
+    {
+        jalankan(q_, {perkiraan});
+        Jumlah j;
+        if (q_.next())
+            j = {q_.value(0).toDouble(), q_.value(1).toDouble(), q_.value(2).toLongLong()};
+        q_.finish();
+        return j;
+    }
+
+private:
+    QSqlQuery q_;
+};
+
+// Rewrites `djurnal.saldo`: the running balance of each line's account after the line, in date
+// and entry order, debits and credits summed apart and then netted on the side of the number's
+// prefix. The balances are gathered account by account (through the index by account, in the
+// order the window needs) into a scratch table of this connection, then written in line order,
+// a block of lines at a time, so each page of the journal is rewritten once. Lines whose balance
+// is already right are not written again.
+class SaldoBaris {
+public:
+    explicit SaldoBaris(const QSqlDatabase& db) : db_(db)
+    {
+        sql::jalankan(db_, QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
+        sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL)"));
+        debet_ = siapkan(db_, perintah(true));
+        kredit_ = siapkan(db_, perintah(false));
+        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT MIN(ID), MAX(ID) FROM djurnal"));
+        if (q.next() && !q.value(0).isNull()) {
+            idAwal_ = q.value(0).toLongLong();
+            idAkhir_ = q.value(1).toLongLong();
+        }
+    }
+    ~SaldoBaris()
+    {
+        debet_ = QSqlQuery();
+        kredit_ = QSqlQuery();
+        QSqlQuery(db_).exec(QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
+    }
+    SaldoBaris(const SaldoBaris&) = delete;
+    SaldoBaris& operator=(const SaldoBaris&) = delete;
+
+    // The balances of one account's lines.
+    void hitung(const QString& perkiraan) { jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan}); }
+
+    // Blocks of lines `tulis` writes.
+    int jumlahBlok() const { return idAkhir_ < idAwal_ ? 0 : int((idAkhir_ - idAwal_) / kBlok + 1); }
+
+    // Writes the balances gathered; `selesaiBlok` is told after each block.
+    void tulis(const std::function<void(int)>& selesaiBlok)
+    {
+        QSqlQuery q = siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
+                                                  "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
+                                                  "AND djurnal.saldo IS NOT t.s"));
+        for (int b = 0; b < jumlahBlok(); ++b) {
+            const qint64 dari = idAwal_ + qint64(b) * kBlok;
+            jalankan(q, {dari, dari + kBlok - 1});
+            if (selesaiBlok)
+                selesaiBlok(b + 1);
+        }
+    }
+
+private:
+    static constexpr qint64 kBlok = 50000;
+
+    static QString perintah(bool sisiDebet)
+    {
+        const QString d = QStringLiteral("TOTAL(debet) OVER urut");
+        const QString k = QStringLiteral("TOTAL(kredit) OVER urut");
+        return QStringLiteral("INSERT INTO temp.saldo_baris (ID, s) "
+                              "SELECT ID, %1 - %2 FROM djurnal WHERE perkiraan = ? "
+                              "WINDOW urut AS (ORDER BY tanggal, ID ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)")
+            .arg(sisiDebet ? d : k, sisiDebet ? k : d);
+    }
+
+    QSqlDatabase db_;
+    QSqlQuery debet_;
+    QSqlQuery kredit_;
+    qint64 idAwal_ = 1;
+    qint64 idAkhir_ = 0;
+};
+
+// Writes an account's totals; `saldo1` stays when the account's class is none of the six.
+class PenulisTotal {
+public:
+    explicit PenulisTotal(const QSqlDatabase& db)
+        : q_(siapkan(db, QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = COALESCE(?, saldo1) "
+                                        "WHERE perkiraan = ?")))
+    {
+    }
+    void operator()(const InfoAkun& akun, const Jumlah& j)
+    {
+        const QVariant saldo =
+            akun::kelasDari(akun.grup) ? QVariant(akun::geserSaldo(akun.grup, j.debet, j.kredit)) : QVariant();
+        jalankan(q_, {j.debet, j.kredit, saldo, akun.perkiraan});
+    }
+
+private:
+    QSqlQuery q_;
+};
+
+// The current-year-profit account after its own lines (already written) and the profit of every
+// revenue, cost and expense line: its `saldo1` gains the profit; its `kredit1` is what the
+// posting rule leaves: `saldo1` as it stood after the last revenue, cost or expense line
+// (`idAkhirLaba`), plus the credits posted to the account itself after that line.
+void tulisLaba(const QSqlDatabase& db, const InfoAkun& r, double laba, qint64 idAkhirLaba)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit), "
+                                               "TOTAL(CASE WHEN ID <= ? THEN debet END), "
+                                               "TOTAL(CASE WHEN ID <= ? THEN kredit END), "
+                                               "TOTAL(CASE WHEN ID > ? THEN kredit END) "
+                                               "FROM djurnal WHERE perkiraan = ?"),
+                                {idAkhirLaba, idAkhirLaba, idAkhirLaba, r.perkiraan});
+    q.next();
+    const double saldo = akun::geserSaldo(r.grup, q.value(0).toDouble(), q.value(1).toDouble()) + laba;
+    const double kredit = akun::geserSaldo(r.grup, q.value(2).toDouble(), q.value(3).toDouble()) + laba +
+                          q.value(4).toDouble();
+    sql::jalankan(db, QStringLiteral("UPDATE coa SET saldo1 = ?, kredit1 = ? WHERE perkiraan = ?"),
+                  {saldo, kredit, r.perkiraan});
+}
+
+// The classes' names as an SQL list, from the fixed list of classes.
+QString daftarKelas(bool hanyaLabaRugi)
+{
+    QStringList nama;
+    for (const akun::Kelas& k : akun::semuaKelas()) {
+        if (!hanyaLabaRugi || akun::labaRugi(k.grup))
+            nama << QStringLiteral("'%1'").arg(k.grup);
+    }
+    return nama.join(QLatin1Char(','));
+}
+
+// A read of several statements that sees one state of the file, though other users save.
+class Bacaan {
+public:
+    explicit Bacaan(const QSqlDatabase& db) : db_(db) { aktif_ = db_.transaction(); }
+    ~Bacaan()
+    {
+        if (aktif_)
+            db_.commit();
+    }
+    Bacaan(const Bacaan&) = delete;
+    Bacaan& operator=(const Bacaan&) = delete;
+
+private:
+    QSqlDatabase db_;
+    bool aktif_ = false;
+};
+
+// A large page cache for the length of a rebuild: the lines of one account lie scattered over
+// the whole journal, so reading them account by account comes back to the same pages again and
+// again. The connection's own size is set back afterwards and the memory given back.
+class CacheBesar {
+public:
+    explicit CacheBesar(const QSqlDatabase& db) : db_(db)
+    {
+        lama_ = sql::satuNilai(db_, QStringLiteral("PRAGMA cache_size")).value_or(QVariant(-2000)).toLongLong();
+        // PRAGMA takes no bound parameters; the values are our own numbers.
+        sql::jalankan(db_, QStringLiteral("PRAGMA cache_size = %1").arg(kKib));
+    }
+    ~CacheBesar()
+    {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(lama_));
+        q.exec(QStringLiteral("PRAGMA shrink_memory"));
+    }
+    CacheBesar(const CacheBesar&) = delete;
+    CacheBesar& operator=(const CacheBesar&) = delete;
+
+private:
+    static constexpr qint64 kKib = -131072;  // 128 MiB
+    QSqlDatabase db_;
+    qint64 lama_ = -2000;
+};
+
+}  // namespace
+
+bool periodeBerjalan(int bulan, int tahun, const QDate& hariIni)
+{
+    return bulan == hariIni.month() && tahun == hariIni.year();
+}
+
+QVector<SaldoAkun> saldoBerjalan(const QSqlDatabase& db)
+{
+    QVector<SaldoAkun> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup, saldo1 FROM coa "
+                                                   "WHERE tingkat = 'D' ORDER BY perkiraan"));
+    while (q.next()) {
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toDouble()});
+    }
+    return hasil;
+}
+
+QVector<SaldoAkun> saldoPeriode(const QSqlDatabase& db, int bulan, int tahun, const KemajuanSaldo& kemajuan)
+{
+    // Lines of the month or before it, earlier years included: dated before the next month's first day.
+    const QString batas = QDate(tahun, bulan, 1).addMonths(1).toString(Qt::ISODate);
+    Bacaan bacaan(db);
+    QVector<SaldoAkun> hasil = saldoBerjalan(db);
+    QSqlQuery jumlah = siapkan(db, QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal "
+                                                  "WHERE perkiraan = ? AND tanggal < ?"));
+    lapor(kemajuan, 0, int(hasil.size()));
+    for (int i = 0; i < hasil.size(); ++i) {
+        SaldoAkun& a = hasil[i];
+        jalankan(jumlah, {a.perkiraan, batas});
+        jumlah.next();
+        a.saldo = akun::geserSaldo(a.grup, jumlah.value(0).toDouble(), jumlah.value(1).toDouble());
+        jumlah.finish();
+        lapor(kemajuan, i + 1, int(hasil.size()), a.perkiraan, a.deskripsi);
+    }
+    return hasil;
+}
+
+bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
+{
+    const QSqlDatabase& db = simpanan.db();
+    lapor(kemajuan, 0, 0);
+    const QStringList akun = akunBerjurnal(db);
+    if (akun.isEmpty())
+        return false;
+    const std::optional<InfoAkun> laba = akunLaba(db);
+    if (!laba)
+        throw GalatData(pesanLinkLabaRugi());
+    const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+
+    PenjumlahAkun jumlahAkun(db);
+    QSqlQuery tulis = siapkan(db, QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"));
+    double biaya = 0.0;
+    double pendapatan = 0.0;
+    const int semua = int(akun.size()) + 1;
+    for (int i = 0; i < akun.size(); ++i) {
+        const QString& p = akun[i];
+        const Jumlah j = jumlahAkun(p);
+        // The balance as the "Standard" text shows it, two decimals.
+        const double saldo = angka::bulat2(akun::debetMenurutNomor(p) ? j.debet - j.kredit : j.kredit - j.debet);
+        const QString awal = p.left(2);
+        if (awal == QLatin1String("05") || awal == QLatin1String("06"))
+            biaya += saldo;
+        else if (awal == QLatin1String("04"))
+            pendapatan += saldo;
+        jalankan(tulis, {j.debet, j.kredit, saldo, p});
+        lapor(kemajuan, i + 1, semua, p, bagan.value(kunci(p)).deskripsi);
+    }
+    jalankan(tulis, {biaya, pendapatan, pendapatan - biaya, laba->perkiraan});
+    lapor(kemajuan, semua, semua, laba->perkiraan, laba->deskripsi);
+    return true;
+}
+
+void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
+{
+    const QSqlDatabase& db = simpanan.db();
+    lapor(kemajuan, 0, 0);
+    const CacheBesar cache(db);
+    const QStringList akun = akunBerjurnal(db);
+    const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+
+    // Line balances and the sums of each account that has lines.
+    PenjumlahAkun jumlahAkun(db);
+    SaldoBaris saldoBaris(db);
+    const int semua = int(akun.size()) + saldoBaris.jumlahBlok() + 1;
+    QVector<Jumlah> jumlah(akun.size());
+    for (int i = 0; i < akun.size(); ++i) {
+        jumlah[i] = jumlahAkun(akun[i]);
+        saldoBaris.hitung(akun[i]);
+        lapor(kemajuan, i + 1, semua, akun[i], bagan.value(kunci(akun[i])).deskripsi);
+    }
+    saldoBaris.tulis([&](int blok) { lapor(kemajuan, int(akun.size()) + blok, semua); });
+
+    // Every account from zero, then the sums of those with lines. A line on an account the chart
+    // no longer holds moves nothing, as it could not be posted.
+    sql::jalankan(db, QStringLiteral("UPDATE coa SET debet1 = 0, kredit1 = 0, "
+                                     "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END")
+                          .arg(daftarKelas(false)));
+    PenulisTotal tulis(db);
+    double laba = 0.0;
+    qint64 idAkhirLaba = 0;
+    bool adaLabaRugi = false;
+    for (int i = 0; i < akun.size(); ++i) {
+        const auto it = bagan.constFind(kunci(akun[i]));
+        if (it == bagan.constEnd())
+            continue;
+        tulis(*it, jumlah[i]);
+        if (akun::labaRugi(it->grup)) {
+            adaLabaRugi = true;
+            laba += jumlah[i].kredit - jumlah[i].debet;
+            idAkhirLaba = std::max(idAkhirLaba, jumlah[i].idAkhir);
+        }
+    }
+    if (adaLabaRugi) {
+        const std::optional<InfoAkun> r = akunLaba(db);
+        if (!r)
+            throw GalatData(pesanLinkLabaRugi());
+        tulisLaba(db, *r, laba, idAkhirLaba);
+    }
+    lapor(kemajuan, semua, semua);
+}
+
+void hitung_ulang_perkiraan(Simpanan& simpanan, const QString& perkiraan, const KemajuanSaldo& kemajuan)
+{
+    const QSqlDatabase& db = simpanan.db();
+    const std::optional<InfoAkun> a = bacaAkun(db, perkiraan);
+    if (!a)
+        throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(perkiraan));
+    lapor(kemajuan, 0, 3, a->perkiraan, a->deskripsi);
+    {
+        SaldoBaris saldoBaris(db);
+        saldoBaris.hitung(a->perkiraan);
+        saldoBaris.tulis({});
+    }
+    lapor(kemajuan, 1, 3, a->perkiraan, a->deskripsi);
+    PenjumlahAkun jumlahAkun(db);
+    PenulisTotal tulis(db);
+    tulis(*a, jumlahAkun(a->perkiraan));
+    lapor(kemajuan, 2, 3, a->perkiraan, a->deskripsi);
+
+    // The current-year-profit account also carries the profit, as the full recompute gives it.
+    const std::optional<InfoAkun> r = akunLaba(db);
+    if (r && kunci(r->perkiraan) == kunci(a->perkiraan)) {
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT TOTAL(j.kredit) - TOTAL(j.debet), MAX(j.ID) "
+                                                       "FROM djurnal j JOIN coa c ON c.perkiraan = j.perkiraan "
+                                                       "WHERE c.grup IN (%1)")
+                                            .arg(daftarKelas(true)));
+        if (q.next() && !q.value(1).isNull())
+            tulisLaba(db, *r, q.value(0).toDouble(), q.value(1).toLongLong());
+    }
+    lapor(kemajuan, 3, 3, a->perkiraan, a->deskripsi);
+}
+
+}  // namespace selvantar::ledger

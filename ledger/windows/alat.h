@@ -1,0 +1,49 @@
+#pragma once
+// Small pieces the ledger's list windows share: opening a window beside the one that asked for
+// it, the spreadsheet export's two questions, and a progress bar fed by a long service.
+#include <utility>
+#include <QDate>
+#include <QString>
+
+#include "ledger/saldo.h"
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace selvantar::ledger_ui {
+
+// A control named as the window's code and its tests find it: buat<QPushButton>("cmdsimpan",
+// "Simpan", this).
+template <typename W, typename... Argumen>
+W* buat(const QString& nama, Argumen&&... argumen)
+{
+    auto* w = new W(std::forward<Argumen>(argumen)...);
+    w->setObjectName(nama);
+    return w;
+}
+
+// The large bold heading of a window.
+QLabel* judulBesar(const QString& teks, QWidget* induk);
+
+// Shows `jendela` where `pembuka` lives: as another window of the main window's work area when
+// the opener is one, otherwise as a window of its own owned by the opener. The window is
+// deleted when it is closed.
+void tampilkanDiSamping(QWidget* pembuka, QWidget* jendela);
+
+// Brings a window already shown to the front, inside the work area or on its own.
+void munculkan(QWidget* jendela);
+
+// The export's questions: "Anda yakin ingin mengimport <n> baris data ke excel? ", then whether
+// to use the automatic cell format. False when the first is answered No.
+bool tanyaEkspor(QWidget* induk, int jumlahBaris, bool* formatOtomatis);
+
+// Reports of a long service moved onto a progress bar and up to three labels (account number,
+// name, count), repainting the window now and then but taking no input meanwhile.
+ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor = nullptr, QLabel* nama = nullptr,
+                                 QLabel* hitungan = nullptr);
+
+// The date text the ledger windows show and read back ("dd/MM/yyyy").
+QString teksTanggal(const QDate& tanggal);
+
+}  // namespace selvantar::ledger_ui

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "core/sesi.h"
+#include "core/sql.h"
+#include "ledger/windows/IsiPerkiraan.h"
+#include "ledger/windows/perkiraan.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+
+namespace {
+
+class JendelaPerkiraan : public ::testing::Test {
+protected:
+    JendelaPerkiraan() { sesi.userId = QStringLiteral("01"); }
+
+    QString kolom(const QString& perkiraan, const QString& nama)
+    {
+        // Column names from this test's own fixed texts.
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT %1 FROM coa WHERE perkiraan = ?").arg(nama), {perkiraan})
+            .value_or(QVariant(QStringLiteral("<tidak ada>")))
+            .toString();
+    }
+
+    static QStringList nomor(const QTreeWidget* daftar)
+    {
+        QStringList hasil;
+        for (int i = 0; i < daftar->topLevelItemCount(); ++i)
+            hasil << daftar->topLevelItem(i)->text(0);
+        return hasil;
+    }
+
+    static void pilih(QTreeWidget* daftar, const QString& perkiraan)
+    {
+        for (int i = 0; i < daftar->topLevelItemCount(); ++i)
+            if (daftar->topLevelItem(i)->text(0) == perkiraan)
+                daftar->setCurrentItem(daftar->topLevelItem(i));
+    }
+
+    uji::DatabaseUji d;
+    Sesi sesi;
+    ui::PerekamPesan perekam;
+};
+
+}  // namespace
+
+TEST_F(JendelaPerkiraan, DaftarPerKelas)
+{
+    perkiraan w(d.db(), sesi);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Nomor Perkiraan"));
+    ASSERT_EQ(w.SSTab1->count(), 6);
+    EXPECT_EQ(w.SSTab1->tabText(5), QStringLiteral("06"));
+    EXPECT_EQ(w.Label[5]->text(), QStringLiteral("BEBAN USAHA"));
+    EXPECT_EQ(w.ListView[0]->headerItem()->text(0), QStringLiteral("No. Perkiraan "));
+    EXPECT_EQ(nomor(w.ListView[0]).first(), QStringLiteral("01.100"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("01.100"));
+    EXPECT_EQ(w.ListView[2]->topLevelItemCount(), 0);
+    w.SSTab1->setCurrentIndex(2);
+    EXPECT_TRUE(nomor(w.ListView[2]).contains(QStringLiteral("03.122")));
+    for (const QString& n : nomor(w.ListView[2]))
+        EXPECT_TRUE(n.startsWith(QLatin1String("03")));
+    pilih(w.ListView[2], QStringLiteral("03.111"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("03.111"));
+}
+
+TEST_F(JendelaPerkiraan, IsiBaruKelasKeenamDetail)
+{
+    perkiraan w(d.db(), sesi);
+    w.SSTab1->setCurrentIndex(3);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    IsiPerkiraan* i = w.isian();
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->windowTitle(), QStringLiteral("Isi No. Perkiraan"));
+    EXPECT_EQ(i->Option6->text(), QStringLiteral("BEBAN USAHA"));
+    EXPECT_TRUE(i->Option1->isChecked());
+    EXPECT_TRUE(i->Option7->isChecked());
+    EXPECT_EQ(i->Text1->text(), QStringLiteral("01."));
+    EXPECT_TRUE(i->Command1->isHidden());
+    EXPECT_TRUE(i->Combo1->isHidden());
+
+    // Empty: refused.
+    QTest::mouseClick(i->cmdsimpan, Qt::LeftButton);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+
+    i->Option6->setChecked(true);
+    EXPECT_EQ(i->Text1->text(), QStringLiteral("06."));
+    i->Option9->setChecked(true);
+    EXPECT_FALSE(i->Combo3->isHidden());
+    EXPECT_FALSE(i->Combo2->isHidden());
+    EXPECT_EQ(i->Combo3->currentText(), QStringLiteral("BIAYA OPERASIONAL"));
+    i->Combo3->setCurrentIndex(i->Combo3->findText(QStringLiteral("BIAYA LAIN-LAIN")));
+    i->Combo2->setCurrentIndex(i->Combo2->findText(QStringLiteral("BIAYA DI LUAR USAHA")));
+    i->txtnomor->setText(QStringLiteral("500"));
+    i->txtnama->setText(QStringLiteral("Biaya Parkir"));
+    i->Text2->setText(QStringLiteral("06.900"));
+    perekam.bersihkan();
+    QTest::mouseClick(i->cmdsimpan, Qt::LeftButton);
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    QStringList isi;
+    for (const char* k : {"deskripsi", "grup", "kode", "kode2", "tingkat", "grup2", "grup3", "sak", "Link"})
+        isi << kolom(QStringLiteral("06.500"), QString::fromLatin1(k));
+    EXPECT_EQ(isi, (QStringList{QStringLiteral("Biaya Parkir"), QStringLiteral("BIAYA"), QStringLiteral("r"),
+                                QStringLiteral("c"), QStringLiteral("D"), QStringLiteral("BIAYA LAIN-LAIN"),
+                                QStringLiteral("BIAYA DI LUAR USAHA"), QStringLiteral("BEBAN USAHA"),
+                                QStringLiteral("06.900")}));
+
+    // Ready for the next one; the list is back on "01".
+    EXPECT_EQ(i->txtnomor->text(), QString());
+    EXPECT_EQ(i->txtnama->text(), QString());
+    EXPECT_EQ(i->Text2->text(), QStringLiteral("06.900"));
+    EXPECT_TRUE(i->Option1->isChecked());
+    EXPECT_TRUE(i->Option7->isChecked());
+    EXPECT_TRUE(i->Combo3->isHidden());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+}
+
+TEST_F(JendelaPerkiraan, NomorKembarDiperingatkanDanDitolak)
+{
+    IsiPerkiraan i(d.db(), sesi);
+    i.show();
+    QApplication::setActiveWindow(&i);
+    i.txtnomor->setFocus();
+    i.txtnomor->setText(QStringLiteral("111"));
+    QTest::keyClick(i.txtnomor, Qt::Key_Return);  // on to the name
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Nomor perkiraan tersebut sudah dipakai,\n     Cari nomor perkiraan yang lain! "));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("PESAN"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(i.txtnomor->hasFocus());
+    // A free number passes without a word.
+    i.txtnomor->setText(QStringLiteral("119"));
+    QTest::keyClick(i.txtnomor, Qt::Key_Return);
+    EXPECT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(i.txtnama->hasFocus());
+    i.txtnomor->setText(QStringLiteral("111"));
+
+    // Saved all the same: refused.
+    const int sebelum = sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM coa"))->toInt();
+    i.txtnama->setText(QStringLiteral("Kas Kedua"));
+    perekam.bersihkan();
+    QTest::mouseClick(i.cmdsimpan, Qt::LeftButton);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Nomor perkiraan tersebut sudah dipakai,\n     Cari nomor perkiraan yang lain! "));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM coa"))->toInt(), sebelum);
+    EXPECT_EQ(kolom(QStringLiteral("01.111"), QStringLiteral("deskripsi")), QStringLiteral("Kas"));
+
+    // Enter on a class option goes to the number, on a level option to "Simpan".
+    i.Option2->setFocus();
+    QTest::keyClick(i.Option2, Qt::Key_Return);
+    EXPECT_TRUE(i.txtnomor->hasFocus());
+    i.Option8->setFocus();
+    QTest::keyClick(i.Option8, Qt::Key_Return);
+    EXPECT_TRUE(i.cmdsimpan->hasFocus());
+}
+
+TEST_F(JendelaPerkiraan, EditDanHapus)
+{
+    d.jalankan(QStringLiteral("UPDATE coa SET Link = '02.9' WHERE perkiraan = '02.111'"));
+    perkiraan w(d.db(), sesi);
+    w.SSTab1->setCurrentIndex(1);
+    pilih(w.ListView[1], QStringLiteral("02.111"));
+    QTest::mouseClick(w.cmdkoreksi, Qt::LeftButton);
+    IsiPerkiraan* i = w.isian();
+    ASSERT_NE(i, nullptr);
+    EXPECT_TRUE(i->modeUbah());
+    EXPECT_EQ(i->txtnomor->text(), QStringLiteral("02.111"));
+    EXPECT_TRUE(i->txtnomor->isReadOnly());
+    EXPECT_TRUE(i->Text1->isHidden());
+    EXPECT_FALSE(i->Frame1->isEnabled());
+    EXPECT_TRUE(i->Option2->isChecked());
+    EXPECT_TRUE(i->Option9->isChecked());
+    EXPECT_EQ(i->Combo3->currentText(), QStringLiteral("HUTANG LANCAR"));
+    EXPECT_EQ(i->Combo2->currentText(), QStringLiteral("HUTANG USAHA"));
+    EXPECT_EQ(i->Text2->text(), QStringLiteral("02.9"));
+    EXPECT_TRUE(i->cmdsimpan->isHidden());
+
+    i->txtnama->setText(QStringLiteral("Hutang Usaha Dagang"));
+    i->Text2->clear();
+    QPointer<IsiPerkiraan> jaga(i);
+    QTest::mouseClick(i->Command1, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(jaga.isNull());
+    EXPECT_EQ(kolom(QStringLiteral("02.111"), QStringLiteral("deskripsi")), QStringLiteral("Hutang Usaha Dagang"));
+    EXPECT_EQ(kolom(QStringLiteral("02.111"), QStringLiteral("Link")), QStringLiteral("02.9"));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+
+    // Delete: No keeps it, Yes deletes it.
+    w.SSTab1->setCurrentIndex(5);
+    pilih(w.ListView[5], QStringLiteral("06.212"));
+    perekam.jawabBerikut(false);
+    QTest::mouseClick(w.cmdhapus, Qt::LeftButton);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("PROSES PENGHAPUSAN AKAN BERPENGARUH\nPADA LAPORAN KEUANGAN,\n"
+                                                 "APABILA ACCOUNT SUDAH PERNAH DIPAKAI.\nAPAKAH INGIN DILANJUTKAN ?"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Konfirmasi"));
+    EXPECT_TRUE(nomor(w.ListView[5]).contains(QStringLiteral("06.212")));
+    perekam.jawabBerikut(true);
+    QTest::mouseClick(w.cmdhapus, Qt::LeftButton);
+    EXPECT_FALSE(nomor(w.ListView[5]).contains(QStringLiteral("06.212")));
+    EXPECT_EQ(kolom(QStringLiteral("06.212"), QStringLiteral("deskripsi")), QStringLiteral("<tidak ada>"));
+}

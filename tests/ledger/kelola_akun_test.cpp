@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/kelola_akun.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using ledger::Tingkat;
+
+namespace {
+
+class KelolaAkun : public ::testing::Test {
+protected:
+    QString baru(const ledger::IsianAkun& isian)
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const QString nomor = ledger::simpanAkunBaru(s, isian);
+        s.selesai();
+        return nomor;
+    }
+    void perbarui(const ledger::IsianAkun& isian)
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::perbaruiAkun(s, isian);
+        s.selesai();
+    }
+    QString galat(const std::function<void(Simpanan&)>& f)
+    {
+        try {
+            Simpanan s(d.db(), QStringLiteral("01"));
+            f(s);
+            s.selesai();
+        } catch (const GalatData& g) {
+            return g.pesan();
+        }
+        return {};
+    }
+    QString kolom(const QString& perkiraan, const QString& nama)
+    {
+        // Column names from this test's own fixed texts.
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT %1 FROM coa WHERE perkiraan = ?").arg(nama), {perkiraan})
+            .value_or(QVariant(QStringLiteral("<tidak ada>")))
+            .toString();
+    }
+    int jumlahAkun() { return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM coa"))->toInt(); }
+
+    uji::DatabaseUji d;
+};
+
+}  // namespace
+
+TEST_F(KelolaAkun, AkunDetailBaruKelasKeenam)
+{
+    const ledger::IsianAkun isian{5, QStringLiteral("500"), QStringLiteral("Biaya Parkir"), QString(), Tingkat::Detail,
+                                  QStringLiteral("BIAYA OPERASIONAL"), QStringLiteral("BIAYA PENJUALAN")};
+    EXPECT_EQ(baru(isian), QStringLiteral("06.500"));
+    const QStringList harap{QStringLiteral("Biaya Parkir"), QStringLiteral("BIAYA"), QStringLiteral("r"), QStringLiteral("c"),
+                            QStringLiteral("D"), QStringLiteral("BIAYA OPERASIONAL"), QStringLiteral("BIAYA PENJUALAN"),
+                            QStringLiteral("BEBAN USAHA")};
+    QStringList isi;
+    for (const char* k : {"deskripsi", "grup", "kode", "kode2", "tingkat", "grup2", "grup3", "sak"})
+        isi << kolom(QStringLiteral("06.500"), QString::fromLatin1(k));
+    EXPECT_EQ(isi, harap);
+    // Every amount and budget column starts at 0.
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT * FROM coa WHERE perkiraan = '06.500'"));
+    ASSERT_TRUE(q.next());
+    for (int i = 0; i < q.record().count(); ++i) {
+        const QString n = q.record().fieldName(i);
+        if (n.startsWith(QLatin1String("debet")) || n.startsWith(QLatin1String("kredit")) ||
+            n.startsWith(QLatin1String("saldo")) || (n.startsWith(QLatin1Char('b')) && n.size() <= 3))
+            EXPECT_EQ(q.value(i).toDouble(), 0.0) << n.toStdString();
+    }
+}
+
+TEST_F(KelolaAkun, IsianTidakLengkapDanNomorKembarDitolak)
+{
+    const int sebelum = jumlahAkun();
+    const QString belum = QStringLiteral("Masih ada data yang belum diisi!");
+    const ledger::IsianAkun salah[] = {
+        {0, QString(), QStringLiteral("Nama"), {}, Tingkat::Grup, {}, {}},
+        {0, QStringLiteral("300"), QStringLiteral("  "), {}, Tingkat::Grup, {}, {}},
+        {0, QStringLiteral("300"), QStringLiteral("Nama"), {}, Tingkat::SubGrup, {}, {}},
+        {0, QStringLiteral("300"), QStringLiteral("Nama"), {}, Tingkat::Detail, QStringLiteral("AKTIVA LANCAR"), {}},
+    };
+    for (const auto& isian : salah)
+        EXPECT_EQ(galat([&](Simpanan& s) { ledger::simpanAkunBaru(s, isian); }), belum) << isian.nomor.toStdString();
+    EXPECT_EQ(galat([](Simpanan& s) {
+                  ledger::simpanAkunBaru(s, {0, QStringLiteral("111"), QStringLiteral("Kas Kedua"), {}, Tingkat::Grup, {}, {}});
+              }),
+              ledger::pesanNomorDipakai());
+    EXPECT_TRUE(ledger::nomorDipakai(d.db(), QStringLiteral("01.111")));
+    EXPECT_EQ(jumlahAkun(), sebelum);
+}
+
+TEST_F(KelolaAkun, DaftarDanIndukMenurutKelas)
+{
+    EXPECT_EQ(ledger::namaInduk(d.db(), 5, Tingkat::Grup),
+              (QStringList{QStringLiteral("BIAYA OPERASIONAL"), QStringLiteral("BIAYA LAIN-LAIN")}));
+    EXPECT_EQ(ledger::namaInduk(d.db(), 1, Tingkat::SubGrup).first(), QStringLiteral("HUTANG USAHA"));
+    const auto daftar = ledger::daftarKelas(d.db(), 2);
+    ASSERT_FALSE(daftar.isEmpty());
+    EXPECT_EQ(daftar.first().perkiraan, QStringLiteral("03.100"));
+    for (const auto& a : daftar)
+        EXPECT_TRUE(a.perkiraan.startsWith(QLatin1String("03"))) << a.perkiraan.toStdString();
+}
+
+TEST_F(KelolaAkun, EditMenjagaNomorAnakLinkDanTandaLaba)
+{
+    d.jalankan(QStringLiteral("UPDATE coa SET Link = '01.900' WHERE perkiraan = '01.110'"));
+    // A sub-group renamed and turned into a group: children keep the old name, the number and
+    // Link stay, and grup2 (not written for a group) keeps its value.
+    perbarui({0, QStringLiteral("01.110"), QStringLiteral("KAS & BANK"), QString(), Tingkat::Grup, {}, {}});
+    EXPECT_EQ(kolom(QStringLiteral("01.110"), QStringLiteral("deskripsi")), QStringLiteral("KAS & BANK"));
+    EXPECT_EQ(kolom(QStringLiteral("01.110"), QStringLiteral("tingkat")), QStringLiteral("G"));
+    EXPECT_EQ(kolom(QStringLiteral("01.110"), QStringLiteral("grup2")), QStringLiteral("AKTIVA LANCAR"));
+    EXPECT_EQ(kolom(QStringLiteral("01.110"), QStringLiteral("Link")), QStringLiteral("01.900"));
+    EXPECT_EQ(kolom(QStringLiteral("01.111"), QStringLiteral("grup3")), QStringLiteral("KAS DAN BANK"));
+
+    // The current-year-profit account keeps its mark; another equity account gets "1".
+    perbarui({2, QStringLiteral("03.122"), QStringLiteral("Laba Berjalan"), QString(), Tingkat::Detail,
+              QStringLiteral("MODAL PEMILIK"), QStringLiteral("SALDO LABA")});
+    EXPECT_EQ(kolom(QStringLiteral("03.122"), QStringLiteral("kode2")), QStringLiteral("d"));
+    d.jalankan(QStringLiteral("UPDATE coa SET kode2 = 'x' WHERE perkiraan = '03.121'"));
+    perbarui({2, QStringLiteral("03.121"), QStringLiteral("Laba Ditahan"), QStringLiteral("03.9"), Tingkat::Detail,
+              QStringLiteral("MODAL PEMILIK"), QStringLiteral("SALDO LABA")});
+    EXPECT_EQ(kolom(QStringLiteral("03.121"), QStringLiteral("kode2")), QStringLiteral("1"));
+    EXPECT_EQ(kolom(QStringLiteral("03.121"), QStringLiteral("Link")), QStringLiteral("03.9"));
+
+    EXPECT_EQ(galat([](Simpanan& s) {
+                  ledger::perbaruiAkun(s, {0, QStringLiteral("01.999"), QStringLiteral("X"), {}, Tingkat::Grup, {}, {}});
+              }),
+              QStringLiteral("Proses update data tidak berhasil!"));
+    EXPECT_EQ(galat([](Simpanan& s) {
+                  ledger::perbaruiAkun(s, {0, QStringLiteral("01.111"), QString(), {}, Tingkat::Grup, {}, {}});
+              }),
+              QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(kolom(QStringLiteral("01.111"), QStringLiteral("deskripsi")), QStringLiteral("Kas"));
+}
+
+TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiJurnal)
+{
+    d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('J', '2026-01-01', '06.212', 5)"));
+    Simpanan s(d.db(), QStringLiteral("01"));
+    ledger::hapusAkun(s, QStringLiteral("06.212"));
+    s.selesai();
+    EXPECT_FALSE(ledger::nomorDipakai(d.db(), QStringLiteral("06.212")));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '06.212'"))->toInt(), 1);
+}
