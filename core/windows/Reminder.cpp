@@ -8,9 +8,9 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/pengingat.h"
+#include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
-#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
@@ -29,8 +29,7 @@ QGroupBox* bingkai(const QString& judul, QPushButton* tombol, const QString& tek
 
 }  // namespace
 
-Reminder::Reminder(const QSqlDatabase& db, const Sesi&, PembukaJendela bukaJendela, QWidget* induk)
-    : QWidget(induk), db_(db), bukaJendela_(std::move(bukaJendela))
+Reminder::Reminder(const QSqlDatabase& db, const Sesi&, QWidget* induk) : QWidget(induk), db_(db)
 {
     setObjectName(QStringLiteral("Reminder"));
     setWindowTitle(QStringLiteral("Reminder"));
@@ -74,16 +73,9 @@ void Reminder::periksa(bool piutang)
         ui::pesan(this, piutang ? QStringLiteral("Tidak ada piutang yang ditagih hari ini !")
                                 : QStringLiteral("Tidak ada hutang yang harus dibayar hari ini !"));
 
-    const QString nama = piutang ? QStringLiteral("Bpiutang2") : QStringLiteral("Bhutang2");
-    if (bukaJendela_) {
-        bukaJendela_(nama);
-        return;
-    }
-    if (QWidget* w = ui::buatJendela(nama, {nullptr, this, {}})) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setParent(this, Qt::Window);
-        w->show();
-    }
+    // The due-date lists belong to a later folder: opened by name, like the main window's menu
+    // opens them; nothing opens while none is there.
+    bukaDari(this, piutang ? QStringLiteral("Bpiutang2") : QStringLiteral("Bhutang2"));
 }
 
 }  // namespace selvantar

@@ -10,17 +10,18 @@
 
 #include "core/rahasia.h"
 #include "core/simpan.h"
+#include "core/windows/Optimasi2.h"
+#include "core/windows/pembuka.h"
 #include "ledger/perawatan.h"
 #include "ledger/windows/alat.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
-#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
 
-HapusJurnal::HapusJurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela, QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi), bukaJendela_(std::move(bukaJendela))
+HapusJurnal::HapusJurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("HapusJurnal"));
     setWindowTitle(QStringLiteral("Hapus Jurnal"));
@@ -60,9 +61,16 @@ void HapusJurnal::periksaSandi()
     Text1->setFocus();
 }
 
+// The backup window in its mode for this window: its own save button, no advice; its copy,
+// once checked, unlocks the deletion.
 void HapusJurnal::bukaCadangan()
 {
-    // TODO backup window
+    bukaDari(this, QStringLiteral("Optimasi2"), [this](QWidget* w) {
+        if (auto* simpan = w->findChild<QWidget*>(QStringLiteral("CmdSimpan2")))
+            simpan->setVisible(true);
+        if (auto* cadangan = qobject_cast<Optimasi2*>(w))
+            connect(cadangan, &Optimasi2::tersalin, this, &HapusJurnal::cadanganSelesai, Qt::UniqueConnection);
+    });
 }
 
 void HapusJurnal::cadanganSelesai() { Command2->setEnabled(true); }

@@ -2,7 +2,6 @@
 // "Hapus Jurnal": deletes every journal header and line of the file. Two things guard it: the
 // maintenance password, then a copy of the database made through the backup window during this
 // opening. Account totals and counters are left as they are.
-#include <functional>
 #include <QSqlDatabase>
 #include <QWidget>
 
@@ -17,11 +16,7 @@ namespace selvantar {
 class HapusJurnal : public QWidget {
     Q_OBJECT
 public:
-    // How the window opens the backup window by name (the main window's way, `atur` running on
-    // the window first). Without it the backup window comes from the registry on its own.
-    using PembukaJendela = std::function<QWidget*(const QString& nama, const std::function<void(QWidget*)>& atur)>;
-
-    HapusJurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela = {}, QWidget* induk = nullptr);
+    HapusJurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // Enter in the password box: the password accepted enables "BackUp Data".
     void periksaSandi();
@@ -42,7 +37,6 @@ private:
 
     QSqlDatabase db_;
     Sesi sesi_;
-    PembukaJendela bukaJendela_;
 };
 
 }  // namespace selvantar

@@ -65,15 +65,7 @@ void daftarJendelaLedger()
     daftar<Anggaran>(QStringLiteral("Anggaran"));
     daftar<perkiraan>(QStringLiteral("perkiraan"));
     daftar<Optimasi3>(QStringLiteral("Optimasi3"));
-    ui::daftarJendela(QStringLiteral("HapusJurnal"), [](const ui::KonteksJendela& k) -> QWidget* {
-        // The backup window belongs to core: it opens inside the main window, as its menu opens it.
-        HapusJurnal::PembukaJendela buka;
-        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
-            buka = [utama](const QString& nama, const std::function<void(QWidget*)>& atur) {
-                return utama->bukaJendela(nama, atur);
-            };
-        return new HapusJurnal(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
-    });
+    daftar<HapusJurnal>(QStringLiteral("HapusJurnal"));
 }
 
 }  // namespace selvantar
