@@ -124,7 +124,7 @@ QString tandaTanya(qsizetype n)
     return t.join(QLatin1Char(','));
 }
 
-// A block of documents of one table: their lines, then the headers.
+// A block of documents of one table: the headers, then their lines.
 void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const Dokumen* awal, const Dokumen* akhir,
                KemajuanHapus& k)
 {
@@ -138,29 +138,29 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const Dokumen* awal,
     const Dokumen& terakhir = *(akhir - 1);
     k.kunci = t.teksKepala ? QLatin1String(t.teksKepala) : terakhir.kunci.toString();
     k.barisDihapus = 0;
-    if (t.baris) {
-        k.baris.clear();
-        if (!terakhir.kunci.isNull()) {
-            k.baris = sql::satuNilai(db,
-                                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid DESC LIMIT 1")
-                                         .arg(QLatin1String(t.tampilBaris), QLatin1String(t.baris),
-                                              QLatin1String(t.kunciBaris)),
-                                     {terakhir.kunci})
-                          .value_or(QVariant())
-                          .toString();
-        }
-        if (!kunci.isEmpty())
-            k.barisDihapus = sql::jumlahBerubah(db,
-                                                QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-                                                    .arg(QLatin1String(t.baris), QLatin1String(t.kunciBaris),
-                                                         tandaTanya(kunci.size())),
-                                                kunci);
+    if (t.baris && !terakhir.kunci.isNull()) {
+        k.baris = sql::satuNilai(db,
+                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid DESC LIMIT 1")
+                                     .arg(QLatin1String(t.tampilBaris), QLatin1String(t.baris),
+                                          QLatin1String(t.kunciBaris)),
+                                 {terakhir.kunci})
+                      .value_or(QVariant())
+                      .toString();
     } else {
-        k.baris = terakhir.tampil;
+        k.baris = t.baris ? QString() : terakhir.tampil;
     }
     sql::jalankan(db,
                   QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(QLatin1String(t.kepala), tandaTanya(rowid.size())),
                   rowid);
+    // The lines go with their header, but never from under a header that stays and carries the
+    // same key (a number used twice): those lines may be its own.
+    if (t.baris && !kunci.isEmpty())
+        k.barisDihapus = sql::jumlahBerubah(
+            db,
+            QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND NOT EXISTS (SELECT 1 FROM %4 h WHERE h.%5 = %1.%2)")
+                .arg(QLatin1String(t.baris), QLatin1String(t.kunciBaris), tandaTanya(kunci.size()),
+                     QLatin1String(t.kepala), QLatin1String(t.kunci)),
+            kunci);
 }
 
 constexpr qsizetype kBlokDokumen = 500;

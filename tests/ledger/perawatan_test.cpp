@@ -185,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "TDL_DETAILTRANSAKSIHIS", "KD_TRANSAKSI"},
         KasusLangkah{LangkahKompresi::KartuPersediaan, "keluar_masuk2", "inv_code", "tanggal"}));
 
+// A number used twice, once up to the cut-off and once after it: the header that stays keeps the
+// lines under that number.
+TEST_F(Perawatan, BarisTidakDiambilDariKepalaYangTetap)
+{
+    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2026-01-10'), ('ST1', '2026-02-10'),"
+                              " ('ST2', '2026-01-10');"
+                              "INSERT INTO dpenjualan (nomor, kode) VALUES ('ST1', 'A'), ('st1', 'B'), ('ST2', 'C')"));
+    EXPECT_EQ(langkah(LangkahKompresi::Penjualan), 2);
+    EXPECT_EQ(sisa(QStringLiteral("hpenjualan"), QStringLiteral("tanggal")), QStringList{QStringLiteral("2026-02-10")});
+    EXPECT_EQ(sisa(QStringLiteral("dpenjualan"), QStringLiteral("kode")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
 // Cash and bank: each of the three tables by its own date, so a line dated after its header
 // outlives it; the step counts as having something to do when any of them has.
 TEST_F(Perawatan, KasBankTigaTabelMasingMasingTanggalnya)
