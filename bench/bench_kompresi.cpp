@@ -3,7 +3,8 @@
 // journals over six years), 50,000 sales invoices with three lines each and 300,000 stock-log
 // rows, with the cut-off at the end of the fifth year. Besides the time it reports the longest
 // pause between two progress reports: the window repaints at each, so that pause is the longest
-// the window goes without showing progress. Three rounds on fresh copies; the median is kept.
+// the window goes without showing progress. Then the deletion of every journal of the same file.
+// Three rounds on fresh copies; the median is kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,6 +124,29 @@ void BM_Kompresi(benchmark::State& state)
 
 BENCHMARK(BM_Kompresi)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Deleting every journal of the same file, as "Hapus Jurnal" does it: one save.
+double hapusSemua = 0.0;
+
+void BM_HapusSemuaJurnal(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<double> putaran;
+        for (int i = 0; i < 3; ++i) {
+            bench::Salinan s(fixture());
+            const auto t0 = Jam::now();
+            Simpanan simpan(s.db(), kUser);
+            ledger::hapusSemuaJurnal(simpan);
+            simpan.selesai();
+            putaran.push_back(std::chrono::duration<double>(Jam::now() - t0).count());
+        }
+        std::sort(putaran.begin(), putaran.end());
+        state.SetIterationTime(putaran[1]);
+        hapusSemua = putaran[1];
+    }
+}
+
+BENCHMARK(BM_HapusSemuaJurnal)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -144,5 +168,6 @@ int main(int argc, char** argv)
     for (const Hasil& h : hasil)
         std::printf("Kompresi %d baris jurnal: %.2f s (CPU %.2f s), %d laporan kemajuan, jeda terlama %.3f s (%s)\n",
                     kBaris, h.dinding, h.cpu, h.laporan, h.jedaTerlama, h.di.c_str());
+    std::printf("Hapus semua jurnal (%d baris): %.2f s\n", kBaris, hapusSemua);
     return 0;
 }
