@@ -292,8 +292,8 @@ Dbarang::Dbarang(const QSqlDatabase& db, Sesi* sesi, PembukaJendela buka, bool s
     connect(cmdhpp, &QPushButton::clicked, this, [this] { bukaUntukBarang(QStringLiteral("Kbarang2")); });
     connect(cmdhargajual, &QPushButton::clicked, this,
             [this] { bukaUntukBarang(QStringLiteral("ubahhargajual")); });
-    connect(cmdetalase, &QPushButton::clicked, this,
-            [this] { bukaUntukBarang(QStringLiteral("Isibarang2"), {{QStringLiteral("edit"), true}}); });
+    // The shelf-data window edits the item it is given (it is for a new item only when told so).
+    connect(cmdetalase, &QPushButton::clicked, this, [this] { bukaUntukBarang(QStringLiteral("Isibarang2")); });
     connect(cmdtidakaktif, &QPushButton::clicked, this, [this] { bukaJendela(QStringLiteral("DBTA")); });
     connect(cmdcetak, &QPushButton::clicked, this, &Dbarang::cetak);
     connect(cmdexcel, &QPushButton::clicked, this, &Dbarang::ekspor);
@@ -312,8 +312,8 @@ void Dbarang::setelahSimpan(bool barangBaru)
         if (!d)
             continue;
         d->segarkan();
-        if (barangBaru && !d->Command5->isHidden())
-            d->Command5->setEnabled(true);
+        if (barangBaru)
+            d->barangBaruDisimpan();
     }
     if (Dbarang3* p = Dbarang3::aktif())
         p->isi_data();
@@ -580,17 +580,31 @@ QWidget* Dbarang::bukaJendela(const QString& nama, const QVariantMap& nilai)
     return w;
 }
 
-void Dbarang::bukaUntukBarang(const QString& nama, QVariantMap nilai)
+void Dbarang::bukaUntukBarang(const QString& nama)
 {
     // Nothing to act on while the list holds no item.
     const Baris* b = barangKini();
     if (!b || b->kode.isEmpty())
         return;
-    nilai.insert(QStringLiteral("kode"), b->kode);
-    bukaJendela(nama, nilai);
+    bukaJendela(nama, {{QStringLiteral("kode"), b->kode}});
 }
 
-void Dbarang::isiBaru() { bukaJendela(QStringLiteral("Isibarang")); }
+void Dbarang::isiBaru()
+{
+    QVariantMap nilai;
+    if (setup_)
+        nilai.insert(QStringLiteral("setup"), true);
+    QWidget* w = bukaJendela(QStringLiteral("Isibarang"), nilai);
+    // The entry window is of another part of this folder: it is reached by its signal's name.
+    if (setup_ && w && w->metaObject()->indexOfSignal("langkahSetupSelesai()") >= 0)
+        connect(w, SIGNAL(langkahSetupSelesai()), this, SLOT(barangBaruDisimpan()), Qt::UniqueConnection);
+}
+
+void Dbarang::barangBaruDisimpan()
+{
+    if (!Command5->isHidden())
+        Command5->setEnabled(true);
+}
 
 void Dbarang::hapus()
 {

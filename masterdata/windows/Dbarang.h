@@ -11,7 +11,9 @@
 // wizard keeps away; "Lanjutkan" marks the step done and emits `langkahSetupSelesai()`, as
 // closing the list does while "Lanjutkan" is shown.
 //
-// Windows that save an item call `Dbarang::setelahSimpan` so the open lists show it.
+// Windows that save an item call `Dbarang::setelahSimpan` so the open lists show it. In setup
+// mode the new-item window is opened with "setup" true, and its `langkahSetupSelesai()` signal,
+// when it has one, enables "Lanjutkan".
 #include <functional>
 #include <QSqlDatabase>
 #include <QVariantMap>
@@ -128,6 +130,10 @@ public:
 signals:
     void langkahSetupSelesai();
 
+private slots:
+    // The new-item window of the setup step saved an item: "Lanjutkan" comes on.
+    void barangBaruDisimpan();
+
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -148,7 +154,7 @@ private:
     bool kasir() const;
 
     QWidget* bukaJendela(const QString& nama, const QVariantMap& nilai = {});
-    void bukaUntukBarang(const QString& nama, QVariantMap nilai = {});
+    void bukaUntukBarang(const QString& nama);
     void isiBaru();
     void hapus();
     void cetak();

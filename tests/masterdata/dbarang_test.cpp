@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +67,13 @@ struct Pengganti {
             ui::daftarJendela(n, [](const ui::KonteksJendela&) -> QWidget* { return nullptr; });
         daftarJendelaMasterdata();
     }
+};
+
+// A new-item window as the setup step has it: it tells when it saved an item.
+class IsiBarangPengganti : public QWidget {
+    Q_OBJECT
+signals:
+    void langkahSetupSelesai();
 };
 
 const QStringList jendelaBarang = {QStringLiteral("Isibarang"), QStringLiteral("Kbarang"),
@@ -425,7 +433,7 @@ TEST_F(JendelaDbarang, TombolDanTombolGridMembukaJendelaBarang)
                                    "DBTA"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(nilai[i].value(QStringLiteral("kode")).toString(), QStringLiteral("B02"));
-    EXPECT_TRUE(nilai[4].value(QStringLiteral("edit")).toBool());
+    EXPECT_FALSE(nilai[4].value(QStringLiteral("baru")).toBool());
     EXPECT_TRUE(nilai[5].isEmpty());
 
     // The grid's letters and its double click.
@@ -644,7 +652,22 @@ TEST_F(JendelaDbarang, LangkahSetup)
     w->Text1->setText(QStringLiteral("x"));
     EXPECT_FALSE(w->cmdcari->isEnabled());
 
-    // A new item saved: the list shows it and "Lanjutkan" comes on.
+    // The new-item window opens as the setup step; its save turns "Lanjutkan" on.
+    QList<QVariantMap> diberi;
+    QPointer<IsiBarangPengganti> isian;
+    ui::daftarJendela(QStringLiteral("Isibarang"), [&](const ui::KonteksJendela& k) -> QWidget* {
+        diberi << k.nilai;
+        isian = new IsiBarangPengganti;
+        return isian;
+    });
+    w->cmdisi->click();
+    ASSERT_TRUE(isian);
+    EXPECT_TRUE(diberi.value(0).value(QStringLiteral("setup")).toBool());
+    emit isian->langkahSetupSelesai();
+    EXPECT_TRUE(w->Command5->isEnabled());
+    isian->close();
+    w->Command5->setEnabled(false);
+    // Saved elsewhere: the list shows the new item and "Lanjutkan" comes on as well.
     d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama) VALUES ('B09', 'Baru')"));
     Dbarang::setelahSimpan(true);
     EXPECT_TRUE(w->Command5->isEnabled());
@@ -729,3 +752,5 @@ TEST(DaftarBarang, BulatGenapDanTeksJumlah)
     EXPECT_EQ(teksJumlah(-0.001), QStringLiteral("0"));
     EXPECT_EQ(teksJumlah(-3.25), QStringLiteral("-3.25"));
 }
+
+#include "dbarang_test.moc"
