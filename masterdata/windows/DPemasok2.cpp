@@ -2,15 +2,11 @@
 
 #include <utility>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "core/angka.h"
 #include "masterdata/windows/IsiPemasok.h"
@@ -24,7 +20,6 @@ namespace selvantar {
 namespace {
 
 using ui::kotak;
-using ui::label;
 using ui::tombol;
 
 QPointer<DPemasok2>& terbuka()
@@ -92,23 +87,9 @@ DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     Text2 = kotak(QStringLiteral("Text2"), this, true);
     Text2->hide();
 
-    auto* bingkai = new QGroupBox(this);
-    Text3 = kotak(QStringLiteral("Text3"), bingkai);
-    Text3->setToolTip(QStringLiteral(" Tulis Nama pemasok yang di cari ( atau tulis kode jika pencarian berdasarkan "
-                                     "kode) kemudian tekan Enter atau klik tombol cari "));
-    Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Berdasar Kode"), bingkai);
-    Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Berdasar Nama"), bingkai);
-    Option2->setChecked(true);
-    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Mulai cari"), bingkai);
-    Command3->setEnabled(false);
-
     Command8 = tombol(QStringLiteral("Command8"), QStringLiteral("Isi baru"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
-    const auto pilihan = [this](const char* nama) {
-        QPushButton* t = tombol(QString::fromLatin1(nama), QStringLiteral("Pilih"), this);
-        t->hide();
-        return t;
-    };
+    const auto pilihan = [this](const char* nama) { return kendali::tombolPilih(QString::fromLatin1(nama), this); };
     cmdpilih = pilihan("cmdpilih");
     cmdpilih2 = pilihan("cmdpilih2");
     Command1 = pilihan("Command1");
@@ -121,50 +102,27 @@ DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     cmdPemasok = pilihan("cmdPemasok");
     cmdCosting = pilihan("cmdCosting");
 
-    // ---- layout ----
-    auto* cari = new QVBoxLayout(bingkai);
-    auto* barisTeks = new QHBoxLayout;
-    barisTeks->addWidget(label(QStringLiteral("Tulis yang dicari"), bingkai));
-    barisTeks->addWidget(Text3, 1);
-    barisTeks->addWidget(Command3);
-    cari->addLayout(barisTeks);
-    auto* barisCara = new QHBoxLayout;
-    barisCara->addWidget(Option1);
-    barisCara->addWidget(Option2);
-    barisCara->addStretch(1);
-    cari->addLayout(barisCara);
-
-    // Every pick button stands in the same place; only one is ever shown.
-    auto* tombolBawah = new QHBoxLayout;
-    tombolBawah->addWidget(Command8);
-    tombolBawah->addStretch(1);
+    tampil2();
+    QList<QPushButton*> semuaPilih;
     for (Pilih j : semuaJenis)
-        tombolBawah->addWidget(tombolPilih(j));
-    tombolBawah->addWidget(cmdkeluar);
-
-    auto* tata = new QVBoxLayout(this);
-    tata->addWidget(flexgrid, 1);
-    tata->addWidget(bingkai);
-    tata->addLayout(tombolBawah);
+        semuaPilih.append(tombolPilih(j));
+    const kendali::PencarianPemilih c = kendali::susunPemilih(
+        this, flexgrid, QStringLiteral("Tulis yang dicari"), QStringLiteral("Text3"), QStringLiteral("Command3"),
+        Command8, semuaPilih, cmdkeluar, [this](int r) { pindahKe(r); }, [this] { pilih(); });
+    Text3 = c.teks;
+    Option1 = c.kode;
+    Option2 = c.nama;
+    Command3 = c.cari;
+    Text3->setToolTip(QStringLiteral(" Tulis Nama pemasok yang di cari ( atau tulis kode jika pencarian berdasarkan "
+                                     "kode) kemudian tekan Enter atau klik tombol cari "));
     resize(460, 440);
 
-    tampil2();
     flexgrid->installEventFilter(this);
     Text3->installEventFilter(this);
     Option1->installEventFilter(this);
     Option2->installEventFilter(this);
 
     // ---- behaviour ----
-    connect(flexgrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& kini) {
-                if (kini.isValid())
-                    pindahKe(kini.row());
-            });
-    connect(flexgrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            pilih();
-    });
-    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& t) { Command3->setEnabled(!t.isEmpty()); });
     connect(Command3, &QPushButton::clicked, this, [this] { Option1->isChecked() ? cari1() : cari2(); });
     connect(Command8, &QPushButton::clicked, this, &DPemasok2::isiBaru);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
