@@ -5,6 +5,7 @@
 #include "masterdata/windows/DPemasok.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Kartubarang.h"
+#include "masterdata/windows/aksi_barang.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -27,6 +28,8 @@ void daftarJendelaMasterdata()
     ui::daftarJendela(QStringLiteral("Dsales"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Dsales(database::koneksi(), k.sesi, k.induk);
     });
+    // New item, shelf data, item edit, cost edit and inactive items.
+    daftarJendelaBarang();
 }
 
 }  // namespace selvantar
