@@ -24,7 +24,7 @@
 #include "core/perusahaan.h"
 #include "core/sesi.h"
 #include "core/setup_awal.h"
-#include "masterdata/hapus_barang.h"
+#include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_barang.h"
@@ -300,6 +300,12 @@ Dbarang::Dbarang(const QSqlDatabase& db, Sesi* sesi, PembukaJendela buka, bool s
     connect(cmdcekkode, &QPushButton::clicked, this, &Dbarang::cekKodeDouble);
     connect(Command5, &QPushButton::clicked, this, &Dbarang::lanjutkan);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    // The item windows say when an item changed, and when the list should come forward again.
+    connect(BeritaBarang::ini(), &BeritaBarang::barangBerubah, this, &Dbarang::segarkan);
+    connect(BeritaBarang::ini(), &BeritaBarang::tampilkanDaftar, this, [this] {
+        raise();
+        activateWindow();
+    });
 
     muatAwal();
 }
@@ -611,28 +617,14 @@ void Dbarang::hapus()
     const Baris* b = barangKini();
     if (!b)
         return;
-    const QString kode = b->kode;
-    if (!ui::konfirmasi(this, QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"),
-                        ui::Ikon::Tanya))
+    // The question, the three refusals and the delete itself are the item rules' own.
+    if (!kendali::hapusBarang(this, db_, sesi_ ? sesi_->userId : QString(), b->kode))
         return;
-    try {
-        barang::hapus(db_, kode, sesi_ ? *sesi_ : Sesi{});
-    } catch (const GalatData& g) {
-        ui::pesan(this, g.pesan(), QCoreApplication::applicationName());
-        return;
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-        return;
-    }
-    bool ada = true;
-    ui::jalankanAtauLapor(this, [&] { ada = daftar_barang::adaBarang(db_); });
-    if (!ada) {
+    // The item rules announced the change, which refilled the list; an empty one is cleared.
+    if (!daftar_barang::adaBarang(db_)) {
         model_->setel({});
         Text2->setText(QStringLiteral("0"));
-        ui::pesan(this, QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
-        return;
     }
-    segarkan();
 }
 
 // ---- printout and export ----

@@ -7,6 +7,7 @@
 #include "masterdata/windows/Dbarang.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Kartubarang.h"
+#include "masterdata/windows/aksi_barang.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -40,6 +41,8 @@ void daftarJendelaMasterdata()
         const bool setup = k.nilai.value(QStringLiteral("setup")).toBool() || (k.sesi && k.sesi->setup);
         return new Dbarang(database::koneksi(), k.sesi, std::move(buka), setup, k.induk);
     });
+    // New item, shelf data, item edit, cost edit and inactive items.
+    daftarJendelaBarang();
 }
 
 }  // namespace selvantar
