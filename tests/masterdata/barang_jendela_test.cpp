@@ -240,6 +240,7 @@ TEST_F(JendelaBarang, IsiBarangMenolakKodeDanKonversi)
 TEST_F(JendelaBarang, IsiBarangLangkahSetup)
 {
     d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 'b'"));
+    ui::PerekamPesan perekam;
     KoneksiProgram program(d);
     ASSERT_TRUE(program.ok);
     auto w = buat<Isibarang>(QStringLiteral("Isibarang"), {{QStringLiteral("setup"), true}});
@@ -247,6 +248,7 @@ TEST_F(JendelaBarang, IsiBarangLangkahSetup)
     QSignalSpy setup(w.get(), &Isibarang::langkahSetupSelesai);
     w->txtkode->setText(QStringLiteral("B30"));
     w->cmdsimpan->click();
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
     EXPECT_EQ(setup.count(), 1);
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")), QStringLiteral("s"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'setup'")), QStringLiteral("b"));
@@ -481,6 +483,15 @@ TEST_F(JendelaBarang, KoreksiBarang)
     EXPECT_EQ(w->txtjumlah->text(), QStringLiteral("10"));
     EXPECT_EQ(w->Text2->text(), QStringLiteral("12"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("1,500.00"));
+
+    // Enter on an account button opens the picker's list of its class (here HPP).
+    QTest::keyClick(w->Command4, Qt::Key_Return);
+    Dperkiraan_sok* akun = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(akun);
+    ASSERT_GT(akun->ListView1->model()->rowCount(), 0);
+    akun->pilih();
+    EXPECT_TRUE(w->phpp->text().startsWith(QStringLiteral("05.")));
+    EXPECT_FALSE(w->ph->text().isEmpty());
 
     // Deactivation refused while stock is left: said under the program's title, nothing saved.
     w->Check1->setChecked(true);
