@@ -77,7 +77,10 @@ protected:
         return n ? n->toString() : QString();
     }
     int jumlahLog() const { return nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(); }
-    void kunciSimpan() const { d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'")); }
+    void kunciSimpan() const
+    {
+        d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    }
     void ubahHargaTerkunci() const
     {
         d.jalankan(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('ubahharga', 'y')"));
@@ -497,8 +500,8 @@ TEST_F(JendelaBarang, KoreksiBarang)
     w->Check1->setChecked(true);
     w->txtnama->setText(QStringLiteral("Gula Pasir"));
     w->cmdupdate->click();
-    ASSERT_EQ(perekam.teks(),
-              QStringList{QStringLiteral("Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !")});
+    ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral(
+                                  "Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !")});
     EXPECT_EQ(perekam.semua()[0].judul, judulProgram());
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || '|' || Status FROM barang WHERE kode = 'A1'")),
               QStringLiteral("Gula|Aktif"));
