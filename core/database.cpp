@@ -92,4 +92,25 @@ PilihanDatabase buka(const QString& folderProgram)
 
 QSqlDatabase koneksi() { return QSqlDatabase::database(); }
 
+std::optional<QString> ganti(const QString& path)
+{
+    const QString periksa = QStringLiteral("database_ganti");
+    if (auto alasan = bukaFile(path, periksa))
+        return alasan;
+    tutup(periksa);
+
+    // The connection keeps its name and its handles; only the file behind it changes.
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
+    if (!db.isValid())
+        return bukaFile(path);
+    const QString lama = db.databaseName();
+    db.close();
+    db.setDatabaseName(path);
+    if (db.open())
+        return std::nullopt;
+    db.setDatabaseName(lama);
+    db.open();
+    return QStringLiteral("Database tidak dapat dibuka: %1").arg(path);
+}
+
 }  // namespace selvantar::database

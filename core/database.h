@@ -32,4 +32,9 @@ PilihanDatabase buka(const QString& folderProgram);
 // The shared connection of the program.
 QSqlDatabase koneksi();
 
+// Points the shared connection at another company database file, which must pass the checks of
+// `bukaFile` first. Every handle on the shared connection follows. On failure the connection
+// stays on its file and the reason is returned.
+std::optional<QString> ganti(const QString& path);
+
 }  // namespace selvantar::database

@@ -1,10 +1,27 @@
 #include "core/lokasi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace selvantar::lokasi {
+namespace {
+QString& folderDisetel()
+{
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString folderProgram()
+{
+    return folderDisetel().isEmpty() ? QCoreApplication::applicationDirPath() : folderDisetel();
+}
+
+void setelFolderProgram(const QString& folder) { folderDisetel() = folder; }
+
+QString pathTemplate() { return QDir(folderProgram()).filePath(QStringLiteral("New/data.db")); }
 
 QString fieldPertama(const QString& isi)
 {

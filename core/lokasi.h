@@ -7,6 +7,14 @@ namespace selvantar::lokasi {
 
 inline constexpr const char* namaFile = "Lokasi.txt";
 
+// The program's folder, where "Lokasi.txt", the sample database and the template "New/data.db"
+// lie: the executable's folder unless a test set another.
+QString folderProgram();
+void setelFolderProgram(const QString& folder);
+
+// The template database a new company database is copied from.
+QString pathTemplate();
+
 // The first field of the file's text: the text between the first pair of quotes, or, on a
 // line without quotes, the text up to the first comma or the line's end, without blanks.
 QString fieldPertama(const QString& isi);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include "core/sandi.h"
+
 namespace selvantar::rahasia {
 namespace {
 QString& folder()
@@ -37,5 +39,10 @@ QString alamatRemoteOnline() { return bacaKunci(QStringLiteral("program/remote_o
 QString sandiDatabase() { return nilai(QStringLiteral("sandi_database")); }
 
 QString kunciBukuOnline() { return nilai(QStringLiteral("kunci_buku_online")); }
+
+bool cocokSandiPerawatan(const QString& sandi)
+{
+    return sandi::cocokPengguna(sandi, nilai(QStringLiteral("sandi_perawatan")));
+}
 
 }  // namespace selvantar::rahasia

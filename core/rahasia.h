@@ -13,6 +13,10 @@ QString sandiDatabase();
 // The default access key of the online ledger service, given to a company database that has none.
 QString kunciBukuOnline();
 
+// True when `sandi` is the maintenance password that guards deleting all journals: exact and
+// case-sensitive, checked against the hash the setting holds (never the text itself).
+bool cocokSandiPerawatan(const QString& sandi);
+
 // The address of the remote-support web page ("Remote Online"); [program] group, not a secret.
 QString alamatRemoteOnline();
 

@@ -1,5 +1,6 @@
 #include "core/setup_awal.h"
 
+#include "core/sesi.h"
 #include "core/sql.h"
 
 namespace selvantar::setup_awal {
@@ -19,6 +20,15 @@ bool selesai(const QSqlDatabase& db, const QString& langkah)
     const auto status =
         sql::satuNilai(db, QStringLiteral("SELECT Status FROM ceksetup WHERE nama = ? ORDER BY rowid LIMIT 1"), {langkah});
     return status && status->toString() == QLatin1String("s");
+}
+
+bool akhiriWizard(const QSqlDatabase& db, Sesi& sesi)
+{
+    if (!sesi.setup)
+        return false;
+    sesi.setup = false;
+    selesaikanSemua(db);
+    return true;
 }
 
 }  // namespace selvantar::setup_awal

@@ -4,6 +4,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace selvantar {
+struct Sesi;
+}
+
 namespace selvantar::setup_awal {
 
 // Marks one step done.
@@ -14,5 +18,10 @@ void selesaikanSemua(const QSqlDatabase& db);
 
 // The step is done ('s'); false for an open or missing step.
 bool selesai(const QSqlDatabase& db, const QString& langkah);
+
+// What a step window does when it closes: while the wizard runs (`sesi.setup`) every open step
+// is marked done and the wizard ends (`sesi.setup` cleared). True when the wizard was running.
+// The flag is cleared even when the database cannot be written (then GalatDatabase is thrown).
+bool akhiriWizard(const QSqlDatabase& db, Sesi& sesi);
 
 }  // namespace selvantar::setup_awal

@@ -8,6 +8,7 @@
 
 #include "core/galat.h"
 #include "core/sandi.h"
+#include "core/simpan.h"
 #include "core/sql.h"
 
 namespace selvantar::skema {
@@ -172,22 +173,15 @@ int versi(const QSqlDatabase& db)
 
 void terapkan(const QSqlDatabase& db)
 {
-    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    dalamTransaksi(db, [&] {
         for (const QString& path : berkas())
             terapkanBerkas(db, path);
         const QStringList migrasi = isiFolder(QStringLiteral(":/migrasi"));
-        for (int i = versi(db); i < migrasi.size(); ++i) {
-            for (const QString& perintah : pecahPerintah(bacaResource(migrasi[i])))
-                sql::jalankan(db, perintah);
-        }
+        for (int i = versi(db); i < migrasi.size(); ++i)
+            jalankanSkrip(db, bacaResource(migrasi[i]));
         // PRAGMA takes no bound parameters; the value is our own count.
         sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1").arg(migrasi.size()));
-        sql::jalankan(db, QStringLiteral("COMMIT"));
-    } catch (...) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase)

@@ -134,18 +134,6 @@ void urutkanTanggalWaktu(QVector<BarisKartu>& baris)
     }
 }
 
-void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
-{
-    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        kerja();
-        sql::jalankan(db, QStringLiteral("COMMIT"));
-    } catch (...) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-}
-
 }  // namespace
 
 Tampilan urutTanggal(const QSqlDatabase& db, const QString& kode, const QDate& mulai, const QDate& sampai)

@@ -20,3 +20,38 @@ CREATE TABLE IF NOT EXISTS cekhpp (
     harga_jual REAL DEFAULT 0,
     Status TEXT COLLATE NOCASE
 );
+
+-- Sales order line.
+CREATE TABLE IF NOT EXISTS dorjual (
+    no_so TEXT COLLATE NOCASE,
+    kode_barang TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
+
+-- Sales invoice header and lines.
+CREATE TABLE IF NOT EXISTS hpenjualan (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_hpenjualan_nomor ON hpenjualan (nomor);
+CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);
+
+CREATE TABLE IF NOT EXISTS dpenjualan (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
+
+-- Sales return header and lines.
+CREATE TABLE IF NOT EXISTS hrjual (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_hrjual_nomor ON hrjual (nomor);
+CREATE INDEX IF NOT EXISTS ix_hrjual_tanggal ON hrjual (tanggal);
+
+CREATE TABLE IF NOT EXISTS drjual (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_drjual_nomor ON drjual (nomor);

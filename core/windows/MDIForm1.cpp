@@ -460,9 +460,11 @@ QWidget* MDIForm1::jendelaTerbuka(const QString& nama) const
     return nullptr;
 }
 
-QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur)
+QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur,
+                               const QVariantMap& nilai)
 {
-    if (QWidget* ada = jendelaTerbuka(nama)) {
+    QWidget* ada = nilai.isEmpty() ? jendelaTerbuka(nama) : nullptr;
+    if (ada) {
         if (atur)
             atur(ada);
         if (auto* sub = qobject_cast<QMdiSubWindow*>(ada->parentWidget())) {
@@ -478,7 +480,7 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
         return ada;
     }
 
-    QWidget* w = ui::buatJendela(nama, {&sesi_, this, {}});
+    QWidget* w = ui::buatJendela(nama, {&sesi_, this, nilai});
     if (!w)
         return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose);

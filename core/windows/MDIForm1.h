@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QVariantMap>
 
 #include "core/sesi.h"
 
@@ -43,7 +44,10 @@ public:
     // Opens the window registered under that name, or brings it forward when it is open;
     // `atur` runs on the window first (to show a button of it, say). Null when the name has no
     // window. Windows get the session and this window as parent through the registry.
-    QWidget* bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur = {});
+    // `nilai` goes to the registry for a window opened on one record (an item's "kode"): such a
+    // window is always a new one, beside any open window of that name.
+    QWidget* bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur = {},
+                         const QVariantMap& nilai = {});
 
     // Hides the 28 highlight lines of the toolbar icons.
     void Sembunyi();

@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 
 #include "core/database.h"
+#include "core/lokasi.h"
 #include "ui/pesan.h"
 
 namespace selvantar {
 
 bool buka_database(QWidget* induk)
 {
-    const database::PilihanDatabase pilihan = database::buka(QCoreApplication::applicationDirPath());
+    const database::PilihanDatabase pilihan = database::buka(lokasi::folderProgram());
     const QString judul = QCoreApplication::applicationName();
     if (pilihan.pakaiContoh)
         ui::pesan(induk, QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),

@@ -2,10 +2,19 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "core/windows/Form1.h"
 #include "core/windows/MDIForm1.h"
+#include "core/windows/Optimasi.h"
+#include "core/windows/Optimasi2.h"
+#include "core/windows/Reminder.h"
 #include "core/windows/Retail.h"
+#include "core/windows/SETUP.h"
+#include "core/windows/SETUP1.h"
+#include "core/windows/SETUP2.h"
 #include "core/windows/UserList2.h"
 #include "core/windows/Userlist.h"
+#include "core/windows/database.h"
+#include "core/windows/databasebaru.h"
 #include "core/windows/frmtambah.h"
 #include "core/windows/frmtambah2.h"
 #include "core/windows/frmuser.h"
@@ -56,6 +65,27 @@ void daftarJendelaCore()
     });
     ui::daftarJendela(QStringLiteral("Retail"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Retail(database::koneksi(), sesiDari(k), qobject_cast<MDIForm1*>(k.induk), k.induk);
+    });
+    registrasi<Reminder>("Reminder");
+
+    // The first-time setup wizard.
+    ui::daftarJendela(QStringLiteral("SETUP"), [](const ui::KonteksJendela& k) -> QWidget* { return new SETUP(k.induk); });
+    ui::daftarJendela(QStringLiteral("SETUP1"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new SETUP1(database::koneksi(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("SETUP2"), [](const ui::KonteksJendela& k) -> QWidget* { return new SETUP2(k.induk); });
+
+    // Database files: a new company database, another location, backup and the way into compression.
+    ui::daftarJendela(QStringLiteral("Form1"), [](const ui::KonteksJendela& k) -> QWidget* { return new Form1(k.induk); });
+    ui::daftarJendela(QStringLiteral("databasebaru"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new databasebaru(database::koneksi(), sesiDari(k), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("database"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new JendelaDatabase(k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Optimasi"), [](const ui::KonteksJendela& k) -> QWidget* { return new Optimasi(k.induk); });
+    ui::daftarJendela(QStringLiteral("Optimasi2"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Optimasi2(database::koneksi(), k.induk);
     });
 }
 

@@ -114,14 +114,6 @@ void perusahaan::muat()
     }
 }
 
-void perusahaan::modeSetup()
-{
-    Command4->show();
-    Command4->setEnabled(false);
-    Command2->setEnabled(false);
-    txtkode->setReadOnly(false);
-}
-
 void perusahaan::simpan()
 {
     data_perusahaan::Data d;
@@ -161,24 +153,22 @@ void perusahaan::simpan()
 void perusahaan::lanjutkan()
 {
     langkahDilaporkan_ = true;
-    emit langkahSelesai();
+    emit langkahSetupSelesai();
     close();
 }
 
 // Closing the window while the wizard runs ends the wizard for good.
 void perusahaan::closeEvent(QCloseEvent* event)
 {
-    if (sesi_.setup) {
-        try {
-            setup_awal::selesaikanSemua(db_);
-        } catch (const Galat& g) {
-            ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
-        }
-        sesi_.setup = false;
-        if (!Command4->isHidden() && !langkahDilaporkan_) {
-            langkahDilaporkan_ = true;
-            emit langkahSelesai();
-        }
+    bool wizard = sesi_.setup;
+    try {
+        wizard = setup_awal::akhiriWizard(db_, sesi_);
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
+    if (wizard && !Command4->isHidden() && !langkahDilaporkan_) {
+        langkahDilaporkan_ = true;
+        emit langkahSetupSelesai();
     }
     QWidget::closeEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Data Perusahaan": the company row. Opened from the menu it edits the row and closes after a
-// save; as the first step of the setup wizard (`modeSetup`) it stays open after the save until
-// "Lanjutkan".
+// save; as the first step of the setup wizard ("Lanjutkan" shown, core/windows/langkah_setup.h)
+// it stays open after the save until "Lanjutkan".
 #include <QSqlDatabase>
 #include <QWidget>
 
@@ -15,10 +15,6 @@ class perusahaan : public QWidget {
     Q_OBJECT
 public:
     perusahaan(const QSqlDatabase& db, Sesi& sesi, QWidget* induk = nullptr);
-
-    // What the setup wizard changes on the window: "Lanjutkan" shown (enabled after a save),
-    // "Keluar" disabled, the code editable.
-    void modeSetup();
 
     QLineEdit* txtkode;
     QLineEdit* txtnama;
@@ -39,7 +35,7 @@ signals:
     // The company name was saved: the main window takes it as its caption.
     void namaTersimpan(const QString& nama);
     // The wizard's company step is done (its checklist shows "sudah").
-    void langkahSelesai();
+    void langkahSetupSelesai();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,12 +3,14 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "core/windows/MDIForm1.h"
+#include "ledger/windows/HapusJurnal.h"
 #include "ledger/windows/Hjurnal.h"
 #include "ledger/windows/Hubung.h"
 #include "ledger/windows/Isijurnal.h"
 #include "ledger/windows/sak.h"
 #include "ledger/windows/JurnalSalah.h"
 #include "ledger/windows/Konsolidasi.h"
+#include "ledger/windows/Optimasi3.h"
 #include "ledger/windows/valid.h"
 #include "ledger/windows/Anggaran.h"
 #include "ledger/windows/Bbantu.h"
@@ -62,6 +64,8 @@ void daftarJendelaLedger()
     daftar<Bbantu>(QStringLiteral("Bbantu"));
     daftar<Anggaran>(QStringLiteral("Anggaran"));
     daftar<perkiraan>(QStringLiteral("perkiraan"));
+    daftar<Optimasi3>(QStringLiteral("Optimasi3"));
+    daftar<HapusJurnal>(QStringLiteral("HapusJurnal"));
 }
 
 }  // namespace selvantar

@@ -2,10 +2,13 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "core/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok.h"
+#include "masterdata/windows/Dbarang.h"
 #include "masterdata/windows/Dpelanggan.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Kartubarang.h"
+#include "masterdata/windows/aksi_barang.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -36,6 +39,19 @@ void daftarJendelaMasterdata()
             w->modeSetup();
         return w;
     });
+    // The item list; "setup" true (or the wizard running) makes it the wizard's item step. The
+    // windows it opens on an item go through the main window, like its menu opens them.
+    ui::daftarJendela(QStringLiteral("Dbarang"), [](const ui::KonteksJendela& k) -> QWidget* {
+        Dbarang::PembukaJendela buka;
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            buka = [utama](const QString& nama, const QVariantMap& nilai) {
+                return utama->bukaJendela(nama, {}, nilai);
+            };
+        const bool setup = k.nilai.value(QStringLiteral("setup")).toBool() || (k.sesi && k.sesi->setup);
+        return new Dbarang(database::koneksi(), k.sesi, std::move(buka), setup, k.induk);
+    });
+    // New item, shelf data, item edit, cost edit and inactive items.
+    daftarJendelaBarang();
 }
 
 }  // namespace selvantar

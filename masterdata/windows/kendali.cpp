@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "core/setup_awal.h"
 #include "core/simpan.h"
@@ -230,6 +233,73 @@ void akhiriSetup(QWidget* w, const QSqlDatabase& db, Sesi* sesi)
         return;
     ui::jalankanAtauLapor(w, [&] { setup_awal::selesaikanSemua(db); });
     sesi->setup = false;
+}
+
+QPushButton* tombolPilih(const QString& nama, QWidget* induk)
+{
+    QPushButton* t = ui::tombol(nama, QStringLiteral("Pilih"), induk);
+    t->hide();
+    return t;
+}
+
+PencarianPemilih susunPemilih(QWidget* pemilih, QTableView* grid, const QString& judul, const QString& namaTeks,
+                              const QString& namaCari, QPushButton* kiri, const QList<QPushButton*>& pilihan,
+                              QPushButton* keluar, const std::function<void(int)>& pindah,
+                              const std::function<void()>& pilih)
+{
+    auto* bingkai = new QGroupBox(pemilih);
+    PencarianPemilih c;
+    c.teks = ui::kotak(namaTeks, bingkai);
+    c.kode = opsi(QStringLiteral("Option1"), QStringLiteral("Berdasar Kode"), bingkai);
+    c.nama = opsi(QStringLiteral("Option2"), QStringLiteral("Berdasar Nama"), bingkai);
+    c.nama->setChecked(true);
+    c.cari = ui::tombol(namaCari, QStringLiteral("Mulai cari"), bingkai);
+    c.cari->setEnabled(false);
+
+    auto* tataCari = new QVBoxLayout(bingkai);
+    auto* barisTeks = new QHBoxLayout;
+    barisTeks->addWidget(ui::label(judul, bingkai));
+    barisTeks->addWidget(c.teks, 1);
+    barisTeks->addWidget(c.cari);
+    tataCari->addLayout(barisTeks);
+    auto* barisCara = new QHBoxLayout;
+    barisCara->addWidget(c.kode);
+    barisCara->addWidget(c.nama);
+    barisCara->addStretch(1);
+    tataCari->addLayout(barisCara);
+
+    auto* tombolBawah = new QHBoxLayout;
+    tombolBawah->addWidget(kiri);
+    tombolBawah->addStretch(1);
+    for (QPushButton* t : pilihan)
+        tombolBawah->addWidget(t);
+    tombolBawah->addWidget(keluar);
+
+    auto* tata = new QVBoxLayout(pemilih);
+    tata->addWidget(grid, 1);
+    tata->addWidget(bingkai);
+    tata->addLayout(tombolBawah);
+
+    // Tab (and Space on the grid) goes from the list to the search, then to the buttons.
+    QList<QWidget*> urutan = {grid, c.teks, c.cari, c.kode, c.nama, kiri};
+    for (QPushButton* t : pilihan)
+        urutan.append(t);
+    urutan.append(keluar);
+    for (int i = 1; i < urutan.size(); ++i)
+        QWidget::setTabOrder(urutan[i - 1], urutan[i]);
+
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, pemilih,
+                     [pindah](const QModelIndex& kini) {
+                         if (kini.isValid())
+                             pindah(kini.row());
+                     });
+    QObject::connect(grid, &QAbstractItemView::doubleClicked, pemilih, [pilih](const QModelIndex& i) {
+        if (i.isValid())
+            pilih();
+    });
+    QPushButton* cari = c.cari;
+    QObject::connect(c.teks, &QLineEdit::textChanged, cari, [cari](const QString& t) { cari->setEnabled(!t.isEmpty()); });
+    return c;
 }
 
 }  // namespace selvantar::kendali

@@ -138,4 +138,27 @@ int barisKode(const QVector<T>& daftar, const std::optional<QString>& kode)
 // ends.
 void akhiriSetup(QWidget* w, const QSqlDatabase& db, Sesi* sesi);
 
+// ---- Pickers ----
+
+// A pick button: "Pilih", hidden until the picker's opener shows it.
+QPushButton* tombolPilih(const QString& nama, QWidget* induk);
+
+// The search controls of a picker: the text under "judul" with "Mulai cari" beside it, and the
+// methods "Berdasar Kode" and "Berdasar Nama" (`Option1`, `Option2`, the name chosen) below.
+struct PencarianPemilih {
+    QLineEdit* teks = nullptr;
+    QRadioButton* kode = nullptr;
+    QRadioButton* nama = nullptr;
+    QPushButton* cari = nullptr;
+};
+
+// Lays a picker out: its grid over a frame with the search controls, and below them `kiri` on
+// the left, the pick buttons (one place for all; only one ever shows) and `keluar` on the right.
+// "Mulai cari" is enabled only while the search text is not empty; a change of the grid's row
+// runs `pindah`, a double click `pilih`. Call once the grid has its model.
+PencarianPemilih susunPemilih(QWidget* pemilih, QTableView* grid, const QString& judul, const QString& namaTeks,
+                              const QString& namaCari, QPushButton* kiri, const QList<QPushButton*>& pilihan,
+                              QPushButton* keluar, const std::function<void(int)>& pindah,
+                              const std::function<void()>& pilih);
+
 }  // namespace selvantar::kendali

@@ -9,20 +9,14 @@
 
 namespace selvantar {
 
-ModelDaftar::ModelDaftar(QVector<Kolom> kolom, QObject* induk) : QAbstractTableModel(induk), kolom_(std::move(kolom)) {}
+ModelArsir::ModelArsir(QVector<Kolom> kolom, QObject* induk) : QAbstractTableModel(induk), kolom_(std::move(kolom)) {}
 
-void ModelDaftar::setel(QVector<QStringList> baris, int batasArsir)
+void ModelArsir::pasang(QTableView* grid)
 {
-    beginResetModel();
-    baris_ = std::move(baris);
-    batasArsir_ = batasArsir;
-    endResetModel();
-}
-
-void ModelDaftar::pasang(QTableView* grid)
-{
-    grid->setModel(this);
-    kendali::aturGrid(grid);
+    if (grid->model() != this) {
+        grid->setModel(this);
+        kendali::aturGrid(grid);
+    }
     for (int k = 0; k < kolom_.size(); ++k) {
         grid->setColumnHidden(k, kolom_[k].lebarTwip == 0);
         if (kolom_[k].lebarTwip > 0)
@@ -30,11 +24,9 @@ void ModelDaftar::pasang(QTableView* grid)
     }
 }
 
-int ModelDaftar::rowCount(const QModelIndex& induk) const { return induk.isValid() ? 0 : int(baris_.size()); }
+int ModelArsir::columnCount(const QModelIndex& induk) const { return induk.isValid() ? 0 : int(kolom_.size()); }
 
-int ModelDaftar::columnCount(const QModelIndex& induk) const { return induk.isValid() ? 0 : int(kolom_.size()); }
-
-QVariant ModelDaftar::data(const QModelIndex& indeks, int peran) const
+QVariant ModelArsir::data(const QModelIndex& indeks, int peran) const
 {
     if (!indeks.isValid())
         return {};
@@ -51,11 +43,23 @@ QVariant ModelDaftar::data(const QModelIndex& indeks, int peran) const
     }
 }
 
-QVariant ModelDaftar::headerData(int bagian, Qt::Orientation arah, int peran) const
+QVariant ModelArsir::headerData(int bagian, Qt::Orientation arah, int peran) const
 {
     if (arah == Qt::Horizontal && peran == Qt::DisplayRole && bagian >= 0 && bagian < kolom_.size())
         return kolom_[bagian].judul;
     return QAbstractTableModel::headerData(bagian, arah, peran);
 }
+
+ModelDaftar::ModelDaftar(QVector<Kolom> kolom, QObject* induk) : ModelArsir(std::move(kolom), induk) {}
+
+void ModelDaftar::setel(QVector<QStringList> baris, int batasArsir)
+{
+    beginResetModel();
+    baris_ = std::move(baris);
+    setBatasArsir(batasArsir);
+    endResetModel();
+}
+
+int ModelDaftar::rowCount(const QModelIndex& induk) const { return induk.isValid() ? 0 : int(baris_.size()); }
 
 }  // namespace selvantar

@@ -1,12 +1,8 @@
 #include "masterdata/windows/pemilih_mitra.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "masterdata/windows/kendali.h"
 #include "ui/kontrol.h"
@@ -14,7 +10,6 @@
 namespace selvantar {
 
 using ui::kotak;
-using ui::label;
 using ui::tombol;
 
 PemilihMitra::PemilihMitra(const QSqlDatabase& db, const Bentuk& bentuk, QWidget* induk)
@@ -28,69 +23,34 @@ PemilihMitra::PemilihMitra(const QSqlDatabase& db, const Bentuk& bentuk, QWidget
     Text2 = kotak(QStringLiteral("Text2"), this, true);
     Text2->hide();
 
-    auto* bingkai = new QGroupBox(this);
-    Text3 = kotak(QStringLiteral("Text3"), bingkai);
-    Text3->setToolTip(bentuk_.tipCari);
-    Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Berdasar Kode"), bingkai);
-    Option2 = kendali::opsi(QStringLiteral("Option2"), bentuk_.teksNama, bingkai);
-    Option2->setChecked(true);
-    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Mulai cari"), bingkai);
-    Command3->setEnabled(false);
-
     isiBaru_ = tombol(bentuk_.tombolIsiBaru, QStringLiteral("Isi baru"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
     for (const QString& nama : bentuk_.tombolPilih) {
-        QPushButton* t = tombol(nama, QStringLiteral("Pilih"), this);
+        QPushButton* t = kendali::tombolPilih(nama, this);
         if (!bentuk_.tipPilih.isEmpty())
             t->setToolTip(bentuk_.tipPilih);
-        t->hide();
         tombol_.append(t);
     }
 
-    // ---- layout ----
-    auto* cari = new QVBoxLayout(bingkai);
-    auto* barisTeks = new QHBoxLayout;
-    barisTeks->addWidget(label(QStringLiteral("Tulis yang dicari"), bingkai));
-    barisTeks->addWidget(Text3, 1);
-    barisTeks->addWidget(Command3);
-    cari->addLayout(barisTeks);
-    auto* barisCara = new QHBoxLayout;
-    barisCara->addWidget(Option1);
-    barisCara->addWidget(Option2);
-    barisCara->addStretch(1);
-    cari->addLayout(barisCara);
-
-    // Every pick button stands in the same place; only one is ever shown.
-    auto* tombolBawah = new QHBoxLayout;
-    tombolBawah->addWidget(isiBaru_);
-    tombolBawah->addStretch(1);
-    for (QPushButton* t : tombol_)
-        tombolBawah->addWidget(t);
-    tombolBawah->addWidget(cmdkeluar);
-
-    auto* tata = new QVBoxLayout(this);
-    tata->addWidget(flexgrid, 1);
-    tata->addWidget(bingkai);
-    tata->addLayout(tombolBawah);
+    model_->pasang(flexgrid);
+    const kendali::PencarianPemilih c = kendali::susunPemilih(
+        this, flexgrid, QStringLiteral("Tulis yang dicari"), QStringLiteral("Text3"), QStringLiteral("Command3"),
+        isiBaru_, tombol_, cmdkeluar, [this](int r) { pindahKe(r); },
+        [this] { pilih(); });
+    Text3 = c.teks;
+    Text3->setToolTip(bentuk_.tipCari);
+    Option1 = c.kode;
+    Option2 = c.nama;
+    Option2->setText(bentuk_.teksNama);
+    Command3 = c.cari;
     resize(460, 440);
 
-    model_->pasang(flexgrid);
     flexgrid->installEventFilter(this);
     Text3->installEventFilter(this);
     Option1->installEventFilter(this);
     Option2->installEventFilter(this);
 
     // ---- behaviour ----
-    connect(flexgrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& kini) {
-                if (kini.isValid())
-                    pindahKe(kini.row());
-            });
-    connect(flexgrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            pilih();
-    });
-    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& t) { Command3->setEnabled(!t.isEmpty()); });
     connect(Command3, &QPushButton::clicked, this, [this] { Option1->isChecked() ? cari1() : cari2(); });
     connect(isiBaru_, &QPushButton::clicked, this, [this] { isiBaru(); });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);

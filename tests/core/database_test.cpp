@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
+#include "core/sandi.h"
 #include "core/skema.h"
 #include "core/sql.h"
 #include "tests/support/database_uji.h"
@@ -194,4 +195,21 @@ TEST(Skema, KodeDibandingkanTanpaMemperhatikanHuruf)
 {
     uji::DatabaseUji d;
     EXPECT_TRUE(sql::satuNilai(d.db(), QStringLiteral("SELECT 1 FROM user1 WHERE \"User\" = 'admin'")).has_value());
+}
+
+// The maintenance password: its built-in value by default, checked against the hash the setting
+// holds; a "selvantar.ini" beside the program with another hash replaces it.
+TEST_F(FolderProgram, SandiPerawatanDariSetting)
+{
+    EXPECT_TRUE(rahasia::cocokSandiPerawatan(QStringLiteral("peta rumbu")));
+    EXPECT_FALSE(rahasia::cocokSandiPerawatan(QStringLiteral("PETA RUMBU")));
+    EXPECT_FALSE(rahasia::cocokSandiPerawatan(QString()));
+    EXPECT_FALSE(rahasia::nilai(QStringLiteral("sandi_perawatan")).contains(QStringLiteral("peta")));
+    {
+        QFile ini(QDir(program.path()).filePath(QStringLiteral("selvantar.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[rahasia]\nsandi_perawatan=\"" + sandi::hashPengguna(QStringLiteral("rahasia baru")).toLatin1() + "\"\n");
+    }
+    EXPECT_TRUE(rahasia::cocokSandiPerawatan(QStringLiteral("rahasia baru")));
+    EXPECT_FALSE(rahasia::cocokSandiPerawatan(QStringLiteral("peta rumbu")));
 }

@@ -18,6 +18,7 @@
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/daftar.h"
+#include "core/windows/langkah_setup.h"
 #include "core/windows/perusahaan.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
@@ -25,6 +26,12 @@
 using namespace selvantar;
 
 namespace {
+
+// What the wizard's "Isi disini" does to the window.
+void jadikanLangkahPerusahaan(QWidget* w)
+{
+    langkah_setup::jadikanLangkah(w, *langkah_setup::cari(QStringLiteral("perusahaan")));
+}
 
 class JendelaPerusahaan : public ::testing::Test {
 protected:
@@ -136,7 +143,7 @@ TEST_F(JendelaPerusahaan, SimpanBerikutnyaTidakMengubahKode)
 
     // A code that names no row writes nothing.
     perusahaan lain(d.db(), sesi);
-    lain.modeSetup();
+    jadikanLangkahPerusahaan(&lain);
     lain.txtkode->setText(QStringLiteral("002"));
     lain.txtnama->setText(QStringLiteral("SALAH"));
     lain.Command1->click();
@@ -152,9 +159,9 @@ TEST_F(JendelaPerusahaan, LangkahWizard)
     auto* w = new perusahaan(d.db(), sesi);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<perusahaan> jaga(w);
-    QSignalSpy langkah(w, &perusahaan::langkahSelesai);
+    QSignalSpy langkah(w, &perusahaan::langkahSetupSelesai);
     QSignalSpy nama(w, &perusahaan::namaTersimpan);
-    w->modeSetup();
+    jadikanLangkahPerusahaan(w);
     w->show();
     EXPECT_TRUE(w->Command4->isVisible());
     EXPECT_FALSE(w->Command4->isEnabled());
@@ -185,8 +192,8 @@ TEST_F(JendelaPerusahaan, DitutupDiTengahWizardTanpaSimpan)
     sesi.setup = true;
     {
         perusahaan w(d.db(), sesi);
-        QSignalSpy langkah(&w, &perusahaan::langkahSelesai);
-        w.modeSetup();
+        QSignalSpy langkah(&w, &perusahaan::langkahSetupSelesai);
+        jadikanLangkahPerusahaan(&w);
         w.show();
         w.close();
         EXPECT_EQ(langkah.size(), 1);

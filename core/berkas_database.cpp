@@ -1,0 +1,324 @@
+#include "core/berkas_database.h"
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::berkas_database {
+namespace {
+
+// Pages copied per backup step: small enough for the progress to move, large enough to be quick.
+constexpr int halamanPerLangkah = 1024;
+
+QString namaKoneksiBaru()
+{
+    static std::atomic<int> n{0};
+    return QStringLiteral("berkas_database_%1").arg(++n);
+}
+
+// A connection of its own to one file, removed again when it goes out of scope.
+class Sambungan {
+public:
+    // `tungguMs`: how long a busy file is waited for.
+    Sambungan(const QString& path, bool bacaSaja, int tungguMs = 10000) : nama_(namaKoneksiBaru())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama_);
+        db.setDatabaseName(path);
+        QString opsi = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(tungguMs);
+        if (bacaSaja)
+            opsi += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(opsi);
+        if (!db.open()) {
+            db = QSqlDatabase();
+            database::tutup(nama_);
+            throw GalatDatabase(QStringLiteral("Database tidak dapat dibuka: %1").arg(path));
+        }
+    }
+    ~Sambungan() { database::tutup(nama_); }
+    Sambungan(const Sambungan&) = delete;
+    Sambungan& operator=(const Sambungan&) = delete;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(nama_, false); }
+
+    // The engine's own handle: the Qt driver and this file use the same SQLite library.
+    sqlite3* handle() const
+    {
+        const QVariant v = db().driver()->handle();
+        if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+            throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+        sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
+        if (!h)
+            throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+        return h;
+    }
+
+private:
+    QString nama_;
+};
+
+std::filesystem::path pathAsli(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+// A scratch file beside the target, removed unless it was moved onto the target.
+class FileSementara {
+public:
+    explicit FileSementara(const QString& tujuan)
+    {
+        const QFileInfo info(tujuan);
+        path_ = info.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.sementara")
+                .arg(info.fileName(), QString::number(QRandomGenerator::global()->generate64(), 36)));
+    }
+    ~FileSementara()
+    {
+        if (!path_.isEmpty()) {
+            QFile::remove(path_);
+            QFile::remove(path_ + QStringLiteral("-journal"));
+        }
+    }
+    FileSementara(const FileSementara&) = delete;
+    FileSementara& operator=(const FileSementara&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Moves the finished file onto the target in one step: readers of the target see the old
+    // file or the new one, never a half-written one.
+    void pasang(const QString& tujuan)
+    {
+        std::error_code ec;
+        std::filesystem::rename(pathAsli(path_), pathAsli(tujuan), ec);
+        if (ec)
+            throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis: %2")
+                                    .arg(tujuan, QString::fromLocal8Bit(ec.message().c_str())));
+        path_.clear();
+    }
+
+private:
+    QString path_;
+};
+
+// The online backup of one file into another, under one read transaction on the source.
+void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
+{
+    if (!QFileInfo(sumber).isFile())
+        throw GalatDatabase(QStringLiteral("File database tidak ada: %1").arg(sumber));
+    // A copy is asked for by hand and may wait longer than a save for busy writers to let go.
+    // Opened for writing too, so that a journal left by a crashed writer is rolled back first.
+    Sambungan asal(sumber, false, 60000);
+    // The read transaction keeps every page of the copy from one state of the file: writers of
+    // other connections wait for it instead of making the backup start over.
+    sql::jalankan(asal.db(), QStringLiteral("BEGIN"));
+    const qint64 ukuranHalaman = sql::satuNilai(asal.db(), QStringLiteral("PRAGMA page_size"))->toLongLong();
+    sql::satuNilai(asal.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+
+    Sambungan hasil(tujuan, false);
+    // The scratch file needs no journal and no flush per step: it is flushed once below, after
+    // the source is free again, and it is thrown away if anything fails.
+    sql::jalankan(hasil.db(), QStringLiteral("PRAGMA journal_mode = OFF"));
+    sql::jalankan(hasil.db(), QStringLiteral("PRAGMA synchronous = OFF"));
+    sqlite3* dst = hasil.handle();
+    sqlite3_backup* backup = sqlite3_backup_init(dst, "main", asal.handle(), "main");
+    if (!backup)
+        throw GalatDatabase(QStringLiteral("Penyalinan tidak dapat dimulai: %1").arg(QString::fromUtf8(sqlite3_errmsg(dst))));
+    int rc = SQLITE_OK;
+    int sibuk = 0;
+    do {
+        rc = sqlite3_backup_step(backup, halamanPerLangkah);
+        if (kemajuan) {
+            const qint64 semua = sqlite3_backup_pagecount(backup);
+            kemajuan((semua - sqlite3_backup_remaining(backup)) * ukuranHalaman, semua * ukuranHalaman);
+        }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (++sibuk > 200)
+                break;
+            QThread::msleep(50);
+        }
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    const int akhir = sqlite3_backup_finish(backup);
+    QSqlQuery(asal.db()).exec(QStringLiteral("COMMIT"));
+    if (rc != SQLITE_DONE)
+        throw GalatDatabase(QStringLiteral("Penyalinan gagal: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    if (akhir != SQLITE_OK)
+        throw GalatDatabase(QStringLiteral("Penyalinan gagal: %1").arg(QString::fromUtf8(sqlite3_errmsg(dst))));
+}
+
+// Puts the file's contents on the disk before it takes the target's name.
+void tulisKeDisk(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
+        throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis ke disk.").arg(path));
+}
+
+void pastikanUtuh(const QString& path)
+{
+    if (const auto keluhan = periksaUtuh(path))
+        throw GalatDatabase(QStringLiteral("Hasil copy tidak utuh: %1").arg(*keluhan));
+}
+
+// The five pairs of the template fill, in the order they are filled. Names come from this list
+// only.
+struct PasanganTemplate {
+    const char* tabel;
+    const char* tabelTemplate;
+    const char* kolom;  // copied
+    const char* nol;    // set to 0 (null when none)
+    const char* urut;
+};
+
+constexpr PasanganTemplate pasanganTemplate[] = {
+    {"coa", "coa_template", "perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, Link, sak",
+     "debet, kredit, saldo1, saldo2, saldo3, debet1, kredit1, debet2, kredit2, debet3, kredit3, "
+     "b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12",
+     "perkiraan"},
+    {"penghubung", "penghubung_template", "kode, perkiraan, deskripsi", nullptr, "kode"},
+    {"penghubung1", "penghubung1_template", "kode, nomor, deskripsi", nullptr, "kode"},
+    {"TBL_DEPT", "TBL_DEPT_template", "CODE_DEPT, CODE_GROUP, NAMA_DEPT, JUMLAH_BARANG", nullptr, "CODE_DEPT"},
+    {"TBL_GROUP", "TBL_GROUP_template", "KD_GROUP, NM_GROUP, JUMLAH_DEPT, JUMLAH_BARANG", nullptr, "KD_GROUP"},
+};
+
+}  // namespace
+
+QString pathDariNama(const QString& folder, const QString& namaDiketik)
+{
+    QString nama = namaDiketik.trimmed();
+    if (nama.isEmpty())
+        throw GalatData(QStringLiteral("Nama file harus diisi !"));
+    if (nama.contains(QLatin1Char('/')) || nama.contains(QLatin1Char('\\')) || nama.contains(QStringLiteral("..")))
+        throw GalatData(QStringLiteral("Nama file tidak boleh berisi \"/\", \"\\\" atau \"..\" !"));
+    const QString akhiran = QString::fromLatin1(ekstensi);
+    if (!nama.endsWith(akhiran, Qt::CaseInsensitive))
+        nama += akhiran;
+    return QDir(folder).filePath(nama);
+}
+
+bool fileSama(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+std::optional<QString> periksaUtuh(const QString& path)
+{
+    try {
+        Sambungan s(path, true);
+        QSqlQuery q(s.db());
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+            return q.lastError().text();
+        if (!q.next())
+            return QStringLiteral("tidak ada jawaban");
+        const QString jawaban = q.value(0).toString();
+        if (jawaban != QLatin1String("ok"))
+            return jawaban;
+        return std::nullopt;
+    } catch (const Galat& g) {
+        return g.pesan();
+    }
+}
+
+void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
+{
+    if (fileSama(sumber, tujuan))
+        throw GalatDatabase(QStringLiteral("File tujuan sama dengan database asal."));
+    FileSementara sementara(tujuan);
+    salinKe(sumber, sementara.path(), kemajuan);
+    tulisKeDisk(sementara.path());
+    pastikanUtuh(sementara.path());
+    sementara.pasang(tujuan);
+}
+
+void isiTemplate(const QSqlDatabase& db, const QString& kodecoa)
+{
+    dalamTransaksi(db, [&] {
+        for (const PasanganTemplate& p : pasanganTemplate) {
+            const QString tabel = QString::fromLatin1(p.tabel);
+            const QString tabelTemplate = QString::fromLatin1(p.tabelTemplate);
+            const QString kolom = QString::fromLatin1(p.kolom);
+            const auto ada = sql::satuNilai(
+                db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kodecoa = ?").arg(tabelTemplate), {kodecoa});
+            if (!ada || ada->toInt() == 0)
+                continue;
+            QString kolomTujuan = kolom;
+            QString nilai = kolom;
+            if (p.nol) {
+                const QStringList nol = QString::fromLatin1(p.nol).split(QStringLiteral(", "));
+                kolomTujuan += QStringLiteral(", ") + nol.join(QStringLiteral(", "));
+                nilai += QStringLiteral(", ") + QStringList(nol.size(), QStringLiteral("0")).join(QStringLiteral(", "));
+            }
+            sql::jalankan(db, QStringLiteral("DELETE FROM %1").arg(tabel));
+            sql::jalankan(db,
+                          QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE kodecoa = ? ORDER BY %5")
+                              .arg(tabel, kolomTujuan, nilai, tabelTemplate, QString::fromLatin1(p.urut)),
+                          {kodecoa});
+        }
+    });
+}
+
+void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const QString& kodecoa,
+                      const Kemajuan& kemajuan)
+{
+    if (!QFileInfo(pathTemplate).isFile())
+        throw GalatDatabase(QStringLiteral("Database template tidak ditemukan: %1").arg(pathTemplate));
+    if (fileSama(pathTemplate, tujuan))
+        throw GalatDatabase(QStringLiteral("File tujuan sama dengan database template."));
+    FileSementara sementara(tujuan);
+    salinKe(pathTemplate, sementara.path(), kemajuan);
+    // The fill runs only on the fresh copy, on a connection of its own.
+    const QString nama = namaKoneksiBaru();
+    if (const auto alasan = database::bukaFile(sementara.path(), nama))
+        throw GalatDatabase(*alasan);
+    try {
+        isiTemplate(QSqlDatabase::database(nama, false), kodecoa);
+    } catch (...) {
+        database::tutup(nama);
+        throw;
+    }
+    database::tutup(nama);
+    tulisKeDisk(sementara.path());
+    pastikanUtuh(sementara.path());
+    sementara.pasang(tujuan);
+}
+
+QList<JenisUsaha> daftarJenisUsaha(const QSqlDatabase& db)
+{
+    QList<JenisUsaha> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kode, file, jenis, id, keterangan FROM jenisusaha ORDER BY kode"));
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toString()});
+    return hasil;
+}
+
+std::optional<JenisUsaha> jenisUsaha(const QSqlDatabase& db, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT kode, file, jenis, id, keterangan FROM jenisusaha WHERE kode = ? ORDER BY rowid LIMIT 1"),
+        {kode});
+    if (!q.next())
+        return std::nullopt;
+    return JenisUsaha{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toString()};
+}
+
+}  // namespace selvantar::berkas_database

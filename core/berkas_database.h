@@ -1,0 +1,65 @@
+#pragma once
+// Company database files beside the one in use: the consistent copy (backup), the new company
+// database made from the template, and the business types the template offers.
+//
+// Copies go through SQLite's online backup on a connection of their own that holds a read
+// transaction for the whole copy, so the copy is one consistent state of the file even while
+// other users write (their writes wait, as for any reader). A copy is written to a scratch file
+// in the target's folder, checked with SQLite's integrity check and only then moved onto the
+// target name: a failed copy leaves the target as it was.
+#include <functional>
+#include <optional>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace selvantar::berkas_database {
+
+// Database files carry this extension; a typed name without it gets it.
+inline constexpr const char* ekstensi = ".db";
+
+// Copy progress: bytes copied so far and the file's size.
+using Kemajuan = std::function<void(qint64 selesai, qint64 total)>;
+
+// The full path of a database file named in a box: the folder, then the typed name with the
+// extension added when missing. An empty name, or one with a path separator or "..", is refused
+// with GalatData.
+QString pathDariNama(const QString& folder, const QString& namaDiketik);
+
+// Both paths name the same file (also through links or "." and ".." in the path).
+bool fileSama(const QString& a, const QString& b);
+
+// Copies a database file to `tujuan` (replacing a file of that name only when the copy is
+// complete and checked). Throws GalatDatabase; then `tujuan` is untouched.
+void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {});
+
+// SQLite's integrity check of a file; the first complaint, or nothing when it is sound.
+std::optional<QString> periksaUtuh(const QString& path);
+
+// Replaces the chart of accounts, the link accounts, the cashier link accounts and the item
+// departments and groups by the template rows of one business type (`kodecoa`), in one
+// transaction. A template table without rows for the type leaves its live table as it is.
+// Running totals and budgets of the new accounts are 0.
+void isiTemplate(const QSqlDatabase& db, const QString& kodecoa);
+
+// A new company database at `tujuan`: a copy of the template file, filled for the business type
+// on its own connection in one transaction and checked; only then does it take the target name.
+// Throws GalatDatabase; then nothing was created or replaced.
+void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const QString& kodecoa,
+                      const Kemajuan& kemajuan = {});
+
+struct JenisUsaha {
+    QString kode;
+    QString file;
+    QString jenis;
+    QString id;
+    QString keterangan;
+};
+
+// The business types, by code.
+QList<JenisUsaha> daftarJenisUsaha(const QSqlDatabase& db);
+
+// The business type of that code, if there is one.
+std::optional<JenisUsaha> jenisUsaha(const QSqlDatabase& db, const QString& kode);
+
+}  // namespace selvantar::berkas_database

@@ -1,0 +1,42 @@
+#pragma once
+// "Setup Awal": the wizard's checklist. One line per step with its state ("belum", or "sudah" in
+// blue) and an "Isi disini" button that opens the step's window as a wizard step
+// (core/windows/langkah_setup.h); the window's continue button turns the state to "sudah".
+#include <QHash>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QWidget>
+
+class QPushButton;
+
+namespace selvantar {
+
+// A step's state label; the step window's `langkahSetupSelesai()` reaches `sudah`.
+class LabelLangkah : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+public slots:
+    void sudah();
+};
+
+class SETUP1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit SETUP1(const QSqlDatabase& db, QWidget* induk = nullptr);
+
+    // The state label and the "Isi disini" button of a step (`ceksetup` name).
+    LabelLangkah* label(const QString& langkah) const { return label_.value(langkah); }
+    QPushButton* tombol(const QString& langkah) const { return tombol_.value(langkah); }
+
+    QPushButton* Command7;  // "OK, Saya ingin memulai"
+
+private:
+    void muat();
+
+    QSqlDatabase db_;
+    QHash<QString, LabelLangkah*> label_;
+    QHash<QString, QPushButton*> tombol_;
+};
+
+}  // namespace selvantar

@@ -1,0 +1,130 @@
+#include "core/windows/daftar_berkas.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QStorageInfo>
+#include <QWidget>
+
+namespace selvantar {
+namespace {
+constexpr int peranPath = Qt::UserRole;
+}
+
+QStringList DaftarBerkas::drive()
+{
+    QStringList hasil{QDir::rootPath(), QDir::homePath()};
+    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
+        const QString akar = s.rootPath();
+        // Removable and network media; not the system's own pseudo file systems.
+        if (s.isValid() && s.isReady() &&
+            (akar.startsWith(QStringLiteral("/media/")) || akar.startsWith(QStringLiteral("/mnt/")) ||
+             akar.startsWith(QStringLiteral("/run/media/"))) &&
+            !hasil.contains(akar))
+            hasil << akar;
+    }
+    return hasil;
+}
+
+DaftarBerkas::DaftarBerkas(QWidget* induk, const QStringList& pola) : QObject(induk), pola_(pola)
+{
+    Drive1 = new QComboBox(induk);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->addItems(drive());
+    Dir1 = new QListWidget(induk);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    File1 = new QListWidget(induk);
+    File1->setObjectName(QStringLiteral("File1"));
+
+    connect(Drive1, &QComboBox::textActivated, this, &DaftarBerkas::aturDrive);
+    connect(Dir1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { aturFolder(item->data(peranPath).toString()); });
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit fileDiklik(pathFile(item->text())); });
+}
+
+void DaftarBerkas::aturDrive(const QString& drive) { aturFolder(drive); }
+
+void DaftarBerkas::aturFolder(const QString& folder)
+{
+    const QString bersih = QDir::cleanPath(QDir(folder).absolutePath());
+    if (!QDir(bersih).exists())
+        return;
+    folder_ = bersih;
+    // The drive whose root is the longest start of the folder.
+    int pilih = 0;
+    qsizetype panjang = -1;
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString akar = Drive1->itemText(i);
+        const bool di = bersih == akar || bersih.startsWith(akar.endsWith(QLatin1Char('/')) ? akar : akar + QLatin1Char('/'));
+        if (di && akar.size() > panjang) {
+            pilih = i;
+            panjang = akar.size();
+        }
+    }
+    Drive1->setCurrentIndex(pilih);
+    isiFolder();
+    isiFile();
+    emit folderBerubah(folder_);
+}
+
+void DaftarBerkas::isiFolder()
+{
+    Dir1->clear();
+    const QString akar = Drive1->currentText();
+    // The path from the drive's root down to the folder, then its sub-folders.
+    QStringList jalan;
+    for (QDir d(folder_);; ) {
+        jalan.prepend(d.absolutePath());
+        if (QDir::cleanPath(d.absolutePath()) == QDir::cleanPath(akar) || !d.cdUp())
+            break;
+    }
+    int tingkat = 0;
+    for (const QString& p : jalan) {
+        const QString nama = tingkat == 0 ? p : QDir(p).dirName();
+        auto* item = new QListWidgetItem(QString(tingkat * 2, QLatin1Char(' ')) + nama, Dir1);
+        item->setData(peranPath, p);
+        ++tingkat;
+    }
+    Dir1->setCurrentRow(Dir1->count() - 1);
+    const QDir kini(folder_);
+    for (const QString& sub : kini.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto* item = new QListWidgetItem(QString(tingkat * 2, QLatin1Char(' ')) + sub, Dir1);
+        item->setData(peranPath, kini.filePath(sub));
+    }
+}
+
+void DaftarBerkas::isiFile()
+{
+    File1->clear();
+    File1->addItems(QDir(folder_).entryList(pola_, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+QString DaftarBerkas::pathFile(const QString& nama) const { return QDir(folder_).filePath(nama); }
+
+void salinDenganKemajuan(QWidget* jendela, QProgressBar* bar,
+                         const std::function<void(const berkas_database::Kemajuan&)>& salin)
+{
+    struct Pulihkan {
+        QWidget* jendela;
+        QProgressBar* bar;
+        ~Pulihkan()
+        {
+            bar->hide();
+            jendela->setEnabled(true);
+        }
+    } pulihkan{jendela, bar};
+    jendela->setEnabled(false);
+    bar->setRange(0, 1000);
+    bar->setValue(0);
+    bar->show();
+    salin([bar](qint64 selesai, qint64 total) {
+        bar->setValue(total > 0 ? static_cast<int>(selesai * 1000 / total) : 0);
+        // Repaint only: input waits, so nothing else writes to the file while it is being read.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+}
+
+}  // namespace selvantar

@@ -1,0 +1,157 @@
+#include "core/windows/databasebaru.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/berkas_database.h"
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/lokasi.h"
+#include "core/sesi.h"
+#include "core/windows/daftar_berkas.h"
+#include "core/windows/jenisusaha.h"
+#include "core/windows/pembuka.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+databasebaru::databasebaru(const QSqlDatabase& db, Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(QStringLiteral("databasebaru"));
+    setWindowTitle(QStringLiteral("Database Baru"));
+
+    berkas = new DaftarBerkas(this, {QStringLiteral("*.db")});
+    Drive1 = berkas->Drive1;
+    Dir1 = berkas->Dir1;
+    File1 = berkas->File1;
+    auto* lokasiBaru = new QGroupBox(QStringLiteral("Lokasi penyimpanan data baru Anda"), this);
+    auto* tataLokasi = new QGridLayout(lokasiBaru);
+    tataLokasi->addWidget(ui::label(QStringLiteral("Drive"), lokasiBaru), 0, 0);
+    tataLokasi->addWidget(Drive1, 1, 0);
+    tataLokasi->addWidget(ui::label(QStringLiteral("Folder"), lokasiBaru), 2, 0);
+    tataLokasi->addWidget(Dir1, 3, 0);
+    tataLokasi->addWidget(ui::label(QStringLiteral("File-file yang ada"), lokasiBaru), 0, 1);
+    tataLokasi->addWidget(File1, 1, 1, 3, 1);
+
+    auto* nama = new QGroupBox(QStringLiteral("Nama file data"), this);
+    Text1 = ui::kotak(QStringLiteral("Text1"), nama);
+    auto* tataNama = new QVBoxLayout(nama);
+    tataNama->addWidget(ui::label(QStringLiteral("Tulis nama file data Anda disini"), nama));
+    tataNama->addWidget(Text1);
+
+    auto* jenis = new QGroupBox(QStringLiteral("Jenis Usaha"), this);
+    Text3 = ui::kotak(QStringLiteral("Text3"), jenis, true);
+    Text2 = ui::kotak(QStringLiteral("Text2"), jenis, true);
+    Text2->setMaximumWidth(70);
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Pilih"), jenis);
+    auto* tataJenis = new QGridLayout(jenis);
+    tataJenis->addWidget(ui::label(QStringLiteral("Pilih Jenis Usaha Anda :"), jenis), 0, 0, 1, 3);
+    tataJenis->addWidget(Text3, 1, 0);
+    tataJenis->addWidget(Text2, 1, 1);
+    tataJenis->addWidget(Command1, 1, 2);
+
+    cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
+    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Batal"), this);
+    P1 = new QProgressBar(this);
+    P1->setObjectName(QStringLiteral("P1"));
+    P1->hide();
+    auto* tombol = new QHBoxLayout;
+    tombol->addWidget(P1, 1);
+    tombol->addStretch();
+    tombol->addWidget(cmdsimpan);
+    tombol->addWidget(Command3);
+
+    auto* tata = new QVBoxLayout(this);
+    tata->addWidget(lokasiBaru, 1);
+    tata->addWidget(nama);
+    tata->addWidget(jenis);
+    tata->addLayout(tombol);
+    resize(560, 520);
+
+    connect(Command1, &QPushButton::clicked, this, &databasebaru::pilihJenis);
+    connect(cmdsimpan, &QPushButton::clicked, this, &databasebaru::simpan);
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    // The user's own folder stands where a fixed first drive would.
+    berkas->aturFolder(QDir::homePath());
+    Text1->setText(QStringLiteral("Selvantar"));
+}
+
+// The name is selected, ready to be typed over, whenever the window comes up.
+void databasebaru::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void databasebaru::pilihJenis()
+{
+    auto* pemilih = new jenisusaha(db_, [this](const QString& kode, const QString& jenis) {
+        Text2->setText(kode);
+        Text3->setText(jenis);
+        show();
+        activateWindow();
+    }, this);
+    pemilih->show();
+}
+
+void databasebaru::simpan()
+{
+    QString tujuan;
+    try {
+        tujuan = berkas_database::pathDariNama(berkas->folder(), Text1->text());
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan());
+        Text1->setFocus();
+        Text1->selectAll();
+        return;
+    }
+    const QString dipakai = db_.databaseName();
+    if (berkas_database::fileSama(tujuan, dipakai)) {
+        ui::pesan(this, QStringLiteral("Database yang sedang dipakai tidak boleh ditimpa !"));
+        return;
+    }
+    if (QFileInfo::exists(tujuan) &&
+        !ui::konfirmasi(this, QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(tujuan)))
+        return;
+
+    try {
+        salinDenganKemajuan(this, P1, [&](const berkas_database::Kemajuan& kemajuan) {
+            berkas_database::buatDariTemplate(lokasi::pathTemplate(), tujuan, Text2->text(), kemajuan);
+        });
+    } catch (const Galat& g) {
+        ui::pesan(this, QStringLiteral("Database baru gagal dibuat ! ") + g.pesan(), QStringLiteral("Pesan"),
+                  ui::Ikon::Kritis);
+        return;
+    }
+    // Only a database that was made whole becomes the program's.
+    if (const auto alasan = database::ganti(tujuan)) {
+        ui::pesan(this, *alasan, QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return;
+    }
+    if (!lokasi::tulis(lokasi::folderProgram(), tujuan)) {
+        database::ganti(dipakai);
+        ui::pesan(this, QStringLiteral("File Lokasi.txt tidak dapat ditulis !"), QStringLiteral("Pesan"),
+                  ui::Ikon::Kritis);
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Lokasi database baru sudah disimpan !"));
+    sesi_.setup = true;
+    bukaDari(this, QStringLiteral("SETUP"));
+    close();
+}
+
+}  // namespace selvantar

@@ -1,0 +1,94 @@
+#include "core/windows/jenisusaha.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/berkas_database.h"
+#include "core/galat.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk)
+    : QWidget(induk, Qt::Dialog), db_(db), penerima_(std::move(penerima))
+{
+    setObjectName(QStringLiteral("jenisusaha"));
+    setWindowTitle(QStringLiteral("Pilih Jenis Usaha Anda"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setHeaderLabels({QStringLiteral("Kode"), QStringLiteral("file"), QStringLiteral("Jenis Usaha"),
+                                QStringLiteral("ID"), QStringLiteral("Keterangan")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Text1 = ui::kotak(QStringLiteral("Text1"), this, true);
+    Text1->setText(QStringLiteral("DAGANG-UMUM"));
+    Text2 = ui::kotak(QStringLiteral("Text2"), this, true);
+    Text2->setText(QStringLiteral("0000"));
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Pilih"), this);
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+
+    auto* pilihan = new QGridLayout;
+    pilihan->addWidget(ui::label(QStringLiteral("Jenis Usaha"), this), 0, 0);
+    pilihan->addWidget(Text1, 0, 1);
+    pilihan->addWidget(ui::label(QStringLiteral("Kode"), this), 1, 0);
+    pilihan->addWidget(Text2, 1, 1);
+    auto* tombol = new QHBoxLayout;
+    tombol->addStretch();
+    tombol->addWidget(Command1);
+    tombol->addWidget(Command2);
+    auto* tata = new QVBoxLayout(this);
+    tata->addWidget(ListView1);
+    tata->addLayout(pilihan);
+    tata->addLayout(tombol);
+    resize(560, 360);
+
+    connect(ListView1, &QTreeWidget::itemClicked, this, &jenisusaha::klik);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        klik(item);
+        pilih();
+    });
+    connect(Command1, &QPushButton::clicked, this, &jenisusaha::pilih);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    isi();
+}
+
+void jenisusaha::isi()
+{
+    try {
+        for (const berkas_database::JenisUsaha& j : berkas_database::daftarJenisUsaha(db_))
+            new QTreeWidgetItem(ListView1, {j.kode, j.file, j.jenis, j.id, j.keterangan});
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
+}
+
+void jenisusaha::klik(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    try {
+        if (const auto j = berkas_database::jenisUsaha(db_, item->text(0))) {
+            Text1->setText(j->jenis);
+            Text2->setText(j->kode);
+        }
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
+}
+
+void jenisusaha::pilih()
+{
+    if (penerima_)
+        penerima_(Text2->text(), Text1->text());
+    close();
+}
+
+}  // namespace selvantar

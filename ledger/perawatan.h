@@ -1,0 +1,86 @@
+#pragma once
+// Maintenance of a company file: the compression (closed documents up to a cut-off date purged,
+// step by step, then every journal line up to that date summed into one opening journal) and
+// the deletion of every journal.
+//
+// Each command is one save: it runs inside a `Simpanan`, so it holds the save lock and is all or
+// nothing; a step that fails leaves its documents in place. The work goes in blocks of rows and
+// tells the caller after each block, so a window can move its progress bars in between.
+//
+// The purge reads and deletes documents of the sales, purchases, receivables, cashier and cash
+// and bank folders by their table names only: it needs their tables in the file, not their code.
+#include <functional>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::ledger {
+
+// The fourteen purge steps, in the order the compression chains them.
+enum class LangkahKompresi {
+    Penjualan = 1,     // invoices and their lines
+    PembayaranPiutang, // customer receipts
+    OrderJual,         // delivered sales orders ('s')
+    ReturJual,
+    PiutangLunas,      // settled receivables ('l')
+    Pembelian,
+    PembayaranHutang,
+    OrderBeli,         // received purchase orders ('s')
+    ReturBeli,
+    HutangLunas,       // settled payables ('l')
+    Kasir,             // cashier sales already imported (not 'b')
+    HistoriKasir,
+    KartuPersediaan,   // the stock log
+    KasBank,           // cash and bank voucher headers and lines, each by its own date
+};
+inline constexpr int kJumlahLangkah = 14;
+
+// Where a purge is, told after each block of documents.
+struct KemajuanHapus {
+    QString judul;         // what is being deleted (" Proses Penghapusan Data ...")
+    QString kunci;         // the last document's key (for cash and bank: which table)
+    QString baris;         // the field of its last line (for cash and bank: the voucher number)
+    int dokumen = 0;       // documents of the current table done
+    int semuaDokumen = 0;
+    int barisDihapus = 0;  // lines deleted with the last block
+};
+using LaporHapus = std::function<void(const KemajuanHapus&)>;
+
+// The documents of one step up to and including `batas`: each header with its lines (the lines
+// whose key is the header's). Returns how many headers went; 0 when there was nothing to delete.
+int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor = {});
+
+// Told during the recap and the deletion of all journals: blocks done and blocks in all.
+using LaporBlok = std::function<void(int selesai, int semua)>;
+
+struct HasilRekap {
+    QString nomor;       // the opening journal's stored number
+    double jumlah = 0.0; // its amount: the credits summed
+    int barisDebet = 0;  // opening lines written
+    int barisKredit = 0;
+};
+
+// "Rekap Jurnal": every journal line dated up to and including `batas` (opening lines of an
+// earlier recap among them, which first become ordinary lines again) is replaced by opening
+// lines, for each account one with the sum of its debits and one with the sum of its credits
+// (never netted), each only when the account has such lines, marked 'Valid' and dated `batas`,
+// under one new header "Saldo Awal" (`no_ref` "-", `jumlah` the credit total). Headers dated up
+// to `batas` go; lines after it stay, whatever their header. The header's number is taken from
+// the user's GL counter inside this save, keeping the month and year of `nomorDiLayar`.
+// Account totals are not touched: the opening lines carry exactly what they replace.
+HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar,
+                       const LaporBlok& lapor = {});
+
+struct HasilHapusJurnal {
+    int kepala = 0;
+    int baris = 0;
+};
+
+// Every journal header and line of the file. Account totals and counters stay as they are.
+HasilHapusJurnal hapusSemuaJurnal(Simpanan& simpanan, const LaporBlok& lapor = {});
+
+}  // namespace selvantar::ledger

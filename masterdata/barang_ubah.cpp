@@ -1,0 +1,333 @@
+#include "masterdata/barang_ubah.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/pengaturan.h"
+#include "core/setup_awal.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "masterdata/kartu_stok.h"
+
+namespace selvantar::barang {
+namespace {
+
+using pengaturan::Bentuk;
+
+QString teksYa(bool ya) { return pengaturan::yaTidak(ya); }
+
+Barang bacaAda(const QSqlDatabase& db, const QString& kode)
+{
+    auto b = baca(db, kode);
+    if (!b)
+        throw GalatData(QStringLiteral("Data barang dengan kode %1 tidak ditemukan!").arg(kode));
+    return *b;
+}
+
+// The stored quantities must still be those the window loaded: a save would otherwise write
+// back a quantity that another save has moved since, and log its balance from stale figures.
+void periksaDimuat(const Barang& b, kartu::Lokasi lokasi, const Dimuat& dimuat)
+{
+    const double tersimpan = lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
+    if (!angka::sama(tersimpan, dimuat.jumlah) || !angka::sama(b.stokDiTangan(), dimuat.stok))
+        throw GalatData(pesanDataBerubah());
+}
+
+void tulisEtalase(Simpanan& s, const Etalase& e)
+{
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE barang SET barcode = ?, KD_GROUP = ?, kd_dept = ?, harga_jual1 = ?, "
+                                 "harga_jual2 = ?, harga_jualBig2 = ?, harga_jualBig3 = ?, jumlah_etalase = ?, "
+                                 "discount = ?, keterangan1 = ?, keterangan2 = ?, keterangan3 = ?, ppn = ? "
+                                 "WHERE kode = ?"),
+                  {e.barcode, e.kdGroup, e.kdDept, e.hargaJual1, e.hargaJual2, e.hargaJualBig2, e.hargaJualBig3,
+                   e.jumlah, e.discount, e.keterangan1, e.keterangan2, e.keterangan3, teksYa(e.ppn), e.kode.trimmed()});
+}
+
+QString ekorHambatan(Hambatan h)
+{
+    switch (h) {
+    case Hambatan::MasihAdaStok:
+        return QStringLiteral("Persediaan barang di gudang / etalase masih ada !");
+    case Hambatan::BelumDiupdate:
+        return QStringLiteral("Data jumlah barang masih belum di-Update ! ");
+    case Hambatan::BelumDiimport:
+        return QStringLiteral("Masih ada transaksi barang yang belum di-Import !");
+    case Hambatan::Tidak:
+        break;
+    }
+    return {};
+}
+
+QVector<BarisBarang> bacaBaris(QSqlQuery q)
+{
+    QVector<BarisBarang> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return hasil;
+}
+
+}  // namespace
+
+std::optional<DataBarang> bacaData(const QSqlDatabase& db, const QString& kode)
+{
+    const auto dasar = baca(db, kode);
+    if (!dasar)
+        return std::nullopt;
+    DataBarang d;
+    static_cast<Barang&>(d) = *dasar;
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral(
+            "SELECT b.barcode, b.stok_min, b.discount, b.perkiraan_barang, b.deskripsi_barang, "
+            "b.perkiraan_pendapatan, b.deskripsi_pendapatan, b.perkiraan_hpp, b.deskripsi_hpp, b.kd_pemasok, "
+            "(SELECT p.nama FROM pemasok p WHERE p.kode = b.kd_pemasok ORDER BY p.rowid LIMIT 1), "
+            "b.KD_GROUP, b.kd_dept, "
+            "(SELECT g.NM_GROUP FROM TBL_GROUP g WHERE g.KD_GROUP = b.KD_GROUP ORDER BY g.rowid LIMIT 1), "
+            "(SELECT t.NAMA_DEPT FROM TBL_DEPT t WHERE t.CODE_DEPT = b.kd_dept AND t.CODE_GROUP = b.KD_GROUP "
+            " ORDER BY t.rowid LIMIT 1), "
+            "b.keterangan1, b.keterangan2, b.keterangan3, b.ppn, b.konsinyasi FROM barang b WHERE b.kode = ?"),
+        {kode});
+    if (!q.next())
+        return std::nullopt;
+    d.barcode = q.value(0).toString();
+    d.stokMin = q.value(1).toDouble();
+    d.discount = q.value(2).toDouble();
+    d.perkiraanBarang = q.value(3).toString();
+    d.deskripsiBarang = q.value(4).toString();
+    d.perkiraanPendapatan = q.value(5).toString();
+    d.deskripsiPendapatan = q.value(6).toString();
+    d.perkiraanHpp = q.value(7).toString();
+    d.deskripsiHpp = q.value(8).toString();
+    d.kdPemasok = q.value(9).toString();
+    d.namaPemasok = q.value(10).toString();
+    d.kdGroup = q.value(11).toString();
+    d.kdDept = q.value(12).toString();
+    d.namaGroup = q.value(13).toString();
+    d.namaDept = q.value(14).toString();
+    d.keterangan1 = q.value(15).toString();
+    d.keterangan2 = q.value(16).toString();
+    d.keterangan3 = q.value(17).toString();
+    d.ppn = q.value(18).toString();
+    d.konsinyasi = q.value(19).toString().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    return d;
+}
+
+QString pesanDataBerubah()
+{
+    return QStringLiteral("Jumlah barang ini sudah berubah sejak data dibuka.\n"
+                          "Tutup lalu buka lagi data barang ini, kemudian ulangi perubahannya.");
+}
+
+// ---- New item ----
+
+QString kodeTerakhir(const QSqlDatabase& db)
+{
+    return pengaturan::baca(db, Bentuk::Nilai, QStringLiteral("br")).value_or(QStringLiteral("-"));
+}
+
+void pastikanKodeTerakhir(const QSqlDatabase& db)
+{
+    pengaturan::pastikan(db, Bentuk::Nilai, QStringLiteral("br"), QStringLiteral("-"));
+}
+
+void simpanBaru(Simpanan& s, const BarangBaru& baru)
+{
+    tambah(s, baru);
+    pengaturan::tulis(s.db(), Bentuk::Nilai, QStringLiteral("br"), baru.kode);
+    setup_awal::tandaiSelesai(s.db(), QStringLiteral("barang"));
+}
+
+// ---- Display-shelf data ----
+
+JudulEtalase judulEtalase(const QSqlDatabase& db)
+{
+    const struct {
+        const char* kunci;
+        const char* bawaan;
+        QString JudulEtalase::*isi;
+    } baris[] = {
+        {"h2", "Harga Jual 1", &JudulEtalase::h2}, {"h3", "Harga Jual 2", &JudulEtalase::h3},
+        {"k1", "Supplier", &JudulEtalase::k1},     {"k2", "Letak Rak", &JudulEtalase::k2},
+        {"k3", "Expired", &JudulEtalase::k3},
+    };
+    JudulEtalase j;
+    for (const auto& b : baris) {
+        const QString kunci = QString::fromLatin1(b.kunci);
+        pengaturan::pastikan(db, Bentuk::Nilai, kunci, QString::fromLatin1(b.bawaan));
+        j.*b.isi = pengaturan::baca(db, Bentuk::Nilai, kunci).value_or(QString::fromLatin1(b.bawaan));
+    }
+    return j;
+}
+
+void simpanEtalase(Simpanan& s, const Etalase& e)
+{
+    bacaAda(s.db(), e.kode.trimmed());
+    tulisEtalase(s, e);
+}
+
+void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const QString& namaUser,
+                     const QTime& waktu)
+{
+    const Barang b = bacaAda(s.db(), e.kode.trimmed());
+    periksaDimuat(b, kartu::Lokasi::Etalase, dimuat);
+    kartu::EditJumlah edit;
+    edit.kode = b.kode;
+    edit.nama = b.nama;
+    edit.satuan = b.nunit;
+    edit.lokasi = kartu::Lokasi::Etalase;
+    edit.lama = dimuat.jumlah;
+    edit.baru = e.jumlah;
+    edit.stokSebelum = dimuat.stok;
+    edit.hpp = dimuat.hpp;
+    edit.namaUser = namaUser;
+    edit.waktu = waktu;
+    kartu::catatKartu(s, edit);
+    tulisEtalase(s, e);
+}
+
+QVector<Kelompok> daftarGroup(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT KD_GROUP, NM_GROUP FROM TBL_GROUP ORDER BY rowid"));
+    QVector<Kelompok> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString()});
+    return hasil;
+}
+
+QVector<Kelompok> daftarDept(const QSqlDatabase& db, const QString& kdGroup)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT CODE_DEPT, NAMA_DEPT FROM TBL_DEPT WHERE CODE_GROUP = ? ORDER BY rowid"), {kdGroup});
+    QVector<Kelompok> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString()});
+    return hasil;
+}
+
+QStringList nilaiKeterangan(const QSqlDatabase& db, int nomor)
+{
+    // The column comes from this fixed list only.
+    static const char* const kolom[] = {"keterangan1", "keterangan2", "keterangan3"};
+    if (nomor < 1 || nomor > 3)
+        return {};
+    const QString k = QString::fromLatin1(kolom[nomor - 1]);
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT DISTINCT %1 FROM barang WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %1").arg(k));
+    QStringList hasil;
+    while (q.next())
+        hasil << q.value(0).toString();
+    return hasil;
+}
+
+// ---- Deactivation and deletion ----
+
+Hambatan hambatan(const QSqlDatabase& db, const Barang& b)
+{
+    if (!angka::sama(b.jumlahAkhir, 0) || !angka::sama(b.jumlahEtalase, 0))
+        return Hambatan::MasihAdaStok;
+    if (sql::satuNilai(db, QStringLiteral("SELECT 1 FROM TDL_DETAILTRANSAKSI WHERE Status = 'b' AND kode = ? LIMIT 1"),
+                       {b.kode}))
+        return Hambatan::BelumDiupdate;
+    if (sql::satuNilai(db,
+                       QStringLiteral("SELECT 1 FROM TBL_TRANSAKSI t JOIN TDL_DETAILTRANSAKSI d "
+                                      "ON d.KD_TRANSAKSI = t.KD_TRANSAKSI WHERE t.Status = 'b' AND d.kode = ? LIMIT 1"),
+                       {b.kode}))
+        return Hambatan::BelumDiimport;
+    return Hambatan::Tidak;
+}
+
+QString pesanTidakBisaDihapus(Hambatan h)
+{
+    return h == Hambatan::Tidak ? QString() : QStringLiteral("Tidak bisa dihapus. ") + ekorHambatan(h);
+}
+
+QString pesanTidakBisaDinonaktifkan(Hambatan h)
+{
+    return h == Hambatan::Tidak ? QString() : QStringLiteral("Tidak bisa dinon-aktifkan. ") + ekorHambatan(h);
+}
+
+void hapus(Simpanan& s, const QString& kode)
+{
+    const Barang b = bacaAda(s.db(), kode);
+    const Hambatan h = hambatan(s.db(), b);
+    if (h != Hambatan::Tidak)
+        throw BarangDitolak(pesanTidakBisaDihapus(h));
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM barang WHERE kode = ?"), {b.kode});
+}
+
+bool adaBarang(const QSqlDatabase& db)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT 1 FROM barang LIMIT 1")).has_value();
+}
+
+// ---- Item edit and cost edit ----
+
+void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu)
+{
+    const CekKonversi cek = periksaKonversi(k.konversi, k.nunit, k.bunit);
+    if (cek != CekKonversi::Baik)
+        throw GalatData(pesanKonversi(cek));
+    const Barang b = bacaAda(s.db(), k.kode.trimmed());
+    periksaDimuat(b, kartu::Lokasi::Gudang, dimuat);
+    if (k.tidakAktif) {
+        const Hambatan h = hambatan(s.db(), b);
+        if (h != Hambatan::Tidak)
+            throw BarangDitolak(pesanTidakBisaDinonaktifkan(h));
+    }
+    sql::jalankan(
+        s.db(),
+        QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jualBig = ?, nama = ?, perkiraan_barang = ?, "
+                       "deskripsi_barang = ?, perkiraan_pendapatan = ?, deskripsi_pendapatan = ?, perkiraan_hpp = ?, "
+                       "deskripsi_hpp = ?, kd_pemasok = ?, manual = 0, Status = ?, nunit = ?, bunit = ?, "
+                       "konversi = ?, stok_min = ?, jumlah_akhir = ?, konsinyasi = ? WHERE kode = ?"),
+        {k.hargaJual, k.hargaJualBig, k.nama, k.perkiraanBarang, k.deskripsiBarang, k.perkiraanPendapatan,
+         k.deskripsiPendapatan, k.perkiraanHpp, k.deskripsiHpp, k.kdPemasok,
+         k.tidakAktif ? QStringLiteral("Tidak Aktif") : QStringLiteral("Aktif"), k.nunit, k.bunit, k.konversi,
+         k.stokMin, k.jumlah, teksYa(k.konsinyasi), b.kode});
+    kartu::EditJumlah edit;
+    edit.kode = b.kode;
+    edit.nama = k.nama;
+    edit.satuan = b.nunit;
+    edit.lokasi = kartu::Lokasi::Gudang;
+    edit.lama = dimuat.jumlah;
+    edit.baru = k.jumlah;
+    edit.stokSebelum = dimuat.stok;
+    edit.hpp = dimuat.hpp;
+    edit.namaUser = namaUser;
+    edit.waktu = waktu;
+    kartu::catatKartu(s, edit);
+}
+
+void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp)
+{
+    const Barang b = bacaAda(s.db(), kode.trimmed());
+    sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
+                  {nama, hargaBeli, hpp, b.kode});
+}
+
+// ---- Inactive items ----
+
+QVector<BarisBarang> daftarTidakAktif(const QSqlDatabase& db)
+{
+    return bacaBaris(sql::jalankan(
+        db, QStringLiteral("SELECT Status, kode, nama FROM barang WHERE Status = 'Tidak Aktif' ORDER BY kode")));
+}
+
+QVector<BarisBarang> cariTidakAktif(const QSqlDatabase& db, CariBarang cara, const QString& teks)
+{
+    const QString kolom = cara == CariBarang::Kode ? QStringLiteral("kode") : QStringLiteral("nama");
+    return bacaBaris(sql::jalankan(db,
+                                   QStringLiteral("SELECT Status, kode, nama FROM barang WHERE Status = 'Tidak Aktif' "
+                                                  "AND %1 LIKE ? ESCAPE '\\' ORDER BY kode")
+                                       .arg(kolom),
+                                   {sql::polaMengandung(teks.trimmed())}));
+}
+
+void aktifkan(Simpanan& s, const QString& kode)
+{
+    const Barang b = bacaAda(s.db(), kode);
+    sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET Status = 'Aktif' WHERE kode = ?"), {b.kode});
+}
+
+}  // namespace selvantar::barang

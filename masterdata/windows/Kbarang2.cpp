@@ -1,0 +1,125 @@
+#include "masterdata/windows/Kbarang2.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/simpan.h"
+#include "masterdata/barang_ubah.h"
+#include "masterdata/windows/aksi_barang.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
+
+Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(QStringLiteral("Kbarang2"));
+    setWindowTitle(QStringLiteral("Cek HPP dan Harga Beli"));
+
+    Label1 = label(QStringLiteral("Edit Harga Beli dan Cek HPP"), this, QStringLiteral("Label1"));
+    QFont besar = Label1->font();
+    besar.setPointSizeF(besar.pointSizeF() * 1.4);
+    besar.setBold(true);
+    Label1->setFont(besar);
+    txtkode = kotak(QStringLiteral("txtkode"), this, true);
+    txtkode->setFocusPolicy(Qt::ClickFocus);
+    txtnama = kotak(QStringLiteral("txtnama"), this);
+    txtbeli = kotak(QStringLiteral("txtbeli"), this);
+    txtHPP = kotak(QStringLiteral("txtHPP"), this);
+    txtHPP->setToolTip(QStringLiteral(
+        " Edit harga rata-rata disini, jika system sudah berjalan sebaiknya harga rata-rata tidak diedit "));
+    for (QLineEdit* k : {txtbeli, txtHPP})
+        k->setAlignment(Qt::AlignRight);
+    cmdupdate = tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), this);
+    cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+
+    auto* isian = new QGridLayout;
+    isian->addWidget(label(QStringLiteral("Kode Barang"), this), 0, 0);
+    isian->addWidget(txtkode, 0, 1);
+    isian->addWidget(label(QStringLiteral("Nama Barang"), this), 1, 0);
+    isian->addWidget(txtnama, 1, 1);
+    isian->addWidget(label(QStringLiteral("Harga Beli Terakhir"), this), 2, 0);
+    isian->addWidget(txtbeli, 2, 1);
+    isian->addWidget(label(QStringLiteral("HPP"), this), 3, 0);
+    isian->addWidget(txtHPP, 3, 1);
+    isian->setColumnStretch(1, 1);
+    auto* bawah = new QHBoxLayout;
+    bawah->addStretch(1);
+    bawah->addWidget(cmdupdate);
+    bawah->addWidget(cmdkeluar);
+    auto* tata = new QVBoxLayout(this);
+    tata->addWidget(Label1);
+    tata->addLayout(isian);
+    tata->addLayout(bawah);
+    resize(420, 220);
+
+    setTabOrder(txtnama, txtbeli);
+    setTabOrder(txtbeli, txtHPP);
+    setTabOrder(txtHPP, cmdupdate);
+    setTabOrder(cmdupdate, cmdkeluar);
+
+    ui::pasangEnterSebagaiTab(this);
+    for (QLineEdit* k : {txtbeli, txtHPP}) {
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+        ui::pasangPilihSemua(k);
+        k->installEventFilter(this);
+    }
+    connect(cmdupdate, &QPushButton::clicked, this, &Kbarang2::perbarui);
+    connect(cmdkeluar, &QPushButton::clicked, this, [this] {
+        BeritaBarang::mintaDaftar();
+        close();
+    });
+}
+
+void Kbarang2::bukaBarang(const QString& kode)
+{
+    std::optional<barang::Barang> b;
+    if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, kode); }))
+        return;
+    if (!b) {
+        ui::pesan(this, QStringLiteral("Tidak ada data !"), QStringLiteral("Pesan"));
+        return;
+    }
+    txtkode->setText(b->kode);
+    txtnama->setText(b->nama);
+    txtbeli->setText(angka::standar(b->hargaBeli));
+    txtHPP->setText(angka::standar(b->hpp));
+    txtnama->setFocus();
+}
+
+void Kbarang2::perbarui()
+{
+    const QString kode = txtkode->text().trimmed();
+    const QString nama = txtnama->text();
+    const double beli = angka::baca(txtbeli->text());
+    const double hpp = angka::baca(txtHPP->text());
+    if (!kendali::simpanBarang(this, db_, sesi_.userId,
+                               [&](Simpanan& s) { barang::ubahHpp(s, kode, nama, beli, hpp); },
+                               QStringLiteral("Proses penyimpanan gagal!")))
+        return;
+    close();
+    BeritaBarang::berubah();
+}
+
+bool Kbarang2::eventFilter(QObject* objek, QEvent* event)
+{
+    if ((objek == txtbeli || objek == txtHPP) && event->type() == QEvent::FocusOut) {
+        auto* k = static_cast<QLineEdit*>(objek);
+        k->setText(angka::standar(angka::baca(k->text())));
+    }
+    return QWidget::eventFilter(objek, event);
+}
+
+}  // namespace selvantar

@@ -1,0 +1,41 @@
+#pragma once
+// "Cek HPP dan Harga Beli": sets an item's name, last purchase price and average cost by hand.
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include "core/sesi.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace selvantar {
+
+class Kbarang2 : public QWidget {
+    Q_OBJECT
+public:
+    Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
+
+    // Fills the window from the item as the item list's "Cek HPP" does.
+    void bukaBarang(const QString& kode);
+
+    // "Update".
+    void perbarui();
+
+    QLabel* Label1;  // heading
+    QLineEdit* txtkode;
+    QLineEdit* txtnama;
+    QLineEdit* txtbeli;
+    QLineEdit* txtHPP;
+    QPushButton* cmdupdate;
+    QPushButton* cmdkeluar;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override;
+
+private:
+    QSqlDatabase db_;
+    Sesi sesi_;
+};
+
+}  // namespace selvantar

@@ -1,0 +1,361 @@
+// Database files: typed names, checked copies, the new company database from the template and its
+// fill by business type, switching the shared connection.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <ctime>
+#include <thread>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "core/berkas_database.h"
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/sql.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+namespace bd = selvantar::berkas_database;
+
+namespace {
+
+QString isiFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+void tulisFile(const QString& path, const QByteArray& isi)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(isi);
+}
+
+// The rows of a query on a file, opened for the look only.
+QStringList kolomFile(const QString& path, const QString& perintah)
+{
+    const QString nama = QStringLiteral("lihat_file");
+    QStringList hasil;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        db.setDatabaseName(path);
+        if (db.open())
+            hasil = uji::kolom(db, perintah);
+    }
+    database::tutup(nama);
+    return hasil;
+}
+
+// Only the file names the test put there: no scratch file is left behind.
+QStringList isiFolder(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+}  // namespace
+
+TEST(BerkasDatabase, NamaDiketik)
+{
+    const struct {
+        const char* nama;
+        const char* harap;  // null: refused
+    } kasus[] = {
+        {"Selvantar", "/data/Selvantar.db"},
+        {"toko.db", "/data/toko.db"},
+        {"TOKO.DB", "/data/TOKO.DB"},
+        {"  toko 2024  ", "/data/toko 2024.db"},
+        {"toko.mdb", "/data/toko.mdb.db"},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"sub/toko", nullptr},
+        {"sub\\toko", nullptr},
+        {"..", nullptr},
+        {"../toko", nullptr},
+        {"/etc/toko", nullptr},
+    };
+    for (const auto& k : kasus) {
+        if (k.harap) {
+            EXPECT_EQ(bd::pathDariNama(QStringLiteral("/data"), QString::fromLatin1(k.nama)), QString::fromLatin1(k.harap))
+                << k.nama;
+        } else {
+            EXPECT_THROW(bd::pathDariNama(QStringLiteral("/data"), QString::fromLatin1(k.nama)), GalatData) << k.nama;
+        }
+    }
+    // A root folder gets one separator only.
+    EXPECT_EQ(bd::pathDariNama(QStringLiteral("/"), QStringLiteral("a")), QStringLiteral("/a.db"));
+}
+
+TEST(BerkasDatabase, SalinanUtuhMenggantiFileLama)
+{
+    uji::DatabaseUji d;
+    d.jalankan(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('001', 'TOKO ASAL')"));
+    QTemporaryDir tujuan;
+    const QString path = tujuan.filePath(QStringLiteral("cadangan.db"));
+    tulisFile(path, "file lama");
+
+    qint64 terakhir = -1;
+    qint64 total = 0;
+    int langkah = 0;
+    bd::salin(d.path(), path, [&](qint64 selesai, qint64 semua) {
+        EXPECT_GE(selesai, terakhir);
+        terakhir = selesai;
+        total = semua;
+        ++langkah;
+    });
+    EXPECT_GT(langkah, 0);
+    EXPECT_EQ(terakhir, total);
+    EXPECT_EQ(total, QFileInfo(d.path()).size());
+    EXPECT_FALSE(bd::periksaUtuh(path).has_value());
+    EXPECT_EQ(kolomFile(path, QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"TOKO ASAL"});
+    EXPECT_EQ(isiFolder(tujuan.path()), QStringList{"cadangan.db"});
+}
+
+TEST(BerkasDatabase, SalinanGagalTidakMengubahApaPun)
+{
+    uji::DatabaseUji d;
+    QTemporaryDir tujuan;
+    const QString path = tujuan.filePath(QStringLiteral("cadangan.db"));
+    tulisFile(path, "file lama");
+
+    // A source that is no database, a missing source, the source itself as target.
+    const QString bukanDb = tujuan.filePath(QStringLiteral("bukan.db"));
+    tulisFile(bukanDb, QByteArray(8192, 'x'));
+    EXPECT_THROW(bd::salin(bukanDb, path), GalatDatabase);
+    EXPECT_THROW(bd::salin(tujuan.filePath(QStringLiteral("tidakada.db")), path), GalatDatabase);
+    EXPECT_THROW(bd::salin(d.path(), d.path()), GalatDatabase);
+    EXPECT_EQ(isiFile(path), QStringLiteral("file lama"));
+    EXPECT_EQ(isiFolder(tujuan.path()), (QStringList{"bukan.db", "cadangan.db"}));
+    EXPECT_FALSE(bd::periksaUtuh(d.path()).has_value());
+
+    // A folder that cannot be written.
+    EXPECT_THROW(bd::salin(d.path(), QStringLiteral("/proc/tidak-bisa/cadangan.db")), GalatDatabase);
+    EXPECT_TRUE(bd::periksaUtuh(bukanDb).has_value());
+}
+
+namespace {
+
+// A template whose second business type 'JASA' has its own chart, links and item groups, but no
+// cashier links.
+class Template : public ::testing::Test {
+protected:
+    Template()
+    {
+        d.jalankan(QStringLiteral(
+            "INSERT INTO jenisusaha (kode, file, jenis, id, keterangan) VALUES ('0100', NULL, 'JASA', '2', NULL);"
+            "INSERT INTO coa_template (kodecoa, perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, "
+            "  tahun, Link, sak) VALUES "
+            "  ('0100', '04.100', 'Pendapatan Jasa', 'D', 'PENDAPATAN', 'P', 'P', 0, 'l', '', '2026', '', 'PENDAPATAN'),"
+            "  ('0100', '01.100', 'Kas', 'D', 'AKTIVA', 'A', 'A', 1500, 'n', '', '2026', 'y', 'AKTIVA'),"
+            "  ('0100', '03.200', 'Laba Tahun Berjalan', 'D', 'MODAL', 'M', 'M', 0, 'n', 'd', '2026', '', 'MODAL');"
+            "INSERT INTO penghubung_template (kodecoa, kode, perkiraan, deskripsi) VALUES "
+            "  ('0100', 'rl', '03.200', 'Laba Tahun Berjalan'), ('0100', 'kas', '01.100', 'Kas');"
+            "INSERT INTO TBL_GROUP_template (kodecoa, KD_GROUP, NM_GROUP, JUMLAH_DEPT, JUMLAH_BARANG) VALUES "
+            "  ('0100', 'J1', 'JASA', 1, 0);"
+            "INSERT INTO TBL_DEPT_template (kodecoa, CODE_DEPT, CODE_GROUP, NAMA_DEPT, JUMLAH_BARANG) VALUES "
+            "  ('0100', 'D2', 'J1', 'SERVIS', 0), ('0100', 'D1', 'J1', 'KONSULTASI', 0);"
+            // Totals in the live chart that a fill must not carry over.
+            "UPDATE coa SET debet1 = 10, kredit1 = 5, saldo1 = 5, b3 = 7"));
+    }
+
+    QStringList coa(const QSqlDatabase& db) const
+    {
+        return uji::kolom(db, QStringLiteral("SELECT perkiraan || '|' || saldo || '|' || tahun || '|' || kode2 || '|' || "
+                                             "(debet + kredit + saldo1 + saldo2 + saldo3 + debet1 + kredit1 + debet2 + "
+                                             "kredit2 + debet3 + kredit3 + b1 + b2 + b3 + b4 + b5 + b6 + b7 + b8 + b9 + "
+                                             "b10 + b11 + b12) FROM coa ORDER BY rowid"));
+    }
+
+    uji::DatabaseUji d;
+};
+
+}  // namespace
+
+TEST_F(Template, IsiMenggantiTabelYangAdaBarisnya)
+{
+    const QStringList penghubung1Lama = uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1 ORDER BY rowid"));
+    ASSERT_FALSE(penghubung1Lama.isEmpty());
+
+    bd::isiTemplate(d.db(), QStringLiteral("0100"));
+
+    // Template order, copied columns kept, every total 0.
+    EXPECT_EQ(coa(d.db()), (QStringList{"01.100|1500.0|2026||0.0", "03.200|0.0|2026|d|0.0", "04.100|0.0|2026||0.0"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || '=' || perkiraan FROM penghubung ORDER BY rowid")),
+              (QStringList{"kas=01.100", "rl=03.200"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT CODE_DEPT || CODE_GROUP || NAMA_DEPT FROM TBL_DEPT ORDER BY rowid")),
+              (QStringList{"D1J1KONSULTASI", "D2J1SERVIS"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT KD_GROUP || NM_GROUP || JUMLAH_DEPT FROM TBL_GROUP")),
+              QStringList{"J1JASA1.0"});
+    // No cashier links for this type: the table keeps what the file had.
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1 ORDER BY rowid")), penghubung1Lama);
+
+    // A type without any template rows changes nothing.
+    const QStringList sebelum = coa(d.db());
+    bd::isiTemplate(d.db(), QStringLiteral("9999"));
+    EXPECT_EQ(coa(d.db()), sebelum);
+}
+
+TEST_F(Template, IsiGagalDiTengahTidakMenulisApaPun)
+{
+    // Two template accounts of one number cannot both go into the chart.
+    d.jalankan(QStringLiteral("INSERT INTO coa_template (kodecoa, perkiraan, deskripsi, tingkat, grup) "
+                              "VALUES ('0100', '01.100', 'Kas Lagi', 'D', 'AKTIVA')"));
+    const QStringList sebelum = coa(d.db());
+    const QStringList dept = uji::kolom(d.db(), QStringLiteral("SELECT CODE_DEPT FROM TBL_DEPT"));
+    EXPECT_THROW(bd::isiTemplate(d.db(), QStringLiteral("0100")), GalatDatabase);
+    EXPECT_EQ(coa(d.db()), sebelum);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT CODE_DEPT FROM TBL_DEPT")), dept);
+}
+
+TEST_F(Template, DatabaseBaruDariTemplate)
+{
+    QTemporaryDir folder;
+    const QString tujuan = folder.filePath(QStringLiteral("baru.db"));
+    bool adaKemajuan = false;
+    bd::buatDariTemplate(d.path(), tujuan, QStringLiteral("0100"), [&](qint64, qint64) { adaKemajuan = true; });
+    EXPECT_TRUE(adaKemajuan);
+    EXPECT_EQ(kolomFile(tujuan, QStringLiteral("SELECT perkiraan FROM coa ORDER BY rowid")),
+              (QStringList{"01.100", "03.200", "04.100"}));
+    // The template file itself is untouched; the copy is a company database of this program.
+    EXPECT_GT(uji::kolom(d.db(), QStringLiteral("SELECT perkiraan FROM coa")).size(), 3);
+    EXPECT_FALSE(database::bukaFile(tujuan, QStringLiteral("periksa")).has_value());
+    database::tutup(QStringLiteral("periksa"));
+    EXPECT_EQ(isiFolder(folder.path()), QStringList{"baru.db"});
+
+    // A fill that fails leaves no file, and an existing file of that name as it was.
+    d.jalankan(QStringLiteral("INSERT INTO coa_template (kodecoa, perkiraan, deskripsi) VALUES ('0100', '01.100', 'x')"));
+    const QString lain = folder.filePath(QStringLiteral("lain.db"));
+    EXPECT_THROW(bd::buatDariTemplate(d.path(), lain, QStringLiteral("0100")), GalatDatabase);
+    EXPECT_THROW(bd::buatDariTemplate(d.path(), tujuan, QStringLiteral("0100")), GalatDatabase);
+    EXPECT_EQ(kolomFile(tujuan, QStringLiteral("SELECT perkiraan FROM coa ORDER BY rowid")),
+              (QStringList{"01.100", "03.200", "04.100"}));
+    EXPECT_THROW(bd::buatDariTemplate(folder.filePath(QStringLiteral("tidakada.db")), lain, QStringLiteral("0000")),
+                 GalatDatabase);
+    EXPECT_EQ(isiFolder(folder.path()), QStringList{"baru.db"});
+}
+
+TEST_F(Template, JenisUsaha)
+{
+    const auto semua = bd::daftarJenisUsaha(d.db());
+    ASSERT_EQ(semua.size(), 2);
+    EXPECT_EQ(semua[0].kode, QStringLiteral("0000"));
+    EXPECT_EQ(semua[0].jenis, QStringLiteral("DAGANG-UMUM"));
+    EXPECT_EQ(semua[1].kode, QStringLiteral("0100"));
+    EXPECT_TRUE(semua[1].file.isEmpty());
+    EXPECT_EQ(bd::jenisUsaha(d.db(), QStringLiteral("0100"))->jenis, QStringLiteral("JASA"));
+    EXPECT_FALSE(bd::jenisUsaha(d.db(), QStringLiteral("7777")).has_value());
+}
+
+TEST(BerkasDatabase, GantiKoneksiBersama)
+{
+    uji::DatabaseUji a;
+    uji::DatabaseUji b;
+    a.jalankan(QStringLiteral("INSERT INTO perusahaan (nama) VALUES ('A')"));
+    b.jalankan(QStringLiteral("INSERT INTO perusahaan (nama) VALUES ('B')"));
+    ASSERT_FALSE(database::bukaFile(a.path()).has_value());
+    {
+        // A handle taken before the switch follows it.
+        const QSqlDatabase dipegang = database::koneksi();
+        EXPECT_EQ(uji::kolom(dipegang, QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"A"});
+        EXPECT_FALSE(database::ganti(b.path()).has_value());
+        EXPECT_EQ(uji::kolom(dipegang, QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"B"});
+    }
+
+    // A file that is no database of this program: the connection stays where it was.
+    QTemporaryDir folder;
+    const QString bukan = folder.filePath(QStringLiteral("bukan.db"));
+    tulisFile(bukan, QByteArray(4096, 'x'));
+    EXPECT_TRUE(database::ganti(bukan).has_value());
+    EXPECT_TRUE(database::ganti(folder.filePath(QStringLiteral("tidakada.db"))).has_value());
+    EXPECT_EQ(uji::kolom(database::koneksi(), QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"B"});
+    database::tutup({});
+}
+
+// A large file copied while another connection keeps writing: the copy opens, passes the
+// integrity check and holds whole transactions only (rows are written in pairs); the writer
+// meanwhile waits instead of failing.
+TEST(BerkasDatabase, SalinanBesarSaatAdaYangMenulis)
+{
+    uji::DatabaseUji d(uji::DatabaseUji::Isi::Kosong);
+    constexpr int mb = 200;
+    d.jalankan(QStringLiteral("PRAGMA cache_size = -20000;"
+                              "CREATE TABLE isi (id INTEGER PRIMARY KEY, data BLOB);"
+                              "CREATE TABLE tulis (id INTEGER PRIMARY KEY, pasangan INTEGER, teks TEXT);"
+                              "CREATE INDEX ix_tulis ON tulis (pasangan);"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO isi (data) SELECT randomblob(1000) FROM n")
+                   .arg(mb * 1000));
+    ASSERT_GT(QFileInfo(d.path()).size(), qint64(mb) * 1000 * 1000);
+
+    std::atomic<bool> berhenti{false};
+    std::atomic<bool> mulai{false};
+    std::atomic<int> pasangan{0};
+    std::atomic<int> gagal{0};
+    std::atomic<qint64> terlama{0};
+    std::thread penulis([&] {
+        const QString nama = QStringLiteral("penulis_besar");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+            db.setDatabaseName(d.path());
+            // The program's own wait for a busy file.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            db.open();
+            QSqlQuery q(db);
+            QElapsedTimer tunggu;
+            while (!berhenti) {
+                tunggu.start();
+                const int n = pasangan + 1;
+                bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                for (int k = 0; ok && k < 2; ++k)
+                    ok = q.exec(QStringLiteral("INSERT INTO tulis (pasangan, teks) VALUES (%1, hex(randomblob(200)))").arg(n));
+                ok = ok && q.exec(QStringLiteral("COMMIT"));
+                if (!ok) {
+                    q.exec(QStringLiteral("ROLLBACK"));
+                    ++gagal;
+                } else {
+                    pasangan = n;
+                }
+                terlama = std::max<qint64>(terlama, tunggu.elapsed());
+                mulai = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        QSqlDatabase::removeDatabase(nama);
+    });
+    while (!mulai)
+        std::this_thread::yield();
+
+    QTemporaryDir tujuan;
+    const QString path = tujuan.filePath(QStringLiteral("besar.db"));
+    const int sebelum = pasangan;
+    const std::clock_t awal = std::clock();
+    QElapsedTimer jam;
+    jam.start();
+    EXPECT_NO_THROW(bd::salin(d.path(), path));
+    const double detik = double(std::clock() - awal) / CLOCKS_PER_SEC;
+    const double detikDinding = jam.elapsed() / 1000.0;
+    // Let the writer go on a little after the copy, then stop it.
+    const int sesudah = pasangan;
+    while (pasangan < sesudah + 5)
+        std::this_thread::yield();
+    berhenti = true;
+    penulis.join();
+
+    EXPECT_EQ(gagal, 0);
+    EXPECT_GT(sebelum, 0);
+    EXPECT_FALSE(bd::periksaUtuh(path).has_value());
+    const QStringList jumlah = kolomFile(
+        path, QStringLiteral("SELECT (SELECT COUNT(*) FROM isi) || '|' || COUNT(*) || '|' || COALESCE(MAX(pasangan), 0) || '|' || "
+                             "(SELECT COUNT(*) FROM (SELECT pasangan FROM tulis GROUP BY pasangan HAVING COUNT(*) <> 2)) "
+                             "FROM tulis"));
+    ASSERT_EQ(jumlah.size(), 1);
+    const QStringList bagian = jumlah[0].split(QLatin1Char('|'));
+    EXPECT_EQ(bagian[0].toInt(), mb * 1000);
+    EXPECT_EQ(bagian[1].toInt(), 2 * bagian[2].toInt());
+    EXPECT_GE(bagian[2].toInt(), sebelum);
+    EXPECT_EQ(bagian[3], QStringLiteral("0"));
+    std::printf("salinan %d MB: %.2f s prosesor, %.2f s berjalan; penulis menunggu paling lama %lld ms\n", mb, detik,
+                detikDinding, static_cast<long long>(terlama.load()));
+}

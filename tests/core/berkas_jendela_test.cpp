@@ -1,0 +1,501 @@
+// The database file windows: a new company database from the template with its business-type
+// picker, the relocation, the backup in its three modes and the way into compression.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "core/berkas_database.h"
+#include "core/database.h"
+#include "core/hak.h"
+#include "core/lokasi.h"
+#include "core/windows/Form1.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/Optimasi.h"
+#include "core/windows/Optimasi2.h"
+#include "core/windows/daftar.h"
+#include "core/windows/daftar_berkas.h"
+#include "core/windows/database.h"
+#include "core/windows/databasebaru.h"
+#include "core/windows/jenisusaha.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+
+using namespace selvantar;
+
+namespace {
+
+void daftarJendelaUji()
+{
+    static bool sudah = false;
+    if (sudah)
+        return;
+    sudah = true;
+    daftarJendelaCore();
+    // The compression belongs to another issue; a stand-in takes its name.
+    ui::daftarJendela(QStringLiteral("Optimasi3"), [](const ui::KonteksJendela& k) { return new QWidget(k.induk); });
+}
+
+void tutupTertunda()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QByteArray isiFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void tulisFile(const QString& path, const QByteArray& isi)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(isi);
+}
+
+constexpr const char* jenisJasa =
+    "INSERT INTO jenisusaha (kode, file, jenis, id, keterangan) VALUES ('0100', 'jasa', 'JASA', '2', 'Usaha jasa')";
+
+// The program's folder with its template, the company database in use (the shared connection)
+// and a folder for new files.
+class BerkasJendela : public ::testing::Test {
+protected:
+    BerkasJendela()
+    {
+        daftarJendelaUji();
+        lokasi::setelFolderProgram(program.path());
+        // The template: the business type 'JASA' with a chart of its own.
+        {
+            uji::DatabaseUji t;
+            t.jalankan(QString::fromLatin1(jenisJasa) +
+                       QStringLiteral(";INSERT INTO coa_template (kodecoa, perkiraan, deskripsi, tingkat, grup, tahun) "
+                                      "VALUES ('0100', '01.100', 'Kas', 'D', 'AKTIVA', '2026'),"
+                                      "       ('0100', '04.100', 'Pendapatan Jasa', 'D', 'PENDAPATAN', '2026')"));
+            QDir(program.path()).mkpath(QStringLiteral("New"));
+            berkas_database::salin(t.path(), lokasi::pathTemplate());
+        }
+        d.jalankan(QString::fromLatin1(jenisJasa));
+        d.jalankan(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('001', 'TOKO LAMA')"));
+        EXPECT_FALSE(database::bukaFile(d.path()).has_value());
+        JendelaDatabase::setelKeluar([this] { ++keluar; });
+    }
+    ~BerkasJendela() override
+    {
+        m.reset();
+        tutupTertunda();
+        database::tutup({});
+        lokasi::setelFolderProgram({});
+        JendelaDatabase::setelKeluar({});
+    }
+
+    MDIForm1& utama()
+    {
+        m = std::make_unique<MDIForm1>(database::koneksi(), QStringLiteral("ADMIN"));
+        m->sesi().userId = QStringLiteral("01");
+        m->sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+        m->terapkanHak();
+        m->show();
+        return *m;
+    }
+
+    template <typename T>
+    T* terbuka() const
+    {
+        T* w = m->findChild<T*>();
+        return w && w->isVisible() ? w : nullptr;
+    }
+
+    QString lokasiTxt() const { return QString::fromLocal8Bit(isiFile(QDir(program.path()).filePath("Lokasi.txt"))); }
+
+    QTemporaryDir program;
+    QTemporaryDir data;
+    uji::DatabaseUji d;
+    ui::PerekamPesan perekam;
+    std::unique_ptr<MDIForm1> m;
+    int keluar = 0;
+};
+
+}  // namespace
+
+TEST_F(BerkasJendela, DatabaseBaruDariMenu)
+{
+    utama().item(QStringLiteral("m"))->trigger();
+    auto* f1 = terbuka<Form1>();
+    ASSERT_TRUE(f1);
+    EXPECT_EQ(f1->windowTitle(), QStringLiteral("Pesan"));
+    EXPECT_EQ(f1->Command2->text(), QStringLiteral("Tidak "));
+    f1->Command1->click();
+    auto* w = terbuka<databasebaru>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Database Baru"));
+    EXPECT_EQ(w->Text1->selectedText(), QStringLiteral("Selvantar"));
+    tutupTertunda();
+    EXPECT_FALSE(terbuka<Form1>());
+
+    // The business type from the picker, which lists the types of the database in use.
+    w->Command1->click();
+    auto* pilih = w->findChild<jenisusaha*>();
+    ASSERT_TRUE(pilih);
+    EXPECT_EQ(pilih->windowTitle(), QStringLiteral("Pilih Jenis Usaha Anda"));
+    ASSERT_EQ(pilih->ListView1->topLevelItemCount(), 2);
+    QTreeWidgetItem* jasa = pilih->ListView1->topLevelItem(1);
+    EXPECT_EQ(jasa->text(0), QStringLiteral("0100"));
+    EXPECT_EQ(jasa->text(4), QStringLiteral("Usaha jasa"));
+    pilih->ListView1->setCurrentItem(jasa);
+    emit pilih->ListView1->itemClicked(jasa, 0);
+    EXPECT_EQ(pilih->Text1->text(), QStringLiteral("JASA"));
+    EXPECT_EQ(pilih->Text2->text(), QStringLiteral("0100"));
+    QPointer<jenisusaha> jagaPilih(pilih);
+    pilih->Command1->click();
+    tutupTertunda();
+    EXPECT_TRUE(jagaPilih.isNull());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("0100"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("JASA"));
+
+    w->berkas->aturFolder(data.path());
+    w->Text1->setText(QStringLiteral("Toko Jasa"));
+    w->cmdsimpan->click();
+    tutupTertunda();
+
+    const QString baru = QDir(data.path()).filePath(QStringLiteral("Toko Jasa.db"));
+    EXPECT_EQ(perekam.teks(), QStringList{"Lokasi database baru sudah disimpan !"});
+    EXPECT_EQ(lokasiTxt(), QStringLiteral("\"%1\"\r\n").arg(baru));
+    // The program works in the new file, filled for the chosen type, and the wizard starts.
+    EXPECT_EQ(database::koneksi().databaseName(), baru);
+    EXPECT_EQ(uji::kolom(database::koneksi(), QStringLiteral("SELECT perkiraan FROM coa ORDER BY rowid")),
+              (QStringList{"01.100", "04.100"}));
+    EXPECT_TRUE(uji::kolom(database::koneksi(), QStringLiteral("SELECT nama FROM perusahaan")).isEmpty());
+    EXPECT_TRUE(m->sesi().setup);
+    EXPECT_FALSE(terbuka<databasebaru>());
+    ASSERT_TRUE(m->mdiArea->activeSubWindow());
+    EXPECT_EQ(m->mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("SETUP"));
+    // The old database is as it was.
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"TOKO LAMA"});
+    EXPECT_GT(uji::kolom(d.db(), QStringLiteral("SELECT perkiraan FROM coa")).size(), 2);
+}
+
+TEST_F(BerkasJendela, PemilihJenisUsaha)
+{
+    QString kode;
+    QString jenis;
+    int dipilih = 0;
+    auto terima = [&](const QString& k, const QString& j) {
+        kode = k;
+        jenis = j;
+        ++dipilih;
+    };
+    // "Pilih" without a click: the design values.
+    {
+        auto* p = new jenisusaha(database::koneksi(), terima);
+        p->Command1->click();
+        EXPECT_EQ(dipilih, 1);
+        EXPECT_EQ(kode, QStringLiteral("0000"));
+        EXPECT_EQ(jenis, QStringLiteral("DAGANG-UMUM"));
+    }
+    // A double-click picks the row; "Keluar" hands nothing over.
+    {
+        auto* p = new jenisusaha(database::koneksi(), terima);
+        QTreeWidgetItem* jasa = p->ListView1->topLevelItem(1);
+        emit p->ListView1->itemDoubleClicked(jasa, 0);
+        EXPECT_EQ(dipilih, 2);
+        EXPECT_EQ(kode, QStringLiteral("0100"));
+        EXPECT_EQ(jenis, QStringLiteral("JASA"));
+    }
+    {
+        auto* p = new jenisusaha(database::koneksi(), terima);
+        p->Command2->click();
+        EXPECT_EQ(dipilih, 2);
+    }
+    tutupTertunda();
+}
+
+TEST_F(BerkasJendela, DatabaseBaruDitolakAtauGagal)
+{
+    Sesi sesi;
+    databasebaru w(database::koneksi(), sesi);
+    w.berkas->aturFolder(data.path());
+    const QString lama = QDir(data.path()).filePath(QStringLiteral("lama.db"));
+    tulisFile(lama, "isi lama");
+
+    auto simpan = [&](const QString& nama) {
+        perekam.bersihkan();
+        w.Text1->setText(nama);
+        w.cmdsimpan->click();
+    };
+    auto tidakBerubah = [&] {
+        EXPECT_TRUE(lokasiTxt().isEmpty());
+        EXPECT_EQ(database::koneksi().databaseName(), d.path());
+        EXPECT_FALSE(sesi.setup);
+        EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lama.db"});
+        EXPECT_EQ(isiFile(lama), QByteArray("isi lama"));
+    };
+
+    simpan(QString());
+    EXPECT_EQ(perekam.teks(), QStringList{"Nama file harus diisi !"});
+    simpan(QStringLiteral("../luar"));
+    EXPECT_EQ(perekam.teks(), QStringList{"Nama file tidak boleh berisi \"/\", \"\\\" atau \"..\" !"});
+    tidakBerubah();
+
+    // An existing file: asked first; No keeps it.
+    perekam.jawabBerikut(false);
+    simpan(QStringLiteral("lama"));
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.semua()[0].pertanyaan);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(lama));
+    tidakBerubah();
+
+    // The database in use is never the target.
+    w.berkas->aturFolder(d.folder());
+    simpan(QStringLiteral("uji"));
+    EXPECT_EQ(perekam.teks(), QStringList{"Database yang sedang dipakai tidak boleh ditimpa !"});
+    w.berkas->aturFolder(data.path());
+
+    // Without the template nothing is made and nothing switched.
+    QFile::remove(lokasi::pathTemplate());
+    simpan(QStringLiteral("lama"));
+    ASSERT_EQ(perekam.semua().size(), 2);
+    EXPECT_TRUE(perekam.semua()[1].teks.startsWith(QStringLiteral("Database baru gagal dibuat ! Database template tidak ditemukan")));
+    tidakBerubah();
+    EXPECT_FALSE(w.P1->isVisible());
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(BerkasJendela, DatabaseBaruMenimpaFileLamaSetelahDitanya)
+{
+    Sesi sesi;
+    databasebaru w(database::koneksi(), sesi);
+    w.berkas->aturFolder(data.path());
+    const QString lama = QDir(data.path()).filePath(QStringLiteral("lama.db"));
+    tulisFile(lama, "isi lama");
+    w.Text1->setText(QStringLiteral("lama.db"));
+    w.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(lama),
+                                           QStringLiteral("Lokasi database baru sudah disimpan !")}));
+    EXPECT_EQ(database::koneksi().databaseName(), lama);
+    EXPECT_FALSE(berkas_database::periksaUtuh(lama).has_value());
+    // No type was picked: the template file's own chart stays.
+    EXPECT_GT(uji::kolom(database::koneksi(), QStringLiteral("SELECT perkiraan FROM coa")).size(), 2);
+}
+
+TEST_F(BerkasJendela, LokasiDatabase)
+{
+    ASSERT_TRUE(lokasi::tulis(program.path(), QStringLiteral("/lama/toko.db")));
+    const QString pilihan = QDir(data.path()).filePath(QStringLiteral("cabang.db"));
+    tulisFile(pilihan, "x");
+    tulisFile(QDir(data.path()).filePath(QStringLiteral("catatan.txt")), "x");
+
+    utama().item(QStringLiteral("m101"))->trigger();
+    auto* w = terbuka<JendelaDatabase>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->objectName(), QStringLiteral("database"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Lokasi Database"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("/lama/toko.db"));
+
+    w->berkas->aturFolder(data.path());
+    ASSERT_EQ(w->File1->count(), 1);  // database files only
+    emit w->File1->itemClicked(w->File1->item(0));
+    EXPECT_EQ(w->Text1->text(), pilihan);
+
+    // No: nothing happens.
+    perekam.jawabBerikut(false);
+    w->Command1->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks,
+              QStringLiteral("Anda yakin ingin memakai database ini?, Pastikan Anda mengetahui password untuk Login nya"));
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("KONFIRMASI"));
+    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Tanya);
+    EXPECT_EQ(lokasiTxt(), QStringLiteral("\"/lama/toko.db\"\r\n"));
+    EXPECT_EQ(keluar, 0);
+
+    // Yes: the quoted path, the message, the end of the program.
+    perekam.bersihkan();
+    w->Text1->setText(QStringLiteral("  ") + pilihan + QStringLiteral(" "));
+    w->Command1->click();
+    EXPECT_EQ(lokasiTxt(), QStringLiteral("\"%1\"\r\n").arg(pilihan));
+    EXPECT_EQ(perekam.teks(), (QStringList{perekam.semua()[0].teks, QStringLiteral("Lokasi baru sudah disimpan ! ")}));
+    EXPECT_EQ(keluar, 1);
+    // The running program stays on its file until it ends.
+    EXPECT_EQ(database::koneksi().databaseName(), d.path());
+}
+
+TEST(DaftarBerkas, FolderDanFile)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("b/c"));
+    QDir(dir.path()).mkpath(QStringLiteral("a"));
+    QFile(QDir(dir.path()).filePath(QStringLiteral("b/x.db"))).open(QIODevice::WriteOnly);
+    QWidget induk;
+    DaftarBerkas berkas(&induk, {QStringLiteral("*.db")});
+    berkas.aturFolder(dir.path());
+    // The path down to the folder, then its sub-folders.
+    const int tingkat = berkas.Dir1->count() - 2;
+    EXPECT_EQ(berkas.Dir1->item(tingkat - 1)->text().trimmed(), QDir(dir.path()).dirName());
+    EXPECT_EQ(berkas.Dir1->item(tingkat)->text().trimmed(), QStringLiteral("a"));
+    EXPECT_EQ(berkas.Dir1->item(tingkat + 1)->text().trimmed(), QStringLiteral("b"));
+    EXPECT_EQ(berkas.File1->count(), 0);
+
+    emit berkas.Dir1->itemActivated(berkas.Dir1->item(tingkat + 1));
+    EXPECT_EQ(berkas.folder(), QDir(dir.path()).filePath(QStringLiteral("b")));
+    ASSERT_EQ(berkas.File1->count(), 1);
+    EXPECT_EQ(berkas.Dir1->item(berkas.Dir1->count() - 1)->text().trimmed(), QStringLiteral("c"));
+
+    // A drive sets the folder to its root; a file there is joined with one separator.
+    berkas.aturDrive(QDir::rootPath());
+    EXPECT_EQ(berkas.folder(), QDir::rootPath());
+    EXPECT_EQ(berkas.Drive1->currentText(), QDir::rootPath());
+    EXPECT_EQ(berkas.pathFile(QStringLiteral("toko.db")), QStringLiteral("/toko.db"));
+    EXPECT_EQ(berkas.Dir1->count() > 0, true);
+    EXPECT_EQ(berkas.Dir1->item(0)->text(), QDir::rootPath());
+}
+
+TEST_F(BerkasJendela, BackupDariMenuLaluTutup)
+{
+    utama().item(QStringLiteral("MnBD"))->trigger();
+    auto* w = terbuka<Optimasi2>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Meng-Copy Database"));
+    EXPECT_TRUE(w->CmdSimpan3->isVisible());
+    EXPECT_FALSE(w->cmdsimpan->isVisible());
+    EXPECT_FALSE(w->CmdSimpan2->isVisible());
+    EXPECT_TRUE(w->Command1->isVisible());
+    EXPECT_EQ(w->Text1->selectedText(), QStringLiteral("Selvantar"));
+    QSignalSpy tersalin(w, &Optimasi2::tersalin);
+    QPointer<Optimasi2> jaga(w);
+
+    w->berkas->aturFolder(data.path());
+    w->Text1->setText(QStringLiteral("Januari_2026"));
+    w->CmdSimpan3->click();
+    tutupTertunda();
+    const QString hasil = QDir(data.path()).filePath(QStringLiteral("Januari_2026.db"));
+    EXPECT_EQ(perekam.teks(), QStringList{"Database sudah dicopy !"});
+    EXPECT_EQ(tersalin.size(), 1);
+    EXPECT_TRUE(jaga.isNull());
+    EXPECT_FALSE(berkas_database::periksaUtuh(hasil).has_value());
+    const QString nama = QStringLiteral("lihat");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        db.setDatabaseName(hasil);
+        ASSERT_TRUE(db.open());
+        EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"TOKO LAMA"});
+    }
+    database::tutup(nama);
+    // Nothing else opened.
+    EXPECT_FALSE(m->findChild<Optimasi*>());
+}
+
+TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)
+{
+    Optimasi2 w(database::koneksi());
+    QSignalSpy tersalin(&w, &Optimasi2::tersalin);
+    // Opened by the menu, then by the delete-all-journals window: the last opener's button only,
+    // without the advice.
+    w.CmdSimpan3->show();
+    w.CmdSimpan2->show();
+    w.show();
+    EXPECT_FALSE(w.cmdsimpan->isVisible());
+    EXPECT_FALSE(w.CmdSimpan3->isVisible());
+    EXPECT_TRUE(w.CmdSimpan2->isVisible());
+    EXPECT_FALSE(w.Command1->isVisible());
+    w.berkas->aturFolder(data.path());
+
+    // A folder stands where the file would go: asked, then the copy cannot take its place.
+    QDir(data.path()).mkdir(QStringLiteral("isi.db"));
+    w.Text1->setText(QStringLiteral("isi"));
+    w.CmdSimpan2->click();
+    ASSERT_EQ(perekam.semua().size(), 2);
+    EXPECT_TRUE(perekam.semua()[0].pertanyaan);
+    EXPECT_TRUE(perekam.semua()[1].teks.startsWith(QStringLiteral("Database gagal dicopy ! ")));
+    EXPECT_EQ(perekam.semua()[1].ikon, ui::Ikon::Kritis);
+    EXPECT_EQ(tersalin.size(), 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"isi.db"});
+
+    // The database in use is never the target.
+    perekam.bersihkan();
+    w.berkas->aturFolder(d.folder());
+    w.Text1->setText(QStringLiteral("uji.db"));
+    w.CmdSimpan2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Database yang sedang dipakai tidak boleh ditimpa !"});
+
+    // The advice frame.
+    EXPECT_FALSE(w.Frame4->isVisible());
+    w.Command1->show();
+    w.Command1->click();
+    EXPECT_TRUE(w.Frame4->isVisible());
+    w.Command2->click();
+    EXPECT_FALSE(w.Frame4->isVisible());
+    EXPECT_EQ(w.Text1->selectedText(), QStringLiteral("uji.db"));
+
+    // A good copy in this mode says so and tells the opener.
+    perekam.bersihkan();
+    w.berkas->aturFolder(data.path());
+    w.Text1->setText(QStringLiteral("cadangan"));
+    w.CmdSimpan2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Database sudah dicopy !"});
+    EXPECT_EQ(tersalin.size(), 1);
+}
+
+TEST_F(BerkasJendela, KompresLewatBackupAtauLangsung)
+{
+    // "Lanjutkan": the backup window as designed, then the compression; also when the window was
+    // open from the menu.
+    MDIForm1& u = utama();
+    u.item(QStringLiteral("MnBD"))->trigger();
+    u.item(QStringLiteral("m99"))->trigger();
+    auto* intro = terbuka<Optimasi>();
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->windowTitle(), QStringLiteral("BackUp / Compress Database"));
+    intro->Command2->click();
+    tutupTertunda();
+    EXPECT_FALSE(terbuka<Optimasi>());
+    auto* w = terbuka<Optimasi2>();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->cmdsimpan->isVisible());
+    EXPECT_FALSE(w->CmdSimpan3->isVisible());
+    w->berkas->aturFolder(data.path());
+    w->cmdsimpan->click();
+    tutupTertunda();
+    EXPECT_EQ(perekam.teks(), QStringList{"Database sudah dicopy !"});
+    EXPECT_FALSE(terbuka<Optimasi2>());
+    ASSERT_TRUE(m->mdiArea->activeSubWindow());
+    EXPECT_EQ(m->mdiArea->activeSubWindow()->widget()->objectName(), QStringLiteral("Optimasi3"));
+    m->mdiArea->activeSubWindow()->widget()->close();
+    tutupTertunda();
+
+    // "Batal" only closes; the space bar on it goes to the compression without a backup.
+    m->item(QStringLiteral("m99"))->trigger();
+    terbuka<Optimasi>()->Command1->click();
+    tutupTertunda();
+    EXPECT_FALSE(terbuka<Optimasi>());
+    EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("Optimasi3")));
+
+    m->item(QStringLiteral("m99"))->trigger();
+    intro = terbuka<Optimasi>();
+    QTest::keyClick(intro->Command1, Qt::Key_Space);
+    tutupTertunda();
+    EXPECT_FALSE(terbuka<Optimasi>());
+    EXPECT_FALSE(terbuka<Optimasi2>());
+    EXPECT_TRUE(m->findChild<QWidget*>(QStringLiteral("Optimasi3")));
+}

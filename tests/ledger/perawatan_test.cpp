@@ -1,0 +1,458 @@
+// The compression's purge steps and journal recap, and the deletion of all journals, on a real
+// company file with the tables of every folder they read.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <QMap>
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/perawatan.h"
+#include "ledger/posting.h"
+#include "ledger/saldo.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using ledger::LangkahKompresi;
+
+namespace {
+
+const QString kUser = QStringLiteral("01");
+const QDate kBatas(2026, 1, 31);
+
+int hitung(const QSqlDatabase& db, const QString& perintah)
+{
+    return sql::satuNilai(db, perintah)->toInt();
+}
+
+QMap<QString, Total> semuaTotal(const QSqlDatabase& db)
+{
+    QMap<QString, Total> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa"));
+    while (q.next())
+        hasil.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+    return hasil;
+}
+
+void harapTotalSama(const QMap<QString, Total>& harap, const QMap<QString, Total>& hasil)
+{
+    ASSERT_EQ(harap.keys(), hasil.keys());
+    for (auto it = harap.cbegin(); it != harap.cend(); ++it) {
+        const Total& t = hasil[it.key()];
+        EXPECT_TRUE(angka::sama(t.debet1, it->debet1)) << it.key().toStdString() << " debet1";
+        EXPECT_TRUE(angka::sama(t.kredit1, it->kredit1)) << it.key().toStdString() << " kredit1";
+        EXPECT_TRUE(angka::sama(t.saldo1, it->saldo1)) << it.key().toStdString() << " saldo1";
+    }
+}
+
+class Perawatan : public ::testing::Test {
+protected:
+    void SetUp() override { jam::setel(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
+    void TearDown() override { jam::setel({}); }
+
+    QSqlDatabase db() const { return d.db(); }
+
+    QString jurnal(const QDate& tanggal, QList<ledger::BarisJurnal> baris)
+    {
+        ledger::Jurnal j;
+        j.tanggal = tanggal;
+        j.kode = QStringLiteral("um");
+        j.keterangan = QStringLiteral("uji");
+        j.baris = std::move(baris);
+        Simpanan s(db(), kUser);
+        const QString nomor = ledger::tulisJurnal(s, j);
+        s.selesai();
+        return nomor;
+    }
+
+    int langkah(LangkahKompresi l, const QDate& batas = kBatas)
+    {
+        Simpanan s(db(), kUser);
+        const int n = ledger::hapusLangkah(s, l, batas);
+        s.selesai();
+        return n;
+    }
+
+    ledger::HasilRekap rekap(const QDate& batas = kBatas, const ledger::LaporBlok& lapor = {})
+    {
+        Simpanan s(db(), kUser);
+        const QString diLayar = nomor::berikut(db(), QStringLiteral("GL"), kUser, jam::hariIni());
+        const auto hasil = ledger::rekapJurnal(s, batas, diLayar, lapor);
+        s.selesai();
+        return hasil;
+    }
+
+    void hitungUlang()
+    {
+        Simpanan s(db(), kUser);
+        ledger::hitung_ulang_total(s);
+        s.selesai();
+    }
+
+    QStringList sisa(const QString& tabel, const QString& kolom) const
+    {
+        return kolom_(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(kolom, tabel));
+    }
+    QStringList kolom_(const QString& perintah) const { return uji::kolom(db(), perintah); }
+
+    DatabaseUji d;
+};
+
+// ---- purge -----------------------------------------------------------------------------------
+
+struct KasusLangkah {
+    LangkahKompresi langkah;
+    const char* kepala;
+    const char* kunci;
+    const char* tanggal;
+    const char* baris = nullptr;  // no lines
+    const char* kunciBaris = nullptr;
+    const char* status = nullptr;  // the status column, when the step filters on it
+    const char* boleh = nullptr;   // the value that lets a header go
+    const char* tahan = nullptr;   // a value that keeps it
+};
+
+class LangkahHapus : public Perawatan, public ::testing::WithParamInterface<KasusLangkah> {};
+
+// Headers on the cut-off day (with and without a time), the day after, and with a status that
+// keeps them; each header has two lines under its key.
+TEST_P(LangkahHapus, SampaiBatasTermasukDenganBarisnya)
+{
+    const KasusLangkah& k = GetParam();
+    const auto tambah = [&](const QString& kunci, const QString& tanggal, const char* status) {
+        if (k.status)
+            sql::jalankan(db(), QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+                                    .arg(QLatin1String(k.kepala), QLatin1String(k.kunci), QLatin1String(k.tanggal),
+                                         QLatin1String(k.status)),
+                          {kunci, tanggal, QLatin1String(status)});
+        else
+            sql::jalankan(db(), QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                    .arg(QLatin1String(k.kepala), QLatin1String(k.kunci), QLatin1String(k.tanggal)),
+                          {kunci, tanggal});
+        if (k.baris)
+            for (int i = 0; i < 2; ++i)
+                sql::jalankan(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                                        .arg(QLatin1String(k.baris), QLatin1String(k.kunciBaris)),
+                              {kunci});
+    };
+    tambah(QStringLiteral("A"), QStringLiteral("2026-01-31"), k.boleh);
+    tambah(QStringLiteral("B"), QStringLiteral("2026-01-31 23:59:59"), k.boleh);
+    tambah(QStringLiteral("C"), QStringLiteral("2026-02-01"), k.boleh);
+    tambah(QStringLiteral("D"), QStringLiteral("2025-12-01"), k.boleh);
+    if (k.status)
+        tambah(QStringLiteral("E"), QStringLiteral("2025-12-01"), k.tahan);
+
+    EXPECT_EQ(langkah(k.langkah), 3);
+
+    const QStringList tetap = k.status ? QStringList{QStringLiteral("C"), QStringLiteral("E")}
+                                       : QStringList{QStringLiteral("C")};
+    EXPECT_EQ(sisa(QLatin1String(k.kepala), QLatin1String(k.kunci)), tetap);
+    if (k.baris) {
+        QStringList barisTetap;
+        for (const QString& t : tetap)
+            barisTetap << t << t;
+        EXPECT_EQ(sisa(QLatin1String(k.baris), QLatin1String(k.kunciBaris)), barisTetap);
+    }
+    // Run again: nothing left to delete.
+    EXPECT_EQ(langkah(k.langkah), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Semua, LangkahHapus,
+    ::testing::Values(
+        KasusLangkah{LangkahKompresi::Penjualan, "hpenjualan", "nomor", "tanggal", "dpenjualan", "nomor"},
+        KasusLangkah{LangkahKompresi::PembayaranPiutang, "bpiutang", "nomor", "tanggal", "dbpiutang", "nomor"},
+        KasusLangkah{LangkahKompresi::OrderJual, "horjual", "no_so", "tanggal", "dorjual", "no_so", "status", "s", "b"},
+        KasusLangkah{LangkahKompresi::OrderJual, "horjual", "no_so", "tanggal", "dorjual", "no_so", "status", "s", "k"},
+        KasusLangkah{LangkahKompresi::ReturJual, "hrjual", "nomor", "tanggal", "drjual", "nomor"},
+        KasusLangkah{LangkahKompresi::PiutangLunas, "piutang", "nomor", "tanggal", "dtrpiutang", "nomor", "status", "l", "b"},
+        KasusLangkah{LangkahKompresi::Pembelian, "hpembelian", "nomor", "tanggal", "dpembelian", "nomor"},
+        KasusLangkah{LangkahKompresi::PembayaranHutang, "bhutang", "nomor", "tanggal", "dbhutang", "nomor"},
+        KasusLangkah{LangkahKompresi::OrderBeli, "horbeli", "no_po", "tanggal", "dorbeli", "no_po", "status", "s", "k"},
+        KasusLangkah{LangkahKompresi::ReturBeli, "hrbeli", "nomor", "tanggal", "drbeli", "nomor"},
+        KasusLangkah{LangkahKompresi::HutangLunas, "hutang", "nomor", "tanggal", "dtrhutang", "nomor", "status", "l", "b"},
+        // A cashier sale not imported yet ('b') stays.
+        KasusLangkah{LangkahKompresi::Kasir, "TBL_TRANSAKSI", "KD_TRANSAKSI", "TGL_TRANSAKSI", "TDL_DETAILTRANSAKSI",
+                     "KD_TRANSAKSI", "Status", "s", "b"},
+        KasusLangkah{LangkahKompresi::HistoriKasir, "TBL_TRANSAKSIHIS", "KD_TRANSAKSI", "TGL_TRANSAKSI",
+                     "TDL_DETAILTRANSAKSIHIS", "KD_TRANSAKSI"},
+        KasusLangkah{LangkahKompresi::KartuPersediaan, "keluar_masuk2", "inv_code", "tanggal"}));
+
+// A number used twice, once up to the cut-off and once after it: the header that stays keeps the
+// lines under that number.
+TEST_F(Perawatan, BarisTidakDiambilDariKepalaYangTetap)
+{
+    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2026-01-10'), ('ST1', '2026-02-10'),"
+                              " ('ST2', '2026-01-10');"
+                              "INSERT INTO dpenjualan (nomor, kode) VALUES ('ST1', 'A'), ('st1', 'B'), ('ST2', 'C')"));
+    EXPECT_EQ(langkah(LangkahKompresi::Penjualan), 2);
+    EXPECT_EQ(sisa(QStringLiteral("hpenjualan"), QStringLiteral("tanggal")), QStringList{QStringLiteral("2026-02-10")});
+    EXPECT_EQ(sisa(QStringLiteral("dpenjualan"), QStringLiteral("kode")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// Cash and bank: each of the three tables by its own date, so a line dated after its header
+// outlives it; the step counts as having something to do when any of them has.
+TEST_F(Perawatan, KasBankTigaTabelMasingMasingTanggalnya)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hkasbank (nomor, tanggal) VALUES ('KM1', '2026-01-20'), ('KM2', '2026-02-02');"
+        "INSERT INTO hbank (nomor, tanggal) VALUES ('BM1', '2026-01-31'), ('BM2', '2026-02-01');"
+        "INSERT INTO dkasbank (nomor, tanggal) VALUES ('KM1', '2026-01-20'), ('KM1', '2026-02-01'), ('BM1', '2026-01-31')"));
+    QStringList judul;
+    QStringList tabel;
+    Simpanan s(db(), kUser);
+    EXPECT_EQ(ledger::hapusLangkah(s, LangkahKompresi::KasBank, kBatas,
+                                   [&](const ledger::KemajuanHapus& k) {
+                                       judul << k.judul;
+                                       tabel << k.kunci;
+                                   }),
+              4);
+    s.selesai();
+    EXPECT_EQ(sisa(QStringLiteral("hkasbank"), QStringLiteral("nomor")), QStringList{QStringLiteral("KM2")});
+    EXPECT_EQ(sisa(QStringLiteral("hbank"), QStringLiteral("nomor")), QStringList{QStringLiteral("BM2")});
+    EXPECT_EQ(sisa(QStringLiteral("dkasbank"), QStringLiteral("nomor || ' ' || tanggal")),
+              QStringList{QStringLiteral("KM1 2026-02-01")});
+    EXPECT_EQ(judul, (QStringList{QStringLiteral(" Proses Penghapusan Data Transaksi Kas Bank ..."),
+                                  QStringLiteral(" Proses Penghapusan Data Detail Transaksi Bank ..."),
+                                  QStringLiteral(" Proses Penghapusan Data Detail Transksi Kas  ...")}));
+    EXPECT_EQ(tabel, (QStringList{QStringLiteral("tabel hkasbank"), QStringLiteral("tabel hbank "),
+                                  QStringLiteral(" tabel dkasbank")}));
+
+    // Only lines left to go still counts.
+    d.jalankan(QStringLiteral("INSERT INTO dkasbank (nomor, tanggal) VALUES ('X', '2026-01-02')"));
+    EXPECT_EQ(langkah(LangkahKompresi::KasBank), 1);
+    EXPECT_EQ(langkah(LangkahKompresi::KasBank), 0);
+}
+
+// A step is one save: a failure halfway through (here in its third block of documents) leaves
+// every document in place and the save lock free; a taken lock refuses the step.
+TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)
+{
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+        "INSERT INTO hpenjualan (nomor, tanggal) SELECT 'ST' || i, '2026-01-05' FROM n;"
+        "INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' FROM hpenjualan"));
+    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hpenjualan WHEN old.nomor = 'ST1100' "
+                                       "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    int dilaporkan = 0;
+    {
+        Simpanan s(db(), kUser);
+        EXPECT_THROW(ledger::hapusLangkah(s, LangkahKompresi::Penjualan, kBatas,
+                                          [&](const ledger::KemajuanHapus& k) { dilaporkan = k.dokumen; }),
+                     GalatDatabase);
+    }
+    EXPECT_EQ(dilaporkan, 1000);  // two blocks went before the failure, and came back
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 1200);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), 1200);
+    EXPECT_TRUE(kunciBebas(db()));
+
+    d.jalankan(QStringLiteral("DROP TRIGGER tolak; UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    EXPECT_THROW(langkah(LangkahKompresi::Penjualan), KunciTerpakai);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 1200);
+}
+
+// ---- recap -----------------------------------------------------------------------------------
+
+// Two months of journals around the cut-off: an account with debits only, accounts with both
+// sides, a reconciled line, a profit-and-loss line and a journal whose header is before the
+// cut-off but one of its lines after it.
+class Rekap : public Perawatan {
+protected:
+    void SetUp() override
+    {
+        Perawatan::SetUp();
+        jurnal(QDate(2026, 1, 5), {{kKas, QStringLiteral("Kas awal"), 1000, 0}, {kModal, QStringLiteral("Modal"), 0, 1000}});
+        jurnal(QDate(2026, 1, 10), {{kHpp, QStringLiteral("HPP jan"), 300, 0}, {kKas, QStringLiteral("Kas"), 0, 300}});
+        jurnal(QDate(2026, 1, 31),
+               {{kKas, QStringLiteral("Kas"), 450.25, 0}, {kPenjualan, QStringLiteral("Penjualan"), 0, 450.25}});
+        sql::jalankan(db(), QStringLiteral("UPDATE djurnal SET valid = 'Sudah' WHERE deskripsi = 'HPP jan'"));
+        terpisah_ = jurnal(QDate(2026, 1, 20), {{kBank, QStringLiteral("Bank"), 70, 0}, {kKas, QStringLiteral("Kas"), 0, 70}});
+        sql::jalankan(db(), QStringLiteral("UPDATE djurnal SET tanggal = '2026-02-03' WHERE nomor = ? AND perkiraan = ?"),
+                      {terpisah_, kKas});
+        sesudah_ = jurnal(QDate(2026, 2, 10), {{kGaji, QStringLiteral("Gaji"), 125, 0}, {kKas, QStringLiteral("Kas"), 0, 125}});
+    }
+
+    QString terpisah_;
+    QString sesudah_;
+};
+
+TEST_F(Rekap, BarisAwalPerAkunPerSisi)
+{
+    const int glSebelum = nomor::baca(db(), kUser, nomor::Penghitung::GL);
+    const auto hasil = rekap();
+
+    EXPECT_EQ(hasil.nomor, QStringLiteral("GL0326010006"));
+    EXPECT_EQ(nomor::baca(db(), kUser, nomor::Penghitung::GL), glSebelum + 1);
+
+    // Debits first in the order their accounts were met, then credits; never netted; the
+    // description of the first line met; the reconciled line summed like any other.
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || debet || '|' || kredit || '|' || "
+                                    "valid || '|' || tanggal FROM djurnal WHERE nomor = '") +
+                     hasil.nomor + QStringLiteral("' ORDER BY ID")),
+              (QStringList{QStringLiteral("01.111|Kas awal|1450.25|0.0|Valid|2026-01-31"),
+                           QStringLiteral("05.111|HPP jan|300.0|0.0|Valid|2026-01-31"),
+                           QStringLiteral("01.112|Bank|70.0|0.0|Valid|2026-01-31"),
+                           QStringLiteral("03.111|Modal|0.0|1000.0|Valid|2026-01-31"),
+                           QStringLiteral("01.111|Kas|0.0|300.0|Valid|2026-01-31"),
+                           QStringLiteral("04.111|Penjualan|0.0|450.25|Valid|2026-01-31")}));
+    EXPECT_EQ(hasil.barisDebet, 3);
+    EXPECT_EQ(hasil.barisKredit, 3);
+
+    // The header: "Saldo Awal", "-", the credit total, no kind or status.
+    QSqlQuery h = sql::jalankan(db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, Status "
+                                                     "FROM hjurnal WHERE nomor = ?"),
+                                {hasil.nomor});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString(), QStringLiteral("2026-01-31"));
+    EXPECT_EQ(h.value(1).toString(), QStringLiteral("-"));
+    EXPECT_EQ(h.value(2).toString(), QStringLiteral("Saldo Awal"));
+    EXPECT_TRUE(angka::sama(h.value(3).toDouble(), 1750.25));
+    EXPECT_TRUE(h.value(4).isNull());
+    EXPECT_TRUE(h.value(5).isNull());
+    EXPECT_TRUE(angka::sama(hasil.jumlah, 1750.25));
+
+    // Headers up to the cut-off went, the new one came; the line after the cut-off stays
+    // without its header; the journal after the cut-off is whole.
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal")),
+              (QStringList{hasil.nomor, sesudah_}));
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor || ' ' || tanggal || ' ' || valid FROM djurnal "
+                                    "WHERE nomor <> '") + hasil.nomor + QStringLiteral("' ORDER BY ID")),
+              (QStringList{terpisah_ + QStringLiteral(" 2026-02-03 Belum"), sesudah_ + QStringLiteral(" 2026-02-10 Belum"),
+                           sesudah_ + QStringLiteral(" 2026-02-10 Belum")}));
+}
+
+// The books do not move: the quick recompute gives the totals it gave before, and a trial
+// balance at any month's end after the cut-off is what it was.
+TEST_F(Rekap, SaldoTidakBerubah)
+{
+    hitungUlang();
+    const auto sebelum = semuaTotal(db());
+    const auto februari = ledger::saldoPeriode(db(), 2, 2026);
+    const auto maret = ledger::saldoPeriode(db(), 3, 2026);
+
+    rekap();
+    harapTotalSama(sebelum, semuaTotal(db()));  // the recap itself does not touch them
+    hitungUlang();
+    harapTotalSama(sebelum, semuaTotal(db()));
+
+    for (const auto& [bulan, harap] : {std::pair{2, februari}, std::pair{3, maret}}) {
+        const auto hasil = ledger::saldoPeriode(db(), bulan, 2026);
+        ASSERT_EQ(hasil.size(), harap.size());
+        for (qsizetype i = 0; i < hasil.size(); ++i)
+            EXPECT_TRUE(angka::sama(hasil[i].saldo, harap[i].saldo))
+                << bulan << " " << hasil[i].perkiraan.toStdString() << " " << hasil[i].saldo << " vs " << harap[i].saldo;
+    }
+}
+
+// A second recap with a later cut-off folds the first one's opening lines back in: one set of
+// 'Valid' lines, one opening header; and with nothing up to a cut-off, an empty opening journal.
+TEST_F(Rekap, RekapKeduaDanRekapKosong)
+{
+    rekap();
+    const auto kedua = rekap(QDate(2026, 2, 28));
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE valid = 'Valid'")),
+              QStringList{kedua.nomor});
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 1);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE valid <> 'Valid'")), 0);
+    // Kas: 1450.25 + 70 (the line after the first cut-off) debits; 300 + 70 + 125 credits.
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT debet || '/' || kredit FROM djurnal WHERE perkiraan = '01.111' ORDER BY ID")),
+              (QStringList{QStringLiteral("1450.25/0.0"), QStringLiteral("0.0/495.0")}));
+
+    DatabaseUji kosong;
+    Simpanan s(kosong.db(), kUser);
+    const auto hasil = ledger::rekapJurnal(s, kBatas, {});
+    s.selesai();
+    EXPECT_TRUE(hasil.nomor.startsWith(QStringLiteral("GL032601")));
+    EXPECT_EQ(uji::kolom(kosong.db(), QStringLiteral("SELECT keterangan || ' ' || jumlah FROM hjurnal")),
+              QStringList{QStringLiteral("Saldo Awal 0.0")});
+}
+
+// A failing recap leaves the journal, the marks and the counter as they were.
+TEST_F(Rekap, GagalTidakMengubahApaPun)
+{
+    const QStringList sebelum = kolom_(QStringLiteral("SELECT ID || nomor || tanggal || IFNULL(valid, '') FROM djurnal"));
+    const int gl = nomor::baca(db(), kUser, nomor::Penghitung::GL);
+    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON hjurnal BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    {
+        Simpanan s(db(), kUser);
+        EXPECT_THROW(ledger::rekapJurnal(s, kBatas, QStringLiteral("GL0326010006")), GalatDatabase);
+    }
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT ID || nomor || tanggal || IFNULL(valid, '') FROM djurnal")), sebelum);
+    EXPECT_EQ(nomor::baca(db(), kUser, nomor::Penghitung::GL), gl);
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
+// Many lines over several blocks: the opening lines carry exactly each account's sums, the
+// progress runs to its end, and the time stays small.
+TEST_F(Perawatan, RekapSeratusRibuBarisCepat)
+{
+    d.jalankan(QStringLiteral(
+        "CREATE TEMP TABLE akun AS SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi "
+        "FROM coa WHERE tingkat = 'D';"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+        "SELECT 'GL' || (i / 2), date('2025-01-01', '+' || (i % 500) || ' days'), a.perkiraan, a.deskripsi, "
+        "CASE WHEN s = 0 THEN 100 + (i % 97) * 1.37 ELSE 0 END, CASE WHEN s = 1 THEN 100 + (i % 97) * 1.37 ELSE 0 END, "
+        "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'Belum' ELSE 'Sudah' END "
+        "FROM n, (SELECT 0 AS s UNION ALL SELECT 1) JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);"
+        "INSERT INTO hjurnal (nomor, tanggal, jumlah) SELECT nomor, MIN(tanggal), 0 FROM djurnal GROUP BY nomor;"
+        "DROP TABLE akun"));
+    const QDate batas(2025, 12, 31);
+    const QString sampai = QStringLiteral("tanggal <= '2025-12-31'");
+    const QStringList harap = kolom_(QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) "
+                                                    "FROM djurnal WHERE ") + sampai + QStringLiteral(" GROUP BY perkiraan"));
+    const int sesudah = hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE NOT (") + sampai + ')');
+
+    int selesai = 0;
+    int semua = -1;
+    int mundur = 0;
+    const std::clock_t c0 = std::clock();
+    rekap(batas, [&](int s, int n) {
+        if (s < selesai)
+            ++mundur;
+        selesai = s;
+        semua = n;
+    });
+    const double detik = double(std::clock() - c0) / CLOCKS_PER_SEC;
+
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) "
+                                    "FROM djurnal WHERE valid = 'Valid' GROUP BY perkiraan")),
+              harap);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE valid <> 'Valid'")), sesudah);
+    EXPECT_GT(semua, 3);
+    EXPECT_EQ(selesai, semua);
+    EXPECT_EQ(mundur, 0);
+    EXPECT_LT(detik, 10.0);
+}
+
+// ---- deleting all journals -------------------------------------------------------------------
+
+TEST_F(Perawatan, HapusSemuaJurnalTotalDanPenghitungTetap)
+{
+    jurnal(QDate(2026, 1, 5), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
+    jurnal(QDate(2026, 3, 1), {{kGaji, {}, 200, 0}, {kKas, {}, 0, 200}});
+    const auto totalSebelum = semuaTotal(db());
+    const int gl = nomor::baca(db(), kUser, nomor::Penghitung::GL);
+
+    QList<std::pair<int, int>> laporan;
+    Simpanan s(db(), kUser);
+    const auto hasil = ledger::hapusSemuaJurnal(s, [&](int a, int b) { laporan.append({a, b}); });
+    s.selesai();
+
+    EXPECT_EQ(hasil.kepala, 2);
+    EXPECT_EQ(hasil.baris, 4);
+    EXPECT_EQ(laporan.last(), std::make_pair(6, 6));
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 0);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), 0);
+    harapTotalSama(totalSebelum, semuaTotal(db()));
+    EXPECT_EQ(nomor::baca(db(), kUser, nomor::Penghitung::GL), gl);
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// What the item windows write: a new item's save, shelf data, the item edit with its
+// deactivation tests and logged quantity, the cost edit, deletion and reactivation.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "masterdata/barang_ubah.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+
+namespace {
+
+class UbahBarang : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        // A1: 10 in the warehouse and 2 on the shelf; A2: nothing in stock.
+        d.jalankan(QStringLiteral(
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, hpp, harga_beli, "
+            "harga_jual, stok_min, manual, Status, kd_pemasok) VALUES "
+            "('A1', 'Gula', 'PCS', 'DUS', 12, 10, 2, 1500.456, 1400, 1800, 3, 4, 'Aktif', 'P01'),"
+            "('A2', 'Teh', 'PCS', 'PCS', 1, 0, 0, 700, 650, 900, 1, 0, 'Aktif', 'CASH')"));
+    }
+    void TearDown() override { jam::setel({}); }
+
+    QVariant nilai(const QString& perintah, const QVariantList& p = {}) const
+    {
+        return sql::satuNilai(d.db(), perintah, p).value_or(QVariant());
+    }
+    QVariant kolom(const QString& kode, const QString& nama) const
+    {
+        // The column name comes from the test's own literals.
+        return nilai(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(nama), {kode});
+    }
+    int jumlahLog() const { return nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(); }
+    QString setelan(const QString& kunci) const
+    {
+        return nilai(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = ?"), {kunci}).toString();
+    }
+
+    void simpan(const std::function<void(Simpanan&)>& tulis)
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        tulis(s);
+        s.selesai();
+    }
+    // The text of the refusal, or empty when the save went through.
+    QString tolakan(const std::function<void(Simpanan&)>& tulis)
+    {
+        try {
+            simpan(tulis);
+        } catch (const GalatData& g) {
+            return g.pesan();
+        }
+        return {};
+    }
+
+    barang::Koreksi koreksiA1(double jumlah) const
+    {
+        barang::Koreksi k;
+        k.kode = QStringLiteral(" A1 ");
+        k.nama = QStringLiteral("Gula Pasir");
+        k.hargaJual = 1900;
+        k.hargaJualBig = 22000;
+        k.kdPemasok = QStringLiteral("P02");
+        k.nunit = QStringLiteral("PCS");
+        k.bunit = QStringLiteral("DUS");
+        k.konversi = 12;
+        k.stokMin = 5;
+        k.jumlah = jumlah;
+        return k;
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(UbahBarang, BarangBaruSatuSimpanan)
+{
+    barang::pastikanKodeTerakhir(d.db());
+    EXPECT_EQ(barang::kodeTerakhir(d.db()), QStringLiteral("-"));
+    barang::BarangBaru baru;
+    baru.kode = QStringLiteral("B10");
+    baru.nama = QStringLiteral("Kopi");
+    baru.jumlah = 10;
+    baru.hargaBeli = 1500;
+    simpan([&](Simpanan& s) { barang::simpanBaru(s, baru); });
+
+    for (const char* k : {"jumlah_awal", "jumlah_akhir", "jumlah_beli"})
+        EXPECT_DOUBLE_EQ(kolom(QStringLiteral("B10"), QString::fromLatin1(k)).toDouble(), 10) << k;
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("B10"), QStringLiteral("hpp")).toDouble(), 1500);
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("B10"), QStringLiteral("total_beli")).toDouble(), 15000);
+    EXPECT_EQ(jumlahLog(), 0);
+    EXPECT_EQ(barang::kodeTerakhir(d.db()), QStringLiteral("B10"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM tambahan WHERE Status = 'br'")).toInt(), 1);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")).toString(),
+              QStringLiteral("s"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'salesman'")).toString(),
+              QStringLiteral("b"));
+
+    // A used code (any case) is refused at the save too, and leaves everything as it was.
+    d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 'b'"));
+    baru.kode = QStringLiteral("a1");
+    EXPECT_EQ(tolakan([&](Simpanan& s) { barang::simpanBaru(s, baru); }), barang::pesanKodeDipakai());
+    EXPECT_EQ(barang::kodeTerakhir(d.db()), QStringLiteral("B10"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")).toString(),
+              QStringLiteral("b"));
+}
+
+TEST_F(UbahBarang, BarangBaruGagalTidakMeninggalkanApaPun)
+{
+    // The last-code row cannot be written: the item written before it goes too.
+    sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak_br BEFORE INSERT ON tambahan WHEN NEW.Status = 'br' "
+                              "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    barang::BarangBaru baru;
+    baru.kode = QStringLiteral("B11");
+    EXPECT_THROW(simpan([&](Simpanan& s) { barang::simpanBaru(s, baru); }), GalatDatabase);
+    EXPECT_FALSE(kolom(QStringLiteral("B11"), QStringLiteral("kode")).isValid());
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")).toString(),
+              QStringLiteral("b"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
+              QStringLiteral("y"));
+}
+
+TEST_F(UbahBarang, EtalaseBaruTanpaLog)
+{
+    barang::Etalase e;
+    e.kode = QStringLiteral("A2");
+    e.barcode = QStringLiteral("8991234567890");
+    e.kdGroup = QStringLiteral("999");
+    e.kdDept = QStringLiteral("999");
+    e.hargaJual1 = 850;
+    e.hargaJual2 = 800;
+    e.hargaJualBig2 = 9000;
+    e.hargaJualBig3 = 8500;
+    e.jumlah = 6;
+    e.discount = 5;
+    e.keterangan1 = QStringLiteral("P01");
+    e.keterangan2 = QStringLiteral("Rak 3");
+    e.keterangan3 = QStringLiteral("2027-01");
+    e.ppn = true;
+    simpan([&](Simpanan& s) { barang::simpanEtalase(s, e); });
+    const auto b = barang::bacaData(d.db(), QStringLiteral("a2"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->barcode, QStringLiteral("8991234567890"));
+    EXPECT_DOUBLE_EQ(b->jumlahEtalase, 6);
+    EXPECT_DOUBLE_EQ(b->hargaJual1, 850);
+    EXPECT_DOUBLE_EQ(b->hargaJualBig3, 8500);
+    EXPECT_DOUBLE_EQ(b->discount, 5);
+    EXPECT_EQ(b->keterangan2, QStringLiteral("Rak 3"));
+    EXPECT_EQ(b->ppn, QStringLiteral("y"));
+    EXPECT_TRUE(b->bkp());
+    EXPECT_EQ(b->namaGroup, QStringLiteral("UMUM"));
+    EXPECT_EQ(b->namaDept, QStringLiteral("UMUM"));
+    EXPECT_EQ(jumlahLog(), 0);
+}
+
+TEST_F(UbahBarang, UpdateEtalaseMencatatKartu)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 16, jumlah_etalase = 4 WHERE kode = 'A1'"));
+    const auto b = barang::bacaData(d.db(), QStringLiteral("A1"));
+    ASSERT_TRUE(b);
+    // Never given shelf data: no flag, counted as BKP.
+    EXPECT_TRUE(b->ppn.isEmpty());
+    EXPECT_TRUE(b->bkp());
+    const barang::Dimuat dimuat{4, 20, b->hpp};
+    barang::Etalase e;
+    e.kode = QStringLiteral("A1");
+    e.kdGroup = e.kdDept = QStringLiteral("999");
+
+    // Unchanged: no log row.
+    e.jumlah = 4;
+    simpan([&](Simpanan& s) { barang::perbaruiEtalase(s, e, dimuat, QStringLiteral("ADMIN"), QTime(9, 8, 7)); });
+    EXPECT_EQ(jumlahLog(), 0);
+
+    e.jumlah = 9;
+    simpan([&](Simpanan& s) { barang::perbaruiEtalase(s, e, dimuat, QStringLiteral("ADMIN"), QTime(9, 8, 7)); });
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT no_ref, namaP, masuk, keluar, sisa, harga, tanggal, "
+                                                       "waktu, satuan, nama FROM keluar_masuk2"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("000000"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Edit (Et) by: ADMIN"));
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 25);
+    EXPECT_DOUBLE_EQ(q.value(5).toDouble(), 1500.46);
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("09:08:07"));
+    EXPECT_EQ(q.value(8).toString(), QStringLiteral("PCS"));
+    EXPECT_EQ(q.value(9).toString(), QStringLiteral("Gula"));
+    EXPECT_FALSE(q.next());
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_etalase")).toDouble(), 9);
+    // The warehouse is not the shelf window's to change.
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), 16);
+}
+
+TEST_F(UbahBarang, SimpananDitolakBilaJumlahBerubahSejakDibuka)
+{
+    // Loaded: warehouse 10, shelf 2. Then a sale moves the warehouse, or a transfer the shelf.
+    const barang::Dimuat gudang{10, 12, 1500};
+    const barang::Dimuat etalase{2, 12, 1500};
+    barang::Etalase e;
+    e.kode = QStringLiteral("A1");
+    e.jumlah = 5;
+    for (const char* geser : {"UPDATE barang SET jumlah_akhir = 9 WHERE kode = 'A1'",
+                              "UPDATE barang SET jumlah_etalase = 1, jumlah_akhir = 10 WHERE kode = 'A1'"}) {
+        SCOPED_TRACE(geser);
+        d.jalankan(QString::fromLatin1(geser));
+        const double akhir = kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble();
+        const double rak = kolom(QStringLiteral("A1"), QStringLiteral("jumlah_etalase")).toDouble();
+        EXPECT_EQ(tolakan([&](Simpanan& s) {
+                      barang::koreksi(s, koreksiA1(7), gudang, QStringLiteral("ADMIN"), QTime(9, 0));
+                  }),
+                  barang::pesanDataBerubah());
+        EXPECT_EQ(tolakan([&](Simpanan& s) {
+                      barang::perbaruiEtalase(s, e, etalase, QStringLiteral("ADMIN"), QTime(9, 0));
+                  }),
+                  barang::pesanDataBerubah());
+        EXPECT_EQ(jumlahLog(), 0);
+        EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), akhir);
+        EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_etalase")).toDouble(), rak);
+        EXPECT_EQ(kolom(QStringLiteral("A1"), QStringLiteral("nama")).toString(), QStringLiteral("Gula"));
+    }
+}
+
+TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
+{
+    // 10 → 7 with 12 on hand: 3 out, 9 left.
+    simpan([&](Simpanan& s) {
+        barang::koreksi(s, koreksiA1(7), {10, 12, 1500.456}, QStringLiteral("BUDI"), QTime(14, 5, 6));
+    });
+    QSqlQuery q = sql::jalankan(
+        d.db(), QStringLiteral("SELECT no_ref, namaP, masuk, keluar, sisa, harga, waktu, nama FROM keluar_masuk2"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("000000"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Edit (Gd) by: BUDI"));
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 9);
+    EXPECT_DOUBLE_EQ(q.value(5).toDouble(), 1500.46);
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("14:05:06"));
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("Gula Pasir"));
+    const auto b = barang::bacaData(d.db(), QStringLiteral("A1"));
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->jumlahAkhir, 7);
+    EXPECT_EQ(b->nama, QStringLiteral("Gula Pasir"));
+    EXPECT_DOUBLE_EQ(b->hargaJual, 1900);
+    EXPECT_DOUBLE_EQ(b->hargaJualBig, 22000);
+    EXPECT_DOUBLE_EQ(b->stokMin, 5);
+    EXPECT_EQ(b->kdPemasok, QStringLiteral("P02"));
+    EXPECT_FALSE(b->tidakAktif());
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 0);
+
+    // 7 → 10 with 9 on hand: 3 in, 12 left.
+    simpan([&](Simpanan& s) {
+        barang::koreksi(s, koreksiA1(10), {7, 9, 1500}, QStringLiteral("BUDI"), QTime(14, 6));
+    });
+    q = sql::jalankan(d.db(), QStringLiteral("SELECT masuk, keluar, sisa FROM keluar_masuk2 ORDER BY id DESC"));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 12);
+
+    // Unchanged quantity: no row, but `manual` is still reset.
+    d.jalankan(QStringLiteral("UPDATE barang SET manual = 8 WHERE kode = 'A1'"));
+    simpan([&](Simpanan& s) {
+        barang::koreksi(s, koreksiA1(10), {10, 12, 1500}, QStringLiteral("BUDI"), QTime(14, 7));
+    });
+    EXPECT_EQ(jumlahLog(), 2);
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 0);
+
+    // A conversion refused writes nothing.
+    barang::Koreksi salah = koreksiA1(3);
+    salah.bunit = QStringLiteral("pcs");
+    EXPECT_EQ(tolakan([&](Simpanan& s) {
+                  barang::koreksi(s, salah, {10, 12, 1500}, QStringLiteral("BUDI"), QTime(14, 8));
+              }),
+              QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "));
+    EXPECT_EQ(jumlahLog(), 2);
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), 10);
+}
+
+TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
+{
+    // Each case: the setup, then the deactivation and deletion messages expected.
+    const struct {
+        const char* keadaan;
+        const char* nonaktif;
+        const char* hapus;
+    } kasus[] = {
+        {"UPDATE barang SET jumlah_akhir = 0, jumlah_etalase = 2 WHERE kode = 'A2'",
+         "Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !",
+         "Tidak bisa dihapus. Persediaan barang di gudang / etalase masih ada !"},
+        // Stock and a pending line at once: the stock is said first.
+        {"INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, Status) VALUES ('K1', 'a2', 'b')",
+         "Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !",
+         "Tidak bisa dihapus. Persediaan barang di gudang / etalase masih ada !"},
+        {"UPDATE barang SET jumlah_etalase = 0 WHERE kode = 'A2'",
+         "Tidak bisa dinon-aktifkan. Data jumlah barang masih belum di-Update ! ",
+         "Tidak bisa dihapus. Data jumlah barang masih belum di-Update ! "},
+        // The line is in the log, but its sale is not yet imported.
+        {"UPDATE TDL_DETAILTRANSAKSI SET Status = 's'; "
+         "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, Status) VALUES ('K1', 'b')",
+         "Tidak bisa dinon-aktifkan. Masih ada transaksi barang yang belum di-Import !",
+         "Tidak bisa dihapus. Masih ada transaksi barang yang belum di-Import !"},
+    };
+    barang::Koreksi k;
+    k.kode = QStringLiteral("A2");
+    k.nama = QStringLiteral("Teh");
+    k.nunit = k.bunit = QStringLiteral("PCS");
+    k.tidakAktif = true;
+    for (const auto& c : kasus) {
+        SCOPED_TRACE(c.keadaan);
+        d.jalankan(QString::fromLatin1(c.keadaan));
+        const auto b = barang::baca(d.db(), QStringLiteral("A2"));
+        k.jumlah = b->jumlahAkhir;
+        const barang::Dimuat dimuat{b->jumlahAkhir, b->stokDiTangan(), b->hpp};
+        try {
+            simpan([&](Simpanan& s) { barang::koreksi(s, k, dimuat, QStringLiteral("ADMIN"), QTime(9, 0)); });
+            ADD_FAILURE() << "deactivated";
+        } catch (const barang::BarangDitolak& t) {
+            EXPECT_EQ(t.pesan(), QString::fromUtf8(c.nonaktif));
+        }
+        try {
+            simpan([&](Simpanan& s) { barang::hapus(s, QStringLiteral("A2")); });
+            ADD_FAILURE() << "deleted";
+        } catch (const barang::BarangDitolak& t) {
+            EXPECT_EQ(t.pesan(), QString::fromUtf8(c.hapus));
+        }
+        EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Aktif"));
+    }
+
+    // The sale imported: now it goes, and its stock-log rows stay.
+    d.jalankan(QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's';"
+                              "INSERT INTO keluar_masuk2 (inv_code, no_ref) VALUES ('A2', 'K1')"));
+    simpan([&](Simpanan& s) { barang::koreksi(s, k, {0, 0, 700}, QStringLiteral("ADMIN"), QTime(9, 0)); });
+    EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Tidak Aktif"));
+    k.tidakAktif = false;
+    simpan([&](Simpanan& s) { barang::koreksi(s, k, {0, 0, 700}, QStringLiteral("ADMIN"), QTime(9, 0)); });
+    EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Aktif"));
+    simpan([&](Simpanan& s) { barang::hapus(s, QStringLiteral("a2")); });
+    EXPECT_FALSE(kolom(QStringLiteral("A2"), QStringLiteral("kode")).isValid());
+    EXPECT_EQ(jumlahLog(), 1);
+    EXPECT_TRUE(barang::adaBarang(d.db()));
+}
+
+TEST_F(UbahBarang, NonaktifSambilMengnolkanJumlahDitolak)
+{
+    // Ticked inactive and 0 typed in one update: the stored 10 decides.
+    barang::Koreksi k = koreksiA1(0);
+    k.tidakAktif = true;
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_etalase = 0 WHERE kode = 'A1'"));
+    EXPECT_EQ(tolakan([&](Simpanan& s) {
+                  barang::koreksi(s, k, {10, 10, 1500}, QStringLiteral("ADMIN"), QTime(9, 0));
+              }),
+              QStringLiteral("Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !"));
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), 10);
+    EXPECT_EQ(kolom(QStringLiteral("A1"), QStringLiteral("nama")).toString(), QStringLiteral("Gula"));
+    EXPECT_EQ(jumlahLog(), 0);
+}
+
+TEST_F(UbahBarang, UbahHppHanyaTigaKolom)
+{
+    const auto sebelum = barang::bacaData(d.db(), QStringLiteral("A1"));
+    simpan([&](Simpanan& s) { barang::ubahHpp(s, QStringLiteral(" A1"), QStringLiteral("Gula Lokal"), 1450, 1475); });
+    const auto sesudah = barang::bacaData(d.db(), QStringLiteral("A1"));
+    ASSERT_TRUE(sebelum && sesudah);
+    EXPECT_EQ(sesudah->nama, QStringLiteral("Gula Lokal"));
+    EXPECT_DOUBLE_EQ(sesudah->hargaBeli, 1450);
+    EXPECT_DOUBLE_EQ(sesudah->hpp, 1475);
+    EXPECT_DOUBLE_EQ(sesudah->jumlahAkhir, sebelum->jumlahAkhir);
+    EXPECT_DOUBLE_EQ(sesudah->hargaJual, sebelum->hargaJual);
+    EXPECT_DOUBLE_EQ(sesudah->stokMin, sebelum->stokMin);
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 4);
+    EXPECT_EQ(jumlahLog(), 0);
+}
+
+TEST_F(UbahBarang, BarangTidakAktifDicariDanDiaktifkan)
+{
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, Status) VALUES "
+                              "('C2', 'Kecap Manis', 'Tidak Aktif'), ('C1', 'Saus 50%', 'Tidak Aktif')"));
+    const auto kode = [](const QVector<barang::BarisBarang>& v) {
+        QStringList k;
+        for (const auto& b : v)
+            k << b.kode;
+        return k;
+    };
+    EXPECT_EQ(kode(barang::daftarTidakAktif(d.db())), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_EQ(barang::daftarTidakAktif(d.db()).first().status, QStringLiteral("Tidak Aktif"));
+    EXPECT_EQ(kode(barang::cariTidakAktif(d.db(), barang::CariBarang::Nama, QStringLiteral(" manis "))),
+              QStringList{QStringLiteral("C2")});
+    EXPECT_EQ(kode(barang::cariTidakAktif(d.db(), barang::CariBarang::Nama, QStringLiteral("50%"))),
+              QStringList{QStringLiteral("C1")});
+    EXPECT_EQ(kode(barang::cariTidakAktif(d.db(), barang::CariBarang::Kode, QStringLiteral("c2"))),
+              QStringList{QStringLiteral("C2")});
+    EXPECT_TRUE(barang::cariTidakAktif(d.db(), barang::CariBarang::Kode, QStringLiteral("Gula")).isEmpty());
+    simpan([&](Simpanan& s) { barang::aktifkan(s, QStringLiteral("C2")); });
+    EXPECT_EQ(kode(barang::daftarTidakAktif(d.db())), QStringList{QStringLiteral("C1")});
+    EXPECT_EQ(kolom(QStringLiteral("C2"), QStringLiteral("Status")).toString(), QStringLiteral("Aktif"));
+}
+
+TEST_F(UbahBarang, JudulGroupDanKeterangan)
+{
+    // 'k1' stored by the settings window stays; the missing ones take the shelf window's defaults.
+    d.jalankan(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('Kode Pemasok', 'k1');"
+                              "INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G2', 'MINUMAN');"
+                              "INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES "
+                              "('D2', 'G2', 'SIRUP'), ('D1', 'G2', 'TEH'), ('D9', '999', 'LAIN');"
+                              "UPDATE barang SET keterangan2 = 'Rak 1'; "
+                              "INSERT INTO barang (kode, keterangan2) VALUES ('A3', 'Rak 0')"));
+    const barang::JudulEtalase j = barang::judulEtalase(d.db());
+    EXPECT_EQ(j.h2, QStringLiteral("Harga Jual 1"));
+    EXPECT_EQ(j.h3, QStringLiteral("Harga Jual 2"));
+    EXPECT_EQ(j.k1, QStringLiteral("Kode Pemasok"));
+    EXPECT_EQ(j.k2, QStringLiteral("Letak Rak"));
+    EXPECT_EQ(j.k3, QStringLiteral("Expired"));
+    barang::judulEtalase(d.db());
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM tambahan WHERE Status IN ('h2','h3','k1','k2','k3')")).toInt(),
+              5);
+
+    const auto g = barang::daftarGroup(d.db());
+    ASSERT_EQ(g.size(), 2);
+    EXPECT_EQ(g[0].kode, QStringLiteral("999"));
+    EXPECT_EQ(g[1].nama, QStringLiteral("MINUMAN"));
+    const auto dept = barang::daftarDept(d.db(), QStringLiteral("g2"));
+    ASSERT_EQ(dept.size(), 2);
+    EXPECT_EQ(dept[0].kode, QStringLiteral("D2"));  // table order
+    EXPECT_EQ(dept[1].nama, QStringLiteral("TEH"));
+    EXPECT_EQ(barang::nilaiKeterangan(d.db(), 2), (QStringList{QStringLiteral("Rak 0"), QStringLiteral("Rak 1")}));
+    EXPECT_TRUE(barang::nilaiKeterangan(d.db(), 3).isEmpty());
+    EXPECT_TRUE(barang::nilaiKeterangan(d.db(), 4).isEmpty());
+}
+
+}  // namespace
