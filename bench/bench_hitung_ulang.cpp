@@ -12,11 +12,9 @@
 #include <ctime>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
-#include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/saldo.h"
@@ -126,24 +124,11 @@ BENCHMARK(BM_HitungUlangPenuh)->UseManualTime()->Iterations(1)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        std::printf("Menyiapkan %d baris jurnal...\n", kBaris);
-        std::fflush(stdout);
-        fixture();
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const Galat& g) {
-        std::fprintf(stderr, "%s\n", g.pesan().toLocal8Bit().constData());
-        return 1;
-    }
-    benchmark::Shutdown();
-    for (const auto& [judul, h] : hasil) {
-        std::printf("%s: %.2f s (CPU %.2f s), SELECT polos %.2f s (CPU %.2f s), rasio %.2f (target <= %s)\n",
-                    judul.c_str(), h.layanan.dinding, h.layanan.cpu, h.sql.dinding, h.sql.cpu,
-                    h.layanan.dinding / h.sql.dinding, judul.find("cepat") != std::string::npos ? "2" : "10");
-    }
-    return 0;
+    return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
+        for (const auto& [judul, h] : hasil) {
+            std::printf("%s: %.2f s (CPU %.2f s), SELECT polos %.2f s (CPU %.2f s), rasio %.2f (target <= %s)\n",
+                        judul.c_str(), h.layanan.dinding, h.layanan.cpu, h.sql.dinding, h.sql.cpu,
+                        h.layanan.dinding / h.sql.dinding, judul.find("cepat") != std::string::npos ? "2" : "10");
+        }
+    });
 }

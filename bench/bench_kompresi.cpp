@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
-
 #include "bench/berkas_jurnal.h"
-#include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/perawatan.h"
@@ -151,23 +148,10 @@ BENCHMARK(BM_HapusSemuaJurnal)->UseManualTime()->Iterations(1)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        std::printf("Menyiapkan %d baris jurnal...\n", kBaris);
-        std::fflush(stdout);
-        fixture();
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const Galat& g) {
-        std::fprintf(stderr, "%s\n", g.pesan().toLocal8Bit().constData());
-        return 1;
-    }
-    benchmark::Shutdown();
-    for (const Hasil& h : hasil)
-        std::printf("Kompresi %d baris jurnal: %.2f s (CPU %.2f s), %d laporan kemajuan, jeda terlama %.3f s (%s)\n",
-                    kBaris, h.dinding, h.cpu, h.laporan, h.jedaTerlama, h.di.c_str());
-    std::printf("Hapus semua jurnal (%d baris): %.2f s\n", kBaris, hapusSemua);
-    return 0;
+    return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
+        for (const Hasil& h : hasil)
+            std::printf("Kompresi %d baris jurnal: %.2f s (CPU %.2f s), %d laporan kemajuan, jeda terlama %.3f s (%s)\n",
+                        kBaris, h.dinding, h.cpu, h.laporan, h.jedaTerlama, h.di.c_str());
+        std::printf("Hapus semua jurnal (%d baris): %.2f s\n", kBaris, hapusSemua);
+    });
 }

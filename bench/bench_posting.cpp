@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -257,23 +256,10 @@ BENCHMARK(BM_SemuaDalamSatuSimpan)->UseManualTime()->Iterations(1)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        std::printf("Menyiapkan %d baris jurnal lama...\n", kBarisLama);
-        std::fflush(stdout);
-        fixture();
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const Galat& g) {
-        std::fprintf(stderr, "%s\n", g.pesan().toLocal8Bit().constData());
-        return 1;
-    }
-    benchmark::Shutdown();
-    for (const auto& [judul, h] : hasil) {
-        std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, rasio %.2f (target <= 1.5)\n",
-                    judul.c_str(), kJurnal / h.layanan, kJurnal / h.sql, h.layanan / h.sql);
-    }
-    return 0;
+    return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
+        for (const auto& [judul, h] : hasil) {
+            std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, rasio %.2f (target <= 1.5)\n",
+                        judul.c_str(), kJurnal / h.layanan, kJurnal / h.sql, h.layanan / h.sql);
+        }
+    });
 }

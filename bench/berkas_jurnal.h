@@ -1,7 +1,14 @@
 #pragma once
 // What the benchmarks share: a company file filled once with many journal lines (built with the
 // journal indexes dropped and made again at the end, as a bulk load wants) and fresh copies of
-// it, opened as the program opens a company file, one per measured run.
+// it, opened as the program opens a company file, one per measured run; and the main() of a
+// benchmark over such a file.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QString>
@@ -63,5 +70,30 @@ private:
     QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
     static inline int jumlah_ = 0;
 };
+
+// The whole main() of a benchmark over a journal file: `siapkan` builds the file first, after a
+// line saying how many rows it gets (`baris` of `apa`), as that takes a while; then the benchmarks
+// named on the command line run and `lapor` prints their summary. A file that cannot be built, or a
+// benchmark that throws, ends the run with the reason.
+inline int jalankanBenchmark(int& argc, char** argv, int baris, const char* apa, const std::function<void()>& siapkan,
+                             const std::function<void()>& lapor)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        std::printf("Menyiapkan %d %s...\n", baris, apa);
+        std::fflush(stdout);
+        siapkan();
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const Galat& g) {
+        std::fprintf(stderr, "%s\n", g.pesan().toLocal8Bit().constData());
+        return 1;
+    }
+    benchmark::Shutdown();
+    lapor();
+    return 0;
+}
 
 }  // namespace selvantar::bench

@@ -31,16 +31,25 @@ QStringList isiFolder(const QString& folder)
     return hasil;
 }
 
-// Splits a script into statements at semicolons outside quotes, dropping "--" comments.
-QStringList pecahPerintah(const QString& skrip)
+// Splits SQL text at `pemisah` where it stands outside quotes and parentheses, dropping "--"
+// comments and empty pieces: a script into its statements at ";", the inside of a CREATE TABLE
+// into its column definitions at ",". One splitter for both, so a quoted default holding a comma
+// or a bracket never cuts a column definition in two.
+QStringList pisahDiLuar(QStringView teks, QChar pemisah)
 {
     QStringList hasil;
     QString kini;
     QChar kutip;
-    for (qsizetype i = 0; i < skrip.size(); ++i) {
-        const QChar c = skrip[i];
-        if (kutip.isNull() && c == QLatin1Char('-') && i + 1 < skrip.size() && skrip[i + 1] == QLatin1Char('-')) {
-            while (i < skrip.size() && skrip[i] != QLatin1Char('\n'))
+    int dalam = 0;
+    const auto tutupPotongan = [&] {
+        if (!kini.trimmed().isEmpty())
+            hasil << kini.trimmed();
+        kini.clear();
+    };
+    for (qsizetype i = 0; i < teks.size(); ++i) {
+        const QChar c = teks[i];
+        if (kutip.isNull() && c == QLatin1Char('-') && i + 1 < teks.size() && teks[i + 1] == QLatin1Char('-')) {
+            while (i < teks.size() && teks[i] != QLatin1Char('\n'))
                 ++i;
             kini += QLatin1Char('\n');
             continue;
@@ -49,43 +58,29 @@ QStringList pecahPerintah(const QString& skrip)
             kutip = c;
         else if (c == kutip)
             kutip = QChar();
-        if (kutip.isNull() && c == QLatin1Char(';')) {
-            if (!kini.trimmed().isEmpty())
-                hasil << kini.trimmed();
-            kini.clear();
-        } else {
+        else if (kutip.isNull() && c == QLatin1Char('('))
+            ++dalam;
+        else if (kutip.isNull() && c == QLatin1Char(')'))
+            --dalam;
+        if (kutip.isNull() && dalam == 0 && c == pemisah)
+            tutupPotongan();
+        else
             kini += c;
-        }
     }
-    if (!kini.trimmed().isEmpty())
-        hasil << kini.trimmed();
+    tutupPotongan();
     return hasil;
 }
 
-// The column definitions of a CREATE TABLE statement, split at top-level commas.
+QStringList pecahPerintah(const QString& skrip) { return pisahDiLuar(skrip, QLatin1Char(';')); }
+
+// The column definitions of a CREATE TABLE statement.
 QStringList definisiKolom(const QString& perintah)
 {
     const qsizetype buka = perintah.indexOf(QLatin1Char('('));
     const qsizetype tutup = perintah.lastIndexOf(QLatin1Char(')'));
-    QStringList hasil;
-    QString kini;
-    int dalam = 0;
-    for (qsizetype i = buka + 1; i < tutup; ++i) {
-        const QChar c = perintah[i];
-        if (c == QLatin1Char('('))
-            ++dalam;
-        if (c == QLatin1Char(')'))
-            --dalam;
-        if (c == QLatin1Char(',') && dalam == 0) {
-            hasil << kini.trimmed();
-            kini.clear();
-        } else {
-            kini += c;
-        }
-    }
-    if (!kini.trimmed().isEmpty())
-        hasil << kini.trimmed();
-    return hasil;
+    if (buka < 0 || tutup < buka)
+        return {};
+    return pisahDiLuar(QStringView(perintah).mid(buka + 1, tutup - buka - 1), QLatin1Char(','));
 }
 
 QString namaKolom(const QString& definisi)

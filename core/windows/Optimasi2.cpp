@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/berkas_database.h"
-#include "core/galat.h"
 #include "core/windows/daftar_berkas.h"
 #include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
@@ -138,32 +136,15 @@ bool Optimasi2::eventFilter(QObject* objek, QEvent* event)
 
 void Optimasi2::simpan(Lanjut lanjut)
 {
-    QString tujuan;
-    try {
-        tujuan = berkas_database::pathDariNama(berkas->folder(), Text1->text());
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan());
-        Text1->setFocus();
-        Text1->selectAll();
-        return;
-    }
     const QString sumber = db_.databaseName();
-    if (berkas_database::fileSama(tujuan, sumber)) {
-        ui::pesan(this, QStringLiteral("Database yang sedang dipakai tidak boleh ditimpa !"));
+    const std::optional<QString> tujuan = tujuanBerkas(this, *berkas, Text1, sumber);
+    if (!tujuan)
         return;
-    }
-    if (QFileInfo::exists(tujuan) &&
-        !ui::konfirmasi(this, QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(tujuan)))
+    if (!salinAtauLapor(this, P1, QStringLiteral("Database gagal dicopy ! "),
+                        [&](const berkas_database::Kemajuan& kemajuan) {
+                            berkas_database::salin(sumber, *tujuan, kemajuan);
+                        }))
         return;
-    try {
-        salinDenganKemajuan(this, P1, [&](const berkas_database::Kemajuan& kemajuan) {
-            berkas_database::salin(sumber, tujuan, kemajuan);
-        });
-    } catch (const Galat& g) {
-        ui::pesan(this, QStringLiteral("Database gagal dicopy ! ") + g.pesan(), QStringLiteral("Pesan"),
-                  ui::Ikon::Kritis);
-        return;
-    }
     ui::pesan(this, QStringLiteral("Database sudah dicopy !"));
     emit tersalin();
     if (lanjut == Lanjut::Kompres)

@@ -3,10 +3,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QStorageInfo>
 #include <QWidget>
+
+#include "core/galat.h"
+#include "ui/pesan.h"
 
 namespace selvantar {
 namespace {
@@ -125,6 +130,40 @@ void salinDenganKemajuan(QWidget* jendela, QProgressBar* bar,
         // Repaint only: input waits, so nothing else writes to the file while it is being read.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+}
+
+std::optional<QString> tujuanBerkas(QWidget* jendela, const DaftarBerkas& berkas, QLineEdit* nama,
+                                    const QString& dipakai)
+{
+    QString tujuan;
+    try {
+        tujuan = berkas_database::pathDariNama(berkas.folder(), nama->text());
+    } catch (const Galat& g) {
+        ui::pesan(jendela, g.pesan());
+        nama->setFocus();
+        nama->selectAll();
+        return std::nullopt;
+    }
+    if (berkas_database::fileSama(tujuan, dipakai)) {
+        ui::pesan(jendela, QStringLiteral("Database yang sedang dipakai tidak boleh ditimpa !"));
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(tujuan) &&
+        !ui::konfirmasi(jendela, QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(tujuan)))
+        return std::nullopt;
+    return tujuan;
+}
+
+bool salinAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& gagal,
+                    const std::function<void(const berkas_database::Kemajuan&)>& salin)
+{
+    try {
+        salinDenganKemajuan(jendela, bar, salin);
+    } catch (const Galat& g) {
+        ui::pesan(jendela, gagal + g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace selvantar

@@ -4,6 +4,7 @@
 // on a folder) sets the file list to it. The folder list shows the current folder's path from
 // its drive down, then its sub-folders. Listing is synchronous, so a test sees it at once.
 #include <functional>
+#include <optional>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "core/berkas_database.h"
 
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QWidget;
@@ -55,5 +57,17 @@ private:
 // ends (what was typed or clicked meanwhile is handled afterwards). The copy's errors pass through.
 void salinDenganKemajuan(QWidget* jendela, QProgressBar* bar,
                          const std::function<void(const berkas_database::Kemajuan&)>& salin);
+
+// The file a database file window writes, the name typed in `nama` in the folder of `berkas`,
+// checked as every such window checks it before writing. Nothing when the window must stop: the
+// name is refused (said, and the name selected to be typed again), it names the database in use
+// (`dipakai`), or that file exists and the user would not replace it.
+std::optional<QString> tujuanBerkas(QWidget* jendela, const DaftarBerkas& berkas, QLineEdit* nama,
+                                    const QString& dipakai);
+
+// salinDenganKemajuan, and when the copy fails, `gagal` followed by its reason as a critical
+// message. True when it was written.
+bool salinAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& gagal,
+                    const std::function<void(const berkas_database::Kemajuan&)>& salin);
 
 }  // namespace selvantar

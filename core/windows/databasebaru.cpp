@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 
 #include "core/berkas_database.h"
 #include "core/database.h"
-#include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/sesi.h"
 #include "core/windows/daftar_berkas.h"
@@ -110,33 +108,16 @@ void databasebaru::pilihJenis()
 
 void databasebaru::simpan()
 {
-    QString tujuan;
-    try {
-        tujuan = berkas_database::pathDariNama(berkas->folder(), Text1->text());
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan());
-        Text1->setFocus();
-        Text1->selectAll();
-        return;
-    }
     const QString dipakai = db_.databaseName();
-    if (berkas_database::fileSama(tujuan, dipakai)) {
-        ui::pesan(this, QStringLiteral("Database yang sedang dipakai tidak boleh ditimpa !"));
+    const std::optional<QString> tujuanAda = tujuanBerkas(this, *berkas, Text1, dipakai);
+    if (!tujuanAda)
         return;
-    }
-    if (QFileInfo::exists(tujuan) &&
-        !ui::konfirmasi(this, QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(tujuan)))
+    const QString tujuan = *tujuanAda;
+    if (!salinAtauLapor(this, P1, QStringLiteral("Database baru gagal dibuat ! "),
+                        [&](const berkas_database::Kemajuan& kemajuan) {
+                            berkas_database::buatDariTemplate(lokasi::pathTemplate(), tujuan, Text2->text(), kemajuan);
+                        }))
         return;
-
-    try {
-        salinDenganKemajuan(this, P1, [&](const berkas_database::Kemajuan& kemajuan) {
-            berkas_database::buatDariTemplate(lokasi::pathTemplate(), tujuan, Text2->text(), kemajuan);
-        });
-    } catch (const Galat& g) {
-        ui::pesan(this, QStringLiteral("Database baru gagal dibuat ! ") + g.pesan(), QStringLiteral("Pesan"),
-                  ui::Ikon::Kritis);
-        return;
-    }
     // Only a database that was made whole becomes the program's.
     if (const auto alasan = database::ganti(tujuan)) {
         ui::pesan(this, *alasan, QStringLiteral("Pesan"), ui::Ikon::Kritis);

@@ -250,7 +250,11 @@ TEST_F(JendelaKartu, KartuDuaRatusRibuBarisTerbukaCepat)
     QCoreApplication::processEvents();  // the grid paints its first screen
     const long ms = static_cast<long>((std::clock() - mulai) * 1000 / CLOCKS_PER_SEC);
     EXPECT_EQ(w->model()->rowCount(), jumlah);
-    EXPECT_LT(ms, 2000) << "Tampilkan took " << ms << " ms of processor time";
+    // Reading, sorting and summing the rows takes under a second of processor time on a quiet
+    // machine, but a machine busy with other work makes the same work cost up to three times as
+    // much. The bound leaves room for that and still fails a query per row (200,000 small queries
+    // cost about 4.5 s of processor time on their own) or work that grows with the square of the rows.
+    EXPECT_LT(ms, 4000) << "Tampilkan took " << ms << " ms of processor time";
 }
 
 TEST_F(JendelaKartu, CetakKartuKeLayoutKmbarang)
