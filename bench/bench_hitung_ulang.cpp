@@ -26,26 +26,11 @@ namespace {
 constexpr int kBaris = 1000000;
 const QString kUser = QStringLiteral("01");
 
-// A company's journal: balanced pairs of lines over six years, every line on a detail account
-// (the profit account included now and then), amounts with cents.
+// Four lines to a journal number.
 const QString& fixture()
 {
-    static const bench::BerkasJurnal f(QStringLiteral(R"(
-            CREATE TEMP TABLE akun AS
-              SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
-              FROM coa WHERE tingkat = 'D';
-            BEGIN;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} / 2 - 1)
-            INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
-              SELECT printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1),
-                     date('2020-01-01', '+' || (i * 2190 / ({N} / 2)) || ' days'), a.perkiraan, a.deskripsi,
-                     CASE WHEN s = 0 THEN 100 + (i % 997) * 1.37 ELSE 0 END,
-                     CASE WHEN s = 1 THEN 100 + (i % 997) * 1.37 ELSE 0 END, 'Belum'
-              FROM n, (SELECT 0 AS s UNION ALL SELECT 1)
-              JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);
-            COMMIT;
-            DROP TABLE akun
-        )").replace(QStringLiteral("{N}"), QString::number(kBaris)));
+    static const bench::BerkasJurnal f(bench::skripJurnalBerpasangan(
+        kBaris, QStringLiteral("printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1)")));
     return f.path();
 }
 

@@ -27,21 +27,13 @@ constexpr int kBaris = 1000000;
 const QString kUser = QStringLiteral("01");
 const QDate kBatas(2024, 12, 31);
 
+// A journal of two lines to a number, with its headers, beside the sales and stock-log rows.
 const QString& fixture()
 {
-    static const bench::BerkasJurnal f(QStringLiteral(R"(
-            CREATE TEMP TABLE akun AS
-              SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
-              FROM coa WHERE tingkat = 'D';
+    static const bench::BerkasJurnal f(
+        bench::skripJurnalBerpasangan(kBaris, QStringLiteral("printf('GL%04d01%06d', i / 2 / 9999 % 10000, i)")) +
+        QStringLiteral(R"(;
             BEGIN;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} / 2 - 1)
-            INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
-              SELECT printf('GL%04d01%06d', i / 2 / 9999 % 10000, i),
-                     date('2020-01-01', '+' || (i * 2190 / ({N} / 2)) || ' days'), a.perkiraan, a.deskripsi,
-                     CASE WHEN s = 0 THEN 100 + (i % 997) * 1.37 ELSE 0 END,
-                     CASE WHEN s = 1 THEN 100 + (i % 997) * 1.37 ELSE 0 END, 'Belum'
-              FROM n, (SELECT 0 AS s UNION ALL SELECT 1)
-              JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);
             INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode)
               SELECT nomor, MIN(tanggal), '-', 'Jurnal', TOTAL(debet), 'um' FROM djurnal GROUP BY nomor;
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999)
@@ -52,9 +44,8 @@ const QString& fixture()
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299999)
             INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, masuk)
               SELECT 'BRG' || (i % 500), date('2020-01-01', '+' || (i * 2190 / 300000) || ' days'), 'ST' || i, 1 FROM n;
-            COMMIT;
-            DROP TABLE akun
-        )").replace(QStringLiteral("{N}"), QString::number(kBaris)));
+            COMMIT
+        )"));
     return f.path();
 }
 

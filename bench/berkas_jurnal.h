@@ -48,6 +48,31 @@ private:
     QString path_;
 };
 
+// A script for BerkasJurnal: a company's journal of `baris` lines in balanced pairs over six years
+// from 2020, every line on a detail account (the profit account included now and then), amounts
+// with cents. `nomor` is the SQL expression, of the pair's index `i`, that numbers its two lines.
+inline QString skripJurnalBerpasangan(int baris, const QString& nomor)
+{
+    return QStringLiteral(R"(
+            CREATE TEMP TABLE akun AS
+              SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi
+              FROM coa WHERE tingkat = 'D';
+            BEGIN;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} / 2 - 1)
+            INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
+              SELECT {NOMOR},
+                     date('2020-01-01', '+' || (i * 2190 / ({N} / 2)) || ' days'), a.perkiraan, a.deskripsi,
+                     CASE WHEN s = 0 THEN 100 + (i % 997) * 1.37 ELSE 0 END,
+                     CASE WHEN s = 1 THEN 100 + (i % 997) * 1.37 ELSE 0 END, 'Belum'
+              FROM n, (SELECT 0 AS s UNION ALL SELECT 1)
+              JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);
+            COMMIT;
+            DROP TABLE akun
+        )")
+        .replace(QStringLiteral("{NOMOR}"), nomor)
+        .replace(QStringLiteral("{N}"), QString::number(baris));
+}
+
 // A fresh copy of a company file, open on a connection of its own.
 class Salinan {
 public:
