@@ -33,6 +33,25 @@ void periksaDimuat(const Barang& b, kartu::Lokasi lokasi, const Dimuat& dimuat)
         throw GalatData(pesanDataBerubah());
 }
 
+// The log row of a quantity edited by hand in a window that loaded `dimuat`; `nama` is the
+// item's name as the save leaves it.
+void catatEditTangan(Simpanan& s, const Barang& b, const QString& nama, kartu::Lokasi lokasi, const Dimuat& dimuat,
+                     double baru, const QString& namaUser, const QTime& waktu)
+{
+    kartu::EditJumlah edit;
+    edit.kode = b.kode;
+    edit.nama = nama;
+    edit.satuan = b.nunit;
+    edit.lokasi = lokasi;
+    edit.lama = dimuat.jumlah;
+    edit.baru = baru;
+    edit.stokSebelum = dimuat.stok;
+    edit.hpp = dimuat.hpp;
+    edit.namaUser = namaUser;
+    edit.waktu = waktu;
+    kartu::catatKartu(s, edit);
+}
+
 void tulisEtalase(Simpanan& s, const Etalase& e)
 {
     sql::jalankan(s.db(),
@@ -171,18 +190,7 @@ void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const 
 {
     const Barang b = bacaAda(s.db(), e.kode.trimmed());
     periksaDimuat(b, kartu::Lokasi::Etalase, dimuat);
-    kartu::EditJumlah edit;
-    edit.kode = b.kode;
-    edit.nama = b.nama;
-    edit.satuan = b.nunit;
-    edit.lokasi = kartu::Lokasi::Etalase;
-    edit.lama = dimuat.jumlah;
-    edit.baru = e.jumlah;
-    edit.stokSebelum = dimuat.stok;
-    edit.hpp = dimuat.hpp;
-    edit.namaUser = namaUser;
-    edit.waktu = waktu;
-    kartu::catatKartu(s, edit);
+    catatEditTangan(s, b, b.nama, kartu::Lokasi::Etalase, dimuat, e.jumlah, namaUser, waktu);
     tulisEtalase(s, e);
 }
 
@@ -285,18 +293,7 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
          k.deskripsiPendapatan, k.perkiraanHpp, k.deskripsiHpp, k.kdPemasok,
          k.tidakAktif ? QStringLiteral("Tidak Aktif") : QStringLiteral("Aktif"), k.nunit, k.bunit, k.konversi,
          k.stokMin, k.jumlah, teksYa(k.konsinyasi), b.kode});
-    kartu::EditJumlah edit;
-    edit.kode = b.kode;
-    edit.nama = k.nama;
-    edit.satuan = b.nunit;
-    edit.lokasi = kartu::Lokasi::Gudang;
-    edit.lama = dimuat.jumlah;
-    edit.baru = k.jumlah;
-    edit.stokSebelum = dimuat.stok;
-    edit.hpp = dimuat.hpp;
-    edit.namaUser = namaUser;
-    edit.waktu = waktu;
-    kartu::catatKartu(s, edit);
+    catatEditTangan(s, b, k.nama, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser, waktu);
 }
 
 void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp)

@@ -3,11 +3,9 @@
 // emptied for the next item; with the cashier program in use it offers to go on to the item's
 // display-shelf data ("Isi Barang untuk Etalase").
 #include <QPointer>
-#include <QSqlDatabase>
-#include <QWidget>
 
-#include "core/sesi.h"
 #include "masterdata/barang.h"
+#include "masterdata/windows/isi_barang_bersama.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +16,7 @@ namespace selvantar {
 
 class Isibarang2;
 
-class Isibarang : public QWidget {
+class Isibarang : public IsianBarang {
     Q_OBJECT
 public:
     // `setup`: opened as the setup wizard's item step.
@@ -39,28 +37,13 @@ public:
     QLineEdit* Text1;  // "KodeTerakhir": the last code saved
     QLineEdit* txtnama;
     QGroupBox* Frame1;  // "Satuan"
-    QLineEdit* normal1;
-    QLineEdit* big1;
-    QGroupBox* Frame2;  // "Konversi": 1 big2 = konversi normal2
-    QLineEdit* big2;
-    QLineEdit* konversi;
-    QLineEdit* normal2;
+    QGroupBox* Frame2;  // "Konversi"
     QLineEdit* txtbeli;
     QLineEdit* txthpp;  // hidden
     QLineEdit* txtjual;
     QLineEdit* txtJualBig;
     QLineEdit* txtstok;
     QLineEdit* txtjumlah;
-    QLineEdit* pbarang;
-    QLineEdit* pb;
-    QPushButton* Command2;  // inventory account
-    QLineEdit* ppendapatan;
-    QLineEdit* pp;
-    QPushButton* Command3;  // revenue account
-    QLineEdit* phpp;
-    QLineEdit* ph;
-    QPushButton* Command4;  // cost-of-goods-sold account
-    QLineEdit* txtKdPemasok;
     QLineEdit* txtPemasok;
     QPushButton* cmdPemasok;
     QCheckBox* chkChkKonsi;
@@ -75,14 +58,9 @@ protected:
     bool eventFilter(QObject* objek, QEvent* event) override;
 
 private:
-    void pilihAkun(int jenis);
-    void pilihPemasok();
     void periksaKode();
     void lanjutEtalase(const barang::BarangBaru& baru);
-    void keluar();
 
-    QSqlDatabase db_;
-    Sesi sesi_;
     bool setup_;
     QPointer<Isibarang2> etalase_;
 };

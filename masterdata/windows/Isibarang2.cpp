@@ -9,14 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
-#include "masterdata/kartu_stok.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
@@ -103,9 +100,7 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
                        static_cast<QWidget*>(Text4), static_cast<QWidget*>(Label3)})
         w->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1 = kendali::pasangJam(Label3, this);
 
     cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
     Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Update"), this);
@@ -164,7 +159,6 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     }
     connect(namagrup, &QComboBox::currentIndexChanged, this, &Isibarang2::pilihGroup);
     connect(namadept, &QComboBox::currentIndexChanged, this, &Isibarang2::pilihDept);
-    connect(Timer1, &QTimer::timeout, this, &Isibarang2::aturJam);
     connect(cmdsimpan, &QPushButton::clicked, this, &Isibarang2::simpan);
     connect(Command1, &QPushButton::clicked, this, &Isibarang2::perbarui);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -199,11 +193,7 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         c->setEditText(QStringLiteral("-"));
     OptionNONBKP->setChecked(true);
     isiGroup();
-    aturJam();
-    Timer1->start();
 }
-
-void Isibarang2::aturJam() { Label3->setText(kartu::teksWaktu(jam::sekarang().time())); }
 
 void Isibarang2::isiGroup()
 {
@@ -272,14 +262,8 @@ void Isibarang2::bukaBaru(const QString& kode)
 
 void Isibarang2::bukaEdit(const QString& kode)
 {
-    std::optional<barang::DataBarang> b;
-    if (!ui::jalankanAtauLapor(this, [&] { b = barang::bacaData(db_, kode); }))
-        return;
-    if (!b) {
-        ui::pesan(this, QStringLiteral("Tidak ada data !"), QStringLiteral("Pesan"));
-        return;
-    }
-    bukaEdit(*b);
+    if (const auto b = kendali::bacaBarangDibuka(this, [&] { return barang::bacaData(db_, kode); }))
+        bukaEdit(*b);
 }
 
 void Isibarang2::bukaEdit(const barang::DataBarang& b)
@@ -370,7 +354,7 @@ void Isibarang2::simpan()
 void Isibarang2::perbarui()
 {
     const barang::Etalase e = dariLayar();
-    const QTime waktu = QTime::fromString(Label3->text(), QStringLiteral("HH:mm:ss"));
+    const QTime waktu = kendali::waktuJam(Label3);
     if (!kendali::simpanBarang(
             this, db_, sesi_.userId,
             [&](Simpanan& s) { barang::perbaruiEtalase(s, e, dimuat_, sesi_.namaUser, waktu); },

@@ -88,7 +88,6 @@ private:
     void isiGroup();
     void pilihGroup(int i);
     void pilihDept(int i);
-    void aturJam();
 
     QSqlDatabase db_;
     Sesi sesi_;

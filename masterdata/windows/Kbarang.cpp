@@ -4,21 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
-#include "ledger/windows/Dperkiraan_sok.h"
-#include "masterdata/kartu_stok.h"
-#include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
@@ -27,26 +20,17 @@
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
-namespace {
 
 using ui::kotak;
 using ui::label;
 using ui::tombol;
 
-enum Akun { Persediaan, Pendapatan, Hpp };
-
-}  // namespace
-
-Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : IsianBarang(db, sesi, induk)
 {
     setObjectName(QStringLiteral("Kbarang"));
     setWindowTitle(QStringLiteral("Koreksi Data Barang"));
 
-    Label1 = label(QStringLiteral("Koreksi Data Barang"), this, QStringLiteral("Label1"));
-    QFont besar = Label1->font();
-    besar.setPointSizeF(besar.pointSizeF() * 1.4);
-    besar.setBold(true);
-    Label1->setFont(besar);
+    Label1 = kendali::judul(QStringLiteral("Koreksi Data Barang"), this, 1.4);
 
     txtkode = kotak(QStringLiteral("txtkode"), this, true);
     txtkode->setToolTip(QStringLiteral(" Kode barang tidak bisa diedit "));
@@ -54,20 +38,10 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     txtnama = kotak(QStringLiteral("txtnama"), this);
     txtjual = kotak(QStringLiteral("txtjual"), this);
     txtjualBig = kotak(QStringLiteral("txtjualBig"), this);
-    pbarang = kotak(QStringLiteral("pbarang"), this, true);
-    pb = kotak(QStringLiteral("pb"), this, true);
-    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("..."), this);
-    ppendapatan = kotak(QStringLiteral("ppendapatan"), this, true);
-    pp = kotak(QStringLiteral("pp"), this, true);
-    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("..."), this);
-    phpp = kotak(QStringLiteral("phpp"), this, true);
-    ph = kotak(QStringLiteral("ph"), this, true);
-    Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
-    txtKdPemasok = kotak(QStringLiteral("txtKdPemasok"), this, true);
+    buatAkun(txtjual);
     txtpemasok = kotak(QStringLiteral("txtpemasok"), this, true);
+    txtpemasok->setFocusPolicy(Qt::ClickFocus);
     cmdpemasok = tombol(QStringLiteral("cmdpemasok"), QStringLiteral("..."), this);
-    for (QLineEdit* k : {pbarang, pb, ppendapatan, pp, phpp, ph, txtKdPemasok, txtpemasok})
-        k->setFocusPolicy(Qt::ClickFocus);
     Check1 = new QCheckBox(QStringLiteral("Barang ini sudah tidak aktif "), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     chkChkKonsi = new QCheckBox(QStringLiteral("Konsinyasi"), this);
@@ -75,16 +49,12 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
 
     Frame2 = new QGroupBox(QStringLiteral("Satuan"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    normal1 = kotak(QStringLiteral("normal1"), Frame2, true);
-    normal1->setEnabled(false);
-    big1 = kotak(QStringLiteral("big1"), Frame2);
     Frame3 = new QGroupBox(QStringLiteral("Konversi"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    big2 = kotak(QStringLiteral("big2"), Frame3, true);
-    konversi = kotak(QStringLiteral("konversi"), Frame3);
-    normal2 = kotak(QStringLiteral("normal2"), Frame3, true);
-    for (QLineEdit* cermin : {big2, normal2})
-        cermin->setFocusPolicy(Qt::NoFocus);
+    buatSatuan(Frame2, Frame3);
+    // The small unit is shown here, not changed.
+    normal1->setReadOnly(true);
+    normal1->setEnabled(false);
 
     txtjumlah = kotak(QStringLiteral("txtjumlah"), this);
     Label14 = label(QString(), this, QStringLiteral("Label14"));
@@ -92,7 +62,7 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     Text4->setFocusPolicy(Qt::NoFocus);
     Label15 = label(QString(), this, QStringLiteral("Label15"));
     txtstok = kotak(QStringLiteral("txtstok"), this);
-    for (QLineEdit* k : {txtjual, txtjualBig, txtjumlah, Text4, txtstok, konversi})
+    for (QLineEdit* k : {txtjual, txtjualBig, txtjumlah, Text4, txtstok})
         k->setAlignment(Qt::AlignRight);
 
     Text1 = kotak(QStringLiteral("Text1"), this, true);
@@ -102,39 +72,15 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
                        static_cast<QWidget*>(Label13)})
         w->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1 = kendali::pasangJam(Label13, this);
 
     cmdupdate = tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
     // ---- layout ----
-    auto* satuan = new QGridLayout(Frame2);
-    satuan->addWidget(label(QStringLiteral("Normal Unit"), Frame2), 0, 0);
-    satuan->addWidget(normal1, 0, 1);
-    satuan->addWidget(label(QStringLiteral("Big Unit"), Frame2), 1, 0);
-    satuan->addWidget(big1, 1, 1);
-    auto* konv = new QHBoxLayout(Frame3);
-    konv->addWidget(label(QStringLiteral("1"), Frame3));
-    konv->addWidget(big2);
-    konv->addWidget(label(QStringLiteral("="), Frame3));
-    konv->addWidget(konversi);
-    konv->addWidget(normal2);
-
-    auto* isian = new QGridLayout;
-    int baris = 0;
-    const auto tambah = [&](const QString& teks, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        isian->addWidget(label(teks, this), baris, 0);
-        isian->addWidget(a, baris, 1, 1, b ? 1 : 3);
-        if (b)
-            isian->addWidget(b, baris, 2, 1, c ? 1 : 2);
-        if (c)
-            isian->addWidget(c, baris, 3);
-        ++baris;
-    };
-    tambah(QStringLiteral("Kode Barang"), txtkode);
-    tambah(QStringLiteral("Nama Barang"), txtnama);
+    kendali::BarisIsian isian{new QGridLayout, this};
+    isian.tambah(QStringLiteral("Kode Barang"), txtkode);
+    isian.tambah(QStringLiteral("Nama Barang"), txtnama);
     auto* jumlah = new QHBoxLayout;
     jumlah->addWidget(txtjumlah);
     jumlah->addWidget(Label14);
@@ -143,23 +89,21 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     jumlah->addWidget(Text4);
     jumlah->addWidget(Label15);
     jumlah->addWidget(label(QStringLiteral("(Big Unit)"), this));
-    isian->addWidget(label(QStringLiteral("Jumlah "), this), baris, 0);
-    isian->addLayout(jumlah, baris++, 1, 1, 3);
-    tambah(QStringLiteral("Harga Jual Normal"), txtjual);
-    tambah(QStringLiteral("Harga Jual Big Unit"), txtjualBig);
-    tambah(QStringLiteral("Minimum Level "), txtstok);
-    isian->addWidget(label(QStringLiteral("Nomor Perkiraan Penghubung :"), this), baris++, 0, 1, 4);
-    tambah(QStringLiteral("Persediaan"), pbarang, pb, Command2);
-    tambah(QStringLiteral("Pendapatan"), ppendapatan, pp, Command3);
-    tambah(QStringLiteral("HPP"), phpp, ph, Command4);
-    tambah(QStringLiteral("Supllier / Pemasok"), txtKdPemasok, txtpemasok, cmdpemasok);
-    isian->addWidget(label(QStringLiteral("Konsinyasi"), this), baris, 0);
-    isian->addWidget(chkChkKonsi, baris++, 1);
-    isian->addWidget(Frame2, baris, 0, 1, 2);
-    isian->addWidget(Frame3, baris++, 2, 1, 2);
-    isian->addWidget(Check1, baris++, 0, 1, 4);
-    isian->setColumnStretch(1, 1);
-    isian->setColumnStretch(2, 2);
+    isian.grid->addWidget(label(QStringLiteral("Jumlah "), this), isian.baris, 0);
+    isian.grid->addLayout(jumlah, isian.baris++, 1, 1, 3);
+    isian.tambah(QStringLiteral("Harga Jual Normal"), txtjual);
+    isian.tambah(QStringLiteral("Harga Jual Big Unit"), txtjualBig);
+    isian.tambah(QStringLiteral("Minimum Level "), txtstok);
+    isian.grid->addWidget(label(QStringLiteral("Nomor Perkiraan Penghubung :"), this), isian.baris++, 0, 1, 4);
+    susunAkun(isian);
+    isian.tambah(QStringLiteral("Supllier / Pemasok"), txtKdPemasok, txtpemasok, cmdpemasok);
+    isian.grid->addWidget(label(QStringLiteral("Konsinyasi"), this), isian.baris, 0);
+    isian.grid->addWidget(chkChkKonsi, isian.baris++, 1);
+    isian.grid->addWidget(Frame2, isian.baris, 0, 1, 2);
+    isian.grid->addWidget(Frame3, isian.baris++, 2, 1, 2);
+    isian.grid->addWidget(Check1, isian.baris++, 0, 1, 4);
+    isian.grid->setColumnStretch(1, 1);
+    isian.grid->setColumnStretch(2, 2);
 
     auto* bawah = new QHBoxLayout;
     bawah->addStretch(1);
@@ -167,7 +111,7 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     bawah->addWidget(cmdkeluar);
     auto* tata = new QVBoxLayout(this);
     tata->addWidget(Label1);
-    tata->addLayout(isian);
+    tata->addLayout(isian.grid);
     tata->addLayout(bawah);
     resize(600, 560);
 
@@ -183,38 +127,23 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik);
     for (QLineEdit* k : {txtjumlah, txtjual, txtjualBig, txtstok, konversi})
         ui::pasangPilihSemua(k);
-    for (QObject* o : {static_cast<QObject*>(txtnama), static_cast<QObject*>(txtjual),
-                       static_cast<QObject*>(txtjualBig), static_cast<QObject*>(Command2),
-                       static_cast<QObject*>(Command3), static_cast<QObject*>(Command4)})
-        o->installEventFilter(this);
-    connect(normal1, &QLineEdit::textChanged, normal2, &QLineEdit::setText);
-    connect(big1, &QLineEdit::textChanged, big2, &QLineEdit::setText);
-    connect(Command2, &QPushButton::clicked, this, [this] { pilihAkun(Persediaan); });
-    connect(Command3, &QPushButton::clicked, this, [this] { pilihAkun(Pendapatan); });
-    connect(Command4, &QPushButton::clicked, this, [this] { pilihAkun(Hpp); });
-    connect(cmdpemasok, &QPushButton::clicked, this, &Kbarang::pilihPemasok);
+    txtnama->installEventFilter(this);
+    for (QLineEdit* k : {txtjual, txtjualBig})
+        kendali::pasangRapikanAngka(k);
+    connect(cmdpemasok, &QPushButton::clicked, this,
+            [this] { pilihPemasok(DPemasok2::Pilih::BarangEdit, txtpemasok); });
     connect(cmdupdate, &QPushButton::clicked, this, &Kbarang::perbarui);
     connect(cmdkeluar, &QPushButton::clicked, this, &Kbarang::keluar);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { Label13->setText(kartu::teksWaktu(jam::sekarang().time())); });
 
     bool kunciJumlah = false;
     ui::jalankanAtauLapor(this, [&] { kunciJumlah = pengaturan::aktif(db_, QStringLiteral("ubahharga")); });
     txtjumlah->setEnabled(!kunciJumlah);
-    Label13->setText(kartu::teksWaktu(jam::sekarang().time()));
-    Timer1->start();
 }
 
 void Kbarang::bukaBarang(const QString& kode)
 {
-    std::optional<barang::DataBarang> b;
-    if (!ui::jalankanAtauLapor(this, [&] { b = barang::bacaData(db_, kode); }))
-        return;
-    if (!b) {
-        ui::pesan(this, QStringLiteral("Tidak ada data !"), QStringLiteral("Pesan"));
-        return;
-    }
-    bukaBarang(*b);
+    if (const auto b = kendali::bacaBarangDibuka(this, [&] { return barang::bacaData(db_, kode); }))
+        bukaBarang(*b);
 }
 
 void Kbarang::bukaBarang(const barang::DataBarang& b)
@@ -256,13 +185,7 @@ barang::Koreksi Kbarang::dariLayar() const
     k.nama = txtnama->text();
     k.hargaJual = angka::baca(txtjual->text());
     k.hargaJualBig = angka::baca(txtjualBig->text());
-    k.perkiraanBarang = pbarang->text();
-    k.deskripsiBarang = pb->text();
-    k.perkiraanPendapatan = ppendapatan->text();
-    k.deskripsiPendapatan = pp->text();
-    k.perkiraanHpp = phpp->text();
-    k.deskripsiHpp = ph->text();
-    k.kdPemasok = txtKdPemasok->text();
+    tulisAkun(k);
     k.tidakAktif = Check1->isChecked();
     k.nunit = normal1->text();
     k.bunit = big1->text();
@@ -277,20 +200,9 @@ barang::Koreksi Kbarang::dariLayar() const
 void Kbarang::perbarui()
 {
     const barang::Koreksi k = dariLayar();
-    switch (barang::periksaKonversi(k.konversi, k.nunit, k.bunit)) {
-    case barang::CekKonversi::KurangDariSatu:
-        ui::pesan(this, barang::pesanKonversi(barang::CekKonversi::KurangDariSatu));
-        konversi->setFocus();
+    if (!konversiDiterima(k.konversi, k.nunit, k.bunit))
         return;
-    case barang::CekKonversi::SatuanSama:
-        ui::pesan(this, barang::pesanKonversi(barang::CekKonversi::SatuanSama));
-        big1->setFocus();
-        big1->selectAll();
-        return;
-    case barang::CekKonversi::Baik:
-        break;
-    }
-    const QTime waktu = QTime::fromString(Label13->text(), QStringLiteral("HH:mm:ss"));
+    const QTime waktu = kendali::waktuJam(Label13);
     if (!kendali::simpanBarang(
             this, db_, sesi_.userId,
             [&](Simpanan& s) { barang::koreksi(s, k, dimuat_, sesi_.namaUser, waktu); },
@@ -300,66 +212,13 @@ void Kbarang::perbarui()
     BeritaBarang::berubah();
 }
 
-void Kbarang::pilihAkun(int jenis)
-{
-    static const ledger::SaringAkun saring[] = {ledger::SaringAkun::Aktiva, ledger::SaringAkun::Pendapatan,
-                                                ledger::SaringAkun::Hpp};
-    QPointer<Kbarang> diri(this);
-    Dperkiraan_sok::buka(this, saring[jenis], [diri, jenis](const ledger::Akun& a) {
-        if (!diri)
-            return;
-        switch (jenis) {
-        case Persediaan:
-            diri->pbarang->setText(a.perkiraan);
-            diri->pb->setText(a.deskripsi);
-            diri->Command3->setFocus();
-            break;
-        case Pendapatan:
-            diri->ppendapatan->setText(a.perkiraan);
-            diri->pp->setText(a.deskripsi);
-            diri->Command4->setFocus();
-            break;
-        default:
-            diri->phpp->setText(a.perkiraan);
-            diri->ph->setText(a.deskripsi);
-            diri->txtjual->setFocus();
-            break;
-        }
-    }, db_);
-}
-
-void Kbarang::pilihPemasok()
-{
-    QPointer<Kbarang> diri(this);
-    DPemasok2::buka(this, DPemasok2::Pilih::BarangEdit, [diri](const DPemasok2::Terpilih& p) {
-        if (!diri)
-            return;
-        diri->txtKdPemasok->setText(p.kode);
-        diri->txtpemasok->setText(p.nama);
-    }, db_);
-}
-
-void Kbarang::keluar()
-{
-    BeritaBarang::mintaDaftar();
-    close();
-}
-
 bool Kbarang::eventFilter(QObject* objek, QEvent* event)
 {
-    if (objek == txtnama && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (objek == txtnama && kendali::tombolEsc(event)) {
         keluar();
         return true;
     }
-    if ((objek == txtjual || objek == txtjualBig) && event->type() == QEvent::FocusOut) {
-        auto* k = static_cast<QLineEdit*>(objek);
-        k->setText(angka::standar(angka::baca(k->text())));
-    } else if ((objek == Command2 || objek == Command3 || objek == Command4) && kendali::tombolEnter(event)) {
-        static_cast<QPushButton*>(objek)->click();
-        return true;
-    }
-    return QWidget::eventFilter(objek, event);
+    return IsianBarang::eventFilter(objek, event);
 }
 
 }  // namespace selvantar

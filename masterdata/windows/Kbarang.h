@@ -2,11 +2,8 @@
 // "Koreksi Data Barang": changes an item's names, prices, units, accounts, supplier, flags and
 // warehouse quantity; deactivates it (under the deactivation tests) or makes it active again.
 // A hand-edited warehouse quantity is logged in the stock log. "Update" closes the window.
-#include <QSqlDatabase>
-#include <QWidget>
-
-#include "core/sesi.h"
 #include "masterdata/barang_ubah.h"
+#include "masterdata/windows/isi_barang_bersama.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,7 +14,7 @@ class QTimer;
 
 namespace selvantar {
 
-class Kbarang : public QWidget {
+class Kbarang : public IsianBarang {
     Q_OBJECT
 public:
     Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
@@ -37,27 +34,12 @@ public:
     QLineEdit* txtnama;
     QLineEdit* txtjual;
     QLineEdit* txtjualBig;
-    QLineEdit* pbarang;
-    QLineEdit* pb;
-    QPushButton* Command2;  // inventory account
-    QLineEdit* ppendapatan;
-    QLineEdit* pp;
-    QPushButton* Command3;  // revenue account
-    QLineEdit* phpp;
-    QLineEdit* ph;
-    QPushButton* Command4;  // cost-of-goods-sold account
-    QLineEdit* txtKdPemasok;
     QLineEdit* txtpemasok;
     QPushButton* cmdpemasok;
     QCheckBox* Check1;  // "Barang ini sudah tidak aktif "
     QCheckBox* chkChkKonsi;
     QGroupBox* Frame2;  // "Satuan"
-    QLineEdit* normal1;
-    QLineEdit* big1;
     QGroupBox* Frame3;  // "Konversi"
-    QLineEdit* big2;
-    QLineEdit* konversi;
-    QLineEdit* normal2;
     QLineEdit* txtjumlah;
     QLabel* Label14;    // small unit
     QLineEdit* Text4;   // warehouse quantity in big units, as opened
@@ -75,12 +57,6 @@ protected:
     bool eventFilter(QObject* objek, QEvent* event) override;
 
 private:
-    void pilihAkun(int jenis);
-    void pilihPemasok();
-    void keluar();
-
-    QSqlDatabase db_;
-    Sesi sesi_;
     barang::Dimuat dimuat_;
 };
 

@@ -1,6 +1,5 @@
 #include "masterdata/windows/Kbarang2.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include "core/simpan.h"
 #include "masterdata/barang_ubah.h"
 #include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -28,11 +28,7 @@ Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     setObjectName(QStringLiteral("Kbarang2"));
     setWindowTitle(QStringLiteral("Cek HPP dan Harga Beli"));
 
-    Label1 = label(QStringLiteral("Edit Harga Beli dan Cek HPP"), this, QStringLiteral("Label1"));
-    QFont besar = Label1->font();
-    besar.setPointSizeF(besar.pointSizeF() * 1.4);
-    besar.setBold(true);
-    Label1->setFont(besar);
+    Label1 = kendali::judul(QStringLiteral("Edit Harga Beli dan Cek HPP"), this, 1.4);
     txtkode = kotak(QStringLiteral("txtkode"), this, true);
     txtkode->setFocusPolicy(Qt::ClickFocus);
     txtnama = kotak(QStringLiteral("txtnama"), this);
@@ -74,7 +70,7 @@ Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     for (QLineEdit* k : {txtbeli, txtHPP}) {
         ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
         ui::pasangPilihSemua(k);
-        k->installEventFilter(this);
+        kendali::pasangRapikanAngka(k);
     }
     connect(cmdupdate, &QPushButton::clicked, this, &Kbarang2::perbarui);
     connect(cmdkeluar, &QPushButton::clicked, this, [this] {
@@ -85,13 +81,9 @@ Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
 
 void Kbarang2::bukaBarang(const QString& kode)
 {
-    std::optional<barang::Barang> b;
-    if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, kode); }))
+    const auto b = kendali::bacaBarangDibuka(this, [&] { return barang::baca(db_, kode); });
+    if (!b)
         return;
-    if (!b) {
-        ui::pesan(this, QStringLiteral("Tidak ada data !"), QStringLiteral("Pesan"));
-        return;
-    }
     txtkode->setText(b->kode);
     txtnama->setText(b->nama);
     txtbeli->setText(angka::standar(b->hargaBeli));
@@ -111,15 +103,6 @@ void Kbarang2::perbarui()
         return;
     close();
     BeritaBarang::berubah();
-}
-
-bool Kbarang2::eventFilter(QObject* objek, QEvent* event)
-{
-    if ((objek == txtbeli || objek == txtHPP) && event->type() == QEvent::FocusOut) {
-        auto* k = static_cast<QLineEdit*>(objek);
-        k->setText(angka::standar(angka::baca(k->text())));
-    }
-    return QWidget::eventFilter(objek, event);
 }
 
 }  // namespace selvantar

@@ -30,9 +30,6 @@ public:
     QPushButton* cmdupdate;
     QPushButton* cmdkeluar;
 
-protected:
-    bool eventFilter(QObject* objek, QEvent* event) override;
-
 private:
     QSqlDatabase db_;
     Sesi sesi_;

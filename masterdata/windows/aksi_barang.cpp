@@ -1,12 +1,16 @@
 #include "masterdata/windows/aksi_barang.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/database.h"
+#include "core/jam.h"
 #include "core/sesi.h"
 #include "core/simpan.h"
 #include "masterdata/barang_ubah.h"
+#include "masterdata/kartu_stok.h"
 #include "masterdata/windows/DBTA.h"
 #include "masterdata/windows/Isibarang.h"
 #include "masterdata/windows/Isibarang2.h"
@@ -65,6 +69,25 @@ bool hapusBarang(QWidget* induk, const QSqlDatabase& db, const QString& userId, 
         ui::pesan(induk, QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
     BeritaBarang::berubah();
     return true;
+}
+
+QTimer* pasangJam(QLabel* label, QWidget* induk)
+{
+    auto* timer = new QTimer(induk);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1000);
+    const auto atur = [label] { label->setText(kartu::teksWaktu(jam::sekarang().time())); };
+    QObject::connect(timer, &QTimer::timeout, label, atur);
+    atur();
+    timer->start();
+    return timer;
+}
+
+QTime waktuJam(const QLabel* label) { return QTime::fromString(label->text(), QStringLiteral("HH:mm:ss")); }
+
+void laporTidakAdaData(QWidget* induk)
+{
+    ui::pesan(induk, QStringLiteral("Tidak ada data !"), QStringLiteral("Pesan"));
 }
 
 }  // namespace kendali

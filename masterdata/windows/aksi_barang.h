@@ -1,7 +1,8 @@
 #pragma once
 // What the item windows share: the news an open item list follows (whoever opened the window
-// that saved), the run of an item save, the deletion of the list's current item, and the
-// registration of the item windows by name.
+// that saved), the run of an item save, the deletion of the list's current item, how an edit
+// window reads the item it opens and keeps the clock its log row takes, and the registration of
+// the item windows by name.
 //
 // The item list connects once:
 //     connect(BeritaBarang::ini(), &BeritaBarang::barangBerubah, this, [this] { refill by mode });
@@ -11,6 +12,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "ui/simpan_ui.h"
+
+class QLabel;
+class QTimer;
+class QTime;
 class QWidget;
 
 namespace selvantar {
@@ -47,6 +53,26 @@ bool simpanBarang(QWidget* induk, const QSqlDatabase& db, const QString& userId,
 // ini?", deletes under the three tests (saying the refusal), says "Tidak ada data ! " when no
 // item is left, and tells the list to refill. True when the item was deleted.
 bool hapusBarang(QWidget* induk, const QSqlDatabase& db, const QString& userId, const QString& kode);
+
+// The hidden clock of the windows that log a hand-edited quantity: the returned timer (`Timer1`)
+// writes the time of day into `label` every second from now on, and the log row takes the time
+// the label shows at the save (waktuJam).
+QTimer* pasangJam(QLabel* label, QWidget* induk);
+QTime waktuJam(const QLabel* label);
+
+// Says "Tidak ada data !" (title "Pesan"): the item a window was opened for is not there.
+void laporTidakAdaData(QWidget* induk);
+
+// The item an edit window is opened for, read by `baca` (barang::baca or barang::bacaData): none
+// after a failed read (reported), and none after laporTidakAdaData when the item is not there.
+template <class Baca>
+auto bacaBarangDibuka(QWidget* induk, Baca baca) -> decltype(baca())
+{
+    decltype(baca()) b;
+    if (ui::jalankanAtauLapor(induk, [&] { b = baca(); }) && !b)
+        laporTidakAdaData(induk);
+    return b;
+}
 
 }  // namespace kendali
 

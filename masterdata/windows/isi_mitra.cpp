@@ -82,7 +82,7 @@ IsiMitra::IsiMitra(const QSqlDatabase& db, const Sesi& sesi, const Jenis& jenis,
                        static_cast<QWidget*>(txtperkiraan), static_cast<QWidget*>(deskripsi)})
         w->setFocusPolicy(Qt::ClickFocus);
 
-    isian_ = new QGridLayout;
+    isian_.grid = new QGridLayout;
     tambahBaris(QStringLiteral("Kode"), txtkode, label(jenis_.labelTerakhir, this), Text1);
     tambahBaris(QStringLiteral("Nama"), txtnama);
     tambahBaris(QStringLiteral("Tgl. Reg."), txttanggal, DTPicker1);
@@ -97,8 +97,8 @@ IsiMitra::IsiMitra(const QSqlDatabase& db, const Sesi& sesi, const Jenis& jenis,
     tambahBaris(QStringLiteral("Fax"), txtfax);
     tambahBaris(QStringLiteral("Email"), txtemail);
     tambahBaris(QStringLiteral("Keterangan"), txtketerangan);
-    isian_->setColumnStretch(1, 1);
-    isian_->setColumnStretch(2, 1);
+    isian_.grid->setColumnStretch(1, 1);
+    isian_.grid->setColumnStretch(2, 1);
 
     auto* status = new QHBoxLayout(Frame1);
     status->addWidget(Option1);
@@ -112,7 +112,7 @@ IsiMitra::IsiMitra(const QSqlDatabase& db, const Sesi& sesi, const Jenis& jenis,
     bawah->addWidget(cmdkeluar);
 
     auto* tata = new QVBoxLayout(this);
-    tata->addLayout(isian_);
+    tata->addLayout(isian_.grid);
     tata->addLayout(bawah);
 
     connect(DTPicker1, &QDateEdit::dateChanged, this,
@@ -125,13 +125,7 @@ IsiMitra::IsiMitra(const QSqlDatabase& db, const Sesi& sesi, const Jenis& jenis,
 
 void IsiMitra::tambahBaris(const QString& teks, QWidget* w, QWidget* kanan, QWidget* kanan2)
 {
-    isian_->addWidget(label(teks, this), baris_, 0);
-    isian_->addWidget(w, baris_, 1, 1, kanan ? 1 : 3);
-    if (kanan)
-        isian_->addWidget(kanan, baris_, 2, 1, kanan2 ? 1 : 2);
-    if (kanan2)
-        isian_->addWidget(kanan2, baris_, 3);
-    ++baris_;
+    isian_.tambah(teks, w, kanan, kanan2);
 }
 
 void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)

@@ -10,6 +10,7 @@
 #include "core/sesi.h"
 #include "ledger/daftar_akun.h"
 #include "masterdata/mitra.h"
+#include "masterdata/windows/kendali.h"
 
 class QDateEdit;
 class QGridLayout;
@@ -143,8 +144,7 @@ private:
 
     Jenis jenis_;
     QPointer<IsiMitra>* terbuka_ = nullptr;
-    QGridLayout* isian_;
-    int baris_ = 0;
+    kendali::BarisIsian isian_{nullptr, this};
     bool edit_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/angka.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/kode.h"
@@ -29,6 +30,17 @@ int lebarTwip(const QWidget* w, int twip)
 {
     const double skala = std::max(1.0, w->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
     return static_cast<int>(twip / 15 * skala);
+}
+
+void BarisIsian::tambah(const QString& teks, QWidget* a, QWidget* b, QWidget* c)
+{
+    grid->addWidget(ui::label(teks, induk), baris, 0);
+    grid->addWidget(a, baris, 1, 1, b ? 1 : 3);
+    if (b)
+        grid->addWidget(b, baris, 2, 1, c ? 1 : 2);
+    if (c)
+        grid->addWidget(c, baris, 3);
+    ++baris;
 }
 
 void aturGrid(QTableView* grid)
@@ -52,6 +64,49 @@ bool tombolSpasi(const QEvent* event)
 {
     return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space;
 }
+
+bool tombolEsc(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
+namespace {
+
+// The event filters of pasangEnterMengklik and pasangRapikanAngka, owned by their control.
+class EnterMengklik : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        if (!tombolEnter(event))
+            return false;
+        static_cast<QPushButton*>(objek)->click();
+        return true;
+    }
+};
+
+class RapikanAngka : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            auto* k = static_cast<QLineEdit*>(objek);
+            k->setText(angka::standar(angka::baca(k->text())));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void pasangEnterMengklik(QPushButton* tombol) { tombol->installEventFilter(new EnterMengklik(tombol)); }
+
+void pasangRapikanAngka(QLineEdit* kotak) { kotak->installEventFilter(new RapikanAngka(kotak)); }
 
 bool meninggalkan(const QEvent* event)
 {

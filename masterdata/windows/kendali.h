@@ -16,6 +16,7 @@
 #include "platform/spreadsheet/lembar.h"
 
 class QEvent;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -33,6 +34,17 @@ inline QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* ind
 // grown with the font the widget uses.
 int lebarTwip(const QWidget* w, int twip);
 
+// Rows of an entry window's grid: the caption in the first column, then one control across the
+// other three columns, two (the second across two) or three. A window may place rows of its own
+// at `baris` between them.
+struct BarisIsian {
+    QGridLayout* grid;
+    QWidget* induk;
+    int baris = 0;
+
+    void tambah(const QString& teks, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr);
+};
+
 // A read-only list grid: whole rows selected one at a time, no row numbers.
 void aturGrid(QTableView* grid);
 
@@ -41,6 +53,16 @@ bool tombolEnter(const QEvent* event);
 
 // A key press of Space (the lists' grids pass the focus on with it).
 bool tombolSpasi(const QEvent* event);
+
+// A key press of Esc.
+bool tombolEsc(const QEvent* event);
+
+// Enter on the button clicks it, as on the lookup buttons of the entry windows (Enter elsewhere
+// moves on like Tab).
+void pasangEnterMengklik(QPushButton* tombol);
+
+// An amount box, once left, shows its amount in the standard form ("1,500.00").
+void pasangRapikanAngka(QLineEdit* kotak);
 
 // The box lost its focus to another control of its window, not to a message box or a popup.
 bool meninggalkan(const QEvent* event);

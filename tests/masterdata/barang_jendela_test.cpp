@@ -32,6 +32,7 @@
 #include "masterdata/windows/Kbarang2.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/daftar.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -46,9 +47,7 @@ class JendelaBarang : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-        sesi.namaUser = QStringLiteral("ADMIN");
-        sesi.userId = QStringLiteral("01");
+        uji::mulaiHariUji(sesi);
         d.jalankan(QStringLiteral(
             "INSERT INTO pemasok (kode, nama, Status, status2) VALUES ('P01', 'PT Sumber Rejeki', 'b', 'a'),"
             "('CASH', 'CASH', 'b', 'a');"

@@ -35,6 +35,7 @@
 #include "masterdata/windows/model_barang.h"
 #include "platform/report/pratinjau.h"
 #include "platform/spreadsheet/xlsx.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -85,9 +86,7 @@ class JendelaDbarang : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-        sesi.namaUser = QStringLiteral("ADMIN");
-        sesi.userId = QStringLiteral("01");
+        uji::mulaiHariUji(sesi);
         d.jalankan(QStringLiteral(
             "INSERT INTO pemasok (kode, nama) VALUES ('CASH', 'CASH'), ('S1', 'PT Sumber'), ('S2', 'PT Sumber');"
             "INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'MINUMAN');"
@@ -152,9 +151,7 @@ TEST_F(JendelaDbarang, TerdaftarDanDibukaDariMenuUtama)
     ASSERT_FALSE(database::bukaFile(d.path()));
     {
         MDIForm1 utama(d.db(), QStringLiteral("ADMIN"));
-        utama.sesi().userId = QStringLiteral("01");
-        utama.sesi().hak = QString(59, QLatin1Char('1'));
-        utama.terapkanHak();
+        uji::masukDenganSemuaHak(utama);
         utama.item(QStringLiteral("m71"))->trigger();
         auto* w = qobject_cast<Dbarang*>(utama.mdiArea->activeSubWindow()->widget());
         ASSERT_NE(w, nullptr);
@@ -545,9 +542,7 @@ TEST_F(JendelaDbarang, CekKodeDouble)
     ui::PerekamPesan perekam;
     auto w = buka();
     EXPECT_TRUE(w->cmdcekkode->isHidden());
-    QMouseEvent dobel(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Label1, &dobel);
+    uji::klikGanda(w->Label1);
     EXPECT_FALSE(w->cmdcekkode->isHidden());
     EXPECT_FALSE(w->Label4->isHidden());
     w->cmdcekkode->click();

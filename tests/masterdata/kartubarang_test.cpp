@@ -20,6 +20,7 @@
 #include "masterdata/windows/daftar.h"
 #include "masterdata/windows/model_kartu.h"
 #include "platform/report/pratinjau.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -32,9 +33,7 @@ class JendelaKartu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-        sesi.namaUser = QStringLiteral("ADMIN");
-        sesi.userId = QStringLiteral("01");
+        uji::mulaiHariUji(sesi);
         d.jalankan(QStringLiteral(
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, jumlah_awal) "
             "VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 15, 5, 12);"

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,7 +27,6 @@
 #include "core/setup_awal.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
-#include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/kode.h"
 #include "masterdata/windows/Dpelanggan.h"
 #include "masterdata/windows/Dpelanggan2.h"
@@ -52,9 +50,7 @@ class JendelaPelanggan : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-        sesi.namaUser = QStringLiteral("ADMIN");
-        sesi.userId = QStringLiteral("01");
+        uji::mulaiHariUji(sesi);
         d.jalankan(QStringLiteral(
             "INSERT INTO salesman (kodes, namas) VALUES ('SL01', 'Rudi Hartono');"
             "INSERT INTO pelanggan (kode, nama, alamat, kota, telepon, fax, tgl_registrasi, batas_kredit, perkiraan, "
@@ -161,12 +157,7 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     // The account from the picker's AKTIVA accounts; still no salesman.
     isi->txtemail->setText(QStringLiteral("-"));
     isi->Command1->click();
-    Dperkiraan_sok* akun = Dperkiraan_sok::aktif();
-    ASSERT_TRUE(akun);
-    akun->Option1->setChecked(true);
-    akun->Text3->setText(QStringLiteral("01.121"));
-    akun->cari();
-    akun->pilih();
+    ASSERT_NO_FATAL_FAILURE(uji::pilihAkunDiPemilih(QStringLiteral("01.121")));
     EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Piutang Dagang"));
     perekam.bersihkan();
     isi->cmdsimpan->click();
@@ -232,21 +223,14 @@ TEST_F(JendelaPelanggan, UpdateDanNonaktifSelamaAdaPiutang)
     emit w->flexgrid->doubleClicked(w->flexgrid->model()->index(0, 1));
     Isipelanggan* isi = w->isian();
     ASSERT_TRUE(isi);
-    EXPECT_TRUE(isi->cmdupdate->isVisibleTo(isi));
-    EXPECT_FALSE(isi->cmdsimpan->isVisibleTo(isi));
-    EXPECT_TRUE(isi->Frame1->isVisibleTo(isi));
+    uji::harapModeEdit(isi);
     EXPECT_FALSE(isi->txtvoucher->isVisibleTo(isi));  // not in cashier mode
-    EXPECT_TRUE(isi->txtkode->isReadOnly());
     EXPECT_EQ(isi->namas->text(), QStringLiteral("Rudi Hartono"));
     EXPECT_EQ(isi->txtNPWP->text(), QStringLiteral("01.234"));
 
     isi->txtnama->setText(QStringLiteral("Toko Sinar Baru"));
-    isi->Option2->setChecked(true);
-    isi->cmdupdate->click();
-    ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_EQ(perekam.semua()[0].teks,
-              QStringLiteral(" Maaf Pelanggan ini masih memiliki Piutang, Tidak bisa di Non Aktifkan... "));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    ASSERT_NO_FATAL_FAILURE(uji::nonaktifDitolak(isi, perekam,
+                                                 QStringLiteral(" Maaf Pelanggan ini masih memiliki Piutang, Tidak bisa di Non Aktifkan... ")));
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || status2 FROM pelanggan WHERE kode = 'C01'")),
               QStringLiteral("Toko Sinara"));
     EXPECT_EQ(w->isian(), isi);  // still open
@@ -299,12 +283,7 @@ TEST_F(JendelaPelanggan, HapusHanyaYangBelumDipakai)
     ui::PerekamPesan perekam;
     auto w = bukaDaftar();
     uji::pilihBaris(w->flexgrid, 1);  // C02, used
-    w->cmdhapus->click();
-    ASSERT_EQ(perekam.semua().size(), 2);
-    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
-    EXPECT_TRUE(perekam.semua()[0].pertanyaan);
-    EXPECT_EQ(perekam.semua()[1].teks, QStringLiteral(" Tidak boleh dihapus"));
-    EXPECT_EQ(perekam.semua()[1].judul, QStringLiteral("Pesan"));
+    ASSERT_NO_FATAL_FAILURE(uji::hapusDitolak(w.get(), perekam));
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pelanggan")), QStringLiteral("3"));
 
     perekam.bersihkan();
@@ -322,9 +301,7 @@ TEST_F(JendelaPelanggan, CekDataDouble)
     d.jalankan(QStringLiteral("DELETE FROM pelanggan;"
                               "INSERT INTO pelanggan (kode, nama) VALUES ('A1', 'Satu'), ('B2', 'Dua'), ('a1 ', 'Tiga')"));
     auto w = bukaDaftar();
-    QMouseEvent dobel(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Label1, &dobel);
+    uji::klikGanda(w->Label1);
     EXPECT_TRUE(w->Command7->isVisibleTo(w.get()));
     w->Command7->click();
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Cek Kode = a1 ")});
@@ -373,20 +350,8 @@ TEST_F(JendelaPelanggan, EksporDenganJumlahPiutang)
     auto w = bukaDaftar();
     w->Text1->setText(QStringLiteral("C0"));
     w->Command2->click();
-    QStringList dibuka;
-    platform::lembar::setPembuka([&](const QString& berkas) {
-        dibuka << berkas;
-        return true;
-    });
     ui::PerekamPesan perekam;
-    perekam.jawabBerikut(true);
-    perekam.jawabBerikut(false);
-    w->Command10->click();
-    platform::lembar::setPembuka({});
-    EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("Anda yakin ingin mengimport 2 baris data ke excel? "),
-                                           QStringLiteral("Apakah ingin menggunakan auto format cell? ")}));
-    ASSERT_EQ(dibuka.size(), 1);
-    QFile::remove(dibuka[0]);
+    ASSERT_NO_FATAL_FAILURE(uji::eksporTanpaFormatOtomatis(w.get(), perekam, 2));
 }
 
 // ---- the picker ----
@@ -708,9 +673,7 @@ TEST_F(JendelaPelanggan, MenuUtamaMembukaDaftarPelanggan)
     ASSERT_FALSE(database::bukaFile(d.path()));
     {
         MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
-        m.sesi().userId = QStringLiteral("01");
-        m.sesi().hak = QString(59, QLatin1Char('1'));
-        m.terapkanHak();
+        uji::masukDenganSemuaHak(m);
         ASSERT_TRUE(m.item(QStringLiteral("m23"))->isEnabled());
         m.item(QStringLiteral("m23"))->trigger();
         auto* daftar = qobject_cast<Dpelanggan*>(m.mdiArea->activeSubWindow()->widget());

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,9 +48,7 @@ class JendelaPemasok : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-        sesi.namaUser = QStringLiteral("ADMIN");
-        sesi.userId = QStringLiteral("01");
+        uji::mulaiHariUji(sesi);
         d.jalankan(QStringLiteral(
             "INSERT INTO pemasok (kode, nama, alamat, kota, telepon, tgl_registrasi, batas_kredit, perkiraan, deskripsi, "
             "Status, status2) VALUES "
@@ -144,12 +141,7 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
 
     // The account comes from the account picker's HUTANG list.
     isi->Command1->click();
-    Dperkiraan_sok* akun = Dperkiraan_sok::aktif();
-    ASSERT_TRUE(akun);
-    akun->Option1->setChecked(true);
-    akun->Text3->setText(QStringLiteral("02.111"));
-    akun->cari();
-    akun->pilih();
+    ASSERT_NO_FATAL_FAILURE(uji::pilihAkunDiPemilih(QStringLiteral("02.111")));
     EXPECT_EQ(isi->txtperkiraan->text(), QStringLiteral("02.111"));
     EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Hutang Dagang"));
 
@@ -226,20 +218,14 @@ TEST_F(JendelaPemasok, EditNonaktifDitolakSelamaAdaHutang)
     emit w->flexgrid->doubleClicked(w->flexgrid->model()->index(0, 1));
     IsiPemasok* isi = w->isian();
     ASSERT_TRUE(isi);
-    EXPECT_TRUE(isi->cmdupdate->isVisibleTo(isi));
-    EXPECT_FALSE(isi->cmdsimpan->isVisibleTo(isi));
-    EXPECT_TRUE(isi->Frame1->isVisibleTo(isi));
+    uji::harapModeEdit(isi);
     EXPECT_TRUE(isi->Option1->isChecked());
     EXPECT_EQ(isi->txtnama->text(), QStringLiteral("PT Sumber Rejeki"));
     EXPECT_EQ(isi->txtbataskredit->text(), QStringLiteral("2,500,000.00"));
 
     isi->txtnama->setText(QStringLiteral("Diubah"));
-    isi->Option2->setChecked(true);
-    isi->cmdupdate->click();
-    ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_EQ(perekam.semua()[0].teks,
-              QStringLiteral(" Maaf Kita masih memiliki hutang di pemasok ini, Tidak bisa di Non Aktifkan... "));
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    ASSERT_NO_FATAL_FAILURE(uji::nonaktifDitolak(isi, perekam,
+                                                 QStringLiteral(" Maaf Kita masih memiliki hutang di pemasok ini, Tidak bisa di Non Aktifkan... ")));
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || status2 FROM pemasok WHERE kode = 'P01'")),
               QStringLiteral("PT Sumber Rejekia"));
     EXPECT_EQ(w->isian(), isi);  // still open
@@ -251,7 +237,7 @@ TEST_F(JendelaPemasok, EditNonaktifDitolakSelamaAdaHutang)
     EXPECT_TRUE(perekam.semua().isEmpty());
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || status2 FROM pemasok WHERE kode = 'P01'")),
               QStringLiteral("Diubahta"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uji::hapusTertunda();
     EXPECT_FALSE(w->isian());
     EXPECT_EQ(uji::kolomGrid(w->flexgrid, 1), QStringList{QStringLiteral("P02")});
     DPemasok2 pemilih(d.db());
@@ -286,13 +272,7 @@ TEST_F(JendelaPemasok, HapusHanyaYangBelumDipakai)
     ui::PerekamPesan perekam;
     auto w = bukaDaftar();
     uji::pilihBaris(w->flexgrid, 1);  // P02, used
-    w->cmdhapus->click();
-    ASSERT_EQ(perekam.semua().size(), 2);
-    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
-    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Konfirmasi"));
-    EXPECT_TRUE(perekam.semua()[0].pertanyaan);
-    EXPECT_EQ(perekam.semua()[1].teks, QStringLiteral(" Tidak boleh dihapus"));
-    EXPECT_EQ(perekam.semua()[1].judul, QStringLiteral("Pesan"));
+    ASSERT_NO_FATAL_FAILURE(uji::hapusDitolak(w.get(), perekam));
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok")), QStringLiteral("3"));
 
     // No keeps it; Yes deletes P01, and the supplier after it in the table becomes current.
@@ -350,20 +330,8 @@ TEST_F(JendelaPemasok, EksporDenganJumlahHutangTerbuka)
     EXPECT_FALSE(DPemasok::lembarEkspor({}, {}, false).sel(3, 1).otomatis);
 
     // The button asks twice and hands the workbook to the spreadsheet program.
-    QStringList dibuka;
-    platform::lembar::setPembuka([&](const QString& berkas) {
-        dibuka << berkas;
-        return true;
-    });
     ui::PerekamPesan perekam;
-    perekam.jawabBerikut(true);
-    perekam.jawabBerikut(false);
-    w->Command10->click();
-    platform::lembar::setPembuka({});
-    EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("Anda yakin ingin mengimport 2 baris data ke excel? "),
-                                           QStringLiteral("Apakah ingin menggunakan auto format cell? ")}));
-    ASSERT_EQ(dibuka.size(), 1);
-    QFile::remove(dibuka[0]);
+    ASSERT_NO_FATAL_FAILURE(uji::eksporTanpaFormatOtomatis(w.get(), perekam, 2));
 
     perekam.bersihkan();
     perekam.jawabBerikut(false);
@@ -376,9 +344,7 @@ TEST_F(JendelaPemasok, CekDataDouble)
     ui::PerekamPesan perekam;
     d.jalankan(QStringLiteral("INSERT INTO pemasok (kode, nama, status2) VALUES ('p01 ', 'Ganda', 'ta')"));
     auto w = bukaDaftar();
-    QMouseEvent dobel(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Label1, &dobel);
+    uji::klikGanda(w->Label1);
     EXPECT_TRUE(w->Command5->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Label10->isVisibleTo(w.get()));
     w->Command5->click();
@@ -455,7 +421,7 @@ TEST_F(JendelaPemasok, PemilihMenyerahkanPilihanKePembukanyaSaja)
     DPemasok2* p2 = DPemasok2::buka(&kedua, DPemasok2::Pilih::Job, [&](const DPemasok2::Terpilih& t) {
         diterima << QStringLiteral("2:") + t.kode + QLatin1Char('/') + t.nama;
     }, d.db());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uji::hapusTertunda();
     EXPECT_FALSE(lama);
     EXPECT_EQ(DPemasok2::aktif(), p2);
     EXPECT_TRUE(p2->cmdCosting->isVisibleTo(p2));
@@ -467,7 +433,7 @@ TEST_F(JendelaPemasok, PemilihMenyerahkanPilihanKePembukanyaSaja)
     EXPECT_EQ(uji::kolomGrid(p2->flexgrid, 1), QStringList{QStringLiteral("P02")});
     QTest::keyClick(p2->flexgrid, Qt::Key_Return);
     EXPECT_EQ(diterima, QStringList{QStringLiteral("2:P02/CV Makmur")});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uji::hapusTertunda();
     EXPECT_FALSE(DPemasok2::aktif());
 }
 
@@ -540,7 +506,7 @@ TEST_F(JendelaPemasok, PemilihPembayaranMengisiHalamanBayar)
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Tidak ada hutang pada pemasok tersebut!"));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
     EXPECT_EQ(diterima, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uji::hapusTertunda();
     ASSERT_EQ(DPemasok2::aktif(), p);
     EXPECT_TRUE(p->isVisible());
 
@@ -558,7 +524,7 @@ TEST_F(JendelaPemasok, PemilihPembayaranMengisiHalamanBayar)
     EXPECT_EQ(bayar.flexgrid.item(1, 6)->text(), QStringLiteral("H2"));
     EXPECT_EQ(bayar.flexgrid.item(2, 0)->text(), QStringLiteral("03/03/2026"));
     EXPECT_EQ(bayar.flexgrid.rowCount(), 13);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uji::hapusTertunda();
     EXPECT_FALSE(DPemasok2::aktif());
 }
 
@@ -590,9 +556,7 @@ TEST_F(JendelaPemasok, MenuUtamaMembukaDaftarPemasokDanSalesman)
     ASSERT_FALSE(database::bukaFile(d.path()));
     {
         MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
-        m.sesi().userId = QStringLiteral("01");
-        m.sesi().hak = QString(59, QLatin1Char('1'));
-        m.terapkanHak();
+        uji::masukDenganSemuaHak(m);
         for (const char* nama : {"m43", "m24"})
             EXPECT_TRUE(m.item(QString::fromLatin1(nama))->isEnabled()) << nama;
         m.item(QStringLiteral("m43"))->trigger();

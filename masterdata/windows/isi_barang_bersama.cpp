@@ -1,0 +1,157 @@
+#include "masterdata/windows/isi_barang_bersama.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "masterdata/barang.h"
+#include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/kendali.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+namespace {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
+
+enum Akun { Persediaan, Pendapatan, Hpp };
+
+}  // namespace
+
+IsianBarang::IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
+{
+}
+
+void IsianBarang::buatAkun(QWidget* setelahHpp)
+{
+    setelahHpp_ = setelahHpp;
+    pbarang = kotak(QStringLiteral("pbarang"), this, true);
+    pb = kotak(QStringLiteral("pb"), this, true);
+    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("..."), this);
+    ppendapatan = kotak(QStringLiteral("ppendapatan"), this, true);
+    pp = kotak(QStringLiteral("pp"), this, true);
+    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("..."), this);
+    phpp = kotak(QStringLiteral("phpp"), this, true);
+    ph = kotak(QStringLiteral("ph"), this, true);
+    Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
+    txtKdPemasok = kotak(QStringLiteral("txtKdPemasok"), this, true);
+    for (QLineEdit* k : {pbarang, pb, ppendapatan, pp, phpp, ph, txtKdPemasok})
+        k->setFocusPolicy(Qt::ClickFocus);
+
+    connect(Command2, &QPushButton::clicked, this, [this] { pilihAkun(Persediaan); });
+    connect(Command3, &QPushButton::clicked, this, [this] { pilihAkun(Pendapatan); });
+    connect(Command4, &QPushButton::clicked, this, [this] { pilihAkun(Hpp); });
+    for (QPushButton* t : {Command2, Command3, Command4})
+        kendali::pasangEnterMengklik(t);
+}
+
+void IsianBarang::buatSatuan(QGroupBox* satuan, QGroupBox* konv)
+{
+    normal1 = kotak(QStringLiteral("normal1"), satuan);
+    big1 = kotak(QStringLiteral("big1"), satuan);
+    big2 = kotak(QStringLiteral("big2"), konv, true);
+    konversi = kotak(QStringLiteral("konversi"), konv);
+    konversi->setAlignment(Qt::AlignRight);
+    normal2 = kotak(QStringLiteral("normal2"), konv, true);
+    for (QLineEdit* cermin : {big2, normal2})
+        cermin->setFocusPolicy(Qt::NoFocus);
+
+    auto* tataSatuan = new QGridLayout(satuan);
+    tataSatuan->addWidget(label(QStringLiteral("Normal Unit"), satuan), 0, 0);
+    tataSatuan->addWidget(normal1, 0, 1);
+    tataSatuan->addWidget(label(QStringLiteral("Big Unit"), satuan), 1, 0);
+    tataSatuan->addWidget(big1, 1, 1);
+    auto* tataKonversi = new QHBoxLayout(konv);
+    tataKonversi->addWidget(label(QStringLiteral("1"), konv));
+    tataKonversi->addWidget(big2);
+    tataKonversi->addWidget(label(QStringLiteral("="), konv));
+    tataKonversi->addWidget(konversi);
+    tataKonversi->addWidget(normal2);
+
+    connect(normal1, &QLineEdit::textChanged, normal2, &QLineEdit::setText);
+    connect(big1, &QLineEdit::textChanged, big2, &QLineEdit::setText);
+}
+
+void IsianBarang::susunAkun(kendali::BarisIsian& isian)
+{
+    isian.tambah(QStringLiteral("Persediaan"), pbarang, pb, Command2);
+    isian.tambah(QStringLiteral("Pendapatan"), ppendapatan, pp, Command3);
+    isian.tambah(QStringLiteral("HPP"), phpp, ph, Command4);
+}
+
+bool IsianBarang::konversiDiterima(double nilai, const QString& nunit, const QString& bunit)
+{
+    const barang::CekKonversi cek = barang::periksaKonversi(nilai, nunit, bunit);
+    switch (cek) {
+    case barang::CekKonversi::KurangDariSatu:
+        ui::pesan(this, barang::pesanKonversi(cek));
+        konversi->setFocus();
+        return false;
+    case barang::CekKonversi::SatuanSama:
+        ui::pesan(this, barang::pesanKonversi(cek));
+        big1->setFocus();
+        big1->selectAll();
+        return false;
+    case barang::CekKonversi::Baik:
+        break;
+    }
+    return true;
+}
+
+void IsianBarang::keluar()
+{
+    BeritaBarang::mintaDaftar();
+    close();
+}
+
+void IsianBarang::pilihPemasok(DPemasok2::Pilih untuk, QLineEdit* nama, QWidget* setelah)
+{
+    QPointer<IsianBarang> diri(this);
+    DPemasok2::buka(this, untuk, [diri, nama, setelah](const DPemasok2::Terpilih& p) {
+        if (!diri)
+            return;
+        diri->txtKdPemasok->setText(p.kode);
+        nama->setText(p.nama);
+        if (setelah)
+            setelah->setFocus();
+    }, db_);
+}
+
+void IsianBarang::pilihAkun(int jenis)
+{
+    static const ledger::SaringAkun saring[] = {ledger::SaringAkun::Aktiva, ledger::SaringAkun::Pendapatan,
+                                                ledger::SaringAkun::Hpp};
+    QPointer<IsianBarang> diri(this);
+    Dperkiraan_sok::buka(this, saring[jenis], [diri, jenis](const ledger::Akun& a) {
+        if (!diri)
+            return;
+        switch (jenis) {
+        case Persediaan:
+            diri->pbarang->setText(a.perkiraan);
+            diri->pb->setText(a.deskripsi);
+            diri->Command3->setFocus();
+            break;
+        case Pendapatan:
+            diri->ppendapatan->setText(a.perkiraan);
+            diri->pp->setText(a.deskripsi);
+            diri->Command4->setFocus();
+            break;
+        default:
+            diri->phpp->setText(a.perkiraan);
+            diri->ph->setText(a.deskripsi);
+            diri->setelahHpp_->setFocus();
+            break;
+        }
+    }, db_);
+}
+
+}  // namespace selvantar

@@ -1,0 +1,89 @@
+#pragma once
+// What "Isi Data Barang" (a new item) and "Koreksi Data Barang" (an item's edit) share: the
+// item's linking accounts with their pickers, the supplier's code, the units and conversion with
+// the conversion check before a save, the rows of their grid, and leaving for the item list. Each
+// window creates, lays out and reads the rest itself.
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include "core/sesi.h"
+#include "masterdata/windows/DPemasok2.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace selvantar {
+
+namespace kendali {
+struct BarisIsian;
+}
+
+class IsianBarang : public QWidget {
+    Q_OBJECT
+public:
+    // The linking accounts, each a number and a description (read-only) and a picker button.
+    QLineEdit* pbarang;
+    QLineEdit* pb;
+    QPushButton* Command2;  // inventory account
+    QLineEdit* ppendapatan;
+    QLineEdit* pp;
+    QPushButton* Command3;  // revenue account
+    QLineEdit* phpp;
+    QLineEdit* ph;
+    QPushButton* Command4;  // cost-of-goods-sold account
+    QLineEdit* txtKdPemasok;
+    // "Satuan" and "Konversi": 1 big2 = konversi normal2, big2 and normal2 copying big1 and normal1.
+    QLineEdit* normal1;
+    QLineEdit* big1;
+    QLineEdit* big2;
+    QLineEdit* konversi;
+    QLineEdit* normal2;
+
+protected:
+    IsianBarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk);
+
+    // Creates the account rows and the supplier's code box, all reached by click only. Enter on
+    // an account button opens its picker as a click does; after a pick the focus moves to the
+    // next account's button, and after the last to `setelahHpp`.
+    void buatAkun(QWidget* setelahHpp);
+    // Creates the unit boxes in their two frames and lays them out.
+    void buatSatuan(QGroupBox* satuan, QGroupBox* konversi);
+    // The three account rows of the grid.
+    void susunAkun(kendali::BarisIsian& isian);
+
+    // The accounts and the supplier's code, into the fields of those names of a new item or an
+    // item's edit.
+    template <class Isian>
+    void tulisAkun(Isian& b) const
+    {
+        b.perkiraanBarang = pbarang->text();
+        b.deskripsiBarang = pb->text();
+        b.perkiraanPendapatan = ppendapatan->text();
+        b.deskripsiPendapatan = pp->text();
+        b.perkiraanHpp = phpp->text();
+        b.deskripsiHpp = ph->text();
+        b.kdPemasok = txtKdPemasok->text();
+    }
+
+    // Opens the supplier picker for this kind of item window; the pick fills the supplier's code
+    // and `nama`, and the focus moves to `setelah` when one is given.
+    void pilihPemasok(DPemasok2::Pilih untuk, QLineEdit* nama, QWidget* setelah = nullptr);
+
+    // The conversion check before a save: false after saying the refusal, with the focus on the
+    // box to correct.
+    bool konversiDiterima(double nilai, const QString& nunit, const QString& bunit);
+
+    // "Keluar" (and Esc): the item list comes forward.
+    void keluar();
+
+    QSqlDatabase db_;
+    Sesi sesi_;
+
+private:
+    void pilihAkun(int jenis);
+
+    QWidget* setelahHpp_ = nullptr;
+};
+
+}  // namespace selvantar
