@@ -146,8 +146,8 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
         ui::pasangPilihSemua(w);
     txtkode->installEventFilter(this);
     txtalamat->installEventFilter(this);
-    txtbataskredit->installEventFilter(this);
-    Command1->installEventFilter(this);
+    kendali::pasangRapikanAngka(txtbataskredit);
+    kendali::pasangEnterMengklik(Command1);
 
     // Opening: registration date today, the last code saved.
     const QDate hariIni = jam::hariIni();
@@ -305,14 +305,9 @@ bool IsiMitra::eventFilter(QObject* objek, QEvent* event)
 {
     if (objek == txtkode && kendali::meninggalkan(event)) {
         periksaKode();
-    } else if (objek == txtbataskredit && event->type() == QEvent::FocusOut) {
-        txtbataskredit->setText(angka::standar(angka::baca(txtbataskredit->text())));
     } else if (objek == txtalamat && !jenis_.alamatMenerimaEnter && kendali::tombolEnter(event)) {
         // The address moves on with Enter like every other box; it takes no line breaks.
         focusNextChild();
-        return true;
-    } else if (objek == Command1 && kendali::tombolEnter(event)) {
-        Command1->click();
         return true;
     }
     return QWidget::eventFilter(objek, event);
