@@ -191,6 +191,23 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
     EXPECT_NO_THROW(skema::terapkan(db));
 }
 
+// Seed scripts split at the semicolons between statements only: a quoted text may hold a
+// semicolon, a bracket or "--" without cutting its statement, and a comment line is dropped.
+TEST(Skema, SkripDipecahHanyaDiAntaraPerintah)
+{
+    uji::DatabaseUji d;
+    skema::jalankanSkrip(d.db(), QStringLiteral(
+        "-- a comment; with a semicolon\n"
+        "INSERT INTO reset_log (oleh, alasan) VALUES ('A', 'satu; dua (tiga');\n"
+        "INSERT INTO reset_log (oleh, alasan) VALUES ('B', 'empat) -- lima')"));
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT oleh || alasan FROM reset_log ORDER BY oleh"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Asatu; dua (tiga"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Bempat) -- lima"));
+    EXPECT_FALSE(q.next());
+}
+
 TEST(Skema, KodeDibandingkanTanpaMemperhatikanHuruf)
 {
     uji::DatabaseUji d;
