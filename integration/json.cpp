@@ -1,0 +1,345 @@
+#include "integration/json.h"
+
+#include <unordered_map>
+
+namespace selvantar {
+
+namespace {
+
+const QString harapAkar = QStringLiteral("Expecting '{' or '['");
+const QString harapObjek = QStringLiteral("Expecting '{'");
+const QString harapDaftar = QStringLiteral("Expecting '['");
+const QString harapTitikDua = QStringLiteral("Expecting ':'");
+const QString harapKunci = QStringLiteral("Expecting '\"' or '''");
+const QString harapNilai = QStringLiteral("Expecting 'STRING', 'NUMBER', null, true, false, '{', or '['");
+const QString harapDangkal = QStringLiteral("Expecting no more than %1 nested levels");
+
+// Line breaks and tabs count for nothing anywhere in the text, inside strings too.
+QString tanpaBarisDanTab(const QString& teks)
+{
+    const auto dibuang = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; };
+    const qsizetype pertama = std::find_if(teks.cbegin(), teks.cend(), dibuang) - teks.cbegin();
+    if (pertama == teks.size())
+        return teks;
+    QString hasil;
+    hasil.reserve(teks.size());
+    hasil.append(teks.constData(), pertama);
+    for (qsizetype i = pertama; i < teks.size(); ++i)
+        if (!dibuang(teks[i]))
+            hasil.append(teks[i]);
+    return hasil;
+}
+
+struct HashTampilan {
+    size_t operator()(QStringView v) const noexcept { return qHash(v); }
+};
+
+}  // namespace
+
+bool NilaiJson::boolean() const { return jenis() == Jenis::Boolean && std::get<bool>(isi_); }
+
+double NilaiJson::angka() const { return jenis() == Jenis::Angka ? std::get<double>(isi_) : 0.0; }
+
+QString NilaiJson::teks() const { return jenis() == Jenis::Teks ? std::get<QString>(isi_) : QString(); }
+
+qsizetype NilaiJson::jumlah() const
+{
+    if (jenis() == Jenis::Daftar)
+        return static_cast<qsizetype>(std::get<std::shared_ptr<const Daftar>>(isi_)->size());
+    if (jenis() == Jenis::Objek)
+        return std::get<std::shared_ptr<const Objek>>(isi_)->jumlah();
+    return 0;
+}
+
+const NilaiJson& NilaiJson::elemen(qsizetype i) const
+{
+    static const NilaiJson null;
+    if (jenis() != Jenis::Daftar || i < 0 || i >= jumlah())
+        return null;
+    return (*std::get<std::shared_ptr<const Daftar>>(isi_))[static_cast<size_t>(i)];
+}
+
+QStringList NilaiJson::kunci() const
+{
+    QStringList hasil;
+    if (jenis() == Jenis::Objek)
+        for (const QString& k : std::get<std::shared_ptr<const Objek>>(isi_)->kunci())
+            hasil.append(k);
+    return hasil;
+}
+
+const NilaiJson* NilaiJson::cari(const QString& kunci) const
+{
+    if (jenis() != Jenis::Objek)
+        return nullptr;
+    const Objek& objek = *std::get<std::shared_ptr<const Objek>>(isi_);
+    const qsizetype i = objek.cari(kunci);
+    return i < 0 ? nullptr : &objek.nilai(i);
+}
+
+NilaiJson NilaiJson::dariDaftar(Daftar daftar)
+{
+    NilaiJson n;
+    n.isi_ = std::make_shared<const Daftar>(std::move(daftar));
+    return n;
+}
+
+NilaiJson NilaiJson::dariObjek(Objek objek)
+{
+    NilaiJson n;
+    n.isi_ = std::make_shared<const Objek>(std::move(objek));
+    return n;
+}
+
+// One reading: walks the text once, left to right. Positions are 0-based here and shown 1-based
+// in the error description.
+class PembacaJson {
+public:
+    explicit PembacaJson(const QString& teks)
+        : teks_(tanpaBarisDanTab(teks)), p_(teks_.constData()), n_(teks_.size())
+    {
+    }
+
+    NilaiJson bacaAkar()
+    {
+        lewatiSpasi();
+        if (adaDi(u'{'))
+            return bacaObjek();
+        if (adaDi(u'['))
+            return bacaDaftar();
+        gagal(harapAkar);
+    }
+
+private:
+    bool habis() const { return pos_ >= n_; }
+    bool adaDi(char16_t c) const { return pos_ < n_ && p_[pos_] == c; }
+    void lewatiSpasi()
+    {
+        while (pos_ < n_ && p_[pos_] == u' ')
+            ++pos_;
+    }
+
+    [[noreturn]] void gagal(const QString& harapan) const
+    {
+        const qsizetype posisi = pos_ + 1;
+        const qsizetype awal = std::max<qsizetype>(1, posisi - 10);
+        const qsizetype akhir = std::min(n_, posisi + 10);
+        const QString baris = QStringLiteral("\r\n");
+        throw GalatJson(QStringLiteral("Error parsing JSON:") + baris
+                        + teks_.mid(awal - 1, std::max<qsizetype>(0, akhir - awal + 1)) + baris
+                        + QString(posisi - awal, u' ') + u'^' + baris + harapan);
+    }
+
+    void masuk()
+    {
+        if (++kedalaman_ > json_dasar::kedalamanMaksimum)
+            gagal(harapDangkal.arg(json_dasar::kedalamanMaksimum));
+    }
+
+    NilaiJson bacaObjek()
+    {
+        if (!adaDi(u'{'))
+            gagal(harapObjek);
+        masuk();
+        ++pos_;
+        NilaiJson::Objek objek;
+        for (;;) {
+            lewatiSpasi();
+            if (habis())
+                gagal(harapKunci);
+            if (p_[pos_] == u'}') {
+                ++pos_;
+                break;
+            }
+            if (p_[pos_] == u',') {
+                ++pos_;
+                lewatiSpasi();
+            }
+            const QString kunci = bacaKunci();
+            objek.pasang(kunci, bacaNilai());
+        }
+        --kedalaman_;
+        return NilaiJson::dariObjek(std::move(objek));
+    }
+
+    NilaiJson bacaDaftar()
+    {
+        if (!adaDi(u'['))
+            gagal(harapDaftar);
+        masuk();
+        ++pos_;
+        NilaiJson::Daftar daftar;
+        for (;;) {
+            lewatiSpasi();
+            if (habis())
+                gagal(harapNilai);
+            if (p_[pos_] == u']') {
+                ++pos_;
+                break;
+            }
+            if (p_[pos_] == u',') {
+                ++pos_;
+                lewatiSpasi();
+            }
+            daftar.push_back(bacaNilai());
+        }
+        --kedalaman_;
+        return NilaiJson::dariDaftar(std::move(daftar));
+    }
+
+    QString bacaKunci()
+    {
+        if (!adaDi(u'"') && !adaDi(u'\''))
+            gagal(harapKunci);
+        const QString kunci = bacaTeks(true);
+        lewatiSpasi();
+        if (!adaDi(u':'))
+            gagal(harapTitikDua);
+        ++pos_;
+        return kunci;
+    }
+
+    bool kata(QLatin1StringView k) const
+    {
+        return n_ - pos_ >= k.size() && QStringView(p_ + pos_, k.size()) == k;
+    }
+
+    NilaiJson bacaNilai()
+    {
+        lewatiSpasi();
+        if (habis())
+            return NilaiJson();  // the container then fails at what it expects next
+        const QChar c = p_[pos_];
+        if (c == u'{')
+            return bacaObjek();
+        if (c == u'[')
+            return bacaDaftar();
+        if (c == u'"' || c == u'\'')
+            return NilaiJson(bacaTeks(false));
+        if (kata(QLatin1StringView("true"))) {
+            pos_ += 4;
+            return NilaiJson(true);
+        }
+        if (kata(QLatin1StringView("false"))) {
+            pos_ += 5;
+            return NilaiJson(false);
+        }
+        if (kata(QLatin1StringView("null"))) {
+            pos_ += 4;
+            return NilaiJson();
+        }
+        if (c == u'+' || c == u'-' || (c >= u'0' && c <= u'9'))
+            return bacaAngka();
+        gagal(harapNilai);
+    }
+
+    // A number is text when a double could not hold all its digits: 16 characters or more
+    // without a point, 17 or more with one.
+    NilaiJson bacaAngka()
+    {
+        const qsizetype awal = pos_;
+        bool titik = false;
+        while (pos_ < n_ && json_dasar::karakterAngka(p_[pos_])) {
+            titik = titik || p_[pos_] == u'.';
+            ++pos_;
+        }
+        if (habis())
+            return NilaiJson();  // cut off: the container fails next
+        const QStringView angka(p_ + awal, pos_ - awal);
+        if (angka.size() >= (titik ? 17 : 16))
+            return NilaiJson(angka.toString());
+        return NilaiJson(json_dasar::angkaDariKiri(angka));
+    }
+
+    // Text between quotes of the same kind. Text that ends before its closing quote is empty.
+    QString bacaTeks(bool sebagaiKunci)
+    {
+        const QChar kutip = p_[pos_++];
+        const qsizetype awal = pos_;
+        while (pos_ < n_ && p_[pos_] != kutip && p_[pos_] != u'\\')
+            ++pos_;
+        if (habis())
+            return QString();
+        if (p_[pos_] == kutip) {
+            const QStringView isi(p_ + awal, pos_ - awal);
+            ++pos_;
+            return sebagaiKunci ? kunciBersama(isi) : isi.toString();
+        }
+
+        penampung_.resize(0);
+        penampung_.append(p_ + awal, pos_ - awal);
+        while (pos_ < n_) {
+            const QChar c = p_[pos_];
+            if (c == kutip) {
+                ++pos_;
+                return sebagaiKunci ? kunciBersama(penampung_)
+                                    : QString(penampung_.constData(), penampung_.size());
+            }
+            if (c != u'\\') {
+                const qsizetype mulai = pos_;
+                while (pos_ < n_ && p_[pos_] != kutip && p_[pos_] != u'\\')
+                    ++pos_;
+                penampung_.append(p_ + mulai, pos_ - mulai);
+                continue;
+            }
+            if (++pos_ >= n_)
+                break;
+            const QChar e = p_[pos_];
+            switch (e.unicode()) {
+            case u'b': penampung_.append(QChar(0x08)); ++pos_; break;
+            case u'f': penampung_.append(QChar(0x0C)); ++pos_; break;
+            case u'n': penampung_.append(QLatin1StringView("\r\n")); ++pos_; break;
+            case u'r': penampung_.append(QChar(u'\r')); ++pos_; break;
+            case u't': penampung_.append(QChar(u'\t')); ++pos_; break;
+            case u'u': {
+                // The next four characters, as far as they are hexadecimal digits.
+                ++pos_;
+                const qsizetype ambil = std::min<qsizetype>(4, n_ - pos_);
+                char16_t unit = 0;
+                for (qsizetype i = 0; i < ambil; ++i) {
+                    const int d = json_dasar::nilaiHeksa(p_[pos_ + i]);
+                    if (d < 0)
+                        break;
+                    unit = static_cast<char16_t>(unit * 16 + d);
+                }
+                penampung_.append(QChar(unit));
+                pos_ += ambil;
+                break;
+            }
+            default:
+                // Quotes, backslash and slash give themselves; any other letter loses its backslash.
+                penampung_.append(e);
+                ++pos_;
+                break;
+            }
+        }
+        return QString();
+    }
+
+    // Keys repeat in every entry of an answer: they share one copy of their text.
+    QString kunciBersama(QStringView isi)
+    {
+        const auto ada = kunci_.find(isi);
+        if (ada != kunci_.end())
+            return ada->second;
+        QString baru = isi.toString();
+        kunci_.emplace(QStringView(baru), baru);
+        return baru;
+    }
+
+    const QString teks_;
+    const QChar* p_;
+    qsizetype n_;
+    qsizetype pos_ = 0;
+    int kedalaman_ = 0;
+    QString penampung_;
+    std::unordered_map<QStringView, QString, HashTampilan> kunci_;
+};
+
+NilaiJson baca_json(const QString& teks)
+{
+    PembacaJson pembaca(teks);
+    return pembaca.bacaAkar();
+}
+
+}  // namespace selvantar
