@@ -11,21 +11,27 @@ namespace {
 
 // The general decimal form with at most 15 significant digits, "." as the decimal point
 // whatever the locale, an exponent such as 1E+20 for very large or small values.
-QString teksAngka(double nilai)
+void tulisAngka(QString& keluar, double nilai)
 {
     if (!std::isfinite(nilai))
         gagal();  // JSON has no form for it
     char buffer[40];
     const auto hasil = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(nilai),
                                      std::chars_format::general, 15);
-    QString teks;
-    teks.reserve(hasil.ptr - buffer + 2);
     if (nilai < 0)
-        teks += u'-';
+        keluar += u'-';
     if (buffer[0] == '.')
-        teks += u'0';
-    for (const char* c = buffer; c != hasil.ptr; ++c)
-        teks += QChar(*c == 'e' ? 'E' : *c);
+        keluar += u'0';
+    for (char* c = buffer; c != hasil.ptr; ++c)
+        if (*c == 'e')
+            *c = 'E';
+    keluar += QLatin1StringView(buffer, hasil.ptr - buffer);
+}
+
+QString teksAngka(double nilai)
+{
+    QString teks;
+    tulisAngka(teks, nilai);
     return teks;
 }
 
@@ -178,8 +184,8 @@ QStringList JNode::Keys() const
         gagal();
     QStringList hasil;
     hasil.reserve(objek_.jumlah());
-    for (const QString& k : objek_.kunci())
-        hasil.append(k);
+    for (qsizetype i = 0; i < objek_.jumlah(); ++i)
+        hasil.append(objek_.kunci(i));
     return hasil;
 }
 
@@ -265,7 +271,7 @@ void JNode::tulis(QString& keluar, const QString& indent, int level) const
     const qsizetype n = Count();
     for (qsizetype i = 0; i < n; ++i) {
         if (objek) {
-            tulisTeks(keluar, objek_.kunci()[static_cast<size_t>(i)]);
+            tulisTeks(keluar, objek_.kunci(i));
             keluar += u':';
             if (!indent.isEmpty())
                 keluar += u' ';
@@ -273,7 +279,7 @@ void JNode::tulis(QString& keluar, const QString& indent, int level) const
         const NilaiJNode& nilai = objek ? objek_.nilai(i) : daftar_[static_cast<size_t>(i)];
         switch (nilai.jenis()) {
         case NilaiJNode::Jenis::Teks: tulisTeks(keluar, nilai.teks()); break;
-        case NilaiJNode::Jenis::Angka: keluar += teksAngka(nilai.angka()); break;
+        case NilaiJNode::Jenis::Angka: tulisAngka(keluar, nilai.angka()); break;
         case NilaiJNode::Jenis::Boolean: keluar += nilai.boolean() ? QLatin1StringView("true") : QLatin1StringView("false"); break;
         case NilaiJNode::Jenis::Kosong: keluar += QLatin1StringView("null"); break;
         case NilaiJNode::Jenis::Node: nilai.node()->tulis(keluar, indent, level + 1); break;
@@ -295,6 +301,7 @@ struct JNode::Pembaca {
     const QChar* p;
     qsizetype n;
     QString penampung;
+    json_dasar::TeksBersama teksBersama;
     int kedalaman = 0;
 
     // The character at a 1-based position.
@@ -311,7 +318,7 @@ struct JNode::Pembaca {
             gagal();
         if (di(i) == u'"') {
             posisi = i;
-            return QString(p + awal - 1, i - awal);
+            return teksBersama.ambil(QStringView(p + awal - 1, i - awal));
         }
         penampung.resize(0);
         penampung.append(p + awal - 1, i - awal);
@@ -359,7 +366,7 @@ struct JNode::Pembaca {
             ++i;
         }
         posisi = i;
-        return QString(penampung.constData(), penampung.size());
+        return teksBersama.ambil(penampung);
     }
 
     // Position left on the number's last character.
@@ -414,7 +421,7 @@ void JNode::setJSON(const QString& teks)
 void JNode::JSONNested(const QString& teks, qsizetype& posisi, qsizetype panjang)
 {
     // Never read past the text, whatever length the caller gives.
-    Pembaca pembaca{teks.constData(), std::clamp<qsizetype>(panjang, 0, teks.size()), {}};
+    Pembaca pembaca{teks.constData(), std::clamp<qsizetype>(panjang, 0, teks.size()), {}, {}};
     if (posisi < 1)
         gagal();
     bacaBersarang(pembaca, posisi);

@@ -1,6 +1,5 @@
 #include "integration/json.h"
 
-#include <unordered_map>
 
 namespace selvantar {
 
@@ -29,10 +28,6 @@ QString tanpaBarisDanTab(const QString& teks)
             hasil.append(teks[i]);
     return hasil;
 }
-
-struct HashTampilan {
-    size_t operator()(QStringView v) const noexcept { return qHash(v); }
-};
 
 }  // namespace
 
@@ -63,8 +58,12 @@ QStringList NilaiJson::kunci() const
 {
     QStringList hasil;
     if (jenis() == Jenis::Objek)
-        for (const QString& k : std::get<std::shared_ptr<const Objek>>(isi_)->kunci())
-            hasil.append(k);
+    {
+        const Objek& objek = *std::get<std::shared_ptr<const Objek>>(isi_);
+        hasil.reserve(objek.jumlah());
+        for (qsizetype i = 0; i < objek.jumlah(); ++i)
+            hasil.append(objek.kunci(i));
+    }
     return hasil;
 }
 
@@ -142,7 +141,8 @@ private:
             gagal(harapObjek);
         masuk();
         ++pos_;
-        NilaiJson::Objek objek;
+        // Members gather on a stack shared by all open objects; the object takes them at its end.
+        const size_t dasar = anggota_.size();
         for (;;) {
             lewatiSpasi();
             if (habis())
@@ -155,10 +155,16 @@ private:
                 ++pos_;
                 lewatiSpasi();
             }
-            const QString kunci = bacaKunci();
-            objek.pasang(kunci, bacaNilai());
+            QString kunci = bacaKunci();
+            NilaiJson nilai = bacaNilai();
+            anggota_.emplace_back(std::move(kunci), std::move(nilai));
         }
         --kedalaman_;
+        NilaiJson::Objek objek;
+        objek.cadangkan(static_cast<qsizetype>(anggota_.size() - dasar));
+        for (size_t i = dasar; i < anggota_.size(); ++i)
+            objek.pasang(anggota_[i].first, std::move(anggota_[i].second));
+        anggota_.resize(dasar);
         return NilaiJson::dariObjek(std::move(objek));
     }
 
@@ -168,7 +174,7 @@ private:
             gagal(harapDaftar);
         masuk();
         ++pos_;
-        NilaiJson::Daftar daftar;
+        const size_t dasar = elemen_.size();
         for (;;) {
             lewatiSpasi();
             if (habis())
@@ -181,9 +187,13 @@ private:
                 ++pos_;
                 lewatiSpasi();
             }
-            daftar.push_back(bacaNilai());
+            NilaiJson nilai = bacaNilai();
+            elemen_.push_back(std::move(nilai));
         }
         --kedalaman_;
+        NilaiJson::Daftar daftar(std::make_move_iterator(elemen_.begin() + static_cast<ptrdiff_t>(dasar)),
+                                 std::make_move_iterator(elemen_.end()));
+        elemen_.resize(dasar);
         return NilaiJson::dariDaftar(std::move(daftar));
     }
 
@@ -191,7 +201,7 @@ private:
     {
         if (!adaDi(u'"') && !adaDi(u'\''))
             gagal(harapKunci);
-        const QString kunci = bacaTeks(true);
+        const QString kunci = bacaTeks();
         lewatiSpasi();
         if (!adaDi(u':'))
             gagal(harapTitikDua);
@@ -215,7 +225,7 @@ private:
         if (c == u'[')
             return bacaDaftar();
         if (c == u'"' || c == u'\'')
-            return NilaiJson(bacaTeks(false));
+            return NilaiJson(bacaTeks());
         if (kata(QLatin1StringView("true"))) {
             pos_ += 4;
             return NilaiJson(true);
@@ -252,7 +262,7 @@ private:
     }
 
     // Text between quotes of the same kind. Text that ends before its closing quote is empty.
-    QString bacaTeks(bool sebagaiKunci)
+    QString bacaTeks()
     {
         const QChar kutip = p_[pos_++];
         const qsizetype awal = pos_;
@@ -263,7 +273,7 @@ private:
         if (p_[pos_] == kutip) {
             const QStringView isi(p_ + awal, pos_ - awal);
             ++pos_;
-            return sebagaiKunci ? kunciBersama(isi) : isi.toString();
+            return teksBersama_.ambil(isi);
         }
 
         penampung_.resize(0);
@@ -272,8 +282,7 @@ private:
             const QChar c = p_[pos_];
             if (c == kutip) {
                 ++pos_;
-                return sebagaiKunci ? kunciBersama(penampung_)
-                                    : QString(penampung_.constData(), penampung_.size());
+                return teksBersama_.ambil(penampung_);
             }
             if (c != u'\\') {
                 const qsizetype mulai = pos_;
@@ -316,24 +325,15 @@ private:
         return QString();
     }
 
-    // Keys repeat in every entry of an answer: they share one copy of their text.
-    QString kunciBersama(QStringView isi)
-    {
-        const auto ada = kunci_.find(isi);
-        if (ada != kunci_.end())
-            return ada->second;
-        QString baru = isi.toString();
-        kunci_.emplace(QStringView(baru), baru);
-        return baru;
-    }
-
     const QString teks_;
     const QChar* p_;
     qsizetype n_;
     qsizetype pos_ = 0;
     int kedalaman_ = 0;
     QString penampung_;
-    std::unordered_map<QStringView, QString, HashTampilan> kunci_;
+    json_dasar::TeksBersama teksBersama_;
+    std::vector<std::pair<QString, NilaiJson>> anggota_;
+    std::vector<NilaiJson> elemen_;
 };
 
 NilaiJson baca_json(const QString& teks)

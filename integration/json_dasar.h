@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <unordered_map>
 #include <vector>
 
 namespace selvantar::json_dasar {
@@ -14,18 +15,19 @@ namespace selvantar::json_dasar {
 template <typename V>
 class KamusUrut {
 public:
-    qsizetype jumlah() const { return static_cast<qsizetype>(kunci_.size()); }
-    const std::vector<QString>& kunci() const { return kunci_; }
-    V& nilai(qsizetype i) { return nilai_[static_cast<size_t>(i)]; }
-    const V& nilai(qsizetype i) const { return nilai_[static_cast<size_t>(i)]; }
+    qsizetype jumlah() const { return static_cast<qsizetype>(anggota_.size()); }
+    const QString& kunci(qsizetype i) const { return anggota_[static_cast<size_t>(i)].kunci; }
+    V& nilai(qsizetype i) { return anggota_[static_cast<size_t>(i)].nilai; }
+    const V& nilai(qsizetype i) const { return anggota_[static_cast<size_t>(i)].nilai; }
+    void cadangkan(qsizetype n) { anggota_.reserve(static_cast<size_t>(n)); }
 
     // The place of the key, or -1 when it is absent.
     qsizetype cari(const QString& kunci) const
     {
         if (!indeks_.isEmpty())
             return indeks_.value(kunci, -1);
-        for (size_t i = 0; i < kunci_.size(); ++i)
-            if (kunci_[i] == kunci)
+        for (size_t i = 0; i < anggota_.size(); ++i)
+            if (anggota_[i].kunci == kunci)
                 return static_cast<qsizetype>(i);
         return -1;
     }
@@ -34,16 +36,15 @@ public:
     {
         const qsizetype ada = cari(kunci);
         if (ada >= 0) {
-            nilai_[static_cast<size_t>(ada)] = std::move(nilai);
-            return nilai_[static_cast<size_t>(ada)];
+            anggota_[static_cast<size_t>(ada)].nilai = std::move(nilai);
+            return anggota_[static_cast<size_t>(ada)].nilai;
         }
-        kunci_.push_back(kunci);
-        nilai_.push_back(std::move(nilai));
+        anggota_.push_back({kunci, std::move(nilai)});
         if (!indeks_.isEmpty())
             indeks_.insert(kunci, jumlah() - 1);
         else if (jumlah() > batasPindai)
             bangunIndeks();
-        return nilai_.back();
+        return anggota_.back().nilai;
     }
 
     void hapus(const QString& kunci)
@@ -51,8 +52,7 @@ public:
         const qsizetype ada = cari(kunci);
         if (ada < 0)
             return;
-        kunci_.erase(kunci_.begin() + ada);
-        nilai_.erase(nilai_.begin() + ada);
+        anggota_.erase(anggota_.begin() + ada);
         indeks_.clear();
         if (jumlah() > batasPindai)
             bangunIndeks();
@@ -60,24 +60,54 @@ public:
 
     void kosongkan()
     {
-        kunci_.clear();
-        nilai_.clear();
+        anggota_.clear();
         indeks_.clear();
     }
 
 private:
-    static constexpr qsizetype batasPindai = 8;
+    static constexpr qsizetype batasPindai = 16;
+
+    struct Anggota {
+        QString kunci;
+        V nilai;
+    };
 
     void bangunIndeks()
     {
         indeks_.reserve(jumlah() * 2);
         for (qsizetype i = 0; i < jumlah(); ++i)
-            indeks_.insert(kunci_[static_cast<size_t>(i)], i);
+            indeks_.insert(kunci(i), i);
     }
 
-    std::vector<QString> kunci_;
-    std::vector<V> nilai_;
+    std::vector<Anggota> anggota_;
     QHash<QString, qsizetype> indeks_;
+};
+
+// Answers repeat the same short texts (keys, dates, codes, status letters) in every entry: a
+// reading keeps one copy of each and shares it, up to a bounded number of distinct texts.
+class TeksBersama {
+public:
+    QString ambil(QStringView teks)
+    {
+        if (teks.size() > panjangMaksimum)
+            return teks.toString();
+        const auto ada = peta_.find(teks);
+        if (ada != peta_.end())
+            return ada->second;
+        QString baru = teks.toString();
+        if (peta_.size() < jumlahMaksimum)
+            peta_.emplace(QStringView(baru), baru);  // the view points into the kept copy
+        return baru;
+    }
+
+private:
+    static constexpr qsizetype panjangMaksimum = 32;
+    static constexpr size_t jumlahMaksimum = 4096;
+
+    struct Hash {
+        size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    };
+    std::unordered_map<QStringView, QString, Hash> peta_;
 };
 
 // The characters a number may be gathered from.
