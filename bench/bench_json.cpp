@@ -3,7 +3,6 @@
 // against fromJson plus toJson(Indented). Arg is the answer's size in MB (50,000 entries a 10 MB).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include "integration/jnode.h"
@@ -80,11 +79,4 @@ BENCHMARK(BM_BacaJson)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_QJsonBacaTulis)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_JNodeBacaTulis)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -135,6 +135,25 @@ private:
             gagal(harapDangkal.arg(json_dasar::kedalamanMaksimum));
     }
 
+    // Between members of an object or elements of a list: false once the closer is passed. A comma
+    // may stand before the next one or be left out; the text ending here fails with what the
+    // container expects next.
+    bool adaAnggota(char16_t penutup, const QString& harapan)
+    {
+        lewatiSpasi();
+        if (habis())
+            gagal(harapan);
+        if (p_[pos_] == penutup) {
+            ++pos_;
+            return false;
+        }
+        if (p_[pos_] == u',') {
+            ++pos_;
+            lewatiSpasi();
+        }
+        return true;
+    }
+
     NilaiJson bacaObjek()
     {
         if (!adaDi(u'{'))
@@ -143,18 +162,7 @@ private:
         ++pos_;
         // Members gather on a stack shared by all open objects; the object takes them at its end.
         const size_t dasar = anggota_.size();
-        for (;;) {
-            lewatiSpasi();
-            if (habis())
-                gagal(harapKunci);
-            if (p_[pos_] == u'}') {
-                ++pos_;
-                break;
-            }
-            if (p_[pos_] == u',') {
-                ++pos_;
-                lewatiSpasi();
-            }
+        while (adaAnggota(u'}', harapKunci)) {
             QString kunci = bacaKunci();
             NilaiJson nilai = bacaNilai();
             anggota_.emplace_back(std::move(kunci), std::move(nilai));
@@ -175,18 +183,7 @@ private:
         masuk();
         ++pos_;
         const size_t dasar = elemen_.size();
-        for (;;) {
-            lewatiSpasi();
-            if (habis())
-                gagal(harapNilai);
-            if (p_[pos_] == u']') {
-                ++pos_;
-                break;
-            }
-            if (p_[pos_] == u',') {
-                ++pos_;
-                lewatiSpasi();
-            }
+        while (adaAnggota(u']', harapNilai)) {
             NilaiJson nilai = bacaNilai();
             elemen_.push_back(std::move(nilai));
         }

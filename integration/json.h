@@ -1,8 +1,8 @@
 #pragma once
 // The reader of the online ledger service's answers: JSON text becomes plain values that the
-// client walks to fill its grids. It is lenient where the service's older answers were not
-// standard JSON (single quotes, missing commas, raw line breaks), and fails with a description
-// that points at the place in the text.
+// client walks to fill its grids. It also takes text that is not strict JSON (single quotes,
+// missing commas, raw line breaks), and fails with a description that points at the place in
+// the text.
 #include <QString>
 #include <QStringList>
 #include <memory>
