@@ -86,12 +86,13 @@ Isibg::Isibg(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     tata->addLayout(tombolBawah);
     resize(560, 380);
 
-    ui::pasangEnterSebagaiTab(this, {txtnomor});
+    ui::pasangEnterSebagaiTab(this, {txtnomor, txtjumlah});
     kendali::pasangRapikanAngka(txtjumlah);
     ui::pasangPilihSemua(txtjumlah);
     for (QPushButton* t : {Command3, Command4, Command1, Command2})
         kendali::pasangEnterMengklik(t);
     txtnomor->installEventFilter(this);
+    txtjumlah->installEventFilter(this);
 
     connect(DTPicker1, &QDateEdit::dateChanged, Text1,
             [this](const QDate& d) { Text1->setText(d.toString(ui::formatTanggal())); });
@@ -178,9 +179,16 @@ void Isibg::bersihkan_bg()
 
 bool Isibg::eventFilter(QObject* objek, QEvent* event)
 {
+    if (!kendali::tombolEnter(event))
+        return QWidget::eventFilter(objek, event);
     // Enter in the giro's number goes to the partner picker's button of the chosen kind.
-    if (objek == txtnomor && kendali::tombolEnter(event)) {
+    if (objek == txtnomor) {
         (jenis() == giro::Jenis::Masuk ? Command3 : Command4)->setFocus();
+        return true;
+    }
+    if (objek == txtjumlah) {
+        txtjumlah->setText(angka::standar(angka::baca(txtjumlah->text())));
+        focusNextChild();
         return true;
     }
     return QWidget::eventFilter(objek, event);
