@@ -732,6 +732,13 @@ void Dbarang::cekKodeDouble()
 
 // ---- the setup wizard ----
 
+void Dbarang::modeSetup()
+{
+    setup_ = true;
+    Command5->show();
+    aturTombol();
+}
+
 void Dbarang::lanjutkan()
 {
     ui::jalankanAtauLapor(this, [this] { setup_awal::tandaiSelesai(db_, QStringLiteral("barang")); });
