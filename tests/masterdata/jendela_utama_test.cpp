@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include "core/database.h"
-#include "core/hak.h"
 #include "core/setup_awal.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
@@ -28,6 +27,7 @@
 #include "masterdata/windows/Isibarang2.h"
 #include "masterdata/windows/Isipelanggan.h"
 #include "masterdata/windows/daftar.h"
+#include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -44,9 +44,7 @@ protected:
         daftarJendelaMasterdata();
         EXPECT_FALSE(database::bukaFile(d.path()));
         m = std::make_unique<MDIForm1>(database::koneksi(), QStringLiteral("ADMIN"));
-        m->sesi().userId = QStringLiteral("01");
-        m->sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
-        m->terapkanHak();
+        uji::masukDenganSemuaHak(*m);
         m->show();
     }
     ~JendelaUtamaMasterdata() override
@@ -85,6 +83,23 @@ protected:
         }
     }
 
+    // Opened from the menu while the wizard runs: the normal list with `tombol` enabled and no
+    // continue button; its `keluar` closes it.
+    template <typename T, typename Tombol>
+    void harapDaftarBiasa(const char* item, Tombol tombol, QPushButton* T::*keluar)
+    {
+        mulaiWizard();
+        T* w = bukaDariMenu<T>(item);
+        ASSERT_TRUE(w) << item;
+        EXPECT_TRUE(w->Command5->isHidden()) << item;
+        for (QPushButton* b : tombol(w))
+            EXPECT_TRUE(b->isEnabled()) << item << ' ' << b->text().toStdString();
+        QPointer<T> ada(w);
+        (w->*keluar)->click();
+        tutupTertunda();
+        EXPECT_FALSE(ada) << item;
+    }
+
     // The account numbers the open account picker lists.
     static QStringList daftarAkun()
     {
@@ -95,6 +110,20 @@ protected:
         for (int r = 0; r < p->ListView1->model()->rowCount(); ++r)
             hasil << p->ListView1->model()->index(r, 0).data().toString();
         return hasil;
+    }
+
+    // What the account lookup of a partner list's new-partner entry offers.
+    template <typename T>
+    QStringList akunIsianMitra(const char* item)
+    {
+        T* daftar = bukaDariMenu<T>(item);
+        if (!daftar)
+            return {QStringLiteral("(no list)")};
+        daftar->Command1->click();
+        if (!daftar->isian())
+            return {QStringLiteral("(no entry window)")};
+        daftar->isian()->Command1->click();
+        return daftarAkun();
     }
 
     QStringList akunKelas(const QString& syarat) const
@@ -112,40 +141,23 @@ protected:
 
 TEST_F(JendelaUtamaMasterdata, ModeSetupHanyaDariWizard)
 {
-    // From the menu while the wizard runs: the normal lists, and "Keluar" closes them.
-    mulaiWizard();
-    Dbarang* barang = bukaDariMenu<Dbarang>("m71");
-    ASSERT_TRUE(barang);
-    EXPECT_TRUE(barang->Command5->isHidden());
-    for (QPushButton* b : {barang->cmdedit, barang->cmdhapus, barang->cmdkartu, barang->cmdhpp, barang->cmdrefresh,
-                           barang->cmdkeluar})
-        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
-    QPointer<Dbarang> barangAda(barang);
-    barang->cmdkeluar->click();
-    tutupTertunda();
-    EXPECT_FALSE(barangAda);
-
-    mulaiWizard();
-    Dpelanggan* pelanggan = bukaDariMenu<Dpelanggan>("m23");
-    ASSERT_TRUE(pelanggan);
-    EXPECT_TRUE(pelanggan->Command5->isHidden());
-    // "Mulai cari" waits for a search text, as in any normal list.
-    for (QPushButton* b : {pelanggan->Command3, pelanggan->cmdhapus, pelanggan->cmdkoreksi, pelanggan->cmdkeluar,
-                           pelanggan->Command4})
-        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
-    QPointer<Dpelanggan> pelangganAda(pelanggan);
-    pelanggan->Command4->click();
-    tutupTertunda();
-    EXPECT_FALSE(pelangganAda);
+    // From the menu while the wizard runs: the normal lists, every button on ("Mulai cari" waits
+    // for a search text, as in any list), and "Keluar" closes them.
+    harapDaftarBiasa<Dbarang>("m71", [](Dbarang* w) {
+        return QList<QPushButton*>{w->cmdedit, w->cmdhapus, w->cmdkartu, w->cmdhpp, w->cmdrefresh, w->cmdkeluar};
+    }, &Dbarang::cmdkeluar);
+    harapDaftarBiasa<Dpelanggan>("m23", [](Dpelanggan* w) {
+        return QList<QPushButton*>{w->Command3, w->cmdhapus, w->cmdkoreksi, w->cmdkeluar, w->Command4};
+    }, &Dpelanggan::Command4);
 
     // From the wizard's "Isi disini": the guided layout, also for a list the menu opened first.
     mulaiWizard();
-    pelanggan = bukaDariMenu<Dpelanggan>("m23");
+    Dpelanggan* pelanggan = bukaDariMenu<Dpelanggan>("m23");
     ASSERT_TRUE(pelanggan);
     QWidget* wizard = m->bukaJendela(QStringLiteral("SETUP1"));
     ASSERT_TRUE(wizard);
     qobject_cast<QPushButton*>(wizard->findChild<QWidget*>(QStringLiteral("Command2")))->click();
-    barang = aktif<Dbarang>();
+    Dbarang* barang = aktif<Dbarang>();
     ASSERT_TRUE(barang);
     EXPECT_FALSE(barang->Command5->isHidden());
     for (QPushButton* b : {barang->cmdedit, barang->cmdhapus, barang->cmdkartu, barang->cmdrefresh, barang->cmdkeluar})
@@ -223,17 +235,6 @@ TEST_F(JendelaUtamaMasterdata, PemilihAkunMenurutKelas)
     }
     barang->close();
 
-    auto* pelanggan = bukaDariMenu<Dpelanggan>("m23");
-    ASSERT_TRUE(pelanggan);
-    pelanggan->Command1->click();
-    ASSERT_TRUE(pelanggan->isian());
-    pelanggan->isian()->Command1->click();
-    EXPECT_EQ(daftarAkun(), aktiva);
-
-    auto* pemasok = bukaDariMenu<DPemasok>("m43");
-    ASSERT_TRUE(pemasok);
-    pemasok->Command1->click();
-    ASSERT_TRUE(pemasok->isian());
-    pemasok->isian()->Command1->click();
-    EXPECT_EQ(daftarAkun(), hutang);
+    EXPECT_EQ(akunIsianMitra<Dpelanggan>("m23"), aktiva);
+    EXPECT_EQ(akunIsianMitra<DPemasok>("m43"), hutang);
 }
