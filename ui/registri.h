@@ -30,9 +30,9 @@ QStringList namaJendela();
 // A new window of that name, or nullptr when none is registered.
 QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
 
-// A list window whose rows other windows and other users change. It re-reads what it shows
-// (keeping its period, filter and layout) when an opener brings it forward, so saves made
-// since it was filled appear, and when a save of what it lists asks for it.
+// A list window whose rows other windows and other users change. It re-reads its rows, as its
+// own refresh does (a period list keeps its period), when an opener brings it forward, so saves
+// made since it was filled appear, and when a save of what it lists asks for it.
 class DaftarSegar {
 public:
     virtual ~DaftarSegar() = default;

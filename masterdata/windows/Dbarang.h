@@ -54,7 +54,7 @@ public:
     // The wizard's item step, for a list that is already open when the wizard asks for it.
     Q_INVOKABLE void modeSetup();
 
-    // Refilled in the mode and filter it shows.
+    // Every active item in the layout shown, as after a save of an item.
     void segarkanDaftar() override { segarkan(); }
 
     // After a window saved an item: every open item list refreshes by mode, and with a new
