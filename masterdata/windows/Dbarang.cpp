@@ -749,10 +749,7 @@ void Dbarang::lanjutkan()
 
 void Dbarang::closeEvent(QCloseEvent* event)
 {
-    if (sesi_ && sesi_->setup) {
-        ui::jalankanAtauLapor(this, [this] { setup_awal::selesaikanSemua(db_); });
-        sesi_->setup = false;
-    }
+    kendali::akhiriSetup(this, db_, sesi_);
     if (!Command5->isHidden() && !langkahDilaporkan_) {
         langkahDilaporkan_ = true;
         emit langkahSetupSelesai();
