@@ -28,6 +28,9 @@ public:
     // The list read from the register, every "Pilih" hidden, serving no window.
     explicit Dbg(const QSqlDatabase& db, QWidget* induk = nullptr);
 
+    // The window it serves now (null when none).
+    const QWidget* pemanggil() const { return rantai_.pemanggil; }
+
     // The window's "Pilih".
     QPushButton* tombolPilih(PemanggilGiro p) const;
 

@@ -261,7 +261,7 @@ void databg::ok()
     }
     // The giro is handed over once; the hidden dialog keeps its fields for the next opening.
     const PenerimaGiro penerima = std::exchange(rantai_.penerima, PenerimaGiro{});
-    hide();
+    sembunyikan();
     if (rantai_.pemanggil && penerima.ok)
         penerima.ok(g);
 }
@@ -269,6 +269,16 @@ void databg::ok()
 void databg::lepas()
 {
     rantai_.penerima = {};
+    sembunyikan();
+}
+
+void databg::sembunyikan()
+{
+    // A bank or account picked after this would land in a giro already handed over or given up.
+    if (Dbank* p = Dbank::aktif(); p && p->parentWidget() == this)
+        p->close();
+    if (Dperkiraan_sok* p = Dperkiraan_sok::aktif(); p && p->parentWidget() == this)
+        p->close();
     hide();
 }
 

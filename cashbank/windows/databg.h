@@ -46,6 +46,9 @@ public:
     // A dialog with the defaults and no window to serve.
     explicit databg(QWidget* induk = nullptr);
 
+    // The window it serves now (null when none).
+    const QWidget* pemanggil() const { return rantai_.pemanggil; }
+
     // The giro the fields hold now.
     giro::BayarGiro isian() const;
     // "OK": the checks; when they pass, hides and hands the giro over.
@@ -83,6 +86,8 @@ private:
     // The value and the amount due into their boxes, and the rest.
     void isiJumlah(double nilai, double jumlahBayar);
     void tampilkan();
+    // Hidden, with the bank and account pickers it opened closed.
+    void sembunyikan();
     // Text1 or Text3 changed: the rest, the account button, and the window's giro frame.
     void hitung();
     void pilihBank();

@@ -24,6 +24,9 @@ public:
     // A chooser with every button hidden, serving no window.
     explicit pbg(QWidget* induk = nullptr);
 
+    // The window it serves now (null when none).
+    const QWidget* pemanggil() const { return rantai_.pemanggil; }
+
     // The window's buttons.
     QPushButton* tombolAmbil(PemanggilGiro p) const;
     QPushButton* tombolBaru(PemanggilGiro p) const;

@@ -8,13 +8,16 @@ namespace selvantar {
 
 bool memberiGiro(PemanggilGiro p) { return int(p) <= int(PemanggilGiro::PiutangManual); }
 
-void akhiriRantaiGiro()
+void akhiriRantaiGiro(const QWidget* pemanggil)
 {
-    if (pbg* p = pbg::aktif())
+    const auto melayani = [pemanggil](const auto* dialog) {
+        return dialog && (!pemanggil || dialog->pemanggil() == pemanggil);
+    };
+    if (pbg* p = pbg::aktif(); melayani(p))
         p->close();
-    if (Dbg* d = Dbg::aktif())
+    if (Dbg* d = Dbg::aktif(); melayani(d))
         d->close();
-    if (databg* d = databg::aktif(); d && d->isVisible())
+    if (databg* d = databg::aktif(); melayani(d) && d->isVisible())
         d->lepas();
 }
 

@@ -13,7 +13,8 @@
 //               }});
 //
 // The window keeps that copy for its save (giro::barisJurnal, giro::catatRegister) and drops it
-// when it turns to cash or a bank, is emptied, or opens the chain again. The dialogs serve only
+// when it turns to cash or a bank, is emptied, or opens the chain again, ending its chain then
+// (akhiriRantaiGiro(this)) so a dialog still open gives it nothing later. The dialogs serve only
 // the window that opened them last: opening the chain for another window ends the first one's.
 #include <functional>
 #include <QPointer>
@@ -66,7 +67,9 @@ struct RantaiGiro {
 QWidget* bukaGiro(QWidget* pemanggil, PemanggilGiro jenis, double jumlahBayar, PenerimaGiro penerima,
                   const QSqlDatabase& db = database::koneksi());
 
-// Closes "BG" and "Pilih BG" and a shown "Isi BG", whoever opened them; their window gets nothing.
-void akhiriRantaiGiro();
+// Ends the chain of `pemanggil` (of any window when null): "BG" and "Pilih BG" close and a shown
+// "Isi BG" is hidden; the window gets nothing. A window calls it when it turns to cash or a bank
+// or is emptied while its giro dialog is still open.
+void akhiriRantaiGiro(const QWidget* pemanggil = nullptr);
 
 }  // namespace selvantar

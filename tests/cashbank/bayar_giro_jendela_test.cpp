@@ -461,6 +461,13 @@ TEST_F(DialogGiro, HanyaPembukaTerakhirYangMenerima)
     JendelaDokumen jual, beli;
     beli.buka(PemanggilGiro::Pembelian, 300000, d.db());
     ASSERT_TRUE(pbg::aktif());
+    akhiriRantaiGiro(&jual.w);
+    uji::hapusTertunda();
+    EXPECT_TRUE(pbg::aktif());  // only the window's own chain ends
+    akhiriRantaiGiro(&beli.w);
+    uji::hapusTertunda();
+    EXPECT_FALSE(pbg::aktif());
+    beli.buka(PemanggilGiro::Pembelian, 300000, d.db());
     // Another window's opening ends the first one's chain.
     jual.buka(PemanggilGiro::Penjualan, 100000, d.db());
     uji::hapusTertunda();
@@ -489,8 +496,14 @@ TEST_F(DialogGiro, HanyaPembukaTerakhirYangMenerima)
     // The first window's dialog, interrupted by the second's chooser, gives it nothing.
     jual.buka(PemanggilGiro::OrderPenjualan, 100000, d.db());
     isiNomorBank(dialog());
+    ketikNilai(g, QStringLiteral("90000"));
+    g->Command3->click();
+    ASSERT_TRUE(Dperkiraan_sok::aktif());
     beli.buka(PemanggilGiro::BayarHutang, 50000, d.db());
+    uji::hapusTertunda();
     EXPECT_FALSE(g->isVisible());
+    EXPECT_FALSE(Dperkiraan_sok::aktif());
+    g->txtkode->setText(QStringLiteral("01.111"));
     g->Command1->click();
     EXPECT_EQ(jual.jumlahOk, 0);
 }
