@@ -99,11 +99,10 @@ double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi
     const std::optional<double> hitungan = bacaHitungan(teks);
     if (!hitungan)
         throw GalatData(QStringLiteral("Jumlah hitungan harus angka."));
-    const QString perintah = lokasi == Lokasi::Gudang
-                                 ? QStringLiteral("UPDATE barang SET manual = ?, beda = ? - IFNULL(jumlah_akhir, 0) "
-                                                  "WHERE kode = ?")
-                                 : QStringLiteral("UPDATE barang SET manual_e = ?, beda_e = ? - IFNULL(jumlah_etalase, 0) "
-                                                  "WHERE kode = ?");
+    const QString perintah =
+        lokasi == Lokasi::Gudang
+            ? QStringLiteral("UPDATE barang SET manual = ?, beda = ? - IFNULL(jumlah_akhir, 0) WHERE kode = ?")
+            : QStringLiteral("UPDATE barang SET manual_e = ?, beda_e = ? - IFNULL(jumlah_etalase, 0) WHERE kode = ?");
     if (sql::jumlahBerubah(db, perintah, {*hitungan, *hitungan, kode}) != 1)
         throw GalatData(QStringLiteral("Barang %1 tidak ada.").arg(kode));
     return *hitungan;
@@ -116,7 +115,8 @@ int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, c
         // The items first, in the grid's order, then one update per item, so that the progress can be
         // told.
         QVector<qint64> id;
-        QSqlQuery daftar = sql::jalankan(db, QStringLiteral("SELECT ID FROM barang WHERE %1 ORDER BY nama").arg(saringan(p)), {p.nilai});
+        const QString perintah = QStringLiteral("SELECT ID FROM barang WHERE %1 ORDER BY nama").arg(saringan(p));
+        QSqlQuery daftar = sql::jalankan(db, perintah, {p.nilai});
         while (daftar.next())
             id.append(daftar.value(0).toLongLong());
         daftar.finish();

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,14 +84,6 @@ QLabel* labelPanjang(const QString& teks, QWidget* induk, const QString& nama)
     QLabel* l = ui::label(teks, induk, nama);
     l->setWordWrap(true);
     return l;
-}
-
-// A step frame: its caption over its own controls.
-QGroupBox* langkah(const QString& nama, const QString& judul, QWidget* induk)
-{
-    auto* g = new QGroupBox(judul, induk);
-    g->setObjectName(nama);
-    return g;
 }
 
 }  // namespace
@@ -183,22 +174,23 @@ void Penyesuaian::susun()
     Label25 = ui::label(QString(), this, QStringLiteral("Label25"));
     Timer1 = kendali::pasangJam(Label25, this);
 
+    const auto langkah = [this](const QString& nama, const QString& judul) {
+        return ledger_ui::buat<QGroupBox>(nama, judul, this);
+    };
+
     // Step 1: the group and the location.
-    Frame4 = langkah(QStringLiteral("Frame4"), QStringLiteral("Langkah 1. Grup Barang yang akan di stock ulang"), this);
+    Frame4 = langkah(QStringLiteral("Frame4"), QStringLiteral("Langkah 1. Grup Barang yang akan di stock ulang"));
     Label3 = labelPanjang(QStringLiteral("Pilih Grup barang yang akan di lakukan stock opname"), Frame4,
                           QStringLiteral("Label3"));
     Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Perkiraan Persediaan"), Frame4);
     Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Keterangan"), Frame4);
     Option1->setChecked(true);
-    Combo1 = new QComboBox(Frame4);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(Frame4);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo3 = new QComboBox(Frame4);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo1 = ledger_ui::buat<QComboBox>(QStringLiteral("Combo1"), Frame4);
+    Combo2 = ledger_ui::buat<QComboBox>(QStringLiteral("Combo2"), Frame4);
+    Combo3 = ledger_ui::buat<QComboBox>(QStringLiteral("Combo3"), Frame4);
     Combo2->setEnabled(false);
     Combo3->setEnabled(false);
-    Frame11 = langkah(QStringLiteral("Frame11"), QStringLiteral("Stock Opname di :"), Frame4);
+    Frame11 = ledger_ui::buat<QGroupBox>(QStringLiteral("Frame11"), QStringLiteral("Stock Opname di :"), Frame4);
     Option3 = kendali::opsi(QStringLiteral("Option3"), QStringLiteral("Gudang"), Frame11);
     Option4 = kendali::opsi(QStringLiteral("Option4"), QStringLiteral("Etalase"), Frame11);
     Option3->setChecked(true);
@@ -215,19 +207,19 @@ void Penyesuaian::susun()
     l1->addWidget(Frame11, 3, 0, 1, 3);
 
     // Steps 2 to 6.
-    Frame2 = langkah(QStringLiteral("Frame2"), QStringLiteral("Langkah 2. Reset"), this);
+    Frame2 = langkah(QStringLiteral("Frame2"), QStringLiteral("Langkah 2. Reset"));
     Label5 = labelPanjang(QStringLiteral("Sebelum Anda memasukkan satu persatu data hasil hitungan Stock  ke dalam "
                                          "system, Anda dapat me RESET kolom \"HITUNGAN STOCK\" nya dengan Angka 0 "
                                          "semua, atau dengan jumlah yang sama dengan data komputer"),
                           Frame2, QStringLiteral("Label5"));
     Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Reset"), Frame2);
-    Frame5 = langkah(QStringLiteral("Frame5"), QStringLiteral("Langkah 3. Mencetak selisih barang"), this);
+    Frame5 = langkah(QStringLiteral("Frame5"), QStringLiteral("Langkah 3. Mencetak selisih barang"));
     Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral(" Rekap selisih"), Frame5);
-    Frame6 = langkah(QStringLiteral("Frame6"), QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"), this);
+    Frame6 = langkah(QStringLiteral("Frame6"), QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"));
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral("Perkiraan"), Frame6);
-    Frame7 = langkah(QStringLiteral("Frame7"), QStringLiteral("Langkah 5. Proses Stock Opname"), this);
+    Frame7 = langkah(QStringLiteral("Frame7"), QStringLiteral("Langkah 5. Proses Stock Opname"));
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Proses"), Frame7);
-    Frame9 = langkah(QStringLiteral("Frame9"), QStringLiteral("Langkah 6. Cetak dan Tutup Stock"), this);
+    Frame9 = langkah(QStringLiteral("Frame9"), QStringLiteral("Langkah 6. Cetak dan Tutup Stock"));
     Command11 = ui::tombol(QStringLiteral("Command11"), QStringLiteral("Cetak"), Frame9);
     cetak2 = ui::tombol(QStringLiteral("cetak2"), QStringLiteral("Tutup Stock"), Frame9);
     // The steps after the recap open only once the recap has found differences.
@@ -243,7 +235,7 @@ void Penyesuaian::susun()
     }
 
     // The reset frame, hidden until "Reset".
-    Frame8 = langkah(QStringLiteral("Frame8"), QStringLiteral("Reset Jumlah Stock"), this);
+    Frame8 = langkah(QStringLiteral("Frame8"), QStringLiteral("Reset Jumlah Stock"));
     Label22 = ui::label(QStringLiteral("Reset Jumlah Hitungan Stock di Gudang"), Frame8, QStringLiteral("Label22"));
     QFont tebal = Label22->font();
     tebal.setBold(true);
@@ -282,8 +274,7 @@ void Penyesuaian::susun()
     l8->setColumnStretch(1, 1);
     Frame8->hide();
 
-    flexgrid = new QTableView(this);
-    flexgrid->setObjectName(QStringLiteral("flexgrid"));
+    flexgrid = ledger_ui::buat<QTableView>(QStringLiteral("flexgrid"), this);
     model_->pasang(flexgrid);
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -292,8 +283,7 @@ void Penyesuaian::susun()
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->hide();
 
-    P1 = new QProgressBar(this);
-    P1->setObjectName(QStringLiteral("P1"));
+    P1 = ledger_ui::buat<QProgressBar>(QStringLiteral("P1"), this);
     P1->hide();
     Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
 
@@ -507,11 +497,12 @@ void Penyesuaian::jalankanReset(opname::Reset cara)
         P1->show();
         const auto lapor = ledger_ui::kemajuanDi(P1);
         try {
-            opname::reset(db_, *p, lokasi(), cara, [&](int selesai, int semua) { lapor(selesai, semua, {}, {}); });
+            opname::reset(db_, *p, lokasi(), cara,
+                          [&](int selesai, int semua) { lapor(selesai, semua, {}, {}); });
         } catch (const Galat& g) {
             P1->hide();
-            ui::pesan(this, QStringLiteral("Reset dibatalkan, tidak ada jumlah hitungan yang diubah.\n%1").arg(g.pesan()),
-                      QStringLiteral("Pesan"), ui::Ikon::Kritis);
+            const QString sebab = QStringLiteral("Reset dibatalkan, tidak ada jumlah hitungan yang diubah.\n%1");
+            ui::pesan(this, sebab.arg(g.pesan()), QStringLiteral("Pesan"), ui::Ikon::Kritis);
             return;
         }
         P1->setValue(P1->maximum());

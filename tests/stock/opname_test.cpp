@@ -2,6 +2,8 @@
 // attribute a caption stands for, and the resets of a whole selection, all or nothing.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/galat.h"
 #include "core/sql.h"
 #include "masterdata/barang_ubah.h"
@@ -48,8 +50,8 @@ TEST_F(HitunganOpname, SatuHitunganMenulisJumlahDanSelisihnya)
     // Each location keeps its own last count.
     EXPECT_DOUBLE_EQ(baca(QStringLiteral("manual")), -1);
     EXPECT_DOUBLE_EQ(baca(QStringLiteral("manual_e")), 0.5);
-    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT typeof(manual) FROM barang WHERE kode = 'B01'"))->toString(),
-              QStringLiteral("real"));
+    const auto jenis = sql::satuNilai(d.db(), QStringLiteral("SELECT typeof(manual) FROM barang WHERE kode = 'B01'"));
+    EXPECT_EQ(jenis->toString(), QStringLiteral("real"));
 }
 
 TEST_F(HitunganOpname, HitunganBukanAngkaAtauBarangHilangTidakMenulisApaPun)
@@ -67,7 +69,8 @@ TEST_F(HitunganOpname, HitunganBukanAngkaAtauBarangHilangTidakMenulisApaPun)
 
 TEST_F(HitunganOpname, PilihanHanyaBarangAktifUrutNama)
 {
-    EXPECT_EQ(opname::daftarGrup(d.db()), (QStringList{QStringLiteral("Persediaan"), QStringLiteral("Persediaan O'Neil")}));
+    EXPECT_EQ(opname::daftarGrup(d.db()),
+              (QStringList{QStringLiteral("Persediaan"), QStringLiteral("Persediaan O'Neil")}));
 
     const auto kode = [&](const opname::Pilihan& p) {
         QStringList k;
@@ -94,7 +97,8 @@ TEST_F(HitunganOpname, PilihanHanyaBarangAktifUrutNama)
 
 TEST(NomorKeterangan, CaptionMenentukanKolomAtribut)
 {
-    const barang::JudulEtalase beda{{}, {}, QStringLiteral("Supplier"), QStringLiteral("Letak Rak"), QStringLiteral("Expired")};
+    const barang::JudulEtalase beda{{}, {}, QStringLiteral("Supplier"), QStringLiteral("Letak Rak"),
+                                    QStringLiteral("Expired")};
     const barang::JudulEtalase sama{{}, {}, QStringLiteral("Rak"), QStringLiteral("Rak"), QStringLiteral("Expired")};
     const struct {
         const barang::JudulEtalase* judul;
@@ -130,9 +134,9 @@ TEST_F(HitunganOpname, ResetMenulisSemuaBarangAktifPilihan)
         d.jalankan(QStringLiteral("UPDATE barang SET manual = 1, manual_e = 1, beda = -4, beda_e = -1,"
                                   " stock_mobile = CASE kode WHEN 'B01' THEN 4 WHEN 'B02' THEN 12 ELSE 6 END,"
                                   " stock_mobile_e = CASE kode WHEN 'B01' THEN 3 WHEN 'B02' THEN 0 ELSE 6 END"));
-        const QStringList lainnya = uji::kolom(d.db(), QStringLiteral("SELECT kode || manual || beda || manual_e || beda_e ||"
-                                                                 " stock_mobile || stock_mobile_e FROM barang"
-                                                                 " WHERE kode IN ('B03', 'B04') ORDER BY kode"));
+        // The inactive item of the group and the item of the other group.
+        const auto lainnya = [&] { return semuaHitungan().filter(QRegularExpression(QStringLiteral("^B0[34]:"))); };
+        const QStringList sebelum = lainnya();
         QList<int> kemajuan;
         EXPECT_EQ(opname::reset(d.db(), grup(QStringLiteral("Persediaan")), k.lokasi, k.cara,
                                 [&](int selesai, int semua) {
@@ -155,10 +159,8 @@ TEST_F(HitunganOpname, ResetMenulisSemuaBarangAktifPilihan)
         else
             EXPECT_GT(angka(QStringLiteral("B01"), mobile), 0);
         EXPECT_DOUBLE_EQ(angka(QStringLiteral("B01"), gd ? QStringLiteral("manual_e") : QStringLiteral("manual")), 1);
-        // The inactive item of the group and the other group are never touched.
-        EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || manual || beda || manual_e || beda_e || stock_mobile ||"
-                                               " stock_mobile_e FROM barang WHERE kode IN ('B03', 'B04') ORDER BY kode")),
-                  lainnya);
+        EXPECT_EQ(lainnya(), sebelum);
+        EXPECT_EQ(sebelum.size(), 2);
     }
 }
 
@@ -177,8 +179,8 @@ TEST_F(HitunganOpname, ResetGagalDiTengahTidakMengubahSatuBarangPun)
     tambahBanyak(QStringLiteral("Persediaan"), 20);
     // The tenth item in the order the reset walks them refuses its update.
     const QString kesepuluh =
-        uji::kolom(d.db(), QStringLiteral("SELECT kode FROM barang WHERE deskripsi_barang = 'Persediaan' AND Status = 'Aktif'"
-                                     " ORDER BY nama"))
+        uji::kolom(d.db(), QStringLiteral("SELECT kode FROM barang WHERE deskripsi_barang = 'Persediaan'"
+                                          " AND Status = 'Aktif' ORDER BY nama"))
             .at(9);
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON barang WHEN OLD.kode = '%1' "
                               "BEGIN SELECT RAISE(ABORT, 'barang dikunci'); END")

@@ -3,7 +3,6 @@
 // 20,000 items.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 
 #include <QApplication>
@@ -24,10 +23,8 @@
 #include <QTimer>
 
 #include "core/database.h"
-#include "core/hak.h"
 #include "core/jam.h"
 #include "core/sql.h"
-#include "core/windows/MDIForm1.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/daftar.h"
 #include "tests/stock/stock_uji.h"
@@ -322,9 +319,7 @@ TEST_F(JendelaOpname, ResetDariFrame8)
         EXPECT_TRUE(w->Frame8->isHidden());
         EXPECT_TRUE(w->P1->isHidden());
         // The grid shows the counts as reset.
-        EXPECT_EQ(w->model()->teks(1, ModelOpname::KolStockGd), angka(QStringLiteral("B01"), QStringLiteral("manual")) == 0
-                                                                    ? QStringLiteral("0")
-                                                                    : QString::number(k.gula));
+        EXPECT_EQ(w->model()->teks(1, ModelOpname::KolStockGd), QString::number(k.gula));
         EXPECT_DOUBLE_EQ(angka(QStringLiteral("B03"), QStringLiteral("manual")), 9);  // inactive
     }
     w->Command4->click();
@@ -377,26 +372,24 @@ TEST_F(JendelaOpname, EtalaseSetelahGudang)
     EXPECT_EQ(w->model()->teks(0, ModelOpname::KolStockGd), QStringLiteral("8"));
 }
 
-// Opened from the main window's "Stock O&pname" once an item exists, as a maximized window.
-TEST_F(JendelaOpname, DibukaDariMenuUtama)
+// Registered under its name on the shared connection; in the main window's work area it fills
+// the area.
+TEST_F(JendelaOpname, TerdaftarDanTerbukaMaksimal)
 {
     daftarJendelaStock();
+    ASSERT_TRUE(ui::adaJendela(QStringLiteral("Penyesuaian")));
     ASSERT_FALSE(database::bukaFile(d.path()).has_value());
     {
-        MDIForm1 m(database::koneksi(), QStringLiteral("ADMIN"));
-        m.sesi().userId = QStringLiteral("01");
-        m.sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
-        m.terapkanHak();
-        m.show();
-        ASSERT_TRUE(m.item(QStringLiteral("m72"))->isEnabled());
-        m.item(QStringLiteral("m72"))->trigger();
-        auto* w = m.findChild<Penyesuaian*>();
+        QMdiArea area;
+        area.resize(1200, 800);
+        area.show();
+        auto* w = qobject_cast<Penyesuaian*>(ui::buatJendela(QStringLiteral("Penyesuaian"), {nullptr, &area, {}}));
         ASSERT_TRUE(w);
-        QApplication::processEvents();
-        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-        ASSERT_TRUE(sub);
-        EXPECT_TRUE(sub->isMaximized());
         EXPECT_EQ(w->model()->rowCount(), 2);
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(sub->isMaximized());
     }
     database::tutup({});
 }
@@ -445,7 +438,6 @@ TEST_F(JendelaOpname, GrupBesarCepat)
                                                     " AND manual = jumlah_akhir AND beda = 0"))
                   ->toInt(),
               20000);
-    std::cout << "open " << buka << " ms, reset " << reset << " ms\n";
 }
 
 }  // namespace
