@@ -353,7 +353,8 @@ void Penyesuaian::hubungkan()
 }
 
 // The group list, then the attribute captions and the first attribute's values; the grid opens
-// on the first group in the warehouse.
+// on the first group in the warehouse. Items keep an empty attribute until one is given, so an
+// attribute without values does not stop the opening: it is said when that attribute is chosen.
 void Penyesuaian::buka()
 {
     QStringList grup;
