@@ -72,7 +72,7 @@ private:
     Model* model(giro::Status status) const;
     void tunjukkan(giro::Status status, const giro::Daftar& d);
     void aturCairkan(giro::Jenis jenis, bool adaGiro);
-    QWidget* halaman(giro::Status status, const QString& judul1, const QString& judul2, QWidget* bawah = nullptr);
+    QWidget* halaman(giro::Status status, const QString& judul1, const QString& judul2);
     QWidget* panelCari(giro::Jenis jenis);
 
     QSqlDatabase db_;

@@ -273,17 +273,7 @@ TEST_F(JendelaGiro, DaftarBgBesarSemuaTampilDanTerformat)
 
 TEST_F(JendelaGiro, DaftarBgMencariDanRefresh)
 {
-    const struct {
-        const char* nomor;
-        const char* noBg;
-        const char* status;
-        const char* mitra;
-        double jumlah;
-    } giros[] = {{"A", "112", "mb", "O'Neil", 1}, {"B", "x12", "mb", "Budi", 2}, {"C", "21", "mb", "Sari", 4},
-                 {"D", "12", "kb", "O'Neil", 8},  {"E", "99", "kb", "Budi", 16}};
-    for (const auto& g : giros)
-        uji::tambahGiro(d.db(), QLatin1String(g.nomor), QLatin1String(g.noBg), QLatin1String(g.status), g.jumlah,
-                        QLatin1String(g.mitra), QLatin1String(g.mitra));
+    uji::isiGiroCari(d.db());
     ui::PerekamPesan perekam;
     BG w(d.db(), sesi.userId);
     w.show();
@@ -309,8 +299,8 @@ TEST_F(JendelaGiro, DaftarBgMencariDanRefresh)
     EXPECT_EQ(w.Text1->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(w.Command1->isEnabled());
     w.Command6->click();
-    EXPECT_EQ(w.flexgrid->model()->rowCount(), 3);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(uji::kolomGrid(w.flexgrid, 0), (QStringList{"A", "B", "C", "F"}));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("39.00"));
 
     // The issued side searches the supplier's name, untrimmed.
     w.Option3->click();
@@ -323,7 +313,7 @@ TEST_F(JendelaGiro, DaftarBgMencariDanRefresh)
     w.Command4->click();
     EXPECT_EQ(w.flexgrid3->model()->rowCount(), 0);
     w.Command5->click();
-    EXPECT_EQ(w.Text3->text(), QStringLiteral("24.00"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("72.00"));
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
 }
 
