@@ -169,6 +169,11 @@ BG::BG(const QSqlDatabase& db, const QString& userId, QWidget* induk) : QWidget(
     connect(flexgrid3, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { pilihBankGiro(i.row()); });
 
     Text6->setText(jam::hariIni().toString(QStringLiteral("dd/MM/yy")));
+    segarkanDaftar();
+}
+
+void BG::segarkanDaftar()
+{
     for (Status s : {Status::MasukBelumCair, Status::MasukSudahCair, Status::KeluarBelumCair, Status::KeluarSudahCair,
                      Status::MasukDiteruskan})
         tampil(s);

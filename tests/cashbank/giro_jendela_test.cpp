@@ -381,10 +381,16 @@ TEST_F(JendelaGiro, MenuMembukaDaftarDanIsiBg)
             ASSERT_TRUE(m.item(QLatin1String(item))->isEnabled()) << item;
             m.item(QLatin1String(item))->trigger();
         }
-        EXPECT_TRUE(m.mdiArea->findChild<BG*>());
+        auto* daftar = m.mdiArea->findChild<BG*>();
         auto* isi = m.mdiArea->findChild<Isibg*>();
-        ASSERT_TRUE(isi);
+        ASSERT_TRUE(daftar && isi);
         EXPECT_EQ(isi->nomor->text(), QStringLiteral("GM0326010001"));
+        // A giro saved there shows in the open list at once.
+        EXPECT_EQ(daftar->flexgrid->model()->rowCount(), 0);
+        isi->txtjumlah->setText(QStringLiteral("75"));
+        isi->Command1->click();
+        EXPECT_EQ(uji::kolomGrid(daftar->flexgrid, 0), QStringList{"GM0326010001"});
+        EXPECT_EQ(daftar->Text1->text(), QStringLiteral("75.00"));
         m.close();
     }
     database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
