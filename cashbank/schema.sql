@@ -65,3 +65,30 @@ CREATE TABLE IF NOT EXISTS dkasbank (
 );
 CREATE INDEX IF NOT EXISTS ix_dkasbank_nomor ON dkasbank (nomor);
 CREATE INDEX IF NOT EXISTS ix_dkasbank_tanggal ON dkasbank (tanggal);
+
+-- The giro register: one row per giro received ('mb', numbered GM) or issued ('kb', GK) from the
+-- moment it is taken or given until it is cleared ('ms', 'ks') or passed on ('mp'). Rows are
+-- found by `nomor` and never deleted. `Bank` is the drawer's bank of a received giro, the bank
+-- code (or the typed bank) of an issued one; `perkiraan`/`deskripsi` are the ledger account an
+-- issued giro is drawn on. `tipe` ('i'/'o') is written by the manual entry only.
+CREATE TABLE IF NOT EXISTS bg (
+    nomor TEXT COLLATE NOCASE,
+    no_bg TEXT DEFAULT '',
+    Bank TEXT DEFAULT '',
+    nama_bank TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    kode_pemasok TEXT COLLATE NOCASE DEFAULT '',
+    pemasok TEXT DEFAULT '',
+    tgl_terima TEXT,
+    tgl_cair TEXT,
+    tgl_dicairkan TEXT,
+    jumlah REAL DEFAULT 0,
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    tipe TEXT DEFAULT '',
+    no_ref TEXT DEFAULT '',
+    Status TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS ix_bg_nomor ON bg (nomor);
+CREATE INDEX IF NOT EXISTS ix_bg_status ON bg (Status);

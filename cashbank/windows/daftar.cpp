@@ -1,6 +1,8 @@
 #include "cashbank/windows/daftar.h"
 
+#include "cashbank/windows/BG.h"
 #include "cashbank/windows/Bank.h"
+#include "cashbank/windows/Isibg.h"
 #include "core/database.h"
 #include "core/sesi.h"
 #include "ui/registri.h"
@@ -12,6 +14,12 @@ void daftarJendelaCashbank()
     ui::daftarJendela(QStringLiteral("Bank"), [](const ui::KonteksJendela& k) -> QWidget* {
         static const Sesi kosong;
         return new Bank(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("BG"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new BG(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Isibg"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Isibg(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
     });
 }
 

@@ -1,0 +1,157 @@
+#include "cashbank/giro.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::giro {
+namespace {
+
+// What each state is called in the giro list, to say why a change was refused.
+QString namaStatus(const QString& kodeStatus)
+{
+    static const QHash<QString, QString> nama = {
+        {QStringLiteral("mb"), QStringLiteral("BG Masuk - Belum Cair")},
+        {QStringLiteral("ms"), QStringLiteral("BG Masuk - Sudah Cair")},
+        {QStringLiteral("mp"), QStringLiteral("BG Masuk - sudah diteruskan sebagai pembayaran")},
+        {QStringLiteral("kb"), QStringLiteral("BG Keluar - Belum Cair")},
+        {QStringLiteral("ks"), QStringLiteral("BG Keluar - Sudah Cair")},
+    };
+    return nama.value(kodeStatus.toLower(), kodeStatus);
+}
+
+// Runs a change of one row that only applies while the row is in state `dari`. The condition is
+// part of the UPDATE, so under the save lock the row is re-read and changed in one step; when
+// nothing changed, says whether the row is gone or has moved on, and the caller's save rolls
+// back.
+void ubahDariStatus(Simpanan& s, const QString& nomor, Status dari, const QString& set, QVariantList nilai)
+{
+    nilai << nomor << kode(dari);
+    const int berubah = sql::jumlahBerubah(
+        s.db(), QStringLiteral("UPDATE bg SET %1 WHERE nomor = ? AND Status = ?").arg(set), nilai);
+    if (berubah > 0)
+        return;
+    QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, Status FROM bg WHERE nomor = ?"), {nomor});
+    if (!q.next())
+        throw GalatData(QStringLiteral("Data BG nomor %1 tidak ditemukan!").arg(nomor));
+    throw GalatData(QStringLiteral("BG No : %1 sekarang berstatus \"%2\" (diubah oleh user lain?),\n"
+                                   "tidak dapat diproses. Silahkan Refresh daftarnya.")
+                        .arg(q.value(0).toString(), namaStatus(q.value(1).toString())));
+}
+
+QVariant teksTanggal(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); }
+
+}  // namespace
+
+QString kode(Status s)
+{
+    switch (s) {
+    case Status::MasukBelumCair: return QStringLiteral("mb");
+    case Status::MasukSudahCair: return QStringLiteral("ms");
+    case Status::MasukDiteruskan: return QStringLiteral("mp");
+    case Status::KeluarBelumCair: return QStringLiteral("kb");
+    case Status::KeluarSudahCair: return QStringLiteral("ks");
+    }
+    return {};
+}
+
+QString prefix(Jenis j) { return j == Jenis::Masuk ? QStringLiteral("GM") : QStringLiteral("GK"); }
+
+QString tipe(Jenis j) { return j == Jenis::Masuk ? QStringLiteral("i") : QStringLiteral("o"); }
+
+QString catat(Simpanan& s, Jenis jenis, const GiroBaru& g)
+{
+    // With no number on screen the prefix alone gives this month's number.
+    const QString nomor = s.ambilNomor(prefix(jenis) + g.nomorDiLayar.mid(2));
+    const Status status = jenis == Jenis::Masuk ? Status::MasukBelumCair : Status::KeluarBelumCair;
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO bg (nomor, no_bg, Bank, nama_bank, kode_pelanggan, pelanggan, "
+                                 "kode_pemasok, pemasok, tgl_terima, tgl_cair, jumlah, perkiraan, deskripsi, tipe, "
+                                 "no_ref, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, g.noBg, g.bank, g.namaBank, g.kodePelanggan, g.pelanggan, g.kodePemasok, g.pemasok,
+                   teksTanggal(g.tglTerima), teksTanggal(g.tglCair), g.jumlah, g.perkiraan, g.deskripsi, g.tipe,
+                   g.noRef, kode(status)});
+    return nomor;
+}
+
+void teruskan(Simpanan& s, const QString& nomor)
+{
+    ubahDariStatus(s, nomor, Status::MasukBelumCair, QStringLiteral("Status = ?"), {kode(Status::MasukDiteruskan)});
+}
+
+void setelBank(Simpanan& s, const QString& nomor, const bank::Databank& b)
+{
+    ubahDariStatus(s, nomor, Status::KeluarBelumCair,
+                   QStringLiteral("Bank = ?, nama_bank = ?, perkiraan = ?, deskripsi = ?"),
+                   {b.kode, b.nama, b.perkiraan, b.deskripsi});
+}
+
+void cairkan(Simpanan& s, Jenis jenis, const QString& nomor, const QDate& tanggal)
+{
+    const bool masuk = jenis == Jenis::Masuk;
+    ubahDariStatus(s, nomor, masuk ? Status::MasukBelumCair : Status::KeluarBelumCair,
+                   QStringLiteral("Status = ?, tgl_dicairkan = ?"),
+                   {kode(masuk ? Status::MasukSudahCair : Status::KeluarSudahCair), teksTanggal(tanggal)});
+}
+
+QStringList kolomDaftar(Status s)
+{
+    switch (s) {
+    case Status::MasukBelumCair:
+        return {"nomor", "no_bg", "bank", "pelanggan", "kode_pelanggan", "tgl_terima", "tgl_cair", "jumlah"};
+    case Status::MasukSudahCair:
+        return {"nomor", "no_bg", "bank", "pelanggan", "kode_pelanggan", "tgl_cair", "tgl_dicairkan", "jumlah"};
+    case Status::MasukDiteruskan:
+        return {"nomor", "no_bg", "bank", "pelanggan", "kode_pelanggan", "tgl_cair", "jumlah"};
+    case Status::KeluarBelumCair:
+        return {"nomor",    "no_bg",  "bank",      "nama_bank", "pemasok", "kode_pemasok", "tgl_terima",
+                "tgl_cair", "jumlah", "perkiraan", "deskripsi"};
+    case Status::KeluarSudahCair:
+        return {"nomor", "no_bg", "bank", "nama_bank", "pemasok", "kode_pemasok", "tgl_cair", "tgl_dicairkan",
+                "jumlah"};
+    }
+    return {};
+}
+
+Daftar Daftar::baca(const QSqlDatabase& db, Status s, const QString& saring, const QVariantList& nilai)
+{
+    Daftar d;
+    d.kolom_ = kolomDaftar(s);
+    d.kolomJumlah_ = int(d.kolom_.indexOf(QStringLiteral("jumlah")));
+    // Column names come from the fixed lists above; every value is bound.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM bg WHERE Status = ?%2 ORDER BY rowid")
+                       .arg(d.kolom_.join(QStringLiteral(", ")), saring)))
+        throw GalatDatabase(q.lastError().text());
+    q.addBindValue(kode(s));
+    for (const QVariant& v : nilai)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw GalatDatabase(q.lastError().text());
+    const int n = int(d.kolom_.size());
+    while (q.next()) {
+        for (int k = 0; k < n; ++k)
+            d.nilai_.append(q.value(k));
+        d.total_ += q.value(d.kolomJumlah_).toDouble();
+    }
+    return d;
+}
+
+Daftar daftar(const QSqlDatabase& db, Status s) { return Daftar::baca(db, s, {}, {}); }
+
+Daftar cari(const QSqlDatabase& db, Jenis jenis, CariMenurut menurut, const QString& teks)
+{
+    const bool masuk = jenis == Jenis::Masuk;
+    const QString kolom = menurut == CariMenurut::NoBg ? QStringLiteral("no_bg")
+                          : masuk                      ? QStringLiteral("pelanggan")
+                                                       : QStringLiteral("pemasok");
+    return Daftar::baca(db, masuk ? Status::MasukBelumCair : Status::KeluarBelumCair,
+                        QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(kolom), {sql::polaMengandung(teks)});
+}
+
+}  // namespace selvantar::giro
