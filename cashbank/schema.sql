@@ -1,25 +1,67 @@
--- Cash, bank and giro: vouchers.
+-- Cash, bank and giro: the company's banks and the cash and bank books.
 
--- Cash voucher header.
+-- One row per bank account of the company; `perkiraan` is the ledger account its money is
+-- posted to, `deskripsi` that account's name as it was when picked.
+CREATE TABLE IF NOT EXISTS bank (
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    penabung TEXT DEFAULT '',
+    no_rek TEXT DEFAULT '',
+    alamat TEXT DEFAULT '',
+    telepon TEXT DEFAULT '',
+    fax TEXT DEFAULT ''
+);
+-- Codes are unique without regard to case: the entry window refuses a used one, and this keeps
+-- two users saving the same new code at once from both getting in.
+CREATE UNIQUE INDEX IF NOT EXISTS ix_bank_kode ON bank (kode);
+
+-- Cash book header: KM (receipt, `tipe` 'i', amount in `debet`) or KK (payment, `tipe` 'o',
+-- amount in `kredit`); the side an entry does not write stays 0. `perkiraan` and `deskripsi`
+-- are the cash account's, copied when the entry was written.
 CREATE TABLE IF NOT EXISTS hkasbank (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    no_ref TEXT DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    tipe TEXT DEFAULT '',
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ix_hkasbank_nomor ON hkasbank (nomor);
 CREATE INDEX IF NOT EXISTS ix_hkasbank_tanggal ON hkasbank (tanggal);
 
--- Bank voucher header.
+-- Bank book header: BM (receipt) or BK (payment), sides as in the cash book. The bank's code,
+-- name, account and account name are copies: later edits of the bank do not change them.
 CREATE TABLE IF NOT EXISTS hbank (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    no_ref TEXT DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    tipe TEXT DEFAULT '',
+    kode_bank TEXT COLLATE NOCASE DEFAULT '',
+    nama_bank TEXT DEFAULT '',
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ix_hbank_nomor ON hbank (nomor);
 CREATE INDEX IF NOT EXISTS ix_hbank_tanggal ON hbank (tanggal);
 
--- Line of a cash or bank voucher; it carries its own date.
+-- Line of a cash or bank entry, joined to its header by `nomor` (KM/KK: cash, BM/BK: bank) and
+-- kept in the order written. A receipt's lines carry their amount in `kredit`, a payment's in
+-- `debet`.
 CREATE TABLE IF NOT EXISTS dkasbank (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    perkiraan TEXT DEFAULT '',
+    deskripsi TEXT DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dkasbank_nomor ON dkasbank (nomor);
 CREATE INDEX IF NOT EXISTS ix_dkasbank_tanggal ON dkasbank (tanggal);

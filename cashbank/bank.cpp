@@ -1,0 +1,87 @@
+#include "cashbank/bank.h"
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "masterdata/kode.h"
+
+namespace selvantar::bank {
+namespace {
+
+const char* const kolomBank = "kode, nama, perkiraan, deskripsi, penabung, no_rek, alamat, telepon, fax";
+
+QVector<Bank> bacaSemua(QSqlQuery q)
+{
+    QVector<Bank> hasil;
+    while (q.next()) {
+        Bank b;
+        QString* isi[] = {&b.kode,     &b.nama,  &b.perkiraan, &b.deskripsi, &b.penabung,
+                          &b.noRek,    &b.alamat, &b.telepon,  &b.fax};
+        for (int i = 0; i < int(std::size(isi)); ++i)
+            *isi[i] = q.value(i).toString();
+        hasil.append(std::move(b));
+    }
+    return hasil;
+}
+
+QString pilih(const char* syarat)
+{
+    return QStringLiteral("SELECT %1 FROM bank %2").arg(QLatin1String(kolomBank), QLatin1String(syarat));
+}
+
+}  // namespace
+
+Databank dataPilihan(const Bank& b) { return {b.kode, b.nama, b.noRek, b.perkiraan, b.deskripsi}; }
+
+QString pesanSimpanGagal() { return QStringLiteral("Proses penyimpanan gagal!"); }
+QString pesanUpdateGagal() { return QStringLiteral("Proses update data tidak berhasil!"); }
+
+QVector<Bank> daftar(const QSqlDatabase& db) { return bacaSemua(sql::jalankan(db, pilih("ORDER BY rowid"))); }
+
+QVector<Bank> cari(const QSqlDatabase& db, const QString& teks)
+{
+    const QString pola = sql::polaMengandung(teks);
+    return bacaSemua(sql::jalankan(
+        db, pilih("WHERE kode LIKE ? ESCAPE '\\' OR nama LIKE ? ESCAPE '\\' ORDER BY nama COLLATE NOCASE, rowid"),
+        {pola, pola}));
+}
+
+std::optional<Bank> baca(const QSqlDatabase& db, const QString& kode)
+{
+    QVector<Bank> hasil = bacaSemua(sql::jalankan(db, pilih("WHERE kode = ? LIMIT 1"), {kode.trimmed()}));
+    if (hasil.isEmpty())
+        return std::nullopt;
+    return hasil.first();
+}
+
+bool kodeDipakai(const QSqlDatabase& db, const QString& kode) { return baca(db, kode).has_value(); }
+
+void tambah(Simpanan& s, Bank b)
+{
+    b.kode = b.kode.trimmed();
+    if (kodeDipakai(s.db(), b.kode))
+        throw GalatData(kode::pesanDipakai());
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(QLatin1String(kolomBank)),
+                  {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax});
+}
+
+void ubah(Simpanan& s, const Bank& b)
+{
+    const int diubah = sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE bank SET nama = ?, perkiraan = ?, deskripsi = ?, penabung = ?, no_rek = ?, alamat = ?, "
+                       "telepon = ?, fax = ? WHERE kode = ?"),
+        {b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax, b.kode.trimmed()});
+    if (diubah == 0)
+        throw GalatData(pesanUpdateGagal());
+}
+
+void hapus(Simpanan& s, const QString& kode)
+{
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM bank WHERE kode = ?"), {kode});
+}
+
+}  // namespace selvantar::bank

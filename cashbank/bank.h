@@ -1,0 +1,71 @@
+#pragma once
+// The company's banks (`bank`): each names the ledger account its money is posted to. The list
+// and entry windows add, change and delete them; the bank picker lists and searches them; the
+// bank book copies a bank's code, name, account and account name into each entry.
+#include <optional>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::bank {
+
+// One bank row, every column text.
+struct Bank {
+    QString kode;
+    QString nama;
+    QString perkiraan;  // the ledger account of the bank's money
+    QString deskripsi;  // that account's name, copied when it was picked
+    QString penabung;
+    QString noRek;
+    QString alamat;
+    QString telepon;
+    QString fax;
+};
+
+// A bank chosen in the picker, as the window that chose it keeps it for its save and shows it.
+// Each window keeps its own: a pick in one window never changes another window's bank.
+struct Databank {
+    QString kode;
+    QString nama;
+    QString noRek;
+    QString perkiraan;
+    QString deskripsi;
+
+    bool kosong() const { return kode.isEmpty() && nama.isEmpty() && perkiraan.isEmpty(); }
+};
+
+Databank dataPilihan(const Bank& b);
+
+// The messages of the entry window (title "Pesan"; the used code is said by kode::pesanDipakai,
+// title "PESAN").
+QString pesanSimpanGagal();  // "Proses penyimpanan gagal!"
+QString pesanUpdateGagal();  // "Proses update data tidak berhasil!"
+
+// Every bank in the order they were added.
+QVector<Bank> daftar(const QSqlDatabase& db);
+
+// The banks whose code or name contains `teks` (its "'", "%" and "_" match themselves), by name.
+QVector<Bank> cari(const QSqlDatabase& db, const QString& teks);
+
+// The bank of that code (trimmed, letter case ignored).
+std::optional<Bank> baca(const QSqlDatabase& db, const QString& kode);
+
+// A bank has this code (trimmed, letter case ignored).
+bool kodeDipakai(const QSqlDatabase& db, const QString& kode);
+
+// "Simpan": a new bank, its code trimmed. A used code is refused with GalatData
+// kode::pesanDipakai() and nothing is written.
+void tambah(Simpanan& simpanan, Bank b);
+
+// "Update": the bank of `b.kode` (trimmed) gets the other eight fields; its code never changes.
+// GalatData pesanUpdateGagal() when there is no such bank.
+void ubah(Simpanan& simpanan, const Bank& b);
+
+// "Hapus": deletes the bank of that code. Entries that used it keep their copies.
+void hapus(Simpanan& simpanan, const QString& kode);
+
+}  // namespace selvantar::bank

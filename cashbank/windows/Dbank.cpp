@@ -1,0 +1,199 @@
+#include "cashbank/windows/Dbank.h"
+
+#include <utility>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "masterdata/windows/kendali.h"
+#include "ui/kontrol.h"
+#include "ui/pemilih.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+Dbank* Dbank::aktif() { return ui::pemilihTerbuka<Dbank>().data(); }
+
+Dbank* Dbank::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const QSqlDatabase& db)
+{
+    auto* p = new Dbank(db, pemanggil);
+    ui::jadikanPemilihTunggal(p, [](Dbank& lama) { lama.penerima_ = nullptr; });
+    p->penerima_ = std::move(penerima);
+    p->tombolPilih(jenis)->show();
+    kendali::tampilkanJendela(p);
+    p->Text7->setFocus();
+    return p;
+}
+
+Dbank::Dbank(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+{
+    setObjectName(QStringLiteral("Dbank"));
+    setWindowTitle(QStringLiteral("Pilih Bank"));
+
+    auto* label = ui::label(QStringLiteral("Pencarian Bank :"), this);
+    Text7 = ui::kotak(QStringLiteral("Text7"), this);
+    ListView1 = new QTableWidget(0, 4, this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setHorizontalHeaderLabels({QStringLiteral("Kode Bank"), QStringLiteral("Nama Bank"),
+                                          QStringLiteral("No. Rekening"), QStringLiteral("No. Perkiraan")});
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->verticalHeader()->hide();
+    ListView1->horizontalHeader()->setStretchLastSection(true);
+    ListView1->setToolTip(QStringLiteral(" Pilih salah satu nama Bank berikut, kemudian tekan Enter atau tekan tombol "
+                                         "pilih disebelah bawah "));
+
+    QLineEdit** tersembunyi[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+    for (int i = 0; i < int(std::size(tersembunyi)); ++i) {
+        *tersembunyi[i] = ui::kotak(QStringLiteral("Text%1").arg(i + 1), this, true);
+        (*tersembunyi[i])->hide();
+    }
+
+    auto* tombolBawah = new QHBoxLayout;
+    tombolBawah->addStretch(1);
+    QPushButton** pilih[] = {&cmdpilih, &Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7};
+    for (int i = 0; i < int(std::size(pilih)); ++i) {
+        const QString nama = i == 0 ? QStringLiteral("cmdpilih") : QStringLiteral("Command%1").arg(i);
+        QPushButton* t = ui::tombol(nama, QStringLiteral("Pilih"), this);
+        t->hide();
+        if (i <= int(Pilih::CairGiro))
+            t->setToolTip(QStringLiteral(" Tombol untuk memilih nama Bank "));
+        connect(t, &QPushButton::clicked, this, &Dbank::serahkan);
+        tombolBawah->addWidget(t);
+        tombol_.append(t);
+        *pilih[i] = t;
+    }
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    tombolBawah->addWidget(cmdkeluar);
+
+    auto* barisCari = new QHBoxLayout;
+    barisCari->addWidget(label);
+    barisCari->addWidget(Text7, 1);
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(barisCari);
+    tata->addWidget(ListView1, 1);
+    tata->addLayout(tombolBawah);
+    resize(560, 360);
+    // The search box comes first when the picker is tabbed through.
+    setTabOrder(Text7, ListView1);
+
+    Text7->installEventFilter(this);
+    ListView1->installEventFilter(this);
+    connect(ListView1, &QTableWidget::currentCellChanged, this, [this](int baris) {
+        if (baris >= 0)
+            pindahKe(baris);
+    });
+    connect(ListView1, &QTableWidget::cellDoubleClicked, this, &Dbank::pilihDariDaftar);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+
+    isi_data();
+}
+
+void Dbank::isi_data()
+{
+    QVector<bank::Bank> semua;
+    if (!ui::jalankanAtauLapor(this, [&] { semua = bank::daftar(db_); }))
+        return;
+    tampilkanDaftar(semua);
+    pilihan_ = {};
+    // The first bank is the choice until another row is moved to.
+    if (!daftar_.isEmpty())
+        ListView1->selectRow(0);
+}
+
+void Dbank::tampilkanDaftar(const QVector<bank::Bank>& daftar)
+{
+    // Refilling the list is not a choice: the bank chosen stays until a row is moved to.
+    const QSignalBlocker tahan(ListView1);
+    daftar_ = daftar;
+    ListView1->clearContents();
+    ListView1->setRowCount(int(daftar_.size()));
+    for (int r = 0; r < daftar_.size(); ++r) {
+        const bank::Bank& b = daftar_[r];
+        const QString isi[] = {b.kode, b.nama, b.noRek, b.perkiraan};
+        for (int k = 0; k < 4; ++k)
+            ListView1->setItem(r, k, new QTableWidgetItem(isi[k]));
+    }
+    ListView1->setCurrentCell(-1, -1);
+}
+
+void Dbank::pindahKe(int baris)
+{
+    pilihan_ = bank::dataPilihan(daftar_[baris]);
+    Text1->setText(pilihan_.kode);
+    Text2->setText(pilihan_.nama);
+    Text3->setText(pilihan_.noRek);
+    Text4->setText(pilihan_.perkiraan);
+    Text5->setText(pilihan_.deskripsi);
+}
+
+void Dbank::cari()
+{
+    const QString teks = Text7->text();
+    if (auto hasil = kendali::cari(Text7, [&] { return bank::cari(db_, teks); }))
+        tampilkanDaftar(*hasil);
+    Text7->clear();
+}
+
+void Dbank::pilihDariDaftar()
+{
+    for (int i = 0; i <= int(Pilih::Penjualan); ++i)
+        if (!tombol_[i]->isHidden()) {
+            tombol_[i]->click();
+            return;
+        }
+}
+
+void Dbank::serahkan()
+{
+    // No bank in the table: there is nothing to hand over.
+    if (pilihan_.kosong() || !penerima_)
+        return;
+    const Penerima terima = std::exchange(penerima_, nullptr);
+    const bank::Databank b = pilihan_;
+    close();
+    terima(b);
+}
+
+bool Dbank::eventFilter(QObject* objek, QEvent* event)
+{
+    if (kendali::tombolEnter(event)) {
+        if (objek == Text7) {
+            cari();
+            return true;
+        }
+        if (objek == ListView1) {
+            pilihDariDaftar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objek, event);
+}
+
+BankDokumen::BankDokumen(QWidget* Frame12, QLineEdit* Text6, QWidget* frameLain)
+    : Frame12_(Frame12), Text6_(Text6), frameLain_(frameLain)
+{
+}
+
+Dbank* BankDokumen::pilih(QWidget* pemanggil, Dbank::Pilih jenis, const QSqlDatabase& db)
+{
+    return Dbank::buka(pemanggil, jenis, [this](const bank::Databank& b) { setel(b); }, db);
+}
+
+void BankDokumen::setel(const bank::Databank& b)
+{
+    data_ = b;
+    Frame12_->show();
+    if (frameLain_)
+        frameLain_->hide();
+    Text6_->setText(b.nama);
+}
+
+}  // namespace selvantar
