@@ -46,6 +46,16 @@ public:
             ++jumlahBaris_;
     }
 
+    // The line under the current row was deleted (on the first empty row: the last line). The
+    // current row stays, unless it would then lie past the first empty row.
+    void barisDihapus()
+    {
+        if (jumlahBaris_ > 0)
+            --jumlahBaris_;
+        if (barisAktif_ > jumlahBaris_ + 1)
+            barisAktif_ = jumlahBaris_ + 1;
+    }
+
     int barisAktif() const { return barisAktif_; }
     int jumlahBaris() const { return jumlahBaris_; }
 

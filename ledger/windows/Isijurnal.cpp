@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,9 +34,6 @@ namespace selvantar {
 namespace {
 
 enum Kolom { KNo, KPerkiraan, KNama, KDebet, KKredit, JumlahKolom };
-
-// Rows the grid keeps ready below the lines.
-constexpr int barisCadangan = 20;
 
 template <typename W>
 W* denganTip(W* w, const QString& tip)
@@ -74,7 +70,7 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     txtket = denganTip(ui::kotak(QStringLiteral("txtket"), this),
                        QStringLiteral(" Isikan keterangan mengenai jurnal yang akan dibuat "));
 
-    flexgrid = new QTableWidget(barisCadangan, JumlahKolom, this);
+    flexgrid = new QTableWidget(0, JumlahKolom, this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
     flexgrid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("No. Perkiraan"),
                                          QStringLiteral("Nama Perkiraan"), QStringLiteral("Debet"),
@@ -104,7 +100,6 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     debet->setAlignment(Qt::AlignRight);
     kredit->setAlignment(Qt::AlignRight);
     tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
-    tombol->setEnabled(false);
     ui::pasangSaringAngka(debet, ui::SaringAngka::TitikMinus);
     ui::pasangSaringAngka(kredit, ui::SaringAngka::TitikMinus);
 
@@ -189,23 +184,18 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
         k->installEventFilter(this);
 
     // ---- behaviour ----
-    ui::ikatGrid(flexgrid, tombol, &aturan_);
-    connect(flexgrid, &QTableWidget::currentCellChanged, this, [this](int baris) {
-        if (baris >= 0)
-            pilihBaris();
-    });
-    connect(flexgrid, &QTableWidget::cellClicked, this, [this] { pilihBaris(); });
-    connect(flexgrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!menempatkan_)
-            sembunyikanEditor();
-    });
-    connect(tkode, &QLineEdit::textChanged, this, [this](const QString& teks) {
-        if (editorTampil_)
-            setSel(aturan_.barisAktif(), KPerkiraan, teks);
-    });
+    // Only the account box writes through to its cell while typed: the amounts reach the grid
+    // when their line is recorded.
+    editor_ = new ui::EditorBaris({.grid = flexgrid,
+                                   .kotak = {{tkode, KPerkiraan, true}, {debet, KDebet}, {kredit, KKredit}},
+                                   .tombolHapus = tombol,
+                                   .kolomHapus = KNo,
+                                   .kolomData = {KPerkiraan, KNama, KDebet, KKredit},
+                                   .ambang = 7},
+                                  this);
+    connect(editor_, &ui::EditorBaris::barisBerubah, this, &Isijurnal::hitungTotal);
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });
-    connect(tombol, &QPushButton::clicked, this, &Isijurnal::hapusBaris);
     connect(Command2, &QPushButton::clicked, this, &Isijurnal::transaksiBaru);
     connect(cmdsimpan, &QPushButton::clicked, this, &Isijurnal::simpanBaru);
     connect(CmdSimpan2, &QPushButton::clicked, this, &Isijurnal::simpanIsiUlang);
@@ -221,92 +211,9 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
 
 // ---- grid -----------------------------------------------------------------------------------
 
-QString Isijurnal::sel(int baris, int kolom) const
-{
-    const QTableWidgetItem* i = flexgrid->item(baris - 1, kolom);
-    return i ? i->text() : QString();
-}
+QString Isijurnal::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
 
-void Isijurnal::setSel(int baris, int kolom, const QString& teks)
-{
-    pastikanBaris(baris);
-    QTableWidgetItem* i = flexgrid->item(baris - 1, kolom);
-    if (!i) {
-        i = new QTableWidgetItem;
-        if (kolom == KDebet || kolom == KKredit)
-            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        flexgrid->setItem(baris - 1, kolom, i);
-    }
-    i->setText(teks);
-}
-
-void Isijurnal::pastikanBaris(int baris)
-{
-    if (flexgrid->rowCount() < baris + 1)
-        flexgrid->setRowCount(baris + barisCadangan);
-}
-
-void Isijurnal::kosongkanGrid()
-{
-    const QSignalBlocker diam(flexgrid);
-    flexgrid->clearContents();
-    flexgrid->setRowCount(barisCadangan);
-    flexgrid->setCurrentCell(0, KPerkiraan);
-    flexgrid->scrollToTop();
-}
-
-void Isijurnal::pilihBaris()
-{
-    // In edit mode the current row stays among the loaded lines.
-    if (mode_ == Mode::Edit) {
-        if (aturan_.jumlahBaris() == 0)
-            return;
-        if (aturan_.barisAktif() > aturan_.jumlahBaris())
-            pindahKe(aturan_.jumlahBaris());
-    }
-    editorTampil_ = true;
-    tempatkanEditor();
-}
-
-void Isijurnal::pindahKe(int baris)
-{
-    aturan_.pilih(baris);
-    pastikanBaris(baris);
-    const QSignalBlocker diam(flexgrid);
-    flexgrid->setCurrentCell(baris - 1, KPerkiraan);
-}
-
-void Isijurnal::tempatkanEditor()
-{
-    const int r = aturan_.barisAktif();
-    pastikanBaris(r);
-    menempatkan_ = true;
-    flexgrid->scrollTo(flexgrid->model()->index(r - 1, KPerkiraan));
-    menempatkan_ = false;
-    const auto letak = [this, r](QWidget* w, int kolom) {
-        w->setGeometry(flexgrid->visualRect(flexgrid->model()->index(r - 1, kolom)));
-    };
-    letak(tombol, KNo);
-    letak(tkode, KPerkiraan);
-    letak(debet, KDebet);
-    letak(kredit, KKredit);
-    tkode->setText(sel(r, KPerkiraan));
-    debet->setText(sel(r, KDebet));
-    kredit->setText(sel(r, KKredit));
-    const bool tampil = editorTampil_;
-    tkode->setVisible(tampil);
-    debet->setVisible(tampil);
-    kredit->setVisible(tampil);
-    tombol->setVisible(tampil && mode_ != Mode::Edit);
-}
-
-void Isijurnal::sembunyikanEditor()
-{
-    editorTampil_ = false;
-    for (QWidget* w : {static_cast<QWidget*>(tkode), static_cast<QWidget*>(debet), static_cast<QWidget*>(kredit),
-                       static_cast<QWidget*>(tombol)})
-        w->hide();
-}
+void Isijurnal::setSel(int baris, int kolom, const QString& teks) { editor_->tulis(baris, kolom, teks); }
 
 // ---- line editors ---------------------------------------------------------------------------
 
@@ -339,7 +246,7 @@ void Isijurnal::enterAkun()
         debet->setFocus();
         return;
     }
-    if (!editorTampil_)
+    if (!editor_->tampil())
         return;
     const QString nomor = tkode->text().trimmed();
     if (nomor.isEmpty()) {
@@ -365,7 +272,7 @@ void Isijurnal::enterAkun()
         tkode->setFocus();
         return;
     }
-    const int r = aturan_.barisAktif();
+    const int r = aturan().barisAktif();
     tkode->setText(akun->perkiraan);
     setSel(r, KNama, akun->deskripsi);
     setSel(r, KDebet, QStringLiteral("0"));
@@ -378,7 +285,7 @@ void Isijurnal::enterAkun()
 void Isijurnal::akunDipilih(const QString& perkiraan, const QString& nama)
 {
     tkode->setText(perkiraan);
-    setSel(aturan_.barisAktif(), KNama, nama);
+    setSel(aturan().barisAktif(), KNama, nama);
     debet->setText(QStringLiteral("0"));
     kredit->setText(QStringLiteral("0"));
     debet->setFocus();
@@ -410,45 +317,18 @@ void Isijurnal::enterKredit()
 
 void Isijurnal::catatBaris(bool sisiDebet, double nilai)
 {
-    const int r = aturan_.barisAktif();
+    const int r = aturan().barisAktif();
     setSel(r, KPerkiraan, tkode->text());
     setSel(r, KDebet, sisiDebet ? angka::standar(nilai) : QStringLiteral("0"));
     setSel(r, KKredit, sisiDebet ? QStringLiteral("0") : angka::standar(nilai));
-    aturan_.barisDitulis();
-    // Edit mode adds no line: the last loaded line stays current.
-    const int berikut = mode_ == Mode::Edit ? std::min(r + 1, aturan_.jumlahBaris()) : r + 1;
-    pindahKe(berikut);
-    tempatkanEditor();
-    hitungTotal();
-    tkode->setFocus();
-}
-
-void Isijurnal::hapusBaris()
-{
-    const int n = aturan_.jumlahBaris();
-    if (n == 0 || mode_ == Mode::Edit)
-        return;
-    const int r = aturan_.barisAktif();
-    // On the empty row below the lines the last line goes.
-    for (int i = std::min(r, n); i < n; ++i)
-        for (int k = KPerkiraan; k <= KKredit; ++k)
-            setSel(i, k, sel(i + 1, k));
-    for (int k = KNo; k <= KKredit; ++k)
-        delete flexgrid->takeItem(n - 1, k);
-    aturan_.muat(n - 1);
-    // The current row never lies past the first empty row, so no gap can open in the lines.
-    const int aktif = std::min(r, n);
-    pindahKe(aktif);
-    tombol->setEnabled(aktif <= aturan_.jumlahBaris());
-    tempatkanEditor();
-    hitungTotal();
+    editor_->terima();
 }
 
 void Isijurnal::hitungTotal()
 {
     double d = 0;
     double k = 0;
-    for (int r = 1; r <= aturan_.jumlahBaris(); ++r) {
+    for (int r = 1; r <= aturan().jumlahBaris(); ++r) {
         d += angka::baca(sel(r, KDebet));
         k += angka::baca(sel(r, KKredit));
     }
@@ -460,7 +340,7 @@ void Isijurnal::hitungTotal()
 QList<ledger::BarisJurnal> Isijurnal::barisGrid() const
 {
     QList<ledger::BarisJurnal> hasil;
-    for (int r = 1; r <= aturan_.jumlahBaris(); ++r) {
+    for (int r = 1; r <= aturan().jumlahBaris(); ++r) {
         bool okDebet = false;
         bool okKredit = false;
         ledger::BarisJurnal b;
@@ -493,13 +373,14 @@ void Isijurnal::aturMode(Mode mode)
          {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdkeluar)})
         w->setVisible(!edit);
     tkode->setReadOnly(edit);
+    // An edit changes amounts only: no line is added or removed.
+    editor_->setBarisTetap(edit);
     Frame2->setVisible(edit);
 }
 
 void Isijurnal::transaksiBaru()
 {
-    kosongkanGrid();
-    aturan_.mulaiBaru();
+    editor_->kosongkan();
     try {
         txtnomor->setText(nomor::berikut(db_, QStringLiteral("GL"), sesi_.userId, jam::hariIni()));
     } catch (const Galat&) {
@@ -511,16 +392,13 @@ void Isijurnal::transaksiBaru()
     tkredit->setText(QStringLiteral("0"));
     selisih->setText(QStringLiteral("0"));
     aturMode(Mode::Baru);
-    tombol->setEnabled(false);
-    editorTampil_ = true;
-    tempatkanEditor();
+    editor_->tampilkan();
     txtref->setFocus();
 }
 
 void Isijurnal::mulaiIsiUlang(const ledger::KepalaJurnal& kepala)
 {
-    kosongkanGrid();
-    aturan_.mulaiBaru();
+    editor_->kosongkan();
     txtnomor->setText(kepala.nomor);
     DTPicker1->setDate(kepala.tanggal);
     Text2->setText(kepala.tanggal.toString(ui::formatTanggal()));
@@ -530,15 +408,15 @@ void Isijurnal::mulaiIsiUlang(const ledger::KepalaJurnal& kepala)
     tkredit->setText(QStringLiteral("0"));
     selisih->setText(QStringLiteral("0"));
     aturMode(Mode::IsiUlang);
-    tombol->setEnabled(false);
-    editorTampil_ = true;
-    tempatkanEditor();
+    editor_->tampilkan();
     tkode->setFocus();
 }
 
 void Isijurnal::mulaiEdit(const ledger::JurnalEdit& jurnal)
 {
-    kosongkanGrid();
+    // The editors wait for a click on the line to change.
+    editor_->sembunyikan();
+    editor_->kosongkan();
     const ledger::KepalaJurnal& k = jurnal.kepala;
     txtnomor->setText(k.nomor);
     DTPicker1->setDate(k.tanggal);
@@ -553,15 +431,9 @@ void Isijurnal::mulaiEdit(const ledger::JurnalEdit& jurnal)
         setSel(r, KDebet, angka::standar(b.debet));
         setSel(r, KKredit, angka::standar(b.kredit));
     }
-    aturan_.muat(r);
+    editor_->muat(r);
     aturMode(Mode::Edit);
     hitungTotal();
-    sembunyikanEditor();
-    {
-        const QSignalBlocker diam(flexgrid);
-        flexgrid->setCurrentCell(0, KPerkiraan);
-    }
-    tempatkanEditor();
 }
 
 // ---- saves ----------------------------------------------------------------------------------

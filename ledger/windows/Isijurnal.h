@@ -11,7 +11,7 @@
 #include "core/sesi.h"
 #include "ledger/jurnal.h"
 #include "platform/report/laporan.h"
-#include "ui/baris_grid.h"
+#include "ui/editor_baris.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -34,7 +34,7 @@ public:
     void mulaiEdit(const ledger::JurnalEdit& jurnal);
 
     Mode mode() const { return mode_; }
-    const ui::AturanBaris& aturan() const { return aturan_; }
+    const ui::AturanBaris& aturan() const { return editor_->aturan(); }
 
     // The text of a grid cell; `baris` counts lines from 1, `kolom` as headed (0 "No." .. 4 "Kredit").
     QString sel(int baris, int kolom) const;
@@ -68,19 +68,12 @@ protected:
 
 private:
     void aturMode(Mode mode);
-    void kosongkanGrid();
-    void pastikanBaris(int baris);
     void setSel(int baris, int kolom, const QString& teks);
-    void pilihBaris();
-    void pindahKe(int baris);
-    void tempatkanEditor();
-    void sembunyikanEditor();
     void enterAkun();
     void enterDebet();
     void enterKredit();
     void akunDipilih(const QString& perkiraan, const QString& nama);
     void catatBaris(bool sisiDebet, double nilai);
-    void hapusBaris();
     void hitungTotal();
     QList<ledger::BarisJurnal> barisGrid() const;
     QDate tanggal() const;
@@ -97,9 +90,7 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     Mode mode_ = Mode::Baru;
-    ui::AturanBaris aturan_;
-    bool editorTampil_ = false;
-    bool menempatkan_ = false;  // the editors are being moved: the grid's own scroll is expected
+    ui::EditorBaris* editor_;
 };
 
 }  // namespace selvantar

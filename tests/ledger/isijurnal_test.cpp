@@ -159,6 +159,78 @@ TEST_F(JendelaIsiJurnal, NomorTersimpanDiambilSaatSimpan)
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT nomor FROM hjurnal")).toString(), QStringLiteral("GL0326010002"));
 }
 
+TEST_F(JendelaIsiJurnal, TigaPuluhBarisDariKeyboard)
+{
+    // Keys go to whatever has the focus, as a user types them; entering a box selects its text.
+    const auto ketik = [this](const QString& teks) {
+        QCoreApplication::processEvents();
+        QTest::keyClicks(w->focusWidget(), teks);
+    };
+    const auto enterDiFokus = [this] { QTest::keyClick(w->focusWidget(), Qt::Key_Return); };
+
+    // A grid showing more rows than the editors go down to, and one showing fewer.
+    for (const int tinggi : {520, 300}) {
+        SCOPED_TRACE(tinggi);
+        w->Command2->click();
+        w->resize(w->width(), tinggi);
+        QCoreApplication::processEvents();
+        w->txtref->setText(QStringLiteral("JV-30"));
+        w->txtket->setFocus();
+        enterDiFokus();
+        QStringList harap;
+        for (int i = 1; i <= 30; ++i) {
+            SCOPED_TRACE(i);
+            // Debit and credit lines in pairs of the same amount.
+            const bool sisiDebet = i % 2 == 1;
+            const QString akun = sisiDebet ? kKas : kPenjualan;
+            const QString jumlah = QString::number(100 + (i + 1) / 2);
+            ASSERT_EQ(w->focusWidget(), w->tkode);
+            ASSERT_TRUE(w->tkode->isVisible());
+            ketik(akun);
+            enterDiFokus();
+            ASSERT_EQ(w->focusWidget(), w->debet);
+            if (!sisiDebet)
+                enterDiFokus();
+            ketik(jumlah);
+            enterDiFokus();
+            harap << akun + (sisiDebet ? QStringLiteral(" D ") : QStringLiteral(" K ")) + jumlah;
+
+            // The editors sit over the next row, which is in view.
+            EXPECT_EQ(w->aturan().barisAktif(), i + 1);
+            const QRect sel = w->flexgrid->visualRect(w->flexgrid->model()->index(i, 1));
+            EXPECT_EQ(w->tkode->geometry(), sel);
+            EXPECT_TRUE(w->flexgrid->viewport()->rect().contains(sel));
+            EXPECT_TRUE(w->tkode->text().isEmpty());
+        }
+        EXPECT_EQ(w->aturan().jumlahBaris(), 30);
+        EXPECT_EQ(w->selisih->text(), QStringLiteral("0.00"));
+
+        // A click on an earlier line puts the editors over that line.
+        w->flexgrid->scrollToTop();
+        QTest::mouseClick(w->flexgrid->viewport(), Qt::LeftButton, {},
+                          w->flexgrid->visualRect(w->flexgrid->model()->index(2, 2)).center());
+        EXPECT_EQ(w->aturan().barisAktif(), 3);
+        EXPECT_EQ(w->tkode->text(), kKas);
+        EXPECT_EQ(w->tkode->geometry(), w->flexgrid->visualRect(w->flexgrid->model()->index(2, 1)));
+        EXPECT_TRUE(w->tkode->isVisible());
+
+        perekam.bersihkan();
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+        QStringList tersimpan;
+        QSqlQuery q = sql::jalankan(d.db(),
+                                    QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY ID"),
+                                    {w->txtnomor->text()});
+        while (q.next()) {
+            const bool sisiDebet = q.value(1).toDouble() > 0;
+            tersimpan << q.value(0).toString() + (sisiDebet ? QStringLiteral(" D ") : QStringLiteral(" K ")) +
+                             QString::number(q.value(sisiDebet ? 1 : 2).toDouble());
+        }
+        EXPECT_EQ(tersimpan, harap);
+    }
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE IFNULL(perkiraan, '') = ''")).toInt(), 0);
+}
+
 TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
 {
     // An account not in the chart: said without a title, the line stays empty.

@@ -1,0 +1,286 @@
+#include "ui/editor_baris.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace selvantar::ui {
+namespace {
+
+// Rows a growing grid keeps ready below the lines.
+constexpr int barisCadangan = 20;
+
+}  // namespace
+
+EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk), s_(susunan)
+{
+    QTableWidget* g = s_.grid;
+    // The grid scrolls only as the line rule says: one row per accepted line past the threshold,
+    // or just enough to bring the current row into view. A row per scroll step makes the top
+    // visible row exact.
+    g->setAutoScroll(false);
+    g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    if (s_.barisMaks > 0)
+        g->setRowCount(s_.barisMaks);
+    else if (g->rowCount() < barisCadangan)
+        g->setRowCount(barisCadangan);
+
+    QWidget* layar = g->viewport();
+    for (const Kotak& k : s_.kotak) {
+        if (k.kotak->parentWidget() != layar)
+            k.kotak->setParent(layar);
+        k.kotak->hide();
+        if (!k.salinSaatKetik)
+            continue;
+        const int kolom = k.kolom;
+        connect(k.kotak, &QLineEdit::textChanged, this, [this, kolom](const QString& teks) {
+            if (tampil_ && !memuat_)
+                tulis(aturan_.barisAktif(), kolom, teks);
+        });
+    }
+    if (s_.tombolHapus) {
+        if (s_.tombolHapus->parentWidget() != layar)
+            s_.tombolHapus->setParent(layar);
+        s_.tombolHapus->hide();
+        s_.tombolHapus->setEnabled(false);
+        connect(s_.tombolHapus, &QAbstractButton::clicked, this, &EditorBaris::hapusBaris);
+    }
+
+    // The rule first, so the boxes follow the row it settles on.
+    ikatGrid(g, s_.tombolHapus, &aturan_);
+    connect(g, &QTableWidget::currentCellChanged, this, [this](int baris) {
+        if (baris >= 0)
+            dipilihDiGrid();
+    });
+    // A click on the current row shows boxes hidden since the document was loaded.
+    connect(g, &QTableWidget::cellClicked, this, &EditorBaris::dipilihDiGrid);
+
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorBaris::letakkan);
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorBaris::letakkan);
+    connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, &EditorBaris::letakkan);
+    connect(g->verticalHeader(), &QHeaderView::sectionResized, this, &EditorBaris::letakkan);
+    layar->installEventFilter(this);
+}
+
+bool EditorBaris::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek == s_.grid->viewport() && peristiwa->type() == QEvent::Resize)
+        letakkan();
+    return QObject::eventFilter(objek, peristiwa);
+}
+
+// ---- cells ----------------------------------------------------------------------------------
+
+QString EditorBaris::teks(int baris, int kolom) const
+{
+    const QTableWidgetItem* i = s_.grid->item(baris - 1, kolom);
+    return i ? i->text() : QString();
+}
+
+void EditorBaris::tulis(int baris, int kolom, const QString& teks)
+{
+    pastikanBaris(baris);
+    QTableWidgetItem* i = s_.grid->item(baris - 1, kolom);
+    if (!i) {
+        i = new QTableWidgetItem;
+        for (const Kotak& k : s_.kotak)
+            if (k.kolom == kolom && (k.kotak->alignment() & Qt::AlignRight))
+                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        s_.grid->setItem(baris - 1, kolom, i);
+    }
+    i->setText(teks);
+}
+
+void EditorBaris::pastikanBaris(int baris)
+{
+    if (s_.barisMaks == 0 && s_.grid->rowCount() < baris + 1)
+        s_.grid->setRowCount(baris + barisCadangan);
+}
+
+// ---- document -------------------------------------------------------------------------------
+
+void EditorBaris::kosongkan()
+{
+    QTableWidget* g = s_.grid;
+    {
+        const QSignalBlocker diam(g);
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int k : s_.kolomData)
+                delete g->takeItem(r, k);
+        if (s_.barisMaks == 0)
+            g->setRowCount(barisCadangan);
+    }
+    aturan_.mulaiBaru();
+    if (s_.tombolHapus)
+        s_.tombolHapus->setEnabled(false);
+    pindahKe(1);
+    g->scrollToTop();
+    muatKotak();
+    letakkan();
+}
+
+void EditorBaris::muat(int jumlah)
+{
+    aturan_.muat(jumlah);
+    if (s_.tombolHapus)
+        s_.tombolHapus->setEnabled(jumlah > 0);
+    pindahKe(1);
+    s_.grid->scrollToTop();
+    muatKotak();
+    letakkan();
+}
+
+void EditorBaris::tampilkan()
+{
+    tampil_ = true;
+    lihatBaris();
+    letakkan();
+}
+
+void EditorBaris::sembunyikan()
+{
+    tampil_ = false;
+    letakkan();
+    fokusTertunda_ = nullptr;  // put away on purpose, not scrolled away
+}
+
+void EditorBaris::setBarisTetap(bool tetap)
+{
+    barisTetap_ = tetap;
+    letakkan();
+}
+
+// ---- moving ---------------------------------------------------------------------------------
+
+void EditorBaris::dipilihDiGrid()
+{
+    if (barisTetap_) {
+        if (aturan_.jumlahBaris() == 0)
+            return;
+        if (aturan_.barisAktif() > aturan_.jumlahBaris())
+            pindahKe(aturan_.jumlahBaris());
+    }
+    tampil_ = true;
+    lihatBaris();
+    muatKotak();
+    letakkan();
+}
+
+void EditorBaris::pindahKe(int baris)
+{
+    aturan_.pilih(baris);
+    pastikanBaris(baris);
+    const QSignalBlocker diam(s_.grid);
+    s_.grid->setCurrentCell(baris - 1, s_.kotak.isEmpty() ? 0 : s_.kotak.first().kolom);
+}
+
+int EditorBaris::barisAtas() const { return std::max(0, s_.grid->rowAt(0)) + 1; }
+
+void EditorBaris::lihatBaris()
+{
+    QTableWidget* g = s_.grid;
+    const int r = aturan_.barisAktif() - 1;
+    const int atas = g->rowViewportPosition(r);
+    const int bawah = atas + g->rowHeight(r);
+    if (atas < 0 || bawah > g->viewport()->height())
+        g->scrollTo(g->model()->index(r, g->currentColumn() < 0 ? 0 : g->currentColumn()));
+}
+
+void EditorBaris::muatKotak()
+{
+    memuat_ = true;
+    for (const Kotak& k : s_.kotak)
+        k.kotak->setText(teks(aturan_.barisAktif(), k.kolom));
+    memuat_ = false;
+}
+
+void EditorBaris::letakkan()
+{
+    QTableWidget* g = s_.grid;
+    const int r = aturan_.barisAktif() - 1;
+    const auto sel = [g, r](int kolom) { return g->visualRect(g->model()->index(r, kolom)); };
+    // Before the grid is first shown its size means nothing yet: the row counts as in view.
+    const bool barisTerlihat =
+        r < g->rowCount() && (!g->isVisible() || sel(s_.kotak.isEmpty() ? s_.kolomHapus : s_.kotak.first().kolom)
+                                                      .intersects(g->viewport()->rect()));
+    const bool terlihat = tampil_ && barisTerlihat;
+
+    QWidget* fokus = g->window()->focusWidget();
+    QList<QWidget*> semua;
+    for (const Kotak& k : s_.kotak) {
+        k.kotak->setGeometry(sel(k.kolom));
+        semua.append(k.kotak);
+    }
+    if (s_.tombolHapus) {
+        s_.tombolHapus->setGeometry(sel(s_.kolomHapus));
+        semua.append(s_.tombolHapus);
+    }
+    if (!terlihat && fokus && semua.contains(fokus)) {
+        // Hidden with the focus in it, a box would hand the focus to whatever comes next in the
+        // window; it waits on the grid instead, so nothing typed meanwhile lands elsewhere.
+        fokusTertunda_ = fokus;
+        g->setFocus();
+    }
+    for (const Kotak& k : s_.kotak)
+        k.kotak->setVisible(terlihat);
+    if (s_.tombolHapus)
+        s_.tombolHapus->setVisible(terlihat && !barisTetap_);
+    if (terlihat && fokusTertunda_) {
+        if (g->window()->focusWidget() == g)
+            fokusTertunda_->setFocus();
+        fokusTertunda_ = nullptr;
+    }
+}
+
+// ---- lines ----------------------------------------------------------------------------------
+
+void EditorBaris::terima()
+{
+    const int r = aturan_.barisAktif();
+    aturan_.barisDitulis();
+    int berikut = r + 1;
+    if (barisTetap_)
+        berikut = std::min(berikut, aturan_.jumlahBaris());
+    if (s_.barisMaks > 0)
+        berikut = std::min(berikut, s_.barisMaks);
+    pindahKe(berikut);
+    // Down to the threshold the boxes move; past it the grid scrolls under them.
+    if (berikut - barisAtas() > s_.ambang)
+        s_.grid->verticalScrollBar()->setValue(berikut - s_.ambang - 1);
+    tampil_ = true;
+    lihatBaris();  // a grid showing fewer rows than the threshold
+    muatKotak();
+    letakkan();
+    emit barisBerubah();
+    if (!s_.kotak.isEmpty())
+        s_.kotak.first().kotak->setFocus();
+}
+
+void EditorBaris::hapusBaris()
+{
+    const int n = aturan_.jumlahBaris();
+    if (n == 0 || barisTetap_)
+        return;
+    // On the empty row below the lines the last line goes.
+    for (int i = std::min(aturan_.barisAktif(), n); i < n; ++i)
+        for (int k : s_.kolomData)
+            tulis(i, k, teks(i + 1, k));
+    for (int k : s_.kolomData)
+        delete s_.grid->takeItem(n - 1, k);
+    aturan_.barisDihapus();
+    pindahKe(aturan_.barisAktif());
+    if (s_.tombolHapus)
+        s_.tombolHapus->setEnabled(aturan_.barisAktif() <= aturan_.jumlahBaris());
+    lihatBaris();
+    muatKotak();
+    letakkan();
+    emit barisBerubah();
+}
+
+}  // namespace selvantar::ui
