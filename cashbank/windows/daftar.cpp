@@ -1,6 +1,7 @@
 #include "cashbank/windows/daftar.h"
 
 #include "cashbank/windows/Bank.h"
+#include "cashbank/windows/Tkas.h"
 #include "core/database.h"
 #include "core/sesi.h"
 #include "ui/registri.h"
@@ -9,9 +10,12 @@ namespace selvantar {
 
 void daftarJendelaCashbank()
 {
+    static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("Bank"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
         return new Bank(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Tkas"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Tkas(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
 }
 
