@@ -5,12 +5,16 @@
 // benchmark over such a file.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -95,6 +99,33 @@ private:
     QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
     static inline int jumlah_ = 0;
 };
+
+// A statement of a bare-SQL baseline, prepared once; Galat when it does not prepare.
+inline std::unique_ptr<QSqlQuery> siapkanPerintah(const QSqlDatabase& db, const char* teks)
+{
+    auto q = std::make_unique<QSqlQuery>(db);
+    if (!q->prepare(QString::fromLatin1(teks)))
+        throw Galat(q->lastError().text());
+    return q;
+}
+
+// Runs a prepared statement with these values bound in order; Galat when it fails.
+inline void jalankanPerintah(QSqlQuery& q, const QVariantList& nilai)
+{
+    for (int i = 0; i < nilai.size(); ++i)
+        q.bindValue(i, nilai[i]);
+    if (!q.exec())
+        throw Galat(q.lastError().text());
+}
+
+// Seconds that `f` takes.
+template <typename F>
+double waktu(F f)
+{
+    const auto awal = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+}
 
 // The whole main() of a benchmark over a journal file: `siapkan` builds the file first, after a
 // line saying how many rows it gets (`baris` of `apa`), as that takes a while; then the benchmarks

@@ -350,8 +350,7 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     }
     Combo1->setCurrentIndex(0);
     Frame1b->hide();
-    siapkan_kas();
-    isi_nomor_jc();
+    siapkan_kas();  // builds the JC number too
     resize(sizeHint().expandedTo(QSize(760, 560)));
 }
 

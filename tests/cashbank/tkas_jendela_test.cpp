@@ -185,6 +185,22 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     EXPECT_EQ(t.focusWidget(), t.txtjumlah);
 }
 
+TEST_F(JendelaTkas, BarisKe199TetapDiTempat)
+{
+    Tkas& t = buka();
+    for (int i = 1; i <= 199; ++i)
+        isiKas(kPenjualan, QStringLiteral("1"));
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 199);
+    EXPECT_EQ(t.aturanKas().barisAktif(), 199);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("199.00"));
+    // Enter on the last line stores it again and stays there.
+    t.txtjumlah->setText(QStringLiteral("2"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 199);
+    EXPECT_EQ(t.sel(t.flexgrid, 199, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("200.00"));
+}
+
 TEST_F(JendelaTkas, SimpanPenerimaanDanNomorBerikut)
 {
     Tkas& t = buka();
