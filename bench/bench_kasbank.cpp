@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
@@ -77,87 +75,75 @@ kasbank::Transaksi voucher(int i)
     return t;
 }
 
-// What the service writes, as hand-written SQL: statements prepared once, every value known up
-// front (the accounts' classes, the cash and bank accounts, the profit account), no checks.
-class SqlPolos {
+// What the service writes, as hand-written SQL.
+class SqlPolos : public bench::SimpanPolos {
 public:
     explicit SqlPolos(const QSqlDatabase& db)
-        : mulai_(bench::siapkanPerintah(db, "BEGIN IMMEDIATE")),
-          selesai_(bench::siapkanPerintah(db, "COMMIT")),
-          kunci_(bench::siapkanPerintah(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
-          lepas_(bench::siapkanPerintah(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
-          naikKm_(bench::siapkanPerintah(db, "UPDATE hitung SET KM = CASE WHEN KM + 1 >= 10000 THEN 1 ELSE KM + 1 END WHERE user_id = ? "
-                           "RETURNING KM")),
-          naikBm_(bench::siapkanPerintah(db, "UPDATE hitung SET BM = CASE WHEN BM + 1 >= 10000 THEN 1 ELSE BM + 1 END WHERE user_id = ? "
-                           "RETURNING BM")),
-          naikGl_(bench::siapkanPerintah(db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ? "
-                           "RETURNING GL")),
-          kas_(bench::siapkanPerintah(db, "INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, "
-                        "deskripsi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
-          bank_(bench::siapkanPerintah(db, "INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, kode_bank, "
-                         "nama_bank, perkiraan, deskripsi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
-          bukuBaris_(bench::siapkanPerintah(db, "INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
-                              "VALUES (?, ?, ?, ?, ?, ?)")),
+        : SimpanPolos(db),
+          naikKm_(naikPenghitung(db, "KM")),
+          naikBm_(naikPenghitung(db, "BM")),
+          naikGl_(naikPenghitung(db, "GL")),
+          kas_(bench::siapkanPerintah(db, "INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, "
+                                          "tipe, perkiraan, deskripsi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
+          bank_(bench::siapkanPerintah(db, "INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, debet, kredit, "
+                                           "tipe, kode_bank, nama_bank, perkiraan, deskripsi) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
+          bukuBaris_(bench::siapkanPerintah(db, "INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, "
+                                                "kredit) VALUES (?, ?, ?, ?, ?, ?)")),
           header_(bench::siapkanPerintah(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) "
-                           "VALUES (?, ?, ?, ?, ?, ?)")),
-          akun_(bench::siapkanPerintah(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
-                         "WHERE perkiraan = ?")),
-          laba_(bench::siapkanPerintah(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
-          baris_(bench::siapkanPerintah(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+                                             "VALUES (?, ?, ?, ?, ?, ?)"))
     {
     }
 
     void simpan(const kasbank::Transaksi& t)
     {
-        bench::jalankanPerintah(*mulai_, {});
-        bench::jalankanPerintah(*kunci_, {});
+        mulai();
         const bool masuk = t.arah == Arah::Masuk;
         const bool kas = t.buku == Buku::Kas;
-        const QString nomor = kasbank::prefix(t.buku, t.arah) + QStringLiteral("0326") + kUser + urutan(kas ? *naikKm_ : *naikBm_);
+        const QString nomor =
+            kasbank::prefix(t.buku, t.arah) + QStringLiteral("0326") + kUser + urutan(kas ? *naikKm_ : *naikBm_);
         const QString tanggal = t.tanggal.toString(Qt::ISODate);
         double total = 0;
         for (const kasbank::BarisBuku& b : t.baris)
             total += b.jumlah;
         const QString akunKas = kas ? kKas : kBank;
         const QString namaKas = kas ? QStringLiteral("Kas") : QStringLiteral("Bank BCA");
+        const QString tipe = masuk ? QStringLiteral("i") : QStringLiteral("o");
+        const double d = masuk ? total : 0.0;
+        const double k = masuk ? 0.0 : total;
         if (kas)
-            bench::jalankanPerintah(*kas_, {nomor, tanggal, t.noRef, t.keterangan, masuk ? total : 0.0, masuk ? 0.0 : total,
-                             masuk ? QStringLiteral("i") : QStringLiteral("o"), akunKas, namaKas});
+            bench::jalankanPerintah(*kas_, {nomor, tanggal, t.noRef, t.keterangan, d, k, tipe, akunKas, namaKas});
         else
-            bench::jalankanPerintah(*bank_, {nomor, tanggal, t.noRef, t.keterangan, masuk ? total : 0.0, masuk ? 0.0 : total,
-                              masuk ? QStringLiteral("i") : QStringLiteral("o"), t.kodeBank, t.namaBank, akunKas,
-                              namaKas});
+            bench::jalankanPerintah(*bank_, {nomor, tanggal, t.noRef, t.keterangan, d, k, tipe, t.kodeBank, t.namaBank,
+                                             akunKas, namaKas});
         for (const kasbank::BarisBuku& b : t.baris)
             bench::jalankanPerintah(*bukuBaris_, {nomor, tanggal, b.perkiraan, b.deskripsi, masuk ? 0.0 : b.jumlah,
-                                   masuk ? b.jumlah : 0.0});
+                                                  masuk ? b.jumlah : 0.0});
 
         const QString gl = QStringLiteral("GL0326") + kUser + urutan(*naikGl_);
         bench::jalankanPerintah(*header_, {gl, tanggal, t.noRef, t.keterangan, total, QStringLiteral("kas")});
-        const QString valid = kas || !masuk ? QStringLiteral("Belum") : QString();
-        const double d = masuk ? total : 0.0;
-        const double k = masuk ? 0.0 : total;
-        bench::jalankanPerintah(*akun_, {d, k, d - k, akunKas});
-        bench::jalankanPerintah(*baris_, {gl, tanggal, akunKas, namaKas, d, k, valid});
+        barisJurnal(gl, tanggal, akunKas, namaKas, d, k, kas || !masuk ? QStringLiteral("Belum") : QString(), true);
         const Akun* daftar = masuk ? kMasuk : kKeluar;
         for (int i = 0; i < t.baris.size(); ++i) {
             const kasbank::BarisBuku& b = t.baris[i];
             const Akun& a = daftar[i % 2];
-            const double bd = masuk ? 0.0 : b.jumlah;
-            const double bk = masuk ? b.jumlah : 0.0;
-            bench::jalankanPerintah(*akun_, {bd, bk, a.debetNormal ? bd - bk : bk - bd, b.perkiraan});
-            if (a.labaRugi)
-                bench::jalankanPerintah(*laba_, {bk - bd, bk - bd, kLaba});
-            bench::jalankanPerintah(*baris_, {gl, tanggal, b.perkiraan, b.deskripsi, bd, bk,
-                               masuk ? QString() : QStringLiteral("Belum")});
+            barisJurnal(gl, tanggal, b.perkiraan, b.deskripsi, masuk ? 0.0 : b.jumlah, masuk ? b.jumlah : 0.0,
+                        masuk ? QString() : QStringLiteral("Belum"), a.debetNormal, a.labaRugi ? kLaba : QString());
         }
-        bench::jalankanPerintah(*lepas_, {});
-        bench::jalankanPerintah(*selesai_, {});
+        selesai();
     }
 
 private:
+    static std::unique_ptr<QSqlQuery> naikPenghitung(const QSqlDatabase& db, const char* kolom)
+    {
+        const QByteArray teks = QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 >= 10000 THEN 1 ELSE %1 + 1 END "
+                                               "WHERE user_id = ? RETURNING %1")
+                                    .arg(QLatin1String(kolom))
+                                    .toLatin1();
+        return bench::siapkanPerintah(db, teks.constData());
+    }
     // Raises a counter and gives the sequence of the number it makes.
-    QString urutan(QSqlQuery& naik)
+    static QString urutan(QSqlQuery& naik)
     {
         bench::jalankanPerintah(naik, {kUser});
         naik.next();
@@ -166,8 +152,7 @@ private:
         return QStringLiteral("%1").arg(baru, 4, 10, QLatin1Char('0'));
     }
 
-    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, naikKm_, naikBm_, naikGl_, kas_, bank_, bukuBaris_,
-        header_, akun_, laba_, baris_;
+    std::unique_ptr<QSqlQuery> naikKm_, naikBm_, naikGl_, kas_, bank_, bukuBaris_, header_;
 };
 
 double layanan = 0.0;  // seconds

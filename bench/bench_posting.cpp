@@ -7,13 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
@@ -85,37 +83,19 @@ ledger::Jurnal jurnal(int i)
     return j;
 }
 
-// What the service writes, as hand-written SQL: statements prepared once, every value known
-// up front (classes, the profit account), no checks.
-class SqlPolos {
+// What the service writes, as hand-written SQL.
+class SqlPolos : public bench::SimpanPolos {
 public:
     explicit SqlPolos(const QSqlDatabase& db)
-        : mulai_(bench::siapkanPerintah(db, "BEGIN IMMEDIATE")),
-          selesai_(bench::siapkanPerintah(db, "COMMIT")),
-          kunci_(bench::siapkanPerintah(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
-          lepas_(bench::siapkanPerintah(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
+        : SimpanPolos(db),
           bacaGl_(bench::siapkanPerintah(db, "SELECT GL FROM hitung WHERE user_id = ?")),
-          naikGl_(bench::siapkanPerintah(db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ?")),
-          header_(bench::siapkanPerintah(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)")),
-          akun_(bench::siapkanPerintah(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
-                         "WHERE perkiraan = ?")),
-          laba_(bench::siapkanPerintah(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
-          baris_(bench::siapkanPerintah(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+          naikGl_(bench::siapkanPerintah(
+              db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ?")),
+          header_(bench::siapkanPerintah(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, "
+                                             "Status) VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {
     }
 
-    void mulai()
-    {
-        bench::jalankanPerintah(*mulai_, {});
-        bench::jalankanPerintah(*kunci_, {});
-    }
-    void selesai()
-    {
-        bench::jalankanPerintah(*lepas_, {});
-        bench::jalankanPerintah(*selesai_, {});
-    }
     void tulis(const ledger::Jurnal& j)
     {
         bench::jalankanPerintah(*bacaGl_, {kUser});
@@ -126,17 +106,13 @@ public:
         bench::jalankanPerintah(*naikGl_, {kUser});
         const QString tanggal = j.tanggal.toString(Qt::ISODate);
         bench::jalankanPerintah(*header_, {nomor, tanggal, j.noRef, j.keterangan, j.jumlah, j.kode, j.status});
-        for (const ledger::BarisJurnal& b : j.baris) {
-            const bool debetNormal = b.perkiraan != kPenjualan;
-            bench::jalankanPerintah(*akun_, {b.debet, b.kredit, debetNormal ? b.debet - b.kredit : b.kredit - b.debet, b.perkiraan});
-            if (b.perkiraan == kPenjualan || b.perkiraan == kHpp)
-                bench::jalankanPerintah(*laba_, {b.kredit - b.debet, b.kredit - b.debet, kLaba});
-            bench::jalankanPerintah(*baris_, {nomor, tanggal, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid});
-        }
+        for (const ledger::BarisJurnal& b : j.baris)
+            barisJurnal(nomor, tanggal, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid, b.perkiraan != kPenjualan,
+                        b.perkiraan == kPenjualan || b.perkiraan == kHpp ? kLaba : QString());
     }
 
 private:
-    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, bacaGl_, naikGl_, header_, akun_, laba_, baris_;
+    std::unique_ptr<QSqlQuery> bacaGl_, naikGl_, header_;
 };
 
 struct Hasil {

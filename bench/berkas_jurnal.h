@@ -127,6 +127,50 @@ double waktu(F f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
 }
 
+// What every bare-SQL save baseline writes around its own rows: the transaction with the save
+// lock, and journal lines with their accounts' running totals, statements prepared once and every
+// value known up front (the accounts' classes, the profit account), no checks.
+class SimpanPolos {
+public:
+    explicit SimpanPolos(const QSqlDatabase& db)
+        : mulai_(siapkanPerintah(db, "BEGIN IMMEDIATE")),
+          selesai_(siapkanPerintah(db, "COMMIT")),
+          kunci_(siapkanPerintah(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
+          lepas_(siapkanPerintah(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
+          akun_(siapkanPerintah(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+                                    "WHERE perkiraan = ?")),
+          laba_(siapkanPerintah(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          baris_(siapkanPerintah(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+    {
+    }
+
+    void mulai()
+    {
+        jalankanPerintah(*mulai_, {});
+        jalankanPerintah(*kunci_, {});
+    }
+    void selesai()
+    {
+        jalankanPerintah(*lepas_, {});
+        jalankanPerintah(*selesai_, {});
+    }
+
+    // One journal line: its account moves by the side of its class; `akunLaba` (when not empty)
+    // is the profit account, moved because the line's account is a revenue, cost or expense.
+    void barisJurnal(const QString& nomor, const QString& tanggal, const QString& perkiraan, const QString& deskripsi,
+                     double debet, double kredit, const QString& valid, bool debetNormal, const QString& akunLaba = {})
+    {
+        jalankanPerintah(*akun_, {debet, kredit, debetNormal ? debet - kredit : kredit - debet, perkiraan});
+        if (!akunLaba.isEmpty())
+            jalankanPerintah(*laba_, {kredit - debet, kredit - debet, akunLaba});
+        jalankanPerintah(*baris_, {nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid});
+    }
+
+private:
+    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, akun_, laba_, baris_;
+};
+
 // The whole main() of a benchmark over a journal file: `siapkan` builds the file first, after a
 // line saying how many rows it gets (`baris` of `apa`), as that takes a while; then the benchmarks
 // named on the command line run and `lapor` prints their summary. A file that cannot be built, or a
