@@ -1,8 +1,12 @@
 // Start-up: the shared connection, then the login window.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "app/daftar_semua.h"
+#include "core/berkas_database.h"
+#include "core/database.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
 #include "ui/pesan.h"
@@ -17,6 +21,11 @@ int main(int argc, char** argv)
 
     if (!selvantar::buka_database())
         return 1;
+    // Scratch files of copies cut off in an earlier run: beside the company file (new company
+    // files) and in the folder the backup window starts in.
+    for (const QString& folder : {QFileInfo(selvantar::database::koneksi().databaseName()).absolutePath(),
+                                  QDir::homePath()})
+        selvantar::berkas_database::bersihkanSementara(folder);
 
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {

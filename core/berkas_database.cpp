@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <unistd.h>
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -77,22 +81,55 @@ private:
 
 std::filesystem::path pathAsli(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
+// Scratch files are hidden, named after the target and end in this; a lock file beside each
+// (the same name plus `akhiranKunci`) says that a copy is still writing it.
+const QString akhiranSementara = QStringLiteral(".sementara");
+const QString akhiranKunci = QStringLiteral(".kunci");
+
+// ".<target name>.<random>.sementara", the target being a database file: the pattern of this
+// program's scratch files and nothing else.
+bool namaSementara(const QString& nama)
+{
+    static const QRegularExpression pola(
+        QStringLiteral("^\\..+%1\\.[0-9a-z]+\\.sementara$").arg(QRegularExpression::escape(QLatin1String(ekstensi))),
+        QRegularExpression::CaseInsensitiveOption);
+    return pola.match(nama).hasMatch();
+}
+
+// Held while a copy writes its scratch file. Never stale by age: a copy from another machine
+// may take long; one from this machine whose program is gone is stale at once.
+std::unique_ptr<QLockFile> kunciSementara(const QString& path)
+{
+    auto kunci = std::make_unique<QLockFile>(path + akhiranKunci);
+    kunci->setStaleLockTime(0);
+    return kunci;
+}
+
+void hapusSementara(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
 // A scratch file beside the target, removed unless it was moved onto the target.
 class FileSementara {
 public:
     explicit FileSementara(const QString& tujuan)
     {
         const QFileInfo info(tujuan);
+        bersihkanSementara(info.absolutePath());
         path_ = info.absoluteDir().filePath(
-            QStringLiteral(".%1.%2.sementara")
-                .arg(info.fileName(), QString::number(QRandomGenerator::global()->generate64(), 36)));
+            QStringLiteral(".%1.%2%3")
+                .arg(info.fileName(), QString::number(QRandomGenerator::global()->generate64(), 36), akhiranSementara));
+        kunci_ = kunciSementara(path_);
+        if (!kunci_->tryLock(0))
+            throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis.").arg(tujuan));
     }
     ~FileSementara()
     {
-        if (!path_.isEmpty()) {
-            QFile::remove(path_);
-            QFile::remove(path_ + QStringLiteral("-journal"));
-        }
+        if (!path_.isEmpty())
+            hapusSementara(path_);
+        kunci_->unlock();
     }
     FileSementara(const FileSementara&) = delete;
     FileSementara& operator=(const FileSementara&) = delete;
@@ -113,6 +150,7 @@ public:
 
 private:
     QString path_;
+    std::unique_ptr<QLockFile> kunci_;
 };
 
 // The online backup of one file into another, under one read transaction on the source.
@@ -246,6 +284,32 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
     tulisKeDisk(sementara.path());
     pastikanUtuh(sementara.path());
     sementara.pasang(tujuan);
+}
+
+int bersihkanSementara(const QString& folder)
+{
+    const QDir dir(folder);
+    // The scratch files, and lock files whose scratch file is already gone.
+    QSet<QString> sisa;
+    for (const QString& nama : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (namaSementara(nama))
+            sisa.insert(nama);
+        else if (nama.endsWith(akhiranKunci) && namaSementara(nama.chopped(akhiranKunci.size())))
+            sisa.insert(nama.chopped(akhiranKunci.size()));
+    }
+    int dihapus = 0;
+    for (const QString& nama : std::as_const(sisa)) {
+        const QString path = dir.filePath(nama);
+        const auto kunci = kunciSementara(path);
+        // A copy that is still writing holds its lock: its file stays.
+        if (!kunci->tryLock(0))
+            continue;
+        if (QFileInfo::exists(path))
+            ++dihapus;
+        hapusSementara(path);
+        kunci->unlock();
+    }
+    return dihapus;
 }
 
 void isiTemplate(const QSqlDatabase& db, const QString& kodecoa)

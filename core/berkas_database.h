@@ -6,7 +6,8 @@
 // transaction for the whole copy, so the copy is one consistent state of the file even while
 // other users write (their writes wait, as for any reader). A copy is written to a scratch file
 // in the target's folder, checked with SQLite's integrity check and only then moved onto the
-// target name: a failed copy leaves the target as it was.
+// target name: a failed copy leaves the target as it was. A copy that is cut off leaves its
+// scratch file; the next copy into that folder, or the next start, removes it.
 #include <functional>
 #include <optional>
 #include <QList>
@@ -32,6 +33,12 @@ bool fileSama(const QString& a, const QString& b);
 // Copies a database file to `tujuan` (replacing a file of that name only when the copy is
 // complete and checked). Throws GalatDatabase; then `tujuan` is untouched.
 void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {});
+
+// Removes the scratch files that copies of this program left in `folder` when they were cut
+// off (a crash, a killed program), with their lock files; files of copies still running, and
+// every other file, stay. Every copy does it in its target's folder first; the program does it at
+// start. Returns how many scratch files went.
+int bersihkanSementara(const QString& folder);
 
 // SQLite's integrity check of a file; the first complaint, or nothing when it is sound.
 std::optional<QString> periksaUtuh(const QString& path);

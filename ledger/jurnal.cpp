@@ -131,21 +131,13 @@ JurnalEdit muatEdit(const QSqlDatabase& db, const QString& userId, const QString
     e.baris = barisJurnal(db, nomor);
 
     // Scratch rows of this user only: another user's edit keeps its own.
-    QSqlDatabase tulis = db;
-    if (!tulis.transaction())
-        throw GalatDatabase(QStringLiteral("Database sedang dipakai, coba lagi !"));
-    try {
+    dalamTransaksi(db, [&] {
         sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {userId});
         for (const BarisJurnal& b : std::as_const(e.baris))
             sql::jalankan(
                 db, QStringLiteral("INSERT INTO editjurnal (user_id, perkiraan, debet, kredit) VALUES (?, ?, ?, ?)"),
                 {userId, b.perkiraan, -b.debet, -b.kredit});
-        if (!tulis.commit())
-            throw GalatDatabase(QStringLiteral("Database sedang dipakai, coba lagi !"));
-    } catch (...) {
-        tulis.rollback();
-        throw;
-    }
+    });
     return e;
 }
 

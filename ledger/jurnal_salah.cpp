@@ -5,6 +5,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/simpan.h"
 #include "core/sql.h"
 
 namespace selvantar::ledger {
@@ -20,26 +21,6 @@ void lapor(const KemajuanCek& kemajuan, int selesai, int semua)
 }
 
 QDate tanggalDari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
-
-// Writes on a connection that may be shared: rolled back unless committed.
-class Transaksi {
-public:
-    explicit Transaksi(const QSqlDatabase& db) : db_(db) { sql::jalankan(db_, QStringLiteral("BEGIN IMMEDIATE")); }
-    ~Transaksi()
-    {
-        if (terbuka_)
-            QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-    }
-    void commit()
-    {
-        sql::jalankan(db_, QStringLiteral("COMMIT"));
-        terbuka_ = false;
-    }
-
-private:
-    QSqlDatabase db_;
-    bool terbuka_ = true;
-};
 
 }  // namespace
 
@@ -81,14 +62,14 @@ HasilCekBalance cariJurnalTidakBalance(const QSqlDatabase& db, const QString& us
         lapor(kemajuan, i + 1, hasil.jumlahJurnal);
     }
 
-    Transaksi t(db);
-    sql::jalankan(db, QStringLiteral("DELETE FROM Jurnalsalah WHERE user_id = ?"), {userId});
-    for (const JurnalTidakBalance& j : std::as_const(hasil.tidakBalance))
-        sql::jalankan(db,
-                      QStringLiteral("INSERT INTO Jurnalsalah (user_id, nomor, tanggal, no_ref, keterangan, selisih) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                      {userId, j.nomor, j.tanggal.toString(Qt::ISODate), j.noRef, j.keterangan, j.selisih});
-    t.commit();
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("DELETE FROM Jurnalsalah WHERE user_id = ?"), {userId});
+        for (const JurnalTidakBalance& j : std::as_const(hasil.tidakBalance))
+            sql::jalankan(db,
+                          QStringLiteral("INSERT INTO Jurnalsalah (user_id, nomor, tanggal, no_ref, keterangan, selisih) "
+                                         "VALUES (?, ?, ?, ?, ?, ?)"),
+                          {userId, j.nomor, j.tanggal.toString(Qt::ISODate), j.noRef, j.keterangan, j.selisih});
+    });
     return hasil;
 }
 

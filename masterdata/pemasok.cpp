@@ -23,7 +23,7 @@ QVector<HutangTerbuka> hutangTerbuka(const QSqlDatabase& db, const QString& kode
 {
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT tanggal, nomor, keterangan, no_ref, sisa FROM hutang "
-                                               "WHERE kode_pemasok = ? AND status = 'b' ORDER BY tanggal, rowid"),
+                                               "WHERE kode_pemasok = ? AND status = 'b' ORDER BY tanggal, nomor"),
                                 {kode.trimmed()});
     QVector<HutangTerbuka> hasil;
     while (q.next())

@@ -99,7 +99,7 @@ inline QHash<QString, double> sisaHutangTerbuka(const QSqlDatabase& db)
     return mitra::sisaTerbuka(db, mitra::Jenis::Pemasok);
 }
 
-// The supplier's open payables by date.
+// The supplier's open payables by date, then number.
 QVector<HutangTerbuka> hutangTerbuka(const QSqlDatabase& db, const QString& kode);
 
 }  // namespace selvantar::pemasok

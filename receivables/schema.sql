@@ -1,6 +1,10 @@
--- Receivables and payables.
+-- Receivables and payables: the open items of customers and suppliers, their lines, and the
+-- receipts and payments that settle them, with one line per item settled.
+--
+-- An open item's state: 'b' open, 'l' settled (only a settlement that leaves `sisa` at 0 makes
+-- it 'l', and nothing reopens it). `sisa` is what is still owed: the amount less what was settled.
 
--- One payable per document. status: 'b' open, 'l' settled; sisa is what is still owed.
+-- One payable per document (PN). kredit: the amount; debet: settled so far.
 CREATE TABLE IF NOT EXISTS hutang (
     nomor TEXT COLLATE NOCASE,
     tanggal TEXT,
@@ -9,36 +13,61 @@ CREATE TABLE IF NOT EXISTS hutang (
     nama_pemasok TEXT,
     keterangan TEXT,
     no_ref TEXT COLLATE NOCASE,
+    kredit REAL DEFAULT 0,
+    debet REAL DEFAULT 0,
     sisa REAL DEFAULT 0,
     status TEXT COLLATE NOCASE DEFAULT 'b'
 );
 CREATE INDEX IF NOT EXISTS ix_hutang_pemasok ON hutang (kode_pemasok, status, tanggal);
 CREATE INDEX IF NOT EXISTS ix_hutang_nomor ON hutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_hutang_jatuh_tempo ON hutang (jatuh_tempo, status);
+CREATE INDEX IF NOT EXISTS ix_hutang_status ON hutang (status, tanggal);
 
--- Lines of a payable.
+-- Lines of a payable, in the order they were added; they add up to its kredit.
 CREATE TABLE IF NOT EXISTS dtrhutang (
     nomor TEXT COLLATE NOCASE,
-    keterangan TEXT
+    kode_pemasok TEXT COLLATE NOCASE,
+    nama_pemasok TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    kredit REAL DEFAULT 0,
+    tanggal TEXT,
+    tgl_tagih TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dtrhutang_nomor ON dtrhutang (nomor);
 
--- Payment to a supplier: header and lines.
+-- Payment to a supplier (PY); jumlah is the sum of its lines.
 CREATE TABLE IF NOT EXISTS bhutang (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    jumlah REAL DEFAULT 0,
+    cara_bayar TEXT,
+    kode_bank TEXT COLLATE NOCASE,
+    no_bg TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    status TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS ix_bhutang_nomor ON bhutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_bhutang_tanggal ON bhutang (tanggal);
 
+-- One payable reduced by a payment: the amount, the balance before and after.
 CREATE TABLE IF NOT EXISTS dbhutang (
     nomor TEXT COLLATE NOCASE,
-    no_ref TEXT COLLATE NOCASE
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    jumlah REAL DEFAULT 0,
+    sebelumnya REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    tanggal_pt TEXT,
+    tanggal_py TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dbhutang_nomor ON dbhutang (nomor);
 
--- One receivable per document. status: 'b' open, 'l' settled; sisa is what is still owed;
--- angs and angs_ke the instalments and the instalment number, nilai_pot the discount.
+-- One receivable per document (RN). debet: the amount; kredit: settled so far. status2 is the
+-- tick of the batch posting lists; angs and angs_ke the instalments and the instalment number
+-- (whole numbers), nilai_pot the amount of one instalment.
 CREATE TABLE IF NOT EXISTS piutang (
     nomor TEXT COLLATE NOCASE,
     tanggal TEXT,
@@ -47,33 +76,59 @@ CREATE TABLE IF NOT EXISTS piutang (
     nama_pelanggan TEXT,
     keterangan TEXT,
     no_ref TEXT COLLATE NOCASE,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
     sisa REAL DEFAULT 0,
-    angs REAL DEFAULT 0,
-    angs_ke REAL DEFAULT 0,
+    angs INTEGER DEFAULT 0,
+    angs_ke INTEGER DEFAULT 0,
     nilai_pot REAL DEFAULT 0,
-    status TEXT COLLATE NOCASE DEFAULT 'b'
+    status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE,
+    sales TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_piutang_pelanggan ON piutang (kode_pelanggan, status, tanggal);
 CREATE INDEX IF NOT EXISTS ix_piutang_nomor ON piutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_piutang_jatuh_tempo ON piutang (jatuh_tempo, status);
+CREATE INDEX IF NOT EXISTS ix_piutang_status ON piutang (status, tanggal);
 
--- Lines of a receivable.
+-- Lines of a receivable, in the order they were added; they add up to its debet.
 CREATE TABLE IF NOT EXISTS dtrpiutang (
     nomor TEXT COLLATE NOCASE,
-    no_ref TEXT COLLATE NOCASE
+    kode_pelanggan TEXT COLLATE NOCASE,
+    nama_pelanggan TEXT,
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    debet REAL DEFAULT 0,
+    tanggal TEXT,
+    tgl_tagih TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dtrpiutang_nomor ON dtrpiutang (nomor);
 
--- Receipt from a customer: header and lines.
+-- Receipt from a customer (RY); jumlah is the sum of its lines.
 CREATE TABLE IF NOT EXISTS bpiutang (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE,
+    pelanggan TEXT,
+    jumlah REAL DEFAULT 0,
+    cara_bayar TEXT,
+    kode_bank TEXT COLLATE NOCASE,
+    no_bg TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    status TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS ix_bpiutang_nomor ON bpiutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_bpiutang_tanggal ON bpiutang (tanggal);
 
+-- One receivable reduced by a receipt: the amount, the balance before and after.
 CREATE TABLE IF NOT EXISTS dbpiutang (
     nomor TEXT COLLATE NOCASE,
-    no_ref TEXT COLLATE NOCASE
+    no_ref TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    jumlah REAL DEFAULT 0,
+    sebelumnya REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    tanggal_st TEXT,
+    tanggal_ry TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dbpiutang_nomor ON dbpiutang (nomor);

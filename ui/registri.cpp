@@ -1,6 +1,8 @@
 #include "ui/registri.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 namespace selvantar::ui {
@@ -32,6 +34,24 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks)
     if (w)
         w->setObjectName(nama);
     return w;
+}
+
+void segarkanBilaDaftar(QWidget* jendela)
+{
+    if (auto* daftar = dynamic_cast<DaftarSegar*>(jendela))
+        daftar->segarkanDaftar();
+}
+
+void segarkanDaftarTerbuka(const QString& nama)
+{
+    // Gathered first: a list that re-reads may open or close widgets of its own.
+    QList<QPointer<QWidget>> daftar;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == nama && dynamic_cast<DaftarSegar*>(w))
+            daftar << w;
+    for (const QPointer<QWidget>& w : daftar)
+        if (w)
+            segarkanBilaDaftar(w);
 }
 
 }  // namespace selvantar::ui

@@ -33,4 +33,20 @@ QStringList namaJendela();
 // A new window of that name, or nullptr when none is registered.
 QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
 
+// A list window whose rows other windows and other users change. It re-reads its rows, as its
+// own refresh does (a period list keeps its period), when an opener brings it forward, so saves
+// made since it was filled appear, and when a save of what it lists asks for it.
+class DaftarSegar {
+public:
+    virtual ~DaftarSegar() = default;
+    virtual void segarkanDaftar() = 0;
+};
+
+// Re-reads `jendela` when it is such a list; anything else is left alone. The main window
+// calls it on a window it brings forward.
+void segarkanBilaDaftar(QWidget* jendela);
+
+// Every open list window registered under `nama` re-reads (after a save of what it lists).
+void segarkanDaftarTerbuka(const QString& nama);
+
 }  // namespace selvantar::ui

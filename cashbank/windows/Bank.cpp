@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "cashbank/windows/Isibank.h"
+#include "cashbank/windows/grid_bank.h"
 #include "core/simpan.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/kontrol.h"
@@ -24,16 +25,8 @@ Bank::Bank(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     setObjectName(QStringLiteral("Bank"));
     setWindowTitle(QStringLiteral("Daftar Bank"));
 
-    ListView1 = new QTableWidget(0, 5, this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHorizontalHeaderLabels({QStringLiteral("Kode Bank"), QStringLiteral("Nama Bank"),
-                                          QStringLiteral("Perkiraan"), QStringLiteral("Nama Penabung"),
-                                          QStringLiteral("Nomor Rekening")});
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->verticalHeader()->hide();
-    ListView1->horizontalHeader()->setStretchLastSection(true);
+    ListView1 = gridbank::buat(this, {QStringLiteral("Kode Bank"), QStringLiteral("Nama Bank"), QStringLiteral("Perkiraan"),
+                                      QStringLiteral("Nama Penabung"), QStringLiteral("Nomor Rekening")});
 
     auto* detail = new QGroupBox(QStringLiteral("Detail Bank"), this);
     txtalamat = ui::kotak(QStringLiteral("txtalamat"), detail, true);
@@ -79,14 +72,8 @@ void Bank::isi_data()
     if (!ui::jalankanAtauLapor(this, [&] { semua = bank::daftar(db_); }))
         return;
     daftar_ = semua;
-    ListView1->clearContents();
-    ListView1->setRowCount(int(daftar_.size()));
-    for (int r = 0; r < daftar_.size(); ++r) {
-        const bank::Bank& b = daftar_[r];
-        const QString isi[] = {b.kode, b.nama, b.perkiraan, b.penabung, b.noRek};
-        for (int k = 0; k < 5; ++k)
-            ListView1->setItem(r, k, new QTableWidgetItem(isi[k]));
-    }
+    gridbank::isi(ListView1, daftar_,
+                  [](const bank::Bank& b) { return QStringList{b.kode, b.nama, b.perkiraan, b.penabung, b.noRek}; });
     if (!daftar_.isEmpty())
         ListView1->selectRow(0);
     tampilkanDetail();

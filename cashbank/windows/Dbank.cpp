@@ -1,4 +1,5 @@
 #include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/grid_bank.h"
 
 #include <utility>
 #include <QHBoxLayout>
@@ -38,15 +39,8 @@ Dbank::Dbank(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
 
     auto* label = ui::label(QStringLiteral("Pencarian Bank :"), this);
     Text7 = ui::kotak(QStringLiteral("Text7"), this);
-    ListView1 = new QTableWidget(0, 4, this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHorizontalHeaderLabels({QStringLiteral("Kode Bank"), QStringLiteral("Nama Bank"),
-                                          QStringLiteral("No. Rekening"), QStringLiteral("No. Perkiraan")});
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->verticalHeader()->hide();
-    ListView1->horizontalHeader()->setStretchLastSection(true);
+    ListView1 = gridbank::buat(this, {QStringLiteral("Kode Bank"), QStringLiteral("Nama Bank"),
+                                      QStringLiteral("No. Rekening"), QStringLiteral("No. Perkiraan")});
     ListView1->setToolTip(QStringLiteral(" Pilih salah satu nama Bank berikut, kemudian tekan Enter atau tekan tombol "
                                          "pilih disebelah bawah "));
 
@@ -113,14 +107,8 @@ void Dbank::tampilkanDaftar(const QVector<bank::Bank>& daftar)
     // Refilling the list is not a choice: the bank chosen stays until a row is moved to.
     const QSignalBlocker tahan(ListView1);
     daftar_ = daftar;
-    ListView1->clearContents();
-    ListView1->setRowCount(int(daftar_.size()));
-    for (int r = 0; r < daftar_.size(); ++r) {
-        const bank::Bank& b = daftar_[r];
-        const QString isi[] = {b.kode, b.nama, b.noRek, b.perkiraan};
-        for (int k = 0; k < 4; ++k)
-            ListView1->setItem(r, k, new QTableWidgetItem(isi[k]));
-    }
+    gridbank::isi(ListView1, daftar_,
+                  [](const bank::Bank& b) { return QStringList{b.kode, b.nama, b.noRek, b.perkiraan}; });
     ListView1->setCurrentCell(-1, -1);
 }
 

@@ -855,6 +855,8 @@ void Tkas::simpan(Halaman& h)
         QStringLiteral("Data sudah disimpan !"), kasbank::pesanGagalSimpan());
     if (!tersimpan)
         return;
+    // An open journal register lists the voucher's journal at once.
+    ui::segarkanDaftarTerbuka(QStringLiteral("Hjurnal"));
     h.nomor->setText(hasil.nomor);
     if (!hasil.nomorJc.isEmpty()) {
         txtnomor1->setText(hasil.nomorJc);

@@ -177,6 +177,9 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(0x5b, 0x6f, 0x86));
+    // A window that closes hands the focus to the one used before it, not to the first one
+    // opened (the launcher), which would come up over the others.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     mdiArea->viewport()->setMouseTracking(true);
     mdiArea->viewport()->installEventFilter(this);
 
@@ -465,6 +468,8 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
 {
     QWidget* ada = nilai.isEmpty() ? jendelaTerbuka(nama) : nullptr;
     if (ada) {
+        // A list brought forward shows what was saved since it was filled, by anyone.
+        ui::segarkanBilaDaftar(ada);
         if (atur)
             atur(ada);
         if (auto* sub = qobject_cast<QMdiSubWindow*>(ada->parentWidget())) {

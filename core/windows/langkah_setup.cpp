@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPointer>
 
 #include "core/sesi.h"
@@ -74,6 +75,10 @@ const Langkah* cari(const QString& nama)
 
 void jadikanLangkah(QWidget* jendela, const Langkah& langkah)
 {
+    // A window with a guided mode of its own switches to it first; the same window opened any
+    // other way stays the normal list.
+    if (jendela->metaObject()->indexOfMethod("modeSetup()") >= 0)
+        QMetaObject::invokeMethod(jendela, "modeSetup", Qt::DirectConnection);
     for (QWidget* w : kendaliSendiri<QWidget>(jendela))
         if (langkah.tampilkan.contains(w->objectName()))
             w->setVisible(true);

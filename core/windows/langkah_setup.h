@@ -3,6 +3,9 @@
 //
 // The wizard (`SETUP1`) opens a step window by its registry name through the main window and then,
 // on that window, found by name:
+//   - calls its `modeSetup()` when it has one (a Q_INVOKABLE or slot: the item and customer
+//     lists), so the guided mode comes from the wizard's own opening only, never from the
+//     wizard flag;
 //   - makes the step's continue button visible (the `tampilkan` list below; for the salesman
 //     list also "Isi baru"), leaving its enabled state as the window has it;
 //   - disables the buttons whose caption (without "&", blanks trimmed, any case) is in `matikan`,

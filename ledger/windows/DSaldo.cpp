@@ -48,6 +48,8 @@ QString kelasMenurutNomor(const QString& perkiraan)
 }
 
 constexpr int kTahunAwal = 2005;
+// The widest balance the amount boxes take, with its sign.
+const QString kSaldoTerlebar = QStringLiteral("-999,999,999,999.99");
 
 }  // namespace
 
@@ -79,9 +81,13 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     ListView1->setAlternatingRowColors(true);
     ListView1->setHeaderLabels({QStringLiteral("No. Perkiraan"), QStringLiteral("Nama Perkiraan"), QStringLiteral("Tkt"),
                                 QStringLiteral("Saldo")});
+    // The name column takes what the window gives, so the balance keeps its width in view at
+    // any window size.
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     ListView1->setColumnWidth(0, 100);
-    ListView1->setColumnWidth(1, 280);
     ListView1->setColumnWidth(2, 40);
+    ListView1->setColumnWidth(3, ListView1->fontMetrics().horizontalAdvance(kSaldoTerlebar) + 16);
 
     Command3 = ledger_ui::buat<QPushButton>(QStringLiteral("Command3"), QStringLiteral("Hitung Ulang"), this);
     Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("Hitung Ulang"), this);
@@ -182,6 +188,14 @@ void DSaldo::gantiKelas()
         isi_data0();
     else
         tampilkanDaftar();
+}
+
+void DSaldo::segarkanDaftar()
+{
+    if (berjalan_)
+        isi_data0();
+    else
+        isi_data();
 }
 
 void DSaldo::isi_data0()

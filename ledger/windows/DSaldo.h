@@ -12,6 +12,7 @@
 #include "ledger/windows/Anggaran.h"
 #include "ledger/windows/Bbantu.h"
 #include "platform/spreadsheet/lembar.h"
+#include "ui/registri.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ class QTreeWidget;
 
 namespace selvantar {
 
-class DSaldo : public QWidget {
+class DSaldo : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
@@ -30,6 +31,8 @@ public:
     void isi_data0();
     // The chosen month from the journal lines.
     void isi_data();
+    // The month in view read again, the class kept.
+    void segarkanDaftar() override;
 
     // "Hitung Ulang" after its two questions: Yes runs the full recompute, No the quick one.
     void hitungUlang();

@@ -310,6 +310,21 @@ void Hjurnal::isiSemua()
     isi_data(SSTab1->currentIndex());
 }
 
+void Hjurnal::segarkanDaftar()
+{
+    const int tab = SSTab1->currentIndex();
+    const QModelIndex kini = ListView[tab]->currentIndex();
+    const QString nomor = kini.isValid() ? model(tab)->kepala(kini.row()).nomor : QString();
+    isi_data(tab);
+    for (int r = 0; !nomor.isEmpty() && r < model(tab)->rowCount(); ++r)
+        if (model(tab)->kepala(r).nomor == nomor) {
+            ListView[tab]->setCurrentIndex(model(tab)->index(r, 0));
+            pilihJurnal(tab, r);
+            return;
+        }
+    kosongkanDetail();
+}
+
 void Hjurnal::gantiTab(int tab)
 {
     isi_data(tab);

@@ -11,6 +11,7 @@
 
 #include "core/sesi.h"
 #include "ledger/jurnal.h"
+#include "ui/registri.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,7 @@ namespace selvantar {
 
 class Isijurnal;
 
-class Hjurnal : public QWidget {
+class Hjurnal : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     // How the register opens the journal window and the windows of later folders by name (the
@@ -44,6 +45,9 @@ public:
 
     // "Semua" filled with the journals whose number or description contains the text.
     void cari(const QString& teks);
+
+    // The list in view re-read for its month and tab; the journal chosen stays chosen.
+    void segarkanDaftar() override;
 
     // The journal window this register last opened (new, edit or re-entry), while it is open.
     Isijurnal* jendelaJurnal() const { return jurnal_; }

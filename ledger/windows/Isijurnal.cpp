@@ -28,6 +28,7 @@
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
@@ -441,7 +442,7 @@ void Isijurnal::mulaiEdit(const ledger::JurnalEdit& jurnal)
 bool Isijurnal::simpanDengan(const std::function<void(const QList<ledger::BarisJurnal>&)>& simpan,
                              const QString& pesanSukses)
 {
-    return ui::jalankanSimpan(
+    const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {
             const QList<ledger::BarisJurnal> baris = barisGrid();
@@ -454,6 +455,10 @@ bool Isijurnal::simpanDengan(const std::function<void(const QList<ledger::BarisJ
             }
         },
         pesanSukses, pesanGagal);
+    // An open journal register lists the journal at once.
+    if (tersimpan)
+        ui::segarkanDaftarTerbuka(QStringLiteral("Hjurnal"));
+    return tersimpan;
 }
 
 void Isijurnal::simpanBaru()

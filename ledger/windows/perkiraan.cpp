@@ -98,6 +98,8 @@ perkiraan::perkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     isiDaftar(0);
 }
 
+void perkiraan::segarkanDaftar() { isiDaftar(SSTab1->currentIndex()); }
+
 void perkiraan::isiDaftar(int tab)
 {
     if (tab < 0 || tab >= ListView.size())

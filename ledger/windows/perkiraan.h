@@ -8,6 +8,7 @@
 
 #include "core/sesi.h"
 #include "ledger/windows/IsiPerkiraan.h"
+#include "ui/registri.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,13 +18,15 @@ class QTreeWidget;
 
 namespace selvantar {
 
-class perkiraan : public QWidget {
+class perkiraan : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     perkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // Refills the list of a tab (0 for "01" ... 5 for "06").
     void isiDaftar(int tab);
+    // The tab in view refilled.
+    void segarkanDaftar() override;
     // The entry window this list opened last (null when closed).
     IsiPerkiraan* isian() const { return isian_; }
 

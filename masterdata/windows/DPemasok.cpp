@@ -1,16 +1,14 @@
 #include "masterdata/windows/DPemasok.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 
 #include "core/angka.h"
-#include "core/setup_awal.h"
+#include "core/windows/langkah_setup.h"
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/PMSTA.h"
 #include "masterdata/windows/kendali.h"
@@ -39,8 +37,7 @@ DPemasok::DPemasok(const QSqlDatabase& db, Sesi* sesi, QWidget* induk)
                    1,
                    QStringLiteral(" Pemasok Tidak Aktif"),
                    QStringLiteral("Command5")},
-                  induk),
-      utama_(induk)
+                  induk)
 {
     setObjectName(QStringLiteral("DPemasok"));
     Command5 = tombolCek_;
@@ -139,38 +136,11 @@ void DPemasok::ekspor()
 
 void DPemasok::aturanSetupSaatTutup()
 {
-    if (sesi_ && sesi_->setup) {
-        bool adaPemasok = true;
-        ui::jalankanAtauLapor(this, [&] {
-            adaPemasok = setup_awal::selesai(db_, QStringLiteral("pemasok"));
-            if (adaPemasok)
-                setup_awal::tandaiSelesai(db_, QStringLiteral("setup"));
-            else
-                setup_awal::selesaikanSemua(db_);
-        });
-        sesi_->setup = false;
-        // Left before any supplier was saved: the wizard ends, without its closing page.
-        if (!adaPemasok)
-            return;
-        // The other step windows close without touching the checklist any more.
-        static const QStringList langkah = {QStringLiteral("perusahaan"), QStringLiteral("Dbarang"),
-                                            QStringLiteral("Dsales"), QStringLiteral("Dpelanggan")};
-        QList<QPointer<QWidget>> tutup;
-        for (QWidget* w : QApplication::allWidgets())
-            if (w != this && langkah.contains(w->objectName()) &&
-                (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())))
-                tutup.append(w);
-        for (const QPointer<QWidget>& w : tutup)
-            if (w)
-                w->close();
-        if (QWidget* akhir = ui::buatJendela(QStringLiteral("SETUP2"), {sesi_, utama_})) {
-            akhir->setAttribute(Qt::WA_DeleteOnClose);
-            if (!akhir->isWindow())
-                akhir->setWindowFlag(Qt::Dialog);
-            akhir->show();
-        }
-    }
-    if (!Command6->isHidden())
+    // The wizard's closing rule for its last step lives with the wizard.
+    bool laporLangkah = true;
+    if (sesi_)
+        ui::jalankanAtauLapor(this, [&] { laporLangkah = langkah_setup::tutupDaftarPemasok(this, db_, *sesi_); });
+    if (laporLangkah && !Command6->isHidden())
         emit langkahSetupSelesai();
 }
 

@@ -54,7 +54,6 @@ private:
     IsiPemasok* bukaIsian();
     void aturanSetupSaatTutup();
 
-    QPointer<QWidget> utama_;  // the main window, parent of the wizard's closing page
     QPointer<IsiPemasok> isian_;
 };
 

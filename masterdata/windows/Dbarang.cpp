@@ -732,6 +732,13 @@ void Dbarang::cekKodeDouble()
 
 // ---- the setup wizard ----
 
+void Dbarang::modeSetup()
+{
+    setup_ = true;
+    Command5->show();
+    aturTombol();
+}
+
 void Dbarang::lanjutkan()
 {
     ui::jalankanAtauLapor(this, [this] { setup_awal::tandaiSelesai(db_, QStringLiteral("barang")); });
@@ -742,10 +749,7 @@ void Dbarang::lanjutkan()
 
 void Dbarang::closeEvent(QCloseEvent* event)
 {
-    if (sesi_ && sesi_->setup) {
-        ui::jalankanAtauLapor(this, [this] { setup_awal::selesaikanSemua(db_); });
-        sesi_->setup = false;
-    }
+    kendali::akhiriSetup(this, db_, sesi_);
     if (!Command5->isHidden() && !langkahDilaporkan_) {
         langkahDilaporkan_ = true;
         emit langkahSetupSelesai();

@@ -22,6 +22,7 @@
 #include "masterdata/daftar_barang.h"
 #include "platform/report/laporan.h"
 #include "platform/spreadsheet/lembar.h"
+#include "ui/registri.h"
 
 class QComboBox;
 class QFrame;
@@ -38,7 +39,7 @@ namespace selvantar {
 struct Sesi;
 class ModelBarang;
 
-class Dbarang : public QWidget {
+class Dbarang : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     // Opens a window of another folder by name with what it needs to know (an item's "kode").
@@ -49,6 +50,12 @@ public:
     Dbarang(const QSqlDatabase& db, Sesi* sesi, PembukaJendela buka = {}, bool setup = false,
             QWidget* induk = nullptr);
     ~Dbarang() override;
+
+    // The wizard's item step, for a list that is already open when the wizard asks for it.
+    Q_INVOKABLE void modeSetup();
+
+    // Every active item in the layout shown, as after a save of an item.
+    void segarkanDaftar() override { segarkan(); }
 
     // After a window saved an item: every open item list refreshes by mode, and with a new
     // item enables its "Lanjutkan"; an open item picker lists afresh.

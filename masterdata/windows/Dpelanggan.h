@@ -28,8 +28,8 @@ public:
     // during the wizard.
     Dpelanggan(const QSqlDatabase& db, Sesi* sesi, QWidget* induk = nullptr);
 
-    // The wizard's customer step.
-    void modeSetup();
+    // The wizard's customer step (the wizard calls it by name).
+    Q_INVOKABLE void modeSetup();
 
     // Widths of the grid in cashier mode (with the voucher) and in normal mode; chosen once.
     void tampil();

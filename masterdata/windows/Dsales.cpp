@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/windows/Isisales.h"
 #include "masterdata/windows/kendali.h"
@@ -244,10 +243,7 @@ void Dsales::closeEvent(QCloseEvent* event)
     // A closed picker is on its way out: the next opening makes a new one.
     if (pemilihTerbuka() == this)
         pemilihTerbuka() = nullptr;
-    if (sesi_ && sesi_->setup) {
-        ui::jalankanAtauLapor(this, [this] { setup_awal::selesaikanSemua(db_); });
-        sesi_->setup = false;
-    }
+    kendali::akhiriSetup(this, db_, sesi_);
     if (!Command5->isHidden())
         emit langkahSetupSelesai();
     QWidget::closeEvent(event);

@@ -19,6 +19,7 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "masterdata/salesman.h"
+#include "ui/registri.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,7 +31,7 @@ namespace selvantar {
 class Isisales;
 class ModelDaftar;
 
-class Dsales : public QWidget {
+class Dsales : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     // The kinds of pick, in the order a double-click looks for a shown button.
@@ -59,6 +60,7 @@ public:
 
     // Refills the list; the first salesman becomes current.
     void isi_data();
+    void segarkanDaftar() override { isi_data(); }
     // A double-click: the first shown pick button.
     void pilih();
 

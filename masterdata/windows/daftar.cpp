@@ -31,15 +31,15 @@ void daftarJendelaMasterdata()
     ui::daftarJendela(QStringLiteral("Dsales"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Dsales(database::koneksi(), k.sesi, k.induk);
     });
-    // The customer list; as the setup wizard's step when the opener says "setup" or the wizard
-    // is running.
+    // The customer list; as the setup wizard's step only when the opener says "setup": opened
+    // from the menu, the launcher or the toolbar it is the normal list, wizard running or not.
     ui::daftarJendela(QStringLiteral("Dpelanggan"), [](const ui::KonteksJendela& k) -> QWidget* {
         auto* w = new Dpelanggan(database::koneksi(), k.sesi, k.induk);
-        if (k.nilai.value(QStringLiteral("setup")).toBool() || (k.sesi && k.sesi->setup))
+        if (k.nilai.value(QStringLiteral("setup")).toBool())
             w->modeSetup();
         return w;
     });
-    // The item list; "setup" true (or the wizard running) makes it the wizard's item step. The
+    // The item list; "setup" true from the opener makes it the wizard's item step. The
     // windows it opens on an item go through the main window, like its menu opens them.
     ui::daftarJendela(QStringLiteral("Dbarang"), [](const ui::KonteksJendela& k) -> QWidget* {
         Dbarang::PembukaJendela buka;
@@ -47,7 +47,7 @@ void daftarJendelaMasterdata()
             buka = [utama](const QString& nama, const QVariantMap& nilai) {
                 return utama->bukaJendela(nama, {}, nilai);
             };
-        const bool setup = k.nilai.value(QStringLiteral("setup")).toBool() || (k.sesi && k.sesi->setup);
+        const bool setup = k.nilai.value(QStringLiteral("setup")).toBool();
         return new Dbarang(database::koneksi(), k.sesi, std::move(buka), setup, k.induk);
     });
     // New item, shelf data, item edit, cost edit and inactive items.

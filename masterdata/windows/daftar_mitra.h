@@ -18,6 +18,7 @@
 #include "masterdata/windows/tidak_aktif.h"
 #include "platform/spreadsheet/lembar.h"
 #include "ui/simpan_ui.h"
+#include "ui/registri.h"
 
 class QBoxLayout;
 class QLabel;
@@ -26,13 +27,14 @@ class QTableView;
 
 namespace selvantar {
 
-class DaftarMitraDasar : public QWidget {
+class DaftarMitraDasar : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     // Reload with every active partner; the first becomes the current row.
     virtual void isi_data() = 0;
     // The same reload after an Update.
     void isi_data2() { isi_data(); }
+    void segarkanDaftar() override { isi_data(); }
     // Search by code, by name (the search text, trimmed).
     void cari() { cariDengan(mitra::Cari::Kode); }
     void cari2() { cariDengan(mitra::Cari::Nama); }

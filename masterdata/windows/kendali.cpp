@@ -284,10 +284,8 @@ bool hapusMitra(QWidget* w, const QSqlDatabase& db, const QString& userId, mitra
 
 void akhiriSetup(QWidget* w, const QSqlDatabase& db, Sesi* sesi)
 {
-    if (!sesi || !sesi->setup)
-        return;
-    ui::jalankanAtauLapor(w, [&] { setup_awal::selesaikanSemua(db); });
-    sesi->setup = false;
+    if (sesi)
+        ui::jalankanAtauLapor(w, [&] { setup_awal::akhiriWizard(db, *sesi); });
 }
 
 QPushButton* tombolPilih(const QString& nama, QWidget* induk)

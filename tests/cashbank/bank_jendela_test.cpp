@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -323,6 +324,9 @@ TEST_F(JendelaBank, MenuUtamaMembukaDaftarBank)
         MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
         uji::masukDenganSemuaHak(m);
         ASSERT_TRUE(m.item(QStringLiteral("m62"))->isEnabled());
+        auto* peluncur = m.findChild<QLabel*>(QStringLiteral("Label13"));
+        ASSERT_TRUE(peluncur);
+        EXPECT_TRUE(peluncur->isEnabled());
         m.item(QStringLiteral("m62"))->trigger();
         auto* daftar = qobject_cast<Bank*>(m.mdiArea->activeSubWindow()->widget());
         ASSERT_TRUE(daftar);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -133,6 +134,50 @@ TEST(BerkasDatabase, SalinanGagalTidakMengubahApaPun)
     // A folder that cannot be written.
     EXPECT_THROW(bd::salin(d.path(), QStringLiteral("/proc/tidak-bisa/cadangan.db")), GalatDatabase);
     EXPECT_TRUE(bd::periksaUtuh(bukanDb).has_value());
+}
+
+// A backup cut off half-way leaves its hidden scratch file (and maybe its SQLite journal and its
+// lock file). The next backup into that folder, or the program's start, removes what such a copy
+// left; a copy still writing there, and every other file, stay.
+TEST(BerkasDatabase, SisaSalinanTerputusDihapus)
+{
+    uji::DatabaseUji d;
+    QTemporaryDir tujuan;
+    const auto di = [&tujuan](const char* nama) { return tujuan.filePath(QString::fromLatin1(nama)); };
+    // Left by a killed copy without a lock file (as older builds made them).
+    tulisFile(di(".cadangan.db.k3j2a.sementara"), QByteArray(4096, 'x'));
+    tulisFile(di(".cadangan.db.k3j2a.sementara-journal"), "j");
+    // Left by a killed copy of this machine: its lock names a process that is gone.
+    tulisFile(di(".lain.db.zz9.sementara"), "x");
+    {
+        QLockFile contoh(di("contoh.kunci"));
+        ASSERT_TRUE(contoh.tryLock(0));
+        QFile f(di("contoh.kunci"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray isi = f.readAll();
+        isi.replace(0, isi.indexOf('\n'), "999999999");
+        tulisFile(di(".lain.db.zz9.sementara.kunci"), isi);
+    }
+    // A copy that is still writing, and files that are not ours.
+    tulisFile(di(".jalan.db.ab1.sementara"), "x");
+    QLockFile jalan(di(".jalan.db.ab1.sementara.kunci"));
+    ASSERT_TRUE(jalan.tryLock(0));
+    for (const char* lain : {"catatan.sementara", ".cadangan.db.sementara", ".profil", "data.db"})
+        tulisFile(di(lain), "milik orang lain");
+    const QStringList tetap = {".cadangan.db.sementara", ".jalan.db.ab1.sementara", ".jalan.db.ab1.sementara.kunci",
+                               ".profil", "cadangan.db", "catatan.sementara", "data.db"};
+
+    bd::salin(d.path(), di("cadangan.db"));
+    EXPECT_EQ(isiFolder(tujuan.path()), tetap);
+    EXPECT_FALSE(bd::periksaUtuh(di("cadangan.db")).has_value());
+
+    // At start: one more left behind goes, the running copy's file stays.
+    tulisFile(di(".cadangan.db.q7.sementara"), "x");
+    EXPECT_EQ(bd::bersihkanSementara(tujuan.path()), 1);
+    EXPECT_EQ(isiFolder(tujuan.path()), tetap);
+    jalan.unlock();
+    EXPECT_EQ(bd::bersihkanSementara(tujuan.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(di(".jalan.db.ab1.sementara")));
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <tuple>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "core/database.h"
 #include "core/hak.h"
@@ -24,6 +27,7 @@
 #include "core/sesi.h"
 #include "core/simpan.h"
 #include "ledger/jurnal.h"
+#include "ledger/windows/DSaldo.h"
 #include "ledger/windows/Hjurnal.h"
 #include "ledger/windows/Isijurnal.h"
 #include "ledger/windows/daftar.h"
@@ -476,6 +480,75 @@ TEST_F(JendelaDaftarJurnal, DibukaDariMenuDiDalamJendelaUtama)
         EXPECT_EQ(jumlahJendelaJurnal(), 1);
         EXPECT_EQ(j->mode(), Isijurnal::Mode::Edit);
         EXPECT_EQ(j->txtnomor->text(), kManual);
+    }
+    database::tutup({});
+}
+
+// The register follows the books: a journal saved in the entry window appears at once, one saved
+// by another user when the register is brought forward; "Daftar Saldo" shows its balance column
+// whole at the size it opens with.
+TEST_F(JendelaDaftarJurnal, DaftarMengikutiBuku)
+{
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    daftarJendelaLedger();
+    d.jalankan(QStringLiteral("UPDATE hitung SET GL = 4 WHERE user_id = '01'"));
+    {
+        MDIForm1 m(database::koneksi(), QStringLiteral("ADMIN"));
+        m.sesi().userId = QStringLiteral("01");
+        m.sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+        m.terapkanHak();
+        m.show();
+        m.item(QStringLiteral("m11"))->trigger();
+        auto* h = qobject_cast<Hjurnal*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(h);
+        const qsizetype awal = kolomDaftar(h->ListView[0]).size();
+        pilih(*h, kManual);
+
+        m.item(QStringLiteral("m12"))->trigger();
+        auto* j = qobject_cast<Isijurnal*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(j);
+        for (const auto& [akun, debet, kredit] : {std::tuple{kKas, "250", "0"}, std::tuple{kBank, "0", "250"}}) {
+            j->tkode->setText(akun);
+            QTest::keyClick(j->tkode, Qt::Key_Return);
+            j->debet->setText(QString::fromLatin1(debet));
+            QTest::keyClick(j->debet, Qt::Key_Return);
+            if (j->focusWidget() == j->kredit) {
+                j->kredit->setText(QString::fromLatin1(kredit));
+                QTest::keyClick(j->kredit, Qt::Key_Return);
+            }
+        }
+        j->cmdsimpan->click();
+        ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+        const QString baru = j->txtnomor->text();
+        // Listed without a change of tab or month; the journal chosen before stays chosen.
+        EXPECT_EQ(kolomDaftar(h->ListView[0]).size(), awal + 1);
+        EXPECT_TRUE(kolomDaftar(h->ListView[0]).contains(baru)) << baru.toStdString();
+        EXPECT_EQ(h->flexgrid->item(0, 0)->text(), kKas);
+        EXPECT_EQ(h->txtdebet->text(), QStringLiteral("500.00"));
+
+        // Another user saves on a connection of their own; the menu brings the register forward.
+        {
+            const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"));
+            Simpanan s(lain, QStringLiteral("01"));
+            ledger::simpanJurnalBaru(s, QString(), QDate(2026, 3, 5), QStringLiteral("JV-9"), QStringLiteral("Dari lain"),
+                                     {{kKas, QStringLiteral("Kas"), 75, 0}, {kBank, QStringLiteral("Bank BCA"), 0, 75}});
+            s.selesai();
+        }
+        EXPECT_EQ(kolomDaftar(h->ListView[0]).size(), awal + 1);
+        m.item(QStringLiteral("m11"))->trigger();
+        EXPECT_EQ(m.mdiArea->activeSubWindow()->widget(), h);
+        EXPECT_EQ(kolomDaftar(h->ListView[0]).size(), awal + 2);
+        EXPECT_TRUE(kolomDaftar(h->ListView[0], 3).contains(QStringLiteral("Dari lain")));
+
+        // The balance column of "Daftar Saldo" lies inside the list, wide enough for its amounts.
+        m.item(QStringLiteral("m83"))->trigger();
+        auto* saldo = qobject_cast<DSaldo*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(saldo);
+        QHeaderView* kepala = saldo->ListView1->header();
+        const int kanan = kepala->sectionViewportPosition(3) + kepala->sectionSize(3);
+        EXPECT_LE(kanan, saldo->ListView1->viewport()->width());
+        EXPECT_GE(kepala->sectionSize(3), QFontMetrics(saldo->ListView1->font()).horizontalAdvance(
+                                              QStringLiteral("-999,999,999,999.99")));
     }
     database::tutup({});
 }

@@ -1,0 +1,165 @@
+#include "receivables/pos_terbuka.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::pos_terbuka {
+namespace {
+
+// The tables and columns of one side. Names come from this fixed list only.
+struct Tabel {
+    QString dokumen;       // piutang, hutang
+    QString baris;         // its lines
+    QString bayar;         // receipts, payments
+    QString barisBayar;    // their lines
+    QString kode;          // the partner's code column
+    QString nama;          // the partner's name column of documents and lines
+    QString namaBayar;     // the partner's name column of receipts and payments
+    QString jumlah;        // the amount column of documents and lines
+    QString lunas;         // the settled column
+    QString tanggalItem;   // the item's date on a settlement line
+    QString tanggalBayar;  // the settlement's date on its line
+    QString namaItem;      // how a message names an item
+};
+
+const Tabel& tabel(Sisi sisi)
+{
+    static const Tabel piutang{
+        QStringLiteral("piutang"),    QStringLiteral("dtrpiutang"),     QStringLiteral("bpiutang"),
+        QStringLiteral("dbpiutang"),  QStringLiteral("kode_pelanggan"), QStringLiteral("nama_pelanggan"),
+        QStringLiteral("pelanggan"),  QStringLiteral("debet"),          QStringLiteral("kredit"),
+        QStringLiteral("tanggal_st"), QStringLiteral("tanggal_ry"),     QStringLiteral("Piutang")};
+    static const Tabel hutang{
+        QStringLiteral("hutang"),     QStringLiteral("dtrhutang"),    QStringLiteral("bhutang"),
+        QStringLiteral("dbhutang"),   QStringLiteral("kode_pemasok"), QStringLiteral("nama_pemasok"),
+        QStringLiteral("pemasok"),    QStringLiteral("kredit"),       QStringLiteral("debet"),
+        QStringLiteral("tanggal_pt"), QStringLiteral("tanggal_py"),   QStringLiteral("Hutang")};
+    return sisi == Sisi::Piutang ? piutang : hutang;
+}
+
+// Dates are stored as ISO text; a date not given is left empty.
+QVariant teksTanggal(const QDate& t) { return t.isValid() ? QVariant(t.toString(Qt::ISODate)) : QVariant(); }
+
+QDate bacaTanggal(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
+// The number to store: the side's prefix with the month of the shown number, or today's month;
+// the sequence from the counter as it stands inside the save.
+QString ambilNomor(Simpanan& s, const QString& prefix, const QString& nomorDiLayar)
+{
+    if (nomorDiLayar.trimmed().isEmpty())
+        return s.ambilNomor(prefix, jam::hariIni());
+    return s.ambilNomor(prefix + nomorDiLayar.trimmed().mid(2));
+}
+
+QString insert(const QString& tabel, const QStringList& kolom)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabel, kolom.join(QStringLiteral(", ")),
+             QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QString prefixDokumen(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("RN") : QStringLiteral("PN"); }
+
+QString prefixPembayaran(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("RY") : QStringLiteral("PY"); }
+
+QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
+{
+    const Tabel& t = tabel(sisi);
+    double totalBaris = 0;
+    for (const BarisDokumen& b : d.baris)
+        totalBaris += b.jumlah;
+    if (!d.baris.isEmpty() && !angka::sama(totalBaris, d.jumlah))
+        throw GalatData(QStringLiteral("Jumlah rincian %1 tidak sama dengan jumlah %2 !")
+                            .arg(t.namaItem.toLower(), t.namaItem.toLower()));
+
+    const QString nomor = ambilNomor(s, prefixDokumen(sisi), d.nomor);
+    QStringList kolom{QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("jatuh_tempo"),
+                      t.kode, t.nama, QStringLiteral("keterangan"), QStringLiteral("no_ref"), t.jumlah, t.lunas,
+                      QStringLiteral("sisa"), QStringLiteral("status")};
+    QVariantList nilai{nomor, teksTanggal(d.tanggal), teksTanggal(d.jatuhTempo), d.kodeMitra, d.namaMitra,
+                       d.keterangan, d.noRef, d.jumlah, 0.0, d.jumlah, QStringLiteral("b")};
+    if (sisi == Sisi::Piutang) {
+        kolom << QStringLiteral("sales") << QStringLiteral("angs") << QStringLiteral("angs_ke")
+              << QStringLiteral("nilai_pot");
+        nilai << d.sales << d.angs << d.angsKe << d.nilaiPot;
+    }
+    sql::jalankan(s.db(), insert(t.dokumen, kolom), nilai);
+
+    const QString perintahBaris =
+        insert(t.baris, {QStringLiteral("nomor"), t.kode, t.nama, QStringLiteral("no_ref"),
+                         QStringLiteral("keterangan"), t.jumlah, QStringLiteral("tanggal"), QStringLiteral("tgl_tagih")});
+    for (const BarisDokumen& b : d.baris)
+        sql::jalankan(s.db(), perintahBaris,
+                      {nomor, d.kodeMitra, d.namaMitra, b.noRef, b.keterangan, b.jumlah, teksTanggal(d.tanggal),
+                       teksTanggal(d.tglTagih)});
+    return nomor;
+}
+
+QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p)
+{
+    const Tabel& t = tabel(sisi);
+    double jumlah = 0;
+    for (const BarisPembayaran& b : p.baris)
+        jumlah += b.jumlah;
+
+    const QString nomor = ambilNomor(s, prefixPembayaran(sisi), p.nomor);
+    // The receipt's description holds 50 characters.
+    sql::jalankan(s.db(),
+                  insert(t.bayar, {QStringLiteral("nomor"), QStringLiteral("tanggal"), t.kode, t.namaBayar,
+                                   QStringLiteral("jumlah"), QStringLiteral("cara_bayar"), QStringLiteral("kode_bank"),
+                                   QStringLiteral("no_bg"), QStringLiteral("keterangan")}),
+                  {nomor, teksTanggal(p.tanggal), p.kodeMitra, p.namaMitra, jumlah, p.caraBayar, p.kodeBank, p.noBg,
+                   p.keterangan.left(50)});
+
+    const QString perintahBaris =
+        insert(t.barisBayar, {QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan"),
+                              QStringLiteral("jumlah"), QStringLiteral("sebelumnya"), QStringLiteral("sisa"),
+                              t.tanggalItem, t.tanggalBayar});
+    for (const BarisPembayaran& b : p.baris)
+        sql::jalankan(s.db(), perintahBaris,
+                      {nomor, b.noRef, b.keterangan, b.jumlah, b.sebelumnya, b.sisa, teksTanggal(b.tanggalItem),
+                       teksTanggal(p.tanggal)});
+    return nomor;
+}
+
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah)
+{
+    const Tabel& t = tabel(sisi);
+    // A number repeats only after a counter has gone round; the open item is the one meant.
+    QSqlQuery q = sql::jalankan(
+        s.db(),
+        QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE nomor = ? "
+                       "ORDER BY status = 'b' DESC, rowid LIMIT 1")
+            .arg(t.dokumen),
+        {nomor.trimmed()});
+    if (!q.next())
+        throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, nomor.trimmed()));
+
+    BarisPembayaran baris;
+    baris.noRef = q.value(2).toString();
+    baris.keterangan = q.value(3).toString();
+    baris.tanggalItem = bacaTanggal(q.value(4));
+    baris.jumlah = jumlah;
+    baris.sebelumnya = q.value(1).toDouble();
+    // Rounded, so that an item paid in parts reaches exactly 0.
+    baris.sisa = angka::bulat2(baris.sebelumnya - jumlah);
+    const bool lunas = baris.sisa == 0.0;
+    if (lunas)
+        baris.sisa = 0.0;  // not a negative zero
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
+                                 "status = CASE WHEN ? THEN 'l' ELSE status END WHERE rowid = ?")
+                      .arg(t.dokumen, t.lunas),
+                  {jumlah, baris.sisa, lunas, q.value(0)});
+    return baris;
+}
+
+}  // namespace selvantar::pos_terbuka

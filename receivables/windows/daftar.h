@@ -1,0 +1,5 @@
+#pragma once
+namespace selvantar {
+// Registers the receivables windows by name.
+void daftarJendelaReceivables();
+}
