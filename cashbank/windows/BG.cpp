@@ -131,24 +131,30 @@ BG::BG(const QSqlDatabase& db, const QString& userId, QWidget* induk) : QWidget(
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Cairkan"), this);
     Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Cairkan"), this);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(halaman(Status::MasukBelumCair, QStringLiteral("Daftar BG Masuk "),
-                           QStringLiteral("Belum Cair (Aktiva)"), panelCari(Jenis::Masuk)),
-                   QStringLiteral("BG Masuk - Belum Cair"));
-    SSTab1->addTab(halaman(Status::MasukSudahCair, QStringLiteral("Daftar BG Masuk"), QStringLiteral("Sudah Cair")),
-                   QStringLiteral("BG Masuk - Sudah Cair"));
-    SSTab2 = new QTabWidget(this);
-    SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    SSTab2->addTab(halaman(Status::KeluarBelumCair, QStringLiteral("Daftar BG Keluar "),
-                           QStringLiteral("Belum Cair (Hutang)"), panelCari(Jenis::Keluar)),
-                   QStringLiteral("BG Keluar - Belum Cair"));
-    SSTab2->addTab(halaman(Status::KeluarSudahCair, QStringLiteral("Daftar BG Keluar"), QStringLiteral("Sudah Cair")),
-                   QStringLiteral("BG Keluar - Sudah Cair"));
-    SSTab2->addTab(halaman(Status::MasukDiteruskan, QStringLiteral("Daftar BG Keluar"), QStringLiteral("Dari BG Masuk")),
-                   QStringLiteral("BG Keluar - Dari BG Masuk"));
-    SSTab3 = new QTabWidget(this);
-    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    const auto tab = [this](const QString& nama) {
+        auto* t = new QTabWidget(this);
+        t->setObjectName(nama);
+        return t;
+    };
+    SSTab1 = tab(QStringLiteral("SSTab1"));
+    SSTab2 = tab(QStringLiteral("SSTab2"));
+    SSTab3 = tab(QStringLiteral("SSTab3"));
+    const struct {
+        QTabWidget* tab;
+        Status status;
+        const char* namaTab;
+        const char* judul1;
+        const char* judul2;
+    } halamanDaftar[] = {
+        {SSTab1, Status::MasukBelumCair, "BG Masuk - Belum Cair", "Daftar BG Masuk ", "Belum Cair (Aktiva)"},
+        {SSTab1, Status::MasukSudahCair, "BG Masuk - Sudah Cair", "Daftar BG Masuk", "Sudah Cair"},
+        {SSTab2, Status::KeluarBelumCair, "BG Keluar - Belum Cair", "Daftar BG Keluar ", "Belum Cair (Hutang)"},
+        {SSTab2, Status::KeluarSudahCair, "BG Keluar - Sudah Cair", "Daftar BG Keluar", "Sudah Cair"},
+        {SSTab2, Status::MasukDiteruskan, "BG Keluar - Dari BG Masuk", "Daftar BG Keluar", "Dari BG Masuk"},
+    };
+    for (const auto& h : halamanDaftar)
+        h.tab->addTab(halaman(h.status, QString::fromLatin1(h.judul1), QString::fromLatin1(h.judul2)),
+                      QString::fromLatin1(h.namaTab));
     SSTab3->addTab(SSTab1, QStringLiteral("BG Masuk"));
     SSTab3->addTab(SSTab2, QStringLiteral("BG Keluar"));
     // Each side opens on its uncleared list.
@@ -163,12 +169,17 @@ BG::BG(const QSqlDatabase& db, const QString& userId, QWidget* induk) : QWidget(
     connect(flexgrid3, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { pilihBankGiro(i.row()); });
 
     Text6->setText(jam::hariIni().toString(QStringLiteral("dd/MM/yy")));
+    segarkanDaftar();
+}
+
+void BG::segarkanDaftar()
+{
     for (Status s : {Status::MasukBelumCair, Status::MasukSudahCair, Status::KeluarBelumCair, Status::KeluarSudahCair,
                      Status::MasukDiteruskan})
         tampil(s);
 }
 
-QWidget* BG::halaman(Status status, const QString& judul1, const QString& judul2, QWidget* bawah)
+QWidget* BG::halaman(Status status, const QString& judul1, const QString& judul2)
 {
     auto* h = new QWidget(this);
     auto* tata = new QVBoxLayout(h);
@@ -181,8 +192,9 @@ QWidget* BG::halaman(Status status, const QString& judul1, const QString& judul2
         tata->addWidget(ui::label(QStringLiteral("Klik 2 X di data BG untuk merubah nama Bank nya"), h));
     tata->addWidget(grid(status), 1);
     auto* bawahTata = new QHBoxLayout;
-    if (bawah)
-        bawahTata->addWidget(bawah);
+    // The uncleared lists have their "Cairkan" and search.
+    if (status == Status::MasukBelumCair || status == Status::KeluarBelumCair)
+        bawahTata->addWidget(panelCari(sisi(status)));
     bawahTata->addStretch(1);
     bawahTata->addWidget(ui::label(QStringLiteral("Jumlah"), h));
     bawahTata->addWidget(kotakTotal(status));

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "cashbank/giro.h"
+#include "ui/registri.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,7 +18,7 @@ class QTableView;
 
 namespace selvantar {
 
-class BG : public QWidget {
+class BG : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     BG(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
@@ -26,6 +27,10 @@ public:
     // follows whether an uncleared list has giros. Windows that change the register call it for
     // the lists they changed.
     void tampil(giro::Status status);
+
+    // Every list re-read, as when the window opens: when it is brought forward, or when a save
+    // elsewhere tells the open giro lists that the register changed.
+    void segarkanDaftar() override;
 
     // "Cari" of one side: its uncleared list narrowed to the search text (received side trimmed).
     void cari(giro::Jenis jenis);
@@ -72,7 +77,7 @@ private:
     Model* model(giro::Status status) const;
     void tunjukkan(giro::Status status, const giro::Daftar& d);
     void aturCairkan(giro::Jenis jenis, bool adaGiro);
-    QWidget* halaman(giro::Status status, const QString& judul1, const QString& judul2, QWidget* bawah = nullptr);
+    QWidget* halaman(giro::Status status, const QString& judul1, const QString& judul2);
     QWidget* panelCari(giro::Jenis jenis);
 
     QSqlDatabase db_;

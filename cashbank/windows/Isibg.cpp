@@ -19,6 +19,7 @@
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
+#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
@@ -164,8 +165,10 @@ void Isibg::simpan()
     (masuk ? g.pelanggan : g.pemasok) = txtnama->text();
     if (ui::jalankanSimpan(
             this, db_, userId_, [&](Simpanan& s) { giro::catat(s, j, g); }, QString(),
-            QStringLiteral("Proses penyimpanan gagal!")))
+            QStringLiteral("Proses penyimpanan gagal!"))) {
+        ui::segarkanDaftarTerbuka(QStringLiteral("BG"));
         bersihkan_bg();
+    }
 }
 
 void Isibg::bersihkan_bg()

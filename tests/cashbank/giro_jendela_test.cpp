@@ -273,17 +273,7 @@ TEST_F(JendelaGiro, DaftarBgBesarSemuaTampilDanTerformat)
 
 TEST_F(JendelaGiro, DaftarBgMencariDanRefresh)
 {
-    const struct {
-        const char* nomor;
-        const char* noBg;
-        const char* status;
-        const char* mitra;
-        double jumlah;
-    } giros[] = {{"A", "112", "mb", "O'Neil", 1}, {"B", "x12", "mb", "Budi", 2}, {"C", "21", "mb", "Sari", 4},
-                 {"D", "12", "kb", "O'Neil", 8},  {"E", "99", "kb", "Budi", 16}};
-    for (const auto& g : giros)
-        uji::tambahGiro(d.db(), QLatin1String(g.nomor), QLatin1String(g.noBg), QLatin1String(g.status), g.jumlah,
-                        QLatin1String(g.mitra), QLatin1String(g.mitra));
+    uji::isiGiroCari(d.db());
     ui::PerekamPesan perekam;
     BG w(d.db(), sesi.userId);
     w.show();
@@ -309,8 +299,8 @@ TEST_F(JendelaGiro, DaftarBgMencariDanRefresh)
     EXPECT_EQ(w.Text1->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(w.Command1->isEnabled());
     w.Command6->click();
-    EXPECT_EQ(w.flexgrid->model()->rowCount(), 3);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(uji::kolomGrid(w.flexgrid, 0), (QStringList{"A", "B", "C", "F"}));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("39.00"));
 
     // The issued side searches the supplier's name, untrimmed.
     w.Option3->click();
@@ -323,7 +313,7 @@ TEST_F(JendelaGiro, DaftarBgMencariDanRefresh)
     w.Command4->click();
     EXPECT_EQ(w.flexgrid3->model()->rowCount(), 0);
     w.Command5->click();
-    EXPECT_EQ(w.Text3->text(), QStringLiteral("24.00"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("72.00"));
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
 }
 
@@ -391,10 +381,16 @@ TEST_F(JendelaGiro, MenuMembukaDaftarDanIsiBg)
             ASSERT_TRUE(m.item(QLatin1String(item))->isEnabled()) << item;
             m.item(QLatin1String(item))->trigger();
         }
-        EXPECT_TRUE(m.mdiArea->findChild<BG*>());
+        auto* daftar = m.mdiArea->findChild<BG*>();
         auto* isi = m.mdiArea->findChild<Isibg*>();
-        ASSERT_TRUE(isi);
+        ASSERT_TRUE(daftar && isi);
         EXPECT_EQ(isi->nomor->text(), QStringLiteral("GM0326010001"));
+        // A giro saved there shows in the open list at once.
+        EXPECT_EQ(daftar->flexgrid->model()->rowCount(), 0);
+        isi->txtjumlah->setText(QStringLiteral("75"));
+        isi->Command1->click();
+        EXPECT_EQ(uji::kolomGrid(daftar->flexgrid, 0), QStringList{"GM0326010001"});
+        EXPECT_EQ(daftar->Text1->text(), QStringLiteral("75.00"));
         m.close();
     }
     database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));

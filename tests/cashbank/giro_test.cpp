@@ -202,17 +202,7 @@ TEST_F(RegisterGiro, DaftarHanyaStatusnyaDenganTotal)
 
 TEST_F(RegisterGiro, CariNomorAtauNama)
 {
-    const struct {
-        const char* nomor;
-        const char* noBg;
-        const char* status;
-        const char* mitra;
-        double jumlah;
-    } giros[] = {{"A", "112", "mb", "O'Neil", 1}, {"B", "x12y", "mb", "Budi", 2},  {"C", "21", "mb", "Sari", 4},
-                 {"D", "12", "kb", "O'Neil", 8},  {"E", "120", "ms", "Budi", 16}, {"F", "5%", "mb", "Tono", 32}};
-    for (const auto& g : giros)
-        uji::tambahGiro(d.db(), QLatin1String(g.nomor), QLatin1String(g.noBg), QLatin1String(g.status), g.jumlah,
-                        QLatin1String(g.mitra), QLatin1String(g.mitra));
+    uji::isiGiroCari(d.db());
     struct Kasus {
         Jenis jenis;
         giro::CariMenurut menurut;

@@ -21,6 +21,24 @@ inline void tambahGiro(const QSqlDatabase& db, const QString& nomor, const QStri
                   {nomor, noBg, pelanggan, pemasok, jumlah, status});
 }
 
+// The giros the searches run over: received A, B, C, F ('mb', 1 + 2 + 4 + 32), issued D, G ('kb',
+// 8 + 64) and a cleared E; the partner's name in both pairs.
+inline void isiGiroCari(const QSqlDatabase& db)
+{
+    const struct {
+        const char* nomor;
+        const char* noBg;
+        const char* status;
+        const char* mitra;
+        double jumlah;
+    } giros[] = {{"A", "112", "mb", "O'Neil", 1}, {"B", "x12y", "mb", "Budi", 2}, {"C", "21", "mb", "Sari", 4},
+                 {"D", "12", "kb", "O'Neil", 8},  {"E", "120", "ms", "Budi", 16}, {"F", "5%", "mb", "Tono", 32},
+                 {"G", "99", "kb", "Budi", 64}};
+    for (const auto& g : giros)
+        tambahGiro(db, QLatin1String(g.nomor), QLatin1String(g.noBg), QLatin1String(g.status), g.jumlah,
+                   QLatin1String(g.mitra), QLatin1String(g.mitra));
+}
+
 // Every column but `nomor` of the giro, joined by "|" (a missing value empty).
 inline QString barisGiro(const QSqlDatabase& db, const QString& nomor)
 {

@@ -1,0 +1,87 @@
+#pragma once
+// The counts of a stock count ("stock opname"), kept in the item rows: `manual`/`beda` for the
+// warehouse, `manual_e`/`beda_e` for the display shelf. Whenever a count is written, its
+// difference (count − the location's quantity at that moment) is written in the same row update;
+// a later sale or purchase does not refresh it.
+//
+// A count works on a selection: the active items of one inventory-account group
+// (`deskripsi_barang`) or of one value of an item attribute (`keterangan1`..`keterangan3`), in
+// name order. The recap and the posting of a count and the re-stock windows read the same
+// selection through `daftarBarang`.
+//
+// Counts and resets are written without the save lock: they touch no books, and a count must
+// be visible to the next reader at once.
+#include <functional>
+#include <optional>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "masterdata/kartu_stok.h"
+
+namespace selvantar::barang {
+struct JudulEtalase;
+}
+
+namespace selvantar::opname {
+
+using Lokasi = kartu::Lokasi;
+
+struct Pilihan {
+    enum class Cara { Perkiraan, Keterangan };
+    Cara cara = Cara::Perkiraan;
+    QString nilai;       // the group, or the attribute's value
+    int keterangan = 1;  // by attribute: 1, 2 or 3
+};
+
+// One item of a selection as the count grid shows it.
+struct BarisHitung {
+    qint64 id = 0;
+    QString kode;
+    QString nama;
+    QString nunit;
+    double jumlahAkhir = 0;    // warehouse quantity
+    double jumlahEtalase = 0;  // shelf quantity
+    double manual = 0;         // warehouse count
+    double manualE = 0;        // shelf count
+    double hpp = 0;
+
+    double jumlah(Lokasi l) const { return l == Lokasi::Gudang ? jumlahAkhir : jumlahEtalase; }
+    double hitungan(Lokasi l) const { return l == Lokasi::Gudang ? manual : manualE; }
+    // Recomputed from the stored quantities, not read from `beda`/`beda_e`.
+    double selisih(Lokasi l) const { return hitungan(l) - jumlah(l); }
+};
+
+// The inventory-account groups of all items, active or not, in order.
+QStringList daftarGrup(const QSqlDatabase& db);
+
+// The attribute an attribute caption stands for: the 'k1' caption → 1, else the 'k2' caption
+// → 2, anything else → 3. Equal 'k1' and 'k2' captions therefore both mean attribute 1.
+int nomorKeterangan(const barang::JudulEtalase& judul, const QString& caption);
+
+// The active items of the selection in name order, with one query.
+QVector<BarisHitung> daftarBarang(const QSqlDatabase& db, const Pilihan& p);
+
+// A typed count: a number, or nothing (empty text, "-", "1.2.3").
+std::optional<double> bacaHitungan(const QString& teks);
+
+// Stores one typed count of one item in one row update: the count and count − the location's
+// quantity. Throws GalatData for text that is no number or an item that is not there (nothing
+// written), GalatDatabase when the engine fails. Returns the stored count.
+double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi, const QString& teks);
+
+enum class Reset {
+    Nol,     // count := 0
+    Jumlah,  // count := the location's quantity
+    Mobile,  // count := the mobile count program's count, which goes back to 0
+};
+
+// Told after each item: items done, items in all.
+using Kemajuan = std::function<void(int selesai, int semua)>;
+
+// Sets the counts of every active item of the selection at one location, with their
+// differences, in one transaction: all of them or none. Returns the number of items.
+int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, const Kemajuan& kemajuan = {});
+
+}  // namespace selvantar::opname

@@ -1,0 +1,599 @@
+#include "stock/windows/Penyesuaian.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/galat.h"
+#include "ledger/windows/alat.h"
+#include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/kendali.h"
+#include "platform/report/format.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+namespace {
+
+using opname::Lokasi;
+
+QString angkaPolos(double nilai) { return platform::laporan::format(QVariant(nilai), QString()); }
+
+QString belumAdaGrup() { return QStringLiteral(" Belum ada data grup barang !"); }
+
+// The grid's columns; the widths (twips) of the warehouse layout, and of the shelf layout
+// where they differ.
+QVector<ModelArsir::Kolom> kolomGrid(Lokasi lokasi)
+{
+    const bool gd = lokasi == Lokasi::Gudang;
+    return {
+        {QString(), 0},
+        {QStringLiteral("Kode"), 1300},
+        {QStringLiteral("Nama"), 4700},
+        {QStringLiteral("Unit"), 1000},
+        {QStringLiteral("Gudang"), gd ? 850 : 0, true},
+        {QStringLiteral("Etalase"), gd ? 0 : 850, true},
+        {QStringLiteral("Total"), 0, true},
+        {QStringLiteral("Stock Gd"), gd ? 900 : 0, true},
+        {QStringLiteral("Selisih"), gd ? 800 : 0, true},
+        {QString(), 0, true},
+        {QStringLiteral("Stock Et"), gd ? 0 : 900, true},
+        {QStringLiteral("Selisih"), gd ? 0 : 800, true},
+    };
+}
+
+// What each reset button asks and says.
+struct TeksReset {
+    const char* tanya;
+    const char* selesai;
+};
+
+TeksReset teksReset(opname::Reset cara)
+{
+    switch (cara) {
+    case opname::Reset::Nol:
+        return {"Apakah ingin mereset jumlah hitungan stock menjadi = 0 ? ",
+                "  Jumlah Manual pada Grup ini sudah di ganti dengan Angka 0 ! "};
+    case opname::Reset::Jumlah:
+        return {"Apakah ingin mereset jumlah manual sama dengan jumlah yang ada di komputer ? ",
+                "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di komputer! "};
+    case opname::Reset::Mobile:
+        break;
+    }
+    return {"Apakah ingin mereset jumlah manual sama dengan jumlah di Selvantar Mobile Stock ? ",
+            "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di Selvantar Mobile Stock! "};
+}
+
+QLabel* labelPanjang(const QString& teks, QWidget* induk, const QString& nama)
+{
+    QLabel* l = ui::label(teks, induk, nama);
+    l->setWordWrap(true);
+    return l;
+}
+
+}  // namespace
+
+// ---- The grid ----
+
+ModelOpname::ModelOpname(QObject* induk) : ModelArsir(kolomGrid(Lokasi::Gudang), induk) {}
+
+void ModelOpname::setel(QVector<opname::BarisHitung> baris, Lokasi lokasi)
+{
+    beginResetModel();
+    baris_ = std::move(baris);
+    lokasi_ = lokasi;
+    barisKetik_ = -1;
+    ketikan_.clear();
+    setKolomArsir(kolomGrid(lokasi));
+    // Every second row of the first 500 is shaded.
+    setBatasArsir(int(qMin<qsizetype>(baris_.size(), 500)));
+    endResetModel();
+}
+
+void ModelOpname::setKetikan(int r, const QString& teks)
+{
+    if (r < 0 || r >= baris_.size())
+        return;
+    barisKetik_ = r;
+    ketikan_ = teks;
+    const QModelIndex i = index(r, kolomHitung(lokasi_));
+    emit dataChanged(i, i);
+}
+
+void ModelOpname::setHitungan(int r, double hitungan)
+{
+    if (r < 0 || r >= baris_.size())
+        return;
+    (lokasi_ == Lokasi::Gudang ? baris_[r].manual : baris_[r].manualE) = hitungan;
+    if (barisKetik_ == r)
+        barisKetik_ = -1;
+    emit dataChanged(index(r, KolStockGd), index(r, KolSelisihEt));
+}
+
+QString ModelOpname::teks(int r, int k) const
+{
+    if (r < 0 || r >= baris_.size())
+        return {};
+    if (r == barisKetik_ && k == kolomHitung(lokasi_))
+        return ketikan_;
+    const opname::BarisHitung& b = baris_[r];
+    switch (k) {
+    case KolKode: return b.kode;
+    case KolNama: return b.nama;
+    case KolUnit: return b.nunit;
+    case KolGudang: return angkaPolos(b.jumlahAkhir);
+    case KolEtalase: return angkaPolos(b.jumlahEtalase);
+    case KolTotal: return angkaPolos(b.jumlahAkhir + b.jumlahEtalase);
+    case KolStockGd: return angkaPolos(b.manual);
+    case KolSelisihGd: return angkaPolos(b.selisih(Lokasi::Gudang));
+    case KolHpp: return angkaPolos(b.hpp);
+    case KolStockEt: return angkaPolos(b.manualE);
+    case KolSelisihEt: return angkaPolos(b.selisih(Lokasi::Etalase));
+    default: return {};
+    }
+}
+
+int ModelOpname::rowCount(const QModelIndex& induk) const { return induk.isValid() ? 0 : int(baris_.size()); }
+
+// ---- The window ----
+
+Penyesuaian::Penyesuaian(const QSqlDatabase& db, QWidget* induk)
+    : QWidget(induk), db_(db), model_(new ModelOpname(this))
+{
+    setObjectName(QStringLiteral("Penyesuaian"));
+    setWindowTitle(QStringLiteral("Stock Opname"));
+    susun();
+    hubungkan();
+    buka();
+}
+
+void Penyesuaian::susun()
+{
+    Label4 = ui::label(QStringLiteral("Stock Opname"), this, QStringLiteral("Label4"));
+    QFont besar = Label4->font();
+    besar.setBold(true);
+    besar.setPointSizeF(besar.pointSizeF() * 1.6);
+    Label4->setFont(besar);
+    Label2 = ui::label(QStringLiteral("Tulis jumlah barang yang sudah di hitung pada kolom stock"), this,
+                       QStringLiteral("Label2"));
+    Label25 = ui::label(QString(), this, QStringLiteral("Label25"));
+    Timer1 = kendali::pasangJam(Label25, this);
+
+    const auto langkah = [this](const QString& nama, const QString& judul) {
+        return ledger_ui::buat<QGroupBox>(nama, judul, this);
+    };
+
+    // Step 1: the group and the location.
+    Frame4 = langkah(QStringLiteral("Frame4"), QStringLiteral("Langkah 1. Grup Barang yang akan di stock ulang"));
+    Label3 = labelPanjang(QStringLiteral("Pilih Grup barang yang akan di lakukan stock opname"), Frame4,
+                          QStringLiteral("Label3"));
+    Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Perkiraan Persediaan"), Frame4);
+    Option2 = kendali::opsi(QStringLiteral("Option2"), QStringLiteral("Keterangan"), Frame4);
+    Option1->setChecked(true);
+    Combo1 = ledger_ui::buat<QComboBox>(QStringLiteral("Combo1"), Frame4);
+    Combo2 = ledger_ui::buat<QComboBox>(QStringLiteral("Combo2"), Frame4);
+    Combo3 = ledger_ui::buat<QComboBox>(QStringLiteral("Combo3"), Frame4);
+    Combo2->setEnabled(false);
+    Combo3->setEnabled(false);
+    Frame11 = ledger_ui::buat<QGroupBox>(QStringLiteral("Frame11"), QStringLiteral("Stock Opname di :"), Frame4);
+    Option3 = kendali::opsi(QStringLiteral("Option3"), QStringLiteral("Gudang"), Frame11);
+    Option4 = kendali::opsi(QStringLiteral("Option4"), QStringLiteral("Etalase"), Frame11);
+    Option3->setChecked(true);
+    auto* lokasiLayout = new QHBoxLayout(Frame11);
+    lokasiLayout->addWidget(Option3);
+    lokasiLayout->addWidget(Option4);
+    auto* l1 = new QGridLayout(Frame4);
+    l1->addWidget(Label3, 0, 0, 1, 3);
+    l1->addWidget(Option1, 1, 0);
+    l1->addWidget(Combo1, 1, 1, 1, 2);
+    l1->addWidget(Option2, 2, 0);
+    l1->addWidget(Combo2, 2, 1);
+    l1->addWidget(Combo3, 2, 2);
+    l1->addWidget(Frame11, 3, 0, 1, 3);
+
+    // Steps 2 to 6.
+    Frame2 = langkah(QStringLiteral("Frame2"), QStringLiteral("Langkah 2. Reset"));
+    Label5 = labelPanjang(QStringLiteral("Sebelum Anda memasukkan satu persatu data hasil hitungan Stock  ke dalam "
+                                         "system, Anda dapat me RESET kolom \"HITUNGAN STOCK\" nya dengan Angka 0 "
+                                         "semua, atau dengan jumlah yang sama dengan data komputer"),
+                          Frame2, QStringLiteral("Label5"));
+    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Reset"), Frame2);
+    Frame5 = langkah(QStringLiteral("Frame5"), QStringLiteral("Langkah 3. Mencetak selisih barang"));
+    Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral(" Rekap selisih"), Frame5);
+    Frame6 = langkah(QStringLiteral("Frame6"), QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"));
+    Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral("Perkiraan"), Frame6);
+    Frame7 = langkah(QStringLiteral("Frame7"), QStringLiteral("Langkah 5. Proses Stock Opname"));
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Proses"), Frame7);
+    Frame9 = langkah(QStringLiteral("Frame9"), QStringLiteral("Langkah 6. Cetak dan Tutup Stock"));
+    Command11 = ui::tombol(QStringLiteral("Command11"), QStringLiteral("Cetak"), Frame9);
+    cetak2 = ui::tombol(QStringLiteral("cetak2"), QStringLiteral("Tutup Stock"), Frame9);
+    // The steps after the recap open only once the recap has found differences.
+    Command6->setEnabled(false);
+    Command1->setEnabled(false);
+    for (auto [frame, isi] : {std::pair<QGroupBox*, QList<QWidget*>>{Frame2, {Label5, Command4}},
+                              {Frame5, {Command5}}, {Frame6, {Command6}}, {Frame7, {Command1}},
+                              {Frame9, {Command11, cetak2}}}) {
+        auto* l = new QVBoxLayout(frame);
+        for (QWidget* w : isi)
+            l->addWidget(w);
+        l->addStretch();
+    }
+
+    // The reset frame, hidden until "Reset".
+    Frame8 = langkah(QStringLiteral("Frame8"), QStringLiteral("Reset Jumlah Stock"));
+    Label22 = ui::label(QStringLiteral("Reset Jumlah Hitungan Stock di Gudang"), Frame8, QStringLiteral("Label22"));
+    QFont tebal = Label22->font();
+    tebal.setBold(true);
+    Label22->setFont(tebal);
+    samanol = ui::tombol(QStringLiteral("samanol"), QStringLiteral("= 0"), Frame8);
+    samajumlah = ui::tombol(QStringLiteral("samajumlah"), QStringLiteral("= Jumlah"), Frame8);
+    sama_mobile = ui::tombol(QStringLiteral("sama_mobile"), QStringLiteral("= Mobile"), Frame8);
+    Label13 = labelPanjang(
+        QStringLiteral("Pilih Tombol ini , Jika Anda ingin mengganti semua jumlah Hitungan Stock (jumlah sebenarnya ), "
+                       "diganti dengan angka O, sehingga Anda bisa mengisi ulang satu persatu dengan jumlah hitungan "
+                       "Stock yang telah Anda lakukan"),
+        Frame8, QStringLiteral("Label13"));
+    Label14 = labelPanjang(
+        QStringLiteral("Pilih Tombol ini Jika Anda ingin mengganti jumlah Hitungan Stock (jumlah sebenarnya) , "
+                       "disamakan dengan jumlah yang terdapat di data komputer, sehingga Anda cukup meng edit jumlah "
+                       "yang tidak sama saja (yang selisih)"),
+        Frame8, QStringLiteral("Label14"));
+    Label27 = labelPanjang(
+        QStringLiteral("Pilih Tombol ini Jika Anda ingin mengganti jumlah Hitungan Stock (jumlah sebenarnya) , "
+                       "disamakan dengan jumlah yang sudah di stock lewat Selvantar Mobile Stock"),
+        Frame8, QStringLiteral("Label27"));
+    Label24 = labelPanjang(QStringLiteral("CATATAN: Perhatikan Jika ada barang Anda yang kosong (0), tapi data di "
+                                          "komputer masih ada barang (<> 0)"),
+                           Frame8, QStringLiteral("Label24"));
+    Command9 = ui::tombol(QStringLiteral("Command9"), QStringLiteral("Batal"), Frame8);
+    auto* l8 = new QGridLayout(Frame8);
+    l8->addWidget(Label22, 0, 0, 1, 2);
+    l8->addWidget(samanol, 1, 0);
+    l8->addWidget(Label13, 1, 1);
+    l8->addWidget(samajumlah, 2, 0);
+    l8->addWidget(Label14, 2, 1);
+    l8->addWidget(sama_mobile, 3, 0);
+    l8->addWidget(Label27, 3, 1);
+    l8->addWidget(Label24, 4, 0, 1, 2);
+    l8->addWidget(Command9, 5, 0);
+    l8->setColumnStretch(1, 1);
+    Frame8->hide();
+
+    flexgrid = ledger_ui::buat<QTableView>(QStringLiteral("flexgrid"), this);
+    model_->pasang(flexgrid);
+    flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    // The count box lives on the grid's cells and moves with the current row.
+    Text1 = ui::kotak(QStringLiteral("Text1"), flexgrid->viewport());
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1->hide();
+
+    P1 = ledger_ui::buat<QProgressBar>(QStringLiteral("P1"), this);
+    P1->hide();
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+
+    auto* atas = new QHBoxLayout;
+    atas->addWidget(Label4);
+    atas->addStretch();
+    atas->addWidget(Label25);
+    auto* langkahLayout = new QHBoxLayout;
+    for (QGroupBox* g : {Frame4, Frame2, Frame5, Frame6, Frame7, Frame9})
+        langkahLayout->addWidget(g, g == Frame4 ? 3 : (g == Frame2 ? 2 : 1));
+    auto* bawah = new QHBoxLayout;
+    bawah->addWidget(P1, 1);
+    bawah->addStretch();
+    bawah->addWidget(Command2);
+    auto* utama = new QVBoxLayout(this);
+    utama->addLayout(atas);
+    utama->addLayout(langkahLayout);
+    utama->addWidget(Frame8);
+    utama->addWidget(Label2);
+    utama->addWidget(flexgrid, 1);
+    utama->addLayout(bawah);
+}
+
+void Penyesuaian::hubungkan()
+{
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Option1, &QRadioButton::clicked, this, [this] { pilihModus(false); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { pilihModus(true); });
+    connect(Option3, &QRadioButton::clicked, this, &Penyesuaian::pilihLokasi);
+    connect(Option4, &QRadioButton::clicked, this, &Penyesuaian::pilihLokasi);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!mengisi_)
+            pilihGrup();
+    });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+        if (!mengisi_)
+            pilihAtribut();
+    });
+    connect(Combo3, &QComboBox::currentIndexChanged, this, [this] {
+        if (!mengisi_)
+            pilihNilai();
+    });
+
+    connect(Command4, &QPushButton::clicked, Frame8, &QWidget::show);
+    connect(Command9, &QPushButton::clicked, Frame8, &QWidget::hide);
+    connect(samanol, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Nol); });
+    connect(samajumlah, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Jumlah); });
+    connect(sama_mobile, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Mobile); });
+
+    connect(flexgrid, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            keBaris(i.row() + 1);
+    });
+    // Scrolling the grid by hand leaves the box behind until the next click or arrow key.
+    const auto sembunyikan = [this] {
+        if (!memindah_)
+            Text1->hide();
+    };
+    connect(flexgrid->verticalScrollBar(), &QScrollBar::valueChanged, this, sembunyikan);
+    connect(flexgrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, sembunyikan);
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& teks) {
+        if (!memuat_ && Text1->isVisible())
+            model_->setKetikan(barisAktif_ - 1, teks);
+    });
+    ui::pasangPilihSemua(Text1);
+    Text1->installEventFilter(this);
+}
+
+// The group list, then the attribute captions and the first attribute's values; the grid opens
+// on the first group in the warehouse. Items keep an empty attribute until one is given, so an
+// attribute without values does not stop the opening: it is said when that attribute is chosen.
+void Penyesuaian::buka()
+{
+    QStringList grup;
+    if (!ui::jalankanAtauLapor(this, [&] { grup = opname::daftarGrup(db_); }))
+        return;
+    if (grup.isEmpty()) {
+        ui::pesan(this, belumAdaGrup(), QStringLiteral("Pesan"));
+        return;
+    }
+    mengisi_ = true;
+    Combo1->addItems(grup);
+    Combo1->setCurrentIndex(0);
+    // A database without the caption rows gets them as the shelf-data window would write them.
+    ui::jalankanAtauLapor(this, [&] {
+        judul_ = barang::judulEtalase(db_);
+        Combo2->addItems({judul_.k1, judul_.k2, judul_.k3});
+        Combo2->setCurrentIndex(0);
+        Combo3->addItems(barang::nilaiKeterangan(db_, opname::nomorKeterangan(judul_, Combo2->currentText())));
+        Combo3->setCurrentIndex(Combo3->count() > 0 ? 0 : -1);
+    });
+    mengisi_ = false;
+    pilihGrup();
+}
+
+void Penyesuaian::showEvent(QShowEvent* peristiwa)
+{
+    QWidget::showEvent(peristiwa);
+    if (dimaksimalkan_)
+        return;
+    dimaksimalkan_ = true;
+    // Once its frame (a sub-window of the main window, or its own) is up.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->showMaximized();
+        else if (isWindow())
+            showMaximized();
+    });
+}
+
+// ---- Step 1 ----
+
+std::optional<opname::Pilihan> Penyesuaian::pilihan() const
+{
+    opname::Pilihan p;
+    if (Option1->isChecked()) {
+        if (Combo1->currentIndex() < 0)
+            return std::nullopt;
+        p.nilai = Combo1->currentText();
+        return p;
+    }
+    if (Combo3->currentIndex() < 0)
+        return std::nullopt;
+    p.cara = opname::Pilihan::Cara::Keterangan;
+    p.keterangan = opname::nomorKeterangan(judul_, Combo2->currentText());
+    p.nilai = Combo3->currentText();
+    return p;
+}
+
+Lokasi Penyesuaian::lokasi() const { return Option4->isChecked() ? Lokasi::Etalase : Lokasi::Gudang; }
+
+void Penyesuaian::pilihModus(bool keterangan)
+{
+    Combo1->setEnabled(!keterangan);
+    Combo2->setEnabled(keterangan);
+    Combo3->setEnabled(keterangan);
+    if (keterangan)
+        pilihAtribut();
+    else
+        pilihGrup();
+}
+
+void Penyesuaian::pilihGrup() { isiGrid(pilihan()); }
+
+// Another attribute: its values listed afresh, the grid filled for the first of them.
+void Penyesuaian::pilihAtribut()
+{
+    isiGrid(std::nullopt);
+    QStringList nilai;
+    if (Combo2->currentIndex() >= 0 &&
+        !ui::jalankanAtauLapor(this, [&] {
+            nilai = barang::nilaiKeterangan(db_, opname::nomorKeterangan(judul_, Combo2->currentText()));
+        }))
+        return;
+    mengisi_ = true;
+    Combo3->clear();
+    Combo3->addItems(nilai);
+    mengisi_ = false;
+    if (nilai.isEmpty()) {
+        ui::pesan(this, belumAdaGrup(), QStringLiteral("Pesan"));
+        return;
+    }
+    mengisi_ = true;
+    Combo3->setCurrentIndex(0);
+    mengisi_ = false;
+    pilihNilai();
+}
+
+void Penyesuaian::pilihNilai() { isiGrid(pilihan()); }
+
+// The location refills the grid as the chosen group option does, in the location's layout.
+void Penyesuaian::pilihLokasi()
+{
+    Label22->setText(lokasi() == Lokasi::Gudang ? QStringLiteral("Reset Jumlah Hitungan Stock di Gudang")
+                                                : QStringLiteral("Reset Jumlah Hitungan Stock di Etalase"));
+    pilihModus(Option2->isChecked());
+}
+
+void Penyesuaian::isiUlang() { isiGrid(pilihan()); }
+
+// The selection's active items, their differences taken afresh from the stored quantities; the
+// box over row 1.
+void Penyesuaian::isiGrid(const std::optional<opname::Pilihan>& p)
+{
+    QVector<opname::BarisHitung> baris;
+    if (p)
+        ui::jalankanAtauLapor(this, [&] { baris = opname::daftarBarang(db_, *p); });
+    model_->setel(std::move(baris), lokasi());
+    model_->pasang(flexgrid);
+    barisAktif_ = 1;
+    if (model_->rowCount() == 0) {
+        Text1->hide();
+        return;
+    }
+    memindah_ = true;
+    flexgrid->scrollToTop();
+    memindah_ = false;
+    keBaris(1);
+}
+
+// ---- Step 2 ----
+
+void Penyesuaian::jalankanReset(opname::Reset cara)
+{
+    const TeksReset teks = teksReset(cara);
+    if (!ui::konfirmasi(this, QString::fromUtf8(teks.tanya), QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
+        return;
+    const std::optional<opname::Pilihan> p = pilihan();
+    if (p) {
+        P1->setRange(0, model_->rowCount());
+        P1->setValue(0);
+        P1->show();
+        const auto lapor = ledger_ui::kemajuanDi(P1);
+        try {
+            opname::reset(db_, *p, lokasi(), cara,
+                          [&](int selesai, int semua) { lapor(selesai, semua, {}, {}); });
+        } catch (const Galat& g) {
+            P1->hide();
+            const QString sebab = QStringLiteral("Reset dibatalkan, tidak ada jumlah hitungan yang diubah.\n%1");
+            ui::pesan(this, sebab.arg(g.pesan()), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+            return;
+        }
+        P1->setValue(P1->maximum());
+        P1->hide();
+    }
+    ui::pesan(this, QString::fromUtf8(teks.selesai), QStringLiteral("Pesan"));
+    Frame8->hide();
+    isiUlang();
+}
+
+// ---- Count entry ----
+
+bool Penyesuaian::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek != Text1 || peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    auto* tombol = static_cast<QKeyEvent*>(peristiwa);
+    switch (tombol->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        simpanKotak();
+        return true;
+    case Qt::Key_Down:
+        maju();
+        return true;
+    case Qt::Key_Up:
+        naik();
+        return true;
+    default:
+        break;
+    }
+    if (tombol->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString teks = tombol->text();
+    if (teks.isEmpty() || !teks.at(0).isPrint())
+        return false;  // Backspace, Delete, the other moving keys
+    for (const QChar c : teks) {
+        if (!ui::karakterDiterima(c, ui::SaringAngka::TitikMinus)) {
+            ui::pesan(this, QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Enter: the count of the current row goes into its item row at once, then the box moves on.
+void Penyesuaian::simpanKotak()
+{
+    const int r = barisAktif_ - 1;
+    if (r < 0 || r >= model_->rowCount())
+        return;
+    try {
+        const double hitungan = opname::simpanHitungan(db_, model_->baris(r).kode, lokasi(), Text1->text());
+        model_->setHitungan(r, hitungan);
+    } catch (const Galat&) {
+        ui::pesan(this, QStringLiteral(" Ada kesalahan proses silahkan ulangi"), QCoreApplication::applicationName());
+        return;
+    }
+    maju();
+}
+
+// One row down; on the last row the box stays and shows that row's count again.
+void Penyesuaian::maju() { keBaris(qMin(barisAktif_ + 1, model_->rowCount())); }
+
+void Penyesuaian::naik() { keBaris(qMax(barisAktif_ - 1, 1)); }
+
+// The box over the given row (from 1), showing its count, focused and selected.
+void Penyesuaian::keBaris(int baris)
+{
+    if (baris < 1 || baris > model_->rowCount())
+        return;
+    barisAktif_ = baris;
+    const QModelIndex i = model_->index(baris - 1, ModelOpname::kolomHitung(model_->lokasi()));
+    flexgrid->setCurrentIndex(i);
+    letakkanKotak();
+    memuat_ = true;
+    Text1->setText(model_->teks(i.row(), i.column()));
+    memuat_ = false;
+    Text1->show();
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void Penyesuaian::letakkanKotak()
+{
+    const QModelIndex i = model_->index(barisAktif_ - 1, ModelOpname::kolomHitung(model_->lokasi()));
+    memindah_ = true;
+    flexgrid->scrollTo(i);
+    memindah_ = false;
+    Text1->setGeometry(flexgrid->visualRect(i));
+}
+
+}  // namespace selvantar

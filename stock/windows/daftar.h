@@ -1,0 +1,5 @@
+#pragma once
+namespace selvantar {
+// Registers the stock windows by name.
+void daftarJendelaStock();
+}
