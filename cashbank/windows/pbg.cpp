@@ -81,9 +81,9 @@ pbg::pbg(QWidget* induk) : QWidget(induk)
     resize(420, 260);
 
     for (QPushButton* t : {Command1, Command3, Command4, Command5, Command6})
-        connect(t, &QPushButton::clicked, this, &pbg::ambilDariDaftar);
+        connect(t, &QPushButton::clicked, this, [this] { lanjut(Dbg::buka); });
     for (QPushButton* t : {Command7, Command8, Command2, Command9, Command10})
-        connect(t, &QPushButton::clicked, this, &pbg::buatBaru);
+        connect(t, &QPushButton::clicked, this, [this] { lanjut(databg::bukaBaru); });
 }
 
 QPushButton* pbg::tombolAmbil(PemanggilGiro p) const
@@ -98,21 +98,12 @@ QPushButton* pbg::tombolBaru(PemanggilGiro p) const
     return memberiGiro(p) ? tombol[int(p)] : nullptr;
 }
 
-void pbg::ambilDariDaftar()
+void pbg::lanjut(const std::function<void(const RantaiGiro&)>& buka)
 {
     if (!rantai_.pemanggil)
         return;
     const RantaiGiro rantai = rantai_;
-    Dbg::buka(rantai);
-    close();
-}
-
-void pbg::buatBaru()
-{
-    if (!rantai_.pemanggil)
-        return;
-    const RantaiGiro rantai = rantai_;
-    databg::bukaBaru(rantai);
+    buka(rantai);
     close();
 }
 

@@ -3,6 +3,7 @@
 // Baru", which fills "Isi BG") and a received giro passed on ("Ambil Dari Daftar", which opens
 // "Pilih BG"). Every button is hidden but the pair of the window that opened it; either closes
 // the chooser. Closing it without a choice gives the window nothing.
+#include <functional>
 #include <QWidget>
 
 #include "cashbank/windows/rantai_giro.h"
@@ -45,8 +46,8 @@ public:
     QPushButton* Command10;  // receivable entered by hand
 
 private:
-    void ambilDariDaftar();
-    void buatBaru();
+    // A choice: the next dialog of the chain for the window, and the chooser closes.
+    void lanjut(const std::function<void(const RantaiGiro&)>& buka);
 
     RantaiGiro rantai_;
 };
