@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -51,8 +52,6 @@ void ubah(QWidget* w, const char* properti, const QVariant& nilai)
 
 const char* properiJudul(const QWidget* w)
 {
-    if (w->isWindow() || !w->parentWidget())
-        return "windowTitle";
     if (qobject_cast<const QGroupBox*>(w))
         return "title";
     return "text";
@@ -94,7 +93,7 @@ void terapkan(QWidget* jendela, const EntriLaporan& e, Laporan& daftar)
         switch (a.langkah) {
         case Langkah::Tampil: ubah(w, "visible", true); break;
         case Langkah::Sembunyi: ubah(w, "visible", false); break;
-        case Langkah::Judul: ubah(w, properiJudul(w), a.nilai); break;
+        case Langkah::Judul: ubah(w, a.kontrol.isEmpty() ? "windowTitle" : properiJudul(w), a.nilai); break;
         case Langkah::Lebar: ubah(w, "size", QSize(piksel(a.nilai), w->height())); break;
         case Langkah::Kiri: ubah(w, "pos", QPoint(piksel(a.nilai), w->y())); break;
         case Langkah::Teks: ubah(w, "text", a.nilai); break;
@@ -135,16 +134,21 @@ QWidget* bukaSendiri(Laporan& daftar, const QString& nama, const std::function<v
 
 void bukaParameter(Laporan& daftar, const EntriLaporan& e)
 {
+    int lebar = 0;
     const auto atur = [&](QWidget* w) {
         pulihkanJendela(w);
         terapkan(w, e, daftar);
+        lebar = w->width();
     };
     QWidget* w = daftar.utama() ? daftar.utama()->bukaJendela(e.jendela, atur) : bukaSendiri(daftar, e.jendela, atur);
     if (!w)
         return;
     // In the main window the frame around the window follows the width set (or put back) here.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        sub->resize(w->width() + sub->width() - sub->contentsRect().width(), sub->height());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        const QMargins bingkai = sub->contentsMargins();
+        const QMargins tata = sub->layout() ? sub->layout()->contentsMargins() : QMargins();
+        sub->resize(lebar + bingkai.left() + bingkai.right() + tata.left() + tata.right(), sub->height());
+    }
     fokuskan(w, e);
 }
 
