@@ -24,8 +24,7 @@ namespace selvantar {
 class Laporan : public QWidget {
     Q_OBJECT
 public:
-    // The main window opens the report's parameter windows; without one (a test) they open as
-    // windows of their own.
+    // `induk` is the main window, which opens the reports' parameter windows.
     Laporan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     const QSqlDatabase& db() const { return db_; }

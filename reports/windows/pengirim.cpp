@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPointer>
 
 #include "core/jam.h"
 #include "core/windows/MDIForm1.h"
@@ -114,24 +113,6 @@ void fokuskan(QWidget* jendela, const EntriLaporan& e)
                 w->setFocus();
 }
 
-// Without a main window (a test), parameter windows open as windows of their own, one per name.
-QWidget* bukaSendiri(Laporan& daftar, const QString& nama, const std::function<void(QWidget*)>& atur)
-{
-    static QHash<QString, QPointer<QWidget>> terbuka;
-    QWidget* w = terbuka.value(nama);
-    if (!w) {
-        Sesi sesi = daftar.sesi();
-        w = ui::buatJendela(nama, {&sesi, nullptr, {}});
-        if (!w)
-            return nullptr;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        terbuka.insert(nama, w);
-    }
-    atur(w);
-    w->show();
-    return w;
-}
-
 void bukaParameter(Laporan& daftar, const EntriLaporan& e)
 {
     int lebar = 0;
@@ -140,7 +121,7 @@ void bukaParameter(Laporan& daftar, const EntriLaporan& e)
         terapkan(w, e, daftar);
         lebar = w->width();
     };
-    QWidget* w = daftar.utama() ? daftar.utama()->bukaJendela(e.jendela, atur) : bukaSendiri(daftar, e.jendela, atur);
+    QWidget* w = daftar.utama() ? daftar.utama()->bukaJendela(e.jendela, atur) : nullptr;
     if (!w)
         return;
     // In the main window the frame around the window follows the width set (or put back) here.
