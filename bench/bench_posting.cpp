@@ -98,9 +98,9 @@ public:
           naikGl_(siap(db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ?")),
           header_(siap(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?)")),
-          akun_(siap(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+          akun_(siap(db, "UPDATE coa SET debet1 = round(debet1 + ?, 2), kredit1 = round(kredit1 + ?, 2), saldo1 = round(saldo1 + ?, 2) "
                          "WHERE perkiraan = ?")),
-          laba_(siap(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          laba_(siap(db, "UPDATE coa SET saldo1 = round(saldo1 + ?, 2), kredit1 = round(saldo1 + ?, 2) WHERE perkiraan = ?")),
           baris_(siap(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {

@@ -31,7 +31,8 @@ struct Footer {
 std::optional<Data> baca(const QSqlDatabase& db);
 std::optional<Footer> bacaFooter(const QSqlDatabase& db);
 
-// Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !".
+// Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !";
+// no text may be longer than its column: GalatData "isian terlalu panjang!".
 void periksa(const Data& data);
 
 // Checks the data, then adds the row when the table is empty, or rewrites the row of that code
