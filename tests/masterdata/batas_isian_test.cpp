@@ -6,6 +6,7 @@
 #include <memory>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "masterdata/windows/Dbarang.h"
 #include "masterdata/windows/IsiPemasok.h"
 #include "masterdata/windows/Isibarang.h"
+#include "masterdata/windows/Isibarang2.h"
 #include "masterdata/windows/Isipelanggan.h"
 #include "masterdata/windows/Kbarang2.h"
 #include "tests/masterdata/mitra_uji.h"
@@ -190,6 +192,12 @@ TEST_F(BatasIsian, NamaPemasokPanjangTidakMendorongDaftarBarang)
     d.jalankan(QStringLiteral("INSERT INTO pemasok (kode, nama, perkiraan, deskripsi, Status, status2) "
                               "VALUES ('P1', '%1', '02.111', 'Hutang Dagang', 'b', 'a')")
                    .arg(QString(9400, QLatin1Char('N'))));
+    d.jalankan(QStringLiteral(
+        "INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'MINUMAN');"
+        "INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES ('D1', 'G1', 'BOTOL');"
+        "INSERT INTO barang (kode, nama, nunit, deskripsi_barang, kd_pemasok, KD_GROUP, kd_dept, Status) "
+        "VALUES ('B1', 'Teh', 'PCS', 'Persediaan', 'P1', 'G1', 'D1', 'Aktif')"));
+    ui::PerekamPesan perekam;
     Dbarang w(d.db(), &sesi, nullptr, false);
     w.show();
     w.Option4->click();
