@@ -137,9 +137,9 @@ public:
           selesai_(siapkanPerintah(db, "COMMIT")),
           kunci_(siapkanPerintah(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
           lepas_(siapkanPerintah(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
-          akun_(siapkanPerintah(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+          akun_(siapkanPerintah(db, "UPDATE coa SET debet1 = round(debet1 + ?, 2), kredit1 = round(kredit1 + ?, 2), saldo1 = round(saldo1 + ?, 2) "
                                     "WHERE perkiraan = ?")),
-          laba_(siapkanPerintah(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          laba_(siapkanPerintah(db, "UPDATE coa SET saldo1 = round(saldo1 + ?, 2), kredit1 = round(saldo1 + ?, 2) WHERE perkiraan = ?")),
           baris_(siapkanPerintah(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <QLocale>
 
+#include "core/galat.h"
+
 namespace selvantar::angka {
 
 QString standar(double nilai)
@@ -37,6 +39,25 @@ double baca(const QString& teks, bool* ok)
 double bulat2(double nilai) { return std::round(nilai * 100.0) / 100.0; }
 
 bool sama(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
+bool dalamBatas(double nilai)
+{
+    // Cents as a whole number, once the value is known to fit one.
+    constexpr long long batasSen = 99999999999999LL;
+    return std::isfinite(nilai) && std::abs(nilai) < 1e13 && std::llround(std::abs(nilai) * 100.0) <= batasSen;
+}
+
+QString pesanTerlaluBesar()
+{
+    return QStringLiteral("Nilai terlalu besar !\nNilai paling besar yang dapat diisi adalah %1.").arg(standar(batasJumlah));
+}
+
+void periksaBatas(std::initializer_list<double> nilai)
+{
+    for (const double n : nilai)
+        if (!dalamBatas(n))
+            throw GalatData(pesanTerlaluBesar());
+}
 
 bool adalahAngka(const QVariant& nilai)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The "Standard" number text: "," for thousands, "." for decimals, two decimals, whatever the
 // machine's locale. Every amount shown or read back in a box goes through here.
+#include <initializer_list>
 #include <QString>
 #include <QVariant>
 
@@ -20,5 +21,19 @@ bool sama(double a, double b);
 
 // True for a value that holds a number (not text that looks like one).
 bool adalahAngka(const QVariant& nilai);
+
+// The largest amount, in either sign, that a box takes and a service stores. Beyond it a double
+// no longer keeps every cent of a running total that such amounts are added to and taken from.
+inline constexpr double batasJumlah = 999999999999.99;
+
+// True for a finite amount within the ceiling (compared at cents).
+bool dalamBatas(double nilai);
+
+// The message for an amount above the ceiling.
+QString pesanTerlaluBesar();
+
+// Throws GalatData with `pesanTerlaluBesar()` unless every amount is within the ceiling. The
+// services call it on what they are about to store, whatever a window let through.
+void periksaBatas(std::initializer_list<double> nilai);
 
 }  // namespace selvantar::angka

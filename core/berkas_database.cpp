@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +154,13 @@ private:
     std::unique_ptr<QLockFile> kunci_;
 };
 
+// The engine's text of a failed copy goes to the log; the user reads `pesan`.
+[[noreturn]] void gagalSalin(const QString& pesan, const char* keterangan)
+{
+    qWarning().noquote() << pesan << QString::fromUtf8(keterangan);
+    throw GalatDatabase(pesan);
+}
+
 // The online backup of one file into another, under one read transaction on the source.
 void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
 {
@@ -175,7 +183,7 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     sqlite3* dst = hasil.handle();
     sqlite3_backup* backup = sqlite3_backup_init(dst, "main", asal.handle(), "main");
     if (!backup)
-        throw GalatDatabase(QStringLiteral("Penyalinan tidak dapat dimulai: %1").arg(QString::fromUtf8(sqlite3_errmsg(dst))));
+        gagalSalin(QStringLiteral("Penyalinan tidak dapat dimulai."), sqlite3_errmsg(dst));
     int rc = SQLITE_OK;
     int sibuk = 0;
     do {
@@ -193,9 +201,9 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     const int akhir = sqlite3_backup_finish(backup);
     QSqlQuery(asal.db()).exec(QStringLiteral("COMMIT"));
     if (rc != SQLITE_DONE)
-        throw GalatDatabase(QStringLiteral("Penyalinan gagal: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        gagalSalin(QStringLiteral("Penyalinan gagal."), sqlite3_errstr(rc));
     if (akhir != SQLITE_OK)
-        throw GalatDatabase(QStringLiteral("Penyalinan gagal: %1").arg(QString::fromUtf8(sqlite3_errmsg(dst))));
+        gagalSalin(QStringLiteral("Penyalinan gagal."), sqlite3_errmsg(dst));
 }
 
 // Puts the file's contents on the disk before it takes the target's name.
@@ -262,13 +270,17 @@ std::optional<QString> periksaUtuh(const QString& path)
     try {
         Sambungan s(path, true);
         QSqlQuery q(s.db());
-        if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
-            return q.lastError().text();
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) {
+            qWarning().noquote() << "Pemeriksaan file gagal:" << q.lastError().text();
+            return QStringLiteral("file tidak dapat diperiksa");
+        }
         if (!q.next())
             return QStringLiteral("tidak ada jawaban");
         const QString jawaban = q.value(0).toString();
-        if (jawaban != QLatin1String("ok"))
-            return jawaban;
+        if (jawaban != QLatin1String("ok")) {
+            qWarning().noquote() << "Pemeriksaan file:" << jawaban;
+            return QStringLiteral("isi file rusak");
+        }
         return std::nullopt;
     } catch (const Galat& g) {
         return g.pesan();

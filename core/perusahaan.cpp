@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -73,6 +74,19 @@ void periksa(const Data& d)
     for (const QString* wajib : {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax})
         if (wajib->trimmed().isEmpty())
             throw GalatData(QStringLiteral("Data harus dilengkapi !"));
+    // The company window's own words for a text longer than its column.
+    if (!panjang::muat({{d.kode, panjang::pendek},
+                      {d.nama, panjang::nama},
+                      {d.alamat, panjang::alamat},
+                      {d.telepon, panjang::pendek},
+                      {d.fax, panjang::pendek},
+                      {d.ketua, panjang::nama},
+                      {d.no_ketua, panjang::pendek},
+                      {d.bendahara, panjang::nama},
+                      {d.no_bendahara, panjang::pendek},
+                      {d.manajer, panjang::nama},
+                      {d.no_manajer, panjang::pendek}}))
+        throw GalatData(QStringLiteral("isian terlalu panjang!"));
 }
 
 void simpan(Simpanan& s, const Data& d)

@@ -43,7 +43,8 @@ const QList<QPair<QString, QString>>& labelTandaTangan();
 // layout's design captions print.
 QMap<QString, QString> teksLabel(const QSqlDatabase& db, const QString& labelNama = QStringLiteral("Label2"));
 
-// Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !".
+// Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !";
+// no text may be longer than its column: GalatData "isian terlalu panjang!".
 void periksa(const Data& data);
 
 // Checks the data, then adds the row when the table is empty, or rewrites the row of that code

@@ -20,10 +20,9 @@ KunciTerpakai::KunciTerpakai()
 Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(std::move(userId))
 {
     QSqlQuery mulai(db_);
-    if (!mulai.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        // Another writer held the file for the whole busy timeout: it is saving.
-        throw KunciTerpakai();
-    }
+    // Another writer holding the file for the whole busy timeout is saving: KunciTerpakai.
+    if (!mulai.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        sql::gagal(mulai.lastError());
     terbuka_ = true;
     try {
         const int diambil = sql::jumlahBerubah(

@@ -1,21 +1,42 @@
 #include "core/sql.h"
 
+#include <QDebug>
 #include <QSqlError>
 
 #include "core/galat.h"
 
 namespace selvantar::sql {
 
+bool fileSibuk(const QSqlError& galat)
+{
+    // The primary result code, also when the driver reports an extended one.
+    constexpr int sqliteBusy = 5;
+    constexpr int sqliteLocked = 6;
+    bool ok = false;
+    const int kode = galat.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (kode == sqliteBusy || kode == sqliteLocked);
+}
+
+QString pesanGagal() { return QStringLiteral("Perintah database gagal. Rinciannya tercatat di log program."); }
+
+void gagal(const QSqlError& galat)
+{
+    qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
+    if (fileSibuk(galat))
+        throw KunciTerpakai();
+    throw GalatDatabase(pesanGagal());
+}
+
 QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(perintah))
-        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q.lastError().text()));
+        gagal(q.lastError());
     for (const QVariant& v : nilai)
         q.addBindValue(v);
     if (!q.exec())
-        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q.lastError().text()));
+        gagal(q.lastError());
     return q;
 }
 

@@ -1,14 +1,27 @@
 #pragma once
 // Thin helpers over QSqlQuery: every statement with outside values binds them as
-// parameters, and a failing statement throws GalatDatabase with the engine's text.
+// parameters, and a failing statement throws (see `gagal`).
 #include <initializer_list>
 #include <optional>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVariantList>
 
 namespace selvantar::sql {
+
+// The end of a failed statement. The engine's own text goes to the log, never to the user: a
+// file another connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT)
+// throws KunciTerpakai, the save lock's message; anything else GalatDatabase with
+// `pesanGagal()`.
+[[noreturn]] void gagal(const QSqlError& galat);
+
+// What the user is told of a failed statement.
+QString pesanGagal();
+
+// True for an engine error of a busy or locked file.
+bool fileSibuk(const QSqlError& galat);
 
 // Prepares and runs one statement with positional "?" parameters; throws on failure.
 QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});

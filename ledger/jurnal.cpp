@@ -95,6 +95,8 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
                          const QString& keterangan, const QList<BarisJurnal>& baris)
 {
     periksaSeimbang(baris);
+    panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
+    panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
     Jurnal j;
     j.nomor = nomorDiLayar;
     j.penomoran = Jurnal::Penomoran::DariPenghitung;

@@ -13,6 +13,8 @@
 
 #include "ledger/posting.h"
 
+#include "core/panjang.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -42,6 +44,10 @@ void periksaSeimbang(const QList<BarisJurnal>& baris);
 // A journal entered by hand (`kode` "um", `Status` "e", amount = the debit total), its number
 // built from the user's GL counter with the month and year of the number shown. Returns the
 // stored number.
+// The longest reference and description of a journal typed by hand.
+inline constexpr int panjangNoRef = panjang::pendek;
+inline constexpr int panjangKeterangan = panjang::lain;
+
 QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const QDate& tanggal, const QString& noRef,
                          const QString& keterangan, const QList<BarisJurnal>& baris);
 

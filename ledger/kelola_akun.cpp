@@ -114,6 +114,7 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian)
     const QSqlDatabase& db = simpanan.db();
     if (isian.nomor.trimmed().isEmpty() || isian.nama.trimmed().isEmpty())
         throw GalatData(kBelumDiisi);
+    panjang::periksa({{isian.nomor.trimmed(), panjangNomor}, {isian.nama, panjangNama}, {isian.link, panjangNomor}});
     periksaInduk(isian);
     const akun::Kelas& k = kelasKe(isian.kelas);
     const QString perkiraan = nomorLengkap(isian.kelas, isian.nomor);
@@ -136,6 +137,7 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian)
     const QSqlDatabase& db = simpanan.db();
     if (isian.nama.trimmed().isEmpty())
         throw GalatData(kBelumDiisi);
+    panjang::periksa({{isian.nama, panjangNama}, {isian.link, panjangNomor}});
     periksaInduk(isian);
     const akun::Kelas& k = kelasKe(isian.kelas);
     // The account the 'rl' link names stays marked as the current-year-profit account.

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "core/panjang.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -44,6 +46,8 @@ struct AkunBagan {
 
 // At most this many characters follow the prefix of a new account's number.
 inline constexpr int panjangNomor = 8;
+// The longest account name.
+inline constexpr int panjangNama = panjang::nama;
 
 // The class prefix followed by the typed part: kelas 5 and "500" give "06.500".
 QString nomorLengkap(int kelas, const QString& nomor);

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QVariantList>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -40,7 +41,7 @@ public:
 private:
     [[noreturn]] void gagal() const
     {
-        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q_.lastError().text()));
+        sql::gagal(q_.lastError());
     }
     QSqlQuery q_;
 };
@@ -53,6 +54,13 @@ QStringList akunDari(const QList<BarisJurnal>& baris)
     return hasil;
 }
 
+// Every amount of the lines within the ceiling, before anything is written.
+void periksaJumlah(const QList<BarisJurnal>& baris)
+{
+    for (const BarisJurnal& b : baris)
+        angka::periksaBatas({b.debet, b.kredit});
+}
+
 // Account numbers per look-up; well under the engine's limit of bound values.
 constexpr qsizetype kPerCari = 400;
 
@@ -60,10 +68,14 @@ constexpr qsizetype kPerCari = 400;
 
 struct Pembukuan::Siap {
     explicit Siap(const QSqlDatabase& db)
-        : akun(db, QStringLiteral("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, "
-                                  "saldo1 = saldo1 + ? WHERE perkiraan = ?")),
+        // Every total is rounded to the cent after each move, as the recomputes leave them: a
+        // large amount posted and taken back then leaves the total it found, not one off by the
+        // doubles' rounding.
+        : akun(db, QStringLiteral("UPDATE coa SET debet1 = round(debet1 + ?, 2), kredit1 = round(kredit1 + ?, 2), "
+                                  "saldo1 = round(saldo1 + ?, 2) WHERE perkiraan = ?")),
           // The right-hand sides read the old row, so kredit1 gets the new saldo1.
-          laba(db, QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          laba(db, QStringLiteral("UPDATE coa SET saldo1 = round(saldo1 + ?, 2), kredit1 = round(saldo1 + ?, 2) "
+                                  "WHERE perkiraan = ?")),
           baris(db, QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?)")),
           kepala(db, QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
@@ -172,6 +184,8 @@ void Pembukuan::ubahBaris(const QString& perkiraan, double debet0, double kredit
 QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
 {
     periksa(akunDari(jurnal.baris));
+    angka::periksaBatas({jurnal.jumlah});
+    periksaJumlah(jurnal.baris);
 
     QString nomor = jurnal.nomor;
     if (jurnal.penomoran == Jurnal::Penomoran::DariPenghitung) {
@@ -193,6 +207,7 @@ QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
 void Pembukuan::tulisBaris(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
     periksa(akunDari(baris));
+    periksaJumlah(baris);
     tulisSemua(nomor, tanggal, baris);
 }
 

@@ -25,7 +25,7 @@ QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(perintah))
-        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q.lastError().text()));
+        sql::gagal(q.lastError());
     return q;
 }
 
@@ -34,7 +34,7 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
     for (int i = 0; i < nilai.size(); ++i)
         q.bindValue(i, nilai[i]);
     if (!q.exec())
-        throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(q.lastError().text()));
+        sql::gagal(q.lastError());
 }
 
 void lapor(const KemajuanSaldo& kemajuan, int selesai, int semua, const QString& perkiraan = {},
@@ -210,7 +210,9 @@ public:
     {
         const QVariant saldo =
             akun::kelasDari(akun.grup) ? QVariant(akun::geserSaldo(akun.grup, j.debet, j.kredit)) : QVariant();
-        jalankan(q_, {j.debet, j.kredit, saldo, akun.perkiraan});
+        // Rounded to the cent, as posting leaves every total.
+        const QVariant saldoBulat = saldo.isNull() ? saldo : QVariant(angka::bulat2(saldo.toDouble()));
+        jalankan(q_, {angka::bulat2(j.debet), angka::bulat2(j.kredit), saldoBulat, akun.perkiraan});
     }
 
 private:
@@ -235,7 +237,7 @@ void tulisLaba(const QSqlDatabase& db, const InfoAkun& r, double laba, qint64 id
     const double kredit = akun::geserSaldo(r.grup, q.value(2).toDouble(), q.value(3).toDouble()) + laba +
                           q.value(4).toDouble();
     sql::jalankan(db, QStringLiteral("UPDATE coa SET saldo1 = ?, kredit1 = ? WHERE perkiraan = ?"),
-                  {saldo, kredit, r.perkiraan});
+                  {angka::bulat2(saldo), angka::bulat2(kredit), r.perkiraan});
 }
 
 // The classes' names as an SQL list, from the fixed list of classes.

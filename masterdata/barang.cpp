@@ -144,6 +144,11 @@ bool kodeDipakai(const QSqlDatabase& db, const QString& kode)
     return sql::satuNilai(db, QStringLiteral("SELECT 1 FROM barang WHERE kode = ?"), {kode}).has_value();
 }
 
+void periksaPanjang(const QString& nama, const QString& nunit, const QString& bunit)
+{
+    panjang::periksa({{nama, panjangNama}, {nunit, panjangSatuan}, {bunit, panjangSatuan}});
+}
+
 void tambah(Simpanan& s, const BarangBaru& baru)
 {
     const CekKonversi cek = periksaKonversi(baru.konversi, baru.nunit, baru.bunit);
@@ -151,6 +156,10 @@ void tambah(Simpanan& s, const BarangBaru& baru)
         throw GalatData(pesanKonversi(cek));
     if (baru.kode.trimmed().isEmpty())
         throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
+    panjang::periksa({{baru.kode, panjangKode}});
+    periksaPanjang(baru.nama, baru.nunit, baru.bunit);
+    angka::periksaBatas({baru.hargaBeli, baru.hargaJual, baru.hargaJualBig, baru.jumlah, baru.stokMin, baru.konversi,
+                         baru.jumlah * baru.hargaBeli});
     if (kodeDipakai(s.db(), baru.kode))
         throw GalatData(pesanKodeDipakai());
     sql::jalankan(

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/panjang.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -82,6 +84,16 @@ CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString
 QString pesanKonversi(CekKonversi hasil);
 
 // ---- New items ----
+
+// The longest text of the typed item columns; the item windows' boxes take the same.
+inline constexpr int panjangKode = 20;
+inline constexpr int panjangBarcode = 25;
+inline constexpr int panjangNama = panjang::nama;
+inline constexpr int panjangSatuan = 10;
+inline constexpr int panjangKeterangan = panjang::nama;  // the shelf notes 1 to 3
+
+// Throws GalatData (panjang::pesanTerlaluPanjang) for an item name or unit longer than its column.
+void periksaPanjang(const QString& nama, const QString& nunit, const QString& bunit);
 
 // Said when a new item's code is already present (title "PESAN").
 QString pesanKodeDipakai();

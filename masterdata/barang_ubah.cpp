@@ -54,6 +54,11 @@ void catatEditTangan(Simpanan& s, const Barang& b, const QString& nama, kartu::L
 
 void tulisEtalase(Simpanan& s, const Etalase& e)
 {
+    panjang::periksa({{e.barcode, panjangBarcode},
+                      {e.keterangan1, panjangKeterangan},
+                      {e.keterangan2, panjangKeterangan},
+                      {e.keterangan3, panjangKeterangan}});
+    angka::periksaBatas({e.hargaJual1, e.hargaJual2, e.hargaJualBig2, e.hargaJualBig3, e.jumlah, e.discount});
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE barang SET barcode = ?, KD_GROUP = ?, kd_dept = ?, harga_jual1 = ?, "
                                  "harga_jual2 = ?, harga_jualBig2 = ?, harga_jualBig3 = ?, jumlah_etalase = ?, "
@@ -276,6 +281,8 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
     const CekKonversi cek = periksaKonversi(k.konversi, k.nunit, k.bunit);
     if (cek != CekKonversi::Baik)
         throw GalatData(pesanKonversi(cek));
+    periksaPanjang(k.nama, k.nunit, k.bunit);
+    angka::periksaBatas({k.hargaJual, k.hargaJualBig, k.konversi, k.stokMin, k.jumlah});
     const Barang b = bacaAda(s.db(), k.kode.trimmed());
     periksaDimuat(b, kartu::Lokasi::Gudang, dimuat);
     if (k.tidakAktif) {
@@ -298,6 +305,8 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
 
 void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp)
 {
+    panjang::periksa({{nama, panjangNama}});
+    angka::periksaBatas({hargaBeli, hpp});
     const Barang b = bacaAda(s.db(), kode.trimmed());
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
                   {nama, hargaBeli, hpp, b.kode});

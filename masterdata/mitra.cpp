@@ -1,5 +1,6 @@
 #include "masterdata/mitra.h"
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
@@ -51,6 +52,23 @@ QVariant tanggal(const QDate& d) { return d.isValid() ? QVariant(d.toString(form
 QString pesanTidakLengkap() { return QStringLiteral("Data harus dilengkapi ! "); }
 
 QString pesanTidakBolehDihapus() { return QStringLiteral(" Tidak boleh dihapus"); }
+
+int panjangKode(Jenis jenis) { return jenis == Jenis::Pelanggan ? 25 : 12; }
+
+void periksaPanjang(Jenis jenis, const Mitra& m)
+{
+    panjang::periksa({{m.kode.trimmed(), panjangKode(jenis)},
+                      {m.nama, panjangNama},
+                      {m.alamat, panjangAlamat},
+                      {m.kota, panjangKota},
+                      {m.propinsi, panjangKota},
+                      {m.kodepos, panjangTelepon},
+                      {m.kontak, panjangKontak},
+                      {m.telepon, panjangTelepon},
+                      {m.fax, panjangTelepon},
+                      {m.email, panjangKontak},
+                      {m.keterangan, panjangKeterangan}});
+}
 
 bool lengkap(const Mitra& m)
 {
@@ -127,6 +145,8 @@ void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
 {
     if (!lengkap(m))
         throw GalatData(pesanTidakLengkap());
+    periksaPanjang(jenis, m);
+    angka::periksaBatas({m.batasKredit});
     const QString kode = m.kode.trimmed();
     if (kodeDipakai(s.db(), jenis, kode))
         throw GalatData(kode::pesanDipakai());
@@ -155,6 +175,8 @@ void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
 void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const QString& pesanMasihTerbuka, const Tambahan& tambahan)
 {
     const QString kode = m.kode.trimmed();
+    periksaPanjang(jenis, m);
+    angka::periksaBatas({m.batasKredit});
     if (!m.aktif() && jumlahTerbuka(s.db(), jenis, kode) > 0)
         throw GalatData(pesanMasihTerbuka);
     QStringList kolom{QStringLiteral("tgl_registrasi"), QStringLiteral("nama"),      QStringLiteral("alamat"),

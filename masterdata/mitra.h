@@ -14,6 +14,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "core/panjang.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -55,6 +57,20 @@ enum class Cari {
     Kode,  // the code contains the text
     Nama,  // the name contains the text
 };
+
+// The longest code of each kind: customers 25 characters, suppliers 12.
+int panjangKode(Jenis jenis);
+
+// The longest text of the other typed columns; the entry window's boxes take the same.
+inline constexpr int panjangNama = panjang::nama;
+inline constexpr int panjangAlamat = panjang::alamat;
+inline constexpr int panjangKota = panjang::nama;      // also the province
+inline constexpr int panjangKontak = panjang::nama;    // also the e-mail
+inline constexpr int panjangTelepon = panjang::pendek; // also the fax and the post code
+inline constexpr int panjangKeterangan = panjang::lain;
+
+// Throws GalatData (panjang::pesanTerlaluPanjang) for a typed text longer than its column.
+void periksaPanjang(Jenis jenis, const Mitra& m);
 
 // Messages of the partner windows (title "Pesan").
 QString pesanTidakLengkap();

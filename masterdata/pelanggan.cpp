@@ -4,7 +4,9 @@
 
 #include "core/galat.h"
 #include "core/simpan.h"
+#include "core/panjang.h"
 #include "core/sql.h"
+#include "masterdata/salesman.h"
 
 namespace selvantar::pelanggan {
 namespace {
@@ -32,6 +34,15 @@ mitra::Tambahan dataSales(const Pelanggan& p)
     return {{QStringLiteral("kode_sales"), QStringLiteral("nama_sales"), QStringLiteral("npwp"),
              QStringLiteral("barcode")},
             {p.kodeSales, p.namaSales, p.npwp, p.barcode}};
+}
+
+// The customer's own typed columns; the salesman's code and name are a salesman's.
+void periksaPanjangSendiri(const Pelanggan& p)
+{
+    panjang::periksa({{p.kodeSales, salesman::panjangKode},
+                      {p.namaSales, panjang::nama},
+                      {p.npwp, panjang::pendek},
+                      {p.barcode, panjang::pendek}});
 }
 
 }  // namespace
@@ -64,6 +75,7 @@ QVector<Pelanggan> daftar(const QSqlDatabase& db, bool aktif, Cari cara, const Q
 
 void tambah(Simpanan& s, const Pelanggan& p)
 {
+    periksaPanjangSendiri(p);
     if (!lengkap(p))
         throw GalatData(mitra::pesanTidakLengkap());
     if (!adaSalesman(p))
@@ -74,7 +86,11 @@ void tambah(Simpanan& s, const Pelanggan& p)
     mitra::tambah(s, jenis, p, t);
 }
 
-void ubah(Simpanan& s, const Pelanggan& p) { mitra::ubah(s, jenis, p, pesanMasihBerpiutang(), dataSales(p)); }
+void ubah(Simpanan& s, const Pelanggan& p)
+{
+    periksaPanjangSendiri(p);
+    mitra::ubah(s, jenis, p, pesanMasihBerpiutang(), dataSales(p));
+}
 
 QStringList semuaNama(const QSqlDatabase& db)
 {

@@ -5,6 +5,7 @@
 #include "core/setup_awal.h"
 #include "core/galat.h"
 #include "core/simpan.h"
+#include "core/panjang.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
 
@@ -35,6 +36,11 @@ void tambah(Simpanan& s, const Salesman& baru)
     const QString kode = baru.kodes.trimmed();
     if (kode.isEmpty() || baru.namas.trimmed().isEmpty())
         throw GalatData(pesanBelumDiisi());
+    panjang::periksa({{kode, panjangKode},
+                      {baru.namas, panjang::nama},
+                      {baru.alamats, panjang::alamat},
+                      {baru.telepons, panjang::pendek},
+                      {baru.faxs, panjang::pendek}});
     if (kodeDipakai(s.db(), kode))
         throw GalatData(kode::pesanDipakai());
     sql::jalankan(s.db(),

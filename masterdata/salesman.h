@@ -19,6 +19,9 @@ struct Salesman {
     QString faxs;
 };
 
+// The longest salesman code (the customer's salesman box takes the same).
+inline constexpr int panjangKode = 12;
+
 // Said when a code or a name is missing (title "Pesan").
 QString pesanBelumDiisi();
 

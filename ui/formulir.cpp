@@ -1,5 +1,7 @@
 #include "ui/formulir.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -9,8 +11,13 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+
+#include "core/angka.h"
+#include "core/panjang.h"
+#include "ui/pesan.h"
 
 namespace selvantar::ui {
 namespace {
@@ -37,7 +44,23 @@ protected:
 
 class SaringKunci : public QObject {
 public:
-    SaringKunci(QObject* induk, SaringAngka jenis) : QObject(induk), jenis_(jenis) {}
+    SaringKunci(QLineEdit* kotak, SaringAngka jenis) : QObject(kotak), jenis_(jenis), terakhir_(kotak->text())
+    {
+        // Typing or pasting past the ceiling takes the edit back and says why; the box keeps
+        // the last text within it.
+        connect(kotak, &QLineEdit::textChanged, this, [this](const QString& teks) {
+            if (angka::dalamBatas(angka::baca(teks)))
+                terakhir_ = teks;
+        });
+        connect(kotak, &QLineEdit::textEdited, this, [this, kotak](const QString& teks) {
+            if (angka::dalamBatas(angka::baca(teks)))
+                return;
+            const int kursor = kotak->cursorPosition() - int(teks.size() - terakhir_.size());
+            kotak->setText(terakhir_);
+            kotak->setCursorPosition(std::max(0, kursor));
+            pesan(kotak->window(), angka::pesanTerlaluBesar(), QStringLiteral("Pesan"), Ikon::Peringatan);
+        });
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -58,6 +81,7 @@ protected:
 
 private:
     SaringAngka jenis_;
+    QString terakhir_;
 };
 
 class PilihSemua : public QObject {
@@ -123,6 +147,38 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis)
 {
     kotak->installEventFilter(new SaringKunci(kotak, jenis));
+}
+
+void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int>> panjang)
+{
+    for (const auto& [w, n] : panjang) {
+        if (auto* baris = qobject_cast<QLineEdit*>(w)) {
+            baris->setMaxLength(n);
+        } else if (auto* teks = qobject_cast<QPlainTextEdit*>(w)) {
+            const int batas = n;
+            // Cutting it changes the text once more; then it fits.
+            QObject::connect(teks, &QPlainTextEdit::textChanged, teks, [teks, batas] {
+                if (teks->toPlainText().size() <= batas)
+                    return;
+                teks->setPlainText(teks->toPlainText().left(batas));
+                teks->moveCursor(QTextCursor::End);
+            });
+        } else if (auto* pilihan = qobject_cast<QComboBox*>(w); pilihan && pilihan->lineEdit()) {
+            pilihan->lineEdit()->setMaxLength(n);
+        }
+    }
+    constexpr int tanpaBatas = 32767;  // a line edit's own maximum
+    for (QLineEdit* k : jendela->findChildren<QLineEdit*>()) {
+        // The boxes inside date and number spin boxes are the spin box's own.
+        if (k->isReadOnly() || k->maxLength() != tanpaBatas || qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+            continue;
+        k->setMaxLength(panjang::lain);
+    }
+    for (QComboBox* c : jendela->findChildren<QComboBox*>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (c->minimumContentsLength() == 0)
+            c->setMinimumContentsLength(lebarCombo);
+    }
 }
 
 void pasangPilihSemua(QWidget* kotak) { kotak->installEventFilter(new PilihSemua(kotak)); }

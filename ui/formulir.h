@@ -1,6 +1,8 @@
 #pragma once
 // Shared behaviour of entry windows: Enter moves on like Tab, numeric boxes swallow keys that
 // cannot be part of a number. One call per window installs them.
+#include <initializer_list>
+#include <utility>
 #include <QList>
 
 class QChar;
@@ -25,8 +27,20 @@ bool karakterDiterima(QChar c, SaringAngka jenis);
 // Call once the window's controls exist.
 void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {});
 
-// Makes the box swallow characters the filter refuses; navigation and Backspace pass.
+// Makes the box swallow characters the filter refuses; navigation and Backspace pass. An edit
+// (typed or pasted) that would read as a number beyond the amount ceiling is taken back with a
+// message.
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus);
+
+// Text lengths and sizes of a window. Each box of `panjang` (a line edit, an editable combo box,
+// or a box of several lines, which is cut back to it) takes at most its length; every other box
+// the user types in that has no length yet takes `panjang::lain`. Combo boxes keep the width of `lebarCombo` characters whatever their
+// entries hold, so a long name in the file cannot push the window's controls out of sight.
+// Call once the window's controls exist.
+void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int>> panjang = {});
+
+// The width, in characters, of every combo box of a window limited by batasiIsian.
+inline constexpr int lebarCombo = 15;
 
 // The box's whole text is selected whenever the box is entered, by key or by mouse.
 void pasangPilihSemua(QWidget* kotak);

@@ -1,6 +1,7 @@
 #include "ui/simpan_ui.h"
 
 #include <exception>
+#include <QDebug>
 
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -27,7 +28,9 @@ bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QSt
         gagal(g.pesan());
         return false;
     } catch (const std::exception& e) {
-        gagal(QString::fromLocal8Bit(e.what()));
+        // Not one of ours, so not worded for the user: the text goes to the log.
+        qWarning().noquote() << "Penyimpanan gagal:" << QString::fromLocal8Bit(e.what());
+        gagal(QStringLiteral("Terjadi kesalahan. Rinciannya tercatat di log program."));
         return false;
     }
     if (!pesanSukses.isEmpty())

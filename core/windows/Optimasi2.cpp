@@ -18,6 +18,7 @@
 #include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -105,6 +106,7 @@ Optimasi2::Optimasi2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
 
     berkas->aturFolder(QDir::homePath());
     Text1->setText(QStringLiteral("Selvantar"));
+    ui::batasiIsian(this);
 }
 
 // The name is selected, ready to be typed over, whenever the window comes up.

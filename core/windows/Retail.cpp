@@ -158,6 +158,8 @@ Retail::Retail(const QSqlDatabase& db, Sesi& sesi, MDIForm1* utama, QWidget* ind
     tata->addLayout(tombol);
 
     ui::pasangEnterSebagaiTab(this);
+
+    ui::batasiIsian(this);
     connect(Check1, &QCheckBox::toggled, this, &Retail::aturBingkai);
     connect(cmdLihat, &QToolButton::toggled, Text5,
             [this](bool lihat) { Text5->setEchoMode(lihat ? QLineEdit::Normal : QLineEdit::Password); });

@@ -63,6 +63,8 @@ EditHak::EditHak(const QSqlDatabase& db, const Sesi& sesi, pengguna::Kelompok ke
     tata->addLayout(kanan, 1);
 
     ui::pasangEnterSebagaiTab(this);
+
+    ui::batasiIsian(this);
     connect(Command1, &QPushButton::clicked, this, &EditHak::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 

@@ -16,6 +16,7 @@
 #include "core/windows/daftar_berkas.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -66,6 +67,7 @@ JendelaDatabase::JendelaDatabase(QWidget* induk) : QWidget(induk)
 
     berkas->aturFolder(QDir::homePath());
     Text1->setText(lokasi::baca(lokasi::folderProgram()).value_or(QString()));
+    ui::batasiIsian(this);
 }
 
 void JendelaDatabase::simpan()

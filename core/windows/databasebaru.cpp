@@ -21,6 +21,7 @@
 #include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -85,6 +86,7 @@ databasebaru::databasebaru(const QSqlDatabase& db, Sesi& sesi, QWidget* induk)
     // The user's own folder stands where a fixed first drive would.
     berkas->aturFolder(QDir::homePath());
     Text1->setText(QStringLiteral("Selvantar"));
+    ui::batasiIsian(this);
 }
 
 // The name is selected, ready to be typed over, whenever the window comes up.

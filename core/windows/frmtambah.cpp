@@ -63,6 +63,8 @@ TambahUser::TambahUser(const QSqlDatabase& db, const Sesi& sesi, pengguna::Kelom
     tata->addLayout(barisTombol_);
 
     ui::pasangEnterSebagaiTab(this, {baru2});
+
+    ui::batasiIsian(this);
     txtid->installEventFilter(this);
     isianuser::pasangUlangi(baru1, baru2);
     connect(Command1, &QPushButton::clicked, this, &TambahUser::Command1_Click);

@@ -61,6 +61,8 @@ frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     ui::tengahkanDiLayar(this);
 
     ui::pasangEnterSebagaiTab(this, {txtpassword});
+
+    ui::batasiIsian(this);
     txtuser->installEventFilter(this);
     txtpassword->installEventFilter(this);
     connect(txtpassword, &QLineEdit::returnPressed, this, &frmuser::Command1_Click);

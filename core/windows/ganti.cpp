@@ -44,6 +44,8 @@ ganti::ganti(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tata->addLayout(tombol);
 
     ui::pasangEnterSebagaiTab(this, {baru2});
+
+    ui::batasiIsian(this);
     isianuser::pasangUlangi(baru1, baru2);
     connect(Command1, &QPushButton::clicked, this, &ganti::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

@@ -12,6 +12,7 @@
 #include "core/galat.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -58,6 +59,7 @@ jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk
     connect(Command1, &QPushButton::clicked, this, &jenisusaha::pilih);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     isi();
+    ui::batasiIsian(this);
 }
 
 void jenisusaha::isi()

@@ -58,6 +58,8 @@ multiuser::multiuser(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     ui::pasangEnterSebagaiTab(this);
 
+    ui::batasiIsian(this);
+
     connect(Command3, &QPushButton::clicked, this, [this] {
         Frame2->show();
         Command3->hide();

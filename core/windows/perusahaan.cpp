@@ -16,6 +16,7 @@
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "core/panjang.h"
 
 namespace selvantar {
 namespace {
@@ -83,6 +84,18 @@ perusahaan::perusahaan(const QSqlDatabase& db, Sesi& sesi, QWidget* induk) : QWi
     tata->addLayout(tombol);
 
     ui::pasangEnterSebagaiTab(this);
+    // The lengths the company data is checked against when it is saved.
+    ui::batasiIsian(this, {{txtkode, panjang::pendek},
+                           {txtnama, panjang::nama},
+                           {txtalamat, panjang::alamat},
+                           {txttelepon, panjang::pendek},
+                           {txtfax, panjang::pendek},
+                           {txtKetua, panjang::nama},
+                           {txtNoKetua, panjang::pendek},
+                           {txtBendahara, panjang::nama},
+                           {txtNoBendahara, panjang::pendek},
+                           {txtManajer, panjang::nama},
+                           {txtNoManajer, panjang::pendek}});
     connect(Command1, &QPushButton::clicked, this, &perusahaan::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &perusahaan::lanjutkan);

@@ -93,6 +93,8 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     resize(460, 470);
 
     ui::pasangEnterSebagaiTab(this, {Text1, Text5});
+
+    ui::batasiIsian(this);
     // Installed after the numeric filter, so it sees a key first.
     Text1->installEventFilter(this);
     Text5->installEventFilter(this);

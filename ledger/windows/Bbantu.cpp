@@ -233,6 +233,8 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     resize(820, 640);
 
     ui::pasangEnterSebagaiTab(this);
+
+    ui::batasiIsian(this);
     tampil();
 
     // ---- behaviour ----

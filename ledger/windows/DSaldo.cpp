@@ -23,6 +23,7 @@
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -151,6 +152,7 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
     kembaliKeBerjalan();
+    ui::batasiIsian(this);
 }
 
 int DSaldo::bulan() const { return Combo2->currentText().trimmed().toInt(); }

@@ -16,6 +16,7 @@
 
 #include "core/galat.h"
 #include "ui/pesan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -176,6 +177,7 @@ Dperkiraan_sok::Dperkiraan_sok(const QSqlDatabase& db, QWidget* induk) : QWidget
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void Dperkiraan_sok::isi_data() { tampilkan(ledger::SaringAkun::KecualiLaba); }

@@ -17,6 +17,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -49,6 +50,7 @@ HapusJurnal::HapusJurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     connect(Text1, &QLineEdit::returnPressed, this, &HapusJurnal::periksaSandi);
     connect(Command1, &QPushButton::clicked, this, &HapusJurnal::bukaCadangan);
     connect(Command2, &QPushButton::clicked, this, &HapusJurnal::hapus);
+    ui::batasiIsian(this);
 }
 
 void HapusJurnal::periksaSandi()

@@ -257,6 +257,8 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJe
     resize(820, 640);
 
     ui::pasangEnterSebagaiTab(this, {Text1});
+
+    ui::batasiIsian(this);
     txtdebet->installEventFilter(this);
 
     // ---- behaviour ----

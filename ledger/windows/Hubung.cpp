@@ -77,6 +77,7 @@ Hubung::Hubung(const QSqlDatabase& db, const Sesi& sesi, std::function<void(cons
     connect(Command16, &QPushButton::clicked, this, &Hubung::isiTanggalJurnal);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Hubung::muatTab);
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this);
 
     SSTab1->setCurrentIndex(BiayaKirim);
     muatTab(BiayaKirim);

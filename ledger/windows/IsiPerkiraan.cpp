@@ -21,6 +21,7 @@
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ledger/kelola_akun.h"
 
 namespace selvantar {
 namespace {
@@ -154,6 +155,7 @@ IsiPerkiraan::IsiPerkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
         o->installEventFilter(this);
     }
     ui::pasangEnterSebagaiTab(this, punyaEnter);
+    ui::batasiIsian(this, {{txtnama, ledger::panjangNama}});
     txtnomor->installEventFilter(this);
     for (int i = 0; i < 6; ++i)
         connect(opsiKelas_[i], &QRadioButton::toggled, this, [this, i](bool aktif) {

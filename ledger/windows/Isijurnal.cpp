@@ -181,6 +181,7 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     setTabOrder(tkode, debet);
     setTabOrder(debet, kredit);
     ui::pasangEnterSebagaiTab(this, {tkode, debet, kredit});
+    ui::batasiIsian(this, {{txtref, ledger::panjangNoRef}, {txtket, ledger::panjangKeterangan}});
     for (QLineEdit* k : {tkode, debet, kredit})
         k->installEventFilter(this);
 

@@ -104,6 +104,8 @@ JurnalSalah::JurnalSalah(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
 
     ui::pasangEnterSebagaiTab(this);
 
+    ui::batasiIsian(this);
+
     const QDate hariIni = jam::hariIni();
     DTPicker1->setDate(hariIni);
     DTPicker2->setDate(hariIni);

@@ -200,6 +200,8 @@ Konsolidasi::Konsolidasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
 
     ui::pasangEnterSebagaiTab(this);
 
+    ui::batasiIsian(this);
+
     const QDate hariIni = jam::hariIni();
     DTPicker1->setDate(hariIni);
     Text1->setText(hariIni.toString(ui::formatTanggal()));

@@ -25,6 +25,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -186,6 +187,7 @@ Optimasi3::Optimasi3(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     } catch (const Galat&) {
         // a user without counters: the recap numbers the journal from today
     }
+    ui::batasiIsian(this);
 }
 
 QDate Optimasi3::batas() const { return QDate::fromString(Text2->text(), ui::formatTanggal()); }

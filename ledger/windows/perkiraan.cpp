@@ -17,6 +17,7 @@
 #include "ledger/windows/alat.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -96,6 +97,7 @@ perkiraan::perkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     connect(Command7, &QPushButton::clicked, this, &QWidget::close);
 
     isiDaftar(0);
+    ui::batasiIsian(this);
 }
 
 void perkiraan::segarkanDaftar() { isiDaftar(SSTab1->currentIndex()); }

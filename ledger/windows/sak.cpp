@@ -48,6 +48,8 @@ sak::sak(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(ind
     tata->addLayout(tombol);
 
     ui::pasangEnterSebagaiTab(this);
+
+    ui::batasiIsian(this);
     connect(CmdUpdate, &QPushButton::clicked, this, &sak::perbarui);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 

@@ -103,6 +103,8 @@ valid::valid(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget
 
     ui::pasangEnterSebagaiTab(this);
 
+    ui::batasiIsian(this);
+
     const QDate hariIni = jam::hariIni();
     DTPicker2->setDate(hariIni);
     DTPicker1->setDate(hariIni);

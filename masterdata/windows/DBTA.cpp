@@ -19,6 +19,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -88,6 +89,7 @@ DBTA::DBTA(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void DBTA::muat(const QVector<barang::BarisBarang>& daftar)

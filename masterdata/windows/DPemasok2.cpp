@@ -11,6 +11,7 @@
 #include "masterdata/windows/kendali.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -51,6 +52,7 @@ DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk)
     for (int i = 0; i < int(std::size(tombol)); ++i)
         *tombol[i] = tombolKe(i);
     isi_data();
+    ui::batasiIsian(this);
 }
 
 QVector<pemasok::Pemasok> DPemasok2::baca(mitra::Cari cara, const QString& teks)

@@ -34,6 +34,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -308,6 +309,7 @@ Dbarang::Dbarang(const QSqlDatabase& db, Sesi* sesi, PembukaJendela buka, bool s
     });
 
     muatAwal();
+    ui::batasiIsian(this);
 }
 
 Dbarang::~Dbarang() { semuaDaftar().removeAll(this); }

@@ -21,6 +21,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -156,6 +157,7 @@ Dbarang3::Dbarang3(const QSqlDatabase& db, bool kasir, QWidget* induk) : QWidget
         connect(tombolPilih(j), &QPushButton::clicked, this, [this, j] { jalankan(j); });
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 QPushButton* Dbarang3::tombolPilih(Pilih jenis) const

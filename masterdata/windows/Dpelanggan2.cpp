@@ -16,6 +16,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -76,6 +77,7 @@ Dpelanggan2::Dpelanggan2(const QSqlDatabase& db, QWidget* induk)
     for (int i = 0; i < int(std::size(tombol)); ++i)
         *tombol[i] = tombolKe(i);
     isi_data();
+    ui::batasiIsian(this);
 }
 
 QVector<pelanggan::Pelanggan> Dpelanggan2::baca(mitra::Cari cara, const QString& teks)

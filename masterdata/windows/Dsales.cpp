@@ -16,6 +16,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 namespace {
@@ -128,6 +129,7 @@ Dsales::Dsales(const QSqlDatabase& db, Sesi* sesi, QWidget* induk) : QWidget(ind
     });
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 Isisales* Dsales::isian() const { return isian_; }

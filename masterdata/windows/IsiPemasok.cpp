@@ -13,7 +13,7 @@ IsiPemasok::IsiPemasok(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     : IsiMitra(db, sesi,
                {mitra::Jenis::Pemasok,
                 ledger::SaringAkun::Hutang,
-                12,
+                mitra::panjangKode(mitra::Jenis::Pemasok),
                 QStringLiteral("Kode Terakhir"),
                 false,
                 {QStringLiteral(" Masukkan kode pemasok disini (harus diisi) "),

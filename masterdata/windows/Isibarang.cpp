@@ -20,6 +20,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "masterdata/barang.h"
 
 namespace selvantar {
 
@@ -34,7 +35,7 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     setWindowTitle(QStringLiteral("Isi Data Barang"));
 
     txtkode = kotak(QStringLiteral("txtkode"), this);
-    txtkode->setMaxLength(20);
+    txtkode->setMaxLength(barang::panjangKode);
     Text1 = kotak(QStringLiteral("Text1"), this, true);
     Text1->setFocusPolicy(Qt::ClickFocus);
     txtnama = kotak(QStringLiteral("txtnama"), this);
@@ -102,6 +103,7 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
 
     // ---- behaviour ----
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this, {{txtnama, barang::panjangNama}});
     for (QLineEdit* k : {txtbeli, txtjual, txtJualBig, txtstok, txtjumlah})
         ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
     ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik);

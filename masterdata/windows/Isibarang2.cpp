@@ -20,6 +20,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "masterdata/barang.h"
 
 namespace selvantar {
 namespace {
@@ -61,7 +62,7 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     for (QLineEdit* k : {txtkode, txtnama})
         k->setFocusPolicy(Qt::ClickFocus);
     txtbarcode = kotak(QStringLiteral("txtbarcode"), Frame1);
-    txtbarcode->setMaxLength(25);
+    txtbarcode->setMaxLength(barang::panjangBarcode);
     namagrup = kotakPilihan(QStringLiteral("namagrup"), Frame1, false);
     txtgrup = kotak(QStringLiteral("txtgrup"), Frame1, true);
     namadept = kotakPilihan(QStringLiteral("namadept"), Frame1, false);
@@ -153,6 +154,9 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     // ---- behaviour ----
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this, {{Combo1, barang::panjangKeterangan},
+                           {Combo2, barang::panjangKeterangan},
+                           {Combo3, barang::panjangKeterangan}});
     for (QLineEdit* k : {txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}) {
         ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
         ui::pasangPilihSemua(k);

@@ -18,6 +18,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "masterdata/salesman.h"
 
 namespace selvantar {
 namespace {
@@ -39,7 +40,7 @@ Isipelanggan::Isipelanggan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     : IsiMitra(db, sesi,
                {mitra::Jenis::Pelanggan,
                 ledger::SaringAkun::Aktiva,
-                25,
+                mitra::panjangKode(mitra::Jenis::Pelanggan),
                 QStringLiteral("Terakhir"),
                 true,
                 {QStringLiteral(" Masukkan Kode pelanggan disini, bisa Angka atau Huruf (harus di isi) "),
@@ -67,7 +68,7 @@ Isipelanggan::Isipelanggan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     Frame2 = new QGroupBox(QStringLiteral("Data Salesman"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     kodes = kotak(QStringLiteral("kodes"), Frame2, true);
-    kodes->setMaxLength(12);
+    kodes->setMaxLength(salesman::panjangKode);
     namas = kotak(QStringLiteral("namas"), Frame2, true);
     Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("..."), Frame2);
     const QString tipSales = QStringLiteral(
@@ -116,6 +117,7 @@ Isipelanggan::Isipelanggan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     connect(this, &IsiMitra::diubah, this, [] { Dpelanggan::setelahSimpanDiSemua(false); });
 
     selesaiDibangun({Command2, txtNPWP, txtbarcode});
+    ui::batasiIsian(this, {{namas, panjang::nama}, {txtNPWP, panjang::pendek}, {txtbarcode, panjang::pendek}});
 }
 
 void Isipelanggan::kosongkan()

@@ -29,7 +29,7 @@ Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk
     setWindowTitle(QStringLiteral("Data Salesman"));
 
     txtkode = kotak(QStringLiteral("txtkode"), this);
-    txtkode->setMaxLength(12);
+    txtkode->setMaxLength(salesman::panjangKode);
     txtnama = kotak(QStringLiteral("txtnama"), this);
     txtalamat = kotak(QStringLiteral("txtalamat"), this);
     txttelepon = kotak(QStringLiteral("txttelepon"), this);
@@ -60,6 +60,10 @@ Isisales::Isisales(const QSqlDatabase& db, const QString& userId, QWidget* induk
     resize(380, 220);
 
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this, {{txtnama, panjang::nama},
+                           {txtalamat, panjang::alamat},
+                           {txttelepon, panjang::pendek},
+                           {txtfax, panjang::pendek}});
     txtkode->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Isisales::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

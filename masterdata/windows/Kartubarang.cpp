@@ -190,6 +190,8 @@ Kartubarang::Kartubarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     resize(760, 560);
 
     ui::pasangEnterSebagaiTab(this);
+
+    ui::batasiIsian(this);
     Label7->installEventFilter(this);
 
     // ---- behaviour ----

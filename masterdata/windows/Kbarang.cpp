@@ -18,6 +18,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "masterdata/barang.h"
 
 namespace selvantar {
 
@@ -122,6 +123,7 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Isi
 
     // ---- behaviour ----
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this, {{txtnama, barang::panjangNama}});
     for (QLineEdit* k : {txtjumlah, txtjual, txtjualBig, txtstok})
         ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
     ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik);

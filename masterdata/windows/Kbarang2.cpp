@@ -16,6 +16,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "masterdata/barang.h"
 
 namespace selvantar {
 
@@ -67,6 +68,7 @@ Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     setTabOrder(cmdupdate, cmdkeluar);
 
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this, {{txtnama, barang::panjangNama}});
     for (QLineEdit* k : {txtbeli, txtHPP}) {
         ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
         ui::pasangPilihSemua(k);

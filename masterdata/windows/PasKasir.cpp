@@ -93,6 +93,7 @@ PasKasir::PasKasir(const QSqlDatabase& db, const QString& userId, QWidget* induk
     setTabOrder(cmdsimpan, cmdkeluar);
     // Enter in the old password checks it; in the new one it moves on.
     ui::pasangEnterSebagaiTab(this, {Text1});
+    ui::batasiIsian(this);
     Text1->installEventFilter(this);
     connect(cmdsimpan, &QPushButton::clicked, this, &PasKasir::simpan);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);

@@ -11,6 +11,7 @@
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -94,6 +95,7 @@ DaftarMitraDasar::DaftarMitraDasar(const QSqlDatabase& db, Sesi* sesi, const Ben
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     connect(tombolCek_, &QPushButton::clicked, this,
             [this] { kendali::cekKodeGanda(this, db_, bentuk_.jenis, tombolCek_, Label10); });
+    ui::batasiIsian(this);
 }
 
 void DaftarMitraDasar::tampilkanDiri() { kendali::tampilkanJendela(this); }

@@ -58,6 +58,8 @@ void IsianBarang::buatSatuan(QGroupBox* satuan, QGroupBox* konv)
 {
     normal1 = kotak(QStringLiteral("normal1"), satuan);
     big1 = kotak(QStringLiteral("big1"), satuan);
+    normal1->setMaxLength(barang::panjangSatuan);
+    big1->setMaxLength(barang::panjangSatuan);
     big2 = kotak(QStringLiteral("big2"), konv, true);
     konversi = kotak(QStringLiteral("konversi"), konv);
     konversi->setAlignment(Qt::AlignRight);

@@ -137,6 +137,16 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
         setTabOrder(urutan[i - 1], urutan[i]);
 
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this, {{txtnama, mitra::panjangNama},
+                           {txtalamat, mitra::panjangAlamat},
+                           {txtkota, mitra::panjangKota},
+                           {txtpropinsi, mitra::panjangKota},
+                           {txtkodepos, mitra::panjangTelepon},
+                           {txtkontak, mitra::panjangKontak},
+                           {txttelepon, mitra::panjangTelepon},
+                           {txtfax, mitra::panjangTelepon},
+                           {txtemail, mitra::panjangKontak},
+                           {txtketerangan, mitra::panjangKeterangan}});
     ui::pasangSaringAngka(txtbataskredit, ui::SaringAngka::Polos);
     for (QWidget* w : {static_cast<QWidget*>(txtalamat), static_cast<QWidget*>(txtkota),
                        static_cast<QWidget*>(txtpropinsi), static_cast<QWidget*>(txtkodepos),

@@ -6,6 +6,7 @@
 
 #include "masterdata/windows/kendali.h"
 #include "ui/kontrol.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -56,6 +57,7 @@ PemilihMitra::PemilihMitra(const QSqlDatabase& db, const Bentuk& bentuk, QWidget
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     for (int i = 0; i < tombol_.size(); ++i)
         connect(tombol_[i], &QPushButton::clicked, this, [this, i] { jalankan(i); });
+    ui::batasiIsian(this);
 }
 
 void PemilihMitra::tampilkan(int jenis)

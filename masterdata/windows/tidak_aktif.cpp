@@ -15,6 +15,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -65,6 +66,7 @@ DaftarTidakAktif::DaftarTidakAktif(const QSqlDatabase& db, const QString& userId
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void DaftarTidakAktif::muat(const QVector<mitra::Mitra>& daftar)

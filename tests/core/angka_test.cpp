@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/angka.h"
+#include "core/galat.h"
+#include "core/panjang.h"
 
 using namespace selvantar;
 
@@ -26,4 +30,43 @@ TEST(Angka, Baca)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(angka::sama(0.1 + 0.2, 0.3));
     EXPECT_FALSE(angka::sama(1000.00, 1000.01));
+}
+
+TEST(Angka, BatasJumlah)
+{
+    const struct {
+        double nilai;
+        bool diterima;
+    } kasus[] = {{0, true},
+                 {999999999999.99, true},
+                 {-999999999999.99, true},
+                 {999999999999.994, true},  // 999,999,999,999.99 at the cent
+                 {999999999999.996, false},
+                 {1000000000000.00, false},
+                 {-1000000000000.00, false},
+                 {4111111111111111.0, false},
+                 {1e20, false},
+                 {std::numeric_limits<double>::infinity(), false},
+                 {std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const auto& k : kasus) {
+        EXPECT_EQ(angka::dalamBatas(k.nilai), k.diterima) << k.nilai;
+        if (k.diterima)
+            EXPECT_NO_THROW(angka::periksaBatas({0, k.nilai}));
+        else
+            EXPECT_THROW(angka::periksaBatas({0, k.nilai}), GalatData);
+    }
+}
+
+TEST(Panjang, TeksMelebihiKolomnyaDitolak)
+{
+    const QString lima = QStringLiteral("abcde");
+    EXPECT_TRUE(panjang::muat({{lima, 5}, {QString(), 0}}));
+    EXPECT_FALSE(panjang::muat({{lima, 5}, {lima, 4}}));
+    EXPECT_NO_THROW(panjang::periksa({{lima, 5}}));
+    try {
+        panjang::periksa({{lima, 5}, {QString(9400, QLatin1Char('x')), panjang::nama}});
+        ADD_FAILURE() << "accepted";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Data terlalu panjang !\nPaling banyak 50 karakter."));
+    }
 }

@@ -121,6 +121,39 @@ TEST_F(Simpan, DuaKoneksiBerebutKunciHanyaSatuMenang)
     kedua.selesai();
 }
 
+TEST_F(Simpan, PembacaMenahanFileSaatCommitJadiPesanKunci)
+{
+    // A reader keeps its read transaction past the saver's busy timeout: the save has its write
+    // lock, but COMMIT cannot get the file. The user reads the lock message, not the engine's.
+    const QSqlDatabase penyimpan = d.sambungan(QStringLiteral("penyimpan"), 100);
+    const QSqlDatabase pembaca = d.sambungan(QStringLiteral("pembaca"));
+    sql::jalankan(pembaca, QStringLiteral("BEGIN"));
+    sql::satuNilai(pembaca, QStringLiteral("SELECT COUNT(*) FROM status"));
+    ui::PerekamPesan perekam;
+    EXPECT_FALSE(ui::jalankanSimpan(nullptr, [&] { simpanDokumen(penyimpan, QStringLiteral("ST0326010001")); }));
+    sql::jalankan(pembaca, QStringLiteral("COMMIT"));
+    EXPECT_EQ(perekam.teks(), QStringList{KunciTerpakai().pesan()});
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 0);
+    EXPECT_EQ(penghitungST(), 0);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+
+    // A writer holding the file at BEGIN IMMEDIATE says the same.
+    Simpanan lain(d.db(), QStringLiteral("01"));
+    EXPECT_THROW(simpanDokumen(penyimpan, QStringLiteral("ST0326010001")), KunciTerpakai);
+}
+
+TEST_F(Simpan, GalatDatabaseTanpaTeksMesin)
+{
+    // The engine's English goes to the log; the user reads one Indonesian sentence.
+    try {
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO tabel_tidak_ada VALUES (1)"));
+        ADD_FAILURE() << "no error";
+    } catch (const GalatDatabase& g) {
+        EXPECT_EQ(g.pesan(), sql::pesanGagal());
+        EXPECT_FALSE(g.pesan().contains(QLatin1String("no such table")));
+    }
+}
+
 TEST_F(Simpan, TanpaBarisKunciDibuatkan)
 {
     d.jalankan(QStringLiteral("DELETE FROM status"));
