@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "cashbank/bank.h"
+#include "cashbank/slip.h"
 #include "cashbank/windows/Dbank.h"
 #include "core/angka.h"
 #include "core/galat.h"
@@ -30,6 +31,7 @@
 #include "ledger/daftar_akun.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/job.h"
+#include "platform/report/pratinjau.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -94,6 +96,11 @@ struct Uraian {
     const char* tipBaru;
     const char* cetak;
     const char* keluarTombol;
+    const char* frameCetak;
+    const char* validasi;
+    const char* tandaTerima;
+    const char* cetakFrame;
+    const char* batal;
     int ambang;  // the editors go down to the top row + ambang, then the grid scrolls
 };
 
@@ -139,6 +146,11 @@ const Uraian uraianKas{
     .tipBaru = " Buat transaksi Kas masuk atau kas keluar baru ",
     .cetak = "Command1",
     .keluarTombol = "cmdkeluar",
+    .frameCetak = "Frame5",
+    .validasi = "Option4",
+    .tandaTerima = "Option3",
+    .cetakFrame = "Command5",
+    .batal = "Command6",
     .ambang = 7,
 };
 
@@ -184,6 +196,11 @@ const Uraian uraianBank{
     .tipBaru = " Buat transaksi Bank yang baru ",
     .cetak = "Command3",
     .keluarTombol = "cmdkeluarb",
+    .frameCetak = "Frame6",
+    .validasi = "Option5",
+    .tandaTerima = "Option6",
+    .cetakFrame = "Command8",
+    .batal = "Command7",
     .ambang = 6,
 };
 
@@ -228,6 +245,11 @@ struct Tkas::Halaman {
     QPushButton* baru = nullptr;
     QPushButton* cetak = nullptr;
     QPushButton* keluarTombol = nullptr;
+    QGroupBox* frameCetak = nullptr;
+    QRadioButton* validasi = nullptr;
+    QRadioButton* tandaTerima = nullptr;
+    QPushButton* cetakFrame = nullptr;
+    QPushButton* batal = nullptr;
     // Bank page only.
     QLineEdit* kodeBank = nullptr;
     QLineEdit* namaBank = nullptr;
@@ -280,6 +302,11 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     Command2 = kas_->baru;
     Command1 = kas_->cetak;
     cmdkeluar = kas_->keluarTombol;
+    Frame5 = kas_->frameCetak;
+    Option4 = kas_->validasi;
+    Option3 = kas_->tandaTerima;
+    Command5 = kas_->cetakFrame;
+    Command6 = kas_->batal;
 
     Frame1b = bank_->frame;
     txtnomorb = bank_->nomor;
@@ -311,6 +338,11 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     Command4 = bank_->baru;
     Command3 = bank_->cetak;
     cmdkeluarb = bank_->keluarTombol;
+    Frame6 = bank_->frameCetak;
+    Option5 = bank_->validasi;
+    Option6 = bank_->tandaTerima;
+    Command8 = bank_->cetakFrame;
+    Command7 = bank_->batal;
 
     auto* jenis = new QHBoxLayout;
     jenis->addWidget(ui::label(QStringLiteral("Jenis Transaksi"), this));
@@ -321,9 +353,11 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     tata->addWidget(Frame1, 1);
     tata->addWidget(Frame1b, 1);
 
-    // Enter moves on in the header boxes; the line editors and the bank code run their own.
-    ui::pasangEnterSebagaiTab(this, {tkode, txtjumlah, tkodeb, txtjumlahb, txtkodeb});
-    for (QLineEdit* k : {tkode, txtjumlah, tkodeb, txtjumlahb, txtkodeb})
+    // Enter moves on in the header boxes; the line editors, the bank code and the print options
+    // run their own.
+    const QList<QWidget*> enterSendiri{tkode, txtjumlah, tkodeb, txtjumlahb, txtkodeb, Option4, Option3, Option5, Option6};
+    ui::pasangEnterSebagaiTab(this, enterSendiri);
+    for (QWidget* k : enterSendiri)
         k->installEventFilter(this);
 
     ikatHalaman(*kas_);
@@ -451,8 +485,24 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
     h.simpan = denganTip(ui::tombol(n(u.simpan), QStringLiteral("Simpan"), f), u.tipSimpan);
     h.baru = denganTip(ui::tombol(n(u.baru), QStringLiteral("Transaksi Baru"), f), u.tipBaru);
     h.cetak = denganTip(ui::tombol(n(u.cetak), QStringLiteral("Cetak"), f), " Cetak transaksi diatas ");
-    h.cetak->setEnabled(false);  // the slips are not printed yet
+    h.cetak->setEnabled(false);  // until a save
     h.keluarTombol = ui::tombol(n(u.keluarTombol), QStringLiteral("Keluar"), f);
+
+    h.frameCetak = new QGroupBox(QStringLiteral("Cetak "), f);
+    h.frameCetak->setObjectName(n(u.frameCetak));
+    h.validasi = new QRadioButton(QStringLiteral("Validasi"), h.frameCetak);
+    h.validasi->setObjectName(n(u.validasi));
+    h.tandaTerima = new QRadioButton(QStringLiteral("Tanda Terima"), h.frameCetak);
+    h.tandaTerima->setObjectName(n(u.tandaTerima));
+    h.cetakFrame = ui::tombol(n(u.cetakFrame), QStringLiteral("Cetak"), h.frameCetak);
+    h.batal = ui::tombol(n(u.batal), QStringLiteral("Batal"), h.frameCetak);
+    auto* pilihanCetak = new QHBoxLayout(h.frameCetak);
+    pilihanCetak->addWidget(h.validasi);
+    pilihanCetak->addWidget(h.tandaTerima);
+    pilihanCetak->addStretch();
+    pilihanCetak->addWidget(h.cetakFrame);
+    pilihanCetak->addWidget(h.batal);
+    h.frameCetak->hide();
 
     // ---- layout ----
     auto* kepala = new QGridLayout;
@@ -505,6 +555,7 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
     tata->addLayout(kepala);
     tata->addWidget(h.grid, 1);
     tata->addLayout(bawah);
+    tata->addWidget(h.frameCetak);
     tata->addLayout(tombolBawah);
 
     setTabOrder(h.ref, h.ket);
@@ -525,6 +576,9 @@ void Tkas::ikatHalaman(Halaman& h)
     connect(h.editor, &ui::EditorBaris::barisBerubah, this, [this, p] { hitungTotal(*p); });
     connect(h.simpan, &QPushButton::clicked, this, [this, p] { simpan(*p); });
     connect(h.keluarTombol, &QPushButton::clicked, this, &QWidget::close);
+    connect(h.cetak, &QPushButton::clicked, this, [this, p] { tampilCetak(*p); });
+    connect(h.cetakFrame, &QPushButton::clicked, this, [this, p] { cetak(*p); });
+    connect(h.batal, &QPushButton::clicked, h.frameCetak, &QWidget::hide);
     if (h.buku == Buku::Kas)
         connect(h.baru, &QPushButton::clicked, this, [this] {
             bersihkan_kas();
@@ -573,6 +627,7 @@ void Tkas::bersihkan(Halaman& h)
         k->clear();
     h.simpan->setEnabled(true);
     h.cetak->setEnabled(false);
+    h.frameCetak->hide();
     h.editor->tampilkan();
 }
 
@@ -740,6 +795,10 @@ bool Tkas::eventFilter(QObject* objek, QEvent* peristiwa)
             enterJumlah(*h);
             return true;
         }
+        if (objek == h->validasi || objek == h->tandaTerima) {
+            cetak(*h);
+            return true;
+        }
     }
     return QWidget::eventFilter(objek, peristiwa);
 }
@@ -863,6 +922,41 @@ void Tkas::simpan(Halaman& h)
         txtnomor2->setText(hasil.nomorJc);
     }
     h.simpan->setEnabled(false);
+    h.cetak->setEnabled(true);
+}
+
+// ---- slips ----------------------------------------------------------------------------------
+
+void Tkas::tampilCetak(Halaman& h)
+{
+    h.frameCetak->show();
+    h.tandaTerima->setFocus();
+}
+
+void Tkas::cetak(Halaman& h)
+{
+    namespace lp = platform::laporan;
+    const bool dicetak = ui::jalankanAtauLapor(this, [&] {
+        if (h.validasi->isChecked()) {
+            lp::tampilkan(this, kasbank::slipValidasi(db_, h.buku, h.arah(), h.nomor->text()));
+            return;
+        }
+        // The receipt, also when neither form was chosen: its heading as the page shows it.
+        kasbank::KepalaSlip k;
+        k.nomor = h.nomor->text();
+        k.tanggal = h.teksTanggal->text();
+        k.noRef = h.ref->text();
+        k.keterangan = h.ket->text();
+        k.total = h.total->text();
+        if (h.buku == Buku::Bank) {
+            k.kodeBank = txtkodeb->text();
+            k.namaBank = txtnamab->text();
+        }
+        k.namaUser = sesi_.namaUser;
+        lp::tampilkan(this, kasbank::slipTandaTerima(db_, h.buku, h.arah(), k));
+    });
+    if (dicetak)
+        h.frameCetak->hide();
 }
 
 }  // namespace selvantar

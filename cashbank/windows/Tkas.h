@@ -81,6 +81,11 @@ public:
     QPushButton* Command2;  // "Transaksi Baru"
     QPushButton* Command1;  // "Cetak"
     QPushButton* cmdkeluar;
+    QGroupBox* Frame5;      // "Cetak ": the print frame, hidden until "Cetak"
+    QRadioButton* Option4;  // "Validasi"
+    QRadioButton* Option3;  // "Tanda Terima"
+    QPushButton* Command5;  // "Cetak"
+    QPushButton* Command6;  // "Batal"
 
     // Bank page.
     QGroupBox* Frame1b;
@@ -113,6 +118,11 @@ public:
     QPushButton* Command4;
     QPushButton* Command3;
     QPushButton* cmdkeluarb;
+    QGroupBox* Frame6;
+    QRadioButton* Option5;  // "Validasi"
+    QRadioButton* Option6;  // "Tanda Terima"
+    QPushButton* Command8;  // "Cetak"
+    QPushButton* Command7;  // "Batal"
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
@@ -136,6 +146,8 @@ private:
     void hitungTotal(Halaman& h);
     void pilihBank();
     void simpan(Halaman& h);
+    void tampilCetak(Halaman& h);
+    void cetak(Halaman& h);
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -3,6 +3,7 @@
 #include "cashbank/windows/BG.h"
 #include "cashbank/windows/Bank.h"
 #include "cashbank/windows/Isibg.h"
+#include "cashbank/windows/Pembetulan.h"
 #include "cashbank/windows/Tkas.h"
 #include "core/database.h"
 #include "core/sesi.h"
@@ -24,6 +25,9 @@ void daftarJendelaCashbank()
     });
     ui::daftarJendela(QStringLiteral("Tkas"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Tkas(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Pembetulan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Pembetulan(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
     });
 }
 

@@ -25,6 +25,7 @@
 #include "core/windows/MDIForm1.h"
 #include "core/windows/Menu.h"
 #include "ledger/windows/Dperkiraan_sok.h"
+#include "platform/report/pratinjau.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
@@ -222,7 +223,7 @@ TEST_F(JendelaTkas, SimpanPenerimaanDanNomorBerikut)
     EXPECT_EQ(jumlahBaris(QStringLiteral("dkasbank")), 3);
     EXPECT_EQ(nilai(QStringLiteral("SELECT no_ref FROM hjurnal")).toString(), QStringLiteral("REF-1"));
     EXPECT_FALSE(t.cmdsimpan->isEnabled());
-    EXPECT_FALSE(t.Command1->isEnabled());
+    EXPECT_TRUE(t.Command1->isEnabled());
 
     // The direction rebuilds the number but leaves "Simpan" off; "Transaksi Baru" turns it on.
     t.Option2->setChecked(true);
@@ -230,6 +231,7 @@ TEST_F(JendelaTkas, SimpanPenerimaanDanNomorBerikut)
     EXPECT_FALSE(t.cmdsimpan->isEnabled());
     t.Command2->click();
     EXPECT_TRUE(t.cmdsimpan->isEnabled());
+    EXPECT_FALSE(t.Command1->isEnabled());
     EXPECT_TRUE(t.Option1->isChecked());
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KM0326010007"));
     EXPECT_TRUE(t.sel(t.flexgrid, 1, 1).isEmpty());
@@ -441,4 +443,85 @@ TEST_F(JendelaTkas, DibukaDariMenuUtama)
         m.close();
     }
     database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+}
+
+TEST_F(JendelaTkas, CetakValidasiDanTandaTerima)
+{
+    namespace lp = platform::laporan;
+    d.jalankan(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) "
+                              "VALUES ('01', 'PT Maju Jaya', 'Jl. Kenanga 5', '022-123', '022-124')"));
+    const auto cetakan = [](const QString& layout, const char* label) {
+        lp::Pratinjau* p = lp::pratinjauTerbuka(layout);
+        return p ? p->dokumen().teksDari(QLatin1String(label)) : QStringList{QStringLiteral("<tidak terbuka>")};
+    };
+    Tkas& t = buka();
+    EXPECT_FALSE(t.Frame5->isVisible());
+    t.txtket->setText(QStringLiteral("Setoran toko"));
+    isiKas(kPenjualan, QStringLiteral("100"));
+    isiKas(kPiutang, QStringLiteral("250"));
+    t.cmdsimpan->click();
+    const QString nomor = t.txtnomor->text();
+
+    // "Cetak" shows the frame on "Tanda Terima"; "Batal" hides it.
+    t.Command1->click();
+    EXPECT_TRUE(t.Frame5->isVisible());
+    EXPECT_EQ(t.Frame5->title(), QStringLiteral("Cetak "));
+    EXPECT_EQ(t.focusWidget(), t.Option3);
+    t.Command6->click();
+    EXPECT_FALSE(t.Frame5->isVisible());
+
+    // Enter on an option prints; with neither chosen, the receipt.
+    perekam.bersihkan();
+    t.Command1->click();
+    EXPECT_FALSE(t.Option3->isChecked() || t.Option4->isChecked());
+    enter(t.Option3);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_FALSE(t.Frame5->isVisible());
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "Label15"), QStringList{nomor});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "Label16"), QStringList{"05/03/2026"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "Label17"), QStringList{"KAS MASUK"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "Label32"), QStringList{"Penyetor"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "Label29"), QStringList{"# TIGA RATUS LIMA PULUH RUPIAH #"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "Label34"), QStringList{"ADMIN"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransKas"), "txtNilai"), (QStringList{"100.00", "250.00"}));
+
+    // "Validasi" reads everything from the books.
+    t.Command1->click();
+    t.Option4->setChecked(true);
+    t.Command5->click();
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(cetakan(QStringLiteral("DataReport10"), "Label3"),
+              QStringList{"05/03/2026 / " + nomor + " / - / Setoran toko"});
+    EXPECT_EQ(cetakan(QStringLiteral("DataReport10"), "Label17"), QStringList{"350.00"});
+
+    // A bank payment's receipt keeps "Penerima," and names the bank.
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    EXPECT_FALSE(t.Command3->isEnabled());
+    t.txtkodeb->setText(QStringLiteral("BCA"));
+    enter(t.txtkodeb);
+    t.Optbank2->setChecked(true);
+    isiBaris(t.tkodeb, t.txtjumlahb, kGaji, QStringLiteral("80"));
+    t.cmdsimpanb->click();
+    t.Command3->click();
+    EXPECT_TRUE(t.Frame6->isVisible());
+    EXPECT_EQ(t.focusWidget(), t.Option6);
+    t.Command8->click();
+    EXPECT_FALSE(t.Frame6->isVisible());
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransBank"), "Label15"), QStringList{t.txtnomorb->text()});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransBank"), "Label17"), QStringList{"BANK KELUAR"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransBank"), "Label37"), QStringList{"BCA / Bank BCA"});
+    EXPECT_EQ(cetakan(QStringLiteral("SlipTransBank"), "Label32"), QStringList{"Penerima,"});
+
+    // A number no longer stored (the direction changed after the save) is said, not printed.
+    perekam.bersihkan();
+    t.Optbank1->setChecked(true);
+    t.Command3->click();
+    t.Option5->setChecked(true);
+    enter(t.Option5);
+    EXPECT_EQ(perekam.teks(), QStringList{"Transaksi " + t.txtnomorb->text() + " tidak ditemukan."});
+    EXPECT_TRUE(t.Frame6->isVisible());
+    for (const char* layout : {"SlipTransKas", "DataReport10", "SlipTransBank"})
+        if (lp::Pratinjau* p = lp::pratinjauTerbuka(QLatin1String(layout)))
+            p->close();
 }
