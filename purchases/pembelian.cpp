@@ -130,9 +130,8 @@ Akun akunPemasok(const QSqlDatabase& db, const QString& kode)
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
-// The journal lines of the purchase, in the order they are written: items (one line per
-// inventory account, in the order the accounts first appear), freight, VAT, then payment and
-// payable.
+// The debit lines of the purchase journal, in the order they are written: items (one line per
+// inventory account, in the order the accounts first appear), freight, VAT.
 QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
     QList<ledger::BarisJurnal> baris;
@@ -234,7 +233,7 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
                                  "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, cara_bayar, tipe, no_ref, "
                                  "no_po, konsinyasi, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                  "'g')"),
-                  {nomor, kartu::teksTanggal(p.tanggal), p.keterangan, p.kodePemasok, p.namaPemasok, p.total,
+                  {nomor, p.tanggal.toString(Qt::ISODate), p.keterangan, p.kodePemasok, p.namaPemasok, p.total,
                    p.biayaKirim, p.ppn, p.totals, p.bayar, dariOrder ? p.uangMukaOrder : 0.0, p.sisa,
                    teksCaraBayar(p.caraBayar), kodeJenis(p.jenis), noRef,
                    dariOrder ? QVariant(p.nomorOrder) : QVariant(), pengaturan::yaTidak(p.konsinyasi)});
@@ -264,6 +263,25 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
     g.masuk = kecil.jumlah;
     g.harga = kecil.harga;
     kartu::catatPembelian(s, g, b.total);
+}
+
+// The refusals before the lock (see periksa), with the VAT mode already read.
+void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
+{
+    if (kosong(p.kodePemasok) || kosong(p.namaPemasok) || kosong(p.keterangan) || kosong(p.referensi) ||
+        nol(p.total))
+        throw GalatData(pesanBelumLengkap());
+    if (!nol(p.bayar) && p.caraBayar == CaraBayar::BelumDipilih)
+        throw GalatData(pesanPilihCaraBayar());
+    for (const BarisPembelian& b : p.baris) {
+        const auto item = barang::baca(db, b.kode);
+        if (item && barang::jenisSatuan(*item, b.satuan) == barang::Satuan::TidakDikenal)
+            throw GalatData(QStringLiteral("Satuan \"%1\" bukan satuan barang %2 - %3 (%4 atau %5) !")
+                                .arg(b.satuan, item->kode, item->nama, item->nunit, item->bunit));
+        if (inklusif && !b.dpp)
+            throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
+                                .arg(b.kode, b.nama));
+    }
 }
 
 Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
@@ -308,29 +326,12 @@ bool termasukPpn(const QSqlDatabase& db)
     return nilai && nilai->trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
 }
 
-void periksa(const QSqlDatabase& db, const Pembelian& p)
-{
-    if (kosong(p.kodePemasok) || kosong(p.namaPemasok) || kosong(p.keterangan) || kosong(p.referensi) ||
-        nol(p.total))
-        throw GalatData(pesanBelumLengkap());
-    if (!nol(p.bayar) && p.caraBayar == CaraBayar::BelumDipilih)
-        throw GalatData(pesanPilihCaraBayar());
-    const bool inklusif = termasukPpn(db);
-    for (const BarisPembelian& b : p.baris) {
-        const auto item = barang::baca(db, b.kode);
-        if (item && barang::jenisSatuan(*item, b.satuan) == barang::Satuan::TidakDikenal)
-            throw GalatData(QStringLiteral("Satuan \"%1\" bukan satuan barang %2 - %3 (%4 atau %5) !")
-                                .arg(b.satuan, item->kode, item->nama, item->nunit, item->bunit));
-        if (inklusif && !b.dpp)
-            throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
-                                .arg(b.kode, b.nama));
-    }
-}
+void periksa(const QSqlDatabase& db, const Pembelian& p) { periksaIsi(db, p, termasukPpn(db)); }
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian& p)
 {
-    periksa(db, p);
     const bool inklusif = termasukPpn(db);
+    periksaIsi(db, p, inklusif);
     Simpanan s(db, userId);
     try {
         Tersimpan t = tulis(s, p, inklusif);

@@ -10,7 +10,8 @@
 //     if (t.nomor != p.nomor) txtnomor->setText(t.nomor);
 //
 // Errors: GalatData for input refused before anything is written (its text is the message to
-// show); KunciTerpakai when another save holds the lock; GagalProses for a failure after the lock,
+// show), also, for now, for a payment by giro and for the receipt of an order, whose steps are
+// not built yet (the save stops there and keeps nothing); KunciTerpakai when another save holds the lock; GagalProses for a failure after the lock,
 // when everything the save had written (rows, counters, the lock) has been rolled back.
 #include <optional>
 #include <QDate>
