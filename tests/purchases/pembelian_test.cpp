@@ -270,6 +270,26 @@ TEST_F(Pembelian, KonsinyasiTanpaJurnalDanHutang)
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM pemasok WHERE kode = 'S01'")).toString(), QStringLiteral("p"));
 }
 
+// Paid through the bank: the credit goes to the chosen bank's account; without a chosen bank the
+// save fails and keeps nothing.
+TEST_F(Pembelian, BayarLewatBank)
+{
+    pembelian::Pembelian p = tunai();
+    p.caraBayar = CaraBayar::Bank;
+    EXPECT_THROW(simpan(p), pembelian::GagalProses);
+    EXPECT_EQ(hitung(QStringLiteral("hpembelian")), 0);
+
+    p.perkiraanBank = uji::kBank;
+    p.deskripsiBank = QStringLiteral("Bank BCA");
+    simpan(p);
+    uji::harapTotal(d.db(), uji::kBank, {0, 1750, -1750});
+    uji::harapTotal(d.db(), uji::kKas, {0, 0, 0});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT deskripsi FROM djurnal WHERE perkiraan = ?"), {uji::kBank}).toString(),
+              QStringLiteral("Bank BCA"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT cara_bayar FROM hpembelian")).toString(), QStringLiteral("Bank"));
+    harapHitungUlangSama();
+}
+
 // An adjustment is saved like a direct purchase; a line of −5 takes stock and value back.
 TEST_F(Pembelian, PenyesuaianDenganBarisNegatif)
 {
