@@ -6,11 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <memory>
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
@@ -110,136 +107,108 @@ pembelian::Pembelian pembelianKe(int i)
 
 // The same rows as hand-written SQL: statements prepared once, accounts, units and sides known
 // up front, the stock and average cost moved by one update per line.
-class SqlPolos {
+class SqlPolos : public bench::SimpanPolos {
 public:
     explicit SqlPolos(const QSqlDatabase& db)
-        : mulai_(siap(db, "BEGIN IMMEDIATE")),
-          selesai_(siap(db, "COMMIT")),
-          kunci_(siap(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
-          lepas_(siap(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
-          bacaHitung_(siap(db, "SELECT PT, GL, PN FROM hitung WHERE user_id = ?")),
-          naikHitung_(siap(db, "UPDATE hitung SET PT = CASE WHEN PT + 1 >= 10000 THEN 1 ELSE PT + 1 END, "
-                               "GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END, "
-                               "PN = CASE WHEN ? AND PN + 1 >= 10000 THEN 1 ELSE PN + ? END WHERE user_id = ?")),
-          pemasok_(siap(db, "UPDATE pemasok SET Status = 'p' WHERE kode = ?")),
-          hjurnal_(siap(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
-                            "VALUES (?, ?, ?, ?, ?, 'pb', '')")),
-          akun_(siap(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
-                         "WHERE perkiraan = ?")),
-          laba_(siap(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
-          djurnal_(siap(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                            "VALUES (?, ?, ?, '', ?, ?, 'Belum')")),
-          hutang_(siap(db, "INSERT INTO hutang (nomor, tanggal, jatuh_tempo, kode_pemasok, nama_pemasok, keterangan, "
-                           "no_ref, kredit, debet, sisa, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'b')")),
-          dtrhutang_(siap(db, "INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
-                              "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)")),
-          hpembelian_(siap(db, "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
-                               "biaya_kirim, ppn, totals, uang_muka, hutang, cara_bayar, tipe, no_ref, konsinyasi, "
-                               "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Kas', 'bl', ?, 'n', 'g')")),
-          dpembelian_(siap(db, "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                               "harga, total, jml_kembali, sisa) VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM "
-                               "dpembelian), ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")),
+        : bench::SimpanPolos(db),
+          bacaHitung_(db, "SELECT PT, GL, PN FROM hitung WHERE user_id = ?"),
+          naikHitung_(db, "UPDATE hitung SET PT = CASE WHEN PT + 1 >= 10000 THEN 1 ELSE PT + 1 END, "
+                          "GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END, "
+                          "PN = CASE WHEN ? AND PN + 1 >= 10000 THEN 1 ELSE PN + ? END WHERE user_id = ?"),
+          pemasok_(db, "UPDATE pemasok SET Status = 'p' WHERE kode = ?"),
+          hjurnal_(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
+                       "VALUES (?, ?, ?, ?, ?, 'pb', '')"),
+          akun_(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+                    "WHERE perkiraan = ?"),
+          laba_(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?"),
+          djurnal_(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                       "VALUES (?, ?, ?, '', ?, ?, 'Belum')"),
+          hutang_(db, "INSERT INTO hutang (nomor, tanggal, jatuh_tempo, kode_pemasok, nama_pemasok, keterangan, "
+                      "no_ref, kredit, debet, sisa, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'b')"),
+          dtrhutang_(db, "INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
+                         "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+          hpembelian_(db, "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                          "biaya_kirim, ppn, totals, uang_muka, hutang, cara_bayar, tipe, no_ref, konsinyasi, "
+                          "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Kas', 'bl', ?, 'n', 'g')"),
+          dpembelian_(db, "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
+                          "harga, total, jml_kembali, sisa) VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM "
+                          "dpembelian), ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
           // The cost is averaged over the stock on hand after the line (the quantity given thrice).
-          barang_(siap(db, "UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase + ? > 0 THEN "
-                           "(hpp * (jumlah_akhir + jumlah_etalase) + ?) / (jumlah_akhir + jumlah_etalase + ?) "
-                           "ELSE hpp END, jumlah_akhir = jumlah_akhir + ?, masuk = masuk + ?, "
-                           "jumlah_beli = jumlah_beli + ?, total_beli = total_beli + ?, harga_beli = ?, "
-                           "tgl_beli = ? WHERE kode = ?")),
-          kartu_(siap(db, "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, "
-                          "keluar, harga, sisa, total) SELECT ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, "
-                          "jumlah_akhir + jumlah_etalase, 0 FROM barang WHERE kode = ?"))
+          barang_(db, "UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase + ? > 0 THEN "
+                      "(hpp * (jumlah_akhir + jumlah_etalase) + ?) / (jumlah_akhir + jumlah_etalase + ?) "
+                      "ELSE hpp END, jumlah_akhir = jumlah_akhir + ?, masuk = masuk + ?, "
+                      "jumlah_beli = jumlah_beli + ?, total_beli = total_beli + ?, harga_beli = ?, "
+                      "tgl_beli = ? WHERE kode = ?"),
+          kartu_(db, "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, "
+                     "keluar, harga, sisa, total) SELECT ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, "
+                     "jumlah_akhir + jumlah_etalase, 0 FROM barang WHERE kode = ?")
     {
     }
 
     void simpan(const pembelian::Pembelian& p)
     {
-        jalankan(*mulai_, {});
-        jalankan(*kunci_, {});
+        mulai();
         const bool kredit = p.sisa != 0;
-        jalankan(*bacaHitung_, {kUser});
-        bacaHitung_->next();
-        const int pt = bacaHitung_->value(0).toInt();
-        const int gl = bacaHitung_->value(1).toInt();
-        const int pn = bacaHitung_->value(2).toInt();
-        bacaHitung_->finish();
-        jalankan(*naikHitung_, {kredit, kredit ? 1 : 0, kUser});
+        QSqlQuery& hitung = bacaHitung_({kUser});
+        hitung.next();
+        const int pt = hitung.value(0).toInt();
+        const int gl = hitung.value(1).toInt();
+        const int pn = hitung.value(2).toInt();
+        hitung.finish();
+        naikHitung_({kredit, kredit ? 1 : 0, kUser});
         const QString nomor = QStringLiteral("PT0326%1%2").arg(kUser).arg(pt % 10000 + 1, 4, 10, QLatin1Char('0'));
         const QString nomorGl = QStringLiteral("GL0326%1%2").arg(kUser).arg(gl % 10000 + 1, 4, 10, QLatin1Char('0'));
         const QString tanggal = p.tanggal.toString(Qt::ISODate);
-        jalankan(*pemasok_, {p.kodePemasok});
+        pemasok_({p.kodePemasok});
 
-        jalankan(*hjurnal_, {nomorGl, tanggal, nomor, p.keterangan, p.totals});
+        hjurnal_({nomorGl, tanggal, nomor, p.keterangan, p.totals});
         double persediaan[2] = {0, 0};
         for (const BarisPembelian& b : p.baris)
             persediaan[akunBarang(b.kode.mid(1).toInt())] += b.total;
         for (int a = 0; a < 2; ++a)
-            debet(nomorGl, tanggal, kPersediaan[a], persediaan[a]);
-        debet(nomorGl, tanggal, kOngkir, p.biayaKirim);
-        jalankan(*laba_, {-p.biayaKirim, -p.biayaKirim, kLaba});
-        debet(nomorGl, tanggal, kPpn, p.ppn);
+            debetBaris(nomorGl, tanggal, kPersediaan[a], persediaan[a]);
+        debetBaris(nomorGl, tanggal, kOngkir, p.biayaKirim);
+        laba_({-p.biayaKirim, -p.biayaKirim, kLaba});
+        debetBaris(nomorGl, tanggal, kPpn, p.ppn);
         if (kredit) {
             const QString nomorPn =
                 QStringLiteral("PN0326%1%2").arg(kUser).arg(pn % 10000 + 1, 4, 10, QLatin1Char('0'));
             const QString jatuhTempo = p.jatuhTempo.toString(Qt::ISODate);
-            jalankan(*hutang_, {nomorPn, tanggal, jatuhTempo, p.kodePemasok, p.namaPemasok, p.keterangan, nomor,
-                                p.sisa, p.sisa});
-            jalankan(*dtrhutang_, {nomorPn, p.kodePemasok, p.namaPemasok, p.referensi, nomor, p.sisa, tanggal});
-            kreditLine(nomorGl, tanggal, kHutang, p.sisa, +1);
+            hutang_({nomorPn, tanggal, jatuhTempo, p.kodePemasok, p.namaPemasok, p.keterangan, nomor,
+                     p.sisa, p.sisa});
+            dtrhutang_({nomorPn, p.kodePemasok, p.namaPemasok, p.referensi, nomor, p.sisa, tanggal});
+            kreditBaris(nomorGl, tanggal, kHutang, p.sisa, +1);
         } else {
-            kreditLine(nomorGl, tanggal, kKas, p.bayar, -1);
+            kreditBaris(nomorGl, tanggal, kKas, p.bayar, -1);
         }
 
-        jalankan(*hpembelian_, {nomor, tanggal, p.keterangan, p.kodePemasok, p.namaPemasok, p.total, p.biayaKirim,
-                                p.ppn, p.totals, p.bayar, p.sisa, p.referensi});
+        hpembelian_({nomor, tanggal, p.keterangan, p.kodePemasok, p.namaPemasok, p.total, p.biayaKirim,
+                     p.ppn, p.totals, p.bayar, p.sisa, p.referensi});
         for (const BarisPembelian& b : p.baris) {
-            jalankan(*dpembelian_, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total,
-                                    b.jumlah});
+            dpembelian_({nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total,
+                         b.jumlah});
             const double k = b.satuan == QLatin1String("DUS") ? kKonversi : 1;
             const double q = b.jumlah * k;
-            jalankan(*barang_, {q, b.total, q, q, q, q, b.total, b.harga / k, tanggal, b.kode});
-            jalankan(*kartu_, {b.kode, tanggal, nomor, b.nama, p.namaPemasok, b.satuan, p.waktu, b.jumlah * k,
-                               b.harga / k, b.kode});
+            barang_({q, b.total, q, q, q, q, b.total, b.harga / k, tanggal, b.kode});
+            kartu_({b.kode, tanggal, nomor, b.nama, p.namaPemasok, b.satuan, p.waktu, q, b.harga / k, b.kode});
         }
-        jalankan(*lepas_, {});
-        jalankan(*selesai_, {});
+        selesai();
     }
 
 private:
-    void debet(const QString& nomor, const QString& tanggal, const QString& akun, double nilai)
+    void debetBaris(const QString& nomor, const QString& tanggal, const QString& akun, double nilai)
     {
-        jalankan(*akun_, {nilai, 0.0, nilai, akun});
-        jalankan(*djurnal_, {nomor, tanggal, akun, nilai, 0.0});
+        akun_({nilai, 0.0, nilai, akun});
+        djurnal_({nomor, tanggal, akun, nilai, 0.0});
     }
-    void kreditLine(const QString& nomor, const QString& tanggal, const QString& akun, double nilai, int sisiSaldo)
+    void kreditBaris(const QString& nomor, const QString& tanggal, const QString& akun, double nilai, int sisiSaldo)
     {
-        jalankan(*akun_, {0.0, nilai, sisiSaldo * nilai, akun});
-        jalankan(*djurnal_, {nomor, tanggal, akun, 0.0, nilai});
+        akun_({0.0, nilai, sisiSaldo * nilai, akun});
+        djurnal_({nomor, tanggal, akun, 0.0, nilai});
     }
-    static std::unique_ptr<QSqlQuery> siap(const QSqlDatabase& db, const char* teks)
-    {
-        auto q = std::make_unique<QSqlQuery>(db);
-        if (!q->prepare(QString::fromLatin1(teks)))
-            throw Galat(q->lastError().text());
-        return q;
-    }
-    static void jalankan(QSqlQuery& q, const QVariantList& nilai)
-    {
-        for (int i = 0; i < nilai.size(); ++i)
-            q.bindValue(i, nilai[i]);
-        if (!q.exec())
-            throw Galat(q.lastError().text());
-    }
-    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, bacaHitung_, naikHitung_, pemasok_, hjurnal_, akun_,
-        laba_, djurnal_, hutang_, dtrhutang_, hpembelian_, dpembelian_, barang_, kartu_;
+    bench::Perintah bacaHitung_, naikHitung_, pemasok_, hjurnal_, akun_, laba_, djurnal_, hutang_, dtrhutang_,
+        hpembelian_, dpembelian_, barang_, kartu_;
 };
-
-template <typename F>
-double waktu(F f)
-{
-    const auto awal = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
-}
 
 double detikLayanan = 0;
 double detikSql = 0;
@@ -256,11 +225,11 @@ void BM_SatuSimpanPerPembelian(benchmark::State& state)
         double sql = 0;
         for (int awal = 0; awal < kPembelian; awal += kBlok) {
             const int akhir = std::min(kPembelian, awal + kBlok);
-            layanan += waktu([&] {
+            layanan += bench::waktu([&] {
                 for (int i = awal; i < akhir; ++i)
                     pembelian::simpan(a.db(), kUser, pembelianKe(i));
             });
-            sql += waktu([&] {
+            sql += bench::waktu([&] {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
                     p.simpan(pembelianKe(i));

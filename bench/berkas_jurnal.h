@@ -5,13 +5,17 @@
 // benchmark over such a file.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -95,6 +99,62 @@ private:
     QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
     static inline int jumlah_ = 0;
 };
+
+// A statement of a bare-SQL baseline: prepared once, run with positional values.
+class Perintah {
+public:
+    Perintah(const QSqlDatabase& db, const char* teks) : q_(db)
+    {
+        if (!q_.prepare(QString::fromLatin1(teks)))
+            throw Galat(q_.lastError().text());
+    }
+    QSqlQuery& operator()(const QVariantList& nilai = {})
+    {
+        for (int i = 0; i < nilai.size(); ++i)
+            q_.bindValue(i, nilai[i]);
+        if (!q_.exec())
+            throw Galat(q_.lastError().text());
+        return q_;
+    }
+
+private:
+    QSqlQuery q_;
+};
+
+// The frame of a bare-SQL save: an immediate transaction with the save lock taken, and the lock
+// given back before the commit.
+class SimpanPolos {
+public:
+    explicit SimpanPolos(const QSqlDatabase& db)
+        : mulai_(db, "BEGIN IMMEDIATE"),
+          selesai_(db, "COMMIT"),
+          kunci_(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"),
+          lepas_(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")
+    {
+    }
+    void mulai()
+    {
+        mulai_();
+        kunci_();
+    }
+    void selesai()
+    {
+        lepas_();
+        selesai_();
+    }
+
+private:
+    Perintah mulai_, selesai_, kunci_, lepas_;
+};
+
+// Seconds that f takes.
+template <typename F>
+double waktu(F f)
+{
+    const auto awal = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+}
 
 // The whole main() of a benchmark over a journal file: `siapkan` builds the file first, after a
 // line saying how many rows it gets (`baris` of `apa`), as that takes a while; then the benchmarks
