@@ -6,7 +6,6 @@
 
 #include <QSqlQuery>
 
-#include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
