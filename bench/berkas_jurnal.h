@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -117,6 +118,27 @@ inline void jalankanPerintah(QSqlQuery& q, const QVariantList& nilai)
     if (!q.exec())
         throw Galat(q.lastError().text());
 }
+
+// A statement of a bare-SQL baseline: prepared once, run with positional values.
+class Perintah {
+public:
+    Perintah(const QSqlDatabase& db, const char* teks) : q_(db)
+    {
+        if (!q_.prepare(QString::fromLatin1(teks)))
+            throw Galat(q_.lastError().text());
+    }
+    QSqlQuery& operator()(const QVariantList& nilai = {})
+    {
+        for (int i = 0; i < nilai.size(); ++i)
+            q_.bindValue(i, nilai[i]);
+        if (!q_.exec())
+            throw Galat(q_.lastError().text());
+        return q_;
+    }
+
+private:
+    QSqlQuery q_;
+};
 
 // Seconds that `f` takes.
 template <typename F>

@@ -18,19 +18,55 @@ CREATE TABLE IF NOT EXISTS dorbeli (
 );
 CREATE INDEX IF NOT EXISTS ix_dorbeli_no_po ON dorbeli (no_po);
 
--- Purchase header and lines.
+-- Purchase header, written once by the purchase save. tipe: 'bl' direct purchase, 'do' receipt
+-- of an order, 'p' adjustment of an earlier purchase (no_ref). uang_muka is the amount paid with
+-- the purchase, uang_muka2 an order's down payment; hutang the rest left owed (negative when more
+-- was paid). Status: 'g' goods in the warehouse, 'e' moved to the display shelf.
 CREATE TABLE IF NOT EXISTS hpembelian (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    keterangan TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    hutang REAL DEFAULT 0,
+    cara_bayar TEXT,
+    tipe TEXT COLLATE NOCASE,
+    no_ref TEXT COLLATE NOCASE,
+    no_po TEXT COLLATE NOCASE,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    Status TEXT COLLATE NOCASE DEFAULT 'g'
 );
 CREATE INDEX IF NOT EXISTS ix_hpembelian_nomor ON hpembelian (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpembelian_tanggal ON hpembelian (tanggal);
 
+-- Purchase lines in the order entered (`id`). Quantities and prices are in the line's unit
+-- `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3, the unit
+-- of harga too); all three units are the line's own when it is saved.
 CREATE TABLE IF NOT EXISTS dpembelian (
+    id INTEGER DEFAULT NULL,
     nomor TEXT COLLATE NOCASE,
-    kode TEXT COLLATE NOCASE
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
+-- `id` numbers the lines in entry order: the save gives each new line the highest id + 1, under
+-- the save lock. (Company files made before the column existed cannot be given a key column
+-- afterwards, so the number is not the table's own rowid key.)
+CREATE UNIQUE INDEX IF NOT EXISTS ix_dpembelian_id ON dpembelian (id);
 
 -- Purchase return header and lines.
 CREATE TABLE IF NOT EXISTS hrbeli (

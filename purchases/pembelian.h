@@ -1,0 +1,110 @@
+#pragma once
+// The purchase save: one purchase as the purchase window holds it, written in one `Simpanan`:
+// its number, the supplier marked as used, the purchase journal (items per inventory account,
+// freight, VAT, against the payment and the supplier's payable), the payable with its line, the
+// header, and per line its row, its stock-log row and the item's quantities, last price and
+// moving-average cost. A consignment purchase writes everything but the journal and the payable.
+//
+//     pembelian::Pembelian p;  ... filled from the window ...
+//     const pembelian::Tersimpan t = pembelian::simpan(db, sesi.userId, p);
+//     if (t.nomor != p.nomor) txtnomor->setText(t.nomor);
+//
+// Errors: GalatData for input refused before anything is written (its text is the message to
+// show), also, for now, for a payment by giro and for the receipt of an order, whose steps are
+// not built yet (the save stops there and keeps nothing); KunciTerpakai when another save holds the lock; GagalProses for a failure after the lock,
+// when everything the save had written (rows, counters, the lock) has been rolled back.
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include "core/galat.h"
+
+namespace selvantar::pembelian {
+
+// The kind of purchase ("Tipe Transaksi"): stored in `tipe` as "bl", "do" or "p".
+enum class Jenis { BeliLangsung, DariOrder, Penyesuaian };
+
+// How the amount paid with the purchase was paid; stored in `cara_bayar` ("Kas", "Bank", "BG"),
+// nothing when none was chosen.
+enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
+
+// One grid line.
+struct BarisPembelian {
+    QString kode;
+    QString nama;
+    double jumlah = 0;  // in the line's unit; negative in a correction downwards
+    QString satuan;     // the item's small unit `nunit` or big unit `bunit`
+    double harga = 0;   // per unit of the line, after discounts
+    double total = 0;
+    // The VAT split of the line (DPP and PPN columns); empty when the line was not split. In
+    // the VAT-inclusive mode every line needs its DPP, which is what it debits to inventory.
+    std::optional<double> dpp;
+    std::optional<double> ppn;
+};
+
+// The purchase frame as it is when "Simpan" is pressed.
+struct Pembelian {
+    QString nomor;        // the number shown (`txtnomor`), "PT…" or "PA…"
+    QDate tanggal;        // `Text2`
+    QString keterangan;   // remark `txtket`
+    QString kodePemasok;  // `txtkode`
+    QString namaPemasok;  // `txtnama`
+    QString referensi;    // `txtref`: the supplier's reference of a direct purchase
+    QString dariNomor;    // `Text4`: the purchase an adjustment refers to
+    QString nomorOrder;   // `Text5`: the order being received
+    QDate jatuhTempo;     // due date of the payable (`Text3`)
+    Jenis jenis = Jenis::BeliLangsung;
+    bool konsinyasi = false;  // `chkKonsi`
+    CaraBayar caraBayar = CaraBayar::Kas;
+    // The chosen bank's ledger account and its description, for a payment through the bank.
+    QString perkiraanBank;
+    QString deskripsiBank;
+    double total = 0;          // goods total `txttotal`
+    double biayaKirim = 0;     // freight `txtbiaya`
+    double ppn = 0;            // VAT `TxtPPn`
+    double totals = 0;         // grand total `totals`
+    double bayar = 0;          // paid with the purchase `tjumlah`
+    double uangMukaOrder = 0;  // an order's down payment `txtuangmuka`
+    double sisa = 0;           // rest left owed `txtsisa`; negative when more was paid
+    QString waktu;             // the window's clock (`Label48`), stored with the stock movements
+    QVector<BarisPembelian> baris;
+};
+
+// What the save stored.
+struct Tersimpan {
+    QString nomor;        // the purchase's number (the window shows it when it differs)
+    QString nomorJurnal;  // empty for a consignment
+    QString nomorHutang;  // empty when nothing is left owed (or for a consignment)
+};
+
+// A failure after the lock was taken; everything the save wrote is rolled back. Its text is the
+// message to show (title "Pesan"): pesanGagalProses() and the reason on the next line.
+class GagalProses : public Galat {
+public:
+    explicit GagalProses(const QString& alasan);
+    const QString& alasan() const { return alasan_; }
+
+private:
+    QString alasan_;
+};
+
+// Messages of the save (title "Pesan").
+QString pesanBelumLengkap();    // "Masih ada data yang belum diisi!"
+QString pesanPilihCaraBayar();  // "Pilih Cara Pembayaran"
+QString pesanGagalProses();     // "Ada masalah dalam proses , coba ..."
+
+// The VAT-inclusive mode of purchase prices: the setting 'includeppnbeli' is there and not "n".
+bool termasukPpn(const QSqlDatabase& db);
+
+// The refusals before the lock (GalatData with the message): supplier code or name, remark or
+// reference empty, or a goods total of 0; an amount paid without a way of paying; a line whose
+// unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP. An item
+// that no longer exists is not refused here: the save fails on it.
+void periksa(const QSqlDatabase& db, const Pembelian& p);
+
+// Checks (periksa) and saves the purchase in one `Simpanan` of the user; see the top of this file.
+Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian& p);
+
+}  // namespace selvantar::pembelian
