@@ -53,15 +53,6 @@ protected:
                                          "deskripsi = 'Bank BCA' WHERE nomor = ?"),
                           {nomor});
     }
-    // Everything a clearing writes, to check that nothing was.
-    QString tertulis() const
-    {
-        return nilai(QStringLiteral("SELECT (SELECT COUNT(*) FROM hjurnal) || (SELECT COUNT(*) FROM djurnal) || "
-                                    "(SELECT COUNT(*) FROM hkasbank) || (SELECT COUNT(*) FROM hbank) || "
-                                    "(SELECT COUNT(*) FROM dkasbank) || (SELECT GL || KM || BM FROM hitung "
-                                    "WHERE user_id = '01')")) +
-               uji::semuaGiro(d.db()) + uji::semuaTotalTeks(d.db()).join(QLatin1Char('\n'));
-    }
     // The received list's row `baris` chosen and its "Cairkan" clicked.
     bgcair* bukaPencairan(BG& w, int baris)
     {
@@ -131,9 +122,9 @@ TEST_F(JendelaPencairan, MasukKeKasBiayaDenganAtauTanpaEnter)
         EXPECT_EQ(nilai(QStringLiteral("SELECT keterangan || '|' || jumlah FROM hjurnal WHERE no_ref = '%1'")
                             .arg(QLatin1String(nomor))),
                   QStringLiteral("Pencairan BG : BG-00%1|995000.0").arg(nomor[2]));
-    EXPECT_EQ(barisJurnal(), (QStringList{"GM1 01.111 995000.0 0.0", "GM1 06.126 5000.0 0.0", "GM1 01.122 0.0 1000000.0",
-                                          "GM2 01.111 995000.0 0.0", "GM2 06.126 5000.0 0.0",
-                                          "GM2 01.122 0.0 1000000.0"}));
+    EXPECT_EQ(barisJurnal(), (QStringList{"GM1 01.111 995000.0 0.0", "GM1 06.126 5000.0 0.0",
+                                          "GM1 01.122 0.0 1000000.0", "GM2 01.111 995000.0 0.0",
+                                          "GM2 06.126 5000.0 0.0", "GM2 01.122 0.0 1000000.0"}));
     EXPECT_EQ(kolom(QStringLiteral("SELECT no_ref || ' ' || debet FROM hkasbank ORDER BY rowid")),
               (QStringList{"GM1 995000.0", "GM2 995000.0"}));
 
@@ -155,7 +146,7 @@ TEST_F(JendelaPencairan, MasukKeBankLewatPemilih)
     w.show();
     QPointer<bgcair> c = bukaPencairan(w, 0);
     ASSERT_TRUE(c);
-    const QString kosong = tertulis();
+    const QString kosong = uji::semuaTertulis(d.db());
 
     // "Bank" opens the picker; left without a pick, the save asks for the bank.
     c->optbank->click();
@@ -169,7 +160,7 @@ TEST_F(JendelaPencairan, MasukKeBankLewatPemilih)
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data harus dilengkapi !"));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
-    EXPECT_EQ(tertulis(), kosong);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), kosong);
 
     // "q" opens it again; the pick fills the bank.
     c->Command1->click();
@@ -194,7 +185,7 @@ TEST_F(JendelaPencairan, MasukKeBankLewatPemilih)
     QTest::keyClick(c->Text5, Qt::Key_Return);
     c->Command2->click();
     EXPECT_EQ(perekam.teks(), (QStringList{"Data harus dilengkapi !", "Data harus dilengkapi !"}));
-    EXPECT_EQ(tertulis(), kosong);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), kosong);
 
     c->Text5->setText(QStringLiteral("0"));
     perekam.bersihkan();
@@ -216,7 +207,7 @@ TEST_F(JendelaPencairan, MasukDitolakTidakMenulis)
     QPointer<bgcair> c = bukaPencairan(w, 0);
     ASSERT_TRUE(c);
     c->Text5->setText(QStringLiteral("5000"));
-    const QString kosong = tertulis();
+    const QString kosong = uji::semuaTertulis(d.db());
 
     // The lock taken, then no fee link: said, nothing written, the window stays.
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
@@ -225,19 +216,19 @@ TEST_F(JendelaPencairan, MasukDitolakTidakMenulis)
                               "DELETE FROM penghubung WHERE kode = 'ag'"));
     c->Command2->click();
     EXPECT_EQ(perekam.teks(), (QStringList{KunciTerpakai().pesan(), "Perkiraan penghubung ag belum diisi!"}));
-    EXPECT_EQ(tertulis(), kosong);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), kosong);
     EXPECT_TRUE(kunciBebas(d.db()));
     EXPECT_TRUE(c);
 
     // Cleared by another user meanwhile.
     d.jalankan(QStringLiteral("UPDATE bg SET Status = 'ms' WHERE nomor = 'GM1'"));
     c->Text5->setText(QStringLiteral("0"));
-    const QString sebelum = tertulis();
+    const QString sebelum = uji::semuaTertulis(d.db());
     perekam.bersihkan();
     c->Command2->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_TRUE(perekam.semua()[0].teks.startsWith(QStringLiteral("BG No : BG-001 sekarang berstatus")));
-    EXPECT_EQ(tertulis(), sebelum);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), sebelum);
 
     // "Batal" closes it.
     c->Command3->click();
@@ -251,7 +242,7 @@ TEST_F(JendelaPencairan, KeluarDenganPertanyaanDanBank)
     tambahGiroKeluar(QStringLiteral("GK2"), QStringLiteral("BG-902"), 100, false);
     ui::PerekamPesan perekam;
     BG w(d.db(), sesi.userId);
-    const QString kosong = tertulis();
+    const QString kosong = uji::semuaTertulis(d.db());
     const QString judulProgram = QCoreApplication::applicationName();
 
     // No row chosen: nothing happens.
@@ -270,7 +261,7 @@ TEST_F(JendelaPencairan, KeluarDenganPertanyaanDanBank)
     EXPECT_EQ(perekam.semua()[1].teks, QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "));
     EXPECT_EQ(perekam.semua()[1].judul, judulProgram);
     EXPECT_TRUE(perekam.semua()[2].pertanyaan);
-    EXPECT_EQ(tertulis(), kosong);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), kosong);
 
     perekam.bersihkan();
     uji::pilihBaris(w.flexgrid3, 0);
@@ -293,13 +284,13 @@ TEST_F(JendelaPencairan, KeluarDenganPertanyaanDanBank)
                               "deskripsi = 'Bank BCA' WHERE nomor = 'GK2'"));
     w.Command5->click();
     d.jalankan(QStringLiteral("UPDATE bg SET Status = 'ks' WHERE nomor = 'GK2'"));
-    const QString sebelum = tertulis();
+    const QString sebelum = uji::semuaTertulis(d.db());
     perekam.bersihkan();
     uji::pilihBaris(w.flexgrid3, 0);
     w.Command2->click();
     ASSERT_EQ(perekam.semua().size(), 2);
     EXPECT_TRUE(perekam.semua()[1].teks.startsWith(QStringLiteral("BG No : BG-902 sekarang berstatus")));
-    EXPECT_EQ(tertulis(), sebelum);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), sebelum);
     EXPECT_EQ(w.flexgrid3->model()->rowCount(), 0);
     EXPECT_FALSE(w.Command2->isEnabled());
     EXPECT_EQ(uji::kolomGrid(w.flexgrid4, 0), (QStringList{"GK1", "GK2"}));

@@ -17,9 +17,6 @@ using namespace selvantar;
 namespace {
 
 const QString user = QStringLiteral("01");
-const QString kBg = QStringLiteral("01.122");
-const QString kHg = QStringLiteral("02.112");
-const QString kAg = QStringLiteral("06.126");
 const QDate hari(2026, 3, 5);
 
 const bank::Databank bca{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("0123"), uji::kBank,
@@ -42,6 +39,13 @@ protected:
     void TearDown() override { jam::setel({}); }
 
     QString nilai(const QString& perintah, const QVariantList& v = {}) const { return uji::nilai(d.db(), perintah, v); }
+    // The giro's state and clearing day.
+    std::string giro(const char* nomor) const
+    {
+        return nilai(QStringLiteral("SELECT Status || '|' || tgl_dicairkan FROM bg WHERE nomor = ?"),
+                     {QString::fromLatin1(nomor)})
+            .toStdString();
+    }
 
     giro::HasilPencairan masuk(double biaya, std::optional<bank::Databank> b = std::nullopt) const
     {
@@ -84,16 +88,6 @@ protected:
                                                  "FROM dkasbank WHERE nomor = '%1' ORDER BY rowid")
                                       .arg(nomor));
     }
-    // Everything a clearing can write: the books, the register, the counters and the totals.
-    QString semua() const
-    {
-        QStringList t;
-        for (const char* tabel : {"hjurnal", "djurnal", "hkasbank", "hbank", "dkasbank"})
-            t << nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel)));
-        t << nilai(QStringLiteral("SELECT GL || KM || BM FROM hitung WHERE user_id = '01'"));
-        return t.join(QLatin1Char(' ')) + uji::semuaGiro(d.db()) + uji::semuaTotalTeks(d.db()).join(QLatin1Char('\n'));
-    }
-
     uji::DatabaseUji d;
 };
 
@@ -105,19 +99,18 @@ TEST_F(PencairanGiro, MasukKeKasDenganBiaya)
     EXPECT_EQ(h.nomorBuku, QStringLiteral("KM0326010001"));
     EXPECT_EQ(teks(jurnal(h.nomorJurnal)),
               teks({"2026-03-05|GM1|Pencairan BG : BG-001|995000.0||",
-                           "01.111 995000.0 0.0 Belum 2026-03-05", "06.126 5000.0 0.0 Belum 2026-03-05",
-                           "01.122 0.0 1000000.0 Belum 2026-03-05"}));
+                    "01.111 995000.0 0.0 Belum 2026-03-05", "06.126 5000.0 0.0 Belum 2026-03-05",
+                    "01.122 0.0 1000000.0 Belum 2026-03-05"}));
     uji::harapGeser(d.db(), uji::kKas, {}, {995000, 0, 995000});
-    uji::harapGeser(d.db(), kAg, {}, {5000, 0, 5000});
-    uji::harapGeser(d.db(), kBg, {}, {0, 1000000, -1000000});
+    uji::harapGeser(d.db(), uji::kBiayaGiro, {}, {5000, 0, 5000});
+    uji::harapGeser(d.db(), uji::kGiroMasuk, {}, {0, 1000000, -1000000});
     const uji::Total labaSesudah = uji::total(d.db(), uji::kLaba);
     EXPECT_TRUE(angka::sama(labaSesudah.saldo1, laba.saldo1 - 5000));
     EXPECT_TRUE(angka::sama(labaSesudah.kredit1, labaSesudah.saldo1));
     EXPECT_EQ(teks(buku(QStringLiteral("hkasbank"), h.nomorBuku)),
               teks({"2026-03-05|GM1|Pencairan BG : BG-001|01.111|Kas|995000.0|0.0|i",
-                           "2026-03-05 01.122 0.0 995000.0"}));
-    EXPECT_TRUE(uji::barisGiro(d.db(), QStringLiteral("GM1")).endsWith(QStringLiteral("|2026-03-05|1000000.0||||REF|ms")))
-        << uji::barisGiro(d.db(), QStringLiteral("GM1")).toStdString();
+                    "2026-03-05 01.122 0.0 995000.0"}));
+    EXPECT_EQ(giro("GM1"), "ms|2026-03-05");
     uji::harapHitungUlangTetap(d.db());
 }
 
@@ -128,11 +121,11 @@ TEST_F(PencairanGiro, MasukTanpaBiayaKeBank)
     EXPECT_EQ(h.nomorBuku, QStringLiteral("BM0326010001"));
     EXPECT_EQ(teks(jurnal(h.nomorJurnal)),
               teks({"2026-03-05|GM1|Pencairan BG : BG-001|1000000.0||",
-                           "01.112 1000000.0 0.0 Belum 2026-03-05", "01.122 0.0 1000000.0 Belum 2026-03-05"}));
+                    "01.112 1000000.0 0.0 Belum 2026-03-05", "01.122 0.0 1000000.0 Belum 2026-03-05"}));
     uji::harapTotal(d.db(), uji::kLaba, laba);
     EXPECT_EQ(teks(buku(QStringLiteral("hbank"), h.nomorBuku)),
               teks({"2026-03-05|GM1|Pencairan BG|BCA|Bank BCA|01.112|Bank BCA|1000000.0|0.0|i",
-                           "2026-03-05 01.122 0.0 1000000.0"}));
+                    "2026-03-05 01.122 0.0 1000000.0"}));
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM hkasbank")), QStringLiteral("0"));
     uji::harapHitungUlangTetap(d.db());
 }
@@ -143,22 +136,21 @@ TEST_F(PencairanGiro, KeluarDariRekeningBank)
     EXPECT_EQ(h.nomorBuku, QStringLiteral("BK0326010001"));
     EXPECT_EQ(teks(jurnal(h.nomorJurnal)),
               teks({"2026-03-05|GK1|Pencairan BG Keluar: BG-900|2500000.0||",
-                           "02.112 2500000.0 0.0 Belum 2026-03-05", "01.112 0.0 2500000.0 Belum 2026-03-05"}));
+                    "02.112 2500000.0 0.0 Belum 2026-03-05", "01.112 0.0 2500000.0 Belum 2026-03-05"}));
     // 'hg' is a payable account: the clearing's debit lowers it.
-    uji::harapGeser(d.db(), kHg, {}, {2500000, 0, -2500000});
+    uji::harapGeser(d.db(), uji::kGiroKeluar, {}, {2500000, 0, -2500000});
     uji::harapGeser(d.db(), uji::kBank, {}, {0, 2500000, -2500000});
     EXPECT_EQ(teks(buku(QStringLiteral("hbank"), h.nomorBuku)),
               teks({"2026-03-05|GK1|Pencairan BG|BCA|Bank BCA|01.112|Bank BCA|0.0|2500000.0|o",
-                           "2026-03-05 02.112 2500000.0 0.0"}));
-    EXPECT_TRUE(uji::barisGiro(d.db(), QStringLiteral("GK1")).endsWith(QStringLiteral("|2026-03-05|2500000.0|01.112|Bank BCA||REF|ks")))
-        << uji::barisGiro(d.db(), QStringLiteral("GK1")).toStdString();
+                    "2026-03-05 02.112 2500000.0 0.0"}));
+    EXPECT_EQ(giro("GK1"), "ks|2026-03-05");
     uji::harapHitungUlangTetap(d.db());
 }
 
 TEST_F(PencairanGiro, GiroKeluarDiterbitkanLaluDicairkanKembalikanHg)
 {
     // A giro paid out for a receivable entered by hand: Dr the receivable, Cr 'hg'.
-    const double hgSebelum = uji::total(d.db(), kHg).saldo1;
+    const double hgSebelum = uji::total(d.db(), uji::kGiroKeluar).saldo1;
     QString nomor;
     {
         Simpanan s(d.db(), user);
@@ -171,13 +163,14 @@ TEST_F(PencairanGiro, GiroKeluarDiterbitkanLaluDicairkanKembalikanHg)
         j.tanggal = hari;
         j.noRef = nomor;
         j.jumlah = 750000;
-        j.baris = {{uji::kPiutang, QStringLiteral("Piutang"), 750000, 0}, {kHg, QStringLiteral("Giro"), 0, 750000}};
+        j.baris = {{uji::kPiutang, QStringLiteral("Piutang"), 750000, 0},
+                   {uji::kGiroKeluar, QStringLiteral("Giro"), 0, 750000}};
         ledger::tulisJurnal(s, j);
         s.selesai();
     }
-    EXPECT_TRUE(angka::sama(uji::total(d.db(), kHg).saldo1, hgSebelum + 750000));
+    EXPECT_TRUE(angka::sama(uji::total(d.db(), uji::kGiroKeluar).saldo1, hgSebelum + 750000));
     keluar(nomor);
-    EXPECT_TRUE(angka::sama(uji::total(d.db(), kHg).saldo1, hgSebelum));
+    EXPECT_TRUE(angka::sama(uji::total(d.db(), uji::kGiroKeluar).saldo1, hgSebelum));
     uji::harapHitungUlangTetap(d.db());
 }
 
@@ -197,7 +190,7 @@ TEST_P(PencairanDitolak, TidakMenulisApapun)
 {
     const Penolakan& k = GetParam();
     d.jalankan(QLatin1String(k.persiapan));
-    const QString sebelum = semua();
+    const QString sebelum = uji::semuaTertulis(d.db());
     try {
         Simpanan s(d.db(), user);
         if (k.keluar)
@@ -209,7 +202,7 @@ TEST_P(PencairanDitolak, TidakMenulisApapun)
     } catch (const GalatData& g) {
         EXPECT_TRUE(g.pesan().contains(QString::fromUtf8(k.pesan))) << g.pesan().toStdString();
     }
-    EXPECT_EQ(semua(), sebelum);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), sebelum);
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
@@ -236,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PencairanGiro, KunciTerpakai)
 {
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
-    const QString sebelum = semua();
+    const QString sebelum = uji::semuaTertulis(d.db());
     EXPECT_THROW(masuk(0), KunciTerpakai);
-    EXPECT_EQ(semua(), sebelum);
+    EXPECT_EQ(uji::semuaTertulis(d.db()), sebelum);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ inline const QString kLaba = QStringLiteral("03.122");  // named by the 'rl' lin
 inline const QString kPenjualan = QStringLiteral("04.111");
 inline const QString kHpp = QStringLiteral("05.111");
 inline const QString kGaji = QStringLiteral("06.121");
+inline const QString kGiroMasuk = QStringLiteral("01.122");   // the 'bg' link
+inline const QString kGiroKeluar = QStringLiteral("02.112");  // the 'hg' link
+inline const QString kBiayaGiro = QStringLiteral("06.126");   // the 'ag' link
 
 struct Total {
     double debet1 = 0, kredit1 = 0, saldo1 = 0;
@@ -54,7 +57,8 @@ inline void harapGeser(const QSqlDatabase& db, const QString& perkiraan, const T
 inline QStringList semuaTotalTeks(const QSqlDatabase& db)
 {
     QStringList hasil;
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan"));
+    QSqlQuery q =
+        sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan"));
     while (q.next())
         hasil << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), angka::standar(q.value(1).toDouble()),
                                                    angka::standar(q.value(2).toDouble()),
