@@ -7,13 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
@@ -85,81 +83,37 @@ ledger::Jurnal jurnal(int i)
     return j;
 }
 
-// What the service writes, as hand-written SQL: statements prepared once, every value known
-// up front (classes, the profit account), no checks.
-class SqlPolos {
+// What the service writes, as hand-written SQL.
+class SqlPolos : public bench::SimpanPolos {
 public:
     explicit SqlPolos(const QSqlDatabase& db)
-        : mulai_(siap(db, "BEGIN IMMEDIATE")),
-          selesai_(siap(db, "COMMIT")),
-          kunci_(siap(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
-          lepas_(siap(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
-          bacaGl_(siap(db, "SELECT GL FROM hitung WHERE user_id = ?")),
-          naikGl_(siap(db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ?")),
-          header_(siap(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)")),
-          akun_(siap(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
-                         "WHERE perkiraan = ?")),
-          laba_(siap(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
-          baris_(siap(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+        : SimpanPolos(db),
+          bacaGl_(bench::siapkanPerintah(db, "SELECT GL FROM hitung WHERE user_id = ?")),
+          naikGl_(bench::siapkanPerintah(
+              db, "UPDATE hitung SET GL = CASE WHEN GL + 1 >= 10000 THEN 1 ELSE GL + 1 END WHERE user_id = ?")),
+          header_(bench::siapkanPerintah(db, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, "
+                                             "Status) VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {
     }
 
-    void mulai()
-    {
-        jalankan(*mulai_, {});
-        jalankan(*kunci_, {});
-    }
-    void selesai()
-    {
-        jalankan(*lepas_, {});
-        jalankan(*selesai_, {});
-    }
     void tulis(const ledger::Jurnal& j)
     {
-        jalankan(*bacaGl_, {kUser});
+        bench::jalankanPerintah(*bacaGl_, {kUser});
         bacaGl_->next();
         const int gl = bacaGl_->value(0).toInt();
         bacaGl_->finish();
         const QString nomor = QStringLiteral("GL0326%1%2").arg(kUser).arg((gl + 1) % 10000, 4, 10, QLatin1Char('0'));
-        jalankan(*naikGl_, {kUser});
+        bench::jalankanPerintah(*naikGl_, {kUser});
         const QString tanggal = j.tanggal.toString(Qt::ISODate);
-        jalankan(*header_, {nomor, tanggal, j.noRef, j.keterangan, j.jumlah, j.kode, j.status});
-        for (const ledger::BarisJurnal& b : j.baris) {
-            const bool debetNormal = b.perkiraan != kPenjualan;
-            jalankan(*akun_, {b.debet, b.kredit, debetNormal ? b.debet - b.kredit : b.kredit - b.debet, b.perkiraan});
-            if (b.perkiraan == kPenjualan || b.perkiraan == kHpp)
-                jalankan(*laba_, {b.kredit - b.debet, b.kredit - b.debet, kLaba});
-            jalankan(*baris_, {nomor, tanggal, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid});
-        }
+        bench::jalankanPerintah(*header_, {nomor, tanggal, j.noRef, j.keterangan, j.jumlah, j.kode, j.status});
+        for (const ledger::BarisJurnal& b : j.baris)
+            barisJurnal(nomor, tanggal, b.perkiraan, b.deskripsi, b.debet, b.kredit, b.valid, b.perkiraan != kPenjualan,
+                        b.perkiraan == kPenjualan || b.perkiraan == kHpp ? kLaba : QString());
     }
 
 private:
-    static std::unique_ptr<QSqlQuery> siap(const QSqlDatabase& db, const char* teks)
-    {
-        auto q = std::make_unique<QSqlQuery>(db);
-        if (!q->prepare(QString::fromLatin1(teks)))
-            throw Galat(q->lastError().text());
-        return q;
-    }
-    static void jalankan(QSqlQuery& q, const QVariantList& nilai)
-    {
-        for (int i = 0; i < nilai.size(); ++i)
-            q.bindValue(i, nilai[i]);
-        if (!q.exec())
-            throw Galat(q.lastError().text());
-    }
-    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, bacaGl_, naikGl_, header_, akun_, laba_, baris_;
+    std::unique_ptr<QSqlQuery> bacaGl_, naikGl_, header_;
 };
-
-template <typename F>
-double waktu(F f)
-{
-    const auto awal = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
-}
 
 struct Hasil {
     double layanan = 0.0;  // seconds
@@ -187,14 +141,14 @@ void BM_SatuSimpanPerJurnal(benchmark::State& state)
         Hasil h;
         for (int awal = 0; awal < kJurnal; awal += kBlok) {
             const int akhir = std::min(kJurnal, awal + kBlok);
-            h.layanan += waktu([&] {
+            h.layanan += bench::waktu([&] {
                 for (int i = awal; i < akhir; ++i) {
                     Simpanan s(a.db(), kUser);
                     ledger::tulisJurnal(s, jurnal(i));
                     s.selesai();
                 }
             });
-            h.sql += waktu([&] {
+            h.sql += bench::waktu([&] {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i) {
                     p.mulai();
@@ -217,7 +171,7 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
         for (int putaran = 0; putaran < 3; ++putaran) {
             const auto lewatLayanan = [&] {
                 Salinan a;
-                layanan.push_back(waktu([&] {
+                layanan.push_back(bench::waktu([&] {
                     Simpanan s(a.db(), kUser);
                     ledger::Pembukuan p(s);
                     for (int i = 0; i < kJurnal; ++i)
@@ -227,7 +181,7 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
             };
             const auto lewatSql = [&] {
                 Salinan b;
-                sql.push_back(waktu([&] {
+                sql.push_back(bench::waktu([&] {
                     SqlPolos p(b.db());
                     p.mulai();
                     for (int i = 0; i < kJurnal; ++i)

@@ -5,12 +5,16 @@
 // benchmark over such a file.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -94,6 +98,77 @@ private:
     QTemporaryDir dir_;
     QString nama_ = QStringLiteral("bench%1").arg(++jumlah_);
     static inline int jumlah_ = 0;
+};
+
+// A statement of a bare-SQL baseline, prepared once; Galat when it does not prepare.
+inline std::unique_ptr<QSqlQuery> siapkanPerintah(const QSqlDatabase& db, const char* teks)
+{
+    auto q = std::make_unique<QSqlQuery>(db);
+    if (!q->prepare(QString::fromLatin1(teks)))
+        throw Galat(q->lastError().text());
+    return q;
+}
+
+// Runs a prepared statement with these values bound in order; Galat when it fails.
+inline void jalankanPerintah(QSqlQuery& q, const QVariantList& nilai)
+{
+    for (int i = 0; i < nilai.size(); ++i)
+        q.bindValue(i, nilai[i]);
+    if (!q.exec())
+        throw Galat(q.lastError().text());
+}
+
+// Seconds that `f` takes.
+template <typename F>
+double waktu(F f)
+{
+    const auto awal = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+}
+
+// What every bare-SQL save baseline writes around its own rows: the transaction with the save
+// lock, and journal lines with their accounts' running totals, statements prepared once and every
+// value known up front (the accounts' classes, the profit account), no checks.
+class SimpanPolos {
+public:
+    explicit SimpanPolos(const QSqlDatabase& db)
+        : mulai_(siapkanPerintah(db, "BEGIN IMMEDIATE")),
+          selesai_(siapkanPerintah(db, "COMMIT")),
+          kunci_(siapkanPerintah(db, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")),
+          lepas_(siapkanPerintah(db, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'")),
+          akun_(siapkanPerintah(db, "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+                                    "WHERE perkiraan = ?")),
+          laba_(siapkanPerintah(db, "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?")),
+          baris_(siapkanPerintah(db, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"))
+    {
+    }
+
+    void mulai()
+    {
+        jalankanPerintah(*mulai_, {});
+        jalankanPerintah(*kunci_, {});
+    }
+    void selesai()
+    {
+        jalankanPerintah(*lepas_, {});
+        jalankanPerintah(*selesai_, {});
+    }
+
+    // One journal line: its account moves by the side of its class; `akunLaba` (when not empty)
+    // is the profit account, moved because the line's account is a revenue, cost or expense.
+    void barisJurnal(const QString& nomor, const QString& tanggal, const QString& perkiraan, const QString& deskripsi,
+                     double debet, double kredit, const QString& valid, bool debetNormal, const QString& akunLaba = {})
+    {
+        jalankanPerintah(*akun_, {debet, kredit, debetNormal ? debet - kredit : kredit - debet, perkiraan});
+        if (!akunLaba.isEmpty())
+            jalankanPerintah(*laba_, {kredit - debet, kredit - debet, akunLaba});
+        jalankanPerintah(*baris_, {nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid});
+    }
+
+private:
+    std::unique_ptr<QSqlQuery> mulai_, selesai_, kunci_, lepas_, akun_, laba_, baris_;
 };
 
 // The whole main() of a benchmark over a journal file: `siapkan` builds the file first, after a

@@ -22,7 +22,7 @@ AkunKas akunKepala(const Simpanan& s, const Entri& e)
 
 void periksa(const Entri& e)
 {
-    if (e.baris.isEmpty())
+    if (e.baris.isEmpty() && !e.bolehTanpaBaris)
         throw GalatData(QStringLiteral("Tidak ada rincian transaksi yang disimpan!"));
     if (e.buku == Buku::Bank && (!e.bank || e.bank->kosong()))
         throw GalatData(QStringLiteral("Bank belum dipilih!"));

@@ -74,6 +74,9 @@ struct Entri {
     std::optional<AkunKas> akunKas;
     // In the order they are to be kept; at least one. The header's amount is their sum.
     QList<BarisBuku> baris;
+    // The cash and bank window keeps a voucher whose lines were all deleted: a header of 0 and
+    // no line. Every other writer has its one line.
+    bool bolehTanpaBaris = false;
 };
 
 // The header's amount: the sum of the lines.

@@ -32,6 +32,42 @@ std::optional<Footer> bacaFooter(const QSqlDatabase& db)
                   q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
 }
 
+const QList<QPair<QString, QString>>& labelTandaTangan()
+{
+    static const QList<QPair<QString, QString>> label{
+        {QStringLiteral("lbllt"), QStringLiteral("lt")},
+        {QStringLiteral("lbllb"), QStringLiteral("lb")},
+        {QStringLiteral("lblKetua"), QStringLiteral("ketua")},
+        {QStringLiteral("lblNoKetua"), QStringLiteral("no_ketua")},
+        {QStringLiteral("lblct"), QStringLiteral("ct")},
+        {QStringLiteral("lblcb"), QStringLiteral("cb")},
+        {QStringLiteral("lblBendahara"), QStringLiteral("bendahara")},
+        {QStringLiteral("lblNoBendahara"), QStringLiteral("no_bendahara")},
+        {QStringLiteral("lblrt"), QStringLiteral("rt")},
+        {QStringLiteral("lblrb"), QStringLiteral("rb")},
+        {QStringLiteral("lblManajer"), QStringLiteral("manajer")},
+        {QStringLiteral("lblNoManajer"), QStringLiteral("no_manajer")},
+    };
+    return label;
+}
+
+QMap<QString, QString> teksLabel(const QSqlDatabase& db, const QString& labelNama)
+{
+    QStringList kolom{QStringLiteral("nama")};
+    for (const auto& [label, k] : labelTandaTangan())
+        kolom << k;
+    // The column names come from the fixed list above.
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT %1 FROM perusahaan ORDER BY rowid LIMIT 1").arg(kolom.join(QStringLiteral(", "))));
+    QMap<QString, QString> teks;
+    if (!q.next())
+        return teks;
+    teks.insert(labelNama, q.value(0).toString());
+    for (int i = 0; i < labelTandaTangan().size(); ++i)
+        teks.insert(labelTandaTangan()[i].first, q.value(i + 1).toString());
+    return teks;
+}
+
 void periksa(const Data& d)
 {
     for (const QString* wajib : {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax})

@@ -2,6 +2,9 @@
 // The company row of `perusahaan`: the data the company window edits, and the six signature
 // captions of reports that the settings window edits.
 #include <optional>
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -30,6 +33,15 @@ struct Footer {
 // The first row; empty optional while the table is empty.
 std::optional<Data> baca(const QSqlDatabase& db);
 std::optional<Footer> bacaFooter(const QSqlDatabase& db);
+
+// The twelve signature labels of every printed report, each with the company column it shows,
+// in the order left, centre, right column.
+const QList<QPair<QString, QString>>& labelTandaTangan();
+
+// The texts the company row gives a report's labels: the company name under `labelNama` and the
+// twelve signature labels, each column's text unchanged. Empty while the table is empty, so the
+// layout's design captions print.
+QMap<QString, QString> teksLabel(const QSqlDatabase& db, const QString& labelNama = QStringLiteral("Label2"));
 
 // Code, name, address, telephone and fax must all be filled: GalatData "Data harus dilengkapi !".
 void periksa(const Data& data);

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/perusahaan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
 
@@ -70,18 +71,11 @@ QVector<BarisDetailJurnal> detailJurnal(const QSqlDatabase& db, const QString& n
 
 Perusahaan bacaPerusahaan(const QSqlDatabase& db)
 {
-    Perusahaan p;
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama, ketua, no_ketua, bendahara, no_bendahara, manajer, "
-                                                   "no_manajer, lt, lb, ct, cb, rt, rb FROM perusahaan "
-                                                   "ORDER BY rowid LIMIT 1"));
-    if (!q.next())
-        return p;
-    QString* const kolom[] = {&p.nama,    &p.ketua,     &p.noKetua, &p.bendahara, &p.noBendahara,
-                              &p.manajer, &p.noManajer, &p.lt,      &p.lb,        &p.ct,
-                              &p.cb,      &p.rt,        &p.rb};
-    for (int i = 0; i < 13; ++i)
-        *kolom[i] = q.value(i).toString();
-    return p;
+    // The one map of the company row's report labels, read back into named fields.
+    const QMap<QString, QString> t = data_perusahaan::teksLabel(db, QStringLiteral("nama"));
+    const auto v = [&t](const char* label) { return t.value(QLatin1String(label)); };
+    return {v("nama"),  v("lblKetua"),   v("lblNoKetua"), v("lblBendahara"), v("lblNoBendahara"),
+            v("lblManajer"), v("lblNoManajer"), v("lbllt"), v("lbllb"), v("lblct"), v("lblcb"), v("lblrt"), v("lblrb")};
 }
 
 }  // namespace selvantar::ledger

@@ -44,4 +44,12 @@ QVector<Akun> cariAkun(const QSqlDatabase& db, CariAkun cara, const QString& tek
     return baca(db, syarat, {sql::polaMengandung(teks.trimmed())});
 }
 
+std::optional<Akun> akunDetail(const QSqlDatabase& db, const QString& perkiraan)
+{
+    const QVector<Akun> akun = baca(db, QStringLiteral("perkiraan = ?"), {perkiraan.trimmed()});
+    if (akun.isEmpty())
+        return std::nullopt;
+    return akun.first();
+}
+
 }  // namespace selvantar::ledger

@@ -1,6 +1,7 @@
 #pragma once
 // The lists of detail accounts that the account picker offers: one per kind of caller, and the
 // search by number or by name. Each is one query ordered by account number.
+#include <optional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -36,5 +37,13 @@ QVector<Akun> daftarAkun(const QSqlDatabase& db, SaringAkun saring);
 // Every detail account whose number or name contains the trimmed text, whatever the caller's
 // list; an empty text lists them all. `%`, `_` and quotes in the text match themselves.
 QVector<Akun> cariAkun(const QSqlDatabase& db, CariAkun cara, const QString& teks);
+
+}  // namespace selvantar::ledger
+
+namespace selvantar::ledger {
+
+// The detail account of that number (trimmed, letter case ignored), for a number typed where
+// only detail accounts take postings.
+std::optional<Akun> akunDetail(const QSqlDatabase& db, const QString& perkiraan);
 
 }  // namespace selvantar::ledger

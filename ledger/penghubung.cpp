@@ -63,7 +63,7 @@ std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode)
 Peran peranWajib(const QSqlDatabase& db, const QString& kode)
 {
     auto p = bacaPeran(db, kode);
-    if (!p || p->perkiraan.isEmpty())
+    if (!p || p->perkiraan.trimmed().isEmpty())
         throw GalatData(QStringLiteral("Perkiraan penghubung %1 belum diisi!").arg(kode));
     return *p;
 }

@@ -203,3 +203,29 @@ CREATE TABLE IF NOT EXISTS pelanggan (
 CREATE UNIQUE INDEX IF NOT EXISTS ix_pelanggan_kode ON pelanggan (kode);
 CREATE INDEX IF NOT EXISTS ix_pelanggan_status2 ON pelanggan (status2, kode);
 CREATE INDEX IF NOT EXISTS ix_pelanggan_nama ON pelanggan (nama);
+
+-- One row per job. `realbahan` and `realbiaya` are the job's actual cost of materials and of
+-- other costs, raised by the documents charged to it.
+CREATE TABLE IF NOT EXISTS job (
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    grup TEXT DEFAULT '',
+    realbahan REAL DEFAULT 0,
+    realbiaya REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_job_kode ON job (kode);
+
+-- One cost charged to a job: `nomor` the JC number, `jenis` its kind ("BL" a cost paid from
+-- cash, a bank or a payable), `noreff` the document charged, `grup` the job's group.
+CREATE TABLE IF NOT EXISTS jobcosting (
+    tanggal TEXT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    jenis TEXT DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    grup TEXT DEFAULT '',
+    noreff TEXT COLLATE NOCASE DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    total REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jobcosting_kode ON jobcosting (kode, tanggal);
+CREATE INDEX IF NOT EXISTS ix_jobcosting_nomor ON jobcosting (nomor);

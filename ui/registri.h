@@ -19,6 +19,9 @@ struct KonteksJendela {
     Sesi* sesi = nullptr;
     QWidget* induk = nullptr;
     QVariantMap nilai;  // whatever the opener hands over (a mode, a record's key)
+    // A picker of a higher folder hands its pick back through here as named values ("kode",
+    // "nama", ...), the opener being unable to include it.
+    std::function<void(const QVariantMap&)> penerima;
 };
 
 using PembuatJendela = std::function<QWidget*(const KonteksJendela&)>;

@@ -3,6 +3,7 @@
 #include "cashbank/windows/BG.h"
 #include "cashbank/windows/Bank.h"
 #include "cashbank/windows/Isibg.h"
+#include "cashbank/windows/Tkas.h"
 #include "core/database.h"
 #include "core/sesi.h"
 #include "ui/registri.h"
@@ -11,8 +12,8 @@ namespace selvantar {
 
 void daftarJendelaCashbank()
 {
+    static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("Bank"), [](const ui::KonteksJendela& k) -> QWidget* {
-        static const Sesi kosong;
         return new Bank(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
     ui::daftarJendela(QStringLiteral("BG"), [](const ui::KonteksJendela& k) -> QWidget* {
@@ -20,6 +21,9 @@ void daftarJendelaCashbank()
     });
     ui::daftarJendela(QStringLiteral("Isibg"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Isibg(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Tkas"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Tkas(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
 }
 

@@ -1,0 +1,83 @@
+#include "cashbank/bayar_giro.h"
+
+#include <cmath>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "ledger/penghubung.h"
+
+namespace selvantar::giro {
+
+QString pesanDataKurang() { return QStringLiteral(" Data harus dilengkapi!"); }
+QString pesanPerkiraanKosong() { return QStringLiteral(" Perkiraan harus diisi"); }
+QString pesanMelebihi() { return QStringLiteral(" Nilai BG Tidak boleh melebihi Jumlah Bayar "); }
+
+std::optional<double> bacaNilai(const QString& teks)
+{
+    bool ok = false;
+    const double nilai = angka::baca(teks, &ok);
+    if (teks.trimmed().isEmpty() || !ok || !std::isfinite(nilai))
+        return std::nullopt;
+    return nilai;
+}
+
+bool adaSisa(double nilai, double jumlah) { return angka::bulat2(nilai) < angka::bulat2(jumlah); }
+
+QString periksa(const BayarGiro& g, std::optional<double> jumlah)
+{
+    if (g.noBg.trimmed().isEmpty() || g.bank.trimmed().isEmpty() || !g.tglCair.isValid() || !g.nilai || !jumlah)
+        return pesanDataKurang();
+    if (adaSisa(*g.nilai, *jumlah) && g.akunSisa.trimmed().isEmpty())
+        return pesanPerkiraanKosong();
+    if (angka::bulat2(*g.nilai) > angka::bulat2(*jumlah))
+        return pesanMelebihi();
+    return {};
+}
+
+QString kodePenghubung(Jenis arah, const BayarGiro& g)
+{
+    return arah == Jenis::Keluar && !g.diteruskan() ? QStringLiteral("hg") : QStringLiteral("bg");
+}
+
+QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, Jenis arah, const BayarGiro& g, double jumlah)
+{
+    if (const QString pesan = periksa(g, jumlah); !pesan.isEmpty())
+        throw GalatData(pesan);
+    const QString kode = kodePenghubung(arah, g);
+    const ledger::Peran akun = ledger::peranWajib(db, kode);
+
+    const bool masuk = arah == Jenis::Masuk;
+    const auto baris = [masuk](const QString& perkiraan, const QString& deskripsi, double nilai) {
+        return ledger::BarisJurnal{perkiraan, deskripsi, masuk ? nilai : 0.0, masuk ? 0.0 : nilai};
+    };
+    QList<ledger::BarisJurnal> hasil{baris(akun.perkiraan, akun.deskripsi, *g.nilai)};
+    // The rest is what the document pays now less the giro, whatever the amount the dialog showed.
+    if (adaSisa(*g.nilai, jumlah))
+        hasil.append(baris(g.akunSisa, g.namaAkunSisa, jumlah - *g.nilai));
+    return hasil;
+}
+
+GiroBaru giroBaru(const BayarGiro& g)
+{
+    GiroBaru baru;
+    baru.noBg = g.noBg;
+    baru.bank = g.bank;
+    baru.namaBank = g.namaBank;
+    baru.perkiraan = g.perkiraan;
+    baru.deskripsi = g.deskripsi;
+    baru.tglCair = g.tglCair;
+    baru.jumlah = g.nilai.value_or(0.0);
+    return baru;
+}
+
+QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const GiroBaru& baru)
+{
+    // A received giro is always new: only a giro given can be one taken from the list.
+    if (arah == Jenis::Keluar && g.diteruskan()) {
+        teruskan(simpanan, g.nomorDiteruskan);
+        return g.nomorDiteruskan;
+    }
+    return catat(simpanan, arah, baru);
+}
+
+}  // namespace selvantar::giro

@@ -1,0 +1,108 @@
+#include "cashbank/transaksi.h"
+
+#include "cashbank/bank.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "ledger/daftar_akun.h"
+#include "ledger/penghubung.h"
+#include "masterdata/job.h"
+
+namespace selvantar::kasbank {
+namespace {
+
+const QString kBelum = QStringLiteral("Belum");
+
+std::optional<bank::Bank> bankTransaksi(const QSqlDatabase& db, const Transaksi& t)
+{
+    if (t.kodeBank.trimmed().isEmpty())
+        throw GalatData(QStringLiteral("Bank belum dipilih!"));
+    auto b = bank::baca(db, t.kodeBank);
+    if (!b)
+        throw GalatData(QStringLiteral("Kode bank %1 tidak ada dalam daftar bank.").arg(t.kodeBank.trimmed()));
+    return b;
+}
+
+// The book entry of the voucher: the bank's code and name as the page shows them, its account
+// as `bank` holds it; the cash account is the 'kas' link's.
+Entri entri(const QSqlDatabase& db, const Transaksi& t)
+{
+    Entri e;
+    e.buku = t.buku;
+    e.arah = t.arah;
+    e.nomorDiLayar = t.nomorDiLayar;
+    e.tanggal = t.tanggal;
+    e.noRef = t.noRef;
+    e.keterangan = t.keterangan;
+    e.baris = t.baris;
+    e.bolehTanpaBaris = true;
+    if (t.buku == Buku::Bank) {
+        const auto b = bankTransaksi(db, t);
+        e.bank = bank::Databank{t.kodeBank.trimmed(), t.namaBank, b->noRek, b->perkiraan, b->deskripsi};
+    } else if (const auto kas = ledger::bacaPeran(db, QStringLiteral("kas")); kas && !kas->perkiraan.isEmpty()) {
+        e.akunKas = AkunKas{kas->perkiraan, kas->deskripsi};
+    }
+    return e;
+}
+
+}  // namespace
+
+QString pesanGagalSimpan() { return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"); }
+
+bool dibebankanKeJob(const Transaksi& t) { return t.arah == Arah::Keluar && !t.kodeJob.trimmed().isEmpty(); }
+
+QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun)
+{
+    const bool masuk = t.arah == Arah::Masuk;
+    double total = 0;
+    for (const BarisBuku& b : t.baris)
+        total += b.jumlah;
+    // A bank receipt's bank line and a receipt's counter lines are the ones left unvalidated.
+    const bool validKas = t.buku == Buku::Kas || !masuk;
+    QList<ledger::BarisJurnal> baris;
+    baris.reserve(t.baris.size() + 1);
+    baris.append({akun.perkiraan, akun.deskripsi, masuk ? total : 0.0, masuk ? 0.0 : total,
+                  validKas ? kBelum : QString()});
+    for (const BarisBuku& b : t.baris)
+        baris.append({b.perkiraan, b.deskripsi, masuk ? 0.0 : b.jumlah, masuk ? b.jumlah : 0.0,
+                      masuk ? QString() : kBelum});
+    return baris;
+}
+
+void periksa(const QSqlDatabase& db, const Transaksi& t)
+{
+    if (t.buku == Buku::Bank)
+        bankTransaksi(db, t);
+    for (const BarisBuku& b : t.baris)
+        if (!ledger::akunDetail(db, b.perkiraan))
+            throw GalatData(QStringLiteral("Nomor perkiraan %1 bukan perkiraan detail.").arg(b.perkiraan.trimmed()));
+    if (dibebankanKeJob(t))
+        job::periksa(db, t.kodeJob);
+}
+
+HasilTransaksi simpanTransaksi(Simpanan& s, const Transaksi& t)
+{
+    periksa(s.db(), t);
+    const Entri e = entri(s.db(), t);
+    HasilTransaksi hasil;
+    hasil.nomor = tulisBuku(s, e);
+    // The book has taken the 'kas' link by now: a cash entry without one is refused there.
+    const AkunKas akun =
+        e.buku == Buku::Bank ? AkunKas{e.bank->perkiraan, e.bank->deskripsi} : e.akunKas.value_or(AkunKas{});
+    const double total = jumlah(e);
+
+    ledger::Jurnal j;
+    j.tanggal = t.tanggal;
+    j.noRef = t.noRef;
+    j.keterangan = t.keterangan;
+    j.kode = QStringLiteral("kas");
+    j.jumlah = total;
+    j.baris = barisJurnal(t, akun);
+    hasil.nomorJurnal = ledger::tulisJurnal(s, j);
+
+    if (dibebankanKeJob(t))
+        hasil.nomorJc =
+            job::catatBiaya(s, {t.nomorJcDiLayar, t.tanggal, t.kodeJob, hasil.nomor, t.keterangan, total});
+    return hasil;
+}
+
+}  // namespace selvantar::kasbank

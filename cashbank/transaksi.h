@@ -1,0 +1,65 @@
+#pragma once
+// The save of the cash and bank transaction window: one receipt or payment of the company's
+// cash or one of its banks, spread over counter-accounts. One save writes the book entry, the
+// journal "kas" whose every line moves its account through the posting rule, and, for a payment
+// charged to a job, the job's cost.
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "cashbank/buku.h"
+#include "ledger/posting.h"
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::kasbank {
+
+struct Transaksi {
+    Buku buku = Buku::Kas;
+    Arah arah = Arah::Masuk;
+    QString nomorDiLayar;  // the book number the page shows; its month and year are kept
+    QDate tanggal;
+    QString noRef = QStringLiteral("-");
+    QString keterangan;
+    // The bank page's bank as the page shows it; its account comes from `bank` at the save.
+    QString kodeBank;
+    QString namaBank;
+    // The lines as they stand; the header, the book lines and the journal all take these.
+    QList<BarisBuku> baris;
+    // A payment charged to a job: the job's code (empty: none) and the JC number shown.
+    // A receipt is never charged, whatever is given here.
+    QString kodeJob;
+    QString nomorJcDiLayar;
+};
+
+struct HasilTransaksi {
+    QString nomor;        // the stored KM/KK or BM/BK number
+    QString nomorJurnal;  // the stored GL number
+    QString nomorJc;      // the stored JC number; empty when nothing was charged to a job
+};
+
+// Said, followed by the reason, when a voucher cannot be saved (title "Pesan").
+QString pesanGagalSimpan();
+
+// True when the voucher is charged to a job: a payment with a job chosen.
+bool dibebankanKeJob(const Transaksi& t);
+
+// The journal lines of a voucher: the cash or bank line first, then one counter line per
+// voucher line. `valid` is "Belum" on the cash line, on a bank payment's bank line and on a
+// payment's counter lines, empty on the others.
+QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun);
+
+// Inside the caller's save, before anything is written: the bank of a bank voucher is in
+// `bank`, every line's account is a detail account, a job charged exists. GalatData with the
+// reason otherwise.
+void periksa(const QSqlDatabase& db, const Transaksi& t);
+
+// Checks (see periksa), then writes the book entry (its number from the user's KM or BM
+// counter), the journal "kas" (GL counter) and for a job-charged payment the job's cost (JC
+// counter), in this order, inside the caller's save.
+HasilTransaksi simpanTransaksi(Simpanan& simpanan, const Transaksi& t);
+
+}  // namespace selvantar::kasbank

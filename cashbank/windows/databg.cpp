@@ -1,0 +1,332 @@
+#include "cashbank/windows/databg.h"
+
+#include <optional>
+#include <utility>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "cashbank/windows/Dbank.h"
+#include "core/angka.h"
+#include "core/jam.h"
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "masterdata/windows/kendali.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pemilih.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+namespace {
+
+// What `Label9` says for a giro taken from the received list; the payment to a supplier leaves it
+// as it was.
+std::optional<QString> keteranganTransfer(PemanggilGiro p)
+{
+    switch (p) {
+    case PemanggilGiro::Pembelian:
+    case PemanggilGiro::OrderPembelian: return QStringLiteral("Transfer BG - Pembelian");
+    case PemanggilGiro::ReturPenjualan: return QStringLiteral("Transfer BG - Penjualan");
+    case PemanggilGiro::PiutangManual: return QStringLiteral("Transfer BG - Piutang");
+    default: return std::nullopt;
+    }
+}
+
+QLineEdit* kotakJumlah(const QString& nama, QWidget* induk, bool bacaSaja)
+{
+    QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
+    k->setAlignment(Qt::AlignRight);
+    k->setText(QStringLiteral("0.00"));
+    return k;
+}
+
+}  // namespace
+
+databg* databg::aktif() { return ui::pemilihTerbuka<databg>().data(); }
+
+databg::databg(QWidget* induk) : QWidget(induk)
+{
+    setObjectName(QStringLiteral("databg"));
+    setWindowTitle(QStringLiteral("Isi BG"));
+
+    Label6 = kendali::judul(QStringLiteral("Data BG"), this, 1.3);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    txtnomor = ui::kotak(QStringLiteral("txtnomor"), this);
+    txtbank = ui::kotak(QStringLiteral("txtbank"), this);
+    txtbank->setText(QStringLiteral("-"));
+    txtnamabank = ui::kotak(QStringLiteral("txtnamabank"), this, true);
+    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("q"), this);
+    Label8 = ui::label(QStringLiteral("Pekiraan"), this, QStringLiteral("Label8"));
+    txtperkiraan = ui::kotak(QStringLiteral("txtperkiraan"), this, true);
+    txtdeskripsi = ui::kotak(QStringLiteral("txtdeskripsi"), this, true);
+    for (QLineEdit* k : {txtnamabank, txtperkiraan, txtdeskripsi})
+        k->setText(QStringLiteral("-"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtnamabank, Command4, Label8, txtperkiraan, txtdeskripsi})
+        w->hide();
+    // The due date is chosen with its picker; the box shows what was chosen.
+    text2 = ui::kotak(QStringLiteral("text2"), this, true);
+    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), this);
+    Text1 = kotakJumlah(QStringLiteral("Text1"), this, false);
+    Text3 = kotakJumlah(QStringLiteral("Text3"), this, true);
+    Text4 = kotakJumlah(QStringLiteral("Text4"), this, true);
+    txtkode = ui::kotak(QStringLiteral("txtkode"), this, true);
+    txtnama = ui::kotak(QStringLiteral("txtnama"), this, true);
+    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("q"), this);
+    Command3->setEnabled(false);
+    Label9 = ui::label(QString(), this, QStringLiteral("Label9"));
+    Label9->hide();
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("OK"), this);
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Batal"), this);
+
+    auto* isian = new QGridLayout;
+    kendali::BarisIsian baris{isian, this};
+    baris.tambah(QStringLiteral("No. BG"), txtnomor);
+    isian->addWidget(ui::label(QStringLiteral("Bank"), this), baris.baris, 0);
+    isian->addWidget(txtbank, baris.baris, 1);
+    isian->addWidget(txtnamabank, baris.baris, 2);
+    isian->addWidget(Command4, baris.baris++, 3);
+    isian->addWidget(Label8, baris.baris, 0);
+    isian->addWidget(txtperkiraan, baris.baris, 1);
+    isian->addWidget(txtdeskripsi, baris.baris++, 2, 1, 2);
+    baris.tambah(QStringLiteral("Tgl. Cair"), text2, DTPicker2);
+    baris.tambah(QStringLiteral("Nilai BG"), Text1);
+    baris.tambah(QStringLiteral("Jumlah Bayar"), Text3);
+    baris.tambah(QStringLiteral("Sisa Bayar"), Text4);
+
+    auto* akun = new QGroupBox(QStringLiteral("Pilih Perkiraan (akun) Jika ada sisa Pembayaran"), this);
+    auto* akunTata = new QHBoxLayout(akun);
+    txtkode->setParent(akun);
+    txtnama->setParent(akun);
+    Command3->setParent(akun);
+    akunTata->addWidget(txtkode);
+    akunTata->addWidget(txtnama, 2);
+    akunTata->addWidget(Command3);
+
+    auto* tombolBawah = new QHBoxLayout;
+    tombolBawah->addWidget(Label9);
+    tombolBawah->addStretch(1);
+    tombolBawah->addWidget(Command1);
+    tombolBawah->addWidget(Command2);
+    auto* tata = new QVBoxLayout(this);
+    tata->addWidget(Label6);
+    tata->addLayout(isian);
+    tata->addWidget(akun);
+    tata->addLayout(tombolBawah);
+    resize(520, 360);
+
+    ui::pasangEnterSebagaiTab(this, {Text1, Text3});
+    ui::pasangSaringAngka(Text1);
+    ui::pasangPilihSemua(Text1);
+    ui::pasangPilihSemua(Text3);
+    for (QPushButton* t : {Command4, Command3, Command1, Command2})
+        kendali::pasangEnterMengklik(t);
+    Text1->installEventFilter(this);
+    Text3->installEventFilter(this);
+
+    connect(DTPicker2, &QDateEdit::dateChanged, text2,
+            [this](const QDate& d) { text2->setText(d.toString(ui::formatTanggal())); });
+    connect(Text1, &QLineEdit::textChanged, this, &databg::hitung);
+    connect(Text3, &QLineEdit::textChanged, this, &databg::hitung);
+    connect(Command4, &QPushButton::clicked, this, &databg::pilihBank);
+    connect(Command3, &QPushButton::clicked, this, &databg::pilihAkun);
+    connect(Command1, &QPushButton::clicked, this, &databg::ok);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    const QDate hariIni = jam::hariIni();
+    DTPicker2->setDate(hariIni);
+    text2->setText(hariIni.toString(ui::formatTanggal()));
+}
+
+databg* databg::ambil(const RantaiGiro& rantai)
+{
+    QPointer<databg>& d = ui::pemilihTerbuka<databg>();
+    if (!d) {
+        d = new databg(rantai.pemanggil);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+    } else if (d->parentWidget() != rantai.pemanggil) {
+        // The dialog and its last values pass to the window that opens it now.
+        d->setParent(rantai.pemanggil);
+    }
+    d->setWindowFlag(Qt::Dialog);
+    d->rantai_ = rantai;
+    return d;
+}
+
+databg* databg::bukaTerima(const RantaiGiro& rantai)
+{
+    databg* d = ambil(rantai);
+    for (QLineEdit* k : {d->txtnomor, d->txtbank, d->txtkode, d->txtnama})
+        k->clear();
+    d->nomorDiteruskan_.clear();
+    if (rantai.jenis == PemanggilGiro::Penjualan || rantai.jenis == PemanggilGiro::OrderPenjualan)
+        d->Label9->hide();
+    d->isiJumlah(rantai.jumlahBayar, rantai.jumlahBayar);
+    d->tampilkan();
+    return d;
+}
+
+databg* databg::bukaBaru(const RantaiGiro& rantai)
+{
+    databg* d = ambil(rantai);
+    for (QWidget* w : std::initializer_list<QWidget*>{d->txtnamabank, d->Command4, d->txtperkiraan, d->txtdeskripsi,
+                                                      d->Label8})
+        w->show();
+    for (QLineEdit* k : {d->txtnamabank, d->txtperkiraan, d->txtdeskripsi, d->txtnomor, d->txtbank, d->txtkode,
+                         d->txtnama})
+        k->clear();
+    d->nomorDiteruskan_.clear();
+    d->Label9->hide();
+    d->isiJumlah(rantai.jumlahBayar, rantai.jumlahBayar);
+    d->tampilkan();
+    return d;
+}
+
+databg* databg::bukaDariDaftar(const RantaiGiro& rantai, const GiroDaftar& g)
+{
+    databg* d = ambil(rantai);
+    d->nomorDiteruskan_ = g.nomor;
+    d->txtnomor->setText(g.noBg);
+    d->txtbank->setText(g.bank);
+    if (const auto keterangan = keteranganTransfer(rantai.jenis)) {
+        d->Label9->setText(*keterangan);
+        d->Label9->show();
+    }
+    d->isiJumlah(g.jumlah, rantai.jumlahBayar);
+    d->tampilkan();
+    return d;
+}
+
+void databg::isiJumlah(double nilai, double jumlahBayar)
+{
+    {
+        // Both boxes first, so the window's giro frame hears of the pair once.
+        const QSignalBlocker tahan1(Text1);
+        const QSignalBlocker tahan3(Text3);
+        Text1->setText(angka::standar(nilai));
+        Text3->setText(angka::standar(jumlahBayar));
+    }
+    hitung();
+}
+
+void databg::tampilkan()
+{
+    kendali::tampilkanJendela(this);
+    txtnomor->setFocus();
+}
+
+void databg::hitung()
+{
+    // A value that is not a number counts as nothing here; "OK" refuses it.
+    const double nilai = angka::baca(Text1->text());
+    const double sisa = angka::baca(Text3->text()) - nilai;
+    Text4->setText(angka::standar(sisa));
+    Command3->setEnabled(giro::adaSisa(nilai, angka::baca(Text3->text())));
+    if (rantai_.pemanggil && rantai_.penerima.berubah)
+        rantai_.penerima.berubah(nilai, sisa);
+}
+
+giro::BayarGiro databg::isian() const
+{
+    giro::BayarGiro g;
+    g.noBg = txtnomor->text();
+    g.bank = txtbank->text();
+    g.namaBank = txtnamabank->text();
+    g.perkiraan = txtperkiraan->text();
+    g.deskripsi = txtdeskripsi->text();
+    g.tglCair = QDate::fromString(text2->text(), ui::formatTanggal());
+    g.nilai = giro::bacaNilai(Text1->text());
+    g.jumlahBayar = giro::bacaNilai(Text3->text());
+    // An account left from an earlier giro is not this one's unless this one has a rest.
+    if (Command3->isEnabled()) {
+        g.akunSisa = txtkode->text();
+        g.namaAkunSisa = txtnama->text();
+    }
+    g.nomorDiteruskan = nomorDiteruskan_;
+    return g;
+}
+
+void databg::ok()
+{
+    const giro::BayarGiro g = isian();
+    if (const QString pesan = giro::periksa(g, g.jumlahBayar); !pesan.isEmpty()) {
+        ui::pesan(this, pesan);
+        return;
+    }
+    // The giro is handed over once; the hidden dialog keeps its fields for the next opening.
+    const PenerimaGiro penerima = std::exchange(rantai_.penerima, PenerimaGiro{});
+    sembunyikan();
+    if (rantai_.pemanggil && penerima.ok)
+        penerima.ok(g);
+}
+
+void databg::lepas()
+{
+    rantai_.penerima = {};
+    sembunyikan();
+}
+
+void databg::sembunyikan()
+{
+    // A bank or account picked after this would land in a giro already handed over or given up.
+    if (Dbank* p = Dbank::aktif(); p && p->parentWidget() == this)
+        p->close();
+    if (Dperkiraan_sok* p = Dperkiraan_sok::aktif(); p && p->parentWidget() == this)
+        p->close();
+    hide();
+}
+
+void databg::closeEvent(QCloseEvent* event)
+{
+    // "Batal": the dialog goes, and the next opening makes a fresh one with the defaults.
+    rantai_.penerima = {};
+    if (ui::pemilihTerbuka<databg>() == this)
+        ui::pemilihTerbuka<databg>() = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void databg::pilihBank()
+{
+    Dbank::buka(
+        this, Dbank::Pilih::DataGiro,
+        [this](const bank::Databank& b) {
+            txtbank->setText(b.kode);
+            txtnamabank->setText(b.nama);
+            txtperkiraan->setText(b.perkiraan);
+            txtdeskripsi->setText(b.deskripsi);
+        },
+        rantai_.db);
+}
+
+void databg::pilihAkun()
+{
+    Dperkiraan_sok::buka(
+        this, ledger::SaringAkun::Aktiva,
+        [this](const ledger::Akun& a) {
+            txtkode->setText(a.perkiraan);
+            txtnama->setText(a.deskripsi);
+        },
+        rantai_.db);
+}
+
+bool databg::eventFilter(QObject* objek, QEvent* event)
+{
+    // Enter rewrites an amount in the standard form; in the value it stays, in the amount due
+    // it moves on.
+    if ((objek == Text1 || objek == Text3) && kendali::tombolEnter(event)) {
+        auto* kotak = static_cast<QLineEdit*>(objek);
+        kotak->setText(angka::standar(angka::baca(kotak->text())));
+        if (objek == Text3)
+            focusNextChild();
+        return true;
+    }
+    return QWidget::eventFilter(objek, event);
+}
+
+}  // namespace selvantar

@@ -1,0 +1,34 @@
+#include "cashbank/windows/rantai_giro.h"
+
+#include "cashbank/windows/Dbg.h"
+#include "cashbank/windows/databg.h"
+#include "cashbank/windows/pbg.h"
+
+namespace selvantar {
+
+bool memberiGiro(PemanggilGiro p) { return int(p) <= int(PemanggilGiro::PiutangManual); }
+
+void akhiriRantaiGiro(const QWidget* pemanggil)
+{
+    const auto melayani = [pemanggil](const auto* dialog) {
+        return dialog && (!pemanggil || dialog->pemanggil() == pemanggil);
+    };
+    if (pbg* p = pbg::aktif(); melayani(p))
+        p->close();
+    if (Dbg* d = Dbg::aktif(); melayani(d))
+        d->close();
+    if (databg* d = databg::aktif(); melayani(d) && d->isVisible())
+        d->lepas();
+}
+
+QWidget* bukaGiro(QWidget* pemanggil, PemanggilGiro jenis, double jumlahBayar, PenerimaGiro penerima,
+                  const QSqlDatabase& db)
+{
+    akhiriRantaiGiro();
+    const RantaiGiro rantai{pemanggil, jenis, jumlahBayar, std::move(penerima), db};
+    if (memberiGiro(jenis))
+        return pbg::buka(rantai);
+    return databg::bukaTerima(rantai);
+}
+
+}  // namespace selvantar

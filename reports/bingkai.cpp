@@ -1,0 +1,59 @@
+#include "reports/bingkai.h"
+
+#include <QSqlQuery>
+
+#include "core/perusahaan.h"
+#include "core/sql.h"
+
+namespace selvantar::reports {
+
+namespace lp = platform::laporan;
+
+namespace {
+const QString kNama = QStringLiteral("nama");
+}
+
+BingkaiCetak::BingkaiCetak(const QSqlDatabase& db) : db_(db)
+{
+    tanda_ = data_perusahaan::teksLabel(db, kNama);
+    adaPerusahaan_ = !tanda_.isEmpty();
+    nama_ = tanda_.take(kNama);
+}
+
+QMap<QString, QString> BingkaiCetak::teksPerusahaan(const QString& labelNama) const
+{
+    QMap<QString, QString> teks = tanda_;
+    if (adaPerusahaan_)
+        teks.insert(labelNama, nama_);
+    return teks;
+}
+
+lp::DataLaporan BingkaiCetak::baris(const QString& perintah, const QVariantList& nilai) const
+{
+    QSqlQuery q = sql::jalankan(db_, perintah, nilai);
+    return lp::DataLaporan::dariQuery(q);
+}
+
+lp::Laporan BingkaiCetak::siapkan(lp::Laporan laporan, lp::DataLaporan data, const QMap<QString, QString>& teks,
+                                  const QString& labelNama) const
+{
+    laporan.setData(std::move(data));
+    const QMap<QString, QString> perusahaan = teksPerusahaan(labelNama);
+    for (auto it = perusahaan.cbegin(); it != perusahaan.cend(); ++it) {
+        // A layout without a signature block (or without the company label) prints without it.
+        int bagian = -1;
+        int elemen = -1;
+        if (laporan.tataLetak().cari(it.key(), &bagian, &elemen) && elemen >= 0)
+            laporan.setTeks(it.key(), it.value());
+    }
+    laporan.setTeks(teks);
+    return laporan;
+}
+
+lp::Laporan BingkaiCetak::siapkan(const QString& layout, lp::DataLaporan data, const QMap<QString, QString>& teks,
+                                  const QString& labelNama) const
+{
+    return siapkan(lp::Laporan::muat(layout), std::move(data), teks, labelNama);
+}
+
+}  // namespace selvantar::reports

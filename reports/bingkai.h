@@ -1,0 +1,46 @@
+#pragma once
+// The printing frame every report of the report list and its parameter windows goes through: the
+// report's rows (a query on the shared connection or rows built in memory) bound to its layout,
+// the company name and the twelve signature labels written from the company row as it was when
+// the report window opened, and the report's own label texts. Group headers and footers come
+// from the layout's group columns, so a report query only orders its rows.
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include "platform/report/data.h"
+#include "platform/report/laporan.h"
+
+namespace selvantar::reports {
+
+class BingkaiCetak {
+public:
+    // Reads the company row now: a report window makes one when it opens.
+    explicit BingkaiCetak(const QSqlDatabase& db);
+
+    const QSqlDatabase& db() const { return db_; }
+    // Label texts of the company row; empty without a row (the design captions print).
+    QMap<QString, QString> teksPerusahaan(const QString& labelNama = QStringLiteral("Label2")) const;
+
+    // The rows of a query on the connection, values bound. Throws GalatDatabase.
+    platform::laporan::DataLaporan baris(const QString& perintah, const QVariantList& nilai = {}) const;
+
+    // The report ready to show: the layout with its rows, the company name under `labelNama`
+    // (Label4 in the statement layouts) and the signature labels the layout has, then `teks`.
+    // Throws GalatLaporan for a layout that cannot be read or a label of `teks` it lacks.
+    platform::laporan::Laporan siapkan(platform::laporan::Laporan laporan, platform::laporan::DataLaporan data,
+                                       const QMap<QString, QString>& teks = {},
+                                       const QString& labelNama = QStringLiteral("Label2")) const;
+    platform::laporan::Laporan siapkan(const QString& layout, platform::laporan::DataLaporan data,
+                                       const QMap<QString, QString>& teks = {},
+                                       const QString& labelNama = QStringLiteral("Label2")) const;
+
+private:
+    QSqlDatabase db_;
+    QMap<QString, QString> tanda_;  // signature label -> text
+    bool adaPerusahaan_ = false;
+    QString nama_;
+};
+
+}  // namespace selvantar::reports

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace selvantar {
+
+// Registers the report list window by name.
+void daftarJendelaReports();
+
+}  // namespace selvantar

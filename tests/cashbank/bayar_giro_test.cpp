@@ -1,0 +1,164 @@
+// A document's save from the giro the dialogs handed it: checked again against the amount it
+// pays at that moment, its journal balanced with the rest, and the giro's row in the register.
+#include <gtest/gtest.h>
+
+#include "cashbank/bayar_giro.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/posting.h"
+#include "tests/cashbank/giro_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using giro::Jenis;
+
+namespace {
+
+class BayarGiroSimpan : public ::testing::Test {
+protected:
+    // A giro as "OK" hands it over: worth `nilai` for the amount due `jumlahBayar`.
+    static giro::BayarGiro giroDariDialog(double nilai, double jumlahBayar, const QString& akunSisa = {})
+    {
+        giro::BayarGiro g;
+        g.noBg = QStringLiteral("BG-1");
+        g.bank = QStringLiteral("BCA");
+        g.namaBank = QStringLiteral("Bank BCA");
+        g.perkiraan = QStringLiteral("01.112");
+        g.deskripsi = QStringLiteral("Bank BCA");
+        g.tglCair = QDate(2026, 4, 30);
+        g.nilai = nilai;
+        g.jumlahBayar = jumlahBayar;
+        g.akunSisa = akunSisa;
+        g.namaAkunSisa = akunSisa.isEmpty() ? QString() : QStringLiteral("Kas");
+        return g;
+    }
+
+    // A stand-in payment to a supplier saving `jumlah` paid with the giro: the payable debited,
+    // the giro's lines credited, the giro's row in the register. Returns the journal's number.
+    QString simpanBayar(const giro::BayarGiro& g, double jumlah)
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::Jurnal j;
+        j.tanggal = QDate(2026, 3, 5);
+        j.noRef = QStringLiteral("PY0326010001");
+        j.jumlah = jumlah;
+        j.baris = {{QStringLiteral("02.111"), QStringLiteral("Hutang Dagang"), jumlah, 0}};
+        j.baris += giro::barisJurnal(s.db(), Jenis::Keluar, g, jumlah);
+        const QString nomor = ledger::tulisJurnal(s, j);
+        giro::GiroBaru baru = giro::giroBaru(g);
+        baru.kodePemasok = baru.kodePelanggan = QStringLiteral("S01");
+        baru.tglTerima = j.tanggal;
+        baru.noRef = j.noRef;
+        giro::catatRegister(s, Jenis::Keluar, g, baru);
+        s.selesai();
+        return nomor;
+    }
+
+    // The journal's lines as "account debit credit", in order; `selisih` the debits less the credits.
+    QStringList baris(const QString& nomor, double* selisih = nullptr) const
+    {
+        QStringList hasil;
+        double s = 0;
+        QSqlQuery q = sql::jalankan(
+            d.db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY rowid"), {nomor});
+        while (q.next()) {
+            hasil << QStringLiteral("%1 %2 %3").arg(q.value(0).toString()).arg(q.value(1).toDouble(), 0, 'f', 2)
+                         .arg(q.value(2).toDouble(), 0, 'f', 2);
+            s += q.value(1).toDouble() - q.value(2).toDouble();
+        }
+        if (selisih)
+            *selisih = s;
+        return hasil;
+    }
+    int jumlah(const QString& tabel) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel))->toInt();
+    }
+    QString status(const QString& nomor) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT Status FROM bg WHERE nomor = ?"), {nomor})->toString();
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(BayarGiroSimpan, JumlahBerubahSetelahOk)
+{
+    struct Kasus {
+        const char* nama;
+        giro::BayarGiro g;
+        double jumlahSekarang;
+        QStringList baris;  // empty: refused with `pesan`
+        QString pesan;
+    };
+    const Kasus kasus[] = {
+        {"naik, dengan perkiraan", giroDariDialog(1000000, 1200000, "01.111"), 1500000,
+         {"02.111 1500000.00 0.00", "02.112 0.00 1000000.00", "01.111 0.00 500000.00"}, {}},
+        {"turun, masih ada sisa", giroDariDialog(1000000, 1200000, "01.111"), 1100000.25,
+         {"02.111 1100000.25 0.00", "02.112 0.00 1000000.00", "01.111 0.00 100000.25"}, {}},
+        {"turun sampai nilai BG", giroDariDialog(1000000, 1200000, "01.111"), 1000000,
+         {"02.111 1000000.00 0.00", "02.112 0.00 1000000.00"}, {}},
+        {"naik, tanpa perkiraan", giroDariDialog(1000000, 1000000), 1200000, {}, giro::pesanPerkiraanKosong()},
+        {"di bawah nilai BG", giroDariDialog(1000000, 1200000, "01.111"), 999999.99, {}, giro::pesanMelebihi()},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const int jurnal = jumlah(QStringLiteral("hjurnal"));
+        const int bg = jumlah(QStringLiteral("bg"));
+        if (k.baris.isEmpty()) {
+            try {
+                simpanBayar(k.g, k.jumlahSekarang);
+                ADD_FAILURE() << "saved";
+            } catch (const GalatData& e) {
+                EXPECT_EQ(e.pesan(), k.pesan);
+            }
+            EXPECT_EQ(jumlah(QStringLiteral("hjurnal")), jurnal);
+            EXPECT_EQ(jumlah(QStringLiteral("bg")), bg);
+            continue;
+        }
+        const QString nomor = simpanBayar(k.g, k.jumlahSekarang);
+        double selisih = 1;
+        EXPECT_EQ(baris(nomor, &selisih), k.baris);
+        EXPECT_NEAR(selisih, 0.0, 0.001);
+        // A new giro of the company's, drawn on its bank.
+        const QString nomorBg =
+            sql::satuNilai(d.db(), QStringLiteral("SELECT nomor FROM bg ORDER BY rowid DESC LIMIT 1"))->toString();
+        EXPECT_EQ(uji::barisGiro(d.db(), nomorBg),
+                  QStringLiteral("BG-1|BCA|Bank BCA|S01||S01||2026-03-05|2026-04-30||1000000.0|01.112|Bank BCA||"
+                                 "PY0326010001|kb"));
+    }
+}
+
+TEST_F(BayarGiroSimpan, GiroDiteruskanDariDaftar)
+{
+    uji::tambahGiro(d.db(), QStringLiteral("GM0326010007"), QStringLiteral("BG-7"), QStringLiteral("mb"), 400000);
+    giro::BayarGiro g = giroDariDialog(400000, 400000);
+    g.nomorDiteruskan = QStringLiteral("GM0326010007");
+
+    // Passed on: the received giros' account is credited and the row moves to 'mp'; no new row.
+    const QString nomor = simpanBayar(g, 400000);
+    EXPECT_EQ(baris(nomor), (QStringList{"02.111 400000.00 0.00", "01.122 0.00 400000.00"}));
+    EXPECT_EQ(jumlah(QStringLiteral("bg")), 1);
+    EXPECT_EQ(status(QStringLiteral("GM0326010007")), QStringLiteral("mp"));
+
+    // A second document passing on the same giro is refused, and writes nothing.
+    try {
+        simpanBayar(g, 400000);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& e) {
+        EXPECT_TRUE(e.pesan().contains(QStringLiteral("BG-7"))) << e.pesan().toStdString();
+    }
+    EXPECT_EQ(jumlah(QStringLiteral("hjurnal")), 1);
+
+    // A received giro debits the received giros' account, and its rest the rest's account.
+    const auto masuk = giro::barisJurnal(d.db(), Jenis::Masuk, giroDariDialog(400000, 500000, "01.111"), 500000.5);
+    ASSERT_EQ(masuk.size(), 2);
+    EXPECT_EQ(masuk[0].perkiraan, QStringLiteral("01.122"));
+    EXPECT_EQ(masuk[0].debet, 400000.0);
+    EXPECT_EQ(masuk[1].perkiraan, QStringLiteral("01.111"));
+    EXPECT_DOUBLE_EQ(masuk[1].debet, 100000.5);
+    EXPECT_EQ(masuk[1].kredit, 0.0);
+}
+
+}  // namespace

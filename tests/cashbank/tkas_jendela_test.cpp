@@ -1,0 +1,444 @@
+// "Transaksi Kas-Bank" offscreen: its two pages, the line editors, the bank and job fields, and
+// what its "Simpan" says and stores.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/Tkas.h"
+#include "cashbank/windows/daftar.h"
+#include "core/database.h"
+#include "core/nomor_dokumen.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/Menu.h"
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/baris_grid.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+const QString pesanGagal = QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
+const QString pesanKunci = QStringLiteral(
+    "User lain sedang melakukan penyimpanan.\nTunggu beberapa saat lagi !!\n"
+    "Jika tidak ada user lain yang sedang menyimpan,\nAnda perlu melakukan proses RESET dari MENU LAIN-LAIN.");
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+class JendelaTkas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        d.jalankan(QStringLiteral(
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES "
+            "('BCA', 'Bank BCA', '01.112', 'Bank BCA', '0123');"
+            "INSERT INTO job (kode, nama, grup, realbiaya) VALUES ('J-01', 'Atap', 'BANGUNAN', 100),"
+            "('J-02', 'Pagar', 'SIPIL', 0);"
+            "UPDATE hitung SET KM = 4, BM = 2, GL = 10, JC = 3 WHERE user_id = '01'"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    Tkas& buka()
+    {
+        w = std::make_unique<Tkas>(d.db(), sesi);
+        w->show();
+        return *w;
+    }
+
+    // One line through the cash page's editors: the account looked up by Enter, then the amount.
+    void isiBaris(QLineEdit* kode, QLineEdit* jumlah, const QString& akun, const QString& nilai)
+    {
+        kode->setText(akun);
+        enter(kode);
+        jumlah->setText(nilai);
+        enter(jumlah);
+    }
+    void isiKas(const QString& akun, const QString& nilai) { isiBaris(w->tkode, w->txtjumlah, akun, nilai); }
+
+    QVariant nilai(const QString& perintah, const QVariantList& p = {}) const
+    {
+        return sql::satuNilai(d.db(), perintah, p).value_or(QVariant());
+    }
+    int jumlahBaris(const QString& tabel) const
+    {
+        return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt();
+    }
+    int penghitung(nomor::Penghitung p) const { return nomor::baca(d.db(), QStringLiteral("01"), p); }
+
+    Sesi sesi;
+    DatabaseUji d;
+    ui::PerekamPesan perekam;
+    std::unique_ptr<Tkas> w;
+};
+
+}  // namespace
+
+TEST_F(JendelaTkas, DibukaDiHalamanKas)
+{
+    Tkas& t = buka();
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("Transaksi Kas-Bank"));
+    EXPECT_EQ(t.Combo1->currentText(), QStringLiteral("Transaksi Kas"));
+    EXPECT_EQ(t.Combo1->itemText(1), QStringLiteral("Transaksi Bank"));
+    EXPECT_TRUE(t.Frame1->isVisible());
+    EXPECT_FALSE(t.Frame1b->isVisible());
+    EXPECT_EQ(t.Frame1->title(), QStringLiteral("Isi Transaksi Kas"));
+    EXPECT_TRUE(t.Option1->isChecked());
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KM0326010005"));
+    EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("JC0326010004"));
+    EXPECT_EQ(t.Text2->text(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+    EXPECT_TRUE(t.txttotal->text().isEmpty());
+    EXPECT_TRUE(t.cmdsimpan->isEnabled());
+    EXPECT_FALSE(t.Command1->isEnabled());
+    EXPECT_EQ(t.Frame1->palette().color(QPalette::Window), Tkas::warnaMasuk());
+    EXPECT_EQ(t.flexgrid->rowCount(), 199);
+    EXPECT_EQ(t.flexgrid->horizontalHeaderItem(2)->text(), QStringLiteral("Nama Perkiraan"));
+    EXPECT_EQ(t.sel(t.flexgrid, 199, 0), QStringLiteral("199"));
+    // Hover texts as they stand, blanks and typos included.
+    EXPECT_EQ(t.tkode->toolTip(), QStringLiteral(" Tekan Enter untuk  memilih perkiraan ( Biaya atau pendapatan) "));
+    EXPECT_EQ(t.Text2->toolTip(), QStringLiteral(" Pilih tanggal trnasaksi dengan menkan tombol sebelah kanan "));
+    EXPECT_EQ(t.Option2->toolTip(), QStringLiteral(" Pilih transaksi Kas Masuk atau Kas Keluar  "));
+    EXPECT_EQ(t.txtrefb->toolTip(), QStringLiteral(" Tulis no referensi disini (atau no BK/BM)"));
+    EXPECT_EQ(t.cmdsimpanb->toolTip(), QStringLiteral(" Simpan transaksi diatas "));
+    EXPECT_EQ(t.Command3b->text(), QStringLiteral("q"));
+    EXPECT_EQ(t.Check1->text(), QStringLiteral("Pilih Alokasi Biaya (Job Costing)"));
+
+    // "Kas Keluar": the payment colour and prefix; the switch is off, so no job frame.
+    t.Option2->setChecked(true);
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KK0326010005"));
+    EXPECT_EQ(t.Frame1->palette().color(QPalette::Window), Tkas::warnaKeluar());
+    EXPECT_FALSE(t.Frame3->isVisible());
+
+    // The bank page: set up afresh, the cash page hidden.
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    EXPECT_TRUE(t.Frame1b->isVisible());
+    EXPECT_FALSE(t.Frame1->isVisible());
+    EXPECT_EQ(t.txtnomorb->text(), QStringLiteral("BM0326010003"));
+    EXPECT_TRUE(t.Optbank1->isChecked());
+}
+
+TEST_F(JendelaTkas, BarisDitolakDanDiterima)
+{
+    Tkas& t = buka();
+    t.tkode->setText(kGaji);
+    enter(t.tkode);
+    EXPECT_EQ(t.sel(t.flexgrid, 1, 2), QStringLiteral("Biaya Gaji Karyawan"));
+    EXPECT_EQ(t.focusWidget(), t.txtjumlah);
+    t.txtjumlah->setText(QStringLiteral("0"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah harus diisi !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
+    t.txtjumlah->setText(QStringLiteral("0.00"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 1);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
+
+    // No account on the next line.
+    perekam.bersihkan();
+    t.txtjumlah->setText(QStringLiteral("25"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Kode harus diisi !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(t.focusWidget(), t.tkode);
+
+    // Only digits, "-" and "." reach the amount.
+    t.txtjumlah->clear();
+    QTest::keyClicks(t.txtjumlah, QStringLiteral("1a2,3.5-x"));
+    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("123.5-"));
+
+    // An unknown number opens the account picker, whose pick fills the line.
+    t.tkode->setText(QStringLiteral("9.999"));
+    enter(t.tkode);
+    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    const ledger::Akun akun = p->pilihan();
+    p->pilih();
+    EXPECT_EQ(t.tkode->text(), akun.perkiraan);
+    EXPECT_EQ(t.sel(t.flexgrid, 2, 2), akun.deskripsi);
+    EXPECT_EQ(t.focusWidget(), t.txtjumlah);
+}
+
+TEST_F(JendelaTkas, BarisKe199TetapDiTempat)
+{
+    Tkas& t = buka();
+    for (int i = 1; i <= 199; ++i)
+        isiKas(kPenjualan, QStringLiteral("1"));
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 199);
+    EXPECT_EQ(t.aturanKas().barisAktif(), 199);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("199.00"));
+    // Enter on the last line stores it again and stays there.
+    t.txtjumlah->setText(QStringLiteral("2"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 199);
+    EXPECT_EQ(t.sel(t.flexgrid, 199, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("200.00"));
+}
+
+TEST_F(JendelaTkas, SimpanPenerimaanDanNomorBerikut)
+{
+    Tkas& t = buka();
+    t.txtref->setText(QStringLiteral("REF-1"));
+    isiKas(kPenjualan, QStringLiteral("100"));
+    isiKas(kPenjualan, QStringLiteral("250"));
+    isiKas(kPiutang, QStringLiteral("50"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("400.00"));
+    // Another voucher of the same user takes the number shown meanwhile.
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        s.ambilNomor(QStringLiteral("KK"), QDate(2026, 3, 5));
+        s.selesai();
+    }
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KM0326010006"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT debet FROM hkasbank WHERE nomor = 'KM0326010006'")).toDouble(), 400.0);
+    EXPECT_EQ(jumlahBaris(QStringLiteral("dkasbank")), 3);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT no_ref FROM hjurnal")).toString(), QStringLiteral("REF-1"));
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    EXPECT_FALSE(t.Command1->isEnabled());
+
+    // The direction rebuilds the number but leaves "Simpan" off; "Transaksi Baru" turns it on.
+    t.Option2->setChecked(true);
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KK0326010007"));
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    t.Command2->click();
+    EXPECT_TRUE(t.cmdsimpan->isEnabled());
+    EXPECT_TRUE(t.Option1->isChecked());
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KM0326010007"));
+    EXPECT_TRUE(t.sel(t.flexgrid, 1, 1).isEmpty());
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
+    EXPECT_EQ(t.focusWidget(), t.txtref);
+}
+
+TEST_F(JendelaTkas, BarisDiubahTanpaEnterDanKlikJauh)
+{
+    Tkas& t = buka();
+    isiKas(kPenjualan, QStringLiteral("500"));
+    isiKas(kPenjualan, QStringLiteral("100"));
+    // Back on the first line, the amount changed and never confirmed.
+    t.flexgrid->setCurrentCell(0, 1);
+    EXPECT_TRUE(t.tombol->isEnabled());
+    t.txtjumlah->setText(QStringLiteral("450.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("600.00"));
+
+    // A click far below the lines lands on the first empty row, "X" disabled.
+    t.flexgrid->setCurrentCell(40, 1);
+    EXPECT_EQ(t.aturanKas().barisAktif(), 3);
+    EXPECT_FALSE(t.tombol->isEnabled());
+
+    // Typed on the empty row, not confirmed: not part of the voucher.
+    t.tkode->setText(kGaji);
+    t.txtjumlah->setText(QStringLiteral("999"));
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("550.00"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 550.0);
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT printf('%.2f', kredit) FROM dkasbank ORDER BY rowid")),
+              (QStringList{"450.00", "100.00"}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble(), 550.0);
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT printf('%.2f', debet + kredit) FROM djurnal ORDER BY rowid")),
+              (QStringList{"550.00", "450.00", "100.00"}));
+}
+
+TEST_F(JendelaTkas, PenolakanSebelumMenulis)
+{
+    Tkas& t = buka();
+    // No line ever confirmed.
+    t.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(pesanGagal));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+
+    // A line whose account is no detail account.
+    perekam.bersihkan();
+    t.tkode->setText(QStringLiteral("01.110"));
+    t.txtjumlah->setText(QStringLiteral("10"));
+    enter(t.txtjumlah);
+    t.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(pesanGagal));
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("01.110")));
+
+    // The lock held by another save.
+    perekam.bersihkan();
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), pesanKunci);
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
+
+    // A bank not in the list on the bank page.
+    perekam.bersihkan();
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    t.txtkodeb->setText(QStringLiteral("XYZ"));
+    t.txtnamab->setText(QStringLiteral("Bank Hilang"));
+    isiBaris(t.tkodeb, t.txtjumlahb, kPenjualan, QStringLiteral("10"));
+    t.cmdsimpanb->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(pesanGagal));
+    EXPECT_TRUE(t.cmdsimpanb->isEnabled());
+
+    for (const char* tabel : {"hkasbank", "hbank", "dkasbank", "hjurnal", "djurnal"})
+        EXPECT_EQ(jumlahBaris(QLatin1String(tabel)), 0) << tabel;
+    EXPECT_EQ(penghitung(nomor::Penghitung::KM), 4);
+    EXPECT_EQ(penghitung(nomor::Penghitung::BM), 2);
+    EXPECT_EQ(penghitung(nomor::Penghitung::GL), 10);
+    EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+TEST_F(JendelaTkas, BarisSatuSatunyaDihapus)
+{
+    Tkas& t = buka();
+    isiKas(kPenjualan, QStringLiteral("75"));
+    t.flexgrid->setCurrentCell(0, 1);
+    t.tombol->click();
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 0.0);
+    EXPECT_EQ(jumlahBaris(QStringLiteral("dkasbank")), 0);
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan FROM djurnal")), QStringList{kKas});
+}
+
+TEST_F(JendelaTkas, HalamanBank)
+{
+    Tkas& t = buka();
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    // A code in the list fills the bank; one not in it empties code and name and opens the picker.
+    t.txtkodeb->setText(QStringLiteral("bca"));
+    enter(t.txtkodeb);
+    EXPECT_EQ(t.txtkodeb->text(), QStringLiteral("BCA"));
+    EXPECT_EQ(t.txtnamab->text(), QStringLiteral("Bank BCA"));
+    EXPECT_EQ(t.txtrekb->text(), QStringLiteral("0123"));
+    EXPECT_EQ(t.focusWidget(), t.txtrefb);
+    t.txtkodeb->setText(QStringLiteral("XYZ"));
+    enter(t.txtkodeb);
+    EXPECT_TRUE(t.txtkodeb->text().isEmpty());
+    EXPECT_TRUE(t.txtnamab->text().isEmpty());
+    Dbank* p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->cmdpilih->isVisibleTo(p));
+    p->cmdpilih->click();
+    EXPECT_EQ(t.txtkodeb->text(), QStringLiteral("BCA"));
+    EXPECT_EQ(t.txtrekb->text(), QStringLiteral("0123"));
+
+    // A bank payment.
+    t.Optbank2->setChecked(true);
+    EXPECT_EQ(t.txtnomorb->text(), QStringLiteral("BK0326010003"));
+    isiBaris(t.tkodeb, t.txtjumlahb, kGaji, QStringLiteral("80"));
+    t.cmdsimpanb->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || kode_bank || ' ' || kredit || ' ' || tipe FROM hbank")),
+              QStringList{"BK0326010003 BCA 80.0 o"});
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || valid FROM djurnal ORDER BY rowid")),
+              (QStringList{"01.112 Belum", "06.121 Belum"}));
+    EXPECT_FALSE(t.cmdsimpanb->isEnabled());
+    // Switching pages starts a new voucher.
+    t.Combo1->setCurrentIndex(0);
+    emit t.Combo1->activated(0);
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    EXPECT_TRUE(t.cmdsimpanb->isEnabled());
+    EXPECT_TRUE(t.txtkodeb->text().isEmpty());
+}
+
+TEST_F(JendelaTkas, PembayaranDibebankanKeJob)
+{
+    d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'jobcosting'"));
+    Tkas& t = buka();
+    EXPECT_FALSE(t.Frame3->isVisible());
+    t.Option2->setChecked(true);
+    EXPECT_TRUE(t.Frame3->isVisible());
+    EXPECT_FALSE(t.Combo2->isVisible());
+    EXPECT_FALSE(t.txtnomor1->isVisible());
+    EXPECT_EQ(t.Text1->text(), QStringLiteral("J-01"));  // the first job is chosen
+    t.Check1->setChecked(true);
+    EXPECT_TRUE(t.Combo2->isVisible());
+    EXPECT_TRUE(t.txtnomor1->isVisible());
+    // No job picker yet: its button stays off.
+    EXPECT_FALSE(t.Command9->isEnabled());
+    t.Combo2->setCurrentIndex(1);
+    emit t.Combo2->activated(1);
+    EXPECT_EQ(t.txtKerja->text(), QStringLiteral("Pagar"));
+    EXPECT_EQ(t.txtGroup->text(), QStringLiteral("SIPIL"));
+
+    isiKas(kGaji, QStringLiteral("120"));
+    isiKas(kGaji, QStringLiteral("30"));
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || jenis || ' ' || kode || ' ' || grup || ' ' || "
+                                           "noreff || ' ' || total FROM jobcosting")),
+              QStringList{"JC0326010004 BL J-02 SIPIL " + t.txtnomor->text() + " 150.0"});
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KK0326010005"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT realbiaya FROM job WHERE kode = 'J-02'")).toDouble(), 150.0);
+    EXPECT_EQ(penghitung(nomor::Penghitung::JC), 4);
+}
+
+TEST_F(JendelaTkas, PemilihJobLewatRegistri)
+{
+    d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'jobcosting'"));
+    // A stand-in for the job picker: it hands its pick back as named values.
+    QVariantMap diminta;
+    ui::daftarJendela(QStringLiteral("DJob"), [&diminta](const ui::KonteksJendela& k) -> QWidget* {
+        diminta = k.nilai;
+        k.penerima({{QStringLiteral("kode"), QStringLiteral("J-02")},
+                    {QStringLiteral("nama"), QStringLiteral("Pagar")},
+                    {QStringLiteral("grup"), QStringLiteral("SIPIL")}});
+        return new QWidget;
+    });
+    Tkas& t = buka();
+    t.Option2->setChecked(true);
+    t.Check1->setChecked(true);
+    ASSERT_TRUE(t.Command9->isEnabled());
+    t.Command9->click();
+    EXPECT_EQ(diminta.value(QStringLiteral("tombol")).toString(), QStringLiteral("CmdPilihKas"));
+    EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("J-02"));
+    EXPECT_EQ(t.Text1->text(), QStringLiteral("J-02"));
+    EXPECT_EQ(t.txtKerja->text(), QStringLiteral("Pagar"));
+    EXPECT_EQ(t.txtGroup->text(), QStringLiteral("SIPIL"));
+}
+
+TEST_F(JendelaTkas, DibukaDariMenuUtama)
+{
+    daftarJendelaCashbank();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    {
+        MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+        masukDenganSemuaHak(m);
+        EXPECT_TRUE(m.ikon[3]->isEnabled());
+        ASSERT_TRUE(m.launcher);
+        EXPECT_TRUE(m.launcher->area(8)->isEnabled());
+        ASSERT_TRUE(m.item(QStringLiteral("m61"))->isEnabled());
+        m.item(QStringLiteral("m61"))->trigger();
+        ASSERT_TRUE(m.mdiArea->activeSubWindow());
+        EXPECT_TRUE(qobject_cast<Tkas*>(m.mdiArea->activeSubWindow()->widget()));
+        m.close();
+    }
+    database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+}
