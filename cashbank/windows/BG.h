@@ -1,8 +1,8 @@
 #pragma once
 // "Daftar BG": the giro register in five lists by state, each with its total: received giros not
 // yet cleared and cleared, issued giros not yet cleared, cleared, and received giros passed on.
-// The two uncleared lists can be searched and refreshed; a double-click on an issued giro sets
-// the bank it is drawn on through the bank picker. Each list is read by one query.
+// The two uncleared lists can be searched and refreshed and their giros cleared ("Cairkan"); a
+// double-click on an issued giro sets the bank it is drawn on through the bank picker. Each list is read by one query.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
