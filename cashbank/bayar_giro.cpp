@@ -44,15 +44,13 @@ QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, Jenis arah, const
     if (const QString pesan = periksa(g, jumlah); !pesan.isEmpty())
         throw GalatData(pesan);
     const QString kode = kodePenghubung(arah, g);
-    const auto akun = ledger::bacaPeran(db, kode);
-    if (!akun || akun->perkiraan.trimmed().isEmpty())
-        throw GalatData(QStringLiteral("Perkiraan penghubung %1 belum diisi!").arg(kode));
+    const ledger::Peran akun = ledger::peranWajib(db, kode);
 
     const bool masuk = arah == Jenis::Masuk;
     const auto baris = [masuk](const QString& perkiraan, const QString& deskripsi, double nilai) {
         return ledger::BarisJurnal{perkiraan, deskripsi, masuk ? nilai : 0.0, masuk ? 0.0 : nilai};
     };
-    QList<ledger::BarisJurnal> hasil{baris(akun->perkiraan, akun->deskripsi, *g.nilai)};
+    QList<ledger::BarisJurnal> hasil{baris(akun.perkiraan, akun.deskripsi, *g.nilai)};
     // The rest is what the document pays now less the giro, whatever the amount the dialog showed.
     if (adaSisa(*g.nilai, jumlah))
         hasil.append(baris(g.akunSisa, g.namaAkunSisa, jumlah - *g.nilai));

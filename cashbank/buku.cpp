@@ -16,10 +16,8 @@ AkunKas akunKepala(const Simpanan& s, const Entri& e)
         return {e.bank->perkiraan, e.bank->deskripsi};
     if (e.akunKas)
         return *e.akunKas;
-    const auto kas = ledger::bacaPeran(s.db(), QStringLiteral("kas"));
-    if (!kas || kas->perkiraan.isEmpty())
-        throw GalatData(QStringLiteral("Perkiraan penghubung kas belum diisi!"));
-    return {kas->perkiraan, kas->deskripsi};
+    const ledger::Peran kas = ledger::peranWajib(s.db(), QStringLiteral("kas"));
+    return {kas.perkiraan, kas.deskripsi};
 }
 
 void periksa(const Entri& e)

@@ -60,6 +60,14 @@ std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode)
     return Peran{kode, q.value(0).toString(), q.value(1).toString()};
 }
 
+Peran peranWajib(const QSqlDatabase& db, const QString& kode)
+{
+    auto p = bacaPeran(db, kode);
+    if (!p || p->perkiraan.trimmed().isEmpty())
+        throw GalatData(QStringLiteral("Perkiraan penghubung %1 belum diisi!").arg(kode));
+    return *p;
+}
+
 void periksaPeran(const QList<Peran>& peran)
 {
     for (const Peran& p : peran)

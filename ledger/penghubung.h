@@ -29,6 +29,10 @@ struct NilaiPengaturan {
 // The link row of a role; empty optional when the database has none.
 std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode);
 
+// The link row of a role a save cannot do without: GalatData "Perkiraan penghubung <kode> belum
+// diisi!" when there is none or it names no account.
+Peran peranWajib(const QSqlDatabase& db, const QString& kode);
+
 // Every role needs its number and name: GalatData "Masih ada data yang belum diisi!".
 void periksaPeran(const QList<Peran>& peran);
 

@@ -1,5 +1,6 @@
 #include "cashbank/windows/BG.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +11,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "cashbank/pencairan.h"
 #include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/bgcair.h"
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -30,10 +33,6 @@ using Kolom = ModelArsir::Kolom;
 
 // The lists' shading reaches the first hundred grid rows, as the lists have always had it.
 constexpr int barisArsir = 100;
-
-// The clearings of received and issued giros are not part of the program yet: until they are,
-// "Cairkan" has nothing to run and stays disabled whatever its list holds.
-constexpr bool pencairanTersedia = false;
 
 // Captions and widths (twips, 0 hidden) of each state's list, column for column of its query
 // (giro::kolomDaftar): the register number first and hidden, the amount right-aligned.
@@ -109,7 +108,8 @@ private:
     QVector<bool> tanggal_;
 };
 
-BG::BG(const QSqlDatabase& db, const QString& userId, QWidget* induk) : QWidget(induk), db_(db), userId_(userId)
+BG::BG(const QSqlDatabase& db, const QString& userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(userId), dibuka_(jam::hariIni())
 {
     setObjectName(QStringLiteral("BG"));
     setWindowTitle(QStringLiteral("Daftar BG"));
@@ -167,8 +167,10 @@ BG::BG(const QSqlDatabase& db, const QString& userId, QWidget* induk) : QWidget(
     resize(900, 560);
 
     connect(flexgrid3, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { pilihBankGiro(i.row()); });
+    connect(Command1, &QPushButton::clicked, this, &BG::cairkanMasuk);
+    connect(Command2, &QPushButton::clicked, this, &BG::cairkanKeluar);
 
-    Text6->setText(jam::hariIni().toString(QStringLiteral("dd/MM/yy")));
+    Text6->setText(dibuka_.toString(QStringLiteral("dd/MM/yy")));
     segarkanDaftar();
 }
 
@@ -258,7 +260,7 @@ void BG::tunjukkan(Status status, const giro::Daftar& d)
 
 void BG::aturCairkan(Jenis jenis, bool adaGiro)
 {
-    (jenis == Jenis::Masuk ? Command1 : Command2)->setEnabled(adaGiro && pencairanTersedia);
+    (jenis == Jenis::Masuk ? Command1 : Command2)->setEnabled(adaGiro);
 }
 
 void BG::tampil(Status status)
@@ -284,6 +286,51 @@ void BG::cari(Jenis jenis)
     // A search never enables "Cairkan"; one that finds nothing disables it until the next Refresh.
     if (d.jumlahBaris() == 0)
         aturCairkan(jenis, false);
+}
+
+bgcair* BG::cairkanMasuk()
+{
+    const giro::Daftar& d = model(Status::MasukBelumCair)->daftar();
+    const int baris = flexgrid->currentIndex().row();
+    if (baris < 0 || baris >= d.jumlahBaris())
+        return nullptr;
+    auto* w = new bgcair(db_, userId_, this);
+    w->setWindowFlag(Qt::Dialog);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->isiGiro(d.sel(baris, 0).toString(), d.sel(baris, 1).toString(), d.jumlah(baris));
+    w->Command2->show();
+    connect(w, &bgcair::dicairkan, this, [this] {
+        tampil(Status::MasukBelumCair);
+        tampil(Status::MasukSudahCair);
+    });
+    kendali::tampilkanJendela(w);
+    return w;
+}
+
+void BG::cairkanKeluar()
+{
+    const giro::Daftar& d = model(Status::KeluarBelumCair)->daftar();
+    const int baris = flexgrid3->currentIndex().row();
+    if (baris < 0 || baris >= d.jumlahBaris())
+        return;
+    const QString nomor = d.sel(baris, 0).toString();
+    if (!ui::konfirmasi(this,
+                        QStringLiteral("BG No : ") + d.sel(baris, 1).toString() + QStringLiteral(" senilai : ") +
+                            angka::standar(d.jumlah(baris)) + QStringLiteral(" dicairkan?"),
+                        QStringLiteral("KONFIRMASI")))
+        return;
+    const QString tanpaJudul = QCoreApplication::applicationName();
+    if (d.sel(baris, int(d.kolom().indexOf(QStringLiteral("perkiraan")))).toString().isEmpty()) {
+        ui::pesan(this, giro::pesanBankGiroKosong(), tanpaJudul);
+        return;
+    }
+    const bool tersimpan = ui::jalankanSimpan(
+        this, db_, userId_, [&](Simpanan& s) { giro::cairkanKeluar(s, nomor, dibuka_); }, QString());
+    // Refused or not, both issued lists show the register as it is now.
+    tampil(Status::KeluarBelumCair);
+    tampil(Status::KeluarSudahCair);
+    if (tersimpan)
+        ui::pesan(this, QStringLiteral(" Bg Sudah dicairkan."), tanpaJudul);
 }
 
 void BG::pilihBankGiro(int baris)

@@ -1,8 +1,9 @@
 #pragma once
 // "Daftar BG": the giro register in five lists by state, each with its total: received giros not
 // yet cleared and cleared, issued giros not yet cleared, cleared, and received giros passed on.
-// The two uncleared lists can be searched and refreshed; a double-click on an issued giro sets
-// the bank it is drawn on through the bank picker. Each list is read by one query.
+// The two uncleared lists can be searched and refreshed and their giros cleared ("Cairkan"); a
+// double-click on an issued giro sets the bank it is drawn on through the bank picker. Each list is read by one query.
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,8 @@ class QTabWidget;
 class QTableView;
 
 namespace selvantar {
+
+class bgcair;
 
 class BG : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
@@ -34,6 +37,11 @@ public:
 
     // "Cari" of one side: its uncleared list narrowed to the search text (received side trimmed).
     void cari(giro::Jenis jenis);
+
+    // Received "Cairkan": the clearing window for the giro of the current row (null with none).
+    bgcair* cairkanMasuk();
+    // Issued "Cairkan": asks, then clears the giro of the current row from its bank.
+    void cairkanKeluar();
 
     // Double-click on the issued list's row `baris`: asks, then opens the bank picker for it.
     void pilihBankGiro(int baris);
@@ -82,6 +90,7 @@ private:
 
     QSqlDatabase db_;
     QString userId_;
+    QDate dibuka_;  // the day in Text6: the date of an issued giro's clearing
     // By state, in the order of giro::Status.
     QTableView* grid_[5];
     QLineEdit* total_[5];

@@ -240,10 +240,10 @@ TEST_F(JendelaGiro, DaftarBgLimaDaftarDenganTotal)
             EXPECT_EQ(baris(k.grid, r), k.baris[r]);
         EXPECT_EQ(k.total->text(), k.jumlah);
     }
-    // No clearing yet: both "Cairkan" are there and disabled.
+    // Both uncleared lists hold giros: both "Cairkan" enabled.
     EXPECT_EQ(w.Command1->text(), QStringLiteral("Cairkan"));
-    EXPECT_FALSE(w.Command1->isEnabled());
-    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_TRUE(w.Command2->isEnabled());
 
     // Each outer tab opens on its uncleared list.
     w.SSTab2->setCurrentIndex(2);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/sql.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
 
 namespace selvantar::uji {
@@ -61,6 +62,18 @@ inline QString semuaGiro(const QSqlDatabase& db)
     for (const QString& nomor : kolom(db, QStringLiteral("SELECT nomor FROM bg ORDER BY rowid")))
         hasil += nomor + QLatin1Char('=') + barisGiro(db, nomor) + QLatin1Char('\n');
     return hasil;
+}
+
+// Everything a giro's clearing can write: the number of journal and book rows, user 01's GL, KM
+// and BM counters, every giro and every account's totals. Equal before and after: nothing written.
+inline QString semuaTertulis(const QSqlDatabase& db)
+{
+    const auto v = sql::satuNilai(
+        db, QStringLiteral("SELECT (SELECT COUNT(*) FROM hjurnal) || ' ' || (SELECT COUNT(*) FROM djurnal) || ' ' || "
+                           "(SELECT COUNT(*) FROM hkasbank) || ' ' || (SELECT COUNT(*) FROM hbank) || ' ' || "
+                           "(SELECT COUNT(*) FROM dkasbank) || ' ' || (SELECT GL || ' ' || KM || ' ' || BM FROM hitung "
+                           "WHERE user_id = '01')"));
+    return v->toString() + QLatin1Char('\n') + semuaGiro(db) + semuaTotalTeks(db).join(QLatin1Char('\n'));
 }
 
 }  // namespace selvantar::uji

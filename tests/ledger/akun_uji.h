@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "core/angka.h"
+#include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/saldo.h"
 
 namespace selvantar::uji {
 
@@ -18,6 +21,9 @@ inline const QString kLaba = QStringLiteral("03.122");  // named by the 'rl' lin
 inline const QString kPenjualan = QStringLiteral("04.111");
 inline const QString kHpp = QStringLiteral("05.111");
 inline const QString kGaji = QStringLiteral("06.121");
+inline const QString kGiroMasuk = QStringLiteral("01.122");   // the 'bg' link
+inline const QString kGiroKeluar = QStringLiteral("02.112");  // the 'hg' link
+inline const QString kBiayaGiro = QStringLiteral("06.126");   // the 'ag' link
 
 struct Total {
     double debet1 = 0, kredit1 = 0, saldo1 = 0;
@@ -45,6 +51,29 @@ inline void harapGeser(const QSqlDatabase& db, const QString& perkiraan, const T
 {
     harapTotal(db, perkiraan,
                {sebelum.debet1 + geser.debet1, sebelum.kredit1 + geser.kredit1, sebelum.saldo1 + geser.saldo1});
+}
+
+// Every account's totals, one "account debet1 kredit1 saldo1" text each, to two decimals.
+inline QStringList semuaTotalTeks(const QSqlDatabase& db)
+{
+    QStringList hasil;
+    QSqlQuery q =
+        sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan"));
+    while (q.next())
+        hasil << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), angka::standar(q.value(1).toDouble()),
+                                                   angka::standar(q.value(2).toDouble()),
+                                                   angka::standar(q.value(3).toDouble()));
+    return hasil;
+}
+
+// The postings so far left every account where a full recompute from the journal puts it.
+inline void harapHitungUlangTetap(const QSqlDatabase& db)
+{
+    const QStringList sebelum = semuaTotalTeks(db);
+    Simpanan s(db, QStringLiteral("01"));
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(semuaTotalTeks(db), sebelum);
 }
 
 }  // namespace selvantar::uji
