@@ -80,13 +80,6 @@ QToolButton* tombolPemilih(const QString& nama, QWidget* induk)
     return t;
 }
 
-// A date text fed by its narrow picker: the picker's date in the program's date form.
-void salinTanggal(QDateEdit* pemilih, QLineEdit* teks)
-{
-    QObject::connect(pemilih, &QDateEdit::dateChanged, teks,
-                     [teks](const QDate& t) { teks->setText(t.toString(ui::formatTanggal())); });
-}
-
 }  // namespace
 
 void Flaporan2::daftarLaporan(const QString& tombol, Pencetak cetak) { pencetak().insert(tombol, std::move(cetak)); }
@@ -143,20 +136,29 @@ QSize Flaporan2::sizeHint() const { return {271, 196}; }
 
 void Flaporan2::buatPeriode()
 {
-    label1 = ui::label(QStringLiteral("Dari"), Frame1, QStringLiteral("label1"));
-    label1->setGeometry(8, 22, 46, 20);
-    Text1 = ui::kotak(QStringLiteral("Text1"), Frame1, true);
-    Text1->setGeometry(56, 20, 150, 22);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), Frame1);
-    DTPicker1->setGeometry(208, 20, 20, 22);
-    Label2 = ui::label(QStringLiteral("Sampai"), Frame1, QStringLiteral("Label2"));
-    Label2->setGeometry(8, 48, 46, 20);
-    Text2 = ui::kotak(QStringLiteral("Text2"), Frame1, true);
-    Text2->setGeometry(56, 46, 150, 22);
-    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->setGeometry(208, 46, 20, 22);
-    salinTanggal(DTPicker1, Text1);
-    salinTanggal(DTPicker2, Text2);
+    // Each end of the period: its label, its read-only text and the narrow picker that feeds it.
+    struct Ujung {
+        QLabel*& label;
+        const char* namaLabel;
+        const char* judul;
+        QLineEdit*& teks;
+        const char* namaTeks;
+        QDateEdit*& pemilih;
+        const char* namaPemilih;
+        int y;
+    };
+    for (const Ujung& u : {Ujung{label1, "label1", "Dari", Text1, "Text1", DTPicker1, "DTPicker1", 20},
+                           Ujung{Label2, "Label2", "Sampai", Text2, "Text2", DTPicker2, "DTPicker2", 46}}) {
+        u.label = ui::label(QLatin1String(u.judul), Frame1, QLatin1String(u.namaLabel));
+        u.label->setGeometry(8, u.y + 2, 46, 20);
+        u.teks = ui::kotak(QLatin1String(u.namaTeks), Frame1, true);
+        u.teks->setGeometry(56, u.y, 150, 22);
+        u.pemilih = ui::pemilihTanggal(QLatin1String(u.namaPemilih), Frame1);
+        u.pemilih->setGeometry(208, u.y, 20, 22);
+        QLineEdit* teks = u.teks;
+        connect(u.pemilih, &QDateEdit::dateChanged, teks,
+                [teks](const QDate& t) { teks->setText(t.toString(ui::formatTanggal())); });
+    }
 
     // The printed captions of the additional charge and the tax; never shown.
     QLineEdit** keterangan[] = {&Text3, &Text4, &Text5, &Text6};
