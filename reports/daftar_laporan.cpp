@@ -1,11 +1,11 @@
 #include "reports/daftar_laporan.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QSqlQuery>
 
 #include "core/sesi.h"
 #include "core/sql.h"
+#include "platform/report/format.h"
 
 namespace selvantar::reports {
 namespace {
@@ -114,7 +114,9 @@ const QList<EntriLaporan>& tabelLaporan()
         jendela("a22", "Flaporan", "btnmutasitahunan", tahunSaja),
         jendela("a23", "FLaporan9", "Command5"),
         jendela("a24", "Flaporan4", "cmd_NeracaHarian", {{L::Judul, {}, QStringLiteral("Laporan Neraca Harian")}}),
-        jendela("a25", "Flaporan2", "Cmd_RLharian", {{L::AwalBulan, QStringLiteral("Text1"), {}}}),
+        // The picker first: its change rewrites its text, which then takes the month's form.
+        jendela("a25", "Flaporan2", "Cmd_RLharian",
+                {{L::AwalBulan, QStringLiteral("DTPicker1"), {}}, {L::AwalBulan, QStringLiteral("Text1"), {}}}),
 
         cetak("b1", "daftar_barang"),
         cetak("b3", "persediaan_barang"),
@@ -227,7 +229,10 @@ const EntriLaporan* cariLaporan(const QString& kode)
 
 QStringList tombolJendela(const QString& jendela)
 {
-    QStringList hasil;
+    // The date-range window opened by the receivable and payable windows shows these; the
+    // dispatcher may reuse such a window.
+    static const QStringList serahan{QStringLiteral("byrpiutang1"), QStringLiteral("BantuPiutang")};
+    QStringList hasil = jendela == QLatin1String("Flaporan2") ? serahan : QStringList();
     for (const EntriLaporan& e : tabelLaporan())
         if (e.jendela == jendela && !e.tombol.isEmpty() && !hasil.contains(e.tombol))
             hasil << e.tombol;
@@ -269,9 +274,8 @@ QStringList bacaIsian(const QSqlDatabase& db, const IsiDaftar& isian)
 
 QString awalBulan(const QDate& hari)
 {
-    const QLocale lokal;
     return QStringLiteral("01-%1-%2")
-        .arg(lokal.toString(hari, QStringLiteral("MMM")).trimmed(), lokal.toString(hari, QStringLiteral("yy")).trimmed());
+        .arg(platform::laporan::namaBulanPendek(hari.month()), hari.toString(QStringLiteral("yy")));
 }
 
 }  // namespace selvantar::reports

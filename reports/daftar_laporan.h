@@ -48,7 +48,8 @@ enum class Langkah {
     RataKanan,    // text aligned right
     Fokus,        // focus, after everything else
     Isi,          // a list filled by the fill named in nilai (see IsiDaftar)
-    AwalBulan,    // text := the first day of the current month (awalBulan)
+    AwalBulan,    // a date picker := the first day of the current month, a text := awalBulan;
+                  // the period keeps it across dispatches
 };
 
 struct Aksi {
@@ -77,7 +78,8 @@ struct EntriLaporan {
 const QList<EntriLaporan>& tabelLaporan();
 // The entry of a code, compared as the whole text; nullptr for a code the table lacks.
 const EntriLaporan* cariLaporan(const QString& kode);
-// Every report button the table shows in a window: what a reset of that window hides.
+// Every report button the table shows in a window, and those its other openers show: what a
+// reset of that window hides.
 QStringList tombolJendela(const QString& jendela);
 
 // The b5 question.
@@ -94,8 +96,8 @@ const IsiDaftar* cariIsian(const QString& nama);
 // The values of a fill's column, in query order. Throws GalatDatabase.
 QStringList bacaIsian(const QSqlDatabase& db, const IsiDaftar& isian);
 
-// "01-" + the month's short name in the program's locale + "-" + the two-digit year of `hari`
-// (01-Mar-25).
+// "01-" + the month's short name as the reports print it + "-" + the two-digit year of `hari`
+// (01-Mar-25, 01-Agu-25).
 QString awalBulan(const QDate& hari);
 
 }  // namespace selvantar::reports

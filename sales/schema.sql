@@ -31,7 +31,9 @@ CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
 -- Sales invoice header and lines.
 CREATE TABLE IF NOT EXISTS hpenjualan (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    sales TEXT DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_nomor ON hpenjualan (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);

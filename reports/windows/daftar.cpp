@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "reports/windows/Flaporan2.h"
 #include "reports/windows/Laporan.h"
 #include "ui/registri.h"
 
@@ -12,6 +13,16 @@ void daftarJendelaReports()
     ui::daftarJendela(QStringLiteral("Laporan"), [](const ui::KonteksJendela& k) -> QWidget* {
         static const Sesi kosong;
         return new Laporan(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    // The receivable and payable windows hand over the report button to show ("tombol") and
+    // their partner ("kode", "nama"); the report list's dispatcher hands over nothing.
+    ui::daftarJendela(QStringLiteral("Flaporan2"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new Flaporan2(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+        const QString tombol = k.nilai.value(QStringLiteral("tombol")).toString();
+        if (!tombol.isEmpty())
+            w->serahkan(tombol, k.nilai.value(QStringLiteral("kode")).toString(),
+                        k.nilai.value(QStringLiteral("nama")).toString());
+        return w;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -79,6 +80,17 @@ void isiDaftar(QWidget* induk, QComboBox* daftar, const QString& nama, const QSq
     daftar->setCurrentIndex(0);
 }
 
+// The period starts on the first of this month. Set outside what a reset puts back: the
+// period keeps its values from one report to the next.
+void awalBulan(QWidget* w)
+{
+    const QDate hariIni = jam::hariIni();
+    if (auto* tanggal = qobject_cast<QDateEdit*>(w))
+        tanggal->setDate(QDate(hariIni.year(), hariIni.month(), 1));
+    else
+        w->setProperty("text", reports::awalBulan(hariIni));
+}
+
 // Everything but the focus, which needs the window shown.
 void terapkan(QWidget* jendela, const EntriLaporan& e, Laporan& daftar)
 {
@@ -98,7 +110,7 @@ void terapkan(QWidget* jendela, const EntriLaporan& e, Laporan& daftar)
         case Langkah::Teks: ubah(w, "text", a.nilai); break;
         case Langkah::BukaKunci: ubah(w, "readOnly", false); break;
         case Langkah::RataKanan: ubah(w, "alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))); break;
-        case Langkah::AwalBulan: ubah(w, "text", reports::awalBulan(jam::hariIni())); break;
+        case Langkah::AwalBulan: awalBulan(w); break;
         case Langkah::Isi: isiDaftar(&daftar, qobject_cast<QComboBox*>(w), a.nilai, daftar.db()); break;
         case Langkah::Fokus: break;
         }
