@@ -94,11 +94,16 @@ bool kodeDipakai(const QSqlDatabase& db, const QString& kode)
 QString pesanBelumLengkap() { return QStringLiteral(" Data belum lengkap ... "); }
 QString pesanUpdateGagal() { return QStringLiteral("Proses update data tidak berhasil!"); }
 
+bool lengkap(const Job& j)
+{
+    return !j.kode.trimmed().isEmpty() && !j.nama.trimmed().isEmpty() && !j.grup.trimmed().isEmpty() &&
+           !j.kdpelanggan.trimmed().isEmpty();
+}
+
 void tambah(Simpanan& s, const Job& baru)
 {
     const QString kodeBaru = baru.kode.trimmed();
-    if (kodeBaru.isEmpty() || baru.nama.trimmed().isEmpty() || baru.grup.trimmed().isEmpty() ||
-        baru.kdpelanggan.trimmed().isEmpty())
+    if (!lengkap(baru))
         throw GalatData(pesanBelumLengkap());
     // Checked again here, under the save's transaction: the box's own check may be stale.
     if (kodeDipakai(s.db(), kodeBaru))

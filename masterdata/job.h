@@ -54,6 +54,9 @@ QString pesanBelumLengkap();
 // Said when the job to update is not there (title "Pesan").
 QString pesanUpdateGagal();
 
+// A new job has its code, name, group and customer.
+bool lengkap(const Job& j);
+
 // A new active job with both actual costs 0; an empty note is stored as "-". Throws GalatData:
 // pesanBelumLengkap, or the used-code message when an active job has the code.
 void tambah(Simpanan& s, const Job& baru);
