@@ -23,8 +23,6 @@ namespace {
 const QStringList kTombol = {QStringLiteral("CmdPilihCos"), QStringLiteral("CmdPilihKas"),
                              QStringLiteral("CmdPilihBank"), QStringLiteral("cmdPilihHtg")};
 
-QString tanggal(const QDate& d) { return d.isValid() ? d.toString(ui::formatTanggal()) : QString(); }
-
 }  // namespace
 
 DJob* DJob::aktif() { return ui::pemilihTerbuka<DJob>().data(); }
@@ -116,17 +114,12 @@ void DJob::isi_data()
         muat(std::move(hasil));
 }
 
-void DJob::cari1()
-{
-    if (auto hasil = kendali::cari(Text2, [&] { return job::cari(db_, job::Cari::Kode, Text2->text()); })) {
-        muat(std::move(*hasil));
-        flexgrid->setFocus();
-    }
-}
+void DJob::cari1() { cariDengan(job::Cari::Kode); }
+void DJob::cari2() { cariDengan(job::Cari::Nama); }
 
-void DJob::cari2()
+void DJob::cariDengan(job::Cari cara)
 {
-    if (auto hasil = kendali::cari(Text2, [&] { return job::cari(db_, job::Cari::Nama, Text2->text()); })) {
+    if (auto hasil = kendali::cari(Text2, [&] { return job::cari(db_, cara, Text2->text()); })) {
         muat(std::move(*hasil));
         flexgrid->setFocus();
     }
@@ -138,8 +131,8 @@ void DJob::muat(QVector<job::Job> daftar)
     QVector<QStringList> baris;
     baris.reserve(daftar_.size());
     for (const job::Job& j : daftar_)
-        baris.append({QString::number(j.id), j.kode, j.nama, j.nmpelanggan, j.tjawab, tanggal(j.tanggalmulai),
-                      tanggal(j.tanggalsampai)});
+        baris.append({QString::number(j.id), j.kode, j.nama, j.nmpelanggan, j.tjawab, ui::teksTanggal(j.tanggalmulai),
+                      ui::teksTanggal(j.tanggalsampai)});
     model_->setel(std::move(baris));
     pilihan_ = -1;
     Text1->clear();

@@ -79,6 +79,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void cariDengan(job::Cari cara);
     void muat(QVector<job::Job> daftar);
     void pindahKe(int baris);
     void serahkan();

@@ -33,8 +33,6 @@ namespace {
 // Rows past these are shown untinted, as the list always has.
 constexpr int kBatasArsir = 1000;
 
-QString tanggal(const QDate& d) { return d.isValid() ? d.toString(ui::formatTanggal()) : QString(); }
-
 QGroupBox* bingkai(const QString& judul, QWidget* induk, const QList<QWidget*>& isi)
 {
     auto* b = new QGroupBox(judul, induk);
@@ -111,8 +109,8 @@ DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, 
     frameTanggal = new QGroupBox(frameDetail);
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), frameTanggal);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), frameTanggal);
-    Text3 = kotak(QStringLiteral("Text3"), frameTanggal, true);
-    Text4 = kotak(QStringLiteral("Text4"), frameTanggal, true);
+    Text3 = ui::kotakTanggal(QStringLiteral("Text3"), DTPicker1, frameTanggal);
+    Text4 = ui::kotakTanggal(QStringLiteral("Text4"), DTPicker2, frameTanggal);
     auto* gTanggal = new QGridLayout(frameTanggal);
     gTanggal->addWidget(ui::label(QStringLiteral("Mulai"), frameTanggal), 0, 0);
     gTanggal->addWidget(DTPicker1, 0, 1);
@@ -179,16 +177,14 @@ DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, 
     connect(Command1, &QPushButton::clicked, this, [this] { tampilkanDetail(Command2); });
     connect(CmdPakai1, &QPushButton::clicked, this, [this] { tampilkanDetail(Command4); });
     connect(Option6, &QRadioButton::toggled, frameTanggal, [this](bool semua) { frameTanggal->setEnabled(!semua); });
-    connect(DTPicker1, &QDateEdit::dateChanged, Text3, [this](const QDate& d) { Text3->setText(tanggal(d)); });
-    connect(DTPicker2, &QDateEdit::dateChanged, Text4, [this](const QDate& d) { Text4->setText(tanggal(d)); });
     connect(Command3, &QPushButton::clicked, frameDetail, &QWidget::hide);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     // ---- opening ----
     for (QDateEdit* p : {DTPicker1, DTPicker2})
         p->setDate(jam::hariIni());
-    Text3->setText(tanggal(jam::hariIni()));
-    Text4->setText(tanggal(jam::hariIni()));
+    Text3->setText(ui::teksTanggal(jam::hariIni()));
+    Text4->setText(ui::teksTanggal(jam::hariIni()));
     isiPilihan();
     isi_data();
 }
@@ -223,8 +219,8 @@ void DaftarPekerjaan::isiDengan(job::Saring saring, const QString& nilai)
     QVector<QStringList> baris;
     baris.reserve(daftar_.size());
     for (const job::Job& j : daftar_) {
-        baris.append({QString::number(j.id), j.kode, j.nama, j.grup, j.kdpelanggan, tanggal(j.tanggalmulai),
-                      tanggal(j.tanggalsampai), angka::standar(j.realbahan), angka::standar(j.realbiaya), j.tjawab,
+        baris.append({QString::number(j.id), j.kode, j.nama, j.grup, j.kdpelanggan, ui::teksTanggal(j.tanggalmulai),
+                      ui::teksTanggal(j.tanggalsampai), angka::standar(j.realbahan), angka::standar(j.realbiaya), j.tjawab,
                       angka::standar(j.estbahan), angka::standar(j.estbiaya)});
         bahan += j.realbahan;
         biaya += j.realbiaya;
@@ -314,33 +310,25 @@ void DaftarPekerjaan::isiBaru()
     w->txtkode->setFocus();
 }
 
-void DaftarPekerjaan::edit()
-{
-    const QString kode = kodeBaris();
-    if (kode.isEmpty())
-        return;
-    isiJob1* w = bukaJendela();
-    if (!w->modeEdit(kode)) {
-        if (!w->isVisible())
-            w->close();
-        return;
-    }
-    kendali::tampilkanJendela(w);
-    w->txtNama->setFocus();
-}
+void DaftarPekerjaan::edit() { bukaJob(isiJob1::Mode::Edit); }
+void DaftarPekerjaan::lihat() { bukaJob(isiJob1::Mode::Lihat); }
 
-void DaftarPekerjaan::lihat()
+void DaftarPekerjaan::bukaJob(isiJob1::Mode mode)
 {
     const QString kode = kodeBaris();
     if (kode.isEmpty())
         return;
     isiJob1* w = bukaJendela();
-    if (!w->modeLihat(kode)) {
+    const bool ada = mode == isiJob1::Mode::Edit ? w->modeEdit(kode) : w->modeLihat(kode);
+    if (!ada) {
+        // A job gone since the list was filled: nothing opens.
         if (!w->isVisible())
             w->close();
         return;
     }
     kendali::tampilkanJendela(w);
+    if (mode == isiJob1::Mode::Edit)
+        w->txtNama->setFocus();
 }
 
 }  // namespace selvantar

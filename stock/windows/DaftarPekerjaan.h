@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "masterdata/job.h"
+#include "stock/windows/isiJob1.h"
 #include "ui/registri.h"
 
 class QComboBox;
@@ -22,7 +23,6 @@ class QTableView;
 namespace selvantar {
 
 class ModelDaftar;
-class isiJob1;
 
 class DaftarPekerjaan : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
@@ -83,6 +83,7 @@ private:
     void tampilkanDetail(QPushButton* tampilkan);
     QString kodeBaris() const;
     isiJob1* bukaJendela();
+    void bukaJob(isiJob1::Mode mode);
 
     QSqlDatabase db_;
     QString userId_;

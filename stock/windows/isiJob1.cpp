@@ -43,17 +43,6 @@ QLineEdit* kotakAngka(const QString& nama, QWidget* induk, bool bacaSaja)
     return k;
 }
 
-// A date box showing its picker's date as text; changing the picker rewrites it.
-QLineEdit* kotakTanggal(const QString& nama, QDateEdit* picker, QWidget* induk)
-{
-    QLineEdit* k = kotak(nama, induk, true);
-    QObject::connect(picker, &QDateEdit::dateChanged, k,
-                     [k](const QDate& d) { k->setText(d.toString(ui::formatTanggal())); });
-    return k;
-}
-
-QString tanggal(const QDate& d) { return d.isValid() ? d.toString(ui::formatTanggal()) : QString(); }
-
 }  // namespace
 
 isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
@@ -78,9 +67,9 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), this);
     DTPicker3 = ui::pemilihTanggal(QStringLiteral("DTPicker3"), this);
-    txtMulai = kotakTanggal(QStringLiteral("txtMulai"), DTPicker1, this);
-    txtSampai = kotakTanggal(QStringLiteral("txtSampai"), DTPicker2, this);
-    txtTglTrans = kotakTanggal(QStringLiteral("txtTglTrans"), DTPicker3, this);
+    txtMulai = ui::kotakTanggal(QStringLiteral("txtMulai"), DTPicker1, this);
+    txtSampai = ui::kotakTanggal(QStringLiteral("txtSampai"), DTPicker2, this);
+    txtTglTrans = ui::kotakTanggal(QStringLiteral("txtTglTrans"), DTPicker3, this);
     txtKodeProses = kotak(QStringLiteral("txtKodeProses"), this, true);
     txtNamaProses = kotak(QStringLiteral("txtNamaProses"), this, true);
     Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("..."), this);
@@ -236,9 +225,9 @@ bool isiJob1::isiDari(const QString& kode, job::Status status)
     for (const auto& [p, d] : tanggalJob)
         if (d.isValid())
             p->setDate(d);
-    txtMulai->setText(tanggal(j->tanggalmulai));
-    txtSampai->setText(tanggal(j->tanggalsampai));
-    txtTglTrans->setText(tanggal(j->tgltrans));
+    txtMulai->setText(ui::teksTanggal(j->tanggalmulai));
+    txtSampai->setText(ui::teksTanggal(j->tanggalsampai));
+    txtTglTrans->setText(ui::teksTanggal(j->tgltrans));
     txtKodeProses->setText(j->kdperkiraan);
     txtNamaProses->setText(j->nmperkiraan);
     txtestbahan->setText(angka::standar(j->estbahan));
