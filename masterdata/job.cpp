@@ -5,8 +5,67 @@
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/kode.h"
 
 namespace selvantar::job {
+
+namespace {
+
+// Table names come from this fixed choice, never from input.
+QString tabel(Status status) { return status == Status::Aktif ? QStringLiteral("job") : QStringLiteral("jobhis"); }
+
+const QString kKolom = QStringLiteral(
+    "rowid, kode, nama, grup, realbahan, realbiaya, kdpelanggan, nmpelanggan, tjawab, kdjawab, tanggalmulai, "
+    "tanggalsampai, tgltrans, estbahan, estbiaya, kdperkiraan, nmperkiraan, catatan");
+
+Job dariBaris(const QSqlQuery& q)
+{
+    Job j;
+    j.id = q.value(0).toLongLong();
+    j.kode = q.value(1).toString();
+    j.nama = q.value(2).toString();
+    j.grup = q.value(3).toString();
+    j.realbahan = q.value(4).toDouble();
+    j.realbiaya = q.value(5).toDouble();
+    j.kdpelanggan = q.value(6).toString();
+    j.nmpelanggan = q.value(7).toString();
+    j.tjawab = q.value(8).toString();
+    j.kdjawab = q.value(9).toString();
+    j.tanggalmulai = QDate::fromString(q.value(10).toString(), Qt::ISODate);
+    j.tanggalsampai = QDate::fromString(q.value(11).toString(), Qt::ISODate);
+    j.tgltrans = QDate::fromString(q.value(12).toString(), Qt::ISODate);
+    j.estbahan = q.value(13).toDouble();
+    j.estbiaya = q.value(14).toDouble();
+    j.kdperkiraan = q.value(15).toString();
+    j.nmperkiraan = q.value(16).toString();
+    j.catatan = q.value(17).toString();
+    return j;
+}
+
+QVector<Job> bacaSemua(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {})
+{
+    QVector<Job> hasil;
+    QSqlQuery q = sql::jalankan(db, perintah, nilai);
+    while (q.next())
+        hasil.append(dariBaris(q));
+    return hasil;
+}
+
+QString iso(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
+
+// The values the job window writes, in the order of kKolomIsian.
+const QString kKolomIsian = QStringLiteral(
+    "nama, grup, kdpelanggan, nmpelanggan, tjawab, kdjawab, tanggalmulai, tanggalsampai, estbahan, estbiaya, "
+    "kdperkiraan, nmperkiraan, tgltrans, catatan");
+
+QVariantList nilaiIsian(const Job& j)
+{
+    return {j.nama.trimmed(), j.grup.trimmed(), j.kdpelanggan, j.nmpelanggan, j.tjawab, j.kdjawab,
+            iso(j.tanggalmulai), iso(j.tanggalsampai), j.estbahan, j.estbiaya, j.kdperkiraan, j.nmperkiraan,
+            iso(j.tgltrans), j.catatan.trimmed().isEmpty() ? QStringLiteral("-") : j.catatan};
+}
+
+}  // namespace
 
 QStringList daftarKode(const QSqlDatabase& db)
 {
@@ -17,15 +76,92 @@ QStringList daftarKode(const QSqlDatabase& db)
     return kode;
 }
 
-std::optional<Job> baca(const QSqlDatabase& db, const QString& kode)
+std::optional<Job> baca(const QSqlDatabase& db, const QString& kode, Status status)
 {
-    QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT kode, nama, grup, realbahan, realbiaya FROM job WHERE kode = ? ORDER BY kode"),
+    const QVector<Job> j = bacaSemua(
+        db, QStringLiteral("SELECT %1 FROM %2 WHERE kode = ? ORDER BY kode LIMIT 1").arg(kKolom, tabel(status)),
         {kode.trimmed()});
-    if (!q.next())
+    if (j.isEmpty())
         return std::nullopt;
-    return Job{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
-               q.value(4).toDouble()};
+    return j.first();
+}
+
+bool kodeDipakai(const QSqlDatabase& db, const QString& kode)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT 1 FROM job WHERE kode = ?"), {kode.trimmed()}).has_value();
+}
+
+QString pesanBelumLengkap() { return QStringLiteral(" Data belum lengkap ... "); }
+QString pesanUpdateGagal() { return QStringLiteral("Proses update data tidak berhasil!"); }
+
+bool lengkap(const Job& j)
+{
+    return !j.kode.trimmed().isEmpty() && !j.nama.trimmed().isEmpty() && !j.grup.trimmed().isEmpty() &&
+           !j.kdpelanggan.trimmed().isEmpty();
+}
+
+void tambah(Simpanan& s, const Job& baru)
+{
+    const QString kodeBaru = baru.kode.trimmed();
+    if (!lengkap(baru))
+        throw GalatData(pesanBelumLengkap());
+    // Checked again here, under the save's transaction: the box's own check may be stale.
+    if (kodeDipakai(s.db(), kodeBaru))
+        throw GalatData(kode::pesanDipakai());
+    QVariantList nilai{kodeBaru};
+    nilai += nilaiIsian(baru);
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO job (kode, %1, realbahan, realbiaya) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)")
+                      .arg(kKolomIsian),
+                  nilai);
+}
+
+void ubah(Simpanan& s, const Job& j)
+{
+    QVariantList nilai = nilaiIsian(j);
+    nilai << j.kode.trimmed();
+    const int berubah = sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE job SET nama = ?, grup = ?, kdpelanggan = ?, nmpelanggan = ?, tjawab = ?, kdjawab = ?, "
+                       "tanggalmulai = ?, tanggalsampai = ?, estbahan = ?, estbiaya = ?, kdperkiraan = ?, "
+                       "nmperkiraan = ?, tgltrans = ?, catatan = ? WHERE kode = ?"),
+        nilai);
+    if (berubah != 1)
+        throw GalatData(pesanUpdateGagal());
+}
+
+QVector<Job> daftar(const QSqlDatabase& db, Status status, Saring saring, const QString& nilai)
+{
+    QString syarat;
+    QVariantList ikat;
+    if (saring == Saring::Pelanggan) {
+        syarat = QStringLiteral(" WHERE kdpelanggan = ?");
+        ikat << nilai;
+    } else if (saring == Saring::Grup) {
+        syarat = QStringLiteral(" WHERE grup = ?");
+        ikat << nilai;
+    }
+    return bacaSemua(db, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY kode").arg(kKolom, tabel(status), syarat), ikat);
+}
+
+Pilihan pilihan(const QSqlDatabase& db, Status status)
+{
+    auto kolom = [&](const QString& nama) {
+        QStringList hasil;
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(nama, tabel(status)));
+        while (q.next())
+            hasil << q.value(0).toString();
+        return hasil;
+    };
+    return {kolom(QStringLiteral("kdpelanggan")), kolom(QStringLiteral("grup"))};
+}
+
+QVector<Job> cari(const QSqlDatabase& db, Cari cara, const QString& teks)
+{
+    const QString kolom = cara == Cari::Kode ? QStringLiteral("kode") : QStringLiteral("nama");
+    return bacaSemua(db, QStringLiteral("SELECT %1 FROM job WHERE %2 LIKE ? ESCAPE '\\' ORDER BY kode").arg(kKolom, kolom),
+                     {sql::polaMengandung(teks.trimmed())});
 }
 
 QString pesanJobTidakAda(const QString& kode)
@@ -44,13 +180,20 @@ QString catatBiaya(Simpanan& s, const Biaya& b)
     const auto j = baca(s.db(), b.kode);
     if (b.kode.trimmed().isEmpty() || !j)
         throw GalatData(pesanJobTidakAda(b.kode));
+    const bool bahan = b.jenis == kJenisBahan;
+    // A costing's material total is kept in single precision, as the costing stores it.
+    const double total = bahan ? double(float(b.total)) : b.total;
     const QString nomor = s.ambilNomor(b.nomorDiLayar.isEmpty() ? QStringLiteral("JC") : b.nomorDiLayar);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {b.tanggal.toString(Qt::ISODate), nomor, kJenisBiaya, j->kode, j->grup, b.noreff, b.keterangan,
-                   b.total});
-    sql::jalankan(s.db(), QStringLiteral("UPDATE job SET realbiaya = realbiaya + ? WHERE kode = ?"), {b.total, j->kode});
+                  {b.tanggal.toString(Qt::ISODate), nomor, bahan ? kJenisBahan : kJenisBiaya, j->kode, j->grup, b.noreff,
+                   b.keterangan, total});
+    // The column comes from this fixed choice.
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE job SET %1 = %1 + ? WHERE kode = ?")
+                      .arg(bahan ? QStringLiteral("realbahan") : QStringLiteral("realbiaya")),
+                  {total, j->kode});
     return nomor;
 }
 

@@ -204,19 +204,59 @@ CREATE UNIQUE INDEX IF NOT EXISTS ix_pelanggan_kode ON pelanggan (kode);
 CREATE INDEX IF NOT EXISTS ix_pelanggan_status2 ON pelanggan (status2, kode);
 CREATE INDEX IF NOT EXISTS ix_pelanggan_nama ON pelanggan (nama);
 
--- One row per job. `realbahan` and `realbiaya` are the job's actual cost of materials and of
--- other costs, raised by the documents charged to it.
+-- One row per active job (`job`) and per finished one (`jobhis`), with the same columns; the
+-- rowid is the row's identity the lists show as `id`. `realbahan` and `realbiaya` are the job's
+-- actual cost of materials ("CT" cost lines) and of other costs ("BL"), raised by the documents
+-- charged to it. Dates are ISO text. An active job's code is unique whatever its letter case; a
+-- finished job's code may be taken again.
 CREATE TABLE IF NOT EXISTS job (
     kode TEXT COLLATE NOCASE DEFAULT '',
     nama TEXT DEFAULT '',
-    grup TEXT DEFAULT '',
+    grup TEXT COLLATE NOCASE DEFAULT '',
+    kdpelanggan TEXT COLLATE NOCASE DEFAULT '',
+    nmpelanggan TEXT DEFAULT '',
+    tjawab TEXT DEFAULT '',
+    kdjawab TEXT DEFAULT '',
+    tanggalmulai TEXT DEFAULT '',
+    tanggalsampai TEXT DEFAULT '',
+    tgltrans TEXT DEFAULT '',
+    estbahan REAL DEFAULT 0,
+    estbiaya REAL DEFAULT 0,
     realbahan REAL DEFAULT 0,
-    realbiaya REAL DEFAULT 0
+    realbiaya REAL DEFAULT 0,
+    kdperkiraan TEXT DEFAULT '',
+    nmperkiraan TEXT DEFAULT '',
+    catatan TEXT DEFAULT '-'
 );
-CREATE INDEX IF NOT EXISTS ix_job_kode ON job (kode);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_job_kode ON job (kode);
+CREATE INDEX IF NOT EXISTS ix_job_kdpelanggan ON job (kdpelanggan, kode);
+CREATE INDEX IF NOT EXISTS ix_job_grup ON job (grup, kode);
+CREATE TABLE IF NOT EXISTS jobhis (
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    grup TEXT COLLATE NOCASE DEFAULT '',
+    kdpelanggan TEXT COLLATE NOCASE DEFAULT '',
+    nmpelanggan TEXT DEFAULT '',
+    tjawab TEXT DEFAULT '',
+    kdjawab TEXT DEFAULT '',
+    tanggalmulai TEXT DEFAULT '',
+    tanggalsampai TEXT DEFAULT '',
+    tgltrans TEXT DEFAULT '',
+    estbahan REAL DEFAULT 0,
+    estbiaya REAL DEFAULT 0,
+    realbahan REAL DEFAULT 0,
+    realbiaya REAL DEFAULT 0,
+    kdperkiraan TEXT DEFAULT '',
+    nmperkiraan TEXT DEFAULT '',
+    catatan TEXT DEFAULT '-'
+);
+CREATE INDEX IF NOT EXISTS ix_jobhis_kode ON jobhis (kode);
+CREATE INDEX IF NOT EXISTS ix_jobhis_kdpelanggan ON jobhis (kdpelanggan, kode);
+CREATE INDEX IF NOT EXISTS ix_jobhis_grup ON jobhis (grup, kode);
 
--- One cost charged to a job: `nomor` the JC number, `jenis` its kind ("BL" a cost paid from
--- cash, a bank or a payable), `noreff` the document charged, `grup` the job's group.
+-- One cost charged to an active job (`jobcosting`), moved to `jobcostinghis` when the job is
+-- finished: `nomor` the JC number, `jenis` its kind ("CT" material issued from stock, "BL" a cost
+-- paid from cash, a bank or a payable), `noreff` the document charged, `grup` the job's group.
 CREATE TABLE IF NOT EXISTS jobcosting (
     tanggal TEXT,
     nomor TEXT COLLATE NOCASE DEFAULT '',
@@ -229,3 +269,25 @@ CREATE TABLE IF NOT EXISTS jobcosting (
 );
 CREATE INDEX IF NOT EXISTS ix_jobcosting_kode ON jobcosting (kode, tanggal);
 CREATE INDEX IF NOT EXISTS ix_jobcosting_nomor ON jobcosting (nomor);
+CREATE TABLE IF NOT EXISTS jobcostinghis (
+    tanggal TEXT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    jenis TEXT DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    grup TEXT DEFAULT '',
+    noreff TEXT COLLATE NOCASE DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    total REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jobcostinghis_kode ON jobcostinghis (kode, tanggal);
+
+-- The estimated material lines of a job, under the job's code (`nomor`).
+CREATE TABLE IF NOT EXISTS jobbahan (
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT DEFAULT '',
+    harga REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jobbahan_nomor ON jobbahan (nomor);

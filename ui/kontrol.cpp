@@ -39,4 +39,13 @@ QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
     return p;
 }
 
+QString teksTanggal(const QDate& tanggal) { return tanggal.isValid() ? tanggal.toString(formatTanggal()) : QString(); }
+
+QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk)
+{
+    QLineEdit* k = kotak(nama, induk, true);
+    QObject::connect(pemilih, &QDateEdit::dateChanged, k, [k](const QDate& d) { k->setText(teksTanggal(d)); });
+    return k;
+}
+
 }  // namespace selvantar::ui

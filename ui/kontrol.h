@@ -2,6 +2,7 @@
 // Controls created under the names the windows and their tests find them by.
 #include <QString>
 
+class QDate;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -22,5 +23,11 @@ QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk);
 
 // The date format of the date boxes and of the text boxes that copy them.
 inline QString formatTanggal() { return QStringLiteral("dd/MM/yyyy"); }
+
+// A date in that format; empty for no date.
+QString teksTanggal(const QDate& tanggal);
+
+// A read-only box showing the picker's date as text; each change of the picker rewrites it.
+QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk);
 
 }  // namespace selvantar::ui

@@ -322,7 +322,8 @@ PencarianPemilih susunPemilih(QWidget* pemilih, QTableView* grid, const QString&
     tataCari->addLayout(barisCara);
 
     auto* tombolBawah = new QHBoxLayout;
-    tombolBawah->addWidget(kiri);
+    if (kiri)
+        tombolBawah->addWidget(kiri);
     tombolBawah->addStretch(1);
     for (QPushButton* t : pilihan)
         tombolBawah->addWidget(t);
@@ -334,7 +335,9 @@ PencarianPemilih susunPemilih(QWidget* pemilih, QTableView* grid, const QString&
     tata->addLayout(tombolBawah);
 
     // Tab (and Space on the grid) goes from the list to the search, then to the buttons.
-    QList<QWidget*> urutan = {grid, c.teks, c.cari, c.kode, c.nama, kiri};
+    QList<QWidget*> urutan = {grid, c.teks, c.cari, c.kode, c.nama};
+    if (kiri)
+        urutan.append(kiri);
     for (QPushButton* t : pilihan)
         urutan.append(t);
     urutan.append(keluar);

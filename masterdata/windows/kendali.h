@@ -175,7 +175,8 @@ struct PencarianPemilih {
 };
 
 // Lays a picker out: its grid over a frame with the search controls, and below them `kiri` on
-// the left, the pick buttons (one place for all; only one ever shows) and `keluar` on the right.
+// the left (when given), the pick buttons (one place for all; only one ever shows) and `keluar` on
+// the right.
 // "Mulai cari" is enabled only while the search text is not empty; a change of the grid's row
 // runs `pindah`, a double click `pilih`. Call once the grid has its model.
 PencarianPemilih susunPemilih(QWidget* pemilih, QTableView* grid, const QString& judul, const QString& namaTeks,

@@ -1,16 +1,46 @@
 #include "stock/windows/daftar.h"
 
 #include "core/database.h"
+#include "core/sesi.h"
+#include "stock/windows/DJob.h"
+#include "stock/windows/DaftarPekerjaan.h"
 #include "stock/windows/Penyesuaian.h"
+#include "stock/windows/isiJob1.h"
 #include "ui/registri.h"
 
 namespace selvantar {
+
+namespace {
+
+QString userId(const ui::KonteksJendela& k) { return k.sesi ? k.sesi->userId : QString(); }
+
+}  // namespace
 
 void daftarJendelaStock()
 {
     // The main window's "Stock O&pname" opens it once it has found an item.
     ui::daftarJendela(QStringLiteral("Penyesuaian"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Penyesuaian(database::koneksi(), k.induk);
+    });
+    // The job picker: the cash and bank window and the payables window open it by name.
+    DJob::daftarkan();
+    // The job list of the main window's menu.
+    ui::daftarJendela(QStringLiteral("job"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new DaftarPekerjaan(database::koneksi(), userId(k), k.induk);
+    });
+    // The job window: "mode" "edit" or "lihat" with "kode" shows that job; anything else a new one.
+    ui::daftarJendela(QStringLiteral("isiJob1"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new isiJob1(database::koneksi(), userId(k), k.induk);
+        const QString mode = k.nilai.value(QStringLiteral("mode")).toString();
+        const QString kode = k.nilai.value(QStringLiteral("kode")).toString();
+        const bool ada = mode == QLatin1String("edit")    ? w->modeEdit(kode)
+                         : mode == QLatin1String("lihat") ? w->modeLihat(kode)
+                                                          : true;
+        if (!ada) {
+            delete w;
+            return nullptr;
+        }
+        return w;
     });
 }
 

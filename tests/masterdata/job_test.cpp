@@ -77,3 +77,161 @@ TEST_F(JobBiaya, JobTidakAdaTidakMenulisApaPun)
         EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM jobcosting"))->toInt(), 0);
     }
 }
+
+namespace {
+
+job::Job jobBaru(const QString& kode)
+{
+    job::Job j;
+    j.kode = kode;
+    j.nama = QStringLiteral("Rumah O'Neil");
+    j.grup = QStringLiteral("SIPIL");
+    j.kdpelanggan = QStringLiteral("P01");
+    j.nmpelanggan = QStringLiteral("Toko Maju");
+    j.tanggalmulai = QDate(2026, 3, 1);
+    j.tanggalsampai = QDate(2026, 4, 1);
+    j.tgltrans = QDate(2026, 3, 5);
+    j.estbiaya = 1500;
+    j.catatan.clear();
+    return j;
+}
+
+}  // namespace
+
+TEST_F(JobBiaya, TambahMenolakYangBelumLengkapDanKodeAktifYangSama)
+{
+    using Kosongkan = void (*)(job::Job&);
+    const Kosongkan kosong[] = {[](job::Job& j) { j.kode = QStringLiteral(" "); },
+                                [](job::Job& j) { j.nama.clear(); }, [](job::Job& j) { j.grup.clear(); },
+                                [](job::Job& j) { j.kdpelanggan.clear(); }};
+    for (const Kosongkan k : kosong) {
+        job::Job j = jobBaru(QStringLiteral("J-10"));
+        k(j);
+        Simpanan s(d.db(), QStringLiteral("01"));
+        try {
+            job::tambah(s, j);
+            ADD_FAILURE() << "accepted";
+        } catch (const GalatData& e) {
+            EXPECT_EQ(e.pesan(), QStringLiteral(" Data belum lengkap ... "));
+        }
+    }
+    // An active job's code in another letter case is taken; the database refuses it too.
+    EXPECT_TRUE(job::kodeDipakai(d.db(), QStringLiteral(" j-01")));
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        EXPECT_THROW(job::tambah(s, jobBaru(QStringLiteral("j-01"))), GalatData);
+    }
+    EXPECT_ANY_THROW(d.jalankan(QStringLiteral("INSERT INTO job (kode) VALUES ('j-02')")));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM job"))->toInt(), 2);
+}
+
+TEST_F(JobBiaya, TambahMenulisJobBaruTanpaNomor)
+{
+    // A code used only by a finished job is free again.
+    d.jalankan(QStringLiteral("INSERT INTO jobhis (kode, nama) VALUES ('J-10', 'Lama')"));
+    EXPECT_FALSE(job::kodeDipakai(d.db(), QStringLiteral("j-10")));
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        job::tambah(s, jobBaru(QStringLiteral(" J-10 ")));
+        s.selesai();
+    }
+    const auto j = job::baca(d.db(), QStringLiteral("j-10"));
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->kode, QStringLiteral("J-10"));
+    EXPECT_EQ(j->nama, QStringLiteral("Rumah O'Neil"));
+    EXPECT_EQ(j->kdpelanggan, QStringLiteral("P01"));
+    EXPECT_EQ(j->tanggalsampai, QDate(2026, 4, 1));
+    EXPECT_EQ(j->catatan, QStringLiteral("-"));
+    EXPECT_DOUBLE_EQ(j->estbiaya, 1500);
+    EXPECT_DOUBLE_EQ(j->realbahan, 0);
+    EXPECT_DOUBLE_EQ(j->realbiaya, 0);
+    EXPECT_TRUE(j->kdperkiraan.isEmpty());
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT tanggalmulai FROM job WHERE kode = 'J-10'"))->toString(),
+              QStringLiteral("2026-03-01"));
+    EXPECT_EQ(jc(), 6);
+}
+
+TEST_F(JobBiaya, UbahMenulisSemuaKecualiKodeDanRealisasi)
+{
+    job::Job j = jobBaru(QStringLiteral("j-01"));
+    j.realbahan = 999;
+    j.realbiaya = 999;
+    j.kdperkiraan = QStringLiteral("1-1500");
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        job::ubah(s, j);
+        s.selesai();
+    }
+    const auto b = job::baca(d.db(), QStringLiteral("J-01"));
+    EXPECT_EQ(b->kode, QStringLiteral("J-01"));
+    EXPECT_EQ(b->nama, j.nama);
+    EXPECT_EQ(b->grup, QStringLiteral("SIPIL"));
+    EXPECT_EQ(b->kdperkiraan, QStringLiteral("1-1500"));
+    EXPECT_EQ(b->tgltrans, QDate(2026, 3, 5));
+    EXPECT_DOUBLE_EQ(b->realbahan, 0);
+    EXPECT_DOUBLE_EQ(b->realbiaya, 100);
+
+    Simpanan s(d.db(), QStringLiteral("01"));
+    try {
+        job::ubah(s, jobBaru(QStringLiteral("J-77")));
+        ADD_FAILURE() << "updated a missing job";
+    } catch (const GalatData& e) {
+        EXPECT_EQ(e.pesan(), QStringLiteral("Proses update data tidak berhasil!"));
+    }
+}
+
+TEST_F(JobBiaya, BiayaBahanDanLainMenjagaJumlahRealisasi)
+{
+    d.jalankan(QStringLiteral("UPDATE job SET realbiaya = 0"));
+    auto catat = [&](const QString& jenis, double total, bool gagal) {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        job::catatBiaya(s, {{}, QDate(2026, 3, 4), QStringLiteral("J-01"), QStringLiteral("KK0326010001"), {}, total,
+                            jenis});
+        if (gagal)
+            return;  // the caller's save fails before it commits
+        s.selesai();
+    };
+    catat(job::kJenisBiaya, 250000, false);
+    catat(job::kJenisBahan, 5900, false);
+    catat(job::kJenisBahan, 0.1, false);  // kept in single precision
+    catat(job::kJenisBiaya, 777, true);
+    const auto j = job::baca(d.db(), QStringLiteral("J-01"));
+    EXPECT_DOUBLE_EQ(j->realbiaya, 250000);
+    EXPECT_DOUBLE_EQ(j->realbahan, 5900 + double(0.1f));
+    for (const QString jenis : {job::kJenisBahan, job::kJenisBiaya})
+        EXPECT_DOUBLE_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT SUM(total) FROM jobcosting WHERE jenis = ?"),
+                                        {jenis})
+                             ->toDouble(),
+                         jenis == job::kJenisBahan ? j->realbahan : j->realbiaya);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM jobcosting"))->toInt(), 3);
+    EXPECT_EQ(jc(), 9);
+}
+
+TEST_F(JobBiaya, DaftarPilihanDanCari)
+{
+    d.jalankan(QStringLiteral("UPDATE job SET kdpelanggan = 'P01' WHERE kode = 'J-01';"
+                              "INSERT INTO job (kode, nama, grup, kdpelanggan) VALUES ('K_1', 'Gudang O''Neil', 'SIPIL', 'P02');"
+                              "INSERT INTO jobhis (kode, nama, grup, kdpelanggan) VALUES ('H-1', 'Selesai', 'LAIN', 'P09')"));
+    auto kode = [](const QVector<job::Job>& js) {
+        QStringList k;
+        for (const auto& j : js)
+            k << j.kode;
+        return k;
+    };
+    using job::Saring;
+    using job::Status;
+    EXPECT_EQ(kode(job::daftar(d.db(), Status::Aktif)), (QStringList{"J-01", "J-02", "K_1"}));
+    EXPECT_EQ(kode(job::daftar(d.db(), Status::Aktif, Saring::Grup, QStringLiteral("sipil"))),
+              (QStringList{"J-02", "K_1"}));
+    EXPECT_EQ(kode(job::daftar(d.db(), Status::Aktif, Saring::Pelanggan, QStringLiteral("P01' OR '1'='1"))),
+              QStringList{});
+    EXPECT_EQ(kode(job::daftar(d.db(), Status::Selesai)), QStringList{"H-1"});
+    EXPECT_EQ(job::pilihan(d.db(), Status::Selesai).grup, QStringList{"LAIN"});
+    EXPECT_EQ(job::pilihan(d.db(), Status::Aktif).grup, (QStringList{"BANGUNAN", "SIPIL"}));
+
+    EXPECT_EQ(kode(job::cari(d.db(), job::Cari::Nama, QStringLiteral("o'neil"))), QStringList{"K_1"});
+    EXPECT_EQ(kode(job::cari(d.db(), job::Cari::Nama, QStringLiteral(" GAR "))), QStringList{"J-02"});
+    EXPECT_EQ(kode(job::cari(d.db(), job::Cari::Kode, QStringLiteral("_"))), QStringList{"K_1"});
+    EXPECT_EQ(job::cari(d.db(), job::Cari::Nama, {}).size(), 3);
+    EXPECT_TRUE(job::cari(d.db(), job::Cari::Nama, QStringLiteral("Selesai")).isEmpty());
+}

@@ -1,0 +1,360 @@
+#include "stock/windows/isiJob1.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "ledger/windows/Dperkiraan_sok.h"
+#include "masterdata/windows/DPemasok2.h"
+#include "masterdata/windows/Dpelanggan2.h"
+#include "masterdata/windows/kendali.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using ui::kotak;
+using ui::label;
+using ui::tombol;
+
+namespace {
+
+// The messages the job window gives without a title of their own carry the program's name.
+void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, QCoreApplication::applicationName()); }
+
+QLineEdit* kotakAngka(const QString& nama, QWidget* induk, bool bacaSaja)
+{
+    QLineEdit* k = kotak(nama, induk, bacaSaja);
+    k->setAlignment(Qt::AlignRight);
+    k->setText(angka::standar(0));
+    return k;
+}
+
+}  // namespace
+
+isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(userId)
+{
+    setObjectName(QStringLiteral("isiJob1"));
+    setWindowTitle(QStringLiteral("Pekerjaan (Job)"));
+
+    txtkode = kotak(QStringLiteral("txtkode"), this);
+    txtkode->setMaxLength(12);
+    txtNama = kotak(QStringLiteral("txtNama"), this);
+    txtNama->setMaxLength(100);
+    txtGroup = kotak(QStringLiteral("txtGroup"), this);
+    txtGroup->setMaxLength(20);
+    tkode = kotak(QStringLiteral("tkode"), this, true);
+    tnama = kotak(QStringLiteral("tnama"), this, true);
+    Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("..."), this);
+    txtKdJawab = kotak(QStringLiteral("txtKdJawab"), this, true);
+    txtJawab = kotak(QStringLiteral("txtJawab"), this);
+    txtJawab->setMaxLength(100);
+    cmdPemasok = tombol(QStringLiteral("cmdPemasok"), QStringLiteral("..."), this);
+    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
+    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), this);
+    DTPicker3 = ui::pemilihTanggal(QStringLiteral("DTPicker3"), this);
+    txtMulai = ui::kotakTanggal(QStringLiteral("txtMulai"), DTPicker1, this);
+    txtSampai = ui::kotakTanggal(QStringLiteral("txtSampai"), DTPicker2, this);
+    txtTglTrans = ui::kotakTanggal(QStringLiteral("txtTglTrans"), DTPicker3, this);
+    txtKodeProses = kotak(QStringLiteral("txtKodeProses"), this, true);
+    txtNamaProses = kotak(QStringLiteral("txtNamaProses"), this, true);
+    Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("..."), this);
+    txtestbahan = kotakAngka(QStringLiteral("txtestbahan"), this, true);
+    txtRealbahan = kotakAngka(QStringLiteral("txtRealbahan"), this, true);
+    Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
+    txtestbiaya = kotakAngka(QStringLiteral("txtestbiaya"), this, false);
+    txtRealbiaya = kotakAngka(QStringLiteral("txtRealbiaya"), this, true);
+    txtCatatan = new QPlainTextEdit(QStringLiteral("-"), this);
+    txtCatatan->setObjectName(QStringLiteral("txtCatatan"));
+    txtCatatan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCatatan->setTabChangesFocus(true);
+
+    frameHasil = new QGroupBox(QStringLiteral("Pilih Hasil Barang Jadi"), this);
+    Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("..."), frameHasil);
+    (new QHBoxLayout(frameHasil))->addWidget(Command3);
+
+    cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
+    cmdupdate = tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), this);
+    cmdhapus = tombol(QStringLiteral("cmdhapus"), QStringLiteral("Selesai "), this);
+    CmdCetak = tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
+    cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    // The finish, the work order and the estimate window come with the job's finishing.
+    cmdhapus->setEnabled(false);
+    Command3->setEnabled(false);
+
+    // ---- layout ----
+    auto* nama = new QGroupBox(QStringLiteral("Nama Pekerjaan"), this);
+    auto* gNama = new QGridLayout(nama);
+    kendali::BarisIsian b{gNama, nama};
+    b.tambah(QStringLiteral("Kode"), txtkode);
+    b.tambah(QStringLiteral("Nama"), txtNama);
+    b.tambah(QStringLiteral("Group"), txtGroup);
+    b.tambah(QStringLiteral("Pelanggan"), tkode, tnama, Command1);
+    b.tambah(QStringLiteral("Penanggung Jawab"), txtKdJawab, txtJawab, cmdPemasok);
+    b.tambah(QStringLiteral("Perkiraan Barang Dalam Proses"), txtKodeProses, txtNamaProses, Command2);
+
+    auto* tgl = new QGroupBox(QStringLiteral("Tanggal Pengerjaan"), this);
+    auto* gTgl = new QGridLayout(tgl);
+    kendali::BarisIsian t{gTgl, tgl};
+    t.tambah(QStringLiteral("Mulai"), txtMulai, DTPicker1);
+    t.tambah(QStringLiteral("Sampai"), txtSampai, DTPicker2);
+    t.tambah(QStringLiteral("Transaksi"), txtTglTrans, DTPicker3);
+
+    auto* bahan = new QGroupBox(QStringLiteral("Biaya Bahan"), this);
+    auto* gBahan = new QGridLayout(bahan);
+    gBahan->addWidget(label(QStringLiteral("Estimasi Rp."), bahan), 0, 0);
+    gBahan->addWidget(txtestbahan, 0, 1);
+    gBahan->addWidget(Command4, 0, 2);
+    gBahan->addWidget(label(QStringLiteral("Realisasi Rp."), bahan), 1, 0);
+    gBahan->addWidget(txtRealbahan, 1, 1);
+    auto* lain = new QGroupBox(QStringLiteral("Biaya Lain"), this);
+    auto* gLain = new QGridLayout(lain);
+    gLain->addWidget(label(QStringLiteral("Estimasi Rp."), lain), 0, 0);
+    gLain->addWidget(txtestbiaya, 0, 1);
+    gLain->addWidget(label(QStringLiteral("Realisasi Rp."), lain), 1, 0);
+    gLain->addWidget(txtRealbiaya, 1, 1);
+    auto* biaya = new QHBoxLayout;
+    biaya->addWidget(bahan);
+    biaya->addWidget(lain);
+
+    auto* tombolBawah = new QHBoxLayout;
+    tombolBawah->addStretch(1);
+    for (QPushButton* p : {cmdsimpan, cmdupdate, cmdhapus, CmdCetak, cmdkeluar})
+        tombolBawah->addWidget(p);
+    auto* tata = new QVBoxLayout(this);
+    tata->addWidget(kendali::judul(QStringLiteral("Pekerjaan (Job)"), this), 0, Qt::AlignLeft);
+    tata->addWidget(nama);
+    tata->addWidget(tgl);
+    tata->addLayout(biaya);
+    tata->addWidget(label(QStringLiteral("Catatan"), this));
+    tata->addWidget(txtCatatan, 1);
+    tata->addWidget(frameHasil);
+    tata->addLayout(tombolBawah);
+    resize(640, 620);
+
+    // ---- behaviour ----
+    ui::pasangEnterSebagaiTab(this);
+    ui::pasangSaringAngka(txtestbiaya, ui::SaringAngka::Polos);
+    for (QLineEdit* k : {txtestbahan, txtestbiaya}) {
+        ui::pasangPilihSemua(k);
+        kendali::pasangRapikanAngka(k);
+    }
+    txtkode->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &isiJob1::pilihPelanggan);
+    connect(cmdPemasok, &QPushButton::clicked, this, &isiJob1::pilihPemasok);
+    connect(Command2, &QPushButton::clicked, this, &isiJob1::pilihAkun);
+    connect(Command4, &QPushButton::clicked, this, &isiJob1::bukaEstimasi);
+    connect(cmdsimpan, &QPushButton::clicked, this, &isiJob1::simpan);
+    connect(cmdupdate, &QPushButton::clicked, this, &isiJob1::update);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    modeBaru();
+}
+
+void isiJob1::aturMode(Mode mode)
+{
+    mode_ = mode;
+    cmdsimpan->setVisible(mode == Mode::Baru);
+    cmdsimpan->setEnabled(true);
+    cmdupdate->setVisible(mode == Mode::Edit);
+    cmdhapus->hide();
+    frameHasil->hide();
+    txtkode->setReadOnly(mode != Mode::Baru);
+    // The work order prints with the job's finishing; until then "Cetak" stays off.
+    CmdCetak->setEnabled(false);
+}
+
+void isiJob1::modeBaru()
+{
+    aturMode(Mode::Baru);
+    for (QLineEdit* k : {txtkode, txtNama, txtGroup, tkode, tnama, txtKdJawab, txtJawab, txtKodeProses, txtNamaProses})
+        k->clear();
+    for (QLineEdit* k : {txtestbahan, txtRealbahan, txtestbiaya, txtRealbiaya})
+        k->setText(angka::standar(0));
+    txtCatatan->setPlainText(QStringLiteral("-"));
+    for (QDateEdit* p : {DTPicker1, DTPicker2, DTPicker3}) {
+        p->setDate(jam::hariIni());
+        emit p->dateChanged(p->date());  // the box shows today even when the picker held it already
+    }
+}
+
+bool isiJob1::modeEdit(const QString& kode)
+{
+    if (!isiDari(kode, job::Status::Aktif))
+        return false;
+    aturMode(Mode::Edit);
+    txtNama->setFocus();
+    return true;
+}
+
+bool isiJob1::modeLihat(const QString& kode)
+{
+    if (!isiDari(kode, job::Status::Selesai))
+        return false;
+    aturMode(Mode::Lihat);
+    return true;
+}
+
+bool isiJob1::isiDari(const QString& kode, job::Status status)
+{
+    std::optional<job::Job> j;
+    if (!ui::jalankanAtauLapor(this, [&] { j = job::baca(db_, kode, status); }) || !j)
+        return false;
+    txtkode->setText(j->kode);
+    txtNama->setText(j->nama);
+    txtGroup->setText(j->grup);
+    tkode->setText(j->kdpelanggan);
+    tnama->setText(j->nmpelanggan);
+    txtKdJawab->setText(j->kdjawab);
+    txtJawab->setText(j->tjawab);
+    const std::pair<QDateEdit*, QDate> tanggalJob[] = {
+        {DTPicker1, j->tanggalmulai}, {DTPicker2, j->tanggalsampai}, {DTPicker3, j->tgltrans}};
+    for (const auto& [p, d] : tanggalJob)
+        if (d.isValid())
+            p->setDate(d);
+    txtMulai->setText(ui::teksTanggal(j->tanggalmulai));
+    txtSampai->setText(ui::teksTanggal(j->tanggalsampai));
+    txtTglTrans->setText(ui::teksTanggal(j->tgltrans));
+    txtKodeProses->setText(j->kdperkiraan);
+    txtNamaProses->setText(j->nmperkiraan);
+    txtestbahan->setText(angka::standar(j->estbahan));
+    txtestbiaya->setText(angka::standar(j->estbiaya));
+    txtRealbahan->setText(angka::standar(j->realbahan));
+    txtRealbiaya->setText(angka::standar(j->realbiaya));
+    txtCatatan->setPlainText(j->catatan);
+    return true;
+}
+
+job::Job isiJob1::isian() const
+{
+    job::Job j;
+    j.kode = txtkode->text().trimmed();
+    j.nama = txtNama->text();
+    j.grup = txtGroup->text();
+    j.kdpelanggan = tkode->text();
+    j.nmpelanggan = tnama->text();
+    j.tjawab = txtJawab->text();
+    j.kdjawab = txtKdJawab->text();
+    j.tanggalmulai = QDate::fromString(txtMulai->text(), ui::formatTanggal());
+    j.tanggalsampai = QDate::fromString(txtSampai->text(), ui::formatTanggal());
+    j.tgltrans = QDate::fromString(txtTglTrans->text(), ui::formatTanggal());
+    j.estbahan = angka::baca(txtestbahan->text());
+    j.estbiaya = angka::baca(txtestbiaya->text());
+    j.kdperkiraan = txtKodeProses->text();
+    j.nmperkiraan = txtNamaProses->text();
+    j.catatan = txtCatatan->toPlainText();
+    return j;
+}
+
+void isiJob1::simpan()
+{
+    const job::Job baru = isian();
+    if (!job::lengkap(baru)) {
+        pesanProgram(this, job::pesanBelumLengkap());
+        return;
+    }
+    // A used code is refused here too, with the message of leaving the code box.
+    bool dipakai = false;
+    if (!ui::jalankanAtauLapor(this, [&] { dipakai = job::kodeDipakai(db_, baru.kode); }))
+        return;
+    if (dipakai) {
+        kendali::tolakKode(txtkode);
+        return;
+    }
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { job::tambah(s, baru); }, QString()))
+        return;
+    pesanProgram(this, QStringLiteral(" Data sudah disimpan "));
+    cmdsimpan->setEnabled(false);
+}
+
+void isiJob1::update()
+{
+    const job::Job j = isian();
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { job::ubah(s, j); }, QString()))
+        return;
+    emit diubah();
+    close();
+}
+
+void isiJob1::bukaEstimasi()
+{
+    if (txtkode->text().trimmed().isEmpty()) {
+        pesanProgram(this, QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"));
+        txtkode->setFocus();
+        return;
+    }
+    // The estimate's lines are kept under this code: it cannot change from here on.
+    txtkode->setReadOnly(true);
+    kendali::bukaDenganNama(QStringLiteral("Estimasi"), nullptr, this,
+                            {{QStringLiteral("nomor"), txtkode->text().trimmed()}});
+}
+
+void isiJob1::pilihPelanggan()
+{
+    QPointer<isiJob1> saya(this);
+    Dpelanggan2::buka(
+        this, Dpelanggan2::Pilih::Job,
+        [saya](const Dpelanggan2::Terpilih& p) {
+            if (!saya)
+                return;
+            saya->tkode->setText(p.kode);
+            saya->tnama->setText(p.nama);
+            saya->txtJawab->setFocus();
+        },
+        db_);
+}
+
+void isiJob1::pilihPemasok()
+{
+    QPointer<isiJob1> saya(this);
+    DPemasok2::buka(
+        this, DPemasok2::Pilih::Job,
+        [saya](const DPemasok2::Terpilih& p) {
+            if (!saya)
+                return;
+            saya->txtKdJawab->setText(p.kode);
+            saya->txtJawab->setText(p.nama);
+        },
+        db_);
+}
+
+void isiJob1::pilihAkun()
+{
+    QPointer<isiJob1> saya(this);
+    Dperkiraan_sok::buka(
+        this, ledger::SaringAkun::Aktiva,
+        [saya](const ledger::Akun& a) {
+            if (!saya)
+                return;
+            saya->txtKodeProses->setText(a.perkiraan);
+            saya->txtNamaProses->setText(a.deskripsi);
+            saya->txtestbahan->setFocus();
+        },
+        db_);
+}
+
+bool isiJob1::eventFilter(QObject* objek, QEvent* event)
+{
+    if (objek == txtkode && mode_ == Mode::Baru && kendali::meninggalkan(event) &&
+        !txtkode->text().trimmed().isEmpty()) {
+        bool dipakai = false;
+        if (ui::jalankanAtauLapor(this, [&] { dipakai = job::kodeDipakai(db_, txtkode->text()); }) && dipakai)
+            kendali::tolakKode(txtkode);
+    }
+    return QWidget::eventFilter(objek, event);
+}
+
+}  // namespace selvantar

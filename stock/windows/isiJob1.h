@@ -1,0 +1,92 @@
+#pragma once
+// "Pekerjaan (Job)": a job's entry window. The job list opens it new ("Simpan"), to edit an
+// active job ("Update", the code locked) or to view a finished one (no save). The customer, the
+// person in charge (a supplier) and the work-in-progress account come from their pickers; the
+// material estimate opens from "Biaya Bahan" once the code is given.
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include "masterdata/job.h"
+
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace selvantar {
+
+class isiJob1 : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Baru, Edit, Lihat };
+
+    isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
+
+    // Empty fields, the dates today, "Simpan" shown.
+    void modeBaru();
+    // Filled from the active (Edit) or finished (Lihat) job of that code; false, and nothing
+    // changed, when there is none.
+    bool modeEdit(const QString& kode);
+    bool modeLihat(const QString& kode);
+    Mode mode() const { return mode_; }
+
+    // "Simpan": a new job. "Update": the shown job's fields, then the window closes.
+    void simpan();
+    void update();
+    // "Estimasi" of "Biaya Bahan": asks for the code first, then locks it.
+    void bukaEstimasi();
+
+    QLineEdit* txtkode;
+    QLineEdit* txtNama;
+    QLineEdit* txtGroup;
+    QLineEdit* tkode;  // customer
+    QLineEdit* tnama;
+    QPushButton* Command1;  // customer picker
+    QLineEdit* txtKdJawab;  // person in charge
+    QLineEdit* txtJawab;
+    QPushButton* cmdPemasok;
+    QLineEdit* txtMulai;
+    QDateEdit* DTPicker1;
+    QLineEdit* txtSampai;
+    QDateEdit* DTPicker2;
+    QLineEdit* txtTglTrans;
+    QDateEdit* DTPicker3;
+    QLineEdit* txtKodeProses;  // work-in-progress account
+    QLineEdit* txtNamaProses;
+    QPushButton* Command2;  // account picker
+    QLineEdit* txtestbahan;
+    QLineEdit* txtRealbahan;
+    QPushButton* Command4;  // material estimate
+    QLineEdit* txtestbiaya;
+    QLineEdit* txtRealbiaya;
+    QPlainTextEdit* txtCatatan;
+    QGroupBox* frameHasil;  // "Pilih Hasil Barang Jadi", for finishing a job
+    QPushButton* Command3;
+    QPushButton* cmdsimpan;
+    QPushButton* cmdupdate;
+    QPushButton* cmdhapus;  // "Selesai "
+    QPushButton* CmdCetak;
+    QPushButton* cmdkeluar;
+
+signals:
+    // A job was updated: the job list shows every active job again.
+    void diubah();
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override;
+
+private:
+    void aturMode(Mode mode);
+    bool isiDari(const QString& kode, job::Status status);
+    job::Job isian() const;
+    void pilihPelanggan();
+    void pilihPemasok();
+    void pilihAkun();
+
+    QSqlDatabase db_;
+    QString userId_;
+    Mode mode_ = Mode::Baru;
+};
+
+}  // namespace selvantar
