@@ -5,7 +5,10 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/saldo.h"
+#include "tests/support/database_uji.h"
 
 namespace selvantar::uji {
 
@@ -45,6 +48,18 @@ inline void harapGeser(const QSqlDatabase& db, const QString& perkiraan, const T
 {
     harapTotal(db, perkiraan,
                {sebelum.debet1 + geser.debet1, sebelum.kredit1 + geser.kredit1, sebelum.saldo1 + geser.saldo1});
+}
+
+// A full recompute changes no account total: what every posting test ends with.
+inline void harapHitungUlangSama(const QSqlDatabase& db, const QString& userId)
+{
+    const QString semua = QStringLiteral("SELECT perkiraan || ':' || printf('%.2f/%.2f/%.2f', debet1, kredit1, "
+                                         "saldo1) FROM coa ORDER BY perkiraan");
+    const QStringList sebelum = kolom(db, semua);
+    Simpanan s(db, userId);
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(kolom(db, semua), sebelum);
 }
 
 }  // namespace selvantar::uji

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +95,21 @@ TEST_F(JendelaPosting, CentangRekapPostingDanKeadaanTombol)
     EXPECT_FALSE(w->Command2->isEnabled());
     EXPECT_FALSE(w->Command3->isEnabled());
     EXPECT_EQ(w->txtnomor->text(), QStringLiteral("RY0326010003"));
+}
+
+// The title click refreshes the salesmen once per opening; a second click only rebuilds the list.
+TEST_F(JendelaPosting, SegarkanSalesSekaliPerPembukaan)
+{
+    QTest::mouseClick(w->Label1, Qt::LeftButton);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT DISTINCT sales FROM piutang")), QStringList{"Budi"});
+    EXPECT_EQ(w->ListView1->jumlahBaris(), 3);
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET nama_sales = 'Cici';"
+                              "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, keterangan, debet, sisa, status) "
+                              "VALUES ('RN4', '2026-03-04', 'C01', 'Baru', 5, 5, 'b')"));
+    QTest::mouseClick(w->Label1, Qt::LeftButton);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT DISTINCT IFNULL(sales, '-') FROM piutang ORDER BY 1")),
+              (QStringList{"-", "Budi"}));
+    EXPECT_EQ(w->ListView1->jumlahBaris(), 4);
 }
 
 TEST_F(JendelaPosting, CariLanjutSampaiHabisLaluDariAtas)
