@@ -174,17 +174,6 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
     HasilPosting hasil;
     Simpanan s(db, userId);
 
-    // The recap's values are what gets settled: any change since then refuses the whole run.
-    QSqlQuery baca(db);
-    baca.prepare(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ? AND status = 'b'"));
-    for (const Piutang& r : p.rekap) {
-        baca.addBindValue(r.nomor);
-        if (!baca.exec())
-            sql::gagal(baca.lastError());
-        if (!baca.next() || !angka::sama(baca.value(0).toDouble(), r.sisa))
-            throw GalatData(pesanRekapBerubah());
-    }
-
     // Each customer's receivable account, credited with its own customers' sum, in the order
     // the recap first reaches it.
     QSqlQuery akun(db);
@@ -193,6 +182,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
     QVector<ledger::BarisJurnal> kredit;
     QHash<QString, int> barisAkun;
 
+    pos_terbuka::Pelunasan pelunasan(s, pos_terbuka::Sisi::Piutang);
     QString nomorDiLayar = p.nomorDiLayar;
     int selesai = 0;
     for (const Piutang& r : p.rekap) {
@@ -203,8 +193,13 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
         bayar.namaMitra = r.namaPelanggan;
         bayar.caraBayar = QStringLiteral("Kas");
         bayar.keterangan = QStringLiteral("Auto Posting");
-        bayar.baris << pos_terbuka::lunasi(s, pos_terbuka::Sisi::Piutang, r.nomor, r.sisa);
-        const QString nomor = pos_terbuka::tulisPembayaran(s, pos_terbuka::Sisi::Piutang, bayar);
+        // The recap's values are what gets settled: a receivable no longer open with the balance
+        // of the recap refuses the whole run (the save rolls back what was written).
+        const pos_terbuka::BarisPembayaran baris = pelunasan.lunasi(r.nomor, r.sisa);
+        if (!angka::sama(baris.sebelumnya, r.sisa) || baris.sisa != 0.0)
+            throw GalatData(pesanRekapBerubah());
+        bayar.baris << baris;
+        const QString nomor = pelunasan.tulisPembayaran(bayar);
         hasil.nomorBayar << nomor;
         nomorDiLayar = nomor;  // the next receipt keeps its month
         hasil.total += r.sisa;
