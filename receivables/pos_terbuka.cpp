@@ -1,5 +1,6 @@
 #include "receivables/pos_terbuka.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -103,43 +104,64 @@ QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
     return nomor;
 }
 
-QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p)
+QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p) { return Pelunasan(s, sisi).tulisPembayaran(p); }
+
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah)
 {
-    const Tabel& t = tabel(sisi);
+    return Pelunasan(s, sisi).lunasi(nomor, jumlah);
+}
+
+QSqlQuery& Pelunasan::jalankan(const QString& perintah, const QVariantList& nilai)
+{
+    auto it = siap_.find(perintah);
+    if (it == siap_.end()) {
+        QSqlQuery q(s_.db());
+        q.setForwardOnly(true);
+        if (!q.prepare(perintah))
+            sql::gagal(q.lastError());
+        it = siap_.insert(perintah, q);
+    }
+    QSqlQuery& q = it.value();
+    for (int i = 0; i < nilai.size(); ++i)
+        q.bindValue(i, nilai[i]);
+    if (!q.exec())
+        sql::gagal(q.lastError());
+    return q;
+}
+
+QString Pelunasan::tulisPembayaran(const Pembayaran& p)
+{
+    const Tabel& t = tabel(sisi_);
     double jumlah = 0;
     for (const BarisPembayaran& b : p.baris)
         jumlah += b.jumlah;
 
-    const QString nomor = ambilNomor(s, prefixPembayaran(sisi), p.nomor);
+    const QString nomor = ambilNomor(s_, prefixPembayaran(sisi_), p.nomor);
     // The receipt's description holds 50 characters.
-    sql::jalankan(s.db(),
-                  insert(t.bayar, {QStringLiteral("nomor"), QStringLiteral("tanggal"), t.kode, t.namaBayar,
-                                   QStringLiteral("jumlah"), QStringLiteral("cara_bayar"), QStringLiteral("kode_bank"),
-                                   QStringLiteral("no_bg"), QStringLiteral("keterangan")}),
-                  {nomor, teksTanggal(p.tanggal), p.kodeMitra, p.namaMitra, jumlah, p.caraBayar, p.kodeBank, p.noBg,
-                   p.keterangan.left(50)});
+    jalankan(insert(t.bayar, {QStringLiteral("nomor"), QStringLiteral("tanggal"), t.kode, t.namaBayar,
+                              QStringLiteral("jumlah"), QStringLiteral("cara_bayar"), QStringLiteral("kode_bank"),
+                              QStringLiteral("no_bg"), QStringLiteral("keterangan")}),
+             {nomor, teksTanggal(p.tanggal), p.kodeMitra, p.namaMitra, jumlah, p.caraBayar, p.kodeBank, p.noBg,
+              p.keterangan.left(50)});
 
     const QString perintahBaris =
         insert(t.barisBayar, {QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan"),
                               QStringLiteral("jumlah"), QStringLiteral("sebelumnya"), QStringLiteral("sisa"),
                               t.tanggalItem, t.tanggalBayar});
     for (const BarisPembayaran& b : p.baris)
-        sql::jalankan(s.db(), perintahBaris,
-                      {nomor, b.noRef, b.keterangan, b.jumlah, b.sebelumnya, b.sisa, teksTanggal(b.tanggalItem),
-                       teksTanggal(p.tanggal)});
+        jalankan(perintahBaris, {nomor, b.noRef, b.keterangan, b.jumlah, b.sebelumnya, b.sisa,
+                                 teksTanggal(b.tanggalItem), teksTanggal(p.tanggal)});
     return nomor;
 }
 
-BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah)
+BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah)
 {
-    const Tabel& t = tabel(sisi);
+    const Tabel& t = tabel(sisi_);
     // A number repeats only after a counter has gone round; the open item is the one meant.
-    QSqlQuery q = sql::jalankan(
-        s.db(),
-        QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE nomor = ? "
-                       "ORDER BY status = 'b' DESC, rowid LIMIT 1")
-            .arg(t.dokumen),
-        {nomor.trimmed()});
+    QSqlQuery& q = jalankan(QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE nomor = ? "
+                                           "ORDER BY status = 'b' DESC, rowid LIMIT 1")
+                                .arg(t.dokumen),
+                            {nomor.trimmed()});
     if (!q.next())
         throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, nomor.trimmed()));
 
@@ -149,16 +171,17 @@ BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double juml
     baris.tanggalItem = bacaTanggal(q.value(4));
     baris.jumlah = jumlah;
     baris.sebelumnya = q.value(1).toDouble();
+    const QVariant rowid = q.value(0);
+    q.finish();
     // Rounded, so that an item paid in parts reaches exactly 0.
     baris.sisa = angka::bulat2(baris.sebelumnya - jumlah);
     const bool lunas = baris.sisa == 0.0;
     if (lunas)
         baris.sisa = 0.0;  // not a negative zero
-    sql::jalankan(s.db(),
-                  QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
-                                 "status = CASE WHEN ? THEN 'l' ELSE status END WHERE rowid = ?")
-                      .arg(t.dokumen, t.lunas),
-                  {jumlah, baris.sisa, lunas, q.value(0)});
+    jalankan(QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
+                            "status = CASE WHEN ? THEN 'l' ELSE status END WHERE rowid = ?")
+                 .arg(t.dokumen, t.lunas),
+             {jumlah, baris.sisa, lunas, rowid});
     return baris;
 }
 

@@ -15,6 +15,8 @@
 // settlement that leaves `sisa` at exactly 0 and is never reopened; a negative balance stays
 // open; lines carry their document's number and add up to its amount.
 #include <QDate>
+#include <QHash>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 
@@ -103,5 +105,25 @@ QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p);
 // after, and the item's reference, description and date. Throws GalatData when no item has the
 // number.
 BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah);
+
+// The same two writes for a save that settles many items (the batch postings): each statement
+// is prepared once for the whole save instead of once per call. The rules are those above.
+class Pelunasan {
+public:
+    Pelunasan(Simpanan& s, Sisi sisi) : s_(s), sisi_(sisi) {}
+    Pelunasan(const Pelunasan&) = delete;
+    Pelunasan& operator=(const Pelunasan&) = delete;
+
+    BarisPembayaran lunasi(const QString& nomor, double jumlah);
+    QString tulisPembayaran(const Pembayaran& p);
+
+private:
+    // The statement of that text, prepared on first use, run with these values.
+    QSqlQuery& jalankan(const QString& perintah, const QVariantList& nilai);
+
+    Simpanan& s_;
+    Sisi sisi_;
+    QHash<QString, QSqlQuery> siap_;
+};
 
 }  // namespace selvantar::pos_terbuka

@@ -1,10 +1,20 @@
 #include "receivables/windows/daftar.h"
 
+#include "core/database.h"
+#include "core/sesi.h"
+#include "receivables/windows/postingpiutang.h"
+#include "ui/registri.h"
+
 namespace selvantar {
 
 // The choosers of a return's open item are not opened by name: the return pages, above this
 // folder, include them and hand over a receiver. The receivables pages the menu opens register
 // here.
-void daftarJendelaReceivables() {}
+void daftarJendelaReceivables()
+{
+    ui::daftarJendela(QStringLiteral("postingpiutang"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new postingpiutang(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+    });
+}
 
 }  // namespace selvantar

@@ -73,20 +73,7 @@ protected:
         s.selesai();
         return h;
     }
-    // Every account's running totals, to compare before and after a full recompute.
-    QStringList semuaTotal() const
-    {
-        return kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || printf('%.2f %.2f %.2f', debet1, kredit1, "
-                                            "saldo1) FROM coa ORDER BY perkiraan"));
-    }
-    void harapHitungUlangSama()
-    {
-        const QStringList sebelum = semuaTotal();
-        Simpanan s(d.db(), user);
-        ledger::hitungUlangPenuh(s);
-        s.selesai();
-        EXPECT_EQ(semuaTotal(), sebelum);
-    }
+    void harapHitungUlangSama() const { uji::harapHitungUlangTetap(d.db()); }
 
     DatabaseUji d;
 };
@@ -231,7 +218,7 @@ TEST_F(TransaksiKas, PenolakanTidakMenulisApaPun)
         transaksi(Buku::Kas, Arah::Keluar, {gaji(10), {QStringLiteral("01.110"), QStringLiteral("Kas dan Bank"), 5}});
     kasbank::Transaksi jobTidakAda = transaksi(Buku::Kas, Arah::Keluar, {gaji(10)});
     jobTidakAda.kodeJob = QStringLiteral("J-99");
-    const QStringList sebelum = semuaTotal();
+    const QStringList sebelum = uji::semuaTotalTeks(d.db());
     for (const kasbank::Transaksi* t : {&bankTidakAda, &tanpaBank, &bukanDetail, &jobTidakAda}) {
         EXPECT_THROW(simpan(*t), GalatData);
         EXPECT_TRUE(kunciBebas(d.db()));
@@ -242,7 +229,7 @@ TEST_F(TransaksiKas, PenolakanTidakMenulisApaPun)
     EXPECT_EQ(penghitung(QStringLiteral("BM")), 2);
     EXPECT_EQ(penghitung(QStringLiteral("GL")), 10);
     EXPECT_EQ(penghitung(QStringLiteral("JC")), 3);
-    EXPECT_EQ(semuaTotal(), sebelum);
+    EXPECT_EQ(uji::semuaTotalTeks(d.db()), sebelum);
 }
 
 TEST_F(TransaksiKas, SemuaBarisDihapus)

@@ -9,6 +9,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/saldo.h"
+#include "tests/support/database_uji.h"
 
 namespace selvantar::uji {
 

@@ -94,16 +94,7 @@ protected:
     }
 
     // A full recompute changes no account total.
-    void harapHitungUlangSama() const
-    {
-        const QString semua = QStringLiteral("SELECT perkiraan || ':' || printf('%.2f/%.2f/%.2f', debet1, kredit1, "
-                                             "saldo1) FROM coa ORDER BY perkiraan");
-        const QStringList sebelum = uji::kolom(d.db(), semua);
-        Simpanan s(d.db(), kUser);
-        ledger::hitungUlangPenuh(s);
-        s.selesai();
-        EXPECT_EQ(uji::kolom(d.db(), semua), sebelum);
-    }
+    void harapHitungUlangSama() const { uji::harapHitungUlangTetap(d.db()); }
 
     uji::DatabaseUji d;
 };

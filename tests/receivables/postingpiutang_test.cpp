@@ -1,0 +1,177 @@
+// The batch settlement window offscreen: the ticked list and its totals, the recap that
+// freezes it and enables posting, the posting and its messages, the search, the recap's page
+// model and the export sheet.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/jam.h"
+#include "core/sql.h"
+#include "platform/report/pratinjau.h"
+#include "receivables/windows/postingpiutang.h"
+#include "tests/support/database_uji.h"
+#include "ui/daftar_centang.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+
+namespace {
+
+const QString kUser = QStringLiteral("01");
+
+class JendelaPosting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, nama_sales) VALUES "
+            "('C01', 'Toko Sinar', '01.121', 'Piutang Dagang', 'Budi');"
+            "INSERT INTO perusahaan (kode, nama, ketua, lt) VALUES ('P', 'PT Contoh', 'Ani', 'Disiapkan,');"
+            "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, debet, kredit, "
+            "sisa, status) VALUES "
+            "('007', '2026-03-01', 'C01', 'Toko Sinar', 'Jual gula', 'ST1', 100, 0, 100, 'b'),"
+            "('RN2', '2026-03-02', 'C01', 'Toko Sinar', 'Jual kopi', 'ST2', 250, 0, 250, 'b'),"
+            "('RN3', '2026-03-03', 'C01', 'Toko Sinar', 'Jual GULA pasir', 'ST3', 650, 0, 650, 'b')"));
+        w = new postingpiutang(d.db(), kUser);
+    }
+    void TearDown() override
+    {
+        delete w;
+        jam::setel({});
+    }
+
+    uji::DatabaseUji d;
+    postingpiutang* w = nullptr;
+    ui::PerekamPesan rekam;
+};
+
+TEST_F(JendelaPosting, CentangRekapPostingDanKeadaanTombol)
+{
+    EXPECT_EQ(w->txtnomor->text(), QStringLiteral("RY0326010001"));
+    EXPECT_FALSE(w->Command3->isEnabled());
+    w->Command2->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral(" Tidak ada data...."));
+
+    w->Command6->click();
+    ASSERT_EQ(w->ListView1->jumlahBaris(), 3);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1,000.00"));
+    w->ListView1->setCentang(1, false);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("750.00"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("2"));
+    w->Check1->click();  // untick all, then tick all again but RN2
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("0"));
+    w->Check1->click();
+    w->ListView1->setCentang(1, false);
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("2"));
+
+    w->Command2->click();
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    EXPECT_FALSE(w->Frame1->isEnabled());
+    EXPECT_FALSE(w->Check1->isEnabled());
+    ASSERT_EQ(w->rekap().size(), 2);
+    EXPECT_NE(platform::laporan::pratinjauTerbuka(QStringLiteral("PostingLunas")), nullptr);
+
+    rekam.bersihkan();
+    w->Command3->click();
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_EQ(rekam.semua()[0].teks, QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(rekam.semua()[0].judul, QStringLiteral("Pesan"));
+
+    w->txtkode->setText(QStringLiteral("01.111"));
+    w->txtnama->setText(QStringLiteral("Kas"));
+    rekam.bersihkan();
+    w->Command3->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Posting Selesai !"));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nomor || status FROM piutang ORDER BY nomor")),
+              (QStringList{"007l", "RN2b", "RN3l"}));
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_EQ(w->txtnomor->text(), QStringLiteral("RY0326010003"));
+}
+
+// The title click refreshes the salesmen once per opening; a second click only rebuilds the list.
+TEST_F(JendelaPosting, SegarkanSalesSekaliPerPembukaan)
+{
+    QTest::mouseClick(w->Label1, Qt::LeftButton);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT DISTINCT sales FROM piutang")), QStringList{"Budi"});
+    EXPECT_EQ(w->ListView1->jumlahBaris(), 3);
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET nama_sales = 'Cici';"
+                              "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, keterangan, debet, sisa, status) "
+                              "VALUES ('RN4', '2026-03-04', 'C01', 'Baru', 5, 5, 'b')"));
+    QTest::mouseClick(w->Label1, Qt::LeftButton);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT DISTINCT IFNULL(sales, '-') FROM piutang ORDER BY 1")),
+              (QStringList{"-", "Budi"}));
+    EXPECT_EQ(w->ListView1->jumlahBaris(), 4);
+}
+
+TEST_F(JendelaPosting, CariLanjutSampaiHabisLaluDariAtas)
+{
+    w->Command6->click();
+    w->Text5->setText(QStringLiteral("gula"));
+    const auto enter = [this] { QTest::keyClick(w->Text5, Qt::Key_Return); };
+    const auto terpilih = [this] {
+        const auto rows = w->ListView1->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows[0].row() : -1;
+    };
+    enter();
+    EXPECT_EQ(terpilih(), 0);
+    enter();
+    EXPECT_EQ(terpilih(), 2);
+    EXPECT_TRUE(rekam.semua().isEmpty());
+    enter();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data tidak ditemukan"));
+    enter();
+    EXPECT_EQ(terpilih(), 0);
+}
+
+TEST_F(JendelaPosting, UrutkanKolomDanBalikKlikKedua)
+{
+    w->Command6->click();
+    w->ListView1->urutkan(4);
+    EXPECT_EQ(w->ListView1->teks(0, 4), QStringLiteral("Jual GULA pasir"));
+    w->ListView1->urutkan(4);
+    EXPECT_EQ(w->ListView1->teks(0, 4), QStringLiteral("Jual kopi"));
+}
+
+TEST_F(JendelaPosting, RekapDanEkspor)
+{
+    w->Command6->click();
+    w->ListView1->setCentang(1, false);
+
+    // The recap's page model: the ticked rows, the total, the date, the filter and the signatures.
+    QStringList ya{"007", "RN3"};
+    const auto rekap = posting_lunas::tandai_posting(d.db(), kUser, ya, {"RN2"});
+    const auto dok = rekapPostingLunas(d.db(), rekap, QStringLiteral("05-Mar-2026"), QStringLiteral("Semua")).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSisa")), (QStringList{"100.00", "650.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function1")), QStringList{"750.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label9")), QStringList{"05-Mar-2026"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label14")), QStringList{"Semua"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lblKetua")), QStringList{"Ani"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lbllt")), QStringList{"Disiapkan,"});
+
+    const auto l = w->eksporLembar();
+    QStringList judul;
+    for (int k = 1; k <= 15; ++k)
+        judul << l.nilai(1, k).toString();
+    EXPECT_EQ(judul, (QStringList{"NO", "TANGGAL", "NO REFF", "NO ANG", "NAMA", "KETERANGAN", "TOTAL PIUTANG",
+                                  "TERBAYAR", "SISA PIUTANG", "POTONGAN", "JANGKA WAKTU", "ANGS KE", "JATUH TEMPO",
+                                  "NOMOR", "BAGIAN"}));
+    EXPECT_TRUE(l.sel(1, 1).tebal);
+    EXPECT_EQ(l.nilai(2, 14), QVariant(QStringLiteral("007")));  // text, leading zeros kept
+    EXPECT_EQ(l.nilai(2, 9), QVariant(QStringLiteral("100.00")));
+    EXPECT_EQ(l.nilai(3, 14), QVariant(QStringLiteral("RN3")));
+    EXPECT_EQ(l.nilai(4, 5), QVariant(QStringLiteral("750.00")));
+    EXPECT_EQ(l.nilai(4, 6), QVariant(QStringLiteral("0.00")));
+    EXPECT_EQ(l.lebarKolom(5), 35);
+    EXPECT_TRUE(l.sel(2, 14).rumus.isEmpty());
+}
+
+}  // namespace
