@@ -569,12 +569,7 @@ void Penyesuaian::keBaris(int baris)
     const QModelIndex i = model_->index(baris - 1, ModelOpname::kolomHitung(model_->lokasi()));
     flexgrid->setCurrentIndex(i);
     letakkanKotak();
-    memuat_ = true;
-    Text1->setText(model_->teks(i.row(), i.column()));
-    memuat_ = false;
-    Text1->show();
-    Text1->setFocus();
-    Text1->selectAll();
+    stok_ui::muatKotak(Text1, model_->teks(i.row(), i.column()), memuat_);
 }
 
 void Penyesuaian::letakkanKotak()

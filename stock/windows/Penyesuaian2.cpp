@@ -237,12 +237,7 @@ void Penyesuaian2::keBaris(int baris)
     flexgrid->setCurrentIndex(i);
     flexgrid->scrollTo(i);
     Text1->setGeometry(flexgrid->visualRect(i));
-    memuat_ = true;
-    Text1->setText(model_->teks(i.row(), i.column()));
-    memuat_ = false;
-    Text1->show();
-    Text1->setFocus();
-    Text1->selectAll();
+    stok_ui::muatKotak(Text1, model_->teks(i.row(), i.column()), memuat_);
 }
 
 // Enter in the box: the difference is the count less the computer's quantity.

@@ -23,6 +23,7 @@
 #include "platform/report/pratinjau.h"
 #include "stock/restock.h"
 #include "stock/windows/Penyesuaian2.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -130,6 +131,8 @@ PenyesuaianB::PenyesuaianB(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     tata->addWidget(bingkai, 1);
     tata->addLayout(tombol);
     resize(820, 360);
+
+    ui::pasangEnterSebagaiTab(this);
 
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });

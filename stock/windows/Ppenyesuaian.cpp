@@ -38,13 +38,20 @@ void tampilkanPemilih(Ppenyesuaian* p)
 
 Ppenyesuaian* Ppenyesuaian::aktif() { return ui::pemilihTerbuka<Ppenyesuaian>().data(); }
 
-Ppenyesuaian* Ppenyesuaian::bukaOpname(QWidget* pemanggil, Mode mode, Terpilih terpilih, const QSqlDatabase& db)
+// The one open chooser; the earlier opening loses its receivers before it closes.
+Ppenyesuaian* Ppenyesuaian::baru(QWidget* pemanggil, const QSqlDatabase& db)
 {
     auto* p = new Ppenyesuaian(db, pemanggil);
     ui::jadikanPemilihTunggal(p, [](Ppenyesuaian& lama) {
         lama.terpilih_ = nullptr;
         lama.daftar_ = nullptr;
     });
+    return p;
+}
+
+Ppenyesuaian* Ppenyesuaian::bukaOpname(QWidget* pemanggil, Mode mode, Terpilih terpilih, const QSqlDatabase& db)
+{
+    Ppenyesuaian* p = baru(pemanggil, db);
     p->terpilih_ = std::move(terpilih);
     p->setMode(mode);
     p->cmdpilih->hide();
@@ -60,11 +67,7 @@ Ppenyesuaian* Ppenyesuaian::bukaOpname(QWidget* pemanggil, Mode mode, Terpilih t
 Ppenyesuaian* Ppenyesuaian::bukaReStock(Penyesuaian2* pemanggil, const BarangReStock& barang, const Sesi& sesi,
                                         const QSqlDatabase& db)
 {
-    auto* p = new Ppenyesuaian(db, pemanggil);
-    ui::jadikanPemilihTunggal(p, [](Ppenyesuaian& lama) {
-        lama.terpilih_ = nullptr;
-        lama.daftar_ = nullptr;
-    });
+    Ppenyesuaian* p = baru(pemanggil, db);
     p->daftar_ = pemanggil;
     p->barang_ = barang;
     p->sesi_ = sesi;

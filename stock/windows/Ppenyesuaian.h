@@ -83,6 +83,7 @@ public:
     QPushButton* cmdkeluar;
 
 private:
+    static Ppenyesuaian* baru(QWidget* pemanggil, const QSqlDatabase& db);
     void setMode(Mode mode);
     void isiDaftar(ledger::SaringAkun saring);
     void pindahKe(int baris);

@@ -1,6 +1,7 @@
 #include "stock/windows/alat.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -21,6 +22,16 @@ bool tolakBukanAngka(QWidget* induk, const QKeyEvent* tombol)
         }
     }
     return false;
+}
+
+void muatKotak(QLineEdit* kotak, const QString& teks, bool& memuat)
+{
+    memuat = true;
+    kotak->setText(teks);
+    memuat = false;
+    kotak->show();
+    kotak->setFocus();
+    kotak->selectAll();
 }
 
 }  // namespace selvantar::stok_ui

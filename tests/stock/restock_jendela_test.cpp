@@ -44,11 +44,9 @@ protected:
     void SetUp() override
     {
         uji::BarangReStock::SetUp();
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
         sesi.userId = QStringLiteral("01");
         sesi.namaUser = QStringLiteral("ADMIN");
     }
-    void TearDown() override { jam::setel({}); }
 
     std::unique_ptr<Penyesuaian2> buka()
     {
@@ -312,6 +310,16 @@ TEST_F(JendelaReStock, KunciTerpakaiTidakMenulis)
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 0);
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hstock")), 0);
     EXPECT_EQ(nomor::baca(d.db(), QStringLiteral("01"), nomor::Penghitung::RS), 0);
+
+    // Once free it posts; a note whose rows cannot be read is said, with no preview.
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
+    b->cmdsimpan->click();
+    ASSERT_TRUE(b->CmdCetak->isEnabled());
+    d.jalankan(QStringLiteral("DROP TABLE dstock"));
+    rekam.bersihkan();
+    b->CmdCetak->click();
+    EXPECT_EQ(rekam.semua().size(), 1);
+    EXPECT_EQ(b->findChild<platform::laporan::Pratinjau*>(), nullptr);
 }
 
 }  // namespace

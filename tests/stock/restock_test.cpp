@@ -29,13 +29,6 @@ QStringList kode(const QVector<restock::Baris>& baris)
 
 class ReStock : public uji::BarangReStock {
 protected:
-    void SetUp() override
-    {
-        uji::BarangReStock::SetUp();
-        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-    }
-    void TearDown() override { jam::setel({}); }
-
     // A re-stock as the posting window prepares it, with the numbers shown at the pick.
     restock::ReStock siapkan(const QString& kodeBarang, Posisi posisi, Lokasi lokasi, double q, double p,
                              const QString& akun) const

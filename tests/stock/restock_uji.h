@@ -1,12 +1,14 @@
 #pragma once
 // The re-stock tests' company: the template chart, three items on the inventory account 01.131
-// (one of them inactive, one with a barcode and a code full of LIKE characters), user "01".
+// (one of them inactive, one with a barcode and a code full of LIKE characters), user "01",
+// and the clock at 5 March 2026, 10:00.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/jam.h"
 #include "core/sql.h"
 #include "tests/support/database_uji.h"
 
@@ -22,6 +24,7 @@ class BarangReStock : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
         d.jalankan(QStringLiteral(
             "INSERT INTO barang (kode, nama, nunit, perkiraan_barang, deskripsi_barang, jumlah_akhir, jumlah_etalase,"
             " manual, beda, manual_e, beda_e, masuk, keluar, hpp, barcode, Status) VALUES"
@@ -34,6 +37,8 @@ protected:
             " ('B03', 'Lama', 'PCS', '01.131', 'Persediaan Barang Dagang', 1, 0, 0, 0, 0, 0, 0, 0, 50, NULL,"
             "  'Tidak Aktif')"));
     }
+
+    void TearDown() override { jam::setel({}); }
 
     double angka(const QString& perintah, const QVariantList& nilai = {}) const
     {
