@@ -25,6 +25,7 @@ enum class SaringAkun {
     Pendapatan,   // class PENDAPATAN
     Hpp,          // class HPP
     BiayaHpp,     // classes BIAYA and HPP
+    PendapatanHpp,  // classes PENDAPATAN and HPP
 };
 
 enum class CariAkun {

@@ -36,6 +36,11 @@ barang::Barang bacaAda(const QSqlDatabase& db, const QString& kode)
 
 }  // namespace
 
+QString kolomJumlah(Lokasi lokasi)
+{
+    return lokasi == Lokasi::Gudang ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
+}
+
 QString teksTanggal(const QDate& tanggal) { return tanggal.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString teksWaktu(const QTime& waktu) { return waktu.toString(QStringLiteral("HH:mm:ss")); }
@@ -45,13 +50,16 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g)
     const barang::Barang b = bacaAda(s.db(), g.kode);
     const double sisa = g.sisa.value_or(b.stokDiTangan() + g.masuk - g.keluar);
     if (g.ubahGudang || g.tambahPenghitung) {
-        const double gudang = g.ubahGudang ? g.masuk - g.keluar : 0.0;
+        const double jumlah = g.ubahGudang ? g.masuk - g.keluar : 0.0;
         const double masuk = g.tambahPenghitung ? g.masuk : 0.0;
         const double keluar = g.tambahPenghitung ? g.keluar : 0.0;
+        // The column comes from the fixed pair of location columns.
+        const QString kolom = kolomJumlah(g.lokasi);
         sql::jalankan(s.db(),
-                      QStringLiteral("UPDATE barang SET jumlah_akhir = COALESCE(jumlah_akhir, 0) + ?, "
-                                     "masuk = COALESCE(masuk, 0) + ?, keluar = COALESCE(keluar, 0) + ? WHERE kode = ?"),
-                      {gudang, masuk, keluar, g.kode});
+                      QStringLiteral("UPDATE barang SET %1 = COALESCE(%1, 0) + ?, masuk = COALESCE(masuk, 0) + ?, "
+                                     "keluar = COALESCE(keluar, 0) + ? WHERE kode = ?")
+                          .arg(kolom),
+                      {jumlah, masuk, keluar, g.kode});
     }
     const QString nama = g.nama.isEmpty() ? b.nama : g.nama;
     const QString satuan = g.satuan.isEmpty() ? b.nunit : g.satuan;

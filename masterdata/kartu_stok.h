@@ -32,6 +32,13 @@ namespace selvantar::kartu {
 QString teksTanggal(const QDate& tanggal);  // "YYYY-MM-DD"
 QString teksWaktu(const QTime& waktu);      // "HH:MM:SS"
 
+// Where an item's quantity is kept: the warehouse (`jumlah_akhir`) or the display shelf
+// (`jumlah_etalase`).
+enum class Lokasi { Gudang, Etalase };
+
+// The `barang` column of the location's quantity.
+QString kolomJumlah(Lokasi lokasi);
+
 // One movement of one item, quantities and price in the item's small unit.
 struct Gerak {
     QString kode;
@@ -47,7 +54,9 @@ struct Gerak {
     std::optional<double> total;  // value of the movement (stock counts, re-stock adjustments)
     QString nomor;                // job code of a completed job's finished item
 
-    // The warehouse quantity `jumlah_akhir` moves by masuk − keluar.
+    // The location whose quantity moves.
+    Lokasi lokasi = Lokasi::Gudang;
+    // The quantity of `lokasi` moves by masuk − keluar.
     bool ubahGudang = true;
     // The period counters `masuk` and `keluar` grow by the movement.
     bool tambahPenghitung = true;
@@ -70,8 +79,6 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g);
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
 
 // A quantity edited by hand in the item edit (warehouse) or the display-shelf window (shelf).
-enum class Lokasi { Gudang, Etalase };
-
 struct EditJumlah {
     QString kode;
     QString nama;

@@ -108,6 +108,14 @@ double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi
     return *hitungan;
 }
 
+void samakanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi)
+{
+    const QString perintah =
+        QStringLiteral("UPDATE barang SET %1 WHERE kode = ?").arg(kolomReset(lokasi, Reset::Jumlah));
+    if (sql::jumlahBerubah(db, perintah, {kode}) != 1)
+        throw GalatData(QStringLiteral("Barang %1 tidak ada.").arg(kode));
+}
+
 int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, const Kemajuan& kemajuan)
 {
     int semua = 0;

@@ -77,6 +77,11 @@ enum class Reset {
     Mobile,  // count := the mobile count program's count, which goes back to 0
 };
 
+// One item's count at the location made its quantity there, its difference 0, as the reset
+// `Reset::Jumlah` leaves it (after a re-stock has brought the quantity to the count). Throws
+// GalatData for an item that is not there.
+void samakanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi);
+
 // Told after each item: items done, items in all.
 using Kemajuan = std::function<void(int selesai, int semua)>;
 

@@ -2,3 +2,31 @@
 -- item folder); the count window lists and resets the active items of one inventory-account
 -- group in name order, which this index serves.
 CREATE INDEX IF NOT EXISTS ix_barang_deskripsi_nama ON barang (deskripsi_barang, nama);
+
+-- Re-stock documents: one header and one line per re-stock of a single item, under an "RS"
+-- number. The note reads both by number; `ID` orders the lines.
+CREATE TABLE IF NOT EXISTS hstock (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    perkiraan_no TEXT,
+    perkiraan_desc TEXT,
+    keterangan TEXT,
+    posisi TEXT,
+    lokasi TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_hstock_nomor ON hstock (nomor);
+CREATE INDEX IF NOT EXISTS ix_hstock_tanggal ON hstock (tanggal);
+
+CREATE TABLE IF NOT EXISTS dstock (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    laba REAL DEFAULT 0,
+    rugi REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_dstock_nomor ON dstock (nomor, ID);

@@ -22,6 +22,7 @@
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
 #include "platform/report/format.h"
+#include "stock/windows/alat.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -535,18 +536,7 @@ bool Penyesuaian::eventFilter(QObject* objek, QEvent* peristiwa)
     default:
         break;
     }
-    if (tombol->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    const QString teks = tombol->text();
-    if (teks.isEmpty() || !teks.at(0).isPrint())
-        return false;  // Backspace, Delete, the other moving keys
-    for (const QChar c : teks) {
-        if (!ui::karakterDiterima(c, ui::SaringAngka::TitikMinus)) {
-            ui::pesan(this, QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
-            return true;
-        }
-    }
-    return false;
+    return stok_ui::tolakBukanAngka(this, tombol);
 }
 
 // Enter: the count of the current row goes into its item row at once, then the box moves on.
@@ -579,12 +569,7 @@ void Penyesuaian::keBaris(int baris)
     const QModelIndex i = model_->index(baris - 1, ModelOpname::kolomHitung(model_->lokasi()));
     flexgrid->setCurrentIndex(i);
     letakkanKotak();
-    memuat_ = true;
-    Text1->setText(model_->teks(i.row(), i.column()));
-    memuat_ = false;
-    Text1->show();
-    Text1->setFocus();
-    Text1->selectAll();
+    stok_ui::muatKotak(Text1, model_->teks(i.row(), i.column()), memuat_);
 }
 
 void Penyesuaian::letakkanKotak()

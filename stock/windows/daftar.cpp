@@ -5,6 +5,7 @@
 #include "stock/windows/DJob.h"
 #include "stock/windows/DaftarPekerjaan.h"
 #include "stock/windows/Penyesuaian.h"
+#include "stock/windows/Penyesuaian2.h"
 #include "stock/windows/isiJob1.h"
 #include "ui/registri.h"
 
@@ -41,6 +42,10 @@ void daftarJendelaStock()
             return nullptr;
         }
         return w;
+    });
+    // "Pe&nyesuaian Per Barang": the re-stock of single items.
+    ui::daftarJendela(QStringLiteral("Penyesuaian2"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Penyesuaian2(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
     });
 }
 

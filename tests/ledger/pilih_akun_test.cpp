@@ -76,6 +76,7 @@ TEST_F(PilihAkun, DaftarMenurutPemanggil)
         {SaringAkun::Pendapatan, QStringLiteral("grup = 'PENDAPATAN'")},
         {SaringAkun::Hpp, QStringLiteral("grup = 'HPP'")},
         {SaringAkun::BiayaHpp, QStringLiteral("grup IN ('BIAYA', 'HPP')")},
+        {SaringAkun::PendapatanHpp, QStringLiteral("grup IN ('PENDAPATAN', 'HPP')")},
     };
     for (const Kasus& k : kasus) {
         const QStringList daftar = nomor(ledger::daftarAkun(d.db(), k.saring));

@@ -1,0 +1,127 @@
+#include "stock/restock.h"
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/posting.h"
+#include "masterdata/daftar_barang.h"
+#include "stock/opname.h"
+
+namespace selvantar::restock {
+namespace {
+
+QString teksPosisi(Posisi p) { return p == Posisi::Laba ? QStringLiteral("Laba") : QStringLiteral("Rugi"); }
+
+QString teksLokasi(Lokasi l) { return l == Lokasi::Gudang ? QStringLiteral("Gudang") : QStringLiteral("Etalase"); }
+
+// The item's inventory account and its name, read inside the save.
+ledger::BarisJurnal akunPersediaan(const QSqlDatabase& db, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
+                                {kode});
+    if (!q.next())
+        throw GalatData(QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(kode.toUpper()));
+    ledger::BarisJurnal b;
+    b.perkiraan = q.value(0).toString();
+    b.deskripsi = q.value(1).toString();
+    return b;
+}
+
+}  // namespace
+
+int panjangBarcode(const QSqlDatabase& db)
+{
+    const auto nilai = pengaturan::baca(db, pengaturan::Bentuk::Saklar, QStringLiteral("barcode"));
+    bool ok = false;
+    const int panjang = nilai ? nilai->trimmed().toInt(&ok) : 0;
+    return ok ? panjang : daftar_barang::panjangBarcode;
+}
+
+QVector<Baris> cari(const QSqlDatabase& db, Cari cara, Lokasi lokasi, const QString& kunci)
+{
+    const QString k = kunci.trimmed();
+    QString kolom = QStringLiteral("nama");
+    if (cara == Cari::Kode)
+        kolom = k.size() < panjangBarcode(db) ? QStringLiteral("kode") : QStringLiteral("barcode");
+    const bool gudang = lokasi == Lokasi::Gudang;
+    // The columns come from the fixed names above; the key is bound.
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT kode, nama, nunit, %1, %2, %3, IFNULL(jumlah_akhir, 0) + IFNULL(jumlah_etalase, 0) "
+                       "FROM barang WHERE %4 LIKE ? ESCAPE '\\' AND Status = 'Aktif'")
+            .arg(kartu::kolomJumlah(lokasi), gudang ? QStringLiteral("manual") : QStringLiteral("manual_e"),
+                 gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"), kolom),
+        {sql::polaMengandung(k)});
+    QVector<Baris> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
+    return hasil;
+}
+
+double total(double jumlah, double harga) { return angka::bulat2(jumlah * harga); }
+
+Hasil posting(Simpanan& s, const ReStock& r)
+{
+    const double t = total(r.jumlah, r.harga);
+    const bool laba = r.posisi == Posisi::Laba;
+
+    ledger::BarisJurnal persediaan = akunPersediaan(s.db(), r.kode);
+    ledger::BarisJurnal pilihan{r.perkiraan, r.namaPerkiraan};
+    (laba ? persediaan.debet : pilihan.debet) = t;
+    (laba ? pilihan.kredit : persediaan.kredit) = t;
+    ledger::Jurnal j;
+    j.nomor = r.nomorJurnal;
+    j.tanggal = r.tanggal;
+    j.noRef = QStringLiteral("Re-Stock");
+    j.keterangan = r.keterangan;
+    j.jumlah = t;
+    j.kode = QStringLiteral("um");
+    // The debit line first, as the books list them.
+    j.baris = laba ? QList<ledger::BarisJurnal>{persediaan, pilihan} : QList<ledger::BarisJurnal>{pilihan, persediaan};
+
+    Hasil h;
+    h.total = t;
+    h.nomorJurnal = ledger::tulisJurnal(s, j);
+
+    kartu::Gerak g;
+    g.kode = r.kode;
+    g.tanggal = r.tanggal;
+    g.noRef = h.nomorJurnal;
+    g.nama = r.nama;
+    g.satuan = r.satuan;
+    g.harga = r.harga;
+    g.total = t;
+    g.waktu = r.waktu;
+    g.lokasi = r.lokasi;
+    (laba ? g.masuk : g.keluar) = r.jumlah;
+    g.namaP = (laba ? QStringLiteral("Re-Stock (+) by: ") : QStringLiteral("Re-Stock (-) by: ")) + r.namaUser;
+    h.sisa = kartu::catatGerak(s, g).sisa;
+    opname::samakanHitungan(s.db(), r.kode, r.lokasi);
+
+    h.nomorRs = s.ambilNomor(r.nomorRs);
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO hstock (nomor, tanggal, perkiraan_no, perkiraan_desc, keterangan, posisi, "
+                                 "lokasi) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {h.nomorRs, kartu::teksTanggal(r.tanggal), r.perkiraan, r.namaPerkiraan, r.keterangan,
+                   teksPosisi(r.posisi), teksLokasi(r.lokasi)});
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO dstock (nomor, kode, nama, jumlah, satuan, harga, total, laba, rugi) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {h.nomorRs, r.kode, r.nama, r.jumlah, r.satuan, r.harga, t, laba ? t : 0.0, laba ? 0.0 : t});
+    return h;
+}
+
+QSqlQuery bacaNota(const QSqlDatabase& db, const QString& nomorRs)
+{
+    return sql::jalankan(
+        db,
+        QStringLiteral("SELECT h.nomor, h.tanggal, h.perkiraan_no, h.perkiraan_desc, h.posisi, h.lokasi, h.keterangan, "
+                       "d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total FROM dstock d "
+                       "INNER JOIN hstock h ON d.nomor = h.nomor WHERE h.nomor = ? ORDER BY d.ID"),
+        {nomorRs});
+}
+
+}  // namespace selvantar::restock
