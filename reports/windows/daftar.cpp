@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "reports/windows/FLaporan9.h"
+#include "reports/windows/Flaporan.h"
 #include "reports/windows/Laporan.h"
 #include "ui/registri.h"
 
@@ -12,6 +14,12 @@ void daftarJendelaReports()
     ui::daftarJendela(QStringLiteral("Laporan"), [](const ui::KonteksJendela& k) -> QWidget* {
         static const Sesi kosong;
         return new Laporan(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Flaporan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Flaporan(database::koneksi(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("FLaporan9"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new FLaporan9(database::koneksi(), k.induk);
     });
 }
 
