@@ -1,7 +1,8 @@
 // Statement speed: the balance sheet (a1) and the trial balance (a2) of a past month over a
 // company file of 1,000,000 journal lines, the figures computed and the layout laid out into
 // pages, each against one bare indexed grouped SUM over the same lines on the same file just
-// before it. Three rounds on fresh copies; the medians are compared. Target: <= 2x.
+// before it (after one unmeasured read that brings the file into the page cache). Three rounds on
+// fresh copies; the medians are compared. Target: <= 2x.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,6 +59,8 @@ void jalankan(benchmark::State& state, const char* nama, const char* dari, F lap
         for (int i = 0; i < 3; ++i) {
             bench::Salinan s(fixture());
             const reports::BingkaiCetak bingkai(s.db());
+            // Both measured with the file in the page cache: a first read warms it.
+            polos(s.db(), dari);
             Hasil h;
             h.sql = polos(s.db(), dari);
             h.layanan = bench::waktu([&] {

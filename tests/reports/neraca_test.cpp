@@ -7,7 +7,6 @@
 #include <random>
 #include <QMap>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "core/galat.h"
 #include "core/jam.h"
@@ -67,15 +66,7 @@ reports::DebetKredit total(const QVector<AkunLaporan>& akun)
 // Every row of the chart as text, to see that a statement left it alone.
 QStringList isiBagan(const QSqlDatabase& db)
 {
-    QStringList hasil;
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT * FROM coa ORDER BY perkiraan"));
-    while (q.next()) {
-        QStringList baris;
-        for (int i = 0; i < q.record().count(); ++i)
-            baris << q.value(i).toString();
-        hasil << baris.join(QLatin1Char('|'));
-    }
-    return hasil;
+    return uji::baris(db, QStringLiteral("SELECT * FROM coa ORDER BY perkiraan"));
 }
 
 QString kode2(const QSqlDatabase& db, const QString& perkiraan)
