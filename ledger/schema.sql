@@ -100,6 +100,9 @@ CREATE TABLE IF NOT EXISTS djurnal (
 CREATE INDEX IF NOT EXISTS ix_djurnal_nomor ON djurnal (nomor);
 CREATE INDEX IF NOT EXISTS ix_djurnal_perkiraan ON djurnal (perkiraan, tanggal);
 CREATE INDEX IF NOT EXISTS ix_djurnal_tanggal ON djurnal (tanggal);
+-- Period and as-of sums per account (statements, trial balance, past balances) read only this
+-- index, never the table.
+CREATE INDEX IF NOT EXISTS ix_djurnal_saldo ON djurnal (perkiraan, tanggal, debet, kredit);
 
 -- The negated amounts of the lines of a journal under edit, per user.
 CREATE TABLE IF NOT EXISTS editjurnal (

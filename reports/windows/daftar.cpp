@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "reports/windows/FLaporan9.h"
+#include "reports/windows/Flaporan.h"
 #include "reports/windows/Flaporan2.h"
 #include "reports/windows/Laporan.h"
 #include "ui/registri.h"
@@ -23,6 +25,12 @@ void daftarJendelaReports()
             w->serahkan(tombol, k.nilai.value(QStringLiteral("kode")).toString(),
                         k.nilai.value(QStringLiteral("nama")).toString());
         return w;
+    });
+    ui::daftarJendela(QStringLiteral("Flaporan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Flaporan(database::koneksi(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("FLaporan9"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new FLaporan9(database::koneksi(), k.induk);
     });
 }
 

@@ -12,18 +12,7 @@ using namespace selvantar;
 
 namespace {
 
-QStringList kolom(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {})
-{
-    QStringList hasil;
-    QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    while (q.next()) {
-        QStringList baris;
-        for (int i = 0; i < q.record().count(); ++i)
-            baris << q.value(i).toString();
-        hasil << baris.join(QLatin1Char('|'));
-    }
-    return hasil;
-}
+using uji::baris;
 
 int satu(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {})
 {
@@ -50,14 +39,14 @@ TEST(Bagan, KelasTingkatDanKodeBaganContoh)
                                           "OR sak IS NOT (SELECT sak FROM psak WHERE grup = ?))"),
                        {k.grup, k.prefix, k.kode, k.kode2, k.grup}),
                   0);
-        EXPECT_EQ(kolom(db, QStringLiteral("SELECT c.sak, c.kode FROM coakelompok c JOIN psak p ON p.sak = c.sak "
+        EXPECT_EQ(baris(db, QStringLiteral("SELECT c.sak, c.kode FROM coakelompok c JOIN psak p ON p.sak = c.sak "
                                            "WHERE c.kelompok = ?"),
                         {k.grup})
                       .size(),
                   1);
     }
     // Parents are named by their names, within the class.
-    EXPECT_EQ(kolom(db, QStringLiteral(
+    EXPECT_EQ(baris(db, QStringLiteral(
                             "SELECT perkiraan FROM coa a WHERE "
                             "(tingkat IN ('SG', 'D') AND NOT EXISTS (SELECT 1 FROM coa g WHERE g.tingkat = 'G' "
                             "  AND g.grup = a.grup AND g.deskripsi = a.grup2)) OR "
@@ -84,19 +73,19 @@ TEST(Bagan, PenghubungSemuaPeranMenunjukAkunDetail)
 {
     uji::DatabaseUji d;
     const QSqlDatabase db = d.db();
-    EXPECT_EQ(kolom(db, QStringLiteral("SELECT kode FROM penghubung ORDER BY kode")),
+    EXPECT_EQ(baris(db, QStringLiteral("SELECT kode FROM penghubung ORDER BY kode")),
               (QStringList{"ag", "bg", "bkb", "bkj", "hg", "kas", "pb", "pj", "rl", "umb", "umj"}));
-    EXPECT_EQ(kolom(db, QStringLiteral("SELECT kode FROM penghubung1 ORDER BY kode")),
+    EXPECT_EQ(baris(db, QStringLiteral("SELECT kode FROM penghubung1 ORDER BY kode")),
               (QStringList{"bvc", "dbt", "dsk", "kas", "krd", "lln", "ppn", "vch"}));
-    EXPECT_EQ(kolom(db, QStringLiteral(
+    EXPECT_EQ(baris(db, QStringLiteral(
                             "SELECT kode FROM penghubung p WHERE NOT EXISTS (SELECT 1 FROM coa c WHERE c.perkiraan = "
                             "p.perkiraan AND c.tingkat = 'D' AND c.deskripsi = p.deskripsi) UNION ALL "
                             "SELECT kode FROM penghubung1 p WHERE NOT EXISTS (SELECT 1 FROM coa c WHERE c.perkiraan = "
                             "p.nomor AND c.tingkat = 'D' AND c.deskripsi = p.deskripsi)")),
               QStringList());
     // The one current-year profit account: a MODAL detail account, marked "d", named by 'rl'.
-    EXPECT_EQ(kolom(db, QStringLiteral("SELECT perkiraan, grup, tingkat FROM coa WHERE kode2 = 'd'")),
-              kolom(db, QStringLiteral("SELECT c.perkiraan, 'MODAL', 'D' FROM penghubung p JOIN coa c "
+    EXPECT_EQ(baris(db, QStringLiteral("SELECT perkiraan, grup, tingkat FROM coa WHERE kode2 = 'd'")),
+              baris(db, QStringLiteral("SELECT c.perkiraan, 'MODAL', 'D' FROM penghubung p JOIN coa c "
                                        "ON c.perkiraan = p.perkiraan WHERE p.kode = 'rl'")));
 }
 
@@ -107,14 +96,14 @@ TEST(Bagan, TemplateJenisUsaha0000SamaDenganBagan)
     const QString kolomCoa =
         QStringLiteral("perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, Link, sak");
     EXPECT_GT(satu(db, QStringLiteral("SELECT COUNT(*) FROM coa_template WHERE kodecoa = '0000'")), 50);
-    EXPECT_EQ(kolom(db, QStringLiteral("SELECT %1 FROM coa_template WHERE kodecoa = '0000' ORDER BY perkiraan").arg(kolomCoa)),
-              kolom(db, QStringLiteral("SELECT %1 FROM coa ORDER BY perkiraan").arg(kolomCoa)));
-    EXPECT_EQ(kolom(db, QStringLiteral("SELECT kode, perkiraan, deskripsi FROM penghubung_template "
+    EXPECT_EQ(baris(db, QStringLiteral("SELECT %1 FROM coa_template WHERE kodecoa = '0000' ORDER BY perkiraan").arg(kolomCoa)),
+              baris(db, QStringLiteral("SELECT %1 FROM coa ORDER BY perkiraan").arg(kolomCoa)));
+    EXPECT_EQ(baris(db, QStringLiteral("SELECT kode, perkiraan, deskripsi FROM penghubung_template "
                                        "WHERE kodecoa = '0000' ORDER BY kode")),
-              kolom(db, QStringLiteral("SELECT kode, perkiraan, deskripsi FROM penghubung ORDER BY kode")));
-    EXPECT_EQ(kolom(db, QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1_template "
+              baris(db, QStringLiteral("SELECT kode, perkiraan, deskripsi FROM penghubung ORDER BY kode")));
+    EXPECT_EQ(baris(db, QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1_template "
                                        "WHERE kodecoa = '0000' ORDER BY kode")),
-              kolom(db, QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1 ORDER BY kode")));
+              baris(db, QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1 ORDER BY kode")));
 }
 
 TEST(Bagan, TingkatDetailTanpaMembedakanHuruf)
@@ -124,8 +113,8 @@ TEST(Bagan, TingkatDetailTanpaMembedakanHuruf)
     // An account entered with a lower-case level is still a detail account.
     d.jalankan(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat, grup) VALUES ('06.998', 'Kecil', 'd', 'BIAYA')"));
     const QString perintah = QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat = ? ORDER BY perkiraan");
-    const QStringList besar = kolom(db, perintah, {QStringLiteral("D")});
-    EXPECT_EQ(besar, kolom(db, perintah, {QStringLiteral("d")}));
+    const QStringList besar = baris(db, perintah, {QStringLiteral("D")});
+    EXPECT_EQ(besar, baris(db, perintah, {QStringLiteral("d")}));
     EXPECT_TRUE(besar.contains(QStringLiteral("06.998")));
     EXPECT_GT(besar.size(), 40);
 }

@@ -170,9 +170,8 @@ TEST_F(Bingkai, QueryGagalDikatakanTanpaPratinjau)
     EXPECT_FALSE(reports_ui::tampilkanLaporan(&induk, b, QStringLiteral("contoh_grup"),
                                               [&] { return b.baris(QStringLiteral("SELECT * FROM tidak_ada")); }));
     ASSERT_EQ(rekam.semua().size(), 1);
-    // The user reads why in Indonesian; the engine's own text goes to the log only.
-    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Perintah database gagal")));
-    EXPECT_FALSE(rekam.terakhir().contains(QStringLiteral("tidak_ada")));
+    // The engine's own text goes to the log; the user reads the plain failure.
+    EXPECT_EQ(rekam.terakhir(), sql::pesanGagal());
     EXPECT_EQ(rekam.semua().first().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(lp::pratinjauTerbuka(QStringLiteral("contoh_grup")), nullptr);
 }

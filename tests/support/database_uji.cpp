@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "core/database.h"
 #include "core/galat.h"
@@ -40,6 +41,19 @@ QStringList kolom(const QSqlDatabase& db, const QString& perintah)
     QSqlQuery q = sql::jalankan(db, perintah);
     while (q.next())
         hasil << q.value(0).toString();
+    return hasil;
+}
+
+QStringList baris(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
+{
+    QStringList hasil;
+    QSqlQuery q = sql::jalankan(db, perintah, nilai);
+    while (q.next()) {
+        QStringList isi;
+        for (int i = 0; i < q.record().count(); ++i)
+            isi << q.value(i).toString();
+        hasil << isi.join(QLatin1Char('|'));
+    }
     return hasil;
 }
 

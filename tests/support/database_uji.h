@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 namespace selvantar::uji {
 
@@ -36,6 +37,9 @@ private:
 
 // The first column of every row of a query, as text, in order.
 QStringList kolom(const QSqlDatabase& db, const QString& perintah);
+
+// Every row of a query, its columns as text joined by "|", in order.
+QStringList baris(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
 
 // Runs the *.sql of data/<sub> against the database: each "<nn>-<folder>.sql" whose folder's
 // schema is linked into the test.

@@ -1,0 +1,415 @@
+#include "reports/neraca.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/akun.h"
+#include "ledger/penghubung.h"
+#include "ledger/posting.h"
+#include "ledger/saldo.h"
+#include "reports/bingkai.h"
+
+namespace selvantar::reports {
+
+namespace lp = platform::laporan;
+
+namespace {
+
+// Account numbers are compared without regard to case, as the chart's column is.
+QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
+
+bool semuaAngka(const QString& teks)
+{
+    if (teks.isEmpty())
+        return false;
+    for (const QChar c : teks)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString iso(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
+
+int cariAkun(const QVector<AkunLaporan>& akun, const QString& perkiraan)
+{
+    const QString k = kunci(perkiraan);
+    for (int i = 0; i < akun.size(); ++i)
+        if (kunci(akun[i].perkiraan) == k)
+            return i;
+    return -1;
+}
+
+QString pesanBukanDetail(const QString& perkiraan)
+{
+    return QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan detail !").arg(perkiraan);
+}
+
+// The current-year-profit account of the link row, when the link names one.
+QString akunLabaBerjalan(const QSqlDatabase& db)
+{
+    const std::optional<ledger::Peran> rl = ledger::bacaPeran(db, QStringLiteral("rl"));
+    return rl ? rl->perkiraan.trimmed() : QString();
+}
+
+// The trial balance's mark, written only when the account lacks it, in one short transaction.
+void tandaiLabaBerjalan(const QSqlDatabase& db, const QString& perkiraan)
+{
+    if (perkiraan.isEmpty())
+        return;
+    const QString tanda = akun::kode2LabaBerjalan();
+    const auto kode2 = sql::satuNilai(db, QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ? AND tingkat = 'D'"),
+                                      {perkiraan});
+    if (!kode2 || kode2->toString().compare(tanda, Qt::CaseInsensitive) == 0)
+        return;
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("UPDATE coa SET kode2 = ? WHERE perkiraan = ? AND tingkat = 'D'"),
+                      {tanda, perkiraan});
+    });
+}
+
+// Every figure of the accounts as the layouts bind them.
+const QStringList& kolomAkun()
+{
+    static const QStringList kolom{"perkiraan", "deskripsi", "grup",    "grup2",  "grup3",   "sak",    "kode",
+                                   "kode2",     "debet1",    "kredit1", "saldo1", "debet",   "kredit", "saldo",
+                                   "debet2",    "kredit2",   "saldo2",  "debet3", "kredit3", "saldo3"};
+    return kolom;
+}
+
+QVariantList nilaiAkun(const AkunLaporan& a)
+{
+    return {a.perkiraan, a.deskripsi, a.grup,   a.grup2,  a.grup3,  a.sak,    a.kode,
+            a.kode2,     a.debet1,    a.kredit1, a.saldo1, a.debet,  a.kredit, a.saldo,
+            a.debet2,    a.kredit2,   a.saldo2,  a.debet3, a.kredit3, a.saldo3};
+}
+
+QVariantMap petaAkun(const AkunLaporan& a)
+{
+    QVariantMap peta;
+    const QVariantList nilai = nilaiAkun(a);
+    for (int i = 0; i < kolomAkun().size(); ++i)
+        peta.insert(kolomAkun()[i], nilai[i]);
+    return peta;
+}
+
+template <typename Pilih>
+lp::DataLaporan dataAkun(const QVector<AkunLaporan>& akun, Pilih pilih)
+{
+    lp::DataLaporan data(kolomAkun());
+    for (const AkunLaporan& a : akun)
+        if (pilih(a))
+            data.tambah(nilaiAkun(a));
+    return data;
+}
+
+// The period line of the statement layouts: the texts as the user left them.
+QMap<QString, QString> teksPeriode(const QString& bulan, const QString& tahun)
+{
+    return {{QStringLiteral("Label12"), bulan}, {QStringLiteral("Label14"), tahun}};
+}
+
+}  // namespace
+
+QString pesanPeriodeSalah() { return QStringLiteral("Bulan atau tahun tidak valid !"); }
+
+Periode bacaPeriode(const QString& bulan, const QString& tahun)
+{
+    const QString b = bulan.trimmed();
+    const QString t = tahun.trimmed();
+    if (!semuaAngka(b) || b.size() > 2 || !semuaAngka(t) || t.size() != 4)
+        throw GalatData(pesanPeriodeSalah());
+    const Periode p{b.toInt(), t.toInt()};
+    if (p.bulan < 1 || p.bulan > 12 || p.tahun < 1)
+        throw GalatData(pesanPeriodeSalah());
+    return p;
+}
+
+QString labelAkhirBulan(const Periode& periode)
+{
+    static const char* const nama[] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                       "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+    if (periode.bulan < 1 || periode.bulan > 12)
+        return {};
+    const int hari = QDate(periode.tahun, periode.bulan, 1).daysInMonth();
+    return QStringLiteral("%1 %2").arg(hari).arg(QLatin1String(nama[periode.bulan - 1]));
+}
+
+QString labelPerTanggal(const Periode& periode, const QDate& hariIni)
+{
+    if (ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni))
+        return QLocale().toString(hariIni, QStringLiteral("dd/MMM")) + QLatin1Char('-');
+    return labelAkhirBulan(periode);
+}
+
+DebetKredit neto(double debet, double kredit)
+{
+    if (debet > kredit)
+        return {debet - kredit, 0.0};
+    return {0.0, kredit - debet};
+}
+
+BatasTanggal batasRentang(Rentang rentang, const Periode& p)
+{
+    const QDate awalTahun(p.tahun, 1, 1);
+    const QDate awalBulan(p.tahun, p.bulan, 1);
+    // Lines without a date, or dated before any year, fall outside every selection.
+    const QString awalMasa = QStringLiteral("0000");
+    switch (rentang) {
+    case Rentang::SampaiAkhirBulan:
+        return {awalMasa, iso(awalBulan.addMonths(1))};
+    case Rentang::TahunSampaiBulan:
+        return {iso(awalTahun), iso(awalBulan.addMonths(1))};
+    case Rentang::Bulan:
+        return {iso(awalBulan), iso(awalBulan.addMonths(1))};
+    case Rentang::SampaiAkhirTahun:
+        return {awalMasa, iso(awalTahun.addYears(1))};
+    case Rentang::Tahun:
+        return {iso(awalTahun), iso(awalTahun.addYears(1))};
+    }
+    return {};
+}
+
+QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT perkiraan, TOTAL(debet), TOTAL(kredit) FROM djurnal "
+                                               "WHERE tanggal >= ? AND tanggal < ? GROUP BY perkiraan"),
+                                {batas.dari, batas.sampai});
+    QHash<QString, DebetKredit> hasil;
+    while (q.next()) {
+        DebetKredit& j = hasil[q.value(0).toString()];
+        j.debet += q.value(1).toDouble();
+        j.kredit += q.value(2).toDouble();
+    }
+    return hasil;
+}
+
+QVector<AkunLaporan> akunDetail(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup, grup2, grup3, sak, kode, kode2, "
+                                                   "debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D' "
+                                                   "ORDER BY perkiraan"));
+    QVector<AkunLaporan> hasil;
+    while (q.next()) {
+        AkunLaporan a;
+        a.perkiraan = q.value(0).toString();
+        a.deskripsi = q.value(1).toString();
+        a.grup = q.value(2).toString();
+        a.grup2 = q.value(3).toString();
+        a.grup3 = q.value(4).toString();
+        a.sak = q.value(5).toString();
+        a.kode = q.value(6).toString();
+        a.kode2 = q.value(7).toString();
+        a.debet1 = q.value(8).toDouble();
+        a.kredit1 = q.value(9).toDouble();
+        a.saldo1 = q.value(10).toDouble();
+        hasil.append(a);
+    }
+    return hasil;
+}
+
+Laba isiDariJurnal(QVector<AkunLaporan>& akun, const QHash<QString, DebetKredit>& jumlah, Isian isian)
+{
+    QHash<QString, int> indeks;
+    for (int i = 0; i < akun.size(); ++i)
+        indeks.insert(kunci(akun[i].perkiraan), i);
+    Laba laba;
+    for (auto it = jumlah.cbegin(); it != jumlah.cend(); ++it) {
+        const auto ada = indeks.constFind(kunci(it.key()));
+        if (ada == indeks.cend())
+            throw GalatData(pesanBukanDetail(it.key()));
+        AkunLaporan& a = akun[*ada];
+        const DebetKredit& j = it.value();
+        switch (isian) {
+        case Isian::Neto: {
+            const DebetKredit n = neto(a.debet + j.debet, a.kredit + j.kredit);
+            a.debet = n.debet;
+            a.kredit = n.kredit;
+            break;
+        }
+        case Isian::Bruto:
+            a.debet += j.debet;
+            a.kredit += j.kredit;
+            break;
+        case Isian::Mutasi:
+            a.debet2 += j.debet;
+            a.kredit2 += j.kredit;
+            break;
+        }
+        if (a.grup == QLatin1String("PENDAPATAN"))
+            laba.pendapatan += j.kredit - j.debet;
+        else if (a.grup == QLatin1String("HPP"))
+            laba.hpp += j.debet - j.kredit;
+        else if (a.grup == QLatin1String("BIAYA"))
+            laba.biaya += j.debet - j.kredit;
+    }
+    return laba;
+}
+
+void tempatkanLaba(const QSqlDatabase& db, QVector<AkunLaporan>& akun, double laba, double AkunLaporan::*kolom)
+{
+    const QString rl = akunLabaBerjalan(db);
+    const int i = rl.isEmpty() ? -1 : cariAkun(akun, rl);
+    if (i < 0)
+        throw GalatData(ledger::pesanLinkLabaRugi());
+    akun[i].*kolom = laba;
+}
+
+void isiDariSaldoBerjalan(QVector<AkunLaporan>& akun, bool dinetokan)
+{
+    for (AkunLaporan& a : akun) {
+        const DebetKredit n = dinetokan ? neto(a.debet1, a.kredit1) : DebetKredit{a.debet1, a.kredit1};
+        a.debet = n.debet;
+        a.kredit = n.kredit;
+    }
+}
+
+void hitungSaldoAwal(QVector<AkunLaporan>& akun)
+{
+    for (AkunLaporan& a : akun) {
+        const akun::Kelas* kelas = akun::kelasDari(a.grup);
+        if (!kelas)
+            continue;
+        a.saldo2 = akun::geserSaldo(a.grup, a.debet2, a.kredit2);
+        a.saldo3 = akun::geserSaldo(a.grup, a.debet, a.kredit) - a.saldo2;
+        // The opening figure on the class's side when positive, else on the other side.
+        double& sisiNormal = kelas->debetNormal ? a.debet3 : a.kredit3;
+        double& sisiLain = kelas->debetNormal ? a.kredit3 : a.debet3;
+        sisiNormal = a.saldo3 > 0 ? a.saldo3 : 0.0;
+        sisiLain = a.saldo3 > 0 ? 0.0 : -a.saldo3;
+    }
+}
+
+QVector<AkunLaporan> neraca(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni, bool pintasan)
+{
+    QVector<AkunLaporan> akun = akunDetail(db);
+    if (pintasan && ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni)) {
+        // The running totals already carry the profit in the current-year-profit account.
+        isiDariSaldoBerjalan(akun, true);
+        return akun;
+    }
+    const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(Rentang::SampaiAkhirBulan, periode));
+    if (jumlah.isEmpty())
+        return akun;
+    const Laba laba = isiDariJurnal(akun, jumlah, Isian::Neto);
+    tempatkanLaba(db, akun, laba.nilai(), &AkunLaporan::kredit);
+    return akun;
+}
+
+QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
+{
+    QVector<AkunLaporan> akun = akunDetail(db);
+    const QString rl = akunLabaBerjalan(db);
+    bool tandai = true;
+    if (ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni)) {
+        isiDariSaldoBerjalan(akun, false);
+    } else {
+        const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(Rentang::TahunSampaiBulan, periode));
+        isiDariJurnal(akun, jumlah, Isian::Bruto);
+        tandai = !jumlah.isEmpty();
+    }
+    if (tandai)
+        tandaiLabaBerjalan(db, rl);
+    // The profit account never shows in the trial balance, marked in this run or not.
+    akun.erase(std::remove_if(akun.begin(), akun.end(),
+                              [&](const AkunLaporan& a) {
+                                  return (!rl.isEmpty() && kunci(a.perkiraan) == kunci(rl)) ||
+                                         a.kode2.compare(akun::kode2LabaBerjalan(), Qt::CaseInsensitive) == 0;
+                              }),
+               akun.end());
+    return akun;
+}
+
+QList<QVariantMap> barisBertingkat(const QSqlDatabase& db, const QVector<AkunLaporan>& akun, Hierarki hierarki)
+{
+    struct Induk {
+        QString perkiraan, deskripsi, kunci;
+    };
+    const auto bacaInduk = [&](const QString& tingkat, const QString& kolomKunci) {
+        QList<Induk> hasil;
+        QSqlQuery q = sql::jalankan(
+            db, QStringLiteral("SELECT perkiraan, deskripsi, %1 FROM coa WHERE tingkat = ? ORDER BY perkiraan").arg(kolomKunci),
+            {tingkat});
+        while (q.next())
+            hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+        return hasil;
+    };
+    // The column names come from this fixed list, never from typed text.
+    const QList<Induk> grup = bacaInduk(QStringLiteral("G"), QStringLiteral("grup"));
+    const QList<Induk> subgrup = bacaInduk(QStringLiteral("SG"), QStringLiteral("grup2"));
+
+    QString saringan;
+    if (hierarki == Hierarki::Neraca)
+        saringan = QStringLiteral(" WHERE kode = 'n'");
+    else if (hierarki == Hierarki::RugiLaba)
+        saringan = QStringLiteral(" WHERE kode = 'r'");
+    QSqlQuery bagian = sql::jalankan(db, QStringLiteral("SELECT kelompok, sak FROM coakelompok%1 ORDER BY rowid").arg(saringan));
+
+    QList<QVariantMap> hasil;
+    int urut = 0;
+    while (bagian.next()) {
+        const QString kelompok = bagian.value(0).toString();
+        const QString sak = bagian.value(1).toString();
+        ++urut;
+        for (const Induk& g : grup) {
+            if (g.kunci != kelompok)
+                continue;
+            for (const Induk& sg : subgrup) {
+                if (sg.kunci != g.deskripsi)
+                    continue;
+                for (const AkunLaporan& a : akun) {
+                    if (a.grup3 != sg.deskripsi)
+                        continue;
+                    if (hierarki == Hierarki::Semua &&
+                        a.kode2.compare(akun::kode2LabaBerjalan(), Qt::CaseInsensitive) == 0)
+                        continue;
+                    QVariantMap baris = petaAkun(a);
+                    baris.insert(QStringLiteral("urut_kelompok"), urut);
+                    baris.insert(QStringLiteral("kelompok"), kelompok);
+                    baris.insert(QStringLiteral("sak_kelompok"), sak);
+                    baris.insert(QStringLiteral("perkiraan_grup"), g.perkiraan);
+                    baris.insert(QStringLiteral("nama_grup"), g.deskripsi);
+                    baris.insert(QStringLiteral("perkiraan_subgrup"), sg.perkiraan);
+                    baris.insert(QStringLiteral("nama_subgrup"), sg.deskripsi);
+                    hasil.append(baris);
+                }
+            }
+        }
+    }
+    return hasil;
+}
+
+lp::Laporan laporanNeraca(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QString& bulan,
+                          const QString& tahun)
+{
+    const auto neracaSaja = [](const AkunLaporan& a) { return a.kode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0; };
+    return bingkai.siapkan(QStringLiteral("DataReport6"), dataAkun(akun, neracaSaja), teksPeriode(bulan, tahun),
+                           QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanNeracaGrup(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QString& bulan,
+                              const QString& tahun)
+{
+    QStringList kolom = kolomAkun();
+    kolom << "urut_kelompok" << "kelompok" << "sak_kelompok" << "perkiraan_grup" << "nama_grup"
+          << "perkiraan_subgrup" << "nama_subgrup";
+    return bingkai.siapkan(QStringLiteral("grupneraca"),
+                           lp::DataLaporan::dariPeta(barisBertingkat(bingkai.db(), akun, Hierarki::Neraca), kolom),
+                           teksPeriode(bulan, tahun), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanNeracaPercobaan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                   const QString& bulan, const QString& tahun)
+{
+    // The layout's third amount column shows `saldo3`: here the running balance at printing.
+    QVector<AkunLaporan> baris = akun;
+    for (AkunLaporan& a : baris)
+        a.saldo3 = a.saldo1;
+    return bingkai.siapkan(QStringLiteral("DataReport21"), dataAkun(baris, [](const AkunLaporan&) { return true; }),
+                           teksPeriode(bulan, tahun), QStringLiteral("Label4"));
+}
+
+}  // namespace selvantar::reports

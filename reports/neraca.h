@@ -1,0 +1,137 @@
+#pragma once
+// Statement figures: the detail accounts of the chart filled with the debit and credit figures of
+// a period, read from the journal lines (one grouped query per selection, on the covering index
+// by account and date) or from the running totals for the current month. The figures are kept
+// per run in memory: a statement writes nothing to `coa` but the current-year-profit mark of the
+// trial balance, so two users computing at once never see each other's figures.
+//
+//     const reports::Periode p = reports::bacaPeriode(combo1, combo2);   // throws GalatData
+//     QVector<reports::AkunLaporan> akun = reports::neraca(db, p, jam::hariIni());
+//     laporan::tampilkan(this, reports::laporanNeraca(bingkai, akun, combo1, combo2));
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QHash>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include "platform/report/laporan.h"
+
+namespace selvantar::reports {
+
+class BingkaiCetak;
+
+// A chosen month of a year, read from the window's texts.
+struct Periode {
+    int bulan = 0;
+    int tahun = 0;
+};
+
+// The month and year texts trimmed and read as numbers (month 1-12, a four-digit year); any
+// other text: GalatData "Bulan atau tahun tidak valid !".
+Periode bacaPeriode(const QString& bulan, const QString& tahun);
+QString pesanPeriodeSalah();
+
+// The last day of the month as the statements print it: "31 Jan" ... "31 Des", "29 Feb" in a
+// leap year.
+QString labelAkhirBulan(const Periode& periode);
+// The as-of label of the statements that have the current-month shortcut: today as "dd/MMM-"
+// (the year label follows it) when the shortcut is taken, else the month-end label.
+QString labelPerTanggal(const Periode& periode, const QDate& hariIni);
+
+// The two sides of an account's figure.
+struct DebetKredit {
+    double debet = 0.0;
+    double kredit = 0.0;
+};
+
+// Nets the two sides into one: the larger side keeps the difference, the other becomes 0 (equal
+// sides give 0 on both).
+DebetKredit neto(double debet, double kredit);
+
+// The journal selections of the statements, as bound date bounds [dari, sampai).
+enum class Rentang {
+    SampaiAkhirBulan,  // every line up to the end of the month, earlier years included
+    TahunSampaiBulan,  // the lines of the year from January to the end of the month
+    Bulan,             // the lines of the month alone
+    SampaiAkhirTahun,  // every line up to the end of the year
+    Tahun,             // the lines of the year
+};
+
+struct BatasTanggal {
+    QString dari;    // ISO date, inclusive
+    QString sampai;  // ISO date, exclusive
+};
+BatasTanggal batasRentang(Rentang rentang, const Periode& periode);
+
+// Per account the debit and credit sums of the journal lines of a selection (one grouped query).
+QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas);
+
+// One detail account with its figures of one statement run.
+struct AkunLaporan {
+    QString perkiraan, deskripsi, grup, grup2, grup3, sak, kode, kode2;
+    double debet1 = 0.0, kredit1 = 0.0, saldo1 = 0.0;  // running totals as they stand
+    double debet = 0.0, kredit = 0.0, saldo = 0.0;
+    double debet2 = 0.0, kredit2 = 0.0, saldo2 = 0.0;
+    double debet3 = 0.0, kredit3 = 0.0, saldo3 = 0.0;
+};
+
+// The detail accounts of the chart by number, every figure 0.
+QVector<AkunLaporan> akunDetail(const QSqlDatabase& db);
+
+// The profit sums of a selection by class: revenue credit − debit, cost and expense debit − credit.
+struct Laba {
+    double pendapatan = 0.0, hpp = 0.0, biaya = 0.0;
+    double nilai() const { return pendapatan - hpp - biaya; }
+};
+
+// How a journal pass fills an account: `Neto` into `debet`/`kredit`, netted; `Bruto` into
+// `debet`/`kredit` as summed; `Mutasi` into `debet2`/`kredit2` as summed.
+enum class Isian { Neto, Bruto, Mutasi };
+
+// Adds the sums of a selection to the accounts and returns the profit of the sums. A sum on an
+// account that is not a detail account: GalatData "Nomor perkiraan "X" tidak ada di daftar
+// perkiraan detail !".
+Laba isiDariJurnal(QVector<AkunLaporan>& akun, const QHash<QString, DebetKredit>& jumlah, Isian isian);
+
+// Places the profit into the chosen column of the current-year-profit account (link 'rl'):
+// GalatData "Ada masalah pada setup RUGI LABA !" without the link or its detail account.
+void tempatkanLaba(const QSqlDatabase& db, QVector<AkunLaporan>& akun, double laba, double AkunLaporan::*kolom);
+
+// The current-month shortcut: the running totals into `debet`/`kredit`, netted or as they stand.
+void isiDariSaldoBerjalan(QVector<AkunLaporan>& akun, bool dinetokan);
+
+// The opening figures of the worksheet and the annual statements, after the closing and movement
+// passes: `saldo2` the movement and `saldo3` the closing − movement on the class's normal side,
+// and `saldo3` split into `debet3`/`kredit3`. Accounts of no known class are left alone.
+void hitungSaldoAwal(QVector<AkunLaporan>& akun);
+
+// Balance sheet (a1 with the shortcut, a8 without): every line up to the month's end, netted, and
+// the profit of those lines as the credit of the current-year-profit account when there are lines.
+QVector<AkunLaporan> neraca(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni, bool pintasan = true);
+
+// Trial balance (a2): the year's lines to the month's end (or, for the current month, the running
+// totals), not netted; the current-year-profit account is left out of the rows and gets its
+// `kode2` "d" mark when it lacks it, except in a run without lines.
+QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni);
+
+// The four-level rows of the grouped layouts: each detail account under its sub-group, group
+// account and section; accounts without all three parents are left out; each level by account
+// number.
+enum class Hierarki {
+    Neraca,     // sections of the balance sheet
+    Semua,      // every section, accounts but the current-year-profit mark
+    RugiLaba,   // sections of profit and loss
+};
+QList<QVariantMap> barisBertingkat(const QSqlDatabase& db, const QVector<AkunLaporan>& akun, Hierarki hierarki);
+
+// The layouts, ready to show, with the month and year texts as typed.
+platform::laporan::Laporan laporanNeraca(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                         const QString& bulan, const QString& tahun);
+platform::laporan::Laporan laporanNeracaGrup(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                             const QString& bulan, const QString& tahun);
+platform::laporan::Laporan laporanNeracaPercobaan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                                  const QString& bulan, const QString& tahun);
+
+}  // namespace selvantar::reports

@@ -1,0 +1,174 @@
+#include "reports/windows/Flaporan.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "platform/report/pratinjau.h"
+#include "reports/neraca.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+namespace lp = platform::laporan;
+
+namespace reports_ui {
+
+void isiBulan(QComboBox* daftar)
+{
+    for (int b = 1; b <= 12; ++b)
+        daftar->addItem(QStringLiteral(" %1").arg(b));
+}
+
+void isiTahun(QComboBox* daftar, int dari, int sampai)
+{
+    for (int t = dari; t <= sampai; ++t)
+        daftar->addItem(QStringLiteral(" %1").arg(t));
+}
+
+QComboBox* buatDaftarPeriode(QGroupBox* bingkai, const QString& nama)
+{
+    auto* daftar = new QComboBox(bingkai);
+    daftar->setObjectName(nama);
+    daftar->setEditable(true);
+    daftar->setInsertPolicy(QComboBox::NoInsert);
+    daftar->setGeometry(8, 20, bingkai->width() - 16, 24);
+    return daftar;
+}
+
+QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& tempat)
+{
+    auto* tombol = new QPushButton(QStringLiteral("OK"), induk);
+    tombol->setObjectName(nama);
+    tombol->setGeometry(tempat);
+    tombol->hide();
+    return tombol;
+}
+
+}  // namespace reports_ui
+
+namespace {
+
+QGroupBox* bingkai(QWidget* induk, const QString& nama, const QString& judul, const QRect& tempat)
+{
+    auto* b = new QGroupBox(judul, induk);
+    b->setObjectName(nama);
+    b->setGeometry(tempat);
+    return b;
+}
+
+}  // namespace
+
+Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db), bingkai_(db)
+{
+    setObjectName(QStringLiteral("Flaporan"));
+    setWindowTitle(QStringLiteral("Laporan"));
+    setFixedSize(360, 200);
+
+    Frame1 = bingkai(this, QStringLiteral("Frame1"), QStringLiteral("Pilih Periode Fiskal"), {8, 8, 344, 110});
+    Label1 = new QLabel(QStringLiteral("Periode Fiskal"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 44, 90, 20);
+    // The year frame moves to the month frame's place (1560 twips) when a report hides the month.
+    Frame2 = bingkai(Frame1, QStringLiteral("Frame2"), QStringLiteral("Bulan"), {104, 24, 90, 56});
+    Frame3 = bingkai(Frame1, QStringLiteral("Frame3"), QStringLiteral("Tahun"), {204, 24, 110, 56});
+    Combo1 = reports_ui::buatDaftarPeriode(Frame2, QStringLiteral("Combo1"));
+    Combo2 = reports_ui::buatDaftarPeriode(Frame3, QStringLiteral("Combo2"));
+
+    P1 = new QProgressBar(this);
+    P1->setObjectName(QStringLiteral("P1"));
+    P1->setGeometry(8, 124, 344, 16);
+    P1->setTextVisible(false);
+    P1->hide();
+
+    const QRect tempatOk(176, 150, 84, 30);
+    const auto ok = [&](const char* nama) {
+        QPushButton* t = reports_ui::buatTombolOk(this, QLatin1String(nama), tempatOk);
+        tombolLaporan_.append(t);
+        return t;
+    };
+    Command3 = ok("Command3");
+    btnneracasubgrup = ok("btnneracasubgrup");
+    Command5 = ok("Command5");
+    Command4 = ok("Command4");
+    btnrlsubgrup = ok("btnrlsubgrup");
+    Command1 = ok("Command1");
+    Command6 = ok("Command6");
+    btnperubahanmodal = ok("btnperubahanmodal");
+    btnmutasitahunan = ok("btnmutasitahunan");
+    btnanggaranNeraca = ok("btnanggaranNeraca");
+    btnanggaranRL = ok("btnanggaranRL");
+
+    Command2 = new QPushButton(QStringLiteral("Keluar"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(268, 150, 84, 30);
+
+    const QDate hariIni = jam::hariIni();
+    reports_ui::isiBulan(Combo1);
+    reports_ui::isiTahun(Combo2, hariIni.year() - 3, hariIni.year() + 1);
+    // Adding items must not replace the texts the window opens with.
+    Combo1->setEditText(QStringLiteral(" %1").arg(hariIni.month()));
+    Combo2->setEditText(QString::number(hariIni.year()));
+
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command3, &QPushButton::clicked, this, &Flaporan::Command3_Click);
+    connect(btnneracasubgrup, &QPushButton::clicked, this, &Flaporan::btnneracasubgrup_Click);
+    connect(Command5, &QPushButton::clicked, this, &Flaporan::Command5_Click);
+}
+
+void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan)
+{
+    const QString bulan = Combo1->currentText();
+    const QString tahun = Combo2->currentText();
+    try {
+        reports::bacaPeriode(bulan, tahun);
+    } catch (const GalatData& g) {
+        ui::pesan(this, g.pesan());
+        return;
+    }
+    for (QPushButton* t : tombolLaporan_)
+        t->setEnabled(false);
+    P1->setRange(0, 0);
+    P1->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::jalankanAtauLapor(this, [&] {
+        const lp::Laporan siap = laporan(bulan, tahun);
+        P1->hide();
+        lp::tampilkan(this, siap);
+    });
+    P1->hide();
+    for (QPushButton* t : tombolLaporan_)
+        t->setEnabled(true);
+}
+
+void Flaporan::Command3_Click()
+{
+    jalankan([this](const QString& bulan, const QString& tahun) {
+        const auto akun = reports::neraca(db_, reports::bacaPeriode(bulan, tahun), jam::hariIni());
+        return reports::laporanNeraca(bingkai_, akun, bulan, tahun);
+    });
+}
+
+void Flaporan::btnneracasubgrup_Click()
+{
+    jalankan([this](const QString& bulan, const QString& tahun) {
+        const auto akun = reports::neraca(db_, reports::bacaPeriode(bulan, tahun), jam::hariIni(), false);
+        return reports::laporanNeracaGrup(bingkai_, akun, bulan, tahun);
+    });
+}
+
+void Flaporan::Command5_Click()
+{
+    jalankan([this](const QString& bulan, const QString& tahun) {
+        const auto akun = reports::neracaPercobaan(db_, reports::bacaPeriode(bulan, tahun), jam::hariIni());
+        return reports::laporanNeracaPercobaan(bingkai_, akun, bulan, tahun);
+    });
+}
+
+}  // namespace selvantar

@@ -1,0 +1,122 @@
+// The statement period windows: their lists and defaults, the a17 frames through the report list,
+// and the statement buttons refusing a bad period.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "core/database.h"
+#include "core/jam.h"
+#include "core/windows/MDIForm1.h"
+#include "reports/windows/FLaporan9.h"
+#include "reports/windows/Flaporan.h"
+#include "reports/windows/Laporan.h"
+#include "reports/windows/daftar.h"
+#include "reports/windows/pengirim.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+
+namespace {
+
+QStringList isi(const QComboBox* c)
+{
+    QStringList hasil;
+    for (int i = 0; i < c->count(); ++i)
+        hasil << c->itemText(i);
+    return hasil;
+}
+
+class JendelaPeriode : public ::testing::Test {
+protected:
+    void SetUp() override { jam::setel(QDateTime(QDate(2024, 12, 10), QTime(9, 0))); }
+    void TearDown() override { jam::setel({}); }
+    uji::DatabaseUji d;
+};
+
+}  // namespace
+
+TEST_F(JendelaPeriode, DaftarBulanTahunDanTeksAwal)
+{
+    Flaporan f(d.db());
+    EXPECT_EQ(f.windowTitle(), "Laporan");
+    EXPECT_EQ(f.Combo1->currentText(), " 12");
+    EXPECT_EQ(f.Combo2->currentText(), "2024");
+    EXPECT_EQ(isi(f.Combo1).first(), " 1");
+    EXPECT_EQ(isi(f.Combo1).size(), 12);
+    EXPECT_EQ(isi(f.Combo2), (QStringList{" 2021", " 2022", " 2023", " 2024", " 2025"}));
+    for (QPushButton* b : f.findChildren<QPushButton*>()) {
+        if (b == f.Command2)
+            continue;
+        EXPECT_EQ(b->text(), "OK");
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_EQ(b->geometry(), f.Command3->geometry());
+    }
+    EXPECT_EQ(f.findChildren<QPushButton*>().size(), 12);
+
+    FLaporan9 f9(d.db());
+    EXPECT_EQ(f9.windowTitle(), "Pilih Periode Fiskal");
+    for (QComboBox* tahun : {f9.Combo2, f9.Combo4}) {
+        EXPECT_EQ(isi(tahun).first(), " 2005");
+        EXPECT_EQ(isi(tahun).last(), " 2024");
+        EXPECT_EQ(tahun->currentText(), "2024");
+    }
+    EXPECT_EQ(f9.Combo3->currentText(), " 12");
+    EXPECT_TRUE(f9.Command3->isHidden());
+}
+
+TEST_F(JendelaPeriode, TeksPeriodeSalahDitolakTanpaLaporan)
+{
+    Flaporan f(d.db());
+    ui::PerekamPesan perekam;
+    for (const auto& [bulan, tahun] : QList<QPair<QString, QString>>{{"13", "2024"}, {"x", "2024"}, {" 3", "abcd"}}) {
+        f.Combo1->setEditText(bulan);
+        f.Combo2->setEditText(tahun);
+        perekam.bersihkan();
+        f.Command3_Click();
+        f.Command5_Click();
+        EXPECT_EQ(perekam.teks(), (QStringList{"Bulan atau tahun tidak valid !", "Bulan atau tahun tidak valid !"}));
+    }
+    EXPECT_TRUE(f.Command3->isEnabled());
+}
+
+TEST_F(JendelaPeriode, DaftarLaporanMenampilkanTombolDanBingkai)
+{
+    daftarJendelaReports();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+    m.sesi().userId = QStringLiteral("01");
+    m.sesi().hak = QString(59, QLatin1Char('1'));
+    m.terapkanHak();
+    m.show();
+    m.item(QStringLiteral("m85"))->trigger();
+    auto* daftar = qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(daftar);
+    const auto terbuka = [&](const QString& nama) -> QWidget* {
+        for (QMdiSubWindow* s : m.mdiArea->subWindowList())
+            if (s->widget() && s->widget()->objectName() == nama)
+                return s->widget();
+        return nullptr;
+    };
+    EXPECT_TRUE(reports_ui::bisaDikirim(QStringLiteral("a1")));
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a17"));
+    auto* f = qobject_cast<Flaporan*>(terbuka(QStringLiteral("Flaporan")));
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->Frame2->isVisibleTo(f));
+    EXPECT_EQ(f->Frame3->x(), 104);
+    EXPECT_TRUE(f->btnperubahanmodal->isVisibleTo(f));
+
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a1"));
+    EXPECT_TRUE(f->Frame2->isVisibleTo(f));
+    EXPECT_TRUE(f->Command3->isVisibleTo(f));
+    EXPECT_FALSE(f->btnperubahanmodal->isVisibleTo(f));
+
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a18"));
+    auto* f9 = qobject_cast<FLaporan9*>(terbuka(QStringLiteral("FLaporan9")));
+    ASSERT_TRUE(f9);
+    EXPECT_TRUE(f9->Command1->isVisibleTo(f9));
+}
