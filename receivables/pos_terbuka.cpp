@@ -130,7 +130,7 @@ QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p)
     return nomor;
 }
 
-BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah)
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe)
 {
     const Tabel& t = tabel(sisi);
     // A number repeats only after a counter has gone round; the open item is the one meant.
@@ -154,11 +154,17 @@ BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double juml
     const bool lunas = baris.sisa == 0.0;
     if (lunas)
         baris.sisa = 0.0;  // not a negative zero
+    // Only receivables count their instalments.
+    const bool angsuran = sisi == Sisi::Piutang && langkahAngsKe != 0;
+    QVariantList nilai{jumlah, baris.sisa, lunas};
+    if (angsuran)
+        nilai << langkahAngsKe;
+    nilai << q.value(0);
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
-                                 "status = CASE WHEN ? THEN 'l' ELSE status END WHERE rowid = ?")
-                      .arg(t.dokumen, t.lunas),
-                  {jumlah, baris.sisa, lunas, q.value(0)});
+                                 "status = CASE WHEN ? THEN 'l' ELSE status END%3 WHERE rowid = ?")
+                      .arg(t.dokumen, t.lunas, angsuran ? QStringLiteral(", angs_ke = IFNULL(angs_ke, 0) + ?") : QString()),
+                  nilai);
     return baris;
 }
 
