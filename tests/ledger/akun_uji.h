@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "core/angka.h"
+#include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/saldo.h"
 
 namespace selvantar::uji {
 
@@ -45,6 +48,27 @@ inline void harapGeser(const QSqlDatabase& db, const QString& perkiraan, const T
 {
     harapTotal(db, perkiraan,
                {sebelum.debet1 + geser.debet1, sebelum.kredit1 + geser.kredit1, sebelum.saldo1 + geser.saldo1});
+}
+
+// Every account's running totals as one text each, in account order.
+inline QStringList semuaTotal(const QSqlDatabase& db)
+{
+    QStringList hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f %.2f', debet1, kredit1, "
+                                                   "saldo1) FROM coa ORDER BY perkiraan"));
+    while (q.next())
+        hasil << q.value(0).toString();
+    return hasil;
+}
+
+// The end of a posting test: a full recompute changes no account's totals.
+inline void harapHitungUlangSama(const QSqlDatabase& db, const QString& userId)
+{
+    const QStringList sebelum = semuaTotal(db);
+    Simpanan s(db, userId);
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(semuaTotal(db), sebelum);
 }
 
 }  // namespace selvantar::uji

@@ -25,7 +25,6 @@
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/Menu.h"
-#include "ledger/saldo.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
@@ -102,18 +101,7 @@ protected:
 
     QString satu(const QString& perintah) const { return nilai(d.db(), perintah); }
 
-    void harapHitungUlangSama()
-    {
-        const auto semua = [this] {
-            return kolom(d.db(), QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f %.2f', debet1, kredit1, "
-                                                "saldo1) FROM coa ORDER BY perkiraan"));
-        };
-        const QStringList sebelum = semua();
-        Simpanan s(d.db(), sesi.userId);
-        ledger::hitungUlangPenuh(s);
-        s.selesai();
-        EXPECT_EQ(semua(), sebelum);
-    }
+    void harapHitungUlangSama() { uji::harapHitungUlangSama(d.db(), sesi.userId); }
 
     Sesi sesi;
     DatabaseUji d;

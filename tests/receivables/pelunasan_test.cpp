@@ -7,7 +7,6 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "ledger/saldo.h"
 #include "receivables/pelunasan.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
@@ -77,19 +76,7 @@ protected:
         const QStringList b = baris(perintah);
         return b.isEmpty() ? QString() : b.first();
     }
-    QStringList semuaTotal() const
-    {
-        return baris(QStringLiteral("SELECT perkiraan || ' ' || printf('%.2f %.2f %.2f', debet1, kredit1, saldo1) "
-                                    "FROM coa ORDER BY perkiraan"));
-    }
-    void harapHitungUlangSama()
-    {
-        const QStringList sebelum = semuaTotal();
-        Simpanan s(d.db(), kUser);
-        ledger::hitungUlangPenuh(s);
-        s.selesai();
-        EXPECT_EQ(semuaTotal(), sebelum);
-    }
+    void harapHitungUlangSama() { uji::harapHitungUlangSama(d.db(), kUser); }
     // The journal's lines: account, debit, credit, valid.
     QStringList jurnal(const QString& nomor) const
     {
