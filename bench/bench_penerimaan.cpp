@@ -79,9 +79,9 @@ class SqlPolos : public bench::SimpanPolos {
 public:
     explicit SqlPolos(const QSqlDatabase& db)
         : SimpanPolos(db),
-          naikRy_(naikPenghitung(db, "RY")),
-          naikGl_(naikPenghitung(db, "GL")),
-          naikKm_(naikPenghitung(db, "KM")),
+          naikRy_(bench::naikPenghitung(db, "RY")),
+          naikGl_(bench::naikPenghitung(db, "GL")),
+          naikKm_(bench::naikPenghitung(db, "KM")),
           lunasi_(bench::siapkanPerintah(db, "UPDATE piutang SET kredit = kredit + ?, sisa = round(sisa - ?, 2), "
                                              "status = CASE WHEN round(sisa - ?, 2) = 0 THEN 'l' ELSE status END, "
                                              "angs_ke = angs_ke + 1 WHERE nomor = ? RETURNING sisa, tanggal")),
@@ -132,23 +132,7 @@ public:
     }
 
 private:
-    static std::unique_ptr<QSqlQuery> naikPenghitung(const QSqlDatabase& db, const char* kolom)
-    {
-        const QByteArray teks = QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 >= 10000 THEN 1 ELSE %1 + 1 END "
-                                               "WHERE user_id = ? RETURNING %1")
-                                    .arg(QLatin1String(kolom))
-                                    .toLatin1();
-        return bench::siapkanPerintah(db, teks.constData());
-    }
-    // Raises a counter and gives the sequence of the number it makes.
-    static QString urutan(QSqlQuery& naik)
-    {
-        bench::jalankanPerintah(naik, {kUser});
-        naik.next();
-        const int baru = naik.value(0).toInt();
-        naik.finish();
-        return QStringLiteral("%1").arg(baru, 4, 10, QLatin1Char('0'));
-    }
+    static QString urutan(QSqlQuery& naik) { return bench::urutan(naik, kUser); }
 
     std::unique_ptr<QSqlQuery> naikRy_, naikGl_, naikKm_, lunasi_, bayar_, barisBayar_, header_, kas_, bukuBaris_;
 };

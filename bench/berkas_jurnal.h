@@ -118,6 +118,27 @@ inline void jalankanPerintah(QSqlQuery& q, const QVariantList& nilai)
         throw Galat(q.lastError().text());
 }
 
+// A prepared statement that raises the user's counter `kolom` the way the save helper does (9999 is
+// followed by 1) and returns its new value; for a bare-SQL baseline.
+inline std::unique_ptr<QSqlQuery> naikPenghitung(const QSqlDatabase& db, const char* kolom)
+{
+    const QByteArray teks = QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 >= 10000 THEN 1 ELSE %1 + 1 END "
+                                           "WHERE user_id = ? RETURNING %1")
+                                .arg(QLatin1String(kolom))
+                                .toLatin1();
+    return siapkanPerintah(db, teks.constData());
+}
+
+// Raises a counter prepared by naikPenghitung and gives the four-digit sequence of the number it makes.
+inline QString urutan(QSqlQuery& naik, const QString& userId)
+{
+    jalankanPerintah(naik, {userId});
+    naik.next();
+    const int baru = naik.value(0).toInt();
+    naik.finish();
+    return QStringLiteral("%1").arg(baru, 4, 10, QLatin1Char('0'));
+}
+
 // Seconds that `f` takes.
 template <typename F>
 double waktu(F f)
