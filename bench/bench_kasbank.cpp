@@ -150,22 +150,22 @@ void BM_SimpanVoucher(benchmark::State& state)
     for (auto _ : state) {
         Salinan a;
         Salinan b;
-        layanan = polos = 0.0;
-        for (int awal = 0; awal < kVoucher; awal += kBlok) {
-            const int akhir = std::min(kVoucher, awal + kBlok);
-            layanan += bench::waktu([&] {
+        const bench::DuaWaktu w = bench::bergantian(
+            kVoucher, kBlok,
+            [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i) {
                     Simpanan s(a.db(), kUser);
                     kasbank::simpanTransaksi(s, voucher(i));
                     s.selesai();
                 }
-            });
-            polos += bench::waktu([&] {
+            },
+            [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
                     p.simpan(voucher(i));
             });
-        }
+        layanan = w.layanan;
+        polos = w.polos;
         state.SetIterationTime(layanan);
         state.counters["layanan_voucher/s"] = kVoucher / layanan;
         state.counters["sql_voucher/s"] = kVoucher / polos;

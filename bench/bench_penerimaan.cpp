@@ -148,22 +148,22 @@ void BM_SimpanPenerimaan(benchmark::State& state)
     for (auto _ : state) {
         Salinan a;
         Salinan b;
-        layanan = polos = 0.0;
-        for (int awal = 0; awal < kPenerimaan; awal += kBlok) {
-            const int akhir = std::min(kPenerimaan, awal + kBlok);
-            layanan += bench::waktu([&] {
+        const bench::DuaWaktu w = bench::bergantian(
+            kPenerimaan, kBlok,
+            [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i) {
                     Simpanan s(a.db(), kUser);
                     pelunasan::simpan(s, pos_terbuka::Sisi::Piutang, penerimaan(i));
                     s.selesai();
                 }
-            });
-            polos += bench::waktu([&] {
+            },
+            [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
                     p.simpan(penerimaan(i));
             });
-        }
+        layanan = w.layanan;
+        polos = w.polos;
         state.SetIterationTime(layanan);
         state.counters["layanan_penerimaan/s"] = kPenerimaan / layanan;
         state.counters["sql_penerimaan/s"] = kPenerimaan / polos;

@@ -5,6 +5,7 @@
 // benchmark over such a file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -146,6 +147,25 @@ double waktu(F f)
     const auto awal = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+}
+
+// The seconds a service and its bare-SQL baseline take over documents 0 .. n−1, in alternating
+// blocks of `blok` documents, so that a slow spell of the disk falls on both alike. Each is given
+// the range [awal, akhir) of a block.
+struct DuaWaktu {
+    double layanan = 0.0;
+    double polos = 0.0;
+};
+template <typename L, typename P>
+DuaWaktu bergantian(int n, int blok, L layanan, P polos)
+{
+    DuaWaktu w;
+    for (int awal = 0; awal < n; awal += blok) {
+        const int akhir = std::min(n, awal + blok);
+        w.layanan += waktu([&] { layanan(awal, akhir); });
+        w.polos += waktu([&] { polos(awal, akhir); });
+    }
+    return w;
 }
 
 // What every bare-SQL save baseline writes around its own rows: the transaction with the save
