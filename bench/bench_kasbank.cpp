@@ -80,9 +80,9 @@ class SqlPolos : public bench::SimpanPolos {
 public:
     explicit SqlPolos(const QSqlDatabase& db)
         : SimpanPolos(db),
-          naikKm_(naikPenghitung(db, "KM")),
-          naikBm_(naikPenghitung(db, "BM")),
-          naikGl_(naikPenghitung(db, "GL")),
+          naikKm_(bench::naikPenghitung(db, "KM")),
+          naikBm_(bench::naikPenghitung(db, "BM")),
+          naikGl_(bench::naikPenghitung(db, "GL")),
           kas_(bench::siapkanPerintah(db, "INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, "
                                           "tipe, perkiraan, deskripsi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
           bank_(bench::siapkanPerintah(db, "INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, debet, kredit, "
@@ -134,23 +134,7 @@ public:
     }
 
 private:
-    static std::unique_ptr<QSqlQuery> naikPenghitung(const QSqlDatabase& db, const char* kolom)
-    {
-        const QByteArray teks = QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 >= 10000 THEN 1 ELSE %1 + 1 END "
-                                               "WHERE user_id = ? RETURNING %1")
-                                    .arg(QLatin1String(kolom))
-                                    .toLatin1();
-        return bench::siapkanPerintah(db, teks.constData());
-    }
-    // Raises a counter and gives the sequence of the number it makes.
-    static QString urutan(QSqlQuery& naik)
-    {
-        bench::jalankanPerintah(naik, {kUser});
-        naik.next();
-        const int baru = naik.value(0).toInt();
-        naik.finish();
-        return QStringLiteral("%1").arg(baru, 4, 10, QLatin1Char('0'));
-    }
+    static QString urutan(QSqlQuery& naik) { return bench::urutan(naik, kUser); }
 
     std::unique_ptr<QSqlQuery> naikKm_, naikBm_, naikGl_, kas_, bank_, bukuBaris_, header_;
 };
@@ -166,22 +150,22 @@ void BM_SimpanVoucher(benchmark::State& state)
     for (auto _ : state) {
         Salinan a;
         Salinan b;
-        layanan = polos = 0.0;
-        for (int awal = 0; awal < kVoucher; awal += kBlok) {
-            const int akhir = std::min(kVoucher, awal + kBlok);
-            layanan += bench::waktu([&] {
+        const bench::DuaWaktu w = bench::bergantian(
+            kVoucher, kBlok,
+            [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i) {
                     Simpanan s(a.db(), kUser);
                     kasbank::simpanTransaksi(s, voucher(i));
                     s.selesai();
                 }
-            });
-            polos += bench::waktu([&] {
+            },
+            [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
                     p.simpan(voucher(i));
             });
-        }
+        layanan = w.layanan;
+        polos = w.polos;
         state.SetIterationTime(layanan);
         state.counters["layanan_voucher/s"] = kVoucher / layanan;
         state.counters["sql_voucher/s"] = kVoucher / polos;

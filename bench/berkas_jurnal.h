@@ -5,6 +5,7 @@
 // benchmark over such a file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -140,6 +141,27 @@ private:
     QSqlQuery q_;
 };
 
+// A prepared statement that raises the user's counter `kolom` the way the save helper does (9999 is
+// followed by 1) and returns its new value; for a bare-SQL baseline.
+inline std::unique_ptr<QSqlQuery> naikPenghitung(const QSqlDatabase& db, const char* kolom)
+{
+    const QByteArray teks = QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 >= 10000 THEN 1 ELSE %1 + 1 END "
+                                           "WHERE user_id = ? RETURNING %1")
+                                .arg(QLatin1String(kolom))
+                                .toLatin1();
+    return siapkanPerintah(db, teks.constData());
+}
+
+// Raises a counter prepared by naikPenghitung and gives the four-digit sequence of the number it makes.
+inline QString urutan(QSqlQuery& naik, const QString& userId)
+{
+    jalankanPerintah(naik, {userId});
+    naik.next();
+    const int baru = naik.value(0).toInt();
+    naik.finish();
+    return QStringLiteral("%1").arg(baru, 4, 10, QLatin1Char('0'));
+}
+
 // Seconds that `f` takes.
 template <typename F>
 double waktu(F f)
@@ -147,6 +169,25 @@ double waktu(F f)
     const auto awal = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+}
+
+// The seconds a service and its bare-SQL baseline take over documents 0 .. n−1, in alternating
+// blocks of `blok` documents, so that a slow spell of the disk falls on both alike. Each is given
+// the range [awal, akhir) of a block.
+struct DuaWaktu {
+    double layanan = 0.0;
+    double polos = 0.0;
+};
+template <typename L, typename P>
+DuaWaktu bergantian(int n, int blok, L layanan, P polos)
+{
+    DuaWaktu w;
+    for (int awal = 0; awal < n; awal += blok) {
+        const int akhir = std::min(n, awal + blok);
+        w.layanan += waktu([&] { layanan(awal, akhir); });
+        w.polos += waktu([&] { polos(awal, akhir); });
+    }
+    return w;
 }
 
 // What every bare-SQL save baseline writes around its own rows: the transaction with the save

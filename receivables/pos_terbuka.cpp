@@ -106,9 +106,9 @@ QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
 
 QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p) { return Pelunasan(s, sisi).tulisPembayaran(p); }
 
-BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah)
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe)
 {
-    return Pelunasan(s, sisi).lunasi(nomor, jumlah);
+    return Pelunasan(s, sisi).lunasi(nomor, jumlah, langkahAngsKe);
 }
 
 QSqlQuery& Pelunasan::jalankan(const QString& perintah, const QVariantList& nilai)
@@ -154,7 +154,7 @@ QString Pelunasan::tulisPembayaran(const Pembayaran& p)
     return nomor;
 }
 
-BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah)
+BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langkahAngsKe)
 {
     const Tabel& t = tabel(sisi_);
     // A number repeats only after a counter has gone round; the open item is the one meant.
@@ -178,10 +178,17 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah)
     const bool lunas = baris.sisa == 0.0;
     if (lunas)
         baris.sisa = 0.0;  // not a negative zero
+    // Only receivables count their instalments.
+    const bool angsuran = sisi_ == Sisi::Piutang && langkahAngsKe != 0;
+    QVariantList nilai{jumlah, baris.sisa, lunas};
+    if (angsuran)
+        nilai << langkahAngsKe;
+    nilai << rowid;
     jalankan(QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
-                            "status = CASE WHEN ? THEN 'l' ELSE status END WHERE rowid = ?")
-                 .arg(t.dokumen, t.lunas),
-             {jumlah, baris.sisa, lunas, rowid});
+                            "status = CASE WHEN ? THEN 'l' ELSE status END%3 WHERE rowid = ?")
+                 .arg(t.dokumen, t.lunas,
+                      angsuran ? QStringLiteral(", angs_ke = IFNULL(angs_ke, 0) + ?") : QString()),
+             nilai);
     return baris;
 }
 

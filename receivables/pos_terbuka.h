@@ -103,8 +103,9 @@ QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p);
 // off the stored `sisa` (rounded to two decimals) and makes the item 'l' when that leaves 0; a
 // settled item stays settled. Returns the settlement line: the amount, the balance before and
 // after, and the item's reference, description and date. Throws GalatData when no item has the
-// number.
-BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah);
+// number. A receivable's instalment counter `angs_ke` moves by `langkahAngsKe` in the same
+// update (a payable has none).
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe = 0);
 
 // The same two writes for a save that settles many items (the batch postings): each statement
 // is prepared once for the whole save instead of once per call. The rules are those above.
@@ -114,7 +115,7 @@ public:
     Pelunasan(const Pelunasan&) = delete;
     Pelunasan& operator=(const Pelunasan&) = delete;
 
-    BarisPembayaran lunasi(const QString& nomor, double jumlah);
+    BarisPembayaran lunasi(const QString& nomor, double jumlah, int langkahAngsKe = 0);
     QString tulisPembayaran(const Pembayaran& p);
 
 private:

@@ -1,0 +1,349 @@
+// "Penerimaan Piutang" offscreen: the receipt page through its named controls, the customer and
+// bank pickers, the giro dialog, the amount editor, "Refresh" and the search, what "Simpan" says
+// and stores, and the window opened from the main menu.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/databg.h"
+#include "core/database.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/Menu.h"
+#include "masterdata/windows/Dpelanggan2.h"
+#include "receivables/windows/bpiutang.h"
+#include "receivables/windows/daftar.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+class JendelaBpiutang : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Sinar', '01.121', "
+            "'Piutang Dagang'), ('C02', 'Toko Kosong', '01.121', 'Piutang Dagang');"
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', '01.112', "
+            "'Bank BCA', '0123'), ('MDR', 'Bank Mandiri', '01.111', 'Kas', '0456');"
+            "UPDATE hitung SET RY = 4, GL = 10, KM = 2, BM = 1, GM = 0 WHERE user_id = '01'"));
+        piutang(QStringLiteral("RN0326010001"), QStringLiteral("2026-03-01"), 1000, 0, QStringLiteral("Faktur A"));
+        piutang(QStringLiteral("RN0326010002"), QStringLiteral("2026-03-02"), 800, 1, QStringLiteral("Cicilan B"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    void piutang(const QString& nomor, const QString& tanggal, double sisa, int angsKe, const QString& ket)
+    {
+        sql::jalankan(d.db(),
+                      QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, "
+                                     "no_ref, debet, sisa, angs, angs_ke, status) VALUES (?, ?, 'C01', 'Toko Sinar', ?, "
+                                     "?, ?, ?, 1, ?, 'b')"),
+                      {nomor, tanggal, ket, QStringLiteral("REF-") + nomor.right(1), sisa, sisa, angsKe});
+    }
+
+    bpiutang& buka()
+    {
+        w = std::make_unique<bpiutang>(d.db(), sesi);
+        w->show();
+        return *w;
+    }
+
+    // The customer of list row `baris` (0 C01, 1 C02) picked through "q".
+    void pilihPelanggan(bpiutang& b, int baris = 0)
+    {
+        b.Command2->click();
+        Dpelanggan2* p = Dpelanggan2::aktif();
+        ASSERT_TRUE(p);
+        pilihBaris(p->flexgrid, baris);
+        p->cmdpilih2->click();
+        hapusTertunda();
+    }
+
+    // An amount typed in the editor on line `baris`, with Enter.
+    void bayarDi(bpiutang& b, int baris, const QString& teks, bool denganEnter = true)
+    {
+        emit b.flexgrid->cellClicked(baris - 1, bpiutang::KBayar);
+        b.flexgrid->setCurrentCell(baris - 1, bpiutang::KBayar);
+        ASSERT_EQ(b.barisAktif(), baris);
+        b.bayar->setText(teks);
+        if (denganEnter)
+            enter(b.bayar);
+    }
+
+    QString satu(const QString& perintah) const { return nilai(d.db(), perintah); }
+
+    void harapHitungUlangSama() { uji::harapHitungUlangTetap(d.db()); }
+
+    Sesi sesi;
+    DatabaseUji d;
+    ui::PerekamPesan perekam;
+    std::unique_ptr<bpiutang> w;
+};
+
+}  // namespace
+
+TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
+{
+    bpiutang& b = buka();
+    EXPECT_EQ(b.windowTitle(), QStringLiteral("Penerimaan Piutang"));
+    EXPECT_EQ(b.Combo1->currentText(), QStringLiteral("Pembayaran Piutang"));
+    EXPECT_EQ(b.Combo2->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(b.optkas->isChecked());
+    EXPECT_FALSE(b.Frame12->isVisible());
+    EXPECT_FALSE(b.Frame2->isVisible());
+    EXPECT_EQ(b.txtnomor->text(), QStringLiteral("RY0326010005"));
+    EXPECT_EQ(b.Text5->text(), QStringLiteral("05/03/2026"));
+    for (QPushButton* t : {b.Command6, b.Command9, b.Command10, b.Command13})
+        EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+
+    // Any key but Enter is discarded in the code box.
+    b.txtkode->setFocus();
+    QTest::keyClicks(b.txtkode, QStringLiteral("C01"));
+    EXPECT_TRUE(b.txtkode->text().isEmpty());
+
+    pilihPelanggan(b);
+    EXPECT_EQ(b.txtkode->text(), QStringLiteral("C01"));
+    EXPECT_EQ(b.txtket->text(), QStringLiteral("Terima dari Toko Sinar"));
+    EXPECT_EQ(b.jumlahBaris(), 2);
+    EXPECT_EQ(b.tpiutang->text(), QStringLiteral("1,800.00"));
+    EXPECT_EQ(b.sel(1, bpiutang::KRef), QStringLiteral("REF-1"));
+    EXPECT_TRUE(b.bayar->isVisible());
+
+    bayarDi(b, 1, QStringLiteral("500"));
+    EXPECT_EQ(b.sel(1, bpiutang::KBayar), QStringLiteral("500.00"));
+    EXPECT_EQ(b.sel(1, bpiutang::KSisa), QStringLiteral("500.00"));
+    EXPECT_EQ(b.sel(1, bpiutang::KAngsKe), QStringLiteral("1"));
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(b.spiutang->text(), QStringLiteral("1,300.00"));
+    EXPECT_EQ(b.barisAktif(), 2);
+
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(b.cmdsimpan->isEnabled());
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || cara_bayar || '|' || jumlah FROM bpiutang")),
+              QStringLiteral("RY0326010005|Kas|500.0"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT no_ref || ' ' || jumlah FROM dbpiutang")),
+              QStringList{"REF-1 500.0"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT kode || '|' || no_ref FROM hjurnal")), QStringLiteral("pt|RY0326010005"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || no_ref || '|' || debet FROM hkasbank")),
+              QStringLiteral("KM0326010003|RY0326010005|500.0"));
+    harapHitungUlangSama();
+
+    // "Transaksi Baru": a new number, the page emptied, the date kept.
+    b.DTPicker1->setDate(QDate(2026, 3, 2));
+    b.Command5->click();
+    EXPECT_EQ(b.txtnomor->text(), QStringLiteral("RY0326010006"));
+    EXPECT_TRUE(b.txtkode->text().isEmpty());
+    EXPECT_EQ(b.jumlahBaris(), 0);
+    EXPECT_TRUE(b.cmdsimpan->isEnabled());
+    EXPECT_EQ(b.Text5->text(), QStringLiteral("02/03/2026"));
+}
+
+TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    // Changed twice: the counter moves one step from the stored one.
+    bayarDi(b, 2, QStringLiteral("300"));
+    bayarDi(b, 2, QStringLiteral("200"));
+    EXPECT_EQ(b.sel(2, bpiutang::KAngsKe), QStringLiteral("2"));
+    bayarDi(b, 2, QStringLiteral("-50"));
+    EXPECT_EQ(b.sel(2, bpiutang::KAngsKe), QStringLiteral("0"));
+    EXPECT_EQ(b.sel(2, bpiutang::KSisa), QStringLiteral("850.00"));
+    bayarDi(b, 2, QStringLiteral("200"));
+    // Enter on the last receivable: the editor leaves the grid.
+    EXPECT_FALSE(b.bayar->isVisible());
+    EXPECT_EQ(b.focusWidget(), b.Text1);
+    // A click below the last receivable puts no editor there.
+    emit b.flexgrid->cellClicked(5, bpiutang::KBayar);
+    b.flexgrid->setCurrentCell(5, bpiutang::KBayar);
+    EXPECT_EQ(b.barisAktif(), 2);
+
+    // Typed on line 1 without Enter: saved in step with its row and the total.
+    bayarDi(b, 1, QStringLiteral("100"), false);
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(b.sel(1, bpiutang::KSisa), QStringLiteral("900.00"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', jumlah) FROM bpiutang")), QStringLiteral("300.00"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || sisa || ' ' || angs_ke FROM piutang ORDER BY nomor")),
+              (QStringList{"RN0326010001 900.0 1", "RN0326010002 600.0 2"}));
+}
+
+TEST_F(JendelaBpiutang, RefreshDanCari)
+{
+    bpiutang& b = buka();
+    b.Command8->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Pilih dulu kode pelanggan !"));
+    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(b.focusWidget(), b.Command2);
+
+    pilihPelanggan(b);
+    perekam.bersihkan();
+    b.Command7->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Kriteria pencarian data harus diisi !"));
+    b.sKet->setText(QStringLiteral("zzz"));
+    enter(b.sKet);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data tidak ada !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(b.sel(1, bpiutang::KRef), QStringLiteral("REF-1"));  // unchanged
+
+    b.sKet->setText(QStringLiteral("cicilan"));
+    b.Command7->click();
+    EXPECT_EQ(b.jumlahBaris(), 1);
+    EXPECT_EQ(b.sel(1, bpiutang::KRef), QStringLiteral("RN0326010002"));
+
+    b.Command8->click();
+    EXPECT_EQ(b.jumlahBaris(), 2);
+    EXPECT_EQ(b.flexgrid->horizontalHeaderItem(1)->text(), QStringLiteral("No. Transaksi"));
+    EXPECT_EQ(b.flexgrid->rowCount(), 199);
+    EXPECT_EQ(b.tpiutang->text(), QStringLiteral("1,800.00"));
+    EXPECT_EQ(b.txtket->text(), QStringLiteral("Terima dari Toko Sinar"));
+    bayarDi(b, 1, QStringLiteral("1000"));
+    b.cmdsimpan->click();
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT no_ref FROM dbpiutang")), QStringList{"RN0326010001"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT status FROM piutang WHERE nomor = 'RN0326010001'")), QStringLiteral("l"));
+}
+
+TEST_F(JendelaBpiutang, Pesan)
+{
+    bpiutang& b = buka();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bpiutang")), QStringLiteral("0"));
+
+    // A customer without open receivables.
+    perekam.bersihkan();
+    pilihPelanggan(b, 1);
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Tidak ada piutang pada pelanggan tersebut!"));
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
+    EXPECT_FALSE(b.cmdsimpan->isEnabled());
+    EXPECT_EQ(b.txtkode->text(), QStringLiteral("C02"));
+
+    // Giro with nothing received: back to cash.
+    pilihPelanggan(b);
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah pembayaran tidak boleh nol !"));
+    EXPECT_EQ(b.Combo2->currentIndex(), 0);
+    EXPECT_TRUE(b.optkas->isChecked());
+    EXPECT_FALSE(databg::aktif() && databg::aktif()->isVisible());
+
+    // The save lock taken: its message, nothing written.
+    bayarDi(b, 1, QStringLiteral("10"));
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    b.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("User lain sedang melakukan penyimpanan.")));
+    EXPECT_TRUE(b.cmdsimpan->isEnabled());
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bpiutang")), QStringLiteral("0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', sisa) FROM piutang WHERE nomor = 'RN0326010001'")),
+              QStringLiteral("1000.00"));
+}
+
+TEST_F(JendelaBpiutang, GiroDanBankSendiri)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    bayarDi(b, 1, QStringLiteral("1000"));
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Text3->text(), QStringLiteral("1,000.00"));
+    g->txtnomor->setText(QStringLiteral("BG-77"));
+    g->txtbank->setText(QStringLiteral("Bank Jaya"));
+    g->Text1->setText(QStringLiteral("700"));
+    g->txtkode->setText(kGaji);
+    g->txtnama->setText(QStringLiteral("Biaya Gaji"));
+    g->Command1->click();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal "
+                                           "ORDER BY rowid")),
+              (QStringList{"01.122 700.0 0.0", kGaji + " 300.0 0.0", "01.121 0.0 1000.0"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || Status || '|' || jumlah || '|' || no_bg FROM bg")),
+              QStringLiteral("GM0326010001|mb|700.0|BG-77"));
+    harapHitungUlangSama();
+
+    // By bank: this window's bank, even after another window picked another one.
+    b.Command5->click();
+    pilihPelanggan(b);  // the first one is settled
+    ASSERT_EQ(b.jumlahBaris(), 1);
+    bayarDi(b, 1, QStringLiteral("300"));
+    b.Combo2->setCurrentIndex(1);
+    emit b.Combo2->activated(1);
+    Dbank* p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->Command2->isVisibleTo(p));
+    p->Command2->click();  // the first bank, BCA
+    hapusTertunda();
+    EXPECT_TRUE(b.Frame12->isVisible());
+    EXPECT_EQ(b.Text6->text(), QStringLiteral("Bank BCA"));
+
+    bpiutang lain(d.db(), sesi);
+    lain.show();
+    lain.Command1->click();
+    p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    p->ListView1->setCurrentCell(1, 0);
+    p->Command2->click();
+    hapusTertunda();
+    EXPECT_EQ(lain.bankDipilih().kode, QStringLiteral("MDR"));
+    EXPECT_EQ(b.bankDipilih().kode, QStringLiteral("BCA"));
+
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || kode_bank || '|' || perkiraan || '|' || debet FROM hbank")),
+              QStringLiteral("BM0326010002|BCA|01.112|300.0"));
+    harapHitungUlangSama();
+}
+
+TEST_F(JendelaBpiutang, DibukaDariMenuUtama)
+{
+    daftarJendelaReceivables();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    {
+        MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+        masukDenganSemuaHak(m);
+        EXPECT_TRUE(m.ikon[6]->isEnabled());
+        ASSERT_TRUE(m.launcher);
+        EXPECT_TRUE(m.launcher->area(21)->isEnabled());
+        ASSERT_TRUE(m.item(QStringLiteral("m31"))->isEnabled());
+        m.item(QStringLiteral("m31"))->trigger();
+        ASSERT_TRUE(m.mdiArea->activeSubWindow());
+        EXPECT_TRUE(qobject_cast<bpiutang*>(m.mdiArea->activeSubWindow()->widget()));
+        m.close();
+    }
+    database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+}

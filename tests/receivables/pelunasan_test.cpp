@@ -1,0 +1,284 @@
+// The save of a customer receipt against a real company database: the receipt and its lines, the
+// receivables settled from their stored balance with their instalment counters, the journal "pt"
+// and its postings, the cash book, bank book or giro register, and what a refused save leaves.
+#include <gtest/gtest.h>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "receivables/pelunasan.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using pelunasan::Cara;
+using pos_terbuka::Sisi;
+
+namespace {
+
+const QString kUser = QStringLiteral("01");
+const QString kBg = QStringLiteral("01.122");  // the 'bg' link of the template
+
+class Pelunasan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Sinar', '01.121', "
+            "'Piutang Dagang');"
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', '01.112', "
+            "'Bank BCA', '0123');"
+            "UPDATE hitung SET RY = 4, GL = 10, KM = 2, BM = 1, GM = 0 WHERE user_id = '01'"));
+        // A sale's receivable (counter 0) and one entered by hand (counter 1).
+        piutang(QStringLiteral("RN0326010001"), 1000, 0);
+        piutang(QStringLiteral("RN0326010002"), 800, 1);
+    }
+    void TearDown() override { jam::setel({}); }
+
+    void piutang(const QString& nomor, double sisa, int angsKe)
+    {
+        sql::jalankan(d.db(),
+                      QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, "
+                                     "no_ref, debet, sisa, angs, angs_ke, status) VALUES (?, '2026-03-01', 'C01', "
+                                     "'Toko Sinar', ?, ?, ?, ?, 1, ?, 'b')"),
+                      {nomor, QStringLiteral("Faktur ") + nomor, QStringLiteral("REF-") + nomor, sisa, sisa, angsKe});
+    }
+
+    // A cash receipt of the page with the amounts typed against both receivables.
+    static pelunasan::Pelunasan halaman(double bayar1, double bayar2 = 0)
+    {
+        pelunasan::Pelunasan p;
+        p.nomorDiLayar = QStringLiteral("RY0326010005");
+        p.tanggal = QDate(2026, 3, 4);
+        p.kodeMitra = QStringLiteral("C01");
+        p.namaMitra = QStringLiteral("Toko Sinar");
+        p.keterangan = QStringLiteral("Terima dari Toko Sinar");
+        p.baris = {{QStringLiteral("RN0326010001"), QStringLiteral("REF-RN0326010001"), QStringLiteral("Faktur 1"), bayar1},
+                   {QStringLiteral("RN0326010002"), QStringLiteral("REF-RN0326010002"), QStringLiteral("Faktur 2"), bayar2}};
+        return p;
+    }
+
+    pelunasan::Hasil simpan(const pelunasan::Pelunasan& p, const QSqlDatabase& db)
+    {
+        Simpanan s(db, kUser);
+        const pelunasan::Hasil h = pelunasan::simpan(s, Sisi::Piutang, p);
+        s.selesai();
+        return h;
+    }
+    pelunasan::Hasil simpan(const pelunasan::Pelunasan& p) { return simpan(p, d.db()); }
+
+    QStringList baris(const QString& perintah) const { return kolom(d.db(), perintah); }
+    QString satu(const QString& perintah) const
+    {
+        const QStringList b = baris(perintah);
+        return b.isEmpty() ? QString() : b.first();
+    }
+    void harapHitungUlangSama() { uji::harapHitungUlangTetap(d.db()); }
+    // The journal's lines: account, debit, credit, valid.
+    QStringList jurnal(const QString& nomor) const
+    {
+        return baris(QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit || ' ' || valid FROM djurnal "
+                                    "WHERE nomor = '%1' ORDER BY rowid")
+                         .arg(nomor));
+    }
+
+    static giro::BayarGiro giro(double nilai, double jumlahBayar)
+    {
+        giro::BayarGiro g;
+        g.noBg = QStringLiteral("BG-77");
+        g.bank = QStringLiteral("Mandiri");
+        g.tglCair = QDate(2026, 4, 1);
+        g.nilai = nilai;
+        g.jumlahBayar = jumlahBayar;
+        if (nilai < jumlahBayar) {
+            g.akunSisa = kGaji;
+            g.namaAkunSisa = QStringLiteral("Biaya Gaji");
+        }
+        return g;
+    }
+
+    DatabaseUji d;
+};
+
+}  // namespace
+
+TEST_F(Pelunasan, TerimaKas)
+{
+    const Total kas = total(d.db(), kKas), piut = total(d.db(), kPiutang);
+    const auto h = simpan(halaman(500));
+    EXPECT_EQ(h.nomor, QStringLiteral("RY0326010005"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || tanggal || '|' || kode_pelanggan || '|' || pelanggan || '|' "
+                                  "|| jumlah || '|' || cara_bayar || '|' || keterangan FROM bpiutang")),
+              QStringLiteral("RY0326010005|2026-03-04|C01|Toko Sinar|500.0|Kas|Terima dari Toko Sinar"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor || '|' || no_ref || '|' || keterangan || '|' || jumlah || '|' || "
+                                   "sebelumnya || '|' || sisa || '|' || tanggal_st || '|' || tanggal_ry FROM dbpiutang")),
+              QStringList{"RY0326010005|REF-RN0326010001|Faktur 1|500.0|1000.0|500.0|2026-03-01|2026-03-04"});
+    // The paid one settled and one step on; the other untouched.
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor || ' ' || kredit || ' ' || sisa || ' ' || angs_ke || ' ' || status "
+                                   "FROM piutang ORDER BY nomor")),
+              (QStringList{"RN0326010001 500.0 500.0 1 b", "RN0326010002 0.0 800.0 1 b"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || kode || '|' || no_ref || '|' || jumlah FROM hjurnal")),
+              QStringLiteral("GL0326010011|pt|RY0326010005|500.0"));
+    EXPECT_EQ(jurnal(h.nomorJurnal), (QStringList{"01.111 500.0 0.0 Belum", "01.121 0.0 500.0 Belum"}));
+    harapGeser(d.db(), kKas, kas, {500, 0, 500});
+    harapGeser(d.db(), kPiutang, piut, {0, 500, -500});
+    EXPECT_EQ(h.nomorBuku, QStringLiteral("KM0326010003"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || no_ref || '|' || tipe || '|' || debet || '|' || perkiraan "
+                                  "FROM hkasbank")),
+              QStringLiteral("KM0326010003|RY0326010005|i|500.0|01.111"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM dkasbank")),
+              QStringList{"01.121 0.0 500.0"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hbank")).toInt() + satu("SELECT COUNT(*) FROM bg").toInt(), 0);
+    harapHitungUlangSama();
+}
+
+TEST_F(Pelunasan, GiroDenganKekuranganDanBank)
+{
+    auto p = halaman(1000);
+    p.cara = Cara::Giro;
+    p.giro = giro(700, 1000);
+    const auto h = simpan(p);
+    EXPECT_EQ(jurnal(h.nomorJurnal),
+              (QStringList{kBg + " 700.0 0.0 Belum", kGaji + " 300.0 0.0 Belum", "01.121 0.0 1000.0 Belum"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT cara_bayar || '|' || no_bg FROM bpiutang")), QStringLiteral("BG|BG-77"));
+    EXPECT_EQ(h.nomorGiro, QStringLiteral("GM0326010001"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || Status || '|' || Bank || '|' || no_bg || '|' || tgl_cair || "
+                                  "'|' || jumlah || '|' || kode_pelanggan || '|' || pelanggan || '|' || tgl_terima || "
+                                  "'|' || no_ref || '|' || IFNULL(nama_bank, '') || IFNULL(perkiraan, '') || "
+                                  "IFNULL(kode_pemasok, '') FROM bg")),
+              QStringLiteral("GM0326010001|mb|Mandiri|BG-77|2026-04-01|700.0|C01|Toko Sinar|2026-03-04|"
+                             "RY0326010005|"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hkasbank")), QStringLiteral("0"));
+
+    // By bank: the bank this page keeps, account and name copied into the bank book.
+    auto b = halaman(0, 300);
+    b.cara = Cara::Bank;
+    b.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("0123"), QStringLiteral("01.112"),
+              QStringLiteral("Bank BCA")};
+    const auto hb = simpan(b);
+    EXPECT_EQ(hb.nomorBuku, QStringLiteral("BM0326010002"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT cara_bayar || '|' || kode_bank FROM bpiutang WHERE nomor = '%1'").arg(hb.nomor)),
+              QStringLiteral("Bank|BCA"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT no_ref || '|' || kode_bank || '|' || nama_bank || '|' || perkiraan || '|' "
+                                  "|| debet || '|' || tipe FROM hbank")),
+              hb.nomor + QStringLiteral("|BCA|Bank BCA|01.112|300.0|i"));
+    EXPECT_EQ(jurnal(hb.nomorJurnal), (QStringList{"01.112 300.0 0.0 Belum", "01.121 0.0 300.0 Belum"}));
+    harapHitungUlangSama();
+}
+
+TEST_F(Pelunasan, AngsKe)
+{
+    // Each case: the receipts against (RN…1 from a sale, RN…2 by hand); then both counters and balances.
+    const struct Kasus {
+        const char* nama;
+        QVector<QPair<double, double>> penerimaan;
+        QString harap;
+    } kasus[] = {
+        {"sale paid once, hand-made paid twice", {{1000, 300}, {0, 200}}, "0 1 l|300 3 b"},
+        {"a negative amount lowers the counter and raises the balance", {{-50, 0}}, "1050 -1 b|800 1 b"},
+        {"paid above the balance stays open", {{1200, 0}}, "-200 1 b|800 1 b"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("UPDATE piutang SET kredit = 0, sisa = debet, status = 'b', "
+                                  "angs_ke = CASE nomor WHEN 'RN0326010001' THEN 0 ELSE 1 END"));
+        for (const auto& [a, b] : k.penerimaan)
+            simpan(halaman(a, b));
+        EXPECT_EQ(baris(QStringLiteral("SELECT sisa || ' ' || angs_ke || ' ' || status FROM piutang ORDER BY nomor"))
+                      .join('|')
+                      .replace(QStringLiteral(".0 "), QStringLiteral(" ")),
+                  k.harap);
+    }
+    EXPECT_EQ(pelunasan::langkahAngsKe(0.004), 0);
+    EXPECT_EQ(pelunasan::angsKeTersimpan(d.db(), Sisi::Piutang, QStringLiteral("RN0326010002")), 1);
+}
+
+TEST_F(Pelunasan, TanpaJumlahHanyaDokumen)
+{
+    const QStringList sebelum = baris(QStringLiteral("SELECT nomor || kredit || sisa || angs_ke FROM piutang"));
+    const auto h = simpan(halaman(0, 0));
+    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah || '|' || cara_bayar FROM bpiutang")), QStringLiteral("0.0|Kas"));
+    EXPECT_TRUE(h.nomorJurnal.isEmpty());
+    for (const char* tabel : {"dbpiutang", "hjurnal", "djurnal", "hkasbank", "hbank", "dkasbank", "bg"})
+        EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"))
+            << tabel;
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor || kredit || sisa || angs_ke FROM piutang")), sebelum);
+}
+
+TEST_F(Pelunasan, KeteranganPanjang)
+{
+    const QString panjang = QStringLiteral("Terima dari Toko Sinar untuk faktur bulan Februari 2026 lunas");
+    ASSERT_EQ(panjang.size(), 61);
+    auto kas = halaman(100);
+    kas.keterangan = panjang;
+    simpan(kas);
+    auto bank = halaman(100);
+    bank.keterangan = panjang;
+    bank.cara = Cara::Bank;
+    bank.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, QStringLiteral("01.112"), QStringLiteral("Bank BCA")};
+    simpan(bank);
+    const QString lima = panjang.left(50);
+    EXPECT_EQ(baris(QStringLiteral("SELECT keterangan FROM bpiutang")), (QStringList{lima, lima}));
+    EXPECT_EQ(baris(QStringLiteral("SELECT keterangan FROM hjurnal")), (QStringList{lima, lima}));
+    EXPECT_EQ(baris(QStringLiteral("SELECT keterangan FROM hkasbank")), QStringList{lima});
+    EXPECT_EQ(baris(QStringLiteral("SELECT keterangan FROM hbank")), QStringList{panjang});
+}
+
+TEST_F(Pelunasan, DuaJendelaSamaSaldo)
+{
+    // Both windows loaded the balance of 1000; each settles from what is stored at its save.
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"));
+    simpan(halaman(400));
+    simpan(halaman(300), lain);
+    EXPECT_EQ(satu(QStringLiteral("SELECT kredit || ' ' || sisa || ' ' || angs_ke FROM piutang WHERE nomor = "
+                                  "'RN0326010001'")),
+              QStringLiteral("700.0 300.0 2"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT sebelumnya || ' ' || sisa FROM dbpiutang ORDER BY rowid")),
+              (QStringList{"1000.0 600.0", "600.0 300.0"}));
+    harapHitungUlangSama();
+}
+
+TEST_F(Pelunasan, DitolakTanpaTulisan)
+{
+    const struct Kasus {
+        const char* nama;
+        Cara cara;
+        std::optional<giro::BayarGiro> giro;
+    } kasus[] = {
+        {"bank not chosen", Cara::Bank, std::nullopt},
+        {"giro not given", Cara::Giro, std::nullopt},
+        {"giro above the amount now", Cara::Giro, giro(1500, 1500)},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        auto p = halaman(1000);
+        p.cara = k.cara;
+        p.giro = k.giro;
+        EXPECT_THROW(simpan(p), GalatData);
+        for (const char* tabel : {"bpiutang", "dbpiutang", "hjurnal", "bg"})
+            EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"));
+    }
+    // A customer without an account.
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET perkiraan = ''"));
+    EXPECT_THROW(simpan(halaman(10)), GalatData);
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', sisa) FROM piutang WHERE nomor = 'RN0326010001'")),
+              QStringLiteral("1000.00"));
+}
+
+TEST_F(Pelunasan, BacaTerbukaDanCari)
+{
+    d.jalankan(QStringLiteral("UPDATE piutang SET keterangan = 'Diskon 5%' WHERE nomor = 'RN0326010002'"));
+    piutang(QStringLiteral("RN0326010003"), 50, 0);
+    d.jalankan(QStringLiteral("UPDATE piutang SET status = 'l' WHERE nomor = 'RN0326010003'"));
+    const auto semua = pelunasan::bacaTerbuka(d.db(), Sisi::Piutang, QStringLiteral("c01"));
+    ASSERT_EQ(semua.size(), 2);
+    EXPECT_EQ(semua[1].nomor, QStringLiteral("RN0326010002"));
+    EXPECT_EQ(semua[1].angsKe.toInt(), 1);
+    const auto cari = pelunasan::bacaTerbuka(d.db(), Sisi::Piutang, QStringLiteral("C01"), QStringLiteral("5%"));
+    ASSERT_EQ(cari.size(), 1);
+    EXPECT_EQ(cari[0].nomor, QStringLiteral("RN0326010002"));
+    EXPECT_TRUE(pelunasan::bacaTerbuka(d.db(), Sisi::Piutang, QStringLiteral("C01"), QStringLiteral("'")).isEmpty());
+}
