@@ -80,18 +80,36 @@ QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& us
     return bangun(prefix, tanggal, userId, baca(db, userId, penghitungUntuk(prefix)));
 }
 
+QSqlQuery siapkanTambahHitung(const QSqlDatabase& db, Penghitung p)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The column name comes from the fixed table above.
+    if (!q.prepare(QStringLiteral("UPDATE hitung SET \"%1\" = CASE WHEN \"%1\" + 1 >= 10000 THEN 1 "
+                                  "ELSE \"%1\" + 1 END WHERE user_id = ? RETURNING \"%1\"")
+                       .arg(kolom(p))))
+        sql::gagal(q.lastError());
+    return q;
+}
+
+int tambahHitung(QSqlQuery& siap, const QString& userId)
+{
+    siap.bindValue(0, userId);
+    if (!siap.exec())
+        sql::gagal(siap.lastError());
+    const bool ada = siap.next();
+    const int baru = ada ? siap.value(0).toInt() : 0;
+    // Reset, so that the update is complete and the statement free for the next call.
+    siap.finish();
+    if (!ada)
+        throw GalatData(QStringLiteral("User ID %1 tidak mempunyai baris penghitung nomor.").arg(userId));
+    return baru;
+}
+
 int tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p)
 {
-    const QString k = kolom(p);
-    const auto baru = sql::satuNilai(
-        db,
-        QStringLiteral("UPDATE hitung SET \"%1\" = CASE WHEN \"%1\" + 1 >= 10000 THEN 1 ELSE \"%1\" + 1 END "
-                       "WHERE user_id = ? RETURNING \"%1\"")
-            .arg(k),
-        {userId});
-    if (!baru)
-        throw GalatData(QStringLiteral("User ID %1 tidak mempunyai baris penghitung nomor.").arg(userId));
-    return baru->toInt();
+    QSqlQuery q = siapkanTambahHitung(db, p);
+    return tambahHitung(q, userId);
 }
 
 }  // namespace selvantar::nomor

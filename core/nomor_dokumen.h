@@ -3,6 +3,7 @@
 // in `hitung`. One function per concern, the counter being a parameter.
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 namespace selvantar::nomor {
@@ -33,5 +34,13 @@ QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& us
 // `tambah_hitung_<col>`: raises the user's counter by one, 10000 wrapping to 1; returns the
 // counter's new value.
 int tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p);
+
+// The statement `tambahHitung` runs for a counter, prepared (its one bound value the user id):
+// for a save that raises a counter many times and keeps it. Throws as `sql::jalankan` does.
+QSqlQuery siapkanTambahHitung(const QSqlDatabase& db, Penghitung p);
+
+// `tambahHitung` through a statement from `siapkanTambahHitung`; the statement is reset
+// afterwards, ready for the next call.
+int tambahHitung(QSqlQuery& siap, const QString& userId);
 
 }  // namespace selvantar::nomor

@@ -51,6 +51,7 @@ Simpanan::~Simpanan() { batal(); }
 
 void Simpanan::batal() noexcept
 {
+    hitungSiap_.clear();
     if (!terbuka_)
         return;
     QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
@@ -73,12 +74,16 @@ QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
     const nomor::Penghitung p = nomor::penghitungUntuk(prefix);
     // The raised counter is the sequence of the number being used (10000 wraps to 1, as "0000"
     // becomes "0001"), so one statement both reads and raises it.
-    const int baru = nomor::tambahHitung(db_, userId_, p);
+    auto siap = hitungSiap_.find(p);
+    if (siap == hitungSiap_.end())
+        siap = hitungSiap_.emplace(p, nomor::siapkanTambahHitung(db_, p)).first;
+    const int baru = nomor::tambahHitung(siap->second, userId_);
     return nomor::bangun(prefix, tanggal, userId_, baru - 1);
 }
 
 void Simpanan::selesai()
 {
+    hitungSiap_.clear();
     try {
         if (kunciDiambil_)
             sql::jalankan(db_, QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));

@@ -9,8 +9,10 @@
 //     ... write header, lines, journals ...
 //     s.selesai();
 #include <functional>
+#include <map>
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include "core/nomor_dokumen.h"
@@ -47,6 +49,9 @@ private:
     QString userId_;
     bool terbuka_ = false;
     bool kunciDiambil_ = false;
+    // Each counter's raising statement, prepared on its first number of this save (a batch
+    // takes thousands); dropped when the save ends, so none outlives it.
+    std::map<nomor::Penghitung, QSqlQuery> hitungSiap_;
 };
 
 // True unless the lock row reads taken ('n'); the reset window asks this.

@@ -65,6 +65,41 @@ QString insert(const QString& tabel, const QStringList& kolom)
              QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
+// The settlement statements of one side, built once: a batch runs them thousands of times.
+struct PerintahPelunasan {
+    QString bayar;          // the receipt or payment
+    QString barisBayar;     // its line
+    QString baca;           // the item as stored
+    QString lunas;          // the item settled
+    QString lunasAngsuran;  // the same, counting an instalment
+};
+
+PerintahPelunasan buatPerintah(Sisi sisi)
+{
+    const Tabel& t = tabel(sisi);
+    const QString lunas = QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
+                                         "status = CASE WHEN ? THEN 'l' ELSE status END%3 WHERE rowid = ?");
+    return {insert(t.bayar, {QStringLiteral("nomor"), QStringLiteral("tanggal"), t.kode, t.namaBayar,
+                             QStringLiteral("jumlah"), QStringLiteral("cara_bayar"), QStringLiteral("kode_bank"),
+                             QStringLiteral("no_bg"), QStringLiteral("keterangan")}),
+            insert(t.barisBayar, {QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan"),
+                                  QStringLiteral("jumlah"), QStringLiteral("sebelumnya"), QStringLiteral("sisa"),
+                                  t.tanggalItem, t.tanggalBayar}),
+            // A number repeats only after a counter has gone round; the open item is the one meant.
+            QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE nomor = ? "
+                           "ORDER BY status = 'b' DESC, rowid LIMIT 1")
+                .arg(t.dokumen),
+            lunas.arg(t.dokumen, t.lunas, QString()),
+            lunas.arg(t.dokumen, t.lunas, QStringLiteral(", angs_ke = IFNULL(angs_ke, 0) + ?"))};
+}
+
+const PerintahPelunasan& perintah(Sisi sisi)
+{
+    static const PerintahPelunasan piutang = buatPerintah(Sisi::Piutang);
+    static const PerintahPelunasan hutang = buatPerintah(Sisi::Hutang);
+    return sisi == Sisi::Piutang ? piutang : hutang;
+}
+
 }  // namespace
 
 QString prefixDokumen(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("RN") : QStringLiteral("PN"); }
@@ -131,37 +166,26 @@ QSqlQuery& Pelunasan::jalankan(const QString& perintah, const QVariantList& nila
 
 QString Pelunasan::tulisPembayaran(const Pembayaran& p)
 {
-    const Tabel& t = tabel(sisi_);
     double jumlah = 0;
     for (const BarisPembayaran& b : p.baris)
         jumlah += b.jumlah;
 
+    const PerintahPelunasan& perintahSisi = perintah(sisi_);
     const QString nomor = ambilNomor(s_, prefixPembayaran(sisi_), p.nomor);
     // The receipt's description holds 50 characters.
-    jalankan(insert(t.bayar, {QStringLiteral("nomor"), QStringLiteral("tanggal"), t.kode, t.namaBayar,
-                              QStringLiteral("jumlah"), QStringLiteral("cara_bayar"), QStringLiteral("kode_bank"),
-                              QStringLiteral("no_bg"), QStringLiteral("keterangan")}),
-             {nomor, teksTanggal(p.tanggal), p.kodeMitra, p.namaMitra, jumlah, p.caraBayar, p.kodeBank, p.noBg,
-              p.keterangan.left(50)});
-
-    const QString perintahBaris =
-        insert(t.barisBayar, {QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan"),
-                              QStringLiteral("jumlah"), QStringLiteral("sebelumnya"), QStringLiteral("sisa"),
-                              t.tanggalItem, t.tanggalBayar});
+    jalankan(perintahSisi.bayar, {nomor, teksTanggal(p.tanggal), p.kodeMitra, p.namaMitra, jumlah, p.caraBayar,
+                                  p.kodeBank, p.noBg, p.keterangan.left(50)});
     for (const BarisPembayaran& b : p.baris)
-        jalankan(perintahBaris, {nomor, b.noRef, b.keterangan, b.jumlah, b.sebelumnya, b.sisa,
-                                 teksTanggal(b.tanggalItem), teksTanggal(p.tanggal)});
+        jalankan(perintahSisi.barisBayar, {nomor, b.noRef, b.keterangan, b.jumlah, b.sebelumnya, b.sisa,
+                                           teksTanggal(b.tanggalItem), teksTanggal(p.tanggal)});
     return nomor;
 }
 
 BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langkahAngsKe)
 {
     const Tabel& t = tabel(sisi_);
-    // A number repeats only after a counter has gone round; the open item is the one meant.
-    QSqlQuery& q = jalankan(QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE nomor = ? "
-                                           "ORDER BY status = 'b' DESC, rowid LIMIT 1")
-                                .arg(t.dokumen),
-                            {nomor.trimmed()});
+    const PerintahPelunasan& perintahSisi = perintah(sisi_);
+    QSqlQuery& q = jalankan(perintahSisi.baca, {nomor.trimmed()});
     if (!q.next())
         throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, nomor.trimmed()));
 
@@ -184,11 +208,7 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langk
     if (angsuran)
         nilai << langkahAngsKe;
     nilai << rowid;
-    jalankan(QStringLiteral("UPDATE %1 SET %2 = IFNULL(%2, 0) + ?, sisa = ?, "
-                            "status = CASE WHEN ? THEN 'l' ELSE status END%3 WHERE rowid = ?")
-                 .arg(t.dokumen, t.lunas,
-                      angsuran ? QStringLiteral(", angs_ke = IFNULL(angs_ke, 0) + ?") : QString()),
-             nilai);
+    jalankan(angsuran ? perintahSisi.lunasAngsuran : perintahSisi.lunas, nilai);
     return baris;
 }
 

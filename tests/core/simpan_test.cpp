@@ -74,6 +74,53 @@ TEST_F(Simpan, NomorDariPenghitungSaatDisimpan)
     EXPECT_EQ(simpanDokumen(d.db(), QStringLiteral("ST0226010044")), QStringLiteral("ST0226010044"));
 }
 
+// A batch takes many numbers in one save, each counter through its own kept statement.
+TEST_F(Simpan, BanyakNomorDalamSatuSimpanan)
+{
+    d.jalankan(QStringLiteral("UPDATE hitung SET RY = 9997, GL = 5 WHERE user_id = '01'"));
+    const QDate maret(2026, 3, 1);
+    const auto penghitung = [&](const char* kolom) {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT %1 FROM hitung WHERE user_id='01'")
+                                          .arg(QLatin1String(kolom)))->toInt();
+    };
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        QStringList nomor;
+        for (int i = 0; i < 4; ++i) {
+            nomor << s.ambilNomor(QStringLiteral("RY"), maret);
+            if (i == 1)
+                nomor << s.ambilNomor(QStringLiteral("GL"), maret);
+        }
+        s.selesai();
+        // 9999 wraps to 1 inside the run as it does across saves.
+        EXPECT_EQ(nomor, QStringList({QStringLiteral("RY0326019998"), QStringLiteral("RY0326019999"),
+                                      QStringLiteral("GL0326010006"), QStringLiteral("RY0326010001"),
+                                      QStringLiteral("RY0326010002")}));
+    }
+    EXPECT_EQ(penghitung("RY"), 2);
+    EXPECT_EQ(penghitung("GL"), 6);
+
+    // A failed save gives its numbers back; the next save goes on from the stored counter.
+    EXPECT_THROW(
+        {
+            Simpanan s(d.db(), QStringLiteral("01"));
+            s.ambilNomor(QStringLiteral("RY"), maret);
+            s.ambilNomor(QStringLiteral("RY"), maret);
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO tabel_tidak_ada VALUES (1)"));
+        },
+        GalatDatabase);
+    EXPECT_EQ(penghitung("RY"), 2);
+    Simpanan s(d.db(), QStringLiteral("01"));
+    EXPECT_EQ(s.ambilNomor(QStringLiteral("RY"), maret), QStringLiteral("RY0326010003"));
+    s.selesai();
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+
+    // A user without a counter row is told so on every number.
+    Simpanan tanpa(d.db(), QStringLiteral("99"));
+    EXPECT_THROW(tanpa.ambilNomor(QStringLiteral("RY"), maret), GalatData);
+    EXPECT_THROW(tanpa.ambilNomor(QStringLiteral("RY"), maret), GalatData);
+}
+
 TEST_F(Simpan, KunciTerpakaiTidakMenulisApaPun)
 {
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
