@@ -16,16 +16,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/angka.h"
+#include "core/galat.h"
+#include "core/simpan.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "masterdata/windows/Dpelanggan2.h"
+#include "receivables/transaksi_manual.h"
+#include "receivables/windows/halaman_manual.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -61,9 +64,6 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems({halamanPiutang, halamanBayar});
-    // The receivable page is not part of this window yet: its item cannot be chosen.
-    if (auto* model = qobject_cast<QStandardItemModel*>(Combo1->model()))
-        model->item(0)->setEnabled(false);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
@@ -77,6 +77,7 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     tataBank->addWidget(Text6, 1);
     tataBank->addWidget(Command1);
     Frame12->hide();
+    bank_ = std::make_unique<BankDokumen>(Frame12, Text6);
 
     // Working fields that take no part in what the user sees.
     optbaru = new QRadioButton(this);
@@ -175,6 +176,24 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
         t->setEnabled(false);
     Command13->setEnabled(ui::adaJendela(namaReminder));
 
+    // The instalment-term edit, over the grid until "Update" or "Keluar".
+    FrameEditJK = new QGroupBox(f);
+    FrameEditJK->setObjectName(QStringLiteral("FrameEditJK"));
+    lblUbahJangka = ui::label(QStringLiteral("Ubah Jangka Waktu Angsuran"), FrameEditJK, QStringLiteral("lblUbahJangka"));
+    lblJangkaWaktu = ui::label(QStringLiteral("Jangka Waktu"), FrameEditJK, QStringLiteral("lblJangkaWaktu"));
+    txtJk = ui::kotak(QStringLiteral("txtJk"), FrameEditJK);
+    lblNoJK = ui::label(QString(), FrameEditJK, QStringLiteral("lblNoJK"));
+    lblNoJK->hide();
+    cmdUpdateJK = ui::tombol(QStringLiteral("cmdUpdateJK"), QStringLiteral("Update"), FrameEditJK);
+    ComKeluar = ui::tombol(QStringLiteral("ComKeluar"), QStringLiteral("Keluar"), FrameEditJK);
+    auto* tataJangka = new QGridLayout(FrameEditJK);
+    tataJangka->addWidget(lblUbahJangka, 0, 0, 1, 3);
+    tataJangka->addWidget(lblJangkaWaktu, 1, 0);
+    tataJangka->addWidget(txtJk, 1, 1);
+    tataJangka->addWidget(cmdUpdateJK, 2, 1);
+    tataJangka->addWidget(ComKeluar, 2, 2);
+    FrameEditJK->hide();
+
     // ---- layout ----
     auto* kepala = new QGridLayout;
     kepala->addWidget(ui::label(QStringLiteral("Nomor"), f), 0, 0);
@@ -200,6 +219,7 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     tataHalaman->addWidget(Frame5);
     tataHalaman->addWidget(ui::label(QStringLiteral("Daftar Piutang"), f));
     tataHalaman->addWidget(flexgrid, 1);
+    tataHalaman->addWidget(FrameEditJK, 0, Qt::AlignCenter);
     tataHalaman->addWidget(Frame3);
     tataHalaman->addLayout(tombolBawah);
 
@@ -210,15 +230,20 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     atas->addWidget(Combo2);
     atas->addWidget(Frame12, 1);
     atas->addWidget(Text1);
+    // ---- the receivable page ----
+    Frame1p = new HalamanManual(Sisi::Piutang, db_, sesi_, *bank_, this);
+    Frame1p->hide();
+
     auto* tata = new QVBoxLayout(this);
     tata->addLayout(atas);
     tata->addWidget(Frame1, 1);
+    tata->addWidget(Frame1p, 1);
 
     // ---- handlers ----
-    ui::pasangEnterSebagaiTab(this, {txtkode, bayar, sKet});
+    ui::pasangEnterSebagaiTab(this, {txtkode, bayar, sKet, txtJk, Frame1p->kode, Frame1p->ketEditor,
+                                     Frame1p->jumlahEditor});
     for (QLineEdit* kotak : {txtkode, bayar, sKet})
         kotak->installEventFilter(this);
-    bank_ = std::make_unique<BankDokumen>(Frame12, Text6);
     connect(Combo1, &QComboBox::activated, this, &bpiutang::gantiHalaman);
     connect(Combo2, &QComboBox::activated, this, &bpiutang::pilihCara);
     connect(Command1, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Piutang, db_); });
@@ -231,11 +256,18 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     connect(Command5, &QPushButton::clicked, this, &bpiutang::bersihkan_bayar);
     connect(Command13, &QPushButton::clicked, this, &bpiutang::bukaReminder);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(flexgrid, &QTableWidget::cellDoubleClicked, this, [this](int baris) { bukaJangka(baris + 1); });
+    connect(cmdUpdateJK, &QPushButton::clicked, this, &bpiutang::simpanJangka);
+    connect(txtJk, &QLineEdit::returnPressed, this, &bpiutang::simpanJangka);
+    connect(ComKeluar, &QPushButton::clicked, FrameEditJK, &QWidget::hide);
+    connect(Frame1p, &HalamanManual::keKas, this, &bpiutang::keKas);
+    connect(Frame1p->keluar, &QPushButton::clicked, this, &QWidget::close);
 
     // ---- load ----
     Combo1->setCurrentText(halamanBayar);
     Combo2->setCurrentIndex(0);
     optkas->setChecked(true);
+    Frame1p->siapkan();
     siapkan_bayar();
     resize(sizeHint().expandedTo(QSize(900, 560)));
 }
@@ -255,11 +287,18 @@ const bank::Databank& bpiutang::bankDipilih() const { return bank_->data(); }
 
 void bpiutang::gantiHalaman()
 {
+    if (Combo1->currentText() == halamanPiutang) {
+        Frame1p->show();
+        Frame1p->bersihkan();
+        Frame1->hide();
+        return;
+    }
     if (Combo1->currentText() != halamanBayar)
         return;
     Frame1->show();
     bersihkan_bayar();
     siapkan_bayar();
+    Frame1p->hide();
 }
 
 void bpiutang::tulisJudul(bool dariPemilih)
@@ -322,16 +361,41 @@ void bpiutang::bersihkan_bayar()
 
 void bpiutang::pilihCara(int posisi)
 {
-    QRadioButton* opsi[] = {optkas, optbank, optbg};
-    if (posisi < 0 || posisi > 2 || opsi[posisi]->isChecked())
+    if (posisi < 0 || posisi > 2)
         return;
-    opsi[posisi]->setChecked(true);
-    if (posisi == 0)
+    // Kas and Bank choose on both pages; BG on the page shown.
+    const bool manual = !Frame1p->isHidden();
+    QRadioButton* bayarOpsi[] = {optkas, optbank, optbg};
+    QRadioButton* manualOpsi[] = {Frame1p->optKas, Frame1p->optBank, Frame1p->optBg};
+    if ((manual ? manualOpsi : bayarOpsi)[posisi]->isChecked())
+        return;
+    if (posisi < 2 || !manual)
+        bayarOpsi[posisi]->setChecked(true);
+    if (posisi < 2 || manual)
+        manualOpsi[posisi]->setChecked(true);
+    if (posisi == 0) {
         pilihKas();
-    else if (posisi == 1)
+        return;
+    }
+    if (posisi == 1) {
         pilihBank();
-    else
+        return;
+    }
+    if (!manual) {
         pilihGiro();
+        return;
+    }
+    Frame12->hide();
+    optbaru->setChecked(false);
+    Frame1p->pilihGiro();
+}
+
+void bpiutang::keKas()
+{
+    Combo2->setCurrentIndex(0);
+    optkas->setChecked(true);
+    Frame1p->optKas->setChecked(true);
+    pilihKas();
 }
 
 void bpiutang::pilihKas()
@@ -340,6 +404,7 @@ void bpiutang::pilihKas()
     optbaru->setChecked(false);
     giro_.reset();
     akhiriRantaiGiro(this);
+    Frame1p->pilihKasAtauBank();
 }
 
 void bpiutang::pilihBank()
@@ -347,6 +412,7 @@ void bpiutang::pilihBank()
     optbaru->setChecked(false);
     giro_.reset();
     akhiriRantaiGiro(this);
+    Frame1p->pilihKasAtauBank();
     bank_->pilih(this, Dbank::Pilih::Piutang, db_);
 }
 
@@ -498,6 +564,48 @@ void bpiutang::enterBayar()
     // Past the last receivable the editor leaves the grid.
     editor_->sembunyikan();
     Text1->setFocus();
+}
+
+// ---- instalment term ---------------------------------------------------------------------------
+
+void bpiutang::bukaJangka(int baris)
+{
+    if (baris < 1 || baris > jumlahBaris())
+        return;
+    barisJangka_ = baris;
+    lblNoJK->setText(sel(baris, KNomor));
+    txtJk->setText(sel(baris, KWaktu));
+    FrameEditJK->show();
+    FrameEditJK->raise();
+    txtJk->setFocus();
+    txtJk->selectAll();
+}
+
+void bpiutang::simpanJangka()
+{
+    int angs = 0;
+    try {
+        angs = transaksi_manual::bacaJangka(txtJk->text());
+    } catch (const GalatData& g) {
+        const bool kosong = g.pesan() == transaksi_manual::pesanBelumDiisi();
+        ui::pesan(this, g.pesan(), kosong ? QStringLiteral("Pesan") : judulProgram());
+        return;
+    }
+    double nilai = 0;
+    try {
+        Simpanan s(db_, sesi_.userId);
+        nilai = transaksi_manual::ubahJangka(s, lblNoJK->text(), angs);
+        s.selesai();
+    } catch (const KunciTerpakai& k) {
+        ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    } catch (const Galat&) {
+        ui::pesan(this, transaksi_manual::pesanDataSalah(), judulProgram());
+        return;
+    }
+    FrameEditJK->hide();
+    editor_->tulis(barisJangka_, KWaktu, QString::number(angs));
+    editor_->tulis(barisJangka_, KPotongan, angka::standar(nilai));
 }
 
 // ---- other windows ------------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 // "Penerimaan Piutang": money received from a customer set against the customer's open
 // receivables. The page "Pembayaran Piutang" (`Frame1`) lists the receivables of the customer
 // picked, takes the amount received against each in the editor `bayar` over column 4, and saves
-// the receipt by cash, bank or giro in one save (pelunasan::simpan). `Combo1` switches pages,
-// `Combo2` chooses the way of payment; the bank chosen is kept by this window.
+// the receipt by cash, bank or giro in one save (pelunasan::simpan); a double click on a listed
+// receivable changes its instalment term (`FrameEditJK`). The page "Transaksi Piutang"
+// (`Frame1p`) enters a receivable by hand. `Combo1` switches pages, `Combo2` chooses the way of
+// payment of the page shown; the bank chosen is kept by this window.
 #include <memory>
 #include <optional>
 #include <QSqlDatabase>
@@ -17,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +28,7 @@ class QTableWidget;
 namespace selvantar {
 
 class BankDokumen;
+class HalamanManual;
 
 namespace ui {
 class EditorBaris;
@@ -94,6 +98,18 @@ public:
     QPushButton* Command13;  // "Reminder"
     QPushButton* cmdkeluar;
 
+    // The instalment-term edit over the receipt grid.
+    QGroupBox* FrameEditJK;
+    QLabel* lblUbahJangka;  // "Ubah Jangka Waktu Angsuran"
+    QLabel* lblJangkaWaktu;
+    QLineEdit* txtJk;
+    QLabel* lblNoJK;  // hidden: the receivable's number
+    QPushButton* cmdUpdateJK;
+    QPushButton* ComKeluar;
+
+    // The receivable page, its controls named as the page names them (txtnomorp, flexgridp, ...).
+    HalamanManual* Frame1p;
+
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
@@ -103,6 +119,9 @@ private:
     void pilihKas();
     void pilihBank();
     void pilihGiro();
+    void keKas();
+    void bukaJangka(int baris);
+    void simpanJangka();
     void nomor_ry();
     void tulisJudul(bool dariPemilih);
     void pilihPelanggan();
@@ -118,6 +137,7 @@ private:
     ui::EditorBaris* editor_ = nullptr;
     std::unique_ptr<BankDokumen> bank_;
     std::optional<giro::BayarGiro> giro_;  // the giro as "Isi BG" handed it over
+    int barisJangka_ = 0;                  // the receipt line whose term is being edited
 };
 
 }  // namespace selvantar
