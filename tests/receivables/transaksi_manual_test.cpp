@@ -199,6 +199,17 @@ TEST_F(TransaksiManual, PiutangGiroBaruDanDiteruskan)
     EXPECT_EQ(jurnal(ht.nomorJurnal), (QStringList{"01.121 1000.0 0.0", kGiroMasuk + " 0.0 1000.0"}));
     EXPECT_EQ(baris(QStringLiteral("SELECT nomor || ' ' || Status FROM bg ORDER BY rowid")),
               (QStringList{"GK0326010001 kb", "GM0326019999 mp"}));
+
+    // Out of a bank: the bank's account credited, a bank-out entry.
+    auto b = halaman(Sisi::Piutang, {250});
+    b.cara = Cara::Bank;
+    b.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("0123"), kBank,
+              QStringLiteral("Bank BCA")};
+    const auto hb = simpan(Sisi::Piutang, b);
+    EXPECT_EQ(jurnal(hb.nomorJurnal), (QStringList{"01.121 250.0 0.0", kBank + " 0.0 250.0"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || tipe || '|' || no_ref || '|' || kode_bank || '|' || kredit "
+                                  "FROM hbank")),
+              QStringLiteral("BK0326010002|o|") + hb.nomor + QStringLiteral("|BCA|250.0"));
     harapHitungUlangTetap(d.db());
 
     // Passed on meanwhile by another user: refused, nothing written.
