@@ -105,7 +105,6 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     Text5 = ui::kotak(QStringLiteral("Text5"), f, true);
     Text5->hide();
     txtkode = ui::kotak(QStringLiteral("txtkode"), f);
-    txtkode->setContextMenuPolicy(Qt::NoContextMenu);  // filled by the picker only
     Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("q"), f);
     txtnama = ui::kotak(QStringLiteral("txtnama"), f);
     txtnama->setEnabled(false);
@@ -242,7 +241,8 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     // ---- handlers ----
     ui::pasangEnterSebagaiTab(this, {txtkode, bayar, sKet, txtJk, Frame1p->kode, Frame1p->ketEditor,
                                      Frame1p->jumlahEditor});
-    for (QLineEdit* kotak : {txtkode, bayar, sKet})
+    ui::pasangKodeDariPemilih(txtkode, [this] { pilihPelanggan(); });
+    for (QLineEdit* kotak : {bayar, sKet})
         kotak->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &bpiutang::gantiHalaman);
     connect(Combo2, &QComboBox::activated, this, &bpiutang::pilihCara);
@@ -508,14 +508,7 @@ bool bpiutang::eventFilter(QObject* objek, QEvent* peristiwa)
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();
-    const bool enter = kunci == Qt::Key_Return || kunci == Qt::Key_Enter;
-    if (objek == txtkode) {
-        // The code comes from the picker only; Tab still moves on.
-        if (enter)
-            pilihPelanggan();
-        return kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab;
-    }
-    if (!enter)
+    if (kunci != Qt::Key_Return && kunci != Qt::Key_Enter)
         return QWidget::eventFilter(objek, peristiwa);
     if (objek == sKet) {
         muatUlang(true);

@@ -101,7 +101,6 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     teksJatuhTempo = ui::kotak(QStringLiteral("Text3"), f, true);
     teksJatuhTempo->hide();
     kode = ui::kotak(n(u.kode), f);
-    kode->setContextMenuPolicy(Qt::NoContextMenu);  // filled by the picker only
     nama = ui::kotak(n(u.nama), f);
     nama->setEnabled(false);
     pilihMitra = ui::tombol(n(u.pilihMitra), QStringLiteral("q"), f);
@@ -220,7 +219,8 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     }
     tata->addLayout(tombolBawah);
 
-    for (QLineEdit* kotak : {kode, ketEditor, jumlahEditor})
+    ui::pasangKodeDariPemilih(kode, [this] { bukaPemilihMitra(); });
+    for (QLineEdit* kotak : {ketEditor, jumlahEditor})
         kotak->installEventFilter(this);
     connect(tanggal, &QDateEdit::dateChanged, this,
             [this](const QDate& t) { teksTanggal->setText(t.toString(ui::formatTanggal())); });
@@ -393,14 +393,7 @@ bool HalamanManual::eventFilter(QObject* objek, QEvent* peristiwa)
     if (peristiwa->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(objek, peristiwa);
     const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();
-    const bool enter = kunci == Qt::Key_Return || kunci == Qt::Key_Enter;
-    if (objek == kode) {
-        // The code comes from the picker only; Tab still moves on.
-        if (enter)
-            bukaPemilihMitra();
-        return kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab;
-    }
-    if (!enter)
+    if (kunci != Qt::Key_Return && kunci != Qt::Key_Enter)
         return QGroupBox::eventFilter(objek, peristiwa);
     if (objek == ketEditor) {
         jumlahEditor->setFocus();
