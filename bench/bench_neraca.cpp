@@ -5,11 +5,8 @@
 // fresh copies; the medians are compared. Target: <= 2x.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
-
-#include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
 #include "core/sql.h"
@@ -32,48 +29,21 @@ const QString& fixture()
     return f.path();
 }
 
-double polos(const QSqlDatabase& db, const char* dari)
-{
-    bench::Perintah jumlah(db, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? "
-                               "GROUP BY perkiraan");
-    return bench::waktu([&] {
-        QSqlQuery& q = jumlah({QString::fromLatin1(dari), QStringLiteral("2023-07-01")});
-        int n = 0;
-        while (q.next())
-            ++n;
-        benchmark::DoNotOptimize(n);
-    });
-}
-
-struct Hasil {
-    double layanan = 0.0;
-    double sql = 0.0;
-};
-std::vector<std::pair<std::string, Hasil>> hasil;
+std::vector<std::pair<std::string, bench::DuaWaktu>> hasil;
 
 template <typename F>
 void jalankan(benchmark::State& state, const char* nama, const char* dari, F laporan)
 {
     for (auto _ : state) {
-        std::vector<Hasil> putaran;
-        for (int i = 0; i < 3; ++i) {
-            bench::Salinan s(fixture());
-            const reports::BingkaiCetak bingkai(s.db());
-            // Both measured with the file in the page cache: a first read warms it.
-            polos(s.db(), dari);
-            Hasil h;
-            h.sql = polos(s.db(), dari);
-            h.layanan = bench::waktu([&] {
-                const auto dokumen = laporan(s.db(), bingkai).susun();
+        const bench::DuaWaktu m = bench::laporanBanding(
+            fixture(), [&](const QSqlDatabase& db) { bench::jumlahPolos(db, QString::fromLatin1(dari), QStringLiteral("2023-07-01")); },
+            [&](const QSqlDatabase& db) {
+                const reports::BingkaiCetak bingkai(db);
+                const auto dokumen = laporan(db, bingkai).susun();
                 benchmark::DoNotOptimize(dokumen.jumlahHalaman());
             });
-            putaran.push_back(h);
-        }
-        std::sort(putaran.begin(), putaran.end(),
-                  [](const Hasil& a, const Hasil& b) { return a.layanan / a.sql < b.layanan / b.sql; });
-        const Hasil& m = putaran[1];
         state.SetIterationTime(m.layanan);
-        state.counters["rasio"] = m.layanan / m.sql;
+        state.counters["rasio"] = m.layanan / m.polos;
         hasil.emplace_back(nama, m);
     }
 }
@@ -101,7 +71,7 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
         for (const auto& [judul, h] : hasil)
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan, h.sql,
-                        h.layanan / h.sql);
+            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan, h.polos,
+                        h.layanan / h.polos);
     });
 }
