@@ -6,50 +6,21 @@
 // fresh copies; the medians are compared. Target: <= 2x.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <vector>
-
-#include "bench/berkas_jurnal.h"
-#include "reports/bingkai.h"
+#include "bench/laporan_bench.h"
 #include "reports/neraca.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
 // Past months in the middle of the file's six years, "today" well after them.
 const reports::Periode kPeriode{6, 2023};
 const reports::Periode kPeriodeKedua{12, 2022};
 const QDate kHariIni(2026, 12, 14);
 
-const QString& fixture()
-{
-    static const bench::BerkasJurnal f(
-        bench::skripJurnalBerpasangan(kBaris, QStringLiteral("printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1)")));
-    return f.path();
-}
-
-std::vector<std::pair<std::string, bench::DuaWaktu>> hasil;
-
-template <typename P, typename F>
-void jalankan(benchmark::State& state, const char* nama, P polos, F laporan)
-{
-    for (auto _ : state) {
-        const bench::DuaWaktu m = bench::laporanBanding(fixture(), polos, [&](const QSqlDatabase& db) {
-            const reports::BingkaiCetak bingkai(db);
-            const auto dokumen = laporan(db, bingkai).susun();
-            benchmark::DoNotOptimize(dokumen.jumlahHalaman());
-        });
-        state.SetIterationTime(m.layanan);
-        state.counters["rasio"] = m.layanan / m.polos;
-        hasil.emplace_back(nama, m);
-    }
-}
-
 void BM_RugiLabaBulanan(benchmark::State& state)
 {
-    jalankan(
+    bench::ukurLaporan(
         state, "Rugi laba bulanan (a3)",
         [](const QSqlDatabase& db) {
             bench::jumlahPolos(db, QStringLiteral("2023-06-01"), QStringLiteral("2023-07-01"),
@@ -62,7 +33,7 @@ void BM_RugiLabaBulanan(benchmark::State& state)
 
 void BM_RugiLabaAkumulasi(benchmark::State& state)
 {
-    jalankan(
+    bench::ukurLaporan(
         state, "Rugi laba akumulasi (a12a)",
         [](const QSqlDatabase& db) { bench::jumlahPolos(db, QStringLiteral("0000"), QStringLiteral("2023-07-01")); },
         [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
@@ -73,7 +44,7 @@ void BM_RugiLabaAkumulasi(benchmark::State& state)
 
 void BM_NeracaKomparatif(benchmark::State& state)
 {
-    jalankan(
+    bench::ukurLaporan(
         state, "Neraca komparatif (a18)",
         [](const QSqlDatabase& db) {
             bench::jumlahPolos(db, QStringLiteral("0000"), QStringLiteral("2023-07-01"));
@@ -91,11 +62,4 @@ BENCHMARK(BM_NeracaKomparatif)->UseManualTime()->Iterations(1)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
-        for (const auto& [judul, h] : hasil)
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan, h.polos,
-                        h.layanan / h.polos);
-    });
-}
+int main(int argc, char** argv) { return bench::jalankanBenchmarkLaporan(argc, argv); }

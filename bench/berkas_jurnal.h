@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -189,41 +188,6 @@ DuaWaktu bergantian(int n, int blok, L layanan, P polos)
         w.polos += waktu([&] { polos(awal, akhir); });
     }
     return w;
-}
-
-// A report against its bare-SQL baseline on fresh copies of the file `berkas`: three rounds, each
-// reading the file into the page cache with one unmeasured run of the baseline before both are
-// measured; the round of the median ratio. `polos` and `laporan` get the copy's connection.
-template <typename P, typename L>
-DuaWaktu laporanBanding(const QString& berkas, P polos, L laporan)
-{
-    std::vector<DuaWaktu> putaran;
-    for (int i = 0; i < 3; ++i) {
-        Salinan s(berkas);
-        polos(s.db());
-        DuaWaktu w;
-        w.polos = waktu([&] { polos(s.db()); });
-        w.layanan = waktu([&] { laporan(s.db()); });
-        putaran.push_back(w);
-    }
-    std::sort(putaran.begin(), putaran.end(),
-              [](const DuaWaktu& a, const DuaWaktu& b) { return a.layanan / a.polos < b.layanan / b.polos; });
-    return putaran[1];
-}
-
-// A baseline's grouped SUM over the journal lines dated in [dari, sampai), run and read to its
-// last row; `saringan` adds to its WHERE (a fixed text).
-inline void jumlahPolos(const QSqlDatabase& db, const QString& dari, const QString& sampai, const char* saringan = "")
-{
-    const QByteArray teks = QByteArray("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND "
-                                       "tanggal < ?") +
-                            saringan + " GROUP BY perkiraan";
-    Perintah jumlah(db, teks.constData());
-    QSqlQuery& q = jumlah({dari, sampai});
-    int n = 0;
-    while (q.next())
-        ++n;
-    benchmark::DoNotOptimize(n);
 }
 
 // What every bare-SQL save baseline writes around its own rows: the transaction with the save

@@ -348,20 +348,33 @@ QVector<AkunLaporan> neraca(const QSqlDatabase& db, const Periode& periode, cons
     return akun;
 }
 
-QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
+namespace {
+
+// The unnetted figures of the trial balance and the accumulated profit and loss: the running
+// totals for the current month, else the lines of the selection; then the current-year-profit
+// mark, except in a run whose selection has no line.
+QVector<AkunLaporan> brutoDanTanda(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni, Rentang rentang)
 {
     QVector<AkunLaporan> akun = akunDetail(db);
-    const QString rl = akunLabaBerjalan(db);
     bool tandai = true;
     if (ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni)) {
         isiDariSaldoBerjalan(akun, false);
     } else {
-        const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(Rentang::TahunSampaiBulan, periode));
+        const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(rentang, periode));
         isiDariJurnal(akun, jumlah, Isian::Bruto);
         tandai = !jumlah.isEmpty();
     }
     if (tandai)
         tandaiLabaBerjalan(db, akun);
+    return akun;
+}
+
+}  // namespace
+
+QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
+{
+    QVector<AkunLaporan> akun = brutoDanTanda(db, periode, hariIni, Rentang::TahunSampaiBulan);
+    const QString rl = akunLabaBerjalan(db);
     // The profit account never shows in the trial balance, marked in this run or not.
     akun.erase(std::remove_if(akun.begin(), akun.end(),
                               [&](const AkunLaporan& a) {
@@ -405,19 +418,9 @@ RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode)
 
 QVector<AkunLaporan> rugiLabaAkumulasi(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
 {
-    QVector<AkunLaporan> akun = akunDetail(db);
-    bool tandai = true;
-    if (ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni)) {
-        isiDariSaldoBerjalan(akun, false);
-    } else {
-        const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(Rentang::SampaiAkhirBulan, periode));
-        isiDariJurnal(akun, jumlah, Isian::Bruto);
-        tandai = !jumlah.isEmpty();
-    }
+    QVector<AkunLaporan> akun = brutoDanTanda(db, periode, hariIni, Rentang::SampaiAkhirBulan);
     for (AkunLaporan& a : akun)
         a.saldo3 = a.kredit - a.debet;
-    if (tandai)
-        tandaiLabaBerjalan(db, akun);
     return akun;
 }
 

@@ -34,6 +34,17 @@ QStringList isi(const QComboBox* c)
     return hasil;
 }
 
+// The report list opened from the main window with every right.
+Laporan* bukaDaftarLaporan(MDIForm1& m)
+{
+    m.sesi().userId = QStringLiteral("01");
+    m.sesi().hak = QString(59, QLatin1Char('1'));
+    m.terapkanHak();
+    m.show();
+    m.item(QStringLiteral("m85"))->trigger();
+    return qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
+}
+
 class JendelaPeriode : public ::testing::Test {
 protected:
     void SetUp() override { jam::setel(QDateTime(QDate(2024, 12, 10), QTime(9, 0))); }
@@ -103,12 +114,7 @@ TEST_F(JendelaPeriode, DaftarLaporanMenampilkanTombolDanBingkai)
     daftarJendelaReports();
     ASSERT_FALSE(database::bukaFile(d.path()));
     MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
-    m.sesi().userId = QStringLiteral("01");
-    m.sesi().hak = QString(59, QLatin1Char('1'));
-    m.terapkanHak();
-    m.show();
-    m.item(QStringLiteral("m85"))->trigger();
-    auto* daftar = qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
+    Laporan* daftar = bukaDaftarLaporan(m);
     ASSERT_TRUE(daftar);
     const auto terbuka = [&](const QString& nama) -> QWidget* {
         for (QMdiSubWindow* s : m.mdiArea->subWindowList())
@@ -191,12 +197,7 @@ TEST_F(JendelaLaporanKeuangan, CetakanLangsungDaftarLaporan)
     daftarJendelaReports();
     ASSERT_FALSE(database::bukaFile(d.path()));
     MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
-    m.sesi().userId = QStringLiteral("01");
-    m.sesi().hak = QString(59, QLatin1Char('1'));
-    m.terapkanHak();
-    m.show();
-    m.item(QStringLiteral("m85"))->trigger();
-    auto* daftar = qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
+    Laporan* daftar = bukaDaftarLaporan(m);
     ASSERT_TRUE(daftar);
 
     jam::setel(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
