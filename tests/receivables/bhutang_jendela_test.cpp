@@ -33,6 +33,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -50,7 +51,7 @@ protected:
             "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'CV Maju', '02.111', 'Hutang'), "
             "('S02', 'CV Lunas', '02.111', 'Hutang');"
             "INSERT INTO job (kode, nama, grup) VALUES ('J1', 'Gedung A', 'PROYEK');"
-            "UPDATE hitung SET PY = 4, PN = 1, GL = 10, KM = 2, BM = 1, GM = 0, JC = 2 WHERE user_id = '01'"));
+            "UPDATE hitung SET PY = 4, PN = 10, GL = 10, KM = 2, BM = 1, GM = 0, JC = 2 WHERE user_id = '01'"));
         const double sisa[] = {500, 300, 200, 100};
         for (int i = 0; i < 4; ++i)
             sql::jalankan(d.db(),
@@ -215,8 +216,8 @@ TEST_F(JendelaBhutang, BayarSemuaDanNegatif)
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("0"));
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
     b.cmdsimpan->click();
-    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT sisa FROM hutang ORDER BY nomor")),
-              (QStringList{"400.0", "350.0", "0.0", "0.0"}));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT printf('%.2f', sisa) FROM hutang ORDER BY nomor")),
+              (QStringList{"400.00", "350.00", "0.00", "0.00"}));
 }
 
 TEST_F(JendelaBhutang, GiroDiteruskan)
@@ -263,13 +264,19 @@ TEST_F(JendelaBhutang, GiroDiteruskan)
 
 TEST_F(JendelaBhutang, HutangManualDenganJob)
 {
+    // The job picker stands above this folder: a stand-in under its name keeps what it is opened with.
+    static ui::KonteksJendela konteksJob;
+    ui::daftarJendela(QStringLiteral("DJob"), [](const ui::KonteksJendela& k) -> QWidget* {
+        konteksJob = k;
+        return new QWidget;
+    });
     d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'jobcosting'"));
     bhutang& b = buka();
     HalamanManual& h = halamanHutang(b);
     EXPECT_TRUE(h.isVisible());
     EXPECT_FALSE(b.Frame1->isVisible());
     EXPECT_EQ(h.objectName(), QStringLiteral("Frame1h"));
-    EXPECT_EQ(h.nomor->text(), QStringLiteral("PN0326010002"));
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("PN0326010011"));
     EXPECT_EQ(h.total->text(), QStringLiteral("0.00"));
     ASSERT_TRUE(h.frameJob);
     EXPECT_TRUE(h.frameJob->isVisible());
@@ -316,8 +323,12 @@ TEST_F(JendelaBhutang, HutangManualDenganJob)
     g->txtkode->setText(kBank);
     g->txtnama->setText(QStringLiteral("Bank BCA"));
     g->Command1->click();
-    h.kodeJob->setText(QStringLiteral("J1"));
-    h.namaJob->setText(QStringLiteral("Gedung A"));
+    ASSERT_TRUE(h.pilihJob->isEnabled());
+    h.pilihJob->click();
+    EXPECT_EQ(konteksJob.nilai.value(QStringLiteral("tombol")).toString(), QStringLiteral("cmdPilihHtg"));
+    ASSERT_TRUE(konteksJob.penerima);
+    konteksJob.penerima({{QStringLiteral("kode"), QStringLiteral("J1")}, {QStringLiteral("nama"), QStringLiteral("Gedung A")}});
+    EXPECT_EQ(h.namaJob->text(), QStringLiteral("Gedung A"));
     h.simpanTombol->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     const QString pn = h.nomor->text();

@@ -386,7 +386,7 @@ TEST_F(BayarHutang, KosongLebihDanNegatif)
 {
     // Nothing entered: the payment of 0 alone.
     simpanBayar(bayar(0, 0));
-    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah FROM bhutang")), QStringLiteral("0.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', jumlah) FROM bhutang")), QStringLiteral("0.00"));
     for (const char* tabel : {"dbhutang", "hjurnal", "hkasbank", "bg"})
         EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"));
     EXPECT_EQ(hutang(), (QStringList{"PN0326010001 0.0 500.0 b", "PN0326010002 0.0 300.0 b"}));

@@ -330,8 +330,9 @@ TEST_F(TransaksiManual, HutangKasDanGiroDiterima)
     const auto hg = simpan(Sisi::Hutang, g);
     EXPECT_EQ(jurnal(hg.nomorJurnal), (QStringList{kGiroMasuk + " 600.0 0.0", kBank + " 400.0 0.0", "02.111 0.0 1000.0"}));
     EXPECT_EQ(hg.nomorGiro, QStringLiteral("GM0326010001"));
+    // Who gave it in the supplier pair only; no bank of ours, account or customer.
     EXPECT_EQ(barisGiro(d.db(), hg.nomorGiro),
-              QStringLiteral("BG-9|BCA||||S01|CV Maju|2026-03-04|2026-05-01||600.0|||||") + hg.nomor +
+              QStringLiteral("BG-9|BCA||||S01|CV Maju|2026-03-04|2026-05-01||600.0||||") + hg.nomor +
                   QStringLiteral("|mb"));
     harapHitungUlangTetap(d.db());
 }
@@ -346,7 +347,7 @@ TEST_F(TransaksiManual, HutangDenganJob)
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || jenis || '|' || kode || '|' || grup || '|' || noreff || '|' "
                                   "|| keterangan || '|' || total || '|' || tanggal FROM jobcosting")),
               QStringLiteral("JC0326010005|BL|J1|PROYEK|") + h.nomor + QStringLiteral("|Pinjaman|1000.0|2026-03-04"));
-    EXPECT_EQ(satu(QStringLiteral("SELECT realbiaya FROM job")), QStringLiteral("1100.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', realbiaya) FROM job")), QStringLiteral("1100.00"));
     EXPECT_EQ(satu(QStringLiteral("SELECT JC FROM hitung WHERE user_id = '01'")), QStringLiteral("5"));
 
     // Without a job: no cost row, the counter stays.
