@@ -13,35 +13,14 @@
 #include "stock/opname.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/restock_uji.h"
+#include "tests/stock/selisih_uji.h"
 
 using namespace selvantar;
 using opname::Lokasi;
+using uji::isiBarang;
+using uji::pilihanGrup;
 
 namespace {
-
-const QString kGrup = QStringLiteral("Persediaan Barang Dagang");
-
-// Items of one inventory-account group: a warehouse surplus (3 at 1,000), a warehouse shortage
-// and a shelf shortage (2 at 500 each), a shelf-only difference, an inactive item with a
-// difference; attribute 2 'ATAS' on the first two.
-void isiBarang(const uji::DatabaseUji& d)
-{
-    d.jalankan(QStringLiteral(
-        "INSERT INTO barang (kode, nama, nunit, perkiraan_barang, deskripsi_barang, jumlah_akhir, jumlah_etalase,"
-        " manual, beda, manual_e, beda_e, masuk, keluar, hpp, keterangan2, Status) VALUES"
-        " ('A01', 'Apel', 'KG', '01.131', 'Persediaan Barang Dagang', 10, 4, 13, 3, 4, 0, 1, 1, 1000, 'ATAS', 'Aktif'),"
-        " ('A02', 'Beras', 'KG', '01.131', 'Persediaan Barang Dagang', 5, 6, 3, -2, 4, -2, 0, 0, 500, 'ATAS', 'Aktif'),"
-        " ('A03', 'Cabai', 'PCS', '01.131', 'Persediaan Barang Dagang', 2, 1, 2, 0, 2, 1, 0, 0, 50, '', 'Aktif'),"
-        " ('A04', 'Lama', 'PCS', '01.131', 'Persediaan Barang Dagang', 1, 0, 6, 5, 0, 0, 0, 0, 50, 'ATAS',"
-        "  'Tidak Aktif')"));
-}
-
-opname::Pilihan pilihanGrup()
-{
-    opname::Pilihan p;
-    p.nilai = kGrup;
-    return p;
-}
 
 opname::PostingSelisih akunUji(Lokasi lokasi, const QString& pendapatan = uji::kPendapatanLain,
                                const QString& biaya = uji::kSelisihHpp)
