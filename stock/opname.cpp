@@ -326,12 +326,7 @@ std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p,
     h.nomor = ledger::tulisJurnal(s, j);
     h.jumlah = j.jumlah;
 
-    // The difference cleared; a surplus keeps the count it was taken from. The columns come from
-    // the fixed location names.
-    QSqlQuery bersihkan(s.db());
-    if (!bersihkan.prepare(QStringLiteral("UPDATE barang SET %1 = 0, %2 = COALESCE(?, %2) WHERE kode = ?")
-                               .arg(kolomBeda(p.lokasi), kolomHitung(p.lokasi))))
-        sql::gagal(bersihkan.lastError());
+    kartu::Pencatat pencatat(s);
     const int semua = int(rekap.size());
     if (kemajuan)
         kemajuan(0, semua);
@@ -350,11 +345,11 @@ std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p,
         g.total = b.hpp * b.selisih;
         (lebih ? g.masuk : g.keluar) = lebih ? b.selisih : -b.selisih;
         g.lokasi = p.lokasi;
-        kartu::catatGerak(s, g);
-        bersihkan.bindValue(0, lebih ? QVariant(b.manual) : QVariant());
-        bersihkan.bindValue(1, b.kode);
-        if (!bersihkan.exec())
-            sql::gagal(bersihkan.lastError());
+        // The difference cleared; a surplus keeps the count it was taken from.
+        g.hapusSelisih = true;
+        if (lebih)
+            g.hitungan = b.manual;
+        pencatat.catatGerak(g);
         if (kemajuan)
             kemajuan(i + 1, semua);
     }
