@@ -20,6 +20,7 @@
 
 #include "core/angka.h"
 #include "core/jam.h"
+#include "cashbank/windows/Dbank.h"
 #include "core/nomor_dokumen.h"
 #include "receivables/windows/cara_bayar.h"
 #include "receivables/windows/halaman_manual.h"
@@ -63,15 +64,10 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
 
-    Frame12 = new QGroupBox(this);
-    Frame12->setObjectName(QStringLiteral("Frame12"));
-    Text6 = ui::kotak(QStringLiteral("Text6"), Frame12, true);
-    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("q"), Frame12);
-    auto* tataBank = new QHBoxLayout(Frame12);
-    tataBank->addWidget(ui::label(QStringLiteral("Nama Bank"), Frame12));
-    tataBank->addWidget(Text6, 1);
-    tataBank->addWidget(Command1);
-    Frame12->hide();
+    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command1"));
+    Frame12 = frameBank.Frame12;
+    Text6 = frameBank.Text6;
+    Command1 = frameBank.tombol;
 
     // Working fields that take no part in what the user sees.
     optbaru = new QRadioButton(this);
