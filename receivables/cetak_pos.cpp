@@ -14,15 +14,25 @@ namespace lp = platform::laporan;
 
 namespace {
 
-// What the printouts of one side read. The document is the left side of each join so that a
-// document without lines still gives its header; `dnomor` tells such a row from a line.
+// One slip: its layout, its query and the header columns its labels take. The document is the
+// left side of the join so that a document without lines still gives its header; `dnomor`
+// tells such a row from a line.
+struct Slip {
+    const char* layout;
+    const char* perintah;
+    const char* mitra;       // Label6: the partner's name
+    const char* keterangan;  // Label19
+    const char* label23;     // the way of payment, or the due date
+    bool label23Tanggal;
+    const char* jumlah;      // Label17: the document's amount
+};
+
+// What the printouts of one side read.
 struct Sumber {
-    const char* slipPelunasan;
-    const char* slipManual;
-    const char* mitraPelunasan;  // the partner's name on the receipt or payment
-    const char* mitraManual;     // and on the receivable or payable
-    const char* jumlahManual;    // the receivable's or payable's amount
-    const char* tabelPos;        // the open items
+    Slip pelunasan;  // the receipt or payment
+    Slip manual;     // the receivable or payable entered by hand
+    const char* ledger;
+    const char* tabelPos;  // the open items
     const char* kodePos;
     const char* namaPos;
 };
@@ -30,41 +40,42 @@ struct Sumber {
 const Sumber& sumber(Sisi sisi)
 {
     static const Sumber piutang{
-        "SELECT bpiutang.rowid AS hrowid, bpiutang.nomor, bpiutang.tanggal, bpiutang.keterangan, bpiutang.pelanggan, "
-        "bpiutang.cara_bayar, "
-        "bpiutang.jumlah, dbpiutang.nomor AS dnomor, dbpiutang.jumlah AS djumlah, dbpiutang.no_ref AS dno_ref, "
-        "dbpiutang.keterangan AS dketerangan, dbpiutang.sebelumnya AS dsebelumnya, dbpiutang.sisa AS dsisa, "
-        "dbpiutang.tanggal_st AS dtanggal_st "
-        "FROM bpiutang LEFT JOIN dbpiutang ON bpiutang.nomor = dbpiutang.nomor WHERE bpiutang.nomor = ? "
-        "ORDER BY bpiutang.rowid DESC, dbpiutang.rowid",
-        "SELECT piutang.rowid AS hrowid, piutang.nomor, piutang.tanggal, piutang.nama_pelanggan, "
-        "piutang.keterangan AS hketerangan, "
-        "piutang.debet AS jdebet, piutang.jatuh_tempo, dtrpiutang.nomor AS dnomor, dtrpiutang.keterangan, "
-        "dtrpiutang.debet "
-        "FROM piutang LEFT JOIN dtrpiutang ON dtrpiutang.nomor = piutang.nomor WHERE piutang.nomor = ? "
-        "ORDER BY piutang.rowid DESC, dtrpiutang.rowid",
-        "pelanggan",
-        "nama_pelanggan",
-        "jdebet",
+        {"DataReport9",
+         "SELECT bpiutang.rowid AS hrowid, bpiutang.nomor, bpiutang.tanggal, bpiutang.keterangan, bpiutang.pelanggan, "
+         "bpiutang.cara_bayar, bpiutang.jumlah, dbpiutang.nomor AS dnomor, dbpiutang.jumlah AS djumlah, "
+         "dbpiutang.no_ref AS dno_ref, dbpiutang.keterangan AS dketerangan, dbpiutang.sebelumnya AS dsebelumnya, "
+         "dbpiutang.sisa AS dsisa, dbpiutang.tanggal_st AS dtanggal_st "
+         "FROM bpiutang LEFT JOIN dbpiutang ON bpiutang.nomor = dbpiutang.nomor WHERE bpiutang.nomor = ? "
+         "ORDER BY bpiutang.rowid DESC, dbpiutang.rowid",
+         "pelanggan", "keterangan", "cara_bayar", false, "jumlah"},
+        {"DataReport4",
+         "SELECT piutang.rowid AS hrowid, piutang.nomor, piutang.tanggal, piutang.nama_pelanggan, "
+         "piutang.keterangan AS hketerangan, piutang.debet AS jdebet, piutang.jatuh_tempo, dtrpiutang.nomor AS dnomor, "
+         "dtrpiutang.keterangan, dtrpiutang.debet "
+         "FROM piutang LEFT JOIN dtrpiutang ON dtrpiutang.nomor = piutang.nomor WHERE piutang.nomor = ? "
+         "ORDER BY piutang.rowid DESC, dtrpiutang.rowid",
+         "nama_pelanggan", "hketerangan", "jatuh_tempo", true, "jdebet"},
+        "tPiutangR3",
         "piutang",
         "kode_pelanggan",
         "nama_pelanggan",
     };
     static const Sumber hutang{
-        "SELECT bhutang.rowid AS hrowid, bhutang.nomor, bhutang.tanggal, bhutang.keterangan, bhutang.pemasok, "
-        "bhutang.cara_bayar, "
-        "bhutang.jumlah, dbhutang.nomor AS dnomor, dbhutang.jumlah AS djumlah, dbhutang.keterangan AS dketerangan "
-        "FROM bhutang LEFT JOIN dbhutang ON bhutang.nomor = dbhutang.nomor WHERE bhutang.nomor = ? "
-        "ORDER BY bhutang.rowid DESC, dbhutang.rowid",
-        "SELECT hutang.rowid AS hrowid, hutang.nomor, hutang.tanggal, hutang.nama_pemasok, "
-        "hutang.keterangan AS hketerangan, "
-        "hutang.kredit AS jkredit, hutang.jatuh_tempo, dtrhutang.nomor AS dnomor, dtrhutang.keterangan, "
-        "dtrhutang.kredit "
-        "FROM hutang LEFT JOIN dtrhutang ON dtrhutang.nomor = hutang.nomor WHERE hutang.nomor = ? "
-        "ORDER BY hutang.rowid DESC, dtrhutang.rowid",
-        "pemasok",
-        "nama_pemasok",
-        "jkredit",
+        {"DataReport5",
+         "SELECT bhutang.rowid AS hrowid, bhutang.nomor, bhutang.tanggal, bhutang.keterangan, bhutang.pemasok, "
+         "bhutang.cara_bayar, bhutang.jumlah, dbhutang.nomor AS dnomor, dbhutang.jumlah AS djumlah, "
+         "dbhutang.keterangan AS dketerangan "
+         "FROM bhutang LEFT JOIN dbhutang ON bhutang.nomor = dbhutang.nomor WHERE bhutang.nomor = ? "
+         "ORDER BY bhutang.rowid DESC, dbhutang.rowid",
+         "pemasok", "keterangan", "cara_bayar", false, "jumlah"},
+        {"Datareport2",
+         "SELECT hutang.rowid AS hrowid, hutang.nomor, hutang.tanggal, hutang.nama_pemasok, "
+         "hutang.keterangan AS hketerangan, hutang.kredit AS jkredit, hutang.jatuh_tempo, dtrhutang.nomor AS dnomor, "
+         "dtrhutang.keterangan, dtrhutang.kredit "
+         "FROM hutang LEFT JOIN dtrhutang ON dtrhutang.nomor = hutang.nomor WHERE hutang.nomor = ? "
+         "ORDER BY hutang.rowid DESC, dtrhutang.rowid",
+         "nama_pemasok", "hketerangan", "jatuh_tempo", true, "jkredit"},
+        "tHutangR3",
         "hutang",
         "kode_pemasok",
         "nama_pemasok",
@@ -106,32 +117,31 @@ Dokumen bacaDokumen(const QSqlDatabase& db, const char* perintah, const QString&
     return d;
 }
 
-// The slip layout with its rows and the company heading.
-lp::Laporan slip(const QSqlDatabase& db, const QString& layout, Dokumen d)
+// The slip of document `nomor`: its rows, the company heading and the header labels.
+lp::Laporan cetakSlip(const QSqlDatabase& db, const Slip& slip, const QString& nomor)
 {
-    lp::Laporan r = lp::Laporan::muat(layout);
-    r.setData(std::move(d.baris));
+    Dokumen d = bacaDokumen(db, slip.perintah, nomor);
+    const QVariantMap& k = d.kepala;
+    lp::Laporan r = lp::Laporan::muat(s(slip.layout));
+    const QVariant label23 = k.value(s(slip.label23));
     const auto usaha = data_perusahaan::baca(db).value_or(data_perusahaan::Data{});
-    r.setTeks({{QStringLiteral("Label20"), usaha.nama}, {QStringLiteral("Label21"), usaha.alamat}});
+    r.setTeks({{QStringLiteral("Label20"), usaha.nama},
+               {QStringLiteral("Label21"), usaha.alamat},
+               {QStringLiteral("Label2"), k.value(QStringLiteral("nomor")).toString()},
+               {QStringLiteral("Label4"), tanggal(k.value(QStringLiteral("tanggal")))},
+               {QStringLiteral("Label6"), k.value(s(slip.mitra)).toString()},
+               {QStringLiteral("Label19"), k.value(s(slip.keterangan)).toString()},
+               {QStringLiteral("Label23"), slip.label23Tanggal ? tanggal(label23) : label23.toString()},
+               {QStringLiteral("Label17"), angka::standar(k.value(s(slip.jumlah)).toDouble())}});
+    r.setData(std::move(d.baris));
     return r;
 }
 
 }  // namespace
 
-QString layoutSlipPelunasan(Sisi sisi)
-{
-    return sisi == Sisi::Piutang ? QStringLiteral("DataReport9") : QStringLiteral("DataReport5");
-}
-
-QString layoutSlipManual(Sisi sisi)
-{
-    return sisi == Sisi::Piutang ? QStringLiteral("DataReport4") : QStringLiteral("Datareport2");
-}
-
-QString layoutBukuBantu(Sisi sisi)
-{
-    return sisi == Sisi::Piutang ? QStringLiteral("tPiutangR3") : QStringLiteral("tHutangR3");
-}
+QString layoutSlipPelunasan(Sisi sisi) { return s(sumber(sisi).pelunasan.layout); }
+QString layoutSlipManual(Sisi sisi) { return s(sumber(sisi).manual.layout); }
+QString layoutBukuBantu(Sisi sisi) { return s(sumber(sisi).ledger); }
 
 QString pesanMitraBelumDipilih(Sisi sisi)
 {
@@ -141,32 +151,12 @@ QString pesanMitraBelumDipilih(Sisi sisi)
 
 lp::Laporan slipPelunasan(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
 {
-    const Sumber& u = sumber(sisi);
-    Dokumen d = bacaDokumen(db, u.slipPelunasan, nomor);
-    const QVariantMap k = d.kepala;
-    lp::Laporan r = slip(db, layoutSlipPelunasan(sisi), std::move(d));
-    r.setTeks({{QStringLiteral("Label2"), k.value(QStringLiteral("nomor")).toString()},
-               {QStringLiteral("Label4"), tanggal(k.value(QStringLiteral("tanggal")))},
-               {QStringLiteral("Label6"), k.value(s(u.mitraPelunasan)).toString()},
-               {QStringLiteral("Label19"), k.value(QStringLiteral("keterangan")).toString()},
-               {QStringLiteral("Label23"), k.value(QStringLiteral("cara_bayar")).toString()},
-               {QStringLiteral("Label17"), angka::standar(k.value(QStringLiteral("jumlah")).toDouble())}});
-    return r;
+    return cetakSlip(db, sumber(sisi).pelunasan, nomor);
 }
 
 lp::Laporan slipManual(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
 {
-    const Sumber& u = sumber(sisi);
-    Dokumen d = bacaDokumen(db, u.slipManual, nomor);
-    const QVariantMap k = d.kepala;
-    lp::Laporan r = slip(db, layoutSlipManual(sisi), std::move(d));
-    r.setTeks({{QStringLiteral("Label2"), k.value(QStringLiteral("nomor")).toString()},
-               {QStringLiteral("Label4"), tanggal(k.value(QStringLiteral("tanggal")))},
-               {QStringLiteral("Label6"), k.value(s(u.mitraManual)).toString()},
-               {QStringLiteral("Label19"), k.value(QStringLiteral("hketerangan")).toString()},
-               {QStringLiteral("Label23"), tanggal(k.value(QStringLiteral("jatuh_tempo")))},
-               {QStringLiteral("Label17"), angka::standar(k.value(s(u.jumlahManual)).toDouble())}});
-    return r;
+    return cetakSlip(db, sumber(sisi).manual, nomor);
 }
 
 lp::DataLaporan barisBukuBantu(const QSqlDatabase& db, Sisi sisi, const QString& kodeMitra,
