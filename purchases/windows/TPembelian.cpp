@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,6 +30,7 @@
 #include "core/pengaturan.h"
 #include "core/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok2.h"
+#include "purchases/baris_beli.h"
 #include "purchases/pembelian.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
@@ -59,6 +61,12 @@ constexpr int twipsPerPiksel = 15;
 
 // Columns of the purchase grid (the order and return grids stop at KTotal).
 enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn };
+
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
+QString pesanJumlahKosong() { return QStringLiteral("jumlah harus diisi ..."); }
+
+bool tidakAktif(const barang::Barang& b) { return b.status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0; }
 
 QString pesanBarisPenuh() { return QStringLiteral("Jumlah baris transaksi sudah mencapai batas 199 baris !"); }
 
@@ -199,17 +207,31 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                                      tkode1, txtjumlah1, Text11, beli1, diskon, txttotbeli});
     for (QWidget* w : {static_cast<QWidget*>(txtref), static_cast<QWidget*>(tnama), static_cast<QWidget*>(Command4)})
         w->installEventFilter(this);
-    for (const Bingkai& b : b_) {
-        b.kode->installEventFilter(this);
-        b.harga->installEventFilter(this);
-    }
+    for (const Bingkai& b : b_)
+        for (QWidget* w : std::initializer_list<QWidget*>{b.kode, b.harga, b.jumlah, b.satuan, b.daftarSatuan})
+            w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{diskon, txttotbeli, txtbiaya, TxtPPn, tjumlah, txtbiaya0,
+                                                      txtuangmuka0, txtbiaya1, txtppn1})
+        w->installEventFilter(this);
+    connect(txttotal, &QLineEdit::textChanged, this, &TPembelian::perubahanTotal);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0 && List1->isVisible())
+            Text1->setText(List1->item(r)->text());
+    });
+    connect(cekjumlah, &QPushButton::clicked, this, [this] { cekStok(HBeli); });
+    connect(Cekjumlah2, &QPushButton::clicked, this, [this] { cekStok(HRetur); });
     bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame19);
     connect(Combo1, &QComboBox::activated, this, &TPembelian::gantiFrame);
     connect(Combo2, &QComboBox::activated, this, &TPembelian::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_); });
+    QPushButton* hapus[] = {tombol, tombol0, tombol1};
     for (int h = 0; h < 3; ++h) {
         const Halaman hal = Halaman(h);
+        connect(hapus[h], &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].editor, &ui::EditorBaris::barisBerubah, this, [this, hal] { hitungTotal(hal); });
+        // After the editor has loaded the row: the unit list of its item.
+        connect(b_[h].grid, &QTableWidget::cellClicked, this, [this, hal] { isi_satuan(hal); });
+        connect(b_[h].daftarSatuan, &QListWidget::itemClicked, this, [this, hal] { pilihDariDaftar(hal, true); });
         connect(b_[h].kas, &QRadioButton::clicked, this, [this] {
             Combo2->setCurrentIndex(0);
             pilihCara(0);
@@ -417,8 +439,8 @@ void TPembelian::buatBeli()
     cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
     cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
-    // The prints and the stock check come with their own work.
-    for (QPushButton* t : {cmdCetak, Command7, Command8, cekjumlah})
+    // The prints come with their own work.
+    for (QPushButton* t : {cmdCetak, Command7, Command8})
         t->setEnabled(false);
     cmdDaftarTran->setEnabled(ui::adaJendela(namaDaftarPembelian));
     Command5->setEnabled(ui::adaJendela(namaDaftarPenjualan));
@@ -751,8 +773,8 @@ void TPembelian::buatRetur()
     cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
     cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
-    // The return save, its print, its deduction and its stock check come with their own work.
-    for (QPushButton* t : {cmdsimpan1, cmdcetak1, Command6, cmdhutangR, Cekjumlah2})
+    // The return save, its print and its deduction come with their own work.
+    for (QPushButton* t : {cmdsimpan1, cmdcetak1, Command6, cmdhutangR})
         t->setEnabled(false);
 
     auto* kepala = new QGridLayout;
@@ -1253,28 +1275,317 @@ void TPembelian::terimaBarang(Halaman h, const Dbarang3::Terpilih& t)
 
 // ---- lines --------------------------------------------------------------------------------------
 
+// Enter in a code box: the item the key names, else the item picker.
 void TPembelian::enterKode(Halaman h)
 {
-    if (b_[h].kode->text().trimmed().isEmpty())
+    Bingkai& b = b_[h];
+    const QString kunci = b.kode->text().trimmed();
+    if (kunci.isEmpty()) {
         bukaBarang(h);
+        return;
+    }
+    std::optional<barang::Barang> brg;
+    try {
+        // The purchase frame follows the setting; the order and return frames a fixed length.
+        brg = barang::cariKunci(db_, kunci,
+                                h == HBeli ? barang::panjangBarcodeDari(barcode_) : barang::panjangBarcodeTetap);
+    } catch (const Galat&) {
+        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), judulProgram(), ui::Ikon::Kritis);
+        return;
+    }
+    if (!brg) {
+        bukaBarang(h);
+        return;
+    }
+    if (h != HRetur && tidakAktif(*brg)) {
+        ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        b.kode->setFocus();
+        return;
+    }
+    b.editor->aturan().barisDitulis();
+    const int r = barisAktif(h);
+    b.editor->tulis(r, KKode, brg->kode);
+    b.kode->setText(brg->kode);  // a barcode typed gives way to the code
+    b.editor->tulis(r, KNama, brg->nama);
+    if (b.nama)
+        b.nama->setText(brg->nama);
+    // A transferred line keeps the price it came with.
+    if (!(h == HBeli && Check2->isChecked())) {
+        const QString harga = angka::standar(brg->hargaBeli);
+        b.editor->tulis(r, KHarga, harga);
+        b.satuan->setText(brg->nunit);
+        b.daftarSatuan->clear();
+        b.daftarSatuan->addItems({brg->nunit, brg->bunit});
+        b.harga->setText(harga);
+        b.jumlah->setText(QStringLiteral("1"));
+        b.editor->tulis(r, KTotal, harga);
+    }
+    hitungTotal(h);
+    (h == HBeli ? tnama : b.jumlah)->setFocus();
 }
 
+// The quantity box as a number; empty or not a number is said, and an empty box gets "0".
+bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
+{
+    QLineEdit* kotak = b_[h].jumlah;
+    bool ok = false;
+    jumlah = angka::baca(kotak->text(), &ok);
+    if (ok && !kotak->text().trimmed().isEmpty())
+        return true;
+    ui::pesan(this, pesanJumlahKosong(), judulProgram());
+    if (kotak->text().trimmed().isEmpty())
+        kotak->setText(QStringLiteral("0"));
+    kotak->setFocus();
+    kotak->selectAll();
+    return false;
+}
+
+void TPembelian::enterJumlah(Halaman h)
+{
+    if (!harga_satuan(h))
+        return;
+    hitungTotal(h);
+    b_[h].satuan->setFocus();
+}
+
+// The unit price of the line's unit, the line total and, on the purchase grid, its VAT split.
+bool TPembelian::harga_satuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    const int r = barisAktif(h);
+    if (sel(h, r, KKode).isEmpty())
+        return false;
+    double jumlah = 0;
+    if (!bacaJumlah(h, jumlah))
+        return false;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, b.kode->text().trimmed());
+    } catch (const Galat&) {
+    }
+    if (!brg) {
+        if (h == HBeli)
+            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), judulProgram());
+        else if (h == HOrder)
+            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), judulProgram());
+        return false;
+    }
+    if (!(h == HBeli && Check2->isChecked()))
+        if (const auto harga = pembelian::hargaSatuan(*brg, b.satuan->text())) {
+            b.editor->tulis(r, KHarga, angka::standar(*harga));
+            b.harga->setText(sel(h, r, KHarga));
+        }
+    const double harga = angka::baca(sel(h, r, KHarga));
+    b.editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, harga);
+    return true;
+}
+
+// Columns 7 and 8 of a purchase line, by the settings as they are now.
+void TPembelian::tulisPisah(int baris, double jumlah, double harga)
+{
+    std::optional<barang::Barang> brg;
+    bool inklusif = false;
+    double persen = 0;
+    try {
+        brg = barang::baca(db_, sel(HBeli, baris, KKode));
+        inklusif = pembelian::termasukPpn(db_);
+        persen = pembelian::persenPpn(db_);
+    } catch (const Galat&) {
+    }
+    const bool barangPpn = brg && brg->ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    const pembelian::Dpp d = pembelian::pisahPpn(jumlah, harga, persen, inklusif, barangPpn);
+    b_[HBeli].editor->tulis(baris, KDpp, angka::standar(d.dpp));
+    b_[HBeli].editor->tulis(baris, KPpn, angka::standar(d.ppn));
+}
+
+void TPembelian::tampilkanDaftarSatuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    QListWidget* l = b.daftarSatuan;
+    l->setGeometry(b.satuan->x(), b.satuan->y() + b.satuan->height(), std::max(b.satuan->width(), 900 / twipsPerPiksel),
+                   b.satuan->height() * 2 + 4);
+    l->show();
+    l->raise();
+    if (l->currentRow() < 0 && l->count() > 0)
+        l->setCurrentRow(0);
+    l->setFocus();
+}
+
+// The list's entry into the unit box; `hitung`: a click, which prices the line at once.
+void TPembelian::pilihDariDaftar(Halaman h, bool hitung)
+{
+    Bingkai& b = b_[h];
+    if (QListWidgetItem* i = b.daftarSatuan->currentItem())
+        b.satuan->setText(i->text());
+    b.daftarSatuan->hide();
+    if (!hitung)
+        return;
+    if (harga_satuan(h))
+        hitungTotal(h);
+    b.harga->setFocus();
+}
+
+void TPembelian::enterSatuan(Halaman h)
+{
+    // A receipt from an order is held to the order's rest once the order list hands its lines
+    // over; until then its unit is priced as any other.
+    if (!harga_satuan(h))
+        return;
+    hitungTotal(h);
+    b_[h].harga->setFocus();
+}
+
+// The unit list of the row's item, after a click or a delete.
+void TPembelian::isi_satuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    b.daftarSatuan->clear();
+    b.daftarSatuan->hide();
+    const QString kode = b.kode->text().trimmed();
+    if (kode.isEmpty())
+        return;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, kode);
+    } catch (const Galat&) {
+        if (h == HOrder)
+            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), judulProgram());
+        return;
+    }
+    if (brg) {
+        b.daftarSatuan->addItems({brg->nunit, brg->bunit});
+    } else if (h == HBeli) {
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
+        tkode->clear();
+    }
+}
+
+// Enter in a price box: the price confirmed, the line totalled (and split), the next row.
 void TPembelian::enterHarga(Halaman h)
 {
     Bingkai& b = b_[h];
-    const int r = b.editor->aturan().barisAktif();
+    const int r = barisAktif(h);
     if (sel(h, r, KKode).isEmpty())
         return;
-    const double harga = angka::baca(b.harga->text());
-    b.harga->setText(angka::standar(harga));
-    const double total = angka::baca(b.jumlah->text()) * angka::baca(b.harga->text());
-    b.editor->tulis(r, KTotal, angka::standar(total));
-    if (h == HBeli) {
-        b.editor->tulis(r, KDpp, angka::standar(total));
-        b.editor->tulis(r, KPpn, angka::standar(0));
+    double jumlah = 0;
+    if (!bacaJumlah(h, jumlah))
+        return;
+    bool ok = false;
+    const double harga = angka::baca(b.harga->text(), &ok);
+    if (!ok || b.harga->text().trimmed().isEmpty()) {
+        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        b.harga->setFocus();
+        return;
     }
+    b.harga->setText(angka::standar(harga));
+    const double dibulatkan = angka::baca(b.harga->text());
+    b.editor->tulis(r, KHarga, b.harga->text());
+    b.editor->tulis(r, KTotal, angka::standar(jumlah * dibulatkan));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, dibulatkan);
     hitungTotal(h);
     barisBerikut(h);
+}
+
+void TPembelian::panelDiskon(bool buka)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label45, Label46, Label47})
+        w->setVisible(buka);
+    if (buka) {
+        diskon->setFocus();
+        diskon->selectAll();
+        return;
+    }
+    diskon->setText(QStringLiteral("0"));
+    beli->setFocus();
+}
+
+void TPembelian::panelTotal(bool buka)
+{
+    txttotbeli->setVisible(buka);
+    Label51->setVisible(buka);
+    if (buka) {
+        txttotbeli->setFocus();
+        txttotbeli->selectAll();
+        return;
+    }
+    txttotbeli->setText(QStringLiteral("0"));
+    beli->setFocus();
+}
+
+// Each discount applies to the price the previous one left; the chain is shown, not stored.
+void TPembelian::enterDiskon()
+{
+    bool ok = false;
+    const double persen = angka::baca(diskon->text(), &ok);
+    if (!ok)
+        return;
+    beli->setText(angka::standar(pembelian::potongDiskon(angka::baca(beli->text()), persen)));
+    Label47->setText(Label47->text() + QStringLiteral(":") + diskon->text().trimmed());
+    diskon->setText(QStringLiteral("0"));
+    diskon->selectAll();
+}
+
+// The price from the line's total over its quantity; the line is then the rounded price times
+// the quantity.
+void TPembelian::enterTotalBeli()
+{
+    const int r = barisAktif(HBeli);
+    if (sel(HBeli, r, KKode).isEmpty())
+        return;
+    bool okJumlah = false;
+    bool okTotal = false;
+    const double jumlah = angka::baca(txtjumlah->text(), &okJumlah);
+    const double total = angka::baca(txttotbeli->text(), &okTotal);
+    if (!okJumlah || !okTotal || txtjumlah->text().trimmed().isEmpty() || angka::bulat2(jumlah) == 0.0) {
+        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        return;
+    }
+    beli->setText(angka::standar(total / jumlah));
+    const double harga = angka::baca(beli->text());
+    b_[HBeli].editor->tulis(r, KHarga, beli->text());
+    b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    tulisPisah(r, jumlah, harga);
+    htotal();
+    txttotbeli->setText(QStringLiteral("0"));
+    txttotbeli->hide();
+    Label51->hide();
+    barisBerikut(HBeli);
+}
+
+// The stock check of an adjustment (purchase frame) or a return: every line against the
+// warehouse stock as it is now. "Simpan" is uncovered only when no line was short.
+void TPembelian::cekStok(Halaman h)
+{
+    const pembelian::CekStok jenis = h == HBeli ? pembelian::CekStok::Penyesuaian : pembelian::CekStok::Retur;
+    const QString penutup =
+        h == HBeli ? QStringLiteral("Sebelum mengulang transaksi penyesuaian ini, Anda harus melakukan transaksi untuk "
+                                    "menambah jumlah stok barang yang kurang ! ")
+                   : QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang "
+                                    "yang kurang ! ");
+    const int n = jumlahBaris(h);
+    for (int i = 1; i <= n; ++i) {
+        std::optional<barang::Barang> brg;
+        if (!ui::jalankanAtauLapor(this, [&] { brg = barang::baca(db_, sel(h, i, KKode)); }))
+            return;
+        if (!brg || !pembelian::stokKurang(jenis, *brg, sel(h, i, KSatuan), angka::baca(sel(h, i, KJumlah))))
+            continue;
+        ui::pesan(this, QStringLiteral("Jumlah stok ") + sel(h, i, KNama) + QStringLiteral(" di gudang tidak mencukupi"),
+                  judulProgram());
+        if (i == n ||
+            !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
+                            QStringLiteral("Konfirmasi"))) {
+            ui::pesan(this, penutup, QStringLiteral("Pesan"));
+            return;
+        }
+        Check3->setChecked(false);
+    }
+    if (!Check3->isChecked())
+        return;
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
 }
 
 void TPembelian::baris_berikut() { barisBerikut(HBeli); }
@@ -1325,17 +1636,59 @@ void TPembelian::hitungTotal(Halaman h)
 
 void TPembelian::htotal()
 {
-    const double total = pembelian::termasukPpn(db_) ? jumlahKolom(HBeli, KDpp) : jumlahKolom(HBeli, KTotal);
-    txttotal->setText(angka::standar(total));
-    const double biaya = total * angka::baca(tBiaya->text()) / 100.0;
-    double ppn = total * angka::baca(tppn->text()) / 100.0;
-    if (pembelian::termasukPpn(db_))
-        ppn = jumlahKolom(HBeli, KPpn);
-    txtbiaya->setText(angka::standar(biaya));
-    TxtPPn->setText(angka::standar(ppn));
-    const double semua = total + biaya + ppn;
+    const bool inklusif = pembelian::termasukPpn(db_);
+    // The goods total's change handler puts freight and VAT by their percentages.
+    txttotal->setText(angka::standar(inklusif ? jumlahKolom(HBeli, KDpp) : jumlahKolom(HBeli, KTotal)));
+    // VAT-inclusive prices carry their own VAT, line by line.
+    if (inklusif)
+        TxtPPn->setText(angka::standar(jumlahKolom(HBeli, KPpn)));
+    const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
     totals->setText(angka::standar(semua));
     txtsisa->setText(angka::standar(semua - angka::baca(txtuangmuka->text()) - angka::baca(tjumlah->text())));
+}
+
+// A change of the goods total replaces freight and VAT with their percentages of it; a
+// percentage that is not a number leaves its amount as it was.
+void TPembelian::perubahanTotal()
+{
+    const double total = angka::baca(txttotal->text());
+    bool okPpn = false;
+    bool okBiaya = false;
+    const double ppn = total * angka::baca(tppn->text(), &okPpn) / 100.0;
+    const double biaya = total * angka::baca(tBiaya->text(), &okBiaya) / 100.0;
+    if (okPpn)
+        TxtPPn->setText(angka::standar(ppn));
+    if (okBiaya)
+        txtbiaya->setText(angka::standar(biaya));
+    if (okPpn && okBiaya)
+        totals->setText(angka::standar(total + ppn + biaya));
+}
+
+// Enter in an amount box: the box in "Standard" form and its frame's totals recomputed; the
+// focus then moves on. False for a box that is not one of them.
+bool TPembelian::enterUang(QObject* kotak)
+{
+    auto* k = qobject_cast<QLineEdit*>(kotak);
+    const QList<QLineEdit*> beli = {txtbiaya, TxtPPn, tjumlah};
+    const QList<QLineEdit*> order = {txtbiaya0, txtuangmuka0};
+    const QList<QLineEdit*> retur = {txtbiaya1, txtppn1};
+    if (!k || !(beli.contains(k) || order.contains(k) || retur.contains(k)))
+        return false;
+    k->setText(angka::standar(angka::baca(k->text())));
+    if (beli.contains(k)) {
+        const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
+        if (k != tjumlah)
+            totals->setText(angka::standar(semua));
+        txtsisa->setText(angka::standar(angka::baca(totals->text()) - angka::baca(txtuangmuka->text()) -
+                                        angka::baca(tjumlah->text())));
+    } else if (order.contains(k)) {
+        if (k == txtbiaya0)
+            totals0->setText(angka::standar(angka::baca(txttotal0->text()) + angka::baca(txtbiaya0->text())));
+        txtsisa0->setText(angka::standar(angka::baca(totals0->text()) - angka::baca(txtuangmuka0->text())));
+    } else {
+        htotal1();
+    }
+    return true;
 }
 
 void TPembelian::htotal0()
@@ -1368,6 +1721,17 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
                 tutup->setGeometry(halaman->rect());
         return QWidget::eventFilter(objek, peristiwa);
     }
+    if (peristiwa->type() == QEvent::FocusOut) {
+        for (const Bingkai& b : b_)
+            if (objek == b.daftarSatuan)
+                b.daftarSatuan->hide();
+        if (objek == tjumlah) {
+            if (tjumlah->text().trimmed().isEmpty())
+                tjumlah->setText(QStringLiteral("0"));
+            enterUang(tjumlah);
+        }
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     auto* tekan = static_cast<QKeyEvent*>(peristiwa);
@@ -1397,13 +1761,67 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         txtjumlah->setFocus();
         return true;
     }
-    for (int h = 0; h < 3; ++h) {
-        if (objek == b_[h].kode && enter) {
-            enterKode(Halaman(h));
+    if (objek == tkode && tekan->text() == QStringLiteral("/")) {
+        tjumlah->setFocus();
+        return true;
+    }
+    if (objek == beli || objek == diskon || objek == txttotbeli) {
+        const QString huruf = tekan->text().toLower();
+        const bool esc = kunci == Qt::Key_Escape;
+        if (objek == beli && huruf == QStringLiteral("d")) {
+            panelDiskon(diskon->isHidden());
             return true;
         }
-        if (objek == b_[h].harga && enter) {
-            enterHarga(Halaman(h));
+        if (objek == beli && huruf == QStringLiteral("t")) {
+            panelTotal(txttotbeli->isHidden());
+            return true;
+        }
+        if (objek == diskon && (huruf == QStringLiteral("d") || esc)) {
+            Label47->clear();
+            panelDiskon(false);
+            return true;
+        }
+        if (objek == diskon && enter) {
+            enterDiskon();
+            return true;
+        }
+        if (objek == txttotbeli && esc) {
+            panelTotal(false);
+            return true;
+        }
+        if (objek == txttotbeli && enter) {
+            enterTotalBeli();
+            return true;
+        }
+    }
+    if (enter && enterUang(objek))
+        return false;  // Enter goes on to move the focus
+    for (int h = 0; h < 3; ++h) {
+        const Halaman hal = Halaman(h);
+        const Bingkai& b = b_[h];
+        if (objek == b.kode && enter) {
+            enterKode(hal);
+            return true;
+        }
+        if (objek == b.harga && enter) {
+            enterHarga(hal);
+            return true;
+        }
+        if (objek == b.jumlah && enter) {
+            enterJumlah(hal);
+            return true;
+        }
+        if (objek == b.satuan && kunci == Qt::Key_Down) {
+            tampilkanDaftarSatuan(hal);
+            return true;
+        }
+        if (objek == b.satuan && enter) {
+            enterSatuan(hal);
+            return true;
+        }
+        if (objek == b.daftarSatuan && enter) {
+            pilihDariDaftar(hal, false);
+            enterSatuan(hal);
             return true;
         }
     }
@@ -1414,6 +1832,9 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
 
 void TPembelian::simpan()
 {
+    // An adjustment's stock check lies over "Simpan" until it passes.
+    if (!cekjumlah->isHidden())
+        return;
     pembelian::Pembelian p;
     p.nomor = txtnomor->text();
     p.tanggal = DTPicker1->date();

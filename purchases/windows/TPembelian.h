@@ -9,6 +9,7 @@
 // it shows, so the lines of a frame left behind are gone when it is shown again.
 #include <array>
 #include <memory>
+#include <optional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -295,6 +296,21 @@ private:
     double jumlahKolom(Halaman h, int kolom) const;
     void enterHarga(Halaman h);
     void enterKode(Halaman h);
+    void enterJumlah(Halaman h);
+    void enterSatuan(Halaman h);
+    void tampilkanDaftarSatuan(Halaman h);
+    void pilihDariDaftar(Halaman h, bool hitung);
+    void isi_satuan(Halaman h);
+    bool harga_satuan(Halaman h);
+    void tulisPisah(int baris, double jumlah, double harga);
+    bool bacaJumlah(Halaman h, double& jumlah);
+    void perubahanTotal();
+    bool enterUang(QObject* kotak);
+    void panelDiskon(bool buka);
+    void panelTotal(bool buka);
+    void enterDiskon();
+    void enterTotalBeli();
+    void cekStok(Halaman h);
 
     void simpan();
 
