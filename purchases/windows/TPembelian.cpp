@@ -224,10 +224,9 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     connect(Combo1, &QComboBox::activated, this, &TPembelian::gantiFrame);
     connect(Combo2, &QComboBox::activated, this, &TPembelian::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_); });
-    QPushButton* hapus[] = {tombol, tombol0, tombol1};
     for (int h = 0; h < 3; ++h) {
         const Halaman hal = Halaman(h);
-        connect(hapus[h], &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });
+        connect(b_[h].hapus, &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].editor, &ui::EditorBaris::barisBerubah, this, [this, hal] { hitungTotal(hal); });
         // After the editor has loaded the row: the unit list of its item.
         connect(b_[h].grid, &QTableWidget::cellClicked, this, [this, hal] { isi_satuan(hal); });
@@ -282,9 +281,30 @@ TPembelian::~TPembelian()
     akhiriRantaiGiro(this);
 }
 
-void TPembelian::buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul, const QList<int>& lebar)
+// A frame's line grid with its floating editors, all named as the frame names them: 199 numbered
+// lines, every even-numbered one in the button-face colour, the purchase grid with its DPP and PPN
+// columns and its name editor.
+void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
 {
+    struct Nama {
+        const char *grid, *kode, *jumlah, *satuan, *daftar, *harga, *tombol;
+    };
+    static const Nama nama[] = {{"FlexGrid", "tkode", "txtjumlah", "Text1", "List1", "beli", "tombol"},
+                                {"flexgrid0", "tkode0", "txtjumlah0", "Text10", "List10", "beli0", "tombol0"},
+                                {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "beli1", "tombol1"}};
+    const Nama& n = nama[h];
+    const bool beli = h == HBeli;
+    QStringList judul = {QStringLiteral("No."),    QStringLiteral("Kode"),         QStringLiteral("Nama Barang"),
+                         QStringLiteral("Jumlah"), QStringLiteral("Satuan"),       QStringLiteral("Harga Satuan"),
+                         QStringLiteral("Total")};
+    QList<int> lebar = {500, 900, 3500, 900, 1200, 1200, beli ? 1800 : 1700};
+    if (beli) {
+        judul << QStringLiteral("DPP") << QStringLiteral("PPN");
+        lebar << 1200 << 1200;
+    }
+
     auto* g = new QTableWidget(barisMaks, int(judul.size()), frame);
+    g->setObjectName(QString::fromLatin1(n.grid));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->verticalHeader()->hide();
@@ -292,18 +312,74 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul,
     g->setHorizontalHeaderLabels(judul);
     for (int k = 0; k < lebar.size(); ++k)
         g->setColumnWidth(k, lebar[k] / twipsPerPiksel);
-    // Every even-numbered line in the button-face colour.
     g->setAlternatingRowColors(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
-    g->setPalette(p);
+    QPalette warna = g->palette();
+    warna.setColor(QPalette::AlternateBase, warna.color(QPalette::Button));
+    g->setPalette(warna);
     for (int r = 0; r < barisMaks; ++r) {
         auto* i = new QTableWidgetItem(QString::number(r + 1));
         i->setTextAlignment(Qt::AlignCenter);
         g->setItem(r, KNo, i);
     }
-    b_[h].grid = g;
-    b_[h].frame = frame;
+
+    Bingkai& b = b_[h];
+    b.frame = frame;
+    b.grid = g;
+    QWidget* layar = g->viewport();
+    b.kode = ui::kotak(QString::fromLatin1(n.kode), layar);
+    if (beli)
+        b.nama = ui::kotak(QStringLiteral("tnama"), layar);
+    b.jumlah = kotakAngka(QString::fromLatin1(n.jumlah), layar);
+    b.satuan = ui::kotak(QString::fromLatin1(n.satuan), layar);
+    b.daftarSatuan = new QListWidget(layar);
+    b.daftarSatuan->setObjectName(QString::fromLatin1(n.daftar));
+    b.daftarSatuan->hide();
+    b.harga = kotakAngka(QString::fromLatin1(n.harga), layar);
+    b.hapus = ui::tombol(QString::fromLatin1(n.tombol), QStringLiteral("X"), layar);
+    for (QLineEdit* k : {b.kode, b.nama, b.satuan})
+        if (k)
+            ui::pasangPilihSemua(k);
+
+    // On the purchase grid quantity, unit and price follow into their cells only on a line that
+    // has its code; on the others every editor writes its cell.
+    QList<ui::EditorBaris::Kotak> kotak = {{b.kode, KKode, true}};
+    if (beli)
+        kotak.append({b.nama, KNama, true});
+    kotak.append({{b.jumlah, KJumlah, !beli}, {b.satuan, KSatuan, !beli}, {b.harga, KHarga, !beli}});
+    QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
+    if (beli)
+        kolomData << KDpp << KPpn;
+    b.editor = new ui::EditorBaris({.grid = g,
+                                    .kotak = kotak,
+                                    .tombolHapus = b.hapus,
+                                    .kolomHapus = KNo,
+                                    .kolomData = kolomData,
+                                    .ambang = ambangEditor,
+                                    .barisMaks = barisMaks},
+                                   this);
+    if (!beli)
+        return;
+    const std::pair<QLineEdit*, int> ikut[] = {{b.jumlah, KJumlah}, {b.satuan, KSatuan}, {b.harga, KHarga}};
+    for (const auto& [k, kolom] : ikut)
+        connect(k, &QLineEdit::textChanged, this, [this, kolom = kolom](const QString& teks) {
+            const int r = barisAktif(HBeli);
+            if (b_[HBeli].editor->tampil() && !sel(HBeli, r, KKode).isEmpty() && sel(HBeli, r, kolom) != teks)
+                b_[HBeli].editor->tulis(r, kolom, teks);
+        });
+}
+
+// What the shared steps need of a frame besides its grid.
+void TPembelian::lengkapi(Halaman h, QLineEdit* nomor, const std::array<QRadioButton*, 3>& cara, QPushButton* simpan,
+                          QPushButton* cetak, Dbarang3::Pilih pilihBarang)
+{
+    Bingkai& b = b_[h];
+    b.nomor = nomor;
+    b.kas = cara[0];
+    b.bank = cara[1];
+    b.bg = cara[2];
+    b.simpan = simpan;
+    b.cetak = cetak;
+    b.pilihBarang = pilihBarang;
 }
 
 void TPembelian::buatBeli()
@@ -374,28 +450,18 @@ void TPembelian::buatBeli()
     optbg = opsi(QStringLiteral("optbg"), QStringLiteral("BG"), f);
     bingkaiCara(QStringLiteral("Frame4"), optkas, optbank, optbg, f);
 
-    buatGrid(HBeli, Frame1,
-             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
-              QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"), QStringLiteral("Total"), QStringLiteral("DPP"),
-              QStringLiteral("PPN")},
-             {500, 900, 3500, 900, 1200, 1200, 1800, 1200, 1200});
+    buatGrid(HBeli, Frame1);
     FlexGrid = b.grid;
-    FlexGrid->setObjectName(QStringLiteral("FlexGrid"));
-    QWidget* layar = FlexGrid->viewport();
-    tkode = ui::kotak(QStringLiteral("tkode"), layar);
-    tnama = ui::kotak(QStringLiteral("tnama"), layar);
-    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar);
-    Text1 = ui::kotak(QStringLiteral("Text1"), layar);
-    List1 = new QListWidget(layar);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->hide();
-    beli = kotakAngka(QStringLiteral("beli"), layar);
+    tkode = b.kode;
+    tnama = b.nama;
+    txtjumlah = b.jumlah;
+    Text1 = b.satuan;
+    List1 = b.daftarSatuan;
+    beli = b.harga;
+    tombol = b.hapus;
     beli->setToolTip(
         QStringLiteral("Tulis Harga beli disini , tekan Huruf \"d\" jika ada diskon nya , tekan \"t\" untuk memasukkan "
                        "total pembelian (dibagi jumlah = harga)"));
-    tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
-    for (QLineEdit* k : {tkode, tnama, Text1})
-        ui::pasangPilihSemua(k);
 
     const QString petunjukPanel =
         QStringLiteral("Tekan ENTER untuk mengkalkulasi, dan tekan ESC atau huruf \"d\" untuk mengakhiri");
@@ -512,39 +578,7 @@ void TPembelian::buatBeli()
     Frame16 = bingkaiHak(QStringLiteral("Frame16"), Frame1);
     Frame1->installEventFilter(this);
 
-    b.editor = new ui::EditorBaris({.grid = FlexGrid,
-                                    .kotak = {{tkode, KKode, true},
-                                              {tnama, KNama, true},
-                                              {txtjumlah, KJumlah, false},
-                                              {Text1, KSatuan, false},
-                                              {beli, KHarga, false}},
-                                    .tombolHapus = tombol,
-                                    .kolomHapus = KNo,
-                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn},
-                                    .ambang = ambangEditor,
-                                    .barisMaks = barisMaks},
-                                   this);
-    // Quantity, unit and price follow into their cells only on a line that has its code.
-    const std::pair<QLineEdit*, int> ikut[] = {{txtjumlah, KJumlah}, {Text1, KSatuan}, {beli, KHarga}};
-    for (const auto& [kotak, kolom] : ikut)
-        connect(kotak, &QLineEdit::textChanged, this, [this, kolom = kolom](const QString& teks) {
-            const int r = barisAktif(HBeli);
-            if (b_[HBeli].editor->tampil() && !sel(HBeli, r, KKode).isEmpty() && sel(HBeli, r, kolom) != teks)
-                b_[HBeli].editor->tulis(r, kolom, teks);
-        });
-    b.kode = tkode;
-    b.nama = tnama;
-    b.jumlah = txtjumlah;
-    b.satuan = Text1;
-    b.daftarSatuan = List1;
-    b.harga = beli;
-    b.nomor = txtnomor;
-    b.kas = optkas;
-    b.bank = optbank;
-    b.bg = optbg;
-    b.simpan = cmdsimpan;
-    b.cetak = cmdCetak;
-    b.pilihBarang = Dbarang3::Pilih::Beli;
+    lengkapi(HBeli, txtnomor, {optkas, optbank, optbg}, cmdsimpan, cmdCetak, Dbarang3::Pilih::Beli);
 
     connect(Command4, &QPushButton::clicked, this, [this] { pilihPemasok(HBeli); });
     connect(Optbeli, &QRadioButton::clicked, this, [this] { pilihJenis(Optbeli, true); });
@@ -593,23 +627,14 @@ void TPembelian::buatOrder()
     optbg0 = opsi(QStringLiteral("optbg0"), QStringLiteral("BG"), f);
     bingkaiCara(QStringLiteral("Frame40"), optkas0, optbank0, optbg0, f);
 
-    buatGrid(HOrder, Frame11,
-             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
-              QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"), QStringLiteral("Total")},
-             {500, 900, 3500, 900, 1200, 1200, 1700});
+    buatGrid(HOrder, Frame11);
     flexgrid0 = b.grid;
-    flexgrid0->setObjectName(QStringLiteral("flexgrid0"));
-    QWidget* layar = flexgrid0->viewport();
-    tkode0 = ui::kotak(QStringLiteral("tkode0"), layar);
-    txtjumlah0 = kotakAngka(QStringLiteral("txtjumlah0"), layar);
-    Text10 = ui::kotak(QStringLiteral("Text10"), layar);
-    List10 = new QListWidget(layar);
-    List10->setObjectName(QStringLiteral("List10"));
-    List10->hide();
-    beli0 = kotakAngka(QStringLiteral("beli0"), layar);
-    tombol0 = ui::tombol(QStringLiteral("tombol0"), QStringLiteral("X"), layar);
-    for (QLineEdit* k : {tkode0, Text10})
-        ui::pasangPilihSemua(k);
+    tkode0 = b.kode;
+    txtjumlah0 = b.jumlah;
+    Text10 = b.satuan;
+    List10 = b.daftarSatuan;
+    beli0 = b.harga;
+    tombol0 = b.hapus;
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
@@ -664,29 +689,7 @@ void TPembelian::buatOrder()
     Frame17 = bingkaiHak(QStringLiteral("Frame17"), Frame11);
     Frame11->installEventFilter(this);
 
-    b.editor = new ui::EditorBaris({.grid = flexgrid0,
-                                    .kotak = {{tkode0, KKode, true},
-                                              {txtjumlah0, KJumlah, true},
-                                              {Text10, KSatuan, true},
-                                              {beli0, KHarga, true}},
-                                    .tombolHapus = tombol0,
-                                    .kolomHapus = KNo,
-                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
-                                    .ambang = ambangEditor,
-                                    .barisMaks = barisMaks},
-                                   this);
-    b.kode = tkode0;
-    b.jumlah = txtjumlah0;
-    b.satuan = Text10;
-    b.daftarSatuan = List10;
-    b.harga = beli0;
-    b.nomor = txtnomor0;
-    b.kas = optkas0;
-    b.bank = optbank0;
-    b.bg = optbg0;
-    b.simpan = cmdsimpan0;
-    b.cetak = cmdcetak0;
-    b.pilihBarang = Dbarang3::Pilih::OrderBeli;
+    lengkapi(HOrder, txtnomor0, {optkas0, optbank0, optbg0}, cmdsimpan0, cmdcetak0, Dbarang3::Pilih::OrderBeli);
 
     connect(Command40, &QPushButton::clicked, this, [this] { pilihPemasok(HOrder); });
     connect(cmdbaru0, &QPushButton::clicked, this, &TPembelian::clear0);
@@ -725,23 +728,14 @@ void TPembelian::buatRetur()
     optbg1 = opsi(QStringLiteral("optbg1"), QStringLiteral("BG"), f);
     bingkaiCara(QStringLiteral("Frame31"), optkas1, Optbank1, optbg1, f);
 
-    buatGrid(HRetur, Frame111,
-             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
-              QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"), QStringLiteral("Total")},
-             {500, 900, 3500, 900, 1200, 1200, 1700});
+    buatGrid(HRetur, Frame111);
     FlexGrid1 = b.grid;
-    FlexGrid1->setObjectName(QStringLiteral("FlexGrid1"));
-    QWidget* layar = FlexGrid1->viewport();
-    tkode1 = ui::kotak(QStringLiteral("tkode1"), layar);
-    txtjumlah1 = kotakAngka(QStringLiteral("txtjumlah1"), layar);
-    Text11 = ui::kotak(QStringLiteral("Text11"), layar);
-    List11 = new QListWidget(layar);
-    List11->setObjectName(QStringLiteral("List11"));
-    List11->hide();
-    beli1 = kotakAngka(QStringLiteral("beli1"), layar);
-    tombol1 = ui::tombol(QStringLiteral("tombol1"), QStringLiteral("X"), layar);
-    for (QLineEdit* k : {tkode1, Text11})
-        ui::pasangPilihSemua(k);
+    tkode1 = b.kode;
+    txtjumlah1 = b.jumlah;
+    Text11 = b.satuan;
+    List11 = b.daftarSatuan;
+    beli1 = b.harga;
+    tombol1 = b.hapus;
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));
@@ -816,29 +810,7 @@ void TPembelian::buatRetur()
     Frame18 = bingkaiHak(QStringLiteral("Frame18"), Frame111);
     Frame111->installEventFilter(this);
 
-    b.editor = new ui::EditorBaris({.grid = FlexGrid1,
-                                    .kotak = {{tkode1, KKode, true},
-                                              {txtjumlah1, KJumlah, true},
-                                              {Text11, KSatuan, true},
-                                              {beli1, KHarga, true}},
-                                    .tombolHapus = tombol1,
-                                    .kolomHapus = KNo,
-                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
-                                    .ambang = ambangEditor,
-                                    .barisMaks = barisMaks},
-                                   this);
-    b.kode = tkode1;
-    b.jumlah = txtjumlah1;
-    b.satuan = Text11;
-    b.daftarSatuan = List11;
-    b.harga = beli1;
-    b.nomor = txtnomor1;
-    b.kas = optkas1;
-    b.bank = Optbank1;
-    b.bg = optbg1;
-    b.simpan = cmdsimpan1;
-    b.cetak = cmdcetak1;
-    b.pilihBarang = Dbarang3::Pilih::ReturBeli;
+    lengkapi(HRetur, txtnomor1, {optkas1, Optbank1, optbg1}, cmdsimpan1, cmdcetak1, Dbarang3::Pilih::ReturBeli);
 
     connect(Command41, &QPushButton::clicked, this, [this] { pilihPemasok(HRetur); });
     connect(Check1, &QCheckBox::clicked, this, &TPembelian::pilihReturSemua);

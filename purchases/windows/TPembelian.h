@@ -245,6 +245,7 @@ private:
         QLineEdit* satuan = nullptr;
         QListWidget* daftarSatuan = nullptr;
         QLineEdit* harga = nullptr;
+        QPushButton* hapus = nullptr;  // "X"
         QLineEdit* nomor = nullptr;
         QRadioButton* kas = nullptr;
         QRadioButton* bank = nullptr;
@@ -257,7 +258,9 @@ private:
     void buatBeli();
     void buatOrder();
     void buatRetur();
-    void buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul, const QList<int>& lebar);
+    void buatGrid(Halaman h, QGroupBox* frame);
+    void lengkapi(Halaman h, QLineEdit* nomor, const std::array<QRadioButton*, 3>& cara, QPushButton* simpan,
+                  QPushButton* cetak, Dbarang3::Pilih pilihBarang);
     void bacaPengaturan();
     void terapkanHak();
 
