@@ -2,6 +2,7 @@
 #include "cashbank/windows/grid_bank.h"
 
 #include <utility>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -163,6 +164,21 @@ bool Dbank::eventFilter(QObject* objek, QEvent* event)
         }
     }
     return QWidget::eventFilter(objek, event);
+}
+
+BingkaiBank buatBingkaiBank(QWidget* induk, const QString& namaTombol)
+{
+    BingkaiBank b;
+    b.Frame12 = new QGroupBox(induk);
+    b.Frame12->setObjectName(QStringLiteral("Frame12"));
+    b.Text6 = ui::kotak(QStringLiteral("Text6"), b.Frame12, true);
+    b.tombol = ui::tombol(namaTombol, QStringLiteral("q"), b.Frame12);
+    auto* tata = new QHBoxLayout(b.Frame12);
+    tata->addWidget(ui::label(QStringLiteral("Nama Bank"), b.Frame12));
+    tata->addWidget(b.Text6, 1);
+    tata->addWidget(b.tombol);
+    b.Frame12->hide();
+    return b;
 }
 
 BankDokumen::BankDokumen(QWidget* Frame12, QLineEdit* Text6, QWidget* frameLain)

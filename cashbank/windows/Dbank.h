@@ -22,6 +22,7 @@
 #include "cashbank/bank.h"
 #include "core/database.h"
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -102,6 +103,16 @@ private:
     QVector<QPushButton*> tombol_;
     Penerima penerima_;
 };
+
+// The frame `Frame12` of a document window: the label "Nama Bank", the chosen bank's name in
+// `Text6` (read-only) and a "q" button, named by the window, to choose again; hidden until a bank
+// is chosen.
+struct BingkaiBank {
+    QGroupBox* Frame12 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QPushButton* tombol = nullptr;
+};
+BingkaiBank buatBingkaiBank(QWidget* induk, const QString& namaTombol);
 
 // The bank a document window pays or receives through, kept by that window for its save and
 // shown in its frame `Frame12` with the name in `Text6` (another frame of the window, such as the

@@ -156,15 +156,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Label48 = ui::label(QString(), this, QStringLiteral("Label48"));
 
-    Frame12 = new QGroupBox(this);
-    Frame12->setObjectName(QStringLiteral("Frame12"));
-    Text6 = ui::kotak(QStringLiteral("Text6"), Frame12, true);
-    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("q"), Frame12);
-    auto* tataBank = new QHBoxLayout(Frame12);
-    tataBank->addWidget(ui::label(QStringLiteral("Nama Bank"), Frame12));
-    tataBank->addWidget(Text6, 1);
-    tataBank->addWidget(Command3);
-    Frame12->hide();
+    const BingkaiBank bingkaiBank = buatBingkaiBank(this, QStringLiteral("Command3"));
+    Frame12 = bingkaiBank.Frame12;
+    Text6 = bingkaiBank.Text6;
+    Command3 = bingkaiBank.tombol;
 
     Frame19 = new QGroupBox(this);
     Frame19->setObjectName(QStringLiteral("Frame19"));
@@ -1312,12 +1307,15 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
     return false;
 }
 
-void TPembelian::enterJumlah(Halaman h)
+// Enter in a quantity or unit box: the line priced and totalled, then the next box. (A receipt
+// from an order is held to the order's rest once the order list hands its lines over; until then
+// its unit is priced as any other.)
+void TPembelian::hargaLalu(Halaman h, QWidget* berikut)
 {
     if (!harga_satuan(h))
         return;
     hitungTotal(h);
-    b_[h].satuan->setFocus();
+    berikut->setFocus();
 }
 
 // The unit price of the line's unit, the line total and, on the purchase grid, its VAT split.
@@ -1392,21 +1390,8 @@ void TPembelian::pilihDariDaftar(Halaman h, bool hitung)
     if (QListWidgetItem* i = b.daftarSatuan->currentItem())
         b.satuan->setText(i->text());
     b.daftarSatuan->hide();
-    if (!hitung)
-        return;
-    if (harga_satuan(h))
-        hitungTotal(h);
-    b.harga->setFocus();
-}
-
-void TPembelian::enterSatuan(Halaman h)
-{
-    // A receipt from an order is held to the order's rest once the order list hands its lines
-    // over; until then its unit is priced as any other.
-    if (!harga_satuan(h))
-        return;
-    hitungTotal(h);
-    b_[h].harga->setFocus();
+    if (hitung)
+        hargaLalu(h, b.harga);
 }
 
 // The unit list of the row's item, after a click or a delete.
@@ -1461,29 +1446,21 @@ void TPembelian::enterHarga(Halaman h)
     barisBerikut(h);
 }
 
-void TPembelian::panelDiskon(bool buka)
+// Opens or closes a panel of the price editor: the discount (`diskon`) or the line total
+// (`txttotbeli`). Closed, its box reads "0" again and the price box has the focus.
+void TPembelian::aturPanel(QLineEdit* kotak, bool buka)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label45, Label46, Label47})
+    const QList<QWidget*> label =
+        kotak == diskon ? QList<QWidget*>{Label45, Label46, Label47} : QList<QWidget*>{Label51};
+    kotak->setVisible(buka);
+    for (QWidget* w : label)
         w->setVisible(buka);
     if (buka) {
-        diskon->setFocus();
-        diskon->selectAll();
+        kotak->setFocus();
+        kotak->selectAll();
         return;
     }
-    diskon->setText(QStringLiteral("0"));
-    beli->setFocus();
-}
-
-void TPembelian::panelTotal(bool buka)
-{
-    txttotbeli->setVisible(buka);
-    Label51->setVisible(buka);
-    if (buka) {
-        txttotbeli->setFocus();
-        txttotbeli->selectAll();
-        return;
-    }
-    txttotbeli->setText(QStringLiteral("0"));
+    kotak->setText(QStringLiteral("0"));
     beli->setFocus();
 }
 
@@ -1521,9 +1498,7 @@ void TPembelian::enterTotalBeli()
     b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
     tulisPisah(r, jumlah, harga);
     htotal();
-    txttotbeli->setText(QStringLiteral("0"));
-    txttotbeli->hide();
-    Label51->hide();
+    aturPanel(txttotbeli, false);
     barisBerikut(HBeli);
 }
 
@@ -1741,16 +1716,16 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         const QString huruf = tekan->text().toLower();
         const bool esc = kunci == Qt::Key_Escape;
         if (objek == beli && huruf == QStringLiteral("d")) {
-            panelDiskon(diskon->isHidden());
+            aturPanel(diskon, diskon->isHidden());
             return true;
         }
         if (objek == beli && huruf == QStringLiteral("t")) {
-            panelTotal(txttotbeli->isHidden());
+            aturPanel(txttotbeli, txttotbeli->isHidden());
             return true;
         }
         if (objek == diskon && (huruf == QStringLiteral("d") || esc)) {
             Label47->clear();
-            panelDiskon(false);
+            aturPanel(diskon, false);
             return true;
         }
         if (objek == diskon && enter) {
@@ -1758,7 +1733,7 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
             return true;
         }
         if (objek == txttotbeli && esc) {
-            panelTotal(false);
+            aturPanel(txttotbeli, false);
             return true;
         }
         if (objek == txttotbeli && enter) {
@@ -1780,7 +1755,7 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
             return true;
         }
         if (objek == b.jumlah && enter) {
-            enterJumlah(hal);
+            hargaLalu(hal, b.satuan);
             return true;
         }
         if (objek == b.satuan && kunci == Qt::Key_Down) {
@@ -1788,12 +1763,12 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
             return true;
         }
         if (objek == b.satuan && enter) {
-            enterSatuan(hal);
+            hargaLalu(hal, b.harga);
             return true;
         }
         if (objek == b.daftarSatuan && enter) {
             pilihDariDaftar(hal, false);
-            enterSatuan(hal);
+            hargaLalu(hal, b.harga);
             return true;
         }
     }

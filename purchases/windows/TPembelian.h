@@ -299,8 +299,7 @@ private:
     double jumlahKolom(Halaman h, int kolom) const;
     void enterHarga(Halaman h);
     void enterKode(Halaman h);
-    void enterJumlah(Halaman h);
-    void enterSatuan(Halaman h);
+    void hargaLalu(Halaman h, QWidget* berikut);
     void tampilkanDaftarSatuan(Halaman h);
     void pilihDariDaftar(Halaman h, bool hitung);
     void isi_satuan(Halaman h);
@@ -309,8 +308,7 @@ private:
     bool bacaJumlah(Halaman h, double& jumlah);
     void perubahanTotal();
     bool enterUang(QObject* kotak);
-    void panelDiskon(bool buka);
-    void panelTotal(bool buka);
+    void aturPanel(QLineEdit* kotak, bool buka);
     void enterDiskon();
     void enterTotalBeli();
     void cekStok(Halaman h);

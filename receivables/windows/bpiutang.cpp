@@ -68,15 +68,10 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
 
-    Frame12 = new QGroupBox(this);
-    Frame12->setObjectName(QStringLiteral("Frame12"));
-    Text6 = ui::kotak(QStringLiteral("Text6"), Frame12, true);
-    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("q"), Frame12);
-    auto* tataBank = new QHBoxLayout(Frame12);
-    tataBank->addWidget(ui::label(QStringLiteral("Nama Bank"), Frame12));
-    tataBank->addWidget(Text6, 1);
-    tataBank->addWidget(Command1);
-    Frame12->hide();
+    const BingkaiBank bingkaiBank = buatBingkaiBank(this, QStringLiteral("Command1"));
+    Frame12 = bingkaiBank.Frame12;
+    Text6 = bingkaiBank.Text6;
+    Command1 = bingkaiBank.tombol;
 
     // Working fields that take no part in what the user sees.
     optbaru = new QRadioButton(this);

@@ -690,6 +690,10 @@ TEST_F(JendelaPembelian, OngkirDanJumlahKosong)
     enter(t.txtjumlah);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("jumlah harus diisi ..."));
     EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("0"));
+    // "/" in the code box goes to the amount paid.
+    QTest::keyClick(t.tkode, Qt::Key_Slash);
+    EXPECT_EQ(t.focusWidget(), t.tjumlah);
+    EXPECT_EQ(t.tkode->text(), QStringLiteral("B1"));
     enter(t.tjumlah);
     t.tjumlah->setText(QStringLiteral("1000"));
     enter(t.tjumlah);
