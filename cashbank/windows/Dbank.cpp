@@ -166,19 +166,19 @@ bool Dbank::eventFilter(QObject* objek, QEvent* event)
     return QWidget::eventFilter(objek, event);
 }
 
-BingkaiBank buatBingkaiBank(QWidget* induk, const QString& namaTombol)
+FrameBank buatFrameBank(QWidget* induk, const QString& namaTombol)
 {
-    BingkaiBank b;
-    b.Frame12 = new QGroupBox(induk);
-    b.Frame12->setObjectName(QStringLiteral("Frame12"));
-    b.Text6 = ui::kotak(QStringLiteral("Text6"), b.Frame12, true);
-    b.tombol = ui::tombol(namaTombol, QStringLiteral("q"), b.Frame12);
-    auto* tata = new QHBoxLayout(b.Frame12);
-    tata->addWidget(ui::label(QStringLiteral("Nama Bank"), b.Frame12));
-    tata->addWidget(b.Text6, 1);
-    tata->addWidget(b.tombol);
-    b.Frame12->hide();
-    return b;
+    FrameBank f;
+    f.Frame12 = new QGroupBox(induk);
+    f.Frame12->setObjectName(QStringLiteral("Frame12"));
+    f.Text6 = ui::kotak(QStringLiteral("Text6"), f.Frame12, true);
+    f.tombol = ui::tombol(namaTombol, QStringLiteral("q"), f.Frame12);
+    auto* tata = new QHBoxLayout(f.Frame12);
+    tata->addWidget(ui::label(QStringLiteral("Nama Bank"), f.Frame12));
+    tata->addWidget(f.Text6, 1);
+    tata->addWidget(f.tombol);
+    f.Frame12->hide();
+    return f;
 }
 
 BankDokumen::BankDokumen(QWidget* Frame12, QLineEdit* Text6, QWidget* frameLain)

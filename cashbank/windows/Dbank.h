@@ -104,15 +104,14 @@ private:
     Penerima penerima_;
 };
 
-// The frame `Frame12` of a document window: the label "Nama Bank", the chosen bank's name in
-// `Text6` (read-only) and a "q" button, named by the window, to choose again; hidden until a bank
-// is chosen.
-struct BingkaiBank {
-    QGroupBox* Frame12 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QPushButton* tombol = nullptr;
+// The bank frame `Frame12` of a document window, hidden until a bank is chosen: "Nama Bank", the
+// name box `Text6` and the button "q" (named as the window names it) that opens the picker again.
+struct FrameBank {
+    QGroupBox* Frame12;
+    QLineEdit* Text6;
+    QPushButton* tombol;
 };
-BingkaiBank buatBingkaiBank(QWidget* induk, const QString& namaTombol);
+FrameBank buatFrameBank(QWidget* induk, const QString& namaTombol);
 
 // The bank a document window pays or receives through, kept by that window for its save and
 // shown in its frame `Frame12` with the name in `Text6` (another frame of the window, such as the

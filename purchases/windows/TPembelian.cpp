@@ -156,10 +156,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Label48 = ui::label(QString(), this, QStringLiteral("Label48"));
 
-    const BingkaiBank bingkaiBank = buatBingkaiBank(this, QStringLiteral("Command3"));
-    Frame12 = bingkaiBank.Frame12;
-    Text6 = bingkaiBank.Text6;
-    Command3 = bingkaiBank.tombol;
+    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
+    Frame12 = frameBank.Frame12;
+    Text6 = frameBank.Text6;
+    Command3 = frameBank.tombol;
 
     Frame19 = new QGroupBox(this);
     Frame19->setObjectName(QStringLiteral("Frame19"));

@@ -68,10 +68,10 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
 
-    const BingkaiBank bingkaiBank = buatBingkaiBank(this, QStringLiteral("Command1"));
-    Frame12 = bingkaiBank.Frame12;
-    Text6 = bingkaiBank.Text6;
-    Command1 = bingkaiBank.tombol;
+    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command1"));
+    Frame12 = frameBank.Frame12;
+    Text6 = frameBank.Text6;
+    Command1 = frameBank.tombol;
 
     // Working fields that take no part in what the user sees.
     optbaru = new QRadioButton(this);
