@@ -147,15 +147,53 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     connect(Command4, &QPushButton::clicked, this, &Flaporan::Command4_Click);
     connect(btnrlsubgrup, &QPushButton::clicked, this, &Flaporan::btnrlsubgrup_Click);
     connect(Command1, &QPushButton::clicked, this, &Flaporan::Command1_Click);
+    connect(Command6, &QPushButton::clicked, this, &Flaporan::Command6_Click);
+    connect(btnmutasitahunan, &QPushButton::clicked, this, &Flaporan::btnmutasitahunan_Click);
+    connect(btnperubahanmodal, &QPushButton::clicked, this, &Flaporan::btnperubahanmodal_Click);
+    connect(btnanggaranRL, &QPushButton::clicked, this, &Flaporan::btnanggaranRL_Click);
+    connect(btnanggaranNeraca, &QPushButton::clicked, this, &Flaporan::btnanggaranNeraca_Click);
 }
 
-void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan)
+void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan, BacaPeriode baca)
 {
     const QString bulan = Combo1->currentText();
     const QString tahun = Combo2->currentText();
     reports_ui::jalankanLaporan(
-        this, P1, tombolLaporan_, [&] { reports::bacaPeriode(bulan, tahun); }, [&] { return laporan(bulan, tahun); });
+        this, P1, tombolLaporan_, [&] { baca(bulan, tahun); }, [&] { return laporan(bulan, tahun); });
 }
+
+void Flaporan::jalankanLajur(reports::Lajur lajur)
+{
+    // The annual statements choose only a year; the hidden month still decides the current-period
+    // test, as the window opened with today's month.
+    const BacaPeriode baca = lajur == reports::Lajur::Bulanan ? reports::bacaPeriode : reports::bacaTahun;
+    jalankan(
+        [this, lajur, baca](const QString& bulan, const QString& tahun) {
+            const reports::Periode periode = baca(bulan, tahun);
+            const QDate hariIni = jam::hariIni();
+            return reports::laporanNeracaLajur(bingkai_, lajur, reports::neracaLajur(db_, lajur, periode, hariIni),
+                                               reports::labelLajur(lajur, periode, hariIni), tahun);
+        },
+        baca);
+}
+
+void Flaporan::jalankanAnggaran(bool neraca)
+{
+    jalankan([this, neraca](const QString& bulan, const QString& tahun) {
+        return reports::laporanAnggaran(bingkai_, neraca, reports::anggaran(db_, reports::bacaPeriode(bulan, tahun)), bulan,
+                                        tahun);
+    });
+}
+
+void Flaporan::Command6_Click() { jalankanLajur(reports::Lajur::Bulanan); }
+
+void Flaporan::btnmutasitahunan_Click() { jalankanLajur(reports::Lajur::MutasiTahunan); }
+
+void Flaporan::btnperubahanmodal_Click() { jalankanLajur(reports::Lajur::PerubahanModal); }
+
+void Flaporan::btnanggaranRL_Click() { jalankanAnggaran(false); }
+
+void Flaporan::btnanggaranNeraca_Click() { jalankanAnggaran(true); }
 
 void Flaporan::Command3_Click()
 {
