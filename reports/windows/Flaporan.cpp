@@ -42,6 +42,16 @@ QComboBox* buatDaftarPeriode(QGroupBox* bingkai, const QString& nama)
     return daftar;
 }
 
+QProgressBar* buatProgres(QWidget* induk, const QRect& tempat)
+{
+    auto* p1 = new QProgressBar(induk);
+    p1->setObjectName(QStringLiteral("P1"));
+    p1->setGeometry(tempat);
+    p1->setTextVisible(false);
+    p1->hide();
+    return p1;
+}
+
 QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& tempat)
 {
     auto* tombol = new QPushButton(QStringLiteral("OK"), induk);
@@ -105,11 +115,7 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     Combo1 = reports_ui::buatDaftarPeriode(Frame2, QStringLiteral("Combo1"));
     Combo2 = reports_ui::buatDaftarPeriode(Frame3, QStringLiteral("Combo2"));
 
-    P1 = new QProgressBar(this);
-    P1->setObjectName(QStringLiteral("P1"));
-    P1->setGeometry(8, 124, 344, 16);
-    P1->setTextVisible(false);
-    P1->hide();
+    P1 = reports_ui::buatProgres(this, {8, 124, 344, 16});
 
     const QRect tempatOk(176, 150, 84, 30);
     const auto ok = [&](const char* nama) {

@@ -25,6 +25,8 @@ void isiBulan(QComboBox* daftar);
 void isiTahun(QComboBox* daftar, int dari, int sampai);
 // An editable list at its place in its frame, showing today's month (" M") or year ("YYYY").
 QComboBox* buatDaftarPeriode(QGroupBox* bingkai, const QString& nama);
+// The statement windows' progress bar `P1`, hidden until a statement runs.
+QProgressBar* buatProgres(QWidget* induk, const QRect& tempat);
 // One of the report buttons that lie on one another at one place, hidden until shown.
 QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& tempat);
 // A statement button's run: `periksa` reads the period (its GalatData is said and nothing runs),

@@ -44,11 +44,7 @@ Flaporan4::Flaporan4(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     DTPicker1->setGeometry(218, 24, 20, 19);
     Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, Frame1);
     Text1->setGeometry(112, 24, 105, 19);
-    P1 = new QProgressBar(Frame1);
-    P1->setObjectName(QStringLiteral("P1"));
-    P1->setGeometry(8, 126, 253, 12);
-    P1->setTextVisible(false);
-    P1->hide();
+    P1 = reports_ui::buatProgres(Frame1, {8, 126, 253, 12});
 
     const QRect tempatOk(16, 64, 65, 57);
     cmd_NeracaHarian = reports_ui::buatTombolOk(this, QStringLiteral("cmd_NeracaHarian"), tempatOk);

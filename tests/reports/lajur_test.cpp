@@ -84,12 +84,11 @@ TEST_F(NeracaLajur, BulanMaretSaldoAwalMutasiAkhir)
     EXPECT_EQ(dok.teksDari("Label14").first(), QString{"2024"});
     EXPECT_EQ(dok.teksDari("Text10"), (QStringList{"ASET", "LIABILITAS", "EKUITAS", "PENDAPATAN", "BEBAN POKOK PENJUALAN", "BEBAN USAHA"}));
     // Grand totals: opening 500 / 500, movement 170 / 170, closing 600 / 600 (the profit not printed).
-    EXPECT_EQ(dok.teksDari("Function1"), QStringList{"500.00"});
-    EXPECT_EQ(dok.teksDari("Function2"), QStringList{"500.00"});
-    EXPECT_EQ(dok.teksDari("Function23"), QStringList{"170.00"});
-    EXPECT_EQ(dok.teksDari("Function24"), QStringList{"170.00"});
-    EXPECT_EQ(dok.teksDari("Function25"), QStringList{"600.00"});
-    EXPECT_EQ(dok.teksDari("Function26"), QStringList{"600.00"});
+    const QList<QPair<QString, QString>> total{{"Function1", "500.00"},  {"Function2", "500.00"},
+                                               {"Function23", "170.00"}, {"Function24", "170.00"},
+                                               {"Function25", "600.00"}, {"Function26", "600.00"}};
+    for (const auto& [nama, nilai] : total)
+        EXPECT_EQ(dok.teksDari(nama), QStringList{nilai}) << nama.toStdString();
     EXPECT_TRUE(dok.halaman.last().ada("Disiapkan,"));
 }
 
