@@ -22,6 +22,7 @@
 #include "core/windows/pembuka.h"
 #include "integration/windows/model_kasir.h"
 #include "masterdata/kartu_barang.h"
+#include "masterdata/windows/kendali.h"
 #include "platform/report/format.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -70,7 +71,7 @@ void aturLebar(QTableView* grid, QCheckBox* sudah, const int (&lebar)[N])
     for (std::size_t k = 0; k < N; ++k) {
         grid->setColumnHidden(static_cast<int>(k), lebar[k] == 0);
         if (lebar[k] > 0)
-            grid->setColumnWidth(static_cast<int>(k), piksel(lebar[k]));
+            grid->setColumnWidth(static_cast<int>(k), kendali::lebarTwip(grid, lebar[k]));
     }
     sudah->setChecked(true);
 }
