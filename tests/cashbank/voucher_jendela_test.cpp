@@ -14,9 +14,12 @@
 
 #include "cashbank/voucher.h"
 #include "cashbank/windows/KartuV.h"
+#include "cashbank/windows/daftar.h"
 #include "cashbank/windows/postingvoucher.h"
 #include "cashbank/windows/tambahvoucher.h"
+#include "core/database.h"
 #include "core/sesi.h"
+#include "masterdata/pelanggan.h"
 #include "masterdata/windows/Isipelanggan.h"
 #include "tests/cashbank/voucher_uji.h"
 #include "tests/ledger/akun_uji.h"
@@ -83,6 +86,30 @@ TEST_F(JendelaVoucher, TambahVoucherMenulisSaldoKeJendelaPelanggan)
     EXPECT_DOUBLE_EQ(uji::saldoVoucher(d.db(), QStringLiteral("C01")), 150000);
     EXPECT_EQ(gl(), glAwal + 1);
     EXPECT_FALSE(w->isVisible());
+}
+
+// "+" of the customer entry window opens the top-up under the user logged in there.
+TEST_F(JendelaVoucher, TombolTambahMembawaLogin)
+{
+    daftarJendelaCashbank();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    uji::tambahPelangganVoucher(d.db(), QStringLiteral("C01"), QStringLiteral("Toko Sinar"), 200000);
+    sesi.kasir = true;
+    {
+        Isipelanggan isi(database::koneksi(), sesi);
+        isi.modeEdit(*pelanggan::baca(d.db(), QStringLiteral("C01")));
+        ASSERT_TRUE(isi.Command3->isEnabled());
+        isi.Command3->click();
+        auto* w = isi.findChild<tambahvoucher*>();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Text3->text(), QStringLiteral("200,000.00"));
+        w->Text4->setText(QStringLiteral("1000"));
+        w->Command1->click();
+        EXPECT_EQ(isi.txtvoucher->text(), QStringLiteral("201,000.00"));
+        EXPECT_TRUE(nilai(QStringLiteral("SELECT nomor FROM voucher")).startsWith(QStringLiteral("GL032601")));
+        uji::hapusTertunda();
+    }
+    database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
 }
 
 TEST_F(JendelaVoucher, KartuVoucherDanCetakannya)
