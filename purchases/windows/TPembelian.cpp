@@ -54,8 +54,6 @@ const QString namaDaftarPenjualan = QStringLiteral("Htpenjualan");
 constexpr int barisMaks = 199;
 // The editors move down to the top visible row + 5, then the grid scrolls under them.
 constexpr int ambangEditor = 5;
-// Twips per pixel for the widths of the grids.
-constexpr int twipsPerPiksel = 15;
 
 // Columns of the purchase grid (the order and return grids stop at KTotal).
 enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn };
@@ -257,25 +255,7 @@ TPembelian::~TPembelian()
 
 void TPembelian::buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul, const QList<int>& lebar)
 {
-    auto* g = new QTableWidget(barisMaks, int(judul.size()), frame);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->setHorizontalHeaderLabels(judul);
-    for (int k = 0; k < lebar.size(); ++k)
-        g->setColumnWidth(k, lebar[k] / twipsPerPiksel);
-    // Every even-numbered line in the button-face colour.
-    g->setAlternatingRowColors(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
-    g->setPalette(p);
-    for (int r = 0; r < barisMaks; ++r) {
-        auto* i = new QTableWidgetItem(QString::number(r + 1));
-        i->setTextAlignment(Qt::AlignCenter);
-        g->setItem(r, KNo, i);
-    }
-    b_[h].grid = g;
+    b_[h].grid = ui::gridBaris(QString(), judul, lebar, barisMaks, frame);
     b_[h].frame = frame;
 }
 

@@ -71,22 +71,7 @@ bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->k
 // rows numbered in column 0 and every even line shaded in the button face colour.
 QTableWidget* buatGrid(const QString& nama, const QStringList& judul, const QList<int>& lebar, QWidget* induk)
 {
-    auto* g = new QTableWidget(barisGrid, int(judul.size()), induk);
-    g->setObjectName(nama);
-    g->setHorizontalHeaderLabels(judul);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QPalette warna = g->palette();
-    warna.setColor(QPalette::AlternateBase, warna.color(QPalette::Button));
-    g->setPalette(warna);
-    g->setAlternatingRowColors(true);
-    for (int k = 0; k < lebar.size(); ++k)
-        g->setColumnWidth(k, lebar.at(k) / 15);
-    for (int r = 0; r < barisGrid; ++r)
-        g->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    return g;
+    return ui::gridBaris(nama, judul, lebar, barisGrid, induk);
 }
 
 QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)

@@ -1,11 +1,9 @@
 #include "stock/windows/GridStok.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,7 +12,6 @@
 #include "core/angka.h"
 #include "core/pengaturan.h"
 #include "masterdata/mutasi.h"
-#include "masterdata/windows/kendali.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -43,30 +40,12 @@ QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::SaringAngka sarin
 
 GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : QWidget(induk), db_(db), opsi_(opsi)
 {
-    flexgrid = new QTableWidget(barisMaks, JumlahKolom, this);
-    flexgrid->setObjectName(QStringLiteral("flexgrid"));
-    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
-    flexgrid->verticalHeader()->hide();
-    flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    flexgrid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                                         QStringLiteral("Jumlah"), QStringLiteral("Satuan"),
-                                         QStringLiteral("Harga Satuan"), QStringLiteral("Total"),
-                                         QStringLiteral("Barcode")});
-    const int lebar[] = {500, 900, 3500, 900, 1200, 1200, 1700};
-    for (int k = 0; k < KBarcode; ++k)
-        flexgrid->setColumnWidth(k, kendali::lebarTwip(flexgrid, lebar[k]));
+    flexgrid = ui::gridBaris(QStringLiteral("flexgrid"),
+                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                              QStringLiteral("Total"), QStringLiteral("Barcode")},
+                             {500, 900, 3500, 900, 1200, 1200, 1700}, barisMaks, this);
     flexgrid->setColumnHidden(KBarcode, true);
-    // Every second line in the button-face colour.
-    flexgrid->setAlternatingRowColors(true);
-    QPalette p = flexgrid->palette();
-    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
-    flexgrid->setPalette(p);
-    for (int r = 0; r < barisMaks; ++r) {
-        auto* i = new QTableWidgetItem(QString::number(r + 1));
-        i->setTextAlignment(Qt::AlignCenter);
-        flexgrid->setItem(r, KNo, i);
-    }
 
     QWidget* layar = flexgrid->viewport();
     tkode = ui::kotak(QStringLiteral("tkode"), layar);
