@@ -366,3 +366,27 @@ CREATE TABLE IF NOT EXISTS jobbahan (
     harga REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_jobbahan_nomor ON jobbahan (nomor);
+
+-- Transfers between the warehouse and the display shelf: one header and one line per item moved,
+-- under a "GE" (warehouse to shelf) or "EG" (shelf to warehouse) number; the prefix is the only
+-- record of the direction. The transfer list reads headers by date and lines by number; `ID`
+-- keeps the lines in the order they were entered.
+CREATE TABLE IF NOT EXISTS hmutasi (
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    tanggal TEXT,
+    no_ref TEXT DEFAULT '',
+    ket TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS ix_hmutasi_nomor ON hmutasi (nomor);
+CREATE INDEX IF NOT EXISTS ix_hmutasi_tanggal ON hmutasi (tanggal);
+
+CREATE TABLE IF NOT EXISTS dmutasi (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT DEFAULT '',
+    barcode TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_dmutasi_nomor ON dmutasi (nomor, ID);

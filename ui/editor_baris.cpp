@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -17,6 +18,30 @@ namespace {
 constexpr int barisCadangan = 20;
 
 }  // namespace
+
+QTableWidget* gridBaris(const QString& nama, const QStringList& judul, const QList<int>& lebarTwip, int barisMaks,
+                        QWidget* induk)
+{
+    auto* g = new QTableWidget(barisMaks, int(judul.size()), induk);
+    g->setObjectName(nama);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->setHorizontalHeaderLabels(judul);
+    for (int k = 0; k < lebarTwip.size(); ++k)
+        g->setColumnWidth(k, lebarTwip[k] / 15);
+    g->setAlternatingRowColors(true);
+    QPalette p = g->palette();
+    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
+    g->setPalette(p);
+    for (int r = 0; r < barisMaks; ++r) {
+        auto* i = new QTableWidgetItem(QString::number(r + 1));
+        i->setTextAlignment(Qt::AlignCenter);
+        g->setItem(r, 0, i);
+    }
+    return g;
+}
 
 EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk), s_(susunan)
 {

@@ -43,6 +43,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include "ui/baris_grid.h"
 
@@ -52,6 +53,12 @@ class QTableWidget;
 class QWidget;
 
 namespace selvantar::ui {
+
+// The grid of a document's lines: `barisMaks` rows under the headings, numbered from 1 in column
+// 0, every second row in the button-face colour, nothing edited or selected in the grid itself
+// (the floating editors do that). Widths in twips, 15 to the pixel.
+QTableWidget* gridBaris(const QString& nama, const QStringList& judul, const QList<int>& lebarTwip, int barisMaks,
+                        QWidget* induk);
 
 class EditorBaris : public QObject {
     Q_OBJECT

@@ -10,11 +10,11 @@
 namespace selvantar::ui {
 
 bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QString& pesanSukses,
-                    const QString& pesanGagal)
+                    const QString& pesanGagal, const QString& judulGagal)
 {
     const auto gagal = [&](const QString& alasan) {
-        pesan(induk, pesanGagal.isEmpty() ? alasan : pesanGagal + QLatin1Char('\n') + alasan,
-              QStringLiteral("Pesan"), Ikon::Kritis);
+        pesan(induk, pesanGagal.isEmpty() ? alasan : pesanGagal + QLatin1Char('\n') + alasan, judulGagal,
+              Ikon::Kritis);
     };
     try {
         aksi();

@@ -15,10 +15,11 @@ namespace selvantar::ui {
 
 // Runs `aksi` (which uses a Simpanan); true when it completed. On KunciTerpakai shows the
 // four-line warning (title "Pesan"); on a refusal or failure shows its reason, prefixed by
-// `pesanGagal` when given; on success shows `pesanSukses` unless it is empty.
+// `pesanGagal` when given; on success shows `pesanSukses` unless it is empty. A failure that is
+// not a refusal is shown under `judulGagal`.
 bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi,
                     const QString& pesanSukses = QStringLiteral("Data sudah disimpan !"),
-                    const QString& pesanGagal = {});
+                    const QString& pesanGagal = {}, const QString& judulGagal = QStringLiteral("Pesan"));
 
 // The same with the save helper made here: `tulis` writes through it, then the save commits.
 bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userId,

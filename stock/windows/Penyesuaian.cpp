@@ -8,13 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/galat.h"
@@ -162,6 +160,7 @@ Penyesuaian::Penyesuaian(const QSqlDatabase& db, const QString& userId, QWidget*
 {
     setObjectName(QStringLiteral("Penyesuaian"));
     setWindowTitle(QStringLiteral("Stock Opname"));
+    stok_ui::bukaMaksimal(this);
     susun();
     hubungkan();
     buka();
@@ -447,21 +446,6 @@ void Penyesuaian::buka()
     });
     mengisi_ = false;
     pilihGrup();
-}
-
-void Penyesuaian::showEvent(QShowEvent* peristiwa)
-{
-    QWidget::showEvent(peristiwa);
-    if (dimaksimalkan_)
-        return;
-    dimaksimalkan_ = true;
-    // Once its frame (a sub-window of the main window, or its own) is up.
-    QTimer::singleShot(0, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->showMaximized();
-        else if (isWindow())
-            showMaximized();
-    });
 }
 
 // ---- Step 1 ----

@@ -142,7 +142,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
-    void showEvent(QShowEvent* peristiwa) override;
 
 private:
     void susun();
@@ -180,7 +179,6 @@ private:
     bool mengisi_ = false;   // lists being filled by code: their change is no choice
     bool memindah_ = false;  // the grid scrolls to the count box: the box stays
     bool memuat_ = false;    // the box shows a row's count: nothing typed
-    bool dimaksimalkan_ = false;
     bool adaRekap_ = false;  // a recap found differences that are not posted yet
 };
 

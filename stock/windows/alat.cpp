@@ -1,7 +1,10 @@
 #include "stock/windows/alat.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -33,5 +36,34 @@ void muatKotak(QLineEdit* kotak, const QString& teks, bool& memuat)
     kotak->setFocus();
     kotak->selectAll();
 }
+
+namespace {
+
+class Maksimal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override
+    {
+        if (peristiwa->type() != QEvent::Show)
+            return false;
+        auto* w = static_cast<QWidget*>(objek);
+        QTimer::singleShot(0, w, [w] {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                sub->showMaximized();
+            else if (w->isWindow())
+                w->showMaximized();
+        });
+        // Only the first showing: the user may size it down afterwards.
+        w->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+}  // namespace
+
+void bukaMaksimal(QWidget* jendela) { jendela->installEventFilter(new Maksimal(jendela)); }
 
 }  // namespace selvantar::stok_ui

@@ -16,4 +16,8 @@ bool tolakBukanAngka(QWidget* induk, const QKeyEvent* tombol);
 // of it selected. `memuat` is set meanwhile, so the window does not take the loading for typing.
 void muatKotak(QLineEdit* kotak, const QString& teks, bool& memuat);
 
+// The window opens maximized: once its frame (a sub-window of the main window, or its own) is
+// up the first time it is shown.
+void bukaMaksimal(QWidget* jendela);
+
 }  // namespace selvantar::stok_ui

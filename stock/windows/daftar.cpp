@@ -3,10 +3,12 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "stock/windows/DJob.h"
+#include "stock/windows/DMutasi.h"
 #include "stock/windows/DaftarPekerjaan.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/Penyesuaian2.h"
 #include "stock/windows/isiJob1.h"
+#include "stock/windows/Mutasi.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -47,6 +49,13 @@ void daftarJendelaStock()
     ui::daftarJendela(QStringLiteral("Penyesuaian2"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Penyesuaian2(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
     });
+    // "&Mutasi" and the launcher: a transfer between the warehouse and the display shelf.
+    ui::daftarJendela(QStringLiteral("Mutasi"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Mutasi(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+    });
+    // "&Daftar Mutasi Barang": the transfers of a date range.
+    ui::daftarJendela(QStringLiteral("DMutasi"),
+                      [](const ui::KonteksJendela& k) -> QWidget* { return new DMutasi(database::koneksi(), k.induk); });
 }
 
 }  // namespace selvantar

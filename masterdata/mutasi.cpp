@@ -1,0 +1,99 @@
+#include "masterdata/mutasi.h"
+
+#include <cmath>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::mutasi {
+
+QString prefix(Arah arah) { return arah == Arah::GudangKeEtalase ? QStringLiteral("GE") : QStringLiteral("EG"); }
+
+kartu::Lokasi sumber(Arah arah)
+{
+    return arah == Arah::GudangKeEtalase ? kartu::Lokasi::Gudang : kartu::Lokasi::Etalase;
+}
+
+void periksa(const Mutasi& m, double total)
+{
+    if (m.ket.isEmpty() || m.noRef.isEmpty() || angka::sama(total, 0))
+        throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
+}
+
+void tulis(Simpanan& s, const Mutasi& m)
+{
+    const QSqlDatabase& db = s.db();
+    sql::jalankan(db, QStringLiteral("INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES (?, ?, ?, ?)"),
+                  {m.nomor, kartu::teksTanggal(m.tanggal), m.noRef, m.ket});
+    for (const Baris& b : m.baris)
+        sql::jalankan(db,
+                      QStringLiteral("INSERT INTO dmutasi (nomor, kode, nama, jumlah, satuan, barcode) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      {m.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.barcode});
+    // The source loses what the other location gains; the item's stock on hand stays.
+    const double arah = m.arah == Arah::GudangKeEtalase ? 1 : -1;
+    for (const Baris& b : m.baris) {
+        const auto brg = barang::baca(db, b.kode);
+        if (!brg)
+            throw GalatData(QStringLiteral("Barang %1 tidak ditemukan.").arg(b.kode));
+        const double q = barang::keSatuanKecil(*brg, b.satuan, b.jumlah, 0).jumlah * arah;
+        sql::jalankan(db,
+                      QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, "
+                                     "jumlah_etalase = jumlah_etalase + ? WHERE kode = ?"),
+                      {q, q, brg->kode});
+    }
+}
+
+double permintaan(const barang::Barang& b, const QString& satuan, double jumlah)
+{
+    const double kecil = barang::jenisSatuan(b, satuan) == barang::Satuan::Besar ? b.konversi * jumlah : jumlah;
+    // The default rounding mode sends halves to the even neighbour.
+    return std::nearbyint(kecil);
+}
+
+bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah)
+{
+    const double ada = lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
+    return permintaan(b, satuan, jumlah) > ada;
+}
+
+QVector<Kepala> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
+{
+    // Dates may carry a time of day: everything before the day after the last one counts.
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT nomor, tanggal, no_ref, ket FROM hmutasi "
+                                               "WHERE tanggal >= ? AND tanggal < ?"),
+                                {kartu::teksTanggal(dari), kartu::teksTanggal(sampai.addDays(1))});
+    QVector<Kepala> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return hasil;
+}
+
+QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT kode, nama, jumlah, satuan, barcode FROM dmutasi WHERE nomor = ? ORDER BY ID"),
+        {nomor});
+    QVector<Baris> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                      q.value(4).toString()});
+    return hasil;
+}
+
+QSqlQuery bacaNota(const QSqlDatabase& db, const QString& nomor)
+{
+    return sql::jalankan(
+        db,
+        QStringLiteral("SELECT p.nama AS cnama, p.alamat AS calamat, p.telepon AS ctelepon, p.fax AS cfax, "
+                       "h.nomor, h.tanggal, h.ket, h.no_ref, d.kode, d.nama, d.jumlah, d.satuan, d.barcode "
+                       "FROM dmutasi d INNER JOIN hmutasi h ON d.nomor = h.nomor "
+                       "LEFT JOIN (SELECT nama, alamat, telepon, fax FROM perusahaan LIMIT 1) p "
+                       "WHERE h.nomor = ? ORDER BY d.ID"),
+        {nomor});
+}
+
+}  // namespace selvantar::mutasi

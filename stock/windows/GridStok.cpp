@@ -1,0 +1,327 @@
+#include "stock/windows/GridStok.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/pengaturan.h"
+#include "masterdata/mutasi.h"
+#include "ui/editor_baris.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+namespace {
+
+// The editors move down to the top visible row + 5, then the grid scrolls under them.
+constexpr int ambang = 5;
+
+QString teksBarcode(const barang::Barang& b) { return b.barcode.isEmpty() ? QStringLiteral("-") : b.barcode; }
+
+bool tombolEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::SaringAngka saring)
+{
+    QLineEdit* k = ui::kotak(nama, induk);
+    k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::pasangSaringAngka(k, saring);
+    return k;
+}
+
+}  // namespace
+
+GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : QWidget(induk), db_(db), opsi_(opsi)
+{
+    flexgrid = ui::gridBaris(QStringLiteral("flexgrid"),
+                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                              QStringLiteral("Total"), QStringLiteral("Barcode")},
+                             {500, 900, 3500, 900, 1200, 1200, 1700}, barisMaks, this);
+    flexgrid->setColumnHidden(KBarcode, true);
+
+    QWidget* layar = flexgrid->viewport();
+    tkode = ui::kotak(QStringLiteral("tkode"), layar);
+    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar, ui::SaringAngka::TitikMinus);
+    Text1 = ui::kotak(QStringLiteral("Text1"), layar, true);
+    jual = kotakAngka(QStringLiteral("jual"), layar, ui::SaringAngka::Minus);
+    List1 = new QListWidget(layar);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->hide();
+    tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
+    for (QLineEdit* k : {tkode, txtjumlah, Text1, jual}) {
+        ui::pasangPilihSemua(k);
+        k->installEventFilter(this);
+    }
+    List1->installEventFilter(this);
+
+    editor_ = new ui::EditorBaris({.grid = flexgrid,
+                                   .kotak = {{tkode, KKode, true},
+                                             {txtjumlah, KJumlah, true},
+                                             {Text1, KSatuan, true},
+                                             {jual, KHarga, true}},
+                                   .tombolHapus = tombol,
+                                   .kolomHapus = KNo,
+                                   .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KBarcode},
+                                   .ambang = ambang,
+                                   .barisMaks = barisMaks},
+                                  this);
+    connect(editor_, &ui::EditorBaris::barisBerubah, this, &GridStok::htotal);
+    // A clicked line or one moved up by "X" offers its item's units.
+    connect(flexgrid, &QTableWidget::cellClicked, this, &GridStok::isiDaftarSatuan);
+    connect(List1, &QListWidget::itemClicked, this, [this] { pilihSatuan(false); });
+    disconnect(tombol, nullptr, editor_, nullptr);
+    connect(tombol, &QPushButton::clicked, this, [this] {
+        // Past the lines there is nothing to remove.
+        if (barisAktif() > jumlahBaris())
+            return;
+        editor_->hapusBaris();
+        barisTerakhirDiterima_ = false;
+        isiDaftarSatuan();
+    });
+
+    auto* tata = new QVBoxLayout(this);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addWidget(flexgrid);
+
+    panjangBarcode_ = barang::panjangBarcodeDari(
+        pengaturan::baca(db_, pengaturan::Bentuk::Saklar, QStringLiteral("barcode")).value_or(QString()));
+}
+
+QList<QWidget*> GridStok::kotakBaris() const { return {tkode, txtjumlah, Text1, jual, List1}; }
+
+int GridStok::jumlahBaris() const { return editor_->aturan().jumlahBaris(); }
+int GridStok::barisAktif() const { return editor_->aturan().barisAktif(); }
+QString GridStok::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
+void GridStok::tulis(int kolom, const QString& teks) { editor_->tulis(barisAktif(), kolom, teks); }
+
+void GridStok::baru()
+{
+    List1->clear();
+    List1->hide();
+    editor_->kosongkan();
+    editor_->tampilkan();
+    barisTerakhirDiterima_ = false;
+    htotal();
+}
+
+double GridStok::total() const
+{
+    double jumlah = 0;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        jumlah += angka::baca(sel(r, KTotal));
+    return jumlah;
+}
+
+void GridStok::htotal() { emit totalBerubah(angka::standar(total())); }
+
+// ---- the item of the line -------------------------------------------------------------------------
+
+std::optional<barang::Barang> GridStok::barangBaris() const
+{
+    const QString kode = tkode->text().trimmed();
+    if (kode.isEmpty())
+        return std::nullopt;
+    return opsi_.kunci13 ? barang::cariKunci(db_, kode, barang::panjangBarcodeTetap) : barang::baca(db_, kode);
+}
+
+void GridStok::isiDaftarSatuan()
+{
+    List1->clear();
+    List1->hide();
+    if (const auto b = barangBaris())
+        List1->addItems({b->nunit, b->bunit});
+}
+
+// ---- code ---------------------------------------------------------------------------------------
+
+void GridStok::enterKode()
+{
+    const auto b = barang::cariKunci(db_, tkode->text(), panjangBarcode_);
+    if (!b) {
+        bukaPemilih();
+        return;
+    }
+    if (b->status.compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0) {
+        ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        return;
+    }
+    tkode->setText(b->kode);
+    tulis(KNama, b->nama);
+    tulis(KHarga, angka::standar(b->hpp));
+    tulis(KTotal, angka::standar(b->hpp));
+    tulis(KBarcode, teksBarcode(*b));
+    Text1->setText(b->nunit);
+    List1->clear();
+    List1->addItems({b->nunit, b->bunit});
+    jual->setText(sel(barisAktif(), KHarga));
+    txtjumlah->setText(QStringLiteral("1"));
+    editor_->aturan().barisDitulis();
+    htotal();
+    txtjumlah->setFocus();
+}
+
+void GridStok::bukaPemilih()
+{
+    QPointer<GridStok> saya(this);
+    Dbarang3::buka(
+        window(), opsi_.pilih,
+        [saya](const Dbarang3::Terpilih& t) {
+            if (!saya)
+                return;
+            saya->editor_->tampilkan();
+            Dbarang3::tulisBaris(t, {saya->flexgrid, &saya->editor_->aturan(), saya->tkode, nullptr, saya->Text1,
+                                     saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
+        },
+        {}, db_);
+}
+
+// ---- unit and value -----------------------------------------------------------------------------
+
+void GridStok::tunit()
+{
+    const auto b = barangBaris();
+    if (b) {
+        const barang::Satuan jenis = barang::jenisSatuan(*b, Text1->text());
+        if (jenis != barang::Satuan::TidakDikenal) {
+            const double harga = jenis == barang::Satuan::Besar ? b->konversi * b->hpp : b->hpp;
+            tulis(KHarga, angka::standar(harga));
+            jual->setText(sel(barisAktif(), KHarga));
+        }
+    }
+    tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
+    if (b)
+        tulis(KBarcode, teksBarcode(*b));
+}
+
+void GridStok::cek_stok()
+{
+    const std::optional<kartu::Lokasi> lokasi = opsi_.lokasiStok ? opsi_.lokasiStok() : std::nullopt;
+    // Read afresh: another window may have moved the stock since the line was started.
+    const auto b = lokasi ? barangBaris() : std::nullopt;
+    if (b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), angka::baca(txtjumlah->text()))) {
+        ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
+        txtjumlah->setText(QStringLiteral("1"));
+        Text1->setText(b->nunit);
+        tulis(KHarga, angka::standar(b->hpp));
+        jual->setText(sel(barisAktif(), KHarga));
+        tulis(KTotal, angka::standar(b->hpp));
+        htotal();
+        txtjumlah->setFocus();
+    } else {
+        tunit();
+        htotal();
+        jual->setFocus();
+    }
+    if (opsi_.satuanMenerima) {
+        tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
+        htotal();
+        posisi();
+    }
+}
+
+void GridStok::bukaDaftarSatuan()
+{
+    if (List1->count() == 0)
+        return;
+    const QRect r = Text1->geometry();
+    List1->setGeometry(r.x(), r.bottom() + 1, r.width(), r.height() * 2 + 2 * List1->frameWidth());
+    const auto ada = List1->findItems(Text1->text(), Qt::MatchExactly);
+    List1->setCurrentItem(ada.isEmpty() ? List1->item(0) : ada.first());
+    List1->show();
+    List1->raise();
+    List1->setFocus();
+}
+
+void GridStok::pilihSatuan(bool periksa)
+{
+    if (QListWidgetItem* i = List1->currentItem())
+        Text1->setText(i->text());
+    List1->hide();
+    if (periksa) {
+        cek_stok();
+    } else {
+        tunit();
+        htotal();
+        Text1->setFocus();
+    }
+}
+
+void GridStok::enterHarga()
+{
+    // A line without an item is not a line.
+    if (tkode->text().trimmed().isEmpty())
+        return;
+    jual->setText(angka::standar(angka::baca(jual->text())));
+    tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
+    htotal();
+    posisi();
+}
+
+void GridStok::posisi()
+{
+    const int r = barisAktif();
+    List1->clear();
+    List1->hide();
+    tulis(KKode, tkode->text());
+    tulis(KJumlah, txtjumlah->text());
+    tulis(KSatuan, Text1->text());
+    tulis(KHarga, angka::standar(angka::baca(jual->text())));
+    // The last row has no row after it: the editors stay on it, and committing it once more asks
+    // for a 200th line.
+    if (r >= barisMaks && barisTerakhirDiterima_) {
+        ui::pesan(this, QStringLiteral("Jumlah baris transaksi sudah mencapai batas 199 baris !"),
+                  QStringLiteral("Pesan"));
+        return;
+    }
+    barisTerakhirDiterima_ = r >= barisMaks;
+    editor_->terima();
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+bool GridStok::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek == List1) {
+        if (peristiwa->type() == QEvent::FocusOut) {
+            List1->hide();
+        } else if (peristiwa->type() == QEvent::KeyRelease) {
+            if (QListWidgetItem* i = List1->currentItem())
+                Text1->setText(i->text());
+        } else if (peristiwa->type() == QEvent::KeyPress && tombolEnter(static_cast<QKeyEvent*>(peristiwa))) {
+            pilihSatuan(true);
+            return true;
+        }
+        return QWidget::eventFilter(objek, peristiwa);
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    const auto* k = static_cast<QKeyEvent*>(peristiwa);
+    if (objek == Text1 && k->key() == Qt::Key_Down) {
+        bukaDaftarSatuan();
+        return true;
+    }
+    if (!tombolEnter(k))
+        return QWidget::eventFilter(objek, peristiwa);
+    if (objek == tkode) {
+        enterKode();
+    } else if (objek == txtjumlah) {
+        tunit();
+        htotal();
+        Text1->setFocus();
+    } else if (objek == Text1) {
+        cek_stok();
+    } else if (objek == jual) {
+        enterHarga();
+    }
+    return true;
+}
+
+}  // namespace selvantar

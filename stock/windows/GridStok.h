@@ -1,0 +1,105 @@
+#pragma once
+// The line grid of the stock documents (transfer, costing, assembling, job estimate): 199 item
+// lines of code, name, quantity, unit, unit value, total and a hidden barcode, typed through
+// floating editors over the current line (ui::EditorBaris):
+// - the code editor `tkode`: Enter looks the key up by the item key rule (shorter than the
+//   'barcode' setting: a code, else a barcode), refuses an inactive item, fills the line at the
+//   item's average cost; an empty or unknown key opens the item picker;
+// - the quantity editor `txtjumlah`: Enter prices the line by its unit (`tunit`);
+// - the unit editor `Text1` with its list `List1` (Down opens it): Enter runs the stock check
+//   (`cek_stok`) when the document has one; a unit clicked with the mouse is priced unchecked;
+// - the value editor `jual`: Enter commits the line and moves on (`posisi`);
+// - "X" (`tombol`) removes the current line.
+// What a document states differently is an option (Opsi), not a copy of this grid. The total of
+// the lines is announced through totalBerubah (`htotal`).
+#include <functional>
+#include <optional>
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include "masterdata/barang.h"
+#include "masterdata/kartu_stok.h"
+#include "masterdata/windows/Dbarang3.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace selvantar {
+
+namespace ui {
+class EditorBaris;
+}
+
+class GridStok : public QWidget {
+    Q_OBJECT
+public:
+    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KBarcode, JumlahKolom };
+    static constexpr int barisMaks = 199;
+
+    struct Opsi {
+        Dbarang3::Pilih pilih = Dbarang3::Pilih::Mutasi;  // the picker's pick kind
+        // The location whose stock Enter on the unit checks the line against, asked at each
+        // check; unset: no check (the line is priced by its unit).
+        std::function<std::optional<kartu::Lokasi>()> lokasiStok;
+        // Pricing by unit finds the item by the fixed 13-character key rule, not by its code.
+        bool kunci13 = false;
+        // Enter on the unit, after the check, also commits the line.
+        bool satuanMenerima = false;
+    };
+
+    GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk = nullptr);
+
+    // A new document: the lines emptied, the editors over line 1, the total announced.
+    void baru();
+    // The sum of column 6 over the lines, announced as "Standard" text.
+    void htotal();
+    double total() const;
+    // Commits the edited line and moves the editors to the next.
+    void posisi();
+    // Prices the edited line by its unit at the item's average cost.
+    void tunit();
+    // The stock check of the edited line (Enter on the unit).
+    void cek_stok();
+
+    int jumlahBaris() const;
+    int barisAktif() const;
+    // A cell; `baris` counts lines from 1.
+    QString sel(int baris, int kolom) const;
+    ui::EditorBaris* editor() const { return editor_; }
+    // The editors and the list that keep their own Enter (for the window's Enter-as-Tab).
+    QList<QWidget*> kotakBaris() const;
+
+    QTableWidget* flexgrid;
+    QLineEdit* tkode;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QLineEdit* jual;
+    QPushButton* tombol;
+
+signals:
+    void totalBerubah(const QString& teks);
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+
+private:
+    void enterKode();
+    void bukaPemilih();
+    void enterHarga();
+    void bukaDaftarSatuan();
+    void pilihSatuan(bool periksa);
+    void isiDaftarSatuan();
+    std::optional<barang::Barang> barangBaris() const;
+    void tulis(int kolom, const QString& teks);
+
+    QSqlDatabase db_;
+    Opsi opsi_;
+    int panjangBarcode_ = 0;
+    bool barisTerakhirDiterima_ = false;  // line 199 was committed: the grid is full
+    ui::EditorBaris* editor_;
+};
+
+}  // namespace selvantar
