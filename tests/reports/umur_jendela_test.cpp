@@ -25,6 +25,7 @@
 #include "reports/windows/daftar.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
+#include "tests/reports/jendela_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
@@ -54,31 +55,11 @@ protected:
             "VALUES ('P1', '2024-01-01', '2024-03-01', 'S1', 'Abadi', 90, 20, 70, 'b')"));
     }
 
-    // The open preview of a layout, read and closed.
-    static lp::Dokumen tertutup(const QString& layout)
-    {
-        lp::Pratinjau* p = lp::pratinjauTerbuka(layout);
-        if (!p) {
-            ADD_FAILURE() << "no preview of " << layout.toStdString();
-            return {};
-        }
-        lp::Dokumen dok = p->dokumen();
-        delete p;
-        return dok;
-    }
-
     uji::DatabaseUji d;
 };
 
-Laporan* bukaDaftarLaporan(MDIForm1& m)
-{
-    m.sesi().userId = QStringLiteral("01");
-    m.sesi().hak = QString(59, QLatin1Char('1'));
-    m.terapkanHak();
-    m.show();
-    m.item(QStringLiteral("m85"))->trigger();
-    return qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
-}
+using uji_laporan::bukaDaftarLaporan;
+using uji_laporan::tertutup;
 
 template <typename W>
 W* terbuka(MDIForm1& m)
