@@ -122,6 +122,8 @@ TEST_F(Umur, EmberPerTanggalMenurutJatuhTempo)
     EXPECT_EQ(dok.judul, QString("Laporan Umur Piutang"));
     EXPECT_EQ(dok.teksDari("Label1").first(), QString("Laporan Umur Piutang  (Jatuh tempo antara 30 sampai 60 hari) "));
     EXPECT_EQ(dok.teksDari("txtKode"), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(dok.teksDari("txtJatuhTempo"), (QStringList{"01/03/2023", "30/01/2023"}));
+    EXPECT_EQ(dok.teksDari("txtTanggal"), (QStringList{"15/04/2023", "01/01/2020"}));
 }
 
 TEST_F(Umur, EmberHutangTanpaTotalAkhir)
