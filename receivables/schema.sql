@@ -22,6 +22,8 @@ CREATE INDEX IF NOT EXISTS ix_hutang_pemasok ON hutang (kode_pemasok, status, ta
 CREATE INDEX IF NOT EXISTS ix_hutang_nomor ON hutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_hutang_jatuh_tempo ON hutang (jatuh_tempo, status);
 CREATE INDEX IF NOT EXISTS ix_hutang_status ON hutang (status, tanggal);
+-- The ageing sums per supplier read the open items' due dates and remainders from the index alone.
+CREATE INDEX IF NOT EXISTS ix_hutang_umur ON hutang (kode_pemasok, status, jatuh_tempo, sisa);
 
 -- Lines of a payable, in the order they were added; they add up to its kredit.
 CREATE TABLE IF NOT EXISTS dtrhutang (
@@ -90,6 +92,8 @@ CREATE INDEX IF NOT EXISTS ix_piutang_pelanggan ON piutang (kode_pelanggan, stat
 CREATE INDEX IF NOT EXISTS ix_piutang_nomor ON piutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_piutang_jatuh_tempo ON piutang (jatuh_tempo, status);
 CREATE INDEX IF NOT EXISTS ix_piutang_status ON piutang (status, tanggal);
+-- The ageing sums per customer read the open items' due dates and remainders from the index alone.
+CREATE INDEX IF NOT EXISTS ix_piutang_umur ON piutang (kode_pelanggan, status, jatuh_tempo, sisa);
 
 -- Lines of a receivable, in the order they were added; they add up to its debet.
 CREATE TABLE IF NOT EXISTS dtrpiutang (

@@ -1,16 +1,25 @@
 #include "reports/windows/daftar.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "platform/report/pratinjau.h"
 #include "reports/neraca.h"
+#include "reports/umur.h"
+#include "reports/windows/FLaporan10.h"
 #include "reports/windows/FLaporan9.h"
 #include "reports/windows/Flaporan.h"
 #include "reports/windows/Flaporan2.h"
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/pengirim.h"
+#include "reports/windows/pilihurut.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
@@ -45,6 +54,53 @@ void daftarCetakLaporanKeuangan()
     });
 }
 
+// The ageing buttons of the as-of-date window: one bucket of receivables or payables on its day.
+void daftarUmurPerTanggal()
+{
+    using reports::Mitra;
+    const struct {
+        const char* tombol;
+        Mitra mitra;
+        int ember;
+    } umur[] = {{"upiutang1", Mitra::Piutang, 1}, {"upiutang2", Mitra::Piutang, 2}, {"upiutang3", Mitra::Piutang, 3},
+                {"uhutang1", Mitra::Hutang, 1},   {"uhutang2", Mitra::Hutang, 2},   {"uhutang3", Mitra::Hutang, 3}};
+    for (const auto& u : umur)
+        Flaporan4::daftarLaporan(QLatin1String(u.tombol), [mitra = u.mitra, ember = u.ember](Flaporan4& w) {
+            ui::jalankanAtauLapor(&w, [&] {
+                platform::laporan::tampilkan(
+                    &w, reports::laporanUmurPerTanggal(w.bingkai(), mitra, ember, w.tanggal(), w.Text1->text()));
+            });
+        });
+}
+
+// Today's ageing of the active partners, printed at once from the report list. The receivable
+// ageing shows the list's progress bar while it computes.
+void cetakUmurMitra(Laporan& daftar, reports::Mitra mitra)
+{
+    QProgressBar* p1 = mitra == reports::Mitra::Piutang ? daftar.P1 : nullptr;
+    if (p1) {
+        p1->setRange(0, 0);
+        p1->show();
+    }
+    const QDate hariIni = jam::hariIni();
+    QList<reports::BarisUmur> umur;
+    const bool terbaca = ui::jalankanAtauLapor(&daftar, [&] { umur = reports::umurMitra(daftar.db(), mitra, hariIni); });
+    if (p1) {
+        p1->setRange(0, 1);
+        p1->hide();
+    }
+    if (!terbaca)
+        return;
+    if (umur.isEmpty()) {
+        ui::pesan(&daftar, reports::pesanTidakAdaData(), QCoreApplication::applicationName());
+        return;
+    }
+    ui::jalankanAtauLapor(&daftar, [&] {
+        platform::laporan::tampilkan(&daftar,
+                                     reports::laporanUmurMitra(daftar.bingkai(), mitra, umur, ui::teksTanggal(hariIni)));
+    });
+}
+
 }  // namespace
 
 void daftarJendelaReports()
@@ -72,7 +128,18 @@ void daftarJendelaReports()
     ui::daftarJendela(QStringLiteral("FLaporan9"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new FLaporan9(database::koneksi(), k.induk);
     });
+    ui::daftarJendela(QStringLiteral("pilihurut"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new pilihurut(database::koneksi(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("FLaporan10"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new FLaporan10(database::koneksi(), k.induk);
+        w->isiSales();
+        return w;
+    });
     daftarCetakLaporanKeuangan();
+    daftarUmurPerTanggal();
+    reports_ui::daftarCetak(QStringLiteral("umur_hutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Hutang); });
+    reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
 }
 
 }  // namespace selvantar

@@ -23,6 +23,7 @@
 #include "reports/windows/Laporan.h"
 #include "reports/windows/daftar.h"
 #include "reports/windows/pengirim.h"
+#include "tests/reports/jendela_uji.h"
 #include "tests/reports/neraca_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
@@ -39,16 +40,7 @@ QStringList isi(const QComboBox* c)
     return hasil;
 }
 
-// The report list opened from the main window with every right.
-Laporan* bukaDaftarLaporan(MDIForm1& m)
-{
-    m.sesi().userId = QStringLiteral("01");
-    m.sesi().hak = QString(59, QLatin1Char('1'));
-    m.terapkanHak();
-    m.show();
-    m.item(QStringLiteral("m85"))->trigger();
-    return qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
-}
+using uji_laporan::bukaDaftarLaporan;
 
 class JendelaPeriode : public ::testing::Test {
 protected:
@@ -151,17 +143,7 @@ namespace {
 // The statements' fixture with the windows: each shown report's page model, its preview closed.
 class JendelaLaporanKeuangan : public uji_neraca::Neraca {
 protected:
-    platform::laporan::Dokumen tertutup(const QString& layout)
-    {
-        platform::laporan::Pratinjau* p = platform::laporan::pratinjauTerbuka(layout);
-        if (!p) {
-            ADD_FAILURE() << "no preview of " << layout.toStdString();
-            return {};
-        }
-        platform::laporan::Dokumen dok = p->dokumen();
-        delete p;
-        return dok;
-    }
+    static platform::laporan::Dokumen tertutup(const QString& layout) { return uji_laporan::tertutup(layout); }
 };
 
 }  // namespace
