@@ -26,14 +26,6 @@ qint64 tulisBaris(const QSqlDatabase& db, const Gerak& g, const QString& nama, d
     return q.lastInsertId().toLongLong();
 }
 
-barang::Barang bacaAda(const QSqlDatabase& db, const QString& kode)
-{
-    auto b = barang::baca(db, kode);
-    if (!b)
-        throw GalatData(QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(kode.toUpper()));
-    return *b;
-}
-
 }  // namespace
 
 QString kolomJumlah(Lokasi lokasi)
@@ -47,7 +39,7 @@ QString teksWaktu(const QTime& waktu) { return waktu.toString(QStringLiteral("HH
 
 Tercatat catatGerak(Simpanan& s, const Gerak& g)
 {
-    const barang::Barang b = bacaAda(s.db(), g.kode);
+    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
     const double sisa = g.sisa.value_or(b.stokDiTangan() + g.masuk - g.keluar);
     if (g.ubahGudang || g.tambahPenghitung) {
         const double jumlah = g.ubahGudang ? g.masuk - g.keluar : 0.0;
@@ -72,7 +64,7 @@ Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai)
 {
     const Tercatat t = catatGerak(s, g);
     // The cost is averaged over the stock on hand after the line was added.
-    const barang::Barang b = bacaAda(s.db(), g.kode);
+    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
     const double hpp = barang::hppRataRata(b.hpp, b.stokDiTangan(), g.masuk, nilai);
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE barang SET jumlah_beli = COALESCE(jumlah_beli, 0) + ?, "
