@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -16,8 +17,6 @@
 
 namespace selvantar::pembelian {
 namespace {
-
-bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
 
 bool nol(double nilai) { return angka::sama(nilai, 0); }
 
@@ -219,11 +218,8 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
 // The refusals before the lock (see periksa), with the VAT mode already read.
 void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
-    if (kosong(p.kodePemasok) || kosong(p.namaPemasok) || kosong(p.keterangan) || kosong(p.referensi) ||
-        nol(p.total))
-        throw GalatData(pesanBelumLengkap());
-    if (!nol(p.bayar) && p.caraBayar == CaraBayar::BelumDipilih)
-        throw GalatData(pesanPilihCaraBayar());
+    dokumen::periksaIsian({p.kodePemasok, p.namaPemasok, p.keterangan, p.referensi}, p.total);
+    dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
     for (const BarisPembelian& b : p.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
         if (inklusif && !b.dpp)
@@ -259,9 +255,9 @@ GagalProses::GagalProses(const QString& alasan)
 {
 }
 
-QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum diisi!"); }
+QString pesanBelumLengkap() { return dokumen::pesanBelumLengkap(); }
 
-QString pesanPilihCaraBayar() { return QStringLiteral("Pilih Cara Pembayaran"); }
+QString pesanPilihCaraBayar() { return dokumen::pesanPilihCaraBayar(); }
 
 QString pesanGagalProses()
 {
@@ -280,17 +276,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian&
 {
     const bool inklusif = termasukPpn(db);
     periksaIsi(db, p, inklusif);
-    Simpanan s(db, userId);
-    try {
-        Tersimpan t = tulis(s, p, inklusif);
-        s.selesai();
-        return t;
-    } catch (const BelumTersedia&) {
-        throw;
-    } catch (const Galat& g) {
-        // Leaving this scope rolls the save back: rows, counters and the lock.
-        throw GagalProses(g.pesan());
-    }
+    return dokumen::simpan<GagalProses>(db, userId, [&](Simpanan& s) { return tulis(s, p, inklusif); });
 }
 
 }  // namespace selvantar::pembelian

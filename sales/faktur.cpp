@@ -5,6 +5,7 @@
 
 #include "cashbank/buku.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -18,8 +19,6 @@
 
 namespace selvantar::penjualan {
 namespace {
-
-bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
 
 bool nol(double nilai) { return angka::sama(nilai, 0); }
 
@@ -304,10 +303,6 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 
 }  // namespace
 
-QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum diisi!"); }
-
-QString pesanPilihCaraBayar() { return QStringLiteral("Pilih Cara Pembayaran"); }
-
 QString pesanJatuhTempo()
 {
     return QStringLiteral(
@@ -323,13 +318,10 @@ QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian
 
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {
-    if (kosong(f.kodePelanggan) || kosong(f.namaPelanggan) || kosong(f.keterangan) || kosong(f.referensi) ||
-        nol(f.total))
-        throw GalatData(pesanBelumLengkap());
-    if (!nol(f.bayar) && f.caraBayar == CaraBayar::BelumDipilih)
-        throw GalatData(pesanPilihCaraBayar());
+    dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
+    dokumen::periksaCaraBayar(f.bayar, f.caraBayar != CaraBayar::BelumDipilih);
     if (f.caraBayar == CaraBayar::Bank && (!f.bank || f.bank->perkiraan.trimmed().isEmpty()))
-        throw GalatData(pesanPilihCaraBayar());
+        throw GalatData(dokumen::pesanPilihCaraBayar());
     if (f.jenis != Jenis::DariOrder && !nol(f.uangMukaOrder))
         throw GalatData(pesanUangMukaTanpaOrder());
     for (const BarisFaktur& b : f.baris)
@@ -348,17 +340,8 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam)
 {
     periksa(db, f, jam.date());
-    Simpanan s(db, userId);
-    try {
-        Tersimpan t = tulis(s, f, kartu::teksWaktu(jam.time()));
-        s.selesai();
-        return t;
-    } catch (const BelumTersedia&) {
-        throw;
-    } catch (const Galat& g) {
-        // Leaving this scope rolls the save back: rows, counters and the lock.
-        throw GagalSimpan(g.pesan());
-    }
+    const QString waktu = kartu::teksWaktu(jam.time());
+    return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) { return tulis(s, f, waktu); });
 }
 
 // ---- Payment records ----

@@ -97,9 +97,7 @@ public:
     using Galat::Galat;
 };
 
-// Messages of the save.
-QString pesanBelumLengkap();    // "Masih ada data yang belum diisi!"
-QString pesanPilihCaraBayar();  // "Pilih Cara Pembayaran"
+// Messages of the save; the first refusals' are dokumen::pesanBelumLengkap and pesanPilihCaraBayar.
 QString pesanJatuhTempo();      // "Maaf penyimpanan gagal , Pelanggan ... jatuh tempo, !"
 QString pesanUangMukaTanpaOrder();
 QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"

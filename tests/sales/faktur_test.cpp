@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -375,13 +376,13 @@ TEST_F(Penjualan, DitolakSebelumKunciTanpaMenulis)
         penjualan::Faktur f;
         QString pesan;
     } kasus[] = {
-        {"kode pelanggan", ubah([](auto& p) { p.kodePelanggan = " "; }), penjualan::pesanBelumLengkap()},
-        {"nama pelanggan", ubah([](auto& p) { p.namaPelanggan.clear(); }), penjualan::pesanBelumLengkap()},
-        {"keterangan", ubah([](auto& p) { p.keterangan.clear(); }), penjualan::pesanBelumLengkap()},
-        {"referensi", ubah([](auto& p) { p.referensi.clear(); }), penjualan::pesanBelumLengkap()},
-        {"total nol", ubah([](auto& p) { p.total = 0; }), penjualan::pesanBelumLengkap()},
-        {"cara bayar", ubah([](auto& p) { p.caraBayar = CaraBayar::BelumDipilih; }), penjualan::pesanPilihCaraBayar()},
-        {"bank tanpa bank", ubah([](auto& p) { p.caraBayar = CaraBayar::Bank; }), penjualan::pesanPilihCaraBayar()},
+        {"kode pelanggan", ubah([](auto& p) { p.kodePelanggan = " "; }), dokumen::pesanBelumLengkap()},
+        {"nama pelanggan", ubah([](auto& p) { p.namaPelanggan.clear(); }), dokumen::pesanBelumLengkap()},
+        {"keterangan", ubah([](auto& p) { p.keterangan.clear(); }), dokumen::pesanBelumLengkap()},
+        {"referensi", ubah([](auto& p) { p.referensi.clear(); }), dokumen::pesanBelumLengkap()},
+        {"total nol", ubah([](auto& p) { p.total = 0; }), dokumen::pesanBelumLengkap()},
+        {"cara bayar", ubah([](auto& p) { p.caraBayar = CaraBayar::BelumDipilih; }), dokumen::pesanPilihCaraBayar()},
+        {"bank tanpa bank", ubah([](auto& p) { p.caraBayar = CaraBayar::Bank; }), dokumen::pesanPilihCaraBayar()},
         {"uang muka", ubah([](auto& p) { p.uangMukaOrder = 100; }), penjualan::pesanUangMukaTanpaOrder()},
         {"satuan asing", ubah([](auto& p) { p.baris[0].satuan = "KG"; }),
          "Satuan \"KG\" bukan satuan barang A1 - Gula (PCS atau DUS) !"},
