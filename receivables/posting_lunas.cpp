@@ -1,6 +1,7 @@
 #include "receivables/posting_lunas.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -34,11 +35,23 @@ QString syarat(const Saringan& s, QVariantList& nilai)
         nilai << s.dari.toString(Qt::ISODate) << s.sampai.toString(Qt::ISODate);
         // The stored date may carry a time; its first ten characters are the day.
         return QStringLiteral("substr(tanggal, 1, 10) BETWEEN ? AND ? AND status = 'b'");
+    case Saring::SalesmanDari:
+        nilai << s.nilai << s.dari.toString(Qt::ISODate) << s.sampai.toString(Qt::ISODate);
+        return QStringLiteral("sales = ? AND substr(tanggal, 1, 10) BETWEEN ? AND ? AND status = 'b'");
+    case Saring::Tidak:
+        return QStringLiteral("0");
     case Saring::Semua:
         break;
     }
     return QStringLiteral("status = 'b'");
 }
+
+// The instalment rule in SQL, the one place it is written: the list and the term editor both
+// store it. `angs` is the plan's number of instalments (above 0 wherever this runs).
+const QString kAngsuran = QStringLiteral(
+    "CASE WHEN round(sisa, 2) < round(debet * 1.0 / angs, 2) "
+    "OR round((sisa - round(debet * 1.0 / angs, 2)) * 100) < angs "
+    "THEN sisa ELSE round(debet * 1.0 / angs, 2) END");
 
 QStringList daftarNilai(const QSqlDatabase& db, const QString& perintah)
 {
@@ -58,31 +71,72 @@ QString teksSaringan(const Saringan& s)
     case Saring::Salesman:
         return s.nilai;
     case Saring::Dari:
+    case Saring::SalesmanDari:
         return s.dari.toString(QStringLiteral("dd-MM-yyyy"));
+    case Saring::Tidak:
+        return QString();
     case Saring::Semua:
         break;
     }
     return QStringLiteral("Semua");
 }
 
-int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s)
+QString rumusAngsuran() { return kAngsuran; }
+
+int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s, Varian varian)
 {
-    QVariantList nilai{userId};
+    QVariantList nilai;
     const QString kondisi = syarat(s, nilai);
-    int jumlah = 0;
-    dalamTransaksi(db, [&] {
+    const auto tulisDaftar = [&] {
         sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {userId});
-        jumlah = sql::jumlahBerubah(
+        // The instalment list shows no instalment for a receivable without a plan.
+        const QString potongan = varian == Varian::Angsuran
+                                     ? QStringLiteral("CASE WHEN angs > 0 THEN IFNULL(nilai_pot, 0) ELSE 0 END")
+                                     : QStringLiteral("IFNULL(nilai_pot, 0)");
+        return sql::jumlahBerubah(
             db,
             QStringLiteral("INSERT INTO temp_report (user_id, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, n1, n2, n3, n4, "
                            "n5, c1, c2, c3, c4, c5) "
                            "SELECT ?, tanggal, nomor, no_ref, kode_pelanggan, nama_pelanggan, keterangan, jatuh_tempo, "
-                           "sales, '', '', IFNULL(debet, 0), IFNULL(kredit, 0), IFNULL(sisa, 0), IFNULL(nilai_pot, 0), "
-                           "IFNULL(angs, 0), IFNULL(angs_ke, 0), 0, 0, 0, 0 FROM piutang WHERE ") +
-                kondisi + kUrut,
-            nilai);
-    });
+                           "sales, '', '', IFNULL(debet, 0), IFNULL(kredit, 0), IFNULL(sisa, 0), ") +
+                potongan +
+                QStringLiteral(", IFNULL(angs, 0), IFNULL(angs_ke, 0), 0, 0, 0, 0 FROM piutang WHERE ") + kondisi +
+                kUrut,
+            QVariantList{userId} + nilai);
+    };
+    int jumlah = 0;
+    if (varian == Varian::Pelunasan) {
+        dalamTransaksi(db, [&] { jumlah = tulisDaftar(); });
+        return jumlah;
+    }
+    // The instalments are stored on the receivables, so under the save lock like any save.
+    Simpanan simpan(db, userId);
+    sql::jalankan(db, QStringLiteral("UPDATE piutang SET nilai_pot = ") + kAngsuran +
+                          QStringLiteral(" WHERE angs > 0 AND ") + kondisi,
+                  nilai);
+    jumlah = tulisDaftar();
+    simpan.selesai();
     return jumlah;
+}
+
+double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& nomor, int angs, int angsKe)
+{
+    if (angs <= 0 || angsKe <= 0)
+        throw GalatData(QStringLiteral("Tidak boleh diisi 0 !!!"));
+    Simpanan s(db, userId);
+    // The instalment follows from the new term, so the term is stored first.
+    const QString syaratNomor = QStringLiteral(" WHERE nomor = ? AND status = 'b'");
+    if (sql::jumlahBerubah(db, QStringLiteral("UPDATE piutang SET angs = ?, angs_ke = ?") + syaratNomor,
+                           {angs, angsKe, nomor.trimmed()}) == 0)
+        throw GalatData(QStringLiteral("Piutang nomor %1 tidak ditemukan !").arg(nomor.trimmed()));
+    sql::jalankan(db, QStringLiteral("UPDATE piutang SET nilai_pot = ") + kAngsuran + syaratNomor,
+                  {nomor.trimmed()});
+    const double potongan =
+        sql::satuNilai(db, QStringLiteral("SELECT nilai_pot FROM piutang") + syaratNomor, {nomor.trimmed()})
+            .value_or(0.0)
+            .toDouble();
+    s.selesai();
+    return potongan;
 }
 
 QString perintahDaftar()
@@ -142,7 +196,8 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
     }
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, debet, kredit, "
-                           "sisa FROM piutang WHERE status = 'b' AND status2 = 'y' "
+                           "sisa, IFNULL(angs, 0), IFNULL(angs_ke, 0), IFNULL(nilai_pot, 0) "
+                           "FROM piutang WHERE status = 'b' AND status2 = 'y' "
                            "AND nomor IN (SELECT nomor FROM rekap_lunas)") +
                 kUrut);
     while (q.next()) {
@@ -156,6 +211,9 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
         p.debet = q.value(6).toDouble();
         p.kredit = q.value(7).toDouble();
         p.sisa = q.value(8).toDouble();
+        p.angs = q.value(9).toInt();
+        p.angsKe = q.value(10).toInt();
+        p.nilaiPot = q.value(11).toDouble();
         rekap << p;
     }
     sql::jalankan(db, QStringLiteral("DELETE FROM rekap_lunas"));
@@ -182,10 +240,38 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
     QVector<ledger::BarisJurnal> kredit;
     QHash<QString, int> barisAkun;
 
+    const bool angsuran = p.varian == Varian::Angsuran;
+    // An instalment is collected only from a receivable whose counter and instalment are still
+    // those of the recap (its balance is checked against the settlement line below).
+    QSqlQuery tetap(db);
+    tetap.setForwardOnly(true);
+    if (angsuran)
+        tetap.prepare(QStringLiteral("SELECT status, IFNULL(angs_ke, 0), IFNULL(nilai_pot, 0) FROM piutang "
+                                     "WHERE nomor = ? ORDER BY status = 'b' DESC, rowid LIMIT 1"));
+
     pos_terbuka::Pelunasan pelunasan(s, pos_terbuka::Sisi::Piutang);
     QString nomorDiLayar = p.nomorDiLayar;
     int selesai = 0;
     for (const Piutang& r : p.rekap) {
+        const double jumlah = angsuran ? r.angsuran() : r.sisa;
+        if (angsuran && jumlah == 0.0) {
+            // No plan, nothing to collect.
+            if (maju)
+                maju(++selesai);
+            continue;
+        }
+        if (angsuran) {
+            tetap.addBindValue(r.nomor);
+            if (!tetap.exec())
+                sql::gagal(tetap.lastError());
+            const bool tidakBerubah = tetap.next() &&
+                                      tetap.value(0).toString().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0 &&
+                                      tetap.value(1).toInt() == r.angsKe &&
+                                      angka::sama(tetap.value(2).toDouble(), r.nilaiPot);
+            tetap.finish();
+            if (!tidakBerubah)
+                throw GalatData(pesanRekapBerubah());
+        }
         pos_terbuka::Pembayaran bayar;
         bayar.nomor = nomorDiLayar;
         bayar.tanggal = p.tanggal;
@@ -195,14 +281,14 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
         bayar.keterangan = QStringLiteral("Auto Posting");
         // The recap's values are what gets settled: a receivable no longer open with the balance
         // of the recap refuses the whole run (the save rolls back what was written).
-        const pos_terbuka::BarisPembayaran baris = pelunasan.lunasi(r.nomor, r.sisa);
-        if (!angka::sama(baris.sebelumnya, r.sisa) || baris.sisa != 0.0)
+        const pos_terbuka::BarisPembayaran baris = pelunasan.lunasi(r.nomor, jumlah, angsuran ? 1 : 0);
+        if (!angka::sama(baris.sebelumnya, r.sisa) || (!angsuran && baris.sisa != 0.0))
             throw GalatData(pesanRekapBerubah());
         bayar.baris << baris;
         const QString nomor = pelunasan.tulisPembayaran(bayar);
         hasil.nomorBayar << nomor;
         nomorDiLayar = nomor;  // the next receipt keeps its month
-        hasil.total += r.sisa;
+        hasil.total += jumlah;
 
         const QString kunci = r.kodePelanggan.toUpper();
         if (!akunPelanggan.contains(kunci)) {
@@ -219,17 +305,17 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
             barisAkun.insert(kunciAkun, kredit.size());
             kredit.append({perkiraan, deskripsi, 0.0, 0.0});
         }
-        kredit[barisAkun.value(kunciAkun)].kredit += r.sisa;
+        kredit[barisAkun.value(kunciAkun)].kredit += jumlah;
         if (maju)
             maju(++selesai);
     }
 
-    if (!p.rekap.isEmpty()) {
+    if (!hasil.nomorBayar.isEmpty()) {
         ledger::Jurnal j;
         j.tanggal = p.tanggal;
         j.kode = QStringLiteral("pt");
         j.noRef = QStringLiteral("Auto");
-        j.keterangan = QStringLiteral("Posting Pelunasan Piutang");
+        j.keterangan = angsuran ? QStringLiteral("Posting Angsuran Piutang") : QStringLiteral("Posting Pelunasan Piutang");
         j.jumlah = hasil.total;
         j.baris << ledger::BarisJurnal{p.perkiraan, p.namaPerkiraan, hasil.total, 0.0};
         for (const ledger::BarisJurnal& b : kredit)

@@ -1,7 +1,8 @@
 #pragma once
-// Batch settlement of open receivables: the list a user ticks, the recap set, and the posting
-// that pays every receivable of the recap in full by cash with one receipt each and books the
-// money in one journal.
+// Batch postings of open receivables: the list a user ticks, the recap set, and the posting
+// that pays every receivable of the recap by cash with one receipt each and books the money in
+// one journal. Two variants share all of it: the settlement pays each receivable's whole
+// balance; the instalment posting collects one instalment of each (its `nilai_pot`).
 //
 //     posting_lunas::Saringan f{posting_lunas::Saring::Pelanggan, "C01"};
 //     posting_lunas::isiDaftar(db, userId, f);                 // the user's temp_report rows
@@ -16,8 +17,14 @@
 
 namespace selvantar::posting_lunas {
 
-// Which open receivables the list shows.
-enum class Saring { Semua, Pelanggan, Salesman, Dari };
+enum class Varian {
+    Pelunasan,  // every balance paid in full
+    Angsuran,   // one instalment of each receivable
+};
+
+// Which open receivables the list shows. SalesmanDari: the salesman's within the date range;
+// Tidak: none (a combination of filter ticks that selects nothing).
+enum class Saring { Semua, Pelanggan, Salesman, Dari, SalesmanDari, Tidak };
 
 struct Saringan {
     Saring jenis = Saring::Semua;
@@ -25,12 +32,28 @@ struct Saringan {
     QDate dari, sampai;
 };
 
+// The instalment of a receivable, as an SQL expression over its columns `debet`, `angs` and
+// `sisa` (for `angs` > 0): debet / angs rounded to cents, or the whole balance when that is less,
+// or when what would be left is only the cents the rounding leaves over (at most angs x 0.01).
+// So 1,000 in 3 gives 333.33, 333.33, 333.34, and 100 in 7 six of 14.29 and 14.26.
+QString rumusAngsuran();
+
 // What the recap prints as the filter ("Semua", the salesman, the from-date, the customer code).
 QString teksSaringan(const Saringan& s);
 
 // Rebuilds the user's scratch rows (`temp_report` of `userId` only) from the open receivables
-// the filter selects, one row per receivable. Returns how many.
-int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s);
+// the filter selects, one row per receivable. Returns how many. The instalment variant first
+// writes the instalment of every selected receivable with a plan (`angs` > 0) into its
+// `nilai_pot`, in one save (throws KunciTerpakai when another save holds the lock); a
+// receivable without a plan keeps its `nilai_pot` and lists an instalment of 0.
+int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s,
+              Varian varian = Varian::Pelunasan);
+
+// The term editor of the instalment posting: the open receivable `nomor` gets `angs` instalments,
+// counter `angsKe`, and its instalment from the new term, in one save. Returns the new
+// instalment. Throws GalatData when either number is not above 0 or no open receivable has
+// that number.
+double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& nomor, int angs, int angsKe);
 
 // The query that reads the list back: id, then the fourteen list columns in their order.
 QString perintahDaftar();
@@ -52,6 +75,11 @@ struct Piutang {
     QString namaPelanggan;
     QString keterangan;
     double debet = 0, kredit = 0, sisa = 0;
+    int angs = 0, angsKe = 0;
+    double nilaiPot = 0;
+
+    // What the instalment posting collects: `nilai_pot`, or nothing without a plan.
+    double angsuran() const { return angs > 0 && nilaiPot > 0 ? nilaiPot : 0.0; }
 };
 
 // Stores the ticks (`status2` 'y' for ticked, 'n' for the listed but unticked receivables)
@@ -66,6 +94,7 @@ struct Posting {
     QString namaPerkiraan;
     QDate tanggal;           // the posting date
     QString nomorDiLayar;    // the next RY number shown; its month is kept
+    Varian varian = Varian::Pelunasan;
 };
 
 struct HasilPosting {
@@ -78,11 +107,13 @@ struct HasilPosting {
 QString pesanRekapBerubah();
 
 // In one save: per receivable an RY receipt "Kas", "Auto Posting" with one line settling its
-// whole balance; then one journal 'pt' "Posting Pelunasan Piutang": the chosen account debited
-// with the total, each customer receivable account credited with its own sum. Every
-// receivable is read again first: when one is no longer open with the balance of the recap,
-// nothing is written and GalatData(pesanRekapBerubah()) is thrown. `maju` is called after
-// each receipt with how many are done.
+// whole balance (the instalment variant: its instalment, the counter `angs_ke` moving on by one;
+// a receivable without an instalment is passed over); then one journal 'pt' "Posting Pelunasan
+// Piutang" ("Posting Angsuran Piutang"): the chosen account debited with the total, each
+// customer receivable account credited with its own sum. Every receivable is read again first:
+// when one is no longer open with the balance of the recap (for instalments also with its
+// counter and instalment), nothing is written and GalatData(pesanRekapBerubah()) is thrown.
+// `maju` is called after each receivable with how many are done.
 HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Posting& p,
                      const std::function<void(int)>& maju = {});
 

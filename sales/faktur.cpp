@@ -194,8 +194,8 @@ void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
 }
 
 // The line's row, its stock-log row, and the item's issued and warehouse quantities.
-void tulisBaris(Simpanan& s, const Faktur& f, const QString& nomor, const QString& waktu, const BarisFaktur& b,
-                const barang::JumlahKecil& kecil)
+void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QString& nomor, const QString& waktu,
+                const BarisFaktur& b, const barang::JumlahKecil& kecil)
 {
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
@@ -214,7 +214,7 @@ void tulisBaris(Simpanan& s, const Faktur& f, const QString& nomor, const QStrin
     g.waktu = waktu;
     g.keluar = kecil.jumlah;
     g.harga = kecil.harga;
-    kartu::catatGerak(s, g);
+    kartu.catatGerak(g);
 }
 
 // The two journals of an invoice, built before anything of them is written.
@@ -295,8 +295,9 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     t.nomorJurnal = buku.tulisJurnal(j.jual);
 
     tulisKepala(s, f, t.nomor, t.hpp);
+    kartu::Pencatat kartu(s);
     for (const BarisFaktur& b : f.baris)
-        tulisBaris(s, f, t.nomor, waktu, b, keKecil(daftar[b.kode], b));
+        tulisBaris(s, kartu, f, t.nomor, waktu, b, keKecil(daftar[b.kode], b));
     t.nomorJurnalHpp = buku.tulisJurnal(j.hpp);
     return t;
 }

@@ -66,6 +66,12 @@ QString DaftarCentang::teks(int baris, int kolom) const
     return item ? item->text() : QString();
 }
 
+void DaftarCentang::setTeks(int baris, int kolom, const QString& teks)
+{
+    if (QStandardItem* item = model_.item(baris, kolom))
+        item->setText(teks);
+}
+
 bool DaftarCentang::dicentang(int baris) const
 {
     const QStandardItem* item = model_.item(baris, 0);

@@ -32,6 +32,8 @@ public:
 
     int jumlahBaris() const { return model_.rowCount(); }
     QString teks(int baris, int kolom) const;
+    // Rewrites one cell's text (a row whose record was changed in place).
+    void setTeks(int baris, int kolom, const QString& teks);
     bool dicentang(int baris) const;
     void setCentang(int baris, bool centang);
     void setSemuaCentang(bool centang);

@@ -20,6 +20,9 @@ void daftarJendelaReceivables()
     ui::daftarJendela(QStringLiteral("postingpiutang"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new postingpiutang(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
     });
+    ui::daftarJendela(QStringLiteral("postingAngsPiutang"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new postingAngsPiutang(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+    });
 }
 
 }  // namespace selvantar

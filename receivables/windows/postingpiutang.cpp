@@ -1,5 +1,7 @@
 #include "receivables/windows/postingpiutang.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/perusahaan.h"
 #include "core/sql.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "platform/report/pratinjau.h"
@@ -98,57 +101,66 @@ lp::Laporan rekapPostingLunas(const QSqlDatabase& db, const QVector<posting_luna
     return l;
 }
 
-postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QWidget* induk)
-    : QWidget(induk, Qt::Window), db_(db), userId_(userId), tanggalPosting_(jam::hariIni())
+lp::Laporan rekapPostingAngsuran(const QSqlDatabase& db, const QVector<posting_lunas::Piutang>& rekap,
+                                 const QString& tanggal, const QString& saringan)
 {
-    setObjectName(QStringLiteral("postingpiutang"));
-    setWindowTitle(QStringLiteral("Posting Pembayaran Piutang"));
+    QList<QVariantMap> baris;
+    for (const posting_lunas::Piutang& p : rekap)
+        baris << QVariantMap{{"kode_pelanggan", p.kodePelanggan},
+                             {"nama_pelanggan", p.namaPelanggan},
+                             {"tanggal", p.tanggal},
+                             {"keterangan", p.keterangan},
+                             {"debet", p.debet},
+                             {"sisa", p.sisa},
+                             {"nilai_pot", p.angsuran()},
+                             {"angs_ke", QStringLiteral("%1/%2").arg(p.angs).arg(p.angsKe)}};
+    lp::Laporan l = lp::Laporan::muat(QStringLiteral("PostingAngsuran"));
+    l.setData(lp::DataLaporan::dariPeta(baris, {"kode_pelanggan", "nama_pelanggan", "tanggal", "keterangan", "debet",
+                                                "sisa", "nilai_pot", "angs_ke"}));
+    l.setLanskap(true);
+    // The company lines keep their "-" while the company row is missing.
+    if (const auto usaha = data_perusahaan::baca(db)) {
+        l.setTeks(QStringLiteral("lblNamaUsaha"), usaha->nama);
+        l.setTeks(QStringLiteral("lblBH"), usaha->fax);
+        l.setTeks(QStringLiteral("lblNoTelp"), usaha->telepon);
+        l.setTeks(QStringLiteral("lblAlamatUsaha"), usaha->alamat);
+    }
+    l.setTeks(QStringLiteral("Label9"), tanggal);
+    l.setTeks(QStringLiteral("Label14"), saringan);
+    isiTandaTangan(l, db);
+    return l;
+}
+
+postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QWidget* induk)
+    : postingpiutang(db, userId, posting_lunas::Varian::Pelunasan, induk)
+{
+}
+
+postingAngsPiutang::postingAngsPiutang(const QSqlDatabase& db, const QString& userId, QWidget* induk)
+    : postingpiutang(db, userId, posting_lunas::Varian::Angsuran, induk)
+{
+}
+
+postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, posting_lunas::Varian varian,
+                               QWidget* induk)
+    : QWidget(induk, Qt::Window), varian_(varian), db_(db), userId_(userId), tanggalPosting_(jam::hariIni())
+{
+    const bool angsuran = varian_ == posting_lunas::Varian::Angsuran;
+    setObjectName(angsuran ? QStringLiteral("postingAngsPiutang") : QStringLiteral("postingpiutang"));
+    setWindowTitle(angsuran ? QStringLiteral("Posting Angsuran Piutang") : QStringLiteral("Posting Pembayaran Piutang"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Label1 = ui::label(QStringLiteral("Posting Pelunasan Piutang"), this, QStringLiteral("Label1"));
+    Label1 = ui::label(angsuran ? QStringLiteral("Posting Angsuran Piutang") : QStringLiteral("Posting Pelunasan Piutang"),
+                       this, QStringLiteral("Label1"));
     Label1->installEventFilter(this);
-    Label4 = ui::label(QStringLiteral("Untuk pembayaran secara parsial (sebagian), lakukan pembayaran piutangnya di "
-                                      "modul pembayaran yang ada di  TRANSAKSI PIUTANG"),
-                       this, QStringLiteral("Label4"));
-    Label4->setWordWrap(true);
+    if (!angsuran) {
+        Label4 = ui::label(QStringLiteral("Untuk pembayaran secara parsial (sebagian), lakukan pembayaran piutangnya di "
+                                          "modul pembayaran yang ada di  TRANSAKSI PIUTANG"),
+                           this, QStringLiteral("Label4"));
+        Label4->setWordWrap(true);
+    }
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    const auto opsi = [this](const char* nama, const char* teks) {
-        auto* o = new QRadioButton(QString::fromUtf8(teks), Frame1);
-        o->setObjectName(QString::fromUtf8(nama));
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                aturSaringan();
-        });
-        return o;
-    };
-    Option1 = opsi("Option1", "Semua ");
-    Option2 = opsi("Option2", "Pelanggan");
-    Option3 = opsi("Option3", "Salesman");
-    Option4 = opsi("Option4", "Dari");
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(Frame1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Label2 = ui::label(QString(), Frame1, QStringLiteral("Label2"));
-    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), Frame1);
-    DTPicker3 = ui::pemilihTanggal(QStringLiteral("DTPicker3"), Frame1);
-    DTPicker2->setDate(tanggalPosting_);
-    DTPicker3->setDate(tanggalPosting_);
-    Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral("Tampilkan"), Frame1);
-    auto* gf = new QGridLayout(Frame1);
-    gf->addWidget(Option1, 0, 0);
-    gf->addWidget(Option2, 1, 0);
-    gf->addWidget(Combo1, 1, 1);
-    gf->addWidget(Label2, 1, 2, 1, 2);
-    gf->addWidget(Option3, 2, 0);
-    gf->addWidget(Combo2, 2, 1);
-    gf->addWidget(Option4, 3, 0);
-    gf->addWidget(DTPicker2, 3, 1);
-    gf->addWidget(ui::label(QStringLiteral("Sampai"), Frame1), 3, 2);
-    gf->addWidget(DTPicker3, 3, 3);
-    gf->addWidget(Command6, 0, 3);
+    buatSaringan();
 
     ListView1 = new ui::DaftarCentang({QString(), "Tanggal", "No Reff", "Nama", "Keterangan", "Piutang",
                                        "Sudah di Bayar", "Sisa Piutang", "Jt Tempo", "Nomor Trans", "Kode",
@@ -180,11 +192,20 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QW
 
     Label8 = ui::label(hariIniTeks(), this, QStringLiteral("Label8"));
     txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
-    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"), this);
-    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Posting Pelunasan"), this);
+    if (angsuran) {
+        cmdCetakRekapAngs = ui::tombol(QStringLiteral("cmdCetakRekapAngs"), QStringLiteral("Rekap Angsuran"), this);
+        cmdPostingAngs = ui::tombol(QStringLiteral("cmdPostingAngs"), QStringLiteral("Posting Angsuran"), this);
+        tombolRekap_ = cmdCetakRekapAngs;
+        tombolPosting_ = cmdPostingAngs;
+    } else {
+        Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"), this);
+        Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Posting Pelunasan"), this);
+        tombolRekap_ = Command2;
+        tombolPosting_ = Command3;
+    }
     Command9 = ui::tombol(QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"), this);
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Keluar"), this);
-    Command3->setEnabled(false);
+    tombolPosting_->setEnabled(false);
     P1 = new QProgressBar(this);
     P1->setObjectName(QStringLiteral("P1"));
     P1->hide();
@@ -200,7 +221,8 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QW
     atas->addWidget(ui::label(QStringLiteral("Nomor:"), this));
     atas->addWidget(txtnomor);
     utama->addLayout(atas);
-    utama->addWidget(Label4);
+    if (Label4)
+        utama->addWidget(Label4);
     utama->addWidget(Frame1);
     auto* cari = new QHBoxLayout;
     cari->addWidget(Check1);
@@ -209,6 +231,10 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QW
     cari->addWidget(Text5);
     utama->addLayout(cari);
     utama->addWidget(ListView1, 1);
+    if (angsuran) {
+        buatEditorJangka();
+        utama->addWidget(Frame7);
+    }
     auto* total = new QHBoxLayout;
     total->addWidget(ui::label(QStringLiteral("Total Piutang :"), this));
     total->addWidget(Text1);
@@ -220,24 +246,26 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QW
     bawah->addWidget(Label10);
     bawah->addWidget(P1, 1);
     bawah->addWidget(Command9);
-    bawah->addWidget(Command2);
-    bawah->addWidget(Command3);
+    bawah->addWidget(tombolRekap_);
+    bawah->addWidget(tombolPosting_);
     bawah->addWidget(Command1);
     utama->addLayout(bawah);
 
     connect(Command6, &QPushButton::clicked, this, [this] {
-        if (Option2->isChecked())
+        // The settlement refreshes the salesmen first under "Pelanggan"; the instalments only
+        // on a click on the title.
+        if (Option2 && Option2->isChecked())
             isi_sales_piutang();
         tampil_piutang();
     });
     connect(Combo1, &QComboBox::activated, this, [this] {
-        if (!Option2->isChecked())
+        if (!saringPelanggan())
             return;
         aturSaringan();
         tampil_piutang();
     });
     connect(Combo2, &QComboBox::activated, this, [this] {
-        if (Option3->isChecked())
+        if ((Option3 && Option3->isChecked()) || (chkSales && chkSales->isChecked()))
             aturSaringan();
     });
     connect(ListView1, &ui::DaftarCentang::centangBerubah, this, &postingpiutang::hitung_total);
@@ -252,8 +280,8 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QW
             },
             db_);
     });
-    connect(Command2, &QPushButton::clicked, this, &postingpiutang::cetakRekap);
-    connect(Command3, &QPushButton::clicked, this, &postingpiutang::postingPelunasan);
+    connect(tombolRekap_, &QPushButton::clicked, this, &postingpiutang::cetakRekap);
+    connect(tombolPosting_, &QPushButton::clicked, this, &postingpiutang::posting);
     connect(Command9, &QPushButton::clicked, this, [this] { lb::ekspor(eksporLembar()); });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -262,9 +290,105 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, QW
         Combo2->addItems(posting_lunas::salesTerbuka(db_));
         isiNomor();
     });
-    Option1->setChecked(true);
+    if (angsuran)
+        chkSemua->setChecked(true);
+    else
+        Option1->setChecked(true);
     aturSaringan();
     hitung_total();
+}
+
+void postingpiutang::buatSaringan()
+{
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2 = new QComboBox(Frame1);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Label2 = ui::label(QString(), Frame1, QStringLiteral("Label2"));
+    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), Frame1);
+    DTPicker3 = ui::pemilihTanggal(QStringLiteral("DTPicker3"), Frame1);
+    DTPicker2->setDate(tanggalPosting_);
+    DTPicker3->setDate(tanggalPosting_);
+    Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral("Tampilkan"), Frame1);
+
+    // The settlement chooses one filter; the instalment ticks combine, each tick clearing
+    // "Semua" ("Pelanggan" also "Salesman").
+    QAbstractButton* semua;
+    QAbstractButton* pelanggan;
+    QAbstractButton* sales;
+    QAbstractButton* tgl;
+    if (varian_ == posting_lunas::Varian::Angsuran) {
+        const auto centang = [this](const char* nama, const char* teks) {
+            auto* c = new QCheckBox(QString::fromUtf8(teks), Frame1);
+            c->setObjectName(QString::fromUtf8(nama));
+            return c;
+        };
+        semua = chkSemua = centang("chkSemua", "Semua");
+        pelanggan = chkPelanggan = centang("chkPelanggan", "Pelanggan");
+        sales = chkSales = centang("chkSales", "Salesman");
+        tgl = chkTgl = centang("chkTgl", "Dari");
+        connect(chkSemua, &QCheckBox::toggled, this, &postingpiutang::aturSaringan);
+        for (QCheckBox* c : {chkPelanggan, chkSales, chkTgl})
+            connect(c, &QCheckBox::toggled, this, [this, c] {
+                chkSemua->setChecked(false);
+                if (c == chkPelanggan)
+                    chkSales->setChecked(false);
+                aturSaringan();
+            });
+    } else {
+        const auto opsi = [this](const char* nama, const char* teks) {
+            auto* o = new QRadioButton(QString::fromUtf8(teks), Frame1);
+            o->setObjectName(QString::fromUtf8(nama));
+            connect(o, &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    aturSaringan();
+            });
+            return o;
+        };
+        semua = Option1 = opsi("Option1", "Semua ");
+        pelanggan = Option2 = opsi("Option2", "Pelanggan");
+        sales = Option3 = opsi("Option3", "Salesman");
+        tgl = Option4 = opsi("Option4", "Dari");
+    }
+    auto* gf = new QGridLayout(Frame1);
+    gf->addWidget(semua, 0, 0);
+    gf->addWidget(pelanggan, 1, 0);
+    gf->addWidget(Combo1, 1, 1);
+    gf->addWidget(Label2, 1, 2, 1, 2);
+    gf->addWidget(sales, 2, 0);
+    gf->addWidget(Combo2, 2, 1);
+    gf->addWidget(tgl, 3, 0);
+    gf->addWidget(DTPicker2, 3, 1);
+    gf->addWidget(ui::label(QStringLiteral("Sampai"), Frame1), 3, 2);
+    gf->addWidget(DTPicker3, 3, 3);
+    gf->addWidget(Command6, 0, 3);
+}
+
+void postingpiutang::buatEditorJangka()
+{
+    Frame7 = new QGroupBox(this);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    lblUbahJangka = ui::label(QStringLiteral("Ubah Jangka Waktu Angsuran"), Frame7, QStringLiteral("lblUbahJangka"));
+    lblNoJK = ui::label(QStringLiteral("NoJK"), Frame7, QStringLiteral("lblNoJK"));
+    txtJk = ui::kotak(QStringLiteral("txtJk"), Frame7);
+    txtAngske = ui::kotak(QStringLiteral("txtAngske"), Frame7);
+    ComUpdate = ui::tombol(QStringLiteral("ComUpdate"), QStringLiteral("Update"), Frame7);
+    ComKeluar = ui::tombol(QStringLiteral("ComKeluar"), QStringLiteral("Keluar"), Frame7);
+    auto* g = new QGridLayout(Frame7);
+    g->addWidget(lblUbahJangka, 0, 0, 1, 4);
+    g->addWidget(lblNoJK, 1, 0, 1, 4);
+    g->addWidget(ui::label(QStringLiteral("Jangka Waktu"), Frame7), 2, 0);
+    g->addWidget(txtJk, 2, 1);
+    g->addWidget(ui::label(QStringLiteral("Angsuran Ke"), Frame7), 2, 2);
+    g->addWidget(txtAngske, 2, 3);
+    g->addWidget(ComUpdate, 3, 2);
+    g->addWidget(ComKeluar, 3, 3);
+    Frame7->hide();
+    connect(ComUpdate, &QPushButton::clicked, this, &postingpiutang::simpanJangka);
+    connect(ComKeluar, &QPushButton::clicked, Frame7, &QWidget::hide);
+    ListView1->viewport()->installEventFilter(this);
 }
 
 void postingpiutang::isiNomor()
@@ -278,37 +402,90 @@ bool postingpiutang::eventFilter(QObject* obj, QEvent* e)
         isi_sales_piutang();
         tampil_piutang();
     }
+    if (Frame7 && obj == ListView1->viewport() && e->type() == QEvent::MouseButtonDblClick &&
+        ListView1->isEnabled()) {
+        // The press before it has selected the row under the pointer.
+        bukaJangka();
+        return true;
+    }
     return QWidget::eventFilter(obj, e);
+}
+
+bool postingpiutang::saringPelanggan() const
+{
+    return (Option2 && Option2->isChecked()) || (chkPelanggan && chkPelanggan->isChecked());
 }
 
 void postingpiutang::aturSaringan()
 {
-    Combo1->setEnabled(Option2->isChecked());
-    Combo2->setEnabled(Option3->isChecked());
-    const bool dari = Option4->isChecked();
+    bool pelanggan, sales, dari;
+    if (chkSemua) {
+        // "Semua" disables every box; otherwise each ticked filter's box is enabled.
+        const bool semua = chkSemua->isChecked();
+        pelanggan = !semua && chkPelanggan->isChecked();
+        sales = !semua && chkSales->isChecked();
+        dari = !semua && chkTgl->isChecked();
+        Label2->setVisible(pelanggan);
+    } else {
+        pelanggan = Option2->isChecked();
+        sales = Option3->isChecked();
+        dari = Option4->isChecked();
+        // The customer's name stays shown while "Salesman" is chosen.
+        if (!pelanggan && !sales)
+            Label2->hide();
+    }
+    Combo1->setEnabled(pelanggan);
+    Combo2->setEnabled(sales);
     DTPicker2->setEnabled(dari);
     DTPicker3->setEnabled(dari);
-    if (Option2->isChecked()) {
+    if (pelanggan) {
         Label2->show();
         const auto nama = sql::satuNilai(db_, QStringLiteral("SELECT nama FROM pelanggan WHERE kode = ?"),
                                          {Combo1->currentText()});
         if (nama)
             Label2->setText(nama->toString());
-    } else if (!Option3->isChecked()) {
-        Label2->hide();
     }
 }
 
 posting_lunas::Saringan postingpiutang::saringan() const
 {
     using posting_lunas::Saring;
+    const QDate dari = DTPicker2->date();
+    const QDate sampai = DTPicker3->date();
+    if (chkSemua) {
+        // The combinations of ticks that select something; any other selects nothing.
+        const int centang = (chkSemua->isChecked() ? 1 : 0) | (chkPelanggan->isChecked() ? 2 : 0) |
+                            (chkSales->isChecked() ? 4 : 0) | (chkTgl->isChecked() ? 8 : 0);
+        switch (centang) {
+        case 1:
+            return {};
+        case 2:
+            return {Saring::Pelanggan, Combo1->currentText(), {}, {}};
+        case 4:
+            return {Saring::Salesman, Combo2->currentText(), {}, {}};
+        case 8:
+            return {Saring::Dari, {}, dari, sampai};
+        case 4 | 8:
+            return {Saring::SalesmanDari, Combo2->currentText(), dari, sampai};
+        default:
+            return {Saring::Tidak, {}, {}, {}};
+        }
+    }
     if (Option2->isChecked())
         return {Saring::Pelanggan, Combo1->currentText(), {}, {}};
     if (Option3->isChecked())
         return {Saring::Salesman, Combo2->currentText(), {}, {}};
     if (Option4->isChecked())
-        return {Saring::Dari, {}, DTPicker2->date(), DTPicker3->date()};
+        return {Saring::Dari, {}, dari, sampai};
     return {};
+}
+
+QString postingpiutang::teksSaringan() const
+{
+    if (!chkSemua)
+        return posting_lunas::teksSaringan(saringan());
+    // The instalment recap names the salesman unless every receivable is listed.
+    return saringan().jenis == posting_lunas::Saring::Semua ? QStringLiteral("Semua") : Combo2->currentText();
 }
 
 void postingpiutang::isi_sales_piutang()
@@ -334,7 +511,7 @@ void postingpiutang::tampil_piutang()
 {
     Text5->clear();
     ui::jalankanAtauLapor(this, [this] {
-        posting_lunas::isiDaftar(db_, userId_, saringan());
+        posting_lunas::isiDaftar(db_, userId_, saringan(), varian_);
         QSqlQuery q = sql::jalankan(db_, posting_lunas::perintahDaftar(), {userId_});
         ListView1->isi(q, {kPiutang, kBayar, kSisa, kPotongan});
     });
@@ -368,7 +545,8 @@ void postingpiutang::cetakRekap()
         (ListView1->dicentang(b) ? ya : tidak) << ListView1->teks(b, kNomor);
     try {
         rekap_ = posting_lunas::tandai_posting(db_, userId_, ya, tidak);
-        lp::tampilkan(this, rekapPostingLunas(db_, rekap_, hariIniTeks(), posting_lunas::teksSaringan(saringan())));
+        const auto susun = varian_ == posting_lunas::Varian::Angsuran ? rekapPostingAngsuran : rekapPostingLunas;
+        lp::tampilkan(this, susun(db_, rekap_, hariIniTeks(), teksSaringan()));
     } catch (const Galat& g) {
         ui::pesan(this,
                   QStringLiteral("Preview tidak bisa ditampilkan, cek tanggal sistem komputer !\r\n"
@@ -378,14 +556,17 @@ void postingpiutang::cetakRekap()
                   judulProgram());
         return;
     }
-    Command3->setEnabled(true);
+    tombolPosting_->setEnabled(true);
     ListView1->setEnabled(false);
     Text5->setEnabled(false);
     Frame1->setEnabled(false);
     Check1->setEnabled(false);
+    // The printed set is frozen: no plan changes any more.
+    if (Frame7)
+        Frame7->hide();
 }
 
-void postingpiutang::postingPelunasan()
+void postingpiutang::posting()
 {
     if (txtkode->text().trimmed().isEmpty() || txtnama->text().trimmed().isEmpty()) {
         ui::pesan(this, QStringLiteral("Masih ada data yang belum diisi!"));
@@ -395,13 +576,17 @@ void postingpiutang::postingPelunasan()
         ui::pesan(this, QStringLiteral(" Tidak ada data...."), judulProgram());
         return;
     }
-    if (!ui::konfirmasi(this, QStringLiteral(" Apakah yakin ingin melakukan pelunasan data ini ? "),
+    const bool angsuran = varian_ == posting_lunas::Varian::Angsuran;
+    if (!ui::konfirmasi(this,
+                        angsuran ? QStringLiteral(" Apakah yakin ingin melakukan Angsuran Piutang ini ? ")
+                                 : QStringLiteral(" Apakah yakin ingin melakukan pelunasan data ini ? "),
                         QStringLiteral("PESAN")))
         return;
     P1->setRange(0, int(rekap_.size()));
     P1->setValue(0);
     P1->show();
-    const posting_lunas::Posting p{rekap_, txtkode->text(), txtnama->text(), tanggalPosting_, txtnomor->text()};
+    const posting_lunas::Posting p{rekap_, txtkode->text(), txtnama->text(), tanggalPosting_, txtnomor->text(),
+                                   varian_};
     const bool berhasil = ui::jalankanSimpan(
         this, [&] { posting_lunas::posting(db_, userId_, p, [this](int n) { P1->setValue(n); }); },
         QStringLiteral("Posting Selesai !"));
@@ -409,9 +594,64 @@ void postingpiutang::postingPelunasan()
     ui::jalankanAtauLapor(this, [this] { isiNomor(); });
     if (!berhasil)
         return;
-    Command2->setEnabled(false);
-    Command3->setEnabled(false);
+    tombolRekap_->setEnabled(false);
+    tombolPosting_->setEnabled(false);
     Command1->setFocus();
+}
+
+void postingpiutang::bukaJangka()
+{
+    if (!Frame7)
+        return;
+    if (ListView1->jumlahBaris() == 0) {
+        ui::pesan(this, QStringLiteral("Data belum ada"), judulProgram());
+        return;
+    }
+    const QModelIndex i = ListView1->currentIndex();
+    if (!i.isValid())
+        return;
+    lblNoJK->setText(ListView1->teks(i.row(), kNomor));
+    txtJk->setText(ListView1->teks(i.row(), kAngs));
+    txtAngske->setText(ListView1->teks(i.row(), kAngsKe));
+    Frame7->show();
+    txtJk->setFocus();
+}
+
+void postingpiutang::simpanJangka()
+{
+    // Both numbers are whole numbers above 0; an empty box counts as 0.
+    bool okJk = true, okKe = true;
+    const double jk = angka::baca(txtJk->text(), &okJk);
+    const double ke = angka::baca(txtAngske->text(), &okKe);
+    if ((okJk && jk == 0.0) || (okKe && ke == 0.0)) {
+        ui::pesan(this, QStringLiteral("Tidak boleh diisi 0 !!!"));
+        return;
+    }
+    const auto bulat = [](bool ok, double n) { return ok && n > 0 && n == std::floor(n) && n < 1e6; };
+    if (!bulat(okJk, jk) || !bulat(okKe, ke)) {
+        ui::pesan(this, QStringLiteral("Data Salah"), judulProgram());
+        return;
+    }
+    const QString nomor = lblNoJK->text();
+    double potongan = 0;
+    try {
+        potongan = posting_lunas::ubahJangka(db_, userId_, nomor, int(jk), int(ke));
+    } catch (const KunciTerpakai& k) {
+        ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    } catch (const Galat&) {
+        ui::pesan(this, QStringLiteral("Data Salah"), judulProgram());
+        return;
+    }
+    Frame7->hide();
+    // The edited row shows its new plan; the totals keep their values until the ticks change.
+    for (int b = 0; b < ListView1->jumlahBaris(); ++b) {
+        if (ListView1->teks(b, kNomor) != nomor)
+            continue;
+        ListView1->setTeks(b, kPotongan, angka::standar(potongan));
+        ListView1->setTeks(b, kAngs, QString::number(int(jk)));
+        ListView1->setTeks(b, kAngsKe, QString::number(int(ke)));
+    }
 }
 
 lb::Lembar postingpiutang::eksporLembar() const

@@ -1,9 +1,12 @@
 // The batch settlement window offscreen: the ticked list and its totals, the recap that
 // freezes it and enables posting, the posting and its messages, the search, the recap's page
-// model and the export sheet.
+// model and the export sheet; then its instalment variant.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include "core/sql.h"
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/postingpiutang.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/daftar_centang.h"
 #include "ui/pesan.h"
@@ -172,6 +176,186 @@ TEST_F(JendelaPosting, RekapDanEkspor)
     EXPECT_EQ(l.nilai(4, 6), QVariant(QStringLiteral("0.00")));
     EXPECT_EQ(l.lebarKolom(5), 35);
     EXPECT_TRUE(l.sel(2, 14).rumus.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The instalment variant of the same window: the filter ticks, the plan editor, its recap and
+// its posting.
+class JendelaAngsuran : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, nama_sales) VALUES "
+            "('C01', 'Toko Sinar', '01.121', 'Piutang Dagang', 'Budi'), ('C02', 'Toko Bulan', '01.121', "
+            "'Piutang Dagang', 'Ani');"
+            "INSERT INTO perusahaan (kode, nama, alamat, telepon, fax, ketua, lt) VALUES "
+            "('P', 'PT Contoh', 'Jl. Mawar 1', '021-555', 'Badan Hukum', 'Ani', 'Disiapkan,');"
+            "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, debet, kredit, sisa, "
+            "angs, angs_ke, status, sales) VALUES "
+            "('RN1', '2026-03-01', 'C01', 'Toko Sinar', 'Cicilan kulkas', 1200, 0, 1200, 12, 0, 'b', 'Budi'),"
+            "('RN2', '2026-03-02', 'C02', 'Toko Bulan', 'Cicilan TV', 1000, 0, 1000, 4, 0, 'b', 'Ani'),"
+            "('RN3', '2026-03-04', 'C02', 'Toko Bulan', 'Faktur biasa', 500, 0, 500, 0, 0, 'b', 'Ani')"));
+        w = new postingAngsPiutang(d.db(), kUser);
+        w->show();
+    }
+    void TearDown() override
+    {
+        delete w;
+        jam::setel({});
+    }
+
+    void klikGanda(int baris)
+    {
+        const QPoint titik = w->ListView1->visualRect(w->ListView1->model()->index(baris, 3)).center();
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, titik);
+        QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, {}, titik);
+    }
+
+    uji::DatabaseUji d;
+    postingpiutang* w = nullptr;
+    ui::PerekamPesan rekam;
+};
+
+TEST_F(JendelaAngsuran, CentangSaringan)
+{
+    EXPECT_EQ(w->objectName(), QStringLiteral("postingAngsPiutang"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Posting Angsuran Piutang"));
+    EXPECT_TRUE(w->chkSemua->isChecked());
+    EXPECT_EQ(w->Option1, nullptr);
+    EXPECT_EQ(w->Command2, nullptr);
+    EXPECT_FALSE(w->Combo1->isEnabled());
+    EXPECT_FALSE(w->Combo2->isEnabled());
+    EXPECT_FALSE(w->DTPicker2->isEnabled());
+    EXPECT_TRUE(w->cmdCetakRekapAngs->isEnabled());
+    EXPECT_FALSE(w->cmdPostingAngs->isEnabled());
+
+    // "Salesman" clears "Semua"; "Semua" ticked again leaves "Salesman" ticked but its box off.
+    w->chkSales->click();
+    EXPECT_FALSE(w->chkSemua->isChecked());
+    EXPECT_TRUE(w->Combo2->isEnabled());
+    w->chkSemua->click();
+    EXPECT_FALSE(w->Combo2->isEnabled());
+    // "Pelanggan" clears both and keeps its own box enabled, with the customer's name.
+    w->chkPelanggan->click();
+    EXPECT_FALSE(w->chkSemua->isChecked());
+    EXPECT_FALSE(w->chkSales->isChecked());
+    EXPECT_TRUE(w->Combo1->isEnabled());
+    EXPECT_FALSE(w->Combo2->isEnabled());
+    EXPECT_FALSE(w->Label2->isHidden());
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Toko Sinar"));
+
+    // Salesman and the date range together; a combination not offered lists nothing.
+    w->chkPelanggan->click();
+    w->chkSales->click();
+    w->chkTgl->click();
+    w->Combo2->setCurrentText(QStringLiteral("Ani"));
+    w->DTPicker2->setDate(QDate(2026, 3, 1));
+    w->DTPicker3->setDate(QDate(2026, 3, 3));
+    w->Command6->click();
+    ASSERT_EQ(w->ListView1->jumlahBaris(), 1);
+    EXPECT_EQ(w->ListView1->teks(0, 9), QStringLiteral("RN2"));
+    EXPECT_EQ(w->teksSaringan(), QStringLiteral("Ani"));
+    w->chkPelanggan->click();
+    w->Command6->click();
+    EXPECT_EQ(w->ListView1->jumlahBaris(), 0);
+    w->cmdCetakRekapAngs->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral(" Tidak ada data...."));
+}
+
+TEST_F(JendelaAngsuran, UbahJangkaWaktu)
+{
+    klikGanda(0);
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data belum ada"));
+    EXPECT_TRUE(w->Frame7->isHidden());
+
+    w->Command6->click();
+    ASSERT_EQ(w->ListView1->jumlahBaris(), 3);
+    EXPECT_EQ(w->ListView1->teks(0, 11), QStringLiteral("100.00"));
+    EXPECT_EQ(w->ListView1->teks(2, 11), QStringLiteral("0.00"));  // no plan
+    EXPECT_EQ(w->txtPotPiut->text(), QStringLiteral("350.00"));
+    klikGanda(0);
+    ASSERT_FALSE(w->Frame7->isHidden());
+    EXPECT_EQ(w->lblNoJK->text(), QStringLiteral("RN1"));
+    EXPECT_EQ(w->txtJk->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->txtAngske->text(), QStringLiteral("0"));
+
+    struct Kasus {
+        QString jk, ke, pesan;
+    };
+    for (const Kasus& k : {Kasus{"", "1", "Tidak boleh diisi 0 !!!"}, Kasus{"6", "0", "Tidak boleh diisi 0 !!!"},
+                           Kasus{"2.5", "1", "Data Salah"}, Kasus{"6", "x", "Data Salah"}}) {
+        rekam.bersihkan();
+        w->txtJk->setText(k.jk);
+        w->txtAngske->setText(k.ke);
+        w->ComUpdate->click();
+        ASSERT_EQ(rekam.semua().size(), 1) << k.jk.toStdString();
+        EXPECT_EQ(rekam.semua()[0].teks, k.pesan);
+        EXPECT_FALSE(w->Frame7->isHidden());
+    }
+    EXPECT_EQ(rekam.semua()[0].judul, QCoreApplication::applicationName());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT angs, angs_ke, nilai_pot FROM piutang WHERE nomor = 'RN1'")),
+              QStringList{"12|0|100"});
+
+    rekam.bersihkan();
+    w->txtJk->setText(QStringLiteral("6"));
+    w->txtAngske->setText(QStringLiteral("1"));
+    w->ComUpdate->click();
+    EXPECT_TRUE(rekam.semua().isEmpty());
+    EXPECT_TRUE(w->Frame7->isHidden());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT angs, angs_ke, nilai_pot FROM piutang WHERE nomor = 'RN1'")),
+              QStringList{"6|1|200"});
+    EXPECT_EQ(w->ListView1->teks(0, 11), QStringLiteral("200.00"));
+    EXPECT_EQ(w->ListView1->teks(0, 12), QStringLiteral("6"));
+    EXPECT_EQ(w->ListView1->teks(0, 13), QStringLiteral("1"));
+    EXPECT_EQ(w->txtPotPiut->text(), QStringLiteral("350.00"));  // until the ticks change
+}
+
+TEST_F(JendelaAngsuran, RekapDanPostingYangDicentangSaja)
+{
+    w->Command6->click();
+    ASSERT_EQ(w->ListView1->jumlahBaris(), 3);
+    w->ListView1->setCentang(1, false);  // RN2
+    w->txtkode->setText(QStringLiteral("01.111"));
+    w->txtnama->setText(QStringLiteral("Kas"));
+    w->cmdCetakRekapAngs->click();
+    ASSERT_EQ(w->rekap().size(), 2);
+    EXPECT_TRUE(w->cmdPostingAngs->isEnabled());
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    EXPECT_FALSE(w->Frame1->isEnabled());
+    EXPECT_NE(platform::laporan::pratinjauTerbuka(QStringLiteral("PostingAngsuran")), nullptr);
+
+    // The page model: company lines, filter, rows with "angs/angs_ke", sums and signatures.
+    const auto laporan =
+        rekapPostingAngsuran(d.db(), w->rekap(), QStringLiteral("05-Mar-2026"), w->teksSaringan());
+    EXPECT_TRUE(laporan.tataLetak().lanskap);
+    const auto dok = laporan.susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lblNamaUsaha")), QStringList{"PT Contoh"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lblBH")), QStringList{"Badan Hukum"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lblNoTelp")), QStringList{"021-555"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lblAlamatUsaha")), QStringList{"Jl. Mawar 1"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label14")), QStringList{"Semua"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtPotongan")), (QStringList{"100.00", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtAngsKe")), (QStringList{"12/0", "0/0"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function1")), QStringList{"1,700.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function3")), QStringList{"100.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("lblKetua")), QStringList{"Ani"});
+
+    rekam.bersihkan();
+    w->cmdPostingAngs->click();
+    EXPECT_EQ(rekam.teks(),
+              (QStringList{" Apakah yakin ingin melakukan Angsuran Piutang ini ? ", "Posting Selesai !"}));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, sisa, angs_ke, status FROM piutang ORDER BY nomor")),
+              (QStringList{"RN1|1100|1|b", "RN2|1000|0|b", "RN3|500|0|b"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT keterangan FROM hjurnal")),
+              QStringList{"Posting Angsuran Piutang"});
+    EXPECT_FALSE(w->cmdCetakRekapAngs->isEnabled());
+    EXPECT_FALSE(w->cmdPostingAngs->isEnabled());
+    uji::harapHitungUlangTetap(d.db());
 }
 
 }  // namespace
