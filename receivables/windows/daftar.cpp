@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "receivables/windows/bhutang.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/postingpiutang.h"
 #include "ui/registri.h"
@@ -16,6 +17,9 @@ void daftarJendelaReceivables()
     static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("bpiutang"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new bpiutang(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("bhutang"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new bhutang(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
     ui::daftarJendela(QStringLiteral("postingpiutang"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new postingpiutang(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
