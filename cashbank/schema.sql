@@ -92,3 +92,18 @@ CREATE TABLE IF NOT EXISTS bg (
 );
 CREATE INDEX IF NOT EXISTS ix_bg_nomor ON bg (nomor);
 CREATE INDEX IF NOT EXISTS ix_bg_status ON bg (Status);
+
+-- Customer vouchers: one row per movement of a customer's voucher balance (`pelanggan.voucher`):
+-- a top-up, a collective grant or a reset. `nomor` is the GL journal that books it; `id` orders
+-- the movements of one day.
+CREATE TABLE IF NOT EXISTS voucher (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE DEFAULT '',
+    tanggal TEXT,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    nama_pelanggan TEXT DEFAULT '',
+    ket TEXT DEFAULT '',
+    Mutasi REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_voucher_pelanggan ON voucher (kode_pelanggan, tanggal, id);

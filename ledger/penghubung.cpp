@@ -51,18 +51,22 @@ void tandaiAkunLaba(const QSqlDatabase& db, const QString& perkiraan)
 
 }  // namespace
 
-std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode)
+std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar)
 {
     QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1"), {kode});
+        db,
+        daftar == DaftarPeran::Penghubung
+            ? QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1")
+            : QStringLiteral("SELECT nomor, deskripsi FROM penghubung1 WHERE kode = ? ORDER BY rowid LIMIT 1"),
+        {kode});
     if (!q.next())
         return std::nullopt;
     return Peran{kode, q.value(0).toString(), q.value(1).toString()};
 }
 
-Peran peranWajib(const QSqlDatabase& db, const QString& kode)
+Peran peranWajib(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar)
 {
-    auto p = bacaPeran(db, kode);
+    auto p = bacaPeran(db, kode, daftar);
     if (!p || p->perkiraan.trimmed().isEmpty())
         throw GalatData(QStringLiteral("Perkiraan penghubung %1 belum diisi!").arg(kode));
     return *p;

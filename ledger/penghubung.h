@@ -26,12 +26,17 @@ struct NilaiPengaturan {
     QString isi;
 };
 
+// Where a role's link row stands: the ledger's links (`penghubung`), or the second table
+// (`penghubung1`: the cashier import and the customer vouchers, account in `nomor`).
+enum class DaftarPeran { Penghubung, Penghubung1 };
+
 // The link row of a role; empty optional when the database has none.
-std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode);
+std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode,
+                               DaftarPeran daftar = DaftarPeran::Penghubung);
 
 // The link row of a role a save cannot do without: GalatData "Perkiraan penghubung <kode> belum
 // diisi!" when there is none or it names no account.
-Peran peranWajib(const QSqlDatabase& db, const QString& kode);
+Peran peranWajib(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar = DaftarPeran::Penghubung);
 
 // Every role needs its number and name: GalatData "Masih ada data yang belum diisi!".
 void periksaPeran(const QList<Peran>& peran);

@@ -3,8 +3,11 @@
 #include "cashbank/windows/BG.h"
 #include "cashbank/windows/Bank.h"
 #include "cashbank/windows/Isibg.h"
+#include "cashbank/windows/KartuV.h"
 #include "cashbank/windows/Pembetulan.h"
 #include "cashbank/windows/Tkas.h"
+#include "cashbank/windows/postingvoucher.h"
+#include "cashbank/windows/tambahvoucher.h"
 #include "core/database.h"
 #include "core/sesi.h"
 #include "ui/registri.h"
@@ -28,6 +31,16 @@ void daftarJendelaCashbank()
     });
     ui::daftarJendela(QStringLiteral("Pembetulan"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Pembetulan(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+    });
+    // The customer windows open the voucher windows with the customer's values.
+    ui::daftarJendela(QStringLiteral("tambahvoucher"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new tambahvoucher(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.nilai, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("KartuV"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new KartuV(database::koneksi(), k.nilai, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("postingvoucher"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new postingvoucher(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
     });
 }
 

@@ -192,7 +192,8 @@ void Isipelanggan::pilihSalesman()
 
 void Isipelanggan::tambahVoucher()
 {
-    kendali::bukaDenganNama(QStringLiteral("tambahvoucher"), nullptr, this,
+    // The top-up is booked under the user logged in here.
+    kendali::bukaDenganNama(QStringLiteral("tambahvoucher"), &sesi_, this,
                             {{QStringLiteral("kode"), txtkode->text().trimmed()},
                              {QStringLiteral("nama"), txtnama->text()},
                              {QStringLiteral("voucher"), angka::baca(txtvoucher->text())}});

@@ -1,0 +1,109 @@
+#pragma once
+// Customer vouchers: the balance `pelanggan.voucher`, one `voucher` movement row per change and
+// one journal per change between the link accounts 'bvc' (the expense) and 'vch' (the vouchers
+// held). Three saves change balances: a top-up of one customer, a grant of one nominal to many
+// customers and the reset of many balances to 0. Each runs inside the caller's `Simpanan`,
+// starts from the balance stored at that moment, and writes its journal and movements under
+// one GL number.
+//
+//     Simpanan s(db, userId);
+//     const auto h = voucher::tambah(s, {kode, nama, jumlah, tanggalDibuka});
+//     s.selesai();
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::voucher {
+
+// "Proses tidak berhasil, coba cek link perkiraan": a missing customer, link or account.
+QString pesanGagal();
+
+struct TambahVoucher {
+    QString kode;
+    QString nama;    // as the customer window shows it
+    double jumlah = 0;
+    QDate tanggal;   // the day the top-up window was opened
+};
+
+struct HasilTambah {
+    QString nomor;   // the journal's GL number, also on the movement row
+    double saldo = 0;  // the stored balance after the top-up
+};
+
+// Adds `jumlah` (any sign, 0 too) to the stored balance: the balance, a "Topup Voucher" movement
+// and the journal "Tambah Voucher: " + code (Dr 'bvc', Cr 'vch'). Throws GalatData(pesanGagal())
+// when the customer, a link or an account is missing.
+HasilTambah tambah(Simpanan& simpanan, const TambahVoucher& t);
+
+struct Penerima {
+    QString kode;
+    QString nama;  // as listed
+};
+
+struct HasilPosting {
+    QString nomor;       // the journal's GL number
+    double jumlah = 0;   // the journal's amount
+    int pelanggan = 0;   // the customers whose balance changed
+};
+
+// Grants `nominal` to each customer of `penerima` still on file: its stored balance grows by
+// it, with a "Posting Voucher" movement; one journal "Posting Voucher" of the whole grant
+// (Dr 'bvc', Cr 'vch'). `nomorDiLayar` gives the month of the journal's number. `maju` is told
+// how many customers are done.
+HasilPosting posting(Simpanan& simpanan, const QList<Penerima>& penerima, double nominal, const QDate& tanggal,
+                     const QString& nomorDiLayar, const std::function<void(int)>& maju = {});
+
+// Takes the stored balances of the customers to 0, each with a "Reset Voucher" movement of minus
+// its balance; one journal "Reset Saldo Voucher" of their sum (Dr 'vch', Cr 'bvc').
+HasilPosting reset(Simpanan& simpanan, const QList<Penerima>& penerima, const QDate& tanggal,
+                   const QString& nomorDiLayar, const std::function<void(int)>& maju = {});
+
+// The collective window's list: the active customers, or those of one salesman.
+QStringList salesmanAktif(const QSqlDatabase& db);
+
+// Rebuilds the user's scratch rows: one per listed customer (t1 code, t2 name, t3 salesman,
+// n1 balance, n2 nominal, n3 their sum). Returns how many.
+int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional<QString>& salesman,
+              double nominal);
+
+// Reads the list back: id, t1, t2, t3, n1, n2, n3 of the user's rows, by t1 then t2.
+QString perintahDaftar();
+
+// One row of the recap: code, name, salesman and the three amounts as listed.
+struct BarisRekap {
+    QString kode, nama, sales;
+    double saldo = 0, tambah = 0, akhir = 0;
+};
+
+// Replaces the user's scratch rows by the recap rows, in order (the rows the recap prints).
+void isiRekap(const QSqlDatabase& db, const QString& userId, const QVector<BarisRekap>& rekap);
+
+// A movement of the card.
+struct Gerak {
+    QDate tanggal;
+    QString nomor;
+    QString ket;
+    double mutasi = 0;
+    double sisa = 0;
+};
+
+enum class Urutan { TanggalId, IdTanggal };
+
+// The customer's movements dated within [dari, sampai]: on screen by date then id, printed by id
+// then date.
+QVector<Gerak> kartu(const QSqlDatabase& db, const QString& kode, const QDate& dari, const QDate& sampai,
+                     Urutan urutan = Urutan::TanggalId);
+
+// The balance before the first movement shown: its `sisa` less its `Mutasi`.
+inline double saldoAwal(const QVector<Gerak>& g) { return g.isEmpty() ? 0.0 : g.first().sisa - g.first().mutasi; }
+
+}  // namespace selvantar::voucher
