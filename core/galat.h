@@ -32,4 +32,15 @@ public:
     KunciTerpakai();
 };
 
+// A step of a document that later work brings (a payment way, an order's steps). Refused inside
+// the save, so nothing of the document is kept; callers pass it on as a refusal, not as a
+// failure of the save.
+class BelumTersedia : public GalatData {
+public:
+    explicit BelumTersedia(const QString& langkah)
+        : GalatData(QStringLiteral("%1 belum dapat disimpan di program ini.").arg(langkah))
+    {
+    }
+};
+
 }  // namespace selvantar

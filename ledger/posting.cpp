@@ -88,6 +88,18 @@ struct Pembukuan::Siap {
     Perintah kepala;
 };
 
+void BarisPerAkun::tambah(const QString& perkiraan, const QString& deskripsi, double debet, double kredit)
+{
+    const auto ada = indeks_.constFind(kunci(perkiraan));
+    if (ada != indeks_.constEnd()) {
+        baris_[*ada].debet += debet;
+        baris_[*ada].kredit += kredit;
+        return;
+    }
+    indeks_.insert(kunci(perkiraan), baris_.size());
+    baris_.append({perkiraan, deskripsi, debet, kredit});
+}
+
 QString pesanLinkLabaRugi() { return QStringLiteral("Ada masalah pada setup RUGI LABA !"); }
 
 Pembukuan::Pembukuan(Simpanan& simpanan) : simpanan_(simpanan) {}

@@ -53,6 +53,19 @@ struct Jurnal {
     QList<BarisJurnal> baris;
 };
 
+// Lines of one kind merged per account (letter case ignored), in the order the accounts first
+// appear: a document's lines on their items' inventory, revenue or cost accounts.
+class BarisPerAkun {
+public:
+    // Adds to the line on that account, or starts one with this description.
+    void tambah(const QString& perkiraan, const QString& deskripsi, double debet, double kredit);
+    const QList<BarisJurnal>& baris() const { return baris_; }
+
+private:
+    QList<BarisJurnal> baris_;
+    QHash<QString, qsizetype> indeks_;  // by account number folded to upper case
+};
+
 // Posts lines within one save. It reads each account's class once and the 'rl' link at most
 // once, and keeps its statements prepared, so a save that posts many lines (or several
 // journals) pays for the look-ups once. Accounts are assumed not to change class during the

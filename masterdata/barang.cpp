@@ -86,6 +86,32 @@ Satuan jenisSatuan(const Barang& b, const QString& satuan)
     return Satuan::TidakDikenal;
 }
 
+QString pesanTidakAda(const QString& kode)
+{
+    return QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(kode.toUpper());
+}
+
+Barang bacaWajib(const QSqlDatabase& db, const QString& kode)
+{
+    auto b = baca(db, kode);
+    if (!b)
+        throw GalatData(pesanTidakAda(kode));
+    return *b;
+}
+
+QString pesanSatuanAsing(const Barang& b, const QString& satuan)
+{
+    return QStringLiteral("Satuan \"%1\" bukan satuan barang %2 - %3 (%4 atau %5) !")
+        .arg(satuan, b.kode, b.nama, b.nunit, b.bunit);
+}
+
+void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& satuan)
+{
+    const auto b = baca(db, kode);
+    if (b && jenisSatuan(*b, satuan) == Satuan::TidakDikenal)
+        throw GalatData(pesanSatuanAsing(*b, satuan));
+}
+
 JumlahKecil keSatuanKecil(const Barang& b, const QString& satuan, double jumlah, double harga)
 {
     switch (jenisSatuan(b, satuan)) {

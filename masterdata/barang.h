@@ -39,6 +39,10 @@ struct Barang {
 // The item with that code (letter case ignored), or none.
 std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode);
 
+// The item a document line or movement names: GalatData pesanTidakAda when it is missing.
+Barang bacaWajib(const QSqlDatabase& db, const QString& kode);
+QString pesanTidakAda(const QString& kode);  // "Barang dengan kode : <KODE> tidak ditemukan!"
+
 // ---- Item keys typed in a document line ----
 
 // The item a key typed into a line's code box names: the key trimmed is looked up exactly as a
@@ -59,6 +63,12 @@ enum class Satuan { Kecil, Besar, TidakDikenal };
 
 // Which of the item's units a line's unit names, the small unit first; letter case ignored.
 Satuan jenisSatuan(const Barang& b, const QString& satuan);
+
+// The refusal of a document line whose unit is neither of its item's units: GalatData naming the
+// unit, the item and its two units. An item that does not exist is not refused here (the save
+// fails on it).
+void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& satuan);
+QString pesanSatuanAsing(const Barang& b, const QString& satuan);
 
 struct JumlahKecil {
     double jumlah = 0;  // small units moved

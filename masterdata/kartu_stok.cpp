@@ -26,14 +26,6 @@ qint64 tulisBaris(const QSqlDatabase& db, const Gerak& g, const QString& nama, d
     return q.lastInsertId().toLongLong();
 }
 
-barang::Barang bacaAda(const QSqlDatabase& db, const QString& kode)
-{
-    auto b = barang::baca(db, kode);
-    if (!b)
-        throw GalatData(QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(kode.toUpper()));
-    return *b;
-}
-
 }  // namespace
 
 QString kolomJumlah(Lokasi lokasi)
@@ -80,7 +72,7 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
     if (!siap_)
         siap_ = std::make_unique<Siap>(simpanan_.db());
     const auto hilang = [&] {
-        return GalatData(QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(g.kode.toUpper()));
+        return GalatData(barang::pesanTidakAda(g.kode));
     };
     const double gerak = g.masuk - g.keluar;
     if (g.ubahGudang || g.tambahPenghitung || g.hapusSelisih) {
@@ -134,7 +126,7 @@ Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai)
 {
     const Tercatat t = catatGerak(s, g);
     // The cost is averaged over the stock on hand after the line was added.
-    const barang::Barang b = bacaAda(s.db(), g.kode);
+    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
     const double hpp = barang::hppRataRata(b.hpp, b.stokDiTangan(), g.masuk, nilai);
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE barang SET jumlah_beli = COALESCE(jumlah_beli, 0) + ?, "

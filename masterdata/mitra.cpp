@@ -223,6 +223,36 @@ std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode)
     return tetangga->toString();
 }
 
+namespace {
+
+AkunMitra akunDari(QSqlQuery& q, Jenis jenis, const QString& kode)
+{
+    if (!q.next())
+        throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ditemukan!")
+                            .arg(jenis == Jenis::Pelanggan ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok"),
+                                 kode));
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+}  // namespace
+
+AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(s.db(),
+                                QStringLiteral("UPDATE ") + tabel(jenis).nama +
+                                    QStringLiteral(" SET Status = 'p' WHERE kode = ? RETURNING perkiraan, deskripsi"),
+                                {kode});
+    return akunDari(q, jenis, kode);
+}
+
+AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT perkiraan, deskripsi FROM ") + tabel(jenis).nama + QStringLiteral(" WHERE kode = ?"),
+        {kode});
+    return akunDari(q, jenis, kode);
+}
+
 void aktifkan(Simpanan& s, Jenis jenis, const QString& kode)
 {
     sql::jalankan(s.db(),

@@ -127,6 +127,20 @@ void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const QString& pesanMasihTer
 // for a used partner. A code no partner has deletes nothing.
 std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode);
 
+// The partner's own account: its receivable (customer) or payable (supplier) account.
+struct AkunMitra {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+// A document names the partner: its `Status` becomes 'p' (used, so never deleted) and its
+// account is returned. Throws GalatData "Pelanggan (Pemasok) dengan kode : <kode> tidak
+// ditemukan!" when no partner has the code.
+AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode);
+
+// The partner's account without marking it; the same refusal for an unknown code.
+AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode);
+
 // Makes an inactive partner active again.
 void aktifkan(Simpanan& s, Jenis jenis, const QString& kode);
 

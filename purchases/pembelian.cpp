@@ -1,9 +1,9 @@
 #include "purchases/pembelian.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -12,12 +12,11 @@
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
+#include "masterdata/mitra.h"
 #include "receivables/pos_terbuka.h"
 
 namespace selvantar::pembelian {
 namespace {
-
-bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
 
 bool nol(double nilai) { return angka::sama(nilai, 0); }
 
@@ -63,16 +62,6 @@ QString referensiHutang(const Pembelian& p)
     return p.referensi;
 }
 
-// A step that later work brings. Refused inside the save, so nothing of the purchase is kept;
-// passed on as a refusal, not as a failure of the save.
-class BelumTersedia : public GalatData {
-public:
-    explicit BelumTersedia(const QString& langkah)
-        : GalatData(QStringLiteral("%1 belum dapat disimpan di program ini.").arg(langkah))
-    {
-    }
-};
-
 // `bayarbg2`: the giro paid with the purchase, its register row and its journal line.
 void bayarbg2(ledger::Jurnal&, const Pembelian&) { throw BelumTersedia(QStringLiteral("Pembayaran dengan BG")); }
 
@@ -95,38 +84,12 @@ Akun akunPeran(const QSqlDatabase& db, const QString& kode)
     return {peran->perkiraan, peran->deskripsi};
 }
 
-QString pesanBarangTidakAda(const QString& kode)
-{
-    return QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(kode.toUpper());
-}
-
-QString pesanPemasokTidakAda(const QString& kode)
-{
-    return QStringLiteral("Pemasok dengan kode : %1 tidak ditemukan!").arg(kode);
-}
-
-barang::Barang barangAda(const QSqlDatabase& db, const QString& kode)
-{
-    auto b = barang::baca(db, kode);
-    if (!b)
-        throw GalatData(pesanBarangTidakAda(kode));
-    return *b;
-}
-
 Akun akunPersediaan(const QSqlDatabase& db, const QString& kode)
 {
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"), {kode});
     if (!q.next())
-        throw GalatData(pesanBarangTidakAda(kode));
-    return {q.value(0).toString(), q.value(1).toString()};
-}
-
-Akun akunPemasok(const QSqlDatabase& db, const QString& kode)
-{
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi FROM pemasok WHERE kode = ?"), {kode});
-    if (!q.next())
-        throw GalatData(pesanPemasokTidakAda(kode));
+        throw GalatData(barang::pesanTidakAda(kode));
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
@@ -134,20 +97,13 @@ Akun akunPemasok(const QSqlDatabase& db, const QString& kode)
 // inventory account, in the order the accounts first appear), freight, VAT.
 QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
-    QList<ledger::BarisJurnal> baris;
-    QHash<QString, qsizetype> barisAkun;  // by account number folded to upper case
+    ledger::BarisPerAkun persediaan;
     for (const BarisPembelian& b : p.baris) {
         const Akun a = akunPersediaan(db, b.kode);
         // In the VAT-inclusive mode the line total holds the VAT, which goes to its own account.
-        const double nilai = inklusif ? b.dpp.value_or(0) : b.total;
-        const auto ada = barisAkun.constFind(a.perkiraan.toUpper());
-        if (ada != barisAkun.constEnd()) {
-            baris[*ada].debet += nilai;
-        } else {
-            barisAkun.insert(a.perkiraan.toUpper(), baris.size());
-            baris.append({a.perkiraan, a.deskripsi, nilai, 0});
-        }
+        persediaan.tambah(a.perkiraan, a.deskripsi, inklusif ? b.dpp.value_or(0) : b.total, 0);
     }
+    QList<ledger::BarisJurnal> baris = persediaan.baris();
     if (!nol(p.biayaKirim)) {
         const Akun a = akunPeran(db, QStringLiteral("bkb"));
         baris.append({a.perkiraan, a.deskripsi, p.biayaKirim, 0});
@@ -193,7 +149,7 @@ ledger::Jurnal jurnalPembelian(const QSqlDatabase& db, const Pembelian& p, const
     } else {
         if (!nol(p.bayar))
             tulisPembayaran(j, db, p);
-        const Akun a = akunPemasok(db, p.kodePemasok);
+        const mitra::AkunMitra a = mitra::akun(db, mitra::Jenis::Pemasok, p.kodePemasok);
         j.baris.append({a.perkiraan, a.deskripsi, 0, p.sisa});
     }
     return j;
@@ -212,12 +168,6 @@ QString simpanHutang(Simpanan& s, const Pembelian& p, const QString& nomor)
     d.jumlah = p.sisa;
     d.baris = {{referensiHutang(p), nomor, p.sisa}};
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Hutang, d);
-}
-
-void tandaiPemasok(Simpanan& s, const QString& kode)
-{
-    if (sql::jumlahBerubah(s.db(), QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {kode}) == 0)
-        throw GalatData(pesanPemasokTidakAda(kode));
 }
 
 void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
@@ -249,7 +199,7 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
                                  "0, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
 
-    const barang::JumlahKecil kecil = barang::keSatuanKecil(barangAda(s.db(), b.kode), b.satuan, b.jumlah, b.harga);
+    const barang::JumlahKecil kecil = barang::keSatuanKecil(barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah, b.harga);
     if (!kecil.dikenal)
         throw GalatData(QStringLiteral("Satuan %1 bukan satuan barang %2 !").arg(b.satuan, b.kode));
     kartu::Gerak g;
@@ -268,16 +218,10 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
 // The refusals before the lock (see periksa), with the VAT mode already read.
 void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
-    if (kosong(p.kodePemasok) || kosong(p.namaPemasok) || kosong(p.keterangan) || kosong(p.referensi) ||
-        nol(p.total))
-        throw GalatData(pesanBelumLengkap());
-    if (!nol(p.bayar) && p.caraBayar == CaraBayar::BelumDipilih)
-        throw GalatData(pesanPilihCaraBayar());
+    dokumen::periksaIsian({p.kodePemasok, p.namaPemasok, p.keterangan, p.referensi}, p.total);
+    dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
     for (const BarisPembelian& b : p.baris) {
-        const auto item = barang::baca(db, b.kode);
-        if (item && barang::jenisSatuan(*item, b.satuan) == barang::Satuan::TidakDikenal)
-            throw GalatData(QStringLiteral("Satuan \"%1\" bukan satuan barang %2 - %3 (%4 atau %5) !")
-                                .arg(b.satuan, item->kode, item->nama, item->nunit, item->bunit));
+        barang::periksaSatuan(db, b.kode, b.satuan);
         if (inklusif && !b.dpp)
             throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
                                 .arg(b.kode, b.nama));
@@ -288,7 +232,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
 {
     Tersimpan t;
     t.nomor = s.ambilNomor(p.nomor);
-    tandaiPemasok(s, p.kodePemasok);
+    mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
     if (!p.konsinyasi) {
         const ledger::Jurnal j = jurnalPembelian(s.db(), p, t.nomor, inklusif);
         ledger::periksaSeimbang(j.baris);
@@ -311,9 +255,9 @@ GagalProses::GagalProses(const QString& alasan)
 {
 }
 
-QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum diisi!"); }
+QString pesanBelumLengkap() { return dokumen::pesanBelumLengkap(); }
 
-QString pesanPilihCaraBayar() { return QStringLiteral("Pilih Cara Pembayaran"); }
+QString pesanPilihCaraBayar() { return dokumen::pesanPilihCaraBayar(); }
 
 QString pesanGagalProses()
 {
@@ -337,17 +281,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian&
 {
     const bool inklusif = termasukPpn(db);
     periksaIsi(db, p, inklusif);
-    Simpanan s(db, userId);
-    try {
-        Tersimpan t = tulis(s, p, inklusif);
-        s.selesai();
-        return t;
-    } catch (const BelumTersedia&) {
-        throw;
-    } catch (const Galat& g) {
-        // Leaving this scope rolls the save back: rows, counters and the lock.
-        throw GagalProses(g.pesan());
-    }
+    return dokumen::simpan<GagalProses>(db, userId, [&](Simpanan& s) { return tulis(s, p, inklusif); });
 }
 
 }  // namespace selvantar::pembelian

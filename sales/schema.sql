@@ -38,21 +38,67 @@ CREATE TABLE IF NOT EXISTS dorjual (
 );
 CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
 
--- Sales invoice header and lines.
+-- Sales invoice header, written once by the invoice save (the cashier import adds its sales too).
+-- tipe: 'jl' direct sale, 'do' invoice of an order (no_so), 'p' adjustment of an earlier sale
+-- (no_ref). uang_muka is the amount paid with the invoice, uang_muka2 the order's down payments
+-- taken in; piutang the rest left on credit (negative when more was paid); hpp the cost of the
+-- goods sold. Disc and voucher come from the cashier import only.
+-- `ID` numbers the rows in entry order (the writer gives each new row the highest ID + 1, under the
+-- save lock); prints and the tax export sort by it. Files made before the column existed keep
+-- their older rows without one, so it cannot be the table's own key.
 CREATE TABLE IF NOT EXISTS hpenjualan (
     nomor TEXT COLLATE NOCASE,
     tanggal TEXT,
     kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
-    sales TEXT DEFAULT ''
+    sales TEXT DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    keterangan TEXT,
+    pelanggan TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    piutang REAL DEFAULT 0,
+    cara_bayar TEXT,
+    tipe TEXT COLLATE NOCASE,
+    no_ref TEXT COLLATE NOCASE,
+    no_so TEXT COLLATE NOCASE,
+    hpp REAL DEFAULT 0,
+    Disc REAL DEFAULT 0,
+    voucher REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_nomor ON hpenjualan (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 
+-- Sales lines in entry order (`ID`, numbered as the header's). Quantities and prices are in the
+-- line's unit `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3,
+-- the unit of harga too); all three units are the line's own when it is saved. Disc is the
+-- line's chain of discounts as typed ("10:5"), hargaasli the price before them. ppn and
+-- konsinyasi come from the cashier import; hpp is filled by no save.
 CREATE TABLE IF NOT EXISTS dpenjualan (
     nomor TEXT COLLATE NOCASE,
-    kode TEXT COLLATE NOCASE
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    Disc TEXT DEFAULT '',
+    hargaasli REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    hpp REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
 
 -- Sales return header and lines.
 CREATE TABLE IF NOT EXISTS hrjual (

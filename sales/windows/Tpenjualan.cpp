@@ -24,6 +24,8 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "masterdata/windows/Dbarang3.h"
@@ -519,6 +521,7 @@ void Tpenjualan::bangunFaktur()
     connect(Command1, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("cmdpilih2")); });
     connect(cmdDaftarTran, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("Command4")); });
     connect(Check3, &QCheckBox::clicked, this, &Tpenjualan::gudangLain);
+    connect(cmdSimpanPenj, &QPushButton::clicked, this, &Tpenjualan::simpanFaktur);
     connect(cekjumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
         clear();
@@ -1075,6 +1078,83 @@ void Tpenjualan::hapusBarisSelesai(Halaman h)
 }
 
 // ---- totals -------------------------------------------------------------------------------------
+
+// ---- invoice save ------------------------------------------------------------------------------
+
+penjualan::Faktur Tpenjualan::fakturDiLayar() const
+{
+    penjualan::Faktur f;
+    f.nomor = txtnomor->text();
+    f.tanggal = DTPicker1->date();
+    f.jatuhTempo = DTPicker2->date();
+    f.kodePelanggan = txtkode->text();
+    f.namaPelanggan = txtnama->text();
+    f.sales = TxtSales->text();
+    f.keterangan = txtket->text();
+    f.referensi = txtref->text();
+    f.dariNomor = Text4->text();
+    f.nomorOrder = Text5->text();
+    switch (tipeFaktur()) {
+    case setting_jual::TipeFaktur::DariOrder:
+        f.jenis = penjualan::Jenis::DariOrder;
+        break;
+    case setting_jual::TipeFaktur::Penyesuaian:
+        f.jenis = penjualan::Jenis::Penyesuaian;
+        break;
+    case setting_jual::TipeFaktur::JualLangsung:
+        break;
+    }
+    const Pembayaran& bayar = pembayaran(Halaman::Faktur);
+    if (optbg->isChecked())
+        f.caraBayar = penjualan::CaraBayar::BG;
+    else if (optbank->isChecked())
+        f.caraBayar = penjualan::CaraBayar::Bank;
+    else if (!optkas->isChecked())
+        f.caraBayar = penjualan::CaraBayar::BelumDipilih;
+    if (!bayar.bank.kosong())
+        f.bank = bayar.bank;
+    f.giro = bayar.giro;
+    f.total = angka::baca(txttotal->text());
+    f.biayaKirim = angka::baca(txtbiaya->text());
+    f.ppn = angka::baca(TxtPPn->text());
+    f.totals = angka::baca(totals->text());
+    f.uangMukaOrder = angka::baca(txtuangmuka->text());
+    f.bayar = angka::baca(tjumlah->text());
+    f.sisa = angka::baca(txtsisa->text());
+    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        f.baris.append({e->teks(r, KKode), e->teks(r, KNama), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan),
+                        angka::baca(e->teks(r, KHarga)), angka::baca(e->teks(r, KTotal)), e->teks(r, KDiskon),
+                        angka::baca(e->teks(r, KHargaAwal))});
+    return f;
+}
+
+void Tpenjualan::simpanFaktur()
+{
+    const penjualan::Faktur f = fakturDiLayar();
+    try {
+        // The price-basis frame is locked from the first check passed on, whatever follows.
+        dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
+        if (Frame14->isVisibleTo(this))
+            Frame14->setEnabled(false);
+        const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());
+        if (t.nomor != f.nomor)
+            txtnomor->setText(t.nomor);
+    } catch (const penjualan::GagalSimpan& g) {
+        ui::pesan(this, g.pesan(), penjualan::judulGagal(), ui::Ikon::Peringatan);
+        return;
+    } catch (const KunciTerpakai& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"));
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    // Saved once: only "Transaksi Baru" enables the save again.
+    cmdSimpanPenj->setEnabled(false);
+    Command5->setEnabled(false);
+}
 
 total_jual::Faktur Tpenjualan::bacaFaktur() const
 {

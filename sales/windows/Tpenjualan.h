@@ -21,6 +21,7 @@
 #include "masterdata/windows/Dbarang3.h"
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
+#include "sales/faktur.h"
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
 
@@ -336,6 +337,8 @@ private:
     void isiSatuan(Halaman h);
     double jumlahBarang(Halaman h) const;
     total_jual::Faktur bacaFaktur() const;
+    penjualan::Faktur fakturDiLayar() const;
+    void simpanFaktur();
     void tulisFaktur(const total_jual::Faktur& f);
     total_jual::Order bacaOrder() const;
     void tulisOrder(const total_jual::Order& o);

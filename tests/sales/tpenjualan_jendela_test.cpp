@@ -399,4 +399,42 @@ TEST_F(JendelaTpenjualan, BankTiapJendelaDanGudangLain)
     EXPECT_TRUE(t.Check3->isChecked());
 }
 
+// "Simpan" of the invoice: a refusal or a failure keeps "Simpan" for another try and leaves
+// nothing; a saved invoice cannot be saved again and shows the number it was stored under.
+TEST_F(JendelaTpenjualan, SimpanFaktur)
+{
+    Tpenjualan& t = buka();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
+
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.tjumlah->setFocus();
+    t.tjumlah->setText(QStringLiteral("400"));
+    enter(t.tjumlah);
+    // The item has no revenue account yet: the save fails after the lock and keeps nothing.
+    t.cmdSimpanPenj->click();
+    ASSERT_FALSE(rekam.semua().isEmpty());
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"));
+    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Peringatan);
+    EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt(), 0);
+
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131';"
+                              "UPDATE hitung SET ST = 42 WHERE user_id = '01'"));  // the number shown is taken
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(t.cmdSimpanPenj->isEnabled());
+    EXPECT_FALSE(t.Command5->isEnabled());
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010043"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, kode_pelanggan, total, uang_muka, piutang, cara_bayar "
+                                                "FROM hpenjualan")),
+              QStringList{QStringLiteral("ST0326010043|C01|1000|400|600|Kas")});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan")),
+              QStringList{QStringLiteral("A1|1|PCS|1000|1000")});
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM piutang WHERE sisa = 600"))->toInt(), 1);
+}
+
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// What the saves of the trading documents (sales and purchases: invoices, orders, returns) share:
+// their first refusals, and the run of a document's writes in one `Simpanan` that turns any
+// failure after the lock into the document's own error.
+#include <initializer_list>
+#include <utility>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+
+namespace selvantar::dokumen {
+
+QString pesanBelumLengkap();    // "Masih ada data yang belum diisi!"
+QString pesanPilihCaraBayar();  // "Pilih Cara Pembayaran"
+
+// GalatData(pesanBelumLengkap) when one of the texts is blank or the goods total is 0.
+void periksaIsian(std::initializer_list<QString> wajib, double total);
+
+// GalatData(pesanPilihCaraBayar) when something is paid and no way of paying was chosen.
+void periksaCaraBayar(double bayar, bool caraDipilih);
+
+// Runs `tulis(Simpanan&)` in one save of the user and returns what it returns. A failure after
+// the lock leaves the save rolled back (rows, counters, the lock) and is thrown as `Gagal` with
+// its text; KunciTerpakai and a step not built yet (BelumTersedia) pass as they are.
+template <typename Gagal, typename Tulis>
+auto simpan(const QSqlDatabase& db, const QString& userId, Tulis&& tulis)
+{
+    Simpanan s(db, userId);
+    try {
+        auto hasil = std::forward<Tulis>(tulis)(s);
+        s.selesai();
+        return hasil;
+    } catch (const BelumTersedia&) {
+        throw;
+    } catch (const Galat& g) {
+        // Leaving this scope rolls the save back.
+        throw Gagal(g.pesan());
+    }
+}
+
+}  // namespace selvantar::dokumen

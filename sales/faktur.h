@@ -1,0 +1,156 @@
+#pragma once
+// The sales invoice save, and the payment records every sales document writes (invoice, order,
+// return): the giro received or given with its register row, and the cash or bank refund entry.
+//
+// An invoice as the sales window holds it is saved in one `Simpanan`: its number, the customer
+// marked as used, the receivable for what is left on credit, the sales journal "pj" (payment,
+// receivable, freight, VAT, revenue per account), the giro row, the header, per line its row,
+// its stock-log row and the item's issued and warehouse quantities, and the cost journal "hpp"
+// (cost per account, then inventory per account) at the items' average cost.
+//
+//     penjualan::Faktur f;  ... filled from the invoice page ...
+//     const penjualan::Tersimpan t = penjualan::simpan(db, sesi.userId, f, jam::sekarang());
+//     if (t.nomor != f.nomor) txtnomor->setText(t.nomor);
+//
+// Errors: GalatData for input refused before anything is written (its text is the message to
+// show, title "Pesan"), also, for now, for an invoice made from a sales order, whose steps are not
+// built yet (the save stops there and keeps nothing); KunciTerpakai when another save holds the
+// lock; GagalSimpan for a failure after the lock, when everything the save had written (rows,
+// counters, the lock) has been rolled back.
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include "cashbank/bank.h"
+#include "cashbank/bayar_giro.h"
+#include "core/galat.h"
+#include "ledger/posting.h"
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::penjualan {
+
+// The kind of invoice ("Tipe Transaksi"): stored in `tipe` as "jl", "do" or "p".
+enum class Jenis { JualLangsung, DariOrder, Penyesuaian };
+
+// The payment way chosen for the amount paid now.
+enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
+
+// One grid line.
+struct BarisFaktur {
+    QString kode;
+    QString nama;
+    double jumlah = 0;  // in the line's unit
+    QString satuan;     // the item's small unit `nunit` or big unit `bunit`
+    double harga = 0;   // per unit of the line, after its discounts
+    double total = 0;
+    QString diskon;          // the chain of discounts as shown ("10:5"), stored as text
+    double hargaAsli = 0;    // the price before the discounts
+};
+
+// The invoice page as it is when "Simpan" is pressed.
+struct Faktur {
+    QString nomor;  // the number shown (`txtnomor`), "ST…" or "SA…"
+    QDate tanggal;      // `Text2`
+    QDate jatuhTempo;   // due date of the receivable (`Text3`)
+    QString kodePelanggan;  // `txtkode`
+    QString namaPelanggan;  // `txtnama`
+    QString sales;          // `TxtSales`
+    QString keterangan = QStringLiteral("-");  // `txtket`
+    QString referensi = QStringLiteral("-");   // `txtref`: the reference of a direct sale
+    QString dariNomor;   // `Text4`: the sale an adjustment refers to
+    QString nomorOrder;  // `Text5`: the order being invoiced
+    Jenis jenis = Jenis::JualLangsung;
+    CaraBayar caraBayar = CaraBayar::Kas;
+    std::optional<bank::Databank> bank;     // the bank chosen for "Bank"
+    std::optional<giro::BayarGiro> giro;    // the giro kept from the dialog's "OK"; none after "Batal"
+    double total = 0;          // goods total `txttotal`
+    double biayaKirim = 0;     // freight `txtbiaya`
+    double ppn = 0;            // VAT `TxtPPn`
+    double totals = 0;         // grand total `totals`
+    double uangMukaOrder = 0;  // the order's down payments `txtuangmuka`
+    double bayar = 0;          // paid now `tjumlah`
+    double sisa = 0;           // left on credit `txtsisa`; negative when more was paid
+    QVector<BarisFaktur> baris;
+};
+
+// What the save stored.
+struct Tersimpan {
+    QString nomor;          // the invoice's number (the window shows it when it differs)
+    QString nomorJurnal;    // the sales journal
+    QString nomorJurnalHpp; // the cost journal
+    QString nomorPiutang;   // empty when nothing is left on credit
+    QString nomorGiro;      // empty unless paid by giro
+    double hpp = 0;         // cost of the goods sold
+};
+
+// A failure after the lock was taken; everything the save wrote is rolled back. Its text is the
+// error's description, shown with the title judulGagal().
+class GagalSimpan : public Galat {
+public:
+    using Galat::Galat;
+};
+
+// Messages of the save; the first refusals' are dokumen::pesanBelumLengkap and pesanPilihCaraBayar.
+QString pesanJatuhTempo();      // "Maaf penyimpanan gagal , Pelanggan ... jatuh tempo, !"
+QString pesanUangMukaTanpaOrder();
+QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"
+
+// The refusals before the lock (GalatData with the message, in this order): customer code or
+// name, remark or reference empty, or a goods total of 0; an amount paid without a way of paying,
+// or "Bank" without a bank; an order's down payment on an invoice not made from an order; a line
+// whose unit is neither of its item's units; with the 'jatuhtempo' switch on, a rest left on
+// credit by a customer with receivables due on or before `hariIni`; by giro, no giro kept or one
+// that no longer fits the amount paid now (the giro dialog's messages).
+void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni);
+
+// Checks (periksa) and saves the invoice in one `Simpanan` of the user; `jam` is the window's
+// clock: its time goes into the stock log, its date decides what is overdue. See the top.
+Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam);
+
+// ---- Payment records of the sales documents ----
+
+// The sales document a payment record belongs to: the invoice, order or return.
+struct DokumenJual {
+    QString nomor;
+    QDate tanggal;
+    QString kodePelanggan;
+    QString namaPelanggan;
+    QString keterangan;
+};
+
+// A giro's lines of the document's journal and its number in the register.
+struct GiroTercatat {
+    QList<ledger::BarisJurnal> baris;
+    QString nomor;
+};
+
+// `bayarbg` (invoice) and `bayarbg2` (an order's down payment): the giro received for the
+// amount `jumlah` paid now. Dr 'bg' the giro's value, Dr the giro's rest account the shortfall
+// `jumlah` − value; and its register row (`tulis_bg_masuk`, `tulis_bg_masuk1`): a new "GM" row,
+// 'mb', with the customer, the document's number and date. GalatData when the giro no longer fits
+// the amount or the 'bg' link is missing.
+GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d);
+
+// `bayarbg3` (a return's refund): the giro given for `jumlah`. A received giro passed on credits
+// 'bg' and only moves its register row from 'mb' to 'mp' (refused when it is no longer 'mb'); a
+// new giro of the company's bank credits 'hg' and gets a new "GK" row, 'kb', with the customer in
+// both the customer and the supplier columns (`tulis_bg_keluar`). The shortfall is credited to
+// the giro's rest account.
+GiroTercatat bayarbg3(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d);
+
+// `tulis_kas_keluar`: a return's refund paid in cash, a "KK" cash-book entry on the 'kas' link
+// account with one line on the customer's receivable account, both for the refund `jumlah`.
+// Returns its number.
+QString tulis_kas_keluar(Simpanan& s, const DokumenJual& d, double jumlah);
+
+// `tulis_bank_keluar`: the same refund paid through the bank `b`, a "BK" bank-book entry.
+QString tulis_bank_keluar(Simpanan& s, const DokumenJual& d, const bank::Databank& b, double jumlah);
+
+}  // namespace selvantar::penjualan

@@ -1,0 +1,547 @@
+// The sales invoice save against a company file from the template chart: both journals and the
+// accounts they move, the receivable, the header and lines, the stock log, the giro, the numbers,
+// the refusals and failures that leave nothing behind; and the giro and refund records the order
+// and return saves share. Every posting test ends with a full recompute that must change no total.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "core/dokumen.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/skema.h"
+#include "core/sql.h"
+#include "ledger/posting.h"
+#include "sales/faktur.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/support/database_uji.h"
+
+// Rows compared as text show as text when they differ.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace selvantar;
+using penjualan::BarisFaktur;
+using penjualan::CaraBayar;
+using penjualan::Jenis;
+
+namespace {
+
+const QString kUser = QStringLiteral("01");
+const QString kPersediaan = QStringLiteral("01.131");
+const QString kOngkir = QStringLiteral("04.114");       // 'bkj'
+const QString kPpnKeluaran = QStringLiteral("02.121");  // 'pj'
+const QString kPotongan = QStringLiteral("04.113");     // the second revenue account
+const QString kSelisih = QStringLiteral("05.112");      // the second cost account
+const QDateTime kJam(QDate(2024, 2, 1), QTime(9, 30, 15));
+
+class Penjualan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(kJam);
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Abadi', '01.121', "
+            "'Piutang Dagang');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, keluar, hpp, "
+            "perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+            "deskripsi_barang) VALUES "
+            "('A1', 'Gula', 'PCS', 'DUS', 12, 100, 5, 3, 60000, '04.111', 'Penjualan Barang Dagang', '05.111', "
+            "'Harga Pokok Penjualan', '01.131', 'Persediaan Barang Dagang'),"
+            "('B1', 'Kopi', 'PCS', 'PAK', 10, 50, 0, 0, 5000, '04.111', 'Penjualan Barang Dagang', '05.111', "
+            "'Harga Pokok Penjualan', '01.131', 'Persediaan Barang Dagang'),"
+            "('T1', 'Teh', 'PCS', 'PCS', 1, 20, 0, 0, 1000, '04.113', 'Potongan Penjualan', '05.112', "
+            "'Selisih Persediaan', '01.131', 'Persediaan Barang Dagang')"));
+    }
+    void TearDown() override { jam::setel({}); }
+
+    // Cash, paid in full: 10 × 100,000.00, freight 50,000.00, VAT 110,000.00.
+    static penjualan::Faktur tunai()
+    {
+        penjualan::Faktur f;
+        f.nomor = QStringLiteral("ST0224010001");
+        f.tanggal = QDate(2024, 2, 1);
+        f.jatuhTempo = QDate(2024, 3, 2);
+        f.kodePelanggan = QStringLiteral("C01");
+        f.namaPelanggan = QStringLiteral("Toko Abadi");
+        f.sales = QStringLiteral("Budi");
+        f.keterangan = QStringLiteral("Jual gula");
+        f.baris = {{"A1", "Gula", 10, "PCS", 100000, 1000000, "10", 111111.11}};
+        f.total = 1000000;
+        f.biayaKirim = 50000;
+        f.ppn = 110000;
+        f.totals = f.bayar = 1160000;
+        return f;
+    }
+
+    // These lines only, no freight or VAT, paid in cash.
+    static penjualan::Faktur denganBaris(const QVector<BarisFaktur>& baris)
+    {
+        penjualan::Faktur f = tunai();
+        f.baris = baris;
+        f.total = 0;
+        for (const BarisFaktur& b : baris)
+            f.total += b.total;
+        f.biayaKirim = f.ppn = 0;
+        f.totals = f.bayar = f.total;
+        return f;
+    }
+
+    static giro::BayarGiro giroDiterima(double nilai, double jumlahBayar)
+    {
+        giro::BayarGiro g;
+        g.noBg = QStringLiteral("BG-77");
+        g.bank = QStringLiteral("BCA");
+        g.namaBank = QStringLiteral("Bank BCA");
+        g.tglCair = QDate(2024, 3, 15);
+        g.nilai = nilai;
+        g.jumlahBayar = jumlahBayar;
+        if (nilai < jumlahBayar) {
+            g.akunSisa = uji::kKas;
+            g.namaAkunSisa = QStringLiteral("Kas");
+        }
+        return g;
+    }
+
+    penjualan::Tersimpan simpan(const penjualan::Faktur& f) const { return penjualan::simpan(d.db(), kUser, f, kJam); }
+
+    QVariant nilai(const QString& perintah, const QVariantList& p = {}) const
+    {
+        return sql::satuNilai(d.db(), perintah, p).value_or(QVariant());
+    }
+    int hitung(const QString& tabel) const
+    {
+        return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt();
+    }
+    int penghitung(nomor::Penghitung p) const { return nomor::baca(d.db(), kUser, p); }
+    QSqlQuery baris(const QString& perintah, const QVariantList& p = {}) const
+    {
+        QSqlQuery q = sql::jalankan(d.db(), perintah, p);
+        EXPECT_TRUE(q.next()) << perintah.toStdString();
+        return q;
+    }
+    // A journal's lines in order, "account debet kredit" each.
+    // Rows of these columns joined by "|", each value as SQLite writes it as text ("1000000.0").
+    QStringList teks(const QString& kolom, const QString& dari, const QVariantList& p = {}) const
+    {
+        QStringList k = kolom.split(QStringLiteral(", "));
+        for (QString& x : k)
+            x = QStringLiteral("ifnull(%1, '')").arg(x);
+        return uji::baris(d.db(), QStringLiteral("SELECT %1 FROM %2").arg(k.join(QStringLiteral(" || '|' || ")), dari),
+                          p);
+    }
+    QStringList jurnal(const QString& nomor) const
+    {
+        return uji::kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal "
+                                                 "WHERE nomor = '%1' ORDER BY rowid")
+                                      .arg(nomor));
+    }
+    // Everything a save can touch, as one text.
+    QString keadaan() const
+    {
+        return nilai(QStringLiteral("SELECT (SELECT group_concat(ST || GL || RN || GM || KM || BM) FROM hitung) || "
+                                    "(SELECT Status FROM status) || (SELECT group_concat(Status) FROM pelanggan) || "
+                                    "(SELECT group_concat(jumlah_akhir || keluar) FROM barang) || "
+                                    "(SELECT COUNT(*) FROM hpenjualan) || (SELECT COUNT(*) FROM dpenjualan) || "
+                                    "(SELECT COUNT(*) FROM hjurnal) || (SELECT COUNT(*) FROM djurnal) || "
+                                    "(SELECT COUNT(*) FROM piutang) || (SELECT COUNT(*) FROM dtrpiutang) || "
+                                    "(SELECT COUNT(*) FROM bg) || (SELECT group_concat(Status) FROM bg) || "
+                                    "(SELECT COUNT(*) FROM keluar_masuk2) || (SELECT COUNT(*) FROM hkasbank) || "
+                                    "(SELECT COUNT(*) FROM hbank) || (SELECT COUNT(*) FROM dkasbank) || "
+                                    "(SELECT SUM(ABS(debet1) + ABS(kredit1) + ABS(saldo1)) FROM coa)"))
+            .toString();
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(Penjualan, TunaiLunasDuaJurnalStokDanKepala)
+{
+    const penjualan::Tersimpan t = simpan(tunai());
+    EXPECT_EQ(t.nomor, QStringLiteral("ST0224010001"));
+    EXPECT_TRUE(t.nomorPiutang.isEmpty());
+    EXPECT_EQ(penghitung(nomor::Penghitung::ST), 1);
+    EXPECT_EQ(penghitung(nomor::Penghitung::GL), 2);
+
+    QSqlQuery h = baris(QStringLiteral("SELECT * FROM hjurnal WHERE nomor = ?"), {t.nomorJurnal});
+    EXPECT_EQ(h.value("kode").toString(), QStringLiteral("pj"));
+    EXPECT_EQ(h.value("no_ref").toString(), t.nomor);
+    EXPECT_EQ(h.value("keterangan").toString(), QStringLiteral("Jual gula"));
+    EXPECT_DOUBLE_EQ(h.value("jumlah").toDouble(), 1160000);
+    EXPECT_EQ(jurnal(t.nomorJurnal), (QStringList{"01.111 1160000.0 0.0", "04.114 0.0 50000.0", "02.121 0.0 110000.0",
+                                                  "04.111 0.0 1000000.0"}));
+    QSqlQuery c = baris(QStringLiteral("SELECT * FROM hjurnal WHERE nomor = ?"), {t.nomorJurnalHpp});
+    EXPECT_EQ(c.value("kode").toString(), QStringLiteral("hpp"));
+    EXPECT_EQ(c.value("no_ref").toString(), t.nomor);
+    EXPECT_DOUBLE_EQ(c.value("jumlah").toDouble(), 600000);
+    EXPECT_EQ(jurnal(t.nomorJurnalHpp), (QStringList{"05.111 600000.0 0.0", "01.131 0.0 600000.0"}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE valid <> 'Belum'")).toInt(), 0);
+
+    uji::harapTotal(d.db(), uji::kKas, {1160000, 0, 1160000});
+    uji::harapTotal(d.db(), kOngkir, {0, 50000, 50000});
+    uji::harapTotal(d.db(), kPpnKeluaran, {0, 110000, 110000});
+    uji::harapTotal(d.db(), uji::kPenjualan, {0, 1000000, 1000000});
+    uji::harapTotal(d.db(), uji::kHpp, {600000, 0, 600000});
+    uji::harapTotal(d.db(), kPersediaan, {0, 600000, -600000});
+    uji::harapTotal(d.db(), uji::kLaba, {0, 450000, 450000});  // +1,050,000 sold, −600,000 cost
+
+    QSqlQuery k = baris(QStringLiteral("SELECT * FROM hpenjualan"));
+    EXPECT_EQ(k.value("ID").toInt(), 1);
+    EXPECT_EQ(k.value("nomor").toString(), t.nomor);
+    EXPECT_EQ(k.value("tanggal").toString(), QStringLiteral("2024-02-01"));
+    EXPECT_EQ(k.value("kode_pelanggan").toString() + k.value("pelanggan").toString() + k.value("sales").toString(),
+              QStringLiteral("C01Toko AbadiBudi"));
+    EXPECT_EQ(k.value("cara_bayar").toString(), QStringLiteral("Kas"));
+    EXPECT_EQ(k.value("tipe").toString(), QStringLiteral("jl"));
+    EXPECT_EQ(k.value("no_ref").toString(), QStringLiteral("-"));
+    EXPECT_TRUE(k.value("no_so").isNull());
+    EXPECT_DOUBLE_EQ(k.value("uang_muka").toDouble(), 1160000);
+    EXPECT_DOUBLE_EQ(k.value("uang_muka2").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(k.value("piutang").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(k.value("hpp").toDouble(), 600000);
+    EXPECT_DOUBLE_EQ(k.value("total").toDouble() + k.value("biaya_kirim").toDouble() + k.value("ppn").toDouble(),
+                     k.value("totals").toDouble());
+    EXPECT_EQ(
+        teks(QStringLiteral(
+                 "ID, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, Disc, hargaasli, jml_kembali, sisa"),
+             QStringLiteral("dpenjualan")),
+        QStringList{"1|A1|Gula|10.0|PCS|PCS|PCS|100000.0|1000000.0|10|111111.11|0.0|10.0"});
+    EXPECT_EQ(teks(QStringLiteral("inv_code, tanggal, no_ref, nama, satuan, namaP, waktu, masuk, keluar, harga, sisa"),
+                   QStringLiteral("keluar_masuk2")),
+              QStringList{"A1|2024-02-01|" + t.nomor + "|Gula|PCS|Toko Abadi|09:30:15|0.0|10.0|100000.0|95.0"});
+    EXPECT_EQ(teks(QStringLiteral("jumlah_akhir, jumlah_etalase, keluar"), QStringLiteral("barang WHERE kode = 'A1'")),
+              QStringList{"90.0|5.0|13.0"});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM pelanggan")).toString(), QStringLiteral("p"));
+    EXPECT_EQ(hitung(QStringLiteral("piutang")) + hitung(QStringLiteral("hkasbank")) + hitung(QStringLiteral("hbank")) +
+                  hitung(QStringLiteral("dkasbank")) + hitung(QStringLiteral("bg")),
+              0);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
+              QStringLiteral("y"));
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// What is left on credit becomes an open receivable and a debit on the customer's account: nothing
+// paid, paid in part through the bank, paid above the total, and an adjustment.
+TEST_F(Penjualan, SisaMenjadiPiutangPelanggan)
+{
+    bank::Databank bca{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("123"), uji::kBank,
+                       QStringLiteral("Bank BCA")};
+    const struct {
+        const char* nama;
+        double bayar;
+        CaraBayar cara;
+        Jenis jenis;
+        QString caraBayar;
+        QString noRef;  // of the receivable's line
+    } kasus[] = {
+        {"belum dibayar", 0, CaraBayar::Kas, Jenis::JualLangsung, "Hutang", "-"},
+        {"sebagian lewat bank", 160000, CaraBayar::Bank, Jenis::JualLangsung, "Bank", "-"},
+        {"lebih bayar", 1200000, CaraBayar::Kas, Jenis::JualLangsung, "Kas", "-"},
+        {"penyesuaian", 0, CaraBayar::Kas, Jenis::Penyesuaian, "Hutang", "ST0124010009"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        penjualan::Faktur f = tunai();
+        f.bayar = k.bayar;
+        f.sisa = f.totals - k.bayar;
+        f.caraBayar = k.cara;
+        f.bank = bca;
+        f.jenis = k.jenis;
+        f.dariNomor = QStringLiteral("ST0124010009");
+        if (k.jenis == Jenis::Penyesuaian)
+            f.nomor = QStringLiteral("SA0224010001");
+        const int rn = penghitung(nomor::Penghitung::RN);
+        const auto kas = uji::total(d.db(), uji::kKas);
+        const auto bank = uji::total(d.db(), uji::kBank);
+        const auto piutang = uji::total(d.db(), uji::kPiutang);
+        const penjualan::Tersimpan t = simpan(f);
+        EXPECT_EQ(penghitung(nomor::Penghitung::RN), rn + 1);
+        EXPECT_TRUE(t.nomorPiutang.startsWith(QStringLiteral("RN022401"))) << t.nomorPiutang.toStdString();
+
+        EXPECT_EQ(teks(QStringLiteral("kode_pelanggan, nama_pelanggan, no_ref, sales, tanggal, jatuh_tempo, "
+                                      "keterangan, debet, kredit, sisa, status"),
+                       QStringLiteral("piutang WHERE nomor = ?"), {t.nomorPiutang}),
+                  QStringList{QStringLiteral("C01|Toko Abadi|%1|Budi|2024-02-01|2024-03-02|Jual gula|%2|0.0|%2|b")
+                                  .arg(t.nomor)
+                                  .arg(f.sisa, 0, 'f', 1)});
+        EXPECT_EQ(teks(QStringLiteral("no_ref, keterangan, debet"), QStringLiteral("dtrpiutang WHERE nomor = ?"),
+                       {t.nomorPiutang}),
+                  QStringList{QStringLiteral("%1|%2|%3").arg(k.noRef, t.nomor).arg(f.sisa, 0, 'f', 1)});
+        uji::harapGeser(d.db(), uji::kPiutang, piutang, {f.sisa, 0, f.sisa});
+        const bool lewatBank = k.cara == CaraBayar::Bank;
+        uji::harapGeser(d.db(), uji::kKas, kas, {lewatBank ? 0 : k.bayar, 0, lewatBank ? 0 : k.bayar});
+        uji::harapGeser(d.db(), uji::kBank, bank, {lewatBank ? k.bayar : 0, 0, lewatBank ? k.bayar : 0});
+        EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ? AND perkiraan IN (?, ?)"),
+                        {t.nomorJurnal, uji::kKas, uji::kBank})
+                      .toInt(),
+                  k.bayar == 0 ? 0 : 1);
+        QSqlQuery h = baris(QStringLiteral("SELECT * FROM hpenjualan WHERE nomor = ?"), {t.nomor});
+        EXPECT_EQ(h.value("cara_bayar").toString(), k.caraBayar);
+        EXPECT_EQ(h.value("tipe").toString(), QLatin1String(k.jenis == Jenis::Penyesuaian ? "p" : "jl"));
+        EXPECT_EQ(h.value("no_ref").toString(), k.noRef);
+        EXPECT_DOUBLE_EQ(h.value("piutang").toDouble(), f.sisa);
+    }
+    EXPECT_EQ(penghitung(nomor::Penghitung::ST), 4);  // "SA" draws on the ST counter too
+    EXPECT_EQ(hitung(QStringLiteral("hkasbank")) + hitung(QStringLiteral("hbank")), 0);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// Lines: revenue, cost and inventory merged per account in the order the accounts first appear,
+// the same item twice, and a big-unit line counted in small units for stock and cost.
+TEST_F(Penjualan, BarisDigabungPerAkunDanSatuanBesar)
+{
+    const penjualan::Tersimpan t = simpan(denganBaris({{"A1", "Gula", 2, "DUS", 120000, 240000, "", 120000},
+                                                       {"T1", "Teh", 3, "PCS", 2000, 6000, "", 2000},
+                                                       {"B1", "Kopi", 4, "PCS", 7000, 28000, "", 7000},
+                                                       {"A1", "Gula", 5, "PCS", 11000, 55000, "", 11000}}));
+    const double hppA = (24 + 5) * 60000.0;
+    const double hppB = 4 * 5000.0;
+    const double hppT = 3 * 1000.0;
+    EXPECT_EQ(jurnal(t.nomorJurnal), (QStringList{"01.111 329000.0 0.0", "04.111 0.0 323000.0", "04.113 0.0 6000.0"}));
+    EXPECT_EQ(jurnal(t.nomorJurnalHpp),
+              (QStringList{QStringLiteral("05.111 %1 0.0").arg(hppA + hppB, 0, 'f', 1),
+                           QStringLiteral("05.112 %1 0.0").arg(hppT, 0, 'f', 1),
+                           QStringLiteral("01.131 0.0 %1").arg(hppA + hppB + hppT, 0, 'f', 1)}));
+    EXPECT_DOUBLE_EQ(t.hpp, hppA + hppB + hppT);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT hpp FROM hpenjualan")).toDouble(), t.hpp);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah FROM hjurnal WHERE kode = 'hpp'")).toDouble(), t.hpp);
+
+    // The big-unit line keeps its unit and price; the stock moves 24 small units at 10,000.00.
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT ID || ' ' || kode || ' ' || jumlah || ' ' || satuan || satuan2 "
+                                                "|| satuan3 || ' ' || harga FROM dpenjualan ORDER BY ID")),
+              (QStringList{"1 A1 2.0 DUSDUSDUS 120000.0", "2 T1 3.0 PCSPCSPCS 2000.0", "3 B1 4.0 PCSPCSPCS 7000.0",
+                           "4 A1 5.0 PCSPCSPCS 11000.0"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT inv_code || ' ' || satuan || ' ' || keluar || ' ' || harga || "
+                                                "' ' || sisa FROM keluar_masuk2 ORDER BY id")),
+              (QStringList{"A1 DUS 24.0 10000.0 81.0", "T1 PCS 3.0 2000.0 17.0", "B1 PCS 4.0 7000.0 46.0",
+                           "A1 PCS 5.0 11000.0 76.0"}));
+    EXPECT_EQ(teks(QStringLiteral("jumlah_akhir, jumlah_etalase, keluar"), QStringLiteral("barang WHERE kode = 'A1'")),
+              QStringList{"71.0|5.0|32.0"});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// Paid by giro: the giro's value on 'bg' and the shortfall on the dialog's account, checked again
+// against the amount paid at the save; its register row; exact values.
+TEST_F(Penjualan, BayarDenganGiro)
+{
+    penjualan::Faktur f = denganBaris({{"A1", "Gula", 10, "PCS", 100000, 1000000, "", 100000}});
+    f.caraBayar = CaraBayar::BG;
+    f.giro = giroDiterima(800000, 1000000);
+    const penjualan::Tersimpan t = simpan(f);
+    EXPECT_EQ(jurnal(t.nomorJurnal),
+              (QStringList{"01.122 800000.0 0.0", "01.111 200000.0 0.0", "04.111 0.0 1000000.0"}));
+    EXPECT_EQ(t.nomorGiro, QStringLiteral("GM0224010001"));
+    EXPECT_EQ(penghitung(nomor::Penghitung::GM), 1);
+    EXPECT_EQ(teks(QStringLiteral("nomor, no_bg, Bank, nama_bank, kode_pelanggan, pelanggan, kode_pemasok, pemasok, "
+                                  "tgl_terima, tgl_cair, jumlah, no_ref, Status"),
+                   QStringLiteral("bg")),
+              QStringList{"GM0224010001|BG-77|BCA|Bank BCA|C01|Toko Abadi|||2024-02-01|2024-03-15|800000.0|" + t.nomor +
+                          "|mb"});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT cara_bayar FROM hpenjualan")).toString(), QStringLiteral("BG"));
+
+    // Raised after "OK": the shortfall is what is paid now less the giro.
+    f.bayar = f.totals = f.total = 1300000;
+    f.baris[0].total = 1300000;
+    const penjualan::Tersimpan naik = simpan(f);
+    EXPECT_EQ(jurnal(naik.nomorJurnal),
+              (QStringList{"01.122 800000.0 0.0", "01.111 500000.0 0.0", "04.111 0.0 1300000.0"}));
+
+    // A large value is stored and posted as given.
+    f.bayar = f.totals = f.total = f.baris[0].total = 123456789;
+    f.giro = giroDiterima(123456789, 123456789);
+    const penjualan::Tersimpan besar = simpan(f);
+    EXPECT_EQ(jurnal(besar.nomorJurnal), (QStringList{"01.122 123456789.0 0.0", "04.111 0.0 123456789.0"}));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah FROM bg WHERE nomor = ?"), {besar.nomorGiro}).toDouble(),
+                     123456789);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// Refusals before the lock: the message, and nothing written, no number used.
+TEST_F(Penjualan, DitolakSebelumKunciTanpaMenulis)
+{
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("jatuhtempo"), QStringLiteral("y"));
+    d.jalankan(
+        QStringLiteral("INSERT INTO piutang (nomor, kode_pelanggan, jatuh_tempo, debet, sisa, status) "
+                       "VALUES ('RN0124019999', 'C01', '2024-02-01', 500, 500, 'b')"));
+    const auto ubah = [](auto f) {
+        penjualan::Faktur p = tunai();
+        f(p);
+        return p;
+    };
+    const auto bg = [](penjualan::Faktur& p) { p.caraBayar = CaraBayar::BG; };
+    const struct {
+        const char* nama;
+        penjualan::Faktur f;
+        QString pesan;
+    } kasus[] = {
+        {"kode pelanggan", ubah([](auto& p) { p.kodePelanggan = " "; }), dokumen::pesanBelumLengkap()},
+        {"nama pelanggan", ubah([](auto& p) { p.namaPelanggan.clear(); }), dokumen::pesanBelumLengkap()},
+        {"keterangan", ubah([](auto& p) { p.keterangan.clear(); }), dokumen::pesanBelumLengkap()},
+        {"referensi", ubah([](auto& p) { p.referensi.clear(); }), dokumen::pesanBelumLengkap()},
+        {"total nol", ubah([](auto& p) { p.total = 0; }), dokumen::pesanBelumLengkap()},
+        {"cara bayar", ubah([](auto& p) { p.caraBayar = CaraBayar::BelumDipilih; }), dokumen::pesanPilihCaraBayar()},
+        {"bank tanpa bank", ubah([](auto& p) { p.caraBayar = CaraBayar::Bank; }), dokumen::pesanPilihCaraBayar()},
+        {"uang muka", ubah([](auto& p) { p.uangMukaOrder = 100; }), penjualan::pesanUangMukaTanpaOrder()},
+        {"satuan asing", ubah([](auto& p) { p.baris[0].satuan = "KG"; }),
+         "Satuan \"KG\" bukan satuan barang A1 - Gula (PCS atau DUS) !"},
+        {"jatuh tempo", ubah([](auto& p) { p.bayar = 160000, p.sisa = 1000000; }), penjualan::pesanJatuhTempo()},
+        {"giro batal", ubah(bg), giro::pesanDataKurang()},
+        {"giro melebihi", ubah([&](auto& p) { bg(p), p.giro = giroDiterima(1200000, 1200000); }),
+         giro::pesanMelebihi()},
+        {"giro tanpa akun sisa",
+         ubah([&](auto& p) { bg(p), p.giro = giroDiterima(800000, 1160000), p.giro->akunSisa.clear(); }),
+         giro::pesanPerkiraanKosong()},
+    };
+    const QString awal = keadaan();
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        try {
+            simpan(k.f);
+            ADD_FAILURE() << "saved";
+        }
+        catch (const GalatData& g) {
+            EXPECT_EQ(g.pesan(), k.pesan);
+        }
+        EXPECT_EQ(keadaan(), awal);
+    }
+    // A customer with overdue receivables may still buy when nothing is left on credit.
+    EXPECT_NO_THROW(simpan(tunai()));
+}
+
+// A failure after the lock leaves nothing at all: counters, lock, rows and totals as they were.
+TEST_F(Penjualan, GagalTidakMeninggalkanApaPun)
+{
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'"));
+    const QString terkunci = keadaan();
+    EXPECT_THROW(simpan(tunai()), KunciTerpakai);
+    EXPECT_EQ(keadaan(), terkunci);
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'y'"));
+
+    penjualan::Faktur f = tunai();
+    f.bayar = 0;
+    f.sisa = f.totals;
+    f.caraBayar = CaraBayar::BG;  // a receivable and a giro are written before the revenue fails
+    f.bayar = 800000;
+    f.sisa = f.totals - f.bayar;
+    f.giro = giroDiterima(800000, 800000);
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.999' WHERE kode = 'A1'"));
+    const QString awal = keadaan();
+    try {
+        simpan(f);
+        ADD_FAILURE() << "saved";
+    }
+    catch (const penjualan::GagalSimpan& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Nomor perkiraan \"04.999\" tidak ada di daftar perkiraan !"));
+    }
+    EXPECT_EQ(keadaan(), awal);
+
+    // An invoice of an order waits for the order steps: refused, nothing kept.
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111'"));
+    penjualan::Faktur order = tunai();
+    order.jenis = Jenis::DariOrder;
+    order.nomorOrder = QStringLiteral("SO0224010001");
+    EXPECT_THROW(simpan(order), BelumTersedia);
+    EXPECT_EQ(keadaan(), awal);
+}
+
+// The payment records the return save uses: refunds in cash or through a bank, and a giro given.
+class Refund : public Penjualan {
+protected:
+    const penjualan::DokumenJual retur{QStringLiteral("SR0224010001"), QDate(2024, 2, 3), QStringLiteral("C01"),
+                                       QStringLiteral("Toko Abadi"), QStringLiteral("Retur gula")};
+
+    // Writes the refund's records and a journal of the giro's lines against the return account.
+    penjualan::GiroTercatat beriGiro(const giro::BayarGiro& g, double jumlah)
+    {
+        Simpanan s(d.db(), kUser);
+        const penjualan::GiroTercatat hasil = penjualan::bayarbg3(s, g, jumlah, retur);
+        ledger::Jurnal j;
+        j.tanggal = retur.tanggal;
+        j.kode = QStringLiteral("pj");
+        j.baris = hasil.baris;
+        j.baris.prepend({QStringLiteral("04.112"), QStringLiteral("Retur Penjualan"), jumlah, 0});
+        ledger::tulisJurnal(s, j);
+        s.selesai();
+        return hasil;
+    }
+};
+
+TEST_F(Refund, KasDanBankMembawaJumlahRefund)
+{
+    {
+        Simpanan s(d.db(), kUser);
+        EXPECT_EQ(penjualan::tulis_kas_keluar(s, retur, 400), QStringLiteral("KK0224010001"));
+        const bank::Databank bca{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("123"), uji::kBank,
+                                 QStringLiteral("Bank BCA")};
+        EXPECT_EQ(penjualan::tulis_bank_keluar(s, retur, bca, 250), QStringLiteral("BK0224010001"));
+        s.selesai();
+    }
+    EXPECT_EQ(teks(QStringLiteral("nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan"),
+                   QStringLiteral("hkasbank")),
+              QStringList{"KK0224010001|2024-02-03|SR0224010001|Retur gula|0.0|400.0|o|01.111"});
+    EXPECT_EQ(teks(QStringLiteral("nomor, kredit, tipe, perkiraan, kode_bank, nama_bank"), QStringLiteral("hbank")),
+              QStringList{"BK0224010001|250.0|o|01.112|BCA|Bank BCA"});
+    EXPECT_EQ(
+        uji::kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || perkiraan || ' ' || deskripsi || ' ' || debet "
+                                          "|| ' ' || kredit FROM dkasbank ORDER BY rowid")),
+        (QStringList{"KK0224010001 01.121 Piutang Dagang 400.0 0.0", "BK0224010001 01.121 Piutang Dagang 250.0 0.0"}));
+}
+
+TEST_F(Refund, GiroDiteruskanAtauGiroSendiri)
+{
+    // Passed on: only 'mb' → 'mp', no number, 'bg' credited.
+    d.jalankan(
+        QStringLiteral("INSERT INTO bg (nomor, no_bg, Bank, jumlah, kode_pelanggan, Status) "
+                       "VALUES ('GM0124010005', 'X-1', 'BNI', 1000, 'C09', 'mb')"));
+    giro::BayarGiro terus = giroDiterima(1000, 1000);
+    terus.nomorDiteruskan = QStringLiteral("GM0124010005");
+    const int gm = penghitung(nomor::Penghitung::GM);
+    EXPECT_EQ(beriGiro(terus, 1000).nomor, QStringLiteral("GM0124010005"));
+    EXPECT_EQ(penghitung(nomor::Penghitung::GM), gm);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || Status || ' ' || kode_pelanggan FROM bg")),
+              QStringList{"GM0124010005 mp C09"});
+    uji::harapTotal(d.db(), uji::kGiroMasuk, {0, 1000, -1000});
+
+    // No longer 'mb' (passed on already): refused, nothing written.
+    const QString sebelum = keadaan();
+    EXPECT_THROW(beriGiro(terus, 1000), GalatData);
+    EXPECT_EQ(keadaan(), sebelum);
+
+    // A new giro of the company's bank: "GK", 'kb', the customer in both pairs, 'hg' credited.
+    giro::BayarGiro baru = giroDiterima(600, 1000);
+    baru.perkiraan = uji::kBank;
+    baru.deskripsi = QStringLiteral("Bank BCA");
+    const penjualan::GiroTercatat g = beriGiro(baru, 1000);
+    EXPECT_EQ(g.nomor, QStringLiteral("GK0224010001"));
+    EXPECT_EQ(penghitung(nomor::Penghitung::GM), gm + 1);
+    EXPECT_EQ(
+        teks(QStringLiteral(
+                 "kode_pelanggan, pelanggan, kode_pemasok, pemasok, tgl_terima, jumlah, perkiraan, no_ref, Status"),
+             QStringLiteral("bg WHERE nomor = ?"), {g.nomor}),
+        QStringList{"C01|Toko Abadi|C01|Toko Abadi|2024-02-03|600.0|01.112|SR0224010001|kb"});
+    uji::harapTotal(d.db(), uji::kGiroKeluar, {0, 600, 600});
+    uji::harapTotal(d.db(), uji::kKas, {0, 400, -400});  // the shortfall on the giro's rest account
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// A company file from before the invoice columns existed opens with them added.
+TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
+{
+    uji::DatabaseUji d;
+    d.jalankan(
+        QStringLiteral("DROP TABLE hpenjualan; DROP TABLE dpenjualan;"
+                       "CREATE TABLE hpenjualan (nomor TEXT, tanggal TEXT, kode_pelanggan TEXT, sales TEXT);"
+                       "CREATE TABLE dpenjualan (nomor TEXT, kode TEXT);"
+                       "INSERT INTO hpenjualan VALUES ('ST0124010001', '2024-01-05', 'C01', 'Budi');"
+                       "PRAGMA user_version = 0"));
+    skema::terapkan(d.db());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, ID IS NULL, totals, piutang, hpp FROM hpenjualan")),
+              QStringList{"ST0124010001|1|0|0|0"});
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
+              (QStringList{"nomor", "kode", "ID", "nama", "jumlah", "satuan", "satuan2", "satuan3", "harga", "total",
+                           "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp"}));
+}
+
+}  // namespace
