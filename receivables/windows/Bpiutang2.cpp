@@ -247,17 +247,16 @@ BhutangJT::BhutangJT(const QSqlDatabase& db, const QString& userId, Bpiutang2* p
 
 void BhutangJT::update()
 {
-    try {
-        Simpanan s(db_, userId_);
-        daftar_pos::ubahJatuhTempo(s, pembuka_->sisi(), txtnomor->text(), DTPicker1->date());
-        s.selesai();
-    } catch (const KunciTerpakai& k) {
-        ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+    const bool berhasil = ui::jalankanSimpanAtau(
+        this,
+        [this] {
+            Simpanan s(db_, userId_);
+            daftar_pos::ubahJatuhTempo(s, pembuka_->sisi(), txtnomor->text(), DTPicker1->date());
+            s.selesai();
+        },
+        QStringLiteral("Data Salah"));
+    if (!berhasil)
         return;
-    } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral("Data Salah"), judulProgram());
-        return;
-    }
     // The opener shows its day again: a moved item leaves it unless moved to that day.
     close();
     pembuka_->isi_data();

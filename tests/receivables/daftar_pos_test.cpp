@@ -73,7 +73,7 @@ TEST_F(DaftarPos, DaftarTerbukaDanLunasKeduaSisi)
 {
     for (const Sisi sisi : {Sisi::Piutang, Sisi::Hutang}) {
         SCOPED_TRACE(sisi == Sisi::Piutang ? "piutang" : "hutang");
-        d.jalankan(QStringLiteral("DELETE FROM piutang; DELETE FROM hutang"));
+        d.jalankan(QStringLiteral("DELETE FROM piutang; DELETE FROM hutang; DELETE FROM dtrpiutang"));
         item(sisi, "D1", "2026-03-02", 1000000, 400000, "2026-03-09");
         item(sisi, "D2", "2026-03-03 14:00:00", 500, 0, "2026-03-10");
         item(sisi, "D3", "2026-03-04", 300, 0, "2026-03-11");
@@ -100,6 +100,11 @@ TEST_F(DaftarPos, DaftarTerbukaDanLunasKeduaSisi)
         EXPECT_TRUE(merah(v, 0));   // due yesterday
         EXPECT_TRUE(merah(v, 1));   // due today
         EXPECT_FALSE(merah(v, 2));  // due tomorrow
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO %1 (nomor, no_ref, %2) VALUES ('D1', 'X', 1000000)")
+                                  .arg(sisi == Sisi::Piutang ? "dtrpiutang" : "dtrhutang",
+                                       sisi == Sisi::Piutang ? "debet" : "kredit"));
+        w->tampilDetail(v, 0);
+        EXPECT_EQ(w->txttotal->text(), QStringLiteral("1,000,000.00"));
 
         w->SSTab1->setCurrentIndex(1);
         EXPECT_TRUE(w->cmdhapus->isEnabled());
