@@ -5,89 +5,34 @@
 // fresh copies; the medians are compared. Target: <= 2x.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
-#include <QSqlQuery>
-
-#include "bench/berkas_jurnal.h"
-#include "core/sql.h"
-#include "reports/bingkai.h"
+#include "bench/laporan_bench.h"
 #include "reports/neraca.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
 // A past month in the middle of the file's six years, "today" well after it.
 const reports::Periode kPeriode{6, 2023};
 const QDate kHariIni(2026, 12, 14);
 
-const QString& fixture()
+void sampaiJuni(const QSqlDatabase& db, const char* dari)
 {
-    static const bench::BerkasJurnal f(
-        bench::skripJurnalBerpasangan(kBaris, QStringLiteral("printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1)")));
-    return f.path();
-}
-
-double polos(const QSqlDatabase& db, const char* dari)
-{
-    bench::Perintah jumlah(db, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? "
-                               "GROUP BY perkiraan");
-    return bench::waktu([&] {
-        QSqlQuery& q = jumlah({QString::fromLatin1(dari), QStringLiteral("2023-07-01")});
-        int n = 0;
-        while (q.next())
-            ++n;
-        benchmark::DoNotOptimize(n);
-    });
-}
-
-struct Hasil {
-    double layanan = 0.0;
-    double sql = 0.0;
-};
-std::vector<std::pair<std::string, Hasil>> hasil;
-
-template <typename F>
-void jalankan(benchmark::State& state, const char* nama, const char* dari, F laporan)
-{
-    for (auto _ : state) {
-        std::vector<Hasil> putaran;
-        for (int i = 0; i < 3; ++i) {
-            bench::Salinan s(fixture());
-            const reports::BingkaiCetak bingkai(s.db());
-            // Both measured with the file in the page cache: a first read warms it.
-            polos(s.db(), dari);
-            Hasil h;
-            h.sql = polos(s.db(), dari);
-            h.layanan = bench::waktu([&] {
-                const auto dokumen = laporan(s.db(), bingkai).susun();
-                benchmark::DoNotOptimize(dokumen.jumlahHalaman());
-            });
-            putaran.push_back(h);
-        }
-        std::sort(putaran.begin(), putaran.end(),
-                  [](const Hasil& a, const Hasil& b) { return a.layanan / a.sql < b.layanan / b.sql; });
-        const Hasil& m = putaran[1];
-        state.SetIterationTime(m.layanan);
-        state.counters["rasio"] = m.layanan / m.sql;
-        hasil.emplace_back(nama, m);
-    }
+    bench::jumlahPolos(db, QString::fromLatin1(dari), QStringLiteral("2023-07-01"));
 }
 
 void BM_Neraca(benchmark::State& state)
 {
-    jalankan(state, "Neraca (a1)", "0000", [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
+    bench::ukurLaporan(state, "Neraca (a1)", [](const QSqlDatabase& db) { sampaiJuni(db, "0000"); },
+                       [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
         return reports::laporanNeraca(bingkai, reports::neraca(db, kPeriode, kHariIni), " 6", "2023");
     });
 }
 
 void BM_NeracaPercobaan(benchmark::State& state)
 {
-    jalankan(state, "Neraca percobaan (a2)", "2023-01-01", [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
+    bench::ukurLaporan(state, "Neraca percobaan (a2)", [](const QSqlDatabase& db) { sampaiJuni(db, "2023-01-01"); },
+                       [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
         return reports::laporanNeracaPercobaan(bingkai, reports::neracaPercobaan(db, kPeriode, kHariIni), " 6", "2023");
     });
 }
@@ -97,11 +42,4 @@ BENCHMARK(BM_NeracaPercobaan)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
-        for (const auto& [judul, h] : hasil)
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan, h.sql,
-                        h.layanan / h.sql);
-    });
-}
+int main(int argc, char** argv) { return bench::jalankanBenchmarkLaporan(argc, argv); }

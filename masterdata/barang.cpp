@@ -1,5 +1,7 @@
 #include "masterdata/barang.h"
 
+#include <algorithm>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -14,14 +16,18 @@ namespace {
 bool namaSama(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 }  // namespace
 
-std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode)
+namespace {
+
+// The first item a condition on one bound value finds.
+std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, const QString& nilai)
 {
     QSqlQuery q = sql::jalankan(
         db,
         QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, jumlah_awal, hpp, "
                        "harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2, "
-                       "harga_jualBig3, Status FROM barang WHERE kode = ?"),
-        {kode});
+                       "harga_jualBig3, Status, barcode, ppn FROM barang WHERE %1 = ? ORDER BY rowid LIMIT 1")
+            .arg(syarat),
+        {nilai});
     if (!q.next())
         return std::nullopt;
     Barang b;
@@ -42,7 +48,33 @@ std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode)
     b.hargaJualBig2 = q.value(14).toDouble();
     b.hargaJualBig3 = q.value(15).toDouble();
     b.status = q.value(16).toString();
+    b.barcode = q.value(17).toString();
+    b.ppn = q.value(18).toString();
     return b;
+}
+
+}  // namespace
+
+std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode)
+{
+    return bacaSatu(db, QStringLiteral("kode"), kode);
+}
+
+std::optional<Barang> cariKunci(const QSqlDatabase& db, const QString& kunci, int panjangBarcode)
+{
+    const QString k = kunci.trimmed();
+    if (k.isEmpty())
+        return std::nullopt;
+    return bacaSatu(db, k.size() < panjangBarcode ? QStringLiteral("kode") : QStringLiteral("barcode"), k);
+}
+
+int panjangBarcodeDari(const QString& teks)
+{
+    const QString t = teks.trimmed();
+    int n = 0;
+    while (n < t.size() && t.at(n) >= u'0' && t.at(n) <= u'9')
+        ++n;
+    return n == 0 ? 0 : t.left(std::min(n, 9)).toInt();
 }
 
 Satuan jenisSatuan(const Barang& b, const QString& satuan)

@@ -30,12 +30,28 @@ struct Barang {
     double hargaJual = 0, hargaJual1 = 0, hargaJual2 = 0;
     double hargaJualBig = 0, hargaJualBig2 = 0, hargaJualBig3 = 0;
     QString status;
+    QString barcode;
+    QString ppn;  // "y": the purchase price includes VAT
 
     double stokDiTangan() const { return jumlahAkhir + jumlahEtalase; }
 };
 
 // The item with that code (letter case ignored), or none.
 std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode);
+
+// ---- Item keys typed in a document line ----
+
+// The item a key typed into a line's code box names: the key trimmed is looked up exactly as a
+// code when it is shorter than `panjangBarcode` characters, else as a barcode; the first item
+// found, or none. Letter case ignored.
+std::optional<Barang> cariKunci(const QSqlDatabase& db, const QString& kunci, int panjangBarcode);
+
+// The key length from which a key is a barcode, from the setting's text: the number its leading
+// digits form, 0 for an empty or non-numeric text.
+int panjangBarcodeDari(const QString& teks);
+
+// The fixed key length of the pages that ignore the setting.
+inline constexpr int panjangBarcodeTetap = 13;
 
 // ---- Units of a document line ----
 

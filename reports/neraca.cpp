@@ -1,8 +1,8 @@
 #include "reports/neraca.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -10,6 +10,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "ledger/saldo.h"
+#include "platform/report/format.h"
 #include "reports/bingkai.h"
 
 namespace selvantar::reports {
@@ -54,20 +55,37 @@ QString akunLabaBerjalan(const QSqlDatabase& db)
     return rl ? rl->perkiraan.trimmed() : QString();
 }
 
-// The trial balance's mark, written only when the account lacks it, in one short transaction.
-void tandaiLabaBerjalan(const QSqlDatabase& db, const QString& perkiraan)
+// Visits the sums of a selection with their detail accounts, in no fixed order. A sum on an account
+// that is not a detail account stops the statement.
+template <typename Isi>
+void untukSetiapJumlah(QVector<AkunLaporan>& akun, const QHash<QString, DebetKredit>& jumlah, Isi isi)
 {
-    if (perkiraan.isEmpty())
-        return;
-    const QString tanda = akun::kode2LabaBerjalan();
-    const auto kode2 = sql::satuNilai(db, QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ? AND tingkat = 'D'"),
-                                      {perkiraan});
-    if (!kode2 || kode2->toString().compare(tanda, Qt::CaseInsensitive) == 0)
-        return;
-    dalamTransaksi(db, [&] {
-        sql::jalankan(db, QStringLiteral("UPDATE coa SET kode2 = ? WHERE perkiraan = ? AND tingkat = 'D'"),
-                      {tanda, perkiraan});
-    });
+    QHash<QString, int> indeks;
+    for (int i = 0; i < akun.size(); ++i)
+        indeks.insert(kunci(akun[i].perkiraan), i);
+    for (auto it = jumlah.cbegin(); it != jumlah.cend(); ++it) {
+        const auto ada = indeks.constFind(kunci(it.key()));
+        if (ada == indeks.cend())
+            throw GalatData(pesanBukanDetail(it.key()));
+        isi(akun[*ada], it.value());
+    }
+}
+
+// The profit sums by the account's group: revenue credit − debit, cost and expense debit − credit.
+void tambahLaba(Laba& laba, const QString& grup, const DebetKredit& j)
+{
+    if (grup == QLatin1String("PENDAPATAN"))
+        laba.pendapatan += j.kredit - j.debet;
+    else if (grup == QLatin1String("HPP"))
+        laba.hpp += j.debet - j.kredit;
+    else if (grup == QLatin1String("BIAYA"))
+        laba.biaya += j.debet - j.kredit;
+}
+
+bool awalanDalam(const QString& perkiraan, char dari, char sampai)
+{
+    return perkiraan.size() >= 2 && perkiraan[0] == QLatin1Char('0') && perkiraan[1] >= QLatin1Char(dari) &&
+           perkiraan[1] <= QLatin1Char(sampai);
 }
 
 // Every figure of the accounts as the layouts bind them.
@@ -111,6 +129,26 @@ QMap<QString, QString> teksPeriode(const QString& bulan, const QString& tahun)
     return {{QStringLiteral("Label12"), bulan}, {QStringLiteral("Label14"), tahun}};
 }
 
+// The four-level rows as the grouped layouts bind them.
+lp::DataLaporan dataBertingkat(const QSqlDatabase& db, const QVector<AkunLaporan>& akun, Hierarki hierarki);
+
+bool kode(const QString& nilai, const char* harap) { return nilai.compare(QLatin1String(harap), Qt::CaseInsensitive) == 0; }
+bool akunNeraca(const AkunLaporan& a) { return kode(a.kode, "n"); }
+bool akunRugiLaba(const AkunLaporan& a) { return kode(a.kode, "r"); }
+
+// The report list's prints are dated by today's month ("M") and year.
+QMap<QString, QString> teksBulanIni(const QDate& hariIni)
+{
+    return teksPeriode(QString::number(hariIni.month()), QString::number(hariIni.year()));
+}
+
+// The profit label of the profit-and-loss layouts, beside the period texts.
+QMap<QString, QString> denganLaba(QMap<QString, QString> teks, double laba)
+{
+    teks.insert(QStringLiteral("Label10"), angka::standar(laba));
+    return teks;
+}
+
 }  // namespace
 
 QString pesanPeriodeSalah() { return QStringLiteral("Bulan atau tahun tidak valid !"); }
@@ -127,20 +165,21 @@ Periode bacaPeriode(const QString& bulan, const QString& tahun)
     return p;
 }
 
-QString labelAkhirBulan(const Periode& periode)
+QString labelAkhirBulan(const Periode& periode, QChar pemisah)
 {
     static const char* const nama[] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
                                        "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
     if (periode.bulan < 1 || periode.bulan > 12)
         return {};
     const int hari = QDate(periode.tahun, periode.bulan, 1).daysInMonth();
-    return QStringLiteral("%1 %2").arg(hari).arg(QLatin1String(nama[periode.bulan - 1]));
+    return QString::number(hari) + pemisah + QLatin1String(nama[periode.bulan - 1]);
 }
 
 QString labelPerTanggal(const Periode& periode, const QDate& hariIni)
 {
     if (ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni))
-        return QLocale().toString(hariIni, QStringLiteral("dd/MMM")) + QLatin1Char('-');
+        return hariIni.toString(QStringLiteral("dd")) + QLatin1Char('/') +
+               platform::laporan::namaBulanPendek(hariIni.month()) + QLatin1Char('-');
     return labelAkhirBulan(periode);
 }
 
@@ -172,11 +211,15 @@ BatasTanggal batasRentang(Rentang rentang, const Periode& p)
     return {};
 }
 
-QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas)
+QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas, AkunDibaca pilih)
 {
+    // The numbers beginning "04" to "06" are one range of the account index.
+    const QString akun = pilih == AkunDibaca::LabaRugi ? QStringLiteral(" AND perkiraan >= '04' AND perkiraan < '07'")
+                                                       : QString();
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT perkiraan, TOTAL(debet), TOTAL(kredit) FROM djurnal "
-                                               "WHERE tanggal >= ? AND tanggal < ? GROUP BY perkiraan"),
+                                               "WHERE tanggal >= ? AND tanggal < ?%1 GROUP BY perkiraan")
+                                    .arg(akun),
                                 {batas.dari, batas.sampai});
     QHash<QString, DebetKredit> hasil;
     while (q.next()) {
@@ -213,16 +256,8 @@ QVector<AkunLaporan> akunDetail(const QSqlDatabase& db)
 
 Laba isiDariJurnal(QVector<AkunLaporan>& akun, const QHash<QString, DebetKredit>& jumlah, Isian isian)
 {
-    QHash<QString, int> indeks;
-    for (int i = 0; i < akun.size(); ++i)
-        indeks.insert(kunci(akun[i].perkiraan), i);
     Laba laba;
-    for (auto it = jumlah.cbegin(); it != jumlah.cend(); ++it) {
-        const auto ada = indeks.constFind(kunci(it.key()));
-        if (ada == indeks.cend())
-            throw GalatData(pesanBukanDetail(it.key()));
-        AkunLaporan& a = akun[*ada];
-        const DebetKredit& j = it.value();
+    untukSetiapJumlah(akun, jumlah, [&](AkunLaporan& a, const DebetKredit& j) {
         switch (isian) {
         case Isian::Neto: {
             const DebetKredit n = neto(a.debet + j.debet, a.kredit + j.kredit);
@@ -239,13 +274,8 @@ Laba isiDariJurnal(QVector<AkunLaporan>& akun, const QHash<QString, DebetKredit>
             a.kredit2 += j.kredit;
             break;
         }
-        if (a.grup == QLatin1String("PENDAPATAN"))
-            laba.pendapatan += j.kredit - j.debet;
-        else if (a.grup == QLatin1String("HPP"))
-            laba.hpp += j.debet - j.kredit;
-        else if (a.grup == QLatin1String("BIAYA"))
-            laba.biaya += j.debet - j.kredit;
-    }
+        tambahLaba(laba, a.grup, j);
+    });
     return laba;
 }
 
@@ -256,6 +286,25 @@ void tempatkanLaba(const QSqlDatabase& db, QVector<AkunLaporan>& akun, double la
     if (i < 0)
         throw GalatData(ledger::pesanLinkLabaRugi());
     akun[i].*kolom = laba;
+}
+
+bool tandaiLabaBerjalan(const QSqlDatabase& db, QVector<AkunLaporan>& akun)
+{
+    const QString rl = akunLabaBerjalan(db);
+    const int i = rl.isEmpty() ? -1 : cariAkun(akun, rl);
+    if (i < 0)
+        return false;
+    const QString tanda = akun::kode2LabaBerjalan();
+    const auto kode2 = sql::satuNilai(db, QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ? AND tingkat = 'D'"),
+                                      {akun[i].perkiraan});
+    // Written only when missing, in one short transaction.
+    if (kode2 && kode2->toString().compare(tanda, Qt::CaseInsensitive) != 0)
+        dalamTransaksi(db, [&] {
+            sql::jalankan(db, QStringLiteral("UPDATE coa SET kode2 = ? WHERE perkiraan = ? AND tingkat = 'D'"),
+                          {tanda, akun[i].perkiraan});
+        });
+    akun[i].kode2 = tanda;
+    return true;
 }
 
 void isiDariSaldoBerjalan(QVector<AkunLaporan>& akun, bool dinetokan)
@@ -299,20 +348,33 @@ QVector<AkunLaporan> neraca(const QSqlDatabase& db, const Periode& periode, cons
     return akun;
 }
 
-QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
+namespace {
+
+// The unnetted figures of the trial balance and the accumulated profit and loss: the running
+// totals for the current month, else the lines of the selection; then the current-year-profit
+// mark, except in a run whose selection has no line.
+QVector<AkunLaporan> brutoDanTanda(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni, Rentang rentang)
 {
     QVector<AkunLaporan> akun = akunDetail(db);
-    const QString rl = akunLabaBerjalan(db);
     bool tandai = true;
     if (ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni)) {
         isiDariSaldoBerjalan(akun, false);
     } else {
-        const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(Rentang::TahunSampaiBulan, periode));
+        const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(rentang, periode));
         isiDariJurnal(akun, jumlah, Isian::Bruto);
         tandai = !jumlah.isEmpty();
     }
     if (tandai)
-        tandaiLabaBerjalan(db, rl);
+        tandaiLabaBerjalan(db, akun);
+    return akun;
+}
+
+}  // namespace
+
+QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
+{
+    QVector<AkunLaporan> akun = brutoDanTanda(db, periode, hariIni, Rentang::TahunSampaiBulan);
+    const QString rl = akunLabaBerjalan(db);
     // The profit account never shows in the trial balance, marked in this run or not.
     akun.erase(std::remove_if(akun.begin(), akun.end(),
                               [&](const AkunLaporan& a) {
@@ -321,6 +383,82 @@ QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& peri
                               }),
                akun.end());
     return akun;
+}
+
+QVector<AkunLaporan> neracaBerjalan(const QSqlDatabase& db)
+{
+    QVector<AkunLaporan> akun = akunDetail(db);
+    isiDariSaldoBerjalan(akun, true);
+    return akun;
+}
+
+QVector<AkunLaporan> neracaPercobaanBerjalan(const QSqlDatabase& db)
+{
+    QVector<AkunLaporan> akun = akunDetail(db);
+    isiDariSaldoBerjalan(akun, false);
+    if (!tandaiLabaBerjalan(db, akun))
+        throw GalatData(ledger::pesanLinkLabaRugi());
+    return akun;
+}
+
+RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode)
+{
+    RugiLaba hasil{akunDetail(db), 0.0};
+    const QHash<QString, DebetKredit> jumlah =
+        jumlahJurnal(db, batasRentang(Rentang::Bulan, periode), AkunDibaca::LabaRugi);
+    untukSetiapJumlah(hasil.akun, jumlah, [&](AkunLaporan& a, const DebetKredit& j) {
+        a.debet += j.debet;
+        a.kredit += j.kredit;
+        // The figure follows the account's group; the profit counts every line by its number.
+        a.saldo = akun::labaRugi(a.grup) ? akun::geserSaldo(a.grup, a.debet, a.kredit) : 0.0;
+        hasil.laba += j.kredit - j.debet;
+    });
+    return hasil;
+}
+
+QVector<AkunLaporan> rugiLabaAkumulasi(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
+{
+    QVector<AkunLaporan> akun = brutoDanTanda(db, periode, hariIni, Rentang::SampaiAkhirBulan);
+    for (AkunLaporan& a : akun)
+        a.saldo3 = a.kredit - a.debet;
+    return akun;
+}
+
+namespace {
+
+// One period of a comparative into `kolom` of the accounts; returns the period's total.
+double isiPeriodeKomparatif(const QSqlDatabase& db, QVector<AkunLaporan>& akun, Komparasi jenis,
+                            const Periode& periode, double AkunLaporan::*kolom)
+{
+    const Rentang rentang = jenis == Komparasi::RugiLabaBulanan ? Rentang::Bulan : Rentang::SampaiAkhirBulan;
+    const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(rentang, periode));
+    if (jumlah.isEmpty())
+        return 0.0;
+    const bool neraca = jenis == Komparasi::Neraca;
+    double pasiva = 0.0;
+    Laba laba;
+    untukSetiapJumlah(akun, jumlah, [&](AkunLaporan& a, const DebetKredit& j) {
+        if (awalanDalam(a.perkiraan, neraca ? '1' : '4', '6'))
+            a.*kolom = akun::debetMenurutNomor(a.perkiraan) ? j.debet - j.kredit : j.kredit - j.debet;
+        if (neraca && awalanDalam(a.perkiraan, '2', '3'))
+            pasiva += j.kredit - j.debet;
+        tambahLaba(laba, a.grup, j);
+    });
+    if (!neraca)
+        return laba.nilai();
+    tempatkanLaba(db, akun, laba.nilai(), kolom);
+    return pasiva + laba.nilai();
+}
+
+}  // namespace
+
+HasilKomparatif komparatif(const QSqlDatabase& db, Komparasi jenis, const Periode& pertama, const Periode& kedua)
+{
+    HasilKomparatif hasil;
+    hasil.akun = akunDetail(db);
+    hasil.total1 = isiPeriodeKomparatif(db, hasil.akun, jenis, pertama, &AkunLaporan::kredit);
+    hasil.total2 = isiPeriodeKomparatif(db, hasil.akun, jenis, kedua, &AkunLaporan::debet);
+    return hasil;
 }
 
 QList<QVariantMap> barisBertingkat(const QSqlDatabase& db, const QVector<AkunLaporan>& akun, Hierarki hierarki)
@@ -382,22 +520,29 @@ QList<QVariantMap> barisBertingkat(const QSqlDatabase& db, const QVector<AkunLap
     return hasil;
 }
 
+namespace {
+
+lp::DataLaporan dataBertingkat(const QSqlDatabase& db, const QVector<AkunLaporan>& akun, Hierarki hierarki)
+{
+    QStringList kolom = kolomAkun();
+    kolom << "urut_kelompok" << "kelompok" << "sak_kelompok" << "perkiraan_grup" << "nama_grup"
+          << "perkiraan_subgrup" << "nama_subgrup";
+    return lp::DataLaporan::dariPeta(barisBertingkat(db, akun, hierarki), kolom);
+}
+
+}  // namespace
+
 lp::Laporan laporanNeraca(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QString& bulan,
                           const QString& tahun)
 {
-    const auto neracaSaja = [](const AkunLaporan& a) { return a.kode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0; };
-    return bingkai.siapkan(QStringLiteral("DataReport6"), dataAkun(akun, neracaSaja), teksPeriode(bulan, tahun),
+    return bingkai.siapkan(QStringLiteral("DataReport6"), dataAkun(akun, akunNeraca), teksPeriode(bulan, tahun),
                            QStringLiteral("Label4"));
 }
 
 lp::Laporan laporanNeracaGrup(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QString& bulan,
                               const QString& tahun)
 {
-    QStringList kolom = kolomAkun();
-    kolom << "urut_kelompok" << "kelompok" << "sak_kelompok" << "perkiraan_grup" << "nama_grup"
-          << "perkiraan_subgrup" << "nama_subgrup";
-    return bingkai.siapkan(QStringLiteral("grupneraca"),
-                           lp::DataLaporan::dariPeta(barisBertingkat(bingkai.db(), akun, Hierarki::Neraca), kolom),
+    return bingkai.siapkan(QStringLiteral("grupneraca"), dataBertingkat(bingkai.db(), akun, Hierarki::Neraca),
                            teksPeriode(bulan, tahun), QStringLiteral("Label4"));
 }
 
@@ -410,6 +555,88 @@ lp::Laporan laporanNeracaPercobaan(const BingkaiCetak& bingkai, const QVector<Ak
         a.saldo3 = a.saldo1;
     return bingkai.siapkan(QStringLiteral("DataReport21"), dataAkun(baris, [](const AkunLaporan&) { return true; }),
                            teksPeriode(bulan, tahun), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanRugiLaba(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba, const QString& bulan,
+                            const QString& tahun)
+{
+    return bingkai.siapkan(QStringLiteral("DataReport51"), dataAkun(rugiLaba.akun, akunRugiLaba),
+                           denganLaba(teksPeriode(bulan, tahun), rugiLaba.laba), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanRugiLabaGrup(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba, const QString& bulan,
+                                const QString& tahun)
+{
+    return bingkai.siapkan(QStringLiteral("GrupRugiLaba"), dataBertingkat(bingkai.db(), rugiLaba.akun, Hierarki::RugiLaba),
+                           denganLaba(teksPeriode(bulan, tahun), rugiLaba.laba), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanRugiLabaAkumulasi(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QString& label,
+                                     const QString& tahun)
+{
+    // Revenue, cost of goods, expenses: by `kode2`, then by number.
+    QVector<AkunLaporan> baris;
+    for (const AkunLaporan& a : akun)
+        if (kode(a.kode2, "a") || kode(a.kode2, "b") || kode(a.kode2, "c"))
+            baris.append(a);
+    std::stable_sort(baris.begin(), baris.end(),
+                     [](const AkunLaporan& x, const AkunLaporan& y) { return x.kode2.toLower() < y.kode2.toLower(); });
+    return bingkai.siapkan(QStringLiteral("DataReport23"), dataAkun(baris, [](const AkunLaporan&) { return true; }),
+                           teksPeriode(label, tahun), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanNeracaBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QDate& hariIni)
+{
+    return bingkai.siapkan(QStringLiteral("DataReport14"), dataBertingkat(bingkai.db(), akun, Hierarki::Neraca),
+                           teksBulanIni(hariIni), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanNeracaPercobaanBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                           const QDate& hariIni)
+{
+    return bingkai.siapkan(QStringLiteral("grupNeracaP"), dataBertingkat(bingkai.db(), akun, Hierarki::Semua),
+                           teksBulanIni(hariIni), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanRugiLabaBulanIni(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba, const QDate& hariIni)
+{
+    return bingkai.siapkan(QStringLiteral("DataReport15"), dataBertingkat(bingkai.db(), rugiLaba.akun, Hierarki::RugiLaba),
+                           denganLaba(teksBulanIni(hariIni), rugiLaba.laba), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanKomparatif(const BingkaiCetak& bingkai, Komparasi jenis, const HasilKomparatif& hasil,
+                              const TeksKomparatif& teks)
+{
+    const bool neraca = jenis == Komparasi::Neraca;
+    const auto labelPeriode = [](const QString& bulan, const QString& tahun) {
+        return labelAkhirBulan(bacaPeriode(bulan, tahun), QLatin1Char('-')) + QLatin1Char('-') + tahun;
+    };
+    const QString judul = neraca ? QStringLiteral("Laporan Neraca Komparatif")
+                          : jenis == Komparasi::RugiLabaBulanan ? QStringLiteral("Laporan Rugi Laba Bulanan Komparatif")
+                                                                : QStringLiteral("Laporan Rugi Laba Tahunan Komparatif");
+    // The first period's total stands under the right column: `label19` on the balance sheet,
+    // `label31` on the profit and loss.
+    const QString totalKanan = neraca ? QStringLiteral("label19") : QStringLiteral("label31");
+    const QMap<QString, QString> label{
+        {QStringLiteral("Label6"), judul},
+        {QStringLiteral("Label12"), neraca ? QStringLiteral("Per") : QStringLiteral("Per ")},
+        {QStringLiteral("Label14"),
+         labelPeriode(teks.bulan2, teks.tahun2) + QStringLiteral(" dan ") + labelPeriode(teks.bulan1, teks.tahun1)},
+        {QStringLiteral("Label9"), teks.bulan2 + QLatin1Char('/') + teks.tahun2},
+        {QStringLiteral("Label10"), teks.bulan1 + QLatin1Char('/') + teks.tahun1},
+        {QStringLiteral("label3"), neraca ? QStringLiteral("Total Pasiva") : QStringLiteral("R/L")},
+        {QStringLiteral("label30"), angka::standar(hasil.total2)},
+        {totalKanan, angka::standar(hasil.total1)},
+    };
+    lp::Laporan laporan = bingkai.siapkan(QStringLiteral("DataReport6"),
+                                          dataAkun(hasil.akun, neraca ? akunNeraca : akunRugiLaba), label,
+                                          QStringLiteral("Label4"));
+    for (const QString& nama : {QStringLiteral("label3"), QStringLiteral("label32"), QStringLiteral("Line1"),
+                                QStringLiteral("label30"), totalKanan})
+        laporan.setTampil(nama, true);
+    laporan.setTampil(QStringLiteral("Function1"), false);
+    laporan.setTampil(QStringLiteral("Function2"), false);
+    return laporan;
 }
 
 }  // namespace selvantar::reports

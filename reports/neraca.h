@@ -34,10 +34,11 @@ Periode bacaPeriode(const QString& bulan, const QString& tahun);
 QString pesanPeriodeSalah();
 
 // The last day of the month as the statements print it: "31 Jan" ... "31 Des", "29 Feb" in a
-// leap year.
-QString labelAkhirBulan(const Periode& periode);
+// leap year; the comparative statements join day and month with "-" ("31-Jan").
+QString labelAkhirBulan(const Periode& periode, QChar pemisah = QLatin1Char(' '));
 // The as-of label of the statements that have the current-month shortcut: today as "dd/MMM-"
-// (the year label follows it) when the shortcut is taken, else the month-end label.
+// with the reports' month names ("15/Mei-"; the year label follows it) when the shortcut is
+// taken, else the month-end label.
 QString labelPerTanggal(const Periode& periode, const QDate& hariIni);
 
 // The two sides of an account's figure.
@@ -65,8 +66,14 @@ struct BatasTanggal {
 };
 BatasTanggal batasRentang(Rentang rentang, const Periode& periode);
 
+// Which accounts a journal selection reads.
+enum class AkunDibaca {
+    Semua,
+    LabaRugi,  // the numbers beginning "04", "05" or "06"
+};
+
 // Per account the debit and credit sums of the journal lines of a selection (one grouped query).
-QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas);
+QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas, AkunDibaca akun = AkunDibaca::Semua);
 
 // One detail account with its figures of one statement run.
 struct AkunLaporan {
@@ -102,6 +109,11 @@ void tempatkanLaba(const QSqlDatabase& db, QVector<AkunLaporan>& akun, double la
 // The current-month shortcut: the running totals into `debet`/`kredit`, netted or as they stand.
 void isiDariSaldoBerjalan(QVector<AkunLaporan>& akun, bool dinetokan);
 
+// The current-year-profit mark: `kode2` "d" on the account of the link 'rl', written only when the
+// account lacks it, and set on the account in `akun`. False (nothing marked) without the link or
+// its detail account.
+bool tandaiLabaBerjalan(const QSqlDatabase& db, QVector<AkunLaporan>& akun);
+
 // The opening figures of the worksheet and the annual statements, after the closing and movement
 // passes: `saldo2` the movement and `saldo3` the closing − movement on the class's normal side,
 // and `saldo3` split into `debet3`/`kredit3`. Accounts of no known class are left alone.
@@ -115,6 +127,45 @@ QVector<AkunLaporan> neraca(const QSqlDatabase& db, const Periode& periode, cons
 // totals), not netted; the current-year-profit account is left out of the rows and gets its
 // `kode2` "d" mark when it lacks it, except in a run without lines.
 QVector<AkunLaporan> neracaPercobaan(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni);
+
+// The balance sheet of the report list (a7): the running totals as they stand, netted.
+QVector<AkunLaporan> neracaBerjalan(const QSqlDatabase& db);
+// The trial balance of the report list (a9): the running totals as they stand, not netted, the
+// current-year-profit account marked (left out of the grouped rows). Without the link 'rl' or its
+// detail account: GalatData "Ada masalah pada setup RUGI LABA !".
+QVector<AkunLaporan> neracaPercobaanBerjalan(const QSqlDatabase& db);
+
+// A month's profit and loss (a3, a10, a16): the month's sums of the accounts "04" to "06" in
+// `debet`/`kredit`, `saldo` on the side of the account's `grup` (revenue credit − debit, cost of
+// goods and expenses debit − credit, any other group 0), and the profit Σ(credit − debit) of
+// every sum whatever its account's group.
+struct RugiLaba {
+    QVector<AkunLaporan> akun;
+    double laba = 0.0;
+};
+RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode);
+
+// The profit and loss accumulated to the month's end (a12a): every line up to then, earlier years
+// included (for the current month the running totals), not netted, `saldo3` = `kredit` − `debet`;
+// the current-year-profit account marked as the trial balance marks it.
+QVector<AkunLaporan> rugiLabaAkumulasi(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni);
+
+// The two-period comparatives: the first period's figure in `kredit`, the second's in `debet`,
+// each in the normal sign of the number's prefix.
+enum class Komparasi {
+    Neraca,           // a18: every line to each month's end, accounts "01" to "06"
+    RugiLabaBulanan,  // a19: each month's lines, accounts "04" to "06"
+    RugiLabaTahunan,  // a23: every line to each month's end, accounts "04" to "06"
+};
+struct HasilKomparatif {
+    QVector<AkunLaporan> akun;
+    // Per period: the balance sheet's liabilities and equity (credit − debit of the "02" and "03"
+    // sums) plus the profit, which also goes into the current-year-profit account's column; the
+    // profit alone for the profit and loss.
+    double total1 = 0.0;
+    double total2 = 0.0;
+};
+HasilKomparatif komparatif(const QSqlDatabase& db, Komparasi jenis, const Periode& pertama, const Periode& kedua);
 
 // The four-level rows of the grouped layouts: each detail account under its sub-group, group
 // account and section; accounts without all three parents are left out; each level by account
@@ -133,5 +184,26 @@ platform::laporan::Laporan laporanNeracaGrup(const BingkaiCetak& bingkai, const 
                                              const QString& bulan, const QString& tahun);
 platform::laporan::Laporan laporanNeracaPercobaan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
                                                   const QString& bulan, const QString& tahun);
+platform::laporan::Laporan laporanRugiLaba(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba, const QString& bulan,
+                                           const QString& tahun);
+platform::laporan::Laporan laporanRugiLabaGrup(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba,
+                                               const QString& bulan, const QString& tahun);
+// `label` the as-of label (labelPerTanggal).
+platform::laporan::Laporan laporanRugiLabaAkumulasi(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                                    const QString& label, const QString& tahun);
+// The report list's prints, dated by today's month ("M") and year.
+platform::laporan::Laporan laporanNeracaBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                                 const QDate& hariIni);
+platform::laporan::Laporan laporanNeracaPercobaanBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                                          const QDate& hariIni);
+platform::laporan::Laporan laporanRugiLabaBulanIni(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba,
+                                                   const QDate& hariIni);
+
+// The comparative texts, as typed, of the two periods.
+struct TeksKomparatif {
+    QString bulan1, tahun1, bulan2, tahun2;
+};
+platform::laporan::Laporan laporanKomparatif(const BingkaiCetak& bingkai, Komparasi jenis, const HasilKomparatif& hasil,
+                                             const TeksKomparatif& teks);
 
 }  // namespace selvantar::reports

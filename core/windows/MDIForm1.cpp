@@ -412,21 +412,22 @@ void MDIForm1::konfirmasiHarga()
     }
 }
 
-// The purchase list offers its price check to users who see costs, and its transfer to the
-// display shelf (shown, not usable from here) only in cashier mode with the transfer right.
+void MDIForm1::aturDaftarPembelian(QWidget* daftar, const Sesi& sesi)
+{
+    if (sesi.CEditHpp)
+        if (auto* cek = daftar->findChild<QWidget*>(QStringLiteral("cmd_cek")))
+            cek->setEnabled(true);
+    if (auto* etalase = daftar->findChild<QWidget*>(QStringLiteral("cmdEtalase"))) {
+        const bool tampil = sesi.kasir && sesi.CEtalase;
+        etalase->setVisible(tampil);
+        if (tampil)
+            etalase->setEnabled(false);
+    }
+}
+
 void MDIForm1::daftarTransPembelian()
 {
-    bukaJendela(QStringLiteral("Htpembelian"), [this](QWidget* w) {
-        if (sesi_.CEditHpp)
-            if (auto* cek = w->findChild<QWidget*>(QStringLiteral("cmd_cek")))
-                cek->setEnabled(true);
-        if (auto* etalase = w->findChild<QWidget*>(QStringLiteral("cmdEtalase"))) {
-            const bool tampil = sesi_.kasir && sesi_.CEtalase;
-            etalase->setVisible(tampil);
-            if (tampil)
-                etalase->setEnabled(false);
-        }
-    });
+    bukaJendela(QStringLiteral("Htpembelian"), [this](QWidget* w) { aturDaftarPembelian(w, sesi_); });
 }
 
 // Starts the first of the desktop's programs that is installed.

@@ -49,6 +49,11 @@ public:
     QWidget* bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur = {},
                          const QVariantMap& nilai = {});
 
+    // The purchase list as the menu item opens it: its price check for users who see costs, its
+    // transfer to the display shelf shown (not usable from there) only in cashier mode with the
+    // transfer right. The purchase window opens the list the same way.
+    static void aturDaftarPembelian(QWidget* daftar, const Sesi& sesi);
+
     // Hides the 28 highlight lines of the toolbar icons.
     void Sembunyi();
 

@@ -27,7 +27,7 @@ QComboBox* daftarDalamBingkai(QWidget* induk, const QString& namaBingkai, const 
 
 }  // namespace
 
-FLaporan9::FLaporan9(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+FLaporan9::FLaporan9(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db), bingkai_(db)
 {
     setObjectName(QStringLiteral("FLaporan9"));
     setWindowTitle(QStringLiteral("Pilih Periode Fiskal"));
@@ -59,11 +59,15 @@ FLaporan9::FLaporan9(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     Command4 = reports_ui::buatTombolOk(this, QStringLiteral("Command4"), tempatOk);
     Command5 = reports_ui::buatTombolOk(this, QStringLiteral("Command5"), tempatOk);
     Command3 = reports_ui::buatTombolOk(this, QStringLiteral("Command3"), tempatOk);
+    tombolLaporan_ = {Command1, Command4, Command5, Command3};
 
     Command2 = new QPushButton(QStringLiteral("Keluar"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(368, 150, 84, 30);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, &FLaporan9::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &FLaporan9::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &FLaporan9::Command5_Click);
 
     const QDate hariIni = jam::hariIni();
     for (QComboBox* bulan : {Combo1, Combo3})
@@ -75,5 +79,26 @@ FLaporan9::FLaporan9(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     for (QComboBox* tahun : {Combo2, Combo4})
         tahun->setEditText(QString::number(hariIni.year()));
 }
+
+void FLaporan9::jalankan(reports::Komparasi jenis)
+{
+    const reports::TeksKomparatif teks{Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
+                                       Combo4->currentText()};
+    reports_ui::jalankanLaporan(
+        this, P1, tombolLaporan_,
+        [&] {
+            reports::bacaPeriode(teks.bulan1, teks.tahun1);
+            reports::bacaPeriode(teks.bulan2, teks.tahun2);
+        },
+        [&] {
+            const auto hasil = reports::komparatif(db_, jenis, reports::bacaPeriode(teks.bulan1, teks.tahun1),
+                                                   reports::bacaPeriode(teks.bulan2, teks.tahun2));
+            return reports::laporanKomparatif(bingkai_, jenis, hasil, teks);
+        });
+}
+
+void FLaporan9::Command1_Click() { jalankan(reports::Komparasi::Neraca); }
+void FLaporan9::Command4_Click() { jalankan(reports::Komparasi::RugiLabaBulanan); }
+void FLaporan9::Command5_Click() { jalankan(reports::Komparasi::RugiLabaTahunan); }
 
 }  // namespace selvantar

@@ -1,8 +1,14 @@
 #pragma once
 // "Pilih Periode Fiskal": two periods side by side for the comparative statements. The report list
-// shows it with one of its stacked "OK" buttons made visible.
+// shows it with one of its stacked "OK" buttons made visible; each computes its statement from the
+// four lists (first period above, second below) and shows it. The statement buttons are disabled
+// while one computes.
+#include <QList>
 #include <QSqlDatabase>
 #include <QWidget>
+
+#include "reports/bingkai.h"
+#include "reports/neraca.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,6 +22,10 @@ class FLaporan9 : public QWidget {
     Q_OBJECT
 public:
     explicit FLaporan9(const QSqlDatabase& db, QWidget* induk = nullptr);
+
+    void Command1_Click();  // comparative balance sheet
+    void Command4_Click();  // comparative monthly profit and loss
+    void Command5_Click();  // comparative accumulated profit and loss
 
     QGroupBox* Frame1;
     QLabel* Label1;
@@ -35,7 +45,11 @@ public:
     QPushButton* Command3;  // no report code shows it
 
 private:
+    void jalankan(reports::Komparasi jenis);
+
     QSqlDatabase db_;
+    reports::BingkaiCetak bingkai_;
+    QList<QPushButton*> tombolLaporan_;
 };
 
 }  // namespace selvantar

@@ -51,6 +51,30 @@ QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& temp
     return tombol;
 }
 
+void jalankanLaporan(QWidget* jendela, QProgressBar* p1, const QList<QPushButton*>& tombol,
+                     const std::function<void()>& periksa, const std::function<lp::Laporan()>& laporan)
+{
+    try {
+        periksa();
+    } catch (const GalatData& g) {
+        ui::pesan(jendela, g.pesan());
+        return;
+    }
+    for (QPushButton* t : tombol)
+        t->setEnabled(false);
+    p1->setRange(0, 0);
+    p1->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::jalankanAtauLapor(jendela, [&] {
+        const lp::Laporan siap = laporan();
+        p1->hide();
+        lp::tampilkan(jendela, siap);
+    });
+    p1->hide();
+    for (QPushButton* t : tombol)
+        t->setEnabled(true);
+}
+
 }  // namespace reports_ui
 
 namespace {
@@ -120,31 +144,17 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     connect(Command3, &QPushButton::clicked, this, &Flaporan::Command3_Click);
     connect(btnneracasubgrup, &QPushButton::clicked, this, &Flaporan::btnneracasubgrup_Click);
     connect(Command5, &QPushButton::clicked, this, &Flaporan::Command5_Click);
+    connect(Command4, &QPushButton::clicked, this, &Flaporan::Command4_Click);
+    connect(btnrlsubgrup, &QPushButton::clicked, this, &Flaporan::btnrlsubgrup_Click);
+    connect(Command1, &QPushButton::clicked, this, &Flaporan::Command1_Click);
 }
 
 void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan)
 {
     const QString bulan = Combo1->currentText();
     const QString tahun = Combo2->currentText();
-    try {
-        reports::bacaPeriode(bulan, tahun);
-    } catch (const GalatData& g) {
-        ui::pesan(this, g.pesan());
-        return;
-    }
-    for (QPushButton* t : tombolLaporan_)
-        t->setEnabled(false);
-    P1->setRange(0, 0);
-    P1->show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ui::jalankanAtauLapor(this, [&] {
-        const lp::Laporan siap = laporan(bulan, tahun);
-        P1->hide();
-        lp::tampilkan(this, siap);
-    });
-    P1->hide();
-    for (QPushButton* t : tombolLaporan_)
-        t->setEnabled(true);
+    reports_ui::jalankanLaporan(
+        this, P1, tombolLaporan_, [&] { reports::bacaPeriode(bulan, tahun); }, [&] { return laporan(bulan, tahun); });
 }
 
 void Flaporan::Command3_Click()
@@ -168,6 +178,32 @@ void Flaporan::Command5_Click()
     jalankan([this](const QString& bulan, const QString& tahun) {
         const auto akun = reports::neracaPercobaan(db_, reports::bacaPeriode(bulan, tahun), jam::hariIni());
         return reports::laporanNeracaPercobaan(bingkai_, akun, bulan, tahun);
+    });
+}
+
+void Flaporan::Command4_Click()
+{
+    jalankan([this](const QString& bulan, const QString& tahun) {
+        return reports::laporanRugiLaba(bingkai_, reports::rugiLabaBulan(db_, reports::bacaPeriode(bulan, tahun)), bulan,
+                                        tahun);
+    });
+}
+
+void Flaporan::btnrlsubgrup_Click()
+{
+    jalankan([this](const QString& bulan, const QString& tahun) {
+        return reports::laporanRugiLabaGrup(bingkai_, reports::rugiLabaBulan(db_, reports::bacaPeriode(bulan, tahun)),
+                                            bulan, tahun);
+    });
+}
+
+void Flaporan::Command1_Click()
+{
+    jalankan([this](const QString& bulan, const QString& tahun) {
+        const reports::Periode periode = reports::bacaPeriode(bulan, tahun);
+        const QDate hariIni = jam::hariIni();
+        return reports::laporanRugiLabaAkumulasi(bingkai_, reports::rugiLabaAkumulasi(db_, periode, hariIni),
+                                                 reports::labelPerTanggal(periode, hariIni), tahun);
     });
 }
 

@@ -2,6 +2,7 @@
 // "Laporan": the month and year of a statement. The report list shows it with one of its stacked
 // "OK" buttons made visible; each button computes its statement from the texts of the month and
 // year lists and shows its layout. The statement buttons are disabled while one computes.
+#include <functional>
 #include <QList>
 #include <QSqlDatabase>
 #include <QWidget>
@@ -25,6 +26,12 @@ void isiTahun(QComboBox* daftar, int dari, int sampai);
 QComboBox* buatDaftarPeriode(QGroupBox* bingkai, const QString& nama);
 // One of the report buttons that lie on one another at one place, hidden until shown.
 QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& tempat);
+// A statement button's run: `periksa` reads the period (its GalatData is said and nothing runs),
+// then, with `tombol` disabled and `p1` busy, `laporan` computes and its report is shown; a
+// failure is said and nothing is shown.
+void jalankanLaporan(QWidget* jendela, QProgressBar* p1, const QList<QPushButton*>& tombol,
+                     const std::function<void()>& periksa,
+                     const std::function<platform::laporan::Laporan()>& laporan);
 }  // namespace reports_ui
 
 class Flaporan : public QWidget {
@@ -36,6 +43,9 @@ public:
     void Command3_Click();          // balance sheet
     void btnneracasubgrup_Click();  // grouped balance sheet, always from the journal
     void Command5_Click();          // trial balance
+    void Command4_Click();          // monthly profit and loss
+    void btnrlsubgrup_Click();      // grouped monthly profit and loss
+    void Command1_Click();          // profit and loss accumulated to the month's end
 
     QGroupBox* Frame1;
     QLabel* Label1;

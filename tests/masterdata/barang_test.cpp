@@ -263,3 +263,33 @@ TEST_F(BarangDb, TutupStok)
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM tambahan WHERE Status = 'op'")).toInt(), 1);
     EXPECT_EQ(barang::tanggalTutupStok(d.db()), QDate(2026, 4, 1));
 }
+
+// A key shorter than the barcode length is a code, one as long or longer a barcode; the key is
+// bound, so quotes and wildcards are found as typed.
+TEST_F(BarangDb, CariKunciKodeAtauBarcode)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, barcode) VALUES ('GULA01', 'Gula', '8991234567890');"
+        "INSERT INTO barang (kode, nama, barcode) VALUES ('O''NEIL', 'Kaos', '');"
+        "INSERT INTO barang (kode, nama, barcode) VALUES ('A_%', 'Aneh', '');"
+        "INSERT INTO barang (kode, nama, barcode) VALUES ('AB%', 'Lain', '')"));
+    const struct {
+        const char* kunci;
+        int panjang;
+        const char* harap;  // the code found, "" for none
+    } kasus[] = {
+        {" GULA01 ", 13, "GULA01"},  {"8991234567890", 13, "GULA01"}, {"8991234567890", 14, ""},
+        {"GULA01", 6, ""},           {"gula01", 13, "GULA01"}, {"O'NEIL", 13, "O'NEIL"},
+        {"A_%", 13, "A_%"},          {"A%", 13, ""},                   {"", 13, ""},
+    };
+    for (const auto& k : kasus) {
+        const auto b = barang::cariKunci(d.db(), QString::fromUtf8(k.kunci), k.panjang);
+        EXPECT_EQ(b ? b->kode : QString(), QString::fromUtf8(k.harap)) << k.kunci << " " << k.panjang;
+    }
+    EXPECT_EQ(barang::cariKunci(d.db(), QStringLiteral("GULA01"), 13)->barcode, QStringLiteral("8991234567890"));
+
+    EXPECT_EQ(barang::panjangBarcodeDari(QStringLiteral("13")), 13);
+    EXPECT_EQ(barang::panjangBarcodeDari(QStringLiteral(" 8x")), 8);
+    EXPECT_EQ(barang::panjangBarcodeDari(QStringLiteral("abc")), 0);
+    EXPECT_EQ(barang::panjangBarcodeDari(QString()), 0);
+}

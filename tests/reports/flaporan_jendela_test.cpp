@@ -1,5 +1,6 @@
 // The statement period windows: their lists and defaults, the a17 frames through the report list,
-// and the statement buttons refusing a bad period.
+// the statement buttons refusing a bad period, and the statements shown from the buttons and from
+// the report list's immediate prints.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,11 +12,13 @@
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/windows/MDIForm1.h"
+#include "platform/report/pratinjau.h"
 #include "reports/windows/FLaporan9.h"
 #include "reports/windows/Flaporan.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/daftar.h"
 #include "reports/windows/pengirim.h"
+#include "tests/reports/neraca_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
@@ -29,6 +32,17 @@ QStringList isi(const QComboBox* c)
     for (int i = 0; i < c->count(); ++i)
         hasil << c->itemText(i);
     return hasil;
+}
+
+// The report list opened from the main window with every right.
+Laporan* bukaDaftarLaporan(MDIForm1& m)
+{
+    m.sesi().userId = QStringLiteral("01");
+    m.sesi().hak = QString(59, QLatin1Char('1'));
+    m.terapkanHak();
+    m.show();
+    m.item(QStringLiteral("m85"))->trigger();
+    return qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
 }
 
 class JendelaPeriode : public ::testing::Test {
@@ -79,9 +93,20 @@ TEST_F(JendelaPeriode, TeksPeriodeSalahDitolakTanpaLaporan)
         perekam.bersihkan();
         f.Command3_Click();
         f.Command5_Click();
-        EXPECT_EQ(perekam.teks(), (QStringList{"Bulan atau tahun tidak valid !", "Bulan atau tahun tidak valid !"}));
+        f.Command4_Click();
+        f.btnrlsubgrup_Click();
+        f.Command1_Click();
+        EXPECT_EQ(perekam.teks(), QStringList(5, "Bulan atau tahun tidak valid !"));
     }
     EXPECT_TRUE(f.Command3->isEnabled());
+
+    // The comparatives check both periods.
+    FLaporan9 f9(d.db());
+    f9.Combo3->setEditText(QStringLiteral("13"));
+    perekam.bersihkan();
+    f9.Command1_Click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Bulan atau tahun tidak valid !"});
+    EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("DataReport6")), nullptr);
 }
 
 TEST_F(JendelaPeriode, DaftarLaporanMenampilkanTombolDanBingkai)
@@ -89,12 +114,7 @@ TEST_F(JendelaPeriode, DaftarLaporanMenampilkanTombolDanBingkai)
     daftarJendelaReports();
     ASSERT_FALSE(database::bukaFile(d.path()));
     MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
-    m.sesi().userId = QStringLiteral("01");
-    m.sesi().hak = QString(59, QLatin1Char('1'));
-    m.terapkanHak();
-    m.show();
-    m.item(QStringLiteral("m85"))->trigger();
-    auto* daftar = qobject_cast<Laporan*>(m.mdiArea->activeSubWindow()->widget());
+    Laporan* daftar = bukaDaftarLaporan(m);
     ASSERT_TRUE(daftar);
     const auto terbuka = [&](const QString& nama) -> QWidget* {
         for (QMdiSubWindow* s : m.mdiArea->subWindowList())
@@ -119,4 +139,79 @@ TEST_F(JendelaPeriode, DaftarLaporanMenampilkanTombolDanBingkai)
     auto* f9 = qobject_cast<FLaporan9*>(terbuka(QStringLiteral("FLaporan9")));
     ASSERT_TRUE(f9);
     EXPECT_TRUE(f9->Command1->isVisibleTo(f9));
+}
+
+namespace {
+
+// The statements' fixture with the windows: each shown report's page model, its preview closed.
+class JendelaLaporanKeuangan : public uji_neraca::Neraca {
+protected:
+    platform::laporan::Dokumen tertutup(const QString& layout)
+    {
+        platform::laporan::Pratinjau* p = platform::laporan::pratinjauTerbuka(layout);
+        if (!p) {
+            ADD_FAILURE() << "no preview of " << layout.toStdString();
+            return {};
+        }
+        platform::laporan::Dokumen dok = p->dokumen();
+        delete p;
+        return dok;
+    }
+};
+
+}  // namespace
+
+TEST_F(JendelaLaporanKeuangan, TombolFlaporanDanFLaporan9)
+{
+    Flaporan f(d.db());
+    f.Combo1->setEditText(QStringLiteral(" 3"));
+    f.Combo2->setEditText(QStringLiteral("2024"));
+    f.Command4->show();
+    f.Command4->click();
+    EXPECT_EQ(tertutup(QStringLiteral("DataReport51")).teksDari("Label10"), QStringList{"30.00"});
+    f.btnrlsubgrup_Click();
+    EXPECT_EQ(tertutup(QStringLiteral("GrupRugiLaba")).teksDari("Label10"), QStringList{"30.00"});
+    f.Command1_Click();
+    const auto akumulasi = tertutup(QStringLiteral("DataReport23"));
+    EXPECT_EQ(akumulasi.teksDari("Label12"), QStringList{"31 Mar"});
+    EXPECT_EQ(akumulasi.teksDari("Function1"), QStringList{"30.00"});
+
+    FLaporan9 f9(d.db());
+    f9.Combo1->setEditText(QStringLiteral(" 3"));
+    f9.Combo2->setEditText(QStringLiteral("2024"));
+    f9.Combo3->setEditText(QStringLiteral(" 2"));
+    f9.Combo4->setEditText(QStringLiteral(" 2024"));
+    f9.Command1->show();
+    f9.Command1->click();
+    const auto neraca = tertutup(QStringLiteral("DataReport6"));
+    EXPECT_EQ(neraca.teksDari("Label14"), QStringList{"29-Feb- 2024 dan 31-Mar-2024"});
+    EXPECT_EQ(neraca.teksDari("label19"), QStringList{"530.00"});
+    EXPECT_EQ(neraca.teksDari("label30"), QStringList{"500.00"});
+    EXPECT_TRUE(f9.Command1->isEnabled());
+    f9.Command5_Click();
+    EXPECT_EQ(tertutup(QStringLiteral("DataReport6")).teksDari("label31"), QStringList{"30.00"});
+}
+
+TEST_F(JendelaLaporanKeuangan, CetakanLangsungDaftarLaporan)
+{
+    daftarJendelaReports();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+    Laporan* daftar = bukaDaftarLaporan(m);
+    ASSERT_TRUE(daftar);
+
+    jam::setel(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a16"));
+    const auto rugiLaba = tertutup(QStringLiteral("DataReport15"));
+    EXPECT_EQ(rugiLaba.teksDari("Label10"), QStringList{"30.00"});
+    EXPECT_EQ(rugiLaba.teksDari("Label12"), QStringList{"3"});
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a7"));
+    EXPECT_EQ(tertutup(QStringLiteral("DataReport14")).teksDari("Function1"), QStringList{"530.00"});
+
+    // Without the profit link the trial balance stops with the message and shows nothing.
+    d.jalankan(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
+    ui::PerekamPesan perekam;
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a9"));
+    EXPECT_EQ(perekam.teks(), QStringList{"Ada masalah pada setup RUGI LABA !"});
+    EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("grupNeracaP")), nullptr);
 }

@@ -17,38 +17,15 @@
 #include "ledger/saldo.h"
 #include "reports/bingkai.h"
 #include "reports/neraca.h"
+#include "tests/reports/neraca_uji.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
+using namespace selvantar::uji_neraca;
 using reports::AkunLaporan;
 using reports::Periode;
 
 namespace {
-
-const QString kKas = QStringLiteral("01.111");
-const QString kPersediaan = QStringLiteral("01.131");
-const QString kModal = QStringLiteral("03.111");
-const QString kLaba = QStringLiteral("03.122");  // named by the 'rl' link
-const QString kPenjualan = QStringLiteral("04.111");
-const QString kHpp = QStringLiteral("05.111");
-const QString kGaji = QStringLiteral("06.121");
-
-bool dekat(double a, double b) { return std::fabs(a - b) < 1e-6; }
-
-const AkunLaporan& cari(const QVector<AkunLaporan>& akun, const QString& perkiraan)
-{
-    for (const AkunLaporan& a : akun)
-        if (a.perkiraan == perkiraan)
-            return a;
-    static const AkunLaporan kosong;
-    ADD_FAILURE() << "no account " << perkiraan.toStdString();
-    return kosong;
-}
-
-bool ada(const QVector<AkunLaporan>& akun, const QString& perkiraan)
-{
-    return std::any_of(akun.cbegin(), akun.cend(), [&](const AkunLaporan& a) { return a.perkiraan == perkiraan; });
-}
 
 // The totals of the balance-sheet accounts, as the balance sheet prints them.
 reports::DebetKredit total(const QVector<AkunLaporan>& akun)
@@ -73,41 +50,6 @@ QString kode2(const QSqlDatabase& db, const QString& perkiraan)
 {
     return sql::satuNilai(db, QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ?"), {perkiraan})->toString();
 }
-
-class Neraca : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        jam::setel(QDateTime(QDate(2024, 5, 15), QTime(10, 0)));
-        jurnal(QDate(2023, 6, 1), {{kPersediaan, {}, 500, 0}, {kModal, {}, 0, 500}});
-        jurnal(QDate(2024, 3, 5), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
-        jurnal(QDate(2024, 3, 5), {{kHpp, {}, 60, 0}, {kPersediaan, {}, 0, 60}});
-        jurnal(QDate(2024, 3, 20), {{kGaji, {}, 10, 0}, {kKas, {}, 0, 10}});
-    }
-    void TearDown() override { jam::setel({}); }
-
-    void jurnal(const QDate& tanggal, QList<ledger::BarisJurnal> baris)
-    {
-        ledger::Jurnal j;
-        j.tanggal = tanggal;
-        j.kode = QStringLiteral("um");
-        j.baris = std::move(baris);
-        Simpanan s(d.db(), QStringLiteral("01"));
-        ledger::tulisJurnal(s, j);
-        s.selesai();
-    }
-
-    QVector<AkunLaporan> a1(const QString& bulan, const QString& tahun, bool pintasan = true)
-    {
-        return reports::neraca(d.db(), reports::bacaPeriode(bulan, tahun), jam::hariIni(), pintasan);
-    }
-    QVector<AkunLaporan> a2(const QString& bulan, const QString& tahun)
-    {
-        return reports::neracaPercobaan(d.db(), reports::bacaPeriode(bulan, tahun), jam::hariIni());
-    }
-
-    uji::DatabaseUji d;
-};
 
 }  // namespace
 
@@ -143,9 +85,11 @@ TEST(PeriodeLaporan, TeksBulanDanLabelAkhirBulan)
 
     // The as-of label: today's date for the current month, else the month's end.
     const QDate hariIni(2024, 5, 15);
-    EXPECT_TRUE(reports::labelPerTanggal({5, 2024}, hariIni).startsWith("15/"));
-    EXPECT_TRUE(reports::labelPerTanggal({5, 2024}, hariIni).endsWith("-"));
+    EXPECT_EQ(reports::labelPerTanggal({5, 2024}, hariIni), "15/Mei-");
     EXPECT_EQ(reports::labelPerTanggal({4, 2024}, hariIni), "30 Apr");
+    // The comparatives' month-end labels.
+    EXPECT_EQ(reports::labelAkhirBulan({12, 2024}, QLatin1Char('-')), "31-Des");
+    EXPECT_EQ(reports::labelAkhirBulan({2, 2024}, QLatin1Char('-')), "29-Feb");
 }
 
 TEST_F(Neraca, SampaiAkhirBulanDenganTahunLaluDanLabaDiAkunRl)
@@ -255,27 +199,7 @@ TEST_F(Neraca, PintasanSamaDenganJurnalSetelahHitungUlang)
 
 TEST_F(Neraca, SesuaiSaldoPeriodeBukuBesar)
 {
-    // A generated journal of a few thousand lines over two years, no line on the profit account.
-    const QStringList akunAcak{"01.111", "01.112", "01.121", "01.131", "02.111", "02.121", "03.111",
-                               "04.111", "04.211", "05.111", "05.112", "06.121", "06.123"};
-    std::mt19937 acak(7);
-    {
-        Simpanan s(d.db(), QStringLiteral("01"));
-        for (int n = 0; n < 700; ++n) {
-            ledger::Jurnal j;
-            j.tanggal = QDate(2023, 1, 1).addDays(int(acak() % 480));
-            j.kode = QStringLiteral("um");
-            double jumlah = 0;
-            for (int k = 0; k < 3; ++k) {
-                const double nilai = double(acak() % 100000) / 100.0;
-                jumlah += nilai;
-                j.baris.append({akunAcak[int(acak() % akunAcak.size())], {}, nilai, 0});
-            }
-            j.baris.append({akunAcak[int(acak() % akunAcak.size())], {}, 0, jumlah});
-            ledger::tulisJurnal(s, j);
-        }
-        s.selesai();
-    }
+    jurnalAcak();
     for (const Periode p : {Periode{3, 2024}, Periode{12, 2023}, Periode{2, 2024}, Periode{4, 2024}, Periode{7, 2023}}) {
         const QVector<AkunLaporan> akun = reports::neraca(d.db(), p, jam::hariIni());
         double laba = 0;

@@ -1,0 +1,312 @@
+#pragma once
+// "Transaksi Pembelian": the one window in which purchases, purchase orders and purchase returns
+// are entered. `Combo1` shows one of three frames (`Frame1` purchase, `Frame11` order,
+// `Frame111` return), each with its header, its line grid with floating editors over the
+// current row, its totals and its buttons; `Combo2` chooses how the frame is paid. The purchase
+// is saved through the purchase save (pembelian::simpan); the bank chosen is kept by this window.
+//
+// Each frame keeps its own line state (its ui::EditorBaris), but a frame switch resets the frame
+// it shows, so the lines of a frame left behind are gone when it is shown again.
+#include <array>
+#include <memory>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+#include "core/sesi.h"
+#include "masterdata/windows/Dbarang3.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+namespace selvantar {
+
+class BankDokumen;
+
+namespace ui {
+class EditorBaris;
+}
+
+class TPembelian : public QWidget {
+    Q_OBJECT
+public:
+    // The three frames, in the order of `Combo1`.
+    enum Halaman { HBeli, HOrder, HRetur };
+
+    TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
+    ~TPembelian() override;
+
+    // Frame resets ("Transaksi Baru", a frame switch).
+    void clear();
+    void clear0();
+    void clear1();
+    // Totals of the three frames from their grids.
+    void htotal();
+    void htotal0();
+    void htotal1();
+    // Moves a frame's editors to the next row once its line is complete.
+    void baris_berikut();
+    void baris_berikut0();
+    void baris_berikut1();
+
+    // A sale turned into this purchase (the sales list's transfer): "baris" holds the lines as
+    // maps of "kode", "nama", "jumlah", "satuan", "harga", "total".
+    void terimaMutasi(const QVariantMap& nilai);
+
+    // Line state of a frame.
+    int jumlahBaris(Halaman h) const;
+    int barisAktif(Halaman h) const;
+    // A cell of a frame's grid; `baris` counts lines from 1.
+    QString sel(Halaman h, int baris, int kolom) const;
+    ui::EditorBaris* editor(Halaman h) const;
+
+    QComboBox* Combo1;  // "Jenis Transaksi"
+    QComboBox* Combo2;  // "Cara Bayar"
+    QLabel* Label48;    // the clock
+    QGroupBox* Frame12;  // the bank chosen
+    QLineEdit* Text6;
+    QPushButton* Command3;  // "q": choose the bank again
+    QGroupBox* Frame19;     // the giro
+    QLineEdit* Text9;       // "Nilai BG"
+    QLineEdit* Text13;      // "Sisa"
+    QRadioButton* optbaru;  // hidden: the giro paid out is a received one
+    QLineEdit* Text7;       // hidden: that giro's number
+    QCheckBox* Check3;      // hidden: the stock checks met no short line
+
+    // ---- purchase frame ----
+    QGroupBox* Frame1;
+    QGroupBox* Frame16;  // "Pembatasan hak akses"
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;
+    QLineEdit* txtkode;
+    QLineEdit* txtnama;
+    QPushButton* Command4;  // "q": supplier
+    QLineEdit* txtket;
+    QGroupBox* Frame2;  // "Tipe Transaksi"
+    QRadioButton* Optbeli;
+    QRadioButton* Optorder;
+    QRadioButton* Option1;
+    QLineEdit* txtref;
+    QLineEdit* Text5;       // the order received
+    QPushButton* Command2;  // "q": order list
+    QLineEdit* Text4;       // the purchase an adjustment refers to
+    QPushButton* Command1;  // "q": purchase list
+    QCheckBox* chkKonsi;
+    QCheckBox* Check2;  // "Transfer"
+    QGroupBox* Frame14;  // "Multi Gudang"
+    QPushButton* Command5;  // "Ambil dari gudang lain"
+    QDateEdit* DTPicker2;
+    QLineEdit* Text3;
+    QRadioButton* optkas;
+    QRadioButton* optbank;
+    QRadioButton* optbg;
+    QTableWidget* FlexGrid;
+    QLineEdit* tkode;
+    QLineEdit* tnama;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QLineEdit* beli;
+    QPushButton* tombol;
+    QLineEdit* diskon;
+    QLabel* Label45;
+    QLabel* Label46;
+    QLabel* Label47;
+    QLineEdit* txttotbeli;
+    QLabel* Label51;
+    QLineEdit* tjumlah;
+    QLineEdit* txtuangmuka;
+    QLineEdit* txtsisa;
+    QLineEdit* txttotal;
+    QLabel* Label13;  // freight caption
+    QLineEdit* txtbiaya;
+    QLineEdit* tBiaya;
+    QLabel* Label52;
+    QLabel* Label40;  // VAT caption
+    QLineEdit* TxtPPn;
+    QLineEdit* tppn;
+    QLabel* Label53;
+    QLineEdit* totals;
+    QPushButton* cekjumlah;
+    QPushButton* cmdsimpan;
+    QPushButton* cmdCetak;
+    QPushButton* Command7;  // "Preview"
+    QPushButton* Command8;  // "..."
+    QPushButton* cmdbaru;
+    QPushButton* cmdkeluar;
+    QPushButton* cmdDaftarTran;
+
+    // ---- order frame ----
+    QGroupBox* Frame11;
+    QGroupBox* Frame17;
+    QLineEdit* txtnomor0;
+    QDateEdit* DTPicker10;
+    QLineEdit* Text20;
+    QLineEdit* txtkode0;
+    QLineEdit* txtnama0;
+    QPushButton* Command40;
+    QLineEdit* txtket0;
+    QLineEdit* txtref0;
+    QDateEdit* DTPicker20;
+    QLineEdit* txtkirim0;
+    QLineEdit* Text60;
+    QRadioButton* optkas0;
+    QRadioButton* optbank0;
+    QRadioButton* optbg0;
+    QTableWidget* flexgrid0;
+    QLineEdit* tkode0;
+    QLineEdit* txtjumlah0;
+    QLineEdit* Text10;
+    QListWidget* List10;
+    QLineEdit* beli0;
+    QPushButton* tombol0;
+    QLineEdit* txtuangmuka0;
+    QLineEdit* txtsisa0;
+    QLineEdit* txttotal0;
+    QLabel* Label29;
+    QLineEdit* txtbiaya0;
+    QLineEdit* totals0;
+    QPushButton* cmdsimpan0;
+    QPushButton* cmdupdate;
+    QPushButton* cmdcetak0;
+    QPushButton* cmdbaru0;
+    QPushButton* cmdkeluar0;
+
+    // ---- return frame ----
+    QGroupBox* Frame111;
+    QGroupBox* Frame18;
+    QLineEdit* txtnomor1;
+    QDateEdit* DTPicker11;
+    QLineEdit* Text21;
+    QLineEdit* txtkode1;
+    QLineEdit* txtnama1;
+    QPushButton* Command41;
+    QLineEdit* txtket1;
+    QCheckBox* Check1;
+    QLabel* Label44;
+    QLineEdit* Text51;
+    QPushButton* Command21;
+    QLineEdit* Text8;  // hidden: lines of the purchase returned whole
+    QCheckBox* chkReturKonsi;
+    QRadioButton* optkas1;
+    QRadioButton* Optbank1;
+    QRadioButton* optbg1;
+    QTableWidget* FlexGrid1;
+    QLineEdit* tkode1;
+    QLineEdit* txtjumlah1;
+    QLineEdit* Text11;
+    QListWidget* List11;
+    QLineEdit* beli1;
+    QPushButton* tombol1;
+    QLineEdit* tjumlahR;
+    QLineEdit* txtsisaR;
+    QPushButton* Command6;  // " Potong Hutang?"
+    QPushButton* cmdhutangR;
+    QLineEdit* txthutangR;
+    QLineEdit* hNoref;
+    QLineEdit* hSisa;
+    QLineEdit* TxtNomorBh;
+    QLineEdit* txttotal1;
+    QLabel* Label16;
+    QLineEdit* txtbiaya1;
+    QLabel* Label41;
+    QLineEdit* txtppn1;
+    QLineEdit* totals1;
+    QPushButton* Cekjumlah2;
+    QPushButton* cmdsimpan1;
+    QPushButton* cmdcetak1;
+    QPushButton* cmdbaru1;
+    QPushButton* cmdkeluar1;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+
+private:
+    // What the shared steps need of one frame.
+    struct Bingkai {
+        QGroupBox* frame = nullptr;
+        QTableWidget* grid = nullptr;
+        ui::EditorBaris* editor = nullptr;
+        QLineEdit* kode = nullptr;
+        QLineEdit* nama = nullptr;  // purchase frame only
+        QLineEdit* jumlah = nullptr;
+        QLineEdit* satuan = nullptr;
+        QListWidget* daftarSatuan = nullptr;
+        QLineEdit* harga = nullptr;
+        QLineEdit* nomor = nullptr;
+        QRadioButton* kas = nullptr;
+        QRadioButton* bank = nullptr;
+        QRadioButton* bg = nullptr;
+        QPushButton* simpan = nullptr;
+        QPushButton* cetak = nullptr;
+        Dbarang3::Pilih pilihBarang = Dbarang3::Pilih::Beli;
+    };
+
+    void buatBeli();
+    void buatOrder();
+    void buatRetur();
+    void buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul, const QList<int>& lebar);
+    void bacaPengaturan();
+    void terapkanHak();
+
+    void tampil();
+    void tampil0();
+    void tampil1();
+    void kosongkanGrid(Halaman h);
+    void gantiFrame();
+    Halaman halamanTampil() const;
+
+    // Numbers: false (the reason kept for laporNomor) when the user has no counter row.
+    bool nomor_beli();
+    bool nomor_order();
+    bool nomor_retur();
+    bool tulisNomor(QLineEdit* kotak, const QString& prefix);
+    void laporNomor();
+    void aturSimpan(Halaman h);
+
+    void pilihJenis(QRadioButton* opsi, bool klik);
+    void bukaOrder();
+    void bukaDaftarPembelian(const QString& tombolPilih);
+    void daftarTransaksi();
+    void ambilDariGudang();
+    void pilihReturSemua(bool centang);
+
+    void pilihCara(int posisi);
+    void pilihKas();
+    void pilihBank();
+    void pilihGiro();
+
+    void pilihPemasok(Halaman h);
+    void bukaBarang(Halaman h);
+    void terimaBarang(Halaman h, const Dbarang3::Terpilih& t);
+    void barisBerikut(Halaman h);
+    void hitungTotal(Halaman h);
+    double jumlahKolom(Halaman h, int kolom) const;
+    void enterHarga(Halaman h);
+    void enterKode(Halaman h);
+
+    void simpan();
+
+    QSqlDatabase db_;
+    Sesi sesi_;
+    std::array<Bingkai, 3> b_;
+    std::unique_ptr<BankDokumen> bank_;
+    QString prefixBeli_ = QStringLiteral("PT");
+    QString galatNomor_;  // why the last number could not be built
+    std::array<bool, 3> nomorAda_{true, true, true};
+    QString barcode_;  // the setting 'barcode' as read at load
+    QTimer* Timer1 = nullptr;
+};
+
+}  // namespace selvantar

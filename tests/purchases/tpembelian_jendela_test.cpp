@@ -1,0 +1,470 @@
+// "Transaksi Pembelian" offscreen: what the window shows when it opens, the rights frames, the
+// settings, the payment choice, the kinds of purchase and their numbers, the line grid's delete
+// and click, the frame switch, and a purchase entered through the pickers and saved.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "cashbank/windows/Dbank.h"
+#include "core/jam.h"
+#include "core/sesi.h"
+#include "core/sql.h"
+#include "masterdata/windows/DPemasok2.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "purchases/windows/TPembelian.h"
+#include "purchases/windows/daftar.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+class JendelaPembelian : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', '02.111', "
+            "'Hutang Dagang');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, harga_beli, hpp, perkiraan_barang, "
+            "deskripsi_barang, Status) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 3, 1500, 1500, '01.131', "
+            "'Persediaan Barang Dagang', 'Aktif');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, harga_beli, hpp, perkiraan_barang, "
+            "deskripsi_barang, Status) VALUES ('B1', 'Kopi', 'PCS', 'PCS', 1, 0, 2000, 0, '01.131', "
+            "'Persediaan Barang Dagang', 'Aktif');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, harga_beli, hpp, perkiraan_barang, "
+            "deskripsi_barang, Status) VALUES ('C1', 'Teh', 'PCS', 'PAK', 10, 0, 500, 0, '01.131', "
+            "'Persediaan Barang Dagang', 'Aktif')"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    TPembelian& buka()
+    {
+        w = std::make_unique<TPembelian>(d.db(), sesi);
+        w->show();
+        return *w;
+    }
+
+    // The supplier through "q" and its picker.
+    void pilihPemasok(TPembelian& t)
+    {
+        t.Command4->click();
+        DPemasok2* p = DPemasok2::aktif();
+        ASSERT_TRUE(p);
+        pilihBaris(p->flexgrid, 0);
+        p->cmdpilih->click();
+        hapusTertunda();
+    }
+
+    // A line through the item picker (opened by Enter in the empty code box), then its price
+    // confirmed with Enter. Items by name: 0 Gula, 1 Kopi, 2 Teh.
+    void tambahBaris(TPembelian& t, int barisPemilih, const QString& jumlah = QStringLiteral("1"))
+    {
+        t.tkode->clear();
+        enter(t.tkode);
+        Dbarang3* p = Dbarang3::aktif();
+        ASSERT_TRUE(p);
+        pilihBaris(p->flexgrid, barisPemilih);
+        p->tbeli->click();
+        hapusTertunda();
+        t.txtjumlah->setText(jumlah);
+        enter(t.beli);
+    }
+
+    void klikBaris(TPembelian& t, int baris)
+    {
+        t.FlexGrid->setCurrentCell(baris - 1, 1);
+        emit t.FlexGrid->cellClicked(baris - 1, 1);
+    }
+
+    QString satu(const QString& perintah) const { return nilai(d.db(), perintah); }
+
+    Sesi sesi;
+    DatabaseUji d;
+    ui::PerekamPesan perekam;
+    std::unique_ptr<TPembelian> w;
+};
+
+}  // namespace
+
+TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
+{
+    TPembelian& t = buka();
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("Transaksi Pembelian"));
+    EXPECT_EQ(t.Combo1->currentText(), QStringLiteral("Transaksi Pembelian"));
+    EXPECT_EQ(t.Combo1->count(), 3);
+    EXPECT_TRUE(t.Optbeli->isChecked());
+    EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(t.optkas->isChecked());
+    EXPECT_TRUE(t.Frame1->isVisible());
+    EXPECT_FALSE(t.Frame11->isVisible());
+    EXPECT_FALSE(t.Frame111->isVisible());
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PT0326010001"));
+    EXPECT_EQ(t.txtnomor0->text(), QStringLiteral("PO0326010001"));
+    EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("PR0326010001"));
+    EXPECT_EQ(t.Label48->text(), QStringLiteral("10:00:00"));
+    EXPECT_EQ(t.Text2->text(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(t.txtket->text(), QStringLiteral("-"));
+    EXPECT_TRUE(perekam.teks().isEmpty());
+
+    // Headers and widths (twips at 15 to the pixel), 199 numbered lines, striped.
+    ASSERT_EQ(t.FlexGrid->columnCount(), 9);
+    EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(7)->text(), QStringLiteral("DPP"));
+    EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(8)->text(), QStringLiteral("PPN"));
+    EXPECT_EQ(t.FlexGrid->columnWidth(7), 1200 / 15);
+    EXPECT_EQ(t.FlexGrid->columnWidth(8), 1200 / 15);
+    EXPECT_EQ(t.FlexGrid->columnWidth(6), 1800 / 15);
+    EXPECT_EQ(t.flexgrid0->columnCount(), 7);
+    EXPECT_EQ(t.FlexGrid1->columnWidth(6), 1700 / 15);
+    for (QTableWidget* g : {t.FlexGrid, t.flexgrid0, t.FlexGrid1}) {
+        EXPECT_EQ(g->rowCount(), 199);
+        EXPECT_EQ(g->item(198, 0)->text(), QStringLiteral("199"));
+        EXPECT_TRUE(g->alternatingRowColors());
+        EXPECT_EQ(g->palette().color(QPalette::AlternateBase), g->palette().color(QPalette::Button));
+    }
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 0);
+    EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 1);
+
+    // What comes with later work is there and disabled; the other folders' lists while they are
+    // not registered.
+    for (QPushButton* b : {t.cmdCetak, t.Command7, t.Command8, t.cmdsimpan0, t.cmdupdate, t.cmdsimpan1, t.cmdhutangR,
+                           t.Command6, t.Command1, t.Command2, t.Command21})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(t.Optorder->isEnabled(), ui::adaJendela(QStringLiteral("Hopembelian")));
+    EXPECT_EQ(t.cmdDaftarTran->isEnabled(), ui::adaJendela(QStringLiteral("Htpembelian")));
+    EXPECT_EQ(t.Command5->isEnabled(), ui::adaJendela(QStringLiteral("Htpenjualan")));
+    EXPECT_TRUE(t.cmdsimpan->isEnabled());
+    EXPECT_FALSE(t.cekjumlah->isVisible());
+}
+
+TEST_F(JendelaPembelian, HakMenutupHalaman)
+{
+    sesi.CTrBeli = false;
+    sesi.CRtBeli = false;
+    TPembelian& t = buka();
+    EXPECT_TRUE(t.Frame16->isVisible());
+    EXPECT_EQ(t.Frame16->title(), QStringLiteral("Pembatasan hak akses"));
+    EXPECT_EQ(t.Frame16->geometry(), t.Frame1->rect());
+
+    t.Combo1->setCurrentIndex(TPembelian::HOrder);
+    emit t.Combo1->activated(TPembelian::HOrder);
+    EXPECT_TRUE(t.Frame11->isVisible());
+    EXPECT_FALSE(t.Frame17->isVisible());
+    t.Combo1->setCurrentIndex(TPembelian::HRetur);
+    emit t.Combo1->activated(TPembelian::HRetur);
+    EXPECT_TRUE(t.Frame18->isVisible());
+    t.Combo1->setCurrentIndex(TPembelian::HBeli);
+    emit t.Combo1->activated(TPembelian::HBeli);
+    EXPECT_TRUE(t.Frame16->isVisible());
+}
+
+TEST_F(JendelaPembelian, PengaturanSaatDibuka)
+{
+    {
+        // The template: freight and VAT percentages "0", no multi-warehouse.
+        TPembelian& t = buka();
+        EXPECT_FALSE(t.tBiaya->isVisible());
+        EXPECT_FALSE(t.Label52->isVisible());
+        EXPECT_FALSE(t.tppn->isVisible());
+        EXPECT_FALSE(t.Frame14->isVisible());
+        EXPECT_EQ(t.Label13->text(), QStringLiteral("Biaya Kirim"));
+    }
+    d.jalankan(QStringLiteral("UPDATE tambahan SET aplikasi = '2.5' WHERE Status = 'p2';"
+                              "UPDATE tambahan SET aplikasi = 'Ongkos' WHERE Status = 'p1';"
+                              "INSERT INTO tambahan (aplikasi, Status) VALUES ('gudang', 'y')"));
+    {
+        TPembelian& t = buka();
+        EXPECT_TRUE(t.tBiaya->isVisible());
+        EXPECT_EQ(t.tBiaya->text(), QStringLiteral("2.5"));
+        EXPECT_TRUE(t.Frame14->isVisible());
+        for (QLabel* l : {t.Label13, t.Label29, t.Label16})
+            EXPECT_EQ(l->text(), QStringLiteral("Ongkos"));
+    }
+    // Missing rows read as their design defaults.
+    d.jalankan(QStringLiteral("DELETE FROM tambahan WHERE Status IN ('p1', 'p2', 'p5', 'p6') OR aplikasi = 'gudang'"));
+    TPembelian& t = buka();
+    EXPECT_EQ(t.Label13->text(), QStringLiteral("Biaya Kirim"));
+    EXPECT_EQ(t.Label40->text(), QStringLiteral("PPN"));
+    EXPECT_FALSE(t.tBiaya->isVisible());
+    EXPECT_FALSE(t.tppn->isVisible());
+    EXPECT_FALSE(t.Frame14->isVisible());
+}
+
+TEST_F(JendelaPembelian, TanpaBarisHitungSimpanMati)
+{
+    d.jalankan(QStringLiteral("DELETE FROM hitung"));
+    TPembelian& t = buka();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    t.cmdbaru->click();
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+}
+
+TEST_F(JendelaPembelian, GiroTanpaJumlahKembaliKeKas)
+{
+    TPembelian& t = buka();
+    t.Combo2->setCurrentIndex(2);
+    emit t.Combo2->activated(2);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Isi dulu jumlah bayar !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(t.Combo2->currentIndex(), 0);
+    for (QRadioButton* o : {t.optkas, t.optkas0, t.optkas1})
+        EXPECT_TRUE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_FALSE(t.Frame19->isVisible());
+
+    // With an amount paid the giro frame shows.
+    t.tjumlah->setText(QStringLiteral("1000"));
+    emit t.Combo2->activated(2);
+    EXPECT_TRUE(t.optbg->isChecked());
+    EXPECT_TRUE(t.Frame19->isVisible());
+    EXPECT_FALSE(t.Frame12->isVisible());
+
+    // The order frame asks for its down payment, the return frame for its lines.
+    t.Combo1->setCurrentIndex(TPembelian::HOrder);
+    emit t.Combo1->activated(TPembelian::HOrder);
+    emit t.Combo2->activated(2);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Isi dulu jumlah bayar !"));
+    t.Combo1->setCurrentIndex(TPembelian::HRetur);
+    emit t.Combo1->activated(TPembelian::HRetur);
+    emit t.Combo2->activated(2);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    EXPECT_TRUE(t.optkas1->isChecked());
+    EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+}
+
+TEST_F(JendelaPembelian, PenyesuaianDanNomor)
+{
+    d.jalankan(QStringLiteral("UPDATE hitung SET PT = 9999 WHERE user_id = '01'"));
+    TPembelian& t = buka();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PT0326010001"));
+    t.Option1->click();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PA0326010001"));
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+    EXPECT_EQ(t.cekjumlah->geometry(), t.cmdsimpan->geometry());
+    EXPECT_FALSE(t.Command2->isEnabled());
+    t.Optbeli->click();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PT0326010001"));
+    EXPECT_FALSE(t.cekjumlah->isVisible());
+    EXPECT_TRUE(t.cmdsimpan->isVisible());
+}
+
+// The month of a number is that of the day it was shown, whatever the document's date; the save
+// keeps it.
+TEST_F(JendelaPembelian, BulanNomorDariHariDitampilkan)
+{
+    jam::setel(QDateTime(QDate(2024, 1, 31), QTime(16, 0)));
+    TPembelian& t = buka();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PT0124010001"));
+    jam::setel(QDateTime(QDate(2024, 2, 1), QTime(8, 0)));
+    pilihPemasok(t);
+    tambahBaris(t, 0);
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor FROM hpembelian")), QStringLiteral("PT0124010001"));
+
+    jam::setel(QDateTime(QDate(2026, 4, 2), QTime(9, 0)));
+    t.cmdbaru->click();
+    t.DTPicker1->setDate(QDate(2026, 3, 20));
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PT0426010002"));
+}
+
+TEST_F(JendelaPembelian, HapusBarisMenggeserDppPpn)
+{
+    TPembelian& t = buka();
+    tambahBaris(t, 0);
+    tambahBaris(t, 1, QStringLiteral("2"));
+    tambahBaris(t, 2, QStringLiteral("3"));
+    ASSERT_EQ(t.jumlahBaris(TPembelian::HBeli), 3);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("7,000.00"));
+    const QStringList baris3 = [&] {
+        QStringList s;
+        for (int k = 1; k <= 8; ++k)
+            s << t.sel(TPembelian::HBeli, 3, k);
+        return s;
+    }();
+    EXPECT_EQ(baris3, (QStringList{"C1", "Teh", "3", "PCS", "500.00", "1,500.00", "1,500.00", "0.00"}));
+
+    klikBaris(t, 2);
+    EXPECT_TRUE(t.tombol->isEnabled());
+    t.tombol->click();
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 2);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(t.sel(TPembelian::HBeli, 2, k), baris3[k - 1]) << k;
+        EXPECT_TRUE(t.sel(TPembelian::HBeli, 3, k).isEmpty()) << k;
+    }
+    EXPECT_EQ(t.tkode->text(), QStringLiteral("C1"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("3,000.00"));
+
+    // A click below the last line lands on the first empty row, "X" off.
+    klikBaris(t, 7);
+    EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 3);
+    EXPECT_FALSE(t.tombol->isEnabled());
+    EXPECT_TRUE(t.tkode->text().isEmpty());
+
+    klikBaris(t, 2);
+    t.tombol->click();
+    klikBaris(t, 1);
+    t.tombol->click();
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 0);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(t.tombol->isEnabled());
+    EXPECT_TRUE(t.sel(TPembelian::HBeli, 1, 1).isEmpty());
+}
+
+TEST_F(JendelaPembelian, HakKesepuluhMenolakDaftarOrder)
+{
+    static int dibuka;
+    dibuka = 0;
+    ui::daftarJendela(QStringLiteral("Hopembelian"), [](const ui::KonteksJendela& k) -> QWidget* {
+        ++dibuka;
+        return new QWidget(k.induk);
+    });
+    sesi.hak = QStringLiteral("1111111110");
+    TPembelian& t = buka();
+    ASSERT_TRUE(t.Optorder->isEnabled());
+    t.Optorder->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_EQ(dibuka, 0);
+    EXPECT_TRUE(t.Command2->isEnabled());
+    t.Command2->click();
+    EXPECT_EQ(dibuka, 0);
+
+    sesi.hak = QStringLiteral("1111111111");
+    TPembelian& u = buka();
+    u.Optorder->click();
+    EXPECT_EQ(dibuka, 1);
+    // The Down arrow in the reference chooses "Dari Order" as well.
+    u.Optbeli->click();
+    QTest::keyClick(u.txtref, Qt::Key_Down);
+    EXPECT_TRUE(u.Optorder->isChecked());
+    EXPECT_EQ(dibuka, 2);
+}
+
+TEST_F(JendelaPembelian, GantiFrameMengosongkanPembelian)
+{
+    TPembelian& t = buka();
+    tambahBaris(t, 0);
+    tambahBaris(t, 1);
+    ASSERT_EQ(t.jumlahBaris(TPembelian::HBeli), 2);
+    t.Combo1->setCurrentIndex(TPembelian::HOrder);
+    emit t.Combo1->activated(TPembelian::HOrder);
+    t.Combo1->setCurrentIndex(TPembelian::HBeli);
+    emit t.Combo1->activated(TPembelian::HBeli);
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 0);
+    EXPECT_TRUE(t.sel(TPembelian::HBeli, 1, 1).isEmpty());
+    EXPECT_TRUE(t.sel(TPembelian::HBeli, 2, 2).isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0"));
+}
+
+TEST_F(JendelaPembelian, PembelianLewatPemilihTersimpan)
+{
+    TPembelian& t = buka();
+    pilihPemasok(t);
+    EXPECT_EQ(t.txtkode->text(), QStringLiteral("S01"));
+    EXPECT_EQ(t.txtnama->text(), QStringLiteral("PT Sumber"));
+    EXPECT_EQ(t.focusWidget(), t.txtket);
+    t.txtket->setText(QStringLiteral("Beli gula dan kopi"));
+    t.txtref->setText(QStringLiteral("INV-9"));
+    tambahBaris(t, 0, QStringLiteral("10"));
+    tambahBaris(t, 1, QStringLiteral("5"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("25,000.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("25,000.00"));
+    t.tjumlah->setText(QStringLiteral("5000"));
+    t.htotal();
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("20,000.00"));
+
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode_pemasok, keterangan, total, cara_bayar FROM hpembelian")),
+              QStringList{"PT0326010001|S01|Beli gula dan kopi|25000|Kas"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga FROM dpembelian ORDER BY rowid")),
+              (QStringList{"A1|10|PCS|1500", "B1|5|PCS|2000"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa FROM hutang")), QStringLiteral("20000"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")), QStringLiteral("13"));
+
+    // A new purchase: a fresh number, "Simpan" on again.
+    t.cmdbaru->click();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("PT0326010002"));
+    EXPECT_TRUE(t.cmdsimpan->isEnabled());
+}
+
+TEST_F(JendelaPembelian, TerdaftarDenganNamanya)
+{
+    daftarJendelaPurchases();
+    EXPECT_TRUE(ui::adaJendela(QStringLiteral("TPembelian")));
+}
+
+// "Bank" pays through the bank picked; the save books it on that bank's account.
+TEST_F(JendelaPembelian, BankDipilihDipakaiSimpan)
+{
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', "
+                              "'01.112', 'Bank BCA', '0123')"));
+    TPembelian& t = buka();
+    pilihPemasok(t);
+    tambahBaris(t, 1);
+    t.tjumlah->setText(QStringLiteral("2000"));
+    t.htotal();
+    t.Combo2->setCurrentIndex(1);
+    emit t.Combo2->activated(1);
+    Dbank* p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->Command3->isVisibleTo(p));
+    p->Command3->click();
+    hapusTertunda();
+    EXPECT_TRUE(t.optbank->isChecked());
+    EXPECT_TRUE(t.Frame12->isVisible());
+    EXPECT_EQ(t.Text6->text(), QStringLiteral("Bank BCA"));
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT kredit FROM djurnal WHERE perkiraan = '01.112'")), QStringLiteral("2000"));
+}
+
+// A sale handed over by the transfer fills the grid, ticks "Transfer" and is totalled; more
+// lines than the grid holds are refused past line 199.
+TEST_F(JendelaPembelian, MutasiMengisiGrid)
+{
+    TPembelian& t = buka();
+    QVariantList daftar;
+    for (int i = 0; i < 200; ++i)
+        daftar.append(QVariantMap{{"kode", "A1"}, {"nama", "Gula"}, {"jumlah", "2"}, {"satuan", "PCS"},
+                                  {"harga", 1000.0}, {"total", 2000.0}});
+    t.terimaMutasi({{"baris", daftar.mid(0, 2)}});
+    EXPECT_TRUE(t.Check2->isChecked());
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 2);
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 5), QStringLiteral("1,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("4,000.00"));
+    EXPECT_TRUE(perekam.teks().isEmpty());
+
+    t.terimaMutasi({{"baris", daftar}});
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 199);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah baris transaksi sudah mencapai batas 199 baris !"));
+    t.cmdbaru->click();
+    EXPECT_FALSE(t.Check2->isChecked());
+}
