@@ -32,6 +32,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -122,8 +123,10 @@ TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
     EXPECT_FALSE(b.Frame2->isVisible());
     EXPECT_EQ(b.txtnomor->text(), QStringLiteral("RY0326010005"));
     EXPECT_EQ(b.Text5->text(), QStringLiteral("05/03/2026"));
-    for (QPushButton* t : {b.Command6, b.Command9, b.Command10, b.Command13})
+    for (QPushButton* t : {b.Command6, b.Command9, b.Command10})
         EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+    // "Reminder" works once the due-date list is registered.
+    EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bpiutang2")));
 
     // Any key but Enter is discarded in the code box.
     b.txtkode->setFocus();

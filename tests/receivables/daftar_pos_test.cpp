@@ -23,6 +23,7 @@
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/Bpiutang2.h"
 #include "receivables/windows/Htpiutang.h"
+#include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
@@ -293,6 +294,24 @@ TEST_F(DaftarPos, TombolReminderMembukaDaftar)
                 delete b;
             }
         EXPECT_TRUE(dibuka);
+    }
+    database::tutup({});
+}
+
+// The receipts window's "Reminder" opens the receivables reminder once it is registered.
+TEST_F(DaftarPos, ReminderDariPenerimaanPiutang)
+{
+    daftarJendelaReceivables();
+    ASSERT_FALSE(database::bukaFile(d.path()).has_value());
+    {
+        Sesi sesi;
+        sesi.userId = kUser;
+        bpiutang b(database::koneksi(), sesi);
+        ASSERT_TRUE(b.Command13->isEnabled());
+        b.Command13->click();
+        auto* r = b.findChild<Bpiutang2*>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->objectName(), QStringLiteral("Bpiutang2"));
     }
     database::tutup({});
 }
