@@ -80,36 +80,21 @@ QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& us
     return bangun(prefix, tanggal, userId, baca(db, userId, penghitungUntuk(prefix)));
 }
 
-QSqlQuery siapkanTambahHitung(const QSqlDatabase& db, Penghitung p)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // The column name comes from the fixed table above.
-    if (!q.prepare(QStringLiteral("UPDATE hitung SET \"%1\" = CASE WHEN \"%1\" + 1 >= 10000 THEN 1 "
-                                  "ELSE \"%1\" + 1 END WHERE user_id = ? RETURNING \"%1\"")
-                       .arg(kolom(p))))
-        sql::gagal(q.lastError());
-    return q;
-}
+int naik(int nilaiPenghitung) { return nilaiPenghitung + 1 >= 10000 ? 1 : nilaiPenghitung + 1; }
 
-int tambahHitung(QSqlQuery& siap, const QString& userId)
+void tulis(const QSqlDatabase& db, const QString& userId, Penghitung p, int nilaiPenghitung)
 {
-    siap.bindValue(0, userId);
-    if (!siap.exec())
-        sql::gagal(siap.lastError());
-    const bool ada = siap.next();
-    const int baru = ada ? siap.value(0).toInt() : 0;
-    // Reset, so that the update is complete and the statement free for the next call.
-    siap.finish();
-    if (!ada)
+    // The column name comes from the fixed table above.
+    if (sql::jumlahBerubah(db, QStringLiteral("UPDATE hitung SET \"%1\" = ? WHERE user_id = ?").arg(kolom(p)),
+                           {nilaiPenghitung, userId}) != 1)
         throw GalatData(QStringLiteral("User ID %1 tidak mempunyai baris penghitung nomor.").arg(userId));
-    return baru;
 }
 
 int tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p)
 {
-    QSqlQuery q = siapkanTambahHitung(db, p);
-    return tambahHitung(q, userId);
+    const int baru = naik(baca(db, userId, p));
+    tulis(db, userId, p, baru);
+    return baru;
 }
 
 }  // namespace selvantar::nomor

@@ -3,7 +3,6 @@
 // in `hitung`. One function per concern, the counter being a parameter.
 #include <QDate>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 
 namespace selvantar::nomor {
@@ -31,16 +30,13 @@ int baca(const QSqlDatabase& db, const QString& userId, Penghitung p);
 // The number a window shows for a new document: built from the counter as it is now.
 QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& userId, const QDate& tanggal);
 
-// `tambah_hitung_<col>`: raises the user's counter by one, 10000 wrapping to 1; returns the
-// counter's new value.
+// A counter's value after one more number: raised by one, 10000 wrapping to 1.
+int naik(int nilaiPenghitung);
+
+// Stores the user's counter.
+void tulis(const QSqlDatabase& db, const QString& userId, Penghitung p, int nilaiPenghitung);
+
+// `tambah_hitung_<col>`: raises the user's counter by one (`naik`); returns its new value.
 int tambahHitung(const QSqlDatabase& db, const QString& userId, Penghitung p);
-
-// The statement `tambahHitung` runs for a counter, prepared (its one bound value the user id):
-// for a save that raises a counter many times and keeps it. Throws as `sql::jalankan` does.
-QSqlQuery siapkanTambahHitung(const QSqlDatabase& db, Penghitung p);
-
-// `tambahHitung` through a statement from `siapkanTambahHitung`; the statement is reset
-// afterwards, ready for the next call.
-int tambahHitung(QSqlQuery& siap, const QString& userId);
 
 }  // namespace selvantar::nomor

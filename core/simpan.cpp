@@ -51,7 +51,7 @@ Simpanan::~Simpanan() { batal(); }
 
 void Simpanan::batal() noexcept
 {
-    hitungSiap_.clear();
+    hitung_.clear();
     if (!terbuka_)
         return;
     QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
@@ -72,19 +72,21 @@ QString Simpanan::ambilNomor(const QString& nomorDiLayar)
 QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
 {
     const nomor::Penghitung p = nomor::penghitungUntuk(prefix);
+    auto hitung = hitung_.find(p);
+    if (hitung == hitung_.end())
+        hitung = hitung_.emplace(p, nomor::baca(db_, userId_, p)).first;
     // The raised counter is the sequence of the number being used (10000 wraps to 1, as "0000"
-    // becomes "0001"), so one statement both reads and raises it.
-    auto siap = hitungSiap_.find(p);
-    if (siap == hitungSiap_.end())
-        siap = hitungSiap_.emplace(p, nomor::siapkanTambahHitung(db_, p)).first;
-    const int baru = nomor::tambahHitung(siap->second, userId_);
-    return nomor::bangun(prefix, tanggal, userId_, baru - 1);
+    // becomes "0001").
+    hitung->second = nomor::naik(hitung->second);
+    return nomor::bangun(prefix, tanggal, userId_, hitung->second - 1);
 }
 
 void Simpanan::selesai()
 {
-    hitungSiap_.clear();
     try {
+        for (const auto& [penghitung, nilai] : hitung_)
+            nomor::tulis(db_, userId_, penghitung, nilai);
+        hitung_.clear();
         if (kunciDiambil_)
             sql::jalankan(db_, QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
         sql::jalankan(db_, QStringLiteral("COMMIT"));

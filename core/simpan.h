@@ -49,9 +49,10 @@ private:
     QString userId_;
     bool terbuka_ = false;
     bool kunciDiambil_ = false;
-    // Each counter's raising statement, prepared on its first number of this save (a batch
-    // takes thousands); dropped when the save ends, so none outlives it.
-    std::map<nomor::Penghitung, QSqlQuery> hitungSiap_;
+    // The counters this save has raised, as they stand: read on a counter's first number and
+    // stored once when the save commits (a batch takes thousands of numbers). Nothing else
+    // writes them meanwhile: the save holds the file's write lock from its first statement.
+    std::map<nomor::Penghitung, int> hitung_;
 };
 
 // True unless the lock row reads taken ('n'); the reset window asks this.

@@ -45,28 +45,90 @@ QString teksTanggal(const QDate& tanggal) { return tanggal.toString(QStringLiter
 
 QString teksWaktu(const QTime& waktu) { return waktu.toString(QStringLiteral("HH:mm:ss")); }
 
-Tercatat catatGerak(Simpanan& s, const Gerak& g)
+// The statements of the log, prepared on first use within one save.
+struct Pencatat::Siap {
+    explicit Siap(const QSqlDatabase& db) : db(db) {}
+
+    QSqlQuery& siapkan(std::optional<QSqlQuery>& q, const QString& teks)
+    {
+        if (!q) {
+            q.emplace(db);
+            if (!q->prepare(teks))
+                sql::gagal(q->lastError());
+        }
+        return *q;
+    }
+    static void jalankan(QSqlQuery& q, const QVariantList& nilai)
+    {
+        for (int i = 0; i < nilai.size(); ++i)
+            q.bindValue(i, nilai[i]);
+        if (!q.exec())
+            sql::gagal(q.lastError());
+    }
+
+    QSqlDatabase db;
+    std::optional<QSqlQuery> ubah[4];  // by location, and with the count difference cleared
+    std::optional<QSqlQuery> tulis;
+};
+
+Pencatat::Pencatat(Simpanan& s) : simpanan_(s) {}
+
+Pencatat::~Pencatat() = default;
+
+Tercatat Pencatat::catatGerak(const Gerak& g)
 {
-    const barang::Barang b = bacaAda(s.db(), g.kode);
-    const double sisa = g.sisa.value_or(b.stokDiTangan() + g.masuk - g.keluar);
-    if (g.ubahGudang || g.tambahPenghitung) {
-        const double jumlah = g.ubahGudang ? g.masuk - g.keluar : 0.0;
+    if (!siap_)
+        siap_ = std::make_unique<Siap>(simpanan_.db());
+    const auto hilang = [&] {
+        return GalatData(QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(g.kode.toUpper()));
+    };
+    const double gerak = g.masuk - g.keluar;
+    if (g.ubahGudang || g.tambahPenghitung || g.hapusSelisih) {
+        const double jumlah = g.ubahGudang ? gerak : 0.0;
         const double masuk = g.tambahPenghitung ? g.masuk : 0.0;
         const double keluar = g.tambahPenghitung ? g.keluar : 0.0;
-        // The column comes from the fixed pair of location columns.
-        const QString kolom = kolomJumlah(g.lokasi);
-        sql::jalankan(s.db(),
-                      QStringLiteral("UPDATE barang SET %1 = COALESCE(%1, 0) + ?, masuk = COALESCE(masuk, 0) + ?, "
-                                     "keluar = COALESCE(keluar, 0) + ? WHERE kode = ?")
-                          .arg(kolom),
-                      {jumlah, masuk, keluar, g.kode});
+        const bool gudang = g.lokasi == Lokasi::Gudang;
+        // The columns come from the fixed location columns.
+        const QString hitungan =
+            g.hapusSelisih ? QStringLiteral(", %1 = 0, %2 = COALESCE(?, %2)")
+                                 .arg(gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"),
+                                      gudang ? QStringLiteral("manual") : QStringLiteral("manual_e"))
+                           : QString();
+        QSqlQuery& ubah = siap_->siapkan(
+            siap_->ubah[(gudang ? 0 : 1) + (g.hapusSelisih ? 2 : 0)],
+            QStringLiteral("UPDATE barang SET %1 = COALESCE(%1, 0) + ?, masuk = COALESCE(masuk, 0) + ?, "
+                           "keluar = COALESCE(keluar, 0) + ?%2 WHERE kode = ?")
+                .arg(kolomJumlah(g.lokasi), hitungan));
+        QVariantList nilai{jumlah, masuk, keluar};
+        if (g.hapusSelisih)
+            nilai << (g.hitungan ? QVariant(*g.hitungan) : QVariant());
+        nilai << g.kode;
+        Siap::jalankan(ubah, nilai);
+        if (ubah.numRowsAffected() == 0)
+            throw hilang();
     }
-    const QString nama = g.nama.isEmpty() ? b.nama : g.nama;
-    const QString satuan = g.satuan.isEmpty() ? b.nunit : g.satuan;
-    Gerak baris = g;
-    baris.satuan = satuan;
-    return {tulisBaris(s.db(), baris, nama, sisa), sisa};
+    // The row takes the item's name and small unit unless the writer gives its own, and as
+    // balance the stock on hand before the movement + masuk − keluar: the stock read now, after
+    // the item moved, plus whatever of the movement it did not take.
+    QSqlQuery& tulis = siap_->siapkan(
+        siap_->tulis,
+        QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, keluar, "
+                       "harga, sisa, total, nomor) "
+                       "SELECT ?, ?, ?, COALESCE(NULLIF(?, ''), nama, ''), ?, COALESCE(NULLIF(?, ''), nunit, ''), ?, ?, ?, "
+                       "?, COALESCE(?, COALESCE(jumlah_akhir, 0) + COALESCE(jumlah_etalase, 0) + ?), ?, ? "
+                       "FROM barang WHERE kode = ? RETURNING id, sisa"));
+    Siap::jalankan(tulis, {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef,
+                           g.nama, g.namaP, g.satuan, g.waktu, g.masuk, g.keluar, g.harga,
+                           g.sisa ? QVariant(*g.sisa) : QVariant(), g.ubahGudang ? 0.0 : gerak,
+                           g.total ? QVariant(*g.total) : QVariant(0.0), teksAtauNull(g.nomor), g.kode});
+    if (!tulis.next())
+        throw hilang();
+    const Tercatat hasil{tulis.value(0).toLongLong(), tulis.value(1).toDouble()};
+    tulis.finish();
+    return hasil;
 }
+
+Tercatat catatGerak(Simpanan& s, const Gerak& g) { return Pencatat(s).catatGerak(g); }
 
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai)
 {

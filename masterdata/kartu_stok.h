@@ -17,6 +17,7 @@
 // name; "000000" with "Edit (Gd) by: "/"Edit (Et) by: " + user for a hand edit (catatKartu);
 // the cashier's KD_TRANSAKSI with the sale's customer; "StckOp"/"-" with "Stock Opname" for a
 // stock count; "Job" with the job's customer and `nomor` the job code.
+#include <memory>
 #include <optional>
 #include <QDate>
 #include <QString>
@@ -60,6 +61,10 @@ struct Gerak {
     bool ubahGudang = true;
     // The period counters `masuk` and `keluar` grow by the movement.
     bool tambahPenghitung = true;
+    // A stock count's posting: the location's count difference (`beda` / `beda_e`) goes to 0
+    // in the same row update, and its count (`manual` / `manual_e`) becomes `hitungan` when given.
+    bool hapusSelisih = false;
+    std::optional<double> hitungan;
     // The balance to log when the writer counted it itself (the cashier program); otherwise
     // the stock on hand before the movement + masuk − keluar.
     std::optional<double> sisa;
@@ -70,7 +75,26 @@ struct Tercatat {
     double sisa = 0;  // stock on hand after the movement, as logged
 };
 
-// Logs one movement and moves the item's quantities. Throws GalatData when the item is missing.
+// Logs movements within one save, its statements prepared once, so a save that moves many
+// items (a stock count's posting) pays for the preparing once.
+class Pencatat {
+public:
+    explicit Pencatat(Simpanan& s);
+    ~Pencatat();
+    Pencatat(const Pencatat&) = delete;
+    Pencatat& operator=(const Pencatat&) = delete;
+
+    // Logs one movement and moves the item's quantities. Throws GalatData when the item is
+    // missing.
+    Tercatat catatGerak(const Gerak& g);
+
+private:
+    struct Siap;
+    Simpanan& simpanan_;
+    std::unique_ptr<Siap> siap_;
+};
+
+// One movement on its own (see Pencatat::catatGerak).
 Tercatat catatGerak(Simpanan& s, const Gerak& g);
 
 // A purchase line received: the movement of catatGerak (g.masuk = q small units at g.harga

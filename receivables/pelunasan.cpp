@@ -18,7 +18,8 @@ namespace {
 // side; the bank book keeps the whole description.
 QString potong(Sisi sisi, const QString& teks) { return sisi == Sisi::Piutang ? teks.left(50) : teks; }
 
-// The partner's receivable or payable account, as its row names it.
+}  // namespace
+
 kasbank::AkunKas akunMitra(const QSqlDatabase& db, Sisi sisi, const QString& kode)
 {
     QSqlQuery q = sql::jalankan(db,
@@ -33,22 +34,72 @@ kasbank::AkunKas akunMitra(const QSqlDatabase& db, Sisi sisi, const QString& kod
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
-// The account the money comes into (a receipt) or goes out of (a payment): the 'kas' link or
-// the bank the page keeps.
-kasbank::AkunKas akunUang(const QSqlDatabase& db, const Pelunasan& p)
+QList<ledger::BarisJurnal> barisUang(const QSqlDatabase& db, kasbank::Arah arah, const Uang& u, double jumlah)
 {
-    if (p.cara == Cara::Bank) {
-        if (p.bank.kode.trimmed().isEmpty() || p.bank.perkiraan.trimmed().isEmpty())
-            throw GalatData(QStringLiteral("Bank belum dipilih."));
-        return {p.bank.perkiraan, p.bank.deskripsi};
+    const bool masuk = arah == kasbank::Arah::Masuk;
+    if (u.cara == Cara::Giro) {
+        if (!u.giro)
+            throw GalatData(giro::pesanDataKurang());
+        // Checked again against the amount as it is now; the rest is that amount less the value.
+        return giro::barisJurnal(db, masuk ? giro::Jenis::Masuk : giro::Jenis::Keluar, *u.giro, jumlah);
     }
-    const auto kas = ledger::bacaPeran(db, QStringLiteral("kas"));
-    if (!kas || kas->perkiraan.trimmed().isEmpty())
-        throw GalatData(QStringLiteral("Perkiraan penghubung kas belum diisi."));
-    return {kas->perkiraan, kas->deskripsi};
+    kasbank::AkunKas akun;
+    if (u.cara == Cara::Bank) {
+        if (u.bank.kode.trimmed().isEmpty() || u.bank.perkiraan.trimmed().isEmpty())
+            throw GalatData(QStringLiteral("Bank belum dipilih."));
+        akun = {u.bank.perkiraan, u.bank.deskripsi};
+    } else {
+        const auto kas = ledger::bacaPeran(db, QStringLiteral("kas"));
+        if (!kas || kas->perkiraan.trimmed().isEmpty())
+            throw GalatData(QStringLiteral("Perkiraan penghubung kas belum diisi."));
+        akun = {kas->perkiraan, kas->deskripsi};
+    }
+    return {{akun.perkiraan, akun.deskripsi, masuk ? jumlah : 0.0, masuk ? 0.0 : jumlah}};
 }
 
-}  // namespace
+void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang& c, Hasil& hasil)
+{
+    const bool masuk = arah == kasbank::Arah::Masuk;
+    if (u.cara == Cara::Giro) {
+        giro::GiroBaru baru = giro::giroBaru(*u.giro);
+        const bool pelanggan = c.sisi == Sisi::Piutang;
+        if (masuk) {
+            // A giro received carries who gave it; no bank of ours or account.
+            baru.namaBank.clear();
+            baru.perkiraan.clear();
+            baru.deskripsi.clear();
+        }
+        // Who gave a received giro; an issued one names its partner in both pairs.
+        if (!masuk || pelanggan) {
+            baru.kodePelanggan = c.kodeMitra;
+            baru.pelanggan = c.namaMitra;
+        }
+        if (!masuk || !pelanggan) {
+            baru.kodePemasok = c.kodeMitra;
+            baru.pemasok = c.namaMitra;
+        }
+        baru.tglTerima = c.tanggal;
+        baru.noRef = c.noRef;
+        hasil.nomorGiro = giro::catatRegister(s, masuk ? giro::Jenis::Masuk : giro::Jenis::Keluar, *u.giro, baru);
+        return;
+    }
+
+    kasbank::Entri e;
+    e.buku = u.cara == Cara::Bank ? kasbank::Buku::Bank : kasbank::Buku::Kas;
+    e.arah = arah;
+    e.tanggal = c.tanggal;
+    e.noRef = c.noRef;
+    if (e.buku == kasbank::Buku::Bank) {
+        e.keterangan = c.keterangan;
+        e.bank = u.bank;
+    } else {
+        e.keterangan = c.keteranganKas;
+    }
+    e.baris = {{c.mitra.perkiraan, c.mitra.deskripsi, c.jumlah}};
+    hasil.nomorBuku = kasbank::tulisBuku(s, e);
+}
+
+QString pesanBayarLebih() { return QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah"); }
 
 QString teksCara(Cara c)
 {
@@ -127,25 +178,17 @@ double jumlah(const Pelunasan& p)
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
 {
     const QSqlDatabase& db = s.db();
-    const bool masuk = sisi == Sisi::Piutang;
+    // A receipt takes money in, a payment gives it out.
+    const kasbank::Arah arah = sisi == Sisi::Piutang ? kasbank::Arah::Masuk : kasbank::Arah::Keluar;
     const double total = jumlah(p);
     const bool adaUang = angka::bulat2(total) != 0.0;
 
     // Everything the journal needs is checked before anything is written.
     kasbank::AkunKas mitra;
-    kasbank::AkunKas uang;
-    QList<ledger::BarisJurnal> barisUang;
+    QList<ledger::BarisJurnal> baris;
     if (adaUang) {
         mitra = akunMitra(db, sisi, p.kodeMitra);
-        if (p.cara == Cara::Giro) {
-            if (!p.giro)
-                throw GalatData(giro::pesanDataKurang());
-            // Checked again against the amount as it is now; the rest is that amount less the value.
-            barisUang = giro::barisJurnal(db, masuk ? giro::Jenis::Masuk : giro::Jenis::Keluar, *p.giro, total);
-        } else {
-            uang = akunUang(db, p);
-            barisUang.append({uang.perkiraan, uang.deskripsi, masuk ? total : 0.0, masuk ? 0.0 : total});
-        }
+        baris = barisUang(db, arah, p, total);
     }
 
     pos_terbuka::Pembayaran bayar;
@@ -163,10 +206,13 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
         if (angka::bulat2(b.jumlah) == 0.0)
             continue;
         // Settled from the balance stored now, so a second window's receipt is not undone.
-        pos_terbuka::BarisPembayaran baris = pos_terbuka::lunasi(s, sisi, b.nomor, b.jumlah, langkahAngsKe(b.jumlah));
-        baris.noRef = b.noRef;
-        baris.keterangan = b.keterangan;
-        bayar.baris << baris;
+        pos_terbuka::BarisPembayaran lunas = pos_terbuka::lunasi(s, sisi, b.nomor, b.jumlah, langkahAngsKe(b.jumlah));
+        // A payment never pays a payable above what it still owes, as it stands now.
+        if (sisi == Sisi::Hutang && angka::bulat2(b.jumlah) > angka::bulat2(lunas.sebelumnya))
+            throw GalatData(pesanBayarLebih());
+        lunas.noRef = b.noRef;
+        lunas.keterangan = b.keterangan;
+        bayar.baris << lunas;
     }
     Hasil hasil;
     hasil.nomor = pos_terbuka::tulisPembayaran(s, sisi, bayar);
@@ -179,47 +225,21 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
     j.noRef = hasil.nomor;
     j.keterangan = potong(sisi, p.keterangan);
     j.jumlah = total;
-    const ledger::BarisJurnal barisMitra{mitra.perkiraan, mitra.deskripsi, masuk ? 0.0 : total, masuk ? total : 0.0};
-    if (masuk)
-        j.baris = barisUang << barisMitra;
+    // The partner's line is credited for a receipt (after the money) and debited for a payment
+    // (before it).
+    const ledger::BarisJurnal barisMitra{mitra.perkiraan, mitra.deskripsi, arah == kasbank::Arah::Masuk ? 0.0 : total,
+                                         arah == kasbank::Arah::Masuk ? total : 0.0};
+    if (arah == kasbank::Arah::Masuk)
+        baris.append(barisMitra);
     else
-        j.baris = QList<ledger::BarisJurnal>{barisMitra} << barisUang;
+        baris.prepend(barisMitra);
+    j.baris = baris;
     hasil.nomorJurnal = ledger::tulisJurnal(s, j);
 
-    if (p.cara == Cara::Giro) {
-        giro::GiroBaru baru = giro::giroBaru(*p.giro);
-        if (masuk) {
-            // A giro received carries who gave it; no bank of ours, account or supplier.
-            baru.namaBank.clear();
-            baru.perkiraan.clear();
-            baru.deskripsi.clear();
-            baru.kodePelanggan = p.kodeMitra;
-            baru.pelanggan = p.namaMitra;
-        } else {
-            baru.kodePemasok = p.kodeMitra;
-            baru.pemasok = p.namaMitra;
-        }
-        baru.tglTerima = p.tanggal;
-        baru.noRef = hasil.nomor;
-        hasil.nomorGiro =
-            giro::catatRegister(s, masuk ? giro::Jenis::Masuk : giro::Jenis::Keluar, *p.giro, baru);
-        return hasil;
-    }
-
-    kasbank::Entri e;
-    e.buku = p.cara == Cara::Bank ? kasbank::Buku::Bank : kasbank::Buku::Kas;
-    e.arah = masuk ? kasbank::Arah::Masuk : kasbank::Arah::Keluar;
-    e.tanggal = p.tanggal;
-    e.noRef = hasil.nomor;
-    if (e.buku == kasbank::Buku::Bank) {
-        e.keterangan = p.keterangan;
-        e.bank = p.bank;
-    } else {
-        e.keterangan = potong(sisi, p.keterangan);
-        e.akunKas = uang;
-    }
-    e.baris = {{mitra.perkiraan, mitra.deskripsi, total}};
-    hasil.nomorBuku = kasbank::tulisBuku(s, e);
+    catatUang(s, arah, p,
+              {sisi, p.tanggal, hasil.nomor, p.keterangan, potong(sisi, p.keterangan), mitra, p.kodeMitra,
+               p.namaMitra, total},
+              hasil);
     return hasil;
 }
 

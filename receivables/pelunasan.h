@@ -23,6 +23,7 @@
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
+#include "cashbank/buku.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
 
@@ -63,16 +64,20 @@ struct Baris {
     double jumlah = 0;   // column 4, the amount received or paid now
 };
 
-struct Pelunasan {
+// How the money of a document moves: in cash, through the bank its page keeps, or by giro.
+struct Uang {
+    Cara cara = Cara::Kas;
+    bank::Databank bank;                  // with Bank: the bank the page keeps
+    std::optional<giro::BayarGiro> giro;  // with Giro: the giro as its dialog handed it over
+};
+
+struct Pelunasan : Uang {
     QString nomorDiLayar;  // the RY or PY number shown: its month is kept
     QDate tanggal;
     QString kodeMitra;
     QString namaMitra;
     QString keterangan;
-    Cara cara = Cara::Kas;
-    bank::Databank bank;                  // with Bank: the bank the page keeps
-    std::optional<giro::BayarGiro> giro;  // with Giro: the giro as its dialog handed it over
-    QVector<Baris> baris;                 // every row loaded, paid or not
+    QVector<Baris> baris;  // every row loaded, paid or not
 };
 
 // The amount of the page: the sum of its rows' amounts.
@@ -85,9 +90,45 @@ struct Hasil {
     QString nomorGiro;    // GM (GK); empty unless by giro
 };
 
+// Said when a payment is above a payable's balance.
+QString pesanBayarLebih();  // "Jumlah bayar lebih besar, silahkan di rubah"
+
 // The save, inside the caller's Simpanan (see above). Rows with nothing received are left
 // untouched. Refused with GalatData (nothing written) when the partner has no account, a bank
-// is not chosen, or the giro no longer fits the amount.
+// is not chosen, the giro no longer fits the amount, or (payments) a row pays more than its
+// payable's balance as stored now (pesanBayarLebih).
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p);
+
+// ---- What every document that moves a partner's money shares (receipts, payments and the
+// receivables and payables entered by hand) ----
+
+// The partner's receivable or payable account, as its row names it. GalatData when the partner
+// has none.
+kasbank::AkunKas akunMitra(const QSqlDatabase& db, Sisi sisi, const QString& kode);
+
+// The journal lines of the money: `jumlah` coming in (debits) or going out (credits) on the
+// 'kas' link, the bank's account, or the giro's link account with the rest on the giro's rest
+// account. GalatData, before anything is written, when the bank is not chosen, 'kas' is not
+// linked, or the giro is missing or no longer fits `jumlah`.
+QList<ledger::BarisJurnal> barisUang(const QSqlDatabase& db, kasbank::Arah arah, const Uang& u, double jumlah);
+
+// What the book entry or the giro row of a document copies.
+struct CatatanUang {
+    Sisi sisi = Sisi::Piutang;  // whose partner
+    QDate tanggal;
+    QString noRef;          // the document's stored number
+    QString keterangan;     // of a bank entry
+    QString keteranganKas;  // of a cash entry
+    kasbank::AkunKas mitra;  // the partner's account: the entry's one line
+    QString kodeMitra;
+    QString namaMitra;
+    double jumlah = 0;
+};
+
+// The money's record besides the journal, inside the save: the cash or bank entry of `jumlah`
+// in that direction, or the giro's row in the register (a received giro with the partner who
+// gave it; an issued one with the partner in both the customer and the supplier columns; a
+// received giro passed on moved to 'mp'). Sets `nomorBuku` or `nomorGiro` of `hasil`.
+void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang& c, Hasil& hasil);
 
 }  // namespace selvantar::pelunasan

@@ -85,9 +85,11 @@ PerintahPelunasan buatPerintah(Sisi sisi)
             insert(t.barisBayar, {QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan"),
                                   QStringLiteral("jumlah"), QStringLiteral("sebelumnya"), QStringLiteral("sisa"),
                                   t.tanggalItem, t.tanggalBayar}),
-            // A number repeats only after a counter has gone round; the open item is the one meant.
-            QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE nomor = ? "
-                           "ORDER BY status = 'b' DESC, rowid LIMIT 1")
+            // A number repeats only after a counter has gone round; the open item is the one meant,
+            // else the first. Two lookups walked in the number index's order rather than one sort.
+            QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE rowid = "
+                           "COALESCE((SELECT rowid FROM %1 WHERE nomor = ? AND status = 'b' ORDER BY rowid LIMIT 1), "
+                           "(SELECT rowid FROM %1 WHERE nomor = ? ORDER BY rowid LIMIT 1))")
                 .arg(t.dokumen),
             lunas.arg(t.dokumen, t.lunas, QString()),
             lunas.arg(t.dokumen, t.lunas, QStringLiteral(", angs_ke = IFNULL(angs_ke, 0) + ?"))};
@@ -185,9 +187,10 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langk
 {
     const Tabel& t = tabel(sisi_);
     const PerintahPelunasan& perintahSisi = perintah(sisi_);
-    QSqlQuery& q = jalankan(perintahSisi.baca, {nomor.trimmed()});
+    const QString dicari = nomor.trimmed();
+    QSqlQuery& q = jalankan(perintahSisi.baca, {dicari, dicari});
     if (!q.next())
-        throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, nomor.trimmed()));
+        throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, dicari));
 
     BarisPembayaran baris;
     baris.noRef = q.value(2).toString();

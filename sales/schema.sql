@@ -6,8 +6,15 @@ CREATE TABLE IF NOT EXISTS horjual (
     tanggal TEXT,
     tgl_kirim TEXT,
     kadaluwarsa TEXT,
-    status TEXT COLLATE NOCASE
+    status TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    keterangan TEXT DEFAULT '',
+    -- The chain of one order: every row of a further down payment carries the first row's number.
+    kd_order TEXT COLLATE NOCASE DEFAULT '',
+    uang_muka2 REAL DEFAULT 0,
+    sisa2 REAL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS ix_horjual_kd_order ON horjual (kd_order);
 CREATE INDEX IF NOT EXISTS ix_horjual_no_so ON horjual (no_so);
 CREATE INDEX IF NOT EXISTS ix_horjual_status ON horjual (status, tgl_kirim);
 

@@ -3,10 +3,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/galat.h"
+#include "core/jam.h"
+#include "core/perusahaan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
+#include "masterdata/barang.h"
 #include "masterdata/barang_ubah.h"
+#include "platform/report/format.h"
 
 namespace selvantar::opname {
 namespace {
@@ -37,6 +43,104 @@ QString kolomReset(Lokasi lokasi, Reset cara)
             .arg(hitung, beda, jumlah, mobile);
     }
     return {};
+}
+
+// The count columns of a location: count, difference.
+QString kolomHitung(Lokasi lokasi) { return lokasi == Lokasi::Gudang ? QStringLiteral("manual") : QStringLiteral("manual_e"); }
+QString kolomBeda(Lokasi lokasi) { return lokasi == Lokasi::Gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"); }
+
+namespace lp = platform::laporan;
+
+// The journal of a posting, built in memory before it is written once. An inventory amount
+// joins a line of its account that carries its side, so one inventory account can have a debit
+// line (surpluses) and a credit line (shortages); an income or expense amount joins any line of
+// its account, so equal income and expense accounts share one line with both sides. Lines keep
+// the order in which they were opened.
+class JurnalSelisih {
+public:
+    void persediaan(const QString& perkiraan, const QString& deskripsi, bool debet, double nilai)
+    {
+        tambah(cari(perkiraan, debet ? Sisi::Debet : Sisi::Kredit), perkiraan, deskripsi, debet, nilai);
+    }
+    void lawan(const QString& perkiraan, const QString& deskripsi, bool debet, double nilai)
+    {
+        tambah(cari(perkiraan, Sisi::Mana), perkiraan, deskripsi, debet, nilai);
+    }
+    // The lines with their amounts to the cent.
+    QList<ledger::BarisJurnal> baris() const
+    {
+        QList<ledger::BarisJurnal> hasil;
+        for (const Baris& b : baris_) {
+            ledger::BarisJurnal j = b.baris;
+            j.debet = angka::bulat2(j.debet);
+            j.kredit = angka::bulat2(j.kredit);
+            hasil.append(j);
+        }
+        return hasil;
+    }
+
+private:
+    enum class Sisi { Debet, Kredit, Mana };
+    struct Baris {
+        ledger::BarisJurnal baris;
+        bool debet = false;   // has taken a debit amount
+        bool kredit = false;  // has taken a credit amount
+    };
+
+    qsizetype cari(const QString& perkiraan, Sisi sisi) const
+    {
+        for (qsizetype i = 0; i < baris_.size(); ++i) {
+            const Baris& b = baris_[i];
+            // Account numbers compare without regard to case, as the database compares them.
+            if (b.baris.perkiraan.compare(perkiraan, Qt::CaseInsensitive) != 0)
+                continue;
+            if (sisi == Sisi::Mana || (sisi == Sisi::Debet && b.debet) || (sisi == Sisi::Kredit && b.kredit))
+                return i;
+        }
+        return -1;
+    }
+
+    void tambah(qsizetype i, const QString& perkiraan, const QString& deskripsi, bool debet, double nilai)
+    {
+        if (i < 0) {
+            i = baris_.size();
+            Baris baru;
+            baru.baris.perkiraan = perkiraan;
+            baru.baris.deskripsi = deskripsi;
+            baris_.append(baru);
+        }
+        Baris& b = baris_[i];
+        (debet ? b.baris.debet : b.baris.kredit) += nilai;
+        (debet ? b.debet : b.kredit) = true;
+    }
+
+    QList<Baris> baris_;
+};
+
+// One recap row as the posting reads it, with its item's inventory account.
+struct BarisPosting {
+    QString kode, nama, satuan;
+    double manual = 0, selisih = 0, hpp = 0;
+    QString perkiraan, deskripsi;
+};
+
+QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& userId)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT p.kode, p.nama, p.satuan, p.manual, p.selisih, p.hpp, b.perkiraan_barang, "
+                       "b.deskripsi_barang, b.kode IS NOT NULL FROM penyesuaian p LEFT JOIN barang b ON b.kode = p.kode "
+                       "WHERE p.user_id = ? ORDER BY p.rowid"),
+        {userId});
+    QVector<BarisPosting> hasil;
+    while (q.next()) {
+        if (!q.value(8).toBool())
+            throw GalatData(
+                QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(q.value(0).toString().toUpper()));
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString(), q.value(7).toString()});
+    }
+    return hasil;
 }
 
 }  // namespace
@@ -144,6 +248,132 @@ int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, c
         }
     });
     return semua;
+}
+
+int rekapSelisih(const QSqlDatabase& db, const QString& userId, const Pilihan& p, Lokasi lokasi)
+{
+    const QString beda = kolomBeda(lokasi);
+    int jumlah = 0;
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ?"), {userId});
+        // The columns come from the fixed location names; the user and the selection are bound.
+        jumlah = sql::jumlahBerubah(
+            db,
+            QStringLiteral("INSERT INTO penyesuaian (user_id, kode, nama, satuan, komputer, manual, selisih, hpp, \"Group\", "
+                           "jumlah, debet, kredit) "
+                           "SELECT ?, kode, nama, nunit, IFNULL(%1, 0), IFNULL(%2, 0), %3, IFNULL(hpp, 0), "
+                           "deskripsi_barang, IFNULL(jumlah_akhir, 0) + IFNULL(jumlah_etalase, 0), "
+                           "CASE WHEN %3 > 0 THEN IFNULL(hpp, 0) * %3 ELSE 0 END, "
+                           "CASE WHEN %3 > 0 THEN 0 ELSE -(IFNULL(hpp, 0) * %3) END "
+                           "FROM barang WHERE %4 AND %3 <> 0 ORDER BY nama, kode")
+                .arg(kartu::kolomJumlah(lokasi), kolomHitung(lokasi), beda, saringan(p)),
+            {userId, p.nilai});
+    });
+    return jumlah;
+}
+
+int jumlahRekap(const QSqlDatabase& db, const QString& userId)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM penyesuaian WHERE user_id = ?"), {userId})
+        .value_or(0)
+        .toInt();
+}
+
+lp::Laporan laporanRekap(const QSqlDatabase& db, const QString& userId, const QString& grup)
+{
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("LStockOpname"));
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT kode, nama, satuan, komputer, manual, selisih, hpp, debet, kredit, "
+                                               "debet - kredit AS mutasi FROM penyesuaian WHERE user_id = ? "
+                                               "ORDER BY nama, kode"),
+                                {userId});
+    r.setData(lp::DataLaporan::dariQuery(q));
+    r.setTeks(QStringLiteral("Label9"), lp::format(jam::hariIni(), QStringLiteral("DD-MMM-YYYY")));
+    r.setTeks(QStringLiteral("Label15"), grup);
+    return r;
+}
+
+std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p, const Kemajuan& kemajuan)
+{
+    const QVector<BarisPosting> rekap = bacaRekapPosting(s.db(), s.userId());
+    if (rekap.isEmpty())
+        return std::nullopt;
+    const QDate hariIni = jam::hariIni();
+
+    // Surplus d > 0 at cost c is worth x = c × d, a shortage y = −(c × d).
+    JurnalSelisih susun;
+    double jumlah = 0;
+    for (const BarisPosting& b : rekap) {
+        const double nilai = b.hpp * b.selisih;
+        if (b.selisih > 0) {
+            susun.persediaan(b.perkiraan, b.deskripsi, true, nilai);
+            susun.lawan(p.perkiraanPendapatan, p.namaPendapatan, false, nilai);
+            jumlah += nilai;
+        } else {
+            susun.lawan(p.perkiraanBiaya, p.namaBiaya, true, -nilai);
+            susun.persediaan(b.perkiraan, b.deskripsi, false, -nilai);
+            jumlah -= nilai;
+        }
+    }
+    ledger::Jurnal j;
+    j.tanggal = hariIni;
+    j.kode = QStringLiteral("py");
+    j.noRef = QStringLiteral("-");
+    j.keterangan = QStringLiteral("Stock Opname");
+    j.jumlah = angka::bulat2(jumlah);
+    j.baris = susun.baris();
+    HasilPosting h;
+    h.nomor = ledger::tulisJurnal(s, j);
+    h.jumlah = j.jumlah;
+
+    kartu::Pencatat pencatat(s);
+    const int semua = int(rekap.size());
+    if (kemajuan)
+        kemajuan(0, semua);
+    for (int i = 0; i < semua; ++i) {
+        const BarisPosting& b = rekap[i];
+        const bool lebih = b.selisih > 0;
+        kartu::Gerak g;
+        g.kode = b.kode;
+        g.tanggal = hariIni;
+        g.noRef = lebih ? QStringLiteral("StckOp") : QStringLiteral("-");
+        g.namaP = QStringLiteral("Stock Opname");
+        g.nama = b.nama;
+        g.satuan = b.satuan;
+        g.waktu = p.waktu;
+        g.harga = b.hpp;
+        g.total = b.hpp * b.selisih;
+        (lebih ? g.masuk : g.keluar) = lebih ? b.selisih : -b.selisih;
+        g.lokasi = p.lokasi;
+        // The difference cleared; a surplus keeps the count it was taken from.
+        g.hapusSelisih = true;
+        if (lebih)
+            g.hitungan = b.manual;
+        pencatat.catatGerak(g);
+        if (kemajuan)
+            kemajuan(i + 1, semua);
+    }
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ?"), {s.userId()});
+    h.baris = semua;
+    return h;
+}
+
+lp::Laporan lembarStok(const QSqlDatabase& db)
+{
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("stockopname"));
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT kode, nama, nunit, perkiraan_barang, deskripsi_barang, jumlah_awal, jumlah_beli, masuk, "
+                           "keluar, jumlah_akhir, jumlah_etalase, "
+                           "IFNULL(jumlah_akhir, 0) + IFNULL(jumlah_etalase, 0) AS total, "
+                           "IFNULL(masuk, 0) - IFNULL(jumlah_beli, 0) AS lain "
+                           "FROM barang WHERE Status = 'Aktif' "
+                           "ORDER BY perkiraan_barang, deskripsi_barang, nama, kode"));
+    r.setData(lp::DataLaporan::dariQuery(q));
+    r.setTeks(data_perusahaan::teksLabel(db));
+    const std::optional<QDate> awal = barang::tanggalTutupStok(db);
+    r.setTeks(QStringLiteral("Label8"), awal ? lp::format(*awal, QStringLiteral("DD-MMM-YYYY")) : QString());
+    r.setTeks(QStringLiteral("Label11"), lp::format(jam::hariIni(), QStringLiteral("DD/MMM/YYYY")));
+    return r;
 }
 
 }  // namespace selvantar::opname

@@ -11,6 +11,11 @@
 //
 // Counts and resets are written without the save lock: they touch no books, and a count must
 // be visible to the next reader at once.
+//
+// After counting, the recap (`rekapSelisih`) gathers the selection's differences at one location
+// into the user's rows of `penyesuaian`, valued at the average cost; the posting
+// (`postingSelisih`) books them in one save and deletes them; the stock close and its sheet
+// (`lembarStok`) end the stock period.
 #include <functional>
 #include <optional>
 #include <QSqlDatabase>
@@ -19,6 +24,11 @@
 #include <QVector>
 
 #include "masterdata/kartu_stok.h"
+#include "platform/report/laporan.h"
+
+namespace selvantar {
+class Simpanan;
+}
 
 namespace selvantar::barang {
 struct JudulEtalase;
@@ -88,5 +98,55 @@ using Kemajuan = std::function<void(int selesai, int semua)>;
 // Sets the counts of every active item of the selection at one location, with their
 // differences, in one transaction: all of them or none. Returns the number of items.
 int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, const Kemajuan& kemajuan = {});
+
+// ---- The recap of differences ----
+
+// Replaces the user's recap rows, in one transaction, by one row per active item of the
+// selection with a difference at the location (`beda` / `beda_e` not 0), in name and code order:
+// the location's quantity and count, the difference, the average cost, the inventory-account
+// description (whatever the selection), the stock on hand, and the value of a surplus in `debet`
+// or of a shortage, as a positive amount, in `kredit`. Returns the number of rows.
+int rekapSelisih(const QSqlDatabase& db, const QString& userId, const Pilihan& p, Lokasi lokasi);
+
+// The number of recap rows the user has.
+int jumlahRekap(const QSqlDatabase& db, const QString& userId);
+
+// The recap report ("LStockOpname") of the user's rows by name, dated today; `grup` is the group
+// its header shows. Throws GalatDatabase or GalatLaporan.
+platform::laporan::Laporan laporanRekap(const QSqlDatabase& db, const QString& userId, const QString& grup);
+
+// ---- The posting of the recap ----
+
+struct PostingSelisih {
+    Lokasi lokasi = Lokasi::Gudang;  // the location counted
+    QString perkiraanPendapatan;     // takes the surpluses
+    QString namaPendapatan;
+    QString perkiraanBiaya;          // takes the shortages
+    QString namaBiaya;
+    QString waktu;                   // the counting window's clock, logged with each row
+};
+
+struct HasilPosting {
+    QString nomor;      // the journal's number
+    int baris = 0;      // recap rows posted
+    double jumlah = 0;  // the journal's amount: surpluses plus shortages
+};
+
+// Books the user's recap rows inside the save, dated today: one journal "py" (surpluses debit
+// the item's inventory account and credit the income account; shortages debit the expense
+// account and credit the inventory account; every line through the posting rule), per row the
+// location's quantity moved by the difference, the difference cleared, a surplus's count kept,
+// and one stock-log row ("StckOp" for a surplus, "-" for a shortage); then deletes the rows.
+// With no rows it writes nothing and gives no result. Throws GalatData for an item or an
+// account that is not there.
+std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p, const Kemajuan& kemajuan = {});
+
+// ---- The stock sheet ----
+
+// The stock sheet ("stockopname") of the current stock period: the active items grouped by
+// inventory account, by name and code, with the stock on hand (`total`) and the receipts other
+// than purchases (`lain`), the opening date (the last stock close) and today, the company name
+// and the signature labels. Throws GalatDatabase or GalatLaporan.
+platform::laporan::Laporan lembarStok(const QSqlDatabase& db);
 
 }  // namespace selvantar::opname

@@ -30,3 +30,24 @@ CREATE TABLE IF NOT EXISTS dstock (
     rugi REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dstock_nomor ON dstock (nomor, ID);
+
+-- The recap of a stock count's differences: one row per item with a difference at the counted
+-- location, valued at the average cost when the recap ran. The rows belong to the user who made
+-- them (`user_id`): the posting books that user's rows and deletes them, so one user's recap
+-- never replaces or posts another's. Of `debet` (a surplus) and `kredit` (a shortage) one is
+-- written per row, the other stays 0.
+CREATE TABLE IF NOT EXISTS penyesuaian (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    satuan TEXT DEFAULT '',
+    komputer REAL DEFAULT 0,
+    manual REAL DEFAULT 0,
+    selisih REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    "Group" TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_penyesuaian_user ON penyesuaian (user_id);

@@ -42,6 +42,25 @@ protected:
     }
 };
 
+class KodeDariPemilih : public QObject {
+public:
+    KodeDariPemilih(QLineEdit* kotak, std::function<void()> buka) : QObject(kotak), buka_(std::move(buka)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int kunci = static_cast<QKeyEvent*>(event)->key();
+        if (kunci == Qt::Key_Return || kunci == Qt::Key_Enter)
+            buka_();
+        return kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab;
+    }
+
+private:
+    std::function<void()> buka_;
+};
+
 class SaringKunci : public QObject {
 public:
     SaringKunci(QLineEdit* kotak, SaringAngka jenis) : QObject(kotak), jenis_(jenis), terakhir_(kotak->text())
@@ -142,6 +161,12 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
             combo->lineEdit()->installEventFilter(saring);
     }
+}
+
+void pasangKodeDariPemilih(QLineEdit* kotak, std::function<void()> bukaPemilih)
+{
+    kotak->setContextMenuPolicy(Qt::NoContextMenu);
+    kotak->installEventFilter(new KodeDariPemilih(kotak, std::move(bukaPemilih)));
 }
 
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared behaviour of entry windows: Enter moves on like Tab, numeric boxes swallow keys that
 // cannot be part of a number. One call per window installs them.
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <QList>
@@ -41,6 +42,10 @@ void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int
 
 // The width, in characters, of every combo box of a window limited by batasiIsian.
 inline constexpr int lebarCombo = 15;
+
+// A partner's code box that only its picker fills: Enter runs `bukaPemilih`, Tab and Backtab
+// move on, every other key (and the context menu's paste) is discarded.
+void pasangKodeDariPemilih(QLineEdit* kotak, std::function<void()> bukaPemilih);
 
 // The box's whole text is selected whenever the box is entered, by key or by mouse.
 void pasangPilihSemua(QWidget* kotak);

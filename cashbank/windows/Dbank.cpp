@@ -2,6 +2,7 @@
 #include "cashbank/windows/grid_bank.h"
 
 #include <utility>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -163,6 +164,21 @@ bool Dbank::eventFilter(QObject* objek, QEvent* event)
         }
     }
     return QWidget::eventFilter(objek, event);
+}
+
+FrameBank buatFrameBank(QWidget* induk, const QString& namaTombol)
+{
+    FrameBank f;
+    f.Frame12 = new QGroupBox(induk);
+    f.Frame12->setObjectName(QStringLiteral("Frame12"));
+    f.Text6 = ui::kotak(QStringLiteral("Text6"), f.Frame12, true);
+    f.tombol = ui::tombol(namaTombol, QStringLiteral("q"), f.Frame12);
+    auto* tata = new QHBoxLayout(f.Frame12);
+    tata->addWidget(ui::label(QStringLiteral("Nama Bank"), f.Frame12));
+    tata->addWidget(f.Text6, 1);
+    tata->addWidget(f.tombol);
+    f.Frame12->hide();
+    return f;
 }
 
 BankDokumen::BankDokumen(QWidget* Frame12, QLineEdit* Text6, QWidget* frameLain)

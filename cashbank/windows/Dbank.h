@@ -22,6 +22,7 @@
 #include "cashbank/bank.h"
 #include "core/database.h"
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -102,6 +103,15 @@ private:
     QVector<QPushButton*> tombol_;
     Penerima penerima_;
 };
+
+// The bank frame `Frame12` of a document window, hidden until a bank is chosen: "Nama Bank", the
+// name box `Text6` and the button "q" (named as the window names it) that opens the picker again.
+struct FrameBank {
+    QGroupBox* Frame12;
+    QLineEdit* Text6;
+    QPushButton* tombol;
+};
+FrameBank buatFrameBank(QWidget* induk, const QString& namaTombol);
 
 // The bank a document window pays or receives through, kept by that window for its save and
 // shown in its frame `Frame12` with the name in `Text6` (another frame of the window, such as the

@@ -148,15 +148,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Label48 = ui::label(QString(), this, QStringLiteral("Label48"));
 
-    Frame12 = new QGroupBox(this);
-    Frame12->setObjectName(QStringLiteral("Frame12"));
-    Text6 = ui::kotak(QStringLiteral("Text6"), Frame12, true);
-    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("q"), Frame12);
-    auto* tataBank = new QHBoxLayout(Frame12);
-    tataBank->addWidget(ui::label(QStringLiteral("Nama Bank"), Frame12));
-    tataBank->addWidget(Text6, 1);
-    tataBank->addWidget(Command3);
-    Frame12->hide();
+    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
+    Frame12 = frameBank.Frame12;
+    Text6 = frameBank.Text6;
+    Command3 = frameBank.tombol;
 
     Frame19 = new QGroupBox(this);
     Frame19->setObjectName(QStringLiteral("Frame19"));

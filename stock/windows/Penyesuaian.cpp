@@ -18,10 +18,14 @@
 #include <QVBoxLayout>
 
 #include "core/galat.h"
+#include "core/simpan.h"
 #include "ledger/windows/alat.h"
+#include "masterdata/barang.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
 #include "platform/report/format.h"
+#include "platform/report/pratinjau.h"
+#include "stock/windows/Ppenyesuaian.h"
 #include "stock/windows/alat.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -153,8 +157,8 @@ int ModelOpname::rowCount(const QModelIndex& induk) const { return induk.isValid
 
 // ---- The window ----
 
-Penyesuaian::Penyesuaian(const QSqlDatabase& db, QWidget* induk)
-    : QWidget(induk), db_(db), model_(new ModelOpname(this))
+Penyesuaian::Penyesuaian(const QSqlDatabase& db, const QString& userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(userId), model_(new ModelOpname(this))
 {
     setObjectName(QStringLiteral("Penyesuaian"));
     setWindowTitle(QStringLiteral("Stock Opname"));
@@ -215,20 +219,35 @@ void Penyesuaian::susun()
                           Frame2, QStringLiteral("Label5"));
     Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Reset"), Frame2);
     Frame5 = langkah(QStringLiteral("Frame5"), QStringLiteral("Langkah 3. Mencetak selisih barang"));
+    Label6 = labelPanjang(QStringLiteral("Setelah Anda menulis jumlah barang yang ada di gudang, maka jika ada SELISIH "
+                                         "perhitungan jumlah barang di gudang dengan komputer, akan di rekap "
+                                         "laporannya disini"),
+                          Frame5, QStringLiteral("Label6"));
     Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral(" Rekap selisih"), Frame5);
     Frame6 = langkah(QStringLiteral("Frame6"), QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"));
+    Label7 = labelPanjang(QStringLiteral("Tentukan perkiraan untuk menampung kelebihan dan kekurangan dari perbandingan "
+                                         "perhitungan tersebut"),
+                          Frame6, QStringLiteral("Label7"));
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral("Perkiraan"), Frame6);
     Frame7 = langkah(QStringLiteral("Frame7"), QStringLiteral("Langkah 5. Proses Stock Opname"));
+    Label10 = labelPanjang(QStringLiteral("Langkah berikutnya adalah melakukan stock opname, yaitu mengganti jumlah "
+                                          "barang di komputer disamakan dengan jumlah yang ada di gudang, serta "
+                                          "membukukan  (jurnal) pendapatan atau biaya pada selisih jumlah yang ada"),
+                           Frame7, QStringLiteral("Label10"));
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Proses"), Frame7);
     Frame9 = langkah(QStringLiteral("Frame9"), QStringLiteral("Langkah 6. Cetak dan Tutup Stock"));
+    Label15 = labelPanjang(QStringLiteral("Setelah proses stock opname selesai,atau tidak ada selisih jumlah, maka Anda "
+                                          "dapat menutup laporan stock periode ini  dan memulai laporan stock periode "
+                                          "berikutnya"),
+                           Frame9, QStringLiteral("Label15"));
     Command11 = ui::tombol(QStringLiteral("Command11"), QStringLiteral("Cetak"), Frame9);
     cetak2 = ui::tombol(QStringLiteral("cetak2"), QStringLiteral("Tutup Stock"), Frame9);
     // The steps after the recap open only once the recap has found differences.
     Command6->setEnabled(false);
     Command1->setEnabled(false);
     for (auto [frame, isi] : {std::pair<QGroupBox*, QList<QWidget*>>{Frame2, {Label5, Command4}},
-                              {Frame5, {Command5}}, {Frame6, {Command6}}, {Frame7, {Command1}},
-                              {Frame9, {Command11, cetak2}}}) {
+                              {Frame5, {Label6, Command5}}, {Frame6, {Label7, Command6}},
+                              {Frame7, {Label10, Command1}}, {Frame9, {Label15, Command11, cetak2}}}) {
         auto* l = new QVBoxLayout(frame);
         for (QWidget* w : isi)
             l->addWidget(w);
@@ -275,6 +294,46 @@ void Penyesuaian::susun()
     l8->setColumnStretch(1, 1);
     Frame8->hide();
 
+    // The account frame, hidden until "Perkiraan". The accounts come from the chooser only, so
+    // each is one of its list.
+    Frame3 = langkah(QStringLiteral("Frame3"), QString());
+    Label20 = ui::label(QStringLiteral("Pilih Perkiraan"), Frame3, QStringLiteral("Label20"));
+    Label20->setFont(tebal);
+    Label8 = labelPanjang(QStringLiteral("Jika jumlah barang di gudang LEBIH BESAR dengan yang tertulis di komputer,maka "
+                                         "kelebihan barang tersebut akan di anggap sebagai pendapatan yang akan di "
+                                         "tampung pada perkiraan pendapatan berikut:"),
+                          Frame3, QStringLiteral("Label8"));
+    Label1_0 = ui::label(QStringLiteral(" Pendapatan"), Frame3, QStringLiteral("Label1_0"));
+    Label9 = labelPanjang(QStringLiteral("Akan tetapi jika barang di gudang LEBIH KECIL dengan yang tertulis di "
+                                         "komputer, maka kekurangan/kehilangan barang tersebut akan di anggap sebagai "
+                                         "kerugian yang akan di bebankan pada perkiraan biaya berikut:"),
+                          Frame3, QStringLiteral("Label9"));
+    Label1_1 = ui::label(QStringLiteral(" Biaya"), Frame3, QStringLiteral("Label1_1"));
+    t1 = ui::kotak(QStringLiteral("t1"), Frame3);
+    t2 = ui::kotak(QStringLiteral("t2"), Frame3);
+    t3 = ui::kotak(QStringLiteral("t3"), Frame3);
+    t4 = ui::kotak(QStringLiteral("t4"), Frame3);
+    for (QLineEdit* t : {t1, t2, t3, t4})
+        t->setReadOnly(true);
+    Command8 = ui::tombol(QStringLiteral("Command8"), QStringLiteral("▼"), Frame3);
+    Command7 = ui::tombol(QStringLiteral("Command7"), QStringLiteral("▼"), Frame3);
+    cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("OK"), Frame3);
+    auto* l3 = new QGridLayout(Frame3);
+    l3->addWidget(Label20, 0, 0, 1, 4);
+    l3->addWidget(Label8, 1, 0, 1, 4);
+    l3->addWidget(Label1_0, 2, 0);
+    l3->addWidget(t1, 2, 1);
+    l3->addWidget(t2, 2, 2);
+    l3->addWidget(Command8, 2, 3);
+    l3->addWidget(Label9, 3, 0, 1, 4);
+    l3->addWidget(Label1_1, 4, 0);
+    l3->addWidget(t3, 4, 1);
+    l3->addWidget(t4, 4, 2);
+    l3->addWidget(Command7, 4, 3);
+    l3->addWidget(cmdsimpan, 5, 3);
+    l3->setColumnStretch(2, 1);
+    Frame3->hide();
+
     flexgrid = ledger_ui::buat<QTableView>(QStringLiteral("flexgrid"), this);
     model_->pasang(flexgrid);
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -303,6 +362,7 @@ void Penyesuaian::susun()
     utama->addLayout(atas);
     utama->addLayout(langkahLayout);
     utama->addWidget(Frame8);
+    utama->addWidget(Frame3);
     utama->addWidget(Label2);
     utama->addWidget(flexgrid, 1);
     utama->addLayout(bawah);
@@ -333,6 +393,15 @@ void Penyesuaian::hubungkan()
     connect(samanol, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Nol); });
     connect(samajumlah, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Jumlah); });
     connect(sama_mobile, &QPushButton::clicked, this, [this] { jalankanReset(opname::Reset::Mobile); });
+
+    connect(Command5, &QPushButton::clicked, this, &Penyesuaian::rekap);
+    connect(Command6, &QPushButton::clicked, Frame3, &QWidget::show);
+    connect(Command8, &QPushButton::clicked, this, [this] { pilihAkun(true); });
+    connect(Command7, &QPushButton::clicked, this, [this] { pilihAkun(false); });
+    connect(cmdsimpan, &QPushButton::clicked, this, &Penyesuaian::periksaAkun);
+    connect(Command1, &QPushButton::clicked, this, &Penyesuaian::proses);
+    connect(Command11, &QPushButton::clicked, this, &Penyesuaian::cetak);
+    connect(cetak2, &QPushButton::clicked, this, &Penyesuaian::tutupStok);
 
     connect(flexgrid, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
@@ -513,6 +582,132 @@ void Penyesuaian::jalankanReset(opname::Reset cara)
     ui::pesan(this, QString::fromUtf8(teks.selesai), QStringLiteral("Pesan"));
     Frame8->hide();
     isiUlang();
+}
+
+// ---- Step 3: the recap ----
+
+// The group the recap report names: the inventory-account group, or the attribute's caption, a
+// blank and its value.
+QString Penyesuaian::teksGrup() const
+{
+    if (Option1->isChecked())
+        return Combo1->currentText();
+    return Combo2->currentText() + QLatin1Char(' ') + Combo3->currentText();
+}
+
+void Penyesuaian::rekap()
+{
+    const std::optional<opname::Pilihan> p = pilihan();
+    int jumlah = 0;
+    if (p && !ui::jalankanAtauLapor(this, [&] { jumlah = opname::rekapSelisih(db_, userId_, *p, lokasi()); }))
+        return;
+    adaRekap_ = jumlah > 0;
+    if (jumlah == 0) {
+        ui::pesan(this, QStringLiteral("Tidak ada selisih ! "), QCoreApplication::applicationName());
+        return;
+    }
+    ui::jalankanAtauLapor(this, [&] {
+        platform::laporan::tampilkan(this, opname::laporanRekap(db_, userId_, teksGrup()));
+    });
+    // From now on the selection and its resets stay as they were recapped.
+    Command6->setEnabled(true);
+    Frame4->setEnabled(false);
+    Combo1->setEnabled(false);
+    Command4->setEnabled(false);
+}
+
+// ---- Step 4: the accounts ----
+
+void Penyesuaian::pilihAkun(bool pendapatan)
+{
+    QLineEdit* nomor = pendapatan ? t1 : t3;
+    QLineEdit* nama = pendapatan ? t2 : t4;
+    Ppenyesuaian::bukaOpname(
+        this, pendapatan ? Ppenyesuaian::Mode::Keuntungan : Ppenyesuaian::Mode::Kerugian,
+        [nomor, nama](const ledger::Akun& a) {
+            nomor->setText(a.perkiraan);
+            nama->setText(a.deskripsi);
+        },
+        db_);
+}
+
+// Both accounts are needed; their names may be empty. "Proses" opens only for a recap that has
+// not been posted, so one recap is never posted twice.
+void Penyesuaian::periksaAkun()
+{
+    if (t1->text().isEmpty() || t3->text().isEmpty()) {
+        ui::pesan(this, QStringLiteral("Semua perkiraan harus di-isi ! "), QCoreApplication::applicationName());
+        return;
+    }
+    Frame3->hide();
+    Command1->setEnabled(adaRekap_);
+}
+
+// ---- Step 5: the posting ----
+
+void Penyesuaian::proses()
+{
+    if (!ui::konfirmasi(this,
+                        QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock "
+                                       "Opname? "),
+                        QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
+        return;
+    const QString tidakAda = QStringLiteral(" Tidak ada selisih");
+    int jumlah = 0;
+    if (!ui::jalankanAtauLapor(this, [&] { jumlah = opname::jumlahRekap(db_, userId_); }))
+        return;
+    if (jumlah == 0) {
+        ui::pesan(this, tidakAda, QCoreApplication::applicationName());
+        return;
+    }
+    opname::PostingSelisih p;
+    p.lokasi = lokasi();
+    p.perkiraanPendapatan = t1->text();
+    p.namaPendapatan = t2->text();
+    p.perkiraanBiaya = t3->text();
+    p.namaBiaya = t4->text();
+    p.waktu = Label25->text();
+
+    P1->setRange(0, jumlah);
+    P1->setValue(0);
+    P1->show();
+    const auto lapor = ledger_ui::kemajuanDi(P1);
+    std::optional<opname::HasilPosting> hasil;
+    const bool tersimpan = ui::jalankanSimpan(
+        this, db_, userId_,
+        [&](Simpanan& s) {
+            hasil = opname::postingSelisih(s, p, [&](int selesai, int semua) { lapor(selesai, semua, {}, {}); });
+        },
+        QString());
+    P1->hide();
+    if (!tersimpan)
+        return;
+    if (!hasil) {
+        ui::pesan(this, tidakAda, QCoreApplication::applicationName());
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Proses Selesai !"), QStringLiteral("Pesan"));
+    adaRekap_ = false;
+    Command1->setEnabled(false);
+    isiUlang();
+}
+
+// ---- Step 6: the stock sheet and the close ----
+
+void Penyesuaian::cetak()
+{
+    ui::jalankanAtauLapor(this, [&] { platform::laporan::tampilkan(this, opname::lembarStok(db_)); });
+}
+
+void Penyesuaian::tutupStok()
+{
+    if (!ui::konfirmasi(this, QStringLiteral(" Apakah yakin ingin melakukan tutup stock di hari ini ? "),
+                        QStringLiteral("PESAN"), ui::Ikon::Tidak))
+        return;
+    if (!ui::jalankanSimpan(this, db_, userId_, [](Simpanan& s) { barang::tutupStok(s); }, QString()))
+        return;
+    ui::pesan(this, QStringLiteral(" Tutup Stock Selesai "), QCoreApplication::applicationName());
+    close();
 }
 
 // ---- Count entry ----

@@ -3,8 +3,10 @@
 // Step 1 chooses the group (an inventory account, or a value of an item attribute) and the
 // location; the grid lists the group's active items with their quantities and counts, and a box
 // floating over the count column of the current row takes each counted quantity, stored the
-// moment Enter is pressed. Step 2 resets the counts of the whole group. The steps after them
-// (recap, accounts, posting, print and close) work on the selection this window holds.
+// moment Enter is pressed. Step 2 resets the counts of the whole group. Step 3 recaps the
+// differences into the user's recap rows and shows them (the selection is then fixed), step 4
+// takes the income and expense accounts, step 5 posts the recap, and step 6 prints the stock
+// sheet and closes the stock period.
 #include <optional>
 #include <QSqlDatabase>
 #include <QVector>
@@ -62,7 +64,8 @@ private:
 class Penyesuaian : public QWidget {
     Q_OBJECT
 public:
-    explicit Penyesuaian(const QSqlDatabase& db, QWidget* induk = nullptr);
+    // `userId`: the logged-in user, whose recap rows this window makes and posts.
+    Penyesuaian(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
 
     // The selection of step 1; none while its list is empty.
     std::optional<opname::Pilihan> pilihan() const;
@@ -94,14 +97,32 @@ public:
     QLabel* Label5;
     QPushButton* Command4;  // "Reset"
     QGroupBox* Frame5;      // step 3
+    QLabel* Label6;
     QPushButton* Command5;  // " Rekap selisih"
     QGroupBox* Frame6;      // step 4
+    QLabel* Label7;
     QPushButton* Command6;  // "Perkiraan"
     QGroupBox* Frame7;      // step 5
+    QLabel* Label10;
     QPushButton* Command1;  // "Proses"
     QGroupBox* Frame9;      // step 6
+    QLabel* Label15;
     QPushButton* Command11;  // "Cetak"
     QPushButton* cetak2;     // "Tutup Stock"
+
+    QGroupBox* Frame3;  // the accounts, hidden until "Perkiraan"
+    QLabel* Label20;    // "Pilih Perkiraan"
+    QLabel* Label8;     // what a surplus becomes
+    QLabel* Label1_0;   // " Pendapatan"
+    QLineEdit* t1;      // income account for surpluses
+    QLineEdit* t2;      // its name
+    QPushButton* Command8;  // chooses t1/t2
+    QLabel* Label9;     // what a shortage becomes
+    QLabel* Label1_1;   // " Biaya"
+    QLineEdit* t3;      // expense account for shortages
+    QLineEdit* t4;      // its name
+    QPushButton* Command7;  // chooses t3/t4
+    QPushButton* cmdsimpan;  // "OK"
 
     QGroupBox* Frame8;  // "Reset Jumlah Stock"
     QLabel* Label22;
@@ -137,6 +158,14 @@ private:
 
     void jalankanReset(opname::Reset cara);
 
+    QString teksGrup() const;
+    void rekap();
+    void pilihAkun(bool pendapatan);
+    void periksaAkun();
+    void proses();
+    void cetak();
+    void tutupStok();
+
     void simpanKotak();
     void maju();
     void naik();
@@ -144,6 +173,7 @@ private:
     void letakkanKotak();
 
     QSqlDatabase db_;
+    QString userId_;
     ModelOpname* model_;
     barang::JudulEtalase judul_;
     int barisAktif_ = 1;
@@ -151,6 +181,7 @@ private:
     bool memindah_ = false;  // the grid scrolls to the count box: the box stays
     bool memuat_ = false;    // the box shows a row's count: nothing typed
     bool dimaksimalkan_ = false;
+    bool adaRekap_ = false;  // a recap found differences that are not posted yet
 };
 
 }  // namespace selvantar

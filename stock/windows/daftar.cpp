@@ -21,7 +21,7 @@ void daftarJendelaStock()
 {
     // The main window's "Stock O&pname" opens it once it has found an item.
     ui::daftarJendela(QStringLiteral("Penyesuaian"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Penyesuaian(database::koneksi(), k.induk);
+        return new Penyesuaian(database::koneksi(), userId(k), k.induk);
     });
     // The job picker: the cash and bank window and the payables window open it by name.
     DJob::daftarkan();

@@ -74,7 +74,7 @@ TEST_F(Simpan, NomorDariPenghitungSaatDisimpan)
     EXPECT_EQ(simpanDokumen(d.db(), QStringLiteral("ST0226010044")), QStringLiteral("ST0226010044"));
 }
 
-// A batch takes many numbers in one save, each counter through its own kept statement.
+// A batch takes many numbers in one save; each counter is stored once, at the commit.
 TEST_F(Simpan, BanyakNomorDalamSatuSimpanan)
 {
     d.jalankan(QStringLiteral("UPDATE hitung SET RY = 9997, GL = 5 WHERE user_id = '01'"));

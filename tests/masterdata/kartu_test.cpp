@@ -91,13 +91,25 @@ TEST_F(Kartu, GerakPenjualanMemindahkanGudangDanMencatatSisa)
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang")).toDouble(), 15);
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 10);
 
-    // An unknown item is refused and the save writes nothing.
-    g.kode = QStringLiteral("ZZ");
+    // Only the log moves: its balance is still the stock on hand less what goes out.
+    g.sisa.reset();
+    g.tambahPenghitung = false;
     {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        EXPECT_DOUBLE_EQ(kartu::catatGerak(s, g).sisa, 20);
+        s.selesai();
+    }
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang")).toDouble(), 15);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 10);
+
+    // An unknown item is refused and the save writes nothing, whether or not its quantities move.
+    g.kode = QStringLiteral("ZZ");
+    for (bool ubah : {true, false}) {
+        g.ubahGudang = ubah;
         Simpanan s(d.db(), QStringLiteral("01"));
         EXPECT_THROW(kartu::catatGerak(s, g), GalatData);
     }
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 2);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 3);
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 

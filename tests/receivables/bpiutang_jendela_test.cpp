@@ -20,6 +20,7 @@
 
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/databg.h"
+#include "cashbank/windows/pbg.h"
 #include "core/database.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -28,6 +29,7 @@
 #include "masterdata/windows/Dpelanggan2.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
+#include "receivables/windows/halaman_manual.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
@@ -101,6 +103,23 @@ protected:
     }
 
     QString satu(const QString& perintah) const { return nilai(d.db(), perintah); }
+
+    // The receivable page shown through "Jenis Transaksi".
+    HalamanManual& halamanPiutang(bpiutang& b)
+    {
+        b.Combo1->setCurrentIndex(0);
+        emit b.Combo1->activated(0);
+        return *b.Frame1p;
+    }
+
+    // A line typed in the editors of the receivable page, with Enter.
+    static void ketikBaris(HalamanManual& h, const QString& ket, const QString& jumlah)
+    {
+        h.ketEditor->setText(ket);
+        enter(h.ketEditor);
+        h.jumlahEditor->setText(jumlah);
+        enter(h.jumlahEditor);
+    }
 
     void harapHitungUlangSama() { uji::harapHitungUlangTetap(d.db()); }
 
@@ -349,4 +368,178 @@ TEST_F(JendelaBpiutang, DibukaDariMenuUtama)
         m.close();
     }
     database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+}
+
+TEST_F(JendelaBpiutang, PiutangManualKas)
+{
+    bpiutang& b = buka();
+    HalamanManual& h = halamanPiutang(b);
+    EXPECT_TRUE(h.isVisible());
+    EXPECT_FALSE(b.Frame1->isVisible());
+    EXPECT_EQ(h.objectName(), QStringLiteral("Frame1p"));
+    EXPECT_EQ(h.title(), QStringLiteral("Isi Transaksi Piutang"));
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010001"));
+    EXPECT_EQ(h.ref->text(), QStringLiteral("-"));
+    EXPECT_EQ(h.total->text(), QStringLiteral("0"));
+    EXPECT_EQ(h.grid->horizontalHeaderItem(0)->text(), QStringLiteral("KETERANGAN"));
+    EXPECT_TRUE(h.optKas->isChecked());
+    EXPECT_FALSE(h.cetak->isEnabled());
+
+    // The customer through its own pick button; the focus to the description.
+    h.pilihMitra->click();
+    Dpelanggan2* p = Dpelanggan2::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->command2->isVisibleTo(p));
+    p->command2->click();
+    hapusTertunda();
+    EXPECT_EQ(h.kode->text(), QStringLiteral("C01"));
+    EXPECT_EQ(h.nama->text(), QStringLiteral("Toko Sinar"));
+    EXPECT_EQ(b.focusWidget(), h.keterangan);
+    h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
+
+    // Enter with no amount takes no line.
+    h.jumlahEditor->setFocus();
+    enter(h.jumlahEditor);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah harus diisi !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(h.jumlahBaris(), 0);
+    ketikBaris(h, QStringLiteral("Tahap 1"), QStringLiteral("600"));
+    ketikBaris(h, QStringLiteral("Tahap 2"), QStringLiteral("400"));
+    ketikBaris(h, QStringLiteral("Salah"), QStringLiteral("5"));
+    EXPECT_EQ(h.total->text(), QStringLiteral("1,005.00"));
+    EXPECT_EQ(h.sel(2, HalamanManual::KJumlah), QStringLiteral("400.00"));
+    // "X" on the last line: the editors on the blank row below it, "X" off.
+    emit h.grid->cellClicked(2, HalamanManual::KJumlah);
+    h.grid->setCurrentCell(2, HalamanManual::KJumlah);
+    ASSERT_EQ(h.barisAktif(), 3);
+    h.hapus->click();
+    EXPECT_EQ(h.jumlahBaris(), 2);
+    EXPECT_EQ(h.barisAktif(), 3);
+    EXPECT_FALSE(h.hapus->isEnabled());
+    EXPECT_TRUE(h.sel(3, HalamanManual::KKeterangan).isEmpty());
+    EXPECT_EQ(h.total->text(), QStringLiteral("1,000.00"));
+
+    h.simpanTombol->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(h.simpanTombol->isEnabled());
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || debet || '|' || sisa || '|' || angs || '|' || nilai_pot || "
+                                  "'|' || keterangan || '|' || status FROM piutang WHERE keterangan = "
+                                  "'Pinjaman karyawan'")),
+              QStringLiteral("RN0326010001|1000.0|1000.0|1|1000.0|Pinjaman karyawan|b"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT keterangan || ' ' || debet FROM dtrpiutang ORDER BY rowid")),
+              (QStringList{"Tahap 1 600.0", "Tahap 2 400.0"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT kode || '|' || no_ref || '|' || jumlah FROM hjurnal")),
+              QStringLiteral("pt|-|1000.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || no_ref || '|' || kredit FROM hkasbank")),
+              QStringLiteral("KK0326010003|RN0326010001|1000.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C01'")), QStringLiteral("p"));
+    harapHitungUlangSama();
+
+    // "Transaksi Baru": a new number, the page emptied.
+    h.baruTombol->click();
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010002"));
+    EXPECT_EQ(h.jumlahBaris(), 0);
+    EXPECT_TRUE(h.kode->text().isEmpty());
+    EXPECT_TRUE(h.simpanTombol->isEnabled());
+}
+
+TEST_F(JendelaBpiutang, PiutangManualGiroDanPesan)
+{
+    bpiutang& b = buka();
+    HalamanManual& h = halamanPiutang(b);
+
+    // Giro with nothing entered: back to cash.
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(b.Combo2->currentIndex(), 0);
+    EXPECT_TRUE(h.optKas->isChecked());
+    EXPECT_FALSE(pbg::aktif());
+
+    // No customer: the save fails with nothing written and the lock free.
+    ketikBaris(h, QStringLiteral("Pinjam"), QStringLiteral("1000"));
+    h.simpanTombol->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang")), QStringLiteral("2"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT RN FROM hitung WHERE user_id = '01'")), QStringLiteral("0"));
+    EXPECT_TRUE(kunciBebas(d.db()));
+
+    // A new giro of 600 against 1000, the rest to the bank.
+    h.pilihMitra->click();
+    Dpelanggan2::aktif()->command2->click();
+    hapusTertunda();
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    EXPECT_TRUE(h.optBg->isChecked());
+    pbg* pilih = pbg::aktif();
+    ASSERT_TRUE(pilih);
+    EXPECT_TRUE(pilih->Command10->isVisibleTo(pilih));
+    pilih->Command10->click();
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Text3->text(), QStringLiteral("1,000.00"));
+    g->txtnomor->setText(QStringLiteral("BG-5"));
+    g->txtbank->setText(QStringLiteral("BCA"));
+    g->txtnamabank->setText(QStringLiteral("Bank BCA"));
+    g->txtperkiraan->setText(kBank);
+    g->Text1->setText(QStringLiteral("600"));
+    g->txtkode->setText(kBank);
+    g->txtnama->setText(QStringLiteral("Bank BCA"));
+    g->Command1->click();
+    h.simpanTombol->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal ORDER BY "
+                                           "rowid")),
+              (QStringList{"01.121 1000.0 0.0", kGiroKeluar + " 0.0 600.0", kBank + " 0.0 400.0"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status || '|' || jumlah || '|' || kode_pelanggan || '|' || kode_pemasok || "
+                                  "'|' || no_ref FROM bg")),
+              QStringLiteral("kb|600.0|C01|C01|") + h.nomor->text());
+    harapHitungUlangSama();
+}
+
+TEST_F(JendelaBpiutang, UbahJangkaWaktu)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    d.jalankan(QStringLiteral("UPDATE piutang SET kredit = 300, sisa = 700 WHERE nomor = 'RN0326010001'"));
+    EXPECT_FALSE(b.FrameEditJK->isVisible());
+    emit b.flexgrid->cellDoubleClicked(0, bpiutang::KKet);
+    ASSERT_TRUE(b.FrameEditJK->isVisible());
+    EXPECT_EQ(b.lblNoJK->text(), QStringLiteral("RN0326010001"));
+    EXPECT_EQ(b.txtJk->text(), QStringLiteral("1"));
+    EXPECT_EQ(b.lblUbahJangka->text(), QStringLiteral("Ubah Jangka Waktu Angsuran"));
+
+    const struct {
+        const char* teks;
+        const char* pesan;
+        bool judulPesan;
+    } tolak[] = {{"", "Masih ada data yang belum diisi!", true},
+                 {"0", "Masih ada data yang belum diisi!", true},
+                 {"2.5", "Data Salah", false}};
+    for (const auto& k : tolak) {
+        SCOPED_TRACE(k.teks);
+        b.txtJk->setText(QString::fromUtf8(k.teks));
+        b.cmdUpdateJK->click();
+        EXPECT_EQ(perekam.terakhir(), QString::fromUtf8(k.pesan));
+        EXPECT_EQ(perekam.semua().last().judul,
+                  k.judulPesan ? QStringLiteral("Pesan") : QCoreApplication::applicationName());
+        EXPECT_TRUE(b.FrameEditJK->isVisible());
+        EXPECT_EQ(satu(QStringLiteral("SELECT angs FROM piutang WHERE nomor = 'RN0326010001'")), QStringLiteral("1"));
+    }
+
+    b.txtJk->setText(QStringLiteral("4"));
+    b.cmdUpdateJK->click();
+    EXPECT_FALSE(b.FrameEditJK->isVisible());
+    EXPECT_EQ(satu(QStringLiteral("SELECT angs || ' ' || nilai_pot || ' ' || angs_ke || ' ' || sisa FROM piutang "
+                                  "WHERE nomor = 'RN0326010001'")),
+              QStringLiteral("4 250.0 0 700.0"));
+    EXPECT_EQ(b.sel(1, bpiutang::KWaktu), QStringLiteral("4"));
+    EXPECT_EQ(b.sel(1, bpiutang::KPotongan), QStringLiteral("250.00"));
+    // "Keluar" only hides it.
+    emit b.flexgrid->cellDoubleClicked(1, bpiutang::KKet);
+    EXPECT_EQ(b.lblNoJK->text(), QStringLiteral("RN0326010002"));
+    b.ComKeluar->click();
+    EXPECT_FALSE(b.FrameEditJK->isVisible());
 }

@@ -54,7 +54,7 @@ protected:
 
     std::unique_ptr<Penyesuaian> buka()
     {
-        auto w = std::make_unique<Penyesuaian>(d.db());
+        auto w = std::make_unique<Penyesuaian>(d.db(), QStringLiteral("01"));
         w->resize(1200, 800);
         w->show();
         return w;
@@ -133,7 +133,7 @@ TEST(JendelaOpnameKosong, TanpaGrupBarangJendelaTetapTerbuka)
 {
     uji::DatabaseUji d;
     ui::PerekamPesan rekam;
-    Penyesuaian w(d.db());
+    Penyesuaian w(d.db(), QStringLiteral("01"));
     w.show();
     ASSERT_EQ(rekam.semua().size(), 1);
     EXPECT_EQ(rekam.terakhir(), QStringLiteral(" Belum ada data grup barang !"));

@@ -183,7 +183,7 @@ TEST_F(JendelaReStock, DaftarCariDanHitung)
     EXPECT_EQ(w->focusWidget(), w->Command1);
 
     // Nothing is written by the list; the stock-count window steps aside for the chooser.
-    Penyesuaian opname(d.db());
+    Penyesuaian opname(d.db(), QStringLiteral("01"));
     opname.show();
     w->Command1->click();
     Ppenyesuaian* p = Ppenyesuaian::aktif();

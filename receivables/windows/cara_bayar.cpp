@@ -1,0 +1,131 @@
+#include "receivables/windows/cara_bayar.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/angka.h"
+#include "receivables/windows/halaman_manual.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+CaraBayar::CaraBayar(const Susunan& susunan, QObject* induk)
+    : QObject(induk), s_(susunan), bank_(std::make_unique<BankDokumen>(susunan.Frame12, susunan.Text6))
+{
+    connect(s_.Combo2, &QComboBox::activated, this, &CaraBayar::pilih);
+    connect(s_.Command1, &QPushButton::clicked, this, [this] { bank_->pilih(s_.jendela, s_.jenisBank, s_.db); });
+}
+
+CaraBayar::~CaraBayar()
+{
+    // A giro dialog still open for the window gives it nothing later.
+    akhiriRantaiGiro(s_.jendela);
+}
+
+void CaraBayar::setManual(HalamanManual* halaman)
+{
+    manual_ = halaman;
+    connect(halaman, &HalamanManual::keKas, this, &CaraBayar::keKas);
+}
+
+void CaraBayar::pilih(int posisi)
+{
+    if (posisi < 0 || posisi > 2)
+        return;
+    const bool manual = manual_ && !manual_->isHidden();
+    QRadioButton* bayarOpsi[] = {s_.optkas, s_.optbank, s_.optbg};
+    QRadioButton* manualOpsi[] = {manual_ ? manual_->optKas : nullptr, manual_ ? manual_->optBank : nullptr,
+                                  manual_ ? manual_->optBg : nullptr};
+    if ((manual ? manualOpsi : bayarOpsi)[posisi]->isChecked())
+        return;
+    if (posisi < 2 || !manual)
+        bayarOpsi[posisi]->setChecked(true);
+    if (manualOpsi[posisi] && (posisi < 2 || manual))
+        manualOpsi[posisi]->setChecked(true);
+    if (posisi == 0) {
+        pilihKas();
+    } else if (posisi == 1) {
+        pilihBank();
+    } else if (!manual) {
+        pilihGiro();
+    } else {
+        s_.Frame12->hide();
+        lepasGiro();
+        manual_->pilihGiro();
+    }
+}
+
+void CaraBayar::keKas()
+{
+    s_.Combo2->setCurrentIndex(0);
+    s_.optkas->setChecked(true);
+    if (manual_)
+        manual_->optKas->setChecked(true);
+    pilihKas();
+}
+
+void CaraBayar::lepasGiro()
+{
+    s_.optbaru->setChecked(false);
+    s_.Text7->clear();
+    giro_.reset();
+    akhiriRantaiGiro(s_.jendela);
+}
+
+void CaraBayar::pilihKas()
+{
+    s_.Frame12->hide();
+    lepasGiro();
+    if (manual_)
+        manual_->pilihKasAtauBank();
+}
+
+void CaraBayar::pilihBank()
+{
+    lepasGiro();
+    if (manual_)
+        manual_->pilihKasAtauBank();
+    bank_->pilih(s_.jendela, s_.jenisBank, s_.db);
+}
+
+void CaraBayar::pilihGiro()
+{
+    const double jumlah = s_.jumlahBayar();
+    if (angka::bulat2(jumlah) == 0.0) {
+        ui::pesan(s_.jendela, QStringLiteral("Jumlah pembayaran tidak boleh nol !"), QStringLiteral("Pesan"));
+        keKas();
+        return;
+    }
+    s_.Frame12->hide();
+    lepasGiro();
+    QPointer<CaraBayar> saya(this);
+    bukaGiro(s_.jendela, s_.jenisGiro, jumlah,
+             {[saya](const giro::BayarGiro& g) {
+                  if (!saya)
+                      return;
+                  saya->giro_ = g;
+                  saya->s_.optbaru->setChecked(g.diteruskan());
+                  saya->s_.Text7->setText(g.nomorDiteruskan);
+              },
+              {}},
+             s_.db);
+}
+
+bool CaraBayar::adaPilihan() const
+{
+    return s_.optkas->isChecked() || s_.optbank->isChecked() || s_.optbg->isChecked();
+}
+
+void CaraBayar::isiUang(pelunasan::Uang& u) const
+{
+    u.cara = s_.optbg->isChecked() ? pelunasan::Cara::Giro
+                                   : (s_.optbank->isChecked() ? pelunasan::Cara::Bank : pelunasan::Cara::Kas);
+    u.bank = bank_->data();
+    u.giro = giro_;
+}
+
+}  // namespace selvantar

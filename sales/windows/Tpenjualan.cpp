@@ -1,0 +1,1510 @@
+#include "sales/windows/Tpenjualan.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/rantai_giro.h"
+#include "core/angka.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/Dpelanggan2.h"
+#include "masterdata/windows/Dsales.h"
+#include "platform/report/laporan.h"
+#include "platform/report/pratinjau.h"
+#include "receivables/pelunasan.h"
+#include "receivables/windows/Dpiutang.h"
+#include "sales/order_jual.h"
+#include "ui/editor_baris.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+namespace lp = platform::laporan;
+using setting_jual::TipeFaktur;
+
+namespace {
+
+const QString halamanFaktur = QStringLiteral("Transaksi Penjualan");
+const QString halamanOrder = QStringLiteral("Order Penjualan");
+const QString halamanRetur = QStringLiteral("Retur Penjualan");
+
+const QString daftarOrder = QStringLiteral("Hopenjualan");
+const QString daftarJual = QStringLiteral("Htpenjualan");
+const QString layoutRiwayat = QStringLiteral("HistoryBayar");
+
+// Line rows of every grid: a document holds at most 199 lines.
+constexpr int barisGrid = 199;
+// The editors walk down to the top visible row + 5, then the grid scrolls under them.
+constexpr int ambangEditor = 5;
+
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
+QString teksHakTerbatas() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
+
+bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// A grid of `kolom` columns with the given headers and widths (twips, 15 to the pixel), its line
+// rows numbered in column 0 and every even line shaded in the button face colour.
+QTableWidget* buatGrid(const QString& nama, const QStringList& judul, const QList<int>& lebar, QWidget* induk)
+{
+    auto* g = new QTableWidget(barisGrid, int(judul.size()), induk);
+    g->setObjectName(nama);
+    g->setHorizontalHeaderLabels(judul);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QPalette warna = g->palette();
+    warna.setColor(QPalette::AlternateBase, warna.color(QPalette::Button));
+    g->setPalette(warna);
+    g->setAlternatingRowColors(true);
+    for (int k = 0; k < lebar.size(); ++k)
+        g->setColumnWidth(k, lebar.at(k) / 15);
+    for (int r = 0; r < barisGrid; ++r)
+        g->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    return g;
+}
+
+QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)
+{
+    auto* o = new QRadioButton(teks, induk);
+    o->setObjectName(nama);
+    return o;
+}
+
+QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk)
+{
+    auto* c = new QCheckBox(teks, induk);
+    c->setObjectName(nama);
+    return c;
+}
+
+QListWidget* daftarSatuan(const QString& nama, QWidget* induk)
+{
+    auto* l = new QListWidget(induk);
+    l->setObjectName(nama);
+    l->hide();
+    return l;
+}
+
+// "Pembatasan hak akses": laid over the whole page in the same layout cell, so it covers the
+// page's controls and no document can be entered there.
+QGroupBox* penutupHak(const QString& nama, QGridLayout* tata, QWidget* induk)
+{
+    auto* f = new QGroupBox(QStringLiteral("Pembatasan hak akses"), induk);
+    f->setObjectName(nama);
+    f->setAutoFillBackground(true);
+    auto* isi = new QVBoxLayout(f);
+    isi->addStretch();
+    isi->addWidget(ui::label(QStringLiteral("Pembatasan hak akses"), f), 0, Qt::AlignCenter);
+    isi->addStretch();
+    tata->addWidget(f, 0, 0);
+    f->hide();
+    return f;
+}
+
+// Label and box pairs laid out in rows of a form grid.
+void baris(QGridLayout* g, int r, int k, const QString& teks, QWidget* w, QWidget* induk, int bentang = 1)
+{
+    g->addWidget(ui::label(teks, induk), r, k);
+    g->addWidget(w, r, k + 1, 1, bentang);
+}
+
+QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false)
+{
+    QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
+    k->setAlignment(Qt::AlignRight);
+    if (!bacaSaja)
+        ui::pasangPilihSemua(k);
+    return k;
+}
+
+}  // namespace
+
+// What each page has of its own: its frame, grid editors, payment options and its payment.
+struct Tpenjualan::Halamannya {
+    QGroupBox* frame = nullptr;
+    ui::EditorBaris* editor = nullptr;
+    QRadioButton* kas = nullptr;
+    QRadioButton* bank = nullptr;
+    QRadioButton* bg = nullptr;
+    Pembayaran bayar;
+};
+
+Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(QStringLiteral("Tpenjualan"));
+    setWindowTitle(QStringLiteral("Transaksi Penjualan"));
+    for (auto& h : halaman_)
+        h = std::make_unique<Halamannya>();
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
+    Frame12 = frameBank.Frame12;
+    Text6 = frameBank.Text6;
+    Command3 = frameBank.tombol;
+    Frame20 = new QGroupBox(this);
+    Frame20->setObjectName(QStringLiteral("Frame20"));
+    Text8 = angkaKotak(QStringLiteral("Text8"), Frame20, true);
+    Text9 = angkaKotak(QStringLiteral("Text9"), Frame20, true);
+    auto* tataGiro = new QHBoxLayout(Frame20);
+    tataGiro->addWidget(ui::label(QStringLiteral("Nilai BG"), Frame20));
+    tataGiro->addWidget(Text8);
+    tataGiro->addWidget(ui::label(QStringLiteral("Sisa"), Frame20));
+    tataGiro->addWidget(Text9);
+    Frame20->hide();
+    Label45 = ui::label(QString(), this, QStringLiteral("Label45"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    bangunFaktur();
+    bangunOrder();
+    bangunRetur();
+
+    auto* atas = new QHBoxLayout;
+    atas->addWidget(ui::label(QStringLiteral("Jenis Transaksi"), this));
+    atas->addWidget(Combo1);
+    atas->addWidget(ui::label(QStringLiteral("Cara Bayar"), this));
+    atas->addWidget(Combo2);
+    atas->addWidget(Frame12, 1);
+    atas->addWidget(Frame20, 1);
+    atas->addStretch();
+    atas->addWidget(Label45);
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(atas);
+    for (QGroupBox* f : {Frame1, Frame11, Frame111})
+        tata->addWidget(f, 1);
+
+    // ---- shared handlers ----
+    QList<QWidget*> enterSendiri = {tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
+                                    tkodeR, txtjumlahR, Text1R, jualR, txtbiaya, TxtPPn, tjumlah, txtbiaya1,
+                                    txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R};
+    ui::pasangEnterSebagaiTab(this, enterSendiri);
+    for (QWidget* w : enterSendiri)
+        w->installEventFilter(this);
+    TxtSales->installEventFilter(this);
+    for (QLineEdit* k : {TxtPPn, txtbiaya, txtbiaya1, txtbiayaR, txtppnR, Text61})
+        ui::pasangSaringAngka(k, ui::SaringAngka::Minus);
+    for (QLineEdit* k : {tjumlah, txtuangmuka1, tjumlahR, txtjumlah, txtjumlah1, txtjumlahR, jual, jual0, jualR, diskon})
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+    for (QLineEdit* k : {txtref, txtket, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
+                         jual0, tkodeR, txtjumlahR, Text1R, jualR})
+        ui::pasangPilihSemua(k);
+
+    bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame20);
+    connect(Combo1, &QComboBox::activated, this, &Tpenjualan::gantiHalaman);
+    connect(Combo2, &QComboBox::activated, this, &Tpenjualan::pilihCara);
+    connect(Command3, &QPushButton::clicked, this, [this] { pilihBank(halaman()); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { Label45->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss"))); });
+
+    // ---- load ----
+    ui::jalankanAtauLapor(this, [this] {
+        perusahaan_ = data_perusahaan::baca(db_);
+        cache_ = CacheBarang::baca(db_);
+        setting_ = setting_jual::baca(db_);
+    });
+    const QDate hariIni = jam::hariIni();
+    for (QDateEdit* d : {DTPicker1R, DTPicker1, DTPicker2, DTPicker11, DTPicker21}) {
+        d->setDate(hariIni);
+        Q_EMIT d->dateChanged(hariIni);  // the text copies, also when the date was already today
+    }
+    terapkanHak();
+    Combo1->addItems({halamanFaktur, halamanOrder, halamanRetur});
+    Combo1->setCurrentIndex(0);
+    Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
+    Combo2->setCurrentIndex(0);
+    optkas->setChecked(true);
+    Frame1->show();
+    Frame11->hide();
+    Frame111->hide();
+    Frame14->setVisible(setting_.gudang);
+    Label45->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss")));
+    Timer1->start();
+    for (QLabel* l : {Label7, Label34, Label26})
+        l->setText(setting_.labelBiaya);
+    for (QLabel* l : {Label37, Label38})
+        l->setText(setting_.labelPpn);
+    tBiaya->setText(setting_.persenBiaya);
+    tppn->setText(setting_.persenPpn);
+    const bool tanpaBiaya = setting_jual::persenTersembunyi(setting_.persenBiaya);
+    const bool tanpaPpn = setting_jual::persenTersembunyi(setting_.persenPpn);
+    tBiaya->setHidden(tanpaBiaya);
+    Label52->setHidden(tanpaBiaya);
+    tppn->setHidden(tanpaPpn);
+    Label53->setHidden(tanpaPpn);
+    tampilo();
+    tampilr();
+    tampil();
+    resize(sizeHint().expandedTo(QSize(1000, 640)));
+}
+
+Tpenjualan::~Tpenjualan()
+{
+    // A giro dialog still open for this window gives it nothing later.
+    akhiriRantaiGiro(this);
+}
+
+Tpenjualan::Halamannya& Tpenjualan::hal(Halaman h) const { return *halaman_[int(h)]; }
+
+Tpenjualan::Halaman Tpenjualan::halaman() const
+{
+    if (Frame11->isVisibleTo(this))
+        return Halaman::Order;
+    if (Frame111->isVisibleTo(this))
+        return Halaman::Retur;
+    return Halaman::Faktur;
+}
+
+const Tpenjualan::Pembayaran& Tpenjualan::pembayaran(Halaman h) const { return hal(h).bayar; }
+ui::EditorBaris* Tpenjualan::editor(Halaman h) const { return hal(h).editor; }
+
+TipeFaktur Tpenjualan::tipeFaktur() const
+{
+    if (Option1->isChecked())
+        return TipeFaktur::Penyesuaian;
+    return Optorder->isChecked() ? TipeFaktur::DariOrder : TipeFaktur::JualLangsung;
+}
+
+// ---- building the pages -------------------------------------------------------------------------
+
+void Tpenjualan::bangunFaktur()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Isi Data Transaksi Penjualan"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* lapis = new QGridLayout(Frame1);
+    auto* isi = new QWidget(Frame1);
+    lapis->addWidget(isi, 0, 0);
+    Frame17 = penutupHak(QStringLiteral("Frame17"), lapis, Frame1);
+    QWidget* f = isi;
+
+    txtnomor = ui::kotak(QStringLiteral("txtnomor"), f, true);
+    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), f);
+    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker1, f);
+    Text2->hide();
+    txtkode = ui::kotak(QStringLiteral("txtkode"), f, true);
+    txtnama = ui::kotak(QStringLiteral("txtnama"), f, true);
+    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("q"), f);
+    TxtSales = ui::kotak(QStringLiteral("TxtSales"), f, true);
+    txtref = ui::kotak(QStringLiteral("txtref"), f);
+    txtref->setText(QStringLiteral("-"));
+    txtket = ui::kotak(QStringLiteral("txtket"), f);
+
+    auto* frameTipe = new QGroupBox(QStringLiteral("Tipe Transaksi"), f);
+    Optjual = opsi(QStringLiteral("Optjual"), QStringLiteral("Jual Langsung"), frameTipe);
+    Optorder = opsi(QStringLiteral("Optorder"), QStringLiteral("Dari Order"), frameTipe);
+    Option1 = opsi(QStringLiteral("Option1"), QStringLiteral("Penyesuaian"), frameTipe);
+    auto* tataTipe = new QVBoxLayout(frameTipe);
+    for (QRadioButton* o : {Optjual, Optorder, Option1})
+        tataTipe->addWidget(o);
+    auto* frameOrder = new QGroupBox(QStringLiteral("Nomor Order"), f);
+    Text5 = ui::kotak(QStringLiteral("Text5"), frameOrder, true);
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("q"), frameOrder);
+    auto* tataOrder = new QHBoxLayout(frameOrder);
+    tataOrder->addWidget(Text5, 1);
+    tataOrder->addWidget(Command2);
+    auto* frameAsal = new QGroupBox(QStringLiteral("Dari  No. Transaksi"), f);
+    Text4 = ui::kotak(QStringLiteral("Text4"), frameAsal, true);
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("q"), frameAsal);
+    auto* tataAsal = new QHBoxLayout(frameAsal);
+    tataAsal->addWidget(Text4, 1);
+    tataAsal->addWidget(Command1);
+
+    Frame14 = new QGroupBox(QStringLiteral("Multi Gudang"), f);
+    Frame14->setObjectName(QStringLiteral("Frame14"));
+    Option2 = opsi(QStringLiteral("Option2"), QStringLiteral("HPP"), Frame14);
+    Option3 = opsi(QStringLiteral("Option3"), QStringLiteral("Hrg Cover"), Frame14);
+    Option4 = opsi(QStringLiteral("Option4"), QStringLiteral("H1"), Frame14);
+    Option5 = opsi(QStringLiteral("Option5"), QStringLiteral("H2"), Frame14);
+    Check3 = centang(QStringLiteral("Check3"), QStringLiteral("Pengiriman ke gudang lain"), Frame14);
+    Option3->setChecked(true);
+    auto* tataGudang = new QGridLayout(Frame14);
+    tataGudang->addWidget(Option2, 0, 0);
+    tataGudang->addWidget(Option3, 0, 1);
+    tataGudang->addWidget(Option4, 1, 0);
+    tataGudang->addWidget(Option5, 1, 1);
+    tataGudang->addWidget(Check3, 2, 0, 1, 2);
+    Frame14->hide();
+
+    FlexGrid = buatGrid(QStringLiteral("FlexGrid"),
+                        {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                         QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                         QStringLiteral("Total"), QStringLiteral("%"), QStringLiteral("Harga Awal")},
+                        {500, 900, 3500, 900, 1200, 1200, 1700, 700, 1200}, f);
+    tkode = ui::kotak(QStringLiteral("tkode"), f);
+    tnama = ui::kotak(QStringLiteral("tnama"), f);
+    txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
+    Text1 = ui::kotak(QStringLiteral("Text1"), f);
+    jual = angkaKotak(QStringLiteral("jual"), f);
+    tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), f);
+    List1 = daftarSatuan(QStringLiteral("List1"), FlexGrid->viewport());
+    hal(Halaman::Faktur).editor = new ui::EditorBaris({.grid = FlexGrid,
+                                                       .kotak = {{tkode, KKode, false},
+                                                                 {tnama, KNama, true},
+                                                                 {txtjumlah, KJumlah, false},
+                                                                 {Text1, KSatuan, false},
+                                                                 {jual, KHarga, true}},
+                                                       .tombolHapus = tombol,
+                                                       .kolomHapus = KNo,
+                                                       .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal,
+                                                                     KDiskon, KHargaAwal},
+                                                       .ambang = ambangEditor,
+                                                       .barisMaks = barisGrid},
+                                                      this);
+    diskon = angkaKotak(QStringLiteral("diskon"), f);
+    Label49 = ui::label(QStringLiteral("diskon :"), f, QStringLiteral("Label49"));
+    Label50 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label50"));
+    Label51 = ui::label(QString(), f, QStringLiteral("Label51"));
+    for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label49, Label50, Label51})
+        w->hide();
+
+    txttotal = angkaKotak(QStringLiteral("txttotal"), f, true);
+    Label7 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label7"));
+    txtbiaya = angkaKotak(QStringLiteral("txtbiaya"), f);
+    tBiaya = angkaKotak(QStringLiteral("tBiaya"), f);
+    Label52 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label52"));
+    Label37 = ui::label(QStringLiteral("PPN"), f, QStringLiteral("Label37"));
+    TxtPPn = angkaKotak(QStringLiteral("TxtPPn"), f);
+    tppn = angkaKotak(QStringLiteral("tppn"), f);
+    Label53 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label53"));
+    totals = angkaKotak(QStringLiteral("totals"), f, true);
+    auto* framePembayaran = new QGroupBox(QStringLiteral("Pembayaran"), f);
+    tjumlah = angkaKotak(QStringLiteral("tjumlah"), framePembayaran);
+    txtuangmuka = angkaKotak(QStringLiteral("txtuangmuka"), framePembayaran, true);
+    txtsisa = angkaKotak(QStringLiteral("txtsisa"), framePembayaran, true);
+    auto* tataBayar = new QGridLayout(framePembayaran);
+    baris(tataBayar, 0, 0, QStringLiteral("Jumlah"), tjumlah, framePembayaran);
+    baris(tataBayar, 1, 0, QStringLiteral("Terima Uang Muka"), txtuangmuka, framePembayaran);
+    baris(tataBayar, 2, 0, QStringLiteral("Piutang"), txtsisa, framePembayaran);
+    auto* frameJt = new QGroupBox(QStringLiteral("Piutang Jatuh Tempo"), f);
+    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), frameJt);
+    Text3 = ui::kotakTanggal(QStringLiteral("Text3"), DTPicker2, frameJt);
+    Text3->hide();
+    (new QHBoxLayout(frameJt))->addWidget(DTPicker2);
+    auto* framePiutang = new QGroupBox(QStringLiteral("Piutang"), f);
+    Bkredit = angkaKotak(QStringLiteral("Bkredit"), framePiutang, true);
+    TPiutang = angkaKotak(QStringLiteral("TPiutang"), framePiutang, true);
+    TPiutangJT = angkaKotak(QStringLiteral("TPiutangJT"), framePiutang, true);
+    auto* tataPiutang = new QGridLayout(framePiutang);
+    baris(tataPiutang, 0, 0, QStringLiteral("Limit"), Bkredit, framePiutang);
+    baris(tataPiutang, 1, 0, QStringLiteral("Total"), TPiutang, framePiutang);
+    baris(tataPiutang, 2, 0, QStringLiteral("Jt Tempo"), TPiutangJT, framePiutang);
+
+    // The payment options: `Combo2` chooses them, the save reads them.
+    optkas = opsi(QStringLiteral("optkas"), QStringLiteral("Kas"), f);
+    optbank = opsi(QStringLiteral("optbank"), QStringLiteral("Bank"), f);
+    optbg = opsi(QStringLiteral("optbg"), QStringLiteral("BG"), f);
+    Check4 = centang(QStringLiteral("Check4"), QString(), f);
+    Check2 = centang(QStringLiteral("Check2"), QString(), f);
+    for (QWidget* w : std::initializer_list<QWidget*>{optkas, optbank, optbg, Check4, Check2})
+        w->hide();
+    auto& h = hal(Halaman::Faktur);
+    h.frame = Frame1;
+    h.kas = optkas;
+    h.bank = optbank;
+    h.bg = optbg;
+
+    cmdSimpanPenj = ui::tombol(QStringLiteral("cmdSimpanPenj"), QStringLiteral("Simpan"), f);
+    cekjumlah = ui::tombol(QStringLiteral("cekjumlah"), QStringLiteral("Cek Jmlh Stok"), f);
+    cekjumlah->hide();
+    Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral("Preview"), f);
+    cmdCetak = ui::tombol(QStringLiteral("cmdCetak"), QStringLiteral("Cetak"), f);
+    cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), f);
+    cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
+
+    auto* kepala = new QGridLayout;
+    baris(kepala, 0, 0, QStringLiteral("No. Transaksi"), txtnomor, f);
+    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1, f);
+    auto* pelanggan = new QHBoxLayout;
+    pelanggan->addWidget(txtkode);
+    pelanggan->addWidget(Command4);
+    pelanggan->addWidget(txtnama, 1);
+    pelanggan->addWidget(TxtSales);
+    kepala->addWidget(ui::label(QStringLiteral("Pelanggan/Sales"), f), 1, 0);
+    kepala->addLayout(pelanggan, 1, 1, 1, 3);
+    baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref, f);
+    baris(kepala, 2, 2, QStringLiteral("Keterangan"), txtket, f);
+    auto* samping = new QHBoxLayout;
+    samping->addWidget(frameTipe);
+    auto* nomorLain = new QVBoxLayout;
+    nomorLain->addWidget(frameOrder);
+    nomorLain->addWidget(frameAsal);
+    samping->addLayout(nomorLain);
+    samping->addWidget(Frame14);
+    samping->addWidget(framePiutang);
+    auto* jumlah = new QGridLayout;
+    baris(jumlah, 0, 0, QStringLiteral("Total "), txttotal, f);
+    jumlah->addWidget(Label7, 1, 0);
+    jumlah->addWidget(txtbiaya, 1, 1);
+    jumlah->addWidget(tBiaya, 1, 2);
+    jumlah->addWidget(Label52, 1, 3);
+    jumlah->addWidget(Label37, 2, 0);
+    jumlah->addWidget(TxtPPn, 2, 1);
+    jumlah->addWidget(tppn, 2, 2);
+    jumlah->addWidget(Label53, 2, 3);
+    baris(jumlah, 3, 0, QStringLiteral("Total Seluruhnya"), totals, f);
+    auto* diskonBaris = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label49, diskon, Label50, Label51})
+        diskonBaris->addWidget(w);
+    diskonBaris->addStretch();
+    auto* bawah = new QHBoxLayout;
+    bawah->addLayout(jumlah);
+    bawah->addWidget(framePembayaran);
+    bawah->addWidget(frameJt);
+    auto* tombolBawah = new QHBoxLayout;
+    for (QPushButton* t : {cmdSimpanPenj, cekjumlah, Command5, cmdCetak, cmdbaru, cmdDaftarTran})
+        tombolBawah->addWidget(t);
+    tombolBawah->addStretch();
+    tombolBawah->addWidget(cmdkeluar);
+    auto* tata = new QVBoxLayout(f);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addLayout(kepala);
+    tata->addLayout(samping);
+    tata->addWidget(FlexGrid, 1);
+    tata->addLayout(diskonBaris);
+    tata->addLayout(bawah);
+    tata->addLayout(tombolBawah);
+
+    // The lists and prints are other windows; their buttons work once those are part of the
+    // program.
+    for (QPushButton* t : {Command5, cmdCetak})
+        t->setEnabled(false);
+    Command1->setEnabled(false);
+    cmdDaftarTran->setEnabled(ui::adaJendela(daftarJual));
+
+    connect(Command4, &QPushButton::clicked, this, [this] { pilihPelanggan(Halaman::Faktur); });
+    for (QRadioButton* o : {Optjual, Optorder, Option1})
+        connect(o, &QRadioButton::clicked, this, &Tpenjualan::tipeFakturDipilih);
+    connect(Command2, &QPushButton::clicked, this, [this] { bukaDaftarOrder(false); });
+    connect(Command1, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("cmdpilih2")); });
+    connect(cmdDaftarTran, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("Command4")); });
+    connect(Check3, &QCheckBox::clicked, this, &Tpenjualan::gudangLain);
+    connect(cmdbaru, &QPushButton::clicked, this, [this] {
+        clear();
+        txtref->setFocus();
+    });
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this,
+            [this] { hapusBarisSelesai(Halaman::Faktur); });
+}
+
+void Tpenjualan::bangunOrder()
+{
+    Frame11 = new QGroupBox(QStringLiteral("Isi Data Order Penjualan"), this);
+    Frame11->setObjectName(QStringLiteral("Frame11"));
+    auto* lapis = new QGridLayout(Frame11);
+    auto* isi = new QWidget(Frame11);
+    lapis->addWidget(isi, 0, 0);
+    Frame19 = penutupHak(QStringLiteral("Frame19"), lapis, Frame11);
+    QWidget* f = isi;
+
+    txtnomor1 = ui::kotak(QStringLiteral("txtnomor1"), f, true);
+    DTPicker11 = ui::pemilihTanggal(QStringLiteral("DTPicker11"), f);
+    Text21 = ui::kotakTanggal(QStringLiteral("Text21"), DTPicker11, f);
+    Text21->hide();
+    txtkode1 = ui::kotak(QStringLiteral("txtkode1"), f, true);
+    txtnama1 = ui::kotak(QStringLiteral("txtnama1"), f, true);
+    Command41 = ui::tombol(QStringLiteral("Command41"), QStringLiteral("q"), f);
+    txtref1 = ui::kotak(QStringLiteral("txtref1"), f);
+    txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
+    DTPicker21 = ui::pemilihTanggal(QStringLiteral("DTPicker21"), f);
+    txtkirim1 = ui::kotakTanggal(QStringLiteral("txtkirim1"), DTPicker21, f);
+    txtkirim1->hide();
+    Text61 = ui::kotak(QStringLiteral("Text61"), f);
+    Text10 = ui::kotak(QStringLiteral("Text10"), f, true);
+    cmdQ = ui::tombol(QStringLiteral("cmdQ"), QStringLiteral("q"), f);
+    txtKdOrder = ui::kotak(QStringLiteral("txtKdOrder"), f, true);
+    txtTglOrder = ui::kotak(QStringLiteral("txtTglOrder"), f, true);
+    txtKdOrder->hide();
+    txtTglOrder->hide();
+
+    FlexGrid1 = buatGrid(QStringLiteral("FlexGrid1"),
+                         {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                          QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                          QStringLiteral("Total")},
+                         {500, 900, 3500, 900, 1200, 1200, 1700}, f);
+    tkode1 = ui::kotak(QStringLiteral("tkode1"), f);
+    txtjumlah1 = angkaKotak(QStringLiteral("txtjumlah1"), f);
+    Text11 = ui::kotak(QStringLiteral("Text11"), f);
+    jual0 = angkaKotak(QStringLiteral("jual0"), f);
+    tombol1 = ui::tombol(QStringLiteral("tombol1"), QStringLiteral("X"), f);
+    List11 = daftarSatuan(QStringLiteral("List11"), FlexGrid1->viewport());
+    hal(Halaman::Order).editor = new ui::EditorBaris({.grid = FlexGrid1,
+                                                      .kotak = {{tkode1, KKode, true},
+                                                                {txtjumlah1, KJumlah, true},
+                                                                {Text11, KSatuan, true},
+                                                                {jual0, KHarga, true}},
+                                                      .tombolHapus = tombol1,
+                                                      .kolomHapus = KNo,
+                                                      .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
+                                                      .ambang = ambangEditor,
+                                                      .barisMaks = barisGrid},
+                                                     this);
+
+    auto* frameBayar = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
+    txttotal1 = angkaKotak(QStringLiteral("txttotal1"), frameBayar, true);
+    Label26 = ui::label(QStringLiteral("Biaya Kirim"), frameBayar, QStringLiteral("Label26"));
+    txtbiaya1 = angkaKotak(QStringLiteral("txtbiaya1"), frameBayar);
+    totals1 = angkaKotak(QStringLiteral("totals1"), frameBayar, true);
+    txtuangmuka1 = angkaKotak(QStringLiteral("txtuangmuka1"), frameBayar);
+    lblTerbayar = ui::label(QStringLiteral("DP Terbayar"), frameBayar, QStringLiteral("lblTerbayar"));
+    txtKurang = angkaKotak(QStringLiteral("txtKurang"), frameBayar, true);
+    txtsisa1 = angkaKotak(QStringLiteral("txtsisa1"), frameBayar, true);
+    auto* tataBayar = new QGridLayout(frameBayar);
+    baris(tataBayar, 0, 0, QStringLiteral("Total "), txttotal1, frameBayar);
+    tataBayar->addWidget(Label26, 1, 0);
+    tataBayar->addWidget(txtbiaya1, 1, 1);
+    baris(tataBayar, 2, 0, QStringLiteral("Total Seluruhnya"), totals1, frameBayar);
+    tataBayar->addWidget(lblTerbayar, 0, 2);
+    tataBayar->addWidget(txtKurang, 0, 3);
+    baris(tataBayar, 1, 2, QStringLiteral("Jumlah"), txtuangmuka1, frameBayar);
+    baris(tataBayar, 2, 2, QStringLiteral("Sisa"), txtsisa1, frameBayar);
+
+    optkas1 = opsi(QStringLiteral("optkas1"), QStringLiteral("Kas"), f);
+    Optbank1 = opsi(QStringLiteral("Optbank1"), QStringLiteral("Bank"), f);
+    optbg1 = opsi(QStringLiteral("optbg1"), QStringLiteral("BG"), f);
+    for (QRadioButton* o : {optkas1, Optbank1, optbg1})
+        o->hide();
+    auto& h = hal(Halaman::Order);
+    h.frame = Frame11;
+    h.kas = optkas1;
+    h.bank = Optbank1;
+    h.bg = optbg1;
+
+    cmdsimpan1 = ui::tombol(QStringLiteral("cmdsimpan1"), QStringLiteral("Simpan"), f);
+    cmdUpdateUM = ui::tombol(QStringLiteral("cmdUpdateUM"), QStringLiteral("Update"), f);
+    cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
+    cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
+    cmdDaftarTransaksi = ui::tombol(QStringLiteral("cmdDaftarTransaksi"), QStringLiteral(" History Bayar"), f);
+    cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
+
+    auto* kepala = new QGridLayout;
+    baris(kepala, 0, 0, QStringLiteral("No. Order"), txtnomor1, f);
+    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker11, f);
+    auto* pelanggan = new QHBoxLayout;
+    pelanggan->addWidget(txtkode1);
+    pelanggan->addWidget(Command41);
+    pelanggan->addWidget(txtnama1, 1);
+    kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
+    kepala->addLayout(pelanggan, 1, 1, 1, 3);
+    baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref1, f);
+    baris(kepala, 2, 2, QStringLiteral("Tgl. Kirim"), DTPicker21, f);
+    baris(kepala, 3, 0, QStringLiteral("Keterangan"), txtket1, f);
+    baris(kepala, 3, 2, QStringLiteral("Masa Berlaku"), Text61, f);
+    auto* daftar = new QHBoxLayout;
+    daftar->addWidget(Text10, 1);
+    daftar->addWidget(cmdQ);
+    kepala->addWidget(ui::label(QStringLiteral("Daftar Order"), f), 4, 0);
+    kepala->addLayout(daftar, 4, 1);
+    auto* tombolBawah = new QHBoxLayout;
+    for (QPushButton* t : {cmdsimpan1, cmdUpdateUM, cmdcetak1, cmdbaru1, cmdDaftarTransaksi})
+        tombolBawah->addWidget(t);
+    tombolBawah->addStretch();
+    tombolBawah->addWidget(cmdkeluar1);
+    auto* tata = new QVBoxLayout(f);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addLayout(kepala);
+    tata->addWidget(FlexGrid1, 1);
+    tata->addWidget(frameBayar);
+    tata->addLayout(tombolBawah);
+
+    connect(Command41, &QPushButton::clicked, this, [this] { pilihPelanggan(Halaman::Order); });
+    connect(cmdQ, &QPushButton::clicked, this, [this] { bukaDaftarOrder(true); });
+    connect(cmdDaftarTransaksi, &QPushButton::clicked, this, &Tpenjualan::riwayatBayar);
+    connect(DTPicker21, &QDateEdit::dateChanged, this, [this] {
+        if (DTPicker21->hasFocus())
+            txtket1->setFocus();
+    });
+    connect(cmdbaru1, &QPushButton::clicked, this, [this] {
+        clear1();
+        txtsisa1->clear();
+    });
+    connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
+    connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,
+            [this] { hapusBarisSelesai(Halaman::Order); });
+}
+
+void Tpenjualan::bangunRetur()
+{
+    Frame111 = new QGroupBox(QStringLiteral("Isi Data Retur Penjualan"), this);
+    Frame111->setObjectName(QStringLiteral("Frame111"));
+    auto* lapis = new QGridLayout(Frame111);
+    auto* isi = new QWidget(Frame111);
+    lapis->addWidget(isi, 0, 0);
+    Frame18 = penutupHak(QStringLiteral("Frame18"), lapis, Frame111);
+    QWidget* f = isi;
+
+    txtnomorR = ui::kotak(QStringLiteral("txtnomorR"), f, true);
+    DTPicker1R = ui::pemilihTanggal(QStringLiteral("DTPicker1R"), f);
+    Text2R = ui::kotakTanggal(QStringLiteral("Text2R"), DTPicker1R, f);
+    Text2R->hide();
+    txtkodeR = ui::kotak(QStringLiteral("txtkodeR"), f, true);
+    txtnamaR = ui::kotak(QStringLiteral("txtnamaR"), f, true);
+    Command4R = ui::tombol(QStringLiteral("Command4R"), QStringLiteral("q"), f);
+    txtketR = ui::kotak(QStringLiteral("txtketR"), f);
+    Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), f);
+    Label44 = ui::label(QStringLiteral("Pilih Transaksi penjualannya"), f, QStringLiteral("Label44"));
+    Text5R = ui::kotak(QStringLiteral("Text5R"), f, true);
+    Command2R = ui::tombol(QStringLiteral("Command2R"), QStringLiteral("q"), f);
+    Command7 = ui::tombol(QStringLiteral("Command7"), QStringLiteral("Cek Barang"), f);
+    Command7->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label44, Text5R, Command2R})
+        w->setEnabled(false);
+
+    flexgridR = buatGrid(QStringLiteral("flexgridR"),
+                         {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                          QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                          QStringLiteral("Total")},
+                         {500, 900, 3500, 900, 1200, 1200, 1700}, f);
+    tkodeR = ui::kotak(QStringLiteral("tkodeR"), f);
+    txtjumlahR = angkaKotak(QStringLiteral("txtjumlahR"), f);
+    Text1R = ui::kotak(QStringLiteral("Text1R"), f);
+    jualR = angkaKotak(QStringLiteral("jualR"), f);
+    tombolR = ui::tombol(QStringLiteral("tombolR"), QStringLiteral("X"), f);
+    List1R = daftarSatuan(QStringLiteral("List1R"), flexgridR->viewport());
+    hal(Halaman::Retur).editor = new ui::EditorBaris({.grid = flexgridR,
+                                                      .kotak = {{tkodeR, KKode, true},
+                                                                {txtjumlahR, KJumlah, true},
+                                                                {Text1R, KSatuan, true},
+                                                                {jualR, KHarga, true}},
+                                                      .tombolHapus = tombolR,
+                                                      .kolomHapus = KNo,
+                                                      .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
+                                                      .ambang = ambangEditor,
+                                                      .barisMaks = barisGrid},
+                                                     this);
+
+    auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), f);
+    txttotalR = angkaKotak(QStringLiteral("txttotalR"), frameBayar, true);
+    Label34 = ui::label(QStringLiteral("Biaya Kirim"), frameBayar, QStringLiteral("Label34"));
+    txtbiayaR = angkaKotak(QStringLiteral("txtbiayaR"), frameBayar);
+    Label38 = ui::label(QStringLiteral("PPN"), frameBayar, QStringLiteral("Label38"));
+    txtppnR = angkaKotak(QStringLiteral("txtppnR"), frameBayar);
+    totalsR = angkaKotak(QStringLiteral("totalsR"), frameBayar, true);
+    tjumlahR = angkaKotak(QStringLiteral("tjumlahR"), frameBayar);
+    txtsisaR = angkaKotak(QStringLiteral("txtsisaR"), frameBayar, true);
+    txtpiutangR = ui::kotak(QStringLiteral("txtpiutangR"), frameBayar, true);
+    txtpiutangR->hide();
+    cmdpiutangR = ui::tombol(QStringLiteral("cmdpiutangR"), QStringLiteral(" Potong Piutang?"), frameBayar);
+    Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral(" Potong piutang"), frameBayar);
+    Command6->hide();
+    auto* tataBayar = new QGridLayout(frameBayar);
+    baris(tataBayar, 0, 0, QStringLiteral("Total "), txttotalR, frameBayar);
+    tataBayar->addWidget(Label34, 1, 0);
+    tataBayar->addWidget(txtbiayaR, 1, 1);
+    tataBayar->addWidget(Label38, 2, 0);
+    tataBayar->addWidget(txtppnR, 2, 1);
+    baris(tataBayar, 3, 0, QStringLiteral("Total Seluruhnya"), totalsR, frameBayar);
+    baris(tataBayar, 0, 2, QStringLiteral("Jumlah"), tjumlahR, frameBayar);
+    baris(tataBayar, 1, 2, QStringLiteral("Sisa"), txtsisaR, frameBayar);
+    tataBayar->addWidget(cmdpiutangR, 2, 3);
+    tataBayar->addWidget(Command6, 3, 3);
+
+    optkasR = opsi(QStringLiteral("optkasR"), QStringLiteral("Kas"), f);
+    optbankR = opsi(QStringLiteral("optbankR"), QStringLiteral("Bank"), f);
+    optbgR = opsi(QStringLiteral("optbgR"), QStringLiteral("BG"), f);
+    for (QRadioButton* o : {optkasR, optbankR, optbgR})
+        o->hide();
+    auto& h = hal(Halaman::Retur);
+    h.frame = Frame111;
+    h.kas = optkasR;
+    h.bank = optbankR;
+    h.bg = optbgR;
+
+    cmdsimpanR = ui::tombol(QStringLiteral("cmdsimpanR"), QStringLiteral("Simpan"), f);
+    cmdcetakR = ui::tombol(QStringLiteral("cmdcetakR"), QStringLiteral("Cetak"), f);
+    cmdbaruR = ui::tombol(QStringLiteral("cmdbaruR"), QStringLiteral("Transaksi Baru"), f);
+    cmdkeluarR = ui::tombol(QStringLiteral("cmdkeluarR"), QStringLiteral("Keluar"), f);
+
+    auto* kepala = new QGridLayout;
+    baris(kepala, 0, 0, QStringLiteral("No. Retur"), txtnomorR, f);
+    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1R, f);
+    auto* pelanggan = new QHBoxLayout;
+    pelanggan->addWidget(txtkodeR);
+    pelanggan->addWidget(Command4R);
+    pelanggan->addWidget(txtnamaR, 1);
+    kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
+    kepala->addLayout(pelanggan, 1, 1, 1, 3);
+    baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtketR, f, 3);
+    kepala->addWidget(Check1, 3, 0, 1, 2);
+    auto* asal = new QHBoxLayout;
+    asal->addWidget(Label44);
+    asal->addWidget(Text5R, 1);
+    asal->addWidget(Command2R);
+    asal->addWidget(Command7);
+    kepala->addLayout(asal, 3, 2, 1, 2);
+    auto* tombolBawah = new QHBoxLayout;
+    for (QPushButton* t : {cmdsimpanR, cmdcetakR, cmdbaruR})
+        tombolBawah->addWidget(t);
+    tombolBawah->addStretch();
+    tombolBawah->addWidget(cmdkeluarR);
+    auto* tata = new QVBoxLayout(f);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addLayout(kepala);
+    tata->addWidget(flexgridR, 1);
+    tata->addWidget(frameBayar);
+    tata->addLayout(tombolBawah);
+
+    // The sales list picks a whole earlier sale once it is part of the program.
+    Check1->setEnabled(ui::adaJendela(daftarJual));
+
+    connect(Command4R, &QPushButton::clicked, this, [this] { pilihPelanggan(Halaman::Retur); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool ya) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Command2R, Text5R, Label44})
+            w->setEnabled(ya);
+        if (ya)
+            bukaDaftarJual(QStringLiteral("cmdpilih"));
+    });
+    connect(Command2R, &QPushButton::clicked, this, [this] { bukaDaftarJual(QString()); });
+    connect(cmdpiutangR, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
+    connect(Command6, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
+    connect(cmdbaruR, &QPushButton::clicked, this, &Tpenjualan::clearR);
+    connect(cmdkeluarR, &QPushButton::clicked, this, &QWidget::close);
+    connect(hal(Halaman::Retur).editor, &ui::EditorBaris::barisBerubah, this,
+            [this] { hapusBarisSelesai(Halaman::Retur); });
+}
+
+void Tpenjualan::terapkanHak()
+{
+    Frame17->setVisible(!sesi_.CTrJual);
+    Frame19->setVisible(!sesi_.COrJual);
+    Frame18->setVisible(!sesi_.CRtJual);
+    for (QGroupBox* f : {Frame17, Frame19, Frame18})
+        f->raise();
+    // Without the right the price follows the price basis and the unit only.
+    jual->setReadOnly(!sesi_.EditJual);
+}
+
+// ---- numbers ----------------------------------------------------------------------------------
+
+void Tpenjualan::nomor_jual()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        txtnomor->setText(
+            nomor::berikut(db_, setting_jual::prefixFaktur(tipeFaktur()), sesi_.userId, jam::hariIni()));
+    });
+}
+
+void Tpenjualan::nomor_order()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        txtnomor1->setText(nomor::berikut(db_, setting_jual::prefixOrder(), sesi_.userId, jam::hariIni()));
+    });
+}
+
+void Tpenjualan::nomor_retur()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        txtnomorR->setText(nomor::berikut(db_, setting_jual::prefixRetur(), sesi_.userId, jam::hariIni()));
+    });
+}
+
+// ---- page set-ups and resets --------------------------------------------------------------------
+
+void Tpenjualan::tampil()
+{
+    clear();
+    Optjual->setChecked(true);
+    nomor_jual();
+    Command5->setEnabled(false);
+    cmdCetak->setEnabled(false);
+}
+
+void Tpenjualan::tampilo()
+{
+    clear1();
+}
+
+void Tpenjualan::tampilr()
+{
+    clearR();
+}
+
+void Tpenjualan::clear()
+{
+    auto& h = hal(Halaman::Faktur);
+    for (QLineEdit* k : {txtkode, txtnama, txtjumlah, tkode, tnama, TxtSales, jual, Text1, Text5, Text4})
+        k->clear();
+    txtket->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {tjumlah, txtbiaya, TPiutang, TPiutangJT, Bkredit, txtsisa, txttotal, totals, txtuangmuka, TxtPPn})
+        k->setText(QStringLiteral("0"));
+    List1->clear();
+    List1->hide();
+    Label51->clear();
+    diskon->setText(QStringLiteral("0"));
+    for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label49, Label50, Label51})
+        w->hide();
+    Combo2->setCurrentIndex(0);
+    optkas->setChecked(true);
+    pilihKas(Halaman::Faktur);
+    Optjual->setChecked(true);
+    Command2->setEnabled(false);
+    Command1->setEnabled(false);
+    nomor_jual();
+    h.editor->kosongkan();
+    h.editor->tampilkan();
+    cmdUpdateUM->setEnabled(true);
+    cmdSimpanPenj->setEnabled(true);
+    Command5->setEnabled(false);  // the preview is another window, not part of the program yet
+    cmdCetak->setEnabled(false);
+    Check4->setChecked(true);
+    cekjumlah->hide();
+    if (Frame14->isVisibleTo(this)) {
+        Frame14->setEnabled(true);
+        Check3->setChecked(false);
+    }
+}
+
+void Tpenjualan::clear1()
+{
+    auto& h = hal(Halaman::Order);
+    for (QLineEdit* k : {txtkode1, txtnama1, txtjumlah1, Text10, tkode1, jual0, txtKdOrder, txtTglOrder, Text11})
+        k->clear();
+    txtket1->setText(QStringLiteral("-"));
+    txtref1->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang})
+        k->setText(QStringLiteral("0"));
+    totals1->clear();
+    List11->clear();
+    List11->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtKurang, lblTerbayar, cmdUpdateUM, cmdDaftarTransaksi})
+        w->hide();
+    Combo2->setCurrentIndex(0);
+    optkas1->setChecked(true);
+    pilihKas(Halaman::Order);
+    Text61->setText(QStringLiteral("1"));
+    nomor_order();
+    h.editor->kosongkan();
+    h.editor->tampilkan();
+    cmdsimpan1->setEnabled(true);
+    cmdcetak1->setEnabled(false);
+}
+
+void Tpenjualan::clearR()
+{
+    auto& h = hal(Halaman::Retur);
+    for (QLineEdit* k : {txtkodeR, txtnamaR, txtjumlahR, tkodeR, jualR, Text1R, txtpiutangR, Text5R})
+        k->clear();
+    txtketR->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {txtbiayaR, totalsR, txttotalR, tjumlahR, txtsisaR, txtppnR})
+        k->setText(QStringLiteral("0"));
+    List1R->clear();
+    List1R->hide();
+    Combo2->setCurrentIndex(0);
+    optkasR->setChecked(true);
+    pilihKas(Halaman::Retur);
+    // A new return never sets itself against the previous one's receivable or sale.
+    h.bayar.nomorPiutang.clear();
+    h.bayar.pNoref.clear();
+    h.bayar.pSisa = 0;
+    h.bayar.TglPiut = QDate();
+    if (Check1->isChecked()) {
+        Check1->setChecked(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{Command2R, Text5R, Label44})
+            w->setEnabled(false);
+    }
+    Command7->hide();
+    nomor_retur();
+    h.editor->kosongkan();
+    h.editor->tampilkan();
+    cmdcetakR->setEnabled(false);
+    cmdsimpanR->setEnabled(true);
+    cmdpiutangR->setEnabled(true);
+    Command6->hide();
+}
+
+void Tpenjualan::gantiHalaman()
+{
+    const QString pilih = Combo1->currentText();
+    Halaman h;
+    if (pilih == halamanFaktur)
+        h = Halaman::Faktur;
+    else if (pilih == halamanOrder)
+        h = Halaman::Order;
+    else if (pilih == halamanRetur)
+        h = Halaman::Retur;
+    else
+        return;
+    for (Halaman lain : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
+        hal(lain).frame->setVisible(lain == h);
+    Combo2->setCurrentIndex(0);
+    hal(h).kas->setChecked(true);
+    if (h == Halaman::Faktur)
+        clear();
+    else if (h == Halaman::Order)
+        clear1();
+    else
+        clearR();
+}
+
+// ---- invoice type and lists ----------------------------------------------------------------------
+
+void Tpenjualan::tipeFakturDipilih()
+{
+    const TipeFaktur tipe = tipeFaktur();
+    nomor_jual();
+    Command2->setEnabled(tipe == TipeFaktur::DariOrder);
+    Command1->setEnabled(tipe == TipeFaktur::Penyesuaian && ui::adaJendela(daftarJual));
+    // Direct sales and adjustments use no down payment and no order: what an earlier choice of
+    // "Dari Order" left there is taken out of the totals.
+    if (tipe != TipeFaktur::DariOrder) {
+        Text5->clear();
+        txtuangmuka->setText(QStringLiteral("0"));
+        htotal();
+    }
+    if (tipe == TipeFaktur::DariOrder)
+        bukaDaftarOrder(false);
+    else if (tipe == TipeFaktur::Penyesuaian)
+        bukaDaftarJual(QStringLiteral("cmdpilih2"));
+}
+
+void Tpenjualan::bukaDaftarOrder(bool pilihOrder)
+{
+    // Right 6: "Melihat Daftar Order".
+    if (!sesi_.boleh(6)) {
+        ui::pesan(this, teksHakTerbatas(), judulProgram());
+        return;
+    }
+    ui::KonteksJendela k;
+    k.sesi = &sesi_;
+    k.induk = this;
+    k.nilai.insert(QStringLiteral("pilih"), pilihOrder ? QStringLiteral("cmdPilihOrder") : QStringLiteral("cmdpilih"));
+    if (QWidget* w = ui::buatJendela(daftarOrder, k)) {
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
+void Tpenjualan::bukaDaftarJual(const QString& tombolPilih)
+{
+    ui::KonteksJendela k;
+    k.sesi = &sesi_;
+    k.induk = this;
+    k.nilai.insert(QStringLiteral("pilih"), tombolPilih);
+    if (QWidget* w = ui::buatJendela(daftarJual, k)) {
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
+void Tpenjualan::gudangLain(bool centang)
+{
+    if (centang)
+        Option2->setChecked(true);
+    if (hal(Halaman::Faktur).editor->aturan().jumlahBaris() > 0)
+        ui::pesan(this, QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "),
+                  judulProgram());
+}
+
+// ---- pickers ------------------------------------------------------------------------------------
+
+void Tpenjualan::pilihPelanggan(Halaman h)
+{
+    QPointer<Tpenjualan> saya(this);
+    if (h == Halaman::Faktur) {
+        Dpelanggan2::bukaFaktur(
+            this,
+            [saya](const Dpelanggan2::Faktur& p) {
+                if (!saya)
+                    return;
+                saya->txtkode->setText(p.kode);
+                saya->txtnama->setText(p.nama);
+                saya->TxtSales->setText(p.namaSales);
+                saya->Bkredit->setText(angka::standar(p.batasKredit));
+                saya->TPiutang->setText(angka::standar(p.piutang));
+                saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
+                saya->txtket->setFocus();
+            },
+            db_);
+        return;
+    }
+    const bool order = h == Halaman::Order;
+    Dpelanggan2::buka(
+        this, order ? Dpelanggan2::Pilih::Order : Dpelanggan2::Pilih::Retur,
+        [saya, order](const Dpelanggan2::Terpilih& p) {
+            if (!saya)
+                return;
+            (order ? saya->txtkode1 : saya->txtkodeR)->setText(p.kode);
+            (order ? saya->txtnama1 : saya->txtnamaR)->setText(p.nama);
+            (order ? saya->txtref1 : saya->txtketR)->setFocus();
+        },
+        db_);
+}
+
+void Tpenjualan::pilihBarang(Halaman h)
+{
+    static const Dbarang3::Pilih jenis[] = {Dbarang3::Pilih::Jual, Dbarang3::Pilih::OrderJual,
+                                            Dbarang3::Pilih::ReturJual};
+    QPointer<Tpenjualan> saya(this);
+    Dbarang3::buka(
+        this, jenis[int(h)],
+        [saya, h](const Dbarang3::Terpilih& t) {
+            if (!saya)
+                return;
+            auto& p = saya->hal(h);
+            Dbarang3::BarisPemanggil b;
+            b.aturan = &p.editor->aturan();
+            if (h == Halaman::Faktur) {
+                b = {saya->FlexGrid, b.aturan, saya->tkode, saya->tnama, saya->Text1, saya->List1, saya->jual,
+                     saya->txtjumlah, [saya] { return saya->hargaFaktur(); }, [saya] { saya->htotal(); }};
+            } else if (h == Halaman::Order) {
+                b = {saya->FlexGrid1, b.aturan, saya->tkode1, nullptr, saya->Text11, saya->List11, saya->jual0,
+                     saya->txtjumlah1, {}, [saya] { saya->htotalo(); }};
+            } else {
+                b = {saya->flexgridR, b.aturan, saya->tkodeR, nullptr, saya->Text1R, saya->List1R, saya->jualR,
+                     saya->txtjumlahR, {}, [saya] { saya->htotalr(); }};
+            }
+            Dbarang3::tulisBaris(t, b);
+            saya->hal(h).editor->tampilkan();
+        },
+        {&sesi_, false}, db_);
+}
+
+Dbarang3::HargaFaktur Tpenjualan::hargaFaktur() const
+{
+    if (Option2->isChecked())
+        return Dbarang3::HargaFaktur::Hpp;
+    if (Option4->isChecked())
+        return Dbarang3::HargaFaktur::H1;
+    if (Option5->isChecked())
+        return Dbarang3::HargaFaktur::H2;
+    return Option3->isChecked() ? Dbarang3::HargaFaktur::Cover : Dbarang3::HargaFaktur::Tidak;
+}
+
+// ---- lines --------------------------------------------------------------------------------------
+
+double Tpenjualan::jumlahBarang(Halaman h) const
+{
+    const ui::EditorBaris* e = hal(h).editor;
+    QStringList kolom;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        kolom.append(e->teks(r, KTotal));
+    return total_jual::jumlahKolom(kolom);
+}
+
+void Tpenjualan::terimaHarga(Halaman h)
+{
+    static QLineEdit* Tpenjualan::*const harga[] = {&Tpenjualan::jual, &Tpenjualan::jual0, &Tpenjualan::jualR};
+    static QLineEdit* Tpenjualan::*const jumlah[] = {&Tpenjualan::txtjumlah, &Tpenjualan::txtjumlah1,
+                                                   &Tpenjualan::txtjumlahR};
+    ui::EditorBaris* e = hal(h).editor;
+    const int r = e->aturan().barisAktif();
+    if (e->teks(r, KKode).isEmpty())
+        return;
+    const double nilai = angka::baca((this->*harga[int(h)])->text());
+    (this->*harga[int(h)])->setText(angka::standar(nilai));
+    e->tulis(r, KHarga, angka::standar(nilai));
+    e->tulis(r, KTotal, angka::standar(angka::baca((this->*jumlah[int(h)])->text()) * nilai));
+    if (h == Halaman::Faktur) {
+        e->tulis(r, KDiskon, Label51->text());
+        if (Label51->text().isEmpty())
+            e->tulis(r, KHargaAwal, e->teks(r, KHarga));
+        Label51->clear();
+    }
+    e->tulis(r, KKode, (h == Halaman::Faktur ? tkode : h == Halaman::Order ? tkode1 : tkodeR)->text());
+    if (h == Halaman::Faktur)
+        e->tulis(r, KNama, tnama->text());
+    e->tulis(r, KJumlah, (this->*jumlah[int(h)])->text());
+    e->tulis(r, KSatuan, (h == Halaman::Faktur ? Text1 : h == Halaman::Order ? Text11 : Text1R)->text());
+    e->terima();
+}
+
+void Tpenjualan::hapusBarisSelesai(Halaman h)
+{
+    if (h == Halaman::Faktur)
+        htotal();
+    else if (h == Halaman::Order)
+        htotalo();
+    else
+        htotalr();
+    isiSatuan(h);
+}
+
+void Tpenjualan::isiSatuan(Halaman h)
+{
+    QListWidget* daftar = h == Halaman::Faktur ? List1 : h == Halaman::Order ? List11 : List1R;
+    const QString kode = (h == Halaman::Faktur ? tkode : h == Halaman::Order ? tkode1 : tkodeR)->text().trimmed();
+    daftar->clear();
+    if (kode.isEmpty())
+        return;
+    if (const barang::Barang* b = cache_.kode(kode))
+        daftar->addItems({b->nunit, b->bunit});
+}
+
+// ---- totals -------------------------------------------------------------------------------------
+
+total_jual::Faktur Tpenjualan::bacaFaktur() const
+{
+    return {txttotal->text(), tBiaya->text(), txtbiaya->text(), tppn->text(), TxtPPn->text(),
+            totals->text(),   txtuangmuka->text(), tjumlah->text(), txtsisa->text()};
+}
+
+void Tpenjualan::tulisFaktur(const total_jual::Faktur& f)
+{
+    txttotal->setText(f.total);
+    txtbiaya->setText(f.biaya);
+    TxtPPn->setText(f.ppn);
+    totals->setText(f.totals);
+    tjumlah->setText(f.bayar);
+    txtsisa->setText(f.sisa);
+}
+
+total_jual::Order Tpenjualan::bacaOrder() const
+{
+    return {txttotal1->text(),   txtbiaya1->text(), totals1->text(), txtuangmuka1->text(),
+            txtKurang->text(), txtKurang->isVisibleTo(this), txtsisa1->text()};
+}
+
+void Tpenjualan::tulisOrder(const total_jual::Order& o)
+{
+    txttotal1->setText(o.total);
+    txtbiaya1->setText(o.biaya);
+    totals1->setText(o.totals);
+    txtuangmuka1->setText(o.uangMuka);
+    txtsisa1->setText(o.sisa);
+}
+
+total_jual::Retur Tpenjualan::bacaRetur() const
+{
+    return {txttotalR->text(), txtbiayaR->text(), txtppnR->text(), totalsR->text(), tjumlahR->text(), txtsisaR->text()};
+}
+
+void Tpenjualan::tulisRetur(const total_jual::Retur& r)
+{
+    txttotalR->setText(r.total);
+    txtbiayaR->setText(r.biaya);
+    txtppnR->setText(r.ppn);
+    totalsR->setText(r.totals);
+    tjumlahR->setText(r.bayar);
+    txtsisaR->setText(r.sisa);
+}
+
+void Tpenjualan::htotal()
+{
+    total_jual::Faktur f = bacaFaktur();
+    total_jual::htotal(f, jumlahBarang(Halaman::Faktur));
+    tulisFaktur(f);
+}
+
+void Tpenjualan::htotalo()
+{
+    total_jual::Order o = bacaOrder();
+    total_jual::htotalo(o, jumlahBarang(Halaman::Order));
+    tulisOrder(o);
+}
+
+void Tpenjualan::htotalr()
+{
+    total_jual::Retur r = bacaRetur();
+    total_jual::htotalr(r, jumlahBarang(Halaman::Retur));
+    tulisRetur(r);
+}
+
+void Tpenjualan::enterBiayaPpn()
+{
+    total_jual::Faktur f = bacaFaktur();
+    total_jual::ketikBiayaPpn(f);
+    tulisFaktur(f);
+}
+
+void Tpenjualan::enterBayar()
+{
+    total_jual::Faktur f = bacaFaktur();
+    total_jual::ketikBayar(f);
+    tulisFaktur(f);
+}
+
+void Tpenjualan::enterBiayaOrder()
+{
+    total_jual::Order o = bacaOrder();
+    o.biaya = total_jual::rapikan(o.biaya);
+    total_jual::hitungSisaOrder(o);
+    tulisOrder(o);
+}
+
+void Tpenjualan::enterUangMuka(bool enter)
+{
+    total_jual::Order o = bacaOrder();
+    o.uangMuka = total_jual::rapikan(o.uangMuka);
+    total_jual::hitungSisaOrder(o);
+    tulisOrder(o);
+    if (!enter)
+        return;
+    if (txtKurang->isVisibleTo(this))
+        cmdUpdateUM->setFocus();
+    else
+        focusNextChild();
+}
+
+void Tpenjualan::enterBiayaPpnRetur()
+{
+    total_jual::Retur r = bacaRetur();
+    total_jual::ketikBiayaPpnRetur(r);
+    tulisRetur(r);
+}
+
+bool Tpenjualan::enterBayarRetur(bool enter)
+{
+    total_jual::Retur r = bacaRetur();
+    const bool baik = total_jual::ketikBayarRetur(r);
+    tulisRetur(r);
+    if (!baik) {
+        ui::pesan(this, QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
+        tjumlahR->setFocus();
+        tjumlahR->selectAll();
+        return false;
+    }
+    cmdpiutangR->setEnabled(total_jual::adaSisaRetur(r));
+    if (enter)
+        focusNextChild();
+    return true;
+}
+
+// ---- payment ------------------------------------------------------------------------------------
+
+void Tpenjualan::pilihCara(int posisi)
+{
+    const Halaman kini = halaman();
+    if (posisi == 0) {
+        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
+            hal(h).kas->setChecked(true);
+            pilihKas(h);
+        }
+    } else if (posisi == 1) {
+        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
+            hal(h).bank->setChecked(true);
+        pilihBank(kini);
+    } else if (posisi == 2) {
+        hal(kini).bg->setChecked(true);
+        pilihGiro(kini);
+    }
+}
+
+void Tpenjualan::pilihKas(Halaman h)
+{
+    auto& p = hal(h);
+    p.bayar.cara = Pembayaran::Cara::Kas;
+    p.bayar.giro.reset();
+    if (h != halaman())
+        return;
+    Frame12->hide();
+    Frame20->hide();
+    akhiriRantaiGiro(this);
+}
+
+void Tpenjualan::pilihBank(Halaman h)
+{
+    auto& p = hal(h);
+    p.bayar.cara = Pembayaran::Cara::Bank;
+    p.bayar.giro.reset();
+    akhiriRantaiGiro(this);
+    QPointer<Tpenjualan> saya(this);
+    Dbank::buka(
+        this, Dbank::Pilih::Penjualan,
+        [saya, h](const bank::Databank& b) {
+            if (!saya)
+                return;
+            saya->hal(h).bayar.bank = b;
+            saya->bank_->setel(b);
+        },
+        db_);
+}
+
+void Tpenjualan::pilihGiro(Halaman h)
+{
+    auto kembaliKeKas = [this, h](const QString& teks) {
+        ui::pesan(this, teks, QStringLiteral("Pesan"));
+        Combo2->setCurrentIndex(0);
+        hal(h).kas->setChecked(true);
+        pilihKas(h);
+    };
+    double jumlah = 0;
+    PemanggilGiro jenis = PemanggilGiro::Penjualan;
+    if (h == Halaman::Faktur) {
+        jumlah = angka::baca(tjumlah->text());
+    } else if (h == Halaman::Order) {
+        jumlah = angka::baca(txtuangmuka1->text());
+        jenis = PemanggilGiro::OrderPenjualan;
+    } else {
+        jumlah = angka::baca(tjumlahR->text());
+        jenis = PemanggilGiro::ReturPenjualan;
+    }
+    if (angka::bulat2(jumlah) == 0.0) {
+        kembaliKeKas(QStringLiteral("Isi dulu jumlah bayar !"));
+        return;
+    }
+    if (h == Halaman::Retur && angka::bulat2(angka::baca(txttotalR->text())) == 0.0) {
+        kembaliKeKas(QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+        return;
+    }
+    auto& p = hal(h);
+    p.bayar.cara = Pembayaran::Cara::Giro;
+    p.bayar.giro.reset();
+    Frame12->hide();
+    Frame20->show();
+    Text8->clear();
+    Text9->clear();
+    QPointer<Tpenjualan> saya(this);
+    bukaGiro(this, jenis, jumlah,
+             {[saya, h](const giro::BayarGiro& g) {
+                  if (saya)
+                      saya->hal(h).bayar.giro = g;
+              },
+              [saya](double nilai, double sisa) {
+                  if (!saya)
+                      return;
+                  saya->Text8->setText(angka::standar(nilai));
+                  saya->Text9->setText(angka::standar(sisa));
+              }},
+             db_);
+}
+
+void Tpenjualan::potongPiutang()
+{
+    if (txtkodeR->text().isEmpty()) {
+        ui::pesan(this, QStringLiteral("Pilih pelanggan terlebih dahulu !"), QStringLiteral("PESAN"));
+        return;
+    }
+    if (angka::bulat2(angka::baca(txttotalR->text())) == 0.0) {
+        ui::pesan(this, QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("PESAN"));
+        return;
+    }
+    txtpiutangR->setText(QStringLiteral("t"));
+    auto& p = hal(Halaman::Retur).bayar;
+    p.nomorPiutang = QStringLiteral("t");
+    bool ada = false;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            ada = !pelunasan::bacaTerbuka(db_, pos_terbuka::Sisi::Piutang, txtkodeR->text()).isEmpty();
+        }))
+        return;
+    if (!ada) {
+        ui::pesan(this, QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"), QStringLiteral("PESAN"));
+        return;
+    }
+    QPointer<Tpenjualan> saya(this);
+    Dpiutang::buka(
+        this, txtkodeR->text(), angka::baca(txtsisaR->text()),
+        [saya](const PemilihPos::Terpilih& t) {
+            if (!saya)
+                return;
+            auto& b = saya->hal(Halaman::Retur).bayar;
+            b.nomorPiutang = t.nomor;
+            b.TglPiut = t.tanggal;
+            b.pSisa = t.sisa;
+            b.pNoref = t.noRef;
+            saya->txtpiutangR->setText(t.nomor);
+            saya->Command6->show();
+        },
+        db_);
+}
+
+// ---- " History Bayar" ---------------------------------------------------------------------------
+
+void Tpenjualan::riwayatBayar()
+{
+    if (txtkode1->text().isEmpty()) {
+        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), judulProgram());
+        return;
+    }
+    ui::jalankanAtauLapor(this, [this] {
+        lp::Laporan r = lp::Laporan::muat(layoutRiwayat);
+        QSqlQuery q = order_jual::riwayatBayar(db_, txtkode1->text(), txtKdOrder->text());
+        r.setData(lp::DataLaporan::dariQuery(q));
+        r.setTeks(QStringLiteral("Label2"), perusahaan_ ? perusahaan_->nama : QString());
+        r.setTeks(QStringLiteral("Label6"), txtkode1->text());
+        r.setTeks(QStringLiteral("Label8"), txtnama1->text());
+        r.setTeks(QStringLiteral("Label15"), angka::standar(angka::baca(totals1->text())));
+        lp::tampilkan(this, r);
+    });
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek == TxtSales && peristiwa->type() == QEvent::MouseButtonDblClick) {
+        QPointer<Tpenjualan> saya(this);
+        Dsales::buka(
+            this, Dsales::Pilih::Penjualan,
+            [saya](const Dsales::Terpilih& s) {
+                if (saya)
+                    saya->TxtSales->setText(s.namas);
+            },
+            db_);
+        return true;
+    }
+    if (peristiwa->type() == QEvent::FocusOut) {
+        if (objek == tjumlah)
+            enterBayar();
+        else if (objek == txtuangmuka1)
+            enterUangMuka(false);
+        else if (objek == tjumlahR)
+            enterBayarRetur(false);
+        return QWidget::eventFilter(objek, peristiwa);
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    const auto* k = static_cast<QKeyEvent*>(peristiwa);
+    if (!adalahEnter(k))
+        return QWidget::eventFilter(objek, peristiwa);
+    if (objek == tkode || objek == tkode1 || objek == tkodeR) {
+        pilihBarang(objek == tkode ? Halaman::Faktur : objek == tkode1 ? Halaman::Order : Halaman::Retur);
+    } else if (objek == jual || objek == jual0 || objek == jualR) {
+        terimaHarga(objek == jual ? Halaman::Faktur : objek == jual0 ? Halaman::Order : Halaman::Retur);
+    } else if (objek == txtbiaya || objek == TxtPPn) {
+        enterBiayaPpn();
+        focusNextChild();
+    } else if (objek == tjumlah) {
+        enterBayar();
+        focusNextChild();
+    } else if (objek == txtbiaya1) {
+        enterBiayaOrder();
+        focusNextChild();
+    } else if (objek == txtuangmuka1) {
+        enterUangMuka(true);
+    } else if (objek == txtbiayaR || objek == txtppnR) {
+        enterBiayaPpnRetur();
+        focusNextChild();
+    } else if (objek == tjumlahR) {
+        enterBayarRetur(true);
+    } else {
+        focusNextChild();
+    }
+    return true;
+}
+
+}  // namespace selvantar

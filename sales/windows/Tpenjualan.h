@@ -1,0 +1,309 @@
+#pragma once
+// "Transaksi Penjualan": the window in which every sales document is entered. `Combo1` chooses
+// one of three pages, each with its own line grid under floating line editors, its totals and
+// its payment: the invoice (`Frame1`, `FlexGrid`), the order (`Frame11`, `FlexGrid1`) and the
+// return (`Frame111`, `flexgridR`). Entering a page resets it and shows its next number.
+//
+// The window reads its settings, the login's rights, the company row and the items once when it
+// opens. Each page keeps the way its money moves (cash, the bank picked for it, the giro handed
+// over by the giro dialogs, the receivable a return is set against) as one value, `pembayaran`,
+// that the page's save reads.
+#include <memory>
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include "cashbank/bank.h"
+#include "cashbank/bayar_giro.h"
+#include "core/perusahaan.h"
+#include "core/sesi.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "sales/cache_barang.h"
+#include "sales/setting_jual.h"
+#include "sales/total_jual.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+namespace selvantar {
+
+class BankDokumen;
+
+namespace ui {
+class EditorBaris;
+}
+
+class Tpenjualan : public QWidget {
+    Q_OBJECT
+public:
+    enum class Halaman { Faktur, Order, Retur };
+
+    // Columns of the invoice grid; the order and return grids have the first seven.
+    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDiskon, KHargaAwal, JumlahKolom };
+
+    // How a page's money moves, as its save reads it.
+    struct Pembayaran {
+        enum class Cara { Kas, Bank, Giro };
+        Cara cara = Cara::Kas;
+        bank::Databank bank;                // with Bank: the bank picked for this page
+        std::optional<giro::BayarGiro> giro;  // with Giro: as "OK" of the giro dialog handed it over
+        // The return set against an open receivable: its number (`txtpiutangR`; "t" while none
+        // was chosen), reference, outstanding amount and date.
+        QString nomorPiutang;
+        QString pNoref;
+        double pSisa = 0;
+        QDate TglPiut;
+    };
+
+    Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
+    ~Tpenjualan() override;
+
+    Halaman halaman() const;
+    const Pembayaran& pembayaran(Halaman h) const;
+    ui::EditorBaris* editor(Halaman h) const;
+    const setting_jual::Setting& setting() const { return setting_; }
+    const CacheBarang& cacheBarang() const { return cache_; }
+    setting_jual::TipeFaktur tipeFaktur() const;
+    // The price basis of new invoice lines ("Multi Gudang").
+    Dbarang3::HargaFaktur hargaFaktur() const;
+
+    // Page set-ups and resets.
+    void tampil();
+    void tampilo();
+    void tampilr();
+    void clear();
+    void clear1();
+    void clearR();
+    // Totals of the three pages.
+    void htotal();
+    void htotalo();
+    void htotalr();
+
+    // ---- shared ----
+    QComboBox* Combo1;  // "Jenis Transaksi"
+    QComboBox* Combo2;  // "Cara Bayar"
+    QGroupBox* Frame12;  // the bank chosen
+    QLineEdit* Text6;
+    QPushButton* Command3;  // "q": the bank picker again
+    QGroupBox* Frame20;     // the giro's value and rest
+    QLineEdit* Text8;
+    QLineEdit* Text9;
+    QLabel* Label45;  // the clock
+    QTimer* Timer1;
+
+    // ---- invoice page ----
+    QGroupBox* Frame1;
+    QGroupBox* Frame17;  // "Pembatasan hak akses"
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;
+    QLineEdit* txtkode;
+    QLineEdit* txtnama;
+    QPushButton* Command4;  // "q": the customer picker
+    QLineEdit* TxtSales;
+    QLineEdit* txtref;
+    QLineEdit* txtket;
+    QRadioButton* Optjual;
+    QRadioButton* Optorder;
+    QRadioButton* Option1;
+    QLineEdit* Text5;       // the order invoiced
+    QPushButton* Command2;  // "q": the order list
+    QLineEdit* Text4;       // the sale adjusted
+    QPushButton* Command1;  // "q": the sales list
+    QGroupBox* Frame14;     // "Multi Gudang"
+    QRadioButton* Option2;  // "HPP"
+    QRadioButton* Option3;  // "Hrg Cover"
+    QRadioButton* Option4;  // "H1"
+    QRadioButton* Option5;  // "H2"
+    QCheckBox* Check3;      // "Pengiriman ke gudang lain"
+    QTableWidget* FlexGrid;
+    QLineEdit* tkode;
+    QLineEdit* tnama;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QLineEdit* jual;
+    QPushButton* tombol;
+    QLineEdit* diskon;
+    QLabel* Label49;
+    QLabel* Label50;
+    QLabel* Label51;  // the discount chain of the line being entered
+    QLineEdit* txttotal;
+    QLabel* Label7;  // freight caption
+    QLineEdit* txtbiaya;
+    QLineEdit* tBiaya;
+    QLabel* Label52;
+    QLabel* Label37;  // VAT caption
+    QLineEdit* TxtPPn;
+    QLineEdit* tppn;
+    QLabel* Label53;
+    QLineEdit* totals;
+    QLineEdit* tjumlah;
+    QLineEdit* txtuangmuka;
+    QLineEdit* txtsisa;
+    QDateEdit* DTPicker2;
+    QLineEdit* Text3;
+    QLineEdit* Bkredit;
+    QLineEdit* TPiutang;
+    QLineEdit* TPiutangJT;
+    QRadioButton* optkas;
+    QRadioButton* optbank;
+    QRadioButton* optbg;
+    QCheckBox* Check4;  // hidden: every line covered by the stock
+    QCheckBox* Check2;  // hidden: another user's below-cost request blocks this one
+    QPushButton* cmdSimpanPenj;
+    QPushButton* Command5;  // "Preview"
+    QPushButton* cmdCetak;
+    QPushButton* cmdbaru;
+    QPushButton* cmdDaftarTran;
+    QPushButton* cekjumlah;  // "Cek Jmlh Stok"
+    QPushButton* cmdkeluar;
+
+    // ---- order page ----
+    QGroupBox* Frame11;
+    QGroupBox* Frame19;
+    QLineEdit* txtnomor1;
+    QDateEdit* DTPicker11;
+    QLineEdit* Text21;
+    QLineEdit* txtkode1;
+    QLineEdit* txtnama1;
+    QPushButton* Command41;
+    QLineEdit* txtref1;
+    QLineEdit* txtket1;
+    QDateEdit* DTPicker21;
+    QLineEdit* txtkirim1;
+    QLineEdit* Text61;  // "Masa Berlaku"
+    QLineEdit* Text10;
+    QPushButton* cmdQ;
+    QLineEdit* txtKdOrder;
+    QLineEdit* txtTglOrder;
+    QTableWidget* FlexGrid1;
+    QLineEdit* tkode1;
+    QLineEdit* txtjumlah1;
+    QLineEdit* Text11;
+    QListWidget* List11;
+    QLineEdit* jual0;
+    QPushButton* tombol1;
+    QLineEdit* txttotal1;
+    QLabel* Label26;
+    QLineEdit* txtbiaya1;
+    QLineEdit* totals1;
+    QLineEdit* txtuangmuka1;
+    QLabel* lblTerbayar;
+    QLineEdit* txtKurang;
+    QLineEdit* txtsisa1;
+    QRadioButton* optkas1;
+    QRadioButton* Optbank1;
+    QRadioButton* optbg1;
+    QPushButton* cmdsimpan1;
+    QPushButton* cmdcetak1;
+    QPushButton* cmdbaru1;
+    QPushButton* cmdUpdateUM;
+    QPushButton* cmdDaftarTransaksi;  // " History Bayar"
+    QPushButton* cmdkeluar1;
+
+    // ---- return page ----
+    QGroupBox* Frame111;
+    QGroupBox* Frame18;
+    QLineEdit* txtnomorR;
+    QDateEdit* DTPicker1R;
+    QLineEdit* Text2R;
+    QLineEdit* txtkodeR;
+    QLineEdit* txtnamaR;
+    QPushButton* Command4R;
+    QLineEdit* txtketR;
+    QCheckBox* Check1;  // "Retur semua barang dari sebuah transaksi penjualan yang lalu"
+    QLabel* Label44;
+    QLineEdit* Text5R;
+    QPushButton* Command2R;
+    QPushButton* Command7;  // "Cek Barang"
+    QTableWidget* flexgridR;
+    QLineEdit* tkodeR;
+    QLineEdit* txtjumlahR;
+    QLineEdit* Text1R;
+    QListWidget* List1R;
+    QLineEdit* jualR;
+    QPushButton* tombolR;
+    QLineEdit* txttotalR;
+    QLabel* Label34;
+    QLineEdit* txtbiayaR;
+    QLabel* Label38;
+    QLineEdit* txtppnR;
+    QLineEdit* totalsR;
+    QLineEdit* tjumlahR;
+    QLineEdit* txtsisaR;
+    QLineEdit* txtpiutangR;
+    QPushButton* cmdpiutangR;  // " Potong Piutang?"
+    QPushButton* Command6;     // " Potong piutang"
+    QRadioButton* optkasR;
+    QRadioButton* optbankR;
+    QRadioButton* optbgR;
+    QPushButton* cmdsimpanR;
+    QPushButton* cmdcetakR;
+    QPushButton* cmdbaruR;
+    QPushButton* cmdkeluarR;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+
+private:
+    struct Halamannya;
+    Halamannya& hal(Halaman h) const;
+
+    void bangunFaktur();
+    void bangunOrder();
+    void bangunRetur();
+    void terapkanHak();
+    void gantiHalaman();
+    void pilihCara(int posisi);
+    void pilihKas(Halaman h);
+    void pilihBank(Halaman h);
+    void pilihGiro(Halaman h);
+    void tipeFakturDipilih();
+    void nomor_jual();
+    void nomor_order();
+    void nomor_retur();
+    void bukaDaftarOrder(bool pilihOrder);
+    void bukaDaftarJual(const QString& tombolPilih);
+    void gudangLain(bool centang);
+    void pilihPelanggan(Halaman h);
+    void pilihBarang(Halaman h);
+    void potongPiutang();
+    void riwayatBayar();
+    void terimaHarga(Halaman h);
+    void hapusBarisSelesai(Halaman h);
+    void isiSatuan(Halaman h);
+    double jumlahBarang(Halaman h) const;
+    total_jual::Faktur bacaFaktur() const;
+    void tulisFaktur(const total_jual::Faktur& f);
+    total_jual::Order bacaOrder() const;
+    void tulisOrder(const total_jual::Order& o);
+    total_jual::Retur bacaRetur() const;
+    void tulisRetur(const total_jual::Retur& r);
+    void enterBiayaPpn();
+    void enterBayar();
+    void enterBiayaOrder();
+    void enterUangMuka(bool enter);
+    void enterBiayaPpnRetur();
+    bool enterBayarRetur(bool enter);
+
+    QSqlDatabase db_;
+    Sesi sesi_;
+    setting_jual::Setting setting_;
+    CacheBarang cache_;
+    std::optional<data_perusahaan::Data> perusahaan_;
+    std::unique_ptr<BankDokumen> bank_;
+    std::unique_ptr<Halamannya> halaman_[3];
+};
+
+}  // namespace selvantar

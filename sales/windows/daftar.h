@@ -1,0 +1,5 @@
+#pragma once
+namespace selvantar {
+// Registers the sales windows by name.
+void daftarJendelaSales();
+}

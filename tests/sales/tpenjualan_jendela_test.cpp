@@ -1,0 +1,402 @@
+// "Transaksi Penjualan" offscreen: the numbers of the three pages, the rights, the totals and
+// payment fields, the delete buttons, the pickers and " History Bayar".
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "cashbank/windows/Dbank.h"
+#include "core/jam.h"
+#include "core/pengaturan.h"
+#include "core/sql.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "platform/report/pratinjau.h"
+#include "sales/windows/Tpenjualan.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using H = Tpenjualan::Halaman;
+
+namespace {
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+class JendelaTpenjualan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        d.jalankan(QStringLiteral(
+            "UPDATE hitung SET ST = 41, SO = 7, SR = 2 WHERE user_id = '01';"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, Status) VALUES "
+            "('A1', 'Apel', 'PCS', 'DUS', 12, 600, 1000, 11000, 'Aktif'),"
+            "('B2', 'Bayam', 'PCS', 'IKAT', 5, 200, 250, 1200, 'Aktif'),"
+            "('C3', 'Cabai', 'KG', 'KARUNG', 10, 30000, 40000, 380000, 'Aktif');"
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Sinar', '01.121', "
+            "'Piutang Dagang'), ('C02', 'Toko Kosong', '01.121', 'Piutang Dagang');"
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', '01.112', "
+            "'Bank BCA', '0123')"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        w2.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    Tpenjualan& buka()
+    {
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        return *w;
+    }
+
+    void setel(const char* kunci, const QString& isi, pengaturan::Bentuk bentuk = pengaturan::Bentuk::Nilai)
+    {
+        pengaturan::tulis(d.db(), bentuk, QString::fromLatin1(kunci), isi);
+    }
+
+    // A line of the page through its code box and the item picker, priced at Enter.
+    void tambahBaris(QLineEdit* kode, QLineEdit* harga, const QString& kodeBarang)
+    {
+        kode->setFocus();
+        enter(kode);
+        Dbarang3* p = Dbarang3::aktif();
+        ASSERT_TRUE(p);
+        p->Option1->setChecked(true);
+        p->Text2->setText(kodeBarang);
+        p->cari();
+        p->pilih();
+        enter(harga);
+    }
+
+    void pilihHalaman(Tpenjualan& t, int i)
+    {
+        t.Combo1->setCurrentIndex(i);
+        Q_EMIT t.Combo1->activated(i);
+    }
+
+    void pilihCara(Tpenjualan& t, int i)
+    {
+        t.Combo2->setCurrentIndex(i);
+        Q_EMIT t.Combo2->activated(i);
+    }
+
+    DatabaseUji d;
+    Sesi sesi;
+    std::unique_ptr<Tpenjualan> w, w2;
+    ui::PerekamPesan rekam;
+};
+
+TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
+{
+    Tpenjualan& t = buka();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010042"));
+    EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("SO0326010008"));
+    EXPECT_EQ(t.txtnomorR->text(), QStringLiteral("SR0326010003"));
+    EXPECT_TRUE(t.Optjual->isChecked());
+    t.Option1->click();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("SA0326010042"));
+    // A direct sale keeps no order number or down payment of an earlier "Dari Order".
+    t.Text5->setText(QStringLiteral("SO0326010001"));
+    t.txtuangmuka->setText(QStringLiteral("400.00"));
+    t.Optjual->click();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010042"));
+    EXPECT_TRUE(t.Text5->text().isEmpty());
+    EXPECT_EQ(t.txtuangmuka->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("0.00"));
+
+    // Order -> return -> order: the order lines are gone, its number is the same.
+    pilihHalaman(t, 1);
+    EXPECT_TRUE(t.Frame11->isVisible());
+    EXPECT_FALSE(t.Frame1->isVisible());
+    tambahBaris(t.tkode1, t.jual0, QStringLiteral("A1"));
+    EXPECT_EQ(t.editor(H::Order)->aturan().jumlahBaris(), 1);
+    EXPECT_EQ(t.txttotal1->text(), QStringLiteral("1,000.00"));
+    pilihHalaman(t, 2);
+    EXPECT_TRUE(t.Frame111->isVisible());
+    pilihHalaman(t, 1);
+    EXPECT_EQ(t.editor(H::Order)->aturan().jumlahBaris(), 0);
+    EXPECT_TRUE(t.editor(H::Order)->teks(1, Tpenjualan::KKode).isEmpty());
+    EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("SO0326010008"));
+
+    pilihHalaman(t, 0);
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.cmdbaru->click();
+    EXPECT_EQ(t.editor(H::Faktur)->aturan().jumlahBaris(), 0);
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010042"));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT ST FROM hitung WHERE user_id = '01'")), QStringList{"41"});
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
+    EXPECT_TRUE(rekam.semua().isEmpty());
+
+    d.jalankan(QStringLiteral("UPDATE hitung SET ST = 9999 WHERE user_id = '01'"));
+    t.cmdbaru->click();
+    EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010001"));
+}
+
+TEST_F(JendelaTpenjualan, HakAkses)
+{
+    sesi.CTrJual = false;
+    sesi.EditJual = false;
+    sesi.hak = QStringLiteral("11111011111");
+    Tpenjualan& t = buka();
+    EXPECT_TRUE(t.Frame17->isVisible());
+    EXPECT_EQ(t.Frame17->title(), QStringLiteral("Pembatasan hak akses"));
+    EXPECT_FALSE(t.Frame19->isVisibleTo(&t));
+    EXPECT_FALSE(t.Frame18->isVisibleTo(&t));
+    EXPECT_TRUE(t.jual->isReadOnly());
+
+    // "Dari Order" runs the order button at once; both order buttons check right 6.
+    t.Optorder->click();
+    EXPECT_TRUE(t.Command2->isEnabled());
+    t.Command2->click();
+    pilihHalaman(t, 1);
+    EXPECT_FALSE(t.Frame19->isVisible());
+    t.cmdQ->click();
+    ASSERT_EQ(rekam.semua().size(), 3);
+    for (const auto& c : rekam.semua())
+        EXPECT_EQ(c.teks, QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+}
+
+TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
+{
+    setel("p8", QStringLiteral("10"));
+    setel("p4", QStringLiteral("2"));
+    setel("p3", QStringLiteral("Ongkos Kirim"));
+    Tpenjualan& t = buka();
+    EXPECT_FALSE(t.Frame14->isVisible());
+    EXPECT_EQ(t.Label7->text(), QStringLiteral("Ongkos Kirim"));
+    EXPECT_EQ(t.Label34->text(), QStringLiteral("Ongkos Kirim"));
+    EXPECT_TRUE(t.tBiaya->isVisible());
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,120.00"));
+    t.tjumlah->setFocus();
+    t.tjumlah->setText(QStringLiteral("300"));
+    enter(t.tjumlah);
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("820.00"));
+
+    t.TxtPPn->setText(QStringLiteral("55"));
+    enter(t.TxtPPn);
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,075.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("775.00"));
+    tambahBaris(t.tkode, t.jual, QStringLiteral("B2"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("125.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,400.00"));
+}
+
+TEST_F(JendelaTpenjualan, PersenNolDisembunyikan)
+{
+    setel("p4", QStringLiteral("0"));
+    setel("gudang", QStringLiteral("n"), pengaturan::Bentuk::Saklar);
+    Tpenjualan& t = buka();
+    EXPECT_FALSE(t.tBiaya->isVisible());
+    EXPECT_FALSE(t.Label52->isVisible());
+    EXPECT_FALSE(t.tppn->isVisible());  // no 'p8' row: "0"
+    EXPECT_FALSE(t.Frame14->isVisible());
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.txtbiaya->setText(QStringLiteral("75"));
+    enter(t.txtbiaya);
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,075.00"));
+    tambahBaris(t.tkode, t.jual, QStringLiteral("B2"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,250.00"));
+}
+
+TEST_F(JendelaTpenjualan, SisaOrderDanRetur)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 1);
+    tambahBaris(t.tkode1, t.jual0, QStringLiteral("A1"));
+    t.editor(H::Order)->tulis(1, Tpenjualan::KTotal, QStringLiteral("2,000.00"));
+    t.htotalo();
+    t.txtKurang->setText(QStringLiteral("500.00"));
+    t.txtKurang->show();
+    t.txtuangmuka1->setFocus();
+    t.txtuangmuka1->setText(QStringLiteral("300"));
+    enter(t.txtuangmuka1);
+    EXPECT_EQ(t.totals1->text(), QStringLiteral("2,000.00"));
+    EXPECT_EQ(t.txtsisa1->text(), QStringLiteral("1,200.00"));
+    t.txtKurang->hide();
+    enter(t.txtuangmuka1);
+    EXPECT_EQ(t.txtsisa1->text(), QStringLiteral("1,700.00"));
+
+    pilihHalaman(t, 2);
+    tambahBaris(t.tkodeR, t.jualR, QStringLiteral("A1"));
+    EXPECT_EQ(t.totalsR->text(), QStringLiteral("1,000.00"));
+    t.tjumlahR->setFocus();
+    t.tjumlahR->setText(QStringLiteral("1200"));
+    enter(t.tjumlahR);
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Sisa tidak boleh negatif !"));
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(t.tjumlahR->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("1,000.00"));
+    t.tjumlahR->setText(QStringLiteral("1000"));
+    enter(t.tjumlahR);
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(t.cmdpiutangR->isEnabled());
+    EXPECT_EQ(rekam.semua().size(), 1);
+}
+
+TEST_F(JendelaTpenjualan, GiroDanPotongPiutangDitolak)
+{
+    Tpenjualan& t = buka();
+    pilihCara(t, 2);
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Isi dulu jumlah bayar !"));
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(t.optkas->isChecked());
+    EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+
+    pilihHalaman(t, 2);
+    t.tjumlahR->setText(QStringLiteral("100"));
+    pilihCara(t, 2);
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    EXPECT_TRUE(t.optkasR->isChecked());
+
+    t.cmdpiutangR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Pilih pelanggan terlebih dahulu !"));
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("PESAN"));
+    t.txtkodeR->setText(QStringLiteral("C02"));
+    t.cmdpiutangR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    tambahBaris(t.tkodeR, t.jualR, QStringLiteral("A1"));
+    t.cmdpiutangR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"));
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(t.txtpiutangR->text(), QStringLiteral("t"));
+}
+
+TEST_F(JendelaTpenjualan, HapusBaris)
+{
+    Tpenjualan& t = buka();
+    for (const char* kode : {"A1", "B2", "C3"})
+        tambahBaris(t.tkode, t.jual, QString::fromLatin1(kode));
+    ui::EditorBaris* e = t.editor(H::Faktur);
+    ASSERT_EQ(e->aturan().jumlahBaris(), 3);
+    e->tulis(3, Tpenjualan::KDiskon, QStringLiteral("10:5"));
+    e->tulis(3, Tpenjualan::KHargaAwal, QStringLiteral("50,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("41,250.00"));
+
+    t.FlexGrid->setCurrentCell(1, 1);
+    ASSERT_EQ(e->aturan().barisAktif(), 2);
+    EXPECT_TRUE(t.tombol->isEnabled());
+    t.tombol->click();
+    EXPECT_EQ(e->aturan().jumlahBaris(), 2);
+    EXPECT_EQ(e->teks(2, Tpenjualan::KKode), QStringLiteral("C3"));
+    EXPECT_EQ(e->teks(2, Tpenjualan::KDiskon), QStringLiteral("10:5"));
+    EXPECT_EQ(e->teks(2, Tpenjualan::KHargaAwal), QStringLiteral("50,000.00"));
+    EXPECT_TRUE(e->teks(3, Tpenjualan::KKode).isEmpty());
+    EXPECT_TRUE(e->teks(3, Tpenjualan::KHargaAwal).isEmpty());
+    EXPECT_EQ(t.tkode->text(), QStringLiteral("C3"));
+    EXPECT_EQ(t.List1->count(), 2);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("41,000.00"));
+
+    t.cmdbaru->click();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.FlexGrid->setCurrentCell(0, 1);
+    t.tombol->click();
+    EXPECT_EQ(e->aturan().jumlahBaris(), 0);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(t.tombol->isEnabled());
+
+    // The return's "Transaksi Baru": editors on line 1, rows numbered and shaded, no second
+    // " Potong piutang".
+    pilihHalaman(t, 2);
+    tambahBaris(t.tkodeR, t.jualR, QStringLiteral("A1"));
+    t.Command6->show();
+    t.cmdbaruR->click();
+    EXPECT_EQ(t.editor(H::Retur)->aturan().barisAktif(), 1);
+    EXPECT_EQ(t.editor(H::Retur)->aturan().jumlahBaris(), 0);
+    EXPECT_TRUE(t.tkodeR->isVisible());
+    EXPECT_EQ(t.flexgridR->rowCount(), 199);
+    EXPECT_EQ(t.flexgridR->item(198, 0)->text(), QStringLiteral("199"));
+    EXPECT_TRUE(t.flexgridR->alternatingRowColors());
+    EXPECT_FALSE(t.Command6->isVisible());
+}
+
+TEST_F(JendelaTpenjualan, HistoryBayar)
+{
+    namespace lp = platform::laporan;
+    d.jalankan(QStringLiteral(
+        "INSERT INTO perusahaan (kode, nama) VALUES ('01', 'PT Maju Jaya');"
+        "INSERT INTO horjual (no_so, tanggal, kode_pelanggan, keterangan, kd_order, uang_muka2, sisa2, status) VALUES "
+        "('SO0326010001', '2026-03-01', 'C01', 'Pesan awal', 'SO0326010001', 300, 1700, 'p'),"
+        "('SO0326010002', '2026-03-03', 'C01', 'Tambah DP', 'SO0326010001', 500, 1200, 'b'),"
+        "('SO0326010009', '2026-03-03', 'C01', 'Lain', 'SO0326010009', 100, 900, 'b')"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 1);
+    t.cmdDaftarTransaksi->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Pilih pelanggan dulu !"));
+    EXPECT_FALSE(lp::pratinjauTerbuka(QStringLiteral("HistoryBayar")));
+
+    t.txtkode1->setText(QStringLiteral("C01"));
+    t.txtnama1->setText(QStringLiteral("Toko Sinar"));
+    t.txtKdOrder->setText(QStringLiteral("SO0326010001"));
+    t.totals1->setText(QStringLiteral("2,000.00"));
+    t.cmdDaftarTransaksi->click();
+    lp::Pratinjau* p = lp::pratinjauTerbuka(QStringLiteral("HistoryBayar"));
+    ASSERT_TRUE(p);
+    const auto& hal = p->dokumen().halaman.first();
+    EXPECT_EQ(hal.teksDari(QStringLiteral("txtNomor")), (QStringList{"SO0326010001", "SO0326010002"}));
+    EXPECT_EQ(hal.teksDari(QStringLiteral("txtKeterangan")), (QStringList{"Pesan awal", "Tambah DP"}));
+    EXPECT_EQ(hal.teksDari(QStringLiteral("txtDebet")), (QStringList{"300.00", "500.00"}));
+    EXPECT_EQ(hal.teksDari(QStringLiteral("txtSisa")), (QStringList{"1,700.00", "1,200.00"}));
+    EXPECT_EQ(hal.teksDari(QStringLiteral("Label2")), QStringList{"PT Maju Jaya"});
+    EXPECT_EQ(hal.teksDari(QStringLiteral("Label8")), QStringList{"Toko Sinar"});
+    EXPECT_EQ(hal.teksDari(QStringLiteral("Label15")), QStringList{"2,000.00"});
+    p->close();
+    delete p;
+}
+
+TEST_F(JendelaTpenjualan, BankTiapJendelaDanGudangLain)
+{
+    setel("gudang", QStringLiteral("y"), pengaturan::Bentuk::Saklar);
+    Tpenjualan& t = buka();
+    w2 = std::make_unique<Tpenjualan>(d.db(), sesi);
+    w2->show();
+    pilihCara(t, 1);
+    ASSERT_TRUE(Dbank::aktif());
+    pilihCara(*w2, 1);
+    Dbank* b = Dbank::aktif();
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b->Command4->isHidden());
+    b->Command4->click();
+    hapusTertunda();
+    EXPECT_EQ(w2->pembayaran(H::Faktur).bank.kode, QStringLiteral("BCA"));
+    EXPECT_EQ(w2->Text6->text(), QStringLiteral("Bank BCA"));
+    EXPECT_TRUE(t.pembayaran(H::Faktur).bank.kode.isEmpty());
+    EXPECT_TRUE(t.Text6->text().isEmpty());
+
+    ASSERT_TRUE(t.Frame14->isVisible());
+    EXPECT_TRUE(t.Option3->isChecked());
+    t.Check3->click();
+    EXPECT_TRUE(t.Option2->isChecked());
+    EXPECT_TRUE(rekam.semua().isEmpty());
+    t.Check3->click();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    EXPECT_EQ(t.editor(H::Faktur)->teks(1, Tpenjualan::KHarga), QStringLiteral("600.00"));
+    t.Check3->click();
+    EXPECT_EQ(rekam.terakhir(),
+              QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "));
+    EXPECT_TRUE(t.Check3->isChecked());
+}
+
+}  // namespace
