@@ -326,6 +326,11 @@ bool termasukPpn(const QSqlDatabase& db)
     return nilai && nilai->trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
 }
 
+double persenPpn(const QSqlDatabase& db)
+{
+    return angka::baca(pengaturan::baca(db, pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli")).value_or(QString()));
+}
+
 void periksa(const QSqlDatabase& db, const Pembelian& p) { periksaIsi(db, p, termasukPpn(db)); }
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian& p)

@@ -98,6 +98,9 @@ QString pesanGagalProses();     // "Ada masalah dalam proses , coba ..."
 // The VAT-inclusive mode of purchase prices: the setting 'includeppnbeli' is there and not "n".
 bool termasukPpn(const QSqlDatabase& db);
 
+// The VAT percent of that mode's split, the setting 'ppnbeli' (0 without it).
+double persenPpn(const QSqlDatabase& db);
+
 // The refusals before the lock (GalatData with the message): supplier code or name, remark or
 // reference empty, or a goods total of 0; an amount paid without a way of paying; a line whose
 // unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP. An item

@@ -88,6 +88,12 @@ bool awalanDalam(const QString& perkiraan, char dari, char sampai)
            perkiraan[1] <= QLatin1Char(sampai);
 }
 
+// A sum in the sign of the number's prefix: debit − credit for "01", "05", "06", else credit − debit.
+double saldoMenurutNomor(const QString& perkiraan, const DebetKredit& j)
+{
+    return akun::debetMenurutNomor(perkiraan) ? j.debet - j.kredit : j.kredit - j.debet;
+}
+
 // Every figure of the accounts as the layouts bind them.
 const QStringList& kolomAkun()
 {
@@ -136,6 +142,21 @@ bool kode(const QString& nilai, const char* harap) { return nilai.compare(QLatin
 bool akunNeraca(const AkunLaporan& a) { return kode(a.kode, "n"); }
 bool akunRugiLaba(const AkunLaporan& a) { return kode(a.kode, "r"); }
 
+// The chosen accounts in the order of the statements grouped by `kode2`: by `kode2`, then by number.
+template <typename Pilih>
+QVector<AkunLaporan> menurutKode2(const QVector<AkunLaporan>& akun, Pilih pilih)
+{
+    QVector<AkunLaporan> baris;
+    for (const AkunLaporan& a : akun)
+        if (pilih(a))
+            baris.append(a);
+    std::stable_sort(baris.begin(), baris.end(),
+                     [](const AkunLaporan& x, const AkunLaporan& y) { return x.kode2.toLower() < y.kode2.toLower(); });
+    return baris;
+}
+
+bool semua(const AkunLaporan&) { return true; }
+
 // The report list's prints are dated by today's month ("M") and year.
 QMap<QString, QString> teksBulanIni(const QDate& hariIni)
 {
@@ -152,6 +173,17 @@ QMap<QString, QString> denganLaba(QMap<QString, QString> teks, double laba)
 }  // namespace
 
 QString pesanPeriodeSalah() { return QStringLiteral("Bulan atau tahun tidak valid !"); }
+
+Periode bacaTahun(const QString& bulan, const QString& tahun)
+{
+    Periode p = bacaPeriode(QStringLiteral("1"), tahun);
+    try {
+        p.bulan = bacaPeriode(bulan, tahun).bulan;
+    } catch (const GalatData&) {
+        p.bulan = 0;
+    }
+    return p;
+}
 
 Periode bacaPeriode(const QString& bulan, const QString& tahun)
 {
@@ -332,19 +364,89 @@ void hitungSaldoAwal(QVector<AkunLaporan>& akun)
     }
 }
 
+namespace {
+
+// The closing figures: the running totals when `pintasan` (they already carry the profit in the
+// current-year-profit account), else the lines of `batas` netted with their profit as that
+// account's credit; a selection without lines leaves every figure 0.
+void isiPenutup(const QSqlDatabase& db, QVector<AkunLaporan>& akun, bool pintasan, const BatasTanggal& batas)
+{
+    if (pintasan) {
+        isiDariSaldoBerjalan(akun, true);
+        return;
+    }
+    const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batas);
+    if (jumlah.isEmpty())
+        return;
+    const Laba laba = isiDariJurnal(akun, jumlah, Isian::Neto);
+    tempatkanLaba(db, akun, laba.nilai(), &AkunLaporan::kredit);
+}
+
+}  // namespace
+
 QVector<AkunLaporan> neraca(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni, bool pintasan)
 {
     QVector<AkunLaporan> akun = akunDetail(db);
-    if (pintasan && ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni)) {
-        // The running totals already carry the profit in the current-year-profit account.
-        isiDariSaldoBerjalan(akun, true);
-        return akun;
+    isiPenutup(db, akun, pintasan && ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni),
+               batasRentang(Rentang::SampaiAkhirBulan, periode));
+    return akun;
+}
+
+QVector<AkunLaporan> neracaLajur(const QSqlDatabase& db, Lajur lajur, const Periode& periode, const QDate& hariIni)
+{
+    const bool tahunan = lajur != Lajur::Bulanan;
+    QVector<AkunLaporan> akun = akunDetail(db);
+    isiPenutup(db, akun, ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni),
+               batasRentang(tahunan ? Rentang::SampaiAkhirTahun : Rentang::SampaiAkhirBulan, periode));
+    const QHash<QString, DebetKredit> mutasi = jumlahJurnal(db, batasRentang(tahunan ? Rentang::Tahun : Rentang::Bulan, periode));
+    if (!mutasi.isEmpty()) {
+        const Laba laba = isiDariJurnal(akun, mutasi, Isian::Mutasi);
+        tempatkanLaba(db, akun, laba.nilai(), &AkunLaporan::kredit2);
     }
+    hitungSaldoAwal(akun);
+    return akun;
+}
+
+QString labelLajur(Lajur lajur, const Periode& periode, const QDate& hariIni)
+{
+    if (lajur == Lajur::Bulanan || ledger::periodeBerjalan(periode.bulan, periode.tahun, hariIni))
+        return labelPerTanggal(periode, hariIni);
+    return labelAkhirBulan({12, periode.tahun});
+}
+
+QVector<AkunLaporan> anggaran(const QSqlDatabase& db, const Periode& periode)
+{
+    QVector<AkunLaporan> akun = akunDetail(db);
     const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batasRentang(Rentang::SampaiAkhirBulan, periode));
-    if (jumlah.isEmpty())
-        return akun;
-    const Laba laba = isiDariJurnal(akun, jumlah, Isian::Neto);
-    tempatkanLaba(db, akun, laba.nilai(), &AkunLaporan::kredit);
+    Laba laba;
+    untukSetiapJumlah(akun, jumlah, [&](AkunLaporan& a, const DebetKredit& j) {
+        if (awalanDalam(a.perkiraan, '1', '6'))
+            a.debet = saldoMenurutNomor(a.perkiraan, j);
+        tambahLaba(laba, a.grup, j);
+    });
+    if (!jumlah.isEmpty())
+        tempatkanLaba(db, akun, laba.nilai(), &AkunLaporan::debet);
+
+    // Every account's budget of the month, so that a budget nobody spent still shows. The column
+    // is one of b1 ... b12 by the month read as a number.
+    if (periode.bulan < 1 || periode.bulan > 12)
+        throw GalatData(pesanPeriodeSalah());
+    QHash<QString, double> rencana;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, b%1 FROM coa WHERE tingkat = 'D'").arg(periode.bulan));
+    while (q.next())
+        rencana.insert(kunci(q.value(0).toString()), q.value(1).toDouble());
+    for (AkunLaporan& a : akun) {
+        a.kredit = rencana.value(kunci(a.perkiraan));
+        a.saldo3 = a.debet - a.kredit;
+    }
+    return akun;
+}
+
+QVector<AkunLaporan> neracaHarian(const QSqlDatabase& db, const QDate& tanggal, const QDate& hariIni)
+{
+    QVector<AkunLaporan> akun = akunDetail(db);
+    // Lines without a date fall outside, as in every selection.
+    isiPenutup(db, akun, tanggal == hariIni, {QStringLiteral("0000"), iso(tanggal.addDays(1))});
     return akun;
 }
 
@@ -439,7 +541,7 @@ double isiPeriodeKomparatif(const QSqlDatabase& db, QVector<AkunLaporan>& akun, 
     Laba laba;
     untukSetiapJumlah(akun, jumlah, [&](AkunLaporan& a, const DebetKredit& j) {
         if (awalanDalam(a.perkiraan, neraca ? '1' : '4', '6'))
-            a.*kolom = akun::debetMenurutNomor(a.perkiraan) ? j.debet - j.kredit : j.kredit - j.debet;
+            a.*kolom = saldoMenurutNomor(a.perkiraan, j);
         if (neraca && awalanDalam(a.perkiraan, '2', '3'))
             pasiva += j.kredit - j.debet;
         tambahLaba(laba, a.grup, j);
@@ -553,7 +655,7 @@ lp::Laporan laporanNeracaPercobaan(const BingkaiCetak& bingkai, const QVector<Ak
     QVector<AkunLaporan> baris = akun;
     for (AkunLaporan& a : baris)
         a.saldo3 = a.saldo1;
-    return bingkai.siapkan(QStringLiteral("DataReport21"), dataAkun(baris, [](const AkunLaporan&) { return true; }),
+    return bingkai.siapkan(QStringLiteral("DataReport21"), dataAkun(baris, semua),
                            teksPeriode(bulan, tahun), QStringLiteral("Label4"));
 }
 
@@ -575,14 +677,65 @@ lp::Laporan laporanRugiLabaAkumulasi(const BingkaiCetak& bingkai, const QVector<
                                      const QString& tahun)
 {
     // Revenue, cost of goods, expenses: by `kode2`, then by number.
-    QVector<AkunLaporan> baris;
-    for (const AkunLaporan& a : akun)
-        if (kode(a.kode2, "a") || kode(a.kode2, "b") || kode(a.kode2, "c"))
-            baris.append(a);
-    std::stable_sort(baris.begin(), baris.end(),
-                     [](const AkunLaporan& x, const AkunLaporan& y) { return x.kode2.toLower() < y.kode2.toLower(); });
-    return bingkai.siapkan(QStringLiteral("DataReport23"), dataAkun(baris, [](const AkunLaporan&) { return true; }),
-                           teksPeriode(label, tahun), QStringLiteral("Label4"));
+    const QVector<AkunLaporan> baris = menurutKode2(akun, [](const AkunLaporan& a) {
+        return kode(a.kode2, "a") || kode(a.kode2, "b") || kode(a.kode2, "c");
+    });
+    return bingkai.siapkan(QStringLiteral("DataReport23"), dataAkun(baris, semua), teksPeriode(label, tahun),
+                           QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanNeracaLajur(const BingkaiCetak& bingkai, Lajur lajur, const QVector<AkunLaporan>& akun,
+                               const QString& label, const QString& tahun)
+{
+    // Accounts without a statement code, and the current-year-profit account once marked, are
+    // computed but not printed.
+    const QVector<AkunLaporan> baris = menurutKode2(akun, [lajur](const AkunLaporan& a) {
+        return !a.kode2.isEmpty() && !kode(a.kode2, "d") &&
+               (lajur != Lajur::PerubahanModal || a.perkiraan.startsWith(QLatin1String("03")));
+    });
+    // The layout is shared by the three; each sets its own title.
+    const QString judul = lajur == Lajur::Bulanan        ? QStringLiteral("Laporan Neraca Lajur")
+                          : lajur == Lajur::MutasiTahunan ? QStringLiteral("Mutasi Neraca Tahunan")
+                                                          : QStringLiteral("Perubahan Modal (Ekuitas) Tahunan");
+    QMap<QString, QString> teks = teksPeriode(label, tahun);
+    teks.insert(QStringLiteral("Label6"), judul);
+    return bingkai.siapkan(QStringLiteral("Report_NeracaLajur"), dataAkun(baris, semua), teks, QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanAnggaran(const BingkaiCetak& bingkai, bool neraca, const QVector<AkunLaporan>& akun,
+                            const QString& bulan, const QString& tahun)
+{
+    lp::TataLetak tata = lp::Laporan::muat(QStringLiteral("DataReport21")).tataLetak();
+    // One group per `grup`, `sak` on the balance sheet, its accounts by number: the outer level
+    // goes by `kode`, which every balance-sheet account shares, so a marked profit account between
+    // two equity accounts splits nothing.
+    if (neraca && !tata.grup.isEmpty())
+        tata.grup.first() = QStringList{QStringLiteral("kode")};
+    const QVector<AkunLaporan> baris = neraca ? akun : menurutKode2(akun, akunRugiLaba);
+    QMap<QString, QString> teks = teksPeriode(bulan, tahun);
+    teks.insert(QStringLiteral("Label6"), neraca ? QStringLiteral("Laporan Neraca Actual VS Budget")
+                                                 : QStringLiteral("Laporan Rugi Laba Actual VS Budget"));
+    teks.insert(QStringLiteral("Label9"), QStringLiteral("Actual "));
+    teks.insert(QStringLiteral("Label10"), QStringLiteral("Anggaran"));
+    teks.insert(QStringLiteral("Label16"), QStringLiteral("Selisih"));
+    lp::Laporan laporan = bingkai.siapkan(lp::Laporan(tata), dataAkun(baris, neraca ? akunNeraca : akunRugiLaba), teks,
+                                          QStringLiteral("Label4"));
+    // No grand totals: actual and budget of unlike accounts do not add up.
+    for (const char* nama : {"Line1", "Label3", "Function1", "Function2"})
+        laporan.setTampil(QLatin1String(nama), false);
+    return laporan;
+}
+
+lp::Laporan laporanNeracaHarian(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QString& tanggal)
+{
+    const QMap<QString, QString> teks{
+        {QStringLiteral("Label6"), QStringLiteral("Laporan Neraca Harian")},
+        {QStringLiteral("Label12"), tanggal},
+        {QStringLiteral("Label13"), QStringLiteral("Sampai")},
+        {QStringLiteral("Label14"), QString()},
+        {QStringLiteral("Label15"), QString()},
+    };
+    return bingkai.siapkan(QStringLiteral("DataReport6"), dataAkun(akun, akunNeraca), teks, QStringLiteral("Label4"));
 }
 
 lp::Laporan laporanNeracaBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun, const QDate& hariIni)

@@ -32,6 +32,9 @@ struct Periode {
 // other text: GalatData "Bulan atau tahun tidak valid !".
 Periode bacaPeriode(const QString& bulan, const QString& tahun);
 QString pesanPeriodeSalah();
+// The annual statements' period: the year text read as bacaPeriode reads it (GalatData otherwise);
+// the month, which only serves the current-period test, 0 when its text is no month.
+Periode bacaTahun(const QString& bulan, const QString& tahun);
 
 // The last day of the month as the statements print it: "31 Jan" ... "31 Des", "29 Feb" in a
 // leap year; the comparative statements join day and month with "-" ("31-Jan").
@@ -150,6 +153,33 @@ RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode);
 // the current-year-profit account marked as the trial balance marks it.
 QVector<AkunLaporan> rugiLabaAkumulasi(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni);
 
+// The worksheet (a14) and the annual statements (a22 annual mutation, a17 changes of equity).
+enum class Lajur {
+    Bulanan,         // the month
+    MutasiTahunan,   // the year, every account
+    PerubahanModal,  // the year, the accounts "03" printed
+};
+// Closing figures to the period's end in `debet`/`kredit`, netted (the running totals when the
+// month and year are today's), with the profit of those lines in the current-year-profit account's
+// `kredit`; the period's debits and credits in `debet2`/`kredit2`, with the period's profit in that
+// account's `kredit2`; then the opening figures (hitungSaldoAwal). A period without lines writes no
+// profit. For the annual statements the month only decides the current-period test.
+QVector<AkunLaporan> neracaLajur(const QSqlDatabase& db, Lajur lajur, const Periode& periode, const QDate& hariIni);
+// The as-of label: labelPerTanggal for the month; for a year today's label with the current-period
+// shortcut, else "31 Des".
+QString labelLajur(Lajur lajur, const Periode& periode, const QDate& hariIni);
+
+// The budget comparisons (a20, a21): `debet` the balance of every line up to the month's end,
+// earlier years included, in the sign of the number's prefix (the current-year-profit account: the
+// profit of those lines, when there are lines); `kredit` the account's budget of the month,
+// whatever year it was entered for; `saldo3` actual − budget.
+QVector<AkunLaporan> anggaran(const QSqlDatabase& db, const Periode& periode);
+
+// The daily balance sheet (a24): every line up to and including the day, earlier years included,
+// netted, with the profit of those lines in the current-year-profit account's `kredit`; the
+// running totals when the day is today.
+QVector<AkunLaporan> neracaHarian(const QSqlDatabase& db, const QDate& tanggal, const QDate& hariIni);
+
 // The two-period comparatives: the first period's figure in `kredit`, the second's in `debet`,
 // each in the normal sign of the number's prefix.
 enum class Komparasi {
@@ -191,6 +221,15 @@ platform::laporan::Laporan laporanRugiLabaGrup(const BingkaiCetak& bingkai, cons
 // `label` the as-of label (labelPerTanggal).
 platform::laporan::Laporan laporanRugiLabaAkumulasi(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
                                                     const QString& label, const QString& tahun);
+// `label` the as-of label (labelLajur), `tahun` the year text as typed.
+platform::laporan::Laporan laporanNeracaLajur(const BingkaiCetak& bingkai, Lajur lajur, const QVector<AkunLaporan>& akun,
+                                              const QString& label, const QString& tahun);
+// `neraca` the balance sheet against budget (a20), else the profit and loss (a21).
+platform::laporan::Laporan laporanAnggaran(const BingkaiCetak& bingkai, bool neraca, const QVector<AkunLaporan>& akun,
+                                           const QString& bulan, const QString& tahun);
+// `tanggal` the day as the window shows it.
+platform::laporan::Laporan laporanNeracaHarian(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
+                                               const QString& tanggal);
 // The report list's prints, dated by today's month ("M") and year.
 platform::laporan::Laporan laporanNeracaBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
                                                  const QDate& hariIni);

@@ -31,7 +31,10 @@ CREATE TABLE IF NOT EXISTS cekhpp (
 -- Sales order line.
 CREATE TABLE IF NOT EXISTS dorjual (
     no_so TEXT COLLATE NOCASE,
-    kode_barang TEXT COLLATE NOCASE
+    kode_barang TEXT COLLATE NOCASE,
+    -- Still to deliver, in the unit `satuan3`.
+    sisa REAL DEFAULT 0,
+    satuan3 TEXT COLLATE NOCASE DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
 

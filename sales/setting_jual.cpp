@@ -2,6 +2,7 @@
 
 #include "core/pengaturan.h"
 #include "core/sql.h"
+#include "masterdata/barang.h"
 
 namespace selvantar::setting_jual {
 
@@ -15,7 +16,7 @@ Setting baca(const QSqlDatabase& db)
     const auto stok = sql::satuNilai(db, QStringLiteral("SELECT Status FROM jumlahakhir ORDER BY rowid LIMIT 1"));
     s.cekStok = stok && stok->toString() == QStringLiteral("n");
     s.jatuhtempo = pengaturan::aktif(db, QStringLiteral("jatuhtempo"));
-    s.panjangBarcode = angkaDepan(pengaturan::baca(db, Bentuk::Saklar, QStringLiteral("barcode")).value_or(QString()));
+    s.panjangBarcode = barang::panjangBarcodeDari(pengaturan::baca(db, Bentuk::Saklar, QStringLiteral("barcode")).value_or(QString()));
     const auto nilai = [&](const char* kunci, QString& isi) {
         if (const auto v = pengaturan::baca(db, Bentuk::Nilai, QString::fromLatin1(kunci)))
             isi = *v;
@@ -25,15 +26,6 @@ Setting baca(const QSqlDatabase& db)
     nilai("p7", s.labelPpn);
     nilai("p8", s.persenPpn);
     return s;
-}
-
-int angkaDepan(const QString& teks)
-{
-    const QString t = teks.trimmed();
-    int i = 0;
-    while (i < t.size() && i < 9 && t.at(i).isDigit())
-        ++i;
-    return t.left(i).toInt();
 }
 
 bool persenTersembunyi(const QString& persen) { return persen.trimmed() == QStringLiteral("0"); }

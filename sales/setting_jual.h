@@ -20,9 +20,6 @@ struct Setting {
 
 Setting baca(const QSqlDatabase& db);
 
-// The number held in the leading digits of a setting's text ("13", "13 digit"); 0 for none.
-int angkaDepan(const QString& teks);
-
 // A percentage whose trimmed text is "0" hides its box and its "%".
 bool persenTersembunyi(const QString& persen);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,6 +30,7 @@
 #include "core/pengaturan.h"
 #include "core/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok2.h"
+#include "purchases/baris_beli.h"
 #include "purchases/pembelian.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
@@ -59,6 +61,12 @@ constexpr int twipsPerPiksel = 15;
 
 // Columns of the purchase grid (the order and return grids stop at KTotal).
 enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn };
+
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
+QString pesanJumlahKosong() { return QStringLiteral("jumlah harus diisi ..."); }
+
+bool tidakAktif(const barang::Barang& b) { return b.status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0; }
 
 QString pesanBarisPenuh() { return QStringLiteral("Jumlah baris transaksi sudah mencapai batas 199 baris !"); }
 
@@ -194,17 +202,30 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                                      tkode1, txtjumlah1, Text11, beli1, diskon, txttotbeli});
     for (QWidget* w : {static_cast<QWidget*>(txtref), static_cast<QWidget*>(tnama), static_cast<QWidget*>(Command4)})
         w->installEventFilter(this);
-    for (const Bingkai& b : b_) {
-        b.kode->installEventFilter(this);
-        b.harga->installEventFilter(this);
-    }
+    for (const Bingkai& b : b_)
+        for (QWidget* w : std::initializer_list<QWidget*>{b.kode, b.harga, b.jumlah, b.satuan, b.daftarSatuan})
+            w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{diskon, txttotbeli, txtbiaya, TxtPPn, tjumlah, txtbiaya0,
+                                                      txtuangmuka0, txtbiaya1, txtppn1})
+        w->installEventFilter(this);
+    connect(txttotal, &QLineEdit::textChanged, this, &TPembelian::perubahanTotal);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0 && List1->isVisible())
+            Text1->setText(List1->item(r)->text());
+    });
+    connect(cekjumlah, &QPushButton::clicked, this, [this] { cekStok(HBeli); });
+    connect(Cekjumlah2, &QPushButton::clicked, this, [this] { cekStok(HRetur); });
     bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame19);
     connect(Combo1, &QComboBox::activated, this, &TPembelian::gantiFrame);
     connect(Combo2, &QComboBox::activated, this, &TPembelian::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_); });
     for (int h = 0; h < 3; ++h) {
         const Halaman hal = Halaman(h);
+        connect(b_[h].hapus, &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].editor, &ui::EditorBaris::barisBerubah, this, [this, hal] { hitungTotal(hal); });
+        // After the editor has loaded the row: the unit list of its item.
+        connect(b_[h].grid, &QTableWidget::cellClicked, this, [this, hal] { isi_satuan(hal); });
+        connect(b_[h].daftarSatuan, &QListWidget::itemClicked, this, [this, hal] { pilihDariDaftar(hal, true); });
         connect(b_[h].kas, &QRadioButton::clicked, this, [this] {
             Combo2->setCurrentIndex(0);
             pilihCara(0);
@@ -255,9 +276,30 @@ TPembelian::~TPembelian()
     akhiriRantaiGiro(this);
 }
 
-void TPembelian::buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul, const QList<int>& lebar)
+// A frame's line grid with its floating editors, all named as the frame names them: 199 numbered
+// lines, every even-numbered one in the button-face colour, the purchase grid with its DPP and PPN
+// columns and its name editor.
+void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
 {
+    struct Nama {
+        const char *grid, *kode, *jumlah, *satuan, *daftar, *harga, *tombol;
+    };
+    static const Nama nama[] = {{"FlexGrid", "tkode", "txtjumlah", "Text1", "List1", "beli", "tombol"},
+                                {"flexgrid0", "tkode0", "txtjumlah0", "Text10", "List10", "beli0", "tombol0"},
+                                {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "beli1", "tombol1"}};
+    const Nama& n = nama[h];
+    const bool beli = h == HBeli;
+    QStringList judul = {QStringLiteral("No."),    QStringLiteral("Kode"),         QStringLiteral("Nama Barang"),
+                         QStringLiteral("Jumlah"), QStringLiteral("Satuan"),       QStringLiteral("Harga Satuan"),
+                         QStringLiteral("Total")};
+    QList<int> lebar = {500, 900, 3500, 900, 1200, 1200, beli ? 1800 : 1700};
+    if (beli) {
+        judul << QStringLiteral("DPP") << QStringLiteral("PPN");
+        lebar << 1200 << 1200;
+    }
+
     auto* g = new QTableWidget(barisMaks, int(judul.size()), frame);
+    g->setObjectName(QString::fromLatin1(n.grid));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->verticalHeader()->hide();
@@ -265,18 +307,74 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul,
     g->setHorizontalHeaderLabels(judul);
     for (int k = 0; k < lebar.size(); ++k)
         g->setColumnWidth(k, lebar[k] / twipsPerPiksel);
-    // Every even-numbered line in the button-face colour.
     g->setAlternatingRowColors(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
-    g->setPalette(p);
+    QPalette warna = g->palette();
+    warna.setColor(QPalette::AlternateBase, warna.color(QPalette::Button));
+    g->setPalette(warna);
     for (int r = 0; r < barisMaks; ++r) {
         auto* i = new QTableWidgetItem(QString::number(r + 1));
         i->setTextAlignment(Qt::AlignCenter);
         g->setItem(r, KNo, i);
     }
-    b_[h].grid = g;
-    b_[h].frame = frame;
+
+    Bingkai& b = b_[h];
+    b.frame = frame;
+    b.grid = g;
+    QWidget* layar = g->viewport();
+    b.kode = ui::kotak(QString::fromLatin1(n.kode), layar);
+    if (beli)
+        b.nama = ui::kotak(QStringLiteral("tnama"), layar);
+    b.jumlah = kotakAngka(QString::fromLatin1(n.jumlah), layar);
+    b.satuan = ui::kotak(QString::fromLatin1(n.satuan), layar);
+    b.daftarSatuan = new QListWidget(layar);
+    b.daftarSatuan->setObjectName(QString::fromLatin1(n.daftar));
+    b.daftarSatuan->hide();
+    b.harga = kotakAngka(QString::fromLatin1(n.harga), layar);
+    b.hapus = ui::tombol(QString::fromLatin1(n.tombol), QStringLiteral("X"), layar);
+    for (QLineEdit* k : {b.kode, b.nama, b.satuan})
+        if (k)
+            ui::pasangPilihSemua(k);
+
+    // On the purchase grid quantity, unit and price follow into their cells only on a line that
+    // has its code; on the others every editor writes its cell.
+    QList<ui::EditorBaris::Kotak> kotak = {{b.kode, KKode, true}};
+    if (beli)
+        kotak.append({b.nama, KNama, true});
+    kotak.append({{b.jumlah, KJumlah, !beli}, {b.satuan, KSatuan, !beli}, {b.harga, KHarga, !beli}});
+    QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
+    if (beli)
+        kolomData << KDpp << KPpn;
+    b.editor = new ui::EditorBaris({.grid = g,
+                                    .kotak = kotak,
+                                    .tombolHapus = b.hapus,
+                                    .kolomHapus = KNo,
+                                    .kolomData = kolomData,
+                                    .ambang = ambangEditor,
+                                    .barisMaks = barisMaks},
+                                   this);
+    if (!beli)
+        return;
+    const std::pair<QLineEdit*, int> ikut[] = {{b.jumlah, KJumlah}, {b.satuan, KSatuan}, {b.harga, KHarga}};
+    for (const auto& [k, kolom] : ikut)
+        connect(k, &QLineEdit::textChanged, this, [this, kolom = kolom](const QString& teks) {
+            const int r = barisAktif(HBeli);
+            if (b_[HBeli].editor->tampil() && !sel(HBeli, r, KKode).isEmpty() && sel(HBeli, r, kolom) != teks)
+                b_[HBeli].editor->tulis(r, kolom, teks);
+        });
+}
+
+// What the shared steps need of a frame besides its grid.
+void TPembelian::lengkapi(Halaman h, QLineEdit* nomor, const std::array<QRadioButton*, 3>& cara, QPushButton* simpan,
+                          QPushButton* cetak, Dbarang3::Pilih pilihBarang)
+{
+    Bingkai& b = b_[h];
+    b.nomor = nomor;
+    b.kas = cara[0];
+    b.bank = cara[1];
+    b.bg = cara[2];
+    b.simpan = simpan;
+    b.cetak = cetak;
+    b.pilihBarang = pilihBarang;
 }
 
 void TPembelian::buatBeli()
@@ -347,28 +445,18 @@ void TPembelian::buatBeli()
     optbg = opsi(QStringLiteral("optbg"), QStringLiteral("BG"), f);
     bingkaiCara(QStringLiteral("Frame4"), optkas, optbank, optbg, f);
 
-    buatGrid(HBeli, Frame1,
-             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
-              QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"), QStringLiteral("Total"), QStringLiteral("DPP"),
-              QStringLiteral("PPN")},
-             {500, 900, 3500, 900, 1200, 1200, 1800, 1200, 1200});
+    buatGrid(HBeli, Frame1);
     FlexGrid = b.grid;
-    FlexGrid->setObjectName(QStringLiteral("FlexGrid"));
-    QWidget* layar = FlexGrid->viewport();
-    tkode = ui::kotak(QStringLiteral("tkode"), layar);
-    tnama = ui::kotak(QStringLiteral("tnama"), layar);
-    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar);
-    Text1 = ui::kotak(QStringLiteral("Text1"), layar);
-    List1 = new QListWidget(layar);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->hide();
-    beli = kotakAngka(QStringLiteral("beli"), layar);
+    tkode = b.kode;
+    tnama = b.nama;
+    txtjumlah = b.jumlah;
+    Text1 = b.satuan;
+    List1 = b.daftarSatuan;
+    beli = b.harga;
+    tombol = b.hapus;
     beli->setToolTip(
         QStringLiteral("Tulis Harga beli disini , tekan Huruf \"d\" jika ada diskon nya , tekan \"t\" untuk memasukkan "
                        "total pembelian (dibagi jumlah = harga)"));
-    tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
-    for (QLineEdit* k : {tkode, tnama, Text1})
-        ui::pasangPilihSemua(k);
 
     const QString petunjukPanel =
         QStringLiteral("Tekan ENTER untuk mengkalkulasi, dan tekan ESC atau huruf \"d\" untuk mengakhiri");
@@ -412,8 +500,8 @@ void TPembelian::buatBeli()
     cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
     cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
-    // The prints and the stock check come with their own work.
-    for (QPushButton* t : {cmdCetak, Command7, Command8, cekjumlah})
+    // The prints come with their own work.
+    for (QPushButton* t : {cmdCetak, Command7, Command8})
         t->setEnabled(false);
     cmdDaftarTran->setEnabled(ui::adaJendela(namaDaftarPembelian));
     Command5->setEnabled(ui::adaJendela(namaDaftarPenjualan));
@@ -485,39 +573,7 @@ void TPembelian::buatBeli()
     Frame16 = bingkaiHak(QStringLiteral("Frame16"), Frame1);
     Frame1->installEventFilter(this);
 
-    b.editor = new ui::EditorBaris({.grid = FlexGrid,
-                                    .kotak = {{tkode, KKode, true},
-                                              {tnama, KNama, true},
-                                              {txtjumlah, KJumlah, false},
-                                              {Text1, KSatuan, false},
-                                              {beli, KHarga, false}},
-                                    .tombolHapus = tombol,
-                                    .kolomHapus = KNo,
-                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn},
-                                    .ambang = ambangEditor,
-                                    .barisMaks = barisMaks},
-                                   this);
-    // Quantity, unit and price follow into their cells only on a line that has its code.
-    const std::pair<QLineEdit*, int> ikut[] = {{txtjumlah, KJumlah}, {Text1, KSatuan}, {beli, KHarga}};
-    for (const auto& [kotak, kolom] : ikut)
-        connect(kotak, &QLineEdit::textChanged, this, [this, kolom = kolom](const QString& teks) {
-            const int r = barisAktif(HBeli);
-            if (b_[HBeli].editor->tampil() && !sel(HBeli, r, KKode).isEmpty() && sel(HBeli, r, kolom) != teks)
-                b_[HBeli].editor->tulis(r, kolom, teks);
-        });
-    b.kode = tkode;
-    b.nama = tnama;
-    b.jumlah = txtjumlah;
-    b.satuan = Text1;
-    b.daftarSatuan = List1;
-    b.harga = beli;
-    b.nomor = txtnomor;
-    b.kas = optkas;
-    b.bank = optbank;
-    b.bg = optbg;
-    b.simpan = cmdsimpan;
-    b.cetak = cmdCetak;
-    b.pilihBarang = Dbarang3::Pilih::Beli;
+    lengkapi(HBeli, txtnomor, {optkas, optbank, optbg}, cmdsimpan, cmdCetak, Dbarang3::Pilih::Beli);
 
     connect(Command4, &QPushButton::clicked, this, [this] { pilihPemasok(HBeli); });
     connect(Optbeli, &QRadioButton::clicked, this, [this] { pilihJenis(Optbeli, true); });
@@ -566,23 +622,14 @@ void TPembelian::buatOrder()
     optbg0 = opsi(QStringLiteral("optbg0"), QStringLiteral("BG"), f);
     bingkaiCara(QStringLiteral("Frame40"), optkas0, optbank0, optbg0, f);
 
-    buatGrid(HOrder, Frame11,
-             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
-              QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"), QStringLiteral("Total")},
-             {500, 900, 3500, 900, 1200, 1200, 1700});
+    buatGrid(HOrder, Frame11);
     flexgrid0 = b.grid;
-    flexgrid0->setObjectName(QStringLiteral("flexgrid0"));
-    QWidget* layar = flexgrid0->viewport();
-    tkode0 = ui::kotak(QStringLiteral("tkode0"), layar);
-    txtjumlah0 = kotakAngka(QStringLiteral("txtjumlah0"), layar);
-    Text10 = ui::kotak(QStringLiteral("Text10"), layar);
-    List10 = new QListWidget(layar);
-    List10->setObjectName(QStringLiteral("List10"));
-    List10->hide();
-    beli0 = kotakAngka(QStringLiteral("beli0"), layar);
-    tombol0 = ui::tombol(QStringLiteral("tombol0"), QStringLiteral("X"), layar);
-    for (QLineEdit* k : {tkode0, Text10})
-        ui::pasangPilihSemua(k);
+    tkode0 = b.kode;
+    txtjumlah0 = b.jumlah;
+    Text10 = b.satuan;
+    List10 = b.daftarSatuan;
+    beli0 = b.harga;
+    tombol0 = b.hapus;
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
@@ -637,29 +684,7 @@ void TPembelian::buatOrder()
     Frame17 = bingkaiHak(QStringLiteral("Frame17"), Frame11);
     Frame11->installEventFilter(this);
 
-    b.editor = new ui::EditorBaris({.grid = flexgrid0,
-                                    .kotak = {{tkode0, KKode, true},
-                                              {txtjumlah0, KJumlah, true},
-                                              {Text10, KSatuan, true},
-                                              {beli0, KHarga, true}},
-                                    .tombolHapus = tombol0,
-                                    .kolomHapus = KNo,
-                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
-                                    .ambang = ambangEditor,
-                                    .barisMaks = barisMaks},
-                                   this);
-    b.kode = tkode0;
-    b.jumlah = txtjumlah0;
-    b.satuan = Text10;
-    b.daftarSatuan = List10;
-    b.harga = beli0;
-    b.nomor = txtnomor0;
-    b.kas = optkas0;
-    b.bank = optbank0;
-    b.bg = optbg0;
-    b.simpan = cmdsimpan0;
-    b.cetak = cmdcetak0;
-    b.pilihBarang = Dbarang3::Pilih::OrderBeli;
+    lengkapi(HOrder, txtnomor0, {optkas0, optbank0, optbg0}, cmdsimpan0, cmdcetak0, Dbarang3::Pilih::OrderBeli);
 
     connect(Command40, &QPushButton::clicked, this, [this] { pilihPemasok(HOrder); });
     connect(cmdbaru0, &QPushButton::clicked, this, &TPembelian::clear0);
@@ -698,23 +723,14 @@ void TPembelian::buatRetur()
     optbg1 = opsi(QStringLiteral("optbg1"), QStringLiteral("BG"), f);
     bingkaiCara(QStringLiteral("Frame31"), optkas1, Optbank1, optbg1, f);
 
-    buatGrid(HRetur, Frame111,
-             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
-              QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"), QStringLiteral("Total")},
-             {500, 900, 3500, 900, 1200, 1200, 1700});
+    buatGrid(HRetur, Frame111);
     FlexGrid1 = b.grid;
-    FlexGrid1->setObjectName(QStringLiteral("FlexGrid1"));
-    QWidget* layar = FlexGrid1->viewport();
-    tkode1 = ui::kotak(QStringLiteral("tkode1"), layar);
-    txtjumlah1 = kotakAngka(QStringLiteral("txtjumlah1"), layar);
-    Text11 = ui::kotak(QStringLiteral("Text11"), layar);
-    List11 = new QListWidget(layar);
-    List11->setObjectName(QStringLiteral("List11"));
-    List11->hide();
-    beli1 = kotakAngka(QStringLiteral("beli1"), layar);
-    tombol1 = ui::tombol(QStringLiteral("tombol1"), QStringLiteral("X"), layar);
-    for (QLineEdit* k : {tkode1, Text11})
-        ui::pasangPilihSemua(k);
+    tkode1 = b.kode;
+    txtjumlah1 = b.jumlah;
+    Text11 = b.satuan;
+    List11 = b.daftarSatuan;
+    beli1 = b.harga;
+    tombol1 = b.hapus;
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));
@@ -746,8 +762,8 @@ void TPembelian::buatRetur()
     cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
     cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
-    // The return save, its print, its deduction and its stock check come with their own work.
-    for (QPushButton* t : {cmdsimpan1, cmdcetak1, Command6, cmdhutangR, Cekjumlah2})
+    // The return save, its print and its deduction come with their own work.
+    for (QPushButton* t : {cmdsimpan1, cmdcetak1, Command6, cmdhutangR})
         t->setEnabled(false);
 
     auto* kepala = new QGridLayout;
@@ -789,29 +805,7 @@ void TPembelian::buatRetur()
     Frame18 = bingkaiHak(QStringLiteral("Frame18"), Frame111);
     Frame111->installEventFilter(this);
 
-    b.editor = new ui::EditorBaris({.grid = FlexGrid1,
-                                    .kotak = {{tkode1, KKode, true},
-                                              {txtjumlah1, KJumlah, true},
-                                              {Text11, KSatuan, true},
-                                              {beli1, KHarga, true}},
-                                    .tombolHapus = tombol1,
-                                    .kolomHapus = KNo,
-                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
-                                    .ambang = ambangEditor,
-                                    .barisMaks = barisMaks},
-                                   this);
-    b.kode = tkode1;
-    b.jumlah = txtjumlah1;
-    b.satuan = Text11;
-    b.daftarSatuan = List11;
-    b.harga = beli1;
-    b.nomor = txtnomor1;
-    b.kas = optkas1;
-    b.bank = Optbank1;
-    b.bg = optbg1;
-    b.simpan = cmdsimpan1;
-    b.cetak = cmdcetak1;
-    b.pilihBarang = Dbarang3::Pilih::ReturBeli;
+    lengkapi(HRetur, txtnomor1, {optkas1, Optbank1, optbg1}, cmdsimpan1, cmdcetak1, Dbarang3::Pilih::ReturBeli);
 
     connect(Command41, &QPushButton::clicked, this, [this] { pilihPemasok(HRetur); });
     connect(Check1, &QCheckBox::clicked, this, &TPembelian::pilihReturSemua);
@@ -1248,28 +1242,297 @@ void TPembelian::terimaBarang(Halaman h, const Dbarang3::Terpilih& t)
 
 // ---- lines --------------------------------------------------------------------------------------
 
+// Enter in a code box: the item the key names, else the item picker.
 void TPembelian::enterKode(Halaman h)
 {
-    if (b_[h].kode->text().trimmed().isEmpty())
+    Bingkai& b = b_[h];
+    const QString kunci = b.kode->text().trimmed();
+    if (kunci.isEmpty()) {
         bukaBarang(h);
+        return;
+    }
+    std::optional<barang::Barang> brg;
+    try {
+        // The purchase frame follows the setting; the order and return frames a fixed length.
+        brg = barang::cariKunci(db_, kunci,
+                                h == HBeli ? barang::panjangBarcodeDari(barcode_) : barang::panjangBarcodeTetap);
+    } catch (const Galat&) {
+        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), judulProgram(), ui::Ikon::Kritis);
+        return;
+    }
+    if (!brg) {
+        bukaBarang(h);
+        return;
+    }
+    if (h != HRetur && tidakAktif(*brg)) {
+        ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        b.kode->setFocus();
+        return;
+    }
+    b.editor->aturan().barisDitulis();
+    const int r = barisAktif(h);
+    b.editor->tulis(r, KKode, brg->kode);
+    b.kode->setText(brg->kode);  // a barcode typed gives way to the code
+    b.editor->tulis(r, KNama, brg->nama);
+    if (b.nama)
+        b.nama->setText(brg->nama);
+    // A transferred line keeps the price it came with.
+    if (!(h == HBeli && Check2->isChecked())) {
+        const QString harga = angka::standar(brg->hargaBeli);
+        b.editor->tulis(r, KHarga, harga);
+        b.satuan->setText(brg->nunit);
+        b.daftarSatuan->clear();
+        b.daftarSatuan->addItems({brg->nunit, brg->bunit});
+        b.harga->setText(harga);
+        b.jumlah->setText(QStringLiteral("1"));
+        b.editor->tulis(r, KTotal, harga);
+    }
+    hitungTotal(h);
+    (h == HBeli ? tnama : b.jumlah)->setFocus();
 }
 
+// The quantity box as a number; empty or not a number is said, and an empty box gets "0".
+bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
+{
+    QLineEdit* kotak = b_[h].jumlah;
+    bool ok = false;
+    jumlah = angka::baca(kotak->text(), &ok);
+    if (ok && !kotak->text().trimmed().isEmpty())
+        return true;
+    ui::pesan(this, pesanJumlahKosong(), judulProgram());
+    if (kotak->text().trimmed().isEmpty())
+        kotak->setText(QStringLiteral("0"));
+    kotak->setFocus();
+    kotak->selectAll();
+    return false;
+}
+
+// Enter in a quantity or unit box: the line priced and totalled, then the next box. (A receipt
+// from an order is held to the order's rest once the order list hands its lines over; until then
+// its unit is priced as any other.)
+void TPembelian::hargaLalu(Halaman h, QWidget* berikut)
+{
+    if (!harga_satuan(h))
+        return;
+    hitungTotal(h);
+    berikut->setFocus();
+}
+
+// The unit price of the line's unit, the line total and, on the purchase grid, its VAT split.
+bool TPembelian::harga_satuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    const int r = barisAktif(h);
+    if (sel(h, r, KKode).isEmpty())
+        return false;
+    double jumlah = 0;
+    if (!bacaJumlah(h, jumlah))
+        return false;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, b.kode->text().trimmed());
+    } catch (const Galat&) {
+    }
+    if (!brg) {
+        if (h == HBeli)
+            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), judulProgram());
+        else if (h == HOrder)
+            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), judulProgram());
+        return false;
+    }
+    if (!(h == HBeli && Check2->isChecked()))
+        if (const auto harga = pembelian::hargaSatuan(*brg, b.satuan->text())) {
+            b.editor->tulis(r, KHarga, angka::standar(*harga));
+            b.harga->setText(sel(h, r, KHarga));
+        }
+    const double harga = angka::baca(sel(h, r, KHarga));
+    b.editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, harga);
+    return true;
+}
+
+// Columns 7 and 8 of a purchase line, by the settings as they are now.
+void TPembelian::tulisPisah(int baris, double jumlah, double harga)
+{
+    std::optional<barang::Barang> brg;
+    bool inklusif = false;
+    double persen = 0;
+    try {
+        brg = barang::baca(db_, sel(HBeli, baris, KKode));
+        inklusif = pembelian::termasukPpn(db_);
+        persen = pembelian::persenPpn(db_);
+    } catch (const Galat&) {
+    }
+    const bool barangPpn = brg && brg->ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    const pembelian::Dpp d = pembelian::pisahPpn(jumlah, harga, persen, inklusif, barangPpn);
+    b_[HBeli].editor->tulis(baris, KDpp, angka::standar(d.dpp));
+    b_[HBeli].editor->tulis(baris, KPpn, angka::standar(d.ppn));
+}
+
+void TPembelian::tampilkanDaftarSatuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    QListWidget* l = b.daftarSatuan;
+    l->setGeometry(b.satuan->x(), b.satuan->y() + b.satuan->height(), std::max(b.satuan->width(), 900 / twipsPerPiksel),
+                   b.satuan->height() * 2 + 4);
+    l->show();
+    l->raise();
+    if (l->currentRow() < 0 && l->count() > 0)
+        l->setCurrentRow(0);
+    l->setFocus();
+}
+
+// The list's entry into the unit box; `hitung`: a click, which prices the line at once.
+void TPembelian::pilihDariDaftar(Halaman h, bool hitung)
+{
+    Bingkai& b = b_[h];
+    if (QListWidgetItem* i = b.daftarSatuan->currentItem())
+        b.satuan->setText(i->text());
+    b.daftarSatuan->hide();
+    if (hitung)
+        hargaLalu(h, b.harga);
+}
+
+// The unit list of the row's item, after a click or a delete.
+void TPembelian::isi_satuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    b.daftarSatuan->clear();
+    b.daftarSatuan->hide();
+    const QString kode = b.kode->text().trimmed();
+    if (kode.isEmpty())
+        return;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, kode);
+    } catch (const Galat&) {
+        if (h == HOrder)
+            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), judulProgram());
+        return;
+    }
+    if (brg) {
+        b.daftarSatuan->addItems({brg->nunit, brg->bunit});
+    } else if (h == HBeli) {
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
+        tkode->clear();
+    }
+}
+
+// Enter in a price box: the price confirmed, the line totalled (and split), the next row.
 void TPembelian::enterHarga(Halaman h)
 {
     Bingkai& b = b_[h];
-    const int r = b.editor->aturan().barisAktif();
+    const int r = barisAktif(h);
     if (sel(h, r, KKode).isEmpty())
         return;
-    const double harga = angka::baca(b.harga->text());
-    b.harga->setText(angka::standar(harga));
-    const double total = angka::baca(b.jumlah->text()) * angka::baca(b.harga->text());
-    b.editor->tulis(r, KTotal, angka::standar(total));
-    if (h == HBeli) {
-        b.editor->tulis(r, KDpp, angka::standar(total));
-        b.editor->tulis(r, KPpn, angka::standar(0));
+    double jumlah = 0;
+    if (!bacaJumlah(h, jumlah))
+        return;
+    bool ok = false;
+    const double harga = angka::baca(b.harga->text(), &ok);
+    if (!ok || b.harga->text().trimmed().isEmpty()) {
+        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        b.harga->setFocus();
+        return;
     }
+    b.harga->setText(angka::standar(harga));
+    const double dibulatkan = angka::baca(b.harga->text());
+    b.editor->tulis(r, KHarga, b.harga->text());
+    b.editor->tulis(r, KTotal, angka::standar(jumlah * dibulatkan));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, dibulatkan);
     hitungTotal(h);
     barisBerikut(h);
+}
+
+// Opens or closes a panel of the price editor: the discount (`diskon`) or the line total
+// (`txttotbeli`). Closed, its box reads "0" again and the price box has the focus.
+void TPembelian::aturPanel(QLineEdit* kotak, bool buka)
+{
+    const QList<QWidget*> label =
+        kotak == diskon ? QList<QWidget*>{Label45, Label46, Label47} : QList<QWidget*>{Label51};
+    kotak->setVisible(buka);
+    for (QWidget* w : label)
+        w->setVisible(buka);
+    if (buka) {
+        kotak->setFocus();
+        kotak->selectAll();
+        return;
+    }
+    kotak->setText(QStringLiteral("0"));
+    beli->setFocus();
+}
+
+// Each discount applies to the price the previous one left; the chain is shown, not stored.
+void TPembelian::enterDiskon()
+{
+    bool ok = false;
+    const double persen = angka::baca(diskon->text(), &ok);
+    if (!ok)
+        return;
+    beli->setText(angka::standar(pembelian::potongDiskon(angka::baca(beli->text()), persen)));
+    Label47->setText(Label47->text() + QStringLiteral(":") + diskon->text().trimmed());
+    diskon->setText(QStringLiteral("0"));
+    diskon->selectAll();
+}
+
+// The price from the line's total over its quantity; the line is then the rounded price times
+// the quantity.
+void TPembelian::enterTotalBeli()
+{
+    const int r = barisAktif(HBeli);
+    if (sel(HBeli, r, KKode).isEmpty())
+        return;
+    bool okJumlah = false;
+    bool okTotal = false;
+    const double jumlah = angka::baca(txtjumlah->text(), &okJumlah);
+    const double total = angka::baca(txttotbeli->text(), &okTotal);
+    if (!okJumlah || !okTotal || txtjumlah->text().trimmed().isEmpty() || angka::bulat2(jumlah) == 0.0) {
+        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        return;
+    }
+    beli->setText(angka::standar(total / jumlah));
+    const double harga = angka::baca(beli->text());
+    b_[HBeli].editor->tulis(r, KHarga, beli->text());
+    b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    tulisPisah(r, jumlah, harga);
+    htotal();
+    aturPanel(txttotbeli, false);
+    barisBerikut(HBeli);
+}
+
+// The stock check of an adjustment (purchase frame) or a return: every line against the
+// warehouse stock as it is now. "Simpan" is uncovered only when no line was short.
+void TPembelian::cekStok(Halaman h)
+{
+    const pembelian::CekStok jenis = h == HBeli ? pembelian::CekStok::Penyesuaian : pembelian::CekStok::Retur;
+    const QString penutup =
+        h == HBeli ? QStringLiteral("Sebelum mengulang transaksi penyesuaian ini, Anda harus melakukan transaksi untuk "
+                                    "menambah jumlah stok barang yang kurang ! ")
+                   : QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang "
+                                    "yang kurang ! ");
+    const int n = jumlahBaris(h);
+    for (int i = 1; i <= n; ++i) {
+        std::optional<barang::Barang> brg;
+        if (!ui::jalankanAtauLapor(this, [&] { brg = barang::baca(db_, sel(h, i, KKode)); }))
+            return;
+        if (!brg || !pembelian::stokKurang(jenis, *brg, sel(h, i, KSatuan), angka::baca(sel(h, i, KJumlah))))
+            continue;
+        ui::pesan(this, QStringLiteral("Jumlah stok ") + sel(h, i, KNama) + QStringLiteral(" di gudang tidak mencukupi"),
+                  judulProgram());
+        if (i == n ||
+            !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
+                            QStringLiteral("Konfirmasi"))) {
+            ui::pesan(this, penutup, QStringLiteral("Pesan"));
+            return;
+        }
+        Check3->setChecked(false);
+    }
+    if (!Check3->isChecked())
+        return;
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
 }
 
 void TPembelian::baris_berikut() { barisBerikut(HBeli); }
@@ -1320,17 +1583,59 @@ void TPembelian::hitungTotal(Halaman h)
 
 void TPembelian::htotal()
 {
-    const double total = pembelian::termasukPpn(db_) ? jumlahKolom(HBeli, KDpp) : jumlahKolom(HBeli, KTotal);
-    txttotal->setText(angka::standar(total));
-    const double biaya = total * angka::baca(tBiaya->text()) / 100.0;
-    double ppn = total * angka::baca(tppn->text()) / 100.0;
-    if (pembelian::termasukPpn(db_))
-        ppn = jumlahKolom(HBeli, KPpn);
-    txtbiaya->setText(angka::standar(biaya));
-    TxtPPn->setText(angka::standar(ppn));
-    const double semua = total + biaya + ppn;
+    const bool inklusif = pembelian::termasukPpn(db_);
+    // The goods total's change handler puts freight and VAT by their percentages.
+    txttotal->setText(angka::standar(inklusif ? jumlahKolom(HBeli, KDpp) : jumlahKolom(HBeli, KTotal)));
+    // VAT-inclusive prices carry their own VAT, line by line.
+    if (inklusif)
+        TxtPPn->setText(angka::standar(jumlahKolom(HBeli, KPpn)));
+    const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
     totals->setText(angka::standar(semua));
     txtsisa->setText(angka::standar(semua - angka::baca(txtuangmuka->text()) - angka::baca(tjumlah->text())));
+}
+
+// A change of the goods total replaces freight and VAT with their percentages of it; a
+// percentage that is not a number leaves its amount as it was.
+void TPembelian::perubahanTotal()
+{
+    const double total = angka::baca(txttotal->text());
+    bool okPpn = false;
+    bool okBiaya = false;
+    const double ppn = total * angka::baca(tppn->text(), &okPpn) / 100.0;
+    const double biaya = total * angka::baca(tBiaya->text(), &okBiaya) / 100.0;
+    if (okPpn)
+        TxtPPn->setText(angka::standar(ppn));
+    if (okBiaya)
+        txtbiaya->setText(angka::standar(biaya));
+    if (okPpn && okBiaya)
+        totals->setText(angka::standar(total + ppn + biaya));
+}
+
+// Enter in an amount box: the box in "Standard" form and its frame's totals recomputed; the
+// focus then moves on. False for a box that is not one of them.
+bool TPembelian::enterUang(QObject* kotak)
+{
+    auto* k = qobject_cast<QLineEdit*>(kotak);
+    const QList<QLineEdit*> beli = {txtbiaya, TxtPPn, tjumlah};
+    const QList<QLineEdit*> order = {txtbiaya0, txtuangmuka0};
+    const QList<QLineEdit*> retur = {txtbiaya1, txtppn1};
+    if (!k || !(beli.contains(k) || order.contains(k) || retur.contains(k)))
+        return false;
+    k->setText(angka::standar(angka::baca(k->text())));
+    if (beli.contains(k)) {
+        const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
+        if (k != tjumlah)
+            totals->setText(angka::standar(semua));
+        txtsisa->setText(angka::standar(angka::baca(totals->text()) - angka::baca(txtuangmuka->text()) -
+                                        angka::baca(tjumlah->text())));
+    } else if (order.contains(k)) {
+        if (k == txtbiaya0)
+            totals0->setText(angka::standar(angka::baca(txttotal0->text()) + angka::baca(txtbiaya0->text())));
+        txtsisa0->setText(angka::standar(angka::baca(totals0->text()) - angka::baca(txtuangmuka0->text())));
+    } else {
+        htotal1();
+    }
+    return true;
 }
 
 void TPembelian::htotal0()
@@ -1363,6 +1668,17 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
                 tutup->setGeometry(halaman->rect());
         return QWidget::eventFilter(objek, peristiwa);
     }
+    if (peristiwa->type() == QEvent::FocusOut) {
+        for (const Bingkai& b : b_)
+            if (objek == b.daftarSatuan)
+                b.daftarSatuan->hide();
+        if (objek == tjumlah) {
+            if (tjumlah->text().trimmed().isEmpty())
+                tjumlah->setText(QStringLiteral("0"));
+            enterUang(tjumlah);
+        }
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     auto* tekan = static_cast<QKeyEvent*>(peristiwa);
@@ -1392,13 +1708,67 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         txtjumlah->setFocus();
         return true;
     }
-    for (int h = 0; h < 3; ++h) {
-        if (objek == b_[h].kode && enter) {
-            enterKode(Halaman(h));
+    if (objek == tkode && tekan->text() == QStringLiteral("/")) {
+        tjumlah->setFocus();
+        return true;
+    }
+    if (objek == beli || objek == diskon || objek == txttotbeli) {
+        const QString huruf = tekan->text().toLower();
+        const bool esc = kunci == Qt::Key_Escape;
+        if (objek == beli && huruf == QStringLiteral("d")) {
+            aturPanel(diskon, diskon->isHidden());
             return true;
         }
-        if (objek == b_[h].harga && enter) {
-            enterHarga(Halaman(h));
+        if (objek == beli && huruf == QStringLiteral("t")) {
+            aturPanel(txttotbeli, txttotbeli->isHidden());
+            return true;
+        }
+        if (objek == diskon && (huruf == QStringLiteral("d") || esc)) {
+            Label47->clear();
+            aturPanel(diskon, false);
+            return true;
+        }
+        if (objek == diskon && enter) {
+            enterDiskon();
+            return true;
+        }
+        if (objek == txttotbeli && esc) {
+            aturPanel(txttotbeli, false);
+            return true;
+        }
+        if (objek == txttotbeli && enter) {
+            enterTotalBeli();
+            return true;
+        }
+    }
+    if (enter && enterUang(objek))
+        return false;  // Enter goes on to move the focus
+    for (int h = 0; h < 3; ++h) {
+        const Halaman hal = Halaman(h);
+        const Bingkai& b = b_[h];
+        if (objek == b.kode && enter) {
+            enterKode(hal);
+            return true;
+        }
+        if (objek == b.harga && enter) {
+            enterHarga(hal);
+            return true;
+        }
+        if (objek == b.jumlah && enter) {
+            hargaLalu(hal, b.satuan);
+            return true;
+        }
+        if (objek == b.satuan && kunci == Qt::Key_Down) {
+            tampilkanDaftarSatuan(hal);
+            return true;
+        }
+        if (objek == b.satuan && enter) {
+            hargaLalu(hal, b.harga);
+            return true;
+        }
+        if (objek == b.daftarSatuan && enter) {
+            pilihDariDaftar(hal, false);
+            hargaLalu(hal, b.harga);
             return true;
         }
     }
@@ -1409,6 +1779,9 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
 
 void TPembelian::simpan()
 {
+    // An adjustment's stock check lies over "Simpan" until it passes.
+    if (!cekjumlah->isHidden())
+        return;
     pembelian::Pembelian p;
     p.nomor = txtnomor->text();
     p.tanggal = DTPicker1->date();

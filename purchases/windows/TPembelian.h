@@ -9,6 +9,7 @@
 // it shows, so the lines of a frame left behind are gone when it is shown again.
 #include <array>
 #include <memory>
+#include <optional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -244,6 +245,7 @@ private:
         QLineEdit* satuan = nullptr;
         QListWidget* daftarSatuan = nullptr;
         QLineEdit* harga = nullptr;
+        QPushButton* hapus = nullptr;  // "X"
         QLineEdit* nomor = nullptr;
         QRadioButton* kas = nullptr;
         QRadioButton* bank = nullptr;
@@ -256,7 +258,9 @@ private:
     void buatBeli();
     void buatOrder();
     void buatRetur();
-    void buatGrid(Halaman h, QGroupBox* frame, const QStringList& judul, const QList<int>& lebar);
+    void buatGrid(Halaman h, QGroupBox* frame);
+    void lengkapi(Halaman h, QLineEdit* nomor, const std::array<QRadioButton*, 3>& cara, QPushButton* simpan,
+                  QPushButton* cetak, Dbarang3::Pilih pilihBarang);
     void bacaPengaturan();
     void terapkanHak();
 
@@ -295,6 +299,19 @@ private:
     double jumlahKolom(Halaman h, int kolom) const;
     void enterHarga(Halaman h);
     void enterKode(Halaman h);
+    void hargaLalu(Halaman h, QWidget* berikut);
+    void tampilkanDaftarSatuan(Halaman h);
+    void pilihDariDaftar(Halaman h, bool hitung);
+    void isi_satuan(Halaman h);
+    bool harga_satuan(Halaman h);
+    void tulisPisah(int baris, double jumlah, double harga);
+    bool bacaJumlah(Halaman h, double& jumlah);
+    void perubahanTotal();
+    bool enterUang(QObject* kotak);
+    void aturPanel(QLineEdit* kotak, bool buka);
+    void enterDiskon();
+    void enterTotalBeli();
+    void cekStok(Halaman h);
 
     void simpan();
 

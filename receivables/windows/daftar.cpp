@@ -4,6 +4,7 @@
 #include "core/sesi.h"
 #include "receivables/windows/Bpiutang2.h"
 #include "receivables/windows/Htpiutang.h"
+#include "receivables/windows/bhutang.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/postingpiutang.h"
 #include "ui/registri.h"
@@ -18,6 +19,9 @@ void daftarJendelaReceivables()
     static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("bpiutang"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new bpiutang(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("bhutang"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new bhutang(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
     const auto user = [](const ui::KonteksJendela& k) { return k.sesi ? k.sesi->userId : QString(); };
     ui::daftarJendela(QStringLiteral("Htpiutang"), [user](const ui::KonteksJendela& k) -> QWidget* {

@@ -48,11 +48,7 @@ FLaporan9::FLaporan9(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     Combo4 = daftarDalamBingkai(Frame1, QStringLiteral("Frame4"), QStringLiteral("Tahun"), {346, 24, 84, 56},
                                 QStringLiteral("Combo4"), &Frame4);
 
-    P1 = new QProgressBar(this);
-    P1->setObjectName(QStringLiteral("P1"));
-    P1->setGeometry(8, 124, 444, 16);
-    P1->setTextVisible(false);
-    P1->hide();
+    P1 = reports_ui::buatProgres(this, {8, 124, 444, 16});
 
     const QRect tempatOk(276, 150, 84, 30);
     Command1 = reports_ui::buatTombolOk(this, QStringLiteral("Command1"), tempatOk);

@@ -42,6 +42,16 @@ QComboBox* buatDaftarPeriode(QGroupBox* bingkai, const QString& nama)
     return daftar;
 }
 
+QProgressBar* buatProgres(QWidget* induk, const QRect& tempat)
+{
+    auto* p1 = new QProgressBar(induk);
+    p1->setObjectName(QStringLiteral("P1"));
+    p1->setGeometry(tempat);
+    p1->setTextVisible(false);
+    p1->hide();
+    return p1;
+}
+
 QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& tempat)
 {
     auto* tombol = new QPushButton(QStringLiteral("OK"), induk);
@@ -105,11 +115,7 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     Combo1 = reports_ui::buatDaftarPeriode(Frame2, QStringLiteral("Combo1"));
     Combo2 = reports_ui::buatDaftarPeriode(Frame3, QStringLiteral("Combo2"));
 
-    P1 = new QProgressBar(this);
-    P1->setObjectName(QStringLiteral("P1"));
-    P1->setGeometry(8, 124, 344, 16);
-    P1->setTextVisible(false);
-    P1->hide();
+    P1 = reports_ui::buatProgres(this, {8, 124, 344, 16});
 
     const QRect tempatOk(176, 150, 84, 30);
     const auto ok = [&](const char* nama) {
@@ -147,15 +153,53 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     connect(Command4, &QPushButton::clicked, this, &Flaporan::Command4_Click);
     connect(btnrlsubgrup, &QPushButton::clicked, this, &Flaporan::btnrlsubgrup_Click);
     connect(Command1, &QPushButton::clicked, this, &Flaporan::Command1_Click);
+    connect(Command6, &QPushButton::clicked, this, &Flaporan::Command6_Click);
+    connect(btnmutasitahunan, &QPushButton::clicked, this, &Flaporan::btnmutasitahunan_Click);
+    connect(btnperubahanmodal, &QPushButton::clicked, this, &Flaporan::btnperubahanmodal_Click);
+    connect(btnanggaranRL, &QPushButton::clicked, this, &Flaporan::btnanggaranRL_Click);
+    connect(btnanggaranNeraca, &QPushButton::clicked, this, &Flaporan::btnanggaranNeraca_Click);
 }
 
-void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan)
+void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan, BacaPeriode baca)
 {
     const QString bulan = Combo1->currentText();
     const QString tahun = Combo2->currentText();
     reports_ui::jalankanLaporan(
-        this, P1, tombolLaporan_, [&] { reports::bacaPeriode(bulan, tahun); }, [&] { return laporan(bulan, tahun); });
+        this, P1, tombolLaporan_, [&] { baca(bulan, tahun); }, [&] { return laporan(bulan, tahun); });
 }
+
+void Flaporan::jalankanLajur(reports::Lajur lajur)
+{
+    // The annual statements choose only a year; the hidden month still decides the current-period
+    // test, as the window opened with today's month.
+    const BacaPeriode baca = lajur == reports::Lajur::Bulanan ? reports::bacaPeriode : reports::bacaTahun;
+    jalankan(
+        [this, lajur, baca](const QString& bulan, const QString& tahun) {
+            const reports::Periode periode = baca(bulan, tahun);
+            const QDate hariIni = jam::hariIni();
+            return reports::laporanNeracaLajur(bingkai_, lajur, reports::neracaLajur(db_, lajur, periode, hariIni),
+                                               reports::labelLajur(lajur, periode, hariIni), tahun);
+        },
+        baca);
+}
+
+void Flaporan::jalankanAnggaran(bool neraca)
+{
+    jalankan([this, neraca](const QString& bulan, const QString& tahun) {
+        return reports::laporanAnggaran(bingkai_, neraca, reports::anggaran(db_, reports::bacaPeriode(bulan, tahun)), bulan,
+                                        tahun);
+    });
+}
+
+void Flaporan::Command6_Click() { jalankanLajur(reports::Lajur::Bulanan); }
+
+void Flaporan::btnmutasitahunan_Click() { jalankanLajur(reports::Lajur::MutasiTahunan); }
+
+void Flaporan::btnperubahanmodal_Click() { jalankanLajur(reports::Lajur::PerubahanModal); }
+
+void Flaporan::btnanggaranRL_Click() { jalankanAnggaran(false); }
+
+void Flaporan::btnanggaranNeraca_Click() { jalankanAnggaran(true); }
 
 void Flaporan::Command3_Click()
 {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "reports/bingkai.h"
+#include "reports/neraca.h"
 
 class QComboBox;
 class QGroupBox;
@@ -24,6 +25,8 @@ void isiBulan(QComboBox* daftar);
 void isiTahun(QComboBox* daftar, int dari, int sampai);
 // An editable list at its place in its frame, showing today's month (" M") or year ("YYYY").
 QComboBox* buatDaftarPeriode(QGroupBox* bingkai, const QString& nama);
+// The statement windows' progress bar `P1`, hidden until a statement runs.
+QProgressBar* buatProgres(QWidget* induk, const QRect& tempat);
 // One of the report buttons that lie on one another at one place, hidden until shown.
 QPushButton* buatTombolOk(QWidget* induk, const QString& nama, const QRect& tempat);
 // A statement button's run: `periksa` reads the period (its GalatData is said and nothing runs),
@@ -46,6 +49,11 @@ public:
     void Command4_Click();          // monthly profit and loss
     void btnrlsubgrup_Click();      // grouped monthly profit and loss
     void Command1_Click();          // profit and loss accumulated to the month's end
+    void Command6_Click();          // worksheet
+    void btnmutasitahunan_Click();  // annual balance mutation (the year alone)
+    void btnperubahanmodal_Click(); // annual changes of equity (the year alone)
+    void btnanggaranRL_Click();     // profit and loss against budget
+    void btnanggaranNeraca_Click(); // balance sheet against budget
 
     QGroupBox* Frame1;
     QLabel* Label1;
@@ -69,7 +77,11 @@ public:
 
 private:
     // Reads the period, disables the statement buttons, runs `laporan` and shows what it returns.
-    void jalankan(const std::function<platform::laporan::Laporan(const QString& bulan, const QString& tahun)>& laporan);
+    using BacaPeriode = reports::Periode (*)(const QString& bulan, const QString& tahun);
+    void jalankan(const std::function<platform::laporan::Laporan(const QString& bulan, const QString& tahun)>& laporan,
+                  BacaPeriode baca = reports::bacaPeriode);
+    void jalankanLajur(reports::Lajur lajur);
+    void jalankanAnggaran(bool neraca);
 
     QSqlDatabase db_;
     reports::BingkaiCetak bingkai_;

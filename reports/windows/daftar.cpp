@@ -8,6 +8,7 @@
 #include "reports/windows/FLaporan9.h"
 #include "reports/windows/Flaporan.h"
 #include "reports/windows/Flaporan2.h"
+#include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/pengirim.h"
 #include "ui/registri.h"
@@ -64,6 +65,9 @@ void daftarJendelaReports()
     });
     ui::daftarJendela(QStringLiteral("Flaporan"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Flaporan(database::koneksi(), k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Flaporan4"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Flaporan4(database::koneksi(), k.induk);
     });
     ui::daftarJendela(QStringLiteral("FLaporan9"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new FLaporan9(database::koneksi(), k.induk);

@@ -56,8 +56,6 @@ const QString daftarOrder = QStringLiteral("Hopenjualan");
 const QString daftarJual = QStringLiteral("Htpenjualan");
 const QString layoutRiwayat = QStringLiteral("HistoryBayar");
 
-// Line rows of every grid: a document holds at most 199 lines.
-constexpr int barisGrid = 199;
 // The editors walk down to the top visible row + 5, then the grid scrolls under them.
 constexpr int ambangEditor = 5;
 
@@ -71,7 +69,7 @@ bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->k
 // rows numbered in column 0 and every even line shaded in the button face colour.
 QTableWidget* buatGrid(const QString& nama, const QStringList& judul, const QList<int>& lebar, QWidget* induk)
 {
-    auto* g = new QTableWidget(barisGrid, int(judul.size()), induk);
+    auto* g = new QTableWidget(Tpenjualan::barisGrid, int(judul.size()), induk);
     g->setObjectName(nama);
     g->setHorizontalHeaderLabels(judul);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,7 +82,7 @@ QTableWidget* buatGrid(const QString& nama, const QStringList& judul, const QLis
     g->setAlternatingRowColors(true);
     for (int k = 0; k < lebar.size(); ++k)
         g->setColumnWidth(k, lebar.at(k) / 15);
-    for (int r = 0; r < barisGrid; ++r)
+    for (int r = 0; r < Tpenjualan::barisGrid; ++r)
         g->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
     return g;
 }
@@ -111,20 +109,33 @@ QListWidget* daftarSatuan(const QString& nama, QWidget* induk)
     return l;
 }
 
-// "Pembatasan hak akses": laid over the whole page in the same layout cell, so it covers the
-// page's controls and no document can be entered there.
-QGroupBox* penutupHak(const QString& nama, QGridLayout* tata, QWidget* induk)
+// A page: its frame, the widget holding its controls, and "Pembatasan hak akses" laid over that
+// widget in the same layout cell, hidden, so that shown it covers the page and no document can
+// be entered there.
+struct Bingkai {
+    QGroupBox* frame;
+    QGroupBox* penutup;
+    QWidget* isi;
+};
+
+Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString& namaPenutup, QWidget* induk)
 {
-    auto* f = new QGroupBox(QStringLiteral("Pembatasan hak akses"), induk);
-    f->setObjectName(nama);
-    f->setAutoFillBackground(true);
-    auto* isi = new QVBoxLayout(f);
+    Bingkai b;
+    b.frame = new QGroupBox(judul, induk);
+    b.frame->setObjectName(nama);
+    auto* lapis = new QGridLayout(b.frame);
+    b.isi = new QWidget(b.frame);
+    lapis->addWidget(b.isi, 0, 0);
+    b.penutup = new QGroupBox(QStringLiteral("Pembatasan hak akses"), b.frame);
+    b.penutup->setObjectName(namaPenutup);
+    b.penutup->setAutoFillBackground(true);
+    auto* isi = new QVBoxLayout(b.penutup);
     isi->addStretch();
-    isi->addWidget(ui::label(QStringLiteral("Pembatasan hak akses"), f), 0, Qt::AlignCenter);
+    isi->addWidget(ui::label(QStringLiteral("Pembatasan hak akses"), b.penutup), 0, Qt::AlignCenter);
     isi->addStretch();
-    tata->addWidget(f, 0, 0);
-    f->hide();
-    return f;
+    lapis->addWidget(b.penutup, 0, 0);
+    b.penutup->hide();
+    return b;
 }
 
 // Label and box pairs laid out in rows of a form grid.
@@ -132,6 +143,15 @@ void baris(QGridLayout* g, int r, int k, const QString& teks, QWidget* w, QWidge
 {
     g->addWidget(ui::label(teks, induk), r, k);
     g->addWidget(w, r, k + 1, 1, bentang);
+}
+
+// The customer's code, its picker button "q", its name (stretched) and what follows, in a row.
+QHBoxLayout* barisPelanggan(std::initializer_list<QWidget*> isi)
+{
+    auto* tata = new QHBoxLayout;
+    for (QWidget* w : isi)
+        tata->addWidget(w, w == *(isi.begin() + 2) ? 1 : 0);
+    return tata;
 }
 
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false)
@@ -144,16 +164,6 @@ QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false
 }
 
 }  // namespace
-
-// What each page has of its own: its frame, grid editors, payment options and its payment.
-struct Tpenjualan::Halamannya {
-    QGroupBox* frame = nullptr;
-    ui::EditorBaris* editor = nullptr;
-    QRadioButton* kas = nullptr;
-    QRadioButton* bank = nullptr;
-    QRadioButton* bg = nullptr;
-    Pembayaran bayar;
-};
 
 Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     : QWidget(induk), db_(db), sesi_(sesi)
@@ -209,7 +219,7 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                                     tkodeR, txtjumlahR, Text1R, jualR, txtbiaya, TxtPPn, tjumlah, txtbiaya1,
                                     txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R};
     ui::pasangEnterSebagaiTab(this, enterSendiri);
-    for (QWidget* w : enterSendiri)
+    for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
     TxtSales->installEventFilter(this);
     for (QLineEdit* k : {TxtPPn, txtbiaya, txtbiaya1, txtbiayaR, txtppnR, Text61})
@@ -219,6 +229,8 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     for (QLineEdit* k : {txtref, txtket, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
                          jual0, tkodeR, txtjumlahR, Text1R, jualR})
         ui::pasangPilihSemua(k);
+    // After the key filters: the line editors' own keys ("d" in the price) come first.
+    pasangEditorBaris();
 
     bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame20);
     connect(Combo1, &QComboBox::activated, this, &Tpenjualan::gantiHalaman);
@@ -299,13 +311,11 @@ TipeFaktur Tpenjualan::tipeFaktur() const
 
 void Tpenjualan::bangunFaktur()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Isi Data Transaksi Penjualan"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* lapis = new QGridLayout(Frame1);
-    auto* isi = new QWidget(Frame1);
-    lapis->addWidget(isi, 0, 0);
-    Frame17 = penutupHak(QStringLiteral("Frame17"), lapis, Frame1);
-    QWidget* f = isi;
+    const Bingkai bingkai = bingkaiHalaman(QStringLiteral("Frame1"), QStringLiteral("Isi Data Transaksi Penjualan"),
+                                           QStringLiteral("Frame17"), this);
+    Frame1 = bingkai.frame;
+    Frame17 = bingkai.penutup;
+    QWidget* f = bingkai.isi;
 
     txtnomor = ui::kotak(QStringLiteral("txtnomor"), f, true);
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), f);
@@ -419,19 +429,24 @@ void Tpenjualan::bangunFaktur()
     baris(tataPiutang, 1, 0, QStringLiteral("Total"), TPiutang, framePiutang);
     baris(tataPiutang, 2, 0, QStringLiteral("Jt Tempo"), TPiutangJT, framePiutang);
 
-    // The payment options: `Combo2` chooses them, the save reads them.
-    optkas = opsi(QStringLiteral("optkas"), QStringLiteral("Kas"), f);
-    optbank = opsi(QStringLiteral("optbank"), QStringLiteral("Bank"), f);
-    optbg = opsi(QStringLiteral("optbg"), QStringLiteral("BG"), f);
+    opsiBayar(Halaman::Faktur, {"optkas", "optbank", "optbg"}, f);
+    optkas = hal(Halaman::Faktur).kas;
+    optbank = hal(Halaman::Faktur).bank;
+    optbg = hal(Halaman::Faktur).bg;
     Check4 = centang(QStringLiteral("Check4"), QString(), f);
     Check2 = centang(QStringLiteral("Check2"), QString(), f);
-    for (QWidget* w : std::initializer_list<QWidget*>{optkas, optbank, optbg, Check4, Check2})
-        w->hide();
+    Check4->hide();
+    Check2->hide();
     auto& h = hal(Halaman::Faktur);
     h.frame = Frame1;
-    h.kas = optkas;
-    h.bank = optbank;
-    h.bg = optbg;
+    h.grid = FlexGrid;
+    h.kode = tkode;
+    h.nama = tnama;
+    h.jumlah = txtjumlah;
+    h.satuan = Text1;
+    h.daftar = List1;
+    h.harga = jual;
+    h.hapus = tombol;
 
     cmdSimpanPenj = ui::tombol(QStringLiteral("cmdSimpanPenj"), QStringLiteral("Simpan"), f);
     cekjumlah = ui::tombol(QStringLiteral("cekjumlah"), QStringLiteral("Cek Jmlh Stok"), f);
@@ -445,13 +460,8 @@ void Tpenjualan::bangunFaktur()
     auto* kepala = new QGridLayout;
     baris(kepala, 0, 0, QStringLiteral("No. Transaksi"), txtnomor, f);
     baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1, f);
-    auto* pelanggan = new QHBoxLayout;
-    pelanggan->addWidget(txtkode);
-    pelanggan->addWidget(Command4);
-    pelanggan->addWidget(txtnama, 1);
-    pelanggan->addWidget(TxtSales);
     kepala->addWidget(ui::label(QStringLiteral("Pelanggan/Sales"), f), 1, 0);
-    kepala->addLayout(pelanggan, 1, 1, 1, 3);
+    kepala->addLayout(barisPelanggan({txtkode, Command4, txtnama, TxtSales}), 1, 1, 1, 3);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref, f);
     baris(kepala, 2, 2, QStringLiteral("Keterangan"), txtket, f);
     auto* samping = new QHBoxLayout;
@@ -509,6 +519,7 @@ void Tpenjualan::bangunFaktur()
     connect(Command1, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("cmdpilih2")); });
     connect(cmdDaftarTran, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("Command4")); });
     connect(Check3, &QCheckBox::clicked, this, &Tpenjualan::gudangLain);
+    connect(cekjumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
         clear();
         txtref->setFocus();
@@ -518,15 +529,54 @@ void Tpenjualan::bangunFaktur()
             [this] { hapusBarisSelesai(Halaman::Faktur); });
 }
 
+// The line grid of the order or return page: the seven columns, the editors over them, "X"
+// and the unit list, all kept in the page's own place.
+void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
+{
+    Halamannya& p = hal(h);
+    const auto nama = [](const char* teks) { return QString::fromLatin1(teks); };
+    p.grid = buatGrid(nama(n.grid),
+                      {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                       QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                       QStringLiteral("Total")},
+                      {500, 900, 3500, 900, 1200, 1200, 1700}, f);
+    p.kode = ui::kotak(nama(n.kode), f);
+    p.jumlah = angkaKotak(nama(n.jumlah), f);
+    p.satuan = ui::kotak(nama(n.satuan), f);
+    p.harga = angkaKotak(nama(n.harga), f);
+    p.hapus = ui::tombol(nama(n.hapus), QStringLiteral("X"), f);
+    p.daftar = daftarSatuan(nama(n.daftar), p.grid->viewport());
+    p.editor = new ui::EditorBaris({.grid = p.grid,
+                                    .kotak = {{p.kode, KKode, true},
+                                              {p.jumlah, KJumlah, true},
+                                              {p.satuan, KSatuan, true},
+                                              {p.harga, KHarga, true}},
+                                    .tombolHapus = p.hapus,
+                                    .kolomHapus = KNo,
+                                    .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
+                                    .ambang = ambangEditor,
+                                    .barisMaks = barisGrid},
+                                   this);
+}
+
+// The page's payment options: hidden, `Combo2` chooses them and the save reads them.
+void Tpenjualan::opsiBayar(Halaman h, const NamaOpsi& n, QWidget* f)
+{
+    Halamannya& p = hal(h);
+    p.kas = opsi(QString::fromLatin1(n.kas), QStringLiteral("Kas"), f);
+    p.bank = opsi(QString::fromLatin1(n.bank), QStringLiteral("Bank"), f);
+    p.bg = opsi(QString::fromLatin1(n.bg), QStringLiteral("BG"), f);
+    for (QRadioButton* o : {p.kas, p.bank, p.bg})
+        o->hide();
+}
+
 void Tpenjualan::bangunOrder()
 {
-    Frame11 = new QGroupBox(QStringLiteral("Isi Data Order Penjualan"), this);
-    Frame11->setObjectName(QStringLiteral("Frame11"));
-    auto* lapis = new QGridLayout(Frame11);
-    auto* isi = new QWidget(Frame11);
-    lapis->addWidget(isi, 0, 0);
-    Frame19 = penutupHak(QStringLiteral("Frame19"), lapis, Frame11);
-    QWidget* f = isi;
+    const Bingkai bingkai = bingkaiHalaman(QStringLiteral("Frame11"), QStringLiteral("Isi Data Order Penjualan"),
+                                           QStringLiteral("Frame19"), this);
+    Frame11 = bingkai.frame;
+    Frame19 = bingkai.penutup;
+    QWidget* f = bingkai.isi;
 
     txtnomor1 = ui::kotak(QStringLiteral("txtnomor1"), f, true);
     DTPicker11 = ui::pemilihTanggal(QStringLiteral("DTPicker11"), f);
@@ -548,28 +598,14 @@ void Tpenjualan::bangunOrder()
     txtKdOrder->hide();
     txtTglOrder->hide();
 
-    FlexGrid1 = buatGrid(QStringLiteral("FlexGrid1"),
-                         {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                          QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                          QStringLiteral("Total")},
-                         {500, 900, 3500, 900, 1200, 1200, 1700}, f);
-    tkode1 = ui::kotak(QStringLiteral("tkode1"), f);
-    txtjumlah1 = angkaKotak(QStringLiteral("txtjumlah1"), f);
-    Text11 = ui::kotak(QStringLiteral("Text11"), f);
-    jual0 = angkaKotak(QStringLiteral("jual0"), f);
-    tombol1 = ui::tombol(QStringLiteral("tombol1"), QStringLiteral("X"), f);
-    List11 = daftarSatuan(QStringLiteral("List11"), FlexGrid1->viewport());
-    hal(Halaman::Order).editor = new ui::EditorBaris({.grid = FlexGrid1,
-                                                      .kotak = {{tkode1, KKode, true},
-                                                                {txtjumlah1, KJumlah, true},
-                                                                {Text11, KSatuan, true},
-                                                                {jual0, KHarga, true}},
-                                                      .tombolHapus = tombol1,
-                                                      .kolomHapus = KNo,
-                                                      .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
-                                                      .ambang = ambangEditor,
-                                                      .barisMaks = barisGrid},
-                                                     this);
+    bangunGridHalaman(Halaman::Order, {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "jual0", "tombol1"}, f);
+    FlexGrid1 = hal(Halaman::Order).grid;
+    tkode1 = hal(Halaman::Order).kode;
+    txtjumlah1 = hal(Halaman::Order).jumlah;
+    Text11 = hal(Halaman::Order).satuan;
+    List11 = hal(Halaman::Order).daftar;
+    jual0 = hal(Halaman::Order).harga;
+    tombol1 = hal(Halaman::Order).hapus;
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     txttotal1 = angkaKotak(QStringLiteral("txttotal1"), frameBayar, true);
@@ -590,16 +626,11 @@ void Tpenjualan::bangunOrder()
     baris(tataBayar, 1, 2, QStringLiteral("Jumlah"), txtuangmuka1, frameBayar);
     baris(tataBayar, 2, 2, QStringLiteral("Sisa"), txtsisa1, frameBayar);
 
-    optkas1 = opsi(QStringLiteral("optkas1"), QStringLiteral("Kas"), f);
-    Optbank1 = opsi(QStringLiteral("Optbank1"), QStringLiteral("Bank"), f);
-    optbg1 = opsi(QStringLiteral("optbg1"), QStringLiteral("BG"), f);
-    for (QRadioButton* o : {optkas1, Optbank1, optbg1})
-        o->hide();
-    auto& h = hal(Halaman::Order);
-    h.frame = Frame11;
-    h.kas = optkas1;
-    h.bank = Optbank1;
-    h.bg = optbg1;
+    opsiBayar(Halaman::Order, {"optkas1", "Optbank1", "optbg1"}, f);
+    optkas1 = hal(Halaman::Order).kas;
+    Optbank1 = hal(Halaman::Order).bank;
+    optbg1 = hal(Halaman::Order).bg;
+    hal(Halaman::Order).frame = Frame11;
 
     cmdsimpan1 = ui::tombol(QStringLiteral("cmdsimpan1"), QStringLiteral("Simpan"), f);
     cmdUpdateUM = ui::tombol(QStringLiteral("cmdUpdateUM"), QStringLiteral("Update"), f);
@@ -611,12 +642,8 @@ void Tpenjualan::bangunOrder()
     auto* kepala = new QGridLayout;
     baris(kepala, 0, 0, QStringLiteral("No. Order"), txtnomor1, f);
     baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker11, f);
-    auto* pelanggan = new QHBoxLayout;
-    pelanggan->addWidget(txtkode1);
-    pelanggan->addWidget(Command41);
-    pelanggan->addWidget(txtnama1, 1);
     kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
-    kepala->addLayout(pelanggan, 1, 1, 1, 3);
+    kepala->addLayout(barisPelanggan({txtkode1, Command41, txtnama1}), 1, 1, 1, 3);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref1, f);
     baris(kepala, 2, 2, QStringLiteral("Tgl. Kirim"), DTPicker21, f);
     baris(kepala, 3, 0, QStringLiteral("Keterangan"), txtket1, f);
@@ -656,13 +683,11 @@ void Tpenjualan::bangunOrder()
 
 void Tpenjualan::bangunRetur()
 {
-    Frame111 = new QGroupBox(QStringLiteral("Isi Data Retur Penjualan"), this);
-    Frame111->setObjectName(QStringLiteral("Frame111"));
-    auto* lapis = new QGridLayout(Frame111);
-    auto* isi = new QWidget(Frame111);
-    lapis->addWidget(isi, 0, 0);
-    Frame18 = penutupHak(QStringLiteral("Frame18"), lapis, Frame111);
-    QWidget* f = isi;
+    const Bingkai bingkai = bingkaiHalaman(QStringLiteral("Frame111"), QStringLiteral("Isi Data Retur Penjualan"),
+                                           QStringLiteral("Frame18"), this);
+    Frame111 = bingkai.frame;
+    Frame18 = bingkai.penutup;
+    QWidget* f = bingkai.isi;
 
     txtnomorR = ui::kotak(QStringLiteral("txtnomorR"), f, true);
     DTPicker1R = ui::pemilihTanggal(QStringLiteral("DTPicker1R"), f);
@@ -681,28 +706,14 @@ void Tpenjualan::bangunRetur()
     for (QWidget* w : std::initializer_list<QWidget*>{Label44, Text5R, Command2R})
         w->setEnabled(false);
 
-    flexgridR = buatGrid(QStringLiteral("flexgridR"),
-                         {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                          QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                          QStringLiteral("Total")},
-                         {500, 900, 3500, 900, 1200, 1200, 1700}, f);
-    tkodeR = ui::kotak(QStringLiteral("tkodeR"), f);
-    txtjumlahR = angkaKotak(QStringLiteral("txtjumlahR"), f);
-    Text1R = ui::kotak(QStringLiteral("Text1R"), f);
-    jualR = angkaKotak(QStringLiteral("jualR"), f);
-    tombolR = ui::tombol(QStringLiteral("tombolR"), QStringLiteral("X"), f);
-    List1R = daftarSatuan(QStringLiteral("List1R"), flexgridR->viewport());
-    hal(Halaman::Retur).editor = new ui::EditorBaris({.grid = flexgridR,
-                                                      .kotak = {{tkodeR, KKode, true},
-                                                                {txtjumlahR, KJumlah, true},
-                                                                {Text1R, KSatuan, true},
-                                                                {jualR, KHarga, true}},
-                                                      .tombolHapus = tombolR,
-                                                      .kolomHapus = KNo,
-                                                      .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal},
-                                                      .ambang = ambangEditor,
-                                                      .barisMaks = barisGrid},
-                                                     this);
+    bangunGridHalaman(Halaman::Retur, {"flexgridR", "tkodeR", "txtjumlahR", "Text1R", "List1R", "jualR", "tombolR"}, f);
+    flexgridR = hal(Halaman::Retur).grid;
+    tkodeR = hal(Halaman::Retur).kode;
+    txtjumlahR = hal(Halaman::Retur).jumlah;
+    Text1R = hal(Halaman::Retur).satuan;
+    List1R = hal(Halaman::Retur).daftar;
+    jualR = hal(Halaman::Retur).harga;
+    tombolR = hal(Halaman::Retur).hapus;
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), f);
     txttotalR = angkaKotak(QStringLiteral("txttotalR"), frameBayar, true);
@@ -730,16 +741,11 @@ void Tpenjualan::bangunRetur()
     tataBayar->addWidget(cmdpiutangR, 2, 3);
     tataBayar->addWidget(Command6, 3, 3);
 
-    optkasR = opsi(QStringLiteral("optkasR"), QStringLiteral("Kas"), f);
-    optbankR = opsi(QStringLiteral("optbankR"), QStringLiteral("Bank"), f);
-    optbgR = opsi(QStringLiteral("optbgR"), QStringLiteral("BG"), f);
-    for (QRadioButton* o : {optkasR, optbankR, optbgR})
-        o->hide();
-    auto& h = hal(Halaman::Retur);
-    h.frame = Frame111;
-    h.kas = optkasR;
-    h.bank = optbankR;
-    h.bg = optbgR;
+    opsiBayar(Halaman::Retur, {"optkasR", "optbankR", "optbgR"}, f);
+    optkasR = hal(Halaman::Retur).kas;
+    optbankR = hal(Halaman::Retur).bank;
+    optbgR = hal(Halaman::Retur).bg;
+    hal(Halaman::Retur).frame = Frame111;
 
     cmdsimpanR = ui::tombol(QStringLiteral("cmdsimpanR"), QStringLiteral("Simpan"), f);
     cmdcetakR = ui::tombol(QStringLiteral("cmdcetakR"), QStringLiteral("Cetak"), f);
@@ -749,12 +755,8 @@ void Tpenjualan::bangunRetur()
     auto* kepala = new QGridLayout;
     baris(kepala, 0, 0, QStringLiteral("No. Retur"), txtnomorR, f);
     baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1R, f);
-    auto* pelanggan = new QHBoxLayout;
-    pelanggan->addWidget(txtkodeR);
-    pelanggan->addWidget(Command4R);
-    pelanggan->addWidget(txtnamaR, 1);
     kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
-    kepala->addLayout(pelanggan, 1, 1, 1, 3);
+    kepala->addLayout(barisPelanggan({txtkodeR, Command4R, txtnamaR}), 1, 1, 1, 3);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtketR, f, 3);
     kepala->addWidget(Check1, 3, 0, 1, 2);
     auto* asal = new QHBoxLayout;
@@ -786,6 +788,7 @@ void Tpenjualan::bangunRetur()
             bukaDaftarJual(QStringLiteral("cmdpilih"));
     });
     connect(Command2R, &QPushButton::clicked, this, [this] { bukaDaftarJual(QString()); });
+    connect(Command7, &QPushButton::clicked, this, &Tpenjualan::cekBarangRetur);
     connect(cmdpiutangR, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
     connect(Command6, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
     connect(cmdbaruR, &QPushButton::clicked, this, &Tpenjualan::clearR);
@@ -1065,104 +1068,10 @@ void Tpenjualan::pilihPelanggan(Halaman h)
         db_);
 }
 
-void Tpenjualan::pilihBarang(Halaman h)
-{
-    static const Dbarang3::Pilih jenis[] = {Dbarang3::Pilih::Jual, Dbarang3::Pilih::OrderJual,
-                                            Dbarang3::Pilih::ReturJual};
-    QPointer<Tpenjualan> saya(this);
-    Dbarang3::buka(
-        this, jenis[int(h)],
-        [saya, h](const Dbarang3::Terpilih& t) {
-            if (!saya)
-                return;
-            auto& p = saya->hal(h);
-            Dbarang3::BarisPemanggil b;
-            b.aturan = &p.editor->aturan();
-            if (h == Halaman::Faktur) {
-                b = {saya->FlexGrid, b.aturan, saya->tkode, saya->tnama, saya->Text1, saya->List1, saya->jual,
-                     saya->txtjumlah, [saya] { return saya->hargaFaktur(); }, [saya] { saya->htotal(); }};
-            } else if (h == Halaman::Order) {
-                b = {saya->FlexGrid1, b.aturan, saya->tkode1, nullptr, saya->Text11, saya->List11, saya->jual0,
-                     saya->txtjumlah1, {}, [saya] { saya->htotalo(); }};
-            } else {
-                b = {saya->flexgridR, b.aturan, saya->tkodeR, nullptr, saya->Text1R, saya->List1R, saya->jualR,
-                     saya->txtjumlahR, {}, [saya] { saya->htotalr(); }};
-            }
-            Dbarang3::tulisBaris(t, b);
-            saya->hal(h).editor->tampilkan();
-        },
-        {&sesi_, false}, db_);
-}
-
-Dbarang3::HargaFaktur Tpenjualan::hargaFaktur() const
-{
-    if (Option2->isChecked())
-        return Dbarang3::HargaFaktur::Hpp;
-    if (Option4->isChecked())
-        return Dbarang3::HargaFaktur::H1;
-    if (Option5->isChecked())
-        return Dbarang3::HargaFaktur::H2;
-    return Option3->isChecked() ? Dbarang3::HargaFaktur::Cover : Dbarang3::HargaFaktur::Tidak;
-}
-
-// ---- lines --------------------------------------------------------------------------------------
-
-double Tpenjualan::jumlahBarang(Halaman h) const
-{
-    const ui::EditorBaris* e = hal(h).editor;
-    QStringList kolom;
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        kolom.append(e->teks(r, KTotal));
-    return total_jual::jumlahKolom(kolom);
-}
-
-void Tpenjualan::terimaHarga(Halaman h)
-{
-    static QLineEdit* Tpenjualan::*const harga[] = {&Tpenjualan::jual, &Tpenjualan::jual0, &Tpenjualan::jualR};
-    static QLineEdit* Tpenjualan::*const jumlah[] = {&Tpenjualan::txtjumlah, &Tpenjualan::txtjumlah1,
-                                                   &Tpenjualan::txtjumlahR};
-    ui::EditorBaris* e = hal(h).editor;
-    const int r = e->aturan().barisAktif();
-    if (e->teks(r, KKode).isEmpty())
-        return;
-    const double nilai = angka::baca((this->*harga[int(h)])->text());
-    (this->*harga[int(h)])->setText(angka::standar(nilai));
-    e->tulis(r, KHarga, angka::standar(nilai));
-    e->tulis(r, KTotal, angka::standar(angka::baca((this->*jumlah[int(h)])->text()) * nilai));
-    if (h == Halaman::Faktur) {
-        e->tulis(r, KDiskon, Label51->text());
-        if (Label51->text().isEmpty())
-            e->tulis(r, KHargaAwal, e->teks(r, KHarga));
-        Label51->clear();
-    }
-    e->tulis(r, KKode, (h == Halaman::Faktur ? tkode : h == Halaman::Order ? tkode1 : tkodeR)->text());
-    if (h == Halaman::Faktur)
-        e->tulis(r, KNama, tnama->text());
-    e->tulis(r, KJumlah, (this->*jumlah[int(h)])->text());
-    e->tulis(r, KSatuan, (h == Halaman::Faktur ? Text1 : h == Halaman::Order ? Text11 : Text1R)->text());
-    e->terima();
-}
-
 void Tpenjualan::hapusBarisSelesai(Halaman h)
 {
-    if (h == Halaman::Faktur)
-        htotal();
-    else if (h == Halaman::Order)
-        htotalo();
-    else
-        htotalr();
+    hitungTotal(h);
     isiSatuan(h);
-}
-
-void Tpenjualan::isiSatuan(Halaman h)
-{
-    QListWidget* daftar = h == Halaman::Faktur ? List1 : h == Halaman::Order ? List11 : List1R;
-    const QString kode = (h == Halaman::Faktur ? tkode : h == Halaman::Order ? tkode1 : tkodeR)->text().trimmed();
-    daftar->clear();
-    if (kode.isEmpty())
-        return;
-    if (const barang::Barang* b = cache_.kode(kode))
-        daftar->addItems({b->nunit, b->bunit});
 }
 
 // ---- totals -------------------------------------------------------------------------------------
@@ -1467,6 +1376,8 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
             db_);
         return true;
     }
+    if (kunciBaris(objek, peristiwa))
+        return true;
     if (peristiwa->type() == QEvent::FocusOut) {
         if (objek == tjumlah)
             enterBayar();
@@ -1481,11 +1392,7 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     const auto* k = static_cast<QKeyEvent*>(peristiwa);
     if (!adalahEnter(k))
         return QWidget::eventFilter(objek, peristiwa);
-    if (objek == tkode || objek == tkode1 || objek == tkodeR) {
-        pilihBarang(objek == tkode ? Halaman::Faktur : objek == tkode1 ? Halaman::Order : Halaman::Retur);
-    } else if (objek == jual || objek == jual0 || objek == jualR) {
-        terimaHarga(objek == jual ? Halaman::Faktur : objek == jual0 ? Halaman::Order : Halaman::Retur);
-    } else if (objek == txtbiaya || objek == TxtPPn) {
+    if (objek == txtbiaya || objek == TxtPPn) {
         enterBiayaPpn();
         focusNextChild();
     } else if (objek == tjumlah) {
@@ -1502,7 +1409,7 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     } else if (objek == tjumlahR) {
         enterBayarRetur(true);
     } else {
-        focusNextChild();
+        return QWidget::eventFilter(objek, peristiwa);
     }
     return true;
 }

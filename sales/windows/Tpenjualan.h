@@ -19,6 +19,7 @@
 #include "core/perusahaan.h"
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
@@ -50,6 +51,8 @@ public:
 
     // Columns of the invoice grid; the order and return grids have the first seven.
     enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDiskon, KHargaAwal, JumlahKolom };
+    // Line rows of every grid: a document holds at most 199 lines.
+    static constexpr int barisGrid = 199;
 
     // How a page's money moves, as its save reads it.
     struct Pembayaran {
@@ -88,6 +91,13 @@ public:
     void htotal();
     void htotalo();
     void htotalr();
+    // The current line of a page priced by the unit in its unit box, its total again.
+    void tunit();
+    void tunito();
+    void tunitr();
+    // The invoice's current line against the warehouse stock, or against the order's remainder.
+    void cek_stok();
+    void cek_order();
 
     // ---- shared ----
     QComboBox* Combo1;  // "Jenis Transaksi"
@@ -257,9 +267,34 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
-    struct Halamannya;
+    // What each page has of its own: its frame, grid and line editors, payment options and its
+    // payment.
+    struct Halamannya {
+        QGroupBox* frame = nullptr;
+        QTableWidget* grid = nullptr;
+        ui::EditorBaris* editor = nullptr;
+        QLineEdit* kode = nullptr;
+        QLineEdit* nama = nullptr;  // the invoice only
+        QLineEdit* jumlah = nullptr;
+        QLineEdit* satuan = nullptr;
+        QListWidget* daftar = nullptr;
+        QLineEdit* harga = nullptr;
+        QPushButton* hapus = nullptr;  // "X"
+        QRadioButton* kas = nullptr;
+        QRadioButton* bank = nullptr;
+        QRadioButton* bg = nullptr;
+        Pembayaran bayar;
+    };
     Halamannya& hal(Halaman h) const;
 
+    struct NamaGrid {
+        const char *grid, *kode, *jumlah, *satuan, *daftar, *harga, *hapus;
+    };
+    struct NamaOpsi {
+        const char *kas, *bank, *bg;
+    };
+    void bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f);
+    void opsiBayar(Halaman h, const NamaOpsi& n, QWidget* f);
     void bangunFaktur();
     void bangunOrder();
     void bangunRetur();
@@ -278,6 +313,22 @@ private:
     void gudangLain(bool centang);
     void pilihPelanggan(Halaman h);
     void pilihBarang(Halaman h);
+    std::optional<baris_jual::DasarHarga> dasarHarga() const;
+    std::optional<double> hargaBaris(Halaman h, const barang::Barang& b, const QString& satuan) const;
+    void hitungTotal(Halaman h);
+    QVector<baris_jual::Baris> barisHalaman(Halaman h) const;
+    void cariKode(Halaman h);
+    void hargaiSatuan(Halaman h);
+    void setelUlangBaris(const barang::Barang& b, const QString& jumlah, const QString& satuan);
+    void langkahSatuan(Halaman h);
+    void tampilkanDaftarSatuan(Halaman h);
+    void pilihDariDaftar(Halaman h, bool enter);
+    void panelDiskon(bool buka);
+    void enterDiskon();
+    void cekJumlahStok();
+    void cekBarangRetur();
+    void pasangEditorBaris();
+    bool kunciBaris(QObject* objek, QEvent* peristiwa);
     void potongPiutang();
     void riwayatBayar();
     void terimaHarga(Halaman h);

@@ -468,3 +468,298 @@ TEST_F(JendelaPembelian, MutasiMengisiGrid)
     t.cmdbaru->click();
     EXPECT_FALSE(t.Check2->isChecked());
 }
+
+// ---- line entry ----------------------------------------------------------------------------------
+
+namespace {
+
+// A code typed into a frame's code box, with Enter.
+void ketikKode(QLineEdit* kotak, const QString& kode)
+{
+    kotak->setText(kode);
+    enter(kotak);
+}
+
+void keFrame(TPembelian& t, TPembelian::Halaman h)
+{
+    t.Combo1->setCurrentIndex(h);
+    emit t.Combo1->activated(h);
+}
+
+}  // namespace
+
+TEST_F(JendelaPembelian, KodeAtauBarcode)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET barcode = '8991234567890' WHERE kode = 'A1';"
+                              "INSERT INTO barang (kode, nama, nunit, bunit, konversi, harga_beli, Status) VALUES "
+                              "('O''NEIL', 'Kaos', 'PCS', 'PCS', 1, 100, 'Aktif')"));
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("8991234567890"));
+    EXPECT_EQ(t.tkode->text(), QStringLiteral("A1"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 2), QStringLiteral("Gula"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 5), QStringLiteral("1,500.00"));
+    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.Text1->text(), QStringLiteral("PCS"));
+    EXPECT_EQ(t.List1->count(), 2);
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 1);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,500.00"));
+    enter(t.beli);
+    ketikKode(t.tkode, QStringLiteral("O'NEIL"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 2), QStringLiteral("Kaos"));
+    EXPECT_EQ(Dbarang3::aktif(), nullptr);
+    // Six characters are a code: a barcode that long is not looked at.
+    d.jalankan(QStringLiteral("UPDATE barang SET barcode = 'B1B1B1' WHERE kode = 'B1'"));
+    enter(t.beli);
+    ketikKode(t.tkode, QStringLiteral("B1B1B1"));
+    ASSERT_NE(Dbarang3::aktif(), nullptr);  // not found: the picker
+    Dbarang3::aktif()->close();
+    hapusTertunda();
+
+    // The order and return frames look a 13-digit key up as a barcode whatever the setting.
+    d.jalankan(QStringLiteral("UPDATE tambahan SET Status = '20' WHERE aplikasi = 'barcode'"));
+    TPembelian& u = buka();
+    ketikKode(u.tkode, QStringLiteral("8991234567890"));
+    ASSERT_NE(Dbarang3::aktif(), nullptr);
+    Dbarang3::aktif()->close();
+    hapusTertunda();
+    keFrame(u, TPembelian::HOrder);
+    ketikKode(u.tkode0, QStringLiteral("8991234567890"));
+    EXPECT_EQ(u.sel(TPembelian::HOrder, 1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(u.tkode0->text(), QStringLiteral("A1"));
+    keFrame(u, TPembelian::HRetur);
+    ketikKode(u.tkode1, QStringLiteral("8991234567890"));
+    EXPECT_EQ(u.sel(TPembelian::HRetur, 1, 6), QStringLiteral("1,500.00"));
+}
+
+TEST_F(JendelaPembelian, BarangTidakAktifDitolak)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET Status = 'Tidak Aktif' WHERE kode = 'B1'"));
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("B1"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Status barang TIDAK AKTIF"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 0);
+    EXPECT_TRUE(t.sel(TPembelian::HBeli, 1, 2).isEmpty());
+    // The return frame takes it.
+    keFrame(t, TPembelian::HRetur);
+    ketikKode(t.tkode1, QStringLiteral("B1"));
+    EXPECT_EQ(t.sel(TPembelian::HRetur, 1, 2), QStringLiteral("Kopi"));
+}
+
+TEST_F(JendelaPembelian, PemisahanPpn)
+{
+    d.jalankan(QStringLiteral("UPDATE tambahan SET aplikasi = '10' WHERE Status = 'p6';"
+                              "UPDATE barang SET harga_beli = 111000, ppn = 'y' WHERE kode = 'A1';"
+                              "UPDATE barang SET harga_beli = 37000, ppn = 'y' WHERE kode = 'B1';"
+                              "UPDATE barang SET harga_beli = 50000, ppn = 'n' WHERE kode = 'C1'"));
+    const auto baris = [this](TPembelian& t, const QString& kode, const QString& jumlah) {
+        ketikKode(t.tkode, kode);
+        t.txtjumlah->setText(jumlah);
+        enter(t.txtjumlah);
+        enter(t.beli);
+    };
+    {
+        // Prices without VAT: the whole line is DPP, VAT the percentage of the goods total.
+        TPembelian& t = buka();
+        baris(t, QStringLiteral("A1"), QStringLiteral("1"));
+        EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 7), QStringLiteral("111,000.00"));
+        EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 8), QStringLiteral("0.00"));
+        EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("11,100.00"));
+        EXPECT_EQ(t.totals->text(), QStringLiteral("122,100.00"));
+    }
+    d.jalankan(QStringLiteral("UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'includeppnbeli'"));
+    TPembelian& t = buka();
+    const struct {
+        const char* kode;
+        const char* jumlah;
+        const char* dpp;
+        const char* ppn;
+    } kasus[] = {{"A1", "1", "100,000.00", "11,000.00"},
+                 {"B1", "3", "100,000.00", "11,000.00"},
+                 {"C1", "2", "100,000.00", "0.00"}};
+    int r = 0;
+    for (const auto& k : kasus) {
+        ++r;
+        baris(t, QString::fromLatin1(k.kode), QString::fromLatin1(k.jumlah));
+        EXPECT_EQ(t.sel(TPembelian::HBeli, r, 7), QString::fromLatin1(k.dpp)) << k.kode;
+        EXPECT_EQ(t.sel(TPembelian::HBeli, r, 8), QString::fromLatin1(k.ppn)) << k.kode;
+    }
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("300,000.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("22,000.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("322,000.00"));
+    // It saves: every line carries its DPP.
+    pilihPemasok(t);
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+}
+
+TEST_F(JendelaPembelian, SatuanBesarDanDaftarSatuan)
+{
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.txtjumlah->setText(QStringLiteral("2"));
+    enter(t.txtjumlah);
+    QTest::keyClick(t.Text1, Qt::Key_Down);
+    ASSERT_TRUE(t.List1->isVisible());
+    t.List1->setCurrentRow(1);
+    EXPECT_EQ(t.Text1->text(), QStringLiteral("DUS"));
+    enter(t.List1);
+    EXPECT_FALSE(t.List1->isVisible());
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 4), QStringLiteral("DUS"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 5), QStringLiteral("18,000.00"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("36,000.00"));
+    EXPECT_EQ(t.beli->text(), QStringLiteral("18,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("36,000.00"));
+
+    // The order frame prices its unit the same way.
+    keFrame(t, TPembelian::HOrder);
+    ketikKode(t.tkode0, QStringLiteral("A1"));
+    t.Text10->setText(QStringLiteral("DUS"));
+    enter(t.Text10);
+    EXPECT_EQ(t.sel(TPembelian::HOrder, 1, 5), QStringLiteral("18,000.00"));
+    enter(t.beli0);
+    EXPECT_EQ(t.txttotal0->text(), QStringLiteral("18,000.00"));
+    EXPECT_EQ(t.barisAktif(TPembelian::HOrder), 2);
+}
+
+TEST_F(JendelaPembelian, DiskonBerantaiDanTotalBaris)
+{
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.beli->setText(QStringLiteral("100000"));
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ASSERT_TRUE(t.diskon->isVisible());
+    t.diskon->setText(QStringLiteral("10"));
+    enter(t.diskon);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("90,000.00"));
+    t.diskon->setText(QStringLiteral("5"));
+    enter(t.diskon);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("85,500.00"));
+    EXPECT_EQ(t.Label47->text(), QStringLiteral(":10:5"));
+    EXPECT_EQ(t.diskon->text(), QStringLiteral("0"));
+    // "d" from the price box closes the panel and keeps the chain; from its own box clears it.
+    QTest::keyClick(t.beli, Qt::Key_D);
+    EXPECT_FALSE(t.diskon->isVisible());
+    EXPECT_EQ(t.Label47->text(), QStringLiteral(":10:5"));
+    enter(t.beli);
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("85,500.00"));
+
+    ketikKode(t.tkode, QStringLiteral("B1"));
+    t.txtjumlah->setText(QStringLiteral("3"));
+    QTest::keyClick(t.beli, Qt::Key_T);
+    ASSERT_TRUE(t.txttotbeli->isVisible());
+    t.txttotbeli->setText(QStringLiteral("100"));
+    enter(t.txttotbeli);
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 5), QStringLiteral("33.33"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 6), QStringLiteral("99.99"));
+    EXPECT_FALSE(t.txttotbeli->isVisible());
+    EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 3);
+
+    // A line total over no quantity changes nothing.
+    ketikKode(t.tkode, QStringLiteral("C1"));
+    t.txtjumlah->setText(QStringLiteral("0"));
+    QTest::keyClick(t.beli, Qt::Key_T);
+    t.txttotbeli->setText(QStringLiteral("100"));
+    enter(t.txttotbeli);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("jumlah harus diisi ..."));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 3, 5), QStringLiteral("500.00"));
+    EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 3);
+}
+
+TEST_F(JendelaPembelian, OngkirDanJumlahKosong)
+{
+    d.jalankan(QStringLiteral("UPDATE tambahan SET aplikasi = '10' WHERE Status = 'p2'"));
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    enter(t.beli);
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("150.00"));
+    // A typed freight stays while the goods total does not change...
+    t.txtbiaya->setText(QStringLiteral("400"));
+    enter(t.txtbiaya);
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("400.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,900.00"));
+    t.htotal();
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("400.00"));
+    // ...and gives way to the percentage when it does.
+    ketikKode(t.tkode, QStringLiteral("B1"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("350.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("3,850.00"));
+
+    t.txtjumlah->clear();
+    enter(t.txtjumlah);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("jumlah harus diisi ..."));
+    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("0"));
+    // "/" in the code box goes to the amount paid.
+    QTest::keyClick(t.tkode, Qt::Key_Slash);
+    EXPECT_EQ(t.focusWidget(), t.tjumlah);
+    EXPECT_EQ(t.tkode->text(), QStringLiteral("B1"));
+    enter(t.tjumlah);
+    t.tjumlah->setText(QStringLiteral("1000"));
+    enter(t.tjumlah);
+    EXPECT_EQ(t.tjumlah->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("2,850.00"));
+}
+
+TEST_F(JendelaPembelian, CekStokPenyesuaian)
+{
+    TPembelian& t = buka();
+    t.Option1->click();
+    ASSERT_TRUE(t.cekjumlah->isEnabled());
+    ketikKode(t.tkode, QStringLiteral("A1"));  // 3 in the warehouse
+    t.txtjumlah->setText(QStringLiteral("-5"));
+    enter(t.txtjumlah);
+    enter(t.beli);
+    perekam.bersihkan();
+    t.cekjumlah->click();
+    EXPECT_EQ(perekam.teks(),
+              (QStringList{"Jumlah stok Gula di gudang tidak mencukupi",
+                           "Sebelum mengulang transaksi penyesuaian ini, Anda harus melakukan transaksi untuk menambah "
+                           "jumlah stok barang yang kurang ! "}));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+
+    // Lowered to what is there, and a line adding stock: enough.
+    klikBaris(t, 1);
+    t.txtjumlah->setText(QStringLiteral("-3"));
+    enter(t.beli);
+    ketikKode(t.tkode, QStringLiteral("B1"));
+    t.txtjumlah->setText(QStringLiteral("5"));
+    enter(t.beli);
+    perekam.bersihkan();
+    t.cekjumlah->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"});
+    EXPECT_FALSE(t.cekjumlah->isVisible());
+    EXPECT_TRUE(t.cmdsimpan->isVisible());
+}
+
+TEST_F(JendelaPembelian, CekStokReturMelewatiBarisKurang)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 20 WHERE kode = 'A1';"
+                              "UPDATE barang SET jumlah_akhir = 9 WHERE kode = 'B1'"));
+    TPembelian& t = buka();
+    keFrame(t, TPembelian::HRetur);
+    ketikKode(t.tkode1, QStringLiteral("A1"));
+    t.txtjumlah1->setText(QStringLiteral("2"));
+    t.Text11->setText(QStringLiteral("DUS"));
+    enter(t.Text11);
+    enter(t.beli1);
+    ketikKode(t.tkode1, QStringLiteral("B1"));
+    enter(t.beli1);
+    EXPECT_EQ(t.txttotal1->text(), QStringLiteral("38,000.00"));
+    perekam.bersihkan();
+    perekam.jawabBerikut(true);
+    t.Cekjumlah2->click();
+    ASSERT_EQ(perekam.teks().size(), 2);
+    EXPECT_EQ(perekam.semua()[1].judul, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(perekam.semua()[1].teks, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"));
+    EXPECT_FALSE(t.Check3->isChecked());
+    EXPECT_TRUE(t.Cekjumlah2->isVisible());
+    // Checked again: still covered, until the return is started anew.
+    t.Cekjumlah2->click();
+    EXPECT_TRUE(t.Cekjumlah2->isVisible());
+    t.cmdbaru1->click();
+    EXPECT_TRUE(t.Check3->isChecked());
+    EXPECT_TRUE(t.Cekjumlah2->isVisible());
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HRetur), 0);
+}

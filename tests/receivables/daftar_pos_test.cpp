@@ -23,6 +23,7 @@
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/Bpiutang2.h"
 #include "receivables/windows/Htpiutang.h"
+#include "receivables/windows/bhutang.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
@@ -298,20 +299,25 @@ TEST_F(DaftarPos, TombolReminderMembukaDaftar)
     database::tutup({});
 }
 
-// The receipts window's "Reminder" opens the receivables reminder once it is registered.
-TEST_F(DaftarPos, ReminderDariPenerimaanPiutang)
+// The "Reminder" of the receipts and of the payments window opens its side's reminder.
+TEST_F(DaftarPos, ReminderDariPenerimaanDanPembayaran)
 {
     daftarJendelaReceivables();
     ASSERT_FALSE(database::bukaFile(d.path()).has_value());
     {
         Sesi sesi;
         sesi.userId = kUser;
-        bpiutang b(database::koneksi(), sesi);
-        ASSERT_TRUE(b.Command13->isEnabled());
-        b.Command13->click();
-        auto* r = b.findChild<Bpiutang2*>();
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->objectName(), QStringLiteral("Bpiutang2"));
+        bpiutang terima(database::koneksi(), sesi);
+        bhutang bayar(database::koneksi(), sesi);
+        for (const auto& [w, tombol, nama] : {std::tuple<QWidget*, QPushButton*, QString>{&terima, terima.Command13,
+                                                                                         "Bpiutang2"},
+                                              {&bayar, bayar.Command13, "Bhutang2"}}) {
+            ASSERT_TRUE(tombol->isEnabled()) << nama.toStdString();
+            tombol->click();
+            auto* r = w->findChild<Bpiutang2*>();
+            ASSERT_NE(r, nullptr) << nama.toStdString();
+            EXPECT_EQ(r->objectName(), nama);
+        }
     }
     database::tutup({});
 }

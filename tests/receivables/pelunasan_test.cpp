@@ -282,3 +282,127 @@ TEST_F(Pelunasan, BacaTerbukaDanCari)
     EXPECT_EQ(cari[0].nomor, QStringLiteral("RN0326010002"));
     EXPECT_TRUE(pelunasan::bacaTerbuka(d.db(), Sisi::Piutang, QStringLiteral("C01"), QStringLiteral("'")).isEmpty());
 }
+
+namespace {
+
+// A supplier with two open payables of 500 and 300.
+class BayarHutang : public Pelunasan {
+protected:
+    void SetUp() override
+    {
+        Pelunasan::SetUp();
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'CV Maju', '02.111', 'Hutang');"
+            "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
+            "status) VALUES ('PN0326010001', '2026-03-01', 'S01', 'CV Maju', 'Beli A', 'PB-1', 500, 0, 500, 'b'), "
+            "('PN0326010002', '2026-03-02', 'S01', 'CV Maju', 'Beli B', 'PB-2', 300, 0, 300, 'b');"
+            "UPDATE hitung SET PY = 8 WHERE user_id = '01'"));
+    }
+
+    static pelunasan::Pelunasan bayar(double a, double b)
+    {
+        pelunasan::Pelunasan p;
+        p.nomorDiLayar = QStringLiteral("PY0326010009");
+        p.tanggal = QDate(2026, 3, 4);
+        p.kodeMitra = QStringLiteral("S01");
+        p.namaMitra = QStringLiteral("CV Maju");
+        p.keterangan = QStringLiteral("Bayar ke CV Maju");
+        p.baris = {{QStringLiteral("PN0326010001"), QStringLiteral("PB-1"), QStringLiteral("Beli A"), a},
+                   {QStringLiteral("PN0326010002"), QStringLiteral("PB-2"), QStringLiteral("Beli B"), b}};
+        return p;
+    }
+
+    pelunasan::Hasil simpanBayar(const pelunasan::Pelunasan& p)
+    {
+        Simpanan s(d.db(), kUser);
+        const pelunasan::Hasil h = pelunasan::simpan(s, Sisi::Hutang, p);
+        s.selesai();
+        return h;
+    }
+
+    QStringList hutang() const
+    {
+        return baris(QStringLiteral("SELECT nomor || ' ' || debet || ' ' || sisa || ' ' || status FROM hutang ORDER BY "
+                                    "nomor"));
+    }
+};
+
+}  // namespace
+
+TEST_F(BayarHutang, Kas)
+{
+    const Total kas = total(d.db(), kKas), hut = total(d.db(), kHutang);
+    const auto h = simpanBayar(bayar(500, 300));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || kode_pemasok || '|' || pemasok || '|' || jumlah || '|' || "
+                                  "cara_bayar || '|' || keterangan FROM bhutang")),
+              QStringLiteral("PY0326010009|S01|CV Maju|800.0|Kas|Bayar ke CV Maju"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT no_ref || '|' || jumlah || '|' || sebelumnya || '|' || sisa || '|' || "
+                                   "tanggal_pt || '|' || tanggal_py FROM dbhutang ORDER BY rowid")),
+              (QStringList{"PB-1|500.0|500.0|0.0|2026-03-01|2026-03-04", "PB-2|300.0|300.0|0.0|2026-03-02|2026-03-04"}));
+    EXPECT_EQ(hutang(), (QStringList{"PN0326010001 500.0 0.0 l", "PN0326010002 300.0 0.0 l"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT kode || '|' || no_ref || '|' || jumlah FROM hjurnal")),
+              QStringLiteral("ht|PY0326010009|800.0"));
+    EXPECT_EQ(jurnal(h.nomorJurnal), (QStringList{"02.111 800.0 0.0 Belum", "01.111 0.0 800.0 Belum"}));
+    harapGeser(d.db(), kHutang, hut, {800, 0, -800});
+    harapGeser(d.db(), kKas, kas, {0, 800, -800});
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || tipe || '|' || no_ref || '|' || kredit FROM hkasbank")),
+              QStringLiteral("KK0326010003|o|PY0326010009|800.0"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM dkasbank")),
+              QStringList{"02.111 800.0 0.0"});
+    harapHitungUlangSama();
+}
+
+TEST_F(BayarHutang, GiroBaruDanDiteruskan)
+{
+    // 700 of the 800, the rest 100 to the account of the dialog.
+    auto p = bayar(500, 300);
+    p.cara = Cara::Giro;
+    p.giro = giro(700, 800);
+    const Total hg = total(d.db(), kGiroKeluar);
+    const auto h = simpanBayar(p);
+    EXPECT_EQ(jurnal(h.nomorJurnal),
+              (QStringList{"02.111 800.0 0.0 Belum", kGiroKeluar + " 0.0 700.0 Belum", kGaji + " 0.0 100.0 Belum"}));
+    harapGeser(d.db(), kGiroKeluar, hg, {0, 700, 700});
+    EXPECT_EQ(satu(QStringLiteral("SELECT cara_bayar || '|' || no_bg FROM bhutang")), QStringLiteral("BG|BG-77"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || Status || '|' || jumlah || '|' || kode_pelanggan || '|' || "
+                                  "pelanggan || '|' || kode_pemasok || '|' || pemasok || '|' || no_ref FROM bg")),
+              QStringLiteral("GK0326010001|kb|700.0|S01|CV Maju|S01|CV Maju|PY0326010009"));
+
+    // A received giro passed on: that row 'mp', no new row, the credit on the received-giro link.
+    d.jalankan(QStringLiteral("UPDATE hutang SET debet = 0, sisa = kredit, status = 'b';"
+                              "INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES ('GM0326019999', 'X', 800, 'mb')"));
+    auto t = bayar(500, 300);
+    t.cara = Cara::Giro;
+    t.giro = giro(800, 800);
+    t.giro->nomorDiteruskan = QStringLiteral("GM0326019999");
+    const auto ht = simpanBayar(t);
+    EXPECT_EQ(jurnal(ht.nomorJurnal), (QStringList{"02.111 800.0 0.0 Belum", kBg + " 0.0 800.0 Belum"}));
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor || ' ' || Status FROM bg ORDER BY rowid")),
+              (QStringList{"GK0326010001 kb", "GM0326019999 mp"}));
+    harapHitungUlangSama();
+}
+
+TEST_F(BayarHutang, KosongLebihDanNegatif)
+{
+    // Nothing entered: the payment of 0 alone.
+    simpanBayar(bayar(0, 0));
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', jumlah) FROM bhutang")), QStringLiteral("0.00"));
+    for (const char* tabel : {"dbhutang", "hjurnal", "hkasbank", "bg"})
+        EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"));
+    EXPECT_EQ(hutang(), (QStringList{"PN0326010001 0.0 500.0 b", "PN0326010002 0.0 300.0 b"}));
+
+    // Another window paid 200 of the first meanwhile: 500 is now above its balance.
+    d.jalankan(QStringLiteral("UPDATE hutang SET debet = 200, sisa = 300 WHERE nomor = 'PN0326010001'"));
+    try {
+        simpanBayar(bayar(500, 0));
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), pelunasan::pesanBayarLebih());
+    }
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("1"));
+
+    // A negative amount raises the balance.
+    simpanBayar(bayar(0, -50));
+    EXPECT_EQ(hutang(), (QStringList{"PN0326010001 200.0 300.0 b", "PN0326010002 -50.0 350.0 b"}));
+    harapHitungUlangSama();
+}

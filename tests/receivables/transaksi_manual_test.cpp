@@ -299,3 +299,61 @@ TEST_F(TransaksiManual, JangkaAngsuran)
         }
     }
 }
+
+TEST_F(TransaksiManual, HutangKasDanGiroDiterima)
+{
+    const Total kas = total(d.db(), kKas), hut = total(d.db(), kHutang);
+    const auto h = simpan(Sisi::Hutang, halaman(Sisi::Hutang, {600, 400}));
+    EXPECT_EQ(h.nomor, QStringLiteral("PN0326010003"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || jatuh_tempo || '|' || kode_pemasok || '|' || nama_pemasok || "
+                                  "'|' || no_ref || '|' || kredit || '|' || debet || '|' || sisa || '|' || status FROM "
+                                  "hutang")),
+              QStringLiteral("PN0326010003|2026-04-04|S01|CV Maju|-|1000.0|0.0|1000.0|b"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT keterangan || '|' || kredit || '|' || tgl_tagih || '|' || no_ref FROM "
+                                   "dtrhutang ORDER BY rowid")),
+              (QStringList{"Baris 1|600.0|2026-04-04|-", "Baris 2|400.0|2026-04-04|-"}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM pemasok")), QStringLiteral("p"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT kode || '|' || no_ref || '|' || jumlah FROM hjurnal")),
+              QStringLiteral("ht|-|1000.0"));
+    EXPECT_EQ(jurnal(h.nomorJurnal), (QStringList{"01.111 1000.0 0.0", "02.111 0.0 600.0", "02.111 0.0 400.0"}));
+    harapGeser(d.db(), kKas, kas, {1000, 0, 1000});
+    harapGeser(d.db(), kHutang, hut, {0, 1000, 1000});
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || tipe || '|' || no_ref || '|' || debet FROM hkasbank")),
+              QStringLiteral("KM0326010003|i|PN0326010003|1000.0"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM dkasbank")),
+              QStringList{"02.111 0.0 1000.0"});
+
+    // A received giro of 600 against 1000: debits on the received-giro link and the rest's account.
+    auto g = halaman(Sisi::Hutang, {1000});
+    g.cara = Cara::Giro;
+    g.giro = giro(600, 1000);
+    const auto hg = simpan(Sisi::Hutang, g);
+    EXPECT_EQ(jurnal(hg.nomorJurnal), (QStringList{kGiroMasuk + " 600.0 0.0", kBank + " 400.0 0.0", "02.111 0.0 1000.0"}));
+    EXPECT_EQ(hg.nomorGiro, QStringLiteral("GM0326010001"));
+    // Who gave it in the supplier pair only; no bank of ours, account or customer.
+    EXPECT_EQ(barisGiro(d.db(), hg.nomorGiro),
+              QStringLiteral("BG-9|BCA||||S01|CV Maju|2026-03-04|2026-05-01||600.0||||") + hg.nomor +
+                  QStringLiteral("|mb"));
+    harapHitungUlangTetap(d.db());
+}
+
+TEST_F(TransaksiManual, HutangDenganJob)
+{
+    auto t = halaman(Sisi::Hutang, {1000});
+    t.kodeJob = QStringLiteral("J1");
+    t.nomorJcDiLayar = QStringLiteral("JC0326010005");
+    const auto h = simpan(Sisi::Hutang, t);
+    EXPECT_EQ(h.nomorJc, QStringLiteral("JC0326010005"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || jenis || '|' || kode || '|' || grup || '|' || noreff || '|' "
+                                  "|| keterangan || '|' || total || '|' || tanggal FROM jobcosting")),
+              QStringLiteral("JC0326010005|BL|J1|PROYEK|") + h.nomor + QStringLiteral("|Pinjaman|1000.0|2026-03-04"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', realbiaya) FROM job")), QStringLiteral("1100.00"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT JC FROM hitung WHERE user_id = '01'")), QStringLiteral("5"));
+
+    // Without a job: no cost row, the counter stays.
+    simpan(Sisi::Hutang, halaman(Sisi::Hutang, {50}));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) || ' ' || (SELECT JC FROM hitung WHERE user_id = '01') FROM "
+                                  "jobcosting")),
+              QStringLiteral("1 5"));
+    harapHitungUlangTetap(d.db());
+}

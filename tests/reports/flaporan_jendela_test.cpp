@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +19,7 @@
 #include "platform/report/pratinjau.h"
 #include "reports/windows/FLaporan9.h"
 #include "reports/windows/Flaporan.h"
+#include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/daftar.h"
 #include "reports/windows/pengirim.h"
@@ -214,4 +219,103 @@ TEST_F(JendelaLaporanKeuangan, CetakanLangsungDaftarLaporan)
     reports_ui::kirimLaporan(*daftar, QStringLiteral("a9"));
     EXPECT_EQ(perekam.teks(), QStringList{"Ada masalah pada setup RUGI LABA !"});
     EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("grupNeracaP")), nullptr);
+}
+
+TEST_F(JendelaLaporanKeuangan, LajurTahunanDanAnggaranDariTombol)
+{
+    Flaporan f(d.db());
+    f.Combo1->setEditText(QStringLiteral(" 3"));
+    f.Combo2->setEditText(QStringLiteral("2024"));
+    // An annual title left on the shared layout does not reach the worksheet.
+    f.btnmutasitahunan->show();
+    f.btnmutasitahunan->click();
+    const auto tahunan = tertutup(QStringLiteral("Report_NeracaLajur"));
+    EXPECT_EQ(tahunan.teksDari("Label6").first(), "Mutasi Neraca Tahunan");
+    EXPECT_EQ(tahunan.teksDari("Label12").first(), "31 Des");
+    f.Command6_Click();
+    const auto lajur = tertutup(QStringLiteral("Report_NeracaLajur"));
+    EXPECT_EQ(lajur.teksDari("Label6").first(), "Laporan Neraca Lajur");
+    EXPECT_EQ(lajur.teksDari("Label12").first(), "31 Mar");
+    EXPECT_EQ(lajur.teksDari("Function25"), QStringList{"600.00"});
+
+    f.btnanggaranRL_Click();
+    EXPECT_EQ(tertutup(QStringLiteral("DataReport21")).teksDari("Label6").first(), "Laporan Rugi Laba Actual VS Budget");
+    f.btnanggaranNeraca_Click();
+    EXPECT_EQ(tertutup(QStringLiteral("DataReport21")).teksDari("Label6").first(), "Laporan Neraca Actual VS Budget");
+
+    // The annual statements read only the year: a month left unreadable in the hidden list does
+    // not stop them, a bad year does.
+    f.Combo1->setEditText(QStringLiteral("x"));
+    f.btnperubahanmodal_Click();
+    EXPECT_EQ(tertutup(QStringLiteral("Report_NeracaLajur")).teksDari("Label6").first(), "Perubahan Modal (Ekuitas) Tahunan");
+    ui::PerekamPesan perekam;
+    f.Command6_Click();
+    f.btnanggaranRL_Click();
+    f.Combo2->setEditText(QStringLiteral("24"));
+    f.btnmutasitahunan_Click();
+    EXPECT_EQ(perekam.teks(), QStringList(3, "Bulan atau tahun tidak valid !"));
+    EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("Report_NeracaLajur")), nullptr);
+
+    // A fresh window for today's year: today's month in the hidden list, the running totals.
+    Flaporan baru(d.db());
+    baru.btnmutasitahunan_Click();
+    EXPECT_EQ(tertutup(QStringLiteral("Report_NeracaLajur")).teksDari("Label12").first(), "15/Mei-");
+
+    // Without the profit link the worksheet stops with the message and shows nothing.
+    d.jalankan(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
+    perekam.bersihkan();
+    f.Combo2->setEditText(QStringLiteral("2024"));
+    f.Combo1->setEditText(QStringLiteral(" 3"));
+    f.Command6_Click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Ada masalah pada setup RUGI LABA !"});
+    EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("Report_NeracaLajur")), nullptr);
+}
+
+TEST_F(JendelaLaporanKeuangan, NeracaHarianDanJendelaTanggal)
+{
+    Flaporan4 f(d.db());
+    EXPECT_EQ(f.windowTitle(), "Laporan");
+    EXPECT_EQ(f.label1->text(), "Sampai Tanggal");
+    EXPECT_TRUE(f.Text1->isReadOnly());
+    EXPECT_EQ(f.Text1->text(), "15/05/2024");
+    EXPECT_EQ(f.Command2->text(), "Keluar");
+    EXPECT_EQ(f.Command2->geometry(), QRect(80, 64, 65, 57));
+    for (QPushButton* b : {f.cmd_NeracaHarian, f.upiutang1, f.upiutang2, f.upiutang3, f.uhutang1, f.uhutang2, f.uhutang3}) {
+        EXPECT_EQ(b->text(), "OK");
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_EQ(b->geometry(), QRect(16, 64, 65, 57));
+    }
+    // The ageing buttons wait for their reports.
+    EXPECT_FALSE(f.upiutang1->isEnabled());
+    EXPECT_TRUE(f.P1->isHidden());
+
+    f.DTPicker1->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(f.Text1->text(), "31/03/2024");
+    f.cmd_NeracaHarian->show();
+    f.cmd_NeracaHarian->click();
+    const auto dok = tertutup(QStringLiteral("DataReport6"));
+    EXPECT_EQ(dok.teksDari("Label12"), QStringList{"31/03/2024"});
+    EXPECT_EQ(dok.teksDari("Label13"), QStringList{"Sampai"});
+    EXPECT_EQ(dok.teksDari("Label6"), QStringList{"Laporan Neraca Harian"});
+    EXPECT_EQ(dok.teksDari("Function1"), QStringList{"530.00"});
+    EXPECT_TRUE(f.cmd_NeracaHarian->isEnabled());
+}
+
+TEST_F(JendelaLaporanKeuangan, DaftarLaporanMembukaNeracaHarian)
+{
+    daftarJendelaReports();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+    Laporan* daftar = bukaDaftarLaporan(m);
+    ASSERT_TRUE(daftar);
+    EXPECT_TRUE(reports_ui::bisaDikirim(QStringLiteral("a24")));
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a24"));
+    Flaporan4* f = nullptr;
+    for (QMdiSubWindow* s : m.mdiArea->subWindowList())
+        if (auto* w = qobject_cast<Flaporan4*>(s->widget()))
+            f = w;
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Laporan Neraca Harian");
+    EXPECT_TRUE(f->cmd_NeracaHarian->isVisibleTo(f));
+    EXPECT_FALSE(f->upiutang1->isVisibleTo(f));
 }

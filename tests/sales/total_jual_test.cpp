@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pengaturan.h"
+#include "masterdata/barang.h"
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
 #include "tests/support/database_uji.h"
@@ -137,5 +138,5 @@ TEST(SettingJual, BarisYangAdaDibaca)
     EXPECT_EQ(s.persenPpn, QStringLiteral("11"));
     EXPECT_FALSE(setting_jual::persenTersembunyi(QStringLiteral(" 0.5 ")));
     EXPECT_TRUE(setting_jual::persenTersembunyi(QStringLiteral(" 0 ")));
-    EXPECT_EQ(setting_jual::angkaDepan(QStringLiteral("x13")), 0);
+    EXPECT_EQ(barang::panjangBarcodeDari(QStringLiteral("x13")), 0);
 }

@@ -1,0 +1,554 @@
+// The line entry of the sales window's three grids: the code or barcode lookup, units and unit
+// prices, the discount box, the stock and order checks, the commit of a line and the checks of a
+// whole invoice or return. The rules themselves are in sales/baris_jual.h.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "core/angka.h"
+#include "sales/baris_jual.h"
+#include "sales/windows/Tpenjualan.h"
+#include "ui/editor_baris.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using baris_jual::DasarHarga;
+using setting_jual::TipeFaktur;
+
+namespace {
+
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
+bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+bool tombolDiskon(const QKeyEvent* k) { return k->text() == QStringLiteral("d") || k->text() == QStringLiteral("D"); }
+
+}  // namespace
+
+// ---- pickers and prices -------------------------------------------------------------------------
+
+void Tpenjualan::pilihBarang(Halaman h)
+{
+    static const Dbarang3::Pilih jenis[] = {Dbarang3::Pilih::Jual, Dbarang3::Pilih::OrderJual,
+                                            Dbarang3::Pilih::ReturJual};
+    QPointer<Tpenjualan> saya(this);
+    Dbarang3::buka(
+        this, jenis[int(h)],
+        [saya, h](const Dbarang3::Terpilih& t) {
+            if (!saya)
+                return;
+            Halamannya& p = saya->hal(h);
+            std::function<Dbarang3::HargaFaktur()> opsiHarga;
+            if (h == Halaman::Faktur)
+                opsiHarga = [saya] { return saya->hargaFaktur(); };
+            Dbarang3::tulisBaris(t, {p.grid, &p.editor->aturan(), p.kode, p.nama, p.satuan, p.daftar, p.harga,
+                                     p.jumlah, opsiHarga, [saya, h] { saya->hitungTotal(h); }});
+            p.editor->tampilkan();
+        },
+        {&sesi_, false}, db_);
+}
+
+Dbarang3::HargaFaktur Tpenjualan::hargaFaktur() const
+{
+    if (Option2->isChecked())
+        return Dbarang3::HargaFaktur::Hpp;
+    if (Option4->isChecked())
+        return Dbarang3::HargaFaktur::H1;
+    if (Option5->isChecked())
+        return Dbarang3::HargaFaktur::H2;
+    return Option3->isChecked() ? Dbarang3::HargaFaktur::Cover : Dbarang3::HargaFaktur::Tidak;
+}
+
+std::optional<DasarHarga> Tpenjualan::dasarHarga() const
+{
+    switch (hargaFaktur()) {
+    case Dbarang3::HargaFaktur::Hpp: return DasarHarga::Hpp;
+    case Dbarang3::HargaFaktur::Cover: return DasarHarga::Cover;
+    case Dbarang3::HargaFaktur::H1: return DasarHarga::H1;
+    case Dbarang3::HargaFaktur::H2: return DasarHarga::H2;
+    case Dbarang3::HargaFaktur::Tidak: break;
+    }
+    return std::nullopt;
+}
+
+// The unit price of a line in its unit: the invoice's by the price basis, the order's and
+// return's `harga_jual` or `harga_jualBig`; none for another unit or without a basis.
+std::optional<double> Tpenjualan::hargaBaris(Halaman h, const barang::Barang& b, const QString& satuan) const
+{
+    if (h != Halaman::Faktur)
+        return baris_jual::hargaSatuanOrderRetur(b, satuan);
+    const auto dasar = dasarHarga();
+    return dasar ? baris_jual::hargaSatuan(b, *dasar, satuan) : std::nullopt;
+}
+
+// ---- lines --------------------------------------------------------------------------------------
+
+double Tpenjualan::jumlahBarang(Halaman h) const
+{
+    const ui::EditorBaris* e = hal(h).editor;
+    QStringList kolom;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        kolom.append(e->teks(r, KTotal));
+    return total_jual::jumlahKolom(kolom);
+}
+
+void Tpenjualan::hitungTotal(Halaman h)
+{
+    if (h == Halaman::Faktur)
+        htotal();
+    else if (h == Halaman::Order)
+        htotalo();
+    else
+        htotalr();
+}
+
+QVector<baris_jual::Baris> Tpenjualan::barisHalaman(Halaman h) const
+{
+    const ui::EditorBaris* e = hal(h).editor;
+    QVector<baris_jual::Baris> baris;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        baris.append({e->teks(r, KKode), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan)});
+    return baris;
+}
+
+void Tpenjualan::cariKode(Halaman h)
+{
+    Halamannya& p = hal(h);
+    const QString teks = p.kode->text().trimmed();
+    baris_jual::Kunci kunci = baris_jual::Kunci::Kode;
+    if (h == Halaman::Faktur)
+        kunci = baris_jual::kunciFaktur(teks, setting_.panjangBarcode);
+    else if (h == Halaman::Retur)
+        kunci = baris_jual::kunciRetur(teks);
+    const barang::Barang* b = baris_jual::cari(cache_, teks, kunci);
+    if (!b) {
+        pilihBarang(h);
+        return;
+    }
+    // The return takes back what was sold, active or not; "Cek Barang" tells about it.
+    if (h != Halaman::Retur && baris_jual::tidakAktif(*b)) {
+        ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        return;
+    }
+    ui::EditorBaris* e = p.editor;
+    const int r = e->aturan().barisAktif();
+    e->aturan().barisDitulis();
+    // A scanned barcode becomes the item's code; the order keeps the code as typed.
+    if (h != Halaman::Order) {
+        e->tulis(r, KKode, b->kode);
+        p.kode->setText(b->kode);
+    }
+    e->tulis(r, KNama, b->nama);
+    if (p.nama)
+        p.nama->setText(b->nama);
+    const double harga = hargaBaris(h, *b, b->nunit).value_or(0);
+    e->tulis(r, KHarga, angka::standar(harga));
+    if (h == Halaman::Faktur)
+        e->tulis(r, KHargaAwal, angka::standar(harga));
+    p.satuan->setText(b->nunit);
+    e->tulis(r, KSatuan, b->nunit);
+    p.daftar->clear();
+    p.daftar->addItems({b->nunit, b->bunit});
+    p.harga->setText(angka::standar(harga));
+    p.jumlah->setText(QStringLiteral("1"));
+    e->tulis(r, KJumlah, QStringLiteral("1"));
+    e->tulis(r, KTotal, angka::standar(harga));
+    hitungTotal(h);
+    (h == Halaman::Faktur ? tnama : p.jumlah)->setFocus();
+}
+
+void Tpenjualan::hargaiSatuan(Halaman h)
+{
+    static const int pesanNomor[] = {2, 7, 9};
+    Halamannya& p = hal(h);
+    ui::EditorBaris* e = p.editor;
+    const int r = e->aturan().barisAktif();
+    const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
+    if (!b) {
+        ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), judulProgram());
+        return;
+    }
+    if (const auto harga = hargaBaris(h, *b, p.satuan->text())) {
+        e->tulis(r, KHarga, angka::standar(*harga));
+        p.harga->setText(e->teks(r, KHarga));
+    }
+    e->tulis(r, KTotal, angka::standar(angka::baca(p.jumlah->text()) * angka::baca(e->teks(r, KHarga))));
+}
+
+void Tpenjualan::tunit() { hargaiSatuan(Halaman::Faktur); }
+void Tpenjualan::tunito() { hargaiSatuan(Halaman::Order); }
+void Tpenjualan::tunitr() { hargaiSatuan(Halaman::Retur); }
+
+// The line set back to `jumlah` of `satuan`, priced afresh; the quantity box takes the focus.
+void Tpenjualan::setelUlangBaris(const barang::Barang& b, const QString& jumlah, const QString& satuan)
+{
+    Halamannya& p = hal(Halaman::Faktur);
+    const int r = p.editor->aturan().barisAktif();
+    p.editor->tulis(r, KJumlah, jumlah);
+    p.editor->tulis(r, KSatuan, satuan);
+    txtjumlah->setText(jumlah);
+    Text1->setText(satuan);
+    if (const auto harga = hargaBaris(Halaman::Faktur, b, satuan))
+        p.editor->tulis(r, KHarga, angka::standar(*harga));
+    p.editor->tulis(r, KTotal,
+                    angka::standar(angka::baca(jumlah) * angka::baca(p.editor->teks(r, KHarga))));
+    htotal();
+    txtjumlah->setFocus();
+}
+
+void Tpenjualan::cek_stok()
+{
+    std::optional<barang::Barang> b;
+    if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, tkode->text().trimmed()); }))
+        return;
+    if (!b) {
+        ui::pesan(this, baris_jual::pesanGagal(3), judulProgram());
+        return;
+    }
+    const int r = hal(Halaman::Faktur).editor->aturan().barisAktif();
+    const QString satuan = hal(Halaman::Faktur).editor->teks(r, KSatuan);
+    if (!baris_jual::melebihiStok(*b, satuan, angka::baca(txtjumlah->text()))) {
+        tunit();
+        htotal();
+        jual->setFocus();
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
+    setelUlangBaris(*b, QStringLiteral("1"), b->nunit);
+}
+
+void Tpenjualan::cek_order()
+{
+    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+    const int r = e->aturan().barisAktif();
+    const QString kode = e->teks(r, KKode);
+    std::optional<baris_jual::SisaOrder> sisa;
+    const bool baca = ui::jalankanAtauLapor(this, [&] { sisa = baris_jual::sisaOrder(db_, Text5->text(), kode); });
+    const barang::Barang* b = cache_.kode(kode.trimmed());
+    if (!baca)
+        return;
+    if (!sisa || !b) {
+        ui::pesan(this, baris_jual::pesanGagal(5), judulProgram());
+        return;
+    }
+    if (!baris_jual::melebihiOrder(*b, *sisa, e->teks(r, KSatuan), angka::baca(e->teks(r, KJumlah)))) {
+        tunit();
+        htotal();
+        jual->setFocus();
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan!"), QStringLiteral("Pesan"));
+    setelUlangBaris(*b, QString::number(sisa->sisa), sisa->satuan);
+}
+
+// Enter on the invoice's unit: the stock or order check, or the price by the unit.
+void Tpenjualan::langkahSatuan(Halaman h)
+{
+    if (h != Halaman::Faktur) {
+        hargaiSatuan(h);
+        hitungTotal(h);
+        hal(h).harga->setFocus();
+        return;
+    }
+    if (tipeFaktur() == TipeFaktur::DariOrder) {
+        cek_order();
+    } else if (setting_.cekStok) {
+        cek_stok();
+    } else {
+        tunit();
+        htotal();
+        jual->setFocus();
+    }
+}
+
+void Tpenjualan::isiSatuan(Halaman h)
+{
+    Halamannya& p = hal(h);
+    const QString kode = p.kode->text().trimmed();
+    if (kode.isEmpty())
+        return;
+    p.daftar->clear();
+    if (const barang::Barang* b = cache_.kode(kode)) {
+        p.daftar->addItems({b->nunit, b->bunit});
+    } else if (h == Halaman::Faktur) {
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
+        p.kode->clear();
+    } else {
+        ui::pesan(this, baris_jual::pesanGagal(8), judulProgram());
+    }
+}
+
+void Tpenjualan::tampilkanDaftarSatuan(Halaman h)
+{
+    Halamannya& p = hal(h);
+    const QRect kotak = p.satuan->geometry();
+    p.daftar->setGeometry(kotak.x(), kotak.bottom() + 1, kotak.width(), kotak.height() * 3);
+    p.daftar->show();
+    p.daftar->raise();
+    if (p.daftar->currentRow() < 0 && p.daftar->count() > 0)
+        p.daftar->setCurrentRow(0);
+    p.daftar->setFocus();
+}
+
+// The unit chosen in the list: copied into the unit box (the invoice from an order keeps the
+// box on Enter), then priced; the list hides.
+void Tpenjualan::pilihDariDaftar(Halaman h, bool enter)
+{
+    Halamannya& p = hal(h);
+    QListWidgetItem* i = p.daftar->currentItem();
+    const bool salin = !(enter && h == Halaman::Faktur && tipeFaktur() == TipeFaktur::DariOrder);
+    if (i && salin)
+        p.satuan->setText(i->text());
+    if (enter) {
+        p.daftar->hide();
+        langkahSatuan(h);
+        return;
+    }
+    hargaiSatuan(h);
+    hitungTotal(h);
+    p.daftar->hide();
+}
+
+// ---- the price and its discounts ----------------------------------------------------------------
+
+void Tpenjualan::panelDiskon(bool buka)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label49, Label50, Label51})
+        w->setVisible(buka);
+    diskon->setText(QStringLiteral("0"));
+    if (!buka) {
+        jual->setFocus();
+        return;
+    }
+    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+    jual->setText(e->teks(e->aturan().barisAktif(), KHargaAwal));
+    Label51->clear();
+    diskon->setFocus();
+    diskon->selectAll();
+}
+
+void Tpenjualan::enterDiskon()
+{
+    if (angka::bulat2(angka::baca(diskon->text())) == 0.0)
+        return;
+    const baris_jual::Diskon d =
+        baris_jual::tambahDiskon({angka::baca(jual->text()), Label51->text()}, diskon->text());
+    jual->setText(angka::standar(d.harga));
+    Label51->setText(d.rantai);
+    diskon->setText(QStringLiteral("0"));
+    diskon->selectAll();
+}
+
+void Tpenjualan::terimaHarga(Halaman h)
+{
+    Halamannya& p = hal(h);
+    ui::EditorBaris* e = p.editor;
+    const int r = e->aturan().barisAktif();
+    if (e->teks(r, KKode).isEmpty() && p.kode->text().trimmed().isEmpty())
+        return;
+    // A price below cost with 'cekharga' on waits for a supervisor's approval; until that
+    // approval is part of the program such a price is taken as any other.
+    const double nilai = angka::baca(p.harga->text());
+    p.harga->setText(angka::standar(nilai));
+    e->tulis(r, KHarga, angka::standar(nilai));
+    e->tulis(r, KTotal, angka::standar(angka::baca(p.jumlah->text()) * nilai));
+    if (h == Halaman::Faktur) {
+        e->tulis(r, KDiskon, Label51->text());
+        if (Label51->text().isEmpty())
+            e->tulis(r, KHargaAwal, e->teks(r, KHarga));
+        Label51->clear();
+        panelDiskon(false);
+    }
+    // `posisi`: the editors' texts into the row, then the next row.
+    e->tulis(r, KKode, p.kode->text());
+    if (p.nama)
+        e->tulis(r, KNama, p.nama->text());
+    e->tulis(r, KJumlah, p.jumlah->text());
+    e->tulis(r, KSatuan, p.satuan->text());
+    p.daftar->clear();
+    p.daftar->hide();
+    e->terima();
+    if (r == barisGrid)
+        ui::pesan(this,
+                  QStringLiteral("Satu transaksi paling banyak %1 baris. Baris terakhir dapat diubah, tidak dapat "
+                                 "ditambah.")
+                      .arg(barisGrid),
+                  QStringLiteral("Pesan"));
+}
+
+// ---- whole-document checks ----------------------------------------------------------------------
+
+void Tpenjualan::cekJumlahStok()
+{
+    const QVector<baris_jual::Baris> baris = barisHalaman(Halaman::Faktur);
+    baris_jual::HasilStok h;
+    if (!ui::jalankanAtauLapor(this, [&] { h = baris_jual::cekStokFaktur(db_, baris); }))
+        return;
+    const QString berhenti = QStringLiteral(
+        "Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang yang kurang ! ");
+    for (int k = 0; k < h.kurang.size(); ++k) {
+        ui::pesan(this, QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi").arg(h.namaKurang.at(k)),
+                  judulProgram());
+        if (h.kurang.at(k) == baris.size() - 1 ||
+            !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
+                            QStringLiteral("Konfirmasi"))) {
+            ui::pesan(this, berhenti, QStringLiteral("Pesan"));
+            return;
+        }
+        Check4->setChecked(false);
+    }
+    if (!h.hilang.isEmpty()) {
+        ui::pesan(this, baris_jual::pesanBarangHilang(h.hilang), QStringLiteral("Pesan"));
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    if (Check4->isChecked())
+        cekjumlah->hide();
+}
+
+void Tpenjualan::cekBarangRetur()
+{
+    baris_jual::HasilStatus h;
+    if (!ui::jalankanAtauLapor(this, [&] { h = baris_jual::cekStatusRetur(db_, barisHalaman(Halaman::Retur)); }))
+        return;
+    if (!h.kodeTidakAktif.isEmpty()) {
+        ui::pesan(this,
+                  QStringLiteral("Barang %1 Kode : %2 sudah tidak aktif, aktifkan terlebih dahulu")
+                      .arg(h.namaTidakAktif, h.kodeTidakAktif),
+                  judulProgram());
+        return;
+    }
+    if (!h.hilang.isEmpty()) {
+        ui::pesan(this, baris_jual::pesanBarangHilang(h.hilang), QStringLiteral("Pesan"));
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Data barang siap silahkan melakukan retur !"), judulProgram());
+    Command7->hide();
+}
+
+// ---- keys of the line editors -------------------------------------------------------------------
+
+void Tpenjualan::pasangEditorBaris()
+{
+    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
+        Halamannya& p = hal(h);
+        for (QWidget* w : std::initializer_list<QWidget*>{p.kode, p.jumlah, p.satuan, p.daftar, p.harga})
+            w->installEventFilter(this);
+        connect(p.daftar, &QListWidget::itemClicked, this, [this, h] { pilihDariDaftar(h, false); });
+        // A row chosen by click or key: the unit list of the item found there.
+        connect(p.grid, &QTableWidget::currentCellChanged, this, [this, h](int baris) {
+            if (baris >= 0)
+                isiSatuan(h);
+        });
+    }
+    diskon->installEventFilter(this);
+    tnama->installEventFilter(this);
+    // The invoice's code, quantity and unit reach their cells only on a line that has an item:
+    // a code being typed on a new line writes nothing until it is found.
+    const std::pair<QLineEdit*, int> cermin[] = {{tkode, KKode}, {txtjumlah, KJumlah}, {Text1, KSatuan}};
+    for (const auto& [kotak, kolom] : cermin) {
+        connect(kotak, &QLineEdit::textChanged, this, [this, kolom = kolom](const QString& teks) {
+            ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+            const int r = e->aturan().barisAktif();
+            if (e->tampil() && !e->teks(r, KKode).isEmpty())
+                e->tulis(r, kolom, teks);
+        });
+    }
+}
+
+bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
+{
+    Halaman h = Halaman::Faktur;
+    bool ketemu = false;
+    for (Halaman c : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
+        const Halamannya& p = hal(c);
+        if (objek == p.kode || objek == p.jumlah || objek == p.satuan || objek == p.daftar || objek == p.harga) {
+            h = c;
+            ketemu = true;
+        }
+    }
+    if (objek == diskon || objek == tnama)
+        ketemu = true;
+    if (!ketemu)
+        return false;
+    Halamannya& p = hal(h);
+
+    if (peristiwa->type() == QEvent::FocusOut) {
+        if (objek == p.daftar) {
+            p.daftar->hide();
+        } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&
+                   hal(Halaman::Faktur).editor->tampil()) {
+            ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), judulProgram());
+            txtjumlah->setText(QStringLiteral("0"));
+            txtjumlah->setFocus();
+            txtjumlah->selectAll();
+        }
+        return false;
+    }
+    if (peristiwa->type() == QEvent::KeyRelease && objek == List1) {
+        if (QListWidgetItem* i = List1->currentItem())
+            Text1->setText(i->text());
+        return false;
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(peristiwa);
+
+    // A number typed into an empty quantity, price or discount replaces a "0".
+    auto* kotak = qobject_cast<QLineEdit*>(objek);
+    if (kotak && (objek == p.jumlah || objek == p.harga || objek == diskon) && kotak->text().isEmpty() &&
+        !k->text().isEmpty() && ui::karakterDiterima(k->text().at(0), ui::SaringAngka::TitikMinus) &&
+        k->key() != Qt::Key_Backspace) {
+        kotak->setText(QStringLiteral("0"));
+        kotak->selectAll();
+    }
+
+    if (objek == tkode && k->text() == QStringLiteral("/")) {
+        tjumlah->setFocus();
+        return true;
+    }
+    if ((objek == jual || objek == diskon) && tombolDiskon(k)) {
+        if (objek == diskon || !jual->isReadOnly())
+            panelDiskon(!diskon->isVisible());
+        return true;
+    }
+    if (objek == diskon && k->key() == Qt::Key_Escape) {
+        panelDiskon(false);
+        return true;
+    }
+    if (objek == p.satuan && k->key() == Qt::Key_Down) {
+        tampilkanDaftarSatuan(h);
+        return true;
+    }
+    if (!adalahEnter(k))
+        return false;
+    if (objek == tnama)
+        txtjumlah->setFocus();
+    else if (objek == diskon)
+        enterDiskon();
+    else if (objek == p.kode)
+        cariKode(h);
+    else if (objek == p.jumlah) {
+        hargaiSatuan(h);
+        hitungTotal(h);
+        p.satuan->setFocus();
+    } else if (objek == p.satuan)
+        langkahSatuan(h);
+    else if (objek == p.daftar)
+        pilihDariDaftar(h, true);
+    else if (objek == p.harga)
+        terimaHarga(h);
+    return true;
+}
+
+}  // namespace selvantar
