@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include "core/galat.h"
@@ -221,63 +222,79 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;
         double jumlah, harga, sisa;
+        bool adaKepala;
+        QVariant tanggal, namaP;
     };
+    // The pending lines with their sale's date and customer (the sale's first header), in one
+    // query: a day's lines are carried in one pass, not one look-up per line.
     QVector<Baris> semua;
     {
-        QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, satuan, waktu, "
-                                                           "JUMLAH_BARANG, HARGA_BARANG, sisa FROM TDL_DETAILTRANSAKSI "
-                                                           "WHERE Status = 'b' ORDER BY ID"));
+        QSqlQuery q = sql::jalankan(
+            s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
+                                   "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, h.TGL_TRANSAKSI, h.pelanggan "
+                                   "FROM TDL_DETAILTRANSAKSI d LEFT JOIN TBL_TRANSAKSI h ON h.rowid = "
+                                   "(SELECT rowid FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = d.KD_TRANSAKSI "
+                                   "ORDER BY rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
-                          q.value(8).toDouble()});
+                          q.value(8).toDouble(), q.value(9).toBool(), q.value(10), q.value(11)});
     }
     HasilUpdateKasir hasil;
     hasil.jumlahBaris = static_cast<int>(semua.size());
-    const auto tandai = [&](qint64 id, const char* status) {
-        sql::jalankan(s.db(), QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = ? WHERE ID = ?"),
-                      {QString::fromLatin1(status), id});
+    QSqlQuery tandai(s.db());
+    tandai.prepare(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET Status = ? WHERE ID = ?"));
+    const auto tandaiBaris = [&](qint64 id, const char* status) {
+        tandai.addBindValue(QString::fromLatin1(status));
+        tandai.addBindValue(id);
+        if (!tandai.exec())
+            sql::gagal(tandai.lastError());
     };
+    // Items by code (codes compare without regard to case); the units and the conversion a line
+    // reads do not change during the run.
+    QHash<QString, std::optional<barang::Barang>> barangDibaca;
+    const auto bacaBarang = [&](const QString& kode) -> const std::optional<barang::Barang>& {
+        const QString kunci = kode.toUpper();
+        auto it = barangDibaca.find(kunci);
+        if (it == barangDibaca.end())
+            it = barangDibaca.insert(kunci, barang::baca(s.db(), kode));
+        return *it;
+    };
+    Pencatat pencatat(s);
     for (int i = 0; i < semua.size(); ++i) {
         const Baris& l = semua[i];
-        const auto b = barang::baca(s.db(), l.kode);
+        const std::optional<barang::Barang>& b = bacaBarang(l.kode);
         if (!b) {
             hasil.pesan << QStringLiteral("Barang dengan kode : %1, nama : %2 sudah dihapus!")
                                .arg(l.kode.toUpper(), l.nama.toUpper());
-            tandai(l.id, "x");
+            tandaiBaris(l.id, "x");
+        } else if (!l.adaKepala) {
+            // Without its sale the line has no date and would never show on a card: it waits
+            // for its header instead.
+            hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
+                                          "di-Update!")
+                               .arg(l.kdTransaksi, l.kode.toUpper());
         } else {
-            QSqlQuery h = sql::jalankan(
-                s.db(),
-                QStringLiteral("SELECT TGL_TRANSAKSI, pelanggan FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = ? ORDER BY rowid"),
-                {l.kdTransaksi});
-            if (!h.next()) {
-                // Without its sale the line has no date and would never show on a card: it
-                // waits for its header instead.
-                hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
-                                              "di-Update!")
-                                   .arg(l.kdTransaksi, l.kode.toUpper());
-            } else {
-                const barang::JumlahKecil k = barang::keSatuanKecil(*b, l.satuan, l.jumlah, l.harga);
-                if (!k.dikenal)
-                    hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, "
-                                                  "jumlah dicatat 0!")
-                                       .arg(l.satuan, l.kode.toUpper());
-                Gerak g;
-                g.kode = b->kode;
-                g.tanggal = QDate::fromString(h.value(0).toString().left(10), Qt::ISODate);
-                g.noRef = l.kdTransaksi;
-                g.nama = l.nama;
-                g.namaP = h.value(1).toString();
-                g.satuan = l.satuan;
-                g.waktu = l.waktu;
-                g.keluar = k.jumlah;
-                g.harga = k.harga;
-                g.sisa = l.sisa;
-                g.ubahGudang = false;  // the cashier program moved the quantities itself
-                catatGerak(s, g);
-                tandai(l.id, "s");
-                ++hasil.tercatat;
-            }
+            const barang::JumlahKecil k = barang::keSatuanKecil(*b, l.satuan, l.jumlah, l.harga);
+            if (!k.dikenal)
+                hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, "
+                                              "jumlah dicatat 0!")
+                                   .arg(l.satuan, l.kode.toUpper());
+            Gerak g;
+            g.kode = b->kode;
+            g.tanggal = QDate::fromString(l.tanggal.toString().left(10), Qt::ISODate);
+            g.noRef = l.kdTransaksi;
+            g.nama = l.nama;
+            g.namaP = l.namaP.toString();
+            g.satuan = l.satuan;
+            g.waktu = l.waktu;
+            g.keluar = k.jumlah;
+            g.harga = k.harga;
+            g.sisa = l.sisa;
+            g.ubahGudang = false;  // the cashier program moved the quantities itself
+            pencatat.catatGerak(g);
+            tandaiBaris(l.id, "s");
+            ++hasil.tercatat;
         }
         if (kemajuan)
             kemajuan(i + 1, hasil.jumlahBaris);

@@ -95,26 +95,64 @@ CREATE INDEX IF NOT EXISTS ix_keluar_masuk2_kartu ON keluar_masuk2 (inv_code, ta
 CREATE INDEX IF NOT EXISTS ix_keluar_masuk2_urut ON keluar_masuk2 (inv_code, id);
 CREATE INDEX IF NOT EXISTS ix_keluar_masuk2_tanggal ON keluar_masuk2 (tanggal);
 
--- Sales of the companion cashier program: one header per sale, one line per item sold, and
--- the history copies of imported sales. Status 'b' marks what this program has not yet taken.
+-- Sales of the companion cashier program, which writes them into this file: one header per
+-- sale, one line per item sold, and the history copies of imported sales. The names, columns
+-- and status values are that program's; docs/cashier-tables.md is the contract. Status 'b'
+-- marks what this program has not yet taken. Dates are ISO text; `waktu`, `harian`, `bulanan`
+-- and `retur` have no type, as they are copied on as the cashier program stored them.
 CREATE TABLE IF NOT EXISTS TBL_TRANSAKSI (
     KD_TRANSAKSI TEXT COLLATE NOCASE,
+    KD_COUNTER TEXT COLLATE NOCASE,
+    KD_KASIR TEXT COLLATE NOCASE,
+    KD_SALES TEXT COLLATE NOCASE,
     TGL_TRANSAKSI TEXT,
+    waktu,
+    kd_pelanggan TEXT COLLATE NOCASE,
     pelanggan TEXT,
-    Status TEXT COLLATE NOCASE DEFAULT 'b'
+    total REAL DEFAULT 0,
+    cara_bayar TEXT COLLATE NOCASE,
+    pembayaran REAL DEFAULT 0,
+    Dibayar REAL DEFAULT 0,
+    KEMBALI REAL DEFAULT 0,
+    nilaidiscglobal REAL DEFAULT 0,
+    kembalidisc REAL DEFAULT 0,
+    voucher REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    harian,
+    bulanan,
+    keterangan TEXT,
+    keterangan2 TEXT,
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    status2 TEXT COLLATE NOCASE,
+    closing TEXT COLLATE NOCASE DEFAULT 'b'
 );
 CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_kd ON TBL_TRANSAKSI (KD_TRANSAKSI);
 CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_tgl ON TBL_TRANSAKSI (TGL_TRANSAKSI);
+-- A day's pending sales and the list of pending days, with and without the closing rule.
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_hari ON TBL_TRANSAKSI (Status, TGL_TRANSAKSI);
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_tutup ON TBL_TRANSAKSI (Status, closing, TGL_TRANSAKSI);
+-- The days and cashiers not yet closed.
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_kasir ON TBL_TRANSAKSI (closing, TGL_TRANSAKSI, KD_KASIR);
 
 CREATE TABLE IF NOT EXISTS TDL_DETAILTRANSAKSI (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     KD_TRANSAKSI TEXT COLLATE NOCASE,
     kode TEXT COLLATE NOCASE,
     nama TEXT,
-    satuan TEXT,
-    waktu TEXT,
+    barcode TEXT,
     JUMLAH_BARANG REAL DEFAULT 0,
+    satuan TEXT,
     HARGA_BARANG REAL DEFAULT 0,
+    discount REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    kd_pemasok TEXT COLLATE NOCASE,
+    retur,
+    harian,
+    bulanan,
+    waktu,
     sisa REAL DEFAULT 0,
     Status TEXT COLLATE NOCASE DEFAULT 'b'
 );
@@ -124,14 +162,51 @@ CREATE INDEX IF NOT EXISTS ix_tdl_detail_kode ON TDL_DETAILTRANSAKSI (kode);
 
 CREATE TABLE IF NOT EXISTS TBL_TRANSAKSIHIS (
     KD_TRANSAKSI TEXT COLLATE NOCASE,
-    TGL_TRANSAKSI TEXT
+    KD_COUNTER TEXT COLLATE NOCASE,
+    KD_KASIR TEXT COLLATE NOCASE,
+    KD_SALES TEXT COLLATE NOCASE,
+    TGL_TRANSAKSI TEXT,
+    pembayaran REAL DEFAULT 0,
+    Dibayar REAL DEFAULT 0,
+    waktu,
+    KEMBALI REAL DEFAULT 0,
+    harian,
+    bulanan,
+    nilaidiscglobal REAL DEFAULT 0,
+    kembalidisc REAL DEFAULT 0,
+    voucher REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    kd_pelanggan TEXT COLLATE NOCASE,
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    pelanggan TEXT,
+    hpp REAL DEFAULT 0,
+    cara_bayar TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    keterangan2 TEXT,
+    ppn REAL DEFAULT 0,
+    status2 TEXT COLLATE NOCASE,
+    no_jurnal TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS ix_tbl_transaksihis_tgl ON TBL_TRANSAKSIHIS (TGL_TRANSAKSI);
 CREATE INDEX IF NOT EXISTS ix_tbl_transaksihis_kd ON TBL_TRANSAKSIHIS (KD_TRANSAKSI);
 
 CREATE TABLE IF NOT EXISTS TDL_DETAILTRANSAKSIHIS (
     KD_TRANSAKSI TEXT COLLATE NOCASE,
-    kode TEXT COLLATE NOCASE
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    HARGA_BARANG REAL DEFAULT 0,
+    discount REAL DEFAULT 0,
+    JUMLAH_BARANG REAL DEFAULT 0,
+    barcode TEXT,
+    harian,
+    bulanan,
+    retur,
+    satuan TEXT,
+    Status TEXT COLLATE NOCASE DEFAULT 'b',
+    hpp REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
+    kd_pemasok TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS ix_tdl_detailhis_kd ON TDL_DETAILTRANSAKSIHIS (KD_TRANSAKSI);
 

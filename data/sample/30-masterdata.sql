@@ -64,3 +64,30 @@ INSERT INTO pelanggan (kode, nama, alamat, kota, propinsi, kodepos, kontak, tele
 
 -- The last customer code entered.
 INSERT INTO tambahan (aplikasi, Status) VALUES ('C003', 'pl');
+
+-- Two days of the cashier program's sales on the demo items, not yet imported: the first
+-- closed by its cashier, the second still open. Each sale balances against its lines.
+INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, KD_KASIR, KD_SALES, TGL_TRANSAKSI, waktu, kd_pelanggan,
+                           pelanggan, total, cara_bayar, pembayaran, Dibayar, KEMBALI, nilaidiscglobal,
+                           kembalidisc, voucher, ppn, hpp, harian, bulanan, keterangan, keterangan2, Status,
+                           status2, closing) VALUES
+  ('K1-260120-0001', 'C1', 'K1', 'SL01', '2026-01-20', '08:15:10', 'UMUM', 'UMUM', 38500, 'Kas', 38500, 40000,
+   1500, 0, 0, 0, 0, 33500, '20', '01', '-', '-', 'b', 'a', 's'),
+  ('K1-260120-0002', 'C1', 'K1', 'SL01', '2026-01-20', '10:42:03', 'C001', 'Toko Sinar Jaya', 68000, 'Debit',
+   68000, 68000, 0, 0, 0, 0, 0, 60000, '20', '01', '-', '-', 'b', 'a', 's'),
+  ('K1-260121-0001', 'C1', 'K1', 'SL01', '2026-01-21', '09:05:44', 'UMUM', 'UMUM', 14500, 'Kas', 14500, 20000,
+   5500, 500, 0, 0, 0, 11000, '21', '01', '-', '-', 'b', 'a', 'b');
+
+INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, barcode, JUMLAH_BARANG, satuan, HARGA_BARANG,
+                                 discount, hpp, ppn, konsinyasi, kd_pemasok, retur, harian, bulanan, waktu, sisa,
+                                 Status) VALUES
+  ('K1-260120-0001', 'B001', 'Gula Pasir 1 kg', '-', 2, 'PCS', 16000, 0, 28000, 0, 'n', 'CASH', 'n', '20', '01',
+   '08:15:10', 38, 'b'),
+  ('K1-260120-0001', 'B003', 'Teh Celup isi 25', '-', 1, 'PCS', 6500, 0, 5000, 0, 'n', 'CASH', 'n', '20', '01',
+   '08:15:12', 29, 'b'),
+  ('K1-260120-0002', 'B002', 'Minyak Goreng 2 L', '-', 2, 'PCS', 34000, 0, 60000, 0, 'n', 'CASH', 'n', '20',
+   '01', '10:42:03', 10, 'b'),
+  ('K1-260121-0001', 'B004', 'Sabun Mandi 90 g', '-', 2, 'PCS', 4000, 0, 6000, 0, 'n', 'CASH', 'n', '21', '01',
+   '09:05:44', 44, 'b'),
+  ('K1-260121-0001', 'B005', 'Air Mineral 600 ml', '-', 2, 'BTL', 3500, 500, 5000, 0, 'n', 'CASH', 'n', '21',
+   '01', '09:05:50', 46, 'b');

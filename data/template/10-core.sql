@@ -23,6 +23,9 @@ INSERT INTO tambahan (aplikasi, Status) VALUES
   ('Biaya Kirim', 'p1'), ('0', 'p2'), ('Biaya Kirim', 'p3'), ('0', 'p4'),
   ('PPN', 'p5'), ('0', 'p6'), ('PPN', 'p7'), ('0', 'p8');
 
+-- The last day imported from the cashier program (value row 'im', "DD/MM/YY"): none yet.
+INSERT INTO tambahan (aplikasi, Status) VALUES ('', 'im');
+
 -- The first accounting user: name ADMIN, id 01, password "admin123" (an Argon2id hash),
 -- every right granted; and its counter row.
 INSERT INTO user1 ("User", user_id, "Password", Flag, kelompok) VALUES

@@ -38,6 +38,7 @@ const JendelaPelunasan::Uraian uraian{
     .labelDaftar = "Daftar Hutang",
     .reminder = "Bhutang2",
     .bukuBantu = "Command7",
+    .historiBayar = "byrhutang",
 };
 
 // Empty lines kept below the payables loaded.

@@ -42,6 +42,8 @@ protected:
     void pilihMitra() override;
     void halamanManualDibuka() override;
     bool bolehBayar(int baris, double jumlah) override;
+    // "Buku Bantu" prints the supplier's open payables at once.
+    void bukaBukuBantu() override { cetakBukuBantu(); }
 
 private:
     void bayarSemua();

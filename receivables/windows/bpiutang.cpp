@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 
 namespace selvantar {
 
@@ -44,6 +46,7 @@ const JendelaPelunasan::Uraian uraian{
     .labelDaftar = "Daftar Piutang",
     .reminder = "Bpiutang2",
     .bukuBantu = "Command9",
+    .historiBayar = "byrpiutang1",
 };
 
 QString judulProgram() { return QCoreApplication::applicationName(); }
@@ -89,8 +92,29 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tataJangka->addWidget(ComKeluar, 2, 2);
     FrameEditJK->hide();
 
+    // The ledger's choice, in the search frame's place while it is shown.
+    Frame6 = new QGroupBox(QStringLiteral("Filter data Buku Bantu Piutang"), f);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Option1 = new QRadioButton(QStringLiteral("Yang belum lunas saja"), Frame6);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("Semua piutang"), Frame6);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    // All receivables for a period are chosen in the reports window.
+    Option2->setEnabled(ui::adaJendela(QStringLiteral("Flaporan2")));
+    Command12 = ui::tombol(QStringLiteral("Command12"), QStringLiteral("Tampilkan"), Frame6);
+    Command11 = ui::tombol(QStringLiteral("Command11"), QStringLiteral("Batal"), Frame6);
+    auto* tataBantu = new QHBoxLayout(Frame6);
+    tataBantu->addWidget(Option1);
+    tataBantu->addWidget(Option2);
+    tataBantu->addStretch();
+    tataBantu->addWidget(Command12);
+    tataBantu->addWidget(Command11);
+    Frame6->hide();
+
     // The search above the list, the term edit under it, "Keluar" last.
     tataHalaman_->insertWidget(1, Frame5);
+    tataHalaman_->insertWidget(2, Frame6);
     tataHalaman_->insertWidget(tataHalaman_->indexOf(flexgrid) + 1, FrameEditJK, 0, Qt::AlignCenter);
     tombolBawah_->addWidget(cmdkeluar);
 
@@ -104,6 +128,8 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     connect(cmdUpdateJK, &QPushButton::clicked, this, &bpiutang::simpanJangka);
     connect(txtJk, &QLineEdit::returnPressed, this, &bpiutang::simpanJangka);
     connect(ComKeluar, &QPushButton::clicked, FrameEditJK, &QWidget::hide);
+    connect(Command12, &QPushButton::clicked, this, &bpiutang::tampilkanBukuBantu);
+    connect(Command11, &QPushButton::clicked, this, &bpiutang::tutupBukuBantu);
 
     // ---- load ----
     Frame1p->siapkan();
@@ -118,6 +144,31 @@ void bpiutang::tulisJudul(bool dariPemilih)
          QStringLiteral("Keterangan"), QStringLiteral("Jumlah Piutang"), QStringLiteral("Jumlah Bayar"),
          QStringLiteral("Sisa Piutang"), dariPemilih ? QStringLiteral("Nomor") : QString(), QStringLiteral("Waktu"),
          QStringLiteral("Angs Ke"), QStringLiteral("Potongan")});
+}
+
+// ---- the subsidiary ledger ---------------------------------------------------------------------
+
+void bpiutang::bukaBukuBantu()
+{
+    Frame5->hide();
+    Frame6->show();
+}
+
+void bpiutang::tutupBukuBantu()
+{
+    Frame6->hide();
+    Frame5->show();
+}
+
+void bpiutang::tampilkanBukuBantu()
+{
+    if (Option2->isChecked()) {
+        if (serahkanKeLaporan(QStringLiteral("BantuPiutang")))
+            tutupBukuBantu();
+        return;
+    }
+    if (cetakBukuBantu())
+        tutupBukuBantu();
 }
 
 // ---- customer and receivables -------------------------------------------------------------------

@@ -27,7 +27,13 @@ public:
     QLineEdit* sKet;
     QPushButton* Command7;  // "Mulai cari"
     QPushButton* Command8;  // "Refresh"
-    QPushButton* Command9;  // "Buku Bantu"
+    QPushButton* Command9;  // "Buku Bantu": shows Frame6
+    // "Filter data Buku Bantu Piutang", over the search frame until "Tampilkan" or "Batal".
+    QGroupBox* Frame6;
+    QRadioButton* Option1;  // "Yang belum lunas saja": the open receivables printed here
+    QRadioButton* Option2;  // "Semua piutang": chosen for a period in the reports window
+    QPushButton* Command12; // "Tampilkan"
+    QPushButton* Command11; // "Batal"
     QPushButton* cmdkeluar;
 
     // The instalment-term edit over the receipt grid.
@@ -47,8 +53,11 @@ protected:
     void tulisJudul(bool dariPemilih) override;
     void pilihMitra() override;
     void hitungBaris(int baris) override;
+    void bukaBukuBantu() override;
 
 private:
+    void tampilkanBukuBantu();
+    void tutupBukuBantu();
     void muatUlang(bool cari);
     void bukaJangka(int baris);
     void simpanJangka();

@@ -22,6 +22,8 @@
 #include "core/nomor_dokumen.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dpelanggan2.h"
+#include "receivables/cetak_pos.h"
+#include "receivables/windows/cetakan.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -155,7 +157,7 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     cetak = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Cetak"), f);
     baruTombol = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Transaksi Baru"), f);
     keluar = ui::tombol(n(u.keluar), QStringLiteral("Keluar"), f);
-    // The printouts are not part of this page yet.
+    // "Cetak" waits for a save.
     cetak->setEnabled(false);
 
     auto* kepala = new QGridLayout;
@@ -229,6 +231,10 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     connect(pilihMitra, &QPushButton::clicked, this, &HalamanManual::bukaPemilihMitra);
     connect(simpanTombol, &QPushButton::clicked, this, &HalamanManual::simpan);
     connect(baruTombol, &QPushButton::clicked, this, &HalamanManual::baru);
+    // The slip of the stored document, its number as the save left it on the page.
+    connect(cetak, &QPushButton::clicked, this, [this] {
+        tampilkanCetakan(this, db_, [this] { return cetak_pos::slipManual(db_, sisi_, nomor->text()); });
+    });
 }
 
 HalamanManual::~HalamanManual()
@@ -478,6 +484,7 @@ void HalamanManual::simpan()
     if (!hasil.nomorJc.isEmpty())
         nomorJc->setText(hasil.nomorJc);
     simpanTombol->setEnabled(false);
+    cetak->setEnabled(true);
 }
 
 }  // namespace selvantar

@@ -22,7 +22,9 @@
 #include "core/jam.h"
 #include "cashbank/windows/Dbank.h"
 #include "core/nomor_dokumen.h"
+#include "receivables/cetak_pos.h"
 #include "receivables/windows/cara_bayar.h"
+#include "receivables/windows/cetakan.h"
 #include "receivables/windows/halaman_manual.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
@@ -47,11 +49,14 @@ QString n(const char* teks) { return QString::fromUtf8(teks); }
 
 QString judulProgram() { return QCoreApplication::applicationName(); }
 
+// The operational reports window that shows a partner's history and ledger for a period.
+const QString laporanMitra = QStringLiteral("Flaporan2");
+
 }  // namespace
 
 JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabase& db, const Sesi& sesi,
                                    QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi), sisi_(sisi), reminder_(n(u.reminder))
+    : QWidget(induk), db_(db), sesi_(sesi), sisi_(sisi), reminder_(n(u.reminder)), historiBayar_(n(u.historiBayar))
 {
     std::copy(std::begin(u.lebar), std::end(u.lebar), lebar_);
     setObjectName(n(u.nama));
@@ -145,9 +150,9 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     bukuBantu_ = ui::tombol(n(u.bukuBantu), QStringLiteral("Buku Bantu"), f);
     Command10 = ui::tombol(QStringLiteral("Command10"), QStringLiteral("Histori Bayar"), f);
     Command13 = ui::tombol(QStringLiteral("Command13"), QStringLiteral("Reminder"), f);
-    // The printouts are not part of these windows yet.
-    for (QPushButton* t : {Command6, bukuBantu_, Command10})
-        t->setEnabled(false);
+    // "Cetak" waits for a save; the payment history needs the reports window.
+    Command6->setEnabled(false);
+    Command10->setEnabled(ui::adaJendela(laporanMitra));
     Command13->setEnabled(ui::adaJendela(reminder_));
 
     auto* kepala = new QGridLayout;
@@ -222,6 +227,12 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     connect(cmdsimpan, &QPushButton::clicked, this, &JendelaPelunasan::simpan);
     connect(Command5, &QPushButton::clicked, this, [this] { bersihkan_bayar(); });
     connect(Command13, &QPushButton::clicked, this, &JendelaPelunasan::bukaReminder);
+    // The slip of the document the page shows: the stored one, its number as the save left it.
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        tampilkanCetakan(this, db_, [this] { return cetak_pos::slipPelunasan(db_, sisi_, txtnomor->text()); });
+    });
+    connect(bukuBantu_, &QPushButton::clicked, this, [this] { bukaBukuBantu(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { serahkanKeLaporan(historiBayar_); });
     connect(halamanManual->keluar, &QPushButton::clicked, this, &QWidget::close);
 
     // ---- load (the window finishes it once its own controls exist) ----
@@ -379,6 +390,40 @@ void JendelaPelunasan::bukaReminder()
     w->show();
 }
 
+bool JendelaPelunasan::adaMitra()
+{
+    if (!txtkode->text().trimmed().isEmpty())
+        return true;
+    ui::pesan(this, cetak_pos::pesanMitraBelumDipilih(sisi_), judulProgram());
+    return false;
+}
+
+bool JendelaPelunasan::cetakBukuBantu()
+{
+    return adaMitra() && tampilkanCetakan(this, db_, [this] {
+               return cetak_pos::bukuBantu(db_, sisi_, txtkode->text(), txtnama->text());
+           });
+}
+
+bool JendelaPelunasan::serahkanKeLaporan(const QString& tombol)
+{
+    if (!adaMitra())
+        return false;
+    ui::KonteksJendela k;
+    k.sesi = &sesi_;
+    k.induk = this;
+    k.nilai = {{QStringLiteral("tombol"), tombol},
+               {QStringLiteral("kode"), txtkode->text().trimmed()},
+               {QStringLiteral("nama"), txtnama->text()}};
+    QWidget* w = ui::buatJendela(laporanMitra, k);
+    if (!w)
+        return false;
+    w->setWindowFlag(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return true;
+}
+
 // ---- save ---------------------------------------------------------------------------------------
 
 void JendelaPelunasan::simpan()
@@ -424,6 +469,7 @@ void JendelaPelunasan::simpan()
     ui::segarkanDaftarTerbuka(QStringLiteral("Hjurnal"));
     txtnomor->setText(hasil.nomor);
     cmdsimpan->setEnabled(false);
+    Command6->setEnabled(true);
 }
 
 }  // namespace selvantar

@@ -51,6 +51,7 @@ public:
         const char* labelDaftar;
         const char* reminder;        // the reminder window opened by "Reminder"
         const char* bukuBantu;       // the name of "Buku Bantu"
+        const char* historiBayar;    // the reports window's button of the payment history
     };
 
     // Columns of the settlement grid both sides have; a window may add more after them.
@@ -119,6 +120,14 @@ protected:
     virtual void pilihMitra() = 0;
     // The page entered by hand is shown.
     virtual void halamanManualDibuka() {}
+    // "Buku Bantu" clicked.
+    virtual void bukaBukuBantu() = 0;
+    // The partner's ledger of open items, printed; without a partner or on a failure, said and
+    // false.
+    bool cetakBukuBantu();
+    // The operational reports window opened on the partner with its report button `tombol`;
+    // without a partner, said. False when nothing was opened.
+    bool serahkanKeLaporan(const QString& tombol);
     // An amount typed for line `baris` may be taken; false when said why (the editor keeps the focus).
     virtual bool bolehBayar(int baris, double jumlah);
     // Line `baris` recomputed from its amount: its rest, and what a window adds.
@@ -147,9 +156,11 @@ private:
     void enterBayar();
     void bukaReminder();
     void simpan();
+    bool adaMitra();
 
     pos_terbuka::Sisi sisi_;
     QString reminder_;
+    QString historiBayar_;
     int lebar_[6];
 };
 

@@ -26,6 +26,7 @@
 #include "core/windows/Menu.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "receivables/windows/bhutang.h"
+#include "tests/receivables/cetak_uji.h"
 #include "receivables/windows/daftar.h"
 #include "receivables/windows/halaman_manual.h"
 #include "tests/cashbank/giro_uji.h"
@@ -125,8 +126,10 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(b.Frame1h->nomorJc->text(), QStringLiteral("JC0326010003"));
     EXPECT_FALSE(b.cmdBayarSemua->isVisible());
     EXPECT_FALSE(b.cmdBuatTagihan->isVisible());
-    for (QPushButton* t : {b.Command6, b.Command7, b.Command10})
+    for (QPushButton* t : {b.Command6})
         EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+    EXPECT_TRUE(b.Command7->isEnabled());
+    EXPECT_EQ(b.Command10->isEnabled(), ui::adaJendela(QStringLiteral("Flaporan2")));
     // "Reminder" works once the due-date list is registered.
     EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bhutang2")));
 
@@ -370,4 +373,70 @@ TEST_F(JendelaBhutang, DibukaDariMenuUtama)
         m.close();
     }
     database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection));
+}
+
+// A payment over three payables printed as stored; the payable by hand printed with its lines;
+// the ledger and the payment history refused without a supplier, then printed and handed over.
+TEST_F(JendelaBhutang, CetakanPembayaranHutang)
+{
+    daftarLaporanPengganti();
+    bhutang& b = buka();
+    b.Command7->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Nama Pemasok Belum dipilih..."));
+    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    ASSERT_TRUE(b.Command10->isEnabled());
+    perekam.bersihkan();
+    b.Command10->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Nama Pemasok Belum dipilih..."));
+    EXPECT_TRUE(serahanLaporan().isEmpty());
+
+    pilihPemasok(b);
+    b.Command7->click();
+    const platform::laporan::Dokumen buku = pratinjau(QStringLiteral("tHutangR3"));
+    EXPECT_EQ(buku.teksDari(QStringLiteral("Label1")), QStringList{"S01"});
+    EXPECT_EQ(buku.teksDari(QStringLiteral("nomor")),
+              (QStringList{"PN0326010001", "PN0326010002", "PN0326010003", "PN0326010004"}));
+    EXPECT_EQ(buku.teksDari(QStringLiteral("Function1")), QStringList{"1,100"});
+    b.Command10->click();
+    ASSERT_EQ(serahanLaporan().size(), 1);
+    EXPECT_EQ(serahanLaporan().first(),
+              (QVariantMap{{"tombol", "byrhutang"}, {"kode", "S01"}, {"nama", "CV Maju"}}));
+
+    bayarDi(b, 1, QStringLiteral("500"));
+    bayarDi(b, 2, QStringLiteral("300"));
+    bayarDi(b, 3, QStringLiteral("150"));
+    b.cmdsimpan->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    ASSERT_TRUE(b.Command6->isEnabled());
+    b.Command6->click();
+    const platform::laporan::Dokumen slip = pratinjau(QStringLiteral("DataReport5"));
+    EXPECT_EQ(slip.teksDari(QStringLiteral("Label2")), QStringList{b.txtnomor->text()});
+    EXPECT_EQ(slip.teksDari(QStringLiteral("djumlah")), (QStringList{"500.00", "300.00", "150.00"}));
+    EXPECT_EQ(slip.teksDari(QStringLiteral("Label17")), QStringList{"950.00"});
+    b.Command5->click();
+    EXPECT_FALSE(b.Command6->isEnabled());
+
+    HalamanManual& h = halamanHutang(b);
+    EXPECT_FALSE(h.cetak->isEnabled());
+    h.pilihMitra->click();
+    DPemasok2* p = DPemasok2::aktif();
+    ASSERT_TRUE(p);
+    p->command2->click();
+    hapusTertunda();
+    h.keterangan->setText(QStringLiteral("Jasa angkut"));
+    for (const char* ket : {"Truk", "Bongkar"}) {
+        h.ketEditor->setText(QString::fromLatin1(ket));
+        enter(h.ketEditor);
+        h.jumlahEditor->setText(QStringLiteral("250"));
+        enter(h.jumlahEditor);
+    }
+    h.simpanTombol->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    ASSERT_TRUE(h.cetak->isEnabled());
+    h.cetak->click();
+    const platform::laporan::Dokumen manual = pratinjau(QStringLiteral("Datareport2"));
+    EXPECT_EQ(manual.teksDari(QStringLiteral("Label2")), QStringList{h.nomor->text()});
+    EXPECT_EQ(manual.teksDari(QStringLiteral("keterangan")), (QStringList{"Truk", "Bongkar"}));
+    EXPECT_EQ(manual.teksDari(QStringLiteral("kredit")), (QStringList{"250.00", "250.00"}));
+    EXPECT_EQ(manual.teksDari(QStringLiteral("Label17")), QStringList{"500.00"});
 }

@@ -32,6 +32,7 @@
 #include "receivables/windows/halaman_manual.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -142,8 +143,10 @@ TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
     EXPECT_FALSE(b.Frame2->isVisible());
     EXPECT_EQ(b.txtnomor->text(), QStringLiteral("RY0326010005"));
     EXPECT_EQ(b.Text5->text(), QStringLiteral("05/03/2026"));
-    for (QPushButton* t : {b.Command6, b.Command9, b.Command10})
+    for (QPushButton* t : {b.Command6})
         EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+    EXPECT_TRUE(b.Command9->isEnabled());
+    EXPECT_EQ(b.Command10->isEnabled(), ui::adaJendela(QStringLiteral("Flaporan2")));
     // "Reminder" works once the due-date list is registered.
     EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bpiutang2")));
 
@@ -542,4 +545,111 @@ TEST_F(JendelaBpiutang, UbahJangkaWaktu)
     EXPECT_EQ(b.lblNoJK->text(), QStringLiteral("RN0326010002"));
     b.ComKeluar->click();
     EXPECT_FALSE(b.FrameEditJK->isVisible());
+}
+
+// The receipt saved with its lines loaded by "Refresh", printed as stored; "Transaksi Baru"
+// turns "Cetak" off.
+TEST_F(JendelaBpiutang, CetakSlipPenerimaan)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    b.Command8->click();
+    bayarDi(b, 1, QStringLiteral("600"));
+    bayarDi(b, 2, QStringLiteral("800"));
+    EXPECT_FALSE(b.Command6->isEnabled());
+    b.cmdsimpan->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    ASSERT_TRUE(b.Command6->isEnabled());
+    b.Command6->click();
+    const platform::laporan::Dokumen dok = pratinjau(QStringLiteral("DataReport9"));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label2")), QStringList{b.txtnomor->text()});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("dno_ref")), (QStringList{"RN0326010001", "RN0326010002"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("dsisa")), (QStringList{"400.00", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label17")), QStringList{"1,400.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label23")), QStringList{"Kas"});
+    b.Command5->click();
+    EXPECT_FALSE(b.Command6->isEnabled());
+}
+
+TEST_F(JendelaBpiutang, CetakSlipPiutangManual)
+{
+    bpiutang& b = buka();
+    HalamanManual& h = halamanPiutang(b);
+    h.pilihMitra->click();
+    Dpelanggan2* p = Dpelanggan2::aktif();
+    ASSERT_TRUE(p);
+    p->command2->click();
+    hapusTertunda();
+    h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
+    h.jatuhTempo->setDate(QDate(2026, 4, 5));
+    ketikBaris(h, QStringLiteral("Tahap 2"), QStringLiteral("400"));
+    ketikBaris(h, QStringLiteral("Tahap 1"), QStringLiteral("600"));
+    h.simpanTombol->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    ASSERT_TRUE(h.cetak->isEnabled());
+    h.cetak->click();
+    const platform::laporan::Dokumen dok = pratinjau(QStringLiteral("DataReport4"));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label2")), QStringList{h.nomor->text()});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("keterangan")), (QStringList{"Tahap 2", "Tahap 1"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label23")), QStringList{"05/04/2026"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label17")), QStringList{"1,000.00"});
+    h.baruTombol->click();
+    EXPECT_FALSE(h.cetak->isEnabled());
+}
+
+// "Buku Bantu" shows its choice over the search; "Batal" hides it; without a customer the
+// ledger is refused, with one it is printed and the choice hidden.
+TEST_F(JendelaBpiutang, BukuBantuPiutang)
+{
+    bpiutang& b = buka();
+    b.Command9->click();
+    EXPECT_TRUE(b.Frame6->isVisible());
+    EXPECT_FALSE(b.Frame5->isVisible());
+    EXPECT_EQ(b.Frame6->title(), QStringLiteral("Filter data Buku Bantu Piutang"));
+    EXPECT_TRUE(b.Option1->isChecked());
+    b.Command11->click();
+    EXPECT_FALSE(b.Frame6->isVisible());
+    EXPECT_TRUE(b.Frame5->isVisible());
+
+    b.Command9->click();
+    b.Command12->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Nama Pelanggan Belum dipilih..."));
+    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_TRUE(b.Frame6->isVisible());
+
+    pilihPelanggan(b);
+    b.Command9->click();
+    b.Command12->click();
+    EXPECT_FALSE(b.Frame6->isVisible());
+    const platform::laporan::Dokumen dok = pratinjau(QStringLiteral("tPiutangR3"));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("nomor")), (QStringList{"RN0326010001", "RN0326010002"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label6")), QStringList{"Toko Sinar"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Function3")), QStringList{"1,800"});
+}
+
+// With the reports window registered, "Histori Bayar" and "Semua piutang" hand it the customer
+// and the report to show.
+TEST_F(JendelaBpiutang, HistoriBayarDanSemuaPiutangKeLaporan)
+{
+    daftarLaporanPengganti();
+    bpiutang& b = buka();
+    ASSERT_TRUE(b.Command10->isEnabled());
+    ASSERT_TRUE(b.Option2->isEnabled());
+    b.Command10->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Nama Pelanggan Belum dipilih..."));
+    EXPECT_TRUE(serahanLaporan().isEmpty());
+
+    pilihPelanggan(b);
+    b.Command10->click();
+    b.Command9->click();
+    b.Option2->setChecked(true);
+    b.Command12->click();
+    EXPECT_FALSE(b.Frame6->isVisible());
+    const QVariantMap harap[] = {
+        {{"tombol", "byrpiutang1"}, {"kode", "C01"}, {"nama", "Toko Sinar"}},
+        {{"tombol", "BantuPiutang"}, {"kode", "C01"}, {"nama", "Toko Sinar"}},
+    };
+    ASSERT_EQ(serahanLaporan().size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(serahanLaporan().at(i), harap[i]) << i;
 }

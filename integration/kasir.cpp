@@ -1,0 +1,200 @@
+#include "integration/kasir.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/pengaturan.h"
+#include "core/sql.h"
+
+namespace selvantar::kasir {
+namespace {
+
+// The bounds of a day over the ISO text of `TGL_TRANSAKSI`: from the day itself to the next
+// one, so "2025-03-01 10:00:00" is on 1 March.
+QVariantList rentangHari(const QDate& hari)
+{
+    return {hari.toString(Qt::ISODate), hari.addDays(1).toString(Qt::ISODate)};
+}
+
+// The date part of a stored `TGL_TRANSAKSI`.
+QDate tanggalDari(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
+
+bool saklarTidak(const QSqlDatabase& db, const QString& kunci)
+{
+    return pengaturan::baca(db, pengaturan::Bentuk::Saklar, kunci).value_or(QString()) == QLatin1String("n");
+}
+
+}  // namespace
+
+bool aturanClosing(const QSqlDatabase& db) { return pengaturan::aktif(db, QStringLiteral("closing")); }
+
+bool ppnDikurangi(const QSqlDatabase& db)
+{
+    return saklarTidak(db, QStringLiteral("statusppn")) || saklarTidak(db, QStringLiteral("includeppn"));
+}
+
+QDate imporTerakhir(const QSqlDatabase& db)
+{
+    const QString teks =
+        pengaturan::baca(db, pengaturan::Bentuk::Nilai, QStringLiteral("im")).value_or(QString()).trimmed();
+    QDate hari = QDate::fromString(teks, QStringLiteral("d/M/yyyy"));
+    if (hari.isValid())
+        return hari;
+    hari = QDate::fromString(teks, QStringLiteral("d/M/yy"));
+    // Two-digit years read as this century up to 29, as the import's own date text is meant.
+    if (hari.isValid() && hari.year() < 1930)
+        hari = hari.addYears(100);
+    return hari;
+}
+
+QVector<QDate> daftarHari(const QSqlDatabase& db, bool aturanClosing)
+{
+    QSqlQuery q = sql::jalankan(
+        db, aturanClosing ? QStringLiteral("SELECT DISTINCT substr(TGL_TRANSAKSI, 1, 10) FROM TBL_TRANSAKSI "
+                                           "WHERE Status = 'b' AND closing = 's' ORDER BY 1")
+                          : QStringLiteral("SELECT DISTINCT substr(TGL_TRANSAKSI, 1, 10) FROM TBL_TRANSAKSI "
+                                           "WHERE Status = 'b' ORDER BY 1"));
+    QVector<QDate> hasil;
+    while (q.next()) {
+        const QDate hari = tanggalDari(q.value(0));
+        if (hari.isValid())
+            hasil.append(hari);
+    }
+    return hasil;
+}
+
+QVector<BelumTutup> belumTutup(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT substr(TGL_TRANSAKSI, 1, 10) AS hari, KD_KASIR "
+                                                   "FROM TBL_TRANSAKSI WHERE closing = 'b' "
+                                                   "GROUP BY hari, KD_KASIR ORDER BY hari, KD_KASIR"));
+    QVector<BelumTutup> hasil;
+    while (q.next())
+        hasil.append({tanggalDari(q.value(0)), q.value(1).toString()});
+    return hasil;
+}
+
+HariKasir penjualanHari(const QSqlDatabase& db, const QDate& hari, bool hanyaTutup)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT KD_COUNTER, KD_TRANSAKSI, TGL_TRANSAKSI, kd_pelanggan, pelanggan, "
+                                               "total, cara_bayar, Status, status2, kembalidisc, voucher "
+                                               "FROM TBL_TRANSAKSI WHERE Status = 'b' AND TGL_TRANSAKSI >= ? "
+                                               "AND TGL_TRANSAKSI < ?%1 ORDER BY rowid")
+                                    .arg(hanyaTutup ? QStringLiteral(" AND closing = 's'") : QString()),
+                                rentangHari(hari));
+    HariKasir hasil;
+    while (q.next()) {
+        Penjualan p;
+        p.kdCounter = q.value(0).toString();
+        p.kdTransaksi = q.value(1).toString();
+        p.tanggal = q.value(2);
+        p.kdPelanggan = q.value(3).toString();
+        p.pelanggan = q.value(4).toString();
+        p.total = q.value(5).toDouble();
+        p.caraBayar = q.value(6).toString();
+        p.status = q.value(7).toString();
+        p.status2 = q.value(8).toString();
+        p.kembalidisc = q.value(9);
+        p.voucher = q.value(10);
+        hasil.jumlah += p.total;
+        hasil.penjualan.append(std::move(p));
+    }
+    return hasil;
+}
+
+QVector<BarisPenjualan> barisPenjualan(const QSqlDatabase& db, const QString& kdTransaksi)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, discount, "
+                                               "HARGA_BARANG, HARGA_BARANG * JUMLAH_BARANG "
+                                               "FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI = ? ORDER BY ID"),
+                                {kdTransaksi});
+    QVector<BarisPenjualan> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toDouble(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
+                      q.value(8).toDouble()});
+    return hasil;
+}
+
+HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemajuan& kemajuan)
+{
+    const bool kurangiPpn = ppnDikurangi(db);
+    struct Kepala {
+        qint64 rowid;
+        QVariant total, kembalidisc, voucher, ppn;
+        int baris;
+        double diskon, nilai;
+        int kosong;
+    };
+    // Every header of the day with its lines' sums, in one pass. A line amount that holds no
+    // number (empty, or text) is counted instead of summed: it makes its sale unbalanced.
+    QVector<Kepala> kepala;
+    {
+        QSqlQuery q = sql::jalankan(
+            db,
+            QStringLiteral(
+                "SELECT t.rowid, t.total, t.kembalidisc, t.voucher, t.ppn, COUNT(d.ID), "
+                "TOTAL(round(d.discount, 2)), TOTAL(round(d.HARGA_BARANG * d.JUMLAH_BARANG, 2)), "
+                "TOTAL(d.ID IS NOT NULL AND (typeof(d.discount) NOT IN ('integer', 'real') "
+                "OR typeof(d.HARGA_BARANG) NOT IN ('integer', 'real') "
+                "OR typeof(d.JUMLAH_BARANG) NOT IN ('integer', 'real'))) "
+                "FROM TBL_TRANSAKSI t LEFT JOIN TDL_DETAILTRANSAKSI d ON d.KD_TRANSAKSI = t.KD_TRANSAKSI "
+                "WHERE t.TGL_TRANSAKSI >= ? AND t.TGL_TRANSAKSI < ? GROUP BY t.rowid ORDER BY t.rowid"),
+            rentangHari(hari));
+        while (q.next())
+            kepala.append({q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5).toInt(),
+                           q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toInt()});
+    }
+
+    HasilBalance hasil;
+    hasil.diperiksa = static_cast<int>(kepala.size());
+    QSqlQuery tandai(db);
+    tandai.prepare(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = ? WHERE rowid = ?"));
+    for (int i = 0; i < kepala.size(); ++i) {
+        const Kepala& k = kepala[i];
+        bool balance = false;
+        if (k.baris == 0) {
+            ++hasil.tanpaBaris;
+            hasil.totalTanpaBaris += k.total.toDouble();
+        } else if (k.kosong == 0 && angka::adalahAngka(k.total) && angka::adalahAngka(k.kembalidisc) &&
+                   angka::adalahAngka(k.voucher) && angka::adalahAngka(k.ppn)) {
+            double kiri = k.total.toDouble() + k.kembalidisc.toDouble() + k.voucher.toDouble() + k.diskon;
+            if (kurangiPpn)
+                kiri -= k.ppn.toDouble();
+            balance = angka::sama(kiri, k.nilai);
+        }
+        if (!balance)
+            ++hasil.tidakBalance;
+        tandai.addBindValue(balance ? QStringLiteral("a") : QStringLiteral("t"));
+        tandai.addBindValue(k.rowid);
+        if (!tandai.exec())
+            sql::gagal(tandai.lastError());
+        if (kemajuan)
+            kemajuan(i + 1, hasil.diperiksa);
+    }
+    return hasil;
+}
+
+QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b' "
+                                               "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ? "
+                                               "GROUP BY KD_TRANSAKSI HAVING COUNT(*) > 1 ORDER BY KD_TRANSAKSI"),
+                                rentangHari(hari));
+    QStringList hasil;
+    while (q.next())
+        hasil << q.value(0).toString();
+    return hasil;
+}
+
+void PersiapanHari::pilihHari(const QDate& hari)
+{
+    hari_ = hari;
+    perluKartu_ = true;
+    perluCek_ = true;
+}
+
+}  // namespace selvantar::kasir

@@ -1,0 +1,134 @@
+#pragma once
+// The cashier program's sales as the import reads them before it runs: the days with sales still
+// to import, one day's sales and a sale's lines, the balance check that marks each sale of a day,
+// the duplicate check, and which of the two preparations a chosen day still needs.
+//
+// A day is a calendar date. A sale whose `TGL_TRANSAKSI` carries a time of day belongs to its
+// date, so every day query takes the range [day, next day) of the ISO text, which also lets
+// the indexes on the date serve it.
+#include <functional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace selvantar::kasir {
+
+// (step done, steps in all), told after each step of a long run.
+using Kemajuan = std::function<void(int, int)>;
+
+// ---- Settings ----
+
+// The closing rule (switch 'closing' is "y"): only days with a sale its cashier closed are
+// offered, and the cashiers who have not closed are named. A missing row leaves it off.
+bool aturanClosing(const QSqlDatabase& db);
+
+// True when the sale's VAT is taken off before its header is compared with its lines: switch
+// 'statusppn' or 'includeppn' is "n" (the VAT came on top of the prices). Missing rows count
+// as not "n".
+bool ppnDikurangi(const QSqlDatabase& db);
+
+// The last imported day (value row 'im', "DD/MM/YY"); an invalid date when the row is missing,
+// empty or not a date.
+QDate imporTerakhir(const QSqlDatabase& db);
+
+// ---- Days ----
+
+// The days that have a pending sale (`Status` 'b'), earliest first; under the closing rule only
+// those with a pending sale whose `closing` is 's'.
+QVector<QDate> daftarHari(const QSqlDatabase& db, bool aturanClosing);
+
+// A day on which a cashier has sales not yet closed (`closing` 'b').
+struct BelumTutup {
+    QDate hari;
+    QString kasir;  // KD_KASIR
+};
+
+// Every (day, cashier) with a sale not closed, by day then cashier.
+QVector<BelumTutup> belumTutup(const QSqlDatabase& db);
+
+// ---- A day's sales ----
+
+// A pending sale as the day grid shows it.
+struct Penjualan {
+    QString kdCounter;
+    QString kdTransaksi;
+    QVariant tanggal;  // as stored
+    QString kdPelanggan;
+    QString pelanggan;
+    double total = 0;
+    QString caraBayar;
+    QString status;
+    QString status2;  // 't' paints the row
+    QVariant kembalidisc;
+    QVariant voucher;
+};
+
+struct HariKasir {
+    QVector<Penjualan> penjualan;  // in the order the cashier program wrote them
+    double jumlah = 0;             // sum of their `total`
+};
+
+// The day's pending sales (`Status` 'b'), closed or not, or only those closed (`closing` 's').
+// One query.
+HariKasir penjualanHari(const QSqlDatabase& db, const QDate& hari, bool hanyaTutup = false);
+
+// A line of a sale as the detail grid shows it.
+struct BarisPenjualan {
+    qint64 id = 0;
+    QString kdTransaksi;
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    double discount = 0;
+    double harga = 0;
+    double total = 0;  // price × quantity
+};
+
+// The sale's lines by `ID`.
+QVector<BarisPenjualan> barisPenjualan(const QSqlDatabase& db, const QString& kdTransaksi);
+
+// ---- Checks ----
+
+struct HasilBalance {
+    int diperiksa = 0;          // headers of the day, any `Status`
+    int tidakBalance = 0;       // marked 't' (without lines included)
+    int tanpaBaris = 0;         // sales without lines
+    double totalTanpaBaris = 0; // sum of their `total`
+};
+
+// `cek_balance`: marks every header of the day, imported or not, in `status2`: 'a' when
+//   total + kembalidisc + voucher + Σ discount (− ppn when `ppnDikurangi`) = Σ price × quantity,
+// each line's discount and price × quantity taken at two decimals and the sides compared at
+// cents; 't' for a sale without lines, one that does not agree, or one with an empty amount in
+// its header or a line. Runs inside the caller's transaction (a save).
+HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemajuan& kemajuan = {});
+
+// The codes carried by more than one pending sale of the day (letter case aside), in code order.
+QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari);
+
+// Which preparations the chosen day still needs before its import: the stock card update and a
+// clean duplicate check. They belong to one day: choosing any day asks for both again.
+class PersiapanHari {
+public:
+    // The day now chosen; both preparations are needed again.
+    void pilihHari(const QDate& hari);
+    const QDate& hari() const { return hari_; }
+
+    void kartuDiupdate() { perluKartu_ = false; }
+    void dataBersih() { perluCek_ = false; }
+
+    bool perluUpdateKartu() const { return perluKartu_; }
+    bool perluCekData() const { return perluCek_; }
+    bool siap() const { return !perluKartu_ && !perluCek_; }
+
+private:
+    QDate hari_;
+    bool perluKartu_ = true;
+    bool perluCek_ = true;
+};
+
+}  // namespace selvantar::kasir

@@ -1,0 +1,5 @@
+#pragma once
+namespace selvantar {
+// Registers the cashier import window by name.
+void daftarJendelaIntegration();
+}
