@@ -1,6 +1,7 @@
 #include "ui/simpan_ui.h"
 
 #include <exception>
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "core/galat.h"
@@ -50,6 +51,20 @@ bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userI
             s.selesai();
         },
         pesanSukses, pesanGagal);
+}
+
+bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const QString& pesanGagal)
+{
+    try {
+        aksi();
+    } catch (const KunciTerpakai& k) {
+        pesan(induk, k.pesan(), QStringLiteral("Pesan"), Ikon::Peringatan);
+        return false;
+    } catch (const Galat&) {
+        pesan(induk, pesanGagal, QCoreApplication::applicationName());
+        return false;
+    }
+    return true;
 }
 
 bool jalankanAtauLapor(QWidget* induk, const std::function<void()>& aksi)

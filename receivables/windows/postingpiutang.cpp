@@ -634,15 +634,10 @@ void postingpiutang::simpanJangka()
     }
     const QString nomor = lblNoJK->text();
     double potongan = 0;
-    try {
-        potongan = posting_lunas::ubahJangka(db_, userId_, nomor, int(jk), int(ke));
-    } catch (const KunciTerpakai& k) {
-        ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+    if (!ui::jalankanSimpanAtau(
+            this, [&] { potongan = posting_lunas::ubahJangka(db_, userId_, nomor, int(jk), int(ke)); },
+            QStringLiteral("Data Salah")))
         return;
-    } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral("Data Salah"), judulProgram());
-        return;
-    }
     Frame7->hide();
     // The edited row shows its new plan; the totals keep their values until the ticks change.
     for (int b = 0; b < ListView1->jumlahBaris(); ++b) {

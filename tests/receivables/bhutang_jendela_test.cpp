@@ -126,10 +126,12 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(b.Frame1h->nomorJc->text(), QStringLiteral("JC0326010003"));
     EXPECT_FALSE(b.cmdBayarSemua->isVisible());
     EXPECT_FALSE(b.cmdBuatTagihan->isVisible());
-    for (QPushButton* t : {b.Command6, b.Command13})
+    for (QPushButton* t : {b.Command6})
         EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
     EXPECT_TRUE(b.Command7->isEnabled());
     EXPECT_EQ(b.Command10->isEnabled(), ui::adaJendela(QStringLiteral("Flaporan2")));
+    // "Reminder" works once the due-date list is registered.
+    EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bhutang2")));
 
     // A supplier without open payables: said, the picker stays, the page unchanged.
     b.Command2->click();

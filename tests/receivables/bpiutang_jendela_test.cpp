@@ -143,10 +143,12 @@ TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
     EXPECT_FALSE(b.Frame2->isVisible());
     EXPECT_EQ(b.txtnomor->text(), QStringLiteral("RY0326010005"));
     EXPECT_EQ(b.Text5->text(), QStringLiteral("05/03/2026"));
-    for (QPushButton* t : {b.Command6, b.Command13})
+    for (QPushButton* t : {b.Command6})
         EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
     EXPECT_TRUE(b.Command9->isEnabled());
     EXPECT_EQ(b.Command10->isEnabled(), ui::adaJendela(QStringLiteral("Flaporan2")));
+    // "Reminder" works once the due-date list is registered.
+    EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bpiutang2")));
 
     // Any key but Enter is discarded in the code box.
     b.txtkode->setFocus();
