@@ -298,24 +298,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
         lebar << 1200 << 1200;
     }
 
-    auto* g = new QTableWidget(barisMaks, int(judul.size()), frame);
-    g->setObjectName(QString::fromLatin1(n.grid));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->setHorizontalHeaderLabels(judul);
-    for (int k = 0; k < lebar.size(); ++k)
-        g->setColumnWidth(k, lebar[k] / twipsPerPiksel);
-    g->setAlternatingRowColors(true);
-    QPalette warna = g->palette();
-    warna.setColor(QPalette::AlternateBase, warna.color(QPalette::Button));
-    g->setPalette(warna);
-    for (int r = 0; r < barisMaks; ++r) {
-        auto* i = new QTableWidgetItem(QString::number(r + 1));
-        i->setTextAlignment(Qt::AlignCenter);
-        g->setItem(r, KNo, i);
-    }
+    QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
 
     Bingkai& b = b_[h];
     b.frame = frame;

@@ -67,28 +67,6 @@ QString teksHakTerbatas() { return QStringLiteral(" Maaf keterbatasan Hak Akses.
 
 bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-// A grid of `kolom` columns with the given headers and widths (twips, 15 to the pixel), its line
-// rows numbered in column 0 and every even line shaded in the button face colour.
-QTableWidget* buatGrid(const QString& nama, const QStringList& judul, const QList<int>& lebar, QWidget* induk)
-{
-    auto* g = new QTableWidget(Tpenjualan::barisGrid, int(judul.size()), induk);
-    g->setObjectName(nama);
-    g->setHorizontalHeaderLabels(judul);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QPalette warna = g->palette();
-    warna.setColor(QPalette::AlternateBase, warna.color(QPalette::Button));
-    g->setPalette(warna);
-    g->setAlternatingRowColors(true);
-    for (int k = 0; k < lebar.size(); ++k)
-        g->setColumnWidth(k, lebar.at(k) / 15);
-    for (int r = 0; r < Tpenjualan::barisGrid; ++r)
-        g->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    return g;
-}
-
 QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)
 {
     auto* o = new QRadioButton(teks, induk);
@@ -367,11 +345,11 @@ void Tpenjualan::bangunFaktur()
     tataGudang->addWidget(Check3, 2, 0, 1, 2);
     Frame14->hide();
 
-    FlexGrid = buatGrid(QStringLiteral("FlexGrid"),
-                        {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                         QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                         QStringLiteral("Total"), QStringLiteral("%"), QStringLiteral("Harga Awal")},
-                        {500, 900, 3500, 900, 1200, 1200, 1700, 700, 1200}, f);
+    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"),
+                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                              QStringLiteral("Total"), QStringLiteral("%"), QStringLiteral("Harga Awal")},
+                             {500, 900, 3500, 900, 1200, 1200, 1700, 700, 1200}, Tpenjualan::barisGrid, f);
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -538,11 +516,11 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 {
     Halamannya& p = hal(h);
     const auto nama = [](const char* teks) { return QString::fromLatin1(teks); };
-    p.grid = buatGrid(nama(n.grid),
-                      {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                       QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                       QStringLiteral("Total")},
-                      {500, 900, 3500, 900, 1200, 1200, 1700}, f);
+    p.grid = ui::gridBaris(nama(n.grid),
+                           {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                            QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                            QStringLiteral("Total")},
+                           {500, 900, 3500, 900, 1200, 1200, 1700}, Tpenjualan::barisGrid, f);
     p.kode = ui::kotak(nama(n.kode), f);
     p.jumlah = angkaKotak(nama(n.jumlah), f);
     p.satuan = ui::kotak(nama(n.satuan), f);
