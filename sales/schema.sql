@@ -25,7 +25,32 @@ CREATE TABLE IF NOT EXISTS cekhpp (
     satuan TEXT,
     hpp REAL DEFAULT 0,
     harga_jual REAL DEFAULT 0,
-    Status TEXT COLLATE NOCASE
+    Status TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    -- The line's quantity in its unit `satuan`; the warehouse stock in `satuan_gudang`.
+    jumlah REAL DEFAULT 0,
+    jumlah_gudang REAL DEFAULT 0,
+    beli REAL DEFAULT 0,
+    satuan_gudang TEXT DEFAULT '',
+    -- The seller who filed it; a request is named by its rowid.
+    user_id TEXT DEFAULT ''
+);
+
+-- The below-cost lines a supervisor allowed, with the loss per unit and on the line.
+CREATE TABLE IF NOT EXISTS jualrugi (
+    tanggal TEXT,
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    stock REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    hargabeli REAL DEFAULT 0,
+    rugibarang REAL DEFAULT 0,
+    rugisemua REAL DEFAULT 0,
+    kodep TEXT COLLATE NOCASE DEFAULT '',
+    namaP TEXT DEFAULT ''
 );
 
 -- Sales order line.

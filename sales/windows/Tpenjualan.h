@@ -333,6 +333,12 @@ private:
     void potongPiutang();
     void riwayatBayar();
     void terimaHarga(Halaman h);
+    void tulisHargaBaris(Halaman h);
+    // The below-cost approval of the invoice's current line.
+    bool perluKonfirmasiHarga() const;
+    void mintaKonfirmasiHarga();
+    bool ajukanKonfirmasiHarga();
+    void hargaKonfirmasiDitolak();
     void hapusBarisSelesai(Halaman h);
     void isiSatuan(Halaman h);
     double jumlahBarang(Halaman h) const;
