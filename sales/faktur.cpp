@@ -36,19 +36,7 @@ QString kodeJenis(Jenis jenis)
 }
 
 // `cara_bayar`: cash (or no way chosen) with nothing paid leaves everything on credit.
-QString teksCaraBayar(const Faktur& f)
-{
-    switch (f.caraBayar) {
-    case CaraBayar::Bank:
-        return QStringLiteral("Bank");
-    case CaraBayar::BG:
-        return QStringLiteral("BG");
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    return nol(f.bayar) ? QStringLiteral("Hutang") : QStringLiteral("Kas");
-}
+QString teksCaraBayar(const Faktur& f) { return penjualan::teksCaraBayar(f.caraBayar, f.bayar, QStringLiteral("Hutang")); }
 
 DokumenJual dokumen(const Faktur& f, const QString& nomor)
 {
@@ -245,6 +233,20 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 }
 
 }  // namespace
+
+QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
+{
+    switch (cara) {
+    case CaraBayar::Bank:
+        return QStringLiteral("Bank");
+    case CaraBayar::BG:
+        return QStringLiteral("BG");
+    case CaraBayar::Kas:
+    case CaraBayar::BelumDipilih:
+        break;
+    }
+    return nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
+}
 
 QString pesanJatuhTempo()
 {

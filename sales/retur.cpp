@@ -235,16 +235,7 @@ QString pesanSisaNegatif()
 
 QString teksCaraBayarRetur(const Retur& r)
 {
-    switch (r.caraBayar) {
-    case CaraBayar::Bank:
-        return QStringLiteral("Bank");
-    case CaraBayar::BG:
-        return QStringLiteral("BG");
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    return nol(r.bayar) ? QStringLiteral("Potong Piutang") : QStringLiteral("Kas");
+    return teksCaraBayar(r.caraBayar, r.bayar, QStringLiteral("Potong Piutang"));
 }
 
 bool perluTanyaSisa(const Retur& r) { return !nol(r.sisa) && r.nomorPiutang.isEmpty(); }

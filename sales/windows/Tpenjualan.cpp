@@ -1181,29 +1181,33 @@ penjualan::Retur Tpenjualan::returDiLayar() const
 void Tpenjualan::simpanRetur()
 {
     penjualan::Retur r = returDiLayar();
-    try {
-        dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
-        if (penjualan::perluTanyaSisa(r)) {
-            if (!ui::konfirmasi(this, penjualan::pesanSisaNegatif(), QStringLiteral("PESAN")))
-                return;
-            r.nomorPiutang = QStringLiteral("t");
-            hal(Halaman::Retur).bayar.nomorPiutang = r.nomorPiutang;
-            txtpiutangR->setText(r.nomorPiutang);
-        }
-        const penjualan::ReturTersimpan t = penjualan::simpanRetur(db_, sesi_.userId, r, jam::sekarang());
-        if (t.nomor != r.nomor)
-            txtnomorR->setText(t.nomor);
-    } catch (const penjualan::GagalRetur&) {
-        ui::pesan(this, penjualan::pesanGagalRetur(), QStringLiteral("Pesan"));
+    // The first check comes before the question about the rest, the others with the save.
+    if (!ui::jalankanAtauLapor(this, [&] {
+            dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
+        }))
         return;
-    } catch (const KunciTerpakai& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
-        return;
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"));
-        return;
+    if (penjualan::perluTanyaSisa(r)) {
+        if (!ui::konfirmasi(this, penjualan::pesanSisaNegatif(), QStringLiteral("PESAN")))
+            return;
+        r.nomorPiutang = QStringLiteral("t");
+        hal(Halaman::Retur).bayar.nomorPiutang = r.nomorPiutang;
+        txtpiutangR->setText(r.nomorPiutang);
     }
-    ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            try {
+                const penjualan::ReturTersimpan t = penjualan::simpanRetur(db_, sesi_.userId, r, jam::sekarang());
+                if (t.nomor != r.nomor)
+                    txtnomorR->setText(t.nomor);
+            } catch (const penjualan::GagalRetur&) {
+                // Whatever went wrong after the lock, the user is told one thing.
+                throw penjualan::GagalRetur(penjualan::pesanGagalRetur());
+            }
+        },
+        QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Pesan"));
+    if (!tersimpan)
+        return;
     // Saved once: "Transaksi Baru" starts the next return.
     cmdsimpanR->setEnabled(false);
     cmdcetakR->setEnabled(true);
