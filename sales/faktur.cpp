@@ -293,30 +293,19 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f,
 
 GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d)
 {
-    GiroTercatat hasil;
-    hasil.baris = giro::barisJurnal(s.db(), giro::Jenis::Masuk, g, jumlah);
     // `tulis_bg_masuk`: the customer's pair only.
     giro::GiroBaru baru = giro::giroBaru(g);
     baru.kodePelanggan = d.kodePelanggan;
     baru.pelanggan = d.namaPelanggan;
     baru.tglTerima = d.tanggal;
     baru.noRef = d.nomor;
-    hasil.nomor = giro::catatRegister(s, giro::Jenis::Masuk, g, baru);
-    return hasil;
+    return giro::catatGiro(s, giro::Jenis::Masuk, g, jumlah, baru);
 }
 
 GiroTercatat bayarbg3(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d)
 {
-    GiroTercatat hasil;
-    hasil.baris = giro::barisJurnal(s.db(), giro::Jenis::Keluar, g, jumlah);
     // `tulis_bg_keluar`: a new giro given to the customer names it in both pairs.
-    giro::GiroBaru baru = giro::giroBaru(g);
-    baru.kodePelanggan = baru.kodePemasok = d.kodePelanggan;
-    baru.pelanggan = baru.pemasok = d.namaPelanggan;
-    baru.tglTerima = d.tanggal;
-    baru.noRef = d.nomor;
-    hasil.nomor = giro::catatRegister(s, giro::Jenis::Keluar, g, baru);
-    return hasil;
+    return giro::beriGiro(s, g, jumlah, {d.nomor, d.tanggal, d.kodePelanggan, d.namaPelanggan});
 }
 
 namespace {

@@ -129,11 +129,7 @@ struct DokumenJual {
     QString keterangan;
 };
 
-// A giro's lines of the document's journal and its number in the register.
-struct GiroTercatat {
-    QList<ledger::BarisJurnal> baris;
-    QString nomor;
-};
+using giro::GiroTercatat;
 
 // `bayarbg` (invoice) and `bayarbg2` (an order's down payment): the giro received for the
 // amount `jumlah` paid now. Dr 'bg' the giro's value, Dr the giro's rest account the shortfall
