@@ -68,24 +68,25 @@ const AkunBarang& barangDari(const DataImpor& data, const BarisImpor& b)
     return *it;
 }
 
+// A customer's or supplier's account; `jenis` names which in the refusal.
+const Akun& akunMitra(const QHash<QString, Akun>& daftar, const QString& kode, const QString& jenis)
+{
+    const auto it = daftar.constFind(kunci(kode));
+    if (it == daftar.constEnd())
+        throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ada di daftar %3!").arg(jenis, kode, jenis.toLower()));
+    if (it->perkiraan.trimmed().isEmpty())
+        throw GalatData(QStringLiteral("%1 dengan kode : %2 belum mempunyai perkiraan!").arg(jenis, kode));
+    return *it;
+}
+
 const Akun& pelangganDari(const DataImpor& data, const JualImpor& j)
 {
-    const auto it = data.pelanggan.constFind(kunci(j.kdPelanggan));
-    if (it == data.pelanggan.constEnd())
-        throw GalatData(QStringLiteral("Pelanggan dengan kode : %1 tidak ada di daftar pelanggan!").arg(j.kdPelanggan));
-    if (it->perkiraan.trimmed().isEmpty())
-        throw GalatData(QStringLiteral("Pelanggan dengan kode : %1 belum mempunyai perkiraan piutang!").arg(j.kdPelanggan));
-    return *it;
+    return akunMitra(data.pelanggan, j.kdPelanggan, QStringLiteral("Pelanggan"));
 }
 
 const Akun& pemasokDari(const DataImpor& data, const BarisImpor& b)
 {
-    const auto it = data.pemasok.constFind(kunci(b.kdPemasok));
-    if (it == data.pemasok.constEnd())
-        throw GalatData(QStringLiteral("Pemasok dengan kode : %1 tidak ada di daftar pemasok!").arg(b.kdPemasok));
-    if (it->perkiraan.trimmed().isEmpty())
-        throw GalatData(QStringLiteral("Pemasok dengan kode : %1 belum mempunyai perkiraan!").arg(b.kdPemasok));
-    return *it;
+    return akunMitra(data.pemasok, b.kdPemasok, QStringLiteral("Pemasok"));
 }
 
 bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }

@@ -320,7 +320,7 @@ TEST_F(ImporKasir, RefusalsLeaveNothingOfTheStage)
              tambahJual(db(), {.kode = "H1", .tanggal = kTanggal, .total = 50, .kdPelanggan = "C02",
                                .caraBayar = "Hutang", .kembali = -50});
          },
-         "Pelanggan dengan kode : C02 belum mempunyai perkiraan piutang!"},
+         "Pelanggan dengan kode : C02 belum mempunyai perkiraan!"},
         {"empty change", [&] { d->jalankan("UPDATE TBL_TRANSAKSI SET KEMBALI = NULL WHERE KD_TRANSAKSI = 'T1'"); },
          "Penjualan T1 masih ada nilai yang kosong !"},
         {"unknown consignment flag",
