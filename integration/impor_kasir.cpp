@@ -1,10 +1,12 @@
 #include "integration/impor_kasir.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "cashbank/buku.h"
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "integration/kasir.h"
@@ -192,6 +194,18 @@ void tambahBerisi(QList<ledger::BarisJurnal>& tujuan, const QList<ledger::BarisJ
             tujuan.append(b);
 }
 
+// The header both journals of a run share: a new "GL" number of this month, the date the user
+// chose, "Import" as reference and the description cut to what the journal list shows.
+ledger::Jurnal kepalaJurnal(const QString& keterangan, const QDate& tanggalJurnal, const QString& kode)
+{
+    ledger::Jurnal jurnal;
+    jurnal.tanggal = tanggalJurnal;
+    jurnal.noRef = QStringLiteral("Import");
+    jurnal.keterangan = keterangan.left(49);
+    jurnal.kode = kode;
+    return jurnal;
+}
+
 void tambahLink(QList<ledger::BarisJurnal>& tujuan, const DataImpor& data, const QString& peran, double debet,
                 double kredit)
 {
@@ -292,18 +306,15 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
 JurnalPenjualan susunJurnalPenjualan(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
                                      const KemajuanImpor& kemajuan)
 {
+    const int n = static_cast<int>(data.penjualan.size());
     const auto lapor = [&](const QString& fase, const QString& kode, int langkah) {
         if (kemajuan)
-            kemajuan(fase, kode, langkah);
+            kemajuan(fase, kode, langkah, 4 * n);
     };
-    const int n = static_cast<int>(data.penjualan.size());
 
     JurnalPenjualan hasil;
+    hasil.jurnal = kepalaJurnal(keterangan, tanggalJurnal, QStringLiteral("pj"));
     ledger::Jurnal& jurnal = hasil.jurnal;
-    jurnal.tanggal = tanggalJurnal;
-    jurnal.noRef = QStringLiteral("Import");
-    jurnal.keterangan = keterangan.left(49);
-    jurnal.kode = QStringLiteral("pj");
 
     Jumlah jumlah;
     ledger::BarisPerAkun pelanggan;
@@ -372,7 +383,7 @@ int pindah_histori(Simpanan& simpanan, const QDate& hari, const QString& noJurna
 {
     const QString fase = QStringLiteral(" Memindah data penjualan ke History...");
     if (kemajuan)
-        kemajuan(fase, QString(), 0);
+        kemajuan(fase, QString(), 0, 1);
     const QSqlDatabase& db = simpanan.db();
     const QVariantList rentang = rentangHari(hari);
     const QString dipilih = QStringLiteral("Status = 's' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
@@ -393,8 +404,171 @@ int pindah_histori(Simpanan& simpanan, const QDate& hari, const QString& noJurna
                   rentang);
     sql::jalankan(db, QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE ") + dipilih, rentang);
     if (kemajuan)
-        kemajuan(fase, QString(), dipindah);
+        kemajuan(fase, QString(), 1, 1);
     return dipindah;
+}
+
+CekPenghubung cekPenghubungKasir(const QSqlDatabase& db)
+{
+    // The message of each role; the others (the voucher's, say) have none.
+    static const QHash<QString, QString> pesan = {
+        {QStringLiteral("kas"), QStringLiteral("Ada masalah pada setup Kas Kecil di Selvantar Cashier !")},
+        {QStringLiteral("dsk"), QStringLiteral("Ada masalah pada setup Diskon di Selvantar Cashier!")},
+        {QStringLiteral("dbt"), QStringLiteral("Ada masalah pada setup Akun Debit di Selvantar Cashier !")},
+        {QStringLiteral("krd"), QStringLiteral("Ada masalah pada setup Akun Kredit di Selvantar Cashier!")},
+        {QStringLiteral("lln"), QStringLiteral("Ada masalah pada setup Akun Lain-lain di Selvantar Cashier !")},
+        {QStringLiteral("ppn"), QStringLiteral("Ada masalah pada setup Akun Lain-lain di Selvantar Cashier !")},
+    };
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT p.kode, p.nomor, c.perkiraan IS NOT NULL FROM penghubung1 p "
+                                                   "LEFT JOIN coa c ON c.perkiraan = p.nomor ORDER BY p.rowid"));
+    CekPenghubung hasil;
+    while (q.next()) {
+        if (q.value(1).toString().trimmed().isEmpty()) {
+            hasil.kosong = true;
+            return hasil;
+        }
+        if (!q.value(2).toBool()) {
+            hasil.pesan = pesan.value(q.value(0).toString().toLower());
+            return hasil;
+        }
+    }
+    return hasil;
+}
+
+QString pesanPenghubungKosong() { return QStringLiteral("Masih ada setup penghubung yang kosong !"); }
+
+QString pesanBelumUpdateKartu() { return QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"); }
+
+QString pesanBelumCekData() { return QStringLiteral("Pastikan Anda sudah cek data import terlebih dahulu!"); }
+
+bool adaMasalah(const QSqlDatabase& db, const QDate& hari)
+{
+    return sql::satuNilai(db,
+                          QStringLiteral("SELECT 1 FROM TBL_TRANSAKSI WHERE status2 = 't' AND TGL_TRANSAKSI >= ? "
+                                         "AND TGL_TRANSAKSI < ? LIMIT 1"),
+                          rentangHari(hari))
+        .has_value();
+}
+
+PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, double total)
+{
+    const double k = angka::bulat2(kembali);
+    if (k < 0)
+        return {-kembali, dibayar};
+    if (k == 0)
+        return bukanNol(pembayaran) ? PisahPiutang{total - pembayaran, pembayaran} : PisahPiutang{total, 0};
+    return total >= 0 ? PisahPiutang{0, total} : PisahPiutang{total, 0};
+}
+
+void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan)
+{
+    QSqlQuery kepala(simpanan.db());
+    QSqlQuery baris(simpanan.db());
+    kepala.prepare(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                                  "ppn, Disc, voucher, totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp) "
+                                  "VALUES (?, ?, 'Penjualan', ?, ?, ?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
+    baris.prepare(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, harga, jml_kembali, sisa, satuan, "
+                                 "satuan2, satuan3, hpp, ppn, konsinyasi, total) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const auto jalankan = [](QSqlQuery& q, const QVariantList& nilai) {
+        for (int i = 0; i < nilai.size(); ++i)
+            q.bindValue(i, nilai[i]);
+        if (!q.exec())
+            sql::gagal(q.lastError());
+    };
+    for (int i = 0; i < data.penjualan.size(); ++i) {
+        const JualImpor& j = data.penjualan[i];
+        if (kemajuan)
+            kemajuan(QStringLiteral("Copy data Penjualan ke Selvantar Duduvivazu=..."), j.kdTransaksi, i + 1,
+                     static_cast<int>(data.penjualan.size()));
+        const double total = wajibAngka(j, j.total);
+        const PisahPiutang pisah =
+            pisahPiutang(wajibAngka(j, j.kembali), wajibAngka(j, j.pembayaran), wajibAngka(j, j.dibayar), total);
+        jalankan(kepala, {j.kdTransaksi, j.tanggal, j.kdPelanggan, j.pelanggan,
+                          total + j.voucher - j.ppn + j.nilaidiscglobal, j.ppn, j.nilaidiscglobal, j.voucher,
+                          total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka, j.hpp});
+        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+            jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
+                             b.hpp, b.ppn, b.konsinyasi, b.harga * b.jumlah});
+    }
+}
+
+ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
+                              const KemajuanImpor& kemajuan)
+{
+    ledger::Jurnal jurnal = kepalaJurnal(keterangan, tanggalJurnal, QStringLiteral("hpp"));
+    const int n = static_cast<int>(data.penjualan.size());
+    // Two passes as the progress shows them: the cost side, then the inventory side.
+    ledger::BarisPerAkun hpp;
+    ledger::BarisPerAkun persediaan;
+    for (int i = 0; i < n; ++i) {
+        const JualImpor& j = data.penjualan[i];
+        if (kemajuan)
+            kemajuan(QStringLiteral(" Detail Jurnal HPP ... "), j.kdTransaksi, 2 * n + i + 1, 4 * n);
+        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+            if (!konsinyasi(b)) {
+                const AkunBarang& akun = barangDari(data, b);
+                hpp.tambah(akun.hpp.perkiraan, akun.hpp.deskripsi, b.hpp, 0);
+            }
+    }
+    for (int i = 0; i < n; ++i) {
+        const JualImpor& j = data.penjualan[i];
+        if (kemajuan)
+            kemajuan(QStringLiteral(" Detail Jurnal Persediaan ... "), j.kdTransaksi, 3 * n + i + 1, 4 * n);
+        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+            if (!konsinyasi(b)) {
+                const AkunBarang& akun = barangDari(data, b);
+                persediaan.tambah(akun.persediaan.perkiraan, akun.persediaan.deskripsi, 0, b.hpp);
+            }
+    }
+    tambahBerisi(jurnal.baris, hpp.baris());
+    tambahBerisi(jurnal.baris, persediaan.baris());
+    return jurnal;
+}
+
+HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& p,
+                     const KemajuanImpor& kemajuan)
+{
+    const auto lapor = [&](const QString& fase) {
+        if (kemajuan)
+            kemajuan(fase, QString(), 0, 1);
+    };
+    Simpanan s(db, userId);
+    lapor(QStringLiteral("Check data Kas Bank ..."));
+    // The cashier program may have written since the checks: the day is checked again under the
+    // lock, where nothing can change it any more.
+    const QVariantList rentang = rentangHari(p.hari);
+    if (sql::satuNilai(db,
+                       QStringLiteral("SELECT 1 FROM TDL_DETAILTRANSAKSI WHERE Status = 'b' AND KD_TRANSAKSI IN "
+                                      "(SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b' "
+                                      "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?) LIMIT 1"),
+                       rentang))
+        throw BelumSiap(pesanBelumUpdateKartu());
+    if (!kodeDouble(db, p.hari).isEmpty())
+        throw BelumSiap(pesanBelumCekData());
+
+    lapor(QStringLiteral("Cari data yang siap di Import ..."));
+    const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
+    if (data.penjualan.isEmpty())
+        throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance
+                                    ? QStringLiteral(" Semua data yang balance sudah di import ... ")
+                                    : QStringLiteral("Tidak ada transaksi yang siap di-import !"));
+
+    HasilImpor hasil;
+    hasil.penjualan = static_cast<int>(data.penjualan.size());
+    tulisDokumenPenjualan(s, data, kemajuan);
+    ledger::Pembukuan pembukuan(s);
+    const HasilJurnalPenjualan jual = tulisJurnalPenjualan(s, pembukuan, data, p.keterangan, p.tanggalJurnal, kemajuan);
+    hasil.nomorJurnal = jual.nomorJurnal;
+    hasil.nomorKas = jual.nomorKas;
+    hasil.nomorHpp = pembukuan.tulisJurnal(susunJurnalHpp(data, p.keterangan, p.tanggalJurnal, kemajuan));
+
+    sql::jalankan(db, QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's' WHERE ") + syaratPilihan(p.pilihan),
+                  rentang);
+    pindah_histori(s, p.hari, hasil.nomorHpp, kemajuan);
+    pengaturan::tulis(db, pengaturan::Bentuk::Nilai, QStringLiteral("im"), p.hari.toString(QStringLiteral("dd/MM/yy")));
+    s.selesai();
+    return hasil;
 }
 
 }  // namespace selvantar::kasir

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include "ledger/penghubung.h"
+#include "core/galat.h"
 #include "ledger/posting.h"
 
 namespace selvantar {
@@ -19,9 +20,10 @@ class Simpanan;
 
 namespace selvantar::kasir {
 
-// (phase text, sale code or empty, step), told as the run goes; the window mirrors it in its
-// labels and progress bar.
-using KemajuanImpor = std::function<void(const QString& fase, const QString& kode, int langkah)>;
+// (phase text, sale code or empty, step, steps of the bar), told as the run goes; the window
+// mirrors it in its labels and progress bar. The bar counts the sales while their documents are
+// written, then four passes over them (customers, revenue, cost, inventory).
+using KemajuanImpor = std::function<void(const QString& fase, const QString& kode, int langkah, int semua)>;
 
 // A selected sale's header. The four amounts the receivable tests need stay as stored: an empty
 // one refuses the import.
@@ -115,5 +117,75 @@ HasilJurnalPenjualan tulisJurnalPenjualan(Simpanan& simpanan, ledger::Pembukuan&
 // tables. Set-based: a few statements whatever the number of sales. Returns the sales moved.
 int pindah_histori(Simpanan& simpanan, const QDate& hari, const QString& noJurnal,
                    const KemajuanImpor& kemajuan = {});
+
+// ---- The run ----
+
+// The link check before a run, over the `penghubung1` rows in stored order: the first row that
+// names no account stops it (`kosong`); the first whose account is not in the chart gives its
+// role's message (none for the roles without one) and the run may still go on.
+struct CekPenghubung {
+    bool kosong = false;
+    QString pesan;
+};
+CekPenghubung cekPenghubungKasir(const QSqlDatabase& db);
+QString pesanPenghubungKosong();  // "Masih ada setup penghubung yang kosong !"
+
+// The refusals of a day not prepared for its import.
+QString pesanBelumUpdateKartu();  // "Pastikan Anda sudah melakukan update kartu terlebih dahulu!"
+QString pesanBelumCekData();      // "Pastikan Anda sudah cek data import terlebih dahulu!"
+
+// The day is no longer prepared: the cashier program wrote a line that is not on the stock card
+// yet, or repeated a sale code, after the checks. Both preparations are needed again.
+class BelumSiap : public GalatData {
+public:
+    using GalatData::GalatData;
+};
+
+// The selection is empty: nothing was written.
+class TidakAdaPenjualan : public GalatData {
+public:
+    using GalatData::GalatData;
+};
+
+// True when a sale of the day, imported or not, is marked 't' by the balance check.
+bool adaMasalah(const QSqlDatabase& db, const QDate& hari);
+
+// A sale's receivable and paid parts for its sales document, from the cashier header's change,
+// payment, amount handed over and total.
+struct PisahPiutang {
+    double piutang = 0;
+    double uangMuka = 0;
+};
+PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, double total);
+
+// One `hpenjualan` row per selected sale (its number the cashier's code) and one `dpenjualan` row
+// per line.
+void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan = {});
+
+// The cost journal: the stored cost of every own line debited on its item's cost account, then
+// credited on its inventory account, one line per account.
+ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
+                              const KemajuanImpor& kemajuan = {});
+
+struct PermintaanImpor {
+    QDate hari;           // the sales' day
+    QDate tanggalJurnal;  // the journals' and the cash receipt's date
+    QString keterangan;   // the journals' description
+    Pilihan pilihan = Pilihan::SemuaTertunda;
+};
+
+struct HasilImpor {
+    int penjualan = 0;
+    QString nomorJurnal;  // the sales journal
+    QString nomorKas;     // the cash receipt, empty without cash
+    QString nomorHpp;     // the cost journal, kept with every moved sale
+};
+
+// `imporHari`: the whole import of a day in one save of the user: the day checked again, the
+// selection, the sales documents, the sales journal and cash receipt, the cost journal, the sales
+// marked 's', their move to history and the last-import day. Any failure leaves nothing of it.
+// Throws KunciTerpakai, BelumSiap, TidakAdaPenjualan or the refusal or failure that stopped it.
+HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& permintaan,
+                     const KemajuanImpor& kemajuan = {});
 
 }  // namespace selvantar::kasir

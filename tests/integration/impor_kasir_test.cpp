@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QSqlQuery>
 
@@ -11,6 +12,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "integration/impor_kasir.h"
+#include "integration/kasir.h"
 #include "ledger/saldo.h"
 #include "tests/integration/kasir_uji.h"
 #include "tests/support/database_uji.h"
@@ -383,6 +385,206 @@ TEST_F(ImporKasir, HistoryTakesTheDaysImportedSalesWithEveryLine)
     EXPECT_EQ(kolom(db(), "SELECT Status FROM TDL_DETAILTRANSAKSIHIS ORDER BY rowid"), (QStringList{"b", "x"}));
     EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI ORDER BY rowid"), (QStringList{"B1", "S3"}));
     EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TDL_DETAILTRANSAKSI ORDER BY ID"), (QStringList{"B1", "S3"}));
+}
+
+// ---- The whole run ----
+
+TEST(PisahPiutang, ByChangePaymentAndTotal)
+{
+    struct Kasus {
+        double kembali, pembayaran, dibayar, total, piutang, uangMuka;
+    };
+    for (const Kasus& k : {Kasus{-250, 0, 750, 1000, 250, 750}, Kasus{0, 0, 0, 120, 120, 0},
+                           Kasus{0, 70, 70, 120, 50, 70}, Kasus{5, 100, 100, 95, 0, 95},
+                           Kasus{5, 0, 0, -10, -10, 0}}) {
+        const kasir::PisahPiutang p = kasir::pisahPiutang(k.kembali, k.pembayaran, k.dibayar, k.total);
+        EXPECT_DOUBLE_EQ(p.piutang, k.piutang) << k.kembali << " " << k.total;
+        EXPECT_DOUBLE_EQ(p.uangMuka, k.uangMuka) << k.kembali << " " << k.total;
+    }
+}
+
+class ImporHari : public ImporKasir {
+protected:
+    kasir::HasilImpor impor(kasir::Pilihan pilihan = kasir::Pilihan::SemuaTertunda)
+    {
+        return kasir::imporHari(db(), QStringLiteral("01"),
+                                {kHari, QDate(2025, 3, 1), QStringLiteral("Penjualan 28-02-2025"), pilihan});
+    }
+    // The lines of the day as the stock card update leaves them.
+    void kartuDiupdate() { d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET Status = 's' WHERE Status = 'b'"); }
+
+    // Everything the run writes, to compare before and after a failed run.
+    QStringList isiBuku() const
+    {
+        QStringList hasil = totalAkun(db());
+        for (const char* t : {"hjurnal", "djurnal", "hkasbank", "dkasbank", "hpenjualan", "dpenjualan",
+                              "TBL_TRANSAKSI", "TDL_DETAILTRANSAKSI", "TBL_TRANSAKSIHIS", "TDL_DETAILTRANSAKSIHIS",
+                              "hitung", "status", "tambahan"})
+            hasil += baris(db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t)));
+        return hasil;
+    }
+};
+
+TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
+{
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .voucher = 10, .ppn = 9,
+                      .pelanggan = "Umum", .pembayaran = 100, .dibayar = 100, .nilaidiscglobal = 5, .hpp = 40});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 3, .harga = 25, .hpp = 30, .ppn = 9, .diskon = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1, .harga = 39, .hpp = 10});
+    kartuDiupdate();
+    impor();
+    EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, Disc, voucher, "
+                          "totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp, sales FROM hpenjualan"),
+              QStringList{"T1|2025-02-28|Penjualan|UMUM|Umum|106|9|5|10|110|Kas|jl|-|0|100|40|"});
+    EXPECT_EQ(baris(db(), "SELECT nomor, kode, jumlah, harga, jml_kembali, sisa, satuan, satuan2, satuan3, hpp, ppn, "
+                          "konsinyasi, total, Disc FROM dpenjualan ORDER BY rowid"),
+              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|30|9|n|75|", "T1|B|1|39|0|1|PCS|PCS|PCS|10|0|n|39|"}));
+}
+
+TEST_F(ImporHari, CostJournalFromStoredCostPerAccount)
+{
+    jualKas("T1", 130);
+    jualKas("T2", 100);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 2, .harga = 50, .hpp = 30});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .harga = 30, .hpp = 12.5});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 0, .hpp = 0});
+    // A consignment-only sale: no cost line, still imported and moved.
+    tambahBaris(db(), {.jual = "T2", .kode = "K", .harga = 100, .hpp = 80, .konsinyasi = "y", .pemasok = "S01"});
+    kartuDiupdate();
+    const kasir::HasilImpor hasil = impor();
+    EXPECT_EQ(hasil.penjualan, 2);
+    EXPECT_EQ(hasil.nomorJurnal, "GL0325010042");
+    EXPECT_EQ(hasil.nomorHpp, "GL0325010043");
+    EXPECT_EQ(kolom(db(), "SELECT GL || ' ' || KM FROM hitung"), QStringList{"43 7"});
+    EXPECT_EQ(baris(db(), "SELECT kode, no_ref, keterangan, tanggal FROM hjurnal WHERE nomor = 'GL0325010043'"),
+              QStringList{"hpp|Import|Penjualan 28-02-2025|2025-03-01"});
+    EXPECT_EQ(barisJurnal(hasil.nomorHpp), (QStringList{"05.111|42.5|0", "01.131|0|42.5"}));
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI || ' ' || no_jurnal FROM TBL_TRANSAKSIHIS ORDER BY rowid"),
+              (QStringList{"T1 GL0325010043", "T2 GL0325010043"}));
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM TBL_TRANSAKSI"), QStringList{"0"});
+    EXPECT_EQ(pengaturan::baca(db(), pengaturan::Bentuk::Nilai, "im").value_or(QString()), "28/02/25");
+    EXPECT_TRUE(kasir::daftarHari(db(), false).isEmpty());
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
+TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
+{
+    jualKas("T1", 100);
+    jualKas("T2", 50);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    kartuDiupdate();
+    d->jalankan("UPDATE TBL_TRANSAKSI SET status2 = CASE KD_TRANSAKSI WHEN 'T1' THEN 'a' ELSE 't' END");
+    EXPECT_EQ(impor(kasir::Pilihan::HanyaBalance).penjualan, 1);
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI"), QStringList{"T2"});
+    EXPECT_EQ(kasir::daftarHari(db(), false), QVector<QDate>{kHari});
+    // Nothing balanced is left: nothing written, the lock free.
+    const QStringList sebelum = isiBuku();
+    try {
+        impor(kasir::Pilihan::HanyaBalance);
+        ADD_FAILURE() << "no refusal";
+    } catch (const kasir::TidakAdaPenjualan& t) {
+        EXPECT_EQ(t.pesan(), " Semua data yang balance sudah di import ... ");
+    }
+    EXPECT_EQ(isiBuku(), sebelum);
+    // Every pending sale, the one without lines too: its document has no line.
+    EXPECT_EQ(impor().penjualan, 1);
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2"}));
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), QStringList{"T1"});
+    try {
+        impor();
+        ADD_FAILURE() << "no refusal";
+    } catch (const kasir::TidakAdaPenjualan& t) {
+        EXPECT_EQ(t.pesan(), "Tidak ada transaksi yang siap di-import !");
+    }
+}
+
+TEST_F(ImporHari, TheDayIsCheckedAgainUnderTheLock)
+{
+    jualKas("T1", 100);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    // A line the cashier program wrote after the stock card update.
+    for (const auto& [siapkan, pesan] :
+         {std::pair<QString, QString>{"SELECT 1", kasir::pesanBelumUpdateKartu()},
+          std::pair<QString, QString>{"UPDATE TDL_DETAILTRANSAKSI SET Status = 's';"
+                                      "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('t1', '2025-02-28')",
+                                      kasir::pesanBelumCekData()}}) {
+        d->jalankan(siapkan);
+        const QStringList sebelum = isiBuku();
+        try {
+            impor();
+            ADD_FAILURE() << "no refusal";
+        } catch (const kasir::BelumSiap& b) {
+            EXPECT_EQ(b.pesan(), pesan);
+        }
+        EXPECT_EQ(isiBuku(), sebelum);
+    }
+}
+
+TEST_F(ImporHari, AFailureInAnyStageLeavesEverythingAsItWas)
+{
+    struct Kasus {
+        const char* nama;
+        QString rusak, pulih;
+    };
+    const QVector<Kasus> kasus = {
+        {"revenue account missing", "UPDATE barang SET perkiraan_pendapatan = '09.999' WHERE kode = 'B'",
+         "UPDATE barang SET perkiraan_pendapatan = '04.111' WHERE kode = 'B'"},
+        {"item deleted", "UPDATE barang SET kode = 'B-lama' WHERE kode = 'B'",
+         "UPDATE barang SET kode = 'B' WHERE kode = 'B-lama'"},
+        {"history insert fails",
+         "CREATE TRIGGER gagal_histori BEFORE INSERT ON TBL_TRANSAKSIHIS BEGIN SELECT RAISE(ABORT, 'disk penuh'); END",
+         "DROP TRIGGER gagal_histori"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        jualKas("T1", 100);
+        tambahJual(db(), {.kode = "T2", .tanggal = kTanggal, .total = 60, .kdPelanggan = "C01", .caraBayar = "Hutang",
+                          .kembali = -60});
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100, .hpp = 70});
+        tambahBaris(db(), {.jual = "T2", .kode = "B", .harga = 60, .hpp = 45});
+        kartuDiupdate();
+        sql::jalankan(db(), k.rusak);
+        const QStringList sebelum = isiBuku();
+        EXPECT_THROW(impor(), Galat);
+        EXPECT_EQ(isiBuku(), sebelum);
+        EXPECT_TRUE(kunciBebas(db()));
+        sql::jalankan(db(), k.pulih);
+        EXPECT_EQ(impor().penjualan, 2);
+        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) || ' ' || COUNT(DISTINCT KD_TRANSAKSI) FROM TBL_TRANSAKSIHIS"),
+                  QStringList{"2 2"});
+        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan"), QStringList{"2"});
+        EXPECT_EQ(kolom(db(), "SELECT GL FROM hitung"), QStringList{"43"});
+    }
+}
+
+TEST_F(ImporHari, ADayOfBalancedSalesBalancesAndMatchesARecompute)
+{
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", "n");
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 89.5, .voucher = 10, .ppn = 9.5,
+                      .pembayaran = 89.5, .dibayar = 100, .kembali = 10.5, .nilaidiscglobal = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 2, .harga = 30, .hpp = 41.25, .ppn = 6, .diskon = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .harga = 35, .hpp = 20, .ppn = 3.5});
+    tambahJual(db(), {.kode = "T2", .tanggal = kTanggal, .total = 80, .kdPelanggan = "C01", .caraBayar = "Hutang",
+                      .kembali = -80});
+    tambahBaris(db(), {.jual = "T2", .kode = "K", .harga = 80, .hpp = 64, .konsinyasi = "y", .pemasok = "S01"});
+    tambahJual(db(), {.kode = "T3", .tanggal = kTanggal, .total = 33.3, .caraBayar = "Debit", .pembayaran = 33.3,
+                      .dibayar = 33.3});
+    tambahBaris(db(), {.jual = "T3", .kode = "B", .jumlah = 3, .harga = 11.1, .hpp = 9.99});
+    kartuDiupdate();
+    const kasir::HasilImpor hasil = impor();
+    for (const QString& nomor : {hasil.nomorJurnal, hasil.nomorHpp})
+        EXPECT_EQ(kolom(db(), QStringLiteral("SELECT round(SUM(debet), 2) = round(SUM(kredit), 2) FROM djurnal "
+                                             "WHERE nomor = '%1'").arg(nomor)),
+                  QStringList{"1"}) << nomor.toStdString();
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan h JOIN TBL_TRANSAKSIHIS t ON t.KD_TRANSAKSI = h.nomor"),
+              QStringList{"3"});
+    const QStringList akun = totalAkun(db());
+    Simpanan s(db(), QStringLiteral("01"));
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(totalAkun(db()), akun);
 }
 
 }  // namespace
