@@ -498,29 +498,26 @@ ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, 
 {
     ledger::Jurnal jurnal = kepalaJurnal(keterangan, tanggalJurnal, QStringLiteral("hpp"));
     const int n = static_cast<int>(data.penjualan.size());
-    // Two passes as the progress shows them: the cost side, then the inventory side.
+    // Two passes as the progress shows them: the cost side, then the inventory side. Consignment
+    // lines carry no cost of the company's own.
+    const auto pas = [&](const QString& fase, int langkahAwal, const auto& tambah) {
+        for (int i = 0; i < n; ++i) {
+            const JualImpor& j = data.penjualan[i];
+            if (kemajuan)
+                kemajuan(fase, j.kdTransaksi, langkahAwal + i + 1, 4 * n);
+            for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+                if (!konsinyasi(b))
+                    tambah(barangDari(data, b), b.hpp);
+        }
+    };
     ledger::BarisPerAkun hpp;
     ledger::BarisPerAkun persediaan;
-    for (int i = 0; i < n; ++i) {
-        const JualImpor& j = data.penjualan[i];
-        if (kemajuan)
-            kemajuan(QStringLiteral(" Detail Jurnal HPP ... "), j.kdTransaksi, 2 * n + i + 1, 4 * n);
-        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
-            if (!konsinyasi(b)) {
-                const AkunBarang& akun = barangDari(data, b);
-                hpp.tambah(akun.hpp.perkiraan, akun.hpp.deskripsi, b.hpp, 0);
-            }
-    }
-    for (int i = 0; i < n; ++i) {
-        const JualImpor& j = data.penjualan[i];
-        if (kemajuan)
-            kemajuan(QStringLiteral(" Detail Jurnal Persediaan ... "), j.kdTransaksi, 3 * n + i + 1, 4 * n);
-        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
-            if (!konsinyasi(b)) {
-                const AkunBarang& akun = barangDari(data, b);
-                persediaan.tambah(akun.persediaan.perkiraan, akun.persediaan.deskripsi, 0, b.hpp);
-            }
-    }
+    pas(QStringLiteral(" Detail Jurnal HPP ... "), 2 * n, [&](const AkunBarang& akun, double nilai) {
+        hpp.tambah(akun.hpp.perkiraan, akun.hpp.deskripsi, nilai, 0);
+    });
+    pas(QStringLiteral(" Detail Jurnal Persediaan ... "), 3 * n, [&](const AkunBarang& akun, double nilai) {
+        persediaan.tambah(akun.persediaan.perkiraan, akun.persediaan.deskripsi, 0, nilai);
+    });
     tambahBerisi(jurnal.baris, hpp.baris());
     tambahBerisi(jurnal.baris, persediaan.baris());
     return jurnal;
