@@ -471,11 +471,13 @@ TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
 {
     jualKas("T1", 100);
     jualKas("T2", 50);
+    jualKas("T3", 30);
     tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T3", .kode = "A", .harga = 35});
     kartuDiupdate();
     d->jalankan("UPDATE TBL_TRANSAKSI SET status2 = CASE KD_TRANSAKSI WHEN 'T1' THEN 'a' ELSE 't' END");
     EXPECT_EQ(impor(kasir::Pilihan::HanyaBalance).penjualan, 1);
-    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI"), QStringList{"T2"});
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI"), (QStringList{"T2", "T3"}));
     EXPECT_EQ(kasir::daftarHari(db(), false), QVector<QDate>{kHari});
     // Nothing balanced is left: nothing written, the lock free.
     const QStringList sebelum = isiBuku();
@@ -486,10 +488,11 @@ TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
         EXPECT_EQ(t.pesan(), " Semua data yang balance sudah di import ... ");
     }
     EXPECT_EQ(isiBuku(), sebelum);
-    // Every pending sale, the one without lines too: its document has no line.
-    EXPECT_EQ(impor().penjualan, 1);
-    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2"}));
-    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), QStringList{"T1"});
+    // Every pending sale, the one without lines too: its document has no line, and the sale after
+    // it is imported all the same.
+    EXPECT_EQ(impor().penjualan, 2);
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2", "T3"}));
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), (QStringList{"T1", "T3"}));
     try {
         impor();
         ADD_FAILURE() << "no refusal";
