@@ -27,9 +27,7 @@
 //          inventory = 79 × 10,000 + 48 × 5,000 = 1,030,000
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QSet>
-#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -53,6 +51,7 @@
 #include "reports/neraca.h"
 #include "sales/faktur.h"
 #include "stock/opname.h"
+#include "tests/scenario/buku_uji.h"
 
 using namespace selvantar;
 
@@ -73,7 +72,8 @@ const QString kHpp = QStringLiteral("05.111");
 const QString kSelisih = QStringLiteral("05.112");
 const QString kListrik = QStringLiteral("06.122");
 
-bool sama(double a, double b) { return angka::sama(a, b); }
+using uji::samaSen;
+bool sama(double a, double b) { return samaSen(a, b); }
 
 class HariUsaha : public ::testing::Test {
 protected:
@@ -87,7 +87,8 @@ protected:
         const std::optional<QString> gagal = database::bukaFile(path, kKoneksi);
         ASSERT_FALSE(gagal) << gagal->toStdString();
         db = QSqlDatabase::database(kKoneksi);
-        hitungAwal = semuaHitung();
+        hitungAwal = uji::hitungPengguna(db, kUser);
+        nomorAwal = uji::nomorTersimpan(db, kUser);
     }
     void TearDown() override
     {
@@ -277,80 +278,10 @@ protected:
 
     // ---- the test's own checks over the stored rows ----
 
-    // Every journal balanced to the cent, and every account's running totals equal to the
-    // journal lines summed by the account's group; then a full recompute on a copy agrees.
     void harapBukuBenar(const char* langkah)
     {
         SCOPED_TRACE(langkah);
-        QSqlQuery timpang = sql::jalankan(
-            db, QStringLiteral("SELECT nomor, round(SUM(debet), 2), round(SUM(kredit), 2) FROM djurnal GROUP BY nomor "
-                               "HAVING round(SUM(debet), 2) <> round(SUM(kredit), 2)"));
-        while (timpang.next())
-            ADD_FAILURE() << "jurnal timpang " << timpang.value(0).toString().toStdString();
-        EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM djurnal d WHERE NOT EXISTS "
-                                       "(SELECT 1 FROM hjurnal h WHERE h.nomor = d.nomor)"))
-                      .toInt(),
-                  0);
-
-        // Profit and loss lines move the current-year profit account as well.
-        const double labaBaris = angkaDari(QStringLiteral(
-            "SELECT IFNULL(SUM(d.kredit - d.debet), 0) FROM djurnal d JOIN coa c ON c.perkiraan = d.perkiraan "
-            "WHERE c.grup IN ('PENDAPATAN', 'HPP', 'BIAYA')"));
-        QSqlQuery q = sql::jalankan(
-            db, QStringLiteral("SELECT c.perkiraan, c.grup, c.debet1, c.kredit1, c.saldo1, "
-                               "IFNULL((SELECT SUM(debet) FROM djurnal d WHERE d.perkiraan = c.perkiraan), 0), "
-                               "IFNULL((SELECT SUM(kredit) FROM djurnal d WHERE d.perkiraan = c.perkiraan), 0) "
-                               "FROM coa c WHERE c.tingkat = 'D'"));
-        int akun = 0;
-        while (q.next()) {
-            ++akun;
-            const QString perkiraan = q.value(0).toString();
-            const QString grup = q.value(1).toString();
-            const double debet = q.value(5).toDouble(), kredit = q.value(6).toDouble();
-            const bool debetNormal = grup == QLatin1String("AKTIVA") || grup == QLatin1String("HPP") ||
-                                     grup == QLatin1String("BIAYA");
-            double saldo = debetNormal ? debet - kredit : kredit - debet;
-            if (perkiraan == kLaba) {
-                saldo += labaBaris;
-            } else {
-                EXPECT_TRUE(sama(q.value(2).toDouble(), debet)) << perkiraan.toStdString() << " debet1";
-                EXPECT_TRUE(sama(q.value(3).toDouble(), kredit)) << perkiraan.toStdString() << " kredit1";
-            }
-            EXPECT_TRUE(sama(q.value(4).toDouble(), saldo))
-                << perkiraan.toStdString() << " saldo1 " << q.value(4).toDouble() << " harap " << saldo;
-        }
-        EXPECT_GT(akun, 0);
-        harapHitungUlangSama();
-    }
-
-    // A full recompute from the journal, run on a copy of the file, leaves every total as it is.
-    void harapHitungUlangSama()
-    {
-        const QString salinan = dir.filePath(QStringLiteral("salinan.db"));
-        QFile::remove(salinan);
-        ASSERT_TRUE(QFile::copy(path, salinan));
-        {
-            const std::optional<QString> gagal = database::bukaFile(salinan, QStringLiteral("salinan"));
-            ASSERT_FALSE(gagal);
-            QSqlDatabase copy = QSqlDatabase::database(QStringLiteral("salinan"));
-            Simpanan s(copy, kUser);
-            ledger::hitungUlangPenuh(s);
-            s.selesai();
-            EXPECT_EQ(semuaTotal(copy), semuaTotal(db));
-        }
-        database::tutup(QStringLiteral("salinan"));
-    }
-
-    static QStringList semuaTotal(const QSqlDatabase& d)
-    {
-        QStringList hasil;
-        QSqlQuery q = sql::jalankan(
-            d, QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan"));
-        while (q.next())
-            hasil << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), angka::standar(q.value(1).toDouble()),
-                                                       angka::standar(q.value(2).toDouble()),
-                                                       angka::standar(q.value(3).toDouble()));
-        return hasil;
+        uji::harapBukuBenar(db, path, dir.filePath(QStringLiteral("salinan.db")));
     }
 
     double saldo1(const QString& perkiraan) const
@@ -358,72 +289,12 @@ protected:
         return angkaDari(QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {perkiraan});
     }
 
-    // For every item the stock log's receipts less issues equal its warehouse plus shelf, and
-    // its last running balance says the same.
-    void harapKartuSamaStok()
-    {
-        QSqlQuery q = sql::jalankan(
-            db, QStringLiteral("SELECT b.kode, b.jumlah_akhir + b.jumlah_etalase, "
-                               "IFNULL((SELECT SUM(IFNULL(masuk, 0) - IFNULL(keluar, 0)) FROM keluar_masuk2 k "
-                               "WHERE k.inv_code = b.kode), 0), "
-                               "(SELECT sisa FROM keluar_masuk2 k WHERE k.inv_code = b.kode ORDER BY k.id DESC LIMIT 1) "
-                               "FROM barang b"));
-        while (q.next()) {
-            const std::string kode = q.value(0).toString().toStdString();
-            EXPECT_TRUE(sama(q.value(2).toDouble(), q.value(1).toDouble()))
-                << kode << " kartu " << q.value(2).toDouble() << " stok " << q.value(1).toDouble();
-            EXPECT_TRUE(sama(q.value(3).toDouble(), q.value(1).toDouble())) << kode << " sisa terakhir";
-        }
-    }
-
-    // Every counter of the user, keyed by its `hitung` column.
-    QHash<QString, int> semuaHitung() const
-    {
-        QHash<QString, int> hasil;
-        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT * FROM hitung WHERE user_id = ?"), {kUser});
-        EXPECT_TRUE(q.next());
-        for (int i = 0; i < q.record().count(); ++i)
-            hasil.insert(q.record().fieldName(i).toUpper(), q.value(i).toInt());
-        return hasil;
-    }
-
-    // The numbers stored under the user, each once, from the tables that keep a document's
-    // number: each raised its counter by one, and nothing else did.
-    void harapNomorSesuaiHitung()
-    {
-        static const QStringList kolom = {
-            QStringLiteral("hjurnal.nomor"),  QStringLiteral("hpembelian.nomor"), QStringLiteral("hpenjualan.nomor"),
-            QStringLiteral("piutang.nomor"),  QStringLiteral("hutang.nomor"),     QStringLiteral("bpiutang.nomor"),
-            QStringLiteral("bhutang.nomor"),  QStringLiteral("hkasbank.nomor"),   QStringLiteral("hmutasi.nomor"),
-            QStringLiteral("hstock.nomor"),   QStringLiteral("bg.nomor")};
-        QSet<QString> nomorUser;
-        for (const QString& k : kolom) {
-            const QString tabel = k.section(QLatin1Char('.'), 0, 0), nama = k.section(QLatin1Char('.'), 1);
-            const QString perintah = QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1").arg(nama, tabel);
-            QSqlQuery q = sql::jalankan(db, perintah);
-            while (q.next()) {
-                const QString n = q.value(0).toString();
-                EXPECT_EQ(q.value(1).toInt(), 1) << tabel.toStdString() << " " << n.toStdString() << " ganda";
-                if (n.mid(6, kUser.size()) == kUser)
-                    nomorUser.insert(n.toUpper());
-            }
-        }
-        QHash<QString, int> dipakai;
-        for (const QString& n : std::as_const(nomorUser))
-            ++dipakai[nomor::kolom(nomor::penghitungUntuk(n.left(2))).toUpper()];
-        const QHash<QString, int> sekarang = semuaHitung();
-        for (auto it = sekarang.cbegin(); it != sekarang.cend(); ++it) {
-            if (it.key() == QLatin1String("USER_ID"))
-                continue;
-            EXPECT_EQ(it.value() - hitungAwal.value(it.key()), dipakai.value(it.key())) << it.key().toStdString();
-        }
-    }
-
     static constexpr const char* kKoneksi = "hari_usaha";
     QTemporaryDir dir;
     QString path;
     QSqlDatabase db;
     QHash<QString, int> hitungAwal;
+    QSet<QString> nomorAwal;
 };
 
 TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
@@ -468,7 +339,7 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     EXPECT_TRUE(sama(stok(QStringLiteral("B")).jumlahEtalase, 24));
     EXPECT_TRUE(sama(stok(QStringLiteral("B")).hpp, 5000));
     EXPECT_TRUE(sama(stok(QStringLiteral("R")).stokDiTangan(), 5));
-    harapKartuSamaStok();
+    uji::harapKartuSamaStok(db);
     EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT SUM((jumlah_akhir + jumlah_etalase) * hpp) FROM barang "
                                               "WHERE IFNULL(konsinyasi, '') <> 'y'")),
                      saldo1(kPersediaan)));
@@ -525,7 +396,7 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     ASSERT_TRUE(kartuB.akhir);
     EXPECT_TRUE(sama(*kartuB.akhir, 48));
 
-    harapNomorSesuaiHitung();
+    uji::harapHitungSesuaiNomor(db, kUser, hitungAwal, nomorAwal);
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
               QStringLiteral("y"));
     EXPECT_EQ(nilai(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
