@@ -33,18 +33,14 @@
 
 #include "cashbank/transaksi.h"
 #include "core/angka.h"
-#include "core/berkas_database.h"
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "ledger/jurnal.h"
 #include "ledger/saldo.h"
 #include "masterdata/barang.h"
-#include "masterdata/barang_ubah.h"
 #include "masterdata/kartu_barang.h"
-#include "masterdata/mitra.h"
 #include "masterdata/mutasi.h"
 #include "purchases/pembelian.h"
 #include "receivables/pelunasan.h"
@@ -52,25 +48,16 @@
 #include "sales/faktur.h"
 #include "stock/opname.h"
 #include "tests/scenario/buku_uji.h"
+#include "tests/scenario/perusahaan_uji.h"
 
 using namespace selvantar;
 
 namespace {
 
 const QString kUser = QStringLiteral("01");
-const QDate kHari(2025, 3, 15);
-const QDateTime kJam(kHari, QTime(10, 0));
-
-const QString kKas = QStringLiteral("01.111");
-const QString kPiutang = QStringLiteral("01.121");
-const QString kPersediaan = QStringLiteral("01.131");
-const QString kHutang = QStringLiteral("02.111");
-const QString kModal = QStringLiteral("03.111");
-const QString kLaba = QStringLiteral("03.122");
-const QString kPenjualan = QStringLiteral("04.111");
-const QString kHpp = QStringLiteral("05.111");
-const QString kSelisih = QStringLiteral("05.112");
-const QString kListrik = QStringLiteral("06.122");
+const QDate kHari = uji::kHariUsaha;
+const QDateTime kJam = uji::kJamUsaha;
+using namespace uji::akun;
 
 using uji::samaSen;
 bool sama(double a, double b) { return samaSen(a, b); }
@@ -82,8 +69,7 @@ protected:
         jam::setel(kJam);
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("toko.db"));
-        berkas_database::buatDariTemplate(QStringLiteral(SELVANTAR_BUILD_DIR "/New/data.db"), path,
-                                          QStringLiteral("0000"));
+        uji::buatPerusahaan(path);
         const std::optional<QString> gagal = database::bukaFile(path, kKoneksi);
         ASSERT_FALSE(gagal) << gagal->toStdString();
         db = QSqlDatabase::database(kKoneksi);
@@ -109,74 +95,9 @@ protected:
 
     // ---- the day ----
 
-    void siapkanData()
-    {
-        Simpanan s(db, kUser);
-        const auto barangBaru = [](QString kode, QString nama, QString nunit, QString bunit, double konversi) {
-            barang::BarangBaru b;
-            b.kode = kode;
-            b.nama = nama;
-            b.nunit = nunit;
-            b.bunit = bunit;
-            b.konversi = konversi;
-            b.perkiraanBarang = kPersediaan;
-            b.deskripsiBarang = QStringLiteral("Persediaan Barang Dagang");
-            b.perkiraanPendapatan = kPenjualan;
-            b.deskripsiPendapatan = QStringLiteral("Penjualan Barang Dagang");
-            b.perkiraanHpp = kHpp;
-            b.deskripsiHpp = QStringLiteral("Harga Pokok Penjualan");
-            return b;
-        };
-        barang::tambah(s, barangBaru(QStringLiteral("A"), QStringLiteral("Gula"), QStringLiteral("KG"),
-                                     QStringLiteral("SAK"), 50));
-        barang::tambah(s, barangBaru(QStringLiteral("B"), QStringLiteral("Kopi"), QStringLiteral("PCS"),
-                                     QStringLiteral("DUS"), 12));
-        barang::BarangBaru r = barangBaru(QStringLiteral("R"), QStringLiteral("Rokok"), QStringLiteral("PCS"),
-                                          QStringLiteral("PCS"), 1);
-        r.konsinyasi = true;
-        r.kdPemasok = QStringLiteral("S2");
-        barang::tambah(s, r);
+    void siapkanData() { uji::isiDataAwal(db, kUser); }
 
-        const auto mitraBaru = [](QString kode, QString nama, QString perkiraan, QString deskripsi) {
-            mitra::Mitra m;
-            m.kode = kode;
-            m.nama = nama;
-            m.perkiraan = perkiraan;
-            m.deskripsi = deskripsi;
-            m.tglRegistrasi = kHari;
-            return m;
-        };
-        mitra::tambah(s, mitra::Jenis::Pelanggan,
-                      mitraBaru(QStringLiteral("C1"), QStringLiteral("Toko Sumber"), kPiutang,
-                                QStringLiteral("Piutang Dagang")));
-        mitra::tambah(s, mitra::Jenis::Pelanggan,
-                      mitraBaru(QStringLiteral("UMUM"), QStringLiteral("Umum"), kPiutang,
-                                QStringLiteral("Piutang Dagang")));
-        mitra::tambah(s, mitra::Jenis::Pemasok,
-                      mitraBaru(QStringLiteral("S1"), QStringLiteral("PT Gula Manis"), kHutang,
-                                QStringLiteral("Hutang Dagang")));
-        mitra::tambah(s, mitra::Jenis::Pemasok,
-                      mitraBaru(QStringLiteral("S2"), QStringLiteral("CV Rokok Jaya"), kHutang,
-                                QStringLiteral("Hutang Dagang")));
-        s.selesai();
-
-        // R's five on the shelf, put there by hand in the item's shelf data.
-        Simpanan e(db, kUser);
-        barang::Etalase et;
-        et.kode = QStringLiteral("R");
-        et.jumlah = 5;
-        barang::perbaruiEtalase(e, et, {0, 0, 0}, QStringLiteral("Admin"), kJam.time());
-        e.selesai();
-    }
-
-    void modalAwal()
-    {
-        Simpanan s(db, kUser);
-        ledger::simpanJurnalBaru(s, {}, kHari, QStringLiteral("-"), QStringLiteral("Modal awal"),
-                                 {{kKas, QStringLiteral("Kas"), 10000000, 0},
-                                  {kModal, QStringLiteral("Modal Disetor"), 0, 10000000}});
-        s.selesai();
-    }
+    void modalAwal() { uji::setorModal(db, kUser, 10000000); }
 
     void beliKredit()
     {
