@@ -49,6 +49,7 @@
 #include "stock/opname.h"
 #include "tests/scenario/buku_uji.h"
 #include "tests/scenario/perusahaan_uji.h"
+#include "tests/scenario/transaksi_uji.h"
 
 using namespace selvantar;
 
@@ -98,85 +99,6 @@ protected:
     void siapkanData() { uji::isiDataAwal(db, kUser); }
 
     void modalAwal() { uji::setorModal(db, kUser, 10000000); }
-
-    void beliKredit()
-    {
-        pembelian::Pembelian p;
-        p.nomor = nomor::berikut(db, QStringLiteral("PT"), kUser, kHari);
-        p.tanggal = kHari;
-        p.jatuhTempo = kHari.addDays(30);
-        p.keterangan = QStringLiteral("Beli gula dan kopi");
-        p.referensi = QStringLiteral("INV-S1-01");
-        p.kodePemasok = QStringLiteral("S1");
-        p.namaPemasok = QStringLiteral("PT Gula Manis");
-        p.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 100, QStringLiteral("KG"), 10000, 1000000, {}, {}},
-                   {QStringLiteral("B"), QStringLiteral("Kopi"), 4, QStringLiteral("DUS"), 60000, 240000, {}, {}}};
-        p.total = p.totals = p.sisa = 1240000;
-        p.waktu = QStringLiteral("10:00:00");
-        const pembelian::Tersimpan t = pembelian::simpan(db, kUser, p);
-        EXPECT_FALSE(t.nomorHutang.isEmpty());
-    }
-
-    void pindahKeEtalase()
-    {
-        Simpanan s(db, kUser);
-        mutasi::Mutasi m;
-        m.nomor = s.ambilNomor(nomor::berikut(db, QStringLiteral("GE"), kUser, kHari));
-        m.tanggal = kHari;
-        m.noRef = QStringLiteral("-");
-        m.ket = QStringLiteral("Isi rak kopi");
-        m.baris = {{QStringLiteral("B"), QStringLiteral("Kopi"), 24, QStringLiteral("PCS"), {}}};
-        mutasi::tulis(s, m);
-        s.selesai();
-    }
-
-    penjualan::Tersimpan jualKeC1()
-    {
-        penjualan::Faktur f;
-        f.nomor = nomor::berikut(db, QStringLiteral("ST"), kUser, kHari);
-        f.tanggal = kHari;
-        f.jatuhTempo = kHari.addDays(30);
-        f.kodePelanggan = QStringLiteral("C1");
-        f.namaPelanggan = QStringLiteral("Toko Sumber");
-        f.keterangan = QStringLiteral("Jual gula");
-        f.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 20, QStringLiteral("KG"), 15000, 300000, {}, 15000}};
-        f.total = f.totals = 300000;
-        f.bayar = 100000;
-        f.sisa = 200000;
-        return penjualan::simpan(db, kUser, f, kJam);
-    }
-
-    void lunasi(pos_terbuka::Sisi sisi, const QString& kodeMitra, const QString& namaMitra, double jumlah)
-    {
-        const QVector<pelanggan::PiutangTerbuka> terbuka = pelunasan::bacaTerbuka(db, sisi, kodeMitra);
-        ASSERT_EQ(terbuka.size(), 1);
-        pelunasan::Pelunasan p;
-        p.nomorDiLayar = nomor::berikut(db, sisi == pos_terbuka::Sisi::Piutang ? QStringLiteral("RY")
-                                                                                : QStringLiteral("PY"),
-                                        kUser, kHari);
-        p.tanggal = kHari;
-        p.kodeMitra = kodeMitra;
-        p.namaMitra = namaMitra;
-        p.keterangan = QStringLiteral("Pelunasan");
-        p.baris = {{terbuka[0].nomor, terbuka[0].nomor, QStringLiteral("-"), jumlah}};
-        Simpanan s(db, kUser);
-        pelunasan::simpan(s, sisi, p);
-        s.selesai();
-    }
-
-    void bayarListrik()
-    {
-        kasbank::Transaksi t;
-        t.buku = kasbank::Buku::Kas;
-        t.arah = kasbank::Arah::Keluar;
-        t.nomorDiLayar = nomor::berikut(db, QStringLiteral("KK"), kUser, kHari);
-        t.tanggal = kHari;
-        t.keterangan = QStringLiteral("Listrik Maret");
-        t.baris = {{kListrik, QStringLiteral("Biaya Listrik"), 150000}};
-        Simpanan s(db, kUser);
-        kasbank::simpanTransaksi(s, t);
-        s.selesai();
-    }
 
     void hitungStok()
     {
@@ -228,18 +150,20 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     harapBukuBenar("data awal");
     modalAwal();
     harapBukuBenar("modal");
-    beliKredit();
+    EXPECT_FALSE(uji::hari::beliKredit(db, kUser, 100, 4).nomorHutang.isEmpty());
     harapBukuBenar("pembelian");
-    pindahKeEtalase();
+    uji::hari::pindahKeEtalase(db, kUser, QStringLiteral("B"), QStringLiteral("Kopi"), 24);
     harapBukuBenar("mutasi");
-    const penjualan::Tersimpan jual = jualKeC1();
+    const penjualan::Tersimpan jual = uji::hari::jualKeC1(db, kUser, 20, 15000, 100000);
     EXPECT_TRUE(sama(jual.hpp, 200000));
     harapBukuBenar("penjualan");
-    lunasi(pos_terbuka::Sisi::Piutang, QStringLiteral("C1"), QStringLiteral("Toko Sumber"), 200000);
+    ASSERT_EQ(pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Piutang, QStringLiteral("C1")).size(), 1);
+    EXPECT_TRUE(uji::hari::lunasiTertua(db, kUser, pos_terbuka::Sisi::Piutang, 200000));
     harapBukuBenar("penerimaan");
-    lunasi(pos_terbuka::Sisi::Hutang, QStringLiteral("S1"), QStringLiteral("PT Gula Manis"), 500000);
+    ASSERT_EQ(pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, QStringLiteral("S1")).size(), 1);
+    EXPECT_TRUE(uji::hari::lunasiTertua(db, kUser, pos_terbuka::Sisi::Hutang, 500000));
     harapBukuBenar("pembayaran");
-    bayarListrik();
+    uji::hari::bayarBiaya(db, kUser, kListrik, 150000);
     harapBukuBenar("listrik");
     hitungStok();
     harapBukuBenar("stock opname");
