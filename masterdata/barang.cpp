@@ -173,6 +173,8 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai)
     return ((stokSetelah - q) * hpp + nilai) / stokSetelah;
 }
 
+double nilaiPokok(double q, double hpp) { return angka::bulat2(q * hpp); }
+
 CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)
 {
     if (konversi < 1)

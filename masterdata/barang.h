@@ -99,6 +99,10 @@ QString teksMarkup(std::optional<double> persen);
 // on hand after adding q: ((H − q) × hpp + A) ÷ H when H > 0, else hpp unchanged.
 double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
 
+// The cost a document books for q small units at the average cost: to the cent, since the average
+// carries more decimals than money and the running totals must equal their journal lines.
+double nilaiPokok(double q, double hpp);
+
 // ---- Conversion checks ----
 
 enum class CekKonversi { Baik, KurangDariSatu, SatuanSama };
