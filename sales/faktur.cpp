@@ -138,25 +138,10 @@ void bayarDariOrder(Simpanan&, ledger::Jurnal&, const Faktur&)
     throw BelumTersedia(QStringLiteral("Penjualan dari order"));
 }
 
-// The payment line of the amount paid now: cash, the chosen bank, or the giro's lines (with its
-// register row). Returns the giro's register number, if any.
+// The payment line of the amount paid now, with the giro's register number, if any.
 QString tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QString& nomor)
 {
-    switch (f.caraBayar) {
-    case CaraBayar::BG: {
-        const GiroTercatat g = bayarbg(s, *f.giro, f.bayar, dokumen(f, nomor));
-        j.baris << g.baris;
-        return g.nomor;
-    }
-    case CaraBayar::Bank:
-        j.baris << debet(f.bank->perkiraan, f.bank->deskripsi, f.bayar);
-        return {};
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    j.baris << barisPeran(s.db(), QStringLiteral("kas"), f.bayar, 0);
-    return {};
+    return tulisBayar(s, j.baris, f.caraBayar, f.bayar, f.bank, f.giro, dokumen(f, nomor));
 }
 
 // `simpan_piutang`: the rest left on credit as an open receivable with its one line.
@@ -320,9 +305,7 @@ QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {
     dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
-    dokumen::periksaCaraBayar(f.bayar, f.caraBayar != CaraBayar::BelumDipilih);
-    if (f.caraBayar == CaraBayar::Bank && (!f.bank || f.bank->perkiraan.trimmed().isEmpty()))
-        throw GalatData(dokumen::pesanPilihCaraBayar());
+    periksaBayar(f.caraBayar, f.bayar, f.bank, f.giro);
     if (f.jenis != Jenis::DariOrder && !nol(f.uangMukaOrder))
         throw GalatData(pesanUangMukaTanpaOrder());
     for (const BarisFaktur& b : f.baris)
@@ -330,12 +313,42 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
     if (pengaturan::aktif(db, QStringLiteral("jatuhtempo")) && angka::bulat2(f.sisa) > 0 &&
         angka::bulat2(pelanggan::totalPiutang(db, f.kodePelanggan, hariIni).jatuhTempo) > 0)
         throw GalatData(pesanJatuhTempo());
-    if (f.caraBayar == CaraBayar::BG) {
-        if (!f.giro)
+}
+
+void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databank>& bank,
+                  const std::optional<giro::BayarGiro>& giro)
+{
+    dokumen::periksaCaraBayar(bayar, cara != CaraBayar::BelumDipilih);
+    if (cara == CaraBayar::Bank && (!bank || bank->perkiraan.trimmed().isEmpty()))
+        throw GalatData(dokumen::pesanPilihCaraBayar());
+    if (cara == CaraBayar::BG) {
+        if (!giro)
             throw GalatData(giro::pesanDataKurang());
-        if (const QString pesan = giro::periksa(*f.giro, f.bayar); !pesan.isEmpty())
+        if (const QString pesan = giro::periksa(*giro, bayar); !pesan.isEmpty())
             throw GalatData(pesan);
     }
+}
+
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar cara, double jumlah,
+                   const std::optional<bank::Databank>& bank, const std::optional<giro::BayarGiro>& giro,
+                   const DokumenJual& d)
+{
+    switch (cara) {
+    case CaraBayar::BG: {
+        const GiroTercatat g = bayarbg(s, *giro, jumlah, d);
+        baris << g.baris;
+        return g.nomor;
+    }
+    case CaraBayar::Bank:
+        baris << ledger::BarisJurnal{bank->perkiraan, bank->deskripsi, jumlah, 0};
+        return {};
+    case CaraBayar::Kas:
+    case CaraBayar::BelumDipilih:
+        break;
+    }
+    const ledger::Peran kas = ledger::peranWajib(s.db(), QStringLiteral("kas"));
+    baris << ledger::BarisJurnal{kas.perkiraan, kas.deskripsi, jumlah, 0};
+    return {};
 }
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam)

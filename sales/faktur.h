@@ -110,6 +110,11 @@ QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa t
 // that no longer fits the amount paid now (the giro dialog's messages).
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni);
 
+// The refusals of an amount paid now and its way (in this order): something paid without a way,
+// "Bank" without a bank, by giro no giro kept or one that no longer fits the amount.
+void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databank>& bank,
+                  const std::optional<giro::BayarGiro>& giro);
+
 // Checks (periksa) and saves the invoice in one `Simpanan` of the user; `jam` is the window's
 // clock: its time goes into the stock log, its date decides what is overdue. See the top.
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam);
@@ -137,6 +142,12 @@ struct GiroTercatat {
 // 'mb', with the customer, the document's number and date. GalatData when the giro no longer fits
 // the amount or the 'bg' link is missing.
 GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d);
+
+// The debit lines of an amount paid now: cash on 'kas', the chosen bank's account, or the giro's
+// lines with its register row (`bayarbg`), whose number is returned.
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar cara, double jumlah,
+                   const std::optional<bank::Databank>& bank, const std::optional<giro::BayarGiro>& giro,
+                   const DokumenJual& d);
 
 // `bayarbg3` (a return's refund): the giro given for `jumlah`. A received giro passed on credits
 // 'bg' and only moves its register row from 'mb' to 'mp' (refused when it is no longer 'mb'); a
