@@ -23,6 +23,7 @@
 #include "sales/cache_barang.h"
 #include "sales/faktur.h"
 #include "sales/order_jual.h"
+#include "sales/retur.h"
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
 
@@ -100,6 +101,9 @@ public:
     // The invoice's current line against the warehouse stock, or against the order's remainder.
     void cek_stok();
     void cek_order();
+    // "Pilih" of the sales list for a whole-sale return: the return page takes the sale's customer,
+    // freight, VAT and what is left of its lines; the line editors are put away.
+    void pilihPenjualanRetur(const QString& nomor);
 
     // The order list's commands on order row `noSo`: into the invoice page for invoicing, into
     // the order page for a further down payment, or into the order page for editing.
@@ -373,6 +377,9 @@ private:
     void enterBiayaOrder();
     void enterUangMuka(bool enter);
     void enterBiayaPpnRetur();
+    penjualan::Retur returDiLayar() const;
+    void simpanRetur();
+    void cetakRetur();
     bool enterBayarRetur(bool enter);
 
     QSqlDatabase db_;
