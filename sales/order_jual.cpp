@@ -194,6 +194,108 @@ double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder)
     return std::max(0.0, -saldoUangMuka(db, kdOrder));
 }
 
+void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang)
+{
+    if (!bacaKepala(db, noSo))
+        throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
+    for (const QString& kode : kodeBarang)
+        if (!sql::satuNilai(db, QStringLiteral("SELECT 1 FROM dorjual WHERE no_so = ? AND kode_barang = ? LIMIT 1"),
+                            {noSo, kode}))
+            throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(kode, noSo));
+}
+
+void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang)
+{
+    const int berubah = sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE jpiutang SET debet = debet + ?, piutang = piutang + ?, sisa = debet + ? - kredit "
+                       "WHERE rowid = (SELECT rowid FROM jpiutang WHERE no_ref = ? ORDER BY rowid LIMIT 1)"),
+        {debet, piutang, debet, noSo});
+    if (berubah == 0)
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO jpiutang (no_ref, kode_pelanggan, debet, kredit, sisa, piutang) "
+                                     "VALUES (?, ?, ?, 0, ?, ?)"),
+                      {noSo, kodePelanggan, debet, debet, piutang});
+}
+
+void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, double jumlah)
+{
+    using barang::Satuan;
+    const Satuan grid = barang::jenisSatuan(item, satuan);
+    const Satuan dipesan = barang::jenisSatuan(item, b.satuan1);
+    const Satuan dikirim = barang::jenisSatuan(item, b.satuan2);
+    const double k = item.konversi;
+    const bool adaKirim = !angka::sama(b.jumlahKirim, 0);
+    const auto keKecil = [&](double kirimKecil) {
+        b.jumlahKirim = kirimKecil;
+        b.satuan2 = b.satuan3 = item.nunit;
+        b.sisa = k * b.jumlahOrder - b.jumlahKirim;
+        b.harga = b.harga / k;
+    };
+    if (grid == Satuan::Kecil && dipesan == Satuan::Kecil) {
+        b.jumlahKirim += jumlah;
+        b.sisa = b.jumlahOrder - b.jumlahKirim;
+    } else if (grid == Satuan::Kecil && dipesan == Satuan::Besar) {
+        if (adaKirim && dikirim == Satuan::Kecil) {
+            b.jumlahKirim += jumlah;
+            b.sisa = k * b.jumlahOrder - b.jumlahKirim;
+        } else if (adaKirim && dikirim == Satuan::Besar) {
+            keKecil(k * b.jumlahKirim + jumlah);
+        } else if (!adaKirim) {
+            keKecil(jumlah);
+        }
+    } else if (grid == Satuan::Besar && dipesan == Satuan::Besar) {
+        if (adaKirim && dikirim == Satuan::Besar) {
+            b.jumlahKirim += jumlah;
+            b.sisa = b.jumlahOrder - b.jumlahKirim;
+        } else if (adaKirim && dikirim == Satuan::Kecil) {
+            b.jumlahKirim += k * jumlah;
+            b.sisa = k * b.jumlahOrder - b.jumlahKirim;
+        } else if (!adaKirim) {
+            b.jumlahKirim = jumlah;
+            b.sisa = b.jumlahOrder - jumlah;
+        }
+    } else if (grid == Satuan::Besar && dipesan == Satuan::Kecil) {
+        b.jumlahKirim += k * jumlah;
+        b.sisa = b.jumlahOrder - b.jumlahKirim;
+    }
+}
+
+double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
+                  double jumlah)
+{
+    QSqlQuery q = sql::jalankan(s.db(),
+                                QStringLiteral("SELECT rowid, jumlah_order, jumlah_kirim, sisa, satuan1, satuan2, satuan3, "
+                                               "harga FROM dorjual WHERE no_so = ? AND kode_barang = ? "
+                                               "ORDER BY ID, rowid LIMIT 1"),
+                                {noSo, item.kode});
+    if (!q.next())
+        throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(item.kode, noSo));
+    const qint64 id = q.value(0).toLongLong();
+    BarisKirim b{q.value(1).toDouble(),  q.value(2).toDouble(),  q.value(3).toDouble(), q.value(4).toString(),
+                 q.value(5).toString(), q.value(6).toString(), q.value(7).toDouble()};
+    kirim(b, item, satuan, jumlah);
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE dorjual SET jumlah_kirim = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
+                                 "WHERE rowid = ?"),
+                  {b.jumlahKirim, b.sisa, b.satuan2, b.satuan3, b.harga, id});
+    return b.sisa;
+}
+
+double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim)
+{
+    const auto k = bacaKepala(s.db(), noSo);
+    if (!k)
+        throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
+    const double b = saldoUangMuka(s.db(), k->kdOrder.isEmpty() ? k->noSo : k->kdOrder);
+    const bool terkirim = angka::sama(sisaKirim, 0);
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE horjual SET sisa = ?, uang_muka = ?, status = CASE WHEN ? THEN 's' ELSE status "
+                                 "END WHERE no_so = ?"),
+                  {sisaKirim, std::max(0.0, -b), terkirim, noSo});
+    return b;
+}
+
 std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo)
 {
     QSqlQuery q = sql::jalankan(

@@ -17,6 +17,7 @@
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
 #include "core/galat.h"
+#include "masterdata/barang.h"
 #include "sales/faktur.h"
 
 namespace selvantar {
@@ -96,6 +97,42 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o);
 double saldoUangMuka(const QSqlDatabase& db, const QString& kdOrder);
 // The chain's unused advance: max(0, −B).
 double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder);
+
+// ---- Invoicing an order ----
+// An invoice "Dari Order" uses the chain's down payments as one advance: what it bills beyond what
+// is paid with it is charged to the invoiced row's advance row, and only what then exceeds every
+// down payment of the chain (B > 0) becomes a receivable.
+
+// The refusals before the lock of an invoice of order row `noSo`: the row must exist and every item
+// of the invoice must be on it (GalatData naming the order or the item).
+void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang);
+
+// The advance row of order row `noSo`: `debet` += debet, `piutang` += piutang, `sisa` = `debet` −
+// `kredit`; made (with `kredit` 0) when the row has none.
+void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang);
+
+// An order line as a delivery changes it.
+struct BarisKirim {
+    double jumlahOrder = 0;  // in satuan1
+    double jumlahKirim = 0;  // in satuan2
+    double sisa = 0;         // in satuan3, the unit of harga
+    QString satuan1, satuan2, satuan3;
+    double harga = 0;
+};
+
+// The delivery of `jumlah` in unit `satuan` (the item's small or big unit) on the line. A line
+// ordered in the big unit and delivered in the small one is turned once into small units (its
+// delivered and remaining quantities and its price) and stays so; any other unit changes nothing.
+void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, double jumlah);
+
+// The invoice line delivered on this order's first line of the item; the line's remaining
+// quantity afterwards. GalatData when the order has no line of the item.
+double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
+                  double jumlah);
+
+// After the lines: the row's `sisa` = `sisaKirim` (the lines the invoice touched), "s" when that
+// is 0, `uang_muka` = the chain's unused advance. Returns B of the chain.
+double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim);
 
 // One order row as the list and the picks read it.
 struct KepalaOrder {

@@ -56,6 +56,7 @@ QString teksTanggal(const QVariant& v)
 Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* pembuka, QWidget* induk)
     : QWidget(induk), db_(db), sesi_(sesi), pembuka_(pembuka)
 {
+    setObjectName(QStringLiteral("Hopenjualan"));
     setWindowTitle(QStringLiteral("Order penjualan"));
     auto* tata = new QVBoxLayout(this);
     tata->addWidget(ui::label(QStringLiteral("Daftar Order Penjualan"), this));

@@ -1144,6 +1144,9 @@ void Tpenjualan::simpanFaktur()
         return;
     }
     ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    // The order list shows what the invoice delivered.
+    if (f.jenis == penjualan::Jenis::DariOrder)
+        ui::segarkanDaftarTerbuka(daftarOrder);
     // Saved once: only "Transaksi Baru" enables the save again.
     cmdSimpanPenj->setEnabled(false);
     Command5->setEnabled(false);

@@ -19,6 +19,7 @@
 #include "sales/windows/Hopenjualan.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -43,7 +44,9 @@ protected:
         d.jalankan(QStringLiteral(
             "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Abadi', '01.121', 'Piutang');"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, jumlah_akhir, "
-            "Status) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 5000, 9000, 100000, 500, 'Aktif')"));
+            "Status, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+            "deskripsi_barang) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 5000, 9000, 100000, 500, 'Aktif', '04.111', "
+            "'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan')"));
     }
     void TearDown() override
     {
@@ -70,17 +73,8 @@ protected:
     // An order of 20 DUS at 100,000.00 delivered on `kirim`, with a down payment; its number.
     QString order(const QDate& kirim, double uangMuka, const QString& nomor)
     {
-        order_jual::Order o;
-        o.nomor = nomor;
-        o.tanggal = kHariIni;
-        o.tglKirim = kirim;
-        o.kodePelanggan = QStringLiteral("C01");
-        o.namaPelanggan = QStringLiteral("Toko Abadi");
-        o.keterangan = QStringLiteral("Pesan gula");
-        o.masa = QStringLiteral("30");
-        o.baris = {{"A1", "Gula", 20, "DUS", 100000, 2000000}};
-        o.total = o.totals = 2000000;
-        o.uangMuka = uangMuka;
+        const order_jual::Order o =
+            contohOrder(nomor, kHariIni, kirim, {{"A1", "Gula", 20, "DUS", 100000, 2000000}}, uangMuka);
         return order_jual::simpan(d.db(), sesi.userId, o).nomor;
     }
 
@@ -88,17 +82,8 @@ protected:
     QString rantai(const QDate& kirim)
     {
         const QString pertama = order(kirim, 500000, QStringLiteral("SO0326010001"));
-        order_jual::Order lagi;
-        lagi.nomor = QStringLiteral("SO0326010002");
-        lagi.tanggal = kHariIni;
-        lagi.tglKirim = kirim;
-        lagi.kodePelanggan = QStringLiteral("C01");
-        lagi.namaPelanggan = QStringLiteral("Toko Abadi");
-        lagi.keterangan = QStringLiteral("Pesan gula");
-        lagi.masa = QStringLiteral("30");
-        lagi.total = lagi.totals = 2000000;
-        lagi.uangMuka = 300000;
-        lagi.lanjutan = pertama;
+        const order_jual::Order lagi =
+            contohUangMukaLagi(QStringLiteral("SO0326010002"), kHariIni, pertama, 2000000, 300000);
         return order_jual::simpanUangMuka(d.db(), sesi.userId, lagi).nomor;
     }
 
@@ -241,6 +226,22 @@ TEST_F(JendelaOrder, PilihUntukFaktur)
     EXPECT_FALSE(t.tkode->isVisible());
     EXPECT_TRUE(t.cekjumlah->isVisible());
     EXPECT_FALSE(h.isVisible());
+}
+
+TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
+{
+    Tpenjualan& t = buka();
+    const QString terbuka = rantai(kHariIni);
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, terbuka);
+    h.cmdPilih->click();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    // Everything delivered: the order leaves the open tab; what the down payments did not
+    // cover is a receivable.
+    EXPECT_TRUE(nomorDi(h.ListView1).isEmpty());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"s"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT CAST(debet AS INTEGER) FROM piutang")), QStringList{"1200000"});
 }
 
 TEST_F(JendelaOrder, PilihUntukUangMukaLagi)

@@ -16,6 +16,7 @@
 #include "sales/order_jual.h"
 #include "sales/windows/cetak_order.h"
 #include "tests/ledger/akun_uji.h"
+#include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
 
 // Shown as text when rows differ (defined with the invoice tests).
@@ -43,18 +44,8 @@ protected:
     // 2,000,000.00: 20 DUS at 100,000.00; no freight.
     static order_jual::Order order(double uangMuka = 0)
     {
-        order_jual::Order o;
-        o.nomor = QStringLiteral("SO0125010001");
-        o.tanggal = QDate(2025, 1, 31);
-        o.tglKirim = QDate(2025, 2, 10);
-        o.kodePelanggan = QStringLiteral("C01");
-        o.namaPelanggan = QStringLiteral("Toko Abadi");
-        o.keterangan = QStringLiteral("Pesan gula");
-        o.masa = QStringLiteral("30");
-        o.baris = {{"A1", "Gula", 20, "DUS", 100000, 2000000}};
-        o.total = o.totals = 2000000;
-        o.uangMuka = uangMuka;
-        return o;
+        return uji::contohOrder(QStringLiteral("SO0125010001"), QDate(2025, 1, 31), QDate(2025, 2, 10),
+                                {{"A1", "Gula", 20, "DUS", 100000, 2000000}}, uangMuka);
     }
 
     // Every row, its columns joined by "|", amounts with two decimals.
