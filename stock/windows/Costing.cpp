@@ -70,12 +70,12 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
                        std::optional<QString>(QStringLiteral("n"));
     });
 
-    txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker1, this);
-    DTPicker1->setDate(jam::hariIni());
-    txtref = ui::kotak(QStringLiteral("txtref"), this);
-    txtket = ui::kotak(QStringLiteral("txtket"), this);
+    const stok_ui::KepalaDokumen kepala = stok_ui::kepalaDokumen(this);
+    txtnomor = kepala.txtnomor;
+    DTPicker1 = kepala.DTPicker1;
+    Text2 = kepala.Text2;
+    txtref = kepala.txtref;
+    txtket = kepala.txtket;
 
     Frame1 = new QGroupBox(
         QStringLiteral("Pilih Perkiraan untuk alokasi biaya saat persediaan diatas di keluarkan dari gudang"), this);
@@ -147,14 +147,8 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     auto* tataBantuan = new QVBoxLayout(bantuan);
     tataBantuan->addWidget(teksBantuan);
 
-    auto* isian = new QGridLayout;
-    kendali::BarisIsian baris{isian, this};
-    baris.tambah(QStringLiteral("No. Transaksi"), txtnomor);
-    baris.tambah(QStringLiteral("Tanggal"), Text2, DTPicker1);
-    baris.tambah(QStringLiteral("No. Ref."), txtref);
-    baris.tambah(QStringLiteral("Keterangan"), txtket);
     auto* kiri = new QVBoxLayout;
-    kiri->addLayout(isian);
+    kiri->addLayout(kepala.tata);
     kiri->addWidget(Frame1);
     auto* kanan = new QVBoxLayout;
     kanan->addWidget(Frame2);

@@ -16,6 +16,7 @@
 #include "platform/report/pratinjau.h"
 #include "stock/costing.h"
 #include "stock/windows/Costing.h"
+#include "stock/windows/alat.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -27,14 +28,6 @@ namespace {
 // The detail grid shows at least this many rows, more when a costing has more lines.
 constexpr int barisRincian = 200;
 
-QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk)
-{
-    auto* b = new QGroupBox(judul, induk);
-    auto* tata = new QVBoxLayout(b);
-    tata->addWidget(isi);
-    return b;
-}
-
 }  // namespace
 
 HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
@@ -42,24 +35,12 @@ HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     setObjectName(QStringLiteral("HCosting"));
     setWindowTitle(QStringLiteral("Daftar Costing"));
 
-    auto* Frame1 = new QGroupBox(this);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), Frame1);
-    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), Frame1);
-    Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, this);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, this);
-    const QDate hariIni = jam::hariIni();
-    DTPicker1->setDate(hariIni);
-    DTPicker2->setDate(hariIni);
-    Text1->hide();
-    Text2->hide();
-    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Tampilkan"), Frame1);
-    auto* tataTanggal = new QHBoxLayout(Frame1);
-    tataTanggal->addWidget(ui::label(QStringLiteral("Dari"), Frame1));
-    tataTanggal->addWidget(DTPicker1);
-    tataTanggal->addWidget(ui::label(QStringLiteral("Sampai"), Frame1));
-    tataTanggal->addWidget(DTPicker2);
-    tataTanggal->addWidget(Command3);
-    tataTanggal->addStretch();
+    const stok_ui::KisaranTanggal kisaran = stok_ui::kisaranTanggal(this, QStringLiteral("Command3"));
+    DTPicker1 = kisaran.DTPicker1;
+    DTPicker2 = kisaran.DTPicker2;
+    Text1 = kisaran.Text1;
+    Text2 = kisaran.Text2;
+    Command3 = kisaran.tampilkan;
 
     ListView1 = new QTableView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -101,9 +82,9 @@ HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     bawah->addWidget(txttotal);
     bawah->addWidget(cmdkeluar);
     auto* tata = new QVBoxLayout(this);
-    tata->addWidget(Frame1);
-    tata->addWidget(bingkai(QStringLiteral("Header Transaksi"), ListView1, this), 1);
-    tata->addWidget(bingkai(QStringLiteral("Detail Transaksi"), flexgrid, this), 1);
+    tata->addWidget(kisaran.Frame1);
+    tata->addWidget(stok_ui::bingkai(QStringLiteral("Header Transaksi"), ListView1, this), 1);
+    tata->addWidget(stok_ui::bingkai(QStringLiteral("Detail Transaksi"), flexgrid, this), 1);
     tata->addLayout(bawah);
     resize(1000, 640);
 
