@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include "core/galat.h"
 #include "core/pengaturan.h"
@@ -325,16 +326,25 @@ TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisTanpaJeda)
                                  " INSERT INTO dcosting (nomor, kode, nama, jumlah, satuan, harga, total)"
                                  " SELECT printf('CT0326%06d', 4 + 28 * (i % 2000)),"
                                  " 'A', 'Kertas', 1, 'PCS', 1000, 1000 FROM n"));
+    // The baseline: the bare query over the same rows, every column read.
     QElapsedTimer t;
     t.start();
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT nomor, tanggal, KodePerkiraan, perkiraan, no_ref, keterangan,"
+                                                       " totals FROM hcosting WHERE tanggal >= ? AND tanggal < ?"
+                                                       " ORDER BY tanggal, nomor"),
+                                {QStringLiteral("2026-03-01"), QStringLiteral("2026-04-01")});
+    while (q.next())
+        for (int k = 0; k < 7; ++k)
+            q.value(k);
+    const qint64 msBaku = t.restart();
     const auto daftar = costing::daftar(d.db(), QDate(2026, 3, 1), QDate(2026, 3, 31));
     const qint64 msDaftar = t.restart();
     EXPECT_EQ(daftar.size(), 100000);
     const auto dok = costing::laporanHarian(d.db(), QDate(2026, 3, 5), QDate(2026, 3, 5), {}, {}).susun();
     const qint64 msHarian = t.elapsed();
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")).size(), 10000);
-    std::printf("100,000 costings read in %lld ms, 10,000 daily lines laid out in %lld ms\n",
-                static_cast<long long>(msDaftar), static_cast<long long>(msHarian));
-    EXPECT_LT(msDaftar, 3000);
+    std::printf("100,000 costings read in %lld ms (bare query %lld ms), 10,000 daily lines laid out in %lld ms\n",
+                static_cast<long long>(msDaftar), static_cast<long long>(msBaku), static_cast<long long>(msHarian));
+    EXPECT_LT(msDaftar, 3 * msBaku + 1000);
     EXPECT_LT(msHarian, 5000);
 }
