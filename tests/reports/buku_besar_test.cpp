@@ -43,15 +43,7 @@ protected:
 
     QString jurnal(const QDate& tanggal, QList<ledger::BarisJurnal> baris, const QString& keterangan = {})
     {
-        ledger::Jurnal j;
-        j.tanggal = tanggal;
-        j.kode = QStringLiteral("um");
-        j.keterangan = keterangan;
-        j.baris = std::move(baris);
-        Simpanan s(d.db(), QStringLiteral("01"));
-        const QString nomor = ledger::tulisJurnal(s, j);
-        s.selesai();
-        return nomor;
+        return uji::tulisJurnal(d.db(), tanggal, std::move(baris), keterangan);
     }
 
     // The rows of a report as "column=value" texts, amounts to two decimals.

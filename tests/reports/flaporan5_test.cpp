@@ -53,13 +53,7 @@ protected:
 
     void jurnal(const QDate& tanggal, QList<ledger::BarisJurnal> baris)
     {
-        ledger::Jurnal j;
-        j.tanggal = tanggal;
-        j.kode = QStringLiteral("um");
-        j.baris = std::move(baris);
-        Simpanan s(d.db(), kUser);
-        ledger::tulisJurnal(s, j);
-        s.selesai();
+        uji::tulisJurnal(d.db(), tanggal, std::move(baris));
     }
 
     static void rentang(Flaporan5& w, const QDate& dari, const QDate& sampai)
