@@ -120,6 +120,42 @@ PerintahLaporan perintahRestock(const QDate& mulai, const QDate& sampai)
             {iso(mulai), iso(sampai)}};
 }
 
+PerintahLaporan perintahAssembling(const QDate& mulai, const QDate& sampai, const std::optional<QString>& grup)
+{
+    // The component columns first, in the order the layout prints them, then the document and
+    // its product, which head each group.
+    static const QString dasar = QStringLiteral(
+        "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
+        "d.total AS total, d.barcode AS barcode, h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, "
+        "h.ket AS keterangan, h.kode AS kodejd, h.nama AS namajd, h.jumlah AS jumlahjd, h.satuan AS satuanjd, "
+        "h.hpp AS hppjd FROM dproduksi d INNER JOIN hproduksi h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? %1"
+        "ORDER BY h.tanggal, h.nomor, d.rowid");
+    if (!grup)
+        return {QStringLiteral("PAssembling"), dasar.arg(QString()), {iso(mulai), iso(sampai)}};
+    return {QStringLiteral("PAssemblingOpt"), dasar.arg(QStringLiteral("AND h.\"group\" = ? ")),
+            {iso(mulai), iso(sampai), *grup}};
+}
+
+PerintahLaporan perintahCosting(const QDate& mulai, const QDate& sampai)
+{
+    return {QStringLiteral("pCosting"),
+            QStringLiteral(
+                "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
+                "d.total AS total, d.barcode AS barcode, h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, "
+                "h.keterangan AS keterangan, h.totals AS totals, h.KodePerkiraan AS kodeperkiraan, h.perkiraan AS perkiraan "
+                "FROM dcosting d INNER JOIN hcosting h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? "
+                "ORDER BY h.tanggal, h.nomor, d.rowid"),
+            {iso(mulai), iso(sampai)}};
+}
+
+PerintahLaporan perintahJualRugi(const QDate& mulai, const QDate& sampai)
+{
+    // The log's entry order is its row order.
+    return {QStringLiteral("dbarangrg"),
+            QStringLiteral("SELECT * FROM jualrugi WHERE tanggal BETWEEN ? AND ? ORDER BY rowid"),
+            {iso(mulai), iso(sampai)}};
+}
+
 PerintahLaporan perintahHarga(DaftarHarga daftar, const QString& grup, UrutHarga urut)
 {
     switch (daftar) {

@@ -3,6 +3,7 @@
 // documents of a period (transfers, re-stocks) and the price lists of one item group. Each is
 // one bound query whose rows fill its layout; grouped layouts group the rows themselves, so a
 // query only orders them.
+#include <optional>
 #include <QDate>
 #include <QMap>
 #include <QSqlDatabase>
@@ -46,6 +47,16 @@ PerintahLaporan perintahMutasi(const QDate& mulai, const QDate& sampai, ArahMuta
 // The re-stock lines of documents dated mulai..sampai for `laprestock`: grouped per document
 // and line values, the totals summing the lines themselves.
 PerintahLaporan perintahRestock(const QDate& mulai, const QDate& sampai);
+
+// The component lines of assembling documents dated mulai..sampai, one group per document with
+// its product, in `PAssembling`; with a group name, only that group's documents, in
+// `PAssemblingOpt`.
+PerintahLaporan perintahAssembling(const QDate& mulai, const QDate& sampai, const std::optional<QString>& grup = {});
+// The item lines of costing documents dated mulai..sampai, grouped per document in `pCosting`.
+PerintahLaporan perintahCosting(const QDate& mulai, const QDate& sampai);
+// The sale lines allowed below cost dated mulai..sampai, in the order they were logged, for
+// `dbarangrg`.
+PerintahLaporan perintahJualRugi(const QDate& mulai, const QDate& sampai);
 
 // ---- Price lists of one item group ----
 

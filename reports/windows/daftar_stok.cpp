@@ -1,5 +1,6 @@
 #include "reports/windows/daftar_stok.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
 
@@ -43,6 +44,24 @@ void daftarLaporanStok()
             });
         });
 
+    Flaporan2::daftarLaporan(QStringLiteral("CmdAssembling"), [](Flaporan2& w) {
+        tampilkanPeriode(w, reports::perintahAssembling(w.DTPicker1->date(), w.DTPicker2->date()));
+    });
+    Flaporan2::daftarLaporan(QStringLiteral("cmdAssOpt"), [](Flaporan2& w) {
+        const QString grup = w.Combo4->currentText();
+        const reports::PerintahLaporan p = reports::perintahAssembling(w.DTPicker1->date(), w.DTPicker2->date(), grup);
+        QMap<QString, QString> teks = w.teksPeriode();
+        teks.insert(QStringLiteral("Label31"), grup);
+        w.tampilkan(p.layout, p.perintah, p.nilai, teks);
+    });
+    Flaporan2::daftarLaporan(QStringLiteral("cmdCosting"), [](Flaporan2& w) {
+        tampilkanPeriode(w, reports::perintahCosting(w.DTPicker1->date(), w.DTPicker2->date()));
+    });
+    Flaporan2::daftarLaporan(QStringLiteral("cmdrugi"), [](Flaporan2& w) {
+        // The below-cost log prints no period.
+        const reports::PerintahLaporan p = reports::perintahJualRugi(w.DTPicker1->date(), w.DTPicker2->date());
+        w.tampilkan(p.layout, p.perintah, p.nilai, {});
+    });
     Flaporan2::daftarLaporan(QStringLiteral("cmdMutasi"), [](Flaporan2& w) {
         tampilkanPeriode(w, reports::perintahMutasi(w.DTPicker1->date(), w.DTPicker2->date(), arahMutasi(w)));
     });

@@ -217,6 +217,65 @@ TEST_F(LaporanStok, DaftarHargaDanMargin)
     EXPECT_EQ(grup, QStringList({"Dagang", "Lain"}));
 }
 
+// The assembling, costing and below-cost tables as their documents write them; a file that has
+// them already keeps its own.
+const char* const kTabelDokumen = R"(
+    CREATE TABLE IF NOT EXISTS hproduksi (nomor TEXT, tanggal TEXT, no_ref TEXT, ket TEXT, kode TEXT, nama TEXT,
+                                          jumlah REAL, satuan TEXT, hpp REAL, "group" TEXT);
+    CREATE TABLE IF NOT EXISTS dproduksi (nomor TEXT, kode TEXT, nama TEXT, jumlah REAL, satuan TEXT, harga REAL,
+                                          total REAL, barcode TEXT);
+    CREATE TABLE IF NOT EXISTS hcosting (nomor TEXT, tanggal TEXT, no_ref TEXT, keterangan TEXT, KodePerkiraan TEXT,
+                                         perkiraan TEXT, totals REAL);
+    CREATE TABLE IF NOT EXISTS dcosting (nomor TEXT, kode TEXT, nama TEXT, jumlah REAL, satuan TEXT, harga REAL,
+                                         total REAL, barcode TEXT);
+    CREATE TABLE IF NOT EXISTS jualrugi (tanggal TEXT, kode TEXT, nama TEXT, jumlah REAL, harga REAL, hpp REAL,
+                                         rugisemua REAL))";
+
+TEST_F(LaporanStok, AssemblingCostingDanJualRugi)
+{
+    d.jalankan(QLatin1String(kTabelDokumen));
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hproduksi (nomor, tanggal, ket, kode, nama, jumlah, satuan, hpp, \"group\") VALUES "
+        "('PR1', '2025-03-02', 'paket', 'P', 'Parsel', 2, 'PCS', 45000, 'Parsel'), "
+        "('PR2', '2025-03-04', 'lain', 'Q', 'Kado', 1, 'PCS', 9000, 'Kado');"
+        "INSERT INTO dproduksi (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "('PR1', 'A', 'Kopi', 2, 'PCS', 1000, 2000), ('PR1', 'B', 'Teh', 1, 'PCS', 3000, 3000), "
+        "('PR1', 'C', 'Gula', 4, 'PCS', 500, 2000), ('PR1', 'D', 'Susu', 2, 'PCS', 2000, 4000), "
+        "('PR2', 'A', 'Kopi', 1, 'PCS', 1000, 1000);"
+        "INSERT INTO hcosting (nomor, tanggal, totals) VALUES ('CS1', '2025-03-03', 500);"
+        "INSERT INTO dcosting (nomor, kode, nama, jumlah, total) VALUES ('CS1', 'A', 'Kopi', 1, 500);"
+        "INSERT INTO jualrugi (tanggal, kode, nama, jumlah, harga, hpp, rugisemua) VALUES "
+        "('2025-03-09', 'A', 'Kopi', 1, 900, 1000, 100), ('2025-03-01', 'B', 'Teh', 2, 1800, 2000, 400), "
+        "('2025-02-01', 'C', 'Gula', 1, 400, 500, 100)"));
+    d.jalankan(QStringLiteral("DELETE FROM perusahaan; INSERT INTO perusahaan (kode, nama) VALUES ('01', 'PT Maju')"));
+    const QDate mulai(2025, 3, 1), sampai(2025, 3, 31);
+    const QMap<QString, QString> periode{{QStringLiteral("Label6"), QStringLiteral("01/03/2025")},
+                                         {QStringLiteral("Label8"), QStringLiteral("31/03/2025")}};
+
+    // Four components print under one header with the product, its quantity and its cost.
+    reports::PerintahLaporan p = reports::perintahAssembling(mulai, sampai);
+    lp::Dokumen dok = bingkai().siapkan(p.layout, baris(p), periode).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), QStringList({"PR1", "PR2"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txthppjd")), QStringList({"45,000", "9,000"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtkode")), QStringList({"A", "B", "C", "D", "A"}));
+
+    p = reports::perintahAssembling(mulai, sampai, QStringLiteral("Kado"));
+    dok = bingkai().siapkan(p.layout, baris(p), {{QStringLiteral("Label31"), QStringLiteral("Kado")}}).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), QStringList{"PR2"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label31")), QStringList{"Kado"});
+
+    const lp::DataLaporan costing = baris(reports::perintahCosting(mulai, sampai));
+    EXPECT_EQ(costing.kolom().mid(0, 7), QStringList({"kode", "nama", "jumlah", "satuan", "harga", "total", "barcode"}));
+    EXPECT_EQ(kolom(costing, QStringLiteral("nomor")), QStringList{"CS1"});
+
+    // The below-cost log in entry order, with the company name and no period.
+    p = reports::perintahJualRugi(mulai, sampai);
+    dok = bingkai().siapkan(p.layout, baris(p)).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtkode")), QStringList({"A", "B"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label2")), QStringList{"PT Maju"});
+    EXPECT_FALSE(dok.halaman[0].ada(QStringLiteral("Periode                  :")));
+}
+
 class KartuPeriode : public LaporanStok {
 protected:
     void SetUp() override
