@@ -16,6 +16,12 @@ namespace {
 
 QString iso(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
 
+// The item-line columns of the assembling and costing layouts in the order they print them, then
+// the document's number, date and reference (`d` the lines, `h` the documents).
+const QString kBarisDokumen = QStringLiteral(
+    "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
+    "d.total AS total, d.barcode AS barcode, h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, ");
+
 // The stock on hand of an item: warehouse plus display shelf.
 const QString kStok = QStringLiteral("(jumlah_akhir + jumlah_etalase)");
 
@@ -124,9 +130,7 @@ PerintahLaporan perintahAssembling(const QDate& mulai, const QDate& sampai, cons
 {
     // The component columns first, in the order the layout prints them, then the document and
     // its product, which head each group.
-    static const QString dasar = QStringLiteral(
-        "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
-        "d.total AS total, d.barcode AS barcode, h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, "
+    static const QString dasar = kBarisDokumen + QStringLiteral(
         "h.ket AS keterangan, h.kode AS kodejd, h.nama AS namajd, h.jumlah AS jumlahjd, h.satuan AS satuanjd, "
         "h.hpp AS hppjd FROM dproduksi d INNER JOIN hproduksi h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? %1"
         "ORDER BY h.tanggal, h.nomor, d.rowid");
@@ -139,9 +143,7 @@ PerintahLaporan perintahAssembling(const QDate& mulai, const QDate& sampai, cons
 PerintahLaporan perintahCosting(const QDate& mulai, const QDate& sampai)
 {
     return {QStringLiteral("pCosting"),
-            QStringLiteral(
-                "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
-                "d.total AS total, d.barcode AS barcode, h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, "
+            kBarisDokumen + QStringLiteral(
                 "h.keterangan AS keterangan, h.totals AS totals, h.KodePerkiraan AS kodeperkiraan, h.perkiraan AS perkiraan "
                 "FROM dcosting d INNER JOIN hcosting h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? "
                 "ORDER BY h.tanggal, h.nomor, d.rowid"),

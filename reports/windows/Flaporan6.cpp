@@ -13,6 +13,7 @@
 #include "masterdata/windows/Dbarang3.h"
 #include "masterdata/windows/Kartubarang.h"
 #include "platform/report/pratinjau.h"
+#include "reports/windows/cetak_ui.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -39,28 +40,12 @@ Flaporan6::Flaporan6(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     Frame2 = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(8, 64, 404, 80);
+    reports_ui::buatPeriode(*this, Frame2, 20, 48);
     const QDate hariIni = jam::hariIni();
-    struct Ujung {
-        QLabel*& label;
-        const char* namaLabel;
-        const char* judul;
-        QLineEdit*& teks;
-        const char* namaTeks;
-        QDateEdit*& pemilih;
-        const char* namaPemilih;
-        int y;
-    };
-    for (const Ujung& u : {Ujung{label1, "label1", "Dari", Text1, "Text1", DTPicker1, "DTPicker1", 20},
-                           Ujung{Label2, "Label2", "Sampai", Text2, "Text2", DTPicker2, "DTPicker2", 48}}) {
-        u.label = ui::label(QLatin1String(u.judul), Frame2, QLatin1String(u.namaLabel));
-        u.label->setGeometry(8, u.y + 2, 46, 20);
-        u.pemilih = ui::pemilihTanggal(QLatin1String(u.namaPemilih), Frame2);
-        u.pemilih->setGeometry(208, u.y, 20, 22);
-        u.pemilih->setDate(hariIni);
-        u.teks = ui::kotakTanggal(QLatin1String(u.namaTeks), u.pemilih, Frame2);
-        u.teks->setGeometry(56, u.y, 150, 22);
-        u.teks->setText(ui::teksTanggal(hariIni));
-    }
+    for (QDateEdit* d : {DTPicker1, DTPicker2})
+        d->setDate(hariIni);
+    Text1->setText(ui::teksTanggal(hariIni));
+    Text2->setText(ui::teksTanggal(hariIni));
 
     barang = ui::tombol(QStringLiteral("barang"), QStringLiteral("OK"), this);
     barang->setGeometry(8, 152, 90, 28);
