@@ -93,26 +93,14 @@ Akun akunPersediaan(const QSqlDatabase& db, const QString& kode)
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
-// The debit lines of the purchase journal, in the order they are written: items (one line per
-// inventory account, in the order the accounts first appear), freight, VAT.
+// The debit lines of the purchase journal: each line's goods at its inventory account.
 QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
-    ledger::BarisPerAkun persediaan;
-    for (const BarisPembelian& b : p.baris) {
-        const Akun a = akunPersediaan(db, b.kode);
+    QVector<NilaiBarang> barang;
+    for (const BarisPembelian& b : p.baris)
         // In the VAT-inclusive mode the line total holds the VAT, which goes to its own account.
-        persediaan.tambah(a.perkiraan, a.deskripsi, inklusif ? b.dpp.value_or(0) : b.total, 0);
-    }
-    QList<ledger::BarisJurnal> baris = persediaan.baris();
-    if (!nol(p.biayaKirim)) {
-        const Akun a = akunPeran(db, QStringLiteral("bkb"));
-        baris.append({a.perkiraan, a.deskripsi, p.biayaKirim, 0});
-    }
-    if (!nol(p.ppn)) {
-        const Akun a = akunPeran(db, QStringLiteral("pb"));
-        baris.append({a.perkiraan, a.deskripsi, p.ppn, 0});
-    }
-    return baris;
+        barang.append({b.kode, inklusif ? b.dpp.value_or(0) : b.total});
+    return barisBarang(db, barang, p.biayaKirim, p.ppn, false);
 }
 
 // The credit line of the amount paid: cash or the chosen bank (a giro writes its own).
@@ -250,8 +238,32 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
 
 }  // namespace
 
-GagalProses::GagalProses(const QString& alasan)
-    : Galat(pesanGagalProses() + QLatin1Char('\n') + alasan), alasan_(alasan)
+QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
+                                       double ppn, bool kredit)
+{
+    const auto sisi = [kredit](double nilai) { return kredit ? std::pair{0.0, nilai} : std::pair{nilai, 0.0}; };
+    ledger::BarisPerAkun persediaan;
+    for (const NilaiBarang& b : barang) {
+        const Akun a = akunPersediaan(db, b.kode);
+        const auto [debet, kreditNilai] = sisi(b.nilai);
+        persediaan.tambah(a.perkiraan, a.deskripsi, debet, kreditNilai);
+    }
+    QList<ledger::BarisJurnal> baris = persediaan.baris();
+    const std::pair<const char*, double> lain[] = {{"bkb", biayaKirim}, {"pb", ppn}};
+    for (const auto& [kode, nilai] : lain) {
+        if (nol(nilai))
+            continue;
+        const Akun a = akunPeran(db, QString::fromLatin1(kode));
+        const auto [debet, kreditNilai] = sisi(nilai);
+        baris.append({a.perkiraan, a.deskripsi, debet, kreditNilai});
+    }
+    return baris;
+}
+
+GagalProses::GagalProses(const QString& alasan) : GagalProses(pesanGagalProses(), alasan) {}
+
+GagalProses::GagalProses(const QString& pesan, const QString& alasan)
+    : Galat(pesan + QLatin1Char('\n') + alasan), alasan_(alasan)
 {
 }
 

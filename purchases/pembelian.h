@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include "core/galat.h"
+#include "ledger/posting.h"
 
 namespace selvantar::pembelian {
 
@@ -86,6 +87,10 @@ public:
     explicit GagalProses(const QString& alasan);
     const QString& alasan() const { return alasan_; }
 
+protected:
+    // A save of this window with its own wording of the failure.
+    GagalProses(const QString& pesan, const QString& alasan);
+
 private:
     QString alasan_;
 };
@@ -94,6 +99,19 @@ private:
 QString pesanBelumLengkap();    // "Masih ada data yang belum diisi!"
 QString pesanPilihCaraBayar();  // "Pilih Cara Pembayaran"
 QString pesanGagalProses();     // "Ada masalah dalam proses , coba ..."
+
+// The goods of a document line: its item and its value.
+struct NilaiBarang {
+    QString kode;
+    double nilai = 0;
+};
+
+// The journal lines of a purchase document's goods, freight and VAT, in the order they are
+// written: the goods one line per inventory account (in the order the accounts first appear),
+// freight on the link 'bkb', VAT on 'pb' (each only when not 0). Debits for a purchase, credits
+// (`kredit`) for its return. GalatData when an item or a link is missing.
+QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
+                                       double ppn, bool kredit);
 
 // The VAT-inclusive mode of purchase prices: the setting 'includeppnbeli' is there and not "n".
 bool termasukPpn(const QSqlDatabase& db);
