@@ -261,9 +261,14 @@ bool perluTanyaSisa(const ReturPembelian& r)
     return !r.konsinyasi && !nol(r.sisa) && r.potong == PotongHutang::Belum;
 }
 
-void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
+void periksaIsiRetur(const ReturPembelian& r)
 {
     dokumen::periksaIsian({r.kodePemasok, r.namaPemasok, r.keterangan}, r.total);
+}
+
+void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
+{
+    periksaIsiRetur(r);
     if (angka::bulat2(r.sisa) < 0)
         throw GalatData(pesanSisaNegatif());
     if (!r.konsinyasi && !nol(r.sisa) &&

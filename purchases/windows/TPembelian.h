@@ -314,6 +314,9 @@ private:
     void cekStok(Halaman h);
 
     void simpan();
+    bool enterRefund();
+    void potongHutang();
+    void simpanRetur();
 
     QSqlDatabase db_;
     Sesi sesi_;
