@@ -187,19 +187,8 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
                                  "0, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
 
-    const barang::JumlahKecil kecil = barang::keSatuanKecil(barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah, b.harga);
-    if (!kecil.dikenal)
-        throw GalatData(QStringLiteral("Satuan %1 bukan satuan barang %2 !").arg(b.satuan, b.kode));
-    kartu::Gerak g;
-    g.kode = b.kode;
-    g.nama = b.nama;
-    g.tanggal = p.tanggal;
-    g.noRef = nomor;
-    g.namaP = p.namaPemasok;
-    g.satuan = b.satuan;
-    g.waktu = p.waktu;
-    g.masuk = kecil.jumlah;
-    g.harga = kecil.harga;
+    const kartu::Gerak g =
+        gerakBaris(barang::bacaWajib(s.db(), b.kode), b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
     kartu::catatPembelian(s, g, b.total);
 }
 
@@ -258,6 +247,25 @@ QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<Nil
         baris.append({a.perkiraan, a.deskripsi, debet, kreditNilai});
     }
     return baris;
+}
+
+kartu::Gerak gerakBaris(const barang::Barang& brg, const BarisPembelian& b, const QDate& tanggal, const QString& nomor,
+                        const QString& namaPemasok, const QString& waktu, bool keluar)
+{
+    const barang::JumlahKecil kecil = barang::keSatuanKecil(brg, b.satuan, b.jumlah, b.harga);
+    if (!kecil.dikenal)
+        throw GalatData(barang::pesanSatuanAsing(brg, b.satuan));
+    kartu::Gerak g;
+    g.kode = b.kode;
+    g.nama = b.nama;
+    g.tanggal = tanggal;
+    g.noRef = nomor;
+    g.namaP = namaPemasok;
+    g.satuan = b.satuan;
+    g.waktu = waktu;
+    (keluar ? g.keluar : g.masuk) = kecil.jumlah;
+    g.harga = kecil.harga;
+    return g;
 }
 
 GagalProses::GagalProses(const QString& alasan) : GagalProses(pesanGagalProses(), alasan) {}

@@ -21,6 +21,8 @@
 
 #include "core/galat.h"
 #include "ledger/posting.h"
+#include "masterdata/barang.h"
+#include "masterdata/kartu_stok.h"
 
 namespace selvantar::pembelian {
 
@@ -112,6 +114,12 @@ struct NilaiBarang {
 // (`kredit`) for its return. GalatData when an item or a link is missing.
 QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
                                        double ppn, bool kredit);
+
+// The stock-log movement of a purchase document's line, in the item's small unit: into the
+// warehouse for a purchase, out of it (`keluar`) for a return. GalatData for a unit that is
+// neither of the item's.
+kartu::Gerak gerakBaris(const barang::Barang& brg, const BarisPembelian& b, const QDate& tanggal, const QString& nomor,
+                        const QString& namaPemasok, const QString& waktu, bool keluar);
 
 // The VAT-inclusive mode of purchase prices: the setting 'includeppnbeli' is there and not "n".
 bool termasukPpn(const QSqlDatabase& db);

@@ -176,19 +176,7 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
                       {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
-    const barang::JumlahKecil kecil = barang::keSatuanKecil(brg, b.satuan, b.jumlah, b.harga);
-    if (!kecil.dikenal)
-        throw GalatData(barang::pesanSatuanAsing(brg, b.satuan));
-    kartu::Gerak g;
-    g.kode = b.kode;
-    g.nama = b.nama;
-    g.tanggal = r.tanggal;
-    g.noRef = nomor;
-    g.namaP = r.namaPemasok;
-    g.satuan = b.satuan;
-    g.waktu = r.waktu;
-    g.keluar = kecil.jumlah;
-    g.harga = kecil.harga;
+    const kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
     kartu::catatReturBeli(s, g, b.total);
 }
 

@@ -27,15 +27,9 @@
 
 namespace selvantar::pembelian {
 
-// One grid line of the return.
-struct BarisRetur {
-    QString kode;
-    QString nama;
-    double jumlah = 0;  // in the line's unit; a line of 0 moves nothing but is still logged
-    QString satuan;     // the item's small unit `nunit` or big unit `bunit`
-    double harga = 0;   // per unit of the line
-    double total = 0;
-};
+// One grid line of the return: a quantity of 0 moves nothing but is still logged. Its VAT split
+// is not used.
+using BarisRetur = BarisPembelian;
 
 // What becomes of the rest that was not refunded (`txthutangR`).
 enum class PotongHutang {

@@ -13,6 +13,7 @@
 #include "core/sql.h"
 #include "purchases/retur_beli.h"
 #include "tests/ledger/akun_uji.h"
+#include "tests/purchases/uji_beli.h"
 #include "tests/support/database_uji.h"
 
 // Rows compared as text show as text when they differ.
@@ -24,19 +25,17 @@ using pembelian::PotongHutang;
 
 namespace {
 
-const QString kUser = QStringLiteral("01");
-const QString kPersediaan = QStringLiteral("01.131");
-const QString kOngkir = QStringLiteral("05.113");      // 'bkb'
-const QString kPpnMasukan = QStringLiteral("01.141");  // 'pb'
+const QString& kUser = uji::kUserBeli;
+using uji::kOngkir;
+using uji::kPersediaan;
+using uji::kPpnMasukan;
 
-class ReturBeli : public ::testing::Test {
+class ReturBeli : public uji::UjiBeli {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2024, 2, 1), QTime(9, 30)));
+        UjiBeli::SetUp();
         d.jalankan(QStringLiteral(
-            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', '02.111', "
-            "'Hutang Dagang');"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, hpp, jumlah_beli, total_beli, "
             "harga_beli, perkiraan_barang, deskripsi_barang) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 100, 100, 100, "
             "10000, 100, '01.131', 'Persediaan Barang Dagang');"
@@ -44,8 +43,6 @@ protected:
             "harga_beli, perkiraan_barang, deskripsi_barang) VALUES ('B1', 'Kopi', 'PCS', 'PCS', 1, 50, 10, 50, 500, "
             "10, '01.131', 'Persediaan Barang Dagang')"));
     }
-    void TearDown() override { jam::setel({}); }
-
     // Goods 900.00 on two lines of one inventory account, freight 50.00, VAT 100.00, all
     // refunded in cash.
     static pembelian::ReturPembelian tunai()
@@ -97,25 +94,11 @@ protected:
     {
         return pembelian::simpanRetur(d.db(), kUser, r);
     }
-    QVariant nilai(const QString& perintah, const QVariantList& p = {}) const
-    {
-        return sql::satuNilai(d.db(), perintah, p).value_or(QVariant());
-    }
-    int hitung(const QString& tabel) const { return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt(); }
-    int penghitung(nomor::Penghitung p) const { return nomor::baca(d.db(), kUser, p); }
-    QSqlQuery baris(const QString& perintah, const QVariantList& p = {}) const
-    {
-        QSqlQuery q = sql::jalankan(d.db(), perintah, p);
-        EXPECT_TRUE(q.next()) << perintah.toStdString();
-        return q;
-    }
     QStringList jurnal() const
     {
         return uji::kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal "
                                                  "ORDER BY rowid"));
     }
-
-    uji::DatabaseUji d;
 };
 
 TEST_F(ReturBeli, RefundTunaiPenuhMembalikPembelianDenganVoucherKas)
