@@ -113,21 +113,14 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     Label7->setFont(f);
-    auto* kisaran = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), kisaran);
-    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), kisaran);
-    Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, kisaran);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, kisaran);
-    Text1->hide();
-    Text2->hide();
-    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Tampilkan"), kisaran);
-    auto* gk = new QHBoxLayout(kisaran);
-    gk->addWidget(ui::label(QStringLiteral("Dari"), kisaran));
-    gk->addWidget(DTPicker1);
-    gk->addWidget(ui::label(QStringLiteral("Sampai"), kisaran));
-    gk->addWidget(DTPicker2);
-    gk->addWidget(Command1);
-    gk->addStretch();
+    const ui::KisaranTanggal kisaran = ui::kisaranTanggal(this);
+    DTPicker1 = kisaran.DTPicker1;
+    DTPicker2 = kisaran.DTPicker2;
+    Text1 = kisaran.Text1;
+    Text2 = kisaran.Text2;
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Tampilkan"), kisaran.frame);
+    kisaran.tata->addWidget(Command1);
+    kisaran.tata->addStretch();
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->hide();
@@ -142,13 +135,7 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     Frame4->hide();
 
     model_ = new Model(this);
-    ListView1 = new QTableView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setModel(model_);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->verticalHeader()->hide();
+    ListView1 = ui::daftarBaris(QStringLiteral("ListView1"), model_, this);
 
     flexgrid = ui::gridBaris(QStringLiteral("flexgrid"),
                              {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
@@ -204,7 +191,7 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     tombol->addWidget(cmdkeluar);
     auto* utama = new QVBoxLayout(this);
     utama->addWidget(Label7);
-    utama->addWidget(kisaran);
+    utama->addWidget(kisaran.frame);
     utama->addWidget(ListView1, 3);
     utama->addWidget(ui::label(QStringLiteral("Detail Transaksi"), this));
     utama->addWidget(flexgrid, 2);
