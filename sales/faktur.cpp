@@ -23,19 +23,6 @@ namespace {
 
 bool nol(double nilai) { return angka::sama(nilai, 0); }
 
-QString kodeJenis(Jenis jenis)
-{
-    switch (jenis) {
-    case Jenis::DariOrder:
-        return QStringLiteral("do");
-    case Jenis::Penyesuaian:
-        return QStringLiteral("p");
-    case Jenis::JualLangsung:
-        break;
-    }
-    return QStringLiteral("jl");
-}
-
 // `cara_bayar`: cash (or no way chosen) with nothing paid leaves everything on credit.
 QString teksCaraBayar(const Faktur& f) { return penjualan::teksCaraBayar(f.caraBayar, f.bayar, QStringLiteral("Hutang")); }
 
@@ -260,6 +247,19 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 }
 
 }  // namespace
+
+QString kodeJenis(Jenis jenis)
+{
+    switch (jenis) {
+    case Jenis::DariOrder:
+        return QStringLiteral("do");
+    case Jenis::Penyesuaian:
+        return QStringLiteral("p");
+    case Jenis::JualLangsung:
+        break;
+    }
+    return QStringLiteral("jl");
+}
 
 QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
 {

@@ -45,6 +45,9 @@ namespace selvantar::penjualan {
 // The kind of invoice ("Tipe Transaksi"): stored in `tipe` as "jl", "do" or "p".
 enum class Jenis { JualLangsung, DariOrder, Penyesuaian };
 
+// `tipe` as stored: "jl", "do", "p".
+QString kodeJenis(Jenis jenis);
+
 // The payment way chosen for the amount paid now.
 enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
 

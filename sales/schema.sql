@@ -194,3 +194,97 @@ CREATE TABLE IF NOT EXISTS drjual (
 );
 CREATE INDEX IF NOT EXISTS ix_drjual_nomor ON drjual (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_drjual_id ON drjual (ID);
+
+-- The last invoice preview of each user (`user_id`): its header, its lines (`ID` in entry order)
+-- and the lines as "..." merged them. The columns are those of hpenjualan and dpenjualan, so the
+-- preview and the print read alike; a preview or merge replaces only its own user's rows.
+CREATE TABLE IF NOT EXISTS hpenjualan1 (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    tipe TEXT COLLATE NOCASE DEFAULT '',
+    no_ref TEXT COLLATE NOCASE DEFAULT NULL,
+    no_so TEXT COLLATE NOCASE DEFAULT NULL,
+    cara_bayar TEXT DEFAULT NULL,
+    piutang REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_hpenjualan1_user ON hpenjualan1 (user_id);
+
+CREATE TABLE IF NOT EXISTS dpenjualan1 (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    Disc TEXT DEFAULT '',
+    hargaasli REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_dpenjualan1_user ON dpenjualan1 (user_id, ID);
+
+CREATE TABLE IF NOT EXISTS dpenjualan_gab (
+    user_id TEXT COLLATE NOCASE DEFAULT '',
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    Disc TEXT DEFAULT '',
+    hargaasli REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_dpenjualan_gab_user ON dpenjualan_gab (user_id);
+
+-- Sales handed over from another company database, waiting to be received as purchases here
+-- (cek 'N', then 'Y'), with their lines.
+CREATE TABLE IF NOT EXISTS hpenjualan2 (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    tipe TEXT COLLATE NOCASE DEFAULT 'jl',
+    no_ref TEXT COLLATE NOCASE DEFAULT NULL,
+    cara_bayar TEXT DEFAULT NULL,
+    piutang REAL DEFAULT 0,
+    cek TEXT COLLATE NOCASE DEFAULT NULL,
+    no_so TEXT COLLATE NOCASE DEFAULT NULL,
+    totals REAL DEFAULT NULL
+);
+CREATE INDEX IF NOT EXISTS ix_hpenjualan2_tanggal ON hpenjualan2 (tanggal);
+CREATE INDEX IF NOT EXISTS ix_hpenjualan2_nomor ON hpenjualan2 (nomor);
+
+CREATE TABLE IF NOT EXISTS dpenjualan2 (
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_dpenjualan2_nomor ON dpenjualan2 (nomor);

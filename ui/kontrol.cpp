@@ -1,9 +1,13 @@
 #include "ui/kontrol.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace selvantar::ui {
 
@@ -46,6 +50,36 @@ QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk)
     QLineEdit* k = kotak(nama, induk, true);
     QObject::connect(pemilih, &QDateEdit::dateChanged, k, [k](const QDate& d) { k->setText(teksTanggal(d)); });
     return k;
+}
+
+KisaranTanggal kisaranTanggal(QWidget* induk)
+{
+    KisaranTanggal k;
+    k.frame = new QGroupBox(QStringLiteral("Kisaran Tanggal"), induk);
+    k.DTPicker1 = pemilihTanggal(QStringLiteral("DTPicker1"), k.frame);
+    k.DTPicker2 = pemilihTanggal(QStringLiteral("DTPicker2"), k.frame);
+    k.Text1 = kotakTanggal(QStringLiteral("Text1"), k.DTPicker1, k.frame);
+    k.Text2 = kotakTanggal(QStringLiteral("Text2"), k.DTPicker2, k.frame);
+    k.Text1->hide();
+    k.Text2->hide();
+    k.tata = new QHBoxLayout(k.frame);
+    k.tata->addWidget(label(QStringLiteral("Dari"), k.frame));
+    k.tata->addWidget(k.DTPicker1);
+    k.tata->addWidget(label(QStringLiteral("Sampai"), k.frame));
+    k.tata->addWidget(k.DTPicker2);
+    return k;
+}
+
+QTableView* daftarBaris(const QString& nama, QAbstractItemModel* model, QWidget* induk)
+{
+    auto* v = new QTableView(induk);
+    v->setObjectName(nama);
+    v->setModel(model);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->verticalHeader()->hide();
+    return v;
 }
 
 }  // namespace selvantar::ui

@@ -3,10 +3,14 @@
 #include <QString>
 
 class QDate;
+class QAbstractItemModel;
 class QDateEdit;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace selvantar::ui {
@@ -29,5 +33,20 @@ QString teksTanggal(const QDate& tanggal);
 
 // A read-only box showing the picker's date as text; each change of the picker rewrites it.
 QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk);
+
+// The frame "Kisaran Tanggal" of the lists: "Dari" `DTPicker1` and "Sampai" `DTPicker2` in a row,
+// with their hidden text copies `Text1` and `Text2`; the caller adds to the row (`tata`).
+struct KisaranTanggal {
+    QGroupBox* frame;
+    QDateEdit* DTPicker1;
+    QDateEdit* DTPicker2;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QHBoxLayout* tata;
+};
+KisaranTanggal kisaranTanggal(QWidget* induk);
+
+// A list of whole rows, one selected at a time, read only, without row numbers.
+QTableView* daftarBaris(const QString& nama, QAbstractItemModel* model, QWidget* induk);
 
 }  // namespace selvantar::ui

@@ -94,22 +94,6 @@ private:
     QDate hariIni_;
 };
 
-namespace {
-
-QTableView* buatDaftar(const QString& nama, QAbstractItemModel* model, QWidget* induk)
-{
-    auto* v = new QTableView(induk);
-    v->setObjectName(nama);
-    v->setModel(model);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->verticalHeader()->hide();
-    return v;
-}
-
-}  // namespace
-
 Htpiutang::Htpiutang(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     : Htpiutang(db, userId, Sisi::Piutang, induk)
 {
@@ -135,19 +119,12 @@ Htpiutang::Htpiutang(const QSqlDatabase& db, const QString& userId, Sisi sisi, Q
     f.setPointSizeF(f.pointSizeF() * 1.3);
     judul->setFont(f);
 
-    auto* kisaran = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), kisaran);
-    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), kisaran);
-    Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, kisaran);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, kisaran);
-    Text1->hide();
-    Text2->hide();
-    auto* gk = new QHBoxLayout(kisaran);
-    gk->addWidget(ui::label(QStringLiteral("Dari"), kisaran));
-    gk->addWidget(DTPicker1);
-    gk->addWidget(ui::label(QStringLiteral("Sampai"), kisaran));
-    gk->addWidget(DTPicker2);
-    gk->addStretch();
+    const ui::KisaranTanggal kisaran = ui::kisaranTanggal(this);
+    DTPicker1 = kisaran.DTPicker1;
+    DTPicker2 = kisaran.DTPicker2;
+    Text1 = kisaran.Text1;
+    Text2 = kisaran.Text2;
+    kisaran.tata->addStretch();
 
     terbuka_ = new Model(false, sisi, this);
     lunas_ = new Model(true, sisi, this);
@@ -155,8 +132,8 @@ Htpiutang::Htpiutang(const QSqlDatabase& db, const QString& userId, Sisi sisi, Q
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     const QString kepala = QString(62, QLatin1Char(' ')) +
                            (piutang ? QStringLiteral("Header Transaksi Piutang") : QStringLiteral("Header Transaksi Hutang"));
-    ListView1 = buatDaftar(QStringLiteral("ListView1"), terbuka_, this);
-    ListView2 = buatDaftar(QStringLiteral("ListView2"), lunas_, this);
+    ListView1 = ui::daftarBaris(QStringLiteral("ListView1"), terbuka_, this);
+    ListView2 = ui::daftarBaris(QStringLiteral("ListView2"), lunas_, this);
     for (QTableView* v : {ListView1, ListView2}) {
         auto* tab = new QWidget(SSTab1);
         auto* lt = new QVBoxLayout(tab);
@@ -182,7 +159,7 @@ Htpiutang::Htpiutang(const QSqlDatabase& db, const QString& userId, Sisi sisi, Q
 
     auto* utama = new QVBoxLayout(this);
     utama->addWidget(judul);
-    utama->addWidget(kisaran);
+    utama->addWidget(kisaran.frame);
     utama->addWidget(SSTab1, 3);
     auto* baris = new QHBoxLayout;
     baris->addStretch();

@@ -433,6 +433,8 @@ void Tpenjualan::bangunFaktur()
     cekjumlah = ui::tombol(QStringLiteral("cekjumlah"), QStringLiteral("Cek Jmlh Stok"), f);
     cekjumlah->hide();
     Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral("Preview"), f);
+    Command8 = ui::tombol(QStringLiteral("Command8"), QStringLiteral("..."), f);
+    Command8->setToolTip(QStringLiteral(" Menggabungkan barang yang sama "));
     cmdCetak = ui::tombol(QStringLiteral("cmdCetak"), QStringLiteral("Cetak"), f);
     cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), f);
     cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
@@ -473,7 +475,7 @@ void Tpenjualan::bangunFaktur()
     bawah->addWidget(framePembayaran);
     bawah->addWidget(frameJt);
     auto* tombolBawah = new QHBoxLayout;
-    for (QPushButton* t : {cmdSimpanPenj, cekjumlah, Command5, cmdCetak, cmdbaru, cmdDaftarTran})
+    for (QPushButton* t : {cmdSimpanPenj, cekjumlah, Command5, Command8, cmdCetak, cmdbaru, cmdDaftarTran})
         tombolBawah->addWidget(t);
     tombolBawah->addStretch();
     tombolBawah->addWidget(cmdkeluar);
@@ -486,10 +488,7 @@ void Tpenjualan::bangunFaktur()
     tata->addLayout(bawah);
     tata->addLayout(tombolBawah);
 
-    // The lists and prints are other windows; their buttons work once those are part of the
-    // program.
-    for (QPushButton* t : {Command5, cmdCetak})
-        t->setEnabled(false);
+    cmdCetak->setEnabled(false);
     Command1->setEnabled(false);
     cmdDaftarTran->setEnabled(ui::adaJendela(daftarJual));
 
@@ -498,10 +497,20 @@ void Tpenjualan::bangunFaktur()
         connect(o, &QRadioButton::clicked, this, &Tpenjualan::tipeFakturDipilih);
     connect(Command2, &QPushButton::clicked, this, [this] { bukaDaftarOrder(false); });
     connect(Command1, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("cmdpilih2")); });
-    connect(cmdDaftarTran, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("Command4")); });
+    connect(cmdDaftarTran, &QPushButton::clicked, this, [this] {
+        // Right 7: "Daftar Trans. Penjualan", as the menu checks it.
+        if (!sesi_.boleh(7)) {
+            ui::pesan(this, teksHakTerbatas(), judulProgram());
+            return;
+        }
+        bukaDaftarJual(QStringLiteral("Command4"));
+    });
     connect(Check3, &QCheckBox::clicked, this, &Tpenjualan::gudangLain);
     connect(cmdSimpanPenj, &QPushButton::clicked, this, &Tpenjualan::simpanFaktur);
     connect(cekjumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);
+    connect(Command5, &QPushButton::clicked, this, &Tpenjualan::pratinjau);
+    connect(Command8, &QPushButton::clicked, this, &Tpenjualan::gabungBaris);
+    connect(cmdCetak, &QPushButton::clicked, this, &Tpenjualan::cetakFaktur);
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
         clear();
         txtref->setFocus();
@@ -772,7 +781,7 @@ void Tpenjualan::bangunRetur()
         if (ya)
             bukaDaftarJual(QStringLiteral("cmdpilih"));
     });
-    connect(Command2R, &QPushButton::clicked, this, [this] { bukaDaftarJual(QString()); });
+    connect(Command2R, &QPushButton::clicked, this, [this] { bukaDaftarJual(QStringLiteral("cmdpilih")); });
     connect(Command7, &QPushButton::clicked, this, &Tpenjualan::cekBarangRetur);
     connect(cmdpiutangR, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
     connect(Command6, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
@@ -826,8 +835,6 @@ void Tpenjualan::tampil()
     clear();
     Optjual->setChecked(true);
     nomor_jual();
-    Command5->setEnabled(false);
-    cmdCetak->setEnabled(false);
 }
 
 void Tpenjualan::tampilo()
@@ -865,7 +872,8 @@ void Tpenjualan::clear()
     h.editor->tampilkan();
     cmdUpdateUM->setEnabled(true);
     cmdSimpanPenj->setEnabled(true);
-    Command5->setEnabled(false);  // the preview is another window, not part of the program yet
+    // The preview serves the invoice being entered, the print the one saved.
+    Command5->setEnabled(true);
     cmdCetak->setEnabled(false);
     Check4->setChecked(true);
     cekjumlah->hide();
@@ -1150,6 +1158,103 @@ void Tpenjualan::simpanFaktur()
     // Saved once: only "Transaksi Baru" enables the save again.
     cmdSimpanPenj->setEnabled(false);
     Command5->setEnabled(false);
+    cmdCetak->setEnabled(true);
+}
+
+// ---- preview, merge and print of the invoice ------------------------------------------------------
+
+cetak_jual::TeksFaktur Tpenjualan::teksFaktur() const
+{
+    cetak_jual::TeksFaktur t;
+    t.notaMutasi = Check3->isChecked();
+    t.labelBiaya = Label7->text();
+    t.labelPpn = Label37->text();
+    t.ppnLayar = TxtPPn->text();
+    t.jatuhTempo = Text3->text();
+    t.namaUser = sesi_.namaUser;
+    return t;
+}
+
+void Tpenjualan::pratinjau()
+{
+    const penjualan::Faktur f = fakturDiLayar();
+    if (f.kodePelanggan.isEmpty() || f.namaPelanggan.isEmpty() || f.keterangan.isEmpty() || f.referensi.isEmpty()) {
+        ui::pesan(this, QStringLiteral(" Pilih dulu nama pelanggan dan isi kolom keterangan!"), QStringLiteral("Pesan"));
+        return;
+    }
+    if (!angka::sama(f.bayar, 0) && f.caraBayar == penjualan::CaraBayar::BelumDipilih) {
+        ui::pesan(this, dokumen::pesanPilihCaraBayar(), QStringLiteral("Pesan"));
+        return;
+    }
+    if (f.baris.isEmpty()) {
+        if (ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin mengambil data dari preview terakhir?"),
+                           QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
+            ambil_preview();
+        else
+            ui::pesan(this, QStringLiteral("Belum ada transaksi... "), judulProgram());
+        return;
+    }
+    if (!ui::jalankanSimpan(this, [&] { cetak_jual::simpanPratinjau(db_, sesi_.userId, f); }, QString()))
+        return;
+    ui::jalankanAtauLapor(this, [&] {
+        lp::tampilkan(this, cetak_jual::cetakFaktur(db_, cetak_jual::CetakFaktur::Pratinjau, f.nomor, sesi_.userId,
+                                                    teksFaktur()));
+    });
+}
+
+void Tpenjualan::ambil_preview()
+{
+    QVector<penjualan::BarisFaktur> baris;
+    if (!ui::jalankanAtauLapor(this, [&] { baris = cetak_jual::ambilPratinjau(db_, sesi_.userId); }))
+        return;
+    if (baris.isEmpty()) {
+        ui::pesan(this, QStringLiteral(" Tidak ada data preview yang disimpan ..."), judulProgram());
+        return;
+    }
+    isiGridFaktur(baris);
+    hal(Halaman::Faktur).editor->sembunyikan();
+    pratinjau();
+}
+
+// The invoice grid holds these lines and nothing else; the totals follow.
+void Tpenjualan::isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris)
+{
+    ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+    e->kosongkan();
+    int r = 0;
+    for (const penjualan::BarisFaktur& b : baris) {
+        ++r;
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.jumlah, 'g', 12));
+        e->tulis(r, KSatuan, b.satuan);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(b.total));
+        e->tulis(r, KDiskon, b.diskon);
+        e->tulis(r, KHargaAwal, angka::standar(b.hargaAsli));
+    }
+    e->muat(r);
+    htotal();
+}
+
+void Tpenjualan::gabungBaris()
+{
+    const penjualan::Faktur f = fakturDiLayar();
+    if (f.baris.isEmpty()) {
+        ui::pesan(this, QStringLiteral(" Tidak ada data yang di refresh .... "), judulProgram());
+        return;
+    }
+    QVector<penjualan::BarisFaktur> gabungan;
+    if (ui::jalankanAtauLapor(this, [&] { gabungan = cetak_jual::gabung(db_, sesi_.userId, f); }))
+        isiGridFaktur(gabungan);
+}
+
+void Tpenjualan::cetakFaktur()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        lp::tampilkan(this, cetak_jual::cetakFaktur(db_, cetak_jual::CetakFaktur::Cetak, txtnomor->text(),
+                                                    sesi_.userId, teksFaktur()));
+    });
 }
 
 // ---- return save, print and the pick of a whole sale ----------------------------------------------

@@ -21,6 +21,7 @@
 #include "masterdata/windows/Dbarang3.h"
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
+#include "sales/cetak_jual.h"
 #include "sales/faktur.h"
 #include "sales/order_jual.h"
 #include "sales/retur.h"
@@ -185,6 +186,7 @@ public:
     QCheckBox* Check2;  // hidden: another user's below-cost request blocks this one
     QPushButton* cmdSimpanPenj;
     QPushButton* Command5;  // "Preview"
+    QPushButton* Command8;  // "...": lines of one item merged
     QPushButton* cmdCetak;
     QPushButton* cmdbaru;
     QPushButton* cmdDaftarTran;
@@ -377,6 +379,12 @@ private:
     void enterBiayaOrder();
     void enterUangMuka(bool enter);
     void enterBiayaPpnRetur();
+    cetak_jual::TeksFaktur teksFaktur() const;
+    void pratinjau();
+    void ambil_preview();
+    void gabungBaris();
+    void isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris);
+    void cetakFaktur();
     penjualan::Retur returDiLayar() const;
     void simpanRetur();
     void cetakRetur();

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "sales/windows/Htpenjualan.h"
 #include "sales/windows/Hopenjualan.h"
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/konfirmasi_harga.h"
@@ -15,6 +16,17 @@ void daftarJendelaSales()
     static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("Tpenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Tpenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    // Its picks fill the sales window that opened it; the purchase window opens it to receive a
+    // transferred sale ("mode" "mutasi").
+    ui::daftarJendela(QStringLiteral("Htpenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new Htpenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, qobject_cast<Tpenjualan*>(k.induk),
+                                  k.induk);
+        if (k.nilai.value(QStringLiteral("mode")).toString() == QStringLiteral("mutasi"))
+            w->siapkan(QStringLiteral("mutasi"));
+        else
+            w->siapkan(k.nilai.value(QStringLiteral("pilih")).toString());
+        return w;
     });
     ui::daftarJendela(QStringLiteral("Hopenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
         auto* w = new Hopenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, qobject_cast<Tpenjualan*>(k.induk),

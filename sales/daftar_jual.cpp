@@ -1,0 +1,80 @@
+#include "sales/daftar_jual.h"
+
+#include <QSqlQuery>
+
+#include "core/sql.h"
+
+namespace selvantar::daftar_jual {
+namespace {
+
+QString kepala(Sumber s) { return s == Sumber::Mutasi ? QStringLiteral("hpenjualan2") : QStringLiteral("hpenjualan"); }
+QString baris(Sumber s) { return s == Sumber::Mutasi ? QStringLiteral("dpenjualan2") : QStringLiteral("dpenjualan"); }
+
+}  // namespace
+
+QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber)
+{
+    const QString cek = sumber == Sumber::Mutasi ? QStringLiteral("cek") : QStringLiteral("NULL");
+    // Stored dates may carry a time: the end day counts whole.
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, total, %1 "
+                       "FROM %2 WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor")
+            .arg(cek, kepala(sumber)),
+        {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
+    QVector<Penjualan> hasil;
+    while (q.next()) {
+        Penjualan p;
+        p.nomor = q.value(0).toString();
+        p.tanggal = q.value(1).toString();
+        p.noSo = q.value(2).toString();
+        p.kodePelanggan = q.value(3).toString();
+        p.pelanggan = q.value(4).toString();
+        p.keterangan = q.value(5).toString();
+        p.caraBayar = q.value(6).toString();
+        p.total = q.value(7).toDouble();
+        p.cek = q.value(8).toString();
+        hasil << p;
+    }
+    return hasil;
+}
+
+std::optional<Detail> detail(const QSqlDatabase& db, const QString& nomor, Sumber sumber)
+{
+    QSqlQuery h = sql::jalankan(db,
+                                QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka FROM %1 "
+                                               "WHERE nomor = ? ORDER BY rowid LIMIT 1")
+                                    .arg(kepala(sumber)),
+                                {nomor});
+    if (!h.next())
+        return std::nullopt;
+    Detail d;
+    d.total = h.value(0).toDouble();
+    d.biayaKirim = h.value(1).toDouble();
+    d.ppn = h.value(2).toDouble();
+    d.totals = h.value(3).toDouble();
+    d.uangMuka = h.value(4).toDouble();
+    d.sisa = d.totals - d.uangMuka;
+    const QString urut = sumber == Sumber::Mutasi ? QStringLiteral("rowid") : QStringLiteral("ID IS NULL, ID, rowid");
+    QSqlQuery b = sql::jalankan(db,
+                                QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM %1 WHERE nomor = ? "
+                                               "ORDER BY %2")
+                                    .arg(baris(sumber), urut),
+                                {nomor});
+    while (b.next())
+        d.baris << BarisDetail{b.value(0).toString(), b.value(1).toString(), b.value(2).toDouble(),
+                               b.value(3).toString(), b.value(4).toDouble(), b.value(5).toDouble()};
+    return d;
+}
+
+std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1"),
+        {nomor});
+    if (!q.next())
+        return std::nullopt;
+    return Asal{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+}  // namespace selvantar::daftar_jual

@@ -1,0 +1,64 @@
+#pragma once
+// What the sales list reads: the sales of a date range (this database's, or the ones handed over
+// from another database waiting to be received as purchases), the figures and lines of one sale,
+// and the sale an adjustment refers to.
+//
+//     const auto daftar = daftar_jual::daftar(db, dari, sampai, daftar_jual::Sumber::Sendiri);
+//     const auto d = daftar_jual::detail(db, daftar[0].nomor, daftar_jual::Sumber::Sendiri);
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+namespace selvantar::daftar_jual {
+
+// `hpenjualan`/`dpenjualan`, or the handed-over copies `hpenjualan2`/`dpenjualan2`.
+enum class Sumber { Sendiri, Mutasi };
+
+struct Penjualan {
+    QString nomor;
+    QString tanggal;  // as stored
+    QString noSo;
+    QString kodePelanggan;
+    QString pelanggan;
+    QString keterangan;
+    QString caraBayar;
+    double total = 0;
+    QString cek;  // handed-over sales: "Y" once received as a purchase
+};
+
+// The sales dated from `dari` to `sampai`, both days included, by date then number; one query.
+QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber);
+
+struct BarisDetail {
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    double harga = 0;
+    double total = 0;
+};
+
+struct Detail {
+    double total = 0;
+    double biayaKirim = 0;
+    double ppn = 0;
+    double totals = 0;
+    double uangMuka = 0;  // paid at the sale
+    double sisa = 0;      // totals − uangMuka
+    QVector<BarisDetail> baris;
+};
+
+// The sale `nomor` with its lines in entry order; none when it is not stored.
+std::optional<Detail> detail(const QSqlDatabase& db, const QString& nomor, Sumber sumber);
+
+// The sale an adjustment refers to: its number and customer; none when it is not stored.
+struct Asal {
+    QString nomor;
+    QString kodePelanggan;
+    QString pelanggan;
+};
+std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor);
+
+}  // namespace selvantar::daftar_jual

@@ -1,0 +1,332 @@
+#include "sales/windows/Htpenjualan.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "platform/report/pratinjau.h"
+#include "sales/cetak_jual.h"
+#include "sales/windows/Tpenjualan.h"
+#include "ui/editor_baris.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+namespace lp = platform::laporan;
+using daftar_jual::Sumber;
+
+// The listed sales, formatted as they are drawn: a long range holds many thousands.
+class Htpenjualan::Model : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setIsi(QVector<daftar_jual::Penjualan> isi, bool mutasi)
+    {
+        beginResetModel();
+        isi_ = std::move(isi);
+        mutasi_ = mutasi;
+        endResetModel();
+    }
+    const QVector<daftar_jual::Penjualan>& isi() const { return isi_; }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(isi_.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 9; }
+
+    QVariant headerData(int bagian, Qt::Orientation arah, int peran) const override
+    {
+        static const QStringList judul{"No. Trans.", "Tanggal", "No. Order", "Kode", "Pelanggan",
+                                       "Keterangan", "Bayar",   "total",     "cek"};
+        if (arah == Qt::Horizontal && peran == Qt::DisplayRole)
+            return judul.value(bagian);
+        return {};
+    }
+
+    QVariant data(const QModelIndex& i, int peran) const override
+    {
+        const daftar_jual::Penjualan& p = isi_[i.row()];
+        // A handed-over sale already received as a purchase: red and ticked.
+        const bool diproses = mutasi_ && p.cek.compare(QStringLiteral("Y"), Qt::CaseInsensitive) == 0;
+        if (peran == Qt::ForegroundRole && diproses)
+            return QBrush(Qt::red);
+        if (peran == Qt::CheckStateRole && i.column() == 0 && mutasi_)
+            return diproses ? Qt::Checked : Qt::Unchecked;
+        if (peran == Qt::TextAlignmentRole && i.column() == 7)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (peran != Qt::DisplayRole)
+            return {};
+        switch (i.column()) {
+        case 0: return p.nomor;
+        case 1: return p.tanggal;
+        case 2: return p.noSo;
+        case 3: return p.kodePelanggan;
+        case 4: return p.pelanggan;
+        case 5: return p.keterangan;
+        case 6: return p.caraBayar;
+        case 7: return angka::standar(p.total);
+        }
+        return p.cek;
+    }
+
+private:
+    QVector<daftar_jual::Penjualan> isi_;
+    bool mutasi_ = false;
+};
+
+namespace {
+
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
+QLineEdit* angkaKotak(const QString& nama, QWidget* induk)
+{
+    QLineEdit* k = ui::kotak(nama, induk, true);
+    k->setAlignment(Qt::AlignRight);
+    return k;
+}
+
+}  // namespace
+
+Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* pemanggil, QWidget* induk)
+    : QWidget(induk, Qt::Window), db_(db), sesi_(sesi), pemanggil_(pemanggil)
+{
+    setObjectName(QStringLiteral("Htpenjualan"));
+    setWindowTitle(QStringLiteral("Transaksi Penjualan"));
+
+    Label7 = ui::label(QStringLiteral("Daftar Transaksi Penjualan"), this, QStringLiteral("Label7"));
+    QFont f = Label7->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    Label7->setFont(f);
+    const ui::KisaranTanggal kisaran = ui::kisaranTanggal(this);
+    DTPicker1 = kisaran.DTPicker1;
+    DTPicker2 = kisaran.DTPicker2;
+    Text1 = kisaran.Text1;
+    Text2 = kisaran.Text2;
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Tampilkan"), kisaran.frame);
+    kisaran.tata->addWidget(Command1);
+    kisaran.tata->addStretch();
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->hide();
+    Frame4 = new QGroupBox(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Label12 = ui::label(QStringLiteral("= Sudah pernah diproses"), Frame4, QStringLiteral("Label12"));
+    auto* merah = ui::label(QStringLiteral("Merah"), Frame4);
+    merah->setStyleSheet(QStringLiteral("color: red"));
+    auto* tataFrame4 = new QHBoxLayout(Frame4);
+    tataFrame4->addWidget(merah);
+    tataFrame4->addWidget(Label12);
+    Frame4->hide();
+
+    model_ = new Model(this);
+    ListView1 = ui::daftarBaris(QStringLiteral("ListView1"), model_, this);
+
+    flexgrid = ui::gridBaris(QStringLiteral("flexgrid"),
+                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
+                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+                              QStringLiteral("Total")},
+                             {400, 1200, 4000, 900, 1200, 1400, 1400}, 199, this);
+    Text3 = ui::kotak(QStringLiteral("Text3"), this, true);
+    txttotal = angkaKotak(QStringLiteral("txttotal"), this);
+    txtbiaya = angkaKotak(QStringLiteral("txtbiaya"), this);
+    TxtPPn = angkaKotak(QStringLiteral("TxtPPn"), this);
+    totals = angkaKotak(QStringLiteral("totals"), this);
+    auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), this);
+    txtuangmuka = angkaKotak(QStringLiteral("txtuangmuka"), frameBayar);
+    txtsisa = angkaKotak(QStringLiteral("txtsisa"), frameBayar);
+    auto* tataBayar = new QGridLayout(frameBayar);
+    tataBayar->addWidget(ui::label(QStringLiteral("Jumlah"), frameBayar), 0, 0);
+    tataBayar->addWidget(txtuangmuka, 0, 1);
+    tataBayar->addWidget(ui::label(QStringLiteral("Sisa"), frameBayar), 1, 0);
+    tataBayar->addWidget(txtsisa, 1, 1);
+
+    cmdpilih = ui::tombol(QStringLiteral("cmdpilih"), QStringLiteral("Pilih"), this);
+    cmdpilih2 = ui::tombol(QStringLiteral("cmdpilih2"), QStringLiteral("Pilih"), this);
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Pilih"), this);
+    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Ambil Data"), this);
+    cmd_cetak = ui::tombol(QStringLiteral("cmd_cetak"), QStringLiteral("Cetak Ulang"), this);
+    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Srt Jalan"), this);
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    for (QPushButton* t : {cmdpilih, cmdpilih2, Command2, Command3, Command4})
+        t->hide();
+    // Receiving a handed-over sale as a purchase comes with the transfer between databases.
+    for (QPushButton* t : {Command2, Command3})
+        t->setEnabled(false);
+
+    auto* jumlah = new QGridLayout;
+    jumlah->addWidget(ui::label(QStringLiteral("Total "), this), 0, 0);
+    jumlah->addWidget(txttotal, 0, 1);
+    jumlah->addWidget(ui::label(QStringLiteral("Biaya Kirim"), this), 1, 0);
+    jumlah->addWidget(txtbiaya, 1, 1);
+    jumlah->addWidget(ui::label(QStringLiteral("Pajak"), this), 2, 0);
+    jumlah->addWidget(TxtPPn, 2, 1);
+    jumlah->addWidget(ui::label(QStringLiteral("Total "), this), 3, 0);
+    jumlah->addWidget(totals, 3, 1);
+    auto* bawah = new QHBoxLayout;
+    bawah->addLayout(jumlah);
+    bawah->addWidget(frameBayar);
+    bawah->addStretch();
+    auto* tombol = new QHBoxLayout;
+    tombol->addWidget(Text3);
+    for (QPushButton* t : {cmdpilih, cmdpilih2, Command2, Command3, cmd_cetak, Command4})
+        tombol->addWidget(t);
+    tombol->addStretch();
+    tombol->addWidget(Frame4);
+    tombol->addWidget(cmdkeluar);
+    auto* utama = new QVBoxLayout(this);
+    utama->addWidget(Label7);
+    utama->addWidget(kisaran.frame);
+    utama->addWidget(ListView1, 3);
+    utama->addWidget(ui::label(QStringLiteral("Detail Transaksi"), this));
+    utama->addWidget(flexgrid, 2);
+    utama->addLayout(bawah);
+    utama->addLayout(tombol);
+
+    const QDate hariIni = jam::hariIni();
+    for (QDateEdit* d : {DTPicker1, DTPicker2}) {
+        d->setDate(hariIni);
+        Q_EMIT d->dateChanged(hariIni);
+    }
+    connect(Command1, &QPushButton::clicked, this, &Htpenjualan::isi_data);
+    connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilDetail(i.row()); });
+    connect(cmdpilih, &QPushButton::clicked, this, &Htpenjualan::pilihRetur);
+    connect(cmdpilih2, &QPushButton::clicked, this, &Htpenjualan::pilihPenyesuaian);
+    connect(cmd_cetak, &QPushButton::clicked, this, &Htpenjualan::cetakUlang);
+    connect(Command4, &QPushButton::clicked, this, &Htpenjualan::suratJalan);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    tampil_detail();
+}
+
+void Htpenjualan::siapkan(const QString& untuk)
+{
+    if (untuk == QStringLiteral("mutasi")) {
+        Check1->setChecked(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command3, Frame4, Label12})
+            w->show();
+        Label7->setText(QStringLiteral("Daftar Transaksi Mutasi Gudang"));
+        return;
+    }
+    if (QPushButton* t = findChild<QPushButton*>(untuk))
+        t->show();
+}
+
+Sumber Htpenjualan::sumber() const { return Check1->isChecked() ? Sumber::Mutasi : Sumber::Sendiri; }
+
+void Htpenjualan::isi_data()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        model_->setIsi(daftar_jual::daftar(db_, DTPicker1->date(), DTPicker2->date(), sumber()),
+                       sumber() == Sumber::Mutasi);
+    });
+}
+
+void Htpenjualan::tampil_detail()
+{
+    const QSignalBlocker diam(flexgrid);
+    for (int r = 0; r < flexgrid->rowCount(); ++r)
+        for (int k = 1; k < flexgrid->columnCount(); ++k)
+            delete flexgrid->takeItem(r, k);
+}
+
+void Htpenjualan::tampilDetail(int baris)
+{
+    if (baris < 0 || baris >= model_->rowCount())
+        return;
+    const QString nomor = model_->isi()[baris].nomor;
+    Text3->setText(nomor);
+    std::optional<daftar_jual::Detail> d;
+    if (!ui::jalankanAtauLapor(this, [&] { d = daftar_jual::detail(db_, nomor, sumber()); }) || !d)
+        return;
+    txttotal->setText(angka::standar(d->total));
+    txtbiaya->setText(angka::standar(d->biayaKirim));
+    TxtPPn->setText(angka::standar(d->ppn));
+    totals->setText(angka::standar(d->totals));
+    txtuangmuka->setText(angka::standar(d->uangMuka));
+    txtsisa->setText(angka::standar(d->sisa));
+    tampil_detail();
+    const int n = std::min<int>(int(d->baris.size()), flexgrid->rowCount());
+    for (int r = 0; r < n; ++r) {
+        const daftar_jual::BarisDetail& b = d->baris[r];
+        const QString isi[] = {b.kode, b.nama, QString::number(b.jumlah, 'g', 12), b.satuan, angka::standar(b.harga),
+                               angka::standar(b.total)};
+        for (int k = 0; k < 6; ++k) {
+            auto* i = new QTableWidgetItem(isi[k]);
+            if (k == 2 || k >= 4)
+                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            flexgrid->setItem(r, k + 1, i);
+        }
+    }
+}
+
+QString Htpenjualan::nomorTerpilih() const
+{
+    const QModelIndexList pilih = ListView1->selectionModel()->selectedRows();
+    if (pilih.isEmpty())
+        return {};
+    return model_->isi()[pilih.first().row()].nomor;
+}
+
+void Htpenjualan::pilihRetur()
+{
+    const QString nomor = nomorTerpilih();
+    if (nomor.isEmpty() || !pemanggil_)
+        return;
+    pemanggil_->pilihPenjualanRetur(nomor);
+    hide();
+}
+
+void Htpenjualan::pilihPenyesuaian()
+{
+    const QString nomor = nomorTerpilih();
+    if (nomor.isEmpty() || !pemanggil_)
+        return;
+    std::optional<daftar_jual::Asal> a;
+    if (!ui::jalankanAtauLapor(this, [&] { a = daftar_jual::asal(db_, nomor); }) || !a)
+        return;
+    // `kosongkan_pelanggan`, then the sale's number and customer.
+    Tpenjualan* t = pemanggil_;
+    for (QLineEdit* k : {t->txtkode, t->txtnama, t->txtket})
+        k->clear();
+    t->Text4->setText(a->nomor);
+    t->txtnama->setText(a->pelanggan);
+    t->txtkode->setText(a->kodePelanggan);
+    t->txtket->setText(QStringLiteral("Penyesuaian"));
+    hide();
+}
+
+void Htpenjualan::cetak(bool suratJalan)
+{
+    try {
+        cetak_jual::TeksFaktur teks;
+        teks.namaUser = sesi_.namaUser;
+        lp::tampilkan(this, cetak_jual::cetakFaktur(db_,
+                                                    suratJalan ? cetak_jual::CetakFaktur::SuratJalan
+                                                               : cetak_jual::CetakFaktur::CetakUlang,
+                                                    Text3->text(), sesi_.userId, teks));
+    } catch (const GalatData&) {
+        ui::pesan(this, cetak_jual::pesanTidakAdaFaktur(), judulProgram());
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
+}
+
+void Htpenjualan::cetakUlang() { cetak(false); }
+void Htpenjualan::suratJalan() { cetak(true); }
+
+}  // namespace selvantar
