@@ -350,31 +350,29 @@ TPembelian* Hopembelian::jendelaPembelian()
     return pembelian_;
 }
 
-void Hopembelian::pilih()
+// Hands the selected order to the purchase window, shown first; `langkah` is the pick.
+bool Hopembelian::serahkan(bool (TPembelian::*langkah)(const QString&))
 {
     const QString noPo = terpilih();
     if (noPo.isEmpty())
-        return;
+        return false;
     TPembelian* t = jendelaPembelian();
     if (!t)
-        return;
+        return false;
     t->show();
     t->raise();
-    if (t->terimaOrder(noPo))
+    return (t->*langkah)(noPo);
+}
+
+void Hopembelian::pilih()
+{
+    if (serahkan(&TPembelian::terimaOrder))
         close();
 }
 
 void Hopembelian::koreksi()
 {
-    const QString noPo = terpilih();
-    if (noPo.isEmpty())
-        return;
-    TPembelian* t = jendelaPembelian();
-    if (!t)
-        return;
-    t->show();
-    t->raise();
-    if (t->muatOrder(noPo))
+    if (serahkan(&TPembelian::muatOrder))
         hide();
 }
 

@@ -74,6 +74,7 @@ private:
     void tampil_detail();
     void kosongkanDetail();
     void tampilkanOrder();
+    bool serahkan(bool (TPembelian::*langkah)(const QString&));
     void pilih();
     void koreksi();
     void hapusOrder();

@@ -1965,6 +1965,28 @@ void TPembelian::cek_order()
     txtjumlah->setFocus();
 }
 
+// An order's outstanding lines into a frame's grid, its editors hidden: what is left to receive
+// in its unit at the order's price. A receipt values it afresh and splits its VAT; an edited
+// order keeps its stored line total.
+void TPembelian::tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersimpan>& baris)
+{
+    ui::EditorBaris* e = b_[h].editor;
+    const int n = std::min<int>(int(baris.size()), barisMaks);
+    for (int r = 1; r <= n; ++r) {
+        const order_beli::BarisTersimpan& b = baris[r - 1];
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.sisa));
+        e->tulis(r, KSatuan, b.satuan3);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(h == HBeli ? b.harga * b.sisa : b.total));
+        if (h == HBeli)
+            tulisPisah(r, b.sisa, angka::baca(sel(h, r, KHarga)));
+    }
+    e->muat(n);
+    e->sembunyikan();
+}
+
 bool TPembelian::terimaOrder(const QString& noPo)
 {
     std::optional<order_beli::KepalaOrder> k;
@@ -1996,20 +2018,7 @@ bool TPembelian::terimaOrder(const QString& noPo)
     tjumlah->setText(QStringLiteral("0"));
     txtket->setText(k->keterangan);
     txtuangmuka->setText(angka::standar(k->uangMuka));
-    ui::EditorBaris* e = b_[HBeli].editor;
-    const int n = std::min<int>(int(baris.size()), barisMaks);
-    for (int r = 1; r <= n; ++r) {
-        const order_beli::BarisTersimpan& b = baris[r - 1];
-        e->tulis(r, KKode, b.kode);
-        e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.sisa));
-        e->tulis(r, KSatuan, b.satuan3);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(b.harga * b.sisa));
-        tulisPisah(r, b.sisa, angka::baca(sel(HBeli, r, KHarga)));
-    }
-    e->muat(n);
-    e->sembunyikan();
+    tulisBarisOrder(HBeli, baris);
     htotal();
     Command4->setFocus();
     return true;
@@ -2039,19 +2048,7 @@ bool TPembelian::muatOrder(const QString& noPo)
     txtref0->setText(k->noRef);
     Text60->setText(QString::number(k->masa));
     txtket0->setText(k->keterangan);
-    ui::EditorBaris* e = b_[HOrder].editor;
-    const int n = std::min<int>(int(baris.size()), barisMaks);
-    for (int r = 1; r <= n; ++r) {
-        const order_beli::BarisTersimpan& b = baris[r - 1];
-        e->tulis(r, KKode, b.kode);
-        e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.sisa));
-        e->tulis(r, KSatuan, b.satuan3);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(b.total));
-    }
-    e->muat(n);
-    e->sembunyikan();
+    tulisBarisOrder(HOrder, baris);
     txtbiaya0->setText(angka::standar(k->biayaKirim));
     txttotal0->setText(angka::standar(k->total));
     totals0->setText(angka::standar(k->totals));

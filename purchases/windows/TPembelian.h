@@ -326,6 +326,7 @@ private:
 
     void simpan();
     void cek_order();
+    void tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersimpan>& baris);
     void simpan0();
     void update0();
     // The order frame as the order service takes it.
