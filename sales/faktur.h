@@ -42,6 +42,10 @@ enum class Jenis { JualLangsung, DariOrder, Penyesuaian };
 // The payment way chosen for the amount paid now.
 enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
 
+// `cara_bayar` of a sales document: "Bank", "BG", or for cash (or no way chosen) "Kas" when
+// something is paid and `tanpaBayar` when nothing is.
+QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar);
+
 // One grid line.
 struct BarisFaktur {
     QString kode;
