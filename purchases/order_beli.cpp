@@ -293,15 +293,19 @@ double uangMukaDiperiksa(Simpanan& s, const QString& noPo, double uangMukaDipili
     return uangMuka;
 }
 
-void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit)
+void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit,
+                  bool adaUangMuka)
 {
     const int berubah = sql::jumlahBerubah(
         s.db(),
         QStringLiteral("UPDATE jhutang SET debet = debet + ?, kredit = kredit + ?, sisa = kredit + ? - (debet + ?) "
                        "WHERE no_ref = ?"),
         {debet, kredit, kredit, debet, noPo});
-    if (berubah == 0)
-        sql::jalankan(s.db(),
+    if (berubah > 0)
+        return;
+    if (adaUangMuka)
+        throw GalatData(QStringLiteral("Data uang muka order %1 tidak ditemukan !").arg(noPo));
+    sql::jalankan(s.db(),
                       QStringLiteral("INSERT INTO jhutang (no_ref, kode_pemasok, debet, kredit, sisa) VALUES (?, ?, ?, ?, ?)"),
                       {noPo, kodePemasok, debet, kredit, kredit - debet});
 }

@@ -175,9 +175,11 @@ QString pesanOrderBerubah();  // "Order sudah berubah, pilih ulang order tersebu
 // order is gone.
 double uangMukaDiperiksa(Simpanan& s, const QString& noPo, double uangMukaDipilih);
 
-// The advance row of the order: `debet` and `kredit` added and `sisa` := kredit − debet; a row is
-// added when the order has none.
-void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit);
+// The advance row of the order: `debet` and `kredit` added and `sisa` := kredit − debet. Without
+// a row, one is added, unless the order has a down payment (`adaUangMuka`), whose row its save
+// wrote: then GalatData naming the order.
+void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit,
+                  bool adaUangMuka = false);
 
 // One order line after a receipt of `jumlah` in `satuan` of item `b` (the unit rule below).
 struct TerimaBaris {

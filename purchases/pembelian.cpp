@@ -157,7 +157,7 @@ void bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, double u
                 j.baris << barisUangMuka(s.db(), 0, T - P);
             tulisPembayaran(s, j, p, t.nomor, t);
         }
-        order_beli::catatJhutang(s, order, p.kodePemasok, 0, nol(P) ? T : T - P);
+        order_beli::catatJhutang(s, order, p.kodePemasok, 0, nol(P) ? T : T - P, true);
         return;
     }
     if (nol(P)) {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/angka.h"
 #include "core/jam.h"
@@ -243,4 +244,31 @@ TEST_F(DaftarOrderBeli, LimaPuluhRibuOrderCepat)
     h.isi_data();
     EXPECT_LT(jam.elapsed(), 1500);
     EXPECT_EQ(h.ListView1->model()->rowCount(), 50002);
+}
+
+// A receipt line asking for more than is left of its order line is cut back to the rest.
+TEST_F(DaftarOrderBeli, CekOrderMemotongKeSisaOrder)
+{
+    TPembelian& p = bukaPembelian();
+    Hopembelian& h = buka(&p);
+    pilihBaris(h.ListView1, 0);
+    h.cmdpilih->click();
+    ASSERT_EQ(p.jumlahBaris(TPembelian::HBeli), 1);
+    p.FlexGrid->setCurrentCell(0, 1);
+    emit p.FlexGrid->cellClicked(0, 1);
+    p.txtjumlah->setText(QStringLiteral("3"));
+    p.Text1->setText(QStringLiteral("DUS"));
+    QTest::keyClick(p.Text1, Qt::Key_Return);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"));
+    EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 3), QStringLiteral("2"));
+    EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 4), QStringLiteral("DUS"));
+    EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 5), QStringLiteral("12,000.00"));  // 12 × the item's last price
+
+    // Within the rest: priced, no message.
+    perekam.bersihkan();
+    p.txtjumlah->setText(QStringLiteral("24"));
+    p.Text1->setText(QStringLiteral("PCS"));
+    QTest::keyClick(p.Text1, Qt::Key_Return);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 3), QStringLiteral("24"));
 }

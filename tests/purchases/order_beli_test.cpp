@@ -682,6 +682,18 @@ TEST_F(PenerimaanOrder, OrderBerubahDanBarisHilang)
         EXPECT_TRUE(g.pesan().contains(QStringLiteral("A1"))) << g.pesan().toStdString();
     }
     EXPECT_EQ(keadaan(), awal);
+
+    // An order with a down payment left whose advance row is gone.
+    p.baris = {{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}};
+    d.jalankan(QStringLiteral("DELETE FROM jhutang"));
+    const QString tanpaBaris = keadaan();
+    try {
+        pembelian::simpan(d.db(), kUser, p);
+        ADD_FAILURE() << "saved";
+    } catch (const pembelian::GagalProses& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("PO0125010001"))) << g.pesan().toStdString();
+    }
+    EXPECT_EQ(keadaan(), tanpaBaris);
 }
 
 // A consignment receipt: the order's lines and status, no journal, no payable, the down
