@@ -21,9 +21,17 @@ void periksaIsian(std::initializer_list<QString> wajib, double total);
 // GalatData(pesanPilihCaraBayar) when something is paid and no way of paying was chosen.
 void periksaCaraBayar(double bayar, bool caraDipilih);
 
+// A refusal met under the lock (a record the window read has changed since): the save rolls back
+// and the refusal passes as it is, its text the message to show.
+class Ditolak : public GalatData {
+public:
+    using GalatData::GalatData;
+};
+
 // Runs `tulis(Simpanan&)` in one save of the user and returns what it returns. A failure after
 // the lock leaves the save rolled back (rows, counters, the lock) and is thrown as `Gagal` with
-// its text; KunciTerpakai and a step not built yet (BelumTersedia) pass as they are.
+// its text; KunciTerpakai, a step not built yet (BelumTersedia) and a refusal (Ditolak) pass as
+// they are.
 template <typename Gagal, typename Tulis>
 auto simpan(const QSqlDatabase& db, const QString& userId, Tulis&& tulis)
 {
@@ -33,6 +41,8 @@ auto simpan(const QSqlDatabase& db, const QString& userId, Tulis&& tulis)
         s.selesai();
         return hasil;
     } catch (const BelumTersedia&) {
+        throw;
+    } catch (const Ditolak&) {
         throw;
     } catch (const Galat& g) {
         // Leaving this scope rolls the save back.

@@ -3,6 +3,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/simpan.h"
+#include <QSqlQuery>
 #include "core/sql.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
@@ -173,6 +174,224 @@ void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o)
         tulisUlang(s, o);
         return true;
     });
+}
+
+// ---- The order list ----
+
+QString kodeStatus(Tab tab)
+{
+    switch (tab) {
+    case Tab::SudahDikirim:
+        return QStringLiteral("s");
+    case Tab::Kadaluwarsa:
+        return QStringLiteral("k");
+    case Tab::BelumDikirim:
+        break;
+    }
+    return QStringLiteral("b");
+}
+
+QVector<RingkasOrder> daftar(const QSqlDatabase& db, Tab tab, const QDate& dari, const QDate& sampai)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT no_po, tanggal, nama_pemasok, totals, uang_muka2, tgl_kirim, "
+                                               "keterangan FROM horbeli WHERE status = ? AND tgl_kirim BETWEEN ? AND ?"),
+                                {kodeStatus(tab), dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate)});
+    QVector<RingkasOrder> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate),
+                      q.value(2).toString(), q.value(3).toDouble(), q.value(4).toDouble(),
+                      QDate::fromString(q.value(5).toString().left(10), Qt::ISODate), q.value(6).toString()});
+    return hasil;
+}
+
+std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noPo)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT no_po, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                                               "total, biaya_kirim, totals, tgl_kirim, masa, status, uang_muka, "
+                                               "uang_muka2 FROM horbeli WHERE no_po = ?"),
+                                {noPo});
+    if (!q.next())
+        return std::nullopt;
+    const auto tanggal = [&](int i) { return QDate::fromString(q.value(i).toString().left(10), Qt::ISODate); };
+    return KepalaOrder{q.value(0).toString(),  tanggal(1),
+                       q.value(2).toString(),  q.value(3).toString(),
+                       q.value(4).toString(),  q.value(5).toString(),
+                       q.value(6).toDouble(),  q.value(7).toDouble(),
+                       q.value(8).toDouble(),  tanggal(9),
+                       q.value(10).toInt(),    q.value(11).toString(),
+                       q.value(12).toDouble(), q.value(13).toDouble()};
+}
+
+namespace {
+
+const QString kolomBaris = QStringLiteral(
+    "kode_barang, nama_barang, jumlah_order, satuan1, harga, total, jumlah_terima, satuan2, sisa, satuan3");
+
+BarisTersimpan bacaSatuBaris(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toString(),
+            q.value(8).toDouble(), q.value(9).toString()};
+}
+
+bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+QVector<BarisTersimpan> bacaBaris(const QSqlDatabase& db, const QString& noPo)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1 FROM dorbeli WHERE no_po = ? ORDER BY ID").arg(kolomBaris),
+                                {noPo});
+    QVector<BarisTersimpan> hasil;
+    while (q.next())
+        hasil.append(bacaSatuBaris(q));
+    return hasil;
+}
+
+std::optional<BarisTersimpan> barisBarang(const QSqlDatabase& db, const QString& noPo, const QString& kode)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT %1 FROM dorbeli WHERE no_po = ? AND kode_barang = ? ORDER BY ID LIMIT 1").arg(kolomBaris),
+        {noPo, kode});
+    if (!q.next())
+        return std::nullopt;
+    return bacaSatuBaris(q);
+}
+
+bool bolehEdit(const QVector<BarisTersimpan>& baris)
+{
+    double diterima = 0;
+    for (const BarisTersimpan& b : baris)
+        diterima += b.jumlahTerima;
+    return nol(diterima);
+}
+
+QString pesanHapus() { return QStringLiteral("Anda yakin ingin menghapus data ini?"); }
+
+void hapus(const QSqlDatabase& db, const QString& noPo)
+{
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {noPo});
+        sql::jalankan(db, QStringLiteral("DELETE FROM horbeli WHERE no_po = ?"), {noPo});
+    });
+}
+
+// ---- Receipt ----
+
+QString pesanOrderBerubah() { return QStringLiteral("Order sudah berubah, pilih ulang order tersebut !"); }
+
+double uangMukaDiperiksa(Simpanan& s, const QString& noPo, double uangMukaDipilih)
+{
+    const auto nilai = sql::satuNilai(s.db(), QStringLiteral("SELECT uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
+    if (!nilai)
+        throw GalatData(QStringLiteral("Order nomor %1 tidak ditemukan !").arg(noPo));
+    const double uangMuka = nilai->toDouble();
+    if (angka::bulat2(uangMuka) != angka::bulat2(uangMukaDipilih))
+        throw dokumen::Ditolak(pesanOrderBerubah());
+    return uangMuka;
+}
+
+void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit,
+                  bool adaUangMuka)
+{
+    const int berubah = sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE jhutang SET debet = debet + ?, kredit = kredit + ?, sisa = kredit + ? - (debet + ?) "
+                       "WHERE no_ref = ?"),
+        {debet, kredit, kredit, debet, noPo});
+    if (berubah > 0)
+        return;
+    if (adaUangMuka)
+        throw GalatData(QStringLiteral("Data uang muka order %1 tidak ditemukan !").arg(noPo));
+    sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO jhutang (no_ref, kode_pemasok, debet, kredit, sisa) VALUES (?, ?, ?, ?, ?)"),
+                      {noPo, kodePemasok, debet, kredit, kredit - debet});
+}
+
+TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& o, const QString& satuan, double q)
+{
+    const double k = b.konversi;
+    const QString& N = b.nunit;
+    const QString& B = b.bunit;
+    const double jt = o.jumlahTerima;
+    const double jo = o.jumlahOrder;
+    TerimaBaris t{jt, o.sisa, o.satuan2, o.satuan3, o.harga};
+    const auto jadiKecil = [&] {
+        t.satuan2 = t.satuan3 = N;
+        t.harga = k != 0 ? o.harga / k : o.harga;
+    };
+    const bool diterima = !nol(jt);
+    if (sama(satuan, N) && sama(o.satuan1, N)) {
+        t.jumlahTerima = jt + q;
+        t.sisa = jo - t.jumlahTerima;
+    } else if (sama(satuan, N) && sama(o.satuan1, B)) {
+        if (diterima && sama(o.satuan2, N)) {
+            t.jumlahTerima = jt + q;
+        } else if (diterima && sama(o.satuan2, B)) {
+            t.jumlahTerima = k * jt + q;
+            jadiKecil();
+        } else if (!diterima) {
+            t.jumlahTerima = q;
+            jadiKecil();
+        } else {
+            return t;
+        }
+        t.sisa = k * jo - t.jumlahTerima;
+    } else if (sama(satuan, B) && sama(o.satuan1, B)) {
+        if (diterima && sama(o.satuan2, B)) {
+            t.jumlahTerima = jt + q;
+            t.sisa = jo - t.jumlahTerima;
+        } else if (diterima && sama(o.satuan2, N)) {
+            t.jumlahTerima = jt + k * q;
+            t.sisa = k * jo - t.jumlahTerima;
+        } else if (!diterima) {
+            t.jumlahTerima = q;
+            t.sisa = jo - t.jumlahTerima;
+        }
+    } else if (sama(satuan, B) && sama(o.satuan1, N)) {
+        t.jumlahTerima = jt + k * q;
+        t.sisa = jo - t.jumlahTerima;
+    }
+    return t;
+}
+
+double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, const QString& satuan, double jumlah)
+{
+    QSqlQuery q = sql::jalankan(
+        s.db(),
+        QStringLiteral("SELECT rowid, %1 FROM dorbeli WHERE no_po = ? AND kode_barang = ? ORDER BY ID LIMIT 1")
+            .arg(kolomBaris),
+        {noPo, b.kode});
+    if (!q.next())
+        throw GalatData(QStringLiteral("Barang %1 tidak ada pada order %2 !").arg(b.kode, noPo));
+    const qlonglong id = q.value(0).toLongLong();
+    BarisTersimpan o;
+    o.jumlahOrder = q.value(3).toDouble();
+    o.satuan1 = q.value(4).toString();
+    o.harga = q.value(5).toDouble();
+    o.jumlahTerima = q.value(7).toDouble();
+    o.satuan2 = q.value(8).toString();
+    o.sisa = q.value(9).toDouble();
+    o.satuan3 = q.value(10).toString();
+    const TerimaBaris t = terimaSatuan(b, o, satuan, jumlah);
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE dorbeli SET jumlah_terima = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
+                                 "WHERE rowid = ?"),
+                  {t.jumlahTerima, t.sisa, t.satuan2, t.satuan3, t.harga, id});
+    return t.sisa;
+}
+
+void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka)
+{
+    const QString status = nol(sisa) ? QStringLiteral("s") : QStringLiteral("b");
+    if (uangMuka)
+        sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET sisa = ?, status = ?, uang_muka = ? WHERE no_po = ?"),
+                      {sisa, status, *uangMuka, noPo});
+    else
+        sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET sisa = ?, status = ? WHERE no_po = ?"),
+                      {sisa, status, noPo});
 }
 
 }  // namespace selvantar::order_beli

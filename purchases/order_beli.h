@@ -20,7 +20,12 @@
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
 #include "core/galat.h"
+#include "masterdata/barang.h"
 #include "purchases/pembelian.h"
+
+namespace selvantar {
+class Simpanan;
+}
 
 namespace selvantar::order_beli {
 
@@ -93,5 +98,108 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const OrderBeli&
 // transaction under the save lock; no counter, journal, advance row or supplier change. The same
 // refusals as the save but for the payment way; an order that no longer exists fails.
 void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o);
+
+// ---- The order list ----
+
+// The list's tabs, by the orders' `Status`: open 'b', received 's', expired 'k'.
+enum class Tab { BelumDikirim, SudahDikirim, Kadaluwarsa };
+QString kodeStatus(Tab tab);
+
+// One row of a tab's list.
+struct RingkasOrder {
+    QString noPo;
+    QDate tanggal;
+    QString namaPemasok;
+    double totals = 0;
+    double uangMuka2 = 0;
+    QDate tglKirim;
+    QString keterangan;
+};
+
+// The orders of a tab whose delivery date lies between `dari` and `sampai`, both included; one
+// query on the index by status and delivery date, in the order the index gives.
+QVector<RingkasOrder> daftar(const QSqlDatabase& db, Tab tab, const QDate& dari, const QDate& sampai);
+
+// An order's header as stored.
+struct KepalaOrder {
+    QString noPo;
+    QDate tanggal;
+    QString kodePemasok;
+    QString namaPemasok;
+    QString noRef;
+    QString keterangan;
+    double total = 0;
+    double biayaKirim = 0;
+    double totals = 0;
+    QDate tglKirim;
+    int masa = 0;
+    QString status;
+    double uangMuka = 0;
+    double uangMuka2 = 0;
+};
+std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noPo);
+
+// An order's line as stored, in entry order.
+struct BarisTersimpan {
+    QString kode;
+    QString nama;
+    double jumlahOrder = 0;
+    QString satuan1;
+    double harga = 0;
+    double total = 0;
+    double jumlahTerima = 0;
+    QString satuan2;
+    double sisa = 0;
+    QString satuan3;
+};
+QVector<BarisTersimpan> bacaBaris(const QSqlDatabase& db, const QString& noPo);
+
+// What is left to receive of the order's line of that item (the first in entry order); none
+// when the order has no such line.
+std::optional<BarisTersimpan> barisBarang(const QSqlDatabase& db, const QString& noPo, const QString& kode);
+
+// An order can be opened for editing while nothing of it was received.
+bool bolehEdit(const QVector<BarisTersimpan>& baris);
+
+// "Hapus": the order's lines and header, in one transaction; its journal, advance row and
+// payables stay.
+QString pesanHapus();  // "Anda yakin ingin menghapus data ini?"
+void hapus(const QSqlDatabase& db, const QString& noPo);
+
+// ---- The receipt of an order by a purchase, inside the purchase's save ----
+
+QString pesanOrderBerubah();  // "Order sudah berubah, pilih ulang order tersebut !"
+
+// The order's down payment not yet used, read again under the lock. Refused (dokumen::Ditolak,
+// pesanOrderBerubah) when it is no longer the one the purchase window picked; GalatData when the
+// order is gone.
+double uangMukaDiperiksa(Simpanan& s, const QString& noPo, double uangMukaDipilih);
+
+// The advance row of the order: `debet` and `kredit` added and `sisa` := kredit − debet. Without
+// a row, one is added, unless the order has a down payment (`adaUangMuka`), whose row its save
+// wrote: then GalatData naming the order.
+void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit,
+                  bool adaUangMuka = false);
+
+// One order line after a receipt of `jumlah` in `satuan` of item `b` (the unit rule below).
+struct TerimaBaris {
+    double jumlahTerima = 0;
+    double sisa = 0;
+    QString satuan2;
+    QString satuan3;
+    double harga = 0;
+};
+// An order placed in the big unit and received in the small one is carried on in small units
+// from then on (received, outstanding and price); `jumlah_order` keeps the ordered quantity. A
+// unit that is neither of the item's leaves the line as it was.
+TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& order, const QString& satuan, double jumlah);
+
+// The line of the item received: updated by terimaSatuan; returns its new outstanding quantity.
+// GalatData when the order has no line of that item.
+double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, const QString& satuan, double jumlah);
+
+// The header after the receipt: `sisa` the receipt's outstanding total ('s' when 0) and, when
+// given, `uang_muka` the down payment left for the next receipt.
+void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka);
 
 }  // namespace selvantar::order_beli

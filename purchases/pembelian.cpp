@@ -13,6 +13,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "purchases/order_beli.h"
 #include "receivables/pos_terbuka.h"
 
 namespace selvantar::pembelian {
@@ -61,12 +62,6 @@ QString referensiHutang(const Pembelian& p)
     }
     return p.referensi;
 }
-
-// The payment and rest of an order's receipt: its down payment against the payable.
-void bayarDariOrder(ledger::Jurnal&, const Pembelian&) { throw BelumTersedia(QStringLiteral("Pembelian dari order")); }
-
-// The order's lines and header after its receipt, and the payable for its shortfall.
-void selesaikanOrder(Simpanan&, const Pembelian&) { throw BelumTersedia(QStringLiteral("Pembelian dari order")); }
 
 struct Akun {
     QString perkiraan;
@@ -123,7 +118,54 @@ void tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, const Q
     j.baris.append({kas.perkiraan, kas.deskripsi, 0, p.bayar});
 }
 
-ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bool inklusif)
+QString simpanHutang(Simpanan& s, const Pembelian& p, const QString& nomor);
+
+ledger::BarisJurnal barisUangMuka(const QSqlDatabase& db, double debet, double kredit)
+{
+    const Akun umb = akunPeran(db, QStringLiteral("umb"));
+    return {umb.perkiraan, umb.deskripsi, debet, kredit};
+}
+
+// The receipt of an order: its payment, its down payment D and its rest against the supplier-
+// advance account 'umb' and the order's advance row, the unpaid part left for the payable "Dari
+// Order" of the end step. Only a receipt with neither down payment nor payment is payable at
+// once, through `simpan_hutang`, and counts as settled in the advance row.
+void bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, double uangMuka, Tersimpan& t)
+{
+    const double T = p.totals;
+    const double P = p.bayar;
+    const QString& order = p.nomorOrder;
+    if (!nol(uangMuka)) {
+        if (nol(P)) {
+            j.baris << barisUangMuka(s.db(), 0, T);
+        } else {
+            if (angka::bulat2(P) > angka::bulat2(T))
+                j.baris << barisUangMuka(s.db(), P - T, 0);
+            else if (!nol(T - P))
+                j.baris << barisUangMuka(s.db(), 0, T - P);
+            tulisPembayaran(s, j, p, t.nomor, t);
+        }
+        order_beli::catatJhutang(s, order, p.kodePemasok, 0, nol(P) ? T : T - P, true);
+        return;
+    }
+    if (nol(P)) {
+        t.nomorHutang = simpanHutang(s, p, t.nomor);
+        const mitra::AkunMitra a = mitra::akun(s.db(), mitra::Jenis::Pemasok, p.kodePemasok);
+        j.baris.append({a.perkiraan, a.deskripsi, 0, p.sisa});
+        order_beli::catatJhutang(s, order, p.kodePemasok, T, 0);
+        return;
+    }
+    tulisPembayaran(s, j, p, t.nomor, t);
+    if (angka::standar(P) == angka::standar(T))
+        return;
+    if (P > T)
+        j.baris << barisUangMuka(s.db(), P - T, 0);
+    else
+        j.baris << barisUangMuka(s.db(), 0, T - P);
+    order_beli::catatJhutang(s, order, p.kodePemasok, 0, T - P);
+}
+
+ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bool inklusif, double uangMuka)
 {
     const QSqlDatabase& db = s.db();
     const QString& nomor = t.nomor;
@@ -135,7 +177,7 @@ ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bo
     j.jumlah = p.totals;
     j.baris = barisJurnal(db, p, inklusif);
     if (p.jenis == Jenis::DariOrder) {
-        bayarDariOrder(j, p);
+        bayarDariOrder(s, j, p, uangMuka, t);
     } else if (nol(p.sisa)) {
         tulisPembayaran(s, j, p, nomor, t);
     } else {
@@ -212,23 +254,69 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
     }
 }
 
+// The payable "Dari Order" of a receipt: its own rest S = T − D − P when above 0, for every
+// receipt but the one already payable at once (no down payment, nothing paid), with its journal
+// "Hutang dari Order" moving it from 'umb' to the supplier's account. So an order's payables add
+// up to what was received less its down payment and the payments, and 'umb' is back at 0 once
+// the down payment is used.
+void hutangDariOrder(Simpanan& s, const Pembelian& p, double uangMuka, Tersimpan& t)
+{
+    const double rest = p.totals - uangMuka - p.bayar;
+    if ((nol(uangMuka) && nol(p.bayar)) || angka::bulat2(rest) <= 0)
+        return;
+    pos_terbuka::Dokumen d;
+    d.tanggal = p.tanggal;
+    d.jatuhTempo = p.jatuhTempo;
+    d.kodeMitra = p.kodePemasok;
+    d.namaMitra = p.namaPemasok;
+    d.noRef = t.nomor;
+    d.keterangan = QStringLiteral("Dari Order");
+    d.jumlah = rest;
+    d.baris = {{p.nomorOrder, t.nomor, rest}};
+    t.nomorHutangOrder = pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Hutang, d);
+
+    const mitra::AkunMitra a = mitra::akun(s.db(), mitra::Jenis::Pemasok, p.kodePemasok);
+    ledger::Jurnal j;
+    j.tanggal = p.tanggal;
+    j.noRef = p.nomorOrder;
+    j.keterangan = QStringLiteral("Hutang dari Order");
+    j.jumlah = rest;
+    j.baris = {barisUangMuka(s.db(), rest, 0), {a.perkiraan, a.deskripsi, 0, rest}};
+    t.nomorJurnalOrder = ledger::tulisJurnal(s, j);
+}
+
 Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
 {
     Tersimpan t;
     t.nomor = s.ambilNomor(p.nomor);
+    const bool dariOrder = p.jenis == Jenis::DariOrder;
+    // The order's down payment as it is now: another receipt of the order may have used it.
+    const double uangMuka = dariOrder ? order_beli::uangMukaDiperiksa(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
     mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
     if (!p.konsinyasi) {
-        const ledger::Jurnal j = jurnalPembelian(s, p, t, inklusif);
+        const ledger::Jurnal j = jurnalPembelian(s, p, t, inklusif, uangMuka);
         ledger::periksaSeimbang(j.baris);
         t.nomorJurnal = ledger::tulisJurnal(s, j);
-        if (!nol(p.sisa))
+        if (!nol(p.sisa) && !dariOrder)
             t.nomorHutang = simpanHutang(s, p, t.nomor);
     }
     tulisKepala(s, p, t.nomor);
-    for (const BarisPembelian& b : p.baris)
+    double sisaOrder = 0;
+    for (const BarisPembelian& b : p.baris) {
         tulisBaris(s, p, t.nomor, b);
-    if (p.jenis == Jenis::DariOrder)
-        selesaikanOrder(s, p);
+        if (dariOrder)
+            sisaOrder += order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
+    }
+    if (!dariOrder)
+        return t;
+    // A consignment receipt leaves the order's down payment for the next receipt.
+    std::optional<double> uangMukaSisa;
+    if (!p.konsinyasi)
+        uangMukaSisa = angka::bulat2(p.totals) >= angka::bulat2(p.bayar + uangMuka) ? 0.0
+                                                                                  : p.bayar + uangMuka - p.totals;
+    order_beli::tutupPenerimaan(s, p.nomorOrder, sisaOrder, uangMukaSisa);
+    if (!p.konsinyasi)
+        hutangDariOrder(s, p, uangMuka, t);
     return t;
 }
 

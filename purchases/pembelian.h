@@ -9,11 +9,15 @@
 //     const pembelian::Tersimpan t = pembelian::simpan(db, sesi.userId, p);
 //     if (t.nomor != p.nomor) txtnomor->setText(t.nomor);
 //
+// The receipt of an order ("Dari Order") also charges the order's down payment through the
+// supplier-advance account 'umb' and the order's advance row, updates the order's lines and
+// header, and makes its shortfall a payable "Dari Order" (order_beli holds the order's rules).
+//
 // Errors: GalatData for input refused before anything is written (its text is the message to
-// show), also, for now, for the receipt of an order, whose steps are not built yet (the save
-// stops there and keeps nothing); KunciTerpakai when another save holds the lock; GagalProses for
-// a failure after the lock, when everything the save had written (rows, counters, the lock) has
-// been rolled back.
+// show); dokumen::Ditolak when the order picked has changed meanwhile (order_beli::
+// pesanOrderBerubah), nothing kept; KunciTerpakai when another save holds the lock; GagalProses
+// for a failure after the lock, when everything the save had written (rows, counters, the lock)
+// has been rolled back.
 #include <optional>
 #include <QDate>
 #include <QSqlDatabase>
@@ -88,6 +92,10 @@ struct Tersimpan {
     QString nomorJurnal;  // empty for a consignment
     QString nomorHutang;  // empty when nothing is left owed (or for a consignment)
     QString nomorGiro;    // the giro's register number when paid by giro
+    // A receipt of an order: the payable "Dari Order" for what its down payment did not cover,
+    // and its journal "Hutang dari Order"; empty when there is none.
+    QString nomorHutangOrder;
+    QString nomorJurnalOrder;
 };
 
 // A failure after the lock was taken; everything the save wrote is rolled back. Its text is the

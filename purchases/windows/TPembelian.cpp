@@ -904,6 +904,9 @@ void TPembelian::clear0()
     for (QLineEdit* k : {txtbiaya0, txtsisa0, txttotal0, totals0, txtuangmuka0})
         k->setText(QStringLiteral("0"));
     Text60->setText(QStringLiteral("1"));
+    // An order opened for editing is left: "Update" hidden, the down payment typed again.
+    cmdupdate->hide();
+    txtuangmuka0->setReadOnly(false);
     Combo2->setCurrentIndex(0);
     optkas0->setChecked(true);
     pilihKas();
@@ -1793,13 +1796,21 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
             tampilkanDaftarSatuan(hal);
             return true;
         }
+        // A receipt of an order checks the line against what is left of the order instead.
+        const bool dariOrder = hal == HBeli && Optorder->isChecked();
         if (objek == b.satuan && enter) {
-            hargaLalu(hal, b.harga);
+            if (dariOrder)
+                cek_order();
+            else
+                hargaLalu(hal, b.harga);
             return true;
         }
         if (objek == b.daftarSatuan && enter) {
             pilihDariDaftar(hal, false);
-            hargaLalu(hal, b.harga);
+            if (dariOrder)
+                cek_order();
+            else
+                hargaLalu(hal, b.harga);
             return true;
         }
     }
@@ -1863,6 +1874,8 @@ void TPembelian::simpan()
     if (!ui::jalankanSimpan(this, [&] { t = pembelian::simpan(db_, sesi_.userId, p); }))
         return;
     ui::segarkanDaftarTerbuka(namaDaftarPembelian);
+    if (p.jenis == pembelian::Jenis::DariOrder)
+        ui::segarkanDaftarTerbuka(namaDaftarOrder);
     txtnomor->setText(t.nomor);
     cmdsimpan->setEnabled(false);
 }
@@ -2019,6 +2032,143 @@ void TPembelian::simpanRetur()
     ui::segarkanDaftarTerbuka(namaDaftarPembelian);
     txtnomor1->setText(t.nomor);
     cmdsimpan1->setEnabled(false);
+}
+
+// ---- the order list's picks ---------------------------------------------------------------------
+
+// `cek_order`: a receipt line may take no more than is left of its order line; beyond that it is
+// cut back to the order's rest, in the order's unit at the item's last price.
+void TPembelian::cek_order()
+{
+    const int r = barisAktif(HBeli);
+    const QString kode = sel(HBeli, r, KKode);
+    if (kode.isEmpty())
+        return;
+    double jumlah = 0;
+    if (!bacaJumlah(HBeli, jumlah))
+        return;
+    std::optional<order_beli::BarisTersimpan> order;
+    std::optional<barang::Barang> brg;
+    try {
+        order = order_beli::barisBarang(db_, Text5->text(), kode);
+        brg = barang::baca(db_, kode);
+    } catch (const Galat&) {
+    }
+    if (!order || !brg) {
+        ui::pesan(this, QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "), judulProgram());
+        return;
+    }
+    const pembelian::CekOrder c = pembelian::cekOrder(*brg, {order->sisa, order->satuan3}, jumlah, Text1->text());
+    if (c.lolos) {
+        hargaLalu(HBeli, beli);
+        return;
+    }
+    ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"), QStringLiteral("Pesan"));
+    ui::EditorBaris* e = b_[HBeli].editor;
+    txtjumlah->setText(QString::number(c.jumlah));
+    Text1->setText(c.satuan);
+    e->tulis(r, KJumlah, txtjumlah->text());
+    e->tulis(r, KSatuan, c.satuan);
+    e->tulis(r, KHarga, angka::standar(c.harga));
+    e->tulis(r, KTotal, angka::standar(c.jumlah * angka::baca(sel(HBeli, r, KHarga))));
+    htotal();
+    txtjumlah->setFocus();
+}
+
+// An order's outstanding lines into a frame's grid, its editors hidden: what is left to receive
+// in its unit at the order's price. A receipt values it afresh and splits its VAT; an edited
+// order keeps its stored line total.
+void TPembelian::tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersimpan>& baris)
+{
+    ui::EditorBaris* e = b_[h].editor;
+    const int n = std::min<int>(int(baris.size()), barisMaks);
+    for (int r = 1; r <= n; ++r) {
+        const order_beli::BarisTersimpan& b = baris[r - 1];
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.sisa));
+        e->tulis(r, KSatuan, b.satuan3);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(h == HBeli ? b.harga * b.sisa : b.total));
+        if (h == HBeli)
+            tulisPisah(r, b.sisa, angka::baca(sel(h, r, KHarga)));
+    }
+    e->muat(n);
+    e->sembunyikan();
+}
+
+bool TPembelian::terimaOrder(const QString& noPo)
+{
+    std::optional<order_beli::KepalaOrder> k;
+    QVector<order_beli::BarisTersimpan> baris;
+    try {
+        k = order_beli::bacaKepala(db_, noPo);
+        baris = order_beli::bacaBaris(db_, noPo);
+    } catch (const Galat&) {
+        k.reset();
+    }
+    if (!k) {
+        ui::pesan(this, QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "), QString());
+        clear();
+        return false;
+    }
+    if (!Frame1->isVisibleTo(this)) {
+        Combo1->setCurrentIndex(HBeli);
+        gantiFrame();
+    }
+    Optorder->setChecked(true);
+    pilihJenis(Optorder, false);
+    kosongkanGrid(HBeli);
+    for (QLineEdit* kotak : {txtkode, txtnama, tjumlah, txtket, txtbiaya, totals, txtsisa, txttotal, txtuangmuka})
+        kotak->clear();
+    Text5->setText(k->noPo);
+    txtnama->setText(k->namaPemasok);
+    txtkode->setText(k->kodePemasok);
+    txtbiaya->setText(angka::standar(k->biayaKirim));
+    tjumlah->setText(QStringLiteral("0"));
+    txtket->setText(k->keterangan);
+    txtuangmuka->setText(angka::standar(k->uangMuka));
+    tulisBarisOrder(HBeli, baris);
+    htotal();
+    Command4->setFocus();
+    return true;
+}
+
+bool TPembelian::muatOrder(const QString& noPo)
+{
+    std::optional<order_beli::KepalaOrder> k;
+    QVector<order_beli::BarisTersimpan> baris;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            k = order_beli::bacaKepala(db_, noPo);
+            baris = order_beli::bacaBaris(db_, noPo);
+        }))
+        return false;
+    if (!k) {
+        ui::pesan(this, order_beli::pesanUpdateGagal(), QStringLiteral("Pesan"));
+        return false;
+    }
+    Combo1->setCurrentIndex(HOrder);
+    gantiFrame();
+    Combo2->setCurrentIndex(0);
+    txtnomor0->setText(k->noPo);
+    txtnama0->setText(k->namaPemasok);
+    txtkode0->setText(k->kodePemasok);
+    DTPicker10->setDate(k->tanggal);
+    DTPicker20->setDate(k->tglKirim);
+    txtref0->setText(k->noRef);
+    Text60->setText(QString::number(k->masa));
+    txtket0->setText(k->keterangan);
+    tulisBarisOrder(HOrder, baris);
+    txtbiaya0->setText(angka::standar(k->biayaKirim));
+    txttotal0->setText(angka::standar(k->total));
+    totals0->setText(angka::standar(k->totals));
+    txtuangmuka0->setText(angka::standar(k->uangMuka));
+    txtsisa0->setText(angka::standar(k->totals - k->uangMuka));
+    txtuangmuka0->setReadOnly(true);
+    cmdupdate->show();
+    // Saving it again as a new order would pay its down payment a second time.
+    cmdsimpan0->setEnabled(false);
+    return true;
 }
 
 }  // namespace selvantar

@@ -66,6 +66,13 @@ public:
     // maps of "kode", "nama", "jumlah", "satuan", "harga", "total".
     void terimaMutasi(const QVariantMap& nilai);
 
+    // The order list's picks. "Pilih": the open order `noPo` into the purchase frame for its
+    // receipt ("Dari Order"): its supplier, remark, unused down payment and outstanding lines;
+    // false (said, the frame reset) when the order cannot be read. "Edit": the order into the
+    // order frame with its dates, its down payment locked and "Update" shown.
+    bool terimaOrder(const QString& noPo);
+    bool muatOrder(const QString& noPo);
+
     // Line state of a frame.
     int jumlahBaris(Halaman h) const;
     int barisAktif(Halaman h) const;
@@ -318,6 +325,8 @@ private:
     void cekStok(Halaman h);
 
     void simpan();
+    void cek_order();
+    void tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersimpan>& baris);
     void simpan0();
     void update0();
     // The order frame as the order service takes it.

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "purchases/windows/Hopembelian.h"
 #include "purchases/windows/TPembelian.h"
 #include "ui/registri.h"
 
@@ -12,6 +13,11 @@ void daftarJendelaPurchases()
     static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("TPembelian"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new TPembelian(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    // Opened by the purchase window's order button, its picks go back to that window.
+    ui::daftarJendela(QStringLiteral("Hopembelian"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Hopembelian(database::koneksi(), k.sesi ? *k.sesi : kosong, qobject_cast<TPembelian*>(k.induk),
+                               k.induk);
     });
 }
 

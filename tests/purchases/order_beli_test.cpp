@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -472,6 +473,263 @@ TEST_F(GiroPembelian, NilaiUtuhDanPenolakan)
         EXPECT_TRUE(g.pesan().contains(QStringLiteral("X-7"))) << g.pesan().toStdString();
     }
     EXPECT_EQ(keadaan(), sebelum);
+}
+
+// ---- receipts of an order ----
+
+class PenerimaanOrder : public OrderPembelian {
+protected:
+    // An order of 20 PCS of Kopi at 10.00 with the down payment `uangMuka` in cash.
+    void buatOrder(double uangMuka)
+    {
+        OrderBeli o = order();
+        o.baris = {{"B1", "Kopi", 20, "PCS", 10, 200}};
+        o.total = o.totals = 200;
+        o.uangMuka = uangMuka;
+        simpan(o);
+    }
+    // A receipt of `jumlah` PCS of Kopi (worth 10.00 each) with `bayar` paid in cash, the down
+    // payment as the order list offers it now.
+    pembelian::Tersimpan terima(double jumlah, double bayar, bool konsinyasi = false)
+    {
+        pembelian::Pembelian p;
+        p.nomor = QStringLiteral("PT0125010001");
+        p.tanggal = QDate(2025, 2, 5);
+        p.keterangan = QStringLiteral("Terima order");
+        p.kodePemasok = QStringLiteral("S01");
+        p.namaPemasok = QStringLiteral("PT Sumber");
+        p.referensi = QStringLiteral("-");
+        p.jatuhTempo = QDate(2025, 3, 5);
+        p.jenis = pembelian::Jenis::DariOrder;
+        p.nomorOrder = QStringLiteral("PO0125010001");
+        p.konsinyasi = konsinyasi;
+        p.baris = {{"B1", "Kopi", jumlah, "PCS", 10, jumlah * 10, {}, {}}};
+        p.total = p.totals = jumlah * 10;
+        p.bayar = bayar;
+        p.uangMukaOrder = uangMukaOrder();
+        p.sisa = p.totals - p.uangMukaOrder - bayar;
+        return pembelian::simpan(d.db(), kUser, p);
+    }
+    double uangMukaOrder() const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT uang_muka FROM horbeli")).value_or(0).toDouble();
+    }
+    std::string hutangOrder() const
+    {
+        return baris(QStringLiteral("SELECT h.kredit, h.no_ref, h.keterangan, t.no_ref, t.keterangan FROM hutang h "
+                                    "JOIN dtrhutang t ON t.nomor = h.nomor WHERE h.keterangan = 'Dari Order' "
+                                    "ORDER BY h.rowid"));
+    }
+};
+
+TEST_F(PenerimaanOrder, UangMukaLebihKecilMenjadiHutangDariOrder)
+{
+    buatOrder(100);
+    const pembelian::Tersimpan t = terima(15, 0);
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? AND kredit <> 0"),
+                    {t.nomorJurnal}),
+              "01.123|0.00|150.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "100.00|150.00|50.00");
+    EXPECT_EQ(hutangOrder(), "50.00|PT0125010001|Dari Order|PO0125010001|PT0125010001");
+    EXPECT_EQ(baris(QStringLiteral("SELECT keterangan, jumlah, no_ref, IFNULL(kode, '') FROM hjurnal WHERE nomor = ?"),
+                    {t.nomorJurnalOrder}),
+              "Hutang dari Order|50.00|PO0125010001|");
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ?"), {t.nomorJurnalOrder}),
+              "01.123|50.00|0.00\n02.111|0.00|50.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, sisa, status FROM horbeli")), "0.00|5.00|b");
+    EXPECT_EQ(baris(QStringLiteral("SELECT hutang, uang_muka2, tipe, no_po FROM hpembelian")),
+              "50.00|100.00|do|PO0125010001");
+    EXPECT_EQ(baris(QStringLiteral("SELECT jumlah_terima, sisa FROM dorbeli")), "15.00|5.00");
+    uji::harapTotal(d.db(), kUangMuka, {150, 150, 0});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// 80, 50, then 40 with 10 paid on a down payment of 100: payables 0, 30, 30 = 170 − 100 − 10,
+// and 'umb' back at 0 after the second and the third receipt.
+TEST_F(PenerimaanOrder, TigaPenerimaanHutangSesuaiSisaSendiri)
+{
+    buatOrder(100);
+    terima(8, 0);
+    EXPECT_EQ(hutangOrder(), "");
+    EXPECT_DOUBLE_EQ(uangMukaOrder(), 20);
+    EXPECT_EQ(baris(QStringLiteral("SELECT hutang FROM hpembelian")), "-20.00");
+    terima(5, 0);
+    EXPECT_EQ(hutangOrder(), "30.00|PT0125010002|Dari Order|PO0125010001|PT0125010002");
+    EXPECT_DOUBLE_EQ(uangMukaOrder(), 0);
+    EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
+    terima(4, 10);
+    EXPECT_EQ(baris(QStringLiteral("SELECT SUM(kredit) FROM hutang WHERE keterangan = 'Dari Order'")), "60.00");
+    EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
+    EXPECT_EQ(baris(QStringLiteral("SELECT jumlah_terima, sisa FROM dorbeli")), "17.00|3.00");
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(PenerimaanOrder, TanpaUangMuka)
+{
+    // 150 received with 100 in cash: Cr kas 100, Cr umb 50, a new advance row, a payable of 50.
+    buatOrder(0);
+    const pembelian::Tersimpan t = terima(15, 100);
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan, kredit FROM djurnal WHERE nomor = ? AND kredit <> 0"),
+                    {t.nomorJurnal}),
+              "01.111|100.00\n01.123|50.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "0.00|50.00|50.00");
+    EXPECT_EQ(hutangOrder(), "50.00|PT0125010001|Dari Order|PO0125010001|PT0125010001");
+    EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
+
+    // Nothing paid: payable through the purchase's own rest; the row settles it (debet += T).
+    d.jalankan(QStringLiteral("DELETE FROM jhutang"));
+    const pembelian::Tersimpan u = terima(3, 0);
+    EXPECT_FALSE(u.nomorHutang.isEmpty());
+    EXPECT_TRUE(u.nomorHutangOrder.isEmpty());
+    EXPECT_EQ(baris(QStringLiteral("SELECT kredit, keterangan FROM hutang WHERE nomor = ?"), {u.nomorHutang}),
+              "30.00|Terima order");
+    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "30.00|0.00|-30.00");
+
+    // Paid in full: no 'umb' line, no advance row change, no payable; the order is received.
+    const int hutang = hitung(QStringLiteral("hutang"));
+    const pembelian::Tersimpan v = terima(2, 20);
+    EXPECT_EQ(baris(QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ? AND perkiraan = '01.123'"),
+                    {v.nomorJurnal}),
+              "0");
+    EXPECT_EQ(hitung(QStringLiteral("hutang")), hutang);
+    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "30.00|0.00|-30.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT sisa, status FROM horbeli")), "0.00|s");
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(PenerimaanOrder, SatuanOrderDanPenerimaan)
+{
+    barang::Barang b;
+    b.kode = QStringLiteral("A1");
+    b.nunit = QStringLiteral("PCS");
+    b.bunit = QStringLiteral("DUS");
+    b.konversi = 12;
+    const auto baris = [](double jo, const char* s1, double jt, const char* s2, double harga) {
+        order_beli::BarisTersimpan o;
+        o.jumlahOrder = jo;
+        o.satuan1 = QString::fromLatin1(s1);
+        o.jumlahTerima = jt;
+        o.satuan2 = o.satuan3 = QString::fromLatin1(s2);
+        o.sisa = jo - jt;
+        o.harga = harga;
+        return o;
+    };
+    struct Kasus {
+        const char* nama;
+        order_beli::BarisTersimpan order;
+        const char* satuan;
+        double jumlah;
+        double jt, sisa;
+        const char* satuanBaru;
+        double harga;
+    };
+    const Kasus kasus[] = {
+        {"kecil/kecil", baris(30, "PCS", 5, "PCS", 10), "pcs", 6, 11, 19, "PCS", 10},
+        {"kecil/besar, belum diterima", baris(2, "DUS", 0, "DUS", 120), "PCS", 6, 6, 18, "PCS", 10},
+        {"kecil/besar, diterima besar", baris(2, "DUS", 1, "DUS", 120), "PCS", 6, 18, 6, "PCS", 10},
+        {"kecil/besar, diterima kecil", baris(2, "DUS", 6, "PCS", 10), "PCS", 6, 12, 12, "PCS", 10},
+        {"besar/besar", baris(3, "DUS", 1, "DUS", 120), "DUS", 1, 2, 1, "DUS", 120},
+        {"besar/besar, diterima kecil", baris(3, "DUS", 6, "PCS", 10), "DUS", 1, 18, 18, "PCS", 10},
+        {"besar/kecil", baris(30, "PCS", 0, "PCS", 10), "DUS", 2, 24, 6, "PCS", 10},
+        {"satuan asing", baris(30, "PCS", 0, "PCS", 10), "KG", 2, 0, 30, "PCS", 10},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const order_beli::TerimaBaris t = order_beli::terimaSatuan(b, k.order, QString::fromLatin1(k.satuan), k.jumlah);
+        EXPECT_DOUBLE_EQ(t.jumlahTerima, k.jt);
+        EXPECT_DOUBLE_EQ(t.sisa, k.sisa);
+        EXPECT_EQ(t.satuan3, QString::fromLatin1(k.satuanBaru));
+        EXPECT_DOUBLE_EQ(t.harga, k.harga);
+    }
+}
+
+// Two users picked the same order: the second save finds its down payment changed and keeps
+// nothing; a receipt of an item the order lacks rolls back with a message naming it.
+TEST_F(PenerimaanOrder, OrderBerubahDanBarisHilang)
+{
+    buatOrder(100);
+    terima(5, 0);
+    const QString awal = keadaan();
+    pembelian::Pembelian p;
+    try {
+        pembelian::Pembelian kedua;
+        kedua.nomor = QStringLiteral("PT0125010002");
+        kedua.tanggal = QDate(2025, 2, 5);
+        kedua.keterangan = QStringLiteral("Terima order");
+        kedua.kodePemasok = QStringLiteral("S01");
+        kedua.namaPemasok = QStringLiteral("PT Sumber");
+        kedua.referensi = QStringLiteral("-");
+        kedua.jenis = pembelian::Jenis::DariOrder;
+        kedua.nomorOrder = QStringLiteral("PO0125010001");
+        kedua.baris = {{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}};
+        kedua.total = kedua.totals = 50;
+        kedua.uangMukaOrder = 100;  // as picked before the first receipt
+        kedua.sisa = -50;
+        p = kedua;
+        pembelian::simpan(d.db(), kUser, kedua);
+        ADD_FAILURE() << "saved";
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_EQ(g.pesan(), order_beli::pesanOrderBerubah());
+    }
+    EXPECT_EQ(keadaan(), awal);
+
+    p.uangMukaOrder = uangMukaOrder();
+    p.baris = {{"A1", "Gula", 5, "PCS", 10, 50, {}, {}}};
+    try {
+        pembelian::simpan(d.db(), kUser, p);
+        ADD_FAILURE() << "saved";
+    } catch (const pembelian::GagalProses& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("A1"))) << g.pesan().toStdString();
+    }
+    EXPECT_EQ(keadaan(), awal);
+
+    // An order with a down payment left whose advance row is gone.
+    p.baris = {{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}};
+    d.jalankan(QStringLiteral("DELETE FROM jhutang"));
+    const QString tanpaBaris = keadaan();
+    try {
+        pembelian::simpan(d.db(), kUser, p);
+        ADD_FAILURE() << "saved";
+    } catch (const pembelian::GagalProses& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("PO0125010001"))) << g.pesan().toStdString();
+    }
+    EXPECT_EQ(keadaan(), tanpaBaris);
+}
+
+// A consignment receipt: the order's lines and status, no journal, no payable, the down
+// payment left for the next receipt.
+TEST_F(PenerimaanOrder, KonsinyasiHanyaOrder)
+{
+    buatOrder(100);
+    const pembelian::Tersimpan t = terima(20, 0, true);
+    EXPECT_TRUE(t.nomorJurnal.isEmpty());
+    EXPECT_TRUE(t.nomorHutangOrder.isEmpty());
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, sisa, status FROM horbeli")), "100.00|0.00|s");
+    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "100.00|0.00|100.00");
+}
+
+// The list by delivery date, both ends included; delete removes the order and its lines only.
+TEST_F(PenerimaanOrder, DaftarDanHapus)
+{
+    buatOrder(100);
+    d.jalankan(QStringLiteral("UPDATE horbeli SET tanggal = '2020-01-01'"));
+    const auto nomor = [&](order_beli::Tab tab, QDate a, QDate b) {
+        QStringList n;
+        for (const order_beli::RingkasOrder& r : order_beli::daftar(d.db(), tab, a, b))
+            n << r.noPo;
+        return n.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(nomor(order_beli::Tab::BelumDikirim, QDate(2025, 2, 10), QDate(2025, 2, 10)), "PO0125010001");
+    EXPECT_EQ(nomor(order_beli::Tab::BelumDikirim, QDate(2025, 2, 11), QDate(2025, 3, 1)), "");
+    EXPECT_EQ(nomor(order_beli::Tab::SudahDikirim, QDate(2025, 1, 1), QDate(2025, 3, 1)), "");
+    EXPECT_TRUE(order_beli::bolehEdit(order_beli::bacaBaris(d.db(), "PO0125010001")));
+    terima(5, 0);
+    EXPECT_FALSE(order_beli::bolehEdit(order_beli::bacaBaris(d.db(), "PO0125010001")));
+    const int jurnal = hitung(QStringLiteral("hjurnal"));
+    order_beli::hapus(d.db(), QStringLiteral("PO0125010001"));
+    EXPECT_EQ(hitung(QStringLiteral("horbeli")) + hitung(QStringLiteral("dorbeli")), 0);
+    EXPECT_EQ(hitung(QStringLiteral("hjurnal")), jurnal);
+    EXPECT_EQ(hitung(QStringLiteral("jhutang")), 1);
 }
 
 }  // namespace

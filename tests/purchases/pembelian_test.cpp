@@ -389,8 +389,8 @@ TEST_F(Pembelian, GagalTidakMeninggalkanApaPun)
     EXPECT_THROW(simpan(bg), GalatData);
     pembelian::Pembelian order = tunai();
     order.jenis = Jenis::DariOrder;
-    order.konsinyasi = true;  // reaches the order's steps after its lines are written
-    EXPECT_THROW(simpan(order), GalatData);
+    order.nomorOrder = QStringLiteral("PO0224010009");  // no such order
+    EXPECT_THROW(simpan(order), pembelian::GagalProses);
     EXPECT_EQ(nilai(keadaan).toString(), awal);
 
     for (const bool konsinyasi : {false, true}) {
