@@ -8,6 +8,7 @@
 // Each frame keeps its own line state (its ui::EditorBaris), but a frame switch resets the frame
 // it shows, so the lines of a frame left behind are gone when it is shown again.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QSqlDatabase>
@@ -17,6 +18,7 @@
 
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "purchases/cetak_beli.h"
 
 class QCheckBox;
 class QComboBox;
@@ -313,7 +315,13 @@ private:
     void enterTotalBeli();
     void cekStok(Halaman h);
 
+    pembelian::Pembelian bacaPembelian() const;
     void simpan();
+    pembelian::LabelBiaya labelBiaya(Halaman h) const;
+    void cetak(const std::function<platform::laporan::Laporan()>& buat);
+    void muatBarisBeli(const QVector<pembelian::BarisPembelian>& baris);
+    void preview();
+    void gabungBarang();
     bool enterRefund();
     void potongHutang();
     void simpanRetur();

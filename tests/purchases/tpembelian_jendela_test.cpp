@@ -154,11 +154,12 @@ TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
 
     // What comes with later work is there and disabled; the other folders' lists while they are
     // not registered.
-    for (QPushButton* b : {t.cmdCetak, t.Command7, t.Command8, t.cmdsimpan0, t.cmdupdate, t.cmdsimpan1, t.cmdhutangR,
-                           t.Command1, t.Command2, t.Command21})
+    for (QPushButton* b : {t.cmdCetak, t.cmdsimpan0, t.cmdupdate, t.cmdsimpan1, t.cmdhutangR, t.Command1, t.Command2,
+                           t.Command21})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    // " Potong Hutang?" checks for itself what it needs.
-    EXPECT_TRUE(t.Command6->isEnabled());
+    // These check for themselves what they need.
+    for (QPushButton* b : {t.Command6, t.Command7, t.Command8})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(t.Optorder->isEnabled(), ui::adaJendela(QStringLiteral("Hopembelian")));
     EXPECT_EQ(t.cmdDaftarTran->isEnabled(), ui::adaJendela(QStringLiteral("Htpembelian")));
     EXPECT_EQ(t.Command5->isEnabled(), ui::adaJendela(QStringLiteral("Htpenjualan")));
@@ -406,6 +407,10 @@ TEST_F(JendelaPembelian, PembelianLewatPemilihTersimpan)
     t.cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    ASSERT_TRUE(t.cmdCetak->isEnabled());
+    perekam.bersihkan();
+    t.cmdCetak->click();
+    EXPECT_TRUE(perekam.teks().isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode_pemasok, keterangan, total, cara_bayar FROM hpembelian")),
               QStringList{"PT0326010001|S01|Beli gula dan kopi|25000|Kas"});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga FROM dpembelian ORDER BY rowid")),
@@ -830,6 +835,10 @@ TEST_F(JendelaPembelian, ReturDenganPotongHutang)
     t.cmdsimpan1->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(t.cmdsimpan1->isEnabled());
+    ASSERT_TRUE(t.cmdcetak1->isEnabled());
+    perekam.bersihkan();
+    t.cmdcetak1->click();
+    EXPECT_TRUE(perekam.teks().isEmpty());
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || ' ' || totals || ' ' || cara_bayar FROM hrbeli")),
               QStringLiteral("PR0326010001 3000.0 Kas"));
     EXPECT_EQ(satu(QStringLiteral("SELECT sisa || ' ' || status FROM hutang")), QStringLiteral("3000.0 b"));
@@ -870,4 +879,66 @@ TEST_F(JendelaPembelian, ReturSisaTanpaHutangDitanya)
     EXPECT_EQ(t.txthutangR->text(), QStringLiteral("t"));
     EXPECT_EQ(satu(QStringLiteral("SELECT kredit || ' ' || sisa || ' ' || status FROM hutang")),
               QStringLiteral("-3000.0 -3000.0 b"));
+}
+
+// ---- preview, merge, prints ----------------------------------------------------------------------
+
+TEST_F(JendelaPembelian, PreviewGabungDanAmbilKembali)
+{
+    TPembelian& t = buka();
+    // The merge with no line.
+    t.Command8->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Tidak ada data yang di refresh .... "));
+
+    pilihPemasok(t);
+    t.txtref->setText(QStringLiteral("INV-1"));
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.txtjumlah->setText(QStringLiteral("2"));
+    enter(t.beli);
+    ketikKode(t.tkode, QStringLiteral("B1"));
+    enter(t.beli);
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.txtjumlah->setText(QStringLiteral("3"));
+    enter(t.beli);
+    ASSERT_EQ(t.jumlahBaris(TPembelian::HBeli), 3);
+    t.Command8->click();
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 2);
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 3), QStringLiteral("5"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("7,500.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("9,500.00"));
+
+    // The preview shows the frame's purchase under "Preview".
+    perekam.bersihkan();
+    t.Command7->click();
+    EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM dpembelian1 WHERE user_id = '01'")), QStringLiteral("2"));
+
+    // An empty frame takes the last preview back: No, then Yes.
+    t.cmdbaru->click();
+    pilihPemasok(t);
+    t.txtref->setText(QStringLiteral("INV-1"));
+    perekam.bersihkan();
+    perekam.jawabBerikut(false);
+    t.Command7->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Belum ada transaksi... "));
+    perekam.jawabBerikut(true);
+    t.Command7->click();
+    EXPECT_EQ(perekam.semua().at(2).teks, QStringLiteral("Apakah Anda ingin mengambil data dari preview terakhir?"));
+    EXPECT_EQ(perekam.semua().at(2).judul, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 2);
+    EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 3);
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("9,500.00"));
+}
+
+TEST_F(JendelaPembelian, PreviewTanpaPemasokDanTanpaSimpananDitolak)
+{
+    TPembelian& t = buka();
+    t.Command7->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Pilih dulu nama pemasok dan isi kolom keterangan !"));
+    pilihPemasok(t);
+    t.txtref->setText(QStringLiteral("INV-1"));
+    perekam.jawabBerikut(true);
+    t.Command7->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Tidak ada data preview yang disimpan ..."));
 }
