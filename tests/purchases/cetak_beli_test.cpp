@@ -219,4 +219,25 @@ TEST_F(CetakBeli, SlipRetur)
     for (const char* ttd : {"Disiapkan,", "Diperiksa,", "Disetujui,"})
         EXPECT_TRUE(dok.halaman.first().semuaTeks().contains(QString::fromLatin1(ttd))) << ttd;
     EXPECT_EQ(dok.teksDari(QStringLiteral("jumlah")), QStringList{"2"});
+
+    QTemporaryDir dir;
+    ASSERT_NO_THROW(lp::simpanPdf(l, dir.filePath(QStringLiteral("retur.pdf"))));
+}
+
+// The order slip's layout, its detail bound to the six columns every purchase slip prints.
+TEST(LayoutOrderBeli, KolomDanKeteranganTetap)
+{
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("obelireport"));
+    EXPECT_EQ(r.judul(), QStringLiteral("Slip Order Pembelian"));
+    r.setData(lp::DataLaporan::dariPeta({{{"kode", "A1"}, {"nama", "Gula"}, {"jumlah", 2}, {"satuan", "PCS"},
+                                          {"harga", 1000.0}, {"total", 2000.0}}}));
+    r.setTeks({{QStringLiteral("Label32"), QStringLiteral("500.00")}, {QStringLiteral("Label34"), QStringLiteral("1,500.00")}});
+    const lp::Dokumen dok = r.susun();
+    const QStringList semua = dok.halaman.first().semuaTeks();
+    for (const char* teks : {"Order Pembelian", "Kode Barang", "Nama Barang", "Jumlah", "Satuan", "Hrg Satuan", "Total",
+                             "Uang Muka", "Sisa", "Total Seluruhnya", "Tanggal Kirim                 :",
+                             "Diterima Oleh,", "Diperiksa Oleh,", "Mengetahui,"})
+        EXPECT_TRUE(semua.contains(QString::fromLatin1(teks))) << teks;
+    EXPECT_EQ(dok.teksDari(QStringLiteral("total")), QStringList{"2,000.00"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label34")), QStringList{"1,500.00"});
 }
