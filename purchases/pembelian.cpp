@@ -34,21 +34,6 @@ QString kodeJenis(Jenis jenis)
     return QStringLiteral("bl");
 }
 
-QVariant teksCaraBayar(CaraBayar cara)
-{
-    switch (cara) {
-    case CaraBayar::Kas:
-        return QStringLiteral("Kas");
-    case CaraBayar::Bank:
-        return QStringLiteral("Bank");
-    case CaraBayar::BG:
-        return QStringLiteral("BG");
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    return {};
-}
-
 // The reference the payable's line carries: the order, the adjusted purchase or the supplier's.
 QString referensiHutang(const Pembelian& p)
 {
@@ -368,6 +353,21 @@ GagalProses::GagalProses(const QString& alasan) : GagalProses(pesanGagalProses()
 GagalProses::GagalProses(const QString& pesan, const QString& alasan)
     : Galat(pesan + QLatin1Char('\n') + alasan), alasan_(alasan)
 {
+}
+
+QVariant teksCaraBayar(CaraBayar cara)
+{
+    switch (cara) {
+    case CaraBayar::Kas:
+        return QStringLiteral("Kas");
+    case CaraBayar::Bank:
+        return QStringLiteral("Bank");
+    case CaraBayar::BG:
+        return QStringLiteral("BG");
+    case CaraBayar::BelumDipilih:
+        break;
+    }
+    return {};
 }
 
 QString pesanBelumLengkap() { return dokumen::pesanBelumLengkap(); }

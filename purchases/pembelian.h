@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include "cashbank/bayar_giro.h"
@@ -42,6 +43,9 @@ enum class Jenis { BeliLangsung, DariOrder, Penyesuaian };
 // How the amount paid with the purchase was paid; stored in `cara_bayar` ("Kas", "Bank", "BG"),
 // nothing when none was chosen.
 enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
+
+// `cara_bayar` as stored; nothing for BelumDipilih.
+QVariant teksCaraBayar(CaraBayar cara);
 
 // One grid line.
 struct BarisPembelian {

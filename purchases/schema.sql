@@ -139,3 +139,44 @@ CREATE TABLE IF NOT EXISTS drbeli (
 );
 CREATE INDEX IF NOT EXISTS ix_drbeli_nomor ON drbeli (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_drbeli_id ON drbeli (ID);
+
+-- The last previewed purchase of each user (`user_id`), and its lines in entry order (`ID`); the
+-- merge of equal lines leaves its copy of the grid in the user's lines too. Each preview or merge
+-- replaces only its own user's rows.
+CREATE TABLE IF NOT EXISTS hpembelian1 (
+    user_id TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    keterangan TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    no_ref TEXT COLLATE NOCASE,
+    no_po TEXT COLLATE NOCASE,
+    cara_bayar TEXT,
+    hutang REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n'
+);
+CREATE INDEX IF NOT EXISTS ix_hpembelian1_user ON hpembelian1 (user_id);
+
+CREATE TABLE IF NOT EXISTS dpembelian1 (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT COLLATE NOCASE,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    jml_kembali REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_dpembelian1_user ON dpembelian1 (user_id);

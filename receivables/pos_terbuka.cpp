@@ -229,6 +229,7 @@ QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r)
     if (r.nomorItem.trimmed().isEmpty()) {
         Dokumen d;
         d.tanggal = r.tanggal;
+        d.jatuhTempo = r.jatuhTempo;
         d.kodeMitra = r.kodeMitra;
         d.namaMitra = r.namaMitra;
         d.noRef = r.noRetur;
@@ -239,10 +240,9 @@ QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r)
     Pelunasan p(s, sisi);
     BarisPembayaran lunas = p.lunasi(r.nomorItem, r.jumlah);
     if (angka::bulat2(lunas.sebelumnya) < angka::bulat2(r.jumlah))
-        throw GalatData(QStringLiteral("Sisa %1 nomor %2 tinggal %3, lebih kecil dari sisa retur %4 !")
-                            .arg(tabel(sisi).namaItem.toLower(), r.nomorItem.trimmed(), angka::standar(lunas.sebelumnya),
-                                 angka::standar(r.jumlah)));
-    lunas.noRef = r.noRefItem;
+        throw GalatData(pesanItemKecil(sisi));
+    if (!r.noRefItem.isEmpty())
+        lunas.noRef = r.noRefItem;
     lunas.keterangan = r.keteranganBayar;
     Pembayaran bayar;
     bayar.tanggal = r.tanggal;

@@ -139,8 +139,10 @@ private:
 // lines, which stays open until something is set against it.
 struct SisaRetur {
     QString nomorItem;        // the chosen item; empty: a negative item
-    QString noRefItem;        // the chosen item's reference as its chooser handed it over
+    QString noRefItem;        // the chosen item's reference as its chooser handed it over; empty:
+                              // the reference the item holds
     QDate tanggal;            // the return's date
+    QDate jatuhTempo;         // the negative item's due date; none when invalid
     QString kodeMitra;
     QString namaMitra;
     QString noRetur;          // the negative item's reference
@@ -153,8 +155,8 @@ struct SisaRetur {
 };
 
 // Writes it inside the caller's save; returns the number of the receipt or payment, or of the
-// negative item. GalatData when the chosen item is missing or its balance, as stored now, is
-// smaller than the rest (another user settled part of it since it was chosen).
+// negative item. GalatData when the chosen item is missing, or pesanItemKecil when its balance,
+// as stored now, is smaller than the rest (another user settled part of it since it was chosen).
 QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r);
 
 }  // namespace selvantar::pos_terbuka

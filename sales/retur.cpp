@@ -120,36 +120,25 @@ void tulisRefund(Simpanan& s, ledger::Jurnal& j, const Retur& r, ReturTersimpan&
 // The rest: the chosen receivable reduced by it with a receipt, or a negative receivable.
 void tulisSisa(Simpanan& s, const Retur& r, ReturTersimpan& t)
 {
-    if (adaPiutangDipilih(r)) {
-        pos_terbuka::BarisPembayaran b = pos_terbuka::lunasi(s, Sisi::Piutang, r.nomorPiutang, r.sisa);
-        // Checked before the lock; a receivable that shrank since then is refused all the same.
-        if (!menutupSisa(b.sebelumnya, r.sisa))
-            throw GalatData(pos_terbuka::pesanItemKecil(Sisi::Piutang));
-        pos_terbuka::Pembayaran p;
-        p.tanggal = r.tanggal;
-        p.kodeMitra = r.kodePelanggan;
-        p.namaMitra = r.namaPelanggan;
-        p.keterangan = QStringLiteral("retur- ") + t.nomor;
-        if (r.caraBayar == CaraBayar::Bank) {
-            p.caraBayar = QStringLiteral("Bank");
-            p.kodeBank = r.bank ? r.bank->kode : QString();
-        } else if (r.caraBayar == CaraBayar::BG) {
-            p.caraBayar = QStringLiteral("BG");
-            p.noBg = r.giro ? r.giro->noBg : QString();
-        }
-        b.keterangan = p.keterangan;
-        p.baris = {b};
-        t.nomorBayar = pos_terbuka::tulisPembayaran(s, Sisi::Piutang, p);
-        return;
+    pos_terbuka::SisaRetur sisa;
+    const bool dipilih = adaPiutangDipilih(r);
+    if (dipilih)
+        sisa.nomorItem = r.nomorPiutang;
+    sisa.tanggal = sisa.jatuhTempo = r.tanggal;
+    sisa.kodeMitra = r.kodePelanggan;
+    sisa.namaMitra = r.namaPelanggan;
+    sisa.noRetur = t.nomor;
+    sisa.keterangan = r.keterangan;
+    sisa.keteranganBayar = QStringLiteral("retur- ") + t.nomor;
+    if (r.caraBayar == CaraBayar::Bank) {
+        sisa.caraBayar = QStringLiteral("Bank");
+        sisa.kodeBank = r.bank ? r.bank->kode : QString();
+    } else if (r.caraBayar == CaraBayar::BG) {
+        sisa.caraBayar = QStringLiteral("BG");
+        sisa.noBg = r.giro ? r.giro->noBg : QString();
     }
-    pos_terbuka::Dokumen d;
-    d.tanggal = d.jatuhTempo = r.tanggal;
-    d.kodeMitra = r.kodePelanggan;
-    d.namaMitra = r.namaPelanggan;
-    d.noRef = t.nomor;
-    d.keterangan = r.keterangan;
-    d.jumlah = -r.sisa;
-    t.nomorPiutang = pos_terbuka::tulisDokumen(s, Sisi::Piutang, d);
+    sisa.jumlah = r.sisa;
+    (dipilih ? t.nomorBayar : t.nomorPiutang) = pos_terbuka::catatSisaRetur(s, Sisi::Piutang, sisa);
 }
 
 ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)

@@ -150,13 +150,18 @@ void EditorBaris::kosongkan()
     letakkan();
 }
 
-void EditorBaris::muat(int jumlah)
+void EditorBaris::muat(int jumlah, int barisKini)
 {
     aturan_.muat(jumlah);
     if (s_.tombolHapus)
         s_.tombolHapus->setEnabled(jumlah > 0);
-    pindahKe(1);
-    s_.grid->scrollToTop();
+    if (s_.barisMaks > 0)
+        barisKini = std::min(barisKini, s_.barisMaks);
+    pindahKe(barisKini);
+    if (barisKini <= 1)
+        s_.grid->scrollToTop();
+    else
+        lihatBaris();
     muatKotak();
     letakkan();
 }

@@ -86,8 +86,9 @@ public:
     // A new or cleared document: the line cells emptied, line 1 current, the grid at its top.
     // The boxes keep their shown or hidden state.
     void kosongkan();
-    // The window has written lines 1..jumlah with tulis(): line 1 current, the grid at its top.
-    void muat(int jumlah);
+    // The window has written lines 1..jumlah with tulis(): line `barisKini` current (1: the grid
+    // at its top; jumlah + 1: ready for the next line, the grid scrolled to it).
+    void muat(int jumlah, int barisKini = 1);
 
     // Shows the boxes over the current row (while the row is in view) or hides them.
     void tampilkan();

@@ -1,6 +1,7 @@
 #include "purchases/windows/TPembelian.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,6 +32,8 @@
 #include "core/windows/MDIForm1.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "purchases/baris_beli.h"
+#include "platform/report/pratinjau.h"
+#include "purchases/cetak_beli.h"
 #include "purchases/pembelian.h"
 #include "purchases/retur_beli.h"
 #include "receivables/windows/Dhutang.h"
@@ -485,9 +488,8 @@ void TPembelian::buatBeli()
     cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
     cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
-    // The prints come with their own work.
-    for (QPushButton* t : {cmdCetak, Command7, Command8})
-        t->setEnabled(false);
+    // "Cetak" waits for the save.
+    cmdCetak->setEnabled(false);
     cmdDaftarTran->setEnabled(ui::adaJendela(namaDaftarPembelian));
     Command5->setEnabled(ui::adaJendela(namaDaftarPenjualan));
     Optorder->setEnabled(ui::adaJendela(namaDaftarOrder));
@@ -569,6 +571,11 @@ void TPembelian::buatBeli()
     connect(Command5, &QPushButton::clicked, this, &TPembelian::ambilDariGudang);
     connect(cmdDaftarTran, &QPushButton::clicked, this, &TPembelian::daftarTransaksi);
     connect(cmdsimpan, &QPushButton::clicked, this, &TPembelian::simpan);
+    connect(Command7, &QPushButton::clicked, this, &TPembelian::preview);
+    connect(Command8, &QPushButton::clicked, this, &TPembelian::gabungBarang);
+    connect(cmdCetak, &QPushButton::clicked, this, [this] {
+        cetak([this] { return pembelian::cetakPembelian(db_, txtnomor->text(), labelBiaya(HBeli)); });
+    });
     connect(cmdbaru, &QPushButton::clicked, this, &TPembelian::clear);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -750,7 +757,7 @@ void TPembelian::buatRetur()
     cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
     cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
-    // The return's print comes with its own work; "Potong Hutang" waits for a rest.
+    // "Potong Hutang" waits for a rest, "Cetak" for the save.
     for (QPushButton* t : {cmdsimpan1, cmdcetak1, cmdhutangR})
         t->setEnabled(false);
 
@@ -799,6 +806,9 @@ void TPembelian::buatRetur()
     for (QPushButton* t : {Command6, cmdhutangR})
         connect(t, &QPushButton::clicked, this, &TPembelian::potongHutang);
     connect(cmdsimpan1, &QPushButton::clicked, this, &TPembelian::simpanRetur);
+    connect(cmdcetak1, &QPushButton::clicked, this, [this] {
+        cetak([this] { return pembelian::cetakRetur(db_, txtnomor1->text(), labelBiaya(HRetur)); });
+    });
     connect(Check1, &QCheckBox::clicked, this, &TPembelian::pilihReturSemua);
     connect(Command21, &QPushButton::clicked, this, [this] { bukaDaftarPembelian(QStringLiteral("cmdpilih")); });
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
@@ -1819,11 +1829,9 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
 
 // ---- save ---------------------------------------------------------------------------------------
 
-void TPembelian::simpan()
+// The purchase frame as the save and the preview read it.
+pembelian::Pembelian TPembelian::bacaPembelian() const
 {
-    // An adjustment's stock check lies over "Simpan" until it passes.
-    if (!cekjumlah->isHidden())
-        return;
     pembelian::Pembelian p;
     p.nomor = txtnomor->text();
     p.tanggal = DTPicker1->date();
@@ -1867,7 +1875,15 @@ void TPembelian::simpan()
         }
         p.baris.append(l);
     }
+    return p;
+}
 
+void TPembelian::simpan()
+{
+    // An adjustment's stock check lies over "Simpan" until it passes.
+    if (!cekjumlah->isHidden())
+        return;
+    const pembelian::Pembelian p = bacaPembelian();
     if (p.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HBeli, p.bayar))
         return;
     pembelian::Tersimpan t;
@@ -1878,58 +1894,7 @@ void TPembelian::simpan()
         ui::segarkanDaftarTerbuka(namaDaftarOrder);
     txtnomor->setText(t.nomor);
     cmdsimpan->setEnabled(false);
-}
-
-order_beli::OrderBeli TPembelian::bacaOrder() const
-{
-    order_beli::OrderBeli o;
-    o.nomor = txtnomor0->text();
-    o.tanggal = DTPicker10->date();
-    o.kodePemasok = txtkode0->text();
-    o.namaPemasok = txtnama0->text();
-    o.referensi = txtref0->text();
-    o.keterangan = txtket0->text();
-    o.tglKirim = DTPicker20->date();
-    o.masa = Text60->text();
-    o.total = angka::baca(txttotal0->text());
-    o.biayaKirim = angka::baca(txtbiaya0->text());
-    o.totals = angka::baca(totals0->text());
-    o.uangMuka = angka::baca(txtuangmuka0->text());
-    o.caraBayar = optbg0->isChecked()     ? pembelian::CaraBayar::BG
-                  : optbank0->isChecked() ? pembelian::CaraBayar::Bank
-                  : optkas0->isChecked()  ? pembelian::CaraBayar::Kas
-                                          : pembelian::CaraBayar::BelumDipilih;
-    if (o.caraBayar == pembelian::CaraBayar::Bank)
-        o.bank = bank_->data();
-    o.giro = giro_[HOrder];
-    for (int r = 1; r <= jumlahBaris(HOrder); ++r)
-        o.baris.append({sel(HOrder, r, KKode), sel(HOrder, r, KNama), angka::baca(sel(HOrder, r, KJumlah)),
-                        sel(HOrder, r, KSatuan), angka::baca(sel(HOrder, r, KHarga)),
-                        angka::baca(sel(HOrder, r, KTotal))});
-    return o;
-}
-
-void TPembelian::simpan0()
-{
-    const order_beli::OrderBeli o = bacaOrder();
-    if (!angka::sama(o.uangMuka, 0) && o.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HOrder, o.uangMuka))
-        return;
-    order_beli::Tersimpan t;
-    if (!ui::jalankanSimpan(this, [&] { t = order_beli::simpan(db_, sesi_.userId, o); }))
-        return;
-    ui::segarkanDaftarTerbuka(namaDaftarOrder);
-    txtnomor0->setText(t.nomor);
-    cmdsimpan0->setEnabled(false);
-}
-
-// "Update" of an order opened again from the order list: no message; the window goes away.
-void TPembelian::update0()
-{
-    const order_beli::OrderBeli o = bacaOrder();
-    if (!ui::jalankanSimpan(this, [&] { order_beli::perbarui(db_, sesi_.userId, o); }, QString()))
-        return;
-    ui::segarkanDaftarTerbuka(namaDaftarOrder);
-    hide();
+    cmdCetak->setEnabled(true);
 }
 
 // ---- return ------------------------------------------------------------------------------------
@@ -1998,6 +1963,7 @@ void TPembelian::simpanRetur()
              : Optbank1->isChecked() ? pelunasan::Cara::Bank
                                      : pelunasan::Cara::Kas;
     r.bank = bank_->data();
+    r.giro = giro_[HRetur];
     r.total = angka::baca(txttotal1->text());
     r.biayaKirim = angka::baca(txtbiaya1->text());
     r.ppn = angka::baca(txtppn1->text());
@@ -2020,6 +1986,8 @@ void TPembelian::simpanRetur()
 
     if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaIsiRetur(r); }))
         return;
+    if (r.cara == pelunasan::Cara::Giro && !giroSiap(HRetur, r.refund))
+        return;
     if (pembelian::perluTanyaSisa(r)) {
         if (!ui::konfirmasi(this, pembelian::pertanyaanHutangNegatif(), QStringLiteral("PESAN")))
             return;
@@ -2032,6 +2000,139 @@ void TPembelian::simpanRetur()
     ui::segarkanDaftarTerbuka(namaDaftarPembelian);
     txtnomor1->setText(t.nomor);
     cmdsimpan1->setEnabled(false);
+    cmdcetak1->setEnabled(true);
+}
+
+// ---- preview and prints ------------------------------------------------------------------------
+
+pembelian::LabelBiaya TPembelian::labelBiaya(Halaman h) const
+{
+    if (h == HRetur)
+        return {Label16->text(), Label41->text()};
+    return {Label13->text(), Label40->text()};
+}
+
+void TPembelian::cetak(const std::function<platform::laporan::Laporan()>& buat)
+{
+    std::optional<platform::laporan::Laporan> r;
+    if (!ui::jalankanAtauLapor(this, [&] { r = buat(); }))
+        return;
+    platform::laporan::tampilkan(this, *r);
+}
+
+// The purchase frame's lines replaced by these, priced and split again, and its totals.
+void TPembelian::muatBarisBeli(const QVector<pembelian::BarisPembelian>& baris)
+{
+    kosongkanGrid(HBeli);
+    ui::EditorBaris* e = b_[HBeli].editor;
+    const int n = std::min<int>(int(baris.size()), barisMaks);
+    for (int r = 1; r <= n; ++r) {
+        const pembelian::BarisPembelian& b = baris[r - 1];
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.jumlah));
+        e->tulis(r, KSatuan, b.satuan);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(b.total));
+        tulisPisah(r, b.jumlah, b.harga);
+    }
+    // The editors wait below the loaded lines for the next one.
+    e->muat(n, n + 1);
+    htotal();
+}
+
+// "Preview": the purchase as entered through the user's scratch rows; with no goods, the offer
+// to take the user's last preview back.
+void TPembelian::preview()
+{
+    pembelian::Pembelian p = bacaPembelian();
+    if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaPreview(p); }))
+        return;
+    if (angka::bulat2(p.total) == 0.0) {
+        if (!ui::konfirmasi(this, pembelian::pertanyaanAmbilPreview(), QStringLiteral("Konfirmasi"))) {
+            ui::pesan(this, pembelian::pesanBelumAdaTransaksi(), QStringLiteral("Pesan"));
+            return;
+        }
+        std::optional<pembelian::PreviewTersimpan> lalu;
+        if (!ui::jalankanAtauLapor(this, [&] { lalu = pembelian::ambilPreview(db_, sesi_.userId); }))
+            return;
+        if (!lalu) {
+            ui::pesan(this, pembelian::pesanTidakAdaPreview(), QStringLiteral("Pesan"));
+            return;
+        }
+        chkKonsi->setChecked(lalu->konsinyasi);
+        muatBarisBeli(lalu->baris);
+        p = bacaPembelian();
+    }
+    if (!ui::jalankanSimpan(this, [&] { pembelian::simpanPreview(db_, sesi_.userId, p); }, QString()))
+        return;
+    cetak([&] { return pembelian::cetakPreview(db_, sesi_.userId, p.nomor, labelBiaya(HBeli)); });
+}
+
+// "...": lines of one item at one unit and price merged; the grid's copy kept as the user's
+// previewed lines.
+void TPembelian::gabungBarang()
+{
+    const pembelian::Pembelian p = bacaPembelian();
+    if (p.baris.isEmpty()) {
+        ui::pesan(this, pembelian::pesanTidakAdaGabung(), QStringLiteral("Pesan"));
+        return;
+    }
+    if (!ui::jalankanAtauLapor(this, [&] { pembelian::simpanSalinanGrid(db_, sesi_.userId, p.nomor, p.baris); }))
+        return;
+    muatBarisBeli(pembelian::gabungBaris(p.baris));
+}
+
+order_beli::OrderBeli TPembelian::bacaOrder() const
+{
+    order_beli::OrderBeli o;
+    o.nomor = txtnomor0->text();
+    o.tanggal = DTPicker10->date();
+    o.kodePemasok = txtkode0->text();
+    o.namaPemasok = txtnama0->text();
+    o.referensi = txtref0->text();
+    o.keterangan = txtket0->text();
+    o.tglKirim = DTPicker20->date();
+    o.masa = Text60->text();
+    o.total = angka::baca(txttotal0->text());
+    o.biayaKirim = angka::baca(txtbiaya0->text());
+    o.totals = angka::baca(totals0->text());
+    o.uangMuka = angka::baca(txtuangmuka0->text());
+    o.caraBayar = optbg0->isChecked()     ? pembelian::CaraBayar::BG
+                  : optbank0->isChecked() ? pembelian::CaraBayar::Bank
+                  : optkas0->isChecked()  ? pembelian::CaraBayar::Kas
+                                          : pembelian::CaraBayar::BelumDipilih;
+    if (o.caraBayar == pembelian::CaraBayar::Bank)
+        o.bank = bank_->data();
+    o.giro = giro_[HOrder];
+    for (int r = 1; r <= jumlahBaris(HOrder); ++r)
+        o.baris.append({sel(HOrder, r, KKode), sel(HOrder, r, KNama), angka::baca(sel(HOrder, r, KJumlah)),
+                        sel(HOrder, r, KSatuan), angka::baca(sel(HOrder, r, KHarga)),
+                        angka::baca(sel(HOrder, r, KTotal))});
+    return o;
+}
+
+void TPembelian::simpan0()
+{
+    const order_beli::OrderBeli o = bacaOrder();
+    if (!angka::sama(o.uangMuka, 0) && o.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HOrder, o.uangMuka))
+        return;
+    order_beli::Tersimpan t;
+    if (!ui::jalankanSimpan(this, [&] { t = order_beli::simpan(db_, sesi_.userId, o); }))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarOrder);
+    txtnomor0->setText(t.nomor);
+    cmdsimpan0->setEnabled(false);
+}
+
+// "Update" of an order opened again from the order list: no message; the window goes away.
+void TPembelian::update0()
+{
+    const order_beli::OrderBeli o = bacaOrder();
+    if (!ui::jalankanSimpan(this, [&] { order_beli::perbarui(db_, sesi_.userId, o); }, QString()))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarOrder);
+    hide();
 }
 
 // ---- the order list's picks ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // Each frame keeps its own line state (its ui::EditorBaris), but a frame switch resets the frame
 // it shows, so the lines of a frame left behind are gone when it is shown again.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QSqlDatabase>
@@ -18,6 +19,7 @@
 #include "cashbank/bayar_giro.h"
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "purchases/cetak_beli.h"
 #include "purchases/order_beli.h"
 
 class QCheckBox;
@@ -324,9 +326,18 @@ private:
     void enterTotalBeli();
     void cekStok(Halaman h);
 
+    pembelian::Pembelian bacaPembelian() const;
     void simpan();
     void cek_order();
     void tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersimpan>& baris);
+    pembelian::LabelBiaya labelBiaya(Halaman h) const;
+    void cetak(const std::function<platform::laporan::Laporan()>& buat);
+    void muatBarisBeli(const QVector<pembelian::BarisPembelian>& baris);
+    void preview();
+    void gabungBarang();
+    bool enterRefund();
+    void potongHutang();
+    void simpanRetur();
     void simpan0();
     void update0();
     // The order frame as the order service takes it.
@@ -334,9 +345,6 @@ private:
     // A frame about to be saved by giro without a giro confirmed for its amount now: says so,
     // opens the giro dialogs again and returns false.
     bool giroSiap(Halaman h, double jumlah);
-    bool enterRefund();
-    void potongHutang();
-    void simpanRetur();
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -16,9 +16,6 @@
 #include "tests/purchases/uji_beli.h"
 #include "tests/support/database_uji.h"
 
-// Rows compared as text show as text when they differ.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace selvantar;
 using pembelian::BarisRetur;
 using pembelian::PotongHutang;
