@@ -189,6 +189,11 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai)
     return ((stokSetelah - q) * hpp + nilai) / stokSetelah;
 }
 
+double hitungHpp(double hpp, double stokSebelum, double q, double c)
+{
+    return (stokSebelum * hpp + q * c) / (stokSebelum + q);
+}
+
 CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)
 {
     if (konversi < 1)

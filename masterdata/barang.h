@@ -105,6 +105,11 @@ QString teksMarkup(std::optional<double> persen);
 // on hand after adding q: ((H − q) × hpp + A) ÷ H when H > 0, else hpp unchanged.
 double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
 
+// `hitung_hpp`, the cost after a produced receipt (a finished job or assembling) of q small units
+// at c each, S being the stock on hand (warehouse and shelf) before it: (S × hpp + q × c) ÷ (S + q),
+// a negative S counting with its sign. Defined only where S + q is not 0: the callers refuse that.
+double hitungHpp(double hpp, double stokSebelum, double q, double c);
+
 // ---- Conversion checks ----
 
 enum class CekKonversi { Baik, KurangDariSatu, SatuanSama };
