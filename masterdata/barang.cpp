@@ -194,6 +194,8 @@ double hitungHpp(double hpp, double stokSebelum, double q, double c)
     return (stokSebelum * hpp + q * c) / (stokSebelum + q);
 }
 
+double nilaiPokok(double q, double hpp) { return angka::bulat2(q * hpp); }
+
 CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)
 {
     if (konversi < 1)

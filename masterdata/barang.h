@@ -110,6 +110,10 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
 // a negative S counting with its sign. Defined only where S + q is not 0: the callers refuse that.
 double hitungHpp(double hpp, double stokSebelum, double q, double c);
 
+// The cost a document books for q small units at the average cost: to the cent, since the average
+// carries more decimals than money and the running totals must equal their journal lines.
+double nilaiPokok(double q, double hpp);
+
 // ---- Conversion checks ----
 
 enum class CekKonversi { Baik, KurangDariSatu, SatuanSama };

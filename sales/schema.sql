@@ -12,7 +12,20 @@ CREATE TABLE IF NOT EXISTS horjual (
     -- The chain of one order: every row of a further down payment carries the first row's number.
     kd_order TEXT COLLATE NOCASE DEFAULT '',
     uang_muka2 REAL DEFAULT 0,
-    sisa2 REAL DEFAULT 0
+    sisa2 REAL DEFAULT 0,
+    nama_pelanggan TEXT DEFAULT '',
+    no_ref TEXT DEFAULT '-',
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    -- Validity in days, as typed.
+    masa TEXT DEFAULT '1',
+    -- This row's down payment not yet used by invoices; uang_muka2 is the down payment received
+    -- with it. sisa2: the grand total less every down payment of the chain so far.
+    uang_muka REAL DEFAULT 0,
+    tgl_order TEXT,
+    -- Quantity still to deliver over the lines the last invoice of the order delivered.
+    sisa REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_horjual_kd_order ON horjual (kd_order);
 CREATE INDEX IF NOT EXISTS ix_horjual_no_so ON horjual (no_so);
@@ -25,18 +38,67 @@ CREATE TABLE IF NOT EXISTS cekhpp (
     satuan TEXT,
     hpp REAL DEFAULT 0,
     harga_jual REAL DEFAULT 0,
-    Status TEXT COLLATE NOCASE
+    Status TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    -- The line's quantity in its unit `satuan`; the warehouse stock in `satuan_gudang`.
+    jumlah REAL DEFAULT 0,
+    jumlah_gudang REAL DEFAULT 0,
+    beli REAL DEFAULT 0,
+    satuan_gudang TEXT DEFAULT '',
+    -- The seller who filed it; a request is named by its rowid.
+    user_id TEXT DEFAULT ''
+);
+
+-- The below-cost lines a supervisor allowed, with the loss per unit and on the line.
+CREATE TABLE IF NOT EXISTS jualrugi (
+    tanggal TEXT,
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    stock REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    hargabeli REAL DEFAULT 0,
+    rugibarang REAL DEFAULT 0,
+    rugisemua REAL DEFAULT 0,
+    kodep TEXT COLLATE NOCASE DEFAULT '',
+    namaP TEXT DEFAULT ''
 );
 
 -- Sales order line.
+-- Ordered in satuan1, delivered (jumlah_kirim) in satuan2, still to deliver (sisa) in satuan3, the
+-- unit of harga too; the three are equal when written. `ID` numbers the lines in entry order
+-- (highest + 1, under the save lock).
 CREATE TABLE IF NOT EXISTS dorjual (
     no_so TEXT COLLATE NOCASE,
     kode_barang TEXT COLLATE NOCASE,
-    -- Still to deliver, in the unit `satuan3`.
     sisa REAL DEFAULT 0,
-    satuan3 TEXT COLLATE NOCASE DEFAULT ''
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    nama_barang TEXT DEFAULT '',
+    jumlah_order REAL DEFAULT 0,
+    jumlah_kirim REAL DEFAULT 0,
+    satuan1 TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_dorjual_id ON dorjual (ID);
+
+-- The advance of customer down payments, one row per order row that took one: kredit the down
+-- payment, debet what invoices used of it, sisa = debet - kredit, piutang what invoices turned
+-- into receivables beyond the chain's down payments.
+CREATE TABLE IF NOT EXISTS jpiutang (
+    no_ref TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    piutang REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jpiutang_no_ref ON jpiutang (no_ref);
 
 -- Sales invoice header, written once by the invoice save (the cashier import adds its sales too).
 -- tipe: 'jl' direct sale, 'do' invoice of an order (no_so), 'p' adjustment of an earlier sale
@@ -100,16 +162,35 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
 
--- Sales return header and lines.
+-- Sales return header and lines. no_trans is the sale a whole-sale return belongs to ("-" for
+-- none); cara_bayar is how the refund went: "Kas", "Bank", "BG", or "Potong Piutang" when nothing
+-- was refunded. Lines are matched to their header by `nomor`; a line of quantity 0 is not stored.
+-- drjual's `ID` numbers its rows as dpenjualan's does.
 CREATE TABLE IF NOT EXISTS hrjual (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    no_trans TEXT COLLATE NOCASE DEFAULT '-',
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    cara_bayar TEXT DEFAULT NULL,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    ppn REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_hrjual_nomor ON hrjual (nomor);
 CREATE INDEX IF NOT EXISTS ix_hrjual_tanggal ON hrjual (tanggal);
 
 CREATE TABLE IF NOT EXISTS drjual (
     nomor TEXT COLLATE NOCASE,
-    kode TEXT COLLATE NOCASE
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ix_drjual_nomor ON drjual (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_drjual_id ON drjual (ID);

@@ -35,6 +35,7 @@
 #include "platform/report/pratinjau.h"
 #include "receivables/pelunasan.h"
 #include "receivables/windows/Dpiutang.h"
+#include "sales/cetak_jual.h"
 #include "sales/order_jual.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
@@ -615,6 +616,8 @@ void Tpenjualan::bangunOrder()
 
     cmdsimpan1 = ui::tombol(QStringLiteral("cmdsimpan1"), QStringLiteral("Simpan"), f);
     cmdUpdateUM = ui::tombol(QStringLiteral("cmdUpdateUM"), QStringLiteral("Update"), f);
+    cmdupdate = ui::tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), f);
+    cmdupdate->hide();
     cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
     cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
     cmdDaftarTransaksi = ui::tombol(QStringLiteral("cmdDaftarTransaksi"), QStringLiteral(" History Bayar"), f);
@@ -635,7 +638,7 @@ void Tpenjualan::bangunOrder()
     kepala->addWidget(ui::label(QStringLiteral("Daftar Order"), f), 4, 0);
     kepala->addLayout(daftar, 4, 1);
     auto* tombolBawah = new QHBoxLayout;
-    for (QPushButton* t : {cmdsimpan1, cmdUpdateUM, cmdcetak1, cmdbaru1, cmdDaftarTransaksi})
+    for (QPushButton* t : {cmdsimpan1, cmdUpdateUM, cmdupdate, cmdcetak1, cmdbaru1, cmdDaftarTransaksi})
         tombolBawah->addWidget(t);
     tombolBawah->addStretch();
     tombolBawah->addWidget(cmdkeluar1);
@@ -660,6 +663,7 @@ void Tpenjualan::bangunOrder()
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,
             [this] { hapusBarisSelesai(Halaman::Order); });
+    pasangOrder();
 }
 
 void Tpenjualan::bangunRetur()
@@ -772,6 +776,8 @@ void Tpenjualan::bangunRetur()
     connect(Command7, &QPushButton::clicked, this, &Tpenjualan::cekBarangRetur);
     connect(cmdpiutangR, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
     connect(Command6, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
+    connect(cmdsimpanR, &QPushButton::clicked, this, &Tpenjualan::simpanRetur);
+    connect(cmdcetakR, &QPushButton::clicked, this, &Tpenjualan::cetakRetur);
     connect(cmdbaruR, &QPushButton::clicked, this, &Tpenjualan::clearR);
     connect(cmdkeluarR, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Retur).editor, &ui::EditorBaris::barisBerubah, this,
@@ -921,6 +927,7 @@ void Tpenjualan::clearR()
     }
     Command7->hide();
     nomor_retur();
+    h.editor->setBarisTetap(false);
     h.editor->kosongkan();
     h.editor->tampilkan();
     cmdcetakR->setEnabled(false);
@@ -1059,6 +1066,23 @@ void Tpenjualan::hapusBarisSelesai(Halaman h)
 
 // ---- invoice save ------------------------------------------------------------------------------
 
+void Tpenjualan::caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
+                                  std::optional<giro::BayarGiro>& giro) const
+{
+    const Halamannya& p = hal(h);
+    if (p.bg->isChecked())
+        cara = penjualan::CaraBayar::BG;
+    else if (p.bank->isChecked())
+        cara = penjualan::CaraBayar::Bank;
+    else if (!p.kas->isChecked())
+        cara = penjualan::CaraBayar::BelumDipilih;
+    else
+        cara = penjualan::CaraBayar::Kas;
+    if (!p.bayar.bank.kosong())
+        bank = p.bayar.bank;
+    giro = p.bayar.giro;
+}
+
 penjualan::Faktur Tpenjualan::fakturDiLayar() const
 {
     penjualan::Faktur f;
@@ -1082,16 +1106,7 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
     case setting_jual::TipeFaktur::JualLangsung:
         break;
     }
-    const Pembayaran& bayar = pembayaran(Halaman::Faktur);
-    if (optbg->isChecked())
-        f.caraBayar = penjualan::CaraBayar::BG;
-    else if (optbank->isChecked())
-        f.caraBayar = penjualan::CaraBayar::Bank;
-    else if (!optkas->isChecked())
-        f.caraBayar = penjualan::CaraBayar::BelumDipilih;
-    if (!bayar.bank.kosong())
-        f.bank = bayar.bank;
-    f.giro = bayar.giro;
+    caraBayarDiLayar(Halaman::Faktur, f.caraBayar, f.bank, f.giro);
     f.total = angka::baca(txttotal->text());
     f.biayaKirim = angka::baca(txtbiaya->text());
     f.ppn = angka::baca(TxtPPn->text());
@@ -1129,9 +1144,129 @@ void Tpenjualan::simpanFaktur()
         return;
     }
     ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    // The order list shows what the invoice delivered.
+    if (f.jenis == penjualan::Jenis::DariOrder)
+        ui::segarkanDaftarTerbuka(daftarOrder);
     // Saved once: only "Transaksi Baru" enables the save again.
     cmdSimpanPenj->setEnabled(false);
     Command5->setEnabled(false);
+}
+
+// ---- return save, print and the pick of a whole sale ----------------------------------------------
+
+// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell.
+constexpr int peranIdJual = Qt::UserRole + 1;
+
+penjualan::Retur Tpenjualan::returDiLayar() const
+{
+    penjualan::Retur r;
+    r.nomor = txtnomorR->text();
+    r.tanggal = DTPicker1R->date();
+    r.kodePelanggan = txtkodeR->text();
+    r.namaPelanggan = txtnamaR->text();
+    r.keterangan = txtketR->text();
+    if (Check1->isChecked())
+        r.nomorJual = Text5R->text().trimmed();
+    const Pembayaran& bayar = pembayaran(Halaman::Retur);
+    if (optbgR->isChecked())
+        r.caraBayar = penjualan::CaraBayar::BG;
+    else if (optbankR->isChecked())
+        r.caraBayar = penjualan::CaraBayar::Bank;
+    if (!bayar.bank.kosong())
+        r.bank = bayar.bank;
+    r.giro = bayar.giro;
+    r.nomorPiutang = bayar.nomorPiutang;
+    r.total = angka::baca(txttotalR->text());
+    r.biayaKirim = angka::baca(txtbiayaR->text());
+    r.ppn = angka::baca(txtppnR->text());
+    r.totals = angka::baca(totalsR->text());
+    r.bayar = angka::baca(tjumlahR->text());
+    r.sisa = angka::baca(txtsisaR->text());
+    const ui::EditorBaris* e = hal(Halaman::Retur).editor;
+    for (int b = 1; b <= e->aturan().jumlahBaris(); ++b) {
+        const QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
+        r.baris.append({e->teks(b, KKode), e->teks(b, KNama), angka::baca(e->teks(b, KJumlah)), e->teks(b, KSatuan),
+                        angka::baca(e->teks(b, KHarga)), angka::baca(e->teks(b, KTotal)),
+                        kode ? kode->data(peranIdJual).toLongLong() : 0});
+    }
+    return r;
+}
+
+void Tpenjualan::simpanRetur()
+{
+    penjualan::Retur r = returDiLayar();
+    // The first check comes before the question about the rest, the others with the save.
+    if (!ui::jalankanAtauLapor(this, [&] {
+            dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
+        }))
+        return;
+    if (penjualan::perluTanyaSisa(r)) {
+        if (!ui::konfirmasi(this, penjualan::pesanSisaNegatif(), QStringLiteral("PESAN")))
+            return;
+        r.nomorPiutang = QStringLiteral("t");
+        hal(Halaman::Retur).bayar.nomorPiutang = r.nomorPiutang;
+        txtpiutangR->setText(r.nomorPiutang);
+    }
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            try {
+                const penjualan::ReturTersimpan t = penjualan::simpanRetur(db_, sesi_.userId, r, jam::sekarang());
+                if (t.nomor != r.nomor)
+                    txtnomorR->setText(t.nomor);
+            } catch (const penjualan::GagalRetur&) {
+                // Whatever went wrong after the lock, the user is told one thing.
+                throw penjualan::GagalRetur(penjualan::pesanGagalRetur());
+            }
+        },
+        QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Pesan"));
+    if (!tersimpan)
+        return;
+    // Saved once: "Transaksi Baru" starts the next return.
+    cmdsimpanR->setEnabled(false);
+    cmdcetakR->setEnabled(true);
+}
+
+void Tpenjualan::cetakRetur()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        lp::tampilkan(this, cetak_jual::cetakRetur(db_, txtnomorR->text(), setting_.labelBiaya, setting_.labelPpn));
+    });
+}
+
+void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
+{
+    std::optional<penjualan::PenjualanRetur> jual;
+    if (!ui::jalankanAtauLapor(this, [&] { jual = penjualan::bacaPenjualanRetur(db_, nomor); }) || !jual)
+        return;
+    auto& h = hal(Halaman::Retur);
+    for (QLineEdit* k : {txtkodeR, txtnamaR, txtketR, txtbiayaR, totalsR, txttotalR})
+        k->clear();
+    Text5R->setText(jual->nomor);
+    txtnamaR->setText(jual->pelanggan);
+    txtkodeR->setText(jual->kodePelanggan);
+    txtbiayaR->setText(angka::standar(jual->biayaKirim));
+    txtppnR->setText(angka::standar(jual->ppn));
+    txtketR->setText(QStringLiteral("Pengembalian barang"));
+    // The sale's lines only; each remembers the sale line it came back to.
+    h.editor->kosongkan();
+    int b = 0;
+    for (const penjualan::BarisRetur& baris : jual->baris) {
+        ++b;
+        h.editor->tulis(b, KKode, baris.kode);
+        h.editor->tulis(b, KNama, baris.nama);
+        h.editor->tulis(b, KJumlah, QString::number(baris.jumlah, 'g', 12));
+        h.editor->tulis(b, KSatuan, baris.satuan);
+        h.editor->tulis(b, KHarga, angka::standar(baris.harga));
+        h.editor->tulis(b, KTotal, angka::standar(baris.total));
+        flexgridR->item(b - 1, KKode)->setData(peranIdJual, baris.idJual);
+    }
+    h.editor->muat(b);
+    // Whole lines come back as the sale left them: no typing over them, no line removed.
+    h.editor->sembunyikan();
+    h.editor->setBarisTetap(true);
+    htotalr();
+    Command7->show();
 }
 
 total_jual::Faktur Tpenjualan::bacaFaktur() const

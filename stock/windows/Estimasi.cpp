@@ -9,6 +9,7 @@
 #include "core/angka.h"
 #include "core/simpan.h"
 #include "stock/windows/GridStok.h"
+#include "stock/windows/alat.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
@@ -37,12 +38,7 @@ Estimasi::Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk
     atas->addWidget(ui::label(QStringLiteral("Kode Pekerjaan"), this));
     atas->addWidget(txtnomor);
     atas->addStretch();
-    auto* bawah = new QHBoxLayout;
-    for (QPushButton* b : {cmdsimpan, cmd_update, Command1, cmdkeluar})
-        bawah->addWidget(b);
-    bawah->addStretch();
-    bawah->addWidget(ui::label(QStringLiteral("Total "), this));
-    bawah->addWidget(txttotal);
+    QHBoxLayout* bawah = stok_ui::barisBawah(this, {cmdsimpan, cmd_update, Command1, cmdkeluar}, txttotal);
     auto* tata = new QVBoxLayout(this);
     tata->addLayout(atas);
     tata->addWidget(grid, 1);
