@@ -191,7 +191,8 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai)
 
 double hitungHpp(double hpp, double stokSebelum, double q, double c)
 {
-    return (stokSebelum * hpp + q * c) / (stokSebelum + q);
+    // The purchase rule's arithmetic over the stock after the receipt, including its guard.
+    return hppRataRata(hpp, stokSebelum + q, q, q * c);
 }
 
 double nilaiPokok(double q, double hpp) { return angka::bulat2(q * hpp); }

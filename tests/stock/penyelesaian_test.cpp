@@ -165,8 +165,9 @@ TEST(HitungHpp, RataRataBergerak)
     struct Kasus {
         double hpp, stok, q, c, harap;
     };
+    // The last: stock on hand after the receipt below 0 keeps the cost, as for purchases.
     for (const Kasus& k : {Kasus{7, 0, 3, 33.33, 33.33}, Kasus{10, 20, 5, 12, 10.40}, Kasus{10, 20, 0, 99, 10},
-                           Kasus{5, -10, 15, 6, 8}})
+                           Kasus{5, -10, 15, 6, 8}, Kasus{10, -20, 5, 12, 10}})
         EXPECT_NEAR(barang::hitungHpp(k.hpp, k.stok, k.q, k.c), k.harap, 1e-9) << k.stok << " " << k.q;
 }
 
