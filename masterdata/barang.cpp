@@ -189,6 +189,12 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai)
     return ((stokSetelah - q) * hpp + nilai) / stokSetelah;
 }
 
+double hitungHpp(double hpp, double stokSebelum, double q, double c)
+{
+    // The purchase rule's arithmetic over the stock after the receipt, including its guard.
+    return hppRataRata(hpp, stokSebelum + q, q, q * c);
+}
+
 double nilaiPokok(double q, double hpp) { return angka::bulat2(q * hpp); }
 
 CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)

@@ -105,6 +105,11 @@ QString teksMarkup(std::optional<double> persen);
 // on hand after adding q: ((H − q) × hpp + A) ÷ H when H > 0, else hpp unchanged.
 double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
 
+// `hitung_hpp`, the cost after a produced receipt (a finished job or assembling) of q small units
+// at c each, S being the stock on hand (warehouse and shelf) before it: (S × hpp + q × c) ÷ (S + q)
+// by the purchase rule, so hpp stays as it was when S + q is not above 0.
+double hitungHpp(double hpp, double stokSebelum, double q, double c);
+
 // The cost a document books for q small units at the average cost: to the cent, since the average
 // carries more decimals than money and the running totals must equal their journal lines.
 double nilaiPokok(double q, double hpp);

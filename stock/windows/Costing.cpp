@@ -157,12 +157,7 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     auto* atas = new QHBoxLayout;
     atas->addLayout(kiri, 3);
     atas->addLayout(kanan, 2);
-    auto* bawah = new QHBoxLayout;
-    for (QPushButton* b : {Command1, cmd_cek, cmdsimpan, cmdbaru, CmdCetak, cmdkeluar})
-        bawah->addWidget(b);
-    bawah->addStretch();
-    bawah->addWidget(ui::label(QStringLiteral("Total "), this));
-    bawah->addWidget(txttotal);
+    QHBoxLayout* bawah = stok_ui::barisBawah(this, {Command1, cmd_cek, cmdsimpan, cmdbaru, CmdCetak, cmdkeluar}, txttotal);
     auto* detail = new QGroupBox(QStringLiteral("Detail Transaksi"), this);
     auto* tataDetail = new QVBoxLayout(detail);
     tataDetail->addWidget(grid);

@@ -1,6 +1,7 @@
 #include "stock/windows/DaftarPekerjaan.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "core/jam.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/windows/model_daftar.h"
+#include "platform/report/pratinjau.h"
 #include "stock/windows/isiJob1.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -97,10 +99,6 @@ DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, 
     Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("Cetak Detail"), this);
     CmdPakai1 = tombol(QStringLiteral("CmdPakai1"), QStringLiteral("Bahan Terpakai"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
-    // The finishing of a job and the prints come with the job's finishing window; until then
-    // their buttons are shown but do nothing.
-    cmdhapus->setEnabled(false);
-    CmdCetak->setEnabled(false);
 
     frameDetail = new QGroupBox(QStringLiteral("Detail transaksi yang ingin ditampilkan :"), this);
     Option6 = opsi(QStringLiteral("Option6"), QStringLiteral("Semua "), frameDetail);
@@ -122,9 +120,6 @@ DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, 
     Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("Tampilkan"), frameDetail);
     Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("Tampilkan"), frameDetail);
     Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("Batal"), frameDetail);
-    // The two prints come with the job's finishing window.
-    Command2->setEnabled(false);
-    Command4->setEnabled(false);
     Command2->hide();
     Command4->hide();
     auto* tDetail = new QGridLayout(frameDetail);
@@ -178,6 +173,10 @@ DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, 
     connect(CmdPakai1, &QPushButton::clicked, this, [this] { tampilkanDetail(Command4); });
     connect(Option6, &QRadioButton::toggled, frameTanggal, [this](bool semua) { frameTanggal->setEnabled(!semua); });
     connect(Command3, &QPushButton::clicked, frameDetail, &QWidget::hide);
+    connect(cmdhapus, &QPushButton::clicked, this, &DaftarPekerjaan::selesai);
+    connect(CmdCetak, &QPushButton::clicked, this, &DaftarPekerjaan::cetakDaftar);
+    connect(Command2, &QPushButton::clicked, this, &DaftarPekerjaan::cetakBiaya);
+    connect(Command4, &QPushButton::clicked, this, &DaftarPekerjaan::cetakTerpakai);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     // ---- opening ----
@@ -253,8 +252,8 @@ void DaftarPekerjaan::pilihStatus()
 {
     const bool aktif = Option2->isChecked();
     cmdkoreksi->setEnabled(aktif);
-    // "Selesai " finishes a job once the finishing window is there; a finished job has none.
-    cmdhapus->setEnabled(false);
+    // A finished job is finished once.
+    cmdhapus->setEnabled(aktif);
     Option3->setChecked(true);
     Combo1->setEnabled(false);
     Combo2->setEnabled(false);
@@ -311,6 +310,7 @@ void DaftarPekerjaan::isiBaru()
 }
 
 void DaftarPekerjaan::edit() { bukaJob(isiJob1::Mode::Edit); }
+void DaftarPekerjaan::selesai() { bukaJob(isiJob1::Mode::Selesai); }
 void DaftarPekerjaan::lihat() { bukaJob(isiJob1::Mode::Lihat); }
 
 void DaftarPekerjaan::bukaJob(isiJob1::Mode mode)
@@ -319,7 +319,9 @@ void DaftarPekerjaan::bukaJob(isiJob1::Mode mode)
     if (kode.isEmpty())
         return;
     isiJob1* w = bukaJendela();
-    const bool ada = mode == isiJob1::Mode::Edit ? w->modeEdit(kode) : w->modeLihat(kode);
+    const bool ada = mode == isiJob1::Mode::Edit      ? w->modeEdit(kode)
+                     : mode == isiJob1::Mode::Selesai ? w->modeSelesai(kode)
+                                                      : w->modeLihat(kode);
     if (!ada) {
         // A job gone since the list was filled: nothing opens.
         if (!w->isVisible())
@@ -327,8 +329,72 @@ void DaftarPekerjaan::bukaJob(isiJob1::Mode mode)
         return;
     }
     kendali::tampilkanJendela(w);
-    if (mode == isiJob1::Mode::Edit)
+    if (mode == isiJob1::Mode::Edit || mode == isiJob1::Mode::Selesai)
         w->txtNama->setFocus();
+}
+
+std::optional<cetak_job::Periode> DaftarPekerjaan::periode() const
+{
+    if (!Option7->isChecked())
+        return std::nullopt;
+    return cetak_job::Periode{DTPicker1->date(), DTPicker2->date()};
+}
+
+void DaftarPekerjaan::cetakDaftar()
+{
+    QVector<cetak_job::BarisDaftar> baris;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const QStringList& b = model_->baris(r);
+        baris.append({b.value(1), b.value(2), b.value(3), b.value(4), b.value(5), b.value(6), b.value(7), b.value(8)});
+    }
+    // The filter line: the option shown and its value.
+    QString saring = QStringLiteral("Semua");
+    QString nilai = QStringLiteral("Data");
+    if (Option4->isChecked()) {
+        saring = QStringLiteral("Pelanggan");
+        nilai = Combo1->currentText();
+    } else if (Option1->isChecked()) {
+        saring = QStringLiteral("Group");
+        nilai = Combo2->currentText();
+    }
+    ui::jalankanAtauLapor(this, [&] {
+        platform::laporan::tampilkan(
+            this, cetak_job::daftarPekerjaan(db_, userId_, baris, saring, nilai, Text1->text(), Text2->text()));
+    });
+}
+
+void DaftarPekerjaan::cetakBiaya()
+{
+    const int r = flexgrid->currentIndex().row();
+    if (r < 0 || r >= model_->rowCount())
+        return;
+    const QStringList& b = model_->baris(r);
+    const cetak_job::KepalaJob kepala{b.value(1), b.value(2), b.value(4),  b.value(5),  b.value(6),
+                                      b.value(7), b.value(8), b.value(9), b.value(10), b.value(11)};
+    Command2->hide();
+    frameDetail->hide();
+    ui::jalankanAtauLapor(this, [&] {
+        platform::laporan::tampilkan(this, cetak_job::biayaJob(db_, status(), kepala, periode()));
+    });
+}
+
+void DaftarPekerjaan::cetakTerpakai()
+{
+    const int r = flexgrid->currentIndex().row();
+    if (r < 0 || r >= model_->rowCount())
+        return;
+    const QString kode = model_->baris(r).value(1);
+    const QString nama = model_->baris(r).value(2);
+    cetak_job::HasilTerpakai hasil;
+    if (!ui::jalankanAtauLapor(this, [&] { hasil = cetak_job::bahanTerpakai(db_, status(), kode, periode()); }))
+        return;
+    for (const QString& pesan : hasil.kosong)
+        ui::pesan(this, pesan, QCoreApplication::applicationName());
+    Command4->hide();
+    frameDetail->hide();
+    ui::jalankanAtauLapor(this, [&] {
+        platform::laporan::tampilkan(this, cetak_job::laporanTerpakai(db_, hasil, nama));
+    });
 }
 
 }  // namespace selvantar

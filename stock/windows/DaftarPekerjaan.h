@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "masterdata/job.h"
+#include "stock/cetak_job.h"
 #include "stock/windows/isiJob1.h"
 #include "ui/registri.h"
 
@@ -42,6 +43,13 @@ public:
     void isiBaru();
     void edit();
     void lihat();
+    // "Selesai ": the current active job in the job window's finishing mode.
+    void selesai();
+    // "Cetak Daftar": the rows shown.
+    void cetakDaftar();
+    // "Tampilkan" of the detail frame: the current job's cost lines, or the materials it used.
+    void cetakBiaya();
+    void cetakTerpakai();
     // The job window open now, or null.
     isiJob1* jendelaJob() const { return jendela_; }
 
@@ -82,6 +90,7 @@ private:
     void pilihSaring();
     void tampilkanDetail(QPushButton* tampilkan);
     QString kodeBaris() const;
+    std::optional<cetak_job::Periode> periode() const;
     isiJob1* bukaJendela();
     void bukaJob(isiJob1::Mode mode);
 

@@ -83,12 +83,7 @@ Mutasi::Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     auto* atas = new QHBoxLayout;
     atas->addLayout(kepala.tata, 1);
     atas->addWidget(Frame1);
-    auto* bawah = new QHBoxLayout;
-    for (QPushButton* b : {cmdsimpan, CmdCetak, cmdbaru, cmdkeluar})
-        bawah->addWidget(b);
-    bawah->addStretch();
-    bawah->addWidget(ui::label(QStringLiteral("Total "), this));
-    bawah->addWidget(txttotal);
+    QHBoxLayout* bawah = stok_ui::barisBawah(this, {cmdsimpan, CmdCetak, cmdbaru, cmdkeluar}, txttotal);
     auto* tata = new QVBoxLayout(this);
     tata->addLayout(atas);
     tata->addWidget(grid, 1);

@@ -119,6 +119,17 @@ KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol)
     return k;
 }
 
+QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> tombol, QLineEdit* total)
+{
+    auto* bawah = new QHBoxLayout;
+    for (QPushButton* t : tombol)
+        bawah->addWidget(t);
+    bawah->addStretch();
+    bawah->addWidget(ui::label(QStringLiteral("Total "), jendela));
+    bawah->addWidget(total);
+    return bawah;
+}
+
 QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk)
 {
     auto* b = new QGroupBox(judul, induk);

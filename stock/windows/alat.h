@@ -1,8 +1,11 @@
 #pragma once
 // Behaviour shared by the stock windows.
+#include <initializer_list>
+
 class QDateEdit;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +50,9 @@ struct KisaranTanggal {
     QPushButton* tampilkan;
 };
 KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol);
+
+// The bottom row of a stock document window: its buttons, then "Total " and the total box.
+QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> tombol, QLineEdit* total);
 
 // A captioned frame around one list of a list window.
 QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk);

@@ -6,6 +6,7 @@
 #include "stock/windows/DJob.h"
 #include "stock/windows/DMutasi.h"
 #include "stock/windows/DaftarPekerjaan.h"
+#include "stock/windows/Estimasi.h"
 #include "stock/windows/HCosting.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/Penyesuaian2.h"
@@ -61,6 +62,12 @@ void daftarJendelaStock()
     // "&Costing" and the costing list's "Costing Baru": stock issued to an expense or a job.
     ui::daftarJendela(QStringLiteral("Costing"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Costing(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+    });
+    // A job's material estimate: "nomor" the job's code.
+    ui::daftarJendela(QStringLiteral("Estimasi"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new Estimasi(database::koneksi(), userId(k), k.induk);
+        w->muat(k.nilai.value(QStringLiteral("nomor")).toString());
+        return w;
     });
     // The launcher's "Daftar Costing".
     ui::daftarJendela(QStringLiteral("HCosting"), [](const ui::KonteksJendela& k) -> QWidget* {

@@ -18,6 +18,12 @@
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/kendali.h"
+#include "masterdata/kartu_stok.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "platform/report/pratinjau.h"
+#include "stock/cetak_job.h"
+#include "stock/penyelesaian.h"
+#include "stock/windows/Estimasi.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -85,16 +91,32 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
 
     frameHasil = new QGroupBox(QStringLiteral("Pilih Hasil Barang Jadi"), this);
     Command3 = tombol(QStringLiteral("Command3"), QStringLiteral("..."), frameHasil);
-    (new QHBoxLayout(frameHasil))->addWidget(Command3);
+    txtKodeBrg = kotak(QStringLiteral("txtKodeBrg"), frameHasil, true);
+    lblNamaBrg = kotak(QStringLiteral("lblNamaBrg"), frameHasil, true);
+    lblQty = kotak(QStringLiteral("lblQty"), frameHasil);
+    lblQty->setAlignment(Qt::AlignRight);
+    ui::pasangSaringAngka(lblQty, ui::SaringAngka::TitikMinus);
+    txtSatuan = kotak(QStringLiteral("txtSatuan"), frameHasil, true);
+    txtHPP = kotak(QStringLiteral("txtHPP"), frameHasil, true);
+    txtHPP->setAlignment(Qt::AlignRight);
+    {
+        auto* g = new QGridLayout(frameHasil);
+        const std::pair<const char*, QWidget*> isi[] = {{"Kode", txtKodeBrg}, {"Nama Barang", lblNamaBrg},
+                                                        {"Qty", lblQty},     {"Satuan", txtSatuan},
+                                                        {"HPP", txtHPP}};
+        int k = 0;
+        for (const auto& [teks, w] : isi) {
+            g->addWidget(label(QString::fromLatin1(teks), frameHasil), 0, k);
+            g->addWidget(w, 1, k++);
+        }
+        g->addWidget(Command3, 1, k);
+    }
 
     cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
     cmdupdate = tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), this);
     cmdhapus = tombol(QStringLiteral("cmdhapus"), QStringLiteral("Selesai "), this);
     CmdCetak = tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
-    // The finish, the work order and the estimate window come with the job's finishing.
-    cmdhapus->setEnabled(false);
-    Command3->setEnabled(false);
 
     // ---- layout ----
     auto* nama = new QGroupBox(QStringLiteral("Nama Pekerjaan"), this);
@@ -136,7 +158,8 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     for (QPushButton* p : {cmdsimpan, cmdupdate, cmdhapus, CmdCetak, cmdkeluar})
         tombolBawah->addWidget(p);
     auto* tata = new QVBoxLayout(this);
-    tata->addWidget(kendali::judul(QStringLiteral("Pekerjaan (Job)"), this), 0, Qt::AlignLeft);
+    judul_ = kendali::judul(QStringLiteral("Pekerjaan (Job)"), this);
+    tata->addWidget(judul_, 0, Qt::AlignLeft);
     tata->addWidget(nama);
     tata->addWidget(tgl);
     tata->addLayout(biaya);
@@ -154,6 +177,10 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
         kendali::pasangRapikanAngka(k);
     }
     txtkode->installEventFilter(this);
+    lblQty->installEventFilter(this);
+    connect(Command3, &QPushButton::clicked, this, &isiJob1::pilihHasil);
+    connect(cmdhapus, &QPushButton::clicked, this, &isiJob1::selesai);
+    connect(CmdCetak, &QPushButton::clicked, this, &isiJob1::cetak);
     connect(Command1, &QPushButton::clicked, this, &isiJob1::pilihPelanggan);
     connect(cmdPemasok, &QPushButton::clicked, this, &isiJob1::pilihPemasok);
     connect(Command2, &QPushButton::clicked, this, &isiJob1::pilihAkun);
@@ -167,14 +194,25 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
 void isiJob1::aturMode(Mode mode)
 {
     mode_ = mode;
+    const bool selesai = mode == Mode::Selesai;
+    const QString judul = selesai ? QStringLiteral("Penyelesaian Pekerjaan") : QStringLiteral("Pekerjaan (Job)");
+    setWindowTitle(judul);
+    judul_->setText(judul);
     cmdsimpan->setVisible(mode == Mode::Baru);
     cmdsimpan->setEnabled(true);
     cmdupdate->setVisible(mode == Mode::Edit);
-    cmdhapus->hide();
-    frameHasil->hide();
+    cmdhapus->setVisible(selesai);
+    frameHasil->setVisible(selesai);
+    for (QLineEdit* k : {txtKodeBrg, lblNamaBrg, lblQty, txtSatuan, txtHPP})
+        k->clear();
     txtkode->setReadOnly(mode != Mode::Baru);
-    // The work order prints with the job's finishing; until then "Cetak" stays off.
-    CmdCetak->setEnabled(false);
+    // Finishing changes nothing of the job itself.
+    for (QLineEdit* k : {txtNama, txtGroup, txtJawab, txtestbiaya})
+        k->setReadOnly(selesai);
+    for (QPushButton* t : {Command1, Command2, cmdPemasok, Command4})
+        t->setEnabled(!selesai);
+    // A stored job prints its work order.
+    CmdCetak->setEnabled(mode == Mode::Edit || mode == Mode::Lihat);
 }
 
 void isiJob1::modeBaru()
@@ -205,6 +243,15 @@ bool isiJob1::modeLihat(const QString& kode)
     if (!isiDari(kode, job::Status::Selesai))
         return false;
     aturMode(Mode::Lihat);
+    return true;
+}
+
+bool isiJob1::modeSelesai(const QString& kode)
+{
+    if (!isiDari(kode, job::Status::Aktif))
+        return false;
+    aturMode(Mode::Selesai);
+    txtNama->setFocus();
     return true;
 }
 
@@ -278,6 +325,7 @@ void isiJob1::simpan()
         return;
     pesanProgram(this, QStringLiteral(" Data sudah disimpan "));
     cmdsimpan->setEnabled(false);
+    CmdCetak->setEnabled(true);
 }
 
 void isiJob1::update()
@@ -298,8 +346,82 @@ void isiJob1::bukaEstimasi()
     }
     // The estimate's lines are kept under this code: it cannot change from here on.
     txtkode->setReadOnly(true);
-    kendali::bukaDenganNama(QStringLiteral("Estimasi"), nullptr, this,
-                            {{QStringLiteral("nomor"), txtkode->text().trimmed()}});
+    auto* w = new Estimasi(db_, userId_, this);
+    w->setWindowFlag(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->muat(txtkode->text());
+    connect(w, &Estimasi::tersimpan, txtestbahan, &QLineEdit::setText);
+    w->show();
+}
+
+void isiJob1::pilihHasil()
+{
+    QPointer<isiJob1> saya(this);
+    Dbarang3::Opsi opsi;
+    opsi.isiBaru = true;
+    Dbarang3::buka(
+        this, Dbarang3::Pilih::JobSelesai,
+        [saya](const Dbarang3::Terpilih& t) {
+            if (!saya)
+                return;
+            saya->txtKodeBrg->setText(t.barang.kode);
+            saya->lblNamaBrg->setText(t.barang.nama);
+            saya->lblQty->setText(QStringLiteral("1"));
+            saya->txtSatuan->setText(t.barang.nunit);
+            saya->hitungHpp();
+            saya->lblQty->setFocus();
+        },
+        opsi, db_);
+}
+
+void isiJob1::hitungHpp()
+{
+    txtHPP->setText(angka::standar(penyelesaian::hargaSatuan(angka::baca(txtRealbahan->text()),
+                                                              angka::baca(lblQty->text()))));
+}
+
+void isiJob1::selesai()
+{
+    if (txtKodeBrg->text().trimmed().isEmpty()) {
+        pesanProgram(this, penyelesaian::pesanPilihBarang());
+        return;
+    }
+    bool angkaSah = false;
+    const double jumlah = angka::baca(lblQty->text(), &angkaSah);
+    if (!angkaSah || !(jumlah > 0)) {
+        pesanProgram(this, penyelesaian::pesanJumlahSalah());
+        lblQty->setFocus();
+        return;
+    }
+    if (!ui::konfirmasi(this, QStringLiteral("Project : ") + txtNama->text() + QStringLiteral(" Selesai ?"))) {
+        close();
+        return;
+    }
+    penyelesaian::Selesai s;
+    s.kodeJob = txtkode->text().trimmed();
+    s.kodeBarang = txtKodeBrg->text().trimmed();
+    s.jumlah = jumlah;
+    s.waktu = kartu::teksWaktu(jam::sekarang().time());
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            penyelesaian::periksa(db_, s);
+            Simpanan simpanan(db_, userId_);
+            penyelesaian::selesaikan(simpanan, s);
+            simpanan.selesai();
+        },
+        QString(), {}, QStringLiteral("Tulis pesan dibawah ini !!"));
+    if (!tersimpan)
+        return;
+    emit diubah();
+    pesanProgram(this, penyelesaian::pesanBerhasil());
+    close();
+}
+
+void isiJob1::cetak()
+{
+    const job::Job j = isian();
+    ui::jalankanAtauLapor(this, [&] { platform::laporan::tampilkan(this, cetak_job::perintahKerja(db_, j)); });
 }
 
 void isiJob1::pilihPelanggan()
@@ -348,6 +470,16 @@ void isiJob1::pilihAkun()
 
 bool isiJob1::eventFilter(QObject* objek, QEvent* event)
 {
+    if (objek == lblQty) {
+        // Enter or leaving the quantity prices the item; Enter stays here.
+        if (kendali::tombolEnter(event)) {
+            hitungHpp();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            hitungHpp();
+        return QWidget::eventFilter(objek, event);
+    }
     if (objek == txtkode && mode_ == Mode::Baru && kendali::meninggalkan(event) &&
         !txtkode->text().trimmed().isEmpty()) {
         bool dipakai = false;

@@ -2,13 +2,17 @@
 // "Pekerjaan (Job)": a job's entry window. The job list opens it new ("Simpan"), to edit an
 // active job ("Update", the code locked) or to view a finished one (no save). The customer, the
 // person in charge (a supplier) and the work-in-progress account come from their pickers; the
-// material estimate opens from "Biaya Bahan" once the code is given.
+// material estimate opens from "Biaya Bahan" once the code is given. In its finishing mode the
+// window closes an active job: the finished item and its quantity are chosen in "Pilih Hasil
+// Barang Jadi" and "Selesai " runs the job finish (stock/penyelesaian.h). "Cetak" prints the work
+// order of the job's estimate.
 #include <QSqlDatabase>
 #include <QWidget>
 
 #include "masterdata/job.h"
 
 class QDateEdit;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,7 +23,7 @@ namespace selvantar {
 class isiJob1 : public QWidget {
     Q_OBJECT
 public:
-    enum class Mode { Baru, Edit, Lihat };
+    enum class Mode { Baru, Edit, Lihat, Selesai };
 
     isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
 
@@ -29,6 +33,9 @@ public:
     // changed, when there is none.
     bool modeEdit(const QString& kode);
     bool modeLihat(const QString& kode);
+    // "Penyelesaian Pekerjaan": the active job of that code, everything but the finished item
+    // locked; false, and nothing changed, when there is none.
+    bool modeSelesai(const QString& kode);
     Mode mode() const { return mode_; }
 
     // "Simpan": a new job. "Update": the shown job's fields, then the window closes.
@@ -36,6 +43,12 @@ public:
     void update();
     // "Estimasi" of "Biaya Bahan": asks for the code first, then locks it.
     void bukaEstimasi();
+    // "Selesai ": the finish of the shown job with the chosen item, after the question.
+    void selesai();
+    // "Cetak": the work order.
+    void cetak();
+    // txtHPP := realised material ÷ quantity.
+    void hitungHpp();
 
     QLineEdit* txtkode;
     QLineEdit* txtNama;
@@ -62,7 +75,12 @@ public:
     QLineEdit* txtRealbiaya;
     QPlainTextEdit* txtCatatan;
     QGroupBox* frameHasil;  // "Pilih Hasil Barang Jadi", for finishing a job
-    QPushButton* Command3;
+    QPushButton* Command3;  // the item picker
+    QLineEdit* txtKodeBrg;
+    QLineEdit* lblNamaBrg;
+    QLineEdit* lblQty;
+    QLineEdit* txtSatuan;
+    QLineEdit* txtHPP;
     QPushButton* cmdsimpan;
     QPushButton* cmdupdate;
     QPushButton* cmdhapus;  // "Selesai "
@@ -83,10 +101,12 @@ private:
     void pilihPelanggan();
     void pilihPemasok();
     void pilihAkun();
+    void pilihHasil();
 
     QSqlDatabase db_;
     QString userId_;
     Mode mode_ = Mode::Baru;
+    QLabel* judul_ = nullptr;
 };
 
 }  // namespace selvantar

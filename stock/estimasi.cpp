@@ -1,0 +1,50 @@
+#include "stock/estimasi.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::estimasi {
+
+double total(const QVector<Baris>& baris)
+{
+    double t = 0;
+    for (const Baris& b : baris)
+        t += angka::bulat2(b.jumlah * b.harga);
+    return angka::bulat2(t);
+}
+
+QVector<Baris> baca(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT kode, nama, jumlah, satuan, harga FROM jobbahan WHERE nomor = ? ORDER BY rowid"),
+        {nomor.trimmed()});
+    QVector<Baris> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                      q.value(4).toDouble()});
+    return hasil;
+}
+
+void periksa(const QVector<Baris>& baris)
+{
+    if (angka::sama(total(baris), 0))
+        throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
+}
+
+void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& baris, bool ganti)
+{
+    const QString kode = nomor.trimmed();
+    if (ganti)
+        sql::jalankan(s.db(), QStringLiteral("DELETE FROM jobbahan WHERE nomor = ?"), {kode});
+    for (const Baris& b : baris)
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO jobbahan (nomor, kode, nama, jumlah, satuan, harga) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      {kode, b.kode, b.nama, b.jumlah, b.satuan, b.harga});
+}
+
+}  // namespace selvantar::estimasi

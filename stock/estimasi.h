@@ -1,0 +1,35 @@
+#pragma once
+// A job's material estimate: priced lines kept in `jobbahan` under the job's code. It moves no
+// stock and posts nothing; its total becomes the job's material estimate when the job is saved.
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::estimasi {
+
+struct Baris {
+    QString kode;
+    QString nama;
+    double jumlah = 0;  // in the line's unit
+    QString satuan;
+    double harga = 0;   // per that unit
+};
+
+// The lines' value, Σ jumlah × harga to the cent.
+double total(const QVector<Baris>& baris);
+
+// The job's stored lines in the order they were stored.
+QVector<Baris> baca(const QSqlDatabase& db, const QString& nomor);
+
+// Refused before the lock (GalatData "Masih ada data yang belum diisi!") when the total is 0.
+void periksa(const QVector<Baris>& baris);
+
+// Inside the save: with `ganti` the job's stored lines are deleted first ("Update"), then one
+// row per line under the job's code.
+void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& baris, bool ganti);
+
+}  // namespace selvantar::estimasi

@@ -1,0 +1,105 @@
+#include "stock/penyelesaian.h"
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/daftar_akun.h"
+#include "ledger/posting.h"
+#include "masterdata/barang.h"
+#include "masterdata/job.h"
+#include "masterdata/kartu_stok.h"
+
+namespace selvantar::penyelesaian {
+
+namespace {
+
+// The columns `job` and `jobhis` share, in the order both are written.
+const QString kKolomJob = QStringLiteral(
+    "kode, nama, grup, kdpelanggan, nmpelanggan, tjawab, kdjawab, tanggalmulai, tanggalsampai, tgltrans, estbahan, "
+    "estbiaya, realbahan, realbiaya, kdperkiraan, nmperkiraan, catatan");
+const QString kKolomBiaya = QStringLiteral("tanggal, nomor, jenis, kode, grup, noreff, keterangan, total");
+
+void periksaAkun(const QSqlDatabase& db, const QString& perkiraan, const QString& peran)
+{
+    if (perkiraan.trimmed().isEmpty() || !ledger::akunDetail(db, perkiraan))
+        throw GalatData(QStringLiteral("Perkiraan %1 \"%2\" tidak ada dalam daftar perkiraan.").arg(peran, perkiraan));
+}
+
+}  // namespace
+
+double hargaSatuan(double realbahan, double jumlah) { return jumlah > 0 ? angka::bulat2(realbahan / jumlah) : 0; }
+
+QString pesanPilihBarang() { return QStringLiteral("Pilih hasil barang terlebih dahulu"); }
+QString pesanJumlahSalah() { return QStringLiteral("Maaf Jumlah salah! "); }
+QString pesanBerhasil() { return QStringLiteral("Data berhasil disimpan"); }
+
+void periksa(const QSqlDatabase& db, const Selesai& s)
+{
+    if (s.kodeBarang.trimmed().isEmpty())
+        throw GalatData(pesanPilihBarang());
+    if (!(s.jumlah > 0))
+        throw GalatData(pesanJumlahSalah());
+    const auto j = job::baca(db, s.kodeJob);
+    if (!j)
+        throw GalatData(job::pesanJobTidakAda(s.kodeJob));
+    const barang::Barang b = barang::bacaWajib(db, s.kodeBarang);
+    if (angka::sama(b.stokDiTangan() + s.jumlah, 0))
+        throw GalatData(QStringLiteral(" Penyelesaian menghasilkan barang jadi dengan jumlah akhir = 0, silahkan "
+                                       "ulangi... "));
+    periksaAkun(db, b.perkiraanBarang, QStringLiteral("persediaan barang"));
+    periksaAkun(db, j->kdperkiraan, QStringLiteral("barang dalam proses"));
+}
+
+Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
+{
+    const QSqlDatabase& db = simpanan.db();
+    const auto j = job::baca(db, s.kodeJob);
+    if (!j)
+        throw GalatData(job::pesanJobTidakAda(s.kodeJob));
+    const barang::Barang b = barang::bacaWajib(db, s.kodeBarang);
+    const QDate hariIni = jam::hariIni();
+    Hasil h;
+    h.total = j->realbahan;
+    h.harga = hargaSatuan(h.total, s.jumlah);
+
+    // The column lists are the fixed ones above; the code is bound.
+    sql::jalankan(db, QStringLiteral("INSERT INTO jobhis (%1) SELECT %1 FROM job WHERE kode = ?").arg(kKolomJob), {j->kode});
+    sql::jalankan(db,
+                  QStringLiteral("INSERT INTO jobcostinghis (%1) SELECT %1 FROM jobcosting WHERE kode = ? ORDER BY rowid")
+                      .arg(kKolomBiaya),
+                  {j->kode});
+
+    ledger::Jurnal jurnal;
+    jurnal.tanggal = hariIni;
+    jurnal.noRef = QStringLiteral("Job");
+    jurnal.keterangan = QStringLiteral("Penyelesaian Job ") + j->nama;
+    jurnal.jumlah = h.total;
+    jurnal.kode = QStringLiteral("hpp");
+    jurnal.baris = {{b.perkiraanBarang, b.deskripsiBarang, h.total, 0}, {j->kdperkiraan, j->nmperkiraan, 0, h.total}};
+    h.nomorJurnal = ledger::tulisJurnal(simpanan, jurnal);
+
+    kartu::Gerak g;
+    g.kode = b.kode;
+    g.tanggal = hariIni;
+    g.noRef = QStringLiteral("Job");
+    g.nomor = j->kode;
+    g.nama = b.nama;
+    g.satuan = b.nunit;
+    g.harga = h.harga;
+    g.namaP = j->nmpelanggan;
+    g.waktu = s.waktu;
+    g.masuk = s.jumlah;
+    // Only the warehouse quantity and the cost change on the item.
+    g.tambahPenghitung = false;
+    kartu::catatGerak(simpanan, g);
+    h.hppBaru = barang::hitungHpp(b.hpp, b.stokDiTangan(), s.jumlah, h.harga);
+    sql::jalankan(db, QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"), {h.hppBaru, b.kode});
+
+    sql::jalankan(db, QStringLiteral("DELETE FROM job WHERE kode = ?"), {j->kode});
+    sql::jalankan(db, QStringLiteral("DELETE FROM jobcosting WHERE kode = ?"), {j->kode});
+    return h;
+}
+
+}  // namespace selvantar::penyelesaian

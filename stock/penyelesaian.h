@@ -1,0 +1,57 @@
+#pragma once
+// The finish of a job ("Selesai "): the finished item enters the warehouse at the job's realised
+// material cost M, M moves from the job's work-in-progress account to the item's inventory
+// account, the item's average cost follows the moving-average rule, and the job with its cost
+// lines moves to the history tables. One save:
+//
+//     penyelesaian::periksa(db, s);   // before the lock
+//     Simpanan simpanan(db, userId);
+//     penyelesaian::selesaikan(simpanan, s);
+//     simpanan.selesai();
+#include <QSqlDatabase>
+#include <QString>
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::penyelesaian {
+
+// c: the unit cost of the finished item, M ÷ q to the cent, as the window shows it; 0 for a
+// quantity that is not positive.
+double hargaSatuan(double realbahan, double jumlah);
+
+QString pesanPilihBarang();  // "Pilih hasil barang terlebih dahulu"
+QString pesanJumlahSalah();  // "Maaf Jumlah salah! "
+QString pesanBerhasil();     // "Data berhasil disimpan"
+
+struct Selesai {
+    QString kodeJob;
+    QString kodeBarang;  // the finished item
+    double jumlah = 0;   // q, in the item's small unit
+    QString waktu;       // kartu::teksWaktu of the window's clock
+};
+
+// Refusals before anything is written (GalatData): no item chosen, a quantity that is not
+// positive, a job or item that is not there, an item whose stock on hand plus q is 0 (the
+// average has no value there), and an inventory or work-in-progress account that is empty or not
+// in the chart.
+void periksa(const QSqlDatabase& db, const Selesai& s);
+
+struct Hasil {
+    QString nomorJurnal;
+    double total = 0;    // M, the journal's amount
+    double harga = 0;    // c
+    double hppBaru = 0;  // the item's new average cost
+};
+
+// Inside the save: the `jobhis` row copied from the job as it stands, its cost lines into
+// `jobcostinghis`; the "hpp" journal dated today (reference "Job", "Penyelesaian Job " + the
+// job's name, Dr the item's inventory account M, Cr the job's work-in-progress account M); one
+// stock-log row (`nomor` the job code, reference "Job", `masuk` q at c, `namaP` the customer's
+// name) with the warehouse raised by q; the average cost ((S × hpp) + q × c) ÷ (S + q) over the
+// stock on hand S before; then the job's `job` and `jobcosting` rows deleted (its estimate lines
+// stay).
+Hasil selesaikan(Simpanan& simpanan, const Selesai& s);
+
+}  // namespace selvantar::penyelesaian

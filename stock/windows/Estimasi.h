@@ -1,0 +1,52 @@
+#pragma once
+// "Estimasi Bahan": a job's material estimate typed in the stock line grid (no stock check; a
+// line is priced at average cost once its quantity is confirmed). "Simpan" adds the lines under
+// the job's code; "Update", shown when the job already had lines, replaces them. Both announce
+// the total (tersimpan) for the job window's material estimate.
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include "stock/estimasi.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace selvantar {
+
+class GridStok;
+
+class Estimasi : public QWidget {
+    Q_OBJECT
+public:
+    Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
+
+    // The job's code; its stored lines, when there are any, are loaded for "Update" with the
+    // editors put away until a line is clicked.
+    void muat(const QString& kodeJob);
+    void simpan();
+    void update();
+    // "Reset Daftar": an empty list, "Simpan" enabled again.
+    void reset();
+
+    QVector<estimasi::Baris> baris() const;
+
+    QLineEdit* txtnomor;
+    GridStok* grid;
+    QLineEdit* txttotal;
+    QPushButton* cmdsimpan;
+    QPushButton* cmd_update;
+    QPushButton* Command1;  // "Reset Daftar"
+    QPushButton* cmdkeluar;
+
+signals:
+    // A save stored the lines: their total as the window shows it.
+    void tersimpan(const QString& total);
+
+private:
+    bool tulis(bool ganti);
+
+    QSqlDatabase db_;
+    QString userId_;
+};
+
+}  // namespace selvantar
