@@ -17,6 +17,7 @@
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
+#include "reports/windows/laporan_pos_ui.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
 #include "ui/kontrol.h"
@@ -142,6 +143,7 @@ void daftarJendelaReports()
     reports_ui::daftarCetak(QStringLiteral("umur_hutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Hutang); });
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
     reports_ui::daftarLaporanBukuBesar();
+    reports_ui::daftarLaporanPos();
 }
 
 }  // namespace selvantar
