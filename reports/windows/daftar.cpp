@@ -8,6 +8,7 @@
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "platform/report/pratinjau.h"
+#include "reports/laporan_order.h"
 #include "reports/neraca.h"
 #include "reports/umur.h"
 #include "reports/windows/FLaporan10.h"
@@ -49,6 +50,12 @@ void daftarCetakLaporanKeuangan()
                              return reports::laporanNeracaPercobaanBerjalan(bingkai, reports::neracaPercobaanBerjalan(db),
                                                                             jam::hariIni());
                          });
+    cetakLaporanKeuangan(QStringLiteral("order_beli_dikirim"), [](const QSqlDatabase&, const reports::BingkaiCetak& b) {
+        return reports::laporanOrderBeli(b, reports::StatusOrder::Dikirim);
+    });
+    cetakLaporanKeuangan(QStringLiteral("order_beli_kadaluwarsa"), [](const QSqlDatabase&, const reports::BingkaiCetak& b) {
+        return reports::laporanOrderBeli(b, reports::StatusOrder::Kadaluwarsa);
+    });
     cetakLaporanKeuangan(QStringLiteral("rugi_laba_bulan_ini"), [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
         const QDate hariIni = jam::hariIni();
         return reports::laporanRugiLabaBulanIni(bingkai, reports::rugiLabaBulan(db, {hariIni.month(), hariIni.year()}),
