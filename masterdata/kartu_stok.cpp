@@ -122,17 +122,40 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
 
 Tercatat catatGerak(Simpanan& s, const Gerak& g) { return Pencatat(s).catatGerak(g); }
 
+namespace {
+
+// The item's purchase figures moved by q small units worth `nilai` (both negative for a
+// return), the average cost over the stock on hand as it stands after the movement, and for a
+// purchase its last price and date.
+void ubahNilaiBeli(Simpanan& s, const Gerak& g, double q, double nilai, bool hargaTerakhir)
+{
+    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
+    const double hpp = barang::hppRataRata(b.hpp, b.stokDiTangan(), q, nilai);
+    const QString terakhir = hargaTerakhir ? QStringLiteral(", harga_beli = ?, tgl_beli = ?") : QString();
+    QVariantList nilaiKolom{q, nilai, hpp};
+    if (hargaTerakhir)
+        nilaiKolom << g.harga << teksTanggal(g.tanggal);
+    nilaiKolom << g.kode;
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE barang SET jumlah_beli = COALESCE(jumlah_beli, 0) + ?, "
+                                 "total_beli = COALESCE(total_beli, 0) + ?, hpp = ?%1 WHERE kode = ?")
+                      .arg(terakhir),
+                  nilaiKolom);
+}
+
+}  // namespace
+
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai)
 {
     const Tercatat t = catatGerak(s, g);
-    // The cost is averaged over the stock on hand after the line was added.
-    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
-    const double hpp = barang::hppRataRata(b.hpp, b.stokDiTangan(), g.masuk, nilai);
-    sql::jalankan(s.db(),
-                  QStringLiteral("UPDATE barang SET jumlah_beli = COALESCE(jumlah_beli, 0) + ?, "
-                                 "total_beli = COALESCE(total_beli, 0) + ?, harga_beli = ?, tgl_beli = ?, hpp = ? "
-                                 "WHERE kode = ?"),
-                  {g.masuk, nilai, g.harga, teksTanggal(g.tanggal), hpp, g.kode});
+    ubahNilaiBeli(s, g, g.masuk, nilai, true);
+    return t;
+}
+
+Tercatat catatReturBeli(Simpanan& s, const Gerak& g, double nilai)
+{
+    const Tercatat t = catatGerak(s, g);
+    ubahNilaiBeli(s, g, -g.keluar, -nilai, false);
     return t;
 }
 

@@ -102,6 +102,12 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g);
 // date, and the moving-average cost over the new stock on hand.
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
 
+// A purchase line returned to its supplier, the reverse of catatPembelian: the movement of
+// catatGerak (g.keluar = q small units at g.harga each), then jumlah_beli −= q, total_beli −=
+// nilai, and the average cost taken back over the stock on hand after the return, S:
+// (hpp × (S + q) − nilai) ÷ S when S > 0, else unchanged. The last price and date stay.
+Tercatat catatReturBeli(Simpanan& s, const Gerak& g, double nilai);
+
 // A quantity edited by hand in the item edit (warehouse) or the display-shelf window (shelf).
 struct EditJumlah {
     QString kode;

@@ -63,4 +63,50 @@ bool stokKurang(CekStok cek, const barang::Barang& b, const QString& satuan, dou
     return *kecil > b.jumlahAkhir;
 }
 
+bool kembalikan(BarisBeliTersimpan& l, const barang::Barang& b, double jumlah, const QString& satuan)
+{
+    using barang::Satuan;
+    const Satuan u = barang::jenisSatuan(b, satuan);
+    const Satuan beli = barang::jenisSatuan(b, l.satuan);
+    const Satuan kembali = barang::jenisSatuan(b, l.satuan2);
+    const double k = b.konversi;
+    const bool belumAda = l.jmlKembali == 0.0;
+    // The line moves to the small unit: what went back so far, its rest and its price.
+    const auto keKecil = [&](double sudahKembali) {
+        l.jmlKembali = sudahKembali + jumlah;
+        l.satuan2 = l.satuan3 = b.nunit;
+        l.sisa = l.jumlah * k - l.jmlKembali;
+        l.harga = l.harga / k;
+    };
+    if (u == Satuan::Kecil && beli == Satuan::Kecil) {
+        l.jmlKembali += jumlah;
+        l.sisa = l.jumlah - l.jmlKembali;
+    } else if (u == Satuan::Kecil && beli == Satuan::Besar) {
+        if (belumAda)
+            keKecil(0);
+        else if (kembali == Satuan::Kecil) {
+            l.jmlKembali += jumlah;
+            l.sisa = l.jumlah * k - l.jmlKembali;
+        } else if (kembali == Satuan::Besar)
+            keKecil(l.jmlKembali * k);
+        else
+            return false;
+    } else if (u == Satuan::Besar && beli == Satuan::Besar) {
+        if (belumAda || kembali == Satuan::Besar) {
+            l.jmlKembali += jumlah;
+            l.sisa = l.jumlah - l.jmlKembali;
+        } else if (kembali == Satuan::Kecil) {
+            l.jmlKembali += k * jumlah;
+            l.sisa = l.jumlah * k - l.jmlKembali;
+        } else
+            return false;
+    } else if (u == Satuan::Besar && beli == Satuan::Kecil) {
+        l.jmlKembali += k * jumlah;
+        l.sisa = l.jumlah - l.jmlKembali;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace selvantar::pembelian

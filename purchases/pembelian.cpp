@@ -90,26 +90,14 @@ Akun akunPersediaan(const QSqlDatabase& db, const QString& kode)
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
-// The debit lines of the purchase journal, in the order they are written: items (one line per
-// inventory account, in the order the accounts first appear), freight, VAT.
+// The debit lines of the purchase journal: each line's goods at its inventory account.
 QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
-    ledger::BarisPerAkun persediaan;
-    for (const BarisPembelian& b : p.baris) {
-        const Akun a = akunPersediaan(db, b.kode);
+    QVector<NilaiBarang> barang;
+    for (const BarisPembelian& b : p.baris)
         // In the VAT-inclusive mode the line total holds the VAT, which goes to its own account.
-        persediaan.tambah(a.perkiraan, a.deskripsi, inklusif ? b.dpp.value_or(0) : b.total, 0);
-    }
-    QList<ledger::BarisJurnal> baris = persediaan.baris();
-    if (!nol(p.biayaKirim)) {
-        const Akun a = akunPeran(db, QStringLiteral("bkb"));
-        baris.append({a.perkiraan, a.deskripsi, p.biayaKirim, 0});
-    }
-    if (!nol(p.ppn)) {
-        const Akun a = akunPeran(db, QStringLiteral("pb"));
-        baris.append({a.perkiraan, a.deskripsi, p.ppn, 0});
-    }
-    return baris;
+        barang.append({b.kode, inklusif ? b.dpp.value_or(0) : b.total});
+    return barisBarang(db, barang, p.biayaKirim, p.ppn, false);
 }
 
 // The credit line of the amount paid: cash, the chosen bank, or the giro's lines with its
@@ -203,19 +191,8 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
                                  "0, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
 
-    const barang::JumlahKecil kecil = barang::keSatuanKecil(barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah, b.harga);
-    if (!kecil.dikenal)
-        throw GalatData(QStringLiteral("Satuan %1 bukan satuan barang %2 !").arg(b.satuan, b.kode));
-    kartu::Gerak g;
-    g.kode = b.kode;
-    g.nama = b.nama;
-    g.tanggal = p.tanggal;
-    g.noRef = nomor;
-    g.namaP = p.namaPemasok;
-    g.satuan = b.satuan;
-    g.waktu = p.waktu;
-    g.masuk = kecil.jumlah;
-    g.harga = kecil.harga;
+    const kartu::Gerak g =
+        gerakBaris(barang::bacaWajib(s.db(), b.kode), b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
     kartu::catatPembelian(s, g, b.total);
 }
 
@@ -257,8 +234,51 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
 
 }  // namespace
 
-GagalProses::GagalProses(const QString& alasan)
-    : Galat(pesanGagalProses() + QLatin1Char('\n') + alasan), alasan_(alasan)
+QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
+                                       double ppn, bool kredit)
+{
+    const auto sisi = [kredit](double nilai) { return kredit ? std::pair{0.0, nilai} : std::pair{nilai, 0.0}; };
+    ledger::BarisPerAkun persediaan;
+    for (const NilaiBarang& b : barang) {
+        const Akun a = akunPersediaan(db, b.kode);
+        const auto [debet, kreditNilai] = sisi(b.nilai);
+        persediaan.tambah(a.perkiraan, a.deskripsi, debet, kreditNilai);
+    }
+    QList<ledger::BarisJurnal> baris = persediaan.baris();
+    const std::pair<const char*, double> lain[] = {{"bkb", biayaKirim}, {"pb", ppn}};
+    for (const auto& [kode, nilai] : lain) {
+        if (nol(nilai))
+            continue;
+        const Akun a = akunPeran(db, QString::fromLatin1(kode));
+        const auto [debet, kreditNilai] = sisi(nilai);
+        baris.append({a.perkiraan, a.deskripsi, debet, kreditNilai});
+    }
+    return baris;
+}
+
+kartu::Gerak gerakBaris(const barang::Barang& brg, const BarisPembelian& b, const QDate& tanggal, const QString& nomor,
+                        const QString& namaPemasok, const QString& waktu, bool keluar)
+{
+    const barang::JumlahKecil kecil = barang::keSatuanKecil(brg, b.satuan, b.jumlah, b.harga);
+    if (!kecil.dikenal)
+        throw GalatData(barang::pesanSatuanAsing(brg, b.satuan));
+    kartu::Gerak g;
+    g.kode = b.kode;
+    g.nama = b.nama;
+    g.tanggal = tanggal;
+    g.noRef = nomor;
+    g.namaP = namaPemasok;
+    g.satuan = b.satuan;
+    g.waktu = waktu;
+    (keluar ? g.keluar : g.masuk) = kecil.jumlah;
+    g.harga = kecil.harga;
+    return g;
+}
+
+GagalProses::GagalProses(const QString& alasan) : GagalProses(pesanGagalProses(), alasan) {}
+
+GagalProses::GagalProses(const QString& pesan, const QString& alasan)
+    : Galat(pesan + QLatin1Char('\n') + alasan), alasan_(alasan)
 {
 }
 

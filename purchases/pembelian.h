@@ -22,6 +22,9 @@
 
 #include "cashbank/bayar_giro.h"
 #include "core/galat.h"
+#include "ledger/posting.h"
+#include "masterdata/barang.h"
+#include "masterdata/kartu_stok.h"
 
 namespace selvantar {
 class Simpanan;
@@ -94,6 +97,10 @@ public:
     explicit GagalProses(const QString& alasan);
     const QString& alasan() const { return alasan_; }
 
+protected:
+    // A save of this window with its own wording of the failure.
+    GagalProses(const QString& pesan, const QString& alasan);
+
 private:
     QString alasan_;
 };
@@ -102,6 +109,25 @@ private:
 QString pesanBelumLengkap();    // "Masih ada data yang belum diisi!"
 QString pesanPilihCaraBayar();  // "Pilih Cara Pembayaran"
 QString pesanGagalProses();     // "Ada masalah dalam proses , coba ..."
+
+// The goods of a document line: its item and its value.
+struct NilaiBarang {
+    QString kode;
+    double nilai = 0;
+};
+
+// The journal lines of a purchase document's goods, freight and VAT, in the order they are
+// written: the goods one line per inventory account (in the order the accounts first appear),
+// freight on the link 'bkb', VAT on 'pb' (each only when not 0). Debits for a purchase, credits
+// (`kredit`) for its return. GalatData when an item or a link is missing.
+QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
+                                       double ppn, bool kredit);
+
+// The stock-log movement of a purchase document's line, in the item's small unit: into the
+// warehouse for a purchase, out of it (`keluar`) for a return. GalatData for a unit that is
+// neither of the item's.
+kartu::Gerak gerakBaris(const barang::Barang& brg, const BarisPembelian& b, const QDate& tanggal, const QString& nomor,
+                        const QString& namaPemasok, const QString& waktu, bool keluar);
 
 // The VAT-inclusive mode of purchase prices: the setting 'includeppnbeli' is there and not "n".
 bool termasukPpn(const QSqlDatabase& db);

@@ -106,16 +106,36 @@ CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
 -- afterwards, so the number is not the table's own rowid key.)
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpembelian_id ON dpembelian (id);
 
--- Purchase return header and lines.
+-- Purchase return header. no_trans: the purchase returned whole, "-" for lines entered by hand;
+-- cara_bayar: how the refund came ("Kas", "Bank", "BG"); totals = total + biaya_kirim + ppn.
 CREATE TABLE IF NOT EXISTS hrbeli (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    no_trans TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    kode_pemasok TEXT COLLATE NOCASE,
+    pemasok TEXT,
+    cara_bayar TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    ppn REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    konsinyasi TEXT COLLATE NOCASE DEFAULT 'n'
 );
 CREATE INDEX IF NOT EXISTS ix_hrbeli_nomor ON hrbeli (nomor);
 CREATE INDEX IF NOT EXISTS ix_hrbeli_tanggal ON hrbeli (tanggal);
 
+-- Purchase return lines with a quantity, numbered in entry order by `ID` (the highest + 1, given
+-- under the save lock; as with dpembelian, older files cannot be given a key column).
 CREATE TABLE IF NOT EXISTS drbeli (
     nomor TEXT COLLATE NOCASE,
-    kode TEXT COLLATE NOCASE
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_drbeli_nomor ON drbeli (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_drbeli_id ON drbeli (ID);

@@ -224,4 +224,36 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langk
     return baris;
 }
 
+QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r)
+{
+    if (r.nomorItem.trimmed().isEmpty()) {
+        Dokumen d;
+        d.tanggal = r.tanggal;
+        d.kodeMitra = r.kodeMitra;
+        d.namaMitra = r.namaMitra;
+        d.noRef = r.noRetur;
+        d.keterangan = r.keterangan;
+        d.jumlah = -r.jumlah;
+        return tulisDokumen(s, sisi, d);
+    }
+    Pelunasan p(s, sisi);
+    BarisPembayaran lunas = p.lunasi(r.nomorItem, r.jumlah);
+    if (angka::bulat2(lunas.sebelumnya) < angka::bulat2(r.jumlah))
+        throw GalatData(QStringLiteral("Sisa %1 nomor %2 tinggal %3, lebih kecil dari sisa retur %4 !")
+                            .arg(tabel(sisi).namaItem.toLower(), r.nomorItem.trimmed(), angka::standar(lunas.sebelumnya),
+                                 angka::standar(r.jumlah)));
+    lunas.noRef = r.noRefItem;
+    lunas.keterangan = r.keteranganBayar;
+    Pembayaran bayar;
+    bayar.tanggal = r.tanggal;
+    bayar.kodeMitra = r.kodeMitra;
+    bayar.namaMitra = r.namaMitra;
+    bayar.caraBayar = r.caraBayar;
+    bayar.kodeBank = r.kodeBank;
+    bayar.noBg = r.noBg;
+    bayar.keterangan = r.keteranganBayar;
+    bayar.baris = {lunas};
+    return p.tulisPembayaran(bayar);
+}
+
 }  // namespace selvantar::pos_terbuka

@@ -131,4 +131,30 @@ private:
     QHash<QString, QSqlQuery> siap_;
 };
 
+// ---- The rest of a return's value that was not refunded ----
+
+// A return's rest set against the partner's open items: against one chosen item, through a
+// receipt or payment of the rest whose one line names the item, the item settled by the rest;
+// or, with no item chosen, as a new negative item of minus the rest, with no due date and no
+// lines, which stays open until something is set against it.
+struct SisaRetur {
+    QString nomorItem;        // the chosen item; empty: a negative item
+    QString noRefItem;        // the chosen item's reference as its chooser handed it over
+    QDate tanggal;            // the return's date
+    QString kodeMitra;
+    QString namaMitra;
+    QString noRetur;          // the negative item's reference
+    QString keterangan;       // the negative item's description (the return's remark)
+    QString keteranganBayar;  // the receipt's or payment's description, also on its line
+    QString caraBayar = QStringLiteral("Kas");
+    QString kodeBank;
+    QString noBg;
+    double jumlah = 0;        // the rest, above 0
+};
+
+// Writes it inside the caller's save; returns the number of the receipt or payment, or of the
+// negative item. GalatData when the chosen item is missing or its balance, as stored now, is
+// smaller than the rest (another user settled part of it since it was chosen).
+QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r);
+
 }  // namespace selvantar::pos_terbuka

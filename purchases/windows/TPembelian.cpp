@@ -32,6 +32,8 @@
 #include "masterdata/windows/DPemasok2.h"
 #include "purchases/baris_beli.h"
 #include "purchases/pembelian.h"
+#include "purchases/retur_beli.h"
+#include "receivables/windows/Dhutang.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -206,7 +208,7 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         for (QWidget* w : std::initializer_list<QWidget*>{b.kode, b.harga, b.jumlah, b.satuan, b.daftarSatuan})
             w->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{diskon, txttotbeli, txtbiaya, TxtPPn, tjumlah, txtbiaya0,
-                                                      txtuangmuka0, txtbiaya1, txtppn1})
+                                                      txtuangmuka0, txtbiaya1, txtppn1, tjumlahR})
         w->installEventFilter(this);
     connect(txttotal, &QLineEdit::textChanged, this, &TPembelian::perubahanTotal);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
@@ -748,8 +750,8 @@ void TPembelian::buatRetur()
     cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
     cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
-    // The return save, its print and its deduction come with their own work.
-    for (QPushButton* t : {cmdsimpan1, cmdcetak1, Command6, cmdhutangR})
+    // The return's print comes with its own work; "Potong Hutang" waits for a rest.
+    for (QPushButton* t : {cmdsimpan1, cmdcetak1, cmdhutangR})
         t->setEnabled(false);
 
     auto* kepala = new QGridLayout;
@@ -794,6 +796,9 @@ void TPembelian::buatRetur()
     lengkapi(HRetur, txtnomor1, {optkas1, Optbank1, optbg1}, cmdsimpan1, cmdcetak1, Dbarang3::Pilih::ReturBeli);
 
     connect(Command41, &QPushButton::clicked, this, [this] { pilihPemasok(HRetur); });
+    for (QPushButton* t : {Command6, cmdhutangR})
+        connect(t, &QPushButton::clicked, this, &TPembelian::potongHutang);
+    connect(cmdsimpan1, &QPushButton::clicked, this, &TPembelian::simpanRetur);
     connect(Check1, &QCheckBox::clicked, this, &TPembelian::pilihReturSemua);
     connect(Command21, &QPushButton::clicked, this, [this] { bukaDaftarPembelian(QStringLiteral("cmdpilih")); });
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
@@ -926,6 +931,7 @@ void TPembelian::clear1()
     optkas1->setChecked(true);
     pilihKas();
     Command6->show();
+    cmdhutangR->setEnabled(false);
     Check3->setChecked(true);
     nomorAda_[HRetur] = nomor_retur();
     kosongkanGrid(HRetur);
@@ -936,7 +942,7 @@ void TPembelian::clear1()
 // "Simpan" is on after a reset when the frame's number could be built and its save exists.
 void TPembelian::aturSimpan(Halaman h)
 {
-    b_[h].simpan->setEnabled(h != HRetur && nomorAda_[h]);
+    b_[h].simpan->setEnabled(nomorAda_[h]);
     b_[h].cetak->setEnabled(false);
 }
 
@@ -1764,6 +1770,8 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
             return true;
         }
     }
+    if (objek == tjumlahR && enter)
+        return !enterRefund();  // a refused refund keeps the focus
     if (enter && enterUang(objek))
         return false;  // Enter goes on to move the focus
     for (int h = 0; h < 3; ++h) {
@@ -1909,6 +1917,108 @@ void TPembelian::update0()
         return;
     ui::segarkanDaftarTerbuka(namaDaftarOrder);
     hide();
+}
+
+// ---- return ------------------------------------------------------------------------------------
+
+// Enter in the refund: the rest of the grand total, refused when negative. False when refused.
+bool TPembelian::enterRefund()
+{
+    const pembelian::Refund r = pembelian::hitungRefund(angka::baca(totals1->text()), angka::baca(tjumlahR->text()));
+    if (r.ditolak) {
+        ui::pesan(this, pembelian::pesanSisaNegatif(), QStringLiteral("PESAN"));
+        tjumlahR->setText(QStringLiteral("0"));
+        txtsisaR->setText(totals1->text());
+        tjumlahR->setFocus();
+        tjumlahR->selectAll();
+        return false;
+    }
+    tjumlahR->setText(angka::standar(angka::baca(tjumlahR->text())));
+    txtsisaR->setText(angka::standar(r.sisa));
+    cmdhutangR->setEnabled(r.potongHutang);
+    return true;
+}
+
+// "Potong Hutang": the rest becomes a negative payable unless a payable of the supplier is
+// chosen to take it.
+void TPembelian::potongHutang()
+{
+    QString pesan;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            pesan = pembelian::periksaPotongHutang(db_, txtkode1->text(), angka::baca(txttotal1->text()));
+        }))
+        return;
+    if (!pesan.isEmpty()) {
+        ui::pesan(this, pesan, QStringLiteral("PESAN"));
+        return;
+    }
+    txthutangR->setText(QStringLiteral("t"));
+    QPointer<TPembelian> saya(this);
+    Dhutang::buka(
+        this, txtkode1->text().trimmed(), angka::baca(txtsisaR->text()),
+        [saya](const PemilihPos::Terpilih& t) {
+            if (!saya)
+                return;
+            saya->txthutangR->setText(t.nomor);
+            saya->hSisa->setText(angka::standar(t.sisa));
+            saya->hNoref->setText(t.noRef);
+            saya->Command6->hide();
+        },
+        db_);
+}
+
+void TPembelian::simpanRetur()
+{
+    // The stock check lies over "Simpan" until it passes.
+    if (!Cekjumlah2->isHidden())
+        return;
+    pembelian::ReturPembelian r;
+    r.nomor = txtnomor1->text();
+    r.tanggal = DTPicker11->date();
+    r.keterangan = txtket1->text();
+    r.kodePemasok = txtkode1->text();
+    r.namaPemasok = txtnama1->text();
+    if (Check1->isChecked())
+        r.dariPembelian = Text51->text();
+    r.konsinyasi = chkReturKonsi->isChecked();
+    r.cara = optbg1->isChecked() ? pelunasan::Cara::Giro
+             : Optbank1->isChecked() ? pelunasan::Cara::Bank
+                                     : pelunasan::Cara::Kas;
+    r.bank = bank_->data();
+    r.total = angka::baca(txttotal1->text());
+    r.biayaKirim = angka::baca(txtbiaya1->text());
+    r.ppn = angka::baca(txtppn1->text());
+    r.totals = angka::baca(totals1->text());
+    r.refund = angka::baca(tjumlahR->text());
+    r.sisa = angka::baca(txtsisaR->text());
+    const QString hutang = txthutangR->text().trimmed();
+    r.potong = hutang.isEmpty() ? pembelian::PotongHutang::Belum
+               : hutang == QStringLiteral("t") ? pembelian::PotongHutang::Negatif
+                                               : pembelian::PotongHutang::Pilihan;
+    if (r.potong == pembelian::PotongHutang::Pilihan) {
+        r.nomorHutang = hutang;
+        r.noRefHutang = hNoref->text();
+    }
+    r.waktu = Label48->text();
+    for (int i = 1; i <= jumlahBaris(HRetur); ++i)
+        r.baris.append({sel(HRetur, i, KKode), sel(HRetur, i, KNama), angka::baca(sel(HRetur, i, KJumlah)),
+                        sel(HRetur, i, KSatuan), angka::baca(sel(HRetur, i, KHarga)),
+                        angka::baca(sel(HRetur, i, KTotal))});
+
+    if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaIsiRetur(r); }))
+        return;
+    if (pembelian::perluTanyaSisa(r)) {
+        if (!ui::konfirmasi(this, pembelian::pertanyaanHutangNegatif(), QStringLiteral("PESAN")))
+            return;
+        txthutangR->setText(QStringLiteral("t"));
+        r.potong = pembelian::PotongHutang::Negatif;
+    }
+    pembelian::ReturTersimpan t;
+    if (!ui::jalankanSimpan(this, [&] { t = pembelian::simpanRetur(db_, sesi_.userId, r); }))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarPembelian);
+    txtnomor1->setText(t.nomor);
+    cmdsimpan1->setEnabled(false);
 }
 
 }  // namespace selvantar

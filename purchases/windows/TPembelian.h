@@ -325,6 +325,9 @@ private:
     // A frame about to be saved by giro without a giro confirmed for its amount now: says so,
     // opens the giro dialogs again and returns false.
     bool giroSiap(Halaman h, double jumlah);
+    bool enterRefund();
+    void potongHutang();
+    void simpanRetur();
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -19,6 +19,7 @@
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
 #include "reports/windows/laporan_pos_ui.h"
+#include "reports/windows/daftar_stok.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
 #include "ui/kontrol.h"
@@ -151,6 +152,7 @@ void daftarJendelaReports()
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
     reports_ui::daftarLaporanBukuBesar();
     reports_ui::daftarLaporanPos();
+    daftarLaporanStok();
 }
 
 }  // namespace selvantar

@@ -82,3 +82,41 @@ TEST(BarisBeli, StokKurang)
     EXPECT_FALSE(pembelian::stokKurang(CekStok::Retur, dus(24), QStringLiteral("DUS"), 2));
     EXPECT_FALSE(pembelian::stokKurang(CekStok::Retur, dus(0), QStringLiteral("KG"), 2));
 }
+
+// A whole return's quantity written into the purchase line it came from, by the return's unit,
+// the unit bought and the unit the returned count is kept in (konversi 12).
+TEST(BarisBeli, KembalikanKeBarisPembelian)
+{
+    const QString N = QStringLiteral("PCS");
+    const QString B = QStringLiteral("DUS");
+    const QString X = QStringLiteral("KG");
+    const struct {
+        const char* nama;
+        pembelian::BarisBeliTersimpan awal;  // jumlah, satuan, satuan2, satuan3, harga, jmlKembali, sisa
+        double q;
+        QString u;
+        bool berubah;
+        pembelian::BarisBeliTersimpan akhir;
+    } kasus[] = {
+        {"kecil atas kecil", {10, N, N, N, 100, 2, 8}, 3, N, true, {10, N, N, N, 100, 5, 5}},
+        {"kecil atas besar, kembali kecil", {2, B, N, N, 100, 6, 18}, 3, N, true, {2, B, N, N, 100, 9, 15}},
+        {"kecil atas besar, kembali besar", {3, B, B, B, 1200, 1, 2}, 3, N, true, {3, B, N, N, 100, 15, 21}},
+        {"kecil atas besar, belum kembali", {2, B, B, B, 1200, 0, 2}, 5, N, true, {2, B, N, N, 100, 5, 19}},
+        {"besar atas besar, kembali besar", {3, B, B, B, 1200, 1, 2}, 1, B, true, {3, B, B, B, 1200, 2, 1}},
+        {"besar atas besar, kembali kecil", {3, B, N, N, 100, 6, 30}, 1, B, true, {3, B, N, N, 100, 18, 18}},
+        {"besar atas besar, belum kembali", {3, B, B, B, 1200, 0, 3}, 2, B, true, {3, B, B, B, 1200, 2, 1}},
+        {"besar atas kecil", {30, N, N, N, 100, 0, 30}, 2, B, true, {30, N, N, N, 100, 24, 6}},
+        {"satuan asing", {30, N, N, N, 100, 0, 30}, 2, X, false, {30, N, N, N, 100, 0, 30}},
+        {"kembali dalam satuan asing", {2, B, X, X, 100, 1, 1}, 1, N, false, {2, B, X, X, 100, 1, 1}},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        pembelian::BarisBeliTersimpan l = k.awal;
+        EXPECT_EQ(pembelian::kembalikan(l, dus(), k.q, k.u), k.berubah);
+        EXPECT_DOUBLE_EQ(l.jmlKembali, k.akhir.jmlKembali);
+        EXPECT_DOUBLE_EQ(l.sisa, k.akhir.sisa);
+        EXPECT_DOUBLE_EQ(l.harga, k.akhir.harga);
+        EXPECT_EQ(l.satuan2, k.akhir.satuan2);
+        EXPECT_EQ(l.satuan3, k.akhir.satuan3);
+    }
+}

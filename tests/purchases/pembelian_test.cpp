@@ -16,6 +16,7 @@
 #include "ledger/saldo.h"
 #include "purchases/pembelian.h"
 #include "tests/ledger/akun_uji.h"
+#include "tests/purchases/uji_beli.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
@@ -25,25 +26,22 @@ using pembelian::Jenis;
 
 namespace {
 
-const QString kUser = QStringLiteral("01");
-const QString kPersediaan = QStringLiteral("01.131");
-const QString kOngkir = QStringLiteral("05.113");  // 'bkb'
-const QString kPpnMasukan = QStringLiteral("01.141");  // 'pb'
+const QString& kUser = uji::kUserBeli;
+using uji::kOngkir;
+using uji::kPersediaan;
+using uji::kPpnMasukan;
 
-class Pembelian : public ::testing::Test {
+class Pembelian : public uji::UjiBeli {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2024, 2, 1), QTime(9, 30)));
+        UjiBeli::SetUp();
         d.jalankan(QStringLiteral(
-            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', '02.111', "
-            "'Hutang Dagang');"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, hpp, perkiraan_barang, "
             "deskripsi_barang) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 10, 100, '01.131', 'Persediaan Barang Dagang');"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, hpp, perkiraan_barang, "
             "deskripsi_barang) VALUES ('B1', 'Kopi', 'PCS', 'PCS', 1, 0, 0, '01.131', 'Persediaan Barang Dagang')"));
     }
-    void TearDown() override { jam::setel({}); }
 
     // Cash, paid in full: 1,000.00 and 500.00 of goods, freight 100.00, VAT 150.00.
     static pembelian::Pembelian tunai()
@@ -78,25 +76,8 @@ protected:
 
     pembelian::Tersimpan simpan(const pembelian::Pembelian& p) const { return pembelian::simpan(d.db(), kUser, p); }
 
-    QVariant nilai(const QString& perintah, const QVariantList& p = {}) const
-    {
-        return sql::satuNilai(d.db(), perintah, p).value_or(QVariant());
-    }
-    int hitung(const QString& tabel) const { return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt(); }
-    int penghitung(nomor::Penghitung p) const { return nomor::baca(d.db(), kUser, p); }
-
-    // One row by its key, its columns by name.
-    QSqlQuery baris(const QString& perintah, const QVariantList& p = {}) const
-    {
-        QSqlQuery q = sql::jalankan(d.db(), perintah, p);
-        EXPECT_TRUE(q.next()) << perintah.toStdString();
-        return q;
-    }
-
     // A full recompute changes no account total.
     void harapHitungUlangSama() const { uji::harapHitungUlangTetap(d.db()); }
-
-    uji::DatabaseUji d;
 };
 
 TEST_F(Pembelian, TunaiLunasMembukukanBarangOngkirPpnLawanKas)

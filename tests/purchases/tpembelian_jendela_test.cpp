@@ -25,8 +25,10 @@
 #include "core/sql.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "purchases/retur_beli.h"
 #include "purchases/windows/TPembelian.h"
 #include "purchases/windows/daftar.h"
+#include "receivables/windows/Dhutang.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/editor_baris.h"
@@ -174,11 +176,13 @@ TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
 
     // What comes with later work is there and disabled; the other folders' lists while they are
     // not registered.
-    for (QPushButton* b : {t.cmdCetak, t.Command7, t.Command8, t.cmdsimpan1, t.cmdhutangR, t.Command6, t.Command1,
-                           t.Command2, t.Command21})
+    for (QPushButton* b : {t.cmdCetak, t.Command7, t.Command8, t.cmdsimpan1, t.cmdhutangR, t.Command1, t.Command2,
+                           t.Command21})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // "Update" is only for an order opened again from the order list.
     EXPECT_TRUE(t.cmdupdate->isHidden());
+    // " Potong Hutang?" checks for itself what it needs.
+    EXPECT_TRUE(t.Command6->isEnabled());
     EXPECT_EQ(t.Optorder->isEnabled(), ui::adaJendela(QStringLiteral("Hopembelian")));
     EXPECT_EQ(t.cmdDaftarTran->isEnabled(), ui::adaJendela(QStringLiteral("Htpembelian")));
     EXPECT_EQ(t.Command5->isEnabled(), ui::adaJendela(QStringLiteral("Htpenjualan")));
@@ -857,4 +861,108 @@ TEST_F(JendelaPembelian, UpdateOrderMenyembunyikanJendela)
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
     EXPECT_FALSE(t.isVisible());
     EXPECT_EQ(satu(QStringLiteral("SELECT keterangan FROM horbeli")), QStringLiteral("Diubah"));
+}
+
+// ---- return ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The return frame with its supplier, remark and one line of 2 PCS of Gula at 1,500.00.
+void isiRetur(TPembelian& t)
+{
+    keFrame(t, TPembelian::HRetur);
+    t.txtkode1->setText(QStringLiteral("S01"));
+    t.txtnama1->setText(QStringLiteral("PT Sumber"));
+    t.txtket1->setText(QStringLiteral("Rusak"));
+    ketikKode(t.tkode1, QStringLiteral("A1"));
+    t.txtjumlah1->setText(QStringLiteral("2"));
+    enter(t.beli1);
+}
+
+}  // namespace
+
+TEST_F(JendelaPembelian, ReturDenganPotongHutang)
+{
+    d.jalankan(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, kredit, debet, "
+                              "sisa, status) VALUES ('PN0126010001', '2026-01-10', 'S01', 'PT Sumber', 'INV-9', 5000, 0, "
+                              "5000, 'b')"));
+    TPembelian& t = buka();
+    isiRetur(t);
+    EXPECT_EQ(t.totals1->text(), QStringLiteral("3,000.00"));
+    EXPECT_TRUE(t.cmdsimpan1->isEnabled());
+
+    // A refund above the grand total is taken back.
+    t.tjumlahR->setText(QStringLiteral("4000"));
+    enter(t.tjumlahR);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Sisa tidak boleh negatif !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(t.tjumlahR->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("3,000.00"));
+    EXPECT_FALSE(t.cmdhutangR->isEnabled());
+    t.tjumlahR->setText(QStringLiteral("1000"));
+    enter(t.tjumlahR);
+    EXPECT_EQ(t.tjumlahR->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("2,000.00"));
+    EXPECT_TRUE(t.cmdhutangR->isEnabled());
+
+    // The chooser of the supplier's payables; its pick lands here.
+    t.cmdhutangR->click();
+    EXPECT_EQ(t.txthutangR->text(), QStringLiteral("t"));
+    Dhutang* h = Dhutang::aktif();
+    ASSERT_TRUE(h);
+    h->cmdpilih->click();
+    hapusTertunda();
+    EXPECT_EQ(t.txthutangR->text(), QStringLiteral("PN0126010001"));
+    EXPECT_EQ(t.hNoref->text(), QStringLiteral("INV-9"));
+    EXPECT_FALSE(t.Command6->isVisible());
+
+    // "Simpan" lies under the stock check until it passes.
+    perekam.bersihkan();
+    t.cmdsimpan1->click();
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    t.Cekjumlah2->click();
+    EXPECT_FALSE(t.Cekjumlah2->isVisible());
+    t.cmdsimpan1->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(t.cmdsimpan1->isEnabled());
+    EXPECT_EQ(satu(QStringLiteral("SELECT nomor || ' ' || totals || ' ' || cara_bayar FROM hrbeli")),
+              QStringLiteral("PR0326010001 3000.0 Kas"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa || ' ' || status FROM hutang")), QStringLiteral("3000.0 b"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah || '' FROM bhutang")), QStringLiteral("2000.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT debet || '' FROM hkasbank")), QStringLiteral("1000.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah_akhir || '' FROM barang WHERE kode = 'A1'")), QStringLiteral("1.0"));
+
+    t.cmdbaru1->click();
+    EXPECT_TRUE(t.Command6->isVisible());
+    EXPECT_TRUE(t.cmdsimpan1->isEnabled());
+    EXPECT_TRUE(t.txthutangR->text().isEmpty());
+    EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("PR0326010002"));
+}
+
+TEST_F(JendelaPembelian, ReturSisaTanpaHutangDitanya)
+{
+    TPembelian& t = buka();
+    keFrame(t, TPembelian::HRetur);
+    t.Command6->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Pilih pemasok terlebih dahulu !"));
+    isiRetur(t);
+    t.Command6->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Tidak ada hutang pada pemasok tersebut !"));
+    t.Cekjumlah2->click();
+
+    // No: nothing is saved. Yes: the rest becomes a negative payable.
+    perekam.bersihkan();
+    perekam.jawabBerikut(false);
+    t.cmdsimpan1->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.semua().first().pertanyaan);
+    EXPECT_EQ(perekam.semua().first().teks, pembelian::pertanyaanHutangNegatif());
+    EXPECT_EQ(perekam.semua().first().judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hrbeli")), QStringLiteral("0"));
+    perekam.jawabBerikut(true);
+    t.cmdsimpan1->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(t.txthutangR->text(), QStringLiteral("t"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT kredit || ' ' || sisa || ' ' || status FROM hutang")),
+              QStringLiteral("-3000.0 -3000.0 b"));
 }

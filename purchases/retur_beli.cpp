@@ -1,0 +1,279 @@
+#include "purchases/retur_beli.h"
+
+#include <QSqlQuery>
+
+#include "cashbank/bayar_giro.h"
+#include "cashbank/buku.h"
+#include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/jurnal.h"
+#include "masterdata/barang.h"
+#include "masterdata/kartu_stok.h"
+#include "masterdata/mitra.h"
+#include "purchases/baris_beli.h"
+#include "receivables/pos_terbuka.h"
+
+namespace selvantar::pembelian {
+namespace {
+
+bool nol(double nilai) { return angka::sama(nilai, 0); }
+
+// The refund moves money only when there is one and the return is not a consignment.
+bool adaRefund(const ReturPembelian& r) { return !r.konsinyasi && !nol(r.refund); }
+
+QString pesanSisaBelumDitentukan()
+{
+    return QStringLiteral("Sisa retur belum ditentukan: potong hutang atau simpan sebagai hutang negatif !");
+}
+
+// The journal: the refund (cash, bank or giro), the rest on the supplier's account, against the
+// goods per inventory account, freight and VAT.
+ledger::Jurnal jurnalRetur(const QSqlDatabase& db, const ReturPembelian& r, const QString& nomor,
+                           const mitra::AkunMitra& pemasok)
+{
+    ledger::Jurnal j;
+    j.tanggal = r.tanggal;
+    j.kode = QStringLiteral("pb");
+    j.noRef = nomor;
+    j.keterangan = r.keterangan;
+    j.jumlah = r.totals;
+    if (adaRefund(r))
+        j.baris = pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
+    if (!nol(r.sisa))
+        j.baris.append({pemasok.perkiraan, pemasok.deskripsi, r.sisa, 0});
+    QVector<NilaiBarang> barang;
+    for (const BarisRetur& b : r.baris)
+        barang.append({b.kode, b.total});
+    j.baris += barisBarang(db, barang, r.biayaKirim, r.ppn, true);
+    return j;
+}
+
+// The money of the refund besides the journal: a cash refund's voucher, a giro's register row.
+// A bank refund has its journal line only.
+void catatRefund(Simpanan& s, const ReturPembelian& r, const QString& nomor, const mitra::AkunMitra& pemasok,
+                 ReturTersimpan& t)
+{
+    if (r.cara == pelunasan::Cara::Kas) {
+        kasbank::Entri e;
+        e.buku = kasbank::Buku::Kas;
+        e.arah = kasbank::Arah::Masuk;
+        e.tanggal = r.tanggal;
+        e.noRef = nomor;
+        e.keterangan = r.keterangan;
+        e.baris = {{pemasok.perkiraan, pemasok.deskripsi, r.refund}};
+        t.nomorKas = kasbank::tulisBuku(s, e);
+    } else if (r.cara == pelunasan::Cara::Giro) {
+        // A giro received from the supplier, who stands in both partner columns; the bank's name
+        // and account are those of a giro the company gives, so a received one has none.
+        giro::GiroBaru baru = giro::giroBaru(*r.giro);
+        baru.namaBank.clear();
+        baru.perkiraan.clear();
+        baru.deskripsi.clear();
+        baru.kodePelanggan = baru.kodePemasok = r.kodePemasok;
+        baru.pelanggan = baru.pemasok = r.namaPemasok;
+        baru.tglTerima = r.tanggal;
+        baru.noRef = nomor;
+        t.nomorGiro = giro::catatRegister(s, giro::Jenis::Masuk, *r.giro, baru);
+    }
+}
+
+// The rest: the chosen payable reduced through a payment, or a negative payable.
+QString catatSisa(Simpanan& s, const ReturPembelian& r, const QString& nomor)
+{
+    pos_terbuka::SisaRetur sisa;
+    if (r.potong == PotongHutang::Pilihan) {
+        sisa.nomorItem = r.nomorHutang;
+        sisa.noRefItem = r.noRefHutang;
+    }
+    sisa.tanggal = r.tanggal;
+    sisa.kodeMitra = r.kodePemasok;
+    sisa.namaMitra = r.namaPemasok;
+    sisa.noRetur = nomor;
+    sisa.keterangan = r.keterangan;
+    sisa.keteranganBayar = QStringLiteral("retur- ") + nomor;
+    sisa.caraBayar = pelunasan::teksCara(r.cara);
+    if (r.cara == pelunasan::Cara::Bank)
+        sisa.kodeBank = r.bank.kode;
+    if (r.cara == pelunasan::Cara::Giro && r.giro)
+        sisa.noBg = r.giro->noBg;
+    sisa.jumlah = r.sisa;
+    return pos_terbuka::catatSisaRetur(s, pos_terbuka::Sisi::Hutang, sisa);
+}
+
+void tulisKepala(Simpanan& s, const ReturPembelian& r, const QString& nomor)
+{
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, "
+                                 "cara_bayar, total, biaya_kirim, ppn, totals, konsinyasi) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, r.tanggal.toString(Qt::ISODate),
+                   r.dariPembelian.trimmed().isEmpty() ? QStringLiteral("-") : r.dariPembelian.trimmed(), r.keterangan,
+                   r.kodePemasok, r.namaPemasok, pelunasan::teksCara(r.cara), r.total, r.biayaKirim, r.ppn, r.totals,
+                   pengaturan::yaTidak(r.konsinyasi)});
+}
+
+// The lines of the purchase returned whole, in the order entered, each taken by one return
+// line: the first line of the return's item that no earlier return line took. The purchase
+// list hands over every line of the purchase in that order, so line i meets line i, also when
+// the purchase holds one item twice.
+class BarisAsal {
+public:
+    BarisAsal(const QSqlDatabase& db, const QString& nomorBeli)
+    {
+        if (nomorBeli.trimmed().isEmpty())
+            return;
+        QSqlQuery q = sql::jalankan(db,
+                                    QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan2, satuan3, harga, "
+                                                   "jml_kembali, sisa FROM dpembelian WHERE nomor = ? "
+                                                   "ORDER BY id, rowid"),
+                                    {nomorBeli.trimmed()});
+        while (q.next())
+            baris_.append({q.value(0).toLongLong(), q.value(1).toString(),
+                           {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                            q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble()},
+                           false});
+    }
+
+    // The returned quantity written into the line the return line takes; nothing when the
+    // purchase has no line of the item left.
+    void kembalikan(Simpanan& s, const barang::Barang& b, const BarisRetur& retur)
+    {
+        for (Asal& a : baris_) {
+            if (a.dipakai || a.kode.compare(retur.kode, Qt::CaseInsensitive) != 0)
+                continue;
+            a.dipakai = true;
+            if (!pembelian::kembalikan(a.isi, b, retur.jumlah, retur.satuan))
+                return;
+            sql::jalankan(s.db(),
+                          QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, "
+                                         "harga = ? WHERE rowid = ?"),
+                          {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan2, a.isi.satuan3, a.isi.harga, a.rowid});
+            return;
+        }
+    }
+
+private:
+    struct Asal {
+        qint64 rowid = 0;
+        QString kode;
+        BarisBeliTersimpan isi;
+        bool dipakai = false;
+    };
+    QVector<Asal> baris_;
+};
+
+// One return line: its row (when it has a quantity), the purchase line it came from, its
+// stock-log row and the item's quantities, purchase totals and average cost.
+void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b, BarisAsal& asal)
+{
+    if (!nol(b.jumlah))
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO drbeli (ID, nomor, kode, nama, jumlah, satuan, harga, total) "
+                                     "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM drbeli), ?, ?, ?, ?, ?, ?, ?)"),
+                      {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
+    const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
+    asal.kembalikan(s, brg, b);
+    const kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
+    kartu::catatReturBeli(s, g, b.total);
+}
+
+ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r)
+{
+    ReturTersimpan t;
+    t.nomor = s.ambilNomor(r.nomor);
+    const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, r.kodePemasok);
+    if (!r.konsinyasi) {
+        const ledger::Jurnal j = jurnalRetur(s.db(), r, t.nomor, pemasok);
+        ledger::periksaSeimbang(j.baris);
+        t.nomorJurnal = ledger::tulisJurnal(s, j);
+        if (adaRefund(r))
+            catatRefund(s, r, t.nomor, pemasok, t);
+        if (!nol(r.sisa))
+            t.nomorHutang = catatSisa(s, r, t.nomor);
+    }
+    tulisKepala(s, r, t.nomor);
+    BarisAsal asal(s.db(), r.dariPembelian);
+    for (const BarisRetur& b : r.baris)
+        tulisBaris(s, r, t.nomor, b, asal);
+    return t;
+}
+
+}  // namespace
+
+GagalRetur::GagalRetur(const QString& alasan) : GagalProses(pesanGagalRetur(), alasan) {}
+
+QString pesanSisaNegatif() { return QStringLiteral("Sisa tidak boleh negatif !"); }
+
+QString pesanPilihPemasok() { return QStringLiteral("Pilih pemasok terlebih dahulu !"); }
+
+QString pesanTransaksiDulu() { return QStringLiteral("Lakukan transaksi terlebih dahulu !"); }
+
+QString pesanTidakAdaHutang() { return QStringLiteral("Tidak ada hutang pada pemasok tersebut !"); }
+
+QString pertanyaanHutangNegatif()
+{
+    return QStringLiteral("       Jika sisa pembayaran tidak digabungkan dengan\n"
+                          " hutang yang lain, maka akan disimpan dalam jumlah negatif ! ");
+}
+
+QString pesanGagalRetur()
+{
+    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda !!");
+}
+
+Refund hitungRefund(double totals, double refund)
+{
+    Refund h;
+    h.sisa = angka::bulat2(totals - refund);
+    h.ditolak = h.sisa < 0;
+    h.potongHutang = !h.ditolak && h.sisa != 0.0;
+    return h;
+}
+
+QString periksaPotongHutang(const QSqlDatabase& db, const QString& kodePemasok, double total)
+{
+    if (kodePemasok.trimmed().isEmpty())
+        return pesanPilihPemasok();
+    if (nol(total))
+        return pesanTransaksiDulu();
+    if (pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, kodePemasok.trimmed()).isEmpty())
+        return pesanTidakAdaHutang();
+    return {};
+}
+
+bool perluTanyaSisa(const ReturPembelian& r)
+{
+    return !r.konsinyasi && !nol(r.sisa) && r.potong == PotongHutang::Belum;
+}
+
+void periksaIsiRetur(const ReturPembelian& r)
+{
+    dokumen::periksaIsian({r.kodePemasok, r.namaPemasok, r.keterangan}, r.total);
+}
+
+void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
+{
+    periksaIsiRetur(r);
+    if (angka::bulat2(r.sisa) < 0)
+        throw GalatData(pesanSisaNegatif());
+    if (!r.konsinyasi && !nol(r.sisa) &&
+        (r.potong == PotongHutang::Belum || (r.potong == PotongHutang::Pilihan && r.nomorHutang.trimmed().isEmpty())))
+        throw GalatData(pesanSisaBelumDitentukan());
+    // The refund's lines are only read here: a bank not chosen, no 'kas' link or a giro that
+    // no longer fits the refund stops the save before the lock.
+    if (adaRefund(r))
+        pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
+    for (const BarisRetur& b : r.baris)
+        barang::periksaSatuan(db, b.kode, b.satuan);
+}
+
+ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)
+{
+    periksaRetur(db, r);
+    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, r); });
+}
+
+}  // namespace selvantar::pembelian

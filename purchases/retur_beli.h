@@ -1,0 +1,117 @@
+#pragma once
+// The purchase return: goods sent back to a supplier, who refunds their value (cash, bank or a
+// giro received), sets the rest off against what the business owes him, or both. One return as
+// the return frame of the purchase window holds it is saved in one `Simpanan`: its number, the
+// supplier marked as used, the return journal "pb" (refund, rest on the supplier's account
+// against the goods per inventory account, freight and VAT), the cash voucher of a cash refund,
+// the giro's register row, the rest set off against the chosen payable or left as a negative
+// payable, the header, and per line its row, the purchase line it came from (a whole return),
+// its stock-log row and the item's quantities, purchase totals and average cost. A consignment
+// return writes everything but the journal, the voucher, the giro and the payable.
+//
+//     pembelian::ReturPembelian r;  ... filled from the return frame ...
+//     if (pembelian::perluTanyaSisa(r) && !konfirmasi(pertanyaanHutangNegatif())) return;
+//     r.potong = PotongHutang::Negatif;   // after a Yes
+//     const pembelian::ReturTersimpan t = pembelian::simpanRetur(db, sesi.userId, r);
+//
+// Errors: GalatData for input refused before anything is written (its text is the message);
+// KunciTerpakai when another save holds the lock; GagalRetur for a failure after the lock, when
+// everything the save had written (rows, counters, the lock) has been rolled back.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include "purchases/pembelian.h"
+#include "receivables/pelunasan.h"
+
+namespace selvantar::pembelian {
+
+// One grid line of the return: a quantity of 0 moves nothing but is still logged. Its VAT split
+// is not used.
+using BarisRetur = BarisPembelian;
+
+// What becomes of the rest that was not refunded (`txthutangR`).
+enum class PotongHutang {
+    Belum,    // nothing decided yet (empty)
+    Negatif,  // a new negative payable ("t")
+    Pilihan,  // the chosen payable is reduced (its number)
+};
+
+// The return frame as it is when "Simpan" is pressed. The refund's way (`cara`), bank and giro
+// come from the inherited Uang.
+struct ReturPembelian : pelunasan::Uang {
+    QString nomor;        // the number shown (`txtnomor1`), "PR…"
+    QDate tanggal;        // `DTPicker11`
+    QString keterangan;   // `txtket1`
+    QString kodePemasok;  // `txtkode1`
+    QString namaPemasok;  // `txtnama1`
+    // The purchase returned whole (`Text51` with `Check1` ticked); empty for lines entered by
+    // hand, which touch no purchase line.
+    QString dariPembelian;
+    bool konsinyasi = false;  // `chkReturKonsi`
+    double total = 0;         // goods total `txttotal1`
+    double biayaKirim = 0;    // freight `txtbiaya1`
+    double ppn = 0;           // VAT `txtppn1`
+    double totals = 0;        // grand total `totals1`
+    double refund = 0;        // refunded `tjumlahR`
+    double sisa = 0;          // the rest `txtsisaR`, set off or left as a negative payable
+    PotongHutang potong = PotongHutang::Belum;
+    QString nomorHutang;  // with Pilihan: the payable chosen
+    QString noRefHutang;  // and its reference (`hNoref`)
+    QString waktu;        // the window's clock (`Label48`), stored with the stock movements
+    QVector<BarisRetur> baris;
+};
+
+// What the save stored.
+struct ReturTersimpan {
+    QString nomor;         // the return's number (the window shows it when it differs)
+    QString nomorJurnal;   // empty for a consignment
+    QString nomorKas;      // the cash voucher of a cash refund, else empty
+    QString nomorGiro;     // the giro received, else empty
+    QString nomorHutang;   // the payment "PY…" or the negative payable "PN…", else empty
+};
+
+// A failure after the lock: pesanGagalRetur() and the reason on the next line (title "Pesan").
+class GagalRetur : public GagalProses {
+public:
+    explicit GagalRetur(const QString& alasan);
+};
+
+// Messages of the return frame (title "PESAN" unless said).
+QString pesanSisaNegatif();          // "Sisa tidak boleh negatif !"
+QString pesanPilihPemasok();         // "Pilih pemasok terlebih dahulu !"
+QString pesanTransaksiDulu();        // "Lakukan transaksi terlebih dahulu !"
+QString pesanTidakAdaHutang();       // "Tidak ada hutang pada pemasok tersebut !"
+QString pertanyaanHutangNegatif();   // the two lines of the question on an unplaced rest
+QString pesanGagalRetur();           // "Ada masalah dalam proses , ... Anda !!" (title "Pesan")
+
+// The refund typed against the grand total: the rest, refused when negative; "Potong Hutang"
+// is offered while the rest is not 0.
+struct Refund {
+    bool ditolak = false;
+    double sisa = 0;
+    bool potongHutang = false;
+};
+Refund hitungRefund(double totals, double refund);
+
+// "Potong Hutang": the refusal to show (a supplier first, a return with goods, a supplier with
+// open payables), or empty when the chooser of the supplier's open payables may open.
+QString periksaPotongHutang(const QSqlDatabase& db, const QString& kodePemasok, double total);
+
+// The question on the rest is asked before the save: a rest, nothing decided, not consignment.
+bool perluTanyaSisa(const ReturPembelian& r);
+
+// The first refusal, before the question on the rest: supplier code or name or remark empty, or
+// a goods total of 0 (GalatData "Masih ada data yang belum diisi!").
+void periksaIsiRetur(const ReturPembelian& r);
+
+// The refusals before the lock (GalatData with the message): periksaIsiRetur; a negative rest; a rest whose fate is not decided; a bank refund
+// without a bank; a giro refund without a giro that fits the refund; a line whose unit is
+// neither of its item's units.
+void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r);
+
+// Checks (periksaRetur) and saves the return in one `Simpanan` of the user; see the top.
+ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r);
+
+}  // namespace selvantar::pembelian

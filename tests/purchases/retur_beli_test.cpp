@@ -1,0 +1,354 @@
+// The purchase return save against a company file from the template chart: the journal and the
+// accounts it moves, the cash voucher, the giro, the rest set off against a payable or left as a
+// negative payable, the purchase lines of a whole return, the stock log and the average cost
+// taken back, consignment returns, the frame's checks, and a failure that leaves nothing behind.
+// Every posting test ends with a full recompute that must change no account total.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/sql.h"
+#include "purchases/retur_beli.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/purchases/uji_beli.h"
+#include "tests/support/database_uji.h"
+
+// Rows compared as text show as text when they differ.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace selvantar;
+using pembelian::BarisRetur;
+using pembelian::PotongHutang;
+
+namespace {
+
+const QString& kUser = uji::kUserBeli;
+using uji::kOngkir;
+using uji::kPersediaan;
+using uji::kPpnMasukan;
+
+class ReturBeli : public uji::UjiBeli {
+protected:
+    void SetUp() override
+    {
+        UjiBeli::SetUp();
+        d.jalankan(QStringLiteral(
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, hpp, jumlah_beli, total_beli, "
+            "harga_beli, perkiraan_barang, deskripsi_barang) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 100, 100, 100, "
+            "10000, 100, '01.131', 'Persediaan Barang Dagang');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, hpp, jumlah_beli, total_beli, "
+            "harga_beli, perkiraan_barang, deskripsi_barang) VALUES ('B1', 'Kopi', 'PCS', 'PCS', 1, 50, 10, 50, 500, "
+            "10, '01.131', 'Persediaan Barang Dagang')"));
+    }
+    // Goods 900.00 on two lines of one inventory account, freight 50.00, VAT 100.00, all
+    // refunded in cash.
+    static pembelian::ReturPembelian tunai()
+    {
+        pembelian::ReturPembelian r;
+        r.nomor = QStringLiteral("PR0224010001");
+        r.tanggal = QDate(2024, 2, 1);
+        r.keterangan = QStringLiteral("Gula basah");
+        r.kodePemasok = QStringLiteral("S01");
+        r.namaPemasok = QStringLiteral("PT Sumber");
+        r.waktu = QStringLiteral("09:30:15");
+        r.baris = {{"A1", "Gula", 5, "PCS", 100, 500}, {"B1", "Kopi", 40, "PCS", 10, 400}};
+        r.total = 900;
+        r.biayaKirim = 50;
+        r.ppn = 100;
+        r.totals = r.refund = 1050;
+        return r;
+    }
+
+    // One line of 900,000.00 with VAT 100,000.00: 300,000.00 refunded in cash, the rest set off.
+    pembelian::ReturPembelian sebagian(PotongHutang potong) const
+    {
+        pembelian::ReturPembelian r = tunai();
+        r.baris = {{"A1", "Gula", 90, "PCS", 10000, 900000}};
+        r.total = 900000;
+        r.biayaKirim = 0;
+        r.ppn = 100000;
+        r.totals = 1000000;
+        r.refund = 300000;
+        r.sisa = 700000;
+        r.potong = potong;
+        if (potong == PotongHutang::Pilihan) {
+            r.nomorHutang = QStringLiteral("PN0124010001");
+            r.noRefHutang = QStringLiteral("INV-9");
+        }
+        return r;
+    }
+
+    void hutangTerbuka(double sisa) const
+    {
+        sql::jalankan(d.db(),
+                      QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, kredit, "
+                                     "debet, sisa, status) VALUES ('PN0124010001', '2024-01-10', 'S01', 'PT Sumber', "
+                                     "'INV-9', ?, 0, ?, 'b')"),
+                      {sisa, sisa});
+    }
+
+    pembelian::ReturTersimpan simpan(const pembelian::ReturPembelian& r) const
+    {
+        return pembelian::simpanRetur(d.db(), kUser, r);
+    }
+    QStringList jurnal() const
+    {
+        return uji::kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet || ' ' || kredit FROM djurnal "
+                                                 "ORDER BY rowid"));
+    }
+};
+
+TEST_F(ReturBeli, RefundTunaiPenuhMembalikPembelianDenganVoucherKas)
+{
+    const pembelian::ReturTersimpan t = simpan(tunai());
+    EXPECT_EQ(t.nomor, QStringLiteral("PR0224010001"));
+    EXPECT_TRUE(t.nomorHutang.isEmpty());
+
+    QSqlQuery h = baris(QStringLiteral("SELECT * FROM hjurnal WHERE nomor = ?"), {t.nomorJurnal});
+    EXPECT_EQ(h.value("kode").toString(), QStringLiteral("pb"));
+    EXPECT_EQ(h.value("no_ref").toString(), t.nomor);
+    EXPECT_DOUBLE_EQ(h.value("jumlah").toDouble(), 1050);
+    // No rest line; both items' goods on one credit line.
+    EXPECT_EQ(jurnal(), (QStringList{"01.111 1050.0 0.0", "01.131 0.0 900.0", "05.113 0.0 50.0", "01.141 0.0 100.0"}));
+    uji::harapTotal(d.db(), uji::kKas, {1050, 0, 1050});
+    uji::harapTotal(d.db(), kPersediaan, {0, 900, -900});
+    uji::harapTotal(d.db(), kOngkir, {0, 50, -50});
+    uji::harapTotal(d.db(), uji::kLaba, {0, 50, 50});  // freight only: the VAT account is an asset
+    uji::harapTotal(d.db(), kPpnMasukan, {0, 100, -100});
+
+    QSqlQuery kas = baris(QStringLiteral("SELECT * FROM hkasbank"));
+    EXPECT_EQ(kas.value("nomor").toString(), t.nomorKas);
+    EXPECT_TRUE(t.nomorKas.startsWith(QStringLiteral("KM0224")));
+    EXPECT_EQ(kas.value("tipe").toString(), QStringLiteral("i"));
+    EXPECT_EQ(kas.value("no_ref").toString(), t.nomor);
+    EXPECT_EQ(kas.value("keterangan").toString(), QStringLiteral("Gula basah"));
+    EXPECT_DOUBLE_EQ(kas.value("debet").toDouble(), 1050);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT perkiraan, printf('%.2f', kredit) FROM dkasbank")),
+              QStringList{"02.111|1050.00"});
+    EXPECT_EQ(penghitung(nomor::Penghitung::KM), 1);
+    EXPECT_EQ(penghitung(nomor::Penghitung::PR), 1);
+    EXPECT_EQ(hitung(QStringLiteral("hutang")) + hitung(QStringLiteral("bhutang")) + hitung(QStringLiteral("dbhutang")),
+              0);
+
+    QSqlQuery k = baris(QStringLiteral("SELECT * FROM hrbeli"));
+    EXPECT_EQ(k.value("no_trans").toString(), QStringLiteral("-"));
+    EXPECT_EQ(k.value("cara_bayar").toString(), QStringLiteral("Kas"));
+    EXPECT_EQ(k.value("konsinyasi").toString(), QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(k.value("totals").toDouble(), 1050);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ID, kode, jumlah || '', satuan, harga || '', total || '' FROM drbeli ORDER BY ID")),
+              (QStringList{"1|A1|5.0|PCS|100.0|500.0", "2|B1|40.0|PCS|10.0|400.0"}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM pemasok WHERE kode = 'S01'")).toString(), QStringLiteral("p"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
+              QStringLiteral("y"));
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(ReturBeli, SisaMemotongHutangPilihan)
+{
+    hutangTerbuka(700000);
+    const pembelian::ReturTersimpan t = simpan(sebagian(PotongHutang::Pilihan));
+    EXPECT_EQ(jurnal(), (QStringList{"01.111 300000.0 0.0", "02.111 700000.0 0.0", "01.131 0.0 900000.0",
+                                     "01.141 0.0 100000.0"}));
+    uji::harapTotal(d.db(), uji::kHutang, {700000, 0, -700000});
+    // Refunds are booked at what was refunded, the set-off at the rest.
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 300000);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT kredit FROM dkasbank")).toDouble(), 300000);
+
+    EXPECT_EQ(t.nomorHutang, QStringLiteral("PY0224010001"));
+    EXPECT_EQ(penghitung(nomor::Penghitung::PY), 1);
+    EXPECT_EQ(penghitung(nomor::Penghitung::PN), 0);
+    const QString ket = QStringLiteral("retur- ") + t.nomor;
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, tanggal, kode_pemasok, pemasok, jumlah || '', cara_bayar, "
+                                                "keterangan FROM bhutang")),
+              QStringList{t.nomorHutang + "|2024-02-01|S01|PT Sumber|700000.0|Kas|" + ket});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, no_ref, keterangan, jumlah || '' FROM dbhutang")),
+              QStringList{t.nomorHutang + "|INV-9|" + ket + "|700000.0"});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT debet || '|' || sisa || '|' || status FROM hutang")),
+              QStringList{"700000.0|0.0|l"});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(ReturBeli, SisaMenjadiHutangNegatif)
+{
+    pembelian::ReturPembelian r = sebagian(PotongHutang::Belum);
+    EXPECT_TRUE(pembelian::perluTanyaSisa(r));
+    // Unanswered, the save refuses before writing anything.
+    EXPECT_THROW(simpan(r), GalatData);
+    EXPECT_EQ(hitung(QStringLiteral("hrbeli")), 0);
+
+    r.potong = PotongHutang::Negatif;
+    EXPECT_FALSE(pembelian::perluTanyaSisa(r));
+    const pembelian::ReturTersimpan t = simpan(r);
+    EXPECT_EQ(t.nomorHutang, QStringLiteral("PN0224010001"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, tanggal, kode_pemasok, no_ref, keterangan, kredit || '', "
+                                                "debet || '', sisa || '', status, jatuh_tempo IS NULL FROM hutang")),
+              QStringList{t.nomorHutang + "|2024-02-01|S01|" + t.nomor + "|Gula basah|-700000.0|0.0|-700000.0|b|1"});
+    EXPECT_EQ(hitung(QStringLiteral("dtrhutang")) + hitung(QStringLiteral("bhutang")), 0);
+    uji::harapTotal(d.db(), uji::kHutang, {700000, 0, -700000});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(ReturBeli, RefundGiroMenjadiGiroMasuk)
+{
+    pembelian::ReturPembelian r = tunai();
+    r.cara = pelunasan::Cara::Giro;
+    giro::BayarGiro g;
+    g.noBg = QStringLiteral("AB-123");
+    g.bank = QStringLiteral("BCA");
+    g.tglCair = QDate(2024, 3, 1);
+    g.nilai = 1050;
+    g.jumlahBayar = 1050;
+    r.giro = g;
+    const pembelian::ReturTersimpan t = simpan(r);
+    EXPECT_EQ(jurnal().first(), uji::kGiroMasuk + QStringLiteral(" 1050.0 0.0"));
+    EXPECT_TRUE(t.nomorGiro.startsWith(QStringLiteral("GM")));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT no_bg, Bank, jumlah || '', status, kode_pelanggan, pelanggan, "
+                                                "kode_pemasok, pemasok, no_ref, tgl_terima FROM bg")),
+              QStringList{"AB-123|BCA|1050.0|mb|S01|PT Sumber|S01|PT Sumber|" + t.nomor + "|2024-02-01"});
+    EXPECT_EQ(hitung(QStringLiteral("hkasbank")), 0);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT cara_bayar FROM hrbeli")).toString(), QStringLiteral("BG"));
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// The item after one return line: stock, purchase figures, average cost and the log row.
+TEST_F(ReturBeli, StokDanHppRataRataDibalik)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = 1000, jumlah_beli = 10, total_beli = 10000, "
+                              "keluar = 0 WHERE kode = 'A1'"));
+    const struct {
+        const char* nama;
+        BarisRetur baris;
+        double stok, hpp, keluar, harga;
+    } kasus[] = {
+        {"sebagian", {"A1", "Gula", 2, "PCS", 1200, 2400}, 8, 950, 2, 1200},
+        {"semua", {"A1", "Gula", 10, "PCS", 1200, 12000}, 0, 1000, 10, 1200},
+        {"satuan besar", {"A1", "Gula", 0.5, "DUS", 12000, 6000}, 4, 1000, 6, 1000},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = 1000, jumlah_beli = 10, total_beli = "
+                                  "10000, keluar = 0 WHERE kode = 'A1'"));
+        pembelian::ReturPembelian r = tunai();
+        r.baris = {k.baris};
+        r.biayaKirim = r.ppn = 0;
+        r.total = r.totals = r.refund = k.baris.total;
+        const pembelian::ReturTersimpan t = simpan(r);
+        QSqlQuery b = baris(QStringLiteral("SELECT jumlah_akhir, hpp, keluar, jumlah_beli, total_beli, harga_beli "
+                                           "FROM barang WHERE kode = 'A1'"));
+        EXPECT_DOUBLE_EQ(b.value(0).toDouble(), k.stok);
+        EXPECT_DOUBLE_EQ(b.value(1).toDouble(), k.hpp);
+        EXPECT_DOUBLE_EQ(b.value(2).toDouble(), k.keluar);
+        EXPECT_DOUBLE_EQ(b.value(3).toDouble(), 10 - k.keluar);
+        EXPECT_DOUBLE_EQ(b.value(4).toDouble(), 10000 - k.baris.total);
+        EXPECT_DOUBLE_EQ(b.value(5).toDouble(), 100);  // the last purchase price stays
+        QSqlQuery g = baris(QStringLiteral("SELECT keluar, harga, sisa, satuan, no_ref, namaP, waktu FROM keluar_masuk2 "
+                                           "WHERE no_ref = ?"),
+                            {t.nomor});
+        EXPECT_DOUBLE_EQ(g.value(0).toDouble(), k.keluar);
+        EXPECT_DOUBLE_EQ(g.value(1).toDouble(), k.harga);
+        EXPECT_DOUBLE_EQ(g.value(2).toDouble(), k.stok);
+        EXPECT_EQ(g.value(3).toString(), k.baris.satuan);
+        EXPECT_EQ(g.value(5).toString(), QStringLiteral("PT Sumber"));
+        EXPECT_EQ(g.value(6).toString(), QStringLiteral("09:30:15"));
+    }
+}
+
+// A whole return: each return line updates the purchase line it came from, one to one, also
+// when the purchase holds one item twice; a line of 0 writes no return row but a log row.
+TEST_F(ReturBeli, ReturSemuaMengubahBarisPembelianSatuPerSatu)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'PT0124010001', 'A1', 'Gula', 2, 'DUS', 'DUS', 'DUS', 1200, 2400, 0, 2);"
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (2, 'PT0124010001', 'B1', 'Kopi', 5, 'PCS', 'PCS', 'PCS', 10, 50, 5, 0);"
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (3, 'PT0124010001', 'A1', 'Gula', 5, 'PCS', 'PCS', 'PCS', 100, 500, 0, 5)"));
+    pembelian::ReturPembelian r = tunai();
+    r.dariPembelian = QStringLiteral("PT0124010001");
+    r.baris = {{"A1", "Gula", 6, "PCS", 100, 600}, {"B1", "Kopi", 0, "PCS", 10, 0}, {"A1", "Gula", 3, "PCS", 100, 300}};
+    r.biayaKirim = r.ppn = 0;
+    r.total = r.totals = r.refund = 900;
+    const pembelian::ReturTersimpan t = simpan(r);
+
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT id, jml_kembali || '', sisa || '', satuan, satuan2, satuan3, harga || '' FROM "
+                                                "dpembelian ORDER BY id")),
+              (QStringList{"1|6.0|18.0|DUS|PCS|PCS|100.0", "2|5.0|0.0|PCS|PCS|PCS|10.0", "3|3.0|2.0|PCS|PCS|PCS|100.0"}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT no_trans FROM hrbeli")).toString(), QStringLiteral("PT0124010001"));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || jumlah FROM drbeli ORDER BY ID")),
+              (QStringList{"A1 6.0", "A1 3.0"}));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT inv_code, keluar || '', sisa || '' FROM keluar_masuk2 ORDER BY id")),
+              (QStringList{"A1|6.0|94.0", "B1|0.0|50.0", "A1|3.0|91.0"}));
+    EXPECT_EQ(t.nomor, QStringLiteral("PR0224010001"));
+}
+
+TEST_F(ReturBeli, KonsinyasiHanyaMenggerakkanStok)
+{
+    pembelian::ReturPembelian r = sebagian(PotongHutang::Belum);
+    r.konsinyasi = true;
+    EXPECT_FALSE(pembelian::perluTanyaSisa(r));
+    const pembelian::ReturTersimpan t = simpan(r);
+    EXPECT_TRUE(t.nomorJurnal.isEmpty());
+    for (const char* tabel : {"hjurnal", "djurnal", "hkasbank", "dkasbank", "hutang", "bhutang", "dbhutang"})
+        EXPECT_EQ(hitung(QString::fromLatin1(tabel)), 0) << tabel;
+    EXPECT_EQ(nilai(QStringLiteral("SELECT konsinyasi FROM hrbeli")).toString(), QStringLiteral("y"));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT total_beli FROM barang WHERE kode = 'A1'")).toDouble(), -890000);
+}
+
+TEST_F(ReturBeli, PeriksaRefundDanPotongHutang)
+{
+    const pembelian::Refund lebih = pembelian::hitungRefund(1000, 1000.01);
+    EXPECT_TRUE(lebih.ditolak);
+    EXPECT_FALSE(pembelian::hitungRefund(1000, 1000).potongHutang);
+    EXPECT_TRUE(pembelian::hitungRefund(1000, 300).potongHutang);
+    EXPECT_DOUBLE_EQ(pembelian::hitungRefund(1000, 300).sisa, 700);
+
+    EXPECT_EQ(pembelian::periksaPotongHutang(d.db(), QString(), 100), QStringLiteral("Pilih pemasok terlebih dahulu !"));
+    EXPECT_EQ(pembelian::periksaPotongHutang(d.db(), QStringLiteral("S01"), 0),
+              QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    EXPECT_EQ(pembelian::periksaPotongHutang(d.db(), QStringLiteral("S01"), 100),
+              QStringLiteral("Tidak ada hutang pada pemasok tersebut !"));
+    hutangTerbuka(500);
+    EXPECT_EQ(pembelian::periksaPotongHutang(d.db(), QStringLiteral("S01"), 100), QString());
+
+    // A rest above the refunded grand total, and a payable settled by someone else meanwhile.
+    pembelian::ReturPembelian r = sebagian(PotongHutang::Pilihan);
+    r.sisa = -1;
+    EXPECT_THROW(simpan(r), GalatData);
+    r = sebagian(PotongHutang::Pilihan);  // the payable holds 500 only
+    EXPECT_THROW(simpan(r), pembelian::GagalRetur);
+    EXPECT_EQ(hitung(QStringLiteral("hrbeli")), 0);
+}
+
+// An item deleted after it was entered: nothing of the return remains, counters and lock as
+// they were, and the failure's message with its reason.
+TEST_F(ReturBeli, GagalSetelahKunciTidakMeninggalkanApaPun)
+{
+    hutangTerbuka(700000);
+    pembelian::ReturPembelian r = sebagian(PotongHutang::Pilihan);
+    r.baris.append({"X9", "Hilang", 1, "PCS", 0, 0});
+    try {
+        simpan(r);
+        FAIL() << "saved";
+    } catch (const pembelian::GagalRetur& g) {
+        EXPECT_TRUE(g.pesan().startsWith(pembelian::pesanGagalRetur()));
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("X9")));
+    }
+    for (const char* tabel : {"hrbeli", "drbeli", "hjurnal", "djurnal", "hkasbank", "bhutang", "dbhutang",
+                              "keluar_masuk2"})
+        EXPECT_EQ(hitung(QString::fromLatin1(tabel)), 0) << tabel;
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT debet || '|' || sisa || '|' || status FROM hutang")),
+              QStringList{"0.0|700000.0|b"});
+    for (nomor::Penghitung p : {nomor::Penghitung::PR, nomor::Penghitung::GL, nomor::Penghitung::KM,
+                                nomor::Penghitung::PY})
+        EXPECT_EQ(penghitung(p), 0);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
+              QStringLiteral("y"));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), 100);
+}
+
+}  // namespace
