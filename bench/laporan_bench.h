@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <QSqlRecord>
 
 #include "bench/berkas_jurnal.h"
 #include "reports/bingkai.h"
@@ -17,11 +20,17 @@ namespace selvantar::bench {
 
 inline constexpr int kBarisLaporan = 1000000;
 
-// The statements' file: the journal in balanced pairs over six years from 2020, built once.
+// The statements' journal in balanced pairs over six years from 2020, as a script.
+inline QString skripJurnalLaporan()
+{
+    return skripJurnalBerpasangan(kBarisLaporan,
+                                  QStringLiteral("printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1)"));
+}
+
+// The statements' file, built once.
 inline const QString& berkasLaporan()
 {
-    static const BerkasJurnal f(skripJurnalBerpasangan(
-        kBarisLaporan, QStringLiteral("printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1)")));
+    static const BerkasJurnal f(skripJurnalLaporan());
     return f.path();
 }
 
@@ -90,6 +99,75 @@ inline int jalankanBenchmarkLaporan(int& argc, char** argv)
         for (const auto& [judul, h] : hasilLaporan())
             std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan, h.polos,
                         h.layanan / h.polos);
+    });
+}
+
+// The timings of a report whose rows are measured apart from their page layout: the bare query,
+// the rows ready to lay out, and the page layout.
+struct WaktuTataLetak {
+    double polos = 0.0, baris = 0.0, susun = 0.0;
+};
+
+inline std::vector<std::pair<std::string, WaktuTataLetak>>& hasilTataLetak()
+{
+    static std::vector<std::pair<std::string, WaktuTataLetak>> semua;
+    return semua;
+}
+
+// A bare query run to its last row, forward only, every value of every row read, as the reports
+// read theirs.
+inline void bacaPolos(const QSqlDatabase& db, const char* teks, const QVariantList& nilai)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QString::fromLatin1(teks)))
+        throw Galat(q.lastError().text());
+    jalankanPerintah(q, nilai);
+    const int kolom = q.record().count();
+    int n = 0;
+    while (q.next())
+        for (int k = 0; k < kolom; ++k)
+            n += q.value(k).isValid();
+    benchmark::DoNotOptimize(n);
+}
+
+// A report against its baseline on fresh copies of `berkas`: three rounds, each after one
+// unmeasured baseline run that brings the file into the page cache; the round of the median ratio
+// of the rows ready to lay out (`laporan(db, bingkai)`) to the baseline (`dasar(db)`), with the
+// page layout timed beside.
+template <typename P, typename L>
+void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const char* nama, P dasar, L laporan)
+{
+    for (auto _ : state) {
+        std::vector<WaktuTataLetak> putaran;
+        for (int i = 0; i < 3; ++i) {
+            Salinan s(berkas);
+            dasar(s.db());
+            WaktuTataLetak w;
+            w.polos = waktu([&] { dasar(s.db()); });
+            const reports::BingkaiCetak bingkai(s.db());
+            std::optional<platform::laporan::Laporan> l;
+            w.baris = waktu([&] { l.emplace(laporan(s.db(), bingkai)); });
+            w.susun = waktu([&] { benchmark::DoNotOptimize(l->susun().jumlahHalaman()); });
+            putaran.push_back(w);
+        }
+        std::sort(putaran.begin(), putaran.end(), [](const WaktuTataLetak& a, const WaktuTataLetak& b) {
+            return a.baris / a.polos < b.baris / b.polos;
+        });
+        const WaktuTataLetak& m = putaran[1];
+        state.SetIterationTime(m.baris);
+        state.counters["rasio"] = m.baris / m.polos;
+        hasilTataLetak().emplace_back(nama, m);
+    }
+}
+
+// main() of such a benchmark; `siapkan` builds its file.
+inline int jalankanBenchmarkTataLetak(int& argc, char** argv, const std::function<void()>& siapkan)
+{
+    return jalankanBenchmark(argc, argv, kBarisLaporan, "baris jurnal", siapkan, [] {
+        for (const auto& [judul, w] : hasilTataLetak())
+            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2); tata letak halaman %.1f ms\n",
+                        judul.c_str(), w.baris, w.polos, w.baris / w.polos, w.susun * 1000);
     });
 }
 

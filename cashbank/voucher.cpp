@@ -5,6 +5,8 @@
 #include <QVariant>
 
 #include "core/galat.h"
+#include "core/perusahaan.h"
+#include "platform/report/format.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/penghubung.h"
@@ -215,6 +217,32 @@ QVector<Gerak> kartu(const QSqlDatabase& db, const QString& kode, const QDate& d
         hasil.append({QDate::fromString(q.value(0).toString().left(10), Qt::ISODate), q.value(1).toString(),
                       q.value(2).toString(), q.value(3).toDouble(), q.value(4).toDouble()});
     return hasil;
+}
+
+platform::laporan::Laporan laporanKartu(const QSqlDatabase& db, const QString& kode, const QString& nama,
+                                        const QDate& dari, const QDate& sampai, const QString& teksDari,
+                                        const QString& teksSampai)
+{
+    namespace lp = platform::laporan;
+    const QVector<Gerak> gerak = kartu(db, kode, dari, sampai, Urutan::IdTanggal);
+    QList<QVariantMap> baris;
+    for (const Gerak& g : gerak)
+        baris << QVariantMap{{"tanggal", g.tanggal}, {"nomor", g.nomor}, {"ket", g.ket}, {"mutasiK", g.mutasi},
+                             {"sisa", g.sisa}};
+    lp::Laporan l = lp::Laporan::muat(QStringLiteral("kartuvoucher"));
+    l.setData(lp::DataLaporan::dariPeta(baris, {"tanggal", "nomor", "ket", "mutasiK", "sisa"}));
+    if (const auto usaha = data_perusahaan::baca(db))
+        l.setTeks(QStringLiteral("Label2"), usaha->nama);
+    l.setTeks(QStringLiteral("Label16"), kode);
+    l.setTeks(QStringLiteral("Label19"), nama);
+    l.setTeks(QStringLiteral("Label6"), teksDari);
+    l.setTeks(QStringLiteral("Label8"), teksSampai);
+    if (!gerak.isEmpty()) {
+        const QString pola = QStringLiteral("#,###");
+        l.setTeks(QStringLiteral("Label28"), lp::format(saldoAwal(gerak), pola));
+        l.setTeks(QStringLiteral("Label29"), lp::format(gerak.last().sisa, pola));
+    }
+    return l;
 }
 
 }  // namespace selvantar::voucher

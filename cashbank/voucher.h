@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/report/laporan.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -105,5 +107,12 @@ QVector<Gerak> kartu(const QSqlDatabase& db, const QString& kode, const QDate& d
 
 // The balance before the first movement shown: its `sisa` less its `Mutasi`.
 inline double saldoAwal(const QVector<Gerak>& g) { return g.isEmpty() ? 0.0 : g.first().sisa - g.first().mutasi; }
+
+// The printout `kartuvoucher` of the customer's movements in [dari, sampai], ordered by id, without
+// its signature block: company, customer and period labels (the dates as the window shows them),
+// "Jumlah Awal"/"Jumlah Akhir" in "#,###" ("-" without rows, 0 as an empty text).
+platform::laporan::Laporan laporanKartu(const QSqlDatabase& db, const QString& kode, const QString& nama,
+                                        const QDate& dari, const QDate& sampai, const QString& teksDari,
+                                        const QString& teksSampai);
 
 }  // namespace selvantar::voucher

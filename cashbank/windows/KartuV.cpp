@@ -12,9 +12,7 @@
 #include "cashbank/voucher.h"
 #include "cashbank/windows/tanda_tangan.h"
 #include "core/angka.h"
-#include "core/perusahaan.h"
 #include "masterdata/windows/kendali.h"
-#include "platform/report/format.h"
 #include "platform/report/pratinjau.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -26,24 +24,7 @@ namespace lp = platform::laporan;
 lp::Laporan kartuVoucher(const QSqlDatabase& db, const QString& kode, const QString& nama, const QDate& dari,
                          const QDate& sampai)
 {
-    const QVector<voucher::Gerak> gerak = voucher::kartu(db, kode, dari, sampai, voucher::Urutan::IdTanggal);
-    QList<QVariantMap> baris;
-    for (const voucher::Gerak& g : gerak)
-        baris << QVariantMap{{"tanggal", g.tanggal}, {"nomor", g.nomor}, {"ket", g.ket}, {"mutasiK", g.mutasi},
-                             {"sisa", g.sisa}};
-    lp::Laporan l = lp::Laporan::muat(QStringLiteral("kartuvoucher"));
-    l.setData(lp::DataLaporan::dariPeta(baris, {"tanggal", "nomor", "ket", "mutasiK", "sisa"}));
-    if (const auto usaha = data_perusahaan::baca(db))
-        l.setTeks(QStringLiteral("Label2"), usaha->nama);
-    l.setTeks(QStringLiteral("Label16"), kode);
-    l.setTeks(QStringLiteral("Label19"), nama);
-    l.setTeks(QStringLiteral("Label6"), ui::teksTanggal(dari));
-    l.setTeks(QStringLiteral("Label8"), ui::teksTanggal(sampai));
-    if (!gerak.isEmpty()) {
-        const QString pola = QStringLiteral("#,###");
-        l.setTeks(QStringLiteral("Label28"), lp::format(voucher::saldoAwal(gerak), pola));
-        l.setTeks(QStringLiteral("Label29"), lp::format(gerak.last().sisa, pola));
-    }
+    lp::Laporan l = voucher::laporanKartu(db, kode, nama, dari, sampai, ui::teksTanggal(dari), ui::teksTanggal(sampai));
     isiTandaTangan(l, db);
     return l;
 }

@@ -8,6 +8,7 @@
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "platform/report/pratinjau.h"
+#include "reports/laporan_order.h"
 #include "reports/neraca.h"
 #include "reports/umur.h"
 #include "reports/windows/FLaporan10.h"
@@ -17,6 +18,7 @@
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
+#include "reports/windows/laporan_pos_ui.h"
 #include "reports/windows/daftar_stok.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
@@ -49,6 +51,12 @@ void daftarCetakLaporanKeuangan()
                              return reports::laporanNeracaPercobaanBerjalan(bingkai, reports::neracaPercobaanBerjalan(db),
                                                                             jam::hariIni());
                          });
+    cetakLaporanKeuangan(QStringLiteral("order_beli_dikirim"), [](const QSqlDatabase&, const reports::BingkaiCetak& b) {
+        return reports::laporanOrderBeli(b, reports::StatusOrder::Dikirim);
+    });
+    cetakLaporanKeuangan(QStringLiteral("order_beli_kadaluwarsa"), [](const QSqlDatabase&, const reports::BingkaiCetak& b) {
+        return reports::laporanOrderBeli(b, reports::StatusOrder::Kadaluwarsa);
+    });
     cetakLaporanKeuangan(QStringLiteral("rugi_laba_bulan_ini"), [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
         const QDate hariIni = jam::hariIni();
         return reports::laporanRugiLabaBulanIni(bingkai, reports::rugiLabaBulan(db, {hariIni.month(), hariIni.year()}),
@@ -143,6 +151,7 @@ void daftarJendelaReports()
     reports_ui::daftarCetak(QStringLiteral("umur_hutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Hutang); });
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
     reports_ui::daftarLaporanBukuBesar();
+    reports_ui::daftarLaporanPos();
     daftarLaporanStok();
 }
 
