@@ -9,22 +9,20 @@
 namespace selvantar::kasir {
 namespace {
 
-// The bounds of a day over the ISO text of `TGL_TRANSAKSI`: from the day itself to the next
-// one, so "2025-03-01 10:00:00" is on 1 March.
+// The date part of a stored `TGL_TRANSAKSI`.
+QDate tanggalDari(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
+
+}  // namespace
+
 QVariantList rentangHari(const QDate& hari)
 {
     return {hari.toString(Qt::ISODate), hari.addDays(1).toString(Qt::ISODate)};
 }
 
-// The date part of a stored `TGL_TRANSAKSI`.
-QDate tanggalDari(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
-
 bool saklarTidak(const QSqlDatabase& db, const QString& kunci)
 {
     return pengaturan::baca(db, pengaturan::Bentuk::Saklar, kunci).value_or(QString()) == QLatin1String("n");
 }
-
-}  // namespace
 
 bool aturanClosing(const QSqlDatabase& db) { return pengaturan::aktif(db, QStringLiteral("closing")); }
 

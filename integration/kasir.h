@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QVector>
 
 namespace selvantar::kasir {
@@ -19,7 +20,14 @@ namespace selvantar::kasir {
 // (step done, steps in all), told after each step of a long run.
 using Kemajuan = std::function<void(int, int)>;
 
+// The bounds of a day over the ISO text of `TGL_TRANSAKSI`, for "TGL_TRANSAKSI >= ? AND
+// TGL_TRANSAKSI < ?": from the day itself to the next one, so "2025-03-01 10:00:00" is on 1 March.
+QVariantList rentangHari(const QDate& hari);
+
 // ---- Settings ----
+
+// True when the switch row `kunci` reads "n"; a missing row does not.
+bool saklarTidak(const QSqlDatabase& db, const QString& kunci);
 
 // The closing rule (switch 'closing' is "y"): only days with a sale its cashier closed are
 // offered, and the cashiers who have not closed are named. A missing row leaves it off.

@@ -64,12 +64,41 @@ std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode, Daft
     return Peran{kode, q.value(0).toString(), q.value(1).toString()};
 }
 
-Peran peranWajib(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar)
+QHash<QString, Peran> bacaSemuaPeran(const QSqlDatabase& db, DaftarPeran daftar)
 {
-    auto p = bacaPeran(db, kode, daftar);
+    QSqlQuery q = sql::jalankan(db, daftar == DaftarPeran::Penghubung
+                                        ? QStringLiteral("SELECT kode, perkiraan, deskripsi FROM penghubung ORDER BY rowid")
+                                        : QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1 ORDER BY rowid"));
+    QHash<QString, Peran> hasil;
+    while (q.next()) {
+        const QString kode = q.value(0).toString();
+        // The first row of a role counts, as bacaPeran reads it.
+        if (!hasil.contains(kode.toLower()))
+            hasil.insert(kode.toLower(), Peran{kode, q.value(1).toString(), q.value(2).toString()});
+    }
+    return hasil;
+}
+
+namespace {
+
+Peran wajibAda(const std::optional<Peran>& p, const QString& kode)
+{
     if (!p || p->perkiraan.trimmed().isEmpty())
         throw GalatData(QStringLiteral("Perkiraan penghubung %1 belum diisi!").arg(kode));
     return *p;
+}
+
+}  // namespace
+
+Peran peranWajib(const QHash<QString, Peran>& peran, const QString& kode)
+{
+    const auto it = peran.constFind(kode.toLower());
+    return wajibAda(it == peran.constEnd() ? std::nullopt : std::optional<Peran>(*it), kode);
+}
+
+Peran peranWajib(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar)
+{
+    return wajibAda(bacaPeran(db, kode, daftar), kode);
 }
 
 void periksaPeran(const QList<Peran>& peran)

@@ -4,6 +4,7 @@
 // settings), keeps the current-year-profit mark of the chart in step with the 'rl' link, and
 // checks that every role names an existing account.
 #include <optional>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -33,6 +34,14 @@ enum class DaftarPeran { Penghubung, Penghubung1 };
 // The link row of a role; empty optional when the database has none.
 std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode,
                                DaftarPeran daftar = DaftarPeran::Penghubung);
+
+// Every role of one list with its first link row, by role folded to lower case, in one query (a
+// run that needs several roles reads them once).
+QHash<QString, Peran> bacaSemuaPeran(const QSqlDatabase& db, DaftarPeran daftar = DaftarPeran::Penghubung);
+
+// GalatData "Perkiraan penghubung <kode> belum diisi!" when the role has no link row or the row
+// names no account; the role itself otherwise.
+Peran peranWajib(const QHash<QString, Peran>& peran, const QString& kode);
 
 // The link row of a role a save cannot do without: GalatData "Perkiraan penghubung <kode> belum
 // diisi!" when there is none or it names no account.

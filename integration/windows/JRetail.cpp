@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/windows/pembuka.h"
@@ -281,6 +282,11 @@ JRetail::JRetail(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     connect(Command3, &QPushButton::clicked, this, [this] { jalankanPerintah([this] { updateKartu(); }); });
     connect(cmdCekData, &QPushButton::clicked, this, [this] { jalankanPerintah([this] { cekData(); }); });
     connect(Command2, &QPushButton::clicked, this, &JRetail::backup);
+    connect(cmdsimpan, &QPushButton::clicked, this, [this] { jalankanPerintah([this] { imporJurnal(); }); });
+    connect(txtket, &QLineEdit::returnPressed, this, [this] {
+        if (cmdsimpan->isEnabled())
+            jalankanPerintah([this] { imporJurnal(); });
+    });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -297,30 +303,40 @@ void JRetail::muat()
     persiapan_.pilihHari(hariIni);
 
     ui::jalankanAtauLapor(this, [&] {
-        const QDate terakhir = kasir::imporTerakhir(db_);
-        Label10->setText(terakhir.isValid() ? platform::laporan::format(terakhir, QStringLiteral("DD-MMM-YYYY"))
-                                            : QString());
-
+        tampilImporTerakhir();
         const bool aturan = kasir::aturanClosing(db_);
         // Today's sales as the rule offers them, for the import's state while no day is chosen.
         const kasir::HariKasir hari = kasir::penjualanHari(db_, hariIni, aturan);
         adaPenjualan_ = !hari.penjualan.isEmpty();
         Text2->setText(angka::standar(hari.jumlah));
 
-        const QVector<QDate> daftar = kasir::daftarHari(db_, aturan);
         if (aturan)
             for (const kasir::BelumTutup& b : kasir::belumTutup(db_))
                 ui::pesan(this, teksHari(b.hari), QStringLiteral("Kasir : %1 belum tutup penjualan").arg(b.kasir),
                           ui::Ikon::Peringatan);
-        Combo1->clear();
-        for (const QDate& d : daftar)
-            Combo1->addItem(teksHari(d), d);
     });
+    isiDaftarHari();
     aturTombol();
     if (Combo1->count() > 0) {
         Combo1->setCurrentIndex(0);
         pilihHari(Combo1->itemData(0).toDate());
     }
+}
+
+// `Label10`: the last imported day, "DD-MMM-YYYY".
+void JRetail::tampilImporTerakhir()
+{
+    const QDate terakhir = kasir::imporTerakhir(db_);
+    Label10->setText(terakhir.isValid() ? platform::laporan::format(terakhir, QStringLiteral("DD-MMM-YYYY")) : QString());
+}
+
+void JRetail::isiDaftarHari()
+{
+    Combo1->clear();
+    ui::jalankanAtauLapor(this, [&] {
+        for (const QDate& d : kasir::daftarHari(db_, kasir::aturanClosing(db_)))
+            Combo1->addItem(teksHari(d), d);
+    });
 }
 
 // A day chosen in the list or in the sale-date picker: both preparations are asked again.
@@ -498,15 +514,142 @@ void JRetail::jalankanPerintah(const std::function<void()>& kerja)
     aturTombol();
 }
 
-// The buttons mirror the chosen day. "Import Jurnal" stays off: the import run is not part of
-// this window yet, though the day's state (`adaPenjualan`) is kept for it.
+// The buttons mirror the chosen day: "Import Jurnal" while it has pending sales.
 void JRetail::aturTombol()
 {
     Command2->setEnabled(true);
     Command1->setEnabled(true);
     Command3->setEnabled(persiapan_.perluUpdateKartu());
     cmdCekData->setEnabled(persiapan_.perluCekData());
+    cmdsimpan->setEnabled(adaPenjualan_);
+}
+
+// "Import Jurnal" (or Enter in the description): the link check, the guards and the lock, read
+// only; the question about unbalanced sales; then the whole import in one save.
+void JRetail::imporJurnal()
+{
+    for (QCheckBox* c : {Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check9, Check10})
+        c->setChecked(false);
+    kasir::CekPenghubung cek;
+    if (!ui::jalankanAtauLapor(this, [&] { cek = kasir::cekPenghubungKasir(db_); }))
+        return;
+    if (cek.kosong) {
+        ui::pesan(this, kasir::pesanPenghubungKosong());
+        return;
+    }
+    // A missing link account is only told: the run fails later if a posting needs it.
+    if (!cek.pesan.isEmpty())
+        ui::pesan(this, cek.pesan);
+    Check2->setChecked(true);
+
+    if (persiapan_.perluUpdateKartu()) {
+        ui::pesan(this, kasir::pesanBelumUpdateKartu());
+        return;
+    }
+    if (persiapan_.perluCekData()) {
+        ui::pesan(this, kasir::pesanBelumCekData());
+        return;
+    }
+    if (txtket->text().trimmed().isEmpty()) {
+        ui::pesan(this, QStringLiteral("Keterangan harus diisi!"));
+        txtket->setFocus();
+        return;
+    }
+    if (!kunciBebas(db_)) {
+        ui::pesan(this, KunciTerpakai().pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    }
+
+    kasir::PermintaanImpor permintaan;
+    permintaan.hari = persiapan_.hari();
+    permintaan.tanggalJurnal = DTPicker2->date();
+    permintaan.keterangan = txtket->text();
+    bool masalah = false;
+    if (!ui::jalankanAtauLapor(this, [&] { masalah = kasir::adaMasalah(db_, permintaan.hari); }))
+        return;
+    if (masalah &&
+        ui::konfirmasi(this,
+                       QStringLiteral(" Ditemukan data tanpa detail atau data tidak balance... , Apakah Anda ingin "
+                                      "mengimport data yang BENAR saja ?  "),
+                       QStringLiteral("PESAN")))
+        permintaan.pilihan = kasir::Pilihan::HanyaBalance;
+    if (jalankanImpor(permintaan))
+        setelahImpor();
+}
+
+bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
+{
+    // The phase boxes a phase's start shows done.
+    const QHash<QString, QList<QCheckBox*>> selesaiSebelum = {
+        {QStringLiteral("Membuat Jurnal"), {Check3, Check4, Check5}},
+        {QStringLiteral(" Detail Jurnal Pendapatan .. "), {Check6}},
+        {QStringLiteral(" Detail Jurnal HPP ... "), {Check7}},
+        {QStringLiteral(" Detail Jurnal Persediaan ... "), {Check8}},
+        {QStringLiteral(" Memindah data penjualan ke History..."), {Check9}},
+    };
+    const auto lapor = [&](const QString& fase, const QString& kode, int langkah, int semua) {
+        Label8->setText(fase);
+        Label8->show();
+        Label11->setText(kode);
+        Label11->setVisible(!kode.isEmpty());
+        for (QCheckBox* c : selesaiSebelum.value(fase))
+            c->setChecked(true);
+        P1->show();
+        kemajuan(langkah, std::max(semua, 1));
+    };
+    QString gagal;
+    ui::Ikon ikon = ui::Ikon::Peringatan;
+    QString judul = QStringLiteral("Pesan");
+    try {
+        kasir::imporHari(db_, sesi_.userId, permintaan, lapor);
+    } catch (const kasir::BelumSiap& b) {
+        gagal = b.pesan();
+        ikon = ui::Ikon::Tidak;
+        // The day changed after its checks: both are needed again.
+        persiapan_.pilihHari(persiapan_.hari());
+    } catch (const kasir::TidakAdaPenjualan& t) {
+        gagal = t.pesan();
+        ikon = ui::Ikon::Tidak;
+        if (permintaan.pilihan == kasir::Pilihan::HanyaBalance)
+            judul = QCoreApplication::applicationName();
+    } catch (const Galat& g) {
+        gagal = g.pesan();
+    }
+    P1->hide();
+    Label11->hide();
+    if (gagal.isEmpty())
+        return true;
+    Label8->hide();
+    ui::pesan(this, gagal, judul, ikon);
+    return false;
+}
+
+// After the commit: the grids and the description emptied, the success told, the last import
+// shown and the day list refilled with its first day chosen.
+void JRetail::setelahImpor()
+{
+    Check10->setChecked(true);
+    modelHari_->kosongkan();
+    modelDetail_->kosongkan();
+    kodeHari_.clear();
+    tampil();
+    tampil_detail();
+    txtket->clear();
+    flexgrid->setFocus();
+    Label8->setText(QStringLiteral(" Import Sukses ... "));
+    Label8->show();
+    ui::pesan(this, QStringLiteral("Proses import selesai !"));
+    adaPenjualan_ = false;
     cmdsimpan->setEnabled(false);
+    for (QCheckBox* c : {Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check9, Check10})
+        c->setChecked(false);
+    ui::jalankanAtauLapor(this, [&] { tampilImporTerakhir(); });
+    Label10->repaint();
+    isiDaftarHari();
+    if (Combo1->count() > 0) {
+        Combo1->setCurrentIndex(0);
+        pilihHari(Combo1->itemData(0).toDate());
+    }
 }
 
 }  // namespace selvantar

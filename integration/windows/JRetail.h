@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/sesi.h"
+#include "integration/impor_kasir.h"
 #include "integration/kasir.h"
 
 class QCheckBox;
@@ -101,6 +102,13 @@ private:
     void updateKartu();
     void cekData();
     void backup();
+    void imporJurnal();
+    // Runs the import and shows its progress; true when it was committed.
+    bool jalankanImpor(const kasir::PermintaanImpor& permintaan);
+    void setelahImpor();
+    // The days offered, under the closing rule; no day chosen yet.
+    void isiDaftarHari();
+    void tampilImporTerakhir();
     // Runs a command with every button off and the progress repainting, then sets the buttons
     // from the day's state.
     void jalankanPerintah(const std::function<void()>& kerja);

@@ -104,7 +104,7 @@ TEST_F(JendelaKasir, MuatDenganAturanClosing)
     EXPECT_EQ(kolomGrid(w->modelHari(), 1), (QStringList{"T1", "T2"}));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("01/03/2025"));
     EXPECT_TRUE(w->adaPenjualan());
-    EXPECT_FALSE(w->cmdsimpan->isEnabled());  // the import run is not part of the window yet
+    EXPECT_TRUE(w->cmdsimpan->isEnabled());
 
     saklar(QStringLiteral("closing"), QStringLiteral("n"));
     perekam.bersihkan();
@@ -365,4 +365,159 @@ TEST_F(JendelaKasirUtama, HakMenuDanBackup)
 
     w->Command1->click();
     EXPECT_FALSE(terbuka<JRetail>());
+}
+
+// The import run from the window: its checks before the save, the question about unbalanced
+// sales, and what the window shows after it.
+class JendelaImpor : public JendelaKasir {
+protected:
+    JendelaImpor()
+    {
+        d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                                  "perkiraan_barang = '01.131'"));
+        jual("T1", "2025-02-28", 100);
+    }
+    void jual(const QString& kode, const QString& tanggal, double total, double nilaiBaris = -1)
+    {
+        tambahJual(db(), {.kode = kode, .tanggal = tanggal, .total = total, .pembayaran = total, .dibayar = total});
+        tambahBaris(db(), kode, QStringLiteral("B1"), 1.0, nilaiBaris < 0 ? total : nilaiBaris);
+    }
+    // The window with the first day prepared: the stock card updated and the data checked.
+    std::unique_ptr<JRetail> siap(ui::PerekamPesan& perekam) const
+    {
+        auto w = buka();
+        w->Command3->click();
+        w->cmdCekData->click();
+        perekam.bersihkan();
+        return w;
+    }
+    QString tertulis() const
+    {
+        return kolom(QStringLiteral("SELECT (SELECT COUNT(*) FROM hjurnal) || ' ' || (SELECT COUNT(*) FROM hpenjualan) "
+                                    "|| ' ' || (SELECT COUNT(*) FROM TBL_TRANSAKSIHIS)"));
+    }
+};
+
+TEST_F(JendelaImpor, ChecksBeforeTheSave)
+{
+    ui::PerekamPesan perekam;
+    {
+        // A missing cash link is told, then the first guard stops the run.
+        sql::jalankan(db(), QStringLiteral("UPDATE penghubung1 SET nomor = '09.999' WHERE kode = 'kas'"));
+        auto w = buka();
+        perekam.bersihkan();
+        EXPECT_TRUE(w->cmdsimpan->isEnabled());
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), (QStringList{"Ada masalah pada setup Kas Kecil di Selvantar Cashier !",
+                                               "Pastikan Anda sudah melakukan update kartu terlebih dahulu!"}));
+        EXPECT_TRUE(w->Check2->isChecked());
+        w->Command3->click();
+        perekam.bersihkan();
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), (QStringList{"Ada masalah pada setup Kas Kecil di Selvantar Cashier !",
+                                               "Pastikan Anda sudah cek data import terlebih dahulu!"}));
+        sql::jalankan(db(), QStringLiteral("UPDATE penghubung1 SET nomor = '01.111' WHERE kode = 'kas'"));
+    }
+    {
+        auto w = siap(perekam);
+        w->txtket->clear();
+        w->Combo1->setFocus();
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), QStringList{"Keterangan harus diisi!"});
+        EXPECT_EQ(w->focusWidget(), w->txtket);
+
+        perekam.bersihkan();
+        w->txtket->setText(QStringLiteral("Penjualan"));
+        sql::jalankan(db(), QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+        w->cmdsimpan->click();
+        ASSERT_EQ(perekam.semua().size(), 1);
+        EXPECT_TRUE(perekam.terakhir().startsWith(kPesanKunci));
+        EXPECT_EQ(perekam.terakhir().split(QLatin1Char('\n')).size(), 4);
+        sql::jalankan(db(), QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
+
+        perekam.bersihkan();
+        sql::jalankan(db(), QStringLiteral("UPDATE penghubung1 SET nomor = NULL WHERE kode = 'dbt'"));
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), QStringList{"Masih ada setup penghubung yang kosong !"});
+        EXPECT_FALSE(w->Check2->isChecked());
+        sql::jalankan(db(), QStringLiteral("UPDATE penghubung1 SET nomor = '01.112' WHERE kode = 'dbt'"));
+
+        // The cashier program wrote a line after the checks: both are needed again.
+        perekam.bersihkan();
+        tambahBaris(db(), QStringLiteral("T1"), QStringLiteral("B2"), 1.0, 0.0);
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), QStringList{"Pastikan Anda sudah melakukan update kartu terlebih dahulu!"});
+        EXPECT_TRUE(w->Command3->isEnabled());
+        EXPECT_TRUE(w->cmdCekData->isEnabled());
+        EXPECT_TRUE(w->cmdsimpan->isEnabled());
+        EXPECT_EQ(tertulis(), QStringLiteral("0 0 0"));
+        EXPECT_EQ(kolom(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringLiteral("y"));
+    }
+}
+
+TEST_F(JendelaImpor, ImportAndTheNextDay)
+{
+    jual("T2", "2025-03-01", 50);
+    // A missing voucher link says nothing; nothing here needs it.
+    sql::jalankan(db(), QStringLiteral("UPDATE penghubung1 SET nomor = '09.999' WHERE kode = 'vch'"));
+    ui::PerekamPesan perekam;
+    auto w = siap(perekam);
+    EXPECT_EQ(w->txtket->text(), QStringLiteral("Penjualan 28/02/2025"));
+    QTest::keyClick(w->txtket, Qt::Key_Return);
+    EXPECT_EQ(perekam.teks(), QStringList{"Proses import selesai !"});
+    EXPECT_EQ(tertulis(), QStringLiteral("2 1 1"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT DISTINCT keterangan FROM hjurnal")), QStringLiteral("Penjualan 28/02/2025"));
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("28-Feb-2025"));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral(" Import Sukses ... "));
+    for (QCheckBox* c : {w->Check2, w->Check3, w->Check5, w->Check9, w->Check10})
+        EXPECT_FALSE(c->isChecked());
+    EXPECT_TRUE(w->Check1->isChecked());
+    // The next day is chosen: its sales shown, its preparations asked for, the import offered.
+    EXPECT_EQ(isiCombo(w->Combo1), QStringList{"01/03/2025"});
+    EXPECT_EQ(kolomGrid(w->modelHari(), 1), QStringList{"T2"});
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_TRUE(w->cmdsimpan->isEnabled());
+
+    perekam.bersihkan();
+    w->Command3->click();
+    w->cmdCekData->click();
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
+    EXPECT_EQ(w->Combo1->count(), 0);
+    EXPECT_FALSE(w->cmdsimpan->isEnabled());
+    EXPECT_EQ(w->modelHari()->rowCount(), 0);
+    EXPECT_TRUE(w->txtket->text().isEmpty());
+}
+
+TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
+{
+    jual("T2", "2025-02-28", 50, 60);
+    ui::PerekamPesan perekam;
+    auto w = siap(perekam);
+    perekam.jawabBerikut(true);
+    w->cmdsimpan->click();
+    ASSERT_EQ(perekam.semua().size(), 2);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral(" Ditemukan data tanpa detail atau data tidak balance... , "
+                                                      "Apakah Anda ingin mengimport data yang BENAR saja ?  "));
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI")), QStringLiteral("T2"));
+    EXPECT_EQ(isiCombo(w->Combo1), QStringList{"28/02/2025"});
+
+    // Yes again: nothing balanced is left.
+    w->Command3->click();
+    w->cmdCekData->click();
+    perekam.bersihkan();
+    perekam.jawabBerikut(true);
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Semua data yang balance sudah di import ... "));
+    EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_TRUE(w->cmdsimpan->isEnabled());
+
+    // No: every pending sale.
+    perekam.bersihkan();
+    perekam.jawabBerikut(false);
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI")), QStringLiteral("0"));
 }

@@ -1,0 +1,571 @@
+#include "integration/impor_kasir.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "cashbank/buku.h"
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "integration/kasir.h"
+
+namespace selvantar::kasir {
+namespace {
+
+// The columns the history keeps, in the order the history tables list them.
+const QString kKolomKepalaHistori = QStringLiteral(
+    "KD_TRANSAKSI, KD_COUNTER, KD_KASIR, KD_SALES, TGL_TRANSAKSI, pembayaran, Dibayar, waktu, KEMBALI, harian, "
+    "bulanan, nilaidiscglobal, kembalidisc, voucher, total, kd_pelanggan, Status, pelanggan, hpp, cara_bayar, "
+    "keterangan, keterangan2, ppn, status2");
+const QString kKolomBarisHistori = QStringLiteral(
+    "KD_TRANSAKSI, kode, nama, HARGA_BARANG, discount, JUMLAH_BARANG, barcode, harian, bulanan, retur, satuan, "
+    "Status, hpp, ppn, konsinyasi, kd_pemasok");
+
+// The selected sales of a day, as a condition on TBL_TRANSAKSI with the day's two bounds.
+QString syaratPilihan(Pilihan pilihan)
+{
+    return pilihan == Pilihan::HanyaBalance
+               ? QStringLiteral("Status = 'b' AND status2 = 'a' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?")
+               : QStringLiteral("Status = 'b' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
+}
+
+QString kunci(const QString& kode) { return kode.toUpper(); }
+
+// Amounts are compared at cents, as the cashier grids and the balance check compare them.
+bool bukanNol(double nilai) { return !angka::sama(nilai, 0.0); }
+
+// The rows of a code list, first row per code: customers, items or suppliers of the selected sales.
+template <typename Isi>
+void bacaPerKode(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai, Isi&& isi)
+{
+    QSqlQuery q = sql::jalankan(db, perintah, nilai);
+    while (q.next())
+        isi(kunci(q.value(0).toString()), q);
+}
+
+QString pesanBarangDihapus(const BarisImpor& b)
+{
+    return QStringLiteral("Barang dengan kode : %1 ,nama : %2 sudah dihapus!").arg(b.kode.toUpper(), b.nama.toUpper());
+}
+
+QString pesanNilaiKosong(const JualImpor& j)
+{
+    return QStringLiteral("Penjualan %1 masih ada nilai yang kosong !").arg(j.kdTransaksi);
+}
+
+double wajibAngka(const JualImpor& j, const QVariant& nilai)
+{
+    if (!angka::adalahAngka(nilai))
+        throw GalatData(pesanNilaiKosong(j));
+    return nilai.toDouble();
+}
+
+const AkunBarang& barangDari(const DataImpor& data, const BarisImpor& b)
+{
+    const auto it = data.barang.constFind(kunci(b.kode));
+    if (it == data.barang.constEnd())
+        throw GalatData(pesanBarangDihapus(b));
+    return *it;
+}
+
+// A customer's or supplier's account; `jenis` names which in the refusal.
+const Akun& akunMitra(const QHash<QString, Akun>& daftar, const QString& kode, const QString& jenis)
+{
+    const auto it = daftar.constFind(kunci(kode));
+    if (it == daftar.constEnd())
+        throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ada di daftar %3!").arg(jenis, kode, jenis.toLower()));
+    if (it->perkiraan.trimmed().isEmpty())
+        throw GalatData(QStringLiteral("%1 dengan kode : %2 belum mempunyai perkiraan!").arg(jenis, kode));
+    return *it;
+}
+
+const Akun& pelangganDari(const DataImpor& data, const JualImpor& j)
+{
+    return akunMitra(data.pelanggan, j.kdPelanggan, QStringLiteral("Pelanggan"));
+}
+
+const Akun& pemasokDari(const DataImpor& data, const BarisImpor& b)
+{
+    return akunMitra(data.pemasok, b.kdPemasok, QStringLiteral("Pemasok"));
+}
+
+bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }
+
+// Every line must say whether it is sold on consignment: one that says neither would fall out of
+// every pass and leave the journal unbalanced.
+void periksaKonsinyasi(const JualImpor& j, const QVector<BarisImpor>& baris)
+{
+    for (const BarisImpor& b : baris)
+        if (!konsinyasi(b) && b.konsinyasi.compare(QLatin1String("n"), Qt::CaseInsensitive) != 0)
+            throw GalatData(QStringLiteral("Penjualan %1 : barang %2 tidak jelas konsinyasi atau bukan (\"%3\")!")
+                                .arg(j.kdTransaksi, b.kode, b.konsinyasi));
+}
+
+// The running sums of the customer pass.
+struct Jumlah {
+    double kas = 0, debit = 0, kredit = 0, lain = 0;
+    double bayar = 0, ppn = 0, diskon = 0, voucher = 0;
+};
+
+// Customer pass of one sale: adds to the sums and to the customer lines.
+void pasPelanggan(const DataImpor& data, const JualImpor& j, Jumlah& jumlah, ledger::BarisPerAkun& pelanggan)
+{
+    const double total = wajibAngka(j, j.total);
+    const double bayar = wajibAngka(j, j.pembayaran);
+    const double dibayar = wajibAngka(j, j.dibayar);
+    const double kembali = wajibAngka(j, j.kembali);
+
+    jumlah.diskon += j.nilaidiscglobal;
+    jumlah.voucher += j.voucher;
+    const QString cara = j.caraBayar.toLower();
+    const bool dibayarLangsung = cara == QLatin1String("kas") || cara == QLatin1String("debit") ||
+                                 cara == QLatin1String("kredit") || cara == QLatin1String("lain-lain");
+    if (cara == QLatin1String("kas"))
+        jumlah.kas += bayar;
+    else if (cara == QLatin1String("debit"))
+        jumlah.debit += bayar;
+    else if (cara == QLatin1String("kredit"))
+        jumlah.kredit += bayar;
+    else if (cara == QLatin1String("lain-lain"))
+        jumlah.lain += bayar;
+    jumlah.bayar += bayar;
+    jumlah.ppn += j.ppn;
+
+    // The receivable: the credit sale's part (H) and a short payment's part (P). A merged line gets
+    // what a new one would, so the journal does not depend on the order of the sales.
+    const double belumDibayar = total - bayar;
+    if (bukanNol(belumDibayar) && bukanNol(kembali)) {
+        const double h = cara == QLatin1String("hutang") ? -kembali : 0.0;
+        const double p = dibayarLangsung ? -kembali : 0.0;
+        const Akun& akun = pelangganDari(data, j);
+        pelanggan.tambah(akun.perkiraan, akun.deskripsi, kembali < 0 ? h + p : h + belumDibayar, 0);
+    }
+    // Money handed over beyond what the change accounts for stays with the customer.
+    const double lebih = (dibayar - total) - kembali;
+    if (bukanNol(lebih)) {
+        const Akun& akun = pelangganDari(data, j);
+        pelanggan.tambah(akun.perkiraan, akun.deskripsi, 0, dibayar - total);
+    }
+}
+
+// Revenue pass of one sale: own lines on their item's revenue account, the consignment margin on
+// it too, and the supplier's share on the supplier's account.
+void pasPendapatan(const DataImpor& data, const JualImpor& j, ledger::BarisPerAkun& pendapatan)
+{
+    const QVector<BarisImpor>& baris = data.barisDari(j.kdTransaksi);
+    periksaKonsinyasi(j, baris);
+    // The VAT is part of the price unless it came on top of it.
+    const auto pendapatanBaris = [&](const BarisImpor& b) {
+        const double nilai = b.harga * b.jumlah;
+        const bool ppnDiAtas = bukanNol(b.ppn) && data.statusPpn && !data.includePpn;
+        return ppnDiAtas ? nilai : nilai - b.ppn;
+    };
+    for (const BarisImpor& b : baris) {
+        if (konsinyasi(b))
+            continue;
+        const AkunBarang& akun = barangDari(data, b);
+        if (!qFuzzyIsNull(b.jumlah))
+            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0, pendapatanBaris(b));
+    }
+    for (const BarisImpor& b : baris) {
+        if (!konsinyasi(b))
+            continue;
+        const AkunBarang& akun = barangDari(data, b);
+        if (!qFuzzyIsNull(b.jumlah))
+            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0, b.harga * b.jumlah - b.hpp);
+    }
+    for (const BarisImpor& b : baris) {
+        if (!konsinyasi(b))
+            continue;
+        const Akun& pemasok = pemasokDari(data, b);
+        barangDari(data, b);
+        if (!qFuzzyIsNull(b.jumlah))
+            pendapatan.tambah(pemasok.perkiraan, pemasok.deskripsi, 0, b.hpp);
+    }
+}
+
+// Merged lines that came to nothing are not written: they would move no total.
+void tambahBerisi(QList<ledger::BarisJurnal>& tujuan, const QList<ledger::BarisJurnal>& baris)
+{
+    for (const ledger::BarisJurnal& b : baris)
+        if (bukanNol(b.debet) || bukanNol(b.kredit))
+            tujuan.append(b);
+}
+
+// The header both journals of a run share: a new "GL" number of this month, the date the user
+// chose, "Import" as reference and the description cut to what the journal list shows.
+ledger::Jurnal kepalaJurnal(const QString& keterangan, const QDate& tanggalJurnal, const QString& kode)
+{
+    ledger::Jurnal jurnal;
+    jurnal.tanggal = tanggalJurnal;
+    jurnal.noRef = QStringLiteral("Import");
+    jurnal.keterangan = keterangan.left(49);
+    jurnal.kode = kode;
+    return jurnal;
+}
+
+void tambahLink(QList<ledger::BarisJurnal>& tujuan, const DataImpor& data, const QString& peran, double debet,
+                double kredit)
+{
+    const ledger::Peran p = ledger::peranWajib(data.penghubung, peran);
+    tujuan.append({p.perkiraan, p.deskripsi, debet, kredit});
+}
+
+}  // namespace
+
+const QVector<BarisImpor>& DataImpor::barisDari(const QString& kdTransaksi) const
+{
+    static const QVector<BarisImpor> kosong;
+    const auto it = baris.constFind(kunci(kdTransaksi));
+    return it == baris.constEnd() ? kosong : *it;
+}
+
+DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
+{
+    DataImpor data;
+    const QString syarat = syaratPilihan(pilihan);
+    const QVariantList rentang = rentangHari(hari);
+    const QString kodeJual = QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE ") + syarat;
+    const QString kodeBaris =
+        QStringLiteral("SELECT %2 FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1)").arg(kodeJual);
+
+    {
+        QSqlQuery q = sql::jalankan(db,
+                                    QStringLiteral("SELECT KD_TRANSAKSI, TGL_TRANSAKSI, kd_pelanggan, pelanggan, "
+                                                   "cara_bayar, total, pembayaran, Dibayar, KEMBALI, nilaidiscglobal, "
+                                                   "voucher, ppn, hpp FROM TBL_TRANSAKSI WHERE %1 ORDER BY rowid")
+                                        .arg(syarat),
+                                    rentang);
+        while (q.next()) {
+            JualImpor j;
+            j.kdTransaksi = q.value(0).toString();
+            j.tanggal = q.value(1);
+            j.kdPelanggan = q.value(2).toString();
+            j.pelanggan = q.value(3).toString();
+            j.caraBayar = q.value(4).toString();
+            j.total = q.value(5);
+            j.pembayaran = q.value(6);
+            j.dibayar = q.value(7);
+            j.kembali = q.value(8);
+            j.nilaidiscglobal = q.value(9).toDouble();
+            j.voucher = q.value(10).toDouble();
+            j.ppn = q.value(11).toDouble();
+            j.hpp = q.value(12).toDouble();
+            data.penjualan.append(std::move(j));
+        }
+    }
+    {
+        QSqlQuery q = sql::jalankan(
+            db,
+            QStringLiteral("SELECT KD_TRANSAKSI, kode, nama, satuan, konsinyasi, kd_pemasok, JUMLAH_BARANG, "
+                           "HARGA_BARANG, hpp, ppn FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1) ORDER BY ID")
+                .arg(kodeJual),
+            rentang);
+        while (q.next())
+            data.baris[kunci(q.value(0).toString())].append(
+                {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                 q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(),
+                 q.value(9).toDouble()});
+    }
+
+    data.statusPpn = !saklarTidak(db, QStringLiteral("statusppn"));
+    data.includePpn = !saklarTidak(db, QStringLiteral("includeppn"));
+    data.penghubung = ledger::bacaSemuaPeran(db, ledger::DaftarPeran::Penghubung1);
+
+    const auto akunDari = [](const QSqlQuery& q, int kolom) {
+        return Akun{q.value(kolom).toString(), q.value(kolom + 1).toString()};
+    };
+    bacaPerKode(db,
+                QStringLiteral("SELECT kode, perkiraan, deskripsi FROM pelanggan WHERE kode IN "
+                               "(SELECT kd_pelanggan FROM TBL_TRANSAKSI WHERE %1) ORDER BY rowid")
+                    .arg(syarat),
+                rentang, [&](const QString& kode, const QSqlQuery& q) {
+                    if (!data.pelanggan.contains(kode))
+                        data.pelanggan.insert(kode, akunDari(q, 1));
+                });
+    bacaPerKode(db,
+                QStringLiteral("SELECT kode, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, "
+                               "perkiraan_barang, deskripsi_barang FROM barang WHERE kode IN (%1) ORDER BY rowid")
+                    .arg(kodeBaris.arg(QStringLiteral("kode"))),
+                rentang, [&](const QString& kode, const QSqlQuery& q) {
+                    if (!data.barang.contains(kode))
+                        data.barang.insert(kode, AkunBarang{akunDari(q, 1), akunDari(q, 3), akunDari(q, 5)});
+                });
+    bacaPerKode(db,
+                QStringLiteral("SELECT kode, perkiraan, deskripsi FROM pemasok WHERE kode IN (%1) ORDER BY rowid")
+                    .arg(kodeBaris.arg(QStringLiteral("kd_pemasok"))),
+                rentang, [&](const QString& kode, const QSqlQuery& q) {
+                    if (!data.pemasok.contains(kode))
+                        data.pemasok.insert(kode, akunDari(q, 1));
+                });
+    return data;
+}
+
+JurnalPenjualan susunJurnalPenjualan(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
+                                     const KemajuanImpor& kemajuan)
+{
+    const int n = static_cast<int>(data.penjualan.size());
+    const auto lapor = [&](const QString& fase, const QString& kode, int langkah) {
+        if (kemajuan)
+            kemajuan(fase, kode, langkah, 4 * n);
+    };
+
+    JurnalPenjualan hasil;
+    hasil.jurnal = kepalaJurnal(keterangan, tanggalJurnal, QStringLiteral("pj"));
+    ledger::Jurnal& jurnal = hasil.jurnal;
+
+    Jumlah jumlah;
+    ledger::BarisPerAkun pelanggan;
+    for (int i = 0; i < n; ++i) {
+        lapor(QStringLiteral("Membuat Jurnal"), data.penjualan[i].kdTransaksi, i + 1);
+        pasPelanggan(data, data.penjualan[i], jumlah, pelanggan);
+    }
+    tambahBerisi(jurnal.baris, pelanggan.baris());
+
+    lapor(QStringLiteral("Membuat Jurnal Pembayaran"), QString(), n);
+    if (bukanNol(jumlah.bayar)) {
+        if (bukanNol(jumlah.kas)) {
+            const ledger::Peran kas = ledger::peranWajib(data.penghubung, QStringLiteral("kas"));
+            jurnal.baris.append({kas.perkiraan, kas.deskripsi, jumlah.kas, 0});
+            hasil.kas = jumlah.kas;
+            hasil.akunKas = kas.perkiraan;
+            hasil.namaKas = kas.deskripsi;
+        }
+        if (bukanNol(jumlah.debit))
+            tambahLink(jurnal.baris, data, QStringLiteral("dbt"), jumlah.debit, 0);
+        if (bukanNol(jumlah.kredit))
+            tambahLink(jurnal.baris, data, QStringLiteral("krd"), jumlah.kredit, 0);
+        if (bukanNol(jumlah.lain))
+            tambahLink(jurnal.baris, data, QStringLiteral("lln"), jumlah.lain, 0);
+    }
+    if (bukanNol(jumlah.diskon))
+        tambahLink(jurnal.baris, data, QStringLiteral("dsk"), jumlah.diskon, 0);
+    if (bukanNol(jumlah.voucher))
+        tambahLink(jurnal.baris, data, QStringLiteral("vch"), jumlah.voucher, 0);
+
+    ledger::BarisPerAkun pendapatan;
+    for (int i = 0; i < n; ++i) {
+        lapor(QStringLiteral(" Detail Jurnal Pendapatan .. "), data.penjualan[i].kdTransaksi, n + i + 1);
+        pasPendapatan(data, data.penjualan[i], pendapatan);
+    }
+    tambahBerisi(jurnal.baris, pendapatan.baris());
+    if (bukanNol(jumlah.ppn))
+        tambahLink(jurnal.baris, data, QStringLiteral("ppn"), 0, jumlah.ppn);
+    return hasil;
+}
+
+HasilJurnalPenjualan tulisJurnalPenjualan(Simpanan& simpanan, ledger::Pembukuan& pembukuan, const DataImpor& data,
+                                          const QString& keterangan, const QDate& tanggalJurnal,
+                                          const KemajuanImpor& kemajuan)
+{
+    const JurnalPenjualan susunan = susunJurnalPenjualan(data, keterangan, tanggalJurnal, kemajuan);
+    HasilJurnalPenjualan hasil;
+    hasil.nomorJurnal = pembukuan.tulisJurnal(susunan.jurnal);
+    if (bukanNol(susunan.kas)) {
+        kasbank::Entri e;
+        e.buku = kasbank::Buku::Kas;
+        e.arah = kasbank::Arah::Masuk;
+        e.tanggal = tanggalJurnal;
+        e.noRef = hasil.nomorJurnal;
+        e.keterangan = QStringLiteral("retail");
+        e.akunKas = kasbank::AkunKas{susunan.akunKas, susunan.namaKas};
+        // The counter side is stored as the cashier program's sales name it; no account of the
+        // chart, and no posting: the journal's cash line is the posting.
+        e.baris = {{QStringLiteral("retail"), QStringLiteral("retail"), susunan.kas}};
+        hasil.nomorKas = kasbank::tulisBuku(simpanan, e);
+    }
+    return hasil;
+}
+
+int pindah_histori(Simpanan& simpanan, const QDate& hari, const QString& noJurnal, const KemajuanImpor& kemajuan)
+{
+    const QString fase = QStringLiteral(" Memindah data penjualan ke History...");
+    if (kemajuan)
+        kemajuan(fase, QString(), 0, 1);
+    const QSqlDatabase& db = simpanan.db();
+    const QVariantList rentang = rentangHari(hari);
+    const QString dipilih = QStringLiteral("Status = 's' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
+    const QString kodeDipilih = QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE ") + dipilih;
+
+    const int dipindah = sql::jumlahBerubah(
+        db,
+        QStringLiteral("INSERT INTO TBL_TRANSAKSIHIS (%1, no_jurnal) SELECT %1, ? FROM TBL_TRANSAKSI WHERE %2 "
+                       "ORDER BY rowid")
+            .arg(kKolomKepalaHistori, dipilih),
+        QVariantList{noJurnal} + rentang);
+    sql::jalankan(db,
+                  QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSIHIS (%1) SELECT %1 FROM TDL_DETAILTRANSAKSI "
+                                 "WHERE KD_TRANSAKSI IN (%2) ORDER BY ID")
+                      .arg(kKolomBarisHistori, kodeDipilih),
+                  rentang);
+    sql::jalankan(db, QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1)").arg(kodeDipilih),
+                  rentang);
+    sql::jalankan(db, QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE ") + dipilih, rentang);
+    if (kemajuan)
+        kemajuan(fase, QString(), 1, 1);
+    return dipindah;
+}
+
+CekPenghubung cekPenghubungKasir(const QSqlDatabase& db)
+{
+    // The message of each role; the others (the voucher's, say) have none.
+    static const QHash<QString, QString> pesan = {
+        {QStringLiteral("kas"), QStringLiteral("Ada masalah pada setup Kas Kecil di Selvantar Cashier !")},
+        {QStringLiteral("dsk"), QStringLiteral("Ada masalah pada setup Diskon di Selvantar Cashier!")},
+        {QStringLiteral("dbt"), QStringLiteral("Ada masalah pada setup Akun Debit di Selvantar Cashier !")},
+        {QStringLiteral("krd"), QStringLiteral("Ada masalah pada setup Akun Kredit di Selvantar Cashier!")},
+        {QStringLiteral("lln"), QStringLiteral("Ada masalah pada setup Akun Lain-lain di Selvantar Cashier !")},
+        {QStringLiteral("ppn"), QStringLiteral("Ada masalah pada setup Akun Lain-lain di Selvantar Cashier !")},
+    };
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT p.kode, p.nomor, c.perkiraan IS NOT NULL FROM penghubung1 p "
+                                                   "LEFT JOIN coa c ON c.perkiraan = p.nomor ORDER BY p.rowid"));
+    CekPenghubung hasil;
+    while (q.next()) {
+        if (q.value(1).toString().trimmed().isEmpty()) {
+            hasil.kosong = true;
+            return hasil;
+        }
+        if (!q.value(2).toBool()) {
+            hasil.pesan = pesan.value(q.value(0).toString().toLower());
+            return hasil;
+        }
+    }
+    return hasil;
+}
+
+QString pesanPenghubungKosong() { return QStringLiteral("Masih ada setup penghubung yang kosong !"); }
+
+QString pesanBelumUpdateKartu() { return QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"); }
+
+QString pesanBelumCekData() { return QStringLiteral("Pastikan Anda sudah cek data import terlebih dahulu!"); }
+
+bool adaMasalah(const QSqlDatabase& db, const QDate& hari)
+{
+    return sql::satuNilai(db,
+                          QStringLiteral("SELECT 1 FROM TBL_TRANSAKSI WHERE status2 = 't' AND TGL_TRANSAKSI >= ? "
+                                         "AND TGL_TRANSAKSI < ? LIMIT 1"),
+                          rentangHari(hari))
+        .has_value();
+}
+
+PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, double total)
+{
+    const double k = angka::bulat2(kembali);
+    if (k < 0)
+        return {-kembali, dibayar};
+    if (k == 0)
+        return bukanNol(pembayaran) ? PisahPiutang{total - pembayaran, pembayaran} : PisahPiutang{total, 0};
+    return total >= 0 ? PisahPiutang{0, total} : PisahPiutang{total, 0};
+}
+
+void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan)
+{
+    QSqlQuery kepala(simpanan.db());
+    QSqlQuery baris(simpanan.db());
+    kepala.prepare(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                                  "ppn, Disc, voucher, totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp) "
+                                  "VALUES (?, ?, 'Penjualan', ?, ?, ?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
+    baris.prepare(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, harga, jml_kembali, sisa, satuan, "
+                                 "satuan2, satuan3, hpp, ppn, konsinyasi, total) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const auto jalankan = [](QSqlQuery& q, const QVariantList& nilai) {
+        for (int i = 0; i < nilai.size(); ++i)
+            q.bindValue(i, nilai[i]);
+        if (!q.exec())
+            sql::gagal(q.lastError());
+    };
+    for (int i = 0; i < data.penjualan.size(); ++i) {
+        const JualImpor& j = data.penjualan[i];
+        if (kemajuan)
+            kemajuan(QStringLiteral("Copy data Penjualan ke Selvantar Duduvivazu=..."), j.kdTransaksi, i + 1,
+                     static_cast<int>(data.penjualan.size()));
+        const double total = wajibAngka(j, j.total);
+        const PisahPiutang pisah =
+            pisahPiutang(wajibAngka(j, j.kembali), wajibAngka(j, j.pembayaran), wajibAngka(j, j.dibayar), total);
+        jalankan(kepala, {j.kdTransaksi, j.tanggal, j.kdPelanggan, j.pelanggan,
+                          total + j.voucher - j.ppn + j.nilaidiscglobal, j.ppn, j.nilaidiscglobal, j.voucher,
+                          total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka, j.hpp});
+        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+            jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
+                             b.hpp, b.ppn, b.konsinyasi, b.harga * b.jumlah});
+    }
+}
+
+ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
+                              const KemajuanImpor& kemajuan)
+{
+    ledger::Jurnal jurnal = kepalaJurnal(keterangan, tanggalJurnal, QStringLiteral("hpp"));
+    const int n = static_cast<int>(data.penjualan.size());
+    // Two passes as the progress shows them: the cost side, then the inventory side. Consignment
+    // lines carry no cost of the company's own.
+    const auto pas = [&](const QString& fase, int langkahAwal, const auto& tambah) {
+        for (int i = 0; i < n; ++i) {
+            const JualImpor& j = data.penjualan[i];
+            if (kemajuan)
+                kemajuan(fase, j.kdTransaksi, langkahAwal + i + 1, 4 * n);
+            for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+                if (!konsinyasi(b))
+                    tambah(barangDari(data, b), b.hpp);
+        }
+    };
+    ledger::BarisPerAkun hpp;
+    ledger::BarisPerAkun persediaan;
+    pas(QStringLiteral(" Detail Jurnal HPP ... "), 2 * n, [&](const AkunBarang& akun, double nilai) {
+        hpp.tambah(akun.hpp.perkiraan, akun.hpp.deskripsi, nilai, 0);
+    });
+    pas(QStringLiteral(" Detail Jurnal Persediaan ... "), 3 * n, [&](const AkunBarang& akun, double nilai) {
+        persediaan.tambah(akun.persediaan.perkiraan, akun.persediaan.deskripsi, 0, nilai);
+    });
+    tambahBerisi(jurnal.baris, hpp.baris());
+    tambahBerisi(jurnal.baris, persediaan.baris());
+    return jurnal;
+}
+
+HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& p,
+                     const KemajuanImpor& kemajuan)
+{
+    const auto lapor = [&](const QString& fase) {
+        if (kemajuan)
+            kemajuan(fase, QString(), 0, 1);
+    };
+    Simpanan s(db, userId);
+    lapor(QStringLiteral("Check data Kas Bank ..."));
+    // The cashier program may have written since the checks: the day is checked again under the
+    // lock, where nothing can change it any more.
+    const QVariantList rentang = rentangHari(p.hari);
+    if (sql::satuNilai(db,
+                       QStringLiteral("SELECT 1 FROM TDL_DETAILTRANSAKSI WHERE Status = 'b' AND KD_TRANSAKSI IN "
+                                      "(SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b' "
+                                      "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?) LIMIT 1"),
+                       rentang))
+        throw BelumSiap(pesanBelumUpdateKartu());
+    if (!kodeDouble(db, p.hari).isEmpty())
+        throw BelumSiap(pesanBelumCekData());
+
+    lapor(QStringLiteral("Cari data yang siap di Import ..."));
+    const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
+    if (data.penjualan.isEmpty())
+        throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance
+                                    ? QStringLiteral(" Semua data yang balance sudah di import ... ")
+                                    : QStringLiteral("Tidak ada transaksi yang siap di-import !"));
+
+    HasilImpor hasil;
+    hasil.penjualan = static_cast<int>(data.penjualan.size());
+    tulisDokumenPenjualan(s, data, kemajuan);
+    ledger::Pembukuan pembukuan(s);
+    const HasilJurnalPenjualan jual = tulisJurnalPenjualan(s, pembukuan, data, p.keterangan, p.tanggalJurnal, kemajuan);
+    hasil.nomorJurnal = jual.nomorJurnal;
+    hasil.nomorKas = jual.nomorKas;
+    hasil.nomorHpp = pembukuan.tulisJurnal(susunJurnalHpp(data, p.keterangan, p.tanggalJurnal, kemajuan));
+
+    sql::jalankan(db, QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's' WHERE ") + syaratPilihan(p.pilihan),
+                  rentang);
+    pindah_histori(s, p.hari, hasil.nomorHpp, kemajuan);
+    pengaturan::tulis(db, pengaturan::Bentuk::Nilai, QStringLiteral("im"), p.hari.toString(QStringLiteral("dd/MM/yy")));
+    s.selesai();
+    return hasil;
+}
+
+}  // namespace selvantar::kasir

@@ -1,0 +1,191 @@
+#pragma once
+// The import of a day of the cashier program's sales into the books. Everything it needs is read
+// once (`bacaImpor`); the stages then write inside the run's one save (`Simpanan`): the sales
+// journal with the day's cash receipt, and the move of the imported sales to the history tables.
+#include <functional>
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include "ledger/penghubung.h"
+#include "core/galat.h"
+#include "ledger/posting.h"
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::kasir {
+
+// (phase text, sale code or empty, step, steps of the bar), told as the run goes; the window
+// mirrors it in its labels and progress bar. The bar counts the sales while their documents are
+// written, then four passes over them (customers, revenue, cost, inventory).
+using KemajuanImpor = std::function<void(const QString& fase, const QString& kode, int langkah, int semua)>;
+
+// A selected sale's header. The four amounts the receivable tests need stay as stored: an empty
+// one refuses the import.
+struct JualImpor {
+    QString kdTransaksi;
+    QVariant tanggal;  // TGL_TRANSAKSI as stored
+    QString kdPelanggan;
+    QString pelanggan;
+    QString caraBayar;
+    QVariant total, pembayaran, dibayar, kembali;
+    double nilaidiscglobal = 0;
+    double voucher = 0;
+    double ppn = 0;
+    double hpp = 0;
+};
+
+// A line of a selected sale.
+struct BarisImpor {
+    QString kode;
+    QString nama;
+    QString satuan;
+    QString konsinyasi;  // 'y' consignment, 'n' own stock
+    QString kdPemasok;
+    double jumlah = 0;
+    double harga = 0;
+    double hpp = 0;  // cost of the whole line
+    double ppn = 0;
+};
+
+struct Akun {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+struct AkunBarang {
+    Akun pendapatan;
+    Akun hpp;
+    Akun persediaan;
+};
+
+// What the stages read, once per run. Codes are keyed folded to upper case.
+struct DataImpor {
+    QVector<JualImpor> penjualan;               // in the order the cashier program wrote them
+    QHash<QString, QVector<BarisImpor>> baris;  // each sale's lines by ID
+    bool statusPpn = true;                      // switch 'statusppn' is not "n"
+    bool includePpn = true;                     // switch 'includeppn' is not "n"
+    QHash<QString, ledger::Peran> penghubung;   // `penghubung1` by role
+    QHash<QString, Akun> pelanggan;             // customers of the sales
+    QHash<QString, AkunBarang> barang;          // items of the lines
+    QHash<QString, Akun> pemasok;               // consignment suppliers of the lines
+
+    const QVector<BarisImpor>& barisDari(const QString& kdTransaksi) const;
+};
+
+// Which pending sales of the day are taken.
+enum class Pilihan {
+    SemuaTertunda,  // every pending sale ('b')
+    HanyaBalance,   // pending sales the balance check marked 'a'
+};
+
+// The day's selected sales with their lines, settings, links, customers, items and suppliers.
+DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan);
+
+// The sales journal in memory, ready for `Pembukuan::tulisJurnal`, and the day's cash sum.
+struct JurnalPenjualan {
+    ledger::Jurnal jurnal;
+    double kas = 0;
+    QString akunKas;  // the 'kas' link's account, when there is cash
+    QString namaKas;
+};
+
+// Builds the sales journal of the selected sales: customer lines, payment lines, discount,
+// voucher, revenue and consignment lines, output VAT. Throws GalatData, naming the sale, code or
+// item, where the journal cannot be made whole.
+JurnalPenjualan susunJurnalPenjualan(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
+                                     const KemajuanImpor& kemajuan = {});
+
+struct HasilJurnalPenjualan {
+    QString nomorJurnal;
+    QString nomorKas;  // empty when there was no cash
+};
+
+// Writes the sales journal through the posting rule and, when there is cash, the day's cash
+// receipt in the cash book (no journal of its own: the sales journal's cash line posts it).
+HasilJurnalPenjualan tulisJurnalPenjualan(Simpanan& simpanan, ledger::Pembukuan& pembukuan, const DataImpor& data,
+                                          const QString& keterangan, const QDate& tanggalJurnal,
+                                          const KemajuanImpor& kemajuan = {});
+
+// `pindah_histori`: the day's imported sales (`Status` 's') and all their lines, whatever their
+// own status, copied into the history tables with `noJurnal`, then deleted from the cashier
+// tables. Set-based: a few statements whatever the number of sales. Returns the sales moved.
+int pindah_histori(Simpanan& simpanan, const QDate& hari, const QString& noJurnal,
+                   const KemajuanImpor& kemajuan = {});
+
+// ---- The run ----
+
+// The link check before a run, over the `penghubung1` rows in stored order: the first row that
+// names no account stops it (`kosong`); the first whose account is not in the chart gives its
+// role's message (none for the roles without one) and the run may still go on.
+struct CekPenghubung {
+    bool kosong = false;
+    QString pesan;
+};
+CekPenghubung cekPenghubungKasir(const QSqlDatabase& db);
+QString pesanPenghubungKosong();  // "Masih ada setup penghubung yang kosong !"
+
+// The refusals of a day not prepared for its import.
+QString pesanBelumUpdateKartu();  // "Pastikan Anda sudah melakukan update kartu terlebih dahulu!"
+QString pesanBelumCekData();      // "Pastikan Anda sudah cek data import terlebih dahulu!"
+
+// The day is no longer prepared: the cashier program wrote a line that is not on the stock card
+// yet, or repeated a sale code, after the checks. Both preparations are needed again.
+class BelumSiap : public GalatData {
+public:
+    using GalatData::GalatData;
+};
+
+// The selection is empty: nothing was written.
+class TidakAdaPenjualan : public GalatData {
+public:
+    using GalatData::GalatData;
+};
+
+// True when a sale of the day, imported or not, is marked 't' by the balance check.
+bool adaMasalah(const QSqlDatabase& db, const QDate& hari);
+
+// A sale's receivable and paid parts for its sales document, from the cashier header's change,
+// payment, amount handed over and total.
+struct PisahPiutang {
+    double piutang = 0;
+    double uangMuka = 0;
+};
+PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, double total);
+
+// One `hpenjualan` row per selected sale (its number the cashier's code) and one `dpenjualan` row
+// per line.
+void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan = {});
+
+// The cost journal: the stored cost of every own line debited on its item's cost account, then
+// credited on its inventory account, one line per account.
+ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
+                              const KemajuanImpor& kemajuan = {});
+
+struct PermintaanImpor {
+    QDate hari;           // the sales' day
+    QDate tanggalJurnal;  // the journals' and the cash receipt's date
+    QString keterangan;   // the journals' description
+    Pilihan pilihan = Pilihan::SemuaTertunda;
+};
+
+struct HasilImpor {
+    int penjualan = 0;
+    QString nomorJurnal;  // the sales journal
+    QString nomorKas;     // the cash receipt, empty without cash
+    QString nomorHpp;     // the cost journal, kept with every moved sale
+};
+
+// `imporHari`: the whole import of a day in one save of the user: the day checked again, the
+// selection, the sales documents, the sales journal and cash receipt, the cost journal, the sales
+// marked 's', their move to history and the last-import day. Any failure leaves nothing of it.
+// Throws KunciTerpakai, BelumSiap, TidakAdaPenjualan or the refusal or failure that stopped it.
+HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& permintaan,
+                     const KemajuanImpor& kemajuan = {});
+
+}  // namespace selvantar::kasir

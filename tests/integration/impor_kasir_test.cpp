@@ -1,0 +1,593 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <QSqlQuery>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "integration/impor_kasir.h"
+#include "integration/kasir.h"
+#include "ledger/saldo.h"
+#include "tests/integration/kasir_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+const QDate kHari(2025, 2, 28);
+const QString kTanggal = QStringLiteral("2025-02-28");
+
+// Every account's totals as text, to compare before and after.
+QStringList totalAkun(const QSqlDatabase& db)
+{
+    return baris(db, QStringLiteral("SELECT perkiraan, round(debet1, 2), round(kredit1, 2), round(saldo1, 2) FROM coa "
+                                    "ORDER BY perkiraan"));
+}
+
+class ImporKasir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2025, 3, 15), QTime(9, 0)));
+        baru();
+    }
+    void TearDown() override { jam::setel(QDateTime()); }
+
+    // A fresh company file with the items, customers and supplier the sales name (a table of
+    // cases takes one per case).
+    void baru()
+    {
+        d.reset();
+        d = std::make_unique<DatabaseUji>();
+        d->jalankan(QStringLiteral(
+            "INSERT INTO barang (kode, nama, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, "
+            "perkiraan_barang, deskripsi_barang) VALUES "
+            "('A', 'Apel', '04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan'),"
+            "('B', 'Bola', '04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan'),"
+            "('K', 'Kopi titipan', '04.114', 'Lain', '05.111', 'HPP', '01.131', 'Persediaan'),"
+            "('X', 'Rusak', '09.999', 'Tidak ada', '05.111', 'HPP', '01.131', 'Persediaan');"
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Satu', '01.121', 'Piutang'),"
+            "('C02', 'Tanpa Akun', '', '');"
+            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'Penitip', '02.111', 'Hutang');"
+            "UPDATE hitung SET GL = 41, KM = 6 WHERE user_id = '01'"));
+    }
+
+    QSqlDatabase db() const { return d->db(); }
+
+    // A cash sale paid exactly.
+    void jualKas(const QString& kode, double total, const QString& kdPelanggan = QStringLiteral("UMUM"))
+    {
+        tambahJual(db(), {.kode = kode, .tanggal = kTanggal, .total = total, .kdPelanggan = kdPelanggan,
+                          .pembayaran = total, .dibayar = total});
+    }
+
+    // The sales journal stage alone, inside a save it may leave unfinished.
+    kasir::HasilJurnalPenjualan jalankan(bool selesai = true)
+    {
+        Simpanan s(db(), QStringLiteral("01"));
+        ledger::Pembukuan pembukuan(s);
+        const kasir::DataImpor data = kasir::bacaImpor(db(), kHari, kasir::Pilihan::SemuaTertunda);
+        const auto hasil =
+            kasir::tulisJurnalPenjualan(s, pembukuan, data, QStringLiteral("Penjualan 28-02-2025"), QDate(2025, 3, 1));
+        if (selesai)
+            s.selesai();
+        return hasil;
+    }
+
+    // The journal's lines as "account|debet|kredit", in the order written.
+    QStringList barisJurnal(const QString& nomor) const
+    {
+        return baris(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY ID"),
+                     {nomor});
+    }
+
+    QString gagal(const std::function<void()>& kerja) const
+    {
+        try {
+            kerja();
+        } catch (const GalatData& g) {
+            return g.pesan();
+        }
+        return QStringLiteral("(no refusal)");
+    }
+
+    std::unique_ptr<DatabaseUji> d;
+};
+
+TEST_F(ImporKasir, CashSalesMakeOneCashLineAndOneCashReceipt)
+{
+    jualKas("T1", 100);
+    jualKas("T2", 150);
+    jualKas("T3", 200);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T2", .kode = "A", .harga = 150});
+    tambahBaris(db(), {.jual = "T3", .kode = "B", .jumlah = 2, .harga = 100});
+    const auto hasil = jalankan();
+
+    // Numbers take today's month (March) whatever the sales' day; GL 41 → 0042, KM 6 → 0007.
+    EXPECT_EQ(hasil.nomorJurnal, "GL0325010042");
+    EXPECT_EQ(hasil.nomorKas, "KM0325010007");
+    EXPECT_EQ(kolom(db(), "SELECT GL || ' ' || KM FROM hitung WHERE user_id = '01'"), QStringList{"42 7"});
+    EXPECT_EQ(barisJurnal(hasil.nomorJurnal), (QStringList{"01.111|450|0", "04.111|0|450"}));
+    EXPECT_EQ(baris(db(), "SELECT tanggal, no_ref, keterangan, kode, jumlah FROM hjurnal"),
+              QStringList{"2025-03-01|Import|Penjualan 28-02-2025|pj|0"});
+    EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan FROM hkasbank"),
+              QStringList{"KM0325010007|2025-03-01|GL0325010042|retail|450|0|i|01.111"});
+    EXPECT_EQ(baris(db(), "SELECT nomor, perkiraan, deskripsi, debet, kredit FROM dkasbank"),
+              QStringList{"KM0325010007|retail|retail|0|450"});
+    EXPECT_EQ(kolom(db(), "SELECT DISTINCT valid FROM djurnal"), QStringList{"Belum"});
+}
+
+TEST_F(ImporKasir, CustomerLines)
+{
+    struct Jual {
+        QString cara;
+        double total, pembayaran, dibayar, kembali;
+    };
+    struct Kasus {
+        const char* nama;
+        QVector<Jual> jual;
+        QStringList harap;  // lines other than revenue, in order
+    };
+    const QVector<Kasus> kasus = {
+        {"credit sale", {{"Hutang", 300, 0, 0, -300}}, {"01.121|300|0"}},
+        {"two credit sales of one customer", {{"Hutang", 300, 0, 0, -300}, {"Hutang", 300, 0, 0, -300}},
+         {"01.121|600|0"}},
+        {"short cash payment", {{"Kas", 100, 70, 70, -30}}, {"01.121|30|0", "01.111|70|0"}},
+        {"paid in full whatever the change", {{"Kas", 100, 100, 120, -5}}, {"01.121|0|20", "01.111|100|0"}},
+        {"overpaid without change", {{"Kas", 95, 100, 100, 0}}, {"01.121|0|5", "01.111|100|0"}},
+        {"change first", {{"Kas", 100, 80, 100, 10}, {"Kas", 100, 70, 70, -30}},
+         {"01.121|50|0", "01.111|150|0"}},
+        {"change last", {{"Kas", 100, 70, 70, -30}, {"Kas", 100, 80, 100, 10}},
+         {"01.121|50|0", "01.111|150|0"}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        int n = 0;
+        for (const Jual& j : k.jual) {
+            const QString kode = QStringLiteral("T%1").arg(++n);
+            tambahJual(db(), {.kode = kode, .tanggal = kTanggal, .total = j.total, .kdPelanggan = "C01",
+                              .caraBayar = j.cara, .pembayaran = j.pembayaran, .dibayar = j.dibayar,
+                              .kembali = j.kembali});
+            tambahBaris(db(), {.jual = kode, .kode = "A", .harga = j.total});
+        }
+        QStringList lines = barisJurnal(jalankan().nomorJurnal);
+        lines.removeLast();  // the revenue line
+        EXPECT_EQ(lines, k.harap);
+        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hkasbank"),
+                  QStringList{k.harap.last().startsWith("01.111") ? "1" : "0"});
+    }
+}
+
+TEST_F(ImporKasir, PaymentKindsDiscountVoucherAndVat)
+{
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", "n");
+    // Cards only, a credit sale with a payment no line carries, a discount and a voucher.
+    tambahJual(db(), {.kode = "D1", .tanggal = kTanggal, .total = 100, .caraBayar = "Debit", .pembayaran = 100,
+                      .dibayar = 100});
+    tambahJual(db(), {.kode = "K1", .tanggal = kTanggal, .total = 110, .ppn = 10, .caraBayar = "Kredit",
+                      .pembayaran = 110, .dibayar = 110});
+    tambahJual(db(), {.kode = "H1", .tanggal = kTanggal, .total = 90, .voucher = 10, .kdPelanggan = "C01",
+                      .caraBayar = "Hutang", .pembayaran = 7, .dibayar = 0, .kembali = -90, .nilaidiscglobal = 5});
+    tambahBaris(db(), {.jual = "D1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "K1", .kode = "B", .harga = 100, .ppn = 10});  // VAT on top of the price
+    tambahBaris(db(), {.jual = "H1", .kode = "A", .harga = 105});
+    const auto hasil = jalankan();
+    EXPECT_TRUE(hasil.nomorKas.isEmpty());
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hkasbank"), QStringList{"0"});
+    EXPECT_EQ(kolom(db(), "SELECT KM FROM hitung"), QStringList{"6"});
+    EXPECT_EQ(barisJurnal(hasil.nomorJurnal),
+              (QStringList{"01.121|90|0", "01.112|100|0", "01.124|110|0", "04.113|5|0", "02.132|10|0",
+                           "04.111|0|305", "02.121|0|10"}));
+}
+
+TEST_F(ImporKasir, AllOnCreditWritesNoPaymentLine)
+{
+    tambahJual(db(), {.kode = "H1", .tanggal = kTanggal, .total = 95, .kdPelanggan = "C01", .caraBayar = "Hutang",
+                      .kembali = -95, .nilaidiscglobal = 5});
+    tambahBaris(db(), {.jual = "H1", .kode = "A", .harga = 100});
+    const auto hasil = jalankan();
+    EXPECT_EQ(barisJurnal(hasil.nomorJurnal), (QStringList{"01.121|95|0", "04.113|5|0", "04.111|0|100"}));
+    EXPECT_TRUE(hasil.nomorKas.isEmpty());
+}
+
+TEST_F(ImporKasir, RevenueByVatSettingAccountAndConsignment)
+{
+    struct Kasus {
+        const char* include;
+        QString pendapatan;
+    };
+    for (const Kasus& k : {Kasus{"n", "04.111|0|110"}, Kasus{"y", "04.111|0|100"}}) {
+        SCOPED_TRACE(k.include);
+        baru();
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", k.include);
+        jualKas("T1", 110);
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 110, .ppn = 10});
+        EXPECT_EQ(barisJurnal(jalankan().nomorJurnal).at(1), k.pendapatan);
+    }
+}
+
+TEST_F(ImporKasir, ItemsShareARevenueLineAndConsignmentSplitsIntoMarginAndShare)
+{
+    jualKas("T1", 160);
+    jualKas("T2", 100);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 20});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 2, .harga = 20});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 0, .harga = 999});  // quantity 0: nothing
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T2", .kode = "K", .harga = 100, .hpp = 80, .konsinyasi = "y", .pemasok = "S01"});
+    const QStringList sebelum = totalAkun(db());
+    const double laba0 = sql::satuNilai(db(), "SELECT saldo1 FROM coa WHERE perkiraan = '03.122'")->toDouble();
+    const auto hasil = jalankan();
+    EXPECT_EQ(barisJurnal(hasil.nomorJurnal),
+              (QStringList{"01.111|260|0", "04.111|0|160", "04.114|0|20", "02.111|0|80"}));
+    // The supplier's share is a payable: the profit rises by the revenue and the margin only.
+    EXPECT_DOUBLE_EQ(sql::satuNilai(db(), "SELECT saldo1 FROM coa WHERE perkiraan = '03.122'")->toDouble() - laba0,
+                     180);
+    EXPECT_NE(totalAkun(db()), sebelum);
+}
+
+TEST_F(ImporKasir, DiscountAndVoucherFollowTheGroupRuleAndMatchARecompute)
+{
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 85, .voucher = 10, .pembayaran = 85,
+                      .dibayar = 85, .nilaidiscglobal = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100, .diskon = 5});
+    jalankan();
+    EXPECT_EQ(baris(db(), "SELECT perkiraan, debet1, kredit1, saldo1 FROM coa WHERE perkiraan IN "
+                          "('04.113', '02.132', '03.122', '04.111', '01.111') ORDER BY perkiraan"),
+              (QStringList{"01.111|85|0|85", "02.132|10|0|-10", "03.122|0|95|95", "04.111|0|100|100",
+                           "04.113|5|0|-5"}));
+    const QStringList sebelum = totalAkun(db());
+    Simpanan s(db(), QStringLiteral("01"));
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(totalAkun(db()), sebelum);
+}
+
+TEST_F(ImporKasir, BalancedSalesGiveABalancedJournal)
+{
+    struct Kasus {
+        const char* nama;
+        const char* include;
+        JualKasir jual;
+        BarisKasir baris;
+    };
+    const QVector<Kasus> kasus = {
+        {"plain", "y", {.total = 100.1, .pembayaran = 100.1, .dibayar = 100.1}, {.harga = 100.1}},
+        {"line discount", "y", {.total = 95, .pembayaran = 95, .dibayar = 100, .kembali = 5, .nilaidiscglobal = 5},
+         {.harga = 100, .diskon = 5}},
+        {"VAT on top", "n", {.total = 110, .ppn = 10, .pembayaran = 110, .dibayar = 110}, {.harga = 100, .ppn = 10}},
+        {"VAT included", "y", {.total = 110, .ppn = 10, .pembayaran = 110, .dibayar = 110}, {.harga = 110, .ppn = 10}},
+        {"voucher", "y", {.total = 90, .voucher = 10, .pembayaran = 90, .dibayar = 90}, {.harga = 100}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", k.include);
+        for (const QString kode : {"T1", "T2"}) {
+            JualKasir j = k.jual;
+            j.kode = kode;
+            j.tanggal = kTanggal;
+            tambahJual(db(), j);
+            BarisKasir b = k.baris;
+            b.jual = kode;
+            b.kode = "A";
+            tambahBaris(db(), b);
+        }
+        jalankan();
+        EXPECT_EQ(kolom(db(), "SELECT round(SUM(debet), 2) = round(SUM(kredit), 2) FROM djurnal"), QStringList{"1"});
+        EXPECT_EQ(kolom(db(), "SELECT round(SUM(debet1), 2) = round(SUM(kredit1), 2) FROM coa WHERE tingkat = 'D' "
+                              "AND perkiraan <> '03.122'"),
+                  QStringList{"1"});
+    }
+}
+
+TEST_F(ImporKasir, RefusalsLeaveNothingOfTheStage)
+{
+    struct Kasus {
+        const char* nama;
+        std::function<void()> siapkan;
+        QString pesan;
+    };
+    const QVector<Kasus> kasus = {
+        {"deleted item",
+         [&] { tambahBaris(db(), {.jual = "T1", .kode = "hilang", .harga = 10}); },
+         "Barang dengan kode : HILANG ,nama : BARANG HILANG sudah dihapus!"},
+        {"deleted consignment item",
+         [&] { tambahBaris(db(), {.jual = "T1", .kode = "q", .harga = 10, .konsinyasi = "y", .pemasok = "S01"}); },
+         "Barang dengan kode : Q ,nama : BARANG Q sudah dihapus!"},
+        {"missing supplier",
+         [&] { tambahBaris(db(), {.jual = "T1", .kode = "K", .harga = 10, .konsinyasi = "y", .pemasok = "S9"}); },
+         "Pemasok dengan kode : S9 tidak ada di daftar pemasok!"},
+        {"missing customer",
+         [&] {
+             tambahJual(db(), {.kode = "H1", .tanggal = kTanggal, .total = 50, .kdPelanggan = "C9",
+                               .caraBayar = "Hutang", .kembali = -50});
+         },
+         "Pelanggan dengan kode : C9 tidak ada di daftar pelanggan!"},
+        {"customer without account",
+         [&] {
+             tambahJual(db(), {.kode = "H1", .tanggal = kTanggal, .total = 50, .kdPelanggan = "C02",
+                               .caraBayar = "Hutang", .kembali = -50});
+         },
+         "Pelanggan dengan kode : C02 belum mempunyai perkiraan!"},
+        {"empty change", [&] { d->jalankan("UPDATE TBL_TRANSAKSI SET KEMBALI = NULL WHERE KD_TRANSAKSI = 'T1'"); },
+         "Penjualan T1 masih ada nilai yang kosong !"},
+        {"unknown consignment flag",
+         [&] { tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 10, .konsinyasi = "?"}); },
+         "Penjualan T1 : barang A tidak jelas konsinyasi atau bukan (\"?\")!"},
+        {"revenue account not in the chart", [&] { tambahBaris(db(), {.jual = "T1", .kode = "X", .harga = 10}); },
+         "Nomor perkiraan \"09.999\" tidak ada di daftar perkiraan !"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        jualKas("T1", 100);
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+        k.siapkan();
+        const QStringList akun = totalAkun(db());
+        EXPECT_EQ(gagal([&] { jalankan(false); }), k.pesan);
+        EXPECT_EQ(totalAkun(db()), akun);
+        EXPECT_EQ(kolom(db(), "SELECT (SELECT COUNT(*) FROM hjurnal) + (SELECT COUNT(*) FROM djurnal) + "
+                              "(SELECT COUNT(*) FROM hkasbank) + (SELECT COUNT(*) FROM dkasbank)"),
+                  QStringList{"0"});
+        EXPECT_EQ(kolom(db(), "SELECT GL || ' ' || KM FROM hitung"), QStringList{"41 6"});
+        EXPECT_TRUE(kunciBebas(db()));
+    }
+}
+
+TEST_F(ImporKasir, HistoryTakesTheDaysImportedSalesWithEveryLine)
+{
+    tambahJual(db(), {.kode = "S1", .tanggal = kTanggal, .total = 10, .status = "s", .voucher = 1, .ppn = 2,
+                      .pembayaran = 3, .dibayar = 4, .kembali = 5, .nilaidiscglobal = 6, .hpp = 7});
+    tambahJual(db(), {.kode = "S2", .tanggal = kTanggal, .total = 20, .status = "s"});
+    tambahJual(db(), {.kode = "B1", .tanggal = kTanggal, .total = 30});                     // pending
+    tambahJual(db(), {.kode = "S3", .tanggal = "2025-03-01", .total = 40, .status = "s"});  // another day
+    d->jalankan("UPDATE TBL_TRANSAKSI SET KD_SALES = 'SL', waktu = '10:01', harian = 'h', bulanan = 'b', "
+               "keterangan = 'k1', keterangan2 = 'k2', status2 = 'a', kembalidisc = 0.5");
+    tambahBaris(db(), {.jual = "S1", .kode = "A", .jumlah = 2, .harga = 5, .hpp = 3, .ppn = 1, .diskon = 0.25});
+    tambahBaris(db(), {.jual = "S1", .kode = "gone", .harga = 1, .konsinyasi = "y", .pemasok = "S01", .status = "x"});
+    tambahBaris(db(), {.jual = "B1", .kode = "A", .harga = 30});
+    tambahBaris(db(), {.jual = "S3", .kode = "A", .harga = 40});
+    d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET barcode = '899', harian = 'h', bulanan = 'b', retur = 'r'");
+    const QString kepala = QStringLiteral(
+        "KD_TRANSAKSI, KD_COUNTER, KD_KASIR, KD_SALES, TGL_TRANSAKSI, pembayaran, Dibayar, waktu, KEMBALI, harian, "
+        "bulanan, nilaidiscglobal, kembalidisc, voucher, total, kd_pelanggan, Status, pelanggan, hpp, cara_bayar, "
+        "keterangan, keterangan2, ppn, status2");
+    const QString garis = QStringLiteral(
+        "KD_TRANSAKSI, kode, nama, HARGA_BARANG, discount, JUMLAH_BARANG, barcode, harian, bulanan, retur, satuan, "
+        "Status, hpp, ppn, konsinyasi, kd_pemasok");
+    const QStringList kepalaAsal = baris(
+        db(), QStringLiteral("SELECT %1 FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI IN ('S1', 'S2') ORDER BY rowid").arg(kepala));
+    const QStringList barisAsal = baris(
+        db(), QStringLiteral("SELECT %1 FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI = 'S1' ORDER BY ID").arg(garis));
+
+    Simpanan s(db(), QStringLiteral("01"));
+    EXPECT_EQ(kasir::pindah_histori(s, kHari, QStringLiteral("GL0325010043")), 2);
+    s.selesai();
+
+    EXPECT_EQ(baris(db(), QStringLiteral("SELECT %1 FROM TBL_TRANSAKSIHIS ORDER BY rowid").arg(kepala)), kepalaAsal);
+    EXPECT_EQ(kolom(db(), "SELECT DISTINCT no_jurnal FROM TBL_TRANSAKSIHIS"), QStringList{"GL0325010043"});
+    EXPECT_EQ(baris(db(), QStringLiteral("SELECT %1 FROM TDL_DETAILTRANSAKSIHIS ORDER BY rowid").arg(garis)),
+              barisAsal);
+    EXPECT_EQ(kolom(db(), "SELECT Status FROM TDL_DETAILTRANSAKSIHIS ORDER BY rowid"), (QStringList{"b", "x"}));
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI ORDER BY rowid"), (QStringList{"B1", "S3"}));
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TDL_DETAILTRANSAKSI ORDER BY ID"), (QStringList{"B1", "S3"}));
+}
+
+// ---- The whole run ----
+
+TEST(PisahPiutang, ByChangePaymentAndTotal)
+{
+    struct Kasus {
+        double kembali, pembayaran, dibayar, total, piutang, uangMuka;
+    };
+    for (const Kasus& k : {Kasus{-250, 0, 750, 1000, 250, 750}, Kasus{0, 0, 0, 120, 120, 0},
+                           Kasus{0, 70, 70, 120, 50, 70}, Kasus{5, 100, 100, 95, 0, 95},
+                           Kasus{5, 0, 0, -10, -10, 0}}) {
+        const kasir::PisahPiutang p = kasir::pisahPiutang(k.kembali, k.pembayaran, k.dibayar, k.total);
+        EXPECT_DOUBLE_EQ(p.piutang, k.piutang) << k.kembali << " " << k.total;
+        EXPECT_DOUBLE_EQ(p.uangMuka, k.uangMuka) << k.kembali << " " << k.total;
+    }
+}
+
+class ImporHari : public ImporKasir {
+protected:
+    kasir::HasilImpor impor(kasir::Pilihan pilihan = kasir::Pilihan::SemuaTertunda)
+    {
+        return kasir::imporHari(db(), QStringLiteral("01"),
+                                {kHari, QDate(2025, 3, 1), QStringLiteral("Penjualan 28-02-2025"), pilihan});
+    }
+    // The lines of the day as the stock card update leaves them.
+    void kartuDiupdate() { d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET Status = 's' WHERE Status = 'b'"); }
+
+    // Everything the run writes, to compare before and after a failed run.
+    QStringList isiBuku() const
+    {
+        QStringList hasil = totalAkun(db());
+        for (const char* t : {"hjurnal", "djurnal", "hkasbank", "dkasbank", "hpenjualan", "dpenjualan",
+                              "TBL_TRANSAKSI", "TDL_DETAILTRANSAKSI", "TBL_TRANSAKSIHIS", "TDL_DETAILTRANSAKSIHIS",
+                              "hitung", "status", "tambahan"})
+            hasil += baris(db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t)));
+        return hasil;
+    }
+};
+
+TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
+{
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .voucher = 10, .ppn = 9,
+                      .pelanggan = "Umum", .pembayaran = 100, .dibayar = 100, .nilaidiscglobal = 5, .hpp = 40});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 3, .harga = 25, .hpp = 30, .ppn = 9, .diskon = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1, .harga = 39, .hpp = 10});
+    kartuDiupdate();
+    impor();
+    EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, Disc, voucher, "
+                          "totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp, sales FROM hpenjualan"),
+              QStringList{"T1|2025-02-28|Penjualan|UMUM|Umum|106|9|5|10|110|Kas|jl|-|0|100|40|"});
+    EXPECT_EQ(baris(db(), "SELECT nomor, kode, jumlah, harga, jml_kembali, sisa, satuan, satuan2, satuan3, hpp, ppn, "
+                          "konsinyasi, total, Disc FROM dpenjualan ORDER BY rowid"),
+              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|30|9|n|75|", "T1|B|1|39|0|1|PCS|PCS|PCS|10|0|n|39|"}));
+}
+
+TEST_F(ImporHari, CostJournalFromStoredCostPerAccount)
+{
+    jualKas("T1", 130);
+    jualKas("T2", 100);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 2, .harga = 50, .hpp = 30});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .harga = 30, .hpp = 12.5});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 0, .hpp = 0});
+    // A consignment-only sale: no cost line, still imported and moved.
+    tambahBaris(db(), {.jual = "T2", .kode = "K", .harga = 100, .hpp = 80, .konsinyasi = "y", .pemasok = "S01"});
+    kartuDiupdate();
+    const kasir::HasilImpor hasil = impor();
+    EXPECT_EQ(hasil.penjualan, 2);
+    EXPECT_EQ(hasil.nomorJurnal, "GL0325010042");
+    EXPECT_EQ(hasil.nomorHpp, "GL0325010043");
+    EXPECT_EQ(kolom(db(), "SELECT GL || ' ' || KM FROM hitung"), QStringList{"43 7"});
+    EXPECT_EQ(baris(db(), "SELECT kode, no_ref, keterangan, tanggal FROM hjurnal WHERE nomor = 'GL0325010043'"),
+              QStringList{"hpp|Import|Penjualan 28-02-2025|2025-03-01"});
+    EXPECT_EQ(barisJurnal(hasil.nomorHpp), (QStringList{"05.111|42.5|0", "01.131|0|42.5"}));
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI || ' ' || no_jurnal FROM TBL_TRANSAKSIHIS ORDER BY rowid"),
+              (QStringList{"T1 GL0325010043", "T2 GL0325010043"}));
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM TBL_TRANSAKSI"), QStringList{"0"});
+    EXPECT_EQ(pengaturan::baca(db(), pengaturan::Bentuk::Nilai, "im").value_or(QString()), "28/02/25");
+    EXPECT_TRUE(kasir::daftarHari(db(), false).isEmpty());
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
+TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
+{
+    jualKas("T1", 100);
+    jualKas("T2", 50);
+    jualKas("T3", 30);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T3", .kode = "A", .harga = 35});
+    kartuDiupdate();
+    d->jalankan("UPDATE TBL_TRANSAKSI SET status2 = CASE KD_TRANSAKSI WHEN 'T1' THEN 'a' ELSE 't' END");
+    EXPECT_EQ(impor(kasir::Pilihan::HanyaBalance).penjualan, 1);
+    EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI"), (QStringList{"T2", "T3"}));
+    EXPECT_EQ(kasir::daftarHari(db(), false), QVector<QDate>{kHari});
+    // Nothing balanced is left: nothing written, the lock free.
+    const QStringList sebelum = isiBuku();
+    try {
+        impor(kasir::Pilihan::HanyaBalance);
+        ADD_FAILURE() << "no refusal";
+    } catch (const kasir::TidakAdaPenjualan& t) {
+        EXPECT_EQ(t.pesan(), " Semua data yang balance sudah di import ... ");
+    }
+    EXPECT_EQ(isiBuku(), sebelum);
+    // Every pending sale, the one without lines too: its document has no line, and the sale after
+    // it is imported all the same.
+    EXPECT_EQ(impor().penjualan, 2);
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2", "T3"}));
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), (QStringList{"T1", "T3"}));
+    try {
+        impor();
+        ADD_FAILURE() << "no refusal";
+    } catch (const kasir::TidakAdaPenjualan& t) {
+        EXPECT_EQ(t.pesan(), "Tidak ada transaksi yang siap di-import !");
+    }
+}
+
+TEST_F(ImporHari, TheDayIsCheckedAgainUnderTheLock)
+{
+    jualKas("T1", 100);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    // A line the cashier program wrote after the stock card update.
+    for (const auto& [siapkan, pesan] :
+         {std::pair<QString, QString>{"SELECT 1", kasir::pesanBelumUpdateKartu()},
+          std::pair<QString, QString>{"UPDATE TDL_DETAILTRANSAKSI SET Status = 's';"
+                                      "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('t1', '2025-02-28')",
+                                      kasir::pesanBelumCekData()}}) {
+        d->jalankan(siapkan);
+        const QStringList sebelum = isiBuku();
+        try {
+            impor();
+            ADD_FAILURE() << "no refusal";
+        } catch (const kasir::BelumSiap& b) {
+            EXPECT_EQ(b.pesan(), pesan);
+        }
+        EXPECT_EQ(isiBuku(), sebelum);
+    }
+}
+
+TEST_F(ImporHari, AFailureInAnyStageLeavesEverythingAsItWas)
+{
+    struct Kasus {
+        const char* nama;
+        QString rusak, pulih;
+    };
+    const QVector<Kasus> kasus = {
+        {"revenue account missing", "UPDATE barang SET perkiraan_pendapatan = '09.999' WHERE kode = 'B'",
+         "UPDATE barang SET perkiraan_pendapatan = '04.111' WHERE kode = 'B'"},
+        {"item deleted", "UPDATE barang SET kode = 'B-lama' WHERE kode = 'B'",
+         "UPDATE barang SET kode = 'B' WHERE kode = 'B-lama'"},
+        {"history insert fails",
+         "CREATE TRIGGER gagal_histori BEFORE INSERT ON TBL_TRANSAKSIHIS BEGIN SELECT RAISE(ABORT, 'disk penuh'); END",
+         "DROP TRIGGER gagal_histori"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        jualKas("T1", 100);
+        tambahJual(db(), {.kode = "T2", .tanggal = kTanggal, .total = 60, .kdPelanggan = "C01", .caraBayar = "Hutang",
+                          .kembali = -60});
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100, .hpp = 70});
+        tambahBaris(db(), {.jual = "T2", .kode = "B", .harga = 60, .hpp = 45});
+        kartuDiupdate();
+        sql::jalankan(db(), k.rusak);
+        const QStringList sebelum = isiBuku();
+        EXPECT_THROW(impor(), Galat);
+        EXPECT_EQ(isiBuku(), sebelum);
+        EXPECT_TRUE(kunciBebas(db()));
+        sql::jalankan(db(), k.pulih);
+        EXPECT_EQ(impor().penjualan, 2);
+        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) || ' ' || COUNT(DISTINCT KD_TRANSAKSI) FROM TBL_TRANSAKSIHIS"),
+                  QStringList{"2 2"});
+        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan"), QStringList{"2"});
+        EXPECT_EQ(kolom(db(), "SELECT GL FROM hitung"), QStringList{"43"});
+    }
+}
+
+TEST_F(ImporHari, ADayOfBalancedSalesBalancesAndMatchesARecompute)
+{
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+    pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", "n");
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 89.5, .voucher = 10, .ppn = 9.5,
+                      .pembayaran = 89.5, .dibayar = 100, .kembali = 10.5, .nilaidiscglobal = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 2, .harga = 30, .hpp = 41.25, .ppn = 6, .diskon = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .harga = 35, .hpp = 20, .ppn = 3.5});
+    tambahJual(db(), {.kode = "T2", .tanggal = kTanggal, .total = 80, .kdPelanggan = "C01", .caraBayar = "Hutang",
+                      .kembali = -80});
+    tambahBaris(db(), {.jual = "T2", .kode = "K", .harga = 80, .hpp = 64, .konsinyasi = "y", .pemasok = "S01"});
+    tambahJual(db(), {.kode = "T3", .tanggal = kTanggal, .total = 33.3, .caraBayar = "Debit", .pembayaran = 33.3,
+                      .dibayar = 33.3});
+    tambahBaris(db(), {.jual = "T3", .kode = "B", .jumlah = 3, .harga = 11.1, .hpp = 9.99});
+    kartuDiupdate();
+    const kasir::HasilImpor hasil = impor();
+    for (const QString& nomor : {hasil.nomorJurnal, hasil.nomorHpp})
+        EXPECT_EQ(kolom(db(), QStringLiteral("SELECT round(SUM(debet), 2) = round(SUM(kredit), 2) FROM djurnal "
+                                             "WHERE nomor = '%1'").arg(nomor)),
+                  QStringList{"1"}) << nomor.toStdString();
+    EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hpenjualan h JOIN TBL_TRANSAKSIHIS t ON t.KD_TRANSAKSI = h.nomor"),
+              QStringList{"3"});
+    const QStringList akun = totalAkun(db());
+    Simpanan s(db(), QStringLiteral("01"));
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(totalAkun(db()), akun);
+}
+
+}  // namespace
