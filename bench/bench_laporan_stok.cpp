@@ -54,23 +54,12 @@ const QString& fixture()
     return f.path();
 }
 
-// Reads every row of a prepared bare query; returns how many.
-int bacaSemua(QSqlQuery& q)
-{
-    int n = 0;
-    while (q.next()) {
-        benchmark::DoNotOptimize(q.value(0));
-        ++n;
-    }
-    return n;
-}
-
 int stokPolos(const QSqlDatabase& db)
 {
     bench::Perintah q(db, "SELECT kode, nama, (jumlah_akhir + jumlah_etalase) AS jumlah_total, nunit, hpp, perkiraan_barang, "
                           "deskripsi_barang, (jumlah_akhir + jumlah_etalase) * hpp AS total FROM barang "
                           "WHERE (jumlah_akhir + jumlah_etalase) <> 0 ORDER BY nama, kode");
-    return bacaSemua(q());
+    return bench::bacaSemua(q());
 }
 
 int kartuPolos(const QSqlDatabase& db)
@@ -78,7 +67,7 @@ int kartuPolos(const QSqlDatabase& db)
     bench::Perintah q(db, "SELECT k.tanggal, k.no_ref, k.masuk, k.keluar, k.namaP, k.sisa, k.waktu FROM keluar_masuk2 k "
                           "WHERE k.inv_code = ? AND k.tanggal BETWEEN ? AND ? "
                           "AND EXISTS (SELECT 1 FROM barang b WHERE b.kode = k.inv_code) ORDER BY k.id");
-    return bacaSemua(q({kItem, QStringLiteral("2020-01-01"), QStringLiteral("2025-12-31")}));
+    return bench::bacaSemua(q({kItem, QStringLiteral("2020-01-01"), QStringLiteral("2025-12-31")}));
 }
 
 kartu::PermintaanCetak permintaanKartu()

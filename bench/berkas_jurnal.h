@@ -238,6 +238,17 @@ private:
 // line saying how many rows it gets (`baris` of `apa`), as that takes a while; then the benchmarks
 // named on the command line run and `lapor` prints their summary. A file that cannot be built, or a
 // benchmark that throws, ends the run with the reason.
+// Reads every row of an executed baseline query, touching its first column; returns how many.
+inline int bacaSemua(QSqlQuery& q)
+{
+    int n = 0;
+    while (q.next()) {
+        benchmark::DoNotOptimize(q.value(0));
+        ++n;
+    }
+    return n;
+}
+
 inline int jalankanBenchmark(int& argc, char** argv, int baris, const char* apa, const std::function<void()>& siapkan,
                              const std::function<void()>& lapor)
 {

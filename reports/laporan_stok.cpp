@@ -7,6 +7,7 @@
 #include "masterdata/barang.h"
 #include "platform/report/format.h"
 #include "reports/bingkai.h"
+#include "reports/peringkat.h"
 
 namespace selvantar::reports {
 
@@ -24,6 +25,25 @@ const QString kBarisDokumen = QStringLiteral(
 
 // The stock on hand of an item: warehouse plus display shelf.
 const QString kStok = QStringLiteral("(jumlah_akhir + jumlah_etalase)");
+
+// Active items whose quantity `jumlah` is below their minimum; `saring` adds to the WHERE.
+QString minimum(const QString& jumlah, const QString& saring)
+{
+    return QStringLiteral("SELECT kode, nama, %1 AS jumlah, stok_min, stok_min - %1 AS selisih FROM barang "
+                          "WHERE %1 < stok_min AND Status = 'Aktif' %2ORDER BY nama, kode")
+        .arg(jumlah, saring);
+}
+
+// The count sheet of the active items; `saring` adds to the WHERE.
+QString opname(const QString& saring)
+{
+    return QStringLiteral("SELECT *, %1 AS total, masuk - jumlah_beli AS lain FROM barang WHERE Status = 'Aktif' %2"
+                          "ORDER BY nama, kode")
+        .arg(kStok, saring);
+}
+
+// The WHERE piece of an attribute value, its column checked.
+QString saringAtribut(const QString& kolom) { return QStringLiteral("AND %1 = ? ").arg(kolomAtributSah(kolom)); }
 
 struct Daftar {
     const char* operasi;
@@ -45,14 +65,8 @@ const QList<Daftar>& semuaDaftar()
         {"persediaan_per_perkiraan", "pbarangr2",
          nilaiStok.arg(kStok, QStringLiteral("perkiraan_barang, deskripsi_barang"), QString())},
         {"persediaan_konsinyasi", "pbarangkonsi", nilaiStok.arg(kStok, QStringLiteral("konsinyasi"), QString())},
-        {"stok_minimum", "pBarangSM",
-         QStringLiteral("SELECT kode, nama, %1 AS jumlah, stok_min, stok_min - %1 AS selisih FROM barang "
-                        "WHERE %1 < stok_min AND Status = 'Aktif' ORDER BY nama, kode")
-             .arg(kStok)},
-        {"cetak_stock_opname", "stockopname",
-         QStringLiteral("SELECT *, %1 AS total, masuk - jumlah_beli AS lain FROM barang WHERE Status = 'Aktif' "
-                        "ORDER BY nama, kode")
-             .arg(kStok)},
+        {"stok_minimum", "pBarangSM", minimum(kStok, QString())},
+        {"cetak_stock_opname", "stockopname", opname(QString())},
     };
     return semua;
 }
@@ -82,14 +96,48 @@ lp::Laporan laporanDaftar(const BingkaiCetak& bingkai, const QString& operasi, c
         throw GalatData(QStringLiteral("Laporan \"%1\" tidak dikenal.").arg(operasi));
     QMap<QString, QString> teks;
     if (operasi == QLatin1String("stok_minimum"))
-        teks.insert(QStringLiteral("Label16"), lp::format(hariIni, QStringLiteral("DD/MMMM/YYYY")));
-    if (operasi == QLatin1String("cetak_stock_opname")) {
-        // Without a stock close the count date stays as designed.
-        if (const std::optional<QDate> tutup = barang::tanggalTutupStok(bingkai.db()))
-            teks.insert(QStringLiteral("Label8"), lp::format(*tutup, QStringLiteral("DD-MMM-YYYY")));
-        teks.insert(QStringLiteral("Label11"), lp::format(hariIni, QStringLiteral("DD/MMM/YYYY")));
-    }
+        teks = teksMinimum(hariIni);
+    if (operasi == QLatin1String("cetak_stock_opname"))
+        teks = teksOpname(bingkai.db(), hariIni);
     return bingkai.siapkan(p.layout, bingkai.baris(p.perintah, p.nilai), teks);
+}
+
+QMap<QString, QString> teksOpname(const QSqlDatabase& db, const QDate& hariIni)
+{
+    QMap<QString, QString> teks;
+    // Without a stock close the count date stays as designed.
+    if (const std::optional<QDate> tutup = barang::tanggalTutupStok(db))
+        teks.insert(QStringLiteral("Label8"), lp::format(*tutup, QStringLiteral("DD-MMM-YYYY")));
+    teks.insert(QStringLiteral("Label11"), lp::format(hariIni, QStringLiteral("DD/MMM/YYYY")));
+    return teks;
+}
+
+QMap<QString, QString> teksMinimum(const QDate& hariIni)
+{
+    return {{QStringLiteral("Label16"), lp::format(hariIni, QStringLiteral("DD/MMMM/YYYY"))}};
+}
+
+PerintahLaporan perintahStokAtribut(const QString& kolom, const QString& nilai)
+{
+    return {QStringLiteral("pBarangOpt"),
+            QStringLiteral("SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, hpp, perkiraan_barang, deskripsi_barang, "
+                           "%1 * hpp AS total, keterangan1, keterangan2, keterangan3 FROM barang WHERE %1 <> 0 %2"
+                           "ORDER BY nama")
+                .arg(kStok, saringAtribut(kolom.trimmed())),
+            {nilai.trimmed()}};
+}
+
+PerintahLaporan perintahOpnameAtribut(const QString& kolom, const QString& nilai)
+{
+    return {QStringLiteral("stockopname"), opname(saringAtribut(kolom.trimmed())), {nilai.trimmed()}};
+}
+
+PerintahLaporan perintahMinimumAtribut(Lokasi lokasi, const QString& kolom, const QString& nilai)
+{
+    const QString jumlah = lokasi == Lokasi::Gudang    ? QStringLiteral("jumlah_akhir")
+                           : lokasi == Lokasi::Etalase ? QStringLiteral("jumlah_etalase")
+                                                       : kStok;
+    return {QStringLiteral("pBarangSM"), minimum(jumlah, saringAtribut(kolom)), {nilai}};
 }
 
 PerintahLaporan perintahMutasi(const QDate& mulai, const QDate& sampai, ArahMutasi arah)
@@ -186,13 +234,22 @@ PerintahLaporan perintahHarga(DaftarHarga daftar, const QString& grup, UrutHarga
             {grup}};
 }
 
-QStringList grupBarang(const QSqlDatabase& db)
+namespace {
+
+QStringList nilaiBeda(const QSqlDatabase& db, const QString& kolom)
 {
+    // `kolom` is one of the fixed columns of the callers.
     QStringList hasil;
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT deskripsi_barang FROM barang"));
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT DISTINCT %1 FROM barang").arg(kolom));
     while (q.next())
         hasil << q.value(0).toString();
     return hasil;
 }
+
+}  // namespace
+
+QStringList grupBarang(const QSqlDatabase& db) { return nilaiBeda(db, QStringLiteral("deskripsi_barang")); }
+
+QStringList nilaiAtribut(const QSqlDatabase& db, const QString& kolom) { return nilaiBeda(db, kolomAtributSah(kolom)); }
 
 }  // namespace selvantar::reports

@@ -37,6 +37,28 @@ PerintahLaporan perintahDaftar(const QString& operasi);
 // GalatDatabase, or GalatData for an unknown operation.
 platform::laporan::Laporan laporanDaftar(const BingkaiCetak& bingkai, const QString& operasi, const QDate& hariIni);
 
+// The dated labels of the count sheet (`Label8` the last stock close "DD-MMM-YYYY", none without
+// one; `Label11` today "DD/MMM/YYYY") and of the minimum-stock list (`Label16` today
+// "DD/MMMM/YYYY").
+QMap<QString, QString> teksOpname(const QSqlDatabase& db, const QDate& hariIni);
+QMap<QString, QString> teksMinimum(const QDate& hariIni);
+
+// ---- The stock lists of one item attribute value ----
+
+enum class Lokasi { Semua, Gudang, Etalase };
+
+// The distinct values of an attribute column (keterangan1..3) of the items. Throws
+// GalatDatabase, or GalatData for another column.
+QStringList nilaiAtribut(const QSqlDatabase& db, const QString& kolom);
+
+// Items with stock whose attribute `kolom` (keterangan1..3) is `nilai`, trimmed, grouped by stock
+// account, for `pBarangOpt`; inactive items too. GalatData for another column.
+PerintahLaporan perintahStokAtribut(const QString& kolom, const QString& nilai);
+// The count sheet of the active items of that value (trimmed), for `stockopname`.
+PerintahLaporan perintahOpnameAtribut(const QString& kolom, const QString& nilai);
+// The active items of that value (as given) below their minimum at the location, for `pBarangSM`.
+PerintahLaporan perintahMinimumAtribut(Lokasi lokasi, const QString& kolom, const QString& nilai);
+
 // ---- Stock documents of a period ----
 
 // Which transfers: all, those from the warehouse to the shelf ("GE…"), or back ("EG…").
