@@ -41,13 +41,7 @@ const int lebarPiutang[] = {0, 900, 1200, 1500, 2600, 1500, 900, -1};
 template <std::size_t N>
 QTableView* grid(const QString& nama, ModelKasir* model, const int (&lebar)[N], QWidget* induk)
 {
-    auto* g = new QTableView(induk);
-    g->setObjectName(nama);
-    g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
+    QTableView* g = gridBaca(nama, model, induk);
     for (std::size_t k = 0; k < N; ++k) {
         g->setColumnHidden(static_cast<int>(k), lebar[k] == 0);
         if (lebar[k] > 0)
