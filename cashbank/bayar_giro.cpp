@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/simpan.h"
 #include "ledger/penghubung.h"
 
 namespace selvantar::giro {
@@ -78,6 +79,31 @@ QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const 
         return g.nomorDiteruskan;
     }
     return catat(simpanan, arah, baru);
+}
+
+QString periksaSimpan(const std::optional<BayarGiro>& g, double jumlah)
+{
+    if (!g || !g->jumlahBayar || angka::bulat2(*g->jumlahBayar) != angka::bulat2(jumlah))
+        return pesanDataKurang();
+    return periksa(*g, jumlah);
+}
+
+GiroTercatat catatGiro(Simpanan& simpanan, Jenis arah, const BayarGiro& g, double jumlah, const GiroBaru& baru)
+{
+    GiroTercatat hasil;
+    hasil.baris = barisJurnal(simpanan.db(), arah, g, jumlah);
+    hasil.nomor = catatRegister(simpanan, arah, g, baru);
+    return hasil;
+}
+
+GiroTercatat beriGiro(Simpanan& simpanan, const BayarGiro& g, double jumlah, const DokumenGiro& d)
+{
+    GiroBaru baru = giroBaru(g);
+    baru.kodePelanggan = baru.kodePemasok = d.kodeMitra;
+    baru.pelanggan = baru.pemasok = d.namaMitra;
+    baru.tglTerima = d.tanggal;
+    baru.noRef = d.nomor;
+    return catatGiro(simpanan, Jenis::Keluar, g, jumlah, baru);
 }
 
 }  // namespace selvantar::giro

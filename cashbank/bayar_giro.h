@@ -85,4 +85,35 @@ GiroBaru giroBaru(const BayarGiro& g);
 // row `baru` of kind `arah`. Returns the giro's register number.
 QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const GiroBaru& baru);
 
+// ---- A document paid or refunded by giro ----
+
+// The document a giro pays or is received for, as its register row names it.
+struct DokumenGiro {
+    QString nomor;      // `no_ref`
+    QDate tanggal;      // `tgl_terima`
+    QString kodeMitra;  // the partner the giro goes to or comes from
+    QString namaMitra;
+};
+
+// A giro's lines of the document's journal and its number in the register.
+struct GiroTercatat {
+    QList<ledger::BarisJurnal> baris;
+    QString nomor;
+};
+
+// The check of a document's save: the giro kept from "OK" must be there and must have been
+// confirmed for the amount `jumlah` the document pays now (a changed amount needs the dialog
+// again); otherwise pesanDataKurang. Then the checks of periksa. Empty when it fits.
+QString periksaSimpan(const std::optional<BayarGiro>& g, double jumlah);
+
+// The giro of a document's save: its lines of the journal for `jumlah` (barisJurnal) and its row
+// in the register (catatRegister), `baru` holding the document's columns of a new row.
+GiroTercatat catatGiro(Simpanan& simpanan, Jenis arah, const BayarGiro& g, double jumlah, const GiroBaru& baru);
+
+// A giro given for a document (a purchase, a purchase order's down payment, a sales return's
+// refund): credits of the value on 'bg' (passed on) or 'hg' (new) and of the shortfall on the
+// rest account; the received giro passed on moves 'mb' → 'mp', a new one gets a "GK" row, 'kb',
+// with the partner in both the customer and the supplier columns.
+GiroTercatat beriGiro(Simpanan& simpanan, const BayarGiro& g, double jumlah, const DokumenGiro& d);
+
 }  // namespace selvantar::giro

@@ -62,9 +62,6 @@ QString referensiHutang(const Pembelian& p)
     return p.referensi;
 }
 
-// `bayarbg2`: the giro paid with the purchase, its register row and its journal line.
-void bayarbg2(ledger::Jurnal&, const Pembelian&) { throw BelumTersedia(QStringLiteral("Pembayaran dengan BG")); }
-
 // The payment and rest of an order's receipt: its down payment against the payable.
 void bayarDariOrder(ledger::Jurnal&, const Pembelian&) { throw BelumTersedia(QStringLiteral("Pembelian dari order")); }
 
@@ -115,13 +112,18 @@ QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& 
     return baris;
 }
 
-// The credit line of the amount paid: cash or the chosen bank (a giro writes its own).
-void tulisPembayaran(ledger::Jurnal& j, const QSqlDatabase& db, const Pembelian& p)
+// The credit line of the amount paid: cash, the chosen bank, or the giro's lines with its
+// register row.
+void tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, const QString& nomor, Tersimpan& t)
 {
     switch (p.caraBayar) {
-    case CaraBayar::BG:
-        bayarbg2(j, p);
+    case CaraBayar::BG: {
+        const giro::GiroTercatat g =
+            bayarbg2(s, *p.giro, p.bayar, {nomor, p.tanggal, p.kodePemasok, p.namaPemasok});
+        j.baris << g.baris;
+        t.nomorGiro = g.nomor;
         return;
+    }
     case CaraBayar::Bank:
         j.baris.append({p.perkiraanBank, p.deskripsiBank, 0, p.bayar});
         return;
@@ -129,12 +131,14 @@ void tulisPembayaran(ledger::Jurnal& j, const QSqlDatabase& db, const Pembelian&
     case CaraBayar::BelumDipilih:
         break;
     }
-    const Akun kas = akunPeran(db, QStringLiteral("kas"));
+    const Akun kas = akunPeran(s.db(), QStringLiteral("kas"));
     j.baris.append({kas.perkiraan, kas.deskripsi, 0, p.bayar});
 }
 
-ledger::Jurnal jurnalPembelian(const QSqlDatabase& db, const Pembelian& p, const QString& nomor, bool inklusif)
+ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bool inklusif)
 {
+    const QSqlDatabase& db = s.db();
+    const QString& nomor = t.nomor;
     ledger::Jurnal j;
     j.tanggal = p.tanggal;
     j.kode = QStringLiteral("pb");
@@ -145,10 +149,10 @@ ledger::Jurnal jurnalPembelian(const QSqlDatabase& db, const Pembelian& p, const
     if (p.jenis == Jenis::DariOrder) {
         bayarDariOrder(j, p);
     } else if (nol(p.sisa)) {
-        tulisPembayaran(j, db, p);
+        tulisPembayaran(s, j, p, nomor, t);
     } else {
         if (!nol(p.bayar))
-            tulisPembayaran(j, db, p);
+            tulisPembayaran(s, j, p, nomor, t);
         const mitra::AkunMitra a = mitra::akun(db, mitra::Jenis::Pemasok, p.kodePemasok);
         j.baris.append({a.perkiraan, a.deskripsi, 0, p.sisa});
     }
@@ -220,6 +224,9 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
     dokumen::periksaIsian({p.kodePemasok, p.namaPemasok, p.keterangan, p.referensi}, p.total);
     dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
+    if (p.caraBayar == CaraBayar::BG && !nol(p.bayar))
+        if (const QString pesan = giro::periksaSimpan(p.giro, p.bayar); !pesan.isEmpty())
+            throw GalatData(pesan);
     for (const BarisPembelian& b : p.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
         if (inklusif && !b.dpp)
@@ -234,7 +241,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     t.nomor = s.ambilNomor(p.nomor);
     mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
     if (!p.konsinyasi) {
-        const ledger::Jurnal j = jurnalPembelian(s.db(), p, t.nomor, inklusif);
+        const ledger::Jurnal j = jurnalPembelian(s, p, t, inklusif);
         ledger::periksaSeimbang(j.baris);
         t.nomorJurnal = ledger::tulisJurnal(s, j);
         if (!nol(p.sisa))
@@ -282,6 +289,27 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian&
     const bool inklusif = termasukPpn(db);
     periksaIsi(db, p, inklusif);
     return dokumen::simpan<GagalProses>(db, userId, [&](Simpanan& s) { return tulis(s, p, inklusif); });
+}
+
+// ---- Giro payments ----
+
+giro::GiroTercatat bayarbg2(Simpanan& s, const giro::BayarGiro& g, double jumlah, const giro::DokumenGiro& d)
+{
+    return giro::beriGiro(s, g, jumlah, d);
+}
+
+giro::GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const giro::DokumenGiro& d)
+{
+    // `simpan_bg`: the bank's name and account of a received giro are not written.
+    giro::GiroBaru baru = giro::giroBaru(g);
+    baru.namaBank.clear();
+    baru.perkiraan.clear();
+    baru.deskripsi.clear();
+    baru.kodePelanggan = baru.kodePemasok = d.kodeMitra;
+    baru.pelanggan = baru.pemasok = d.namaMitra;
+    baru.tglTerima = d.tanggal;
+    baru.noRef = d.nomor;
+    return giro::catatGiro(s, giro::Jenis::Masuk, g, jumlah, baru);
 }
 
 }  // namespace selvantar::pembelian

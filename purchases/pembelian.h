@@ -10,16 +10,22 @@
 //     if (t.nomor != p.nomor) txtnomor->setText(t.nomor);
 //
 // Errors: GalatData for input refused before anything is written (its text is the message to
-// show), also, for now, for a payment by giro and for the receipt of an order, whose steps are
-// not built yet (the save stops there and keeps nothing); KunciTerpakai when another save holds the lock; GagalProses for a failure after the lock,
-// when everything the save had written (rows, counters, the lock) has been rolled back.
+// show), also, for now, for the receipt of an order, whose steps are not built yet (the save
+// stops there and keeps nothing); KunciTerpakai when another save holds the lock; GagalProses for
+// a failure after the lock, when everything the save had written (rows, counters, the lock) has
+// been rolled back.
 #include <optional>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
 
+#include "cashbank/bayar_giro.h"
 #include "core/galat.h"
+
+namespace selvantar {
+class Simpanan;
+}
 
 namespace selvantar::pembelian {
 
@@ -61,6 +67,7 @@ struct Pembelian {
     // The chosen bank's ledger account and its description, for a payment through the bank.
     QString perkiraanBank;
     QString deskripsiBank;
+    std::optional<giro::BayarGiro> giro;  // the giro kept from the dialog's "OK"; none after "Batal"
     double total = 0;          // goods total `txttotal`
     double biayaKirim = 0;     // freight `txtbiaya`
     double ppn = 0;            // VAT `TxtPPn`
@@ -77,6 +84,7 @@ struct Tersimpan {
     QString nomor;        // the purchase's number (the window shows it when it differs)
     QString nomorJurnal;  // empty for a consignment
     QString nomorHutang;  // empty when nothing is left owed (or for a consignment)
+    QString nomorGiro;    // the giro's register number when paid by giro
 };
 
 // A failure after the lock was taken; everything the save wrote is rolled back. Its text is the
@@ -102,12 +110,26 @@ bool termasukPpn(const QSqlDatabase& db);
 double persenPpn(const QSqlDatabase& db);
 
 // The refusals before the lock (GalatData with the message): supplier code or name, remark or
-// reference empty, or a goods total of 0; an amount paid without a way of paying; a line whose
+// reference empty, or a goods total of 0; an amount paid without a way of paying; by giro, no
+// giro confirmed for the amount paid now (giro::periksaSimpan's message); a line whose
 // unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP. An item
 // that no longer exists is not refused here: the save fails on it.
 void periksa(const QSqlDatabase& db, const Pembelian& p);
 
 // Checks (periksa) and saves the purchase in one `Simpanan` of the user; see the top of this file.
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian& p);
+
+// ---- Giro payments of the purchase documents ----
+
+// `bayarbg2`: the giro given to the supplier for the amount `jumlah` a purchase pays, or an
+// order's down payment (`bayarbg3` is the same step with the order as the document): credits on
+// 'bg' (a received giro passed on, 'mb' → 'mp') or 'hg' (a new "GK" row, 'kb'), the shortfall
+// on the giro's rest account, the supplier in both partner pairs of a new row.
+giro::GiroTercatat bayarbg2(Simpanan& s, const giro::BayarGiro& g, double jumlah, const giro::DokumenGiro& d);
+
+// `bayarbg`: a purchase return's refund `jumlah` received from the supplier as a giro: debits on
+// 'bg' for the value and on the rest account for the shortfall, and a new "GM" row, 'mb', with
+// the supplier in both partner pairs and without the bank's name and account.
+giro::GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const giro::DokumenGiro& d);
 
 }  // namespace selvantar::pembelian

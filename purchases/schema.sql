@@ -1,22 +1,60 @@
 -- Purchases: orders, purchases and returns.
 
--- Purchase order header. Status: 'b' open, 's' received, 'k' expired.
+-- Purchase order header. Status: 'b' open, 's' received, 'k' expired. masa is the validity in
+-- days (kadaluwarsa = tanggal + masa). uang_muka is the down payment not yet used by receipts,
+-- uang_muka2 the down payment paid with the order, sisa2 = totals - uang_muka2; sisa the
+-- quantity still outstanding after a receipt.
 CREATE TABLE IF NOT EXISTS horbeli (
     no_po TEXT COLLATE NOCASE,
     tanggal TEXT,
     tgl_kirim TEXT,
     kadaluwarsa TEXT,
-    status TEXT COLLATE NOCASE
+    status TEXT COLLATE NOCASE,
+    kode_pemasok TEXT COLLATE NOCASE,
+    nama_pemasok TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    masa INTEGER DEFAULT 0,
+    uang_muka REAL DEFAULT 0,
+    uang_muka2 REAL DEFAULT 0,
+    sisa2 REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_horbeli_no_po ON horbeli (no_po);
 CREATE INDEX IF NOT EXISTS ix_horbeli_status ON horbeli (status, tgl_kirim);
 
--- Purchase order line.
+-- Purchase order line, `ID` in entry order (the highest + 1, given under the save lock).
+-- jumlah_order stays in satuan1; jumlah_terima is counted in satuan2, sisa and harga in satuan3.
 CREATE TABLE IF NOT EXISTS dorbeli (
     no_po TEXT COLLATE NOCASE,
-    kode_barang TEXT COLLATE NOCASE
+    kode_barang TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama_barang TEXT,
+    jumlah_order REAL DEFAULT 0,
+    jumlah_terima REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    satuan1 TEXT COLLATE NOCASE,
+    satuan2 TEXT COLLATE NOCASE,
+    satuan3 TEXT COLLATE NOCASE,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dorbeli_no_po ON dorbeli (no_po);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_dorbeli_id ON dorbeli (ID);
+
+-- The advance ledger of purchase orders: one row per order (no_ref), its down payments (debet),
+-- the receipts charged against it (kredit) and sisa.
+CREATE TABLE IF NOT EXISTS jhutang (
+    no_ref TEXT COLLATE NOCASE,
+    kode_pemasok TEXT COLLATE NOCASE,
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    sisa REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jhutang_no_ref ON jhutang (no_ref);
 
 -- Purchase header, written once by the purchase save. tipe: 'bl' direct purchase, 'do' receipt
 -- of an order, 'p' adjustment of an earlier purchase (no_ref). uang_muka is the amount paid with

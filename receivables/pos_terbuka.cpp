@@ -108,6 +108,15 @@ QString prefixDokumen(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral
 
 QString prefixPembayaran(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("RY") : QStringLiteral("PY"); }
 
+QString pesanItemKecil(Sisi sisi)
+{
+    const QString item = sisi == Sisi::Piutang ? QStringLiteral("piutang") : QStringLiteral("hutang");
+    return QStringLiteral("  Jumlah %1 yang dipilih tidak boleh lebih kecil. \n"
+                          "Jika tidak ada yang lebih besar, %1 akan disimpan \n"
+                          "                      dalam jumlah negatif !")
+        .arg(item);
+}
+
 QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
 {
     const Tabel& t = tabel(sisi);

@@ -89,6 +89,10 @@ struct Pembayaran {
 QString prefixDokumen(Sisi sisi);
 QString prefixPembayaran(Sisi sisi);
 
+// The refusal, on three lines, of an open item chosen for a return's rest that is smaller than
+// that rest: the choosers say it, and the return's save when the item has shrunk meanwhile.
+QString pesanItemKecil(Sisi sisi);
+
 // Writes the document, open ('b') with nothing settled, and its lines (its number, partner and
 // date copied onto each). Returns the number stored, made under the save's lock (its counter is
 // raised). Throws GalatData when the lines do not add up to the amount.

@@ -1,6 +1,5 @@
 #include "sales/faktur.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 #include "cashbank/buku.h"
@@ -16,6 +15,7 @@
 #include "masterdata/mitra.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
+#include "sales/barang_jual.h"
 
 namespace selvantar::penjualan {
 namespace {
@@ -36,81 +36,17 @@ QString kodeJenis(Jenis jenis)
 }
 
 // `cara_bayar`: cash (or no way chosen) with nothing paid leaves everything on credit.
-QString teksCaraBayar(const Faktur& f)
-{
-    switch (f.caraBayar) {
-    case CaraBayar::Bank:
-        return QStringLiteral("Bank");
-    case CaraBayar::BG:
-        return QStringLiteral("BG");
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    return nol(f.bayar) ? QStringLiteral("Hutang") : QStringLiteral("Kas");
-}
+QString teksCaraBayar(const Faktur& f) { return penjualan::teksCaraBayar(f.caraBayar, f.bayar, QStringLiteral("Hutang")); }
 
 DokumenJual dokumen(const Faktur& f, const QString& nomor)
 {
     return {nomor, f.tanggal, f.kodePelanggan, f.namaPelanggan, f.keterangan};
 }
 
-// What the save needs of an item: its units, its average cost and its three accounts.
-struct BarangJual {
-    barang::Barang barang;
-    mitra::AkunMitra pendapatan;
-    mitra::AkunMitra hpp;
-    mitra::AkunMitra persediaan;
-};
-
-// The items of the invoice, each read once however many lines name it.
-class DaftarBarang {
-public:
-    explicit DaftarBarang(const QSqlDatabase& db) : db_(db) {}
-
-    const BarangJual& operator[](const QString& kode)
-    {
-        const QString kunci = kode.toUpper();
-        auto it = isi_.constFind(kunci);
-        if (it == isi_.constEnd())
-            it = isi_.insert(kunci, baca(kode));
-        return *it;
-    }
-
-private:
-    BarangJual baca(const QString& kode) const
-    {
-        QSqlQuery q = sql::jalankan(
-            db_,
-            QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, deskripsi_pendapatan, "
-                           "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
-            {kode});
-        if (!q.next())
-            throw GalatData(barang::pesanTidakAda(kode));
-        BarangJual b;
-        b.barang.kode = q.value(0).toString();
-        b.barang.nama = q.value(1).toString();
-        b.barang.nunit = q.value(2).toString();
-        b.barang.bunit = q.value(3).toString();
-        b.barang.konversi = q.value(4).toDouble();
-        b.barang.hpp = q.value(5).toDouble();
-        b.pendapatan = {q.value(6).toString(), q.value(7).toString()};
-        b.hpp = {q.value(8).toString(), q.value(9).toString()};
-        b.persediaan = {q.value(10).toString(), q.value(11).toString()};
-        return b;
-    }
-
-    QSqlDatabase db_;
-    QHash<QString, BarangJual> isi_;
-};
-
 // A line in small units: the quantity and price the stock log takes.
 barang::JumlahKecil keKecil(const BarangJual& b, const BarisFaktur& baris)
 {
-    const barang::JumlahKecil k = barang::keSatuanKecil(b.barang, baris.satuan, baris.jumlah, baris.harga);
-    if (!k.dikenal)  // refused before the lock, unless the item's units changed meanwhile
-        throw GalatData(barang::pesanSatuanAsing(b.barang, baris.satuan));
-    return k;
+    return penjualan::keKecil(b, baris.satuan, baris.jumlah, baris.harga);
 }
 
 ledger::BarisJurnal debet(const QString& perkiraan, const QString& deskripsi, double nilai)
@@ -121,12 +57,6 @@ ledger::BarisJurnal debet(const QString& perkiraan, const QString& deskripsi, do
 ledger::BarisJurnal kredit(const QString& perkiraan, const QString& deskripsi, double nilai)
 {
     return {perkiraan, deskripsi, 0, nilai};
-}
-
-ledger::BarisJurnal barisPeran(const QSqlDatabase& db, const QString& kode, double d, double k)
-{
-    const ledger::Peran p = ledger::peranWajib(db, kode);
-    return {p.perkiraan, p.deskripsi, d, k};
 }
 
 // The steps of an invoice made from a sales order (its debit side against the order's down
@@ -238,7 +168,9 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, 0, b.total);
-        const double c = keKecil(item, b).jumlah * item.barang.hpp;
+        // The average cost carries more decimals than money: each line's cost is booked to the cent,
+        // so the running totals and a recompute from the journal lines agree.
+        const double c = angka::bulat2(keKecil(item, b).jumlah * item.barang.hpp);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, 0, c);
         hpp += c;
@@ -304,6 +236,20 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 
 }  // namespace
 
+QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
+{
+    switch (cara) {
+    case CaraBayar::Bank:
+        return QStringLiteral("Bank");
+    case CaraBayar::BG:
+        return QStringLiteral("BG");
+    case CaraBayar::Kas:
+    case CaraBayar::BelumDipilih:
+        break;
+    }
+    return nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
+}
+
 QString pesanJatuhTempo()
 {
     return QStringLiteral(
@@ -349,30 +295,19 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f,
 
 GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d)
 {
-    GiroTercatat hasil;
-    hasil.baris = giro::barisJurnal(s.db(), giro::Jenis::Masuk, g, jumlah);
     // `tulis_bg_masuk`: the customer's pair only.
     giro::GiroBaru baru = giro::giroBaru(g);
     baru.kodePelanggan = d.kodePelanggan;
     baru.pelanggan = d.namaPelanggan;
     baru.tglTerima = d.tanggal;
     baru.noRef = d.nomor;
-    hasil.nomor = giro::catatRegister(s, giro::Jenis::Masuk, g, baru);
-    return hasil;
+    return giro::catatGiro(s, giro::Jenis::Masuk, g, jumlah, baru);
 }
 
 GiroTercatat bayarbg3(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d)
 {
-    GiroTercatat hasil;
-    hasil.baris = giro::barisJurnal(s.db(), giro::Jenis::Keluar, g, jumlah);
     // `tulis_bg_keluar`: a new giro given to the customer names it in both pairs.
-    giro::GiroBaru baru = giro::giroBaru(g);
-    baru.kodePelanggan = baru.kodePemasok = d.kodePelanggan;
-    baru.pelanggan = baru.pemasok = d.namaPelanggan;
-    baru.tglTerima = d.tanggal;
-    baru.noRef = d.nomor;
-    hasil.nomor = giro::catatRegister(s, giro::Jenis::Keluar, g, baru);
-    return hasil;
+    return giro::beriGiro(s, g, jumlah, {d.nomor, d.tanggal, d.kodePelanggan, d.namaPelanggan});
 }
 
 namespace {

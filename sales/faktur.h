@@ -42,6 +42,10 @@ enum class Jenis { JualLangsung, DariOrder, Penyesuaian };
 // The payment way chosen for the amount paid now.
 enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
 
+// `cara_bayar` of a sales document: "Bank", "BG", or for cash (or no way chosen) "Kas" when
+// something is paid and `tanpaBayar` when nothing is.
+QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar);
+
 // One grid line.
 struct BarisFaktur {
     QString kode;
@@ -125,11 +129,7 @@ struct DokumenJual {
     QString keterangan;
 };
 
-// A giro's lines of the document's journal and its number in the register.
-struct GiroTercatat {
-    QList<ledger::BarisJurnal> baris;
-    QString nomor;
-};
+using giro::GiroTercatat;
 
 // `bayarbg` (invoice) and `bayarbg2` (an order's down payment): the giro received for the
 // amount `jumlah` paid now. Dr 'bg' the giro's value, Dr the giro's rest account the shortfall

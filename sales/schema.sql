@@ -25,7 +25,32 @@ CREATE TABLE IF NOT EXISTS cekhpp (
     satuan TEXT,
     hpp REAL DEFAULT 0,
     harga_jual REAL DEFAULT 0,
-    Status TEXT COLLATE NOCASE
+    Status TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    -- The line's quantity in its unit `satuan`; the warehouse stock in `satuan_gudang`.
+    jumlah REAL DEFAULT 0,
+    jumlah_gudang REAL DEFAULT 0,
+    beli REAL DEFAULT 0,
+    satuan_gudang TEXT DEFAULT '',
+    -- The seller who filed it; a request is named by its rowid.
+    user_id TEXT DEFAULT ''
+);
+
+-- The below-cost lines a supervisor allowed, with the loss per unit and on the line.
+CREATE TABLE IF NOT EXISTS jualrugi (
+    tanggal TEXT,
+    kode TEXT COLLATE NOCASE DEFAULT '',
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    stock REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    hargabeli REAL DEFAULT 0,
+    rugibarang REAL DEFAULT 0,
+    rugisemua REAL DEFAULT 0,
+    kodep TEXT COLLATE NOCASE DEFAULT '',
+    namaP TEXT DEFAULT ''
 );
 
 -- Sales order line.
@@ -100,16 +125,35 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
 
--- Sales return header and lines.
+-- Sales return header and lines. no_trans is the sale a whole-sale return belongs to ("-" for
+-- none); cara_bayar is how the refund went: "Kas", "Bank", "BG", or "Potong Piutang" when nothing
+-- was refunded. Lines are matched to their header by `nomor`; a line of quantity 0 is not stored.
+-- drjual's `ID` numbers its rows as dpenjualan's does.
 CREATE TABLE IF NOT EXISTS hrjual (
     nomor TEXT COLLATE NOCASE,
-    tanggal TEXT
+    tanggal TEXT,
+    no_trans TEXT COLLATE NOCASE DEFAULT '-',
+    keterangan TEXT DEFAULT '',
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    pelanggan TEXT DEFAULT '',
+    cara_bayar TEXT DEFAULT NULL,
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    ppn REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_hrjual_nomor ON hrjual (nomor);
 CREATE INDEX IF NOT EXISTS ix_hrjual_tanggal ON hrjual (tanggal);
 
 CREATE TABLE IF NOT EXISTS drjual (
     nomor TEXT COLLATE NOCASE,
-    kode TEXT COLLATE NOCASE
+    kode TEXT COLLATE NOCASE,
+    ID INTEGER DEFAULT NULL,
+    nama TEXT DEFAULT '',
+    jumlah REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    harga REAL DEFAULT 0,
+    satuan TEXT COLLATE NOCASE DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS ix_drjual_nomor ON drjual (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_drjual_id ON drjual (ID);

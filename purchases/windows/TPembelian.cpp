@@ -634,9 +634,10 @@ void TPembelian::buatOrder()
     cmdcetak0 = ui::tombol(QStringLiteral("cmdcetak0"), QStringLiteral("Cetak"), f);
     cmdbaru0 = ui::tombol(QStringLiteral("cmdbaru0"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar0 = ui::tombol(QStringLiteral("cmdkeluar0"), QStringLiteral("Keluar"), f);
-    // The order save and its print come with their own work.
-    for (QPushButton* t : {cmdsimpan0, cmdupdate, cmdcetak0})
-        t->setEnabled(false);
+    // The order's print comes with its own work; "Update" is shown only for an order opened
+    // again from the order list.
+    cmdcetak0->setEnabled(false);
+    cmdupdate->hide();
 
     auto* kepala = new QGridLayout;
     baris(kepala, 0, 0, QStringLiteral("No. Order"), txtnomor0, f);
@@ -670,6 +671,8 @@ void TPembelian::buatOrder()
     lengkapi(HOrder, txtnomor0, {optkas0, optbank0, optbg0}, cmdsimpan0, cmdcetak0, Dbarang3::Pilih::OrderBeli);
 
     connect(Command40, &QPushButton::clicked, this, [this] { pilihPemasok(HOrder); });
+    connect(cmdsimpan0, &QPushButton::clicked, this, &TPembelian::simpan0);
+    connect(cmdupdate, &QPushButton::clicked, this, &TPembelian::update0);
     connect(cmdbaru0, &QPushButton::clicked, this, &TPembelian::clear0);
     connect(cmdkeluar0, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -933,7 +936,7 @@ void TPembelian::clear1()
 // "Simpan" is on after a reset when the frame's number could be built and its save exists.
 void TPembelian::aturSimpan(Halaman h)
 {
-    b_[h].simpan->setEnabled(h == HBeli && nomorAda_[h]);
+    b_[h].simpan->setEnabled(h != HRetur && nomorAda_[h]);
     b_[h].cetak->setEnabled(false);
 }
 
@@ -1146,6 +1149,7 @@ void TPembelian::pilihKas()
 {
     for (const Bingkai& b : b_)
         b.kas->setChecked(true);
+    giro_ = {};
     Frame12->hide();
     Frame19->hide();
     optbaru->setChecked(false);
@@ -1156,6 +1160,7 @@ void TPembelian::pilihBank()
 {
     for (const Bingkai& b : b_)
         b.bank->setChecked(true);
+    giro_ = {};
     optbaru->setChecked(false);
     akhiriRantaiGiro(this);
     bank_->pilih(this, Dbank::Pilih::Pembelian, db_);
@@ -1178,7 +1183,42 @@ void TPembelian::pilihGiro()
     b_[h].bg->setChecked(true);
     Frame12->hide();
     Frame19->show();
+    Text9->clear();
+    Text13->clear();
     optbaru->setChecked(false);
+    Text7->clear();
+    giro_[h].reset();
+    static const PemanggilGiro jenis[] = {PemanggilGiro::Pembelian, PemanggilGiro::OrderPembelian,
+                                          PemanggilGiro::ReturPembelian};
+    QPointer<TPembelian> saya(this);
+    bukaGiro(this, jenis[h], angka::baca(jumlah->text()),
+             {[saya, h](const giro::BayarGiro& g) {
+                  if (!saya)
+                      return;
+                  saya->giro_[h] = g;
+                  // A received giro taken from the list is the one passed on.
+                  saya->optbaru->setChecked(g.diteruskan());
+                  saya->Text7->setText(g.nomorDiteruskan);
+              },
+              [saya](double nilai, double sisa) {
+                  if (!saya)
+                      return;
+                  saya->Text9->setText(angka::standar(nilai));
+                  saya->Text13->setText(angka::standar(sisa));
+              }},
+             db_);
+}
+
+bool TPembelian::giroSiap(Halaman h, double jumlah)
+{
+    if (!b_[h].bg->isChecked())
+        return true;
+    const QString pesan = giro::periksaSimpan(giro_[h], jumlah);
+    if (pesan.isEmpty())
+        return true;
+    ui::pesan(this, pesan, QStringLiteral("Pesan"));
+    pilihGiro();
+    return false;
 }
 
 // ---- pickers ------------------------------------------------------------------------------------
@@ -1785,6 +1825,7 @@ void TPembelian::simpan()
                                          : pembelian::CaraBayar::BelumDipilih;
     p.perkiraanBank = bank_->data().perkiraan;
     p.deskripsiBank = bank_->data().deskripsi;
+    p.giro = giro_[HBeli];
     p.total = angka::baca(txttotal->text());
     p.biayaKirim = angka::baca(txtbiaya->text());
     p.ppn = angka::baca(TxtPPn->text());
@@ -1808,12 +1849,66 @@ void TPembelian::simpan()
         p.baris.append(l);
     }
 
+    if (p.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HBeli, p.bayar))
+        return;
     pembelian::Tersimpan t;
     if (!ui::jalankanSimpan(this, [&] { t = pembelian::simpan(db_, sesi_.userId, p); }))
         return;
     ui::segarkanDaftarTerbuka(namaDaftarPembelian);
     txtnomor->setText(t.nomor);
     cmdsimpan->setEnabled(false);
+}
+
+order_beli::OrderBeli TPembelian::bacaOrder() const
+{
+    order_beli::OrderBeli o;
+    o.nomor = txtnomor0->text();
+    o.tanggal = DTPicker10->date();
+    o.kodePemasok = txtkode0->text();
+    o.namaPemasok = txtnama0->text();
+    o.referensi = txtref0->text();
+    o.keterangan = txtket0->text();
+    o.tglKirim = DTPicker20->date();
+    o.masa = Text60->text();
+    o.total = angka::baca(txttotal0->text());
+    o.biayaKirim = angka::baca(txtbiaya0->text());
+    o.totals = angka::baca(totals0->text());
+    o.uangMuka = angka::baca(txtuangmuka0->text());
+    o.caraBayar = optbg0->isChecked()     ? pembelian::CaraBayar::BG
+                  : optbank0->isChecked() ? pembelian::CaraBayar::Bank
+                  : optkas0->isChecked()  ? pembelian::CaraBayar::Kas
+                                          : pembelian::CaraBayar::BelumDipilih;
+    if (o.caraBayar == pembelian::CaraBayar::Bank)
+        o.bank = bank_->data();
+    o.giro = giro_[HOrder];
+    for (int r = 1; r <= jumlahBaris(HOrder); ++r)
+        o.baris.append({sel(HOrder, r, KKode), sel(HOrder, r, KNama), angka::baca(sel(HOrder, r, KJumlah)),
+                        sel(HOrder, r, KSatuan), angka::baca(sel(HOrder, r, KHarga)),
+                        angka::baca(sel(HOrder, r, KTotal))});
+    return o;
+}
+
+void TPembelian::simpan0()
+{
+    const order_beli::OrderBeli o = bacaOrder();
+    if (!angka::sama(o.uangMuka, 0) && o.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HOrder, o.uangMuka))
+        return;
+    order_beli::Tersimpan t;
+    if (!ui::jalankanSimpan(this, [&] { t = order_beli::simpan(db_, sesi_.userId, o); }))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarOrder);
+    txtnomor0->setText(t.nomor);
+    cmdsimpan0->setEnabled(false);
+}
+
+// "Update" of an order opened again from the order list: no message; the window goes away.
+void TPembelian::update0()
+{
+    const order_beli::OrderBeli o = bacaOrder();
+    if (!ui::jalankanSimpan(this, [&] { order_beli::perbarui(db_, sesi_.userId, o); }, QString()))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarOrder);
+    hide();
 }
 
 }  // namespace selvantar

@@ -15,8 +15,10 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include "cashbank/bayar_giro.h"
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "purchases/order_beli.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +72,8 @@ public:
     // A cell of a frame's grid; `baris` counts lines from 1.
     QString sel(Halaman h, int baris, int kolom) const;
     ui::EditorBaris* editor(Halaman h) const;
+    // The giro kept from the giro dialog's "OK" for a frame paid by giro; none otherwise.
+    const std::optional<giro::BayarGiro>& giro(Halaman h) const { return giro_[h]; }
 
     QComboBox* Combo1;  // "Jenis Transaksi"
     QComboBox* Combo2;  // "Cara Bayar"
@@ -314,11 +318,19 @@ private:
     void cekStok(Halaman h);
 
     void simpan();
+    void simpan0();
+    void update0();
+    // The order frame as the order service takes it.
+    order_beli::OrderBeli bacaOrder() const;
+    // A frame about to be saved by giro without a giro confirmed for its amount now: says so,
+    // opens the giro dialogs again and returns false.
+    bool giroSiap(Halaman h, double jumlah);
 
     QSqlDatabase db_;
     Sesi sesi_;
     std::array<Bingkai, 3> b_;
     std::unique_ptr<BankDokumen> bank_;
+    std::array<std::optional<giro::BayarGiro>, 3> giro_;
     QString prefixBeli_ = QStringLiteral("PT");
     QString galatNomor_;  // why the last number could not be built
     std::array<bool, 3> nomorAda_{true, true, true};

@@ -7,9 +7,7 @@ namespace selvantar {
 Dpiutang::Dpiutang(const QSqlDatabase& db, const QString& kodePelanggan, double sisaRetur, Penerima penerima, QWidget* induk)
     : PemilihPosTunggal(db,
                         {pos_terbuka::Sisi::Piutang, QStringLiteral("Dpiutang"), QStringLiteral("Daftar Piutang"), 1600, 2000, false,
-                         QStringLiteral("  Jumlah piutang yang dipilih tidak boleh lebih kecil. \n"
-                                        "Jika tidak ada yang lebih besar, piutang akan disimpan \n"
-                                        "                      dalam jumlah negatif !")},
+                         pos_terbuka::pesanItemKecil(pos_terbuka::Sisi::Piutang)},
                         kodePelanggan, sisaRetur, std::move(penerima), induk)
 {
 }

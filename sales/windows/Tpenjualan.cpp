@@ -35,6 +35,7 @@
 #include "platform/report/pratinjau.h"
 #include "receivables/pelunasan.h"
 #include "receivables/windows/Dpiutang.h"
+#include "sales/cetak_jual.h"
 #include "sales/order_jual.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
@@ -772,6 +773,8 @@ void Tpenjualan::bangunRetur()
     connect(Command7, &QPushButton::clicked, this, &Tpenjualan::cekBarangRetur);
     connect(cmdpiutangR, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
     connect(Command6, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
+    connect(cmdsimpanR, &QPushButton::clicked, this, &Tpenjualan::simpanRetur);
+    connect(cmdcetakR, &QPushButton::clicked, this, &Tpenjualan::cetakRetur);
     connect(cmdbaruR, &QPushButton::clicked, this, &Tpenjualan::clearR);
     connect(cmdkeluarR, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Retur).editor, &ui::EditorBaris::barisBerubah, this,
@@ -921,6 +924,7 @@ void Tpenjualan::clearR()
     }
     Command7->hide();
     nomor_retur();
+    h.editor->setBarisTetap(false);
     h.editor->kosongkan();
     h.editor->tampilkan();
     cmdcetakR->setEnabled(false);
@@ -1132,6 +1136,123 @@ void Tpenjualan::simpanFaktur()
     // Saved once: only "Transaksi Baru" enables the save again.
     cmdSimpanPenj->setEnabled(false);
     Command5->setEnabled(false);
+}
+
+// ---- return save, print and the pick of a whole sale ----------------------------------------------
+
+// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell.
+constexpr int peranIdJual = Qt::UserRole + 1;
+
+penjualan::Retur Tpenjualan::returDiLayar() const
+{
+    penjualan::Retur r;
+    r.nomor = txtnomorR->text();
+    r.tanggal = DTPicker1R->date();
+    r.kodePelanggan = txtkodeR->text();
+    r.namaPelanggan = txtnamaR->text();
+    r.keterangan = txtketR->text();
+    if (Check1->isChecked())
+        r.nomorJual = Text5R->text().trimmed();
+    const Pembayaran& bayar = pembayaran(Halaman::Retur);
+    if (optbgR->isChecked())
+        r.caraBayar = penjualan::CaraBayar::BG;
+    else if (optbankR->isChecked())
+        r.caraBayar = penjualan::CaraBayar::Bank;
+    if (!bayar.bank.kosong())
+        r.bank = bayar.bank;
+    r.giro = bayar.giro;
+    r.nomorPiutang = bayar.nomorPiutang;
+    r.total = angka::baca(txttotalR->text());
+    r.biayaKirim = angka::baca(txtbiayaR->text());
+    r.ppn = angka::baca(txtppnR->text());
+    r.totals = angka::baca(totalsR->text());
+    r.bayar = angka::baca(tjumlahR->text());
+    r.sisa = angka::baca(txtsisaR->text());
+    const ui::EditorBaris* e = hal(Halaman::Retur).editor;
+    for (int b = 1; b <= e->aturan().jumlahBaris(); ++b) {
+        const QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
+        r.baris.append({e->teks(b, KKode), e->teks(b, KNama), angka::baca(e->teks(b, KJumlah)), e->teks(b, KSatuan),
+                        angka::baca(e->teks(b, KHarga)), angka::baca(e->teks(b, KTotal)),
+                        kode ? kode->data(peranIdJual).toLongLong() : 0});
+    }
+    return r;
+}
+
+void Tpenjualan::simpanRetur()
+{
+    penjualan::Retur r = returDiLayar();
+    // The first check comes before the question about the rest, the others with the save.
+    if (!ui::jalankanAtauLapor(this, [&] {
+            dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
+        }))
+        return;
+    if (penjualan::perluTanyaSisa(r)) {
+        if (!ui::konfirmasi(this, penjualan::pesanSisaNegatif(), QStringLiteral("PESAN")))
+            return;
+        r.nomorPiutang = QStringLiteral("t");
+        hal(Halaman::Retur).bayar.nomorPiutang = r.nomorPiutang;
+        txtpiutangR->setText(r.nomorPiutang);
+    }
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            try {
+                const penjualan::ReturTersimpan t = penjualan::simpanRetur(db_, sesi_.userId, r, jam::sekarang());
+                if (t.nomor != r.nomor)
+                    txtnomorR->setText(t.nomor);
+            } catch (const penjualan::GagalRetur&) {
+                // Whatever went wrong after the lock, the user is told one thing.
+                throw penjualan::GagalRetur(penjualan::pesanGagalRetur());
+            }
+        },
+        QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Pesan"));
+    if (!tersimpan)
+        return;
+    // Saved once: "Transaksi Baru" starts the next return.
+    cmdsimpanR->setEnabled(false);
+    cmdcetakR->setEnabled(true);
+}
+
+void Tpenjualan::cetakRetur()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        lp::tampilkan(this, cetak_jual::cetakRetur(db_, txtnomorR->text(), setting_.labelBiaya, setting_.labelPpn));
+    });
+}
+
+void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
+{
+    std::optional<penjualan::PenjualanRetur> jual;
+    if (!ui::jalankanAtauLapor(this, [&] { jual = penjualan::bacaPenjualanRetur(db_, nomor); }) || !jual)
+        return;
+    auto& h = hal(Halaman::Retur);
+    for (QLineEdit* k : {txtkodeR, txtnamaR, txtketR, txtbiayaR, totalsR, txttotalR})
+        k->clear();
+    Text5R->setText(jual->nomor);
+    txtnamaR->setText(jual->pelanggan);
+    txtkodeR->setText(jual->kodePelanggan);
+    txtbiayaR->setText(angka::standar(jual->biayaKirim));
+    txtppnR->setText(angka::standar(jual->ppn));
+    txtketR->setText(QStringLiteral("Pengembalian barang"));
+    // The sale's lines only; each remembers the sale line it came back to.
+    h.editor->kosongkan();
+    int b = 0;
+    for (const penjualan::BarisRetur& baris : jual->baris) {
+        ++b;
+        h.editor->tulis(b, KKode, baris.kode);
+        h.editor->tulis(b, KNama, baris.nama);
+        h.editor->tulis(b, KJumlah, QString::number(baris.jumlah, 'g', 12));
+        h.editor->tulis(b, KSatuan, baris.satuan);
+        h.editor->tulis(b, KHarga, angka::standar(baris.harga));
+        h.editor->tulis(b, KTotal, angka::standar(baris.total));
+        flexgridR->item(b - 1, KKode)->setData(peranIdJual, baris.idJual);
+    }
+    h.editor->muat(b);
+    // Whole lines come back as the sale left them: no typing over them, no line removed.
+    h.editor->sembunyikan();
+    h.editor->setBarisTetap(true);
+    htotalr();
+    Command7->show();
 }
 
 total_jual::Faktur Tpenjualan::bacaFaktur() const

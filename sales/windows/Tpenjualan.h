@@ -22,6 +22,7 @@
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
 #include "sales/faktur.h"
+#include "sales/retur.h"
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
 
@@ -99,6 +100,9 @@ public:
     // The invoice's current line against the warehouse stock, or against the order's remainder.
     void cek_stok();
     void cek_order();
+    // "Pilih" of the sales list for a whole-sale return: the return page takes the sale's customer,
+    // freight, VAT and what is left of its lines; the line editors are put away.
+    void pilihPenjualanRetur(const QString& nomor);
 
     // ---- shared ----
     QComboBox* Combo1;  // "Jenis Transaksi"
@@ -333,6 +337,12 @@ private:
     void potongPiutang();
     void riwayatBayar();
     void terimaHarga(Halaman h);
+    void tulisHargaBaris(Halaman h);
+    // The below-cost approval of the invoice's current line.
+    bool perluKonfirmasiHarga() const;
+    void mintaKonfirmasiHarga();
+    bool ajukanKonfirmasiHarga();
+    void hargaKonfirmasiDitolak();
     void hapusBarisSelesai(Halaman h);
     void isiSatuan(Halaman h);
     double jumlahBarang(Halaman h) const;
@@ -349,6 +359,9 @@ private:
     void enterBiayaOrder();
     void enterUangMuka(bool enter);
     void enterBiayaPpnRetur();
+    penjualan::Retur returDiLayar() const;
+    void simpanRetur();
+    void cetakRetur();
     bool enterBayarRetur(bool enter);
 
     QSqlDatabase db_;

@@ -356,8 +356,20 @@ void Tpenjualan::terimaHarga(Halaman h)
     const int r = e->aturan().barisAktif();
     if (e->teks(r, KKode).isEmpty() && p.kode->text().trimmed().isEmpty())
         return;
-    // A price below cost with 'cekharga' on waits for a supervisor's approval; until that
-    // approval is part of the program such a price is taken as any other.
+    // A price below cost with 'cekharga' on waits for a supervisor's approval: the line is
+    // completed only once it is allowed.
+    if (h == Halaman::Faktur && perluKonfirmasiHarga()) {
+        mintaKonfirmasiHarga();
+        return;
+    }
+    tulisHargaBaris(h);
+}
+
+void Tpenjualan::tulisHargaBaris(Halaman h)
+{
+    Halamannya& p = hal(h);
+    ui::EditorBaris* e = p.editor;
+    const int r = e->aturan().barisAktif();
     const double nilai = angka::baca(p.harga->text());
     p.harga->setText(angka::standar(nilai));
     e->tulis(r, KHarga, angka::standar(nilai));

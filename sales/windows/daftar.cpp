@@ -3,6 +3,8 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/konfirmasi_harga.h"
+#include "ui/pesan.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -12,6 +14,14 @@ void daftarJendelaSales()
     static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("Tpenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Tpenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("cekhpp"), [](const ui::KonteksJendela& k) -> QWidget* {
+        const Sesi& sesi = k.sesi ? *k.sesi : kosong;
+        if (!sesi.boleh(konfirmasi_harga::hakKonfirmasi)) {
+            ui::pesan(k.induk, konfirmasi_harga::pesanTanpaHak(), QStringLiteral("Pesan"));
+            return nullptr;
+        }
+        return new cekhpp(database::koneksi(), sesi, k.induk);
     });
 }
 

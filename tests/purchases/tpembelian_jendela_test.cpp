@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/databg.h"
+#include "cashbank/windows/pbg.h"
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "core/sql.h"
@@ -96,6 +98,26 @@ protected:
         enter(t.beli);
     }
 
+    // The order frame filled: supplier S01, one line of 10 DUS of Gula at 150,000.00, a down
+    // payment of `uangMuka`.
+    void isiOrder(TPembelian& t, const QString& uangMuka)
+    {
+        t.Combo1->setCurrentIndex(TPembelian::HOrder);
+        emit t.Combo1->activated(TPembelian::HOrder);
+        t.txtkode0->setText(QStringLiteral("S01"));
+        t.txtnama0->setText(QStringLiteral("PT Sumber"));
+        t.txtket0->setText(QStringLiteral("Order gula"));
+        t.Text60->setText(QStringLiteral("30"));
+        ui::EditorBaris* e = t.editor(TPembelian::HOrder);
+        const QStringList sel = {"A1", "Gula", "10", "DUS", "150,000.00", "1,500,000.00"};
+        for (int k = 0; k < sel.size(); ++k)
+            e->tulis(1, k + 1, sel[k]);
+        e->muat(1);
+        t.htotal0();
+        t.txtuangmuka0->setText(uangMuka);
+        enter(t.txtuangmuka0);
+    }
+
     void klikBaris(TPembelian& t, int baris)
     {
         t.FlexGrid->setCurrentCell(baris - 1, 1);
@@ -152,9 +174,11 @@ TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
 
     // What comes with later work is there and disabled; the other folders' lists while they are
     // not registered.
-    for (QPushButton* b : {t.cmdCetak, t.Command7, t.Command8, t.cmdsimpan0, t.cmdupdate, t.cmdsimpan1, t.cmdhutangR,
-                           t.Command6, t.Command1, t.Command2, t.Command21})
+    for (QPushButton* b : {t.cmdCetak, t.Command7, t.Command8, t.cmdsimpan1, t.cmdhutangR, t.Command6, t.Command1,
+                           t.Command2, t.Command21})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // "Update" is only for an order opened again from the order list.
+    EXPECT_TRUE(t.cmdupdate->isHidden());
     EXPECT_EQ(t.Optorder->isEnabled(), ui::adaJendela(QStringLiteral("Hopembelian")));
     EXPECT_EQ(t.cmdDaftarTran->isEnabled(), ui::adaJendela(QStringLiteral("Htpembelian")));
     EXPECT_EQ(t.Command5->isEnabled(), ui::adaJendela(QStringLiteral("Htpenjualan")));
@@ -762,4 +786,75 @@ TEST_F(JendelaPembelian, CekStokReturMelewatiBarisKurang)
     EXPECT_TRUE(t.Check3->isChecked());
     EXPECT_TRUE(t.Cekjumlah2->isVisible());
     EXPECT_EQ(t.jumlahBaris(TPembelian::HRetur), 0);
+}
+
+TEST_F(JendelaPembelian, OrderTersimpanDenganUangMukaTunai)
+{
+    TPembelian& t = buka();
+    isiOrder(t, QStringLiteral("500000"));
+    EXPECT_EQ(t.txtsisa0->text(), QStringLiteral("1,000,000.00"));
+    ASSERT_TRUE(t.cmdsimpan0->isEnabled());
+    t.cmdsimpan0->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_FALSE(t.cmdsimpan0->isEnabled());
+    EXPECT_EQ(satu(QStringLiteral("SELECT no_po || ' ' || totals || ' ' || uang_muka2 || ' ' || kadaluwarsa FROM "
+                                  "horbeli")),
+              t.txtnomor0->text() + QStringLiteral(" 1500000.0 500000.0 2026-04-04"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM dorbeli")), QStringLiteral("1"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT debet || '' FROM jhutang")), QStringLiteral("500000.0"));
+}
+
+// "BG" without a giro confirmed for the down payment as it is now: refused, the giro dialogs
+// again, nothing written.
+TEST_F(JendelaPembelian, OrderGiroTanpaKonfirmasiDitolak)
+{
+    TPembelian& t = buka();
+    isiOrder(t, QStringLiteral("500000"));
+    t.Combo2->setCurrentIndex(2);
+    emit t.Combo2->activated(2);
+    ASSERT_TRUE(pbg::aktif());
+    EXPECT_TRUE(pbg::aktif()->Command8->isVisible());  // the order's "Buat BG Baru"
+    pbg::aktif()->close();
+    hapusTertunda();
+    ASSERT_FALSE(pbg::aktif());
+    t.cmdsimpan0->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Data harus dilengkapi!"));
+    EXPECT_TRUE(pbg::aktif());
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM horbeli")), QStringLiteral("0"));
+
+    // A new giro made for the down payment and confirmed: saved, 'hg' credited.
+    pbg::aktif()->Command8->click();
+    hapusTertunda();
+    databg* g = databg::aktif();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Text1->text(), QStringLiteral("500,000.00"));
+    g->txtnomor->setText(QStringLiteral("CK-9"));
+    g->txtbank->setText(QStringLiteral("BCA"));
+    g->txtperkiraan->setText(QStringLiteral("01.112"));
+    g->Command1->click();
+    ASSERT_TRUE(t.giro(TPembelian::HOrder));
+    EXPECT_EQ(t.Text9->text(), QStringLiteral("500,000.00"));
+    t.cmdsimpan0->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT no_bg || ' ' || Status || ' ' || kode_pemasok FROM bg")),
+              QStringLiteral("CK-9 kb S01"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT perkiraan || ' ' || kredit FROM djurnal WHERE kredit <> 0")),
+              QStringLiteral("02.112 500000.0"));
+}
+
+// "Update" rewrites the order shown and the window goes away, without a message.
+TEST_F(JendelaPembelian, UpdateOrderMenyembunyikanJendela)
+{
+    TPembelian& t = buka();
+    isiOrder(t, QStringLiteral("0"));
+    t.cmdsimpan0->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    perekam.bersihkan();
+    t.txtket0->setText(QStringLiteral("Diubah"));
+    t.cmdupdate->show();
+    t.cmdupdate->click();
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(satu(QStringLiteral("SELECT keterangan FROM horbeli")), QStringLiteral("Diubah"));
 }

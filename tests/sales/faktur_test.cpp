@@ -322,6 +322,22 @@ TEST_F(Penjualan, BarisDigabungPerAkunDanSatuanBesar)
     uji::harapHitungUlangTetap(d.db());
 }
 
+// An average cost with more decimals than money: each invoice's cost is booked to the cent, so
+// two invoices leave the running totals where a recompute from the journal puts them.
+TEST_F(Penjualan, BiayaPokokDibukukanKeSen)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 10000.0 / 3 WHERE kode = 'B1'"));
+    penjualan::Faktur f = denganBaris({{"B1", "Kopi", 1, "PCS", 5000, 5000, "", 5000}});
+    const penjualan::Tersimpan pertama = simpan(f);
+    f.nomor = pertama.nomor;
+    const penjualan::Tersimpan kedua = simpan(f);
+    for (const penjualan::Tersimpan& t : {pertama, kedua}) {
+        EXPECT_EQ(jurnal(t.nomorJurnalHpp), (QStringList{"05.111 3333.33 0.0", "01.131 0.0 3333.33"}));
+        EXPECT_DOUBLE_EQ(t.hpp, 3333.33);
+    }
+    uji::harapHitungUlangTetap(d.db());
+}
+
 // Paid by giro: the giro's value on 'bg' and the shortfall on the dialog's account, checked again
 // against the amount paid at the save; its register row; exact values.
 TEST_F(Penjualan, BayarDenganGiro)

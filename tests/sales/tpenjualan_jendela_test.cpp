@@ -19,8 +19,10 @@
 #include "core/sql.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "platform/report/pratinjau.h"
+#include "receivables/windows/Dpiutang.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -435,6 +437,140 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan")),
               QStringList{QStringLiteral("A1|1|PCS|1000|1000")});
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM piutang WHERE sisa = 600"))->toInt(), 1);
+}
+
+// The return page's save: the question for a rest, the failure message, the buttons after a save
+// and the print; the pick of a whole sale.
+class JendelaRetur : public JendelaTpenjualan {
+protected:
+    void SetUp() override
+    {
+        JendelaTpenjualan::SetUp();
+        d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                                  "perkiraan_barang = '01.131'"));
+    }
+
+    // The return page with one line of A1 for customer C01, nothing refunded.
+    Tpenjualan& bukaRetur()
+    {
+        Tpenjualan& t = buka();
+        pilihHalaman(t, 2);
+        t.txtkodeR->setText(QStringLiteral("C01"));
+        t.txtnamaR->setText(QStringLiteral("Toko Sinar"));
+        tambahBaris(t.tkodeR, t.jualR, QStringLiteral("A1"));
+        rekam.bersihkan();
+        return t;
+    }
+
+    int jumlah(const char* tabel) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabel)))->toInt();
+    }
+};
+
+TEST_F(JendelaRetur, SisaDitanyaLaluPiutangNegatifDanCetak)
+{
+    Tpenjualan& t = bukaRetur();
+    EXPECT_FALSE(t.cmdcetakR->isEnabled());
+    rekam.jawabBerikut(false);
+    t.cmdsimpanR->click();
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_EQ(rekam.terakhir(), penjualan::pesanSisaNegatif());
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(jumlah("hrjual"), 0);
+    EXPECT_TRUE(t.txtpiutangR->text().isEmpty());
+
+    rekam.jawabBerikut(true);
+    t.cmdsimpanR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(t.txtpiutangR->text(), QStringLiteral("t"));
+    EXPECT_FALSE(t.cmdsimpanR->isEnabled());
+    EXPECT_TRUE(t.cmdcetakR->isEnabled());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, no_trans, cara_bayar, totals FROM hrjual")),
+              QStringList{"SR0326010003|-|Potong Piutang|1000"});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT debet, sisa, status FROM piutang")),
+              QStringList{"-1000|-1000|b"});
+
+    t.cmdcetakR->click();
+    const platform::laporan::Dokumen dok = uji::pratinjau(QStringLiteral("rjualreport"));
+    ASSERT_EQ(dok.jumlahHalaman(), 1);
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label2")), QStringList{"SR0326010003"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label6")), QStringList{"-"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label14")), QStringList{"1,000.00"});
+
+    // "Transaksi Baru" takes the next return.
+    t.cmdbaruR->click();
+    EXPECT_TRUE(t.cmdsimpanR->isEnabled());
+    EXPECT_FALSE(t.cmdcetakR->isEnabled());
+    EXPECT_EQ(t.txtnomorR->text(), QStringLiteral("SR0326010004"));
+}
+
+TEST_F(JendelaRetur, PotongPiutangDitutupTanpaPilihanDanGagal)
+{
+    uji::tambahPiutang(d.db(), QStringLiteral("C01"), QStringLiteral("2026-02-01"), QStringLiteral("2026-03-01"),
+                       QStringLiteral("RN0226010001"), 300);
+    Tpenjualan& t = bukaRetur();
+    // The only receivable is smaller than the rest: closed without a pick, the rest stays a credit.
+    t.cmdpiutangR->click();
+    ASSERT_TRUE(Dpiutang::aktif());
+    Dpiutang::aktif()->close();
+    hapusTertunda();
+    EXPECT_EQ(t.txtpiutangR->text(), QStringLiteral("t"));
+
+    // A failure after the lock says so and leaves "Simpan" to try again.
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '09.999'"));
+    t.cmdsimpanR->click();
+    EXPECT_EQ(rekam.teks(), QStringList{penjualan::pesanGagalRetur()});
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_TRUE(t.cmdsimpanR->isEnabled());
+    EXPECT_EQ(jumlah("hrjual"), 0);
+
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111'"));
+    t.cmdsimpanR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rekam.semua().size(), 2);  // no question
+    EXPECT_EQ(jumlah("piutang WHERE sisa = -1000"), 1);
+}
+
+TEST_F(JendelaRetur, PilihSeluruhPenjualan)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'ST0226010007', '2026-02-20', 'C01', 'Toko Sinar', 500, 1000, 99999);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 1000, 24000, 3, 21),"
+        "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4)"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    t.Check1->setChecked(true);
+    t.pilihPenjualanRetur(QStringLiteral("ST0226010007"));
+    EXPECT_EQ(t.Text5R->text(), QStringLiteral("ST0226010007"));
+    EXPECT_EQ(t.txtkodeR->text() + t.txtnamaR->text(), QStringLiteral("C01Toko Sinar"));
+    EXPECT_EQ(t.txtketR->text(), QStringLiteral("Pengembalian barang"));
+    EXPECT_EQ(t.editor(H::Retur)->aturan().jumlahBaris(), 2);
+    EXPECT_EQ(t.editor(H::Retur)->teks(1, Tpenjualan::KJumlah), QStringLiteral("21"));
+    EXPECT_EQ(t.editor(H::Retur)->teks(1, Tpenjualan::KSatuan), QStringLiteral("PCS"));
+    EXPECT_EQ(t.editor(H::Retur)->teks(1, Tpenjualan::KTotal), QStringLiteral("21,000.00"));
+    // From the lines left, not the sale's stored total.
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("22,000.00"));
+    EXPECT_EQ(t.totalsR->text(), QStringLiteral("23,500.00"));
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("23,500.00"));
+    EXPECT_FALSE(t.tkodeR->isVisible());
+    EXPECT_TRUE(t.Command7->isVisible());
+
+    t.tjumlahR->setText(QStringLiteral("23,500.00"));
+    enter(t.tjumlahR);
+    t.cmdsimpanR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT jml_kembali, sisa FROM dpenjualan ORDER BY ID")),
+              (QStringList{"24|0", "4|0"}));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT no_trans, totals FROM hrjual")),
+              QStringList{"ST0226010007|23500"});
+
+    // A new return starts with its editors back.
+    t.cmdbaruR->click();
+    EXPECT_TRUE(t.tkodeR->isVisible());
+    EXPECT_FALSE(t.Command7->isVisible());
 }
 
 }  // namespace

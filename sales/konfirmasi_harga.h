@@ -1,0 +1,72 @@
+#pragma once
+// The approval of a sale below average cost. A seller files a request in `cekhpp`; a supervisor,
+// on the same file, allows or refuses it; the seller then reads the answer and removes the
+// request. The table is the whole channel between the two: nothing polls, each step is one
+// short transaction (no save lock: the books are not touched), and only one request is pending
+// in a file at a time.
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "masterdata/barang.h"
+
+namespace selvantar {
+struct Sesi;
+}
+
+namespace selvantar::konfirmasi_harga {
+
+// Rights position "Mengkonfirmasi Hrg Jual": open the approval window and decide.
+inline constexpr int hakKonfirmasi = 31;
+
+struct Permintaan {
+    qint64 id = 0;  // the row's id, once filed
+    QString kode, nama;
+    QString satuan;      // the line's unit
+    double hpp = 0;      // cost of one unit of the line
+    double hargaJual = 0;  // the price asked per unit of the line
+    QString kodePelanggan, pelanggan;
+    double jumlah = 0;   // in the line's unit
+    double jumlahGudang = 0;
+    double beli = 0;     // last purchase price
+    QString satuanGudang;
+    QString userId;      // who filed it
+    QString status;      // "k" waiting, "y" allowed, "n" refused
+
+    double rugiBarang() const { return hpp - hargaJual; }
+    double rugiSemua() const { return jumlah * rugiBarang(); }
+};
+
+// The request of an invoice line: the item as the window read it, the cost for the line's unit
+// (the big unit's cost is `hpp` × `konversi`).
+Permintaan permintaanDari(const barang::Barang& b, const QString& satuan, double harga, double jumlah,
+                          const QString& kodePelanggan, const QString& pelanggan, const QString& userId);
+
+// Files the request as "k" when the table is empty, in one transaction (so of two sellers
+// filing at once only one gets in). The new id, or none when another request is pending.
+std::optional<qint64> ajukan(const QSqlDatabase& db, const Permintaan& p);
+
+enum class Jawaban { Menunggu, Boleh, Ditolak, Hilang };
+
+// The state of one request; Hilang when its row is gone.
+Jawaban jawaban(const QSqlDatabase& db, qint64 id);
+
+// The seller is done with the request (answered or given up): its row is deleted.
+void tarik(const QSqlDatabase& db, qint64 id);
+
+// "Hapus Data konfirmasi yang lain": every request, whoever filed it.
+void hapusSemua(const QSqlDatabase& db);
+
+// The oldest waiting request, if any.
+std::optional<Permintaan> menunggu(const QSqlDatabase& db);
+
+// The supervisor's answer to request `id`: "Boleh" marks it "y" and logs the line in `jualrugi`
+// dated `tanggal`, "Tidak Boleh" marks it "n". Throws GalatData without the right, or when the
+// request is gone or no longer waiting (nothing is written then).
+void putuskan(const QSqlDatabase& db, const Sesi& sesi, qint64 id, bool boleh, const QDate& tanggal);
+
+QString pesanTanpaHak();  // the refusal of a user without the right
+QString pesanHilang();    // a decision on a request that is gone
+
+}  // namespace selvantar::konfirmasi_harga

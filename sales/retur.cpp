@@ -1,0 +1,349 @@
+#include "sales/retur.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/jurnal.h"
+#include "ledger/posting.h"
+#include "masterdata/kartu_stok.h"
+#include "masterdata/mitra.h"
+#include "receivables/pos_terbuka.h"
+#include "sales/barang_jual.h"
+
+namespace selvantar::penjualan {
+namespace {
+
+using pos_terbuka::Sisi;
+
+bool nol(double nilai) { return angka::sama(nilai, 0); }
+
+bool samaSatuan(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A receivable number chosen for the rest (not "t", not empty).
+bool adaPiutangDipilih(const Retur& r)
+{
+    return !r.nomorPiutang.isEmpty() && r.nomorPiutang != QStringLiteral("t");
+}
+
+// The outstanding amount of the open receivable `nomor`, as stored now; none when it is not open.
+std::optional<double> sisaPiutang(const QSqlDatabase& db, const QString& nomor)
+{
+    const std::optional<QVariant> v = sql::satuNilai(
+        db, QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ? AND status = 'b' ORDER BY rowid LIMIT 1"),
+        {nomor.trimmed()});
+    if (!v)
+        return std::nullopt;
+    return v->toDouble();
+}
+
+bool menutupSisa(double sisaPiutang, double sisaRetur) { return angka::bulat2(sisaPiutang) >= angka::bulat2(sisaRetur); }
+
+void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
+{
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
+                                 "cara_bayar, total, biaya_kirim, totals, ppn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, r.tanggal.toString(Qt::ISODate),
+                   r.nomorJual.isEmpty() ? QStringLiteral("-") : r.nomorJual, r.keterangan, r.kodePelanggan,
+                   r.namaPelanggan, teksCaraBayarRetur(r), r.total, r.biayaKirim, r.totals, r.ppn});
+    for (const BarisRetur& b : r.baris) {
+        if (nol(b.jumlah))
+            continue;
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO drjual (ID, nomor, kode, nama, jumlah, total, harga, satuan) "
+                                     "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM drjual), ?, ?, ?, ?, ?, ?, ?)"),
+                      {nomor, b.kode, b.nama, b.jumlah, b.total, b.harga, b.satuan});
+    }
+}
+
+// The sale line a row of a whole-sale return comes back to: the one the pick filled it from, or,
+// for a row typed in, the sale's first line of that item.
+void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b, const barang::Barang& item)
+{
+    const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan2, satuan3, jml_kembali, sisa, harga "
+                                         "FROM dpenjualan WHERE nomor = ? AND ");
+    QSqlQuery q = b.idJual != 0
+                      ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
+                      : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
+                                      {nomorJual, b.kode});
+    if (!q.next())
+        throw GalatData(QStringLiteral("Barang %1 tidak ada pada penjualan %2 !").arg(b.kode, nomorJual));
+    const QVariant rowid = q.value(0);
+    BarisTerjual t;
+    t.jumlah = q.value(1).toDouble();
+    t.satuan = q.value(2).toString();
+    t.satuan2 = q.value(3).toString();
+    t.satuan3 = q.value(4).toString();
+    t.jmlKembali = q.value(5).toDouble();
+    t.sisa = q.value(6).toDouble();
+    t.harga = q.value(7).toDouble();
+    q.finish();
+    catatKembali(t, item, b.satuan, b.jumlah);
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
+                                 "WHERE rowid = ?"),
+                  {t.jmlKembali, t.sisa, t.satuan2, t.satuan3, t.harga, rowid});
+}
+
+DokumenJual dokumen(const Retur& r, const QString& nomor)
+{
+    return {nomor, r.tanggal, r.kodePelanggan, r.namaPelanggan, r.keterangan};
+}
+
+// The refund's credit lines, with its book entry or giro row.
+void tulisRefund(Simpanan& s, ledger::Jurnal& j, const Retur& r, ReturTersimpan& t)
+{
+    const DokumenJual d = dokumen(r, t.nomor);
+    switch (r.caraBayar) {
+    case CaraBayar::BG: {
+        const GiroTercatat g = bayarbg3(s, *r.giro, r.bayar, d);
+        j.baris << g.baris;
+        t.nomorGiro = g.nomor;
+        return;
+    }
+    case CaraBayar::Bank:
+        j.baris << ledger::BarisJurnal{r.bank->perkiraan, r.bank->deskripsi, 0, r.bayar};
+        t.nomorBuku = tulis_bank_keluar(s, d, *r.bank, r.bayar);
+        return;
+    case CaraBayar::Kas:
+    case CaraBayar::BelumDipilih:
+        break;
+    }
+    j.baris << barisPeran(s.db(), QStringLiteral("kas"), 0, r.bayar);
+    t.nomorBuku = tulis_kas_keluar(s, d, r.bayar);
+}
+
+// The rest: the chosen receivable reduced by it with a receipt, or a negative receivable.
+void tulisSisa(Simpanan& s, const Retur& r, ReturTersimpan& t)
+{
+    if (adaPiutangDipilih(r)) {
+        pos_terbuka::BarisPembayaran b = pos_terbuka::lunasi(s, Sisi::Piutang, r.nomorPiutang, r.sisa);
+        // Checked before the lock; a receivable that shrank since then is refused all the same.
+        if (!menutupSisa(b.sebelumnya, r.sisa))
+            throw GalatData(pos_terbuka::pesanItemKecil(Sisi::Piutang));
+        pos_terbuka::Pembayaran p;
+        p.tanggal = r.tanggal;
+        p.kodeMitra = r.kodePelanggan;
+        p.namaMitra = r.namaPelanggan;
+        p.keterangan = QStringLiteral("retur- ") + t.nomor;
+        if (r.caraBayar == CaraBayar::Bank) {
+            p.caraBayar = QStringLiteral("Bank");
+            p.kodeBank = r.bank ? r.bank->kode : QString();
+        } else if (r.caraBayar == CaraBayar::BG) {
+            p.caraBayar = QStringLiteral("BG");
+            p.noBg = r.giro ? r.giro->noBg : QString();
+        }
+        b.keterangan = p.keterangan;
+        p.baris = {b};
+        t.nomorBayar = pos_terbuka::tulisPembayaran(s, Sisi::Piutang, p);
+        return;
+    }
+    pos_terbuka::Dokumen d;
+    d.tanggal = d.jatuhTempo = r.tanggal;
+    d.kodeMitra = r.kodePelanggan;
+    d.namaMitra = r.namaPelanggan;
+    d.noRef = t.nomor;
+    d.keterangan = r.keterangan;
+    d.jumlah = -r.sisa;
+    t.nomorPiutang = pos_terbuka::tulisDokumen(s, Sisi::Piutang, d);
+}
+
+ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
+{
+    ReturTersimpan t;
+    t.nomor = s.ambilNomor(r.nomor);
+    const mitra::AkunMitra akunPelanggan = mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, r.kodePelanggan);
+    tulisKepala(s, r, t.nomor);
+
+    ledger::Jurnal jual;
+    ledger::Jurnal hpp;
+    for (ledger::Jurnal* j : {&jual, &hpp}) {
+        j->tanggal = r.tanggal;
+        j->noRef = t.nomor;
+        j->keterangan = r.keterangan;
+    }
+    jual.kode = QStringLiteral("pj");
+    jual.jumlah = r.totals;
+    hpp.kode = QStringLiteral("hpp");
+
+    // Per line: the sale line, the stock log and the warehouse, the revenue and the cost.
+    DaftarBarang daftar(s.db());
+    kartu::Pencatat kartu(s);
+    ledger::BarisPerAkun pendapatan;
+    ledger::BarisPerAkun persediaan;
+    ledger::BarisPerAkun biaya;
+    for (const BarisRetur& b : r.baris) {
+        const BarangJual& item = daftar[b.kode];
+        if (!r.nomorJual.isEmpty())
+            kembalikanKeJual(s, r.nomorJual, b, item.barang);
+        const barang::JumlahKecil kecil = keKecil(item, b.satuan, b.jumlah, b.harga);
+        kartu::Gerak g;
+        g.kode = b.kode;
+        g.nama = b.nama;
+        g.tanggal = r.tanggal;
+        g.noRef = t.nomor;
+        g.namaP = r.namaPelanggan;
+        g.satuan = b.satuan;
+        g.waktu = waktu;
+        g.masuk = kecil.jumlah;
+        g.harga = kecil.harga;
+        kartu.catatGerak(g);
+        pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, b.total, 0);
+        const double c = kecil.jumlah * item.barang.hpp;
+        persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, c, 0);
+        biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, 0, c);
+        t.hpp += c;
+    }
+
+    // The sales journal: revenue, freight and VAT back, then where the value goes.
+    jual.baris = pendapatan.baris();
+    if (!nol(r.biayaKirim))
+        jual.baris << barisPeran(s.db(), QStringLiteral("bkj"), r.biayaKirim, 0);
+    if (!nol(r.ppn))
+        jual.baris << barisPeran(s.db(), QStringLiteral("pj"), r.ppn, 0);
+    if (!nol(r.bayar))
+        tulisRefund(s, jual, r, t);
+    if (!nol(r.sisa)) {
+        jual.baris << ledger::BarisJurnal{akunPelanggan.perkiraan, akunPelanggan.deskripsi, 0, r.sisa};
+        tulisSisa(s, r, t);
+    }
+    ledger::periksaSeimbang(jual.baris);
+    ledger::Pembukuan buku(s);
+    t.nomorJurnal = buku.tulisJurnal(jual);
+
+    hpp.baris = persediaan.baris() + biaya.baris();
+    hpp.jumlah = t.hpp;
+    t.nomorJurnalHpp = buku.tulisJurnal(hpp);
+    return t;
+}
+
+}  // namespace
+
+QString pesanGagalRetur()
+{
+    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
+}
+
+QString pesanSisaNegatif()
+{
+    return QStringLiteral("       Jika sisa pembayaran tidak digabungkan dengan\n"
+                          " piutang yang lain, maka akan disimpan dalam jumlah negatif ! ");
+}
+
+QString teksCaraBayarRetur(const Retur& r)
+{
+    return teksCaraBayar(r.caraBayar, r.bayar, QStringLiteral("Potong Piutang"));
+}
+
+bool perluTanyaSisa(const Retur& r) { return !nol(r.sisa) && r.nomorPiutang.isEmpty(); }
+
+void periksaRetur(const QSqlDatabase& db, const Retur& r)
+{
+    dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
+    if (!nol(r.bayar)) {
+        if (r.caraBayar == CaraBayar::Bank && (!r.bank || r.bank->perkiraan.trimmed().isEmpty()))
+            throw GalatData(dokumen::pesanPilihCaraBayar());
+        if (r.caraBayar == CaraBayar::BG) {
+            if (!r.giro)
+                throw GalatData(giro::pesanDataKurang());
+            if (const QString pesan = giro::periksa(*r.giro, r.bayar); !pesan.isEmpty())
+                throw GalatData(pesan);
+        }
+    }
+    for (const BarisRetur& b : r.baris)
+        barang::periksaSatuan(db, b.kode, b.satuan);
+    if (!nol(r.sisa) && adaPiutangDipilih(r)) {
+        const std::optional<double> sisa = sisaPiutang(db, r.nomorPiutang);
+        if (!sisa || !menutupSisa(*sisa, r.sisa))
+            throw GalatData(pos_terbuka::pesanItemKecil(Sisi::Piutang));
+    }
+}
+
+ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const Retur& r, const QDateTime& jam)
+{
+    periksaRetur(db, r);
+    const QString waktu = kartu::teksWaktu(jam.time());
+    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, r, waktu); });
+}
+
+void catatKembali(BarisTerjual& b, const barang::Barang& item, const QString& satuan, double jumlah)
+{
+    const double k = item.konversi;
+    const bool kembaliKecil = samaSatuan(satuan, item.nunit);
+    const bool kembaliBesar = !kembaliKecil && samaSatuan(satuan, item.bunit);
+    const bool jualKecil = samaSatuan(b.satuan, item.nunit);
+    const bool jualBesar = samaSatuan(b.satuan, item.bunit);
+    const bool belumKembali = nol(b.jmlKembali);
+    // The count moves to small units: what came back so far, the rest and the price with it.
+    const auto keKecil = [&](double kembaliKecil) {
+        b.jmlKembali = kembaliKecil;
+        b.satuan2 = b.satuan3 = item.nunit;
+        b.harga /= k;
+    };
+    if (kembaliKecil && jualKecil) {
+        b.jmlKembali += jumlah;
+        b.sisa = b.jumlah - b.jmlKembali;
+    } else if (kembaliKecil && jualBesar) {
+        if (belumKembali)
+            keKecil(jumlah);
+        else if (samaSatuan(b.satuan2, item.nunit))
+            b.jmlKembali += jumlah;
+        else if (samaSatuan(b.satuan2, item.bunit))
+            keKecil(b.jmlKembali * k + jumlah);
+        else
+            return;
+        b.sisa = b.jumlah * k - b.jmlKembali;
+    } else if (kembaliBesar && jualBesar) {
+        if (belumKembali) {
+            b.jmlKembali = jumlah;
+            b.sisa = b.jumlah - b.jmlKembali;
+        } else if (samaSatuan(b.satuan2, item.bunit)) {
+            b.jmlKembali += jumlah;
+            b.sisa = b.jumlah - b.jmlKembali;
+        } else if (samaSatuan(b.satuan2, item.nunit)) {
+            b.jmlKembali += k * jumlah;
+            b.sisa = b.jumlah * k - b.jmlKembali;
+        }
+    } else if (kembaliBesar && jualKecil) {
+        b.jmlKembali += k * jumlah;
+        b.sisa = b.jumlah - b.jmlKembali;
+    }
+}
+
+std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery h = sql::jalankan(
+        db,
+        QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ? "
+                       "ORDER BY rowid LIMIT 1"),
+        {nomor.trimmed()});
+    if (!h.next())
+        return std::nullopt;
+    PenjualanRetur p;
+    p.nomor = h.value(0).toString();
+    p.kodePelanggan = h.value(1).toString();
+    p.pelanggan = h.value(2).toString();
+    p.biayaKirim = h.value(3).toDouble();
+    p.ppn = h.value(4).toDouble();
+    QSqlQuery d = sql::jalankan(db,
+                                QStringLiteral("SELECT kode, nama, harga, sisa, satuan3, ID FROM dpenjualan "
+                                               "WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid"),
+                                {p.nomor});
+    while (d.next()) {
+        BarisRetur b;
+        b.kode = d.value(0).toString();
+        b.nama = d.value(1).toString();
+        b.harga = d.value(2).toDouble();
+        b.jumlah = d.value(3).toDouble();
+        b.satuan = d.value(4).toString();
+        b.total = b.harga * b.jumlah;
+        b.idJual = d.value(5).toLongLong();
+        p.baris << b;
+    }
+    return p;
+}
+
+}  // namespace selvantar::penjualan

@@ -1,0 +1,138 @@
+#pragma once
+// The sales return: goods taken back from a customer, their value refunded (cash, bank or a
+// giro), set off against one of the customer's open receivables, or kept as a credit in the
+// customer's favour (a negative receivable); and the pick of a whole earlier sale to return.
+//
+// The save runs in one `Simpanan`: the "SR" number, the customer marked as used, the header and
+// its lines, per line the sale line's returned quantity (a whole-sale return), the stock log and
+// the warehouse quantity; the sales journal "pj" (Dr revenue per account, Dr freight 'bkj', Dr
+// VAT 'pj'; Cr the refund, Cr the customer's account for the rest) with the refund's book entry
+// or giro row and the receivable change; then the cost journal "hpp" (Dr inventory per account,
+// Cr cost of goods sold per account, at the items' average cost, which stays as it is).
+//
+//     penjualan::Retur r;  ... filled from the return page ...
+//     if (penjualan::perluTanyaSisa(r) && !konfirmasi(pesanSisaNegatif())) return;
+//     const penjualan::ReturTersimpan t = penjualan::simpanRetur(db, sesi.userId, r, jam::sekarang());
+//
+// Errors: GalatData for input refused before anything is written (its text is the message,
+// title "Pesan"); KunciTerpakai when another save holds the lock; GagalRetur for a failure after
+// the lock, everything rolled back.
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include "cashbank/bank.h"
+#include "cashbank/bayar_giro.h"
+#include "core/galat.h"
+#include "masterdata/barang.h"
+#include "sales/faktur.h"
+
+namespace selvantar::penjualan {
+
+// One line of the return grid.
+struct BarisRetur {
+    QString kode;
+    QString nama;
+    double jumlah = 0;  // in `satuan`
+    QString satuan;     // the item's small unit `nunit` or big unit `bunit`
+    double harga = 0;   // per `satuan`
+    double total = 0;
+    // The sale line (`dpenjualan.ID`) the pick of a whole sale filled it from; 0 for a line typed in.
+    qint64 idJual = 0;
+};
+
+// The return page as it is when "Simpan" is pressed.
+struct Retur {
+    QString nomor;  // `txtnomorR`, "SR…"
+    QDate tanggal;  // `Text2R`
+    QString kodePelanggan;
+    QString namaPelanggan;
+    QString keterangan = QStringLiteral("-");
+    // The sale returned (`Text5R`) when "Retur semua barang …" is ticked; empty otherwise.
+    QString nomorJual;
+    // How the refund goes; BelumDipilih is not offered by the page and counts as cash.
+    CaraBayar caraBayar = CaraBayar::Kas;
+    std::optional<bank::Databank> bank;
+    std::optional<giro::BayarGiro> giro;
+    double total = 0;       // goods T
+    double biayaKirim = 0;  // freight F
+    double ppn = 0;         // VAT V
+    double totals = 0;      // grand total G = T + F + V
+    double bayar = 0;       // refund R
+    double sisa = 0;        // rest S = G − R
+    // What becomes of the rest: empty (not decided: the window asks), "t" (kept as a negative
+    // receivable) or the number of the open receivable it reduces.
+    QString nomorPiutang;
+    QVector<BarisRetur> baris;
+};
+
+struct ReturTersimpan {
+    QString nomor;
+    QString nomorJurnal;     // "pj"
+    QString nomorJurnalHpp;  // "hpp"
+    QString nomorBuku;       // the refund's "KK" or "BK" entry
+    QString nomorGiro;       // the giro given
+    QString nomorBayar;      // the "RY" receipt that reduced the chosen receivable
+    QString nomorPiutang;    // the "RN" negative receivable
+    double hpp = 0;          // cost of the goods taken back
+};
+
+class GagalRetur : public Galat {
+public:
+    using Galat::Galat;
+};
+
+// "Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!",
+// title "Pesan": what a failure after the lock says.
+QString pesanGagalRetur();
+// The two lines asked (title "PESAN") when a rest is left and nothing was decided for it.
+QString pesanSisaNegatif();
+// `hrjual.cara_bayar`.
+QString teksCaraBayarRetur(const Retur& r);
+
+// True when the rest is not 0 and nothing was decided for it: the window asks pesanSisaNegatif
+// and, on Yes, sets `nomorPiutang` to "t".
+bool perluTanyaSisa(const Retur& r);
+
+// The refusals before the lock (GalatData with the message, in this order): customer code or
+// name or remark empty, or a goods total of 0; a refund by bank without a bank, by giro without a
+// giro or with one that no longer fits the refund; a line whose unit is neither of its item's;
+// a chosen receivable that is not open or no longer covers the rest (the chooser's three lines).
+void periksaRetur(const QSqlDatabase& db, const Retur& r);
+
+// Checks (periksaRetur) and saves the return in one `Simpanan` of the user; `jam` is the
+// window's clock (the stock log's time). See the top.
+ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const Retur& r, const QDateTime& jam);
+
+// The sale line's returned quantity after `jumlah` `satuan` of its item come back. `jmlKembali`
+// is counted in `satuan2`, `sisa` and `harga` are in `satuan3`; a small-unit return from a line
+// sold in the big unit moves the line's count to small units. Any other pair of units leaves it.
+struct BarisTerjual {
+    double jumlah = 0;  // sold, in `satuan`
+    QString satuan;
+    QString satuan2;
+    QString satuan3;
+    double jmlKembali = 0;
+    double sisa = 0;
+    double harga = 0;
+};
+void catatKembali(BarisTerjual& b, const barang::Barang& item, const QString& satuan, double jumlah);
+
+// A sale picked for a whole return: its customer, freight and VAT, and a line per sale line with
+// what is not yet returned (`sisa` in `satuan3` at `harga`).
+struct PenjualanRetur {
+    QString nomor;
+    QString kodePelanggan;
+    QString pelanggan;
+    double biayaKirim = 0;
+    double ppn = 0;
+    QVector<BarisRetur> baris;
+};
+
+// The sale `nomor` as stored, lines in entry order; none when there is no such sale.
+std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const QString& nomor);
+
+}  // namespace selvantar::penjualan

@@ -1,0 +1,303 @@
+// Saves killed half-way leave nothing half-written, and two writers share one file. The writer
+// (penggerak) saves in a loop through the services the windows call and kills itself when a
+// statement chosen from the seed starts; after every kill the file is checked on a fresh
+// connection, with no reset or repair in between:
+//   - SQLite's integrity check, the save lock given back, the file's journal settings;
+//   - every number the writer printed is stored; nothing else is (a kill inside a save leaves no
+//     trace of it), and no number is stored twice;
+//   - each counter rose by exactly the numbers stored under it (so no number was used up by a
+//     killed save, and the next number any counter gives is free);
+//   - no line without its header, every journal balanced, the running totals equal to the
+//     journal and to a full recompute on a copy, each item's stock log equal to its stock.
+// Every fifth kill comes from outside at a random moment instead. CRASH_KILLS sets the number of
+// kills (bench/crash_long.sh runs 1,000); CRASH_SEED the first seed.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "core/database.h"
+#include "core/jam.h"
+#include "core/sql.h"
+#include "tests/scenario/buku_uji.h"
+#include "tests/scenario/perusahaan_uji.h"
+
+using namespace selvantar;
+
+namespace {
+
+const QString kPenggerak = QStringLiteral(PENGGERAK_PATH);
+
+// What one run of the writer said.
+struct Jalan {
+    QStringList keluaran;   // stdout lines
+    QString bunuh;          // the kill line from stderr; empty when it was not killed by itself
+    bool dibunuh = false;   // ended by a signal
+    int kode = 0;           // exit code otherwise
+    QStringList tersimpan;  // every number printed after a commit
+    QString jenisTerakhir;  // the kind of the last save begun
+
+    int jumlahSimpan() const { return keluaran.filter(QRegularExpression(QStringLiteral("^simpan "))).size(); }
+};
+
+Jalan baca(QProcess& p)
+{
+    Jalan j;
+    j.dibunuh = p.exitStatus() == QProcess::CrashExit;
+    j.kode = p.exitCode();
+    j.keluaran = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList galat = QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& g : galat) {
+        if (g.startsWith(QLatin1String("bunuh ")))
+            j.bunuh = g;
+    }
+    for (const QString& baris : std::as_const(j.keluaran)) {
+        const QStringList kata = baris.split(QLatin1Char(' '));
+        if (kata[0] == QLatin1String("mulai"))
+            j.jenisTerakhir = kata.value(1);
+        else if (kata[0] == QLatin1String("simpan"))
+            j.tersimpan << kata.mid(3);
+    }
+    return j;
+}
+
+void mulai(QProcess& p, const QString& path, const QString& userId, quint32 seed, const QString& bunuh, int batas,
+           int jeda = 0)
+{
+    p.start(kPenggerak, {path, userId, QString::number(seed), bunuh, QString::number(batas), QString::number(jeda)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+}
+
+class Crash : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(kPenggerak)) << kPenggerak.toStdString();
+        jam::setel(uji::kJamUsaha);
+        path = dir.filePath(QStringLiteral("toko.db"));
+        uji::buatPerusahaan(path);
+        buka();
+        uji::isiDataAwal(db, QStringLiteral("01"));
+        uji::setorModal(db, QStringLiteral("01"), 100000000);
+        sql::jalankan(db, QStringLiteral("INSERT INTO hitung (user_id) VALUES ('02')"));
+        for (const QString& u : {QStringLiteral("01"), QStringLiteral("02")}) {
+            hitungAwal[u] = uji::hitungPengguna(db, u);
+            nomorAwal[u] = uji::nomorTersimpan(db, u);
+        }
+        tutup();
+    }
+    void TearDown() override
+    {
+        tutup();
+        jam::setel({});
+    }
+
+    void buka()
+    {
+        const std::optional<QString> gagal = database::bukaFile(path, kKoneksi);
+        ASSERT_FALSE(gagal) << gagal->toStdString();
+        db = QSqlDatabase::database(kKoneksi);
+    }
+    void tutup()
+    {
+        db = {};
+        database::tutup(kKoneksi);
+    }
+
+    Jalan jalankan(const QString& userId, quint32 seed, const QString& bunuh, int batas = 1000)
+    {
+        QProcess p;
+        mulai(p, path, userId, seed, bunuh, batas);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return baca(p);
+    }
+
+    // The checks after a kill. `tercetak` holds every number printed under the user so far. A kill
+    // at a statement inside a save (`terbang` empty) leaves nothing unprinted stored; a kill from
+    // outside may have come between a commit and its line, so at most the one save of the kind
+    // `terbang` that was in flight is stored unprinted. Returns those numbers.
+    QSet<QString> periksa(const QString& userId, const QSet<QString>& tercetak, const QString& terbang,
+                          const std::string& konteks)
+    {
+        SCOPED_TRACE(konteks);
+        // Opened as the program opens it: the first reader rolls back what a killed save left.
+        buka();
+        EXPECT_EQ(sql::satuNilai(db, QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
+        EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"))->toString(),
+                  QStringLiteral("y"));
+        const QSet<QString> tersimpan = uji::nomorTersimpan(db, userId) - nomorAwal[userId];
+        QSet<QString> lebih = tersimpan;
+        for (const QString& n : tercetak) {
+            EXPECT_TRUE(tersimpan.contains(n.toUpper())) << "hilang: " << n.toStdString();
+            lebih.remove(n.toUpper());
+        }
+        const std::string teksLebih = QStringList(lebih.values()).join(QLatin1Char(' ')).toStdString();
+        if (terbang.isEmpty()) {
+            EXPECT_TRUE(lebih.isEmpty()) << "tersimpan tanpa dicetak: " << teksLebih;
+        } else if (!lebih.isEmpty()) {
+            // One save: exactly one number of its own kind, the rest its journals and items.
+            static const QHash<QString, QString> prefix = {
+                {QStringLiteral("jurnal"), QStringLiteral("GL")}, {QStringLiteral("beli"), QStringLiteral("PT")},
+                {QStringLiteral("jual"), QStringLiteral("ST")},   {QStringLiteral("terima"), QStringLiteral("RY")},
+                {QStringLiteral("bayar"), QStringLiteral("PY")},  {QStringLiteral("kas"), QStringLiteral("KK")},
+                {QStringLiteral("mutasi"), QStringLiteral("GE")}};
+            int milikJenis = 0;
+            for (const QString& n : std::as_const(lebih))
+                milikJenis += n.startsWith(prefix.value(terbang)) ? 1 : 0;
+            EXPECT_EQ(milikJenis, 1) << terbang.toStdString() << " tersimpan tanpa dicetak: " << teksLebih;
+            EXPECT_LE(lebih.size(), 5) << teksLebih;
+        }
+        uji::harapHitungSesuaiNomor(db, userId, hitungAwal[userId], nomorAwal[userId]);
+        uji::harapBukuBenar(db, path, dir.filePath(QStringLiteral("salinan.db")));
+        tutup();
+        return lebih;
+    }
+
+    static constexpr const char* kKoneksi = "periksa_crash";
+    QTemporaryDir dir;
+    QString path;
+    QSqlDatabase db;
+    QHash<QString, QHash<QString, int>> hitungAwal;
+    QHash<QString, QSet<QString>> nomorAwal;
+};
+
+int dariLingkungan(const char* nama, int bawaan)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue(nama, &ok);
+    return ok && n > 0 ? n : bawaan;
+}
+
+TEST_F(Crash, DibunuhDiTengahSimpanTidakMeninggalkanSisa)
+{
+    const int kali = dariLingkungan("CRASH_KILLS", 50);
+    const quint32 seedAwal = static_cast<quint32>(dariLingkungan("CRASH_SEED", 20250315));
+    std::mt19937 acak(seedAwal);
+    QSet<QString> tercetak;
+    QElapsedTimer waktu;
+    waktu.start();
+    for (int i = 0; i < kali; ++i) {
+        const quint32 seed = seedAwal + i;
+        Jalan j;
+        std::string konteks = "seed " + std::to_string(seed);
+        // Every fifth kill comes from outside at a random moment, the others at a statement.
+        const bool dariLuar = i % 5 == 4;
+        if (dariLuar) {
+            const int ms = std::uniform_int_distribution<int>(300, 1500)(acak);
+            QProcess p;
+            mulai(p, path, QStringLiteral("01"), seed, QStringLiteral("0"), 100000);
+            QThread::msleep(ms);
+            p.kill();
+            ASSERT_TRUE(p.waitForFinished(30000));
+            j = baca(p);
+            konteks += " dibunuh dari luar setelah " + std::to_string(ms) + " ms";
+        } else {
+            const int ke = std::uniform_int_distribution<int>(1, 400)(acak);
+            j = jalankan(QStringLiteral("01"), seed, QString::number(ke));
+            konteks += " bunuh " + std::to_string(ke) + ": " + j.bunuh.left(120).toStdString();
+        }
+        ASSERT_TRUE(j.dibunuh) << konteks << " kode " << j.kode << " " << j.keluaran.join('\n').toStdString();
+        ASSERT_TRUE(j.keluaran.filter(QStringLiteral("gagal")).isEmpty()) << konteks;
+        ASSERT_EQ(j.keluaran.value(0), QStringLiteral("pragma delete 2 10000")) << konteks;
+        for (const QString& n : j.tersimpan)
+            tercetak.insert(n);
+        tercetak |= periksa(QStringLiteral("01"), tercetak, dariLuar ? j.jenisTerakhir : QString(), konteks);
+        if (HasFailure())
+            break;
+    }
+    std::printf("%d kali dibunuh, %lld ms\n", kali, static_cast<long long>(waktu.elapsed()));
+}
+
+// A sale killed after its header and before its lines: no trace and no number used.
+TEST_F(Crash, PenjualanDibunuhSetelahKepalaSebelumBaris)
+{
+    const Jalan j = jalankan(QStringLiteral("01"), 7, QStringLiteral("sql:INSERT INTO dpenjualan"));
+    ASSERT_TRUE(j.dibunuh);
+    EXPECT_EQ(j.jenisTerakhir, QStringLiteral("jual"));
+    ASSERT_TRUE(j.bunuh.contains(QLatin1String("INSERT INTO dpenjualan"))) << j.bunuh.toStdString();
+    periksa(QStringLiteral("01"), QSet<QString>(j.tersimpan.cbegin(), j.tersimpan.cend()), {}, "dpenjualan");
+    buka();
+    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(),
+              j.keluaran.filter(QRegularExpression(QStringLiteral("^simpan jual "))).size());
+}
+
+// The same seed and kill point, run again on the same file, stop at the same statement after the
+// same saves.
+TEST_F(Crash, SeedYangSamaBerhentiDiTempatYangSama)
+{
+    const QString salinan = dir.filePath(QStringLiteral("awal.db"));
+    ASSERT_TRUE(QFile::copy(path, salinan));
+    const Jalan pertama = jalankan(QStringLiteral("01"), 99, QStringLiteral("157"));
+    ASSERT_TRUE(QFile::remove(path));
+    QFile::remove(path + QStringLiteral("-journal"));
+    ASSERT_TRUE(QFile::copy(salinan, path));
+    const Jalan kedua = jalankan(QStringLiteral("01"), 99, QStringLiteral("157"));
+    ASSERT_TRUE(pertama.dibunuh && kedua.dibunuh);
+    EXPECT_EQ(pertama.bunuh, kedua.bunuh);
+    EXPECT_EQ(pertama.keluaran, kedua.keluaran);
+    EXPECT_GT(pertama.jumlahSimpan(), 0);
+}
+
+// Two writers on one file: one saves on while the other is killed again and again, once as two
+// users and once both as "01" (one login on two machines). The survivor never fails a save nor
+// meets the lock taken; no number is stored twice and each counter ends equal to its numbers.
+TEST_F(Crash, DuaPenulisSatuDibunuhBerulang)
+{
+    QHash<QString, QSet<QString>> tercetak;
+    for (const QString& userKedua : {QStringLiteral("02"), QStringLiteral("01")}) {
+        SCOPED_TRACE("penulis kedua " + userKedua.toStdString());
+        const int batas = 200;
+        QElapsedTimer waktu;
+        waktu.start();
+        QProcess tetap;
+        // The writer that stays pauses between saves as a person does, so the other gets its turns.
+        mulai(tetap, path, QStringLiteral("01"), 500, QStringLiteral("0"), batas, 20);
+        std::mt19937 acak(77);
+        QSet<QString> tercetakKedua;
+        int bunuh = 0;
+        // A process's end is noticed only while waiting on it: look without waiting.
+        const auto tetapJalan = [&] {
+            tetap.waitForFinished(0);
+            return tetap.state() != QProcess::NotRunning;
+        };
+        while (tetapJalan() || bunuh < 3) {
+            const int ke = std::uniform_int_distribution<int>(1, 150)(acak);
+            const Jalan j = jalankan(userKedua, 1000 + bunuh, QString::number(ke));
+            ++bunuh;
+            EXPECT_TRUE(j.dibunuh) << j.keluaran.join('\n').toStdString();
+            EXPECT_TRUE(j.keluaran.filter(QStringLiteral("gagal")).isEmpty()) << j.keluaran.join('\n').toStdString();
+            for (const QString& n : j.tersimpan)
+                tercetakKedua.insert(n);
+            if (bunuh > 200)
+                break;
+        }
+        if (tetap.state() != QProcess::NotRunning)
+            ASSERT_TRUE(tetap.waitForFinished(120000));
+        const Jalan t = baca(tetap);
+        std::printf("penulis kedua %s: %d kali dibunuh, %lld ms\n", qPrintable(userKedua), bunuh,
+                    static_cast<long long>(waktu.elapsed()));
+        EXPECT_FALSE(t.dibunuh);
+        EXPECT_EQ(t.kode, 0) << t.keluaran.join('\n').toStdString();
+        EXPECT_TRUE(t.keluaran.filter(QStringLiteral("gagal")).isEmpty());
+        EXPECT_EQ(t.jumlahSimpan() + t.keluaran.filter(QRegularExpression(QStringLiteral("^(lewat|tolak) "))).size(),
+                  batas);
+        EXPECT_GE(bunuh, 5);
+
+        const QSet<QString> tercetakTetap(t.tersimpan.cbegin(), t.tersimpan.cend());
+        EXPECT_EQ(tercetakTetap.size(), t.tersimpan.size()) << "nomor ganda";
+        EXPECT_TRUE((tercetakTetap & tercetakKedua).isEmpty()) << "satu nomor dipakai dua penulis";
+        tercetak[QStringLiteral("01")] |= tercetakTetap;
+        tercetak[userKedua] |= tercetakKedua;
+        periksa(QStringLiteral("01"), tercetak[QStringLiteral("01")], {}, "penulis 01");
+        if (userKedua != QLatin1String("01"))
+            periksa(userKedua, tercetak[userKedua], {}, "penulis " + userKedua.toStdString());
+    }
+}
+
+}  // namespace

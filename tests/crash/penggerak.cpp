@@ -1,0 +1,178 @@
+// A writer for the crash tests, built for the tests only: it opens a company file as the program
+// does and saves in a loop through the services the windows call. It can kill itself (SIGKILL)
+// when a chosen statement of a save starts, so a seed replays the same kill every time.
+//
+//   penggerak <file> <user> <seed> [bunuh] [batas] [jeda]
+//     bunuh  0: never; N: when the Nth statement run inside a save starts; "sql:<text>": when the
+//            first statement inside a save whose text holds <text> starts
+//     batas  the number of saves after which it stops (default 1000)
+//     jeda   milliseconds to wait between saves, as a person at a window does (default 0)
+//
+// Its lines on stdout, each flushed at once:
+//   pragma <journal_mode> <synchronous> <busy_timeout>
+//   mulai <jenis>                               a save begins
+//   simpan <jenis> <rows> <number> [<number>...]  the save committed: the rows it wrote, the numbers
+//                                               it stored
+//   lewat <jenis>                               nothing to do for that kind now
+//   tolak <jenis> <reason>                      the save was refused before writing anything
+//   gagal <jenis> <reason>                      a save failed; the writer stops with exit code 2
+// and on stderr, just before a kill, "bunuh <statement count> <statement>".
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThread>
+
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/sql.h"
+#include "tests/scenario/transaksi_uji.h"
+
+using namespace selvantar;
+
+namespace {
+
+struct Pembunuh {
+    long long ke = 0;      // statement count to die at; 0 for none
+    QByteArray pola;       // or the text of the statement to die at
+    long long hitung = 0;  // statements run inside saves so far
+};
+Pembunuh pembunuh;
+
+int jejak(unsigned jenis, void*, void* p, void* x)
+{
+    if (jenis != SQLITE_TRACE_STMT)
+        return 0;
+    sqlite3_stmt* stmt = static_cast<sqlite3_stmt*>(p);
+    // Only statements inside a save count: a kill there must leave no trace of that save.
+    if (sqlite3_get_autocommit(sqlite3_db_handle(stmt)))
+        return 0;
+    ++pembunuh.hitung;
+    const char* teks = static_cast<const char*>(x);
+    const bool kena = (pembunuh.ke > 0 && pembunuh.hitung == pembunuh.ke) ||
+                      (!pembunuh.pola.isEmpty() && teks && std::strstr(teks, pembunuh.pola.constData()));
+    if (kena) {
+        std::fprintf(stderr, "bunuh %lld %s\n", pembunuh.hitung, teks ? teks : "");
+        std::fflush(stderr);
+        std::raise(SIGKILL);
+    }
+    return 0;
+}
+
+sqlite3* pegangan(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+void cetak(const QString& baris)
+{
+    std::fputs(baris.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The numbers a save stored, in the order its result names them; empty ones left out.
+QStringList daftarNomor(std::initializer_list<QString> semua)
+{
+    QStringList hasil;
+    for (const QString& n : semua) {
+        if (!n.isEmpty())
+            hasil << n;
+    }
+    return hasil;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arg = app.arguments();
+    if (arg.size() < 4) {
+        std::fprintf(stderr, "pakai: penggerak <file> <user> <seed> [bunuh] [batas] [jeda]\n");
+        return 1;
+    }
+    const QString path = arg[1], userId = arg[2];
+    std::mt19937 acak(arg[3].toUInt());
+    if (arg.size() > 4) {
+        if (arg[4].startsWith(QLatin1String("sql:")))
+            pembunuh.pola = arg[4].mid(4).toUtf8();
+        else
+            pembunuh.ke = arg[4].toLongLong();
+    }
+    const int batas = arg.size() > 5 ? arg[5].toInt() : 1000;
+    const int jeda = arg.size() > 6 ? arg[6].toInt() : 0;
+
+    jam::setel(uji::kJamUsaha);
+    if (const std::optional<QString> gagal = database::bukaFile(path, QStringLiteral("penggerak"))) {
+        std::fprintf(stderr, "%s\n", gagal->toUtf8().constData());
+        return 1;
+    }
+    const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("penggerak"));
+    const auto pragma = [&](const char* nama) {
+        return sql::satuNilai(db, QStringLiteral("PRAGMA %1").arg(QLatin1String(nama)))->toString();
+    };
+    cetak(QStringLiteral("pragma %1 %2 %3").arg(pragma("journal_mode"), pragma("synchronous"), pragma("busy_timeout")));
+    sqlite3* h = pegangan(db);
+    if (!h)
+        return 1;
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, jejak, nullptr);
+
+    static const char* jenisSimpan[] = {"jurnal", "beli", "jual", "terima", "bayar", "kas", "mutasi"};
+    const auto angka = [&](int dari, int sampai) { return std::uniform_int_distribution<int>(dari, sampai)(acak); };
+    for (int i = 0; i < batas; ++i) {
+        if (jeda > 0 && i > 0)
+            QThread::msleep(jeda);
+        const QString jenis = QLatin1String(jenisSimpan[angka(0, std::size(jenisSimpan) - 1)]);
+        const int kg = angka(1, 20), dus = angka(0, 3), ribu = angka(1, 500);
+        cetak(QStringLiteral("mulai %1").arg(jenis));
+        const sqlite3_int64 sebelum = sqlite3_total_changes64(h);
+        QStringList tersimpan;
+        try {
+            using pos_terbuka::Sisi;
+            if (jenis == QLatin1String("jurnal")) {
+                tersimpan = daftarNomor({uji::hari::jurnalTangan(db, userId, uji::akun::kListrik, uji::akun::kKas, ribu * 1000.0)});
+            } else if (jenis == QLatin1String("beli")) {
+                const pembelian::Tersimpan t = uji::hari::beliKredit(db, userId, kg, dus);
+                tersimpan = daftarNomor({t.nomor, t.nomorJurnal, t.nomorHutang});
+            } else if (jenis == QLatin1String("jual")) {
+                const penjualan::Tersimpan t = uji::hari::jualKeC1(db, userId, kg, 15000, kg * 5000.0);
+                tersimpan = daftarNomor({t.nomor, t.nomorJurnal, t.nomorJurnalHpp, t.nomorPiutang, t.nomorGiro});
+            } else if (jenis == QLatin1String("terima") || jenis == QLatin1String("bayar")) {
+                const auto hasil =
+                    uji::hari::lunasiTertua(db, userId, jenis == QLatin1String("terima") ? Sisi::Piutang : Sisi::Hutang);
+                if (!hasil) {
+                    cetak(QStringLiteral("lewat %1").arg(jenis));
+                    continue;
+                }
+                tersimpan = daftarNomor({hasil->nomor, hasil->nomorJurnal, hasil->nomorBuku, hasil->nomorGiro});
+            } else if (jenis == QLatin1String("kas")) {
+                const kasbank::HasilTransaksi t = uji::hari::bayarBiaya(db, userId, uji::akun::kListrik, ribu * 1000.0);
+                tersimpan = daftarNomor({t.nomor, t.nomorJurnal, t.nomorJc});
+            } else {
+                tersimpan = daftarNomor({uji::hari::pindahKeEtalase(db, userId, QStringLiteral("B"), QStringLiteral("Kopi"), 1)});
+            }
+        } catch (const GalatData& e) {
+            // Refused before writing, as a window would say it: another writer paid the item first.
+            cetak(QStringLiteral("tolak %1 %2").arg(jenis, e.pesan().simplified()));
+            continue;
+        } catch (const Galat& e) {
+            cetak(QStringLiteral("gagal %1 %2").arg(jenis, e.pesan().simplified()));
+            return 2;
+        }
+        cetak(QStringLiteral("simpan %1 %2 %3")
+                  .arg(jenis)
+                  .arg(sqlite3_total_changes64(h) - sebelum)
+                  .arg(tersimpan.join(QLatin1Char(' '))));
+    }
+    return 0;
+}

@@ -1,0 +1,477 @@
+// Purchase orders and the giro payments of purchase documents against a company file from the
+// template chart ('umb' 01.123, 'kas' 01.111, 'bg' 01.122, 'hg' 02.112): the order save with and
+// without a down payment, its refusals, the rewrite of an order, and the giros given with a
+// purchase or a down payment and received as a return's refund. Every posting test ends with a
+// full recompute that must change no account total.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/posting.h"
+#include "purchases/order_beli.h"
+#include "purchases/pembelian.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using order_beli::OrderBeli;
+using pembelian::CaraBayar;
+
+namespace {
+
+const QString kUser = QStringLiteral("01");
+const QString kUangMuka = QStringLiteral("01.123");  // 'umb'
+
+class OrderPembelian : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2025, 1, 31), QTime(9, 0)));
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', '02.111', "
+            "'Hutang Dagang');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang, deskripsi_barang) VALUES "
+            "('A1', 'Gula', 'PCS', 'DUS', 12, '01.131', 'Persediaan Barang Dagang');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang, deskripsi_barang) VALUES "
+            "('B1', 'Kopi', 'PCS', 'PCS', 1, '01.131', 'Persediaan Barang Dagang')"));
+    }
+    void TearDown() override { jam::setel({}); }
+
+    // 2,000,000.00 of goods, valid 30 days from 31 January 2025, no down payment.
+    static OrderBeli order()
+    {
+        OrderBeli o;
+        o.nomor = QStringLiteral("PO0125010001");
+        o.tanggal = QDate(2025, 1, 31);
+        o.kodePemasok = QStringLiteral("S01");
+        o.namaPemasok = QStringLiteral("PT Sumber");
+        o.referensi = QStringLiteral("-");
+        o.keterangan = QStringLiteral("Order gula");
+        o.tglKirim = QDate(2025, 2, 10);
+        o.masa = QStringLiteral("30");
+        o.baris = {{"A1", "Gula", 10, "DUS", 150000, 1500000}, {"B1", "Kopi", 50, "PCS", 10000, 500000}};
+        o.total = o.totals = 2000000;
+        return o;
+    }
+
+    // A giro confirmed in the dialog for `jumlah`, worth `nilai`; the rest, if any, to cash.
+    static giro::BayarGiro giroBaru(double nilai, double jumlah)
+    {
+        giro::BayarGiro g;
+        g.noBg = QStringLiteral("CK-01");
+        g.bank = QStringLiteral("BCA");
+        g.namaBank = QStringLiteral("Bank BCA");
+        g.perkiraan = uji::kBank;
+        g.deskripsi = QStringLiteral("Bank BCA");
+        g.tglCair = QDate(2025, 3, 1);
+        g.nilai = nilai;
+        g.jumlahBayar = jumlah;
+        if (nilai < jumlah) {
+            g.akunSisa = uji::kKas;
+            g.namaAkunSisa = QStringLiteral("Kas");
+        }
+        return g;
+    }
+
+    // A received giro 'mb' in the register, worth `nilai`, taken from the list to pay `jumlah`.
+    giro::BayarGiro giroDaftar(double nilai, double jumlah) const
+    {
+        d.jalankan(QStringLiteral("INSERT INTO bg (nomor, no_bg, Bank, jumlah, kode_pelanggan, pelanggan, Status) "
+                                  "VALUES ('GM1224010007', 'X-7', 'BNI', %1, 'C09', 'Toko Lain', 'mb')")
+                       .arg(nilai));
+        giro::BayarGiro g = giroBaru(nilai, jumlah);
+        g.nomorDiteruskan = QStringLiteral("GM1224010007");
+        return g;
+    }
+
+    order_beli::Tersimpan simpan(const OrderBeli& o) const { return order_beli::simpan(d.db(), kUser, o); }
+
+    // Every row of a query, its columns joined by "|", amounts with two decimals, rows by "\n".
+    std::string baris(const QString& perintah, const QVariantList& p = {}) const
+    {
+        QSqlQuery q = sql::jalankan(d.db(), perintah, p);
+        QStringList semua;
+        while (q.next()) {
+            QStringList kolom;
+            for (int i = 0; i < q.record().count(); ++i) {
+                const QVariant v = q.value(i);
+                kolom << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+            }
+            semua << kolom.join(QLatin1Char('|'));
+        }
+        return semua.join(QLatin1Char('\n')).toStdString();
+    }
+    int hitung(const QString& tabel) const
+    {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).value_or(0).toInt();
+    }
+    int penghitung(nomor::Penghitung p) const { return nomor::baca(d.db(), kUser, p); }
+
+    // Rows, counters and account totals, to see that nothing was written.
+    QString keadaan() const
+    {
+        return sql::satuNilai(
+                   d.db(),
+                   QStringLiteral(
+                       "SELECT (SELECT COUNT(*) FROM horbeli) || '/' || (SELECT COUNT(*) FROM dorbeli) || '/' || "
+                       "(SELECT COUNT(*) FROM jhutang) || '/' || (SELECT COUNT(*) FROM hjurnal) || '/' || "
+                       "(SELECT COUNT(*) FROM djurnal) || '/' || (SELECT COUNT(*) FROM bg) || '/' || "
+                       "(SELECT group_concat(Status) FROM bg) || '/' || (SELECT group_concat(PO || GL || GM) FROM "
+                       "hitung) || '/' || (SELECT SUM(ABS(debet1) + ABS(kredit1) + ABS(saldo1)) FROM coa) || '/' || "
+                       "(SELECT Status FROM status WHERE transaksi = 'simpan')"))
+            .value_or(QVariant())
+            .toString();
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(OrderPembelian, TanpaUangMukaHanyaOrderDanPemasok)
+{
+    const order_beli::Tersimpan t = simpan(order());
+    EXPECT_EQ(t.nomor, QStringLiteral("PO0125010001"));
+    EXPECT_TRUE(t.nomorJurnal.isEmpty());
+    EXPECT_EQ(penghitung(nomor::Penghitung::PO), 1);
+    EXPECT_EQ(penghitung(nomor::Penghitung::GL), 0);
+    EXPECT_EQ(baris(QStringLiteral("SELECT no_po, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, total, "
+                                   "biaya_kirim, totals, tgl_kirim, masa, kadaluwarsa, Status, uang_muka, uang_muka2, "
+                                   "sisa2 FROM horbeli")),
+              "PO0125010001|2025-01-31|S01|PT Sumber|-|Order gula|2000000.00|0.00|2000000.00|2025-02-10|30|2025-03-02|b|0.00|0.00|2000000.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT ID, no_po, kode_barang, nama_barang, jumlah_order, jumlah_terima, sisa, "
+                                   "satuan1, satuan2, satuan3, harga, total FROM dorbeli ORDER BY ID")),
+              "1|PO0125010001|A1|Gula|10.00|0.00|10.00|DUS|DUS|DUS|150000.00|1500000.00\n2|PO0125010001|B1|Kopi|50.00|0.00|50.00|PCS|PCS|PCS|10000.00|500000.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT Status FROM pemasok WHERE kode = 'S01'")), "p");
+    for (const QString& tabel : {"hjurnal", "djurnal", "jhutang", "bg"})
+        EXPECT_EQ(hitung(tabel), 0) << tabel.toStdString();
+
+    // Another order without a payment way chosen: none is asked for without a down payment.
+    OrderBeli lain = order();
+    lain.nomor = QStringLiteral("PO0125010002");
+    lain.caraBayar = CaraBayar::BelumDipilih;
+    EXPECT_NO_THROW(simpan(lain));
+    EXPECT_EQ(baris(QStringLiteral("SELECT MAX(ID) FROM dorbeli")), "4");
+}
+
+TEST_F(OrderPembelian, UangMukaTunaiMembukukanUmbLawanKas)
+{
+    const uji::Total laba = uji::total(d.db(), uji::kLaba);
+    OrderBeli o = order();
+    o.uangMuka = 500000;
+    const order_beli::Tersimpan t = simpan(o);
+    EXPECT_EQ(t.nomorJurnal, QStringLiteral("GL0125010001"));
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, jumlah, IFNULL(kode, '') FROM hjurnal")),
+              "GL0125010001|2025-01-31|PO0125010001|Order gula|2000000.00|");
+    EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan, debet, kredit, valid FROM djurnal ORDER BY rowid")),
+              "01.123|500000.00|0.00|Belum\n01.111|0.00|500000.00|Belum");
+    uji::harapTotal(d.db(), kUangMuka, {500000, 0, 500000});
+    uji::harapTotal(d.db(), uji::kKas, {0, 500000, -500000});
+    uji::harapTotal(d.db(), uji::kLaba, laba);
+    EXPECT_EQ(baris(QStringLiteral("SELECT no_ref, kode_pemasok, debet, kredit, sisa FROM jhutang")),
+              "PO0125010001|S01|500000.00|0.00|500000.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, uang_muka2, sisa2 FROM horbeli")),
+              "500000.00|500000.00|1500000.00");
+    EXPECT_EQ(hitung(QStringLiteral("hkasbank")), 0);  // no voucher
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(OrderPembelian, UangMukaLewatBank)
+{
+    OrderBeli o = order();
+    o.uangMuka = 250000;
+    o.caraBayar = CaraBayar::Bank;
+    o.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("1"), uji::kBank,
+                            QStringLiteral("Bank BCA")};
+    simpan(o);
+    uji::harapTotal(d.db(), uji::kBank, {0, 250000, -250000});
+    EXPECT_EQ(hitung(QStringLiteral("hbank")), 0);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(OrderPembelian, KadaluwarsaHariKalender)
+{
+    EXPECT_EQ(order_beli::kadaluwarsa(QDate(2025, 1, 31), 30), QDate(2025, 3, 2));
+    EXPECT_EQ(order_beli::kadaluwarsa(QDate(2024, 1, 31), 30), QDate(2024, 3, 1));  // leap year
+    EXPECT_EQ(order_beli::bacaMasa(QStringLiteral(" 7 ")), 7);
+    EXPECT_FALSE(order_beli::bacaMasa(QStringLiteral("")));
+    EXPECT_FALSE(order_beli::bacaMasa(QStringLiteral("1.5")));
+}
+
+// Refused before the lock, nothing written.
+TEST_F(OrderPembelian, PenolakanSebelumKunci)
+{
+    struct Kasus {
+        const char* nama;
+        std::function<void(OrderBeli&)> ubah;
+        QString pesan;
+    };
+    const QString kurang = QStringLiteral("Masih ada data yang belum diisi!");
+    const QString cara = QStringLiteral("Pilih Cara Pembayaran");
+    const Kasus kasus[] = {
+        {"kode", [](OrderBeli& o) { o.kodePemasok.clear(); }, kurang},
+        {"nama", [](OrderBeli& o) { o.namaPemasok = QStringLiteral(" "); }, kurang},
+        {"referensi", [](OrderBeli& o) { o.referensi.clear(); }, kurang},
+        {"keterangan", [](OrderBeli& o) { o.keterangan.clear(); }, kurang},
+        {"masa", [](OrderBeli& o) { o.masa.clear(); }, kurang},
+        {"masa bukan angka", [](OrderBeli& o) { o.masa = QStringLiteral("-"); }, kurang},
+        {"total", [](OrderBeli& o) { o.total = 0; }, kurang},
+        {"uang muka tanpa cara",
+         [](OrderBeli& o) {
+             o.uangMuka = 100;
+             o.caraBayar = CaraBayar::BelumDipilih;
+         },
+         cara},
+        {"bank tanpa bank",
+         [](OrderBeli& o) {
+             o.uangMuka = 100;
+             o.caraBayar = CaraBayar::Bank;
+         },
+         cara},
+        {"giro tanpa giro",
+         [](OrderBeli& o) {
+             o.uangMuka = 100;
+             o.caraBayar = CaraBayar::BG;
+         },
+         giro::pesanDataKurang()},
+        {"giro untuk jumlah lain",
+         [](OrderBeli& o) {
+             o.uangMuka = 100;
+             o.caraBayar = CaraBayar::BG;
+             o.giro = giroBaru(80, 80);
+         },
+         giro::pesanDataKurang()},
+        {"satuan asing", [](OrderBeli& o) { o.baris[0].satuan = QStringLiteral("KG"); }, {}},
+    };
+    const QString awal = keadaan();
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        OrderBeli o = order();
+        k.ubah(o);
+        try {
+            simpan(o);
+            ADD_FAILURE() << "saved";
+        } catch (const GalatData& g) {
+            if (!k.pesan.isEmpty())
+                EXPECT_EQ(g.pesan(), k.pesan);
+        }
+        EXPECT_EQ(keadaan(), awal);
+    }
+}
+
+// After the lock: the lock held by another save, and a failure that rolls everything back.
+TEST_F(OrderPembelian, KunciDanKegagalanTidakMeninggalkanApaPun)
+{
+    OrderBeli o = order();
+    o.uangMuka = 500000;
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'"));
+    const QString terkunci = keadaan();
+    EXPECT_THROW(simpan(o), KunciTerpakai);
+    EXPECT_EQ(keadaan(), terkunci);
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'y'"));
+
+    const QString awal = keadaan();
+    o.kodePemasok = QStringLiteral("S99");
+    try {
+        simpan(o);
+        ADD_FAILURE() << "saved";
+    } catch (const pembelian::GagalProses& g) {
+        EXPECT_TRUE(g.pesan().startsWith(pembelian::pesanGagalProses() + "\n")) << g.pesan().toStdString();
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("S99")));
+    }
+    EXPECT_EQ(keadaan(), awal);
+}
+
+// "Update" of an order opened again: its lines from the frame with nothing received, the dates
+// the frame holds; no counter, journal or advance row.
+TEST_F(OrderPembelian, UpdateMenulisUlangOrder)
+{
+    OrderBeli o = order();
+    o.uangMuka = 500000;
+    simpan(o);
+    d.jalankan(QStringLiteral("UPDATE dorbeli SET jumlah_terima = 4, sisa = 6 WHERE kode_barang = 'A1'"));
+    const QString bukuSql = QStringLiteral("SELECT (SELECT COUNT(*) FROM hjurnal) || (SELECT COUNT(*) FROM djurnal) || "
+                                           "(SELECT group_concat(debet || kredit || sisa) FROM jhutang) || "
+                                           "(SELECT group_concat(PO || GL) FROM hitung)");
+    const std::string buku = baris(bukuSql);
+
+    OrderBeli ubah = order();
+    ubah.keterangan = QStringLiteral("Order gula diubah");
+    ubah.masa = QStringLiteral("10");
+    ubah.baris = {{"A1", "Gula", 6, "DUS", 150000, 900000}};
+    ubah.total = ubah.totals = 900000;
+    ubah.uangMuka = 500000;
+    order_beli::perbarui(d.db(), kUser, ubah);
+    EXPECT_EQ(baris(QStringLiteral("SELECT tanggal, tgl_kirim, keterangan, totals, masa, kadaluwarsa, Status, "
+                                   "uang_muka, uang_muka2, sisa2 FROM horbeli")),
+              "2025-01-31|2025-02-10|Order gula diubah|900000.00|10|2025-02-10|b|500000.00|500000.00|400000.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT kode_barang, jumlah_order, jumlah_terima, sisa, satuan1 || satuan2 || "
+                                   "satuan3 FROM dorbeli")),
+              "A1|6.00|0.00|6.00|DUSDUSDUS");
+    EXPECT_EQ(baris(bukuSql), buku);
+
+    // The lock taken: the lock's refusal, nothing written.
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'"));
+    const QString terkunci = keadaan();
+    ubah.keterangan = QStringLiteral("lagi");
+    EXPECT_THROW(order_beli::perbarui(d.db(), kUser, ubah), KunciTerpakai);
+    EXPECT_EQ(keadaan(), terkunci);
+    d.jalankan(QStringLiteral("UPDATE status SET Status = 'y'"));
+
+    // An order deleted meanwhile.
+    ubah.nomor = QStringLiteral("PO0125019999");
+    const QString awal = keadaan();
+    try {
+        order_beli::perbarui(d.db(), kUser, ubah);
+        ADD_FAILURE() << "updated";
+    } catch (const order_beli::GagalUpdate& g) {
+        EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("Proses update data tidak berhasil!")));
+    }
+    EXPECT_EQ(keadaan(), awal);
+}
+
+// ---- giros ----
+
+class GiroPembelian : public OrderPembelian {
+protected:
+    // A purchase of 1,000,000.00 paid in full.
+    static pembelian::Pembelian beli(const giro::BayarGiro& g)
+    {
+        pembelian::Pembelian p;
+        p.nomor = QStringLiteral("PT0125010001");
+        p.tanggal = QDate(2025, 1, 31);
+        p.keterangan = QStringLiteral("Beli gula");
+        p.kodePemasok = QStringLiteral("S01");
+        p.namaPemasok = QStringLiteral("PT Sumber");
+        p.referensi = QStringLiteral("INV-1");
+        p.jatuhTempo = QDate(2025, 2, 28);
+        p.baris = {{"B1", "Kopi", 100, "PCS", 10000, 1000000, {}, {}}};
+        p.total = p.totals = p.bayar = 1000000;
+        p.caraBayar = CaraBayar::BG;
+        p.giro = g;
+        return p;
+    }
+    pembelian::Tersimpan simpanBeli(const pembelian::Pembelian& p) const { return pembelian::simpan(d.db(), kUser, p); }
+    std::string kredit() const
+    {
+        return baris(QStringLiteral("SELECT perkiraan, kredit FROM djurnal WHERE kredit <> 0 ORDER BY rowid"));
+    }
+};
+
+TEST_F(GiroPembelian, GiroBaruMengkreditHgDanMencatatGk)
+{
+    const int gm = penghitung(nomor::Penghitung::GM);
+    const pembelian::Tersimpan t = simpanBeli(beli(giroBaru(1000000, 1000000)));
+    EXPECT_EQ(t.nomorGiro, QStringLiteral("GK0125010001"));
+    EXPECT_EQ(kredit(), "02.112|1000000.00");
+    uji::harapTotal(d.db(), uji::kGiroKeluar, {0, 1000000, 1000000});  // a liability rises
+    EXPECT_EQ(penghitung(nomor::Penghitung::GM), gm + 1);
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor, no_bg, Bank, nama_bank, perkiraan, deskripsi, jumlah, tgl_terima, "
+                                   "tgl_cair, no_ref, kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status FROM bg")),
+              "GK0125010001|CK-01|BCA|Bank BCA|01.112|Bank BCA|1000000.00|2025-01-31|2025-03-01|PT0125010001|S01|PT Sumber|S01|PT Sumber|kb");
+    EXPECT_EQ(baris(QStringLiteral("SELECT cara_bayar FROM hpembelian")), "BG");
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(GiroPembelian, GiroDaftarDanSisaKeAkunPilihan)
+{
+    const int gm = penghitung(nomor::Penghitung::GM);
+    const pembelian::Tersimpan t = simpanBeli(beli(giroDaftar(800000, 1000000)));
+    EXPECT_EQ(t.nomorGiro, QStringLiteral("GM1224010007"));
+    EXPECT_EQ(kredit(), "01.122|800000.00\n01.111|200000.00");
+    uji::harapTotal(d.db(), uji::kGiroMasuk, {0, 800000, -800000});
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor, Status, kode_pelanggan, IFNULL(kode_pemasok, '') FROM bg")),
+              "GM1224010007|mp|C09|");
+    EXPECT_EQ(penghitung(nomor::Penghitung::GM), gm);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(GiroPembelian, UangMukaOrderDenganGiroDaftar)
+{
+    OrderBeli o = order();
+    o.uangMuka = 500000;
+    o.caraBayar = CaraBayar::BG;
+    o.giro = giroDaftar(500000, 500000);
+    const order_beli::Tersimpan t = simpan(o);
+    EXPECT_EQ(t.nomorGiro, QStringLiteral("GM1224010007"));
+    EXPECT_EQ(kredit(), "01.122|500000.00");
+    uji::harapTotal(d.db(), kUangMuka, {500000, 0, 500000});
+    EXPECT_EQ(baris(QStringLiteral("SELECT Status FROM bg")), "mp");
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(GiroPembelian, UangMukaOrderDenganGiroBaru)
+{
+    OrderBeli o = order();
+    o.uangMuka = 500000;
+    o.caraBayar = CaraBayar::BG;
+    o.giro = giroBaru(500000, 500000);
+    simpan(o);
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor, tgl_terima, no_ref, kode_pemasok, kode_pelanggan, Status FROM bg")),
+              "GK0125010001|2025-01-31|PO0125010001|S01|S01|kb");
+    EXPECT_EQ(kredit(), "02.112|500000.00");
+}
+
+TEST_F(GiroPembelian, RefundReturDenganGiroMasuk)
+{
+    {
+        Simpanan s(d.db(), kUser);
+        const giro::GiroTercatat g = pembelian::bayarbg(s, giroBaru(500000, 500000), 500000,
+                                                        {QStringLiteral("PR0125010001"), QDate(2025, 1, 31),
+                                                         QStringLiteral("S01"), QStringLiteral("PT Sumber")});
+        EXPECT_EQ(g.nomor, QStringLiteral("GM0125010001"));
+        ledger::Jurnal j;
+        j.tanggal = QDate(2025, 1, 31);
+        j.baris = g.baris;
+        j.baris.append({uji::kHutang, QStringLiteral("Hutang Dagang"), 0, 500000});
+        ledger::tulisJurnal(s, j);
+        s.selesai();
+    }
+    uji::harapTotal(d.db(), uji::kGiroMasuk, {500000, 0, 500000});
+    EXPECT_EQ(baris(QStringLiteral("SELECT nomor, Bank, IFNULL(nama_bank, ''), IFNULL(perkiraan, ''), "
+                                   "IFNULL(deskripsi, ''), jumlah, no_ref, kode_pelanggan, kode_pemasok, Status FROM bg")),
+              "GM0125010001|BCA||||500000.00|PR0125010001|S01|S01|mb");
+    EXPECT_EQ(hitung(QStringLiteral("hkasbank")), 0);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// The value as entered; a giro not confirmed for this amount, or passed on meanwhile, is refused.
+TEST_F(GiroPembelian, NilaiUtuhDanPenolakan)
+{
+    pembelian::Pembelian p = beli(giroBaru(20000001, 20000001));
+    p.baris[0].total = p.total = p.totals = p.bayar = 20000001;
+    simpanBeli(p);
+    EXPECT_EQ(baris(QStringLiteral("SELECT jumlah FROM bg")), "20000001.00");
+    EXPECT_EQ(kredit(), "02.112|20000001.00");
+
+    const QString awal = keadaan();
+    pembelian::Pembelian tanpa = beli(giroBaru(1000000, 1000000));
+    tanpa.nomor = QStringLiteral("PT0125010002");
+    tanpa.giro.reset();
+    try {
+        simpanBeli(tanpa);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), giro::pesanDataKurang());
+    }
+    tanpa.giro = giroBaru(900000, 900000);  // confirmed for another amount
+    EXPECT_THROW(simpanBeli(tanpa), GalatData);
+    EXPECT_EQ(keadaan(), awal);
+
+    pembelian::Pembelian terus = beli(giroDaftar(1000000, 1000000));
+    d.jalankan(QStringLiteral("UPDATE bg SET Status = 'mp' WHERE nomor = 'GM1224010007'"));
+    const QString sebelum = keadaan();
+    try {
+        simpanBeli(terus);
+        ADD_FAILURE() << "saved";
+    } catch (const pembelian::GagalProses& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("X-7"))) << g.pesan().toStdString();
+    }
+    EXPECT_EQ(keadaan(), sebelum);
+}
+
+}  // namespace

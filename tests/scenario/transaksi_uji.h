@@ -1,0 +1,129 @@
+#pragma once
+// The saves of a business day on the company file of perusahaan_uji.h, each through the service
+// its window calls and in the window's own save; every save is dated the day and answers with
+// the numbers it stored.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "cashbank/transaksi.h"
+#include "core/nomor_dokumen.h"
+#include "core/simpan.h"
+#include "ledger/jurnal.h"
+#include "masterdata/mutasi.h"
+#include "purchases/pembelian.h"
+#include "receivables/pelunasan.h"
+#include "sales/faktur.h"
+#include "tests/scenario/perusahaan_uji.h"
+
+namespace selvantar::uji::hari {
+
+// A hand journal moving `jumlah` from one account to another.
+inline QString jurnalTangan(const QSqlDatabase& db, const QString& userId, const QString& debet,
+                            const QString& kredit, double jumlah)
+{
+    Simpanan s(db, userId);
+    const QString nomor = ledger::simpanJurnalBaru(s, {}, kHariUsaha, QStringLiteral("-"), QStringLiteral("Jurnal umum"),
+                                                   {{debet, QStringLiteral("-"), jumlah, 0},
+                                                    {kredit, QStringLiteral("-"), 0, jumlah}});
+    s.selesai();
+    return nomor;
+}
+
+// A purchase on credit from S1, no VAT or freight: A `kg` KG at 10,000.00 and B `dus` DUS at
+// 60,000.00 (lines with nothing bought left out).
+inline pembelian::Tersimpan beliKredit(const QSqlDatabase& db, const QString& userId, double kg, double dus)
+{
+    pembelian::Pembelian p;
+    p.nomor = nomor::berikut(db, QStringLiteral("PT"), userId, kHariUsaha);
+    p.tanggal = kHariUsaha;
+    p.jatuhTempo = kHariUsaha.addDays(30);
+    p.keterangan = QStringLiteral("Beli gula dan kopi");
+    p.referensi = QStringLiteral("INV-S1");
+    p.kodePemasok = QStringLiteral("S1");
+    p.namaPemasok = QStringLiteral("PT Gula Manis");
+    if (kg > 0)
+        p.baris.append({QStringLiteral("A"), QStringLiteral("Gula"), kg, QStringLiteral("KG"), 10000, kg * 10000, {}, {}});
+    if (dus > 0)
+        p.baris.append({QStringLiteral("B"), QStringLiteral("Kopi"), dus, QStringLiteral("DUS"), 60000, dus * 60000, {}, {}});
+    p.total = p.totals = p.sisa = kg * 10000 + dus * 60000;
+    p.waktu = kJamUsaha.time().toString(QStringLiteral("HH:mm:ss"));
+    return pembelian::simpan(db, userId, p);
+}
+
+// `jumlah` small units of an item moved from the warehouse to the shelf.
+inline QString pindahKeEtalase(const QSqlDatabase& db, const QString& userId, const QString& kode,
+                               const QString& nama, double jumlah)
+{
+    Simpanan s(db, userId);
+    mutasi::Mutasi m;
+    m.nomor = s.ambilNomor(nomor::berikut(db, QStringLiteral("GE"), userId, kHariUsaha));
+    m.tanggal = kHariUsaha;
+    m.noRef = QStringLiteral("-");
+    m.ket = QStringLiteral("Isi rak");
+    m.baris = {{kode, nama, jumlah, barang::bacaWajib(db, kode).nunit, {}}};
+    mutasi::tulis(s, m);
+    s.selesai();
+    return m.nomor;
+}
+
+// A sales invoice to C1, no VAT or freight: A `kg` KG at `harga`, `bayar` of it in cash and the
+// rest on credit.
+inline penjualan::Tersimpan jualKeC1(const QSqlDatabase& db, const QString& userId, double kg, double harga,
+                                     double bayar)
+{
+    penjualan::Faktur f;
+    f.nomor = nomor::berikut(db, QStringLiteral("ST"), userId, kHariUsaha);
+    f.tanggal = kHariUsaha;
+    f.jatuhTempo = kHariUsaha.addDays(30);
+    f.kodePelanggan = QStringLiteral("C1");
+    f.namaPelanggan = QStringLiteral("Toko Sumber");
+    f.keterangan = QStringLiteral("Jual gula");
+    f.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), kg, QStringLiteral("KG"), harga, kg * harga, {}, harga}};
+    f.total = f.totals = kg * harga;
+    f.bayar = bayar;
+    f.sisa = f.totals - bayar;
+    return penjualan::simpan(db, userId, f, kJamUsaha);
+}
+
+// `jumlah` in cash against the partner's oldest open item (C1's receivable or S1's payable);
+// none when the partner has nothing open.
+inline std::optional<pelunasan::Hasil> lunasiTertua(const QSqlDatabase& db, const QString& userId,
+                                                    pos_terbuka::Sisi sisi, std::optional<double> jumlah = {})
+{
+    const bool piutang = sisi == pos_terbuka::Sisi::Piutang;
+    const QString kode = piutang ? QStringLiteral("C1") : QStringLiteral("S1");
+    const QVector<pelanggan::PiutangTerbuka> terbuka = pelunasan::bacaTerbuka(db, sisi, kode);
+    if (terbuka.isEmpty())
+        return std::nullopt;
+    pelunasan::Pelunasan p;
+    p.nomorDiLayar = nomor::berikut(db, piutang ? QStringLiteral("RY") : QStringLiteral("PY"), userId, kHariUsaha);
+    p.tanggal = kHariUsaha;
+    p.kodeMitra = kode;
+    p.namaMitra = piutang ? QStringLiteral("Toko Sumber") : QStringLiteral("PT Gula Manis");
+    p.keterangan = QStringLiteral("Pelunasan");
+    p.baris = {{terbuka[0].nomor, terbuka[0].nomor, QStringLiteral("-"), jumlah.value_or(terbuka[0].sisa)}};
+    Simpanan s(db, userId);
+    const pelunasan::Hasil h = pelunasan::simpan(s, sisi, p);
+    s.selesai();
+    return h;
+}
+
+// A cash payment of an expense.
+inline kasbank::HasilTransaksi bayarBiaya(const QSqlDatabase& db, const QString& userId, const QString& perkiraan,
+                                          double jumlah)
+{
+    kasbank::Transaksi t;
+    t.buku = kasbank::Buku::Kas;
+    t.arah = kasbank::Arah::Keluar;
+    t.nomorDiLayar = nomor::berikut(db, QStringLiteral("KK"), userId, kHariUsaha);
+    t.tanggal = kHariUsaha;
+    t.keterangan = QStringLiteral("Biaya");
+    t.baris = {{perkiraan, QStringLiteral("Biaya"), jumlah}};
+    Simpanan s(db, userId);
+    const kasbank::HasilTransaksi h = kasbank::simpanTransaksi(s, t);
+    s.selesai();
+    return h;
+}
+
+}  // namespace selvantar::uji::hari
