@@ -36,6 +36,8 @@ QString nilai(const QString& kunci) { return bacaKunci(QStringLiteral("rahasia/"
 
 QString alamatRemoteOnline() { return bacaKunci(QStringLiteral("program/remote_online")); }
 
+QString alamatBukuOnline() { return bacaKunci(QStringLiteral("program/alamat_buku_online")); }
+
 QString sandiDatabase() { return nilai(QStringLiteral("sandi_database")); }
 
 QString kunciBukuOnline() { return nilai(QStringLiteral("kunci_buku_online")); }

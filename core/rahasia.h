@@ -20,6 +20,10 @@ bool cocokSandiPerawatan(const QString& sandi);
 // The address of the remote-support web page ("Remote Online"); [program] group, not a secret.
 QString alamatRemoteOnline();
 
+// The address of the online ledger service ("http://host" or https); [program] group; empty
+// when not set up.
+QString alamatBukuOnline();
+
 // Folder whose "selvantar.ini" overrides the defaults; the program sets it at start.
 void setelFolderProgram(const QString& folder);
 

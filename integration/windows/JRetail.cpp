@@ -77,18 +77,6 @@ void aturLebar(QTableView* grid, QCheckBox* sudah, const int (&lebar)[N])
     sudah->setChecked(true);
 }
 
-QTableView* grid(const QString& nama, QAbstractItemModel* model, QWidget* induk)
-{
-    auto* g = new QTableView(induk);
-    g->setObjectName(nama);
-    g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    return g;
-}
-
 }  // namespace
 
 JRetail::JRetail(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
@@ -178,7 +166,7 @@ JRetail::JRetail(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     P1->hide();
 
     Label5 = label(QStringLiteral("Daftar Transaksi "), Frame1, QStringLiteral("Label5"));
-    flexgrid = grid(QStringLiteral("flexgrid"), modelHari_, Frame1);
+    flexgrid = gridBaca(QStringLiteral("flexgrid"), modelHari_, Frame1);
     Label14 = label(QStringLiteral("0"), Frame1, QStringLiteral("Label14"));
     Label15 = label(QStringLiteral("0"), Frame1, QStringLiteral("Label15"));
     Label14->hide();
@@ -186,7 +174,7 @@ JRetail::JRetail(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Label9 = label(QStringLiteral("Total :"), Frame1, QStringLiteral("Label9"));
     Text2 = ui::kotak(QStringLiteral("Text2"), Frame1, true);
     Text2->setAlignment(Qt::AlignRight);
-    FlexGrid1 = grid(QStringLiteral("FlexGrid1"), modelDetail_, Frame1);
+    FlexGrid1 = gridBaca(QStringLiteral("FlexGrid1"), modelDetail_, Frame1);
     Label16 = label(QStringLiteral("Total :"), Frame1, QStringLiteral("Label16"));
     Text4 = ui::kotak(QStringLiteral("Text4"), Frame1, true);
     Text4->setAlignment(Qt::AlignRight);

@@ -1,5 +1,8 @@
 #include "integration/windows/model_kasir.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <QColor>
 
 namespace selvantar {
@@ -40,6 +43,18 @@ QVariant ModelKasir::headerData(int bagian, Qt::Orientation arah, int peran) con
     if (arah == Qt::Horizontal)
         return judul_.value(bagian);
     return {};
+}
+
+QTableView* gridBaca(const QString& nama, QAbstractItemModel* model, QWidget* induk)
+{
+    auto* g = new QTableView(induk);
+    g->setObjectName(nama);
+    g->setModel(model);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
 }
 
 }  // namespace selvantar

@@ -2,6 +2,9 @@
 // The rows of the cashier import window's grids: texts under their headers, with the rows the
 // balance check found wrong painted light red from the second column on.
 #include <QAbstractTableModel>
+
+class QTableView;
+class QWidget;
 #include <QStringList>
 #include <QVector>
 
@@ -29,5 +32,8 @@ private:
     QVector<QStringList> baris_;
     QVector<bool> merah_;
 };
+
+// A read-only grid over such a model: whole rows selected one at a time, no row numbers.
+QTableView* gridBaca(const QString& nama, QAbstractItemModel* model, QWidget* induk);
 
 }  // namespace selvantar

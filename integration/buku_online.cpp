@@ -1,0 +1,214 @@
+#include "integration/buku_online.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+#include "core/angka.h"
+#include "integration/jnode.h"
+#include "integration/json.h"
+
+namespace selvantar::bukuonline {
+namespace {
+
+QString jalur(Permintaan p)
+{
+    switch (p) {
+    case Permintaan::Jurnal:
+        return QStringLiteral("/rest-api/api/ledger");
+    case Permintaan::Detail:
+        return QStringLiteral("/rest-api/api/dledger");
+    case Permintaan::Piutang:
+        return QStringLiteral("/rest-api/api/arecieve");
+    }
+    return {};
+}
+
+// Errors of the connection itself, before any HTTP answer: which failure the user is told.
+Jawaban::Kegagalan kegagalanDari(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:  // the transfer time-out cancels the reply
+        return Jawaban::Kegagalan::WaktuHabis;
+    case QNetworkReply::SslHandshakeFailedError:
+        return Jawaban::Kegagalan::Sertifikat;
+    default:
+        return Jawaban::Kegagalan::TidakTerhubung;
+    }
+}
+
+// A cell's text: text as it is, a number as written plainly, null or a missing key empty.
+QString teksSel(const NilaiJson& entri, const QString& kunci)
+{
+    const NilaiJson* n = entri.cari(kunci);
+    if (!n)
+        return {};
+    switch (n->jenis()) {
+    case NilaiJson::Jenis::Teks:
+        return n->teks();
+    case NilaiJson::Jenis::Angka:
+        return QString::number(n->angka(), 'g', 15);
+    case NilaiJson::Jenis::Boolean:
+        return n->boolean() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return {};
+    }
+}
+
+// An amount: a number, or text holding one with "." as the decimal point.
+double jumlahDari(const NilaiJson& entri, const QString& kunci, qsizetype ke)
+{
+    const NilaiJson* n = entri.cari(kunci);
+    bool ok = false;
+    double nilai = 0;
+    if (n && n->jenis() == NilaiJson::Jenis::Angka) {
+        nilai = n->angka();
+        ok = true;
+    } else if (n && n->jenis() == NilaiJson::Jenis::Teks) {
+        nilai = n->teks().trimmed().toDouble(&ok);
+    }
+    if (!ok)
+        throw GalatJawaban(QStringLiteral("Jawaban tidak sesuai: \"%1\" data ke-%2 bukan angka").arg(kunci).arg(ke + 1));
+    return nilai;
+}
+
+// The root's "data" list, each entry an object; `isi` fills a row from an entry.
+template <typename Isi>
+Tabel bacaData(const QString& teks, Isi&& isi)
+{
+    NilaiJson akar;
+    try {
+        akar = baca_json(teks);
+    } catch (const Galat& g) {
+        throw GalatJawaban(QStringLiteral("Jawaban tidak dapat dibaca: ") + g.pesan());
+    }
+    const NilaiJson* data = akar.cari(QStringLiteral("data"));
+    if (!data || !data->adalahDaftar())
+        throw GalatJawaban(QStringLiteral("Jawaban tidak sesuai: tidak ada daftar \"data\""));
+    Tabel tabel;
+    tabel.baris.reserve(data->jumlah());
+    for (qsizetype i = 0; i < data->jumlah(); ++i) {
+        const NilaiJson& entri = data->elemen(i);
+        if (!entri.adalahObjek())
+            throw GalatJawaban(QStringLiteral("Jawaban tidak sesuai: data ke-%1 bukan objek").arg(i + 1));
+        tabel.baris.append(isi(entri, i, tabel));
+    }
+    return tabel;
+}
+
+}  // namespace
+
+QUrl alamatPermintaan(const Sambungan& s, Permintaan p, const QString& id)
+{
+    QUrl url(s.alamat.trimmed());
+    url.setPath(url.path().chopped(url.path().endsWith(QLatin1Char('/')) ? 1 : 0) + jalur(p));
+    QUrlQuery query;
+    // Every value fully encoded: a key holding "&" or "+" reaches the service as typed.
+    const auto tambah = [&](const QString& kunci, const QString& nilai) {
+        query.addQueryItem(kunci, QString::fromLatin1(QUrl::toPercentEncoding(nilai.trimmed())));
+    };
+    tambah(QStringLiteral("QVX-KEY"), s.kunci);
+    tambah(QStringLiteral("dbname"), s.namaDatabase);
+    if (p != Permintaan::Jurnal)
+        tambah(QStringLiteral("id"), id);
+    url.setQuery(query);
+    return url;
+}
+
+QString pesanAlamatKosong() { return QStringLiteral("Alamat layanan Quovexa belum diatur (alamat_buku_online)."); }
+
+QString teksGagal(const Jawaban& j)
+{
+    switch (j.kegagalan) {
+    case Jawaban::Kegagalan::TidakTerhubung:
+        return QStringLiteral("Tidak dapat terhubung ke layanan Quovexa");
+    case Jawaban::Kegagalan::WaktuHabis:
+        return QStringLiteral("Layanan Quovexa tidak menjawab");
+    case Jawaban::Kegagalan::Sertifikat:
+        return QStringLiteral("Sertifikat layanan Quovexa tidak sah");
+    case Jawaban::Kegagalan::Tidak:
+        break;
+    }
+    return QStringLiteral("Status %1 %2").arg(j.status).arg(j.alasan);
+}
+
+Klien::Klien(QObject* induk) : QObject(induk), akses_(new QNetworkAccessManager(this)) {}
+
+void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::function<void(const Jawaban&)> selesai)
+{
+    QNetworkRequest req(alamatPermintaan(s, p, id));
+    req.setTransferTimeout(s.batasWaktuMs);
+    // https is always verified (Qt's default); nothing here relaxes it.
+    QNetworkReply* reply = akses_->get(req);
+    connect(reply, &QNetworkReply::finished, this, [reply, selesai = std::move(selesai)] {
+        reply->deleteLater();
+        Jawaban j;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QNetworkReply::NetworkError e = reply->error();
+        // Connection-level errors have codes below 100; HTTP errors (404, 500 …) still carry an answer.
+        if (e != QNetworkReply::NoError && (e < 100 || !status.isValid())) {
+            j.kegagalan = kegagalanDari(e);
+        } else {
+            j.status = status.toInt();
+            j.alasan = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            j.isi = QString::fromUtf8(reply->readAll());
+        }
+        selesai(j);
+    });
+}
+
+Tabel bacaDaftarJurnal(const QString& isi)
+{
+    return bacaData(isi, [](const NilaiJson& e, qsizetype, Tabel&) {
+        QStringList sel;
+        for (const char* k : {"Id", "tanggal", "user", "deskripsi", "status", "status2", "tanggalia"})
+            sel << teksSel(e, QString::fromLatin1(k));
+        return sel;
+    });
+}
+
+Tabel bacaDetail(const QString& isi)
+{
+    return bacaData(isi, [](const NilaiJson& e, qsizetype i, Tabel& t) {
+        const double debet = jumlahDari(e, QStringLiteral("debet"), i);
+        const double kredit = jumlahDari(e, QStringLiteral("kredit"), i);
+        t.jumlah1 += debet;
+        t.jumlah2 += kredit;
+        return QStringList{teksSel(e, QStringLiteral("Id")),       teksSel(e, QStringLiteral("kode")),
+                           teksSel(e, QStringLiteral("tanggal")),  teksSel(e, QStringLiteral("nomor")),
+                           teksSel(e, QStringLiteral("deskripsi")), angka::standar(debet),
+                           angka::standar(kredit),                  teksSel(e, QStringLiteral("user")),
+                           teksSel(e, QStringLiteral("status"))};
+    });
+}
+
+Tabel bacaPiutang(const QString& isi)
+{
+    return bacaData(isi, [](const NilaiJson& e, qsizetype i, Tabel& t) {
+        const double nilai = jumlahDari(e, QStringLiteral("nilai"), i);
+        t.jumlah1 += nilai;
+        return QStringList{teksSel(e, QStringLiteral("Id")),
+                           teksSel(e, QStringLiteral("tanggal")),
+                           teksSel(e, QStringLiteral("kode")),
+                           QStringLiteral("AR- ") + teksSel(e, QStringLiteral("deskripsi")),
+                           angka::standar(nilai),
+                           teksSel(e, QStringLiteral("user")),
+                           teksSel(e, QStringLiteral("status"))};
+    });
+}
+
+QString teksJson(const QString& isi)
+{
+    try {
+        JNode node;
+        node.setJSON(isi);
+        return node.JSON(QStringLiteral("    "), 0);
+    } catch (const Galat&) {
+        // Shown as it came: the reading of the answer says what is wrong with it.
+        return isi;
+    }
+}
+
+}  // namespace selvantar::bukuonline

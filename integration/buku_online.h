@@ -1,0 +1,89 @@
+#pragma once
+// The online ledger service: its three GET requests (the list of ledger entries, an entry's lines,
+// the receivables that go with it) and the reading of their JSON answers into the rows the client
+// window shows. Requests run on Qt's network access and answer on the thread that sent them.
+//
+// The address, key and database name are given in; the key never appears in a text this file
+// makes (the failure texts are our own, never the network layer's, which may name the address).
+#include <functional>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVector>
+
+#include "core/galat.h"
+
+class QNetworkAccessManager;
+
+namespace selvantar::bukuonline {
+
+enum class Permintaan {
+    Jurnal,   // "/rest-api/api/ledger": the list of entries
+    Detail,   // "/rest-api/api/dledger": the lines of one entry, by its `Id`
+    Piutang,  // "/rest-api/api/arecieve": the receivables of one entry, by its date
+};
+
+struct Sambungan {
+    QString alamat;        // "http://host[:port]" or https; empty: not set up
+    QString kunci;         // QVX-KEY
+    QString namaDatabase;  // dbname
+    int batasWaktuMs = 30000;
+};
+
+// The request's address: the path of the kind and the query keys, every value percent-encoded.
+QUrl alamatPermintaan(const Sambungan& sambungan, Permintaan permintaan, const QString& id = {});
+
+// "Alamat layanan Quovexa belum diatur (alamat_buku_online)."
+QString pesanAlamatKosong();
+
+struct Jawaban {
+    enum class Kegagalan { Tidak, TidakTerhubung, WaktuHabis, Sertifikat };
+    Kegagalan kegagalan = Kegagalan::Tidak;
+    int status = 0;
+    QString alasan;  // the status's reason phrase
+    QString isi;     // the body, read as UTF-8
+
+    bool berhasil() const { return kegagalan == Kegagalan::Tidak && status == 200; }
+};
+
+// What the window writes for an answer that is not a success: "Status " code " " reason, or the
+// failure's own text.
+QString teksGagal(const Jawaban& jawaban);
+
+// Sends the requests. Each answer (or failure) reaches `selesai` once, on this object's thread.
+class Klien : public QObject {
+public:
+    explicit Klien(QObject* induk = nullptr);
+    void kirim(const Sambungan& sambungan, Permintaan permintaan, const QString& id,
+               std::function<void(const Jawaban&)> selesai);
+
+private:
+    QNetworkAccessManager* akses_;
+};
+
+// An answer that cannot be shown: its text says why ("Jawaban tidak dapat dibaca: …" or
+// "Jawaban tidak sesuai: …").
+class GalatJawaban : public Galat {
+public:
+    using Galat::Galat;
+};
+
+// The rows of one grid (its columns from 1, texts as shown) and the sums of its amount columns.
+struct Tabel {
+    QVector<QStringList> baris;
+    double jumlah1 = 0;  // debits, or the receivables' amounts
+    double jumlah2 = 0;  // credits
+};
+
+// The list of entries: Id, tanggal, user, deskripsi, status, status2, tanggalia.
+Tabel bacaDaftarJurnal(const QString& isi);
+// The lines: Id, kode, tanggal, nomor, deskripsi, debet, kredit (standard format), user, status.
+Tabel bacaDetail(const QString& isi);
+// The receivables: Id, tanggal, kode, "AR- " deskripsi, nilai (standard format), user, status.
+Tabel bacaPiutang(const QString& isi);
+
+// The answer re-indented for reading ("    " a level).
+QString teksJson(const QString& isi);
+
+}  // namespace selvantar::bukuonline

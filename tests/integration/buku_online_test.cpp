@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QSslSocket>
+#include <QTimer>
+
+#include "core/angka.h"
+#include "integration/buku_online.h"
+#include "tests/integration/server_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::bukuonline;
+using namespace selvantar::uji;
+
+namespace {
+
+const QString kKunci = QStringLiteral("a&b c+rahasia");
+
+// Everything Qt's message handler receives while a test runs.
+QStringList* tertangkap = nullptr;
+void tangkap(QtMsgType, const QMessageLogContext&, const QString& pesan)
+{
+    if (tertangkap)
+        tertangkap->append(pesan);
+}
+
+class BukuOnline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tertangkap = &pesanQt;
+        lama = qInstallMessageHandler(tangkap);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(lama);
+        tertangkap = nullptr;
+        for (const QString& p : pesanQt)
+            EXPECT_FALSE(p.contains(QStringLiteral("rahasia"))) << p.toStdString();
+    }
+
+    Sambungan sambungan(const ServerUji& server, int batasWaktuMs = 5000) const
+    {
+        return {server.alamat(), kKunci, QStringLiteral("toko db"), batasWaktuMs};
+    }
+
+    // Sends one request and waits for its answer.
+    Jawaban kirim(const Sambungan& s, Permintaan p, const QString& id = {})
+    {
+        Jawaban hasil;
+        bool datang = false;
+        QEventLoop loop;
+        klien.kirim(s, p, id, [&](const Jawaban& j) {
+            hasil = j;
+            datang = true;
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        if (!datang)
+            loop.exec();
+        EXPECT_TRUE(datang);
+        return hasil;
+    }
+
+    QStringList pesanQt;
+    QtMessageHandler lama = nullptr;
+    Klien klien;
+};
+
+TEST_F(BukuOnline, RequestsCarryTheirKeysEncoded)
+{
+    ServerUji server;
+    server.atur("/rest-api/api/ledger", {200, "OK", R"({"data":[]})"});
+    server.atur("/rest-api/api/dledger", {200, "OK", R"({"data":[]})"});
+    server.atur("/rest-api/api/arecieve", {200, "OK", R"({"data":[]})"});
+    EXPECT_TRUE(kirim(sambungan(server), Permintaan::Jurnal).berhasil());
+    EXPECT_TRUE(kirim(sambungan(server), Permintaan::Detail, " 17 ").berhasil());
+    EXPECT_TRUE(kirim(sambungan(server), Permintaan::Piutang, "2025-03-01").berhasil());
+    ASSERT_EQ(server.tercatat().size(), 3);
+    const QStringList jalur = {"/rest-api/api/ledger", "/rest-api/api/dledger", "/rest-api/api/arecieve"};
+    const QStringList id = {"", "17", "2025-03-01"};
+    for (int i = 0; i < 3; ++i) {
+        const PermintaanTercatat& p = server.tercatat()[i];
+        EXPECT_EQ(p.jalur, jalur[i]);
+        EXPECT_EQ(p.query.value("QVX-KEY"), kKunci);
+        EXPECT_EQ(p.query.value("dbname"), "toko db");
+        EXPECT_EQ(p.query.value("id"), id[i]);
+        EXPECT_EQ(p.query.contains("id"), i > 0);
+    }
+}
+
+TEST_F(BukuOnline, FailedAnswersHaveTheirOwnTexts)
+{
+    ServerUji server;
+    server.atur("/rest-api/api/ledger", {404, "Not Found", "{}"});
+    server.atur("/rest-api/api/dledger", {500, "Internal Server Error", "oops"});
+    server.atur("/rest-api/api/arecieve", {.diam = true});
+    EXPECT_EQ(teksGagal(kirim(sambungan(server), Permintaan::Jurnal)), "Status 404 Not Found");
+    EXPECT_EQ(teksGagal(kirim(sambungan(server), Permintaan::Detail, "1")), "Status 500 Internal Server Error");
+    EXPECT_EQ(teksGagal(kirim(sambungan(server, 300), Permintaan::Piutang, "1")), "Layanan Quovexa tidak menjawab");
+
+    server.atur("/rest-api/api/ledger", {.putus = true});
+    EXPECT_EQ(teksGagal(kirim(sambungan(server), Permintaan::Jurnal)), "Tidak dapat terhubung ke layanan Quovexa");
+
+    // A body cut in the middle never reads as a whole answer.
+    server.atur("/rest-api/api/ledger", {200, "OK", R"({"data":[{"Id":1,"tanggal":"2025-03-01"}]})", 0, true});
+    const Jawaban potong = kirim(sambungan(server), Permintaan::Jurnal);
+    if (potong.berhasil())
+        EXPECT_THROW(bacaDaftarJurnal(potong.isi), GalatJawaban);
+    else
+        EXPECT_EQ(teksGagal(potong), "Tidak dapat terhubung ke layanan Quovexa");
+
+    // Nobody listening.
+    quint16 port = 0;
+    {
+        ServerUji tutup;
+        port = QUrl(tutup.alamat()).port();
+    }
+    const Sambungan kosong{QStringLiteral("http://127.0.0.1:%1").arg(port), kKunci, "db", 2000};
+    EXPECT_EQ(teksGagal(kirim(kosong, Permintaan::Jurnal)), "Tidak dapat terhubung ke layanan Quovexa");
+}
+
+TEST_F(BukuOnline, HttpsRefusesASelfSignedCertificate)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    ServerUji server(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/sertifikat_uji.pem"),
+                     QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/kunci_uji.pem"));
+    server.atur("/rest-api/api/ledger", {200, "OK", R"({"data":[]})"});
+    EXPECT_EQ(teksGagal(kirim(sambungan(server), Permintaan::Jurnal)), "Sertifikat layanan Quovexa tidak sah");
+    EXPECT_TRUE(server.tercatat().isEmpty());
+}
+
+TEST(BacaJawaban, GridsAndSums)
+{
+    const Tabel detail = bacaDetail(QStringLiteral(
+        R"({"data":[{"Id":1,"kode":"K","tanggal":"2025-03-01","nomor":"01.111","deskripsi":"Kas","debet":12345678.91,
+            "kredit":0,"user":"ana","status":"a"},
+           {"Id":"2","kode":"K","tanggal":"2025-03-01","nomor":"04.111","deskripsi":"Jual","debet":"9876543.21",
+            "kredit":"0.5","status":null}]})"));
+    ASSERT_EQ(detail.baris.size(), 2);
+    EXPECT_EQ(detail.baris[0], (QStringList{"1", "K", "2025-03-01", "01.111", "Kas", "12,345,678.91", "0.00", "ana", "a"}));
+    EXPECT_EQ(detail.baris[1], (QStringList{"2", "K", "2025-03-01", "04.111", "Jual", "9,876,543.21", "0.50", "", ""}));
+    EXPECT_EQ(angka::standar(detail.jumlah1), "22,222,222.12");
+    EXPECT_DOUBLE_EQ(detail.jumlah2, 0.5);
+
+    const Tabel piutang = bacaPiutang(
+        QStringLiteral(R"({"data":[{"Id":5,"tanggal":"2025-03-01","kode":"C01","deskripsi":"Toko","nilai":250.5}]})"));
+    EXPECT_EQ(piutang.baris[0], (QStringList{"5", "2025-03-01", "C01", "AR- Toko", "250.50", "", ""}));
+    EXPECT_DOUBLE_EQ(piutang.jumlah1, 250.5);
+
+    const Tabel daftar = bacaDaftarJurnal(QStringLiteral(R"({"data":[{"Id":17,"tanggal":"2025-03-01","deskripsi":"Gaji"}]})"));
+    EXPECT_EQ(daftar.baris[0], (QStringList{"17", "2025-03-01", "", "Gaji", "", "", ""}));
+    EXPECT_TRUE(bacaDetail(QStringLiteral(R"({"data":[]})")).baris.isEmpty());
+}
+
+TEST(BacaJawaban, BadAnswersSayWhy)
+{
+    struct Kasus {
+        QString isi;
+        QString awal;
+    };
+    for (const Kasus& k :
+         {Kasus{"<html>", "Jawaban tidak dapat dibaca: "}, Kasus{R"({"list":[]})", "Jawaban tidak sesuai: "},
+          Kasus{R"({"data":[{"debet":"abc","kredit":0}]})", "Jawaban tidak sesuai: \"debet\" data ke-1"},
+          Kasus{R"({"data":[{"debet":1}]})", "Jawaban tidak sesuai: \"kredit\" data ke-1"},
+          Kasus{R"({"data":[{"debet":null,"kredit":0}]})", "Jawaban tidak sesuai: \"debet\""}}) {
+        try {
+            bacaDetail(k.isi);
+            ADD_FAILURE() << k.isi.toStdString();
+        } catch (const GalatJawaban& g) {
+            EXPECT_TRUE(g.pesan().startsWith(k.awal)) << g.pesan().toStdString();
+        }
+    }
+}
+
+TEST(BacaJawaban, TenThousandLines)
+{
+    QString isi = QStringLiteral("{\"data\":[");
+    for (int i = 0; i < 10000; ++i)
+        isi += QStringLiteral("%1{\"Id\":%2,\"debet\":1.25,\"kredit\":\"0\"}").arg(i ? "," : "").arg(i);
+    isi += QStringLiteral("]}");
+    const Tabel t = bacaDetail(isi);
+    EXPECT_EQ(t.baris.size(), 10000);
+    EXPECT_DOUBLE_EQ(t.jumlah1, 12500);
+}
+
+TEST(BacaJawaban, TextViewIsReindented)
+{
+    EXPECT_EQ(teksJson(QStringLiteral(R"({"data":[1]})")), "{\r\n    \"data\": [\r\n        1\r\n    ]\r\n}");
+}
+
+TEST(AlamatPermintaan, EmptyAddressIsTold)
+{
+    EXPECT_EQ(pesanAlamatKosong(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
+    const QUrl url = alamatPermintaan({"http://host:8080/", "k&y", "d b"}, Permintaan::Detail, "7");
+    EXPECT_EQ(url.path(), "/rest-api/api/dledger");
+    EXPECT_EQ(QUrlQuery(url).queryItemValue("QVX-KEY", QUrl::FullyDecoded), "k&y");
+}
+
+}  // namespace

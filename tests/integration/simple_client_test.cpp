@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+
+#include "core/jam.h"
+#include "core/pengaturan.h"
+#include "integration/windows/SimpleClientMain.h"
+#include "integration/windows/model_kasir.h"
+#include "tests/integration/server_uji.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+const QString kKunci = QStringLiteral("kunci&rahasia 7");
+
+const QByteArray kDaftar = R"({"data":[{"Id":17,"tanggal":"2025-03-01","user":"ana","deskripsi":"Gaji","status":"b",
+  "status2":"a","tanggalia":"2025-03-02"},{"Id":18,"tanggal":"2025-03-05","deskripsi":"Sewa"}]})";
+const QByteArray kDetail = R"({"data":[{"Id":1,"kode":"K","tanggal":"2025-03-01","nomor":"06.121","deskripsi":"Gaji",
+  "debet":12345678.91,"kredit":0,"user":"ana","status":"b"},{"Id":2,"kode":"K","tanggal":"2025-03-01",
+  "nomor":"01.111","deskripsi":"Kas","debet":"9876543.21","kredit":"22222222.12","status":"b"}]})";
+const QByteArray kPiutang = R"({"data":[{"Id":4,"tanggal":"2025-03-01","kode":"C01","deskripsi":"Toko","nilai":75.5}]})";
+
+class KlienOnline : public ::testing::Test {
+protected:
+    KlienOnline()
+    {
+        jam::setel(QDateTime(QDate(2025, 3, 15), QTime(9, 0)));
+        sesi.userId = QStringLiteral("01");
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Nilai, QStringLiteral("c1"), QStringLiteral("toko"));
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Nilai, QStringLiteral("c2"), kKunci);
+        server.atur("/rest-api/api/ledger", {200, "OK", kDaftar});
+        server.atur("/rest-api/api/dledger", {200, "OK", kDetail});
+        server.atur("/rest-api/api/arecieve", {200, "OK", kPiutang});
+    }
+    ~KlienOnline() override { jam::setel({}); }
+
+    std::unique_ptr<SimpleClientMain> buka(int batasWaktuMs = 5000)
+    {
+        return std::make_unique<SimpleClientMain>(d.db(), sesi, nullptr, batasWaktuMs, server.alamat());
+    }
+    // Lets the answers in until `syarat` holds (or five seconds pass).
+    static bool tunggu(const std::function<bool()>& syarat)
+    {
+        QDeadlineTimer batas(5000);
+        while (!syarat() && !batas.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return syarat();
+    }
+    static void klik(SimpleClientMain& w, int baris)
+    {
+        emit w.FlexGrid->clicked(w.modelDaftar()->index(baris, 1));
+    }
+    // The window with its list and the first entry's answers in.
+    std::unique_ptr<SimpleClientMain> denganEntri(int batasWaktuMs = 5000)
+    {
+        auto w = buka(batasWaktuMs);
+        w->cmdQuery->click();
+        EXPECT_TRUE(tunggu([&] { return w->modelDaftar()->rowCount() == 2; }));
+        return w;
+    }
+    int permintaan(const QString& jalur) const
+    {
+        return static_cast<int>(std::count_if(server.tercatat().begin(), server.tercatat().end(),
+                                              [&](const PermintaanTercatat& p) { return p.jalur == jalur; }));
+    }
+    PermintaanTercatat tercatat(const QString& jalur) const
+    {
+        for (const PermintaanTercatat& p : server.tercatat())
+            if (p.jalur == jalur)
+                return p;
+        return {};
+    }
+    static void jeda(int ms)
+    {
+        QDeadlineTimer batas(ms);
+        while (!batas.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QStringList isiBuku() const
+    {
+        return baris(d.db(), "SELECT (SELECT COUNT(*) FROM hjurnal) || ' ' || (SELECT COUNT(*) FROM djurnal) || ' ' "
+                             "|| (SELECT GL FROM hitung WHERE user_id = '01')");
+    }
+
+    Sesi sesi;
+    DatabaseUji d;
+    ServerUji server;
+};
+
+TEST_F(KlienOnline, OpensWithTheNextNumberAndTheCompanysService)
+{
+    auto w = buka();
+    EXPECT_EQ(w->windowTitle(), "Impot Jurnal Quovexa");
+    EXPECT_EQ(w->txtnomor->text(), "GL0325010001");
+    EXPECT_EQ(isiBuku(), QStringList{"0 0 0"});
+    EXPECT_EQ(w->Text19->text(), "toko");
+    EXPECT_NE(w->Text2->displayText(), kKunci);
+    EXPECT_EQ(w->Text7->text(), "15/03/2025");
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_TRUE(w->Frame1->isHidden());
+    w->Command3->click();
+    EXPECT_FALSE(w->Frame1->isHidden());
+}
+
+TEST_F(KlienOnline, ListOnceThenAnEntrysLinesAndReceivables)
+{
+    auto w = denganEntri();
+    EXPECT_EQ(permintaan("/rest-api/api/ledger"), 1);
+    EXPECT_EQ(server.tercatat()[0].query.value("QVX-KEY"), kKunci);
+    EXPECT_EQ(server.tercatat()[0].query.value("dbname"), "toko");
+    EXPECT_FALSE(w->cmdQuery->isEnabled());
+    w->cmdQuery->click();
+    EXPECT_EQ(permintaan("/rest-api/api/ledger"), 1);
+    EXPECT_EQ(w->modelDaftar()->teks(1, 3), "");  // no user
+    EXPECT_EQ(w->modelDaftar()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "User ");
+
+    klik(*w, 0);
+    EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
+    ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(w->txtket->text(), "Gaji QVX 2025-03-01");
+    EXPECT_EQ(tercatat("/rest-api/api/dledger").query.value("id"), "17");
+    EXPECT_EQ(tercatat("/rest-api/api/arecieve").query.value("id"), "2025-03-01");
+
+    QStringList judul;
+    for (int k = 1; k < w->modelDetail()->columnCount(); ++k)
+        judul << w->modelDetail()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(judul, (QStringList{"Id", "Kode", "Tanggal ", "Nomor", "Deskripsi", "Debet", "Kredit", "User", "Status"}));
+    EXPECT_TRUE(w->FlexGrid1->isColumnHidden(0));
+    EXPECT_EQ(w->Text4->text(), "22,222,222.12");
+    EXPECT_EQ(w->Text5->text(), "22,222,222.12");
+    EXPECT_EQ(w->modelDetail()->teks(1, 8), "");
+    EXPECT_EQ(w->modelPiutang()->teks(0, 4), "AR- Toko");
+    EXPECT_EQ(w->Text6->text(), "75.50");
+    // The text view keeps the lines, not their CR LF ends.
+    EXPECT_EQ(w->txtJSON1->toPlainText(),
+              bukuonline::teksJson(QString::fromUtf8(kDetail)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_FALSE(w->Text1->isReadOnly());
+    EXPECT_FALSE(w->Command2->isEnabled());  // the import comes with its own window work
+}
+
+TEST_F(KlienOnline, BadAnswersEmptyTheirGrid)
+{
+    struct Kasus {
+        const char* nama;
+        JawabanServer jawaban;
+        QString teks;
+    };
+    const QVector<Kasus> kasus = {
+        {"404", {404, "Not Found", "{}"}, "Status 404 Not Found"},
+        {"500", {500, "Internal Server Error", "x"}, "Status 500 Internal Server Error"},
+        {"html", {200, "OK", "<html>"}, "Jawaban tidak dapat dibaca: "},
+        {"no data", {200, "OK", R"({"rows":[]})"}, "Jawaban tidak sesuai: "},
+        {"text amount", {200, "OK", R"({"data":[{"debet":"abc","kredit":0}]})"}, "Jawaban tidak sesuai: "},
+        {"no answer", {.diam = true}, "Layanan Quovexa tidak menjawab"},
+        {"dropped", {.putus = true}, "Tidak dapat terhubung ke layanan Quovexa"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        server.atur("/rest-api/api/dledger", {200, "OK", kDetail});
+        auto w = denganEntri(400);
+        klik(*w, 0);
+        ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+        server.atur("/rest-api/api/dledger", k.jawaban);
+        klik(*w, 0);
+        ASSERT_TRUE(tunggu([&] { return !w->txtJSON1->toPlainText().startsWith('{'); }));
+        EXPECT_TRUE(w->txtJSON1->toPlainText().startsWith(k.teks)) << w->txtJSON1->toPlainText().toStdString();
+        EXPECT_EQ(w->modelDetail()->rowCount(), 0);
+        EXPECT_EQ(w->Text4->text(), "0.00");
+        EXPECT_FALSE(w->siapImpor());
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(isiBuku(), QStringList{"0 0 0"});
+    }
+}
+
+TEST_F(KlienOnline, ALateAnswerOfAnEarlierChoiceChangesNothing)
+{
+    auto w = denganEntri();
+    server.atur("/rest-api/api/dledger", {200, "OK", kDetail, 400});
+    klik(*w, 0);
+    server.atur("/rest-api/api/dledger",
+                {200, "OK", R"({"data":[{"Id":9,"nomor":"01.112","debet":5,"kredit":0}]})"});
+    klik(*w, 1);
+    EXPECT_EQ(w->txtket->text(), "Sewa QVX 2025-03-05");
+    ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+    ASSERT_TRUE(tunggu([&] { return permintaan("/rest-api/api/dledger") == 2; }));
+    // Let the first choice's delayed answer arrive too.
+    jeda(800);
+    EXPECT_EQ(w->modelDetail()->rowCount(), 1);
+    EXPECT_EQ(w->modelDetail()->teks(0, 1), "9");
+    EXPECT_EQ(w->Text4->text(), "5.00");
+}
+
+TEST_F(KlienOnline, TheKeyIsNeverShownAndAnEmptyAddressSendsNothing)
+{
+    auto w = denganEntri();
+    klik(*w, 0);
+    ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+    w->Command3->click();
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->displayText().contains(kKunci)) << e->objectName().toStdString();
+    for (const QPlainTextEdit* e : w->findChildren<QPlainTextEdit*>())
+        EXPECT_FALSE(e->toPlainText().contains(QStringLiteral("rahasia"))) << e->objectName().toStdString();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral("rahasia")));
+
+    const int sebelum = static_cast<int>(server.tercatat().size());
+    SimpleClientMain tanpaAlamat(d.db(), sesi, nullptr, 5000, QStringLiteral(" "));
+    tanpaAlamat.cmdQuery->click();
+    EXPECT_EQ(tanpaAlamat.txtJSON->toPlainText(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.tercatat().size(), sebelum);
+}
+
+TEST_F(KlienOnline, TenThousandLinesInOneReset)
+{
+    QByteArray isi = "{\"data\":[";
+    for (int i = 0; i < 10000; ++i)
+        isi += (i ? "," : "") + QByteArray("{\"Id\":") + QByteArray::number(i) + ",\"debet\":1.5,\"kredit\":0}";
+    isi += "]}";
+    server.atur("/rest-api/api/dledger", {200, "OK", isi});
+    auto w = denganEntri();
+    QSignalSpy reset(w->modelDetail(), &QAbstractItemModel::modelReset);
+    klik(*w, 0);
+    ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+    EXPECT_EQ(w->modelDetail()->rowCount(), 10000);
+    EXPECT_EQ(w->Text4->text(), "15,000.00");
+    EXPECT_EQ(reset.count(), 2);  // emptied at the choice, filled by the answer
+}
+
+}  // namespace
