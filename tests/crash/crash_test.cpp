@@ -141,16 +141,18 @@ protected:
         if (terbang.isEmpty()) {
             EXPECT_TRUE(lebih.isEmpty()) << "tersimpan tanpa dicetak: " << teksLebih;
         } else if (!lebih.isEmpty()) {
-            // One save: exactly one number of its own kind, the rest its journals and items.
-            static const QHash<QString, QString> prefix = {
-                {QStringLiteral("jurnal"), QStringLiteral("GL")}, {QStringLiteral("beli"), QStringLiteral("PT")},
-                {QStringLiteral("jual"), QStringLiteral("ST")},   {QStringLiteral("terima"), QStringLiteral("RY")},
-                {QStringLiteral("bayar"), QStringLiteral("PY")},  {QStringLiteral("kas"), QStringLiteral("KK")},
-                {QStringLiteral("mutasi"), QStringLiteral("GE")}};
+            // One save: its own numbers of its kind (a cashier import has two journals), the rest
+            // its journals and open items.
+            static const QHash<QString, std::pair<QString, int>> milik = {
+                {QStringLiteral("jurnal"), {QStringLiteral("GL"), 1}}, {QStringLiteral("beli"), {QStringLiteral("PT"), 1}},
+                {QStringLiteral("jual"), {QStringLiteral("ST"), 1}},   {QStringLiteral("terima"), {QStringLiteral("RY"), 1}},
+                {QStringLiteral("bayar"), {QStringLiteral("PY"), 1}},  {QStringLiteral("kas"), {QStringLiteral("KK"), 1}},
+                {QStringLiteral("mutasi"), {QStringLiteral("GE"), 1}}, {QStringLiteral("kasir"), {QStringLiteral("GL"), 2}}};
+            const auto [prefix, jumlah] = milik.value(terbang);
             int milikJenis = 0;
             for (const QString& n : std::as_const(lebih))
-                milikJenis += n.startsWith(prefix.value(terbang)) ? 1 : 0;
-            EXPECT_EQ(milikJenis, 1) << terbang.toStdString() << " tersimpan tanpa dicetak: " << teksLebih;
+                milikJenis += n.startsWith(prefix) ? 1 : 0;
+            EXPECT_EQ(milikJenis, jumlah) << terbang.toStdString() << " tersimpan tanpa dicetak: " << teksLebih;
             EXPECT_LE(lebih.size(), 5) << teksLebih;
         }
         uji::harapHitungSesuaiNomor(db, userId, hitungAwal[userId], nomorAwal[userId]);
@@ -217,14 +219,30 @@ TEST_F(Crash, DibunuhDiTengahSimpanTidakMeninggalkanSisa)
 // A sale killed after its header and before its lines: no trace and no number used.
 TEST_F(Crash, PenjualanDibunuhSetelahKepalaSebelumBaris)
 {
-    const Jalan j = jalankan(QStringLiteral("01"), 7, QStringLiteral("sql:INSERT INTO dpenjualan"));
+    // The invoice's own line statement (the cashier import writes its lines otherwise).
+    const Jalan j = jalankan(QStringLiteral("01"), 7, QStringLiteral("sql:INSERT INTO dpenjualan (ID, nomor"));
     ASSERT_TRUE(j.dibunuh);
     EXPECT_EQ(j.jenisTerakhir, QStringLiteral("jual"));
     ASSERT_TRUE(j.bunuh.contains(QLatin1String("INSERT INTO dpenjualan"))) << j.bunuh.toStdString();
     periksa(QStringLiteral("01"), QSet<QString>(j.tersimpan.cbegin(), j.tersimpan.cend()), {}, "dpenjualan");
     buka();
-    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(),
+    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan WHERE nomor NOT LIKE 'KASIR%'"))
+                  ->toInt(),
               j.keluaran.filter(QRegularExpression(QStringLiteral("^simpan jual "))).size());
+}
+
+// A cashier import killed inside its move to history: the day's sales stay pending whole.
+TEST_F(Crash, ImporKasirDibunuhSaatPindahHistori)
+{
+    const Jalan j = jalankan(QStringLiteral("01"), 11, QStringLiteral("sql:INSERT INTO TDL_DETAILTRANSAKSIHIS"));
+    ASSERT_TRUE(j.dibunuh);
+    EXPECT_EQ(j.jenisTerakhir, QStringLiteral("kasir"));
+    ASSERT_TRUE(j.bunuh.contains(QLatin1String("TDL_DETAILTRANSAKSIHIS"))) << j.bunuh.toStdString();
+    periksa(QStringLiteral("01"), QSet<QString>(j.tersimpan.cbegin(), j.tersimpan.cend()), {}, "pindah histori");
+    buka();
+    EXPECT_GT(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI"))->toInt(), 0);
+    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSIHIS"))->toInt(),
+              sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan WHERE nomor LIKE 'KASIR%'"))->toInt());
 }
 
 // The same seed and kill point, run again on the same file, stop at the same statement after the
@@ -250,14 +268,21 @@ TEST_F(Crash, SeedYangSamaBerhentiDiTempatYangSama)
 TEST_F(Crash, DuaPenulisSatuDibunuhBerulang)
 {
     QHash<QString, QSet<QString>> tercetak;
+    int putaran = 0;
     for (const QString& userKedua : {QStringLiteral("02"), QStringLiteral("01")}) {
+        // Seeds of their own per round: a seed names its cashier sales.
+        const quint32 dasar = 1000 * ++putaran;
         SCOPED_TRACE("penulis kedua " + userKedua.toStdString());
         const int batas = 200;
         QElapsedTimer waktu;
         waktu.start();
         QProcess tetap;
         // The writer that stays pauses between saves as a person does, so the other gets its turns.
-        mulai(tetap, path, QStringLiteral("01"), 500, QStringLiteral("0"), batas, 20);
+        mulai(tetap, path, QStringLiteral("01"), dasar + 500, QStringLiteral("0"), batas, 20);
+        // The cashier program keeps writing today's sales beside them, also into the day an import
+        // has just checked.
+        QProcess kasir;
+        mulai(kasir, path, QStringLiteral("kasir"), dasar + 900, QStringLiteral("0"), 100000, 50);
         std::mt19937 acak(77);
         QSet<QString> tercetakKedua;
         int bunuh = 0;
@@ -268,7 +293,7 @@ TEST_F(Crash, DuaPenulisSatuDibunuhBerulang)
         };
         while (tetapJalan() || bunuh < 3) {
             const int ke = std::uniform_int_distribution<int>(1, 150)(acak);
-            const Jalan j = jalankan(userKedua, 1000 + bunuh, QString::number(ke));
+            const Jalan j = jalankan(userKedua, dasar + bunuh, QString::number(ke));
             ++bunuh;
             EXPECT_TRUE(j.dibunuh) << j.keluaran.join('\n').toStdString();
             EXPECT_TRUE(j.keluaran.filter(QStringLiteral("gagal")).isEmpty()) << j.keluaran.join('\n').toStdString();
@@ -279,6 +304,11 @@ TEST_F(Crash, DuaPenulisSatuDibunuhBerulang)
         }
         if (tetap.state() != QProcess::NotRunning)
             ASSERT_TRUE(tetap.waitForFinished(120000));
+        kasir.terminate();
+        ASSERT_TRUE(kasir.waitForFinished(30000));
+        const Jalan k = baca(kasir);
+        EXPECT_GT(k.keluaran.filter(QRegularExpression(QStringLiteral("^kasir "))).size(), 0);
+        EXPECT_TRUE(k.keluaran.filter(QStringLiteral("gagal")).isEmpty()) << k.keluaran.join('\n').toStdString();
         const Jalan t = baca(tetap);
         std::printf("penulis kedua %s: %d kali dibunuh, %lld ms\n", qPrintable(userKedua), bunuh,
                     static_cast<long long>(waktu.elapsed()));

@@ -3,6 +3,8 @@
 // when a chosen statement of a save starts, so a seed replays the same kill every time.
 //
 //   penggerak <file> <user> <seed> [bunuh] [batas] [jeda]
+//     user   the user who saves; "kasir" plays the cashier program instead: it only writes
+//            today's sales, one after another
 //     bunuh  0: never; N: when the Nth statement run inside a save starts; "sql:<text>": when the
 //            first statement inside a save whose text holds <text> starts
 //     batas  the number of saves after which it stops (default 1000)
@@ -127,8 +129,34 @@ int main(int argc, char** argv)
         return 1;
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, jejak, nullptr);
 
-    static const char* jenisSimpan[] = {"jurnal", "beli", "jual", "terima", "bayar", "kas", "mutasi"};
     const auto angka = [&](int dari, int sampai) { return std::uniform_int_distribution<int>(dari, sampai)(acak); };
+    // A cashier sale's code holds no user id where a document number keeps one.
+    int urutKasir = 0;
+    const auto jualKasir = [&] {
+        const int dus = angka(0, 1), pcs = angka(1, 3);
+        uji::hari::JualKasir j{QStringLiteral("KASIRXX%1-%2").arg(arg[3]).arg(++urutKasir), QStringLiteral("Kas")};
+        j.baris.append({QStringLiteral("B"), double(pcs), QStringLiteral("PCS"), 8000, pcs * 5000.0, {}});
+        if (dus > 0)
+            j.baris.append({QStringLiteral("B"), 1, QStringLiteral("DUS"), 90000, 60000, {}});
+        j.pembayaran = j.dibayar = pcs * 8000.0 + dus * 90000.0;
+        uji::hari::tulisJualKasir(db, j);
+        return j.kode;
+    };
+    if (userId == QLatin1String("kasir")) {
+        for (int i = 0; i < batas; ++i) {
+            if (jeda > 0 && i > 0)
+                QThread::msleep(jeda);
+            try {
+                cetak(QStringLiteral("kasir %1").arg(jualKasir()));
+            } catch (const Galat& e) {
+                cetak(QStringLiteral("gagal kasir %1").arg(e.pesan().simplified()));
+                return 2;
+            }
+        }
+        return 0;
+    }
+
+    static const char* jenisSimpan[] = {"jurnal", "beli", "jual", "terima", "bayar", "kas", "mutasi", "kasir"};
     for (int i = 0; i < batas; ++i) {
         if (jeda > 0 && i > 0)
             QThread::msleep(jeda);
@@ -155,6 +183,12 @@ int main(int argc, char** argv)
                     continue;
                 }
                 tersimpan = daftarNomor({hasil->nomor, hasil->nomorJurnal, hasil->nomorBuku, hasil->nomorGiro});
+            } else if (jenis == QLatin1String("kasir")) {
+                // The cashier program's sales of the moment, then the day's import as the window runs it.
+                for (int k = angka(1, 2); k > 0; --k)
+                    jualKasir();
+                const kasir::HasilImpor h = uji::hari::imporHariKasir(db, userId);
+                tersimpan = daftarNomor({h.nomorJurnal, h.nomorKas, h.nomorHpp});
             } else if (jenis == QLatin1String("kas")) {
                 const kasbank::HasilTransaksi t = uji::hari::bayarBiaya(db, userId, uji::akun::kListrik, ribu * 1000.0);
                 tersimpan = daftarNomor({t.nomor, t.nomorJurnal, t.nomorJc});
@@ -162,7 +196,8 @@ int main(int argc, char** argv)
                 tersimpan = daftarNomor({uji::hari::pindahKeEtalase(db, userId, QStringLiteral("B"), QStringLiteral("Kopi"), 1)});
             }
         } catch (const GalatData& e) {
-            // Refused before writing, as a window would say it: another writer paid the item first.
+            // Refused before writing, as a window would say it: another writer paid the item first,
+            // or the cashier program wrote into the day after its checks.
             cetak(QStringLiteral("tolak %1 %2").arg(jenis, e.pesan().simplified()));
             continue;
         } catch (const Galat& e) {

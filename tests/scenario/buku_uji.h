@@ -2,8 +2,8 @@
 // Checks of a whole company file, worked out from the stored rows by the test's own SQL and
 // never through the services under test: balanced journals, no line without its header, running
 // totals equal to the journal lines summed by the account's group, a full recompute on a copy
-// that changes nothing, each item's stock log equal to its stock, and counters that rose by
-// exactly the numbers stored under them. The scripted day and the crash runs share them.
+// that changes nothing, each item's stock log equal to its stock, every cashier sale pending or
+// imported whole, and counters that rose by exactly the numbers stored under them. The scripted day and the crash runs share them.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -128,23 +128,56 @@ inline void harapHitungUlangSama(const QSqlDatabase& db, const QString& path, co
     QFile::remove(salinan);
 }
 
-// For every item the stock log's receipts less issues equal its warehouse plus shelf, and its
-// last running balance says the same.
+// For every item the stock log's receipts less issues equal its warehouse plus shelf, counting the
+// cashier lines the cashier program has taken off the shelf but the card update has not logged yet
+// (Status 'b'); without such lines its last running balance says the same.
 inline void harapKartuSamaStok(const QSqlDatabase& db)
 {
     QSqlQuery q = sql::jalankan(
         db, QStringLiteral("SELECT b.kode, b.jumlah_akhir + b.jumlah_etalase, "
                            "IFNULL((SELECT SUM(IFNULL(masuk, 0) - IFNULL(keluar, 0)) FROM keluar_masuk2 k "
                            "WHERE k.inv_code = b.kode), 0), "
-                           "(SELECT sisa FROM keluar_masuk2 k WHERE k.inv_code = b.kode ORDER BY k.id DESC LIMIT 1) "
+                           "(SELECT sisa FROM keluar_masuk2 k WHERE k.inv_code = b.kode ORDER BY k.id DESC LIMIT 1), "
+                           "IFNULL((SELECT SUM(CASE WHEN t.satuan = b.bunit AND b.bunit <> b.nunit "
+                           "THEN t.JUMLAH_BARANG * b.konversi ELSE t.JUMLAH_BARANG END) FROM TDL_DETAILTRANSAKSI t "
+                           "WHERE t.kode = b.kode AND t.Status = 'b'), 0) "
                            "FROM barang b"));
     while (q.next()) {
         const std::string kode = q.value(0).toString().toStdString();
-        EXPECT_TRUE(samaSen(q.value(2).toDouble(), q.value(1).toDouble()))
-            << kode << " kartu " << q.value(2).toDouble() << ", stok " << q.value(1).toDouble();
-        if (!q.value(3).isNull())
-            EXPECT_TRUE(samaSen(q.value(3).toDouble(), q.value(1).toDouble())) << kode << " sisa terakhir";
+        const double stok = q.value(1).toDouble(), belumDicatat = q.value(4).toDouble();
+        EXPECT_TRUE(samaSen(q.value(2).toDouble(), stok + belumDicatat))
+            << kode << " kartu " << q.value(2).toDouble() << ", stok " << stok << " + kasir " << belumDicatat;
+        if (!q.value(3).isNull() && samaSen(belumDicatat, 0))
+            EXPECT_TRUE(samaSen(q.value(3).toDouble(), stok)) << kode << " sisa terakhir";
     }
+}
+
+// Every cashier sale is either pending with its lines, or imported whole: its history header with
+// lines and its journal's number, its sales document; never both.
+inline void harapKasirUtuh(const QSqlDatabase& db)
+{
+    const auto harapKosong = [&](const char* apa, const QString& perintah) {
+        QSqlQuery q = sql::jalankan(db, perintah);
+        while (q.next())
+            ADD_FAILURE() << apa << ": " << q.value(0).toString().toStdString();
+    };
+    harapKosong("penjualan kasir tanpa baris",
+                QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI t WHERE NOT EXISTS "
+                               "(SELECT 1 FROM TDL_DETAILTRANSAKSI d WHERE d.KD_TRANSAKSI = t.KD_TRANSAKSI)"));
+    harapKosong("baris kasir tanpa kepala",
+                QStringLiteral("SELECT KD_TRANSAKSI FROM TDL_DETAILTRANSAKSI d WHERE NOT EXISTS "
+                               "(SELECT 1 FROM TBL_TRANSAKSI t WHERE t.KD_TRANSAKSI = d.KD_TRANSAKSI)"));
+    harapKosong("histori tanpa baris, faktur atau jurnal",
+                QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSIHIS t WHERE NOT EXISTS "
+                               "(SELECT 1 FROM TDL_DETAILTRANSAKSIHIS d WHERE d.KD_TRANSAKSI = t.KD_TRANSAKSI) "
+                               "OR NOT EXISTS (SELECT 1 FROM hpenjualan h WHERE h.nomor = t.KD_TRANSAKSI) "
+                               "OR NOT EXISTS (SELECT 1 FROM hjurnal j WHERE j.nomor = t.no_jurnal)"));
+    harapKosong("baris histori tanpa kepala",
+                QStringLiteral("SELECT KD_TRANSAKSI FROM TDL_DETAILTRANSAKSIHIS d WHERE NOT EXISTS "
+                               "(SELECT 1 FROM TBL_TRANSAKSIHIS t WHERE t.KD_TRANSAKSI = d.KD_TRANSAKSI)"));
+    harapKosong("tertunda dan sudah diimpor",
+                QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI t WHERE EXISTS "
+                               "(SELECT 1 FROM TBL_TRANSAKSIHIS h WHERE h.KD_TRANSAKSI = t.KD_TRANSAKSI)"));
 }
 
 // The columns that keep a document's number, one per kind of number.
@@ -224,6 +257,7 @@ inline void harapBukuBenar(const QSqlDatabase& db, const QString& path, const QS
     harapUtuh(db);
     harapTotalDariJurnal(db);
     harapKartuSamaStok(db);
+    harapKasirUtuh(db);
     harapHitungUlangSama(db, path, salinan);
 }
 

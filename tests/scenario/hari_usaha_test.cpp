@@ -12,19 +12,26 @@
 //      its cost 20 × 10,000.00 = 200,000.00;
 //   6. C1 pays the 200,000.00 in cash; S1 is paid 500,000.00 in cash;
 //   7. electricity 150,000.00 paid in cash;
-//   8. a stock count finds A at 79 KG against 80: a shortage of 10,000.00 on 05.112.
+//   8. the cashier program's day: K1 in cash, B 2 PCS at 8,000.00 (cost 10,000.00; 20,000.00
+//      handed over, 4,000.00 change); K2 for C1 on credit, B 1 DUS at 90,000.00 (cost 60,000.00);
+//      K3 by debit card, R 1 at 30,000.00, of which 25,000.00 is S2's consignment share; then the
+//      card update, both checks and the import;
+//   9. a stock count finds A at 79 KG against 80: a shortage of 10,000.00 on 05.112.
 // By hand, at the day's end:
-//   01.111 cash     10,000,000 + 100,000 + 200,000 − 500,000 − 150,000        =  9,650,000
-//   01.121 C1                   200,000 − 200,000                             =          0
-//   01.131 stock     1,240,000 − 200,000 − 10,000                             =  1,030,000
-//   02.111 S1        1,240,000 − 500,000                                      =    740,000
+//   01.111 cash     10,000,000 + 100,000 + 200,000 − 500,000 − 150,000 + 16,000 =  9,666,000
+//   01.112 bank (the debit card's account)                                    =     30,000
+//   01.121 C1                   200,000 − 200,000 + 90,000                    =     90,000
+//   01.131 stock     1,240,000 − 200,000 − 10,000 − 60,000 − 10,000           =    960,000
+//   02.111 S1 and S2 1,240,000 − 500,000 + 25,000                             =    765,000
 //   03.111 capital                                                            = 10,000,000
-//   04.111 sales                                                              =    300,000
-//   05.111 cost of sales 200,000; 05.112 count shortage 10,000; 06.122 power 150,000
-//   profit 300,000 − 200,000 − 10,000 − 150,000                               =    (60,000)
-//   balance sheet: 9,650,000 + 1,030,000 = 10,680,000 = 740,000 + 10,000,000 − 60,000
-//   stock: A 100 − 20 − 1 = 79 KG at 10,000; B 48 PCS (warehouse 24, shelf 24) at 5,000; R 5
-//          inventory = 79 × 10,000 + 48 × 5,000 = 1,030,000
+//   04.111 sales     300,000 + 16,000 + 90,000 + 5,000 (R's margin)           =    411,000
+//   05.111 cost of sales 200,000 + 10,000 + 60,000 = 270,000; 05.112 count shortage 10,000;
+//   06.122 power 150,000
+//   profit 411,000 − 270,000 − 10,000 − 150,000                               =    (19,000)
+//   balance sheet: 9,666,000 + 30,000 + 90,000 + 960,000 = 10,746,000
+//                = 765,000 + 10,000,000 − 19,000
+//   stock: A 100 − 20 − 1 = 79 KG at 10,000; B 48 − 2 − 12 = 34 PCS (warehouse 24, shelf 10) at
+//          5,000; R 4; inventory = 79 × 10,000 + 34 × 5,000 = 960,000
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -165,14 +172,28 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     harapBukuBenar("pembayaran");
     uji::hari::bayarBiaya(db, kUser, kListrik, 150000);
     harapBukuBenar("listrik");
+    using uji::hari::JualKasir;
+    uji::hari::tulisJualKasir(db, JualKasir{QStringLiteral("K1"), QStringLiteral("Kas"), QStringLiteral("UMUM"),
+                                            QStringLiteral("Umum"), 16000, 20000, 4000,
+                                            {{QStringLiteral("B"), 2, QStringLiteral("PCS"), 8000, 10000, {}}}});
+    uji::hari::tulisJualKasir(db, JualKasir{QStringLiteral("K2"), QStringLiteral("Hutang"), QStringLiteral("C1"),
+                                            QStringLiteral("Toko Sumber"), 0, 0, -90000,
+                                            {{QStringLiteral("B"), 1, QStringLiteral("DUS"), 90000, 60000, {}}}});
+    uji::hari::tulisJualKasir(db, JualKasir{QStringLiteral("K3"), QStringLiteral("Debit"), QStringLiteral("UMUM"),
+                                            QStringLiteral("Umum"), 30000, 30000, 0,
+                                            {{QStringLiteral("R"), 1, QStringLiteral("PCS"), 30000, 25000,
+                                              QStringLiteral("S2")}}});
+    const kasir::HasilImpor kasirHari = uji::hari::imporHariKasir(db, kUser);
+    EXPECT_EQ(kasirHari.penjualan, 3);
+    harapBukuBenar("kasir");
     hitungStok();
     harapBukuBenar("stock opname");
 
     // Month end.
     const std::pair<QString, double> harap[] = {
-        {kKas, 9650000},      {kPiutang, 0},  {kPersediaan, 1030000}, {kHutang, 740000},
-        {kModal, 10000000},   {kLaba, -60000}, {kPenjualan, 300000},  {kHpp, 200000},
-        {kSelisih, 10000},    {kListrik, 150000}};
+        {kKas, 9666000},    {kBank, 30000},  {kPiutang, 90000},    {kPersediaan, 960000},
+        {kHutang, 765000},  {kModal, 10000000}, {kLaba, -19000},   {kPenjualan, 411000},
+        {kHpp, 270000},     {kSelisih, 10000},  {kListrik, 150000}};
     for (const auto& [perkiraan, saldo] : harap)
         EXPECT_TRUE(sama(saldo1(perkiraan), saldo)) << perkiraan.toStdString() << " " << saldo1(perkiraan);
 
@@ -181,17 +202,34 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     EXPECT_TRUE(sama(stok(QStringLiteral("A")).stokDiTangan(), 79));
     EXPECT_TRUE(sama(stok(QStringLiteral("A")).hpp, 10000));
     EXPECT_TRUE(sama(stok(QStringLiteral("B")).jumlahAkhir, 24));
-    EXPECT_TRUE(sama(stok(QStringLiteral("B")).jumlahEtalase, 24));
+    EXPECT_TRUE(sama(stok(QStringLiteral("B")).jumlahEtalase, 10));
     EXPECT_TRUE(sama(stok(QStringLiteral("B")).hpp, 5000));
-    EXPECT_TRUE(sama(stok(QStringLiteral("R")).stokDiTangan(), 5));
+    EXPECT_TRUE(sama(stok(QStringLiteral("R")).stokDiTangan(), 4));
     uji::harapKartuSamaStok(db);
     EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT SUM((jumlah_akhir + jumlah_etalase) * hpp) FROM barang "
                                               "WHERE IFNULL(konsinyasi, '') <> 'y'")),
                      saldo1(kPersediaan)));
 
-    // Receivables and payables: the open items carry the control accounts.
-    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM piutang")), saldo1(kPiutang)));
-    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM hutang")), saldo1(kHutang)));
+    // Receivables and payables: the open items carry the control accounts, with the unpaid parts
+    // of the imported cashier sales and the consignment shares of their lines (the cashier import
+    // writes no receivable or payable of its own).
+    const double piutangKasir = angkaDari(QStringLiteral(
+        "SELECT IFNULL(SUM(piutang), 0) FROM hpenjualan WHERE nomor IN (SELECT KD_TRANSAKSI FROM TBL_TRANSAKSIHIS)"));
+    const double konsinyasi = angkaDari(
+        QStringLiteral("SELECT IFNULL(SUM(hpp), 0) FROM TDL_DETAILTRANSAKSIHIS WHERE konsinyasi = 'y'"));
+    EXPECT_TRUE(sama(piutangKasir, 90000)) << piutangKasir;
+    EXPECT_TRUE(sama(konsinyasi, 25000)) << konsinyasi;
+    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM piutang")) + piutangKasir,
+                     saldo1(kPiutang)));
+    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM hutang")) + konsinyasi,
+                     saldo1(kHutang)));
+
+    // The cashier day is all in history under the cost journal's number; nothing is pending.
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI")).toInt(), 0);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT group_concat(KD_TRANSAKSI || ' ' || no_jurnal, ', ') FROM "
+                                   "(SELECT * FROM TBL_TRANSAKSIHIS ORDER BY KD_TRANSAKSI)"))
+                  .toString(),
+              QStringLiteral("K1 %1, K2 %1, K3 %1").arg(kasirHari.nomorHpp));
     EXPECT_EQ(nilai(QStringLiteral("SELECT status FROM piutang WHERE nomor = ?"), {jual.nomorPiutang})
                   .toString(),
               QStringLiteral("l"));
@@ -208,7 +246,7 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     EXPECT_TRUE(sama(debet, angkaDari(QStringLiteral("SELECT SUM(debet) FROM djurnal WHERE tanggal >= '2025-03-01' "
                                                      "AND tanggal < '2025-04-01'"))));
     const reports::RugiLaba rl = reports::rugiLabaBulan(db, maret);
-    EXPECT_TRUE(sama(rl.laba, -60000));
+    EXPECT_TRUE(sama(rl.laba, -19000));
 
     // The balance sheet balances, and the one from the running totals equals the one grouped
     // from the journal lines.
@@ -223,8 +261,8 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
         return std::pair{aktiva, pasiva};
     };
     const auto [aktiva, pasiva] = sisi(reports::neraca(db, maret, kHari));
-    EXPECT_TRUE(sama(aktiva, 10680000)) << aktiva;
-    EXPECT_TRUE(sama(pasiva, 10680000)) << pasiva;
+    EXPECT_TRUE(sama(aktiva, 10746000)) << aktiva;
+    EXPECT_TRUE(sama(pasiva, 10746000)) << pasiva;
     const QVector<reports::AkunLaporan> berjalan = reports::neraca(db, maret, kHari);
     const QVector<reports::AkunLaporan> dariJurnal = reports::neraca(db, maret, kHari, false);
     ASSERT_EQ(berjalan.size(), dariJurnal.size());
@@ -234,12 +272,19 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
             << berjalan[i].perkiraan.toStdString();
     }
 
-    // B's movement card: the purchase's 48 in, nothing out yet; the shelf move is no movement.
+    // B's movement card: the purchase's 48 in, K1's 2 and K2's 12 out; the shelf move is no
+    // movement.
     const kartu::Tampilan kartuB = kartu::urutTanggal(db, QStringLiteral("B"), kHari, kHari);
     EXPECT_TRUE(sama(kartuB.totalMasuk, 48));
-    EXPECT_TRUE(sama(kartuB.totalKeluar, 0));
+    EXPECT_TRUE(sama(kartuB.totalKeluar, 14));
     ASSERT_TRUE(kartuB.akhir);
-    EXPECT_TRUE(sama(*kartuB.akhir, 48));
+    EXPECT_TRUE(sama(*kartuB.akhir, 34));
+    QStringList keluarB;
+    for (const kartu::BarisKartu& b : kartuB.baris) {
+        if (b.keluar && *b.keluar > 0)
+            keluarB << QStringLiteral("%1 %2").arg(b.noRef).arg(*b.keluar);
+    }
+    EXPECT_EQ(keluarB, (QStringList{QStringLiteral("K1 2"), QStringLiteral("K2 12")}));
 
     uji::harapHitungSesuaiNomor(db, kUser, hitungAwal, nomorAwal);
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),

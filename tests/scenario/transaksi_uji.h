@@ -7,9 +7,14 @@
 #include <QStringList>
 
 #include "cashbank/transaksi.h"
+#include "core/galat.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
+#include "core/sql.h"
+#include "integration/impor_kasir.h"
+#include "integration/kasir.h"
 #include "ledger/jurnal.h"
+#include "masterdata/kartu_barang.h"
 #include "masterdata/mutasi.h"
 #include "purchases/pembelian.h"
 #include "receivables/pelunasan.h"
@@ -124,6 +129,74 @@ inline kasbank::HasilTransaksi bayarBiaya(const QSqlDatabase& db, const QString&
     const kasbank::HasilTransaksi h = kasbank::simpanTransaksi(s, t);
     s.selesai();
     return h;
+}
+
+// ---- The cashier program's day ----
+
+struct BarisKasir {
+    QString kode;
+    double jumlah = 0;
+    QString satuan;
+    double harga = 0;  // per `satuan`
+    double hpp = 0;    // of the whole line
+    QString pemasok;   // the supplier of a consignment line, else empty
+};
+
+struct JualKasir {
+    QString kode;
+    QString caraBayar;  // "Kas", "Debit", "Kredit", "Lain-lain" or "Hutang"
+    QString kdPelanggan = QStringLiteral("UMUM");
+    QString pelanggan = QStringLiteral("Umum");
+    double pembayaran = 0, dibayar = 0, kembali = 0;
+    QVector<BarisKasir> baris;
+};
+
+// A sale written as the cashier program writes it, no discounts: header and lines in one
+// transaction, the day closed, the shelf lowered by each line and each line's `sisa` the item's
+// stock on hand after it.
+inline void tulisJualKasir(const QSqlDatabase& db, const JualKasir& j)
+{
+    double total = 0, hpp = 0;
+    for (const BarisKasir& b : j.baris) {
+        total += b.harga * b.jumlah;
+        hpp += b.hpp;
+    }
+    sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+    sql::jalankan(db,
+                  QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, KD_KASIR, TGL_TRANSAKSI, waktu, "
+                                 "kd_pelanggan, pelanggan, total, cara_bayar, pembayaran, Dibayar, KEMBALI, "
+                                 "nilaidiscglobal, kembalidisc, voucher, ppn, hpp, closing) "
+                                 "VALUES (?, 'C1', 'K', ?, '10:00:00', ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, 's')"),
+                  {j.kode, kHariUsaha.toString(Qt::ISODate), j.kdPelanggan, j.pelanggan, total, j.caraBayar,
+                   j.pembayaran, j.dibayar, j.kembali, hpp});
+    for (const BarisKasir& b : j.baris) {
+        const barang::Barang item = barang::bacaWajib(db, b.kode);
+        const double kecil = barang::keSatuanKecil(item, b.satuan, b.jumlah, b.harga).jumlah;
+        sql::jalankan(db, QStringLiteral("UPDATE barang SET jumlah_etalase = jumlah_etalase - ? WHERE kode = ?"),
+                      {kecil, b.kode});
+        sql::jalankan(db,
+                      QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, "
+                                     "HARGA_BARANG, discount, hpp, ppn, konsinyasi, kd_pemasok, waktu, sisa) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, '10:00:00', ?)"),
+                      {j.kode, b.kode, item.nama, b.jumlah, b.satuan, b.harga, b.hpp,
+                       b.pemasok.isEmpty() ? QStringLiteral("n") : QStringLiteral("y"), b.pemasok,
+                       item.stokDiTangan() - kecil});
+    }
+    sql::jalankan(db, QStringLiteral("COMMIT"));
+}
+
+// The day's cashier sales into the books as the cashier window takes them: the stock card update
+// with the balance check in one save, the duplicate check, then the import.
+inline kasir::HasilImpor imporHariKasir(const QSqlDatabase& db, const QString& userId)
+{
+    Simpanan s(db, userId);
+    kartu::updateKartuKasir(s);
+    kasir::cek_balance(db, kHariUsaha);
+    s.selesai();
+    if (!kasir::kodeDouble(db, kHariUsaha).isEmpty())
+        throw GalatData(QStringLiteral("kode penjualan kasir ganda"));
+    return kasir::imporHari(db, userId, {kHariUsaha, kHariUsaha, QStringLiteral("Penjualan kasir"),
+                                         kasir::Pilihan::SemuaTertunda});
 }
 
 }  // namespace selvantar::uji::hari
