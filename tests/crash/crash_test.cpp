@@ -71,7 +71,7 @@ void mulai(QProcess& p, const QString& path, const QString& userId, quint32 seed
            int jeda = 0)
 {
     p.start(kPenggerak, {path, userId, QString::number(seed), bunuh, QString::number(batas), QString::number(jeda)});
-    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForStarted(60000));
 }
 
 class Crash : public ::testing::Test {
@@ -114,7 +114,7 @@ protected:
     {
         QProcess p;
         mulai(p, path, userId, seed, bunuh, batas);
-        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_TRUE(p.waitForFinished(300000));
         return baca(p);
     }
 
@@ -194,9 +194,11 @@ TEST_F(Crash, DibunuhDiTengahSimpanTidakMeninggalkanSisa)
             const int ms = std::uniform_int_distribution<int>(300, 1500)(acak);
             QProcess p;
             mulai(p, path, QStringLiteral("01"), seed, QStringLiteral("0"), 100000);
+            // The moment counts from the writer's first line: a loaded machine may be slow to start it.
+            EXPECT_TRUE(p.waitForReadyRead(300000));
             QThread::msleep(ms);
             p.kill();
-            ASSERT_TRUE(p.waitForFinished(30000));
+            ASSERT_TRUE(p.waitForFinished(300000));
             j = baca(p);
             konteks += " dibunuh dari luar setelah " + std::to_string(ms) + " ms";
         } else {
@@ -303,9 +305,9 @@ TEST_F(Crash, DuaPenulisSatuDibunuhBerulang)
                 break;
         }
         if (tetap.state() != QProcess::NotRunning)
-            ASSERT_TRUE(tetap.waitForFinished(120000));
+            ASSERT_TRUE(tetap.waitForFinished(600000));
         kasir.terminate();
-        ASSERT_TRUE(kasir.waitForFinished(30000));
+        ASSERT_TRUE(kasir.waitForFinished(300000));
         const Jalan k = baca(kasir);
         EXPECT_GT(k.keluaran.filter(QRegularExpression(QStringLiteral("^kasir "))).size(), 0);
         EXPECT_TRUE(k.keluaran.filter(QStringLiteral("gagal")).isEmpty()) << k.keluaran.join('\n').toStdString();

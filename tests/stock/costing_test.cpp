@@ -313,7 +313,7 @@ TEST_F(CostingSimpan, DaftarRincianDanCetakan)
     EXPECT_EQ(harian.teksDari(QStringLiteral("Label2")), QStringList{QStringLiteral("Toko Maju")});
 }
 
-TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisTanpaJeda)
+TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisCepat)
 {
     sql::jalankan(d.db(),
                   QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"

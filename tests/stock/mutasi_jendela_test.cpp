@@ -464,7 +464,7 @@ TEST_F(JendelaDaftarMutasi, HariIniRentangDanRincian)
     EXPECT_TRUE(perekam.teks().isEmpty());
 }
 
-TEST_F(JendelaDaftarMutasi, SeratusRibuMutasiTanpaJeda)
+TEST_F(JendelaDaftarMutasi, SeratusRibuMutasiTanpaJedaCepat)
 {
     sql::jalankan(d.db(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
                                          " INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) SELECT printf('GE0326%06d', i),"
