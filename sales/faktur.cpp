@@ -15,6 +15,7 @@
 #include "masterdata/mitra.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
+#include "sales/order_jual.h"
 #include "sales/barang_jual.h"
 
 namespace selvantar::penjualan {
@@ -59,38 +60,15 @@ ledger::BarisJurnal kredit(const QString& perkiraan, const QString& deskripsi, d
     return {perkiraan, deskripsi, 0, nilai};
 }
 
-// The steps of an invoice made from a sales order (its debit side against the order's down
-// payments, each delivered order line before the invoice line, and the order's header with the
-// receivable for what is billed beyond the down payments after the lines) come with the order
-// work. Until then such an invoice is refused inside the save, which keeps nothing of it.
-void bayarDariOrder(Simpanan&, ledger::Jurnal&, const Faktur&)
-{
-    throw BelumTersedia(QStringLiteral("Penjualan dari order"));
-}
-
-// The payment line of the amount paid now: cash, the chosen bank, or the giro's lines (with its
-// register row). Returns the giro's register number, if any.
+// The payment line of the amount paid now, with the giro's register number, if any.
 QString tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QString& nomor)
 {
-    switch (f.caraBayar) {
-    case CaraBayar::BG: {
-        const GiroTercatat g = bayarbg(s, *f.giro, f.bayar, dokumen(f, nomor));
-        j.baris << g.baris;
-        return g.nomor;
-    }
-    case CaraBayar::Bank:
-        j.baris << debet(f.bank->perkiraan, f.bank->deskripsi, f.bayar);
-        return {};
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    j.baris << barisPeran(s.db(), QStringLiteral("kas"), f.bayar, 0);
-    return {};
+    return tulisBayar(s, j.baris, f.caraBayar, f.bayar, f.bank, f.giro, dokumen(f, nomor));
 }
 
-// `simpan_piutang`: the rest left on credit as an open receivable with its one line.
-QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor)
+// `simpan_piutang`: an amount left on credit as an open receivable with its one line, whose
+// reference is `noRefBaris`.
+QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah, const QString& noRefBaris)
 {
     pos_terbuka::Dokumen d;
     d.tanggal = f.tanggal;
@@ -100,9 +78,45 @@ QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor)
     d.noRef = nomor;
     d.keterangan = f.keterangan;
     d.sales = f.sales;
-    d.jumlah = f.sisa;
-    d.baris = {{f.jenis == Jenis::Penyesuaian ? f.dariNomor : f.referensi, nomor, f.sisa}};
+    d.jumlah = jumlah;
+    d.baris = {{noRefBaris, nomor, jumlah}};
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
+}
+
+// The debit side of an invoice of an order: the down-payment line on 'umj' for what the invoice
+// bills beyond what is paid now (T − J; a credit when more was paid, none when they agree),
+// charged to the order row's advance, then the payment line of what is paid now. Nothing is
+// left on credit here: the receivable, if any, comes after the lines (piutangDariOrder).
+QString bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QString& nomor)
+{
+    const double selisih = f.totals - f.bayar;
+    if (!nol(selisih)) {
+        const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
+        j.baris << (selisih > 0 ? debet(umj.perkiraan, umj.deskripsi, selisih)
+                                : kredit(umj.perkiraan, umj.deskripsi, -selisih));
+        order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, selisih, 0);
+    }
+    return nol(f.bayar) ? QString() : tulisPembayaran(s, j, f, nomor);
+}
+
+// What the order's invoices billed beyond every down payment of its chain (`lebih`, above 0):
+// a receivable of the invoice with its line on the order, a journal of its own (Dr the customer,
+// Cr 'umj', under the order's number), and the advance row's `piutang` raised so that it is
+// booked once. Returns the receivable's and the journal's numbers.
+std::pair<QString, QString> piutangDariOrder(Simpanan& s, ledger::Pembukuan& buku, const Faktur& f,
+                                             const QString& nomor, const mitra::AkunMitra& akun, double lebih)
+{
+    const QString piutang = simpan_piutang(s, f, nomor, lebih, f.nomorOrder);
+    const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
+    ledger::Jurnal j;
+    j.tanggal = f.tanggal;
+    j.noRef = f.nomorOrder;
+    j.keterangan = f.keterangan;
+    j.jumlah = lebih;
+    j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
+    const QString jurnal = buku.tulisJurnal(j);
+    order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, 0, lebih);
+    return {piutang, jurnal};
 }
 
 void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
@@ -168,9 +182,7 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, 0, b.total);
-        // The average cost carries more decimals than money: each line's cost is booked to the cent,
-        // so the running totals and a recompute from the journal lines agree.
-        const double c = angka::bulat2(keKecil(item, b).jumlah * item.barang.hpp);
+        const double c = barang::nilaiPokok(keKecil(item, b).jumlah, item.barang.hpp);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, 0, c);
         hpp += c;
@@ -206,12 +218,14 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     j.hpp.kode = QStringLiteral("hpp");
 
     // Debit side: the payment and what is left on credit.
-    if (f.jenis == Jenis::DariOrder) {
-        bayarDariOrder(s, j.jual, f);
+    const bool dariOrder = f.jenis == Jenis::DariOrder;
+    if (dariOrder) {
+        t.nomorGiro = bayarDariOrder(s, j.jual, f, t.nomor);
     } else if (nol(f.sisa)) {
         t.nomorGiro = tulisPembayaran(s, j.jual, f, t.nomor);
     } else {
-        t.nomorPiutang = simpan_piutang(s, f, t.nomor);
+        t.nomorPiutang =
+            simpan_piutang(s, f, t.nomor, f.sisa, f.jenis == Jenis::Penyesuaian ? f.dariNomor : f.referensi);
         if (!nol(f.bayar))
             t.nomorGiro = tulisPembayaran(s, j.jual, f, t.nomor);
         j.jual.baris << debet(akunPelanggan.perkiraan, akunPelanggan.deskripsi, f.sisa);
@@ -228,8 +242,19 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 
     tulisKepala(s, f, t.nomor, t.hpp);
     kartu::Pencatat kartu(s);
-    for (const BarisFaktur& b : f.baris)
+    // An order's lines are delivered line by line; what remains of the lines the invoice
+    // touched decides whether the order is done.
+    double sisaOrder = 0;
+    for (const BarisFaktur& b : f.baris) {
+        if (dariOrder)
+            sisaOrder += order_jual::kirimBaris(s, f.nomorOrder, daftar[b.kode].barang, b.satuan, b.jumlah);
         tulisBaris(s, kartu, f, t.nomor, waktu, b, keKecil(daftar[b.kode], b));
+    }
+    if (dariOrder) {
+        const double lebih = order_jual::selesaikanFaktur(s, f.nomorOrder, sisaOrder);
+        if (angka::bulat2(lebih) > 0)
+            std::tie(t.nomorPiutang, t.nomorJurnalOrder) = piutangDariOrder(s, buku, f, t.nomor, akunPelanggan, lebih);
+    }
     t.nomorJurnalHpp = buku.tulisJurnal(j.hpp);
     return t;
 }
@@ -266,22 +291,56 @@ QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {
     dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
-    dokumen::periksaCaraBayar(f.bayar, f.caraBayar != CaraBayar::BelumDipilih);
-    if (f.caraBayar == CaraBayar::Bank && (!f.bank || f.bank->perkiraan.trimmed().isEmpty()))
-        throw GalatData(dokumen::pesanPilihCaraBayar());
+    periksaBayar(f.caraBayar, f.bayar, f.bank, f.giro);
     if (f.jenis != Jenis::DariOrder && !nol(f.uangMukaOrder))
         throw GalatData(pesanUangMukaTanpaOrder());
+    if (f.jenis == Jenis::DariOrder) {
+        QStringList kode;
+        for (const BarisFaktur& b : f.baris)
+            kode << b.kode;
+        order_jual::periksaFaktur(db, f.nomorOrder, kode);
+    }
     for (const BarisFaktur& b : f.baris)
         barang::periksaSatuan(db, b.kode, b.satuan);
     if (pengaturan::aktif(db, QStringLiteral("jatuhtempo")) && angka::bulat2(f.sisa) > 0 &&
         angka::bulat2(pelanggan::totalPiutang(db, f.kodePelanggan, hariIni).jatuhTempo) > 0)
         throw GalatData(pesanJatuhTempo());
-    if (f.caraBayar == CaraBayar::BG) {
-        if (!f.giro)
+}
+
+void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databank>& bank,
+                  const std::optional<giro::BayarGiro>& giro)
+{
+    dokumen::periksaCaraBayar(bayar, cara != CaraBayar::BelumDipilih);
+    if (cara == CaraBayar::Bank && (!bank || bank->perkiraan.trimmed().isEmpty()))
+        throw GalatData(dokumen::pesanPilihCaraBayar());
+    if (cara == CaraBayar::BG) {
+        if (!giro)
             throw GalatData(giro::pesanDataKurang());
-        if (const QString pesan = giro::periksa(*f.giro, f.bayar); !pesan.isEmpty())
+        if (const QString pesan = giro::periksa(*giro, bayar); !pesan.isEmpty())
             throw GalatData(pesan);
     }
+}
+
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar cara, double jumlah,
+                   const std::optional<bank::Databank>& bank, const std::optional<giro::BayarGiro>& giro,
+                   const DokumenJual& d)
+{
+    switch (cara) {
+    case CaraBayar::BG: {
+        const GiroTercatat g = bayarbg(s, *giro, jumlah, d);
+        baris << g.baris;
+        return g.nomor;
+    }
+    case CaraBayar::Bank:
+        baris << ledger::BarisJurnal{bank->perkiraan, bank->deskripsi, jumlah, 0};
+        return {};
+    case CaraBayar::Kas:
+    case CaraBayar::BelumDipilih:
+        break;
+    }
+    const ledger::Peran kas = ledger::peranWajib(s.db(), QStringLiteral("kas"));
+    baris << ledger::BarisJurnal{kas.perkiraan, kas.deskripsi, jumlah, 0};
+    return {};
 }
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam)

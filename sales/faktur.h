@@ -8,13 +8,19 @@
 // its stock-log row and the item's issued and warehouse quantities, and the cost journal "hpp"
 // (cost per account, then inventory per account) at the items' average cost.
 //
+// An invoice of a sales order ("Dari Order") takes the order's down payments as one advance: its
+// debit side is the amount paid now and a line on 'umj' for the rest (T − J, charged to the order
+// row's advance); each line is delivered on the order's line of its item before it is written;
+// after the lines the order's remainder and status are set, and only what the chain's invoices
+// billed beyond all its down payments becomes a receivable, with a journal of its own.
+//
 //     penjualan::Faktur f;  ... filled from the invoice page ...
 //     const penjualan::Tersimpan t = penjualan::simpan(db, sesi.userId, f, jam::sekarang());
 //     if (t.nomor != f.nomor) txtnomor->setText(t.nomor);
 //
 // Errors: GalatData for input refused before anything is written (its text is the message to
-// show, title "Pesan"), also, for now, for an invoice made from a sales order, whose steps are not
-// built yet (the save stops there and keeps nothing); KunciTerpakai when another save holds the
+// show, title "Pesan"), among them an order that is gone or an item not on the order; KunciTerpakai
+// when another save holds the
 // lock; GagalSimpan for a failure after the lock, when everything the save had written (rows,
 // counters, the lock) has been rolled back.
 #include <optional>
@@ -90,6 +96,7 @@ struct Tersimpan {
     QString nomorJurnal;    // the sales journal
     QString nomorJurnalHpp; // the cost journal
     QString nomorPiutang;   // empty when nothing is left on credit
+    QString nomorJurnalOrder;  // an order's invoice: the journal of what exceeds its down payments
     QString nomorGiro;      // empty unless paid by giro
     double hpp = 0;         // cost of the goods sold
 };
@@ -114,6 +121,11 @@ QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa t
 // that no longer fits the amount paid now (the giro dialog's messages).
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni);
 
+// The refusals of an amount paid now and its way (in this order): something paid without a way,
+// "Bank" without a bank, by giro no giro kept or one that no longer fits the amount.
+void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databank>& bank,
+                  const std::optional<giro::BayarGiro>& giro);
+
 // Checks (periksa) and saves the invoice in one `Simpanan` of the user; `jam` is the window's
 // clock: its time goes into the stock log, its date decides what is overdue. See the top.
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam);
@@ -137,6 +149,12 @@ using giro::GiroTercatat;
 // 'mb', with the customer, the document's number and date. GalatData when the giro no longer fits
 // the amount or the 'bg' link is missing.
 GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d);
+
+// The debit lines of an amount paid now: cash on 'kas', the chosen bank's account, or the giro's
+// lines with its register row (`bayarbg`), whose number is returned.
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar cara, double jumlah,
+                   const std::optional<bank::Databank>& bank, const std::optional<giro::BayarGiro>& giro,
+                   const DokumenJual& d);
 
 // `bayarbg3` (a return's refund): the giro given for `jumlah`. A received giro passed on credits
 // 'bg' and only moves its register row from 'mb' to 'mp' (refused when it is no longer 'mb'); a

@@ -1,8 +1,371 @@
 #include "sales/order_jual.h"
 
+#include <QDebug>
+
+#include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/penghubung.h"
+#include "ledger/posting.h"
+#include "masterdata/mitra.h"
 
 namespace selvantar::order_jual {
+namespace {
+
+QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
+QDate dariIso(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
+void periksa(const Order& o, bool uangMukaWajib)
+{
+    dokumen::periksaIsian({o.kodePelanggan, o.namaPelanggan, o.keterangan, o.referensi, o.masa}, o.total);
+    if (!kadaluwarsa(o.tanggal, o.masa) || (uangMukaWajib && angka::sama(o.uangMuka, 0)))
+        throw GalatData(dokumen::pesanBelumLengkap());
+    // Without a down payment the way of paying is not asked for.
+    if (!angka::sama(o.uangMuka, 0))
+        penjualan::periksaBayar(o.caraBayar, o.uangMuka, o.bank, o.giro);
+    angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
+}
+
+// The down payment's journal (Dr the way it was paid, Cr 'umj'; the giro with its register row)
+// and its advance row, both under the order row's number.
+void tulisUangMuka(Simpanan& s, const Order& o, const QString& nomor, Tersimpan& t)
+{
+    ledger::Jurnal j;
+    j.tanggal = o.tanggal;
+    j.noRef = nomor;
+    j.keterangan = o.keterangan;
+    j.jumlah = o.totals;  // the journal's amount is the order's grand total, as the list shows it
+    t.nomorGiro = penjualan::tulisBayar(s, j.baris, o.caraBayar, o.uangMuka, o.bank, o.giro,
+                                        {nomor, o.tanggal, o.kodePelanggan, o.namaPelanggan, o.keterangan});
+    const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
+    j.baris << ledger::BarisJurnal{umj.perkiraan, umj.deskripsi, 0, o.uangMuka};
+    ledger::Pembukuan buku(s);
+    t.nomorJurnal = buku.tulisJurnal(j);
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO jpiutang (no_ref, kode_pelanggan, debet, kredit, sisa, piutang) "
+                                 "VALUES (?, ?, 0, ?, ?, 0)"),
+                  {nomor, o.kodePelanggan, o.uangMuka, -o.uangMuka});
+}
+
+void tulisKepala(Simpanan& s, const Order& o, const QString& nomor, const QString& kdOrder, const QDate& tglOrder,
+                 double sisa2)
+{
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, keterangan, "
+                                 "total, tgl_kirim, status, biaya_kirim, masa, kadaluwarsa, totals, uang_muka, uang_muka2, "
+                                 "sisa2, kd_order, tgl_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, iso(o.tanggal), o.namaPelanggan, o.kodePelanggan, o.referensi, o.keterangan, o.total,
+                   iso(o.tglKirim), o.biayaKirim, o.masa.trimmed(), iso(*kadaluwarsa(tglOrder, o.masa)), o.totals,
+                   o.uangMuka, o.uangMuka, sisa2, kdOrder, iso(tglOrder)});
+}
+
+void tulisBaris(Simpanan& s, const QString& nomor, const QVector<BarisOrder>& baris)
+{
+    for (const BarisOrder& b : baris)
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO dorjual (ID, no_so, kode_barang, nama_barang, jumlah_order, jumlah_kirim, "
+                                     "sisa, satuan1, satuan2, satuan3, harga, total) VALUES "
+                                     "((SELECT COALESCE(MAX(ID), 0) + 1 FROM dorjual), ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"),
+                      {nomor, b.kode, b.nama, b.jumlah, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total});
+}
+
+KepalaOrder dariBaris(const QSqlQuery& q)
+{
+    KepalaOrder k;
+    k.noSo = q.value(0).toString();
+    k.kdOrder = q.value(1).toString();
+    k.kodePelanggan = q.value(2).toString();
+    k.namaPelanggan = q.value(3).toString();
+    k.referensi = q.value(4).toString();
+    k.keterangan = q.value(5).toString();
+    k.masa = q.value(6).toString();
+    k.status = q.value(7).toString();
+    k.tanggal = dariIso(q.value(8));
+    k.tglKirim = dariIso(q.value(9));
+    k.tglOrder = dariIso(q.value(10));
+    k.total = q.value(11).toDouble();
+    k.biayaKirim = q.value(12).toDouble();
+    k.totals = q.value(13).toDouble();
+    k.uangMuka = q.value(14).toDouble();
+    k.uangMuka2 = q.value(15).toDouble();
+    k.sisa2 = q.value(16).toDouble();
+    return k;
+}
+
+}  // namespace
+
+GagalSimpan::GagalSimpan(const QString& alasan) : Galat(pesanGagal())
+{
+    // The user is told to check the document; the cause goes to the log.
+    qWarning().noquote() << "Penyimpanan order gagal:" << alasan;
+}
+
+QString pesanGagal()
+{
+    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
+}
+
+std::optional<QDate> kadaluwarsa(const QDate& tanggal, const QString& masa)
+{
+    bool ok = false;
+    const int hari = masa.trimmed().toInt(&ok);
+    if (!ok || hari < 0 || !tanggal.isValid())
+        return std::nullopt;
+    return tanggal.addDays(hari);
+}
+
+Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
+{
+    periksa(o, false);
+    return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
+        Tersimpan t;
+        t.nomor = s.ambilNomor(o.nomor);
+        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
+        if (!angka::sama(o.uangMuka, 0))
+            tulisUangMuka(s, o, t.nomor, t);
+        tulisKepala(s, o, t.nomor, t.nomor, o.tanggal, o.totals - o.uangMuka);
+        tulisBaris(s, t.nomor, o.baris);
+        return t;
+    });
+}
+
+Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o)
+{
+    periksa(o, true);
+    const auto r = bacaKepala(db, o.lanjutan);
+    if (!r || r->status.compare(QLatin1String("b"), Qt::CaseInsensitive) != 0)
+        throw GalatData(QStringLiteral("Order %1 tidak ditemukan atau sudah tidak terbuka !").arg(o.lanjutan));
+    return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
+        // Read again under the lock: another user may have continued or delivered it meanwhile.
+        const auto kini = bacaKepala(s.db(), o.lanjutan);
+        if (!kini || kini->status.compare(QLatin1String("b"), Qt::CaseInsensitive) != 0)
+            throw GalatData(QStringLiteral("Order %1 tidak ditemukan atau sudah tidak terbuka !").arg(o.lanjutan));
+        Tersimpan t;
+        // Its own number, also right after an order was saved under the number on screen.
+        t.nomor = s.ambilNomor(o.nomor);
+        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
+        tulisUangMuka(s, o, t.nomor, t);
+        const QString kdOrder = kini->kdOrder.isEmpty() ? kini->noSo : kini->kdOrder;
+        const QDate tglOrder = kini->tglOrder.isValid() ? kini->tglOrder : kini->tanggal;
+        tulisKepala(s, o, t.nomor, kdOrder, tglOrder, kini->sisa2 - o.uangMuka);
+        tulisBaris(s, t.nomor, bacaBarisSisa(s.db(), o.lanjutan));
+        sql::jalankan(s.db(), QStringLiteral("UPDATE horjual SET status = 'p' WHERE no_so = ?"), {o.lanjutan});
+        return t;
+    });
+}
+
+void ubah(const QSqlDatabase& db, const QString& userId, const Order& o)
+{
+    dokumen::periksaIsian({o.kodePelanggan, o.namaPelanggan, o.keterangan, o.referensi, o.masa}, o.total);
+    if (!kadaluwarsa(o.tanggal, o.masa))
+        throw GalatData(dokumen::pesanBelumLengkap());
+    angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
+    Simpanan s(db, userId);
+    if (!bacaKepala(db, o.nomor))
+        throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(o.nomor));
+    // The page shows the order's own dates (the list's "Edit" loads them); `kd_order` and
+    // `tgl_order` stay.
+    sql::jalankan(db,
+                  QStringLiteral("UPDATE horjual SET tanggal = ?, nama_pelanggan = ?, kode_pelanggan = ?, no_ref = ?, "
+                                 "keterangan = ?, total = ?, tgl_kirim = ?, status = 'b', biaya_kirim = ?, masa = ?, "
+                                 "kadaluwarsa = ?, totals = ?, uang_muka = ?, uang_muka2 = ?, sisa2 = ? WHERE no_so = ?"),
+                  {iso(o.tanggal), o.namaPelanggan, o.kodePelanggan, o.referensi, o.keterangan, o.total, iso(o.tglKirim),
+                   o.biayaKirim, o.masa.trimmed(), iso(*kadaluwarsa(o.tanggal, o.masa)), o.totals, o.uangMuka,
+                   o.uangMuka, o.totals - o.uangMuka, o.nomor});
+    sql::jalankan(db, QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {o.nomor});
+    tulisBaris(s, o.nomor, o.baris);
+    s.selesai();
+}
+
+double saldoUangMuka(const QSqlDatabase& db, const QString& kdOrder)
+{
+    return sql::satuNilai(db,
+                          QStringLiteral("SELECT COALESCE(SUM(debet), 0) - COALESCE(SUM(kredit), 0) - "
+                                         "COALESCE(SUM(piutang), 0) FROM jpiutang WHERE no_ref IN "
+                                         "(SELECT no_so FROM horjual WHERE kd_order = ?)"),
+                          {kdOrder})
+        .value_or(0)
+        .toDouble();
+}
+
+double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder)
+{
+    return std::max(0.0, -saldoUangMuka(db, kdOrder));
+}
+
+void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang)
+{
+    if (!bacaKepala(db, noSo))
+        throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
+    for (const QString& kode : kodeBarang)
+        if (!sql::satuNilai(db, QStringLiteral("SELECT 1 FROM dorjual WHERE no_so = ? AND kode_barang = ? LIMIT 1"),
+                            {noSo, kode}))
+            throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(kode, noSo));
+}
+
+void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang)
+{
+    const int berubah = sql::jumlahBerubah(
+        s.db(),
+        QStringLiteral("UPDATE jpiutang SET debet = debet + ?, piutang = piutang + ?, sisa = debet + ? - kredit "
+                       "WHERE rowid = (SELECT rowid FROM jpiutang WHERE no_ref = ? ORDER BY rowid LIMIT 1)"),
+        {debet, piutang, debet, noSo});
+    if (berubah == 0)
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO jpiutang (no_ref, kode_pelanggan, debet, kredit, sisa, piutang) "
+                                     "VALUES (?, ?, ?, 0, ?, ?)"),
+                      {noSo, kodePelanggan, debet, debet, piutang});
+}
+
+void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, double jumlah)
+{
+    using barang::Satuan;
+    const Satuan grid = barang::jenisSatuan(item, satuan);
+    const Satuan dipesan = barang::jenisSatuan(item, b.satuan1);
+    const Satuan dikirim = barang::jenisSatuan(item, b.satuan2);
+    const double k = item.konversi;
+    const bool adaKirim = !angka::sama(b.jumlahKirim, 0);
+    const auto keKecil = [&](double kirimKecil) {
+        b.jumlahKirim = kirimKecil;
+        b.satuan2 = b.satuan3 = item.nunit;
+        b.sisa = k * b.jumlahOrder - b.jumlahKirim;
+        b.harga = b.harga / k;
+    };
+    if (grid == Satuan::Kecil && dipesan == Satuan::Kecil) {
+        b.jumlahKirim += jumlah;
+        b.sisa = b.jumlahOrder - b.jumlahKirim;
+    } else if (grid == Satuan::Kecil && dipesan == Satuan::Besar) {
+        if (adaKirim && dikirim == Satuan::Kecil) {
+            b.jumlahKirim += jumlah;
+            b.sisa = k * b.jumlahOrder - b.jumlahKirim;
+        } else if (adaKirim && dikirim == Satuan::Besar) {
+            keKecil(k * b.jumlahKirim + jumlah);
+        } else if (!adaKirim) {
+            keKecil(jumlah);
+        }
+    } else if (grid == Satuan::Besar && dipesan == Satuan::Besar) {
+        if (adaKirim && dikirim == Satuan::Besar) {
+            b.jumlahKirim += jumlah;
+            b.sisa = b.jumlahOrder - b.jumlahKirim;
+        } else if (adaKirim && dikirim == Satuan::Kecil) {
+            b.jumlahKirim += k * jumlah;
+            b.sisa = k * b.jumlahOrder - b.jumlahKirim;
+        } else if (!adaKirim) {
+            b.jumlahKirim = jumlah;
+            b.sisa = b.jumlahOrder - jumlah;
+        }
+    } else if (grid == Satuan::Besar && dipesan == Satuan::Kecil) {
+        b.jumlahKirim += k * jumlah;
+        b.sisa = b.jumlahOrder - b.jumlahKirim;
+    }
+}
+
+double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
+                  double jumlah)
+{
+    QSqlQuery q = sql::jalankan(s.db(),
+                                QStringLiteral("SELECT rowid, jumlah_order, jumlah_kirim, sisa, satuan1, satuan2, satuan3, "
+                                               "harga FROM dorjual WHERE no_so = ? AND kode_barang = ? "
+                                               "ORDER BY ID, rowid LIMIT 1"),
+                                {noSo, item.kode});
+    if (!q.next())
+        throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(item.kode, noSo));
+    const qint64 id = q.value(0).toLongLong();
+    BarisKirim b{q.value(1).toDouble(),  q.value(2).toDouble(),  q.value(3).toDouble(), q.value(4).toString(),
+                 q.value(5).toString(), q.value(6).toString(), q.value(7).toDouble()};
+    kirim(b, item, satuan, jumlah);
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE dorjual SET jumlah_kirim = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
+                                 "WHERE rowid = ?"),
+                  {b.jumlahKirim, b.sisa, b.satuan2, b.satuan3, b.harga, id});
+    return b.sisa;
+}
+
+double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim)
+{
+    const auto k = bacaKepala(s.db(), noSo);
+    if (!k)
+        throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
+    const double b = saldoUangMuka(s.db(), k->kdOrder.isEmpty() ? k->noSo : k->kdOrder);
+    const bool terkirim = angka::sama(sisaKirim, 0);
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE horjual SET sisa = ?, uang_muka = ?, status = CASE WHEN ? THEN 's' ELSE status "
+                                 "END WHERE no_so = ?"),
+                  {sisaKirim, std::max(0.0, -b), terkirim, noSo});
+    return b;
+}
+
+std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT no_so, kd_order, kode_pelanggan, nama_pelanggan, no_ref, keterangan, masa, status, "
+                       "tanggal, tgl_kirim, tgl_order, total, biaya_kirim, totals, uang_muka, uang_muka2, sisa2 "
+                       "FROM horjual WHERE no_so = ? LIMIT 1"),
+        {noSo});
+    if (!q.next())
+        return std::nullopt;
+    return dariBaris(q);
+}
+
+QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT kode_barang, nama_barang, sisa, satuan3, harga, total FROM dorjual "
+                                               "WHERE no_so = ? ORDER BY ID, rowid"),
+                                {noSo});
+    QVector<BarisOrder> hasil;
+    while (q.next())
+        hasil.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                         q.value(4).toDouble(), q.value(5).toDouble()});
+    return hasil;
+}
+
+QSqlQuery barisDetail(const QSqlDatabase& db, const QString& noSo)
+{
+    return sql::jalankan(db,
+                         QStringLiteral("SELECT kode_barang, nama_barang, jumlah_order, satuan1, harga, total, jumlah_kirim, "
+                                        "satuan2, sisa, satuan3 FROM dorjual WHERE no_so = ? ORDER BY ID, rowid"),
+                         {noSo});
+}
+
+bool adaTerkirim(const QSqlDatabase& db, const QString& noSo)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT 1 FROM dorjual WHERE no_so = ? AND jumlah_kirim <> 0 LIMIT 1"),
+                          {noSo})
+        .has_value();
+}
+
+QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dari, const QDate& sampai)
+{
+    // `tgl_kirim` is stored as a date, so the range's end takes the whole day.
+    return sql::jalankan(db,
+                         QStringLiteral("SELECT no_so, tanggal, nama_pelanggan, totals, uang_muka2, tgl_kirim, keterangan "
+                                        "FROM horjual WHERE status = ? AND tgl_kirim >= ? AND tgl_kirim < ? "
+                                        "ORDER BY rowid"),
+                         {status, iso(dari), iso(sampai.addDays(1))});
+}
+
+QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo)
+{
+    return sql::jalankan(
+        db,
+        QStringLiteral("SELECT h.no_so, h.tanggal, h.nama_pelanggan, h.tgl_kirim, h.keterangan, h.total AS htotal, "
+                       "h.biaya_kirim, h.totals, h.uang_muka2, h.sisa2, p.alamat, p.telepon, p.fax, "
+                       "d.kode_barang AS kode, d.nama_barang AS nama, d.jumlah_order AS jumlah, d.satuan1 AS satuan, "
+                       "d.harga, d.total FROM dorjual d JOIN horjual h ON d.no_so = h.no_so "
+                       "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.no_so = ? ORDER BY d.ID, d.rowid"),
+        {noSo});
+}
+
+void hapus(const QSqlDatabase& db, const QString& noSo)
+{
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
+        sql::jalankan(db, QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
+    });
+}
 
 QSqlQuery riwayatBayar(const QSqlDatabase& db, const QString& kodePelanggan, const QString& kdOrder)
 {

@@ -1,10 +1,169 @@
 #pragma once
-// Sales orders as the sales window reads them.
+// Sales orders: the save of a new order, of a further down payment on an open order and the
+// rewrite of an order opened for editing, the advance of an order chain, and the reads of the
+// order list and the order print.
+//
+// An order chain is the first order row and one more row per further down payment, all sharing
+// the first row's number in `kd_order`; the newest row is open ("b"), the ones it continued are
+// superseded ("p"). Each down payment is booked Dr cash, bank or giro / Cr 'umj' in a journal
+// with no `kode`, and kept as an advance row in `jpiutang` (kredit = the down payment).
+#include <optional>
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVector>
+
+#include "cashbank/bank.h"
+#include "cashbank/bayar_giro.h"
+#include "core/galat.h"
+#include "masterdata/barang.h"
+#include "sales/faktur.h"
+
+namespace selvantar {
+class Simpanan;
+}
 
 namespace selvantar::order_jual {
+
+struct BarisOrder {
+    QString kode;
+    QString nama;
+    double jumlah = 0;  // in `satuan`
+    QString satuan;
+    double harga = 0;
+    double total = 0;
+};
+
+// The order page as it is when "Simpan" or "Update" is pressed.
+struct Order {
+    QString nomor;     // the number shown (`txtnomor1`)
+    QDate tanggal;     // `Text21`
+    QDate tglKirim;    // `DTPicker21`
+    QString kodePelanggan, namaPelanggan;
+    QString referensi = QStringLiteral("-");
+    QString keterangan = QStringLiteral("-");
+    QString masa = QStringLiteral("1");  // validity in days, as typed (`Text61`)
+    double total = 0;       // goods (`txttotal1`)
+    double biayaKirim = 0;  // `txtbiaya1`
+    double totals = 0;      // goods + freight (`totals1`); an order has no VAT
+    double uangMuka = 0;    // the down payment received now (`txtuangmuka1`)
+    penjualan::CaraBayar caraBayar = penjualan::CaraBayar::Kas;
+    std::optional<bank::Databank> bank;
+    std::optional<giro::BayarGiro> giro;
+    // A further down payment: the open row continued (`Text10`) and what was paid on the order
+    // before (`txtKurang`).
+    QString lanjutan;
+    double terbayar = 0;
+    QVector<BarisOrder> baris;
+};
+
+struct Tersimpan {
+    QString nomor;        // the order row's number (the window shows it when it differs)
+    QString nomorJurnal;  // empty without a down payment
+    QString nomorGiro;
+};
+
+// A failure after the lock: everything the save wrote is rolled back; its text is
+// pesanGagal().
+class GagalSimpan : public Galat {
+public:
+    explicit GagalSimpan(const QString& alasan);
+};
+QString pesanGagal();  // "Ada masalah dalam proses , coba periksa transaksi Anda dan ..."
+
+// The expiry date: `tanggal` plus the validity's calendar days; none for a validity that is not
+// a whole number of days.
+std::optional<QDate> kadaluwarsa(const QDate& tanggal, const QString& masa);
+
+// A new order (`cmdsimpan1`): the refusals (dokumen::pesanBelumLengkap, pesanPilihCaraBayar),
+// then in one save the "SO" number, the customer marked "p", with a down payment its journal and
+// advance row, the `horjual` row and its lines.
+Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o);
+
+// A further down payment (`cmdUpdateUM`) on the open row `o.lanjutan`: the same refusals, a down
+// payment of 0 refused too; a new "SO" row continuing the chain (its `kd_order`, `tgl_order` and
+// expiry), carrying the continued row's outstanding lines, and that row set "p". A row that is
+// gone or no longer open is refused.
+Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o);
+
+// The rewrite of an order opened for editing (`cmdupdate`): header and lines of row `o.nomor`
+// rewritten, `kd_order` and `tgl_order` kept; under the lock, with no counter and no journal.
+// Refused (GalatData) when no order row has that number.
+void ubah(const QSqlDatabase& db, const QString& userId, const Order& o);
+
+// B of the chain `kdOrder`: over the advance rows of every row of the chain, Σdebet − Σkredit −
+// Σpiutang. Negative while part of the down payments is unused.
+double saldoUangMuka(const QSqlDatabase& db, const QString& kdOrder);
+// The chain's unused advance: max(0, −B).
+double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder);
+
+// ---- Invoicing an order ----
+// An invoice "Dari Order" uses the chain's down payments as one advance: what it bills beyond what
+// is paid with it is charged to the invoiced row's advance row, and only what then exceeds every
+// down payment of the chain (B > 0) becomes a receivable.
+
+// The refusals before the lock of an invoice of order row `noSo`: the row must exist and every item
+// of the invoice must be on it (GalatData naming the order or the item).
+void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang);
+
+// The advance row of order row `noSo`: `debet` += debet, `piutang` += piutang, `sisa` = `debet` −
+// `kredit`; made (with `kredit` 0) when the row has none.
+void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang);
+
+// An order line as a delivery changes it.
+struct BarisKirim {
+    double jumlahOrder = 0;  // in satuan1
+    double jumlahKirim = 0;  // in satuan2
+    double sisa = 0;         // in satuan3, the unit of harga
+    QString satuan1, satuan2, satuan3;
+    double harga = 0;
+};
+
+// The delivery of `jumlah` in unit `satuan` (the item's small or big unit) on the line. A line
+// ordered in the big unit and delivered in the small one is turned once into small units (its
+// delivered and remaining quantities and its price) and stays so; any other unit changes nothing.
+void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, double jumlah);
+
+// The invoice line delivered on this order's first line of the item; the line's remaining
+// quantity afterwards. GalatData when the order has no line of the item.
+double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
+                  double jumlah);
+
+// After the lines: the row's `sisa` = `sisaKirim` (the lines the invoice touched), "s" when that
+// is 0, `uang_muka` = the chain's unused advance. Returns B of the chain.
+double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim);
+
+// One order row as the list and the picks read it.
+struct KepalaOrder {
+    QString noSo, kdOrder, kodePelanggan, namaPelanggan, referensi, keterangan, masa, status;
+    QDate tanggal, tglKirim, tglOrder;
+    double total = 0, biayaKirim = 0, totals = 0, uangMuka = 0, uangMuka2 = 0, sisa2 = 0;
+};
+std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo);
+// The row's lines in entry order; `jumlah` and `satuan` are the outstanding quantity and its
+// unit (`sisa`, `satuan3`).
+QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo);
+// The row's lines as the order list's detail shows them: kode_barang, nama_barang, jumlah_order,
+// satuan1, harga, total, jumlah_kirim, satuan2, sisa, satuan3, in entry order.
+QSqlQuery barisDetail(const QSqlDatabase& db, const QString& noSo);
+
+// True when a line of the row has a delivered quantity.
+bool adaTerkirim(const QSqlDatabase& db, const QString& noSo);
+
+// The rows of one tab of the order list: status "b", "s" or "k" with `tgl_kirim` from `dari` to
+// `sampai`, both ends included; columns no_so, tanggal, nama_pelanggan, totals, uang_muka2,
+// tgl_kirim, keterangan.
+QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dari, const QDate& sampai);
+
+// The rows of the order print: the row's header (no_so, tanggal, nama_pelanggan, tgl_kirim,
+// keterangan, htotal, biaya_kirim, totals, uang_muka2, sisa2), the customer's alamat, telepon and
+// fax, and per line kode, nama, jumlah, satuan, harga, total in entry order. An order whose
+// customer is gone still prints, without the address.
+QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo);
+
+// Deletes the order row and its lines; its journal, advance rows and the rest of its chain stay.
+void hapus(const QSqlDatabase& db, const QString& noSo);
 
 // " History Bayar": every row of one customer's order chain (the first order and each further
 // down payment) by number, with its date, remark, down payment (`debet`) and rest (`sisa`).

@@ -12,7 +12,20 @@ CREATE TABLE IF NOT EXISTS horjual (
     -- The chain of one order: every row of a further down payment carries the first row's number.
     kd_order TEXT COLLATE NOCASE DEFAULT '',
     uang_muka2 REAL DEFAULT 0,
-    sisa2 REAL DEFAULT 0
+    sisa2 REAL DEFAULT 0,
+    nama_pelanggan TEXT DEFAULT '',
+    no_ref TEXT DEFAULT '-',
+    total REAL DEFAULT 0,
+    biaya_kirim REAL DEFAULT 0,
+    totals REAL DEFAULT 0,
+    -- Validity in days, as typed.
+    masa TEXT DEFAULT '1',
+    -- This row's down payment not yet used by invoices; uang_muka2 is the down payment received
+    -- with it. sisa2: the grand total less every down payment of the chain so far.
+    uang_muka REAL DEFAULT 0,
+    tgl_order TEXT,
+    -- Quantity still to deliver over the lines the last invoice of the order delivered.
+    sisa REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_horjual_kd_order ON horjual (kd_order);
 CREATE INDEX IF NOT EXISTS ix_horjual_no_so ON horjual (no_so);
@@ -54,14 +67,38 @@ CREATE TABLE IF NOT EXISTS jualrugi (
 );
 
 -- Sales order line.
+-- Ordered in satuan1, delivered (jumlah_kirim) in satuan2, still to deliver (sisa) in satuan3, the
+-- unit of harga too; the three are equal when written. `ID` numbers the lines in entry order
+-- (highest + 1, under the save lock).
 CREATE TABLE IF NOT EXISTS dorjual (
     no_so TEXT COLLATE NOCASE,
     kode_barang TEXT COLLATE NOCASE,
-    -- Still to deliver, in the unit `satuan3`.
     sisa REAL DEFAULT 0,
-    satuan3 TEXT COLLATE NOCASE DEFAULT ''
+    satuan3 TEXT COLLATE NOCASE DEFAULT '',
+    ID INTEGER DEFAULT NULL,
+    nama_barang TEXT DEFAULT '',
+    jumlah_order REAL DEFAULT 0,
+    jumlah_kirim REAL DEFAULT 0,
+    satuan1 TEXT COLLATE NOCASE DEFAULT '',
+    satuan2 TEXT COLLATE NOCASE DEFAULT '',
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
+CREATE UNIQUE INDEX IF NOT EXISTS ix_dorjual_id ON dorjual (ID);
+
+-- The advance of customer down payments, one row per order row that took one: kredit the down
+-- payment, debet what invoices used of it, sisa = debet - kredit, piutang what invoices turned
+-- into receivables beyond the chain's down payments.
+CREATE TABLE IF NOT EXISTS jpiutang (
+    no_ref TEXT COLLATE NOCASE,
+    kode_pelanggan TEXT COLLATE NOCASE DEFAULT '',
+    debet REAL DEFAULT 0,
+    kredit REAL DEFAULT 0,
+    sisa REAL DEFAULT 0,
+    piutang REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_jpiutang_no_ref ON jpiutang (no_ref);
 
 -- Sales invoice header, written once by the invoice save (the cashier import adds its sales too).
 -- tipe: 'jl' direct sale, 'do' invoice of an order (no_so), 'p' adjustment of an earlier sale

@@ -616,6 +616,8 @@ void Tpenjualan::bangunOrder()
 
     cmdsimpan1 = ui::tombol(QStringLiteral("cmdsimpan1"), QStringLiteral("Simpan"), f);
     cmdUpdateUM = ui::tombol(QStringLiteral("cmdUpdateUM"), QStringLiteral("Update"), f);
+    cmdupdate = ui::tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), f);
+    cmdupdate->hide();
     cmdcetak1 = ui::tombol(QStringLiteral("cmdcetak1"), QStringLiteral("Cetak"), f);
     cmdbaru1 = ui::tombol(QStringLiteral("cmdbaru1"), QStringLiteral("Transaksi Baru"), f);
     cmdDaftarTransaksi = ui::tombol(QStringLiteral("cmdDaftarTransaksi"), QStringLiteral(" History Bayar"), f);
@@ -636,7 +638,7 @@ void Tpenjualan::bangunOrder()
     kepala->addWidget(ui::label(QStringLiteral("Daftar Order"), f), 4, 0);
     kepala->addLayout(daftar, 4, 1);
     auto* tombolBawah = new QHBoxLayout;
-    for (QPushButton* t : {cmdsimpan1, cmdUpdateUM, cmdcetak1, cmdbaru1, cmdDaftarTransaksi})
+    for (QPushButton* t : {cmdsimpan1, cmdUpdateUM, cmdupdate, cmdcetak1, cmdbaru1, cmdDaftarTransaksi})
         tombolBawah->addWidget(t);
     tombolBawah->addStretch();
     tombolBawah->addWidget(cmdkeluar1);
@@ -661,6 +663,7 @@ void Tpenjualan::bangunOrder()
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,
             [this] { hapusBarisSelesai(Halaman::Order); });
+    pasangOrder();
 }
 
 void Tpenjualan::bangunRetur()
@@ -1063,6 +1066,23 @@ void Tpenjualan::hapusBarisSelesai(Halaman h)
 
 // ---- invoice save ------------------------------------------------------------------------------
 
+void Tpenjualan::caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
+                                  std::optional<giro::BayarGiro>& giro) const
+{
+    const Halamannya& p = hal(h);
+    if (p.bg->isChecked())
+        cara = penjualan::CaraBayar::BG;
+    else if (p.bank->isChecked())
+        cara = penjualan::CaraBayar::Bank;
+    else if (!p.kas->isChecked())
+        cara = penjualan::CaraBayar::BelumDipilih;
+    else
+        cara = penjualan::CaraBayar::Kas;
+    if (!p.bayar.bank.kosong())
+        bank = p.bayar.bank;
+    giro = p.bayar.giro;
+}
+
 penjualan::Faktur Tpenjualan::fakturDiLayar() const
 {
     penjualan::Faktur f;
@@ -1086,16 +1106,7 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
     case setting_jual::TipeFaktur::JualLangsung:
         break;
     }
-    const Pembayaran& bayar = pembayaran(Halaman::Faktur);
-    if (optbg->isChecked())
-        f.caraBayar = penjualan::CaraBayar::BG;
-    else if (optbank->isChecked())
-        f.caraBayar = penjualan::CaraBayar::Bank;
-    else if (!optkas->isChecked())
-        f.caraBayar = penjualan::CaraBayar::BelumDipilih;
-    if (!bayar.bank.kosong())
-        f.bank = bayar.bank;
-    f.giro = bayar.giro;
+    caraBayarDiLayar(Halaman::Faktur, f.caraBayar, f.bank, f.giro);
     f.total = angka::baca(txttotal->text());
     f.biayaKirim = angka::baca(txtbiaya->text());
     f.ppn = angka::baca(TxtPPn->text());
@@ -1133,6 +1144,9 @@ void Tpenjualan::simpanFaktur()
         return;
     }
     ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    // The order list shows what the invoice delivered.
+    if (f.jenis == penjualan::Jenis::DariOrder)
+        ui::segarkanDaftarTerbuka(daftarOrder);
     // Saved once: only "Transaksi Baru" enables the save again.
     cmdSimpanPenj->setEnabled(false);
     Command5->setEnabled(false);

@@ -22,6 +22,7 @@
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
 #include "sales/faktur.h"
+#include "sales/order_jual.h"
 #include "sales/retur.h"
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
@@ -103,6 +104,12 @@ public:
     // "Pilih" of the sales list for a whole-sale return: the return page takes the sale's customer,
     // freight, VAT and what is left of its lines; the line editors are put away.
     void pilihPenjualanRetur(const QString& nomor);
+
+    // The order list's commands on order row `noSo`: into the invoice page for invoicing, into
+    // the order page for a further down payment, or into the order page for editing.
+    void pilihOrderFaktur(const QString& noSo);
+    void pilihOrderUangMuka(const QString& noSo);
+    void editOrder(const QString& noSo);
 
     // ---- shared ----
     QComboBox* Combo1;  // "Jenis Transaksi"
@@ -224,6 +231,7 @@ public:
     QPushButton* cmdcetak1;
     QPushButton* cmdbaru1;
     QPushButton* cmdUpdateUM;
+    QPushButton* cmdupdate;  // "Update" of an order opened for editing
     QPushButton* cmdDaftarTransaksi;  // " History Bayar"
     QPushButton* cmdkeluar1;
 
@@ -347,6 +355,9 @@ private:
     void isiSatuan(Halaman h);
     double jumlahBarang(Halaman h) const;
     total_jual::Faktur bacaFaktur() const;
+    // The page's way of paying as its save reads it: the option chosen, the bank and the giro kept.
+    void caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
+                          std::optional<giro::BayarGiro>& giro) const;
     penjualan::Faktur fakturDiLayar() const;
     void simpanFaktur();
     void tulisFaktur(const total_jual::Faktur& f);
@@ -356,6 +367,13 @@ private:
     void tulisRetur(const total_jual::Retur& r);
     void enterBiayaPpn();
     void enterBayar();
+    order_jual::Order orderDiLayar() const;
+    void pasangOrder();
+    void tampilkanHalaman(Halaman h);
+    ui::EditorBaris* isiGridOrder(Halaman h, const QVector<order_jual::BarisOrder>& baris);
+    void simpanOrder(bool uangMukaLanjutan);
+    void ubahOrder();
+    void cetakOrder();
     void enterBiayaOrder();
     void enterUangMuka(bool enter);
     void enterBiayaPpnRetur();

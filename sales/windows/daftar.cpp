@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "sales/windows/Hopenjualan.h"
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/konfirmasi_harga.h"
 #include "ui/pesan.h"
@@ -14,6 +15,14 @@ void daftarJendelaSales()
     static const Sesi kosong;
     ui::daftarJendela(QStringLiteral("Tpenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Tpenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("Hopenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new Hopenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, qobject_cast<Tpenjualan*>(k.induk),
+                                  k.induk);
+        // The order page's order button shows the pick for a further down payment.
+        if (k.nilai.value(QStringLiteral("pilih")).toString() == QLatin1String("cmdPilihOrder"))
+            w->tampilkanPilihOrder();
+        return w;
     });
     ui::daftarJendela(QStringLiteral("cekhpp"), [](const ui::KonteksJendela& k) -> QWidget* {
         const Sesi& sesi = k.sesi ? *k.sesi : kosong;

@@ -16,7 +16,9 @@
 #include "core/sql.h"
 #include "ledger/posting.h"
 #include "sales/faktur.h"
+#include "sales/order_jual.h"
 #include "tests/ledger/akun_uji.h"
+#include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
 
 // Rows compared as text show as text when they differ.
@@ -453,12 +455,12 @@ TEST_F(Penjualan, GagalTidakMeninggalkanApaPun)
     }
     EXPECT_EQ(keadaan(), awal);
 
-    // An invoice of an order waits for the order steps: refused, nothing kept.
+    // An invoice of an order that does not exist: refused, nothing kept.
     d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111'"));
     penjualan::Faktur order = tunai();
     order.jenis = Jenis::DariOrder;
     order.nomorOrder = QStringLiteral("SO0224010001");
-    EXPECT_THROW(simpan(order), BelumTersedia);
+    EXPECT_THROW(simpan(order), GalatData);
     EXPECT_EQ(keadaan(), awal);
 }
 
@@ -558,6 +560,209 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
               (QStringList{"nomor", "kode", "ID", "nama", "jumlah", "satuan", "satuan2", "satuan3", "harga", "total",
                            "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp"}));
+}
+
+
+// Invoicing a sales order: the chain's down payments used as one advance, the order's lines
+// delivered, only the excess over every down payment left as a receivable.
+class FakturOrder : public Penjualan {
+protected:
+    // An order of `jumlah` A1 in `satuan` at `harga`, with down payment `dp` in cash; its number.
+    QString order(double dp, double jumlah = 3, const QString& satuan = QStringLiteral("PCS"), double harga = 100,
+                  const QString& nomor = QStringLiteral("SO0224010001"))
+    {
+        const order_jual::Order o = uji::contohOrder(nomor, QDate(2024, 1, 20), QDate(2024, 2, 1),
+                                                     {{"A1", "Gula", jumlah, satuan, harga, jumlah * harga}}, dp);
+        return order_jual::simpan(d.db(), kUser, o).nomor;
+    }
+    // An unpaid-or-paid invoice of the order: its lines as given, T their sum, J paid in cash.
+    static penjualan::Faktur faktur(const QString& noSo, const QVector<BarisFaktur>& baris, double bayar,
+                                    double uangMuka = 0)
+    {
+        penjualan::Faktur f = denganBaris(baris);
+        f.jenis = Jenis::DariOrder;
+        f.nomorOrder = noSo;
+        f.bayar = bayar;
+        f.uangMukaOrder = uangMuka;
+        f.sisa = f.totals - uangMuka - bayar;
+        return f;
+    }
+    QStringList barisUmj(const QString& nomor) const
+    {
+        QStringList hasil;
+        for (const QString& b : jurnal(nomor))
+            if (b.startsWith(QStringLiteral("02.113")))
+                hasil << b;
+        return hasil;
+    }
+};
+
+TEST_F(FakturOrder, EnamKasusUangMuka)
+{
+    struct Kasus {
+        double dp, t, j;
+        QStringList umj;
+        const char* muka;  // the advance row's debet|sisa after, "" for none
+        double piutang;
+        double uangMuka;
+        int gl;
+    } kasus[] = {
+        {100, 300, 0, {"02.113 300.0 0.0"}, "300.0|200.0", 200, 0, 3},
+        {100, 300, 200, {"02.113 100.0 0.0"}, "100.0|0.0", 0, 0, 2},
+        {100, 80, 0, {"02.113 80.0 0.0"}, "80.0|-20.0", 0, 20, 2},
+        {100, 300, 350, {"02.113 0.0 50.0"}, "-50.0|-150.0", 0, 150, 2},
+        {0, 300, 0, {"02.113 300.0 0.0"}, "300.0|300.0", 300, 0, 3},
+        {0, 300, 300, {}, "", 0, 0, 2},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(QStringLiteral("DP %1 T %2 J %3").arg(k.dp).arg(k.t).arg(k.j).toStdString());
+        d.jalankan(QStringLiteral("DELETE FROM horjual; DELETE FROM dorjual; DELETE FROM jpiutang; DELETE FROM piutang"));
+        const QString noSo = order(k.dp);
+        const int gl = penghitung(nomor::Penghitung::GL);
+        const uji::Total umj = uji::total(d.db(), QStringLiteral("02.113"));
+        const double harga = k.t / 3;
+        const penjualan::Tersimpan t = simpan(faktur(noSo, {{"A1", "Gula", 3, "PCS", harga, k.t, "", harga}}, k.j, k.dp));
+        EXPECT_EQ(barisUmj(t.nomorJurnal), k.umj);
+        if (k.j > 0)
+            EXPECT_TRUE(jurnal(t.nomorJurnal).contains(QStringLiteral("01.111 %1.0 0.0").arg(k.j)));
+        EXPECT_EQ(teks(QStringLiteral("debet, sisa"), QStringLiteral("jpiutang WHERE no_ref = ?"), {noSo}).join(';'),
+                  QString::fromLatin1(k.muka));
+        if (k.piutang > 0) {
+            EXPECT_EQ(teks(QStringLiteral("no_ref, debet, sisa, Status"), QStringLiteral("piutang")),
+                      QStringList{QStringLiteral("%1|%2.0|%2.0|b").arg(t.nomor).arg(k.piutang)});
+            EXPECT_EQ(teks(QStringLiteral("no_ref, keterangan, debet"), QStringLiteral("dtrpiutang WHERE nomor = ?"),
+                           {t.nomorPiutang}),
+                      QStringList{QStringLiteral("%1|%2|%3.0").arg(noSo, t.nomor).arg(k.piutang)});
+            EXPECT_EQ(jurnal(t.nomorJurnalOrder), (QStringList{QStringLiteral("01.121 %1.0 0.0").arg(k.piutang),
+                                                                QStringLiteral("02.113 0.0 %1.0").arg(k.piutang)}));
+            EXPECT_EQ(teks(QStringLiteral("no_ref, kode, jumlah"), QStringLiteral("hjurnal WHERE nomor = ?"),
+                           {t.nomorJurnalOrder}),
+                      QStringList{QStringLiteral("%1||%2.0").arg(noSo).arg(k.piutang)});
+        } else {
+            EXPECT_TRUE(t.nomorPiutang.isEmpty());
+            EXPECT_EQ(hitung(QStringLiteral("piutang")), 0);
+        }
+        EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT uang_muka FROM horjual WHERE no_so = ?"), {noSo}).toDouble(),
+                         k.uangMuka);
+        EXPECT_EQ(penghitung(nomor::Penghitung::GL) - gl, k.gl);
+        // 'umj' is a HUTANG account: what the invoice uses of the advance lowers it.
+        const double dipakai = std::min(k.dp, k.t - k.j);
+        uji::harapGeser(d.db(), QStringLiteral("02.113"), umj,
+                        {std::max(0.0, k.t - k.j), std::max(0.0, k.j - k.t) + k.piutang, -dipakai});
+    }
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(FakturOrder, SatuanBesarDikirimKecil)
+{
+    barang::Barang apel;
+    apel.kode = QStringLiteral("A1");
+    apel.nunit = QStringLiteral("PCS");
+    apel.bunit = QStringLiteral("DUS");
+    apel.konversi = 12;
+    // grid unit, ordered unit, delivered unit, delivered before, quantity → delivered, rest, units, price
+    struct Kasus {
+        const char *grid, *s1, *s2;
+        double kirim, q;
+        double kirimSesudah, sisa;
+        const char *s2Sesudah, *s3Sesudah;
+        double harga;
+    } kasus[] = {
+        {"PCS", "PCS", "PCS", 5, 3, 8, 16, "PCS", "PCS", 120000},
+        {"PCS", "DUS", "PCS", 6, 3, 9, 15, "PCS", "PCS", 120000},
+        {"PCS", "DUS", "DUS", 1, 3, 15, 9, "PCS", "PCS", 10000},
+        {"PCS", "DUS", "DUS", 0, 6, 6, 18, "PCS", "PCS", 10000},
+        {"DUS", "DUS", "DUS", 1, 1, 2, 0, "DUS", "DUS", 120000},
+        {"DUS", "DUS", "PCS", 6, 1, 18, 6, "PCS", "DUS", 120000},
+        {"DUS", "DUS", "DUS", 0, 1, 1, 1, "DUS", "DUS", 120000},
+        {"DUS", "PCS", "PCS", 0, 1, 12, 12, "PCS", "PCS", 120000},
+        {"BOX", "DUS", "DUS", 0, 1, 0, 2, "DUS", "DUS", 120000},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(std::string(k.grid) + " " + k.s1 + " " + k.s2);
+        const double order = QString::fromLatin1(k.s1) == QLatin1String("PCS") ? 24 : 2;
+        order_jual::BarisKirim b{order, k.kirim, 0, k.s1, k.s2, k.s2, 120000};
+        order_jual::kirim(b, apel, QString::fromLatin1(k.grid), k.q);
+        if (QString::fromLatin1(k.grid) == QLatin1String("BOX")) {
+            EXPECT_DOUBLE_EQ(b.jumlahKirim, 0);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(b.jumlahKirim, k.kirimSesudah);
+        EXPECT_DOUBLE_EQ(b.sisa, k.sisa);
+        EXPECT_EQ(b.satuan2, QString::fromLatin1(k.s2Sesudah));
+        EXPECT_DOUBLE_EQ(b.harga, k.harga);
+    }
+
+    // Through the save: 2 DUS at 120,000.00, 6 PCS, then 1 DUS.
+    const QString noSo = order(0, 2, QStringLiteral("DUS"), 120000);
+    simpan(faktur(noSo, {{"A1", "Gula", 6, "PCS", 10000, 60000, "", 10000}}, 60000));
+    EXPECT_EQ(teks(QStringLiteral("jumlah_kirim, satuan2, sisa, satuan3, harga"), QStringLiteral("dorjual")),
+              QStringList{"6.0|PCS|18.0|PCS|10000.0"});
+    penjualan::Faktur lagi = faktur(noSo, {{"A1", "Gula", 1, "DUS", 120000, 120000, "", 120000}}, 120000);
+    lagi.nomor = QStringLiteral("ST0224010002");
+    simpan(lagi);
+    EXPECT_EQ(teks(QStringLiteral("jumlah_kirim, sisa"), QStringLiteral("dorjual")), QStringList{"18.0|6.0"});
+    EXPECT_EQ(teks(QStringLiteral("status, sisa"), QStringLiteral("horjual")), QStringList{"b|6.0"});
+}
+
+TEST_F(FakturOrder, SemuaTerkirimSelesaiDanTipeDo)
+{
+    const order_jual::Order o =
+        uji::contohOrder(QStringLiteral("SO0224010001"), QDate(2024, 1, 20), QDate(2024, 2, 1),
+                         {{"A1", "Gula", 3, "PCS", 100, 300}, {"B1", "Kopi", 2, "PCS", 50, 100}});
+    const QString noSo = order_jual::simpan(d.db(), kUser, o).nomor;
+    // Kopi taken out of the grid: Gula delivered whole closes the order.
+    const penjualan::Tersimpan t = simpan(faktur(noSo, {{"A1", "Gula", 3, "PCS", 100, 300, "", 100}}, 300));
+    EXPECT_EQ(teks(QStringLiteral("status, sisa"), QStringLiteral("horjual")), QStringList{"s|0.0"});
+    EXPECT_EQ(teks(QStringLiteral("tipe, no_so, no_ref"), QStringLiteral("hpenjualan")),
+              QStringList{"do|" + noSo + "|"});
+    (void)t;
+}
+
+TEST_F(FakturOrder, RantaiUangMukaSatuUangMuka)
+{
+    const uji::Total umj = uji::total(d.db(), QStringLiteral("02.113"));
+    const QString pertama = order(500000, 20, QStringLiteral("PCS"), 100000);
+    const order_jual::Order lagi =
+        uji::contohUangMukaLagi(QStringLiteral("SO0224010002"), QDate(2024, 1, 25), pertama, 2000000, 300000);
+    const QString terbuka = order_jual::simpanUangMuka(d.db(), kUser, lagi).nomor;
+    const penjualan::Tersimpan t =
+        simpan(faktur(terbuka, {{"A1", "Gula", 20, "PCS", 100000, 2000000, "", 100000}}, 0, 800000));
+    EXPECT_EQ(teks(QStringLiteral("debet, sisa"), QStringLiteral("piutang")), QStringList{"1200000.0|1200000.0"});
+    EXPECT_EQ(jurnal(t.nomorJurnalOrder), (QStringList{"01.121 1200000.0 0.0", "02.113 0.0 1200000.0"}));
+    EXPECT_NEAR(uji::total(d.db(), QStringLiteral("02.113")).saldo1, umj.saldo1, 0.005);
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), pertama), 0);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(FakturOrder, DuaFakturSatuOrder)
+{
+    const QString noSo = order(100, 2, QStringLiteral("PCS"), 150);
+    const penjualan::Tersimpan a = simpan(faktur(noSo, {{"A1", "Gula", 1, "PCS", 150, 150, "", 150}}, 0, 100));
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), noSo), 0);
+    penjualan::Faktur kedua = faktur(noSo, {{"A1", "Gula", 1, "PCS", 150, 150, "", 150}}, 0, 0);
+    kedua.nomor = QStringLiteral("ST0224010002");
+    const penjualan::Tersimpan b = simpan(kedua);
+    EXPECT_EQ(teks(QStringLiteral("nomor, debet"), QStringLiteral("piutang ORDER BY rowid")),
+              (QStringList{a.nomorPiutang + "|50.0", b.nomorPiutang + "|150.0"}));
+    EXPECT_EQ(teks(QStringLiteral("status"), QStringLiteral("horjual")), QStringList{"s"});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(FakturOrder, BarangDiLuarOrderDitolak)
+{
+    const QString noSo = order(100);
+    const QString awal = keadaan();
+    const QString jpiutang = teks(QStringLiteral("debet, sisa"), QStringLiteral("jpiutang")).join(';');
+    try {
+        simpan(faktur(noSo, {{"B1", "Kopi", 1, "PCS", 100, 100, "", 100}}, 0, 100));
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Barang B1 tidak ada di order %1 !").arg(noSo));
+    }
+    EXPECT_EQ(keadaan(), awal);
+    EXPECT_EQ(teks(QStringLiteral("debet, sisa"), QStringLiteral("jpiutang")).join(';'), jpiutang);
+    EXPECT_TRUE(kunciBebas(d.db()));
 }
 
 }  // namespace

@@ -1,0 +1,248 @@
+// The order page's saves and print, and what the order list's commands write into the window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "platform/report/pratinjau.h"
+#include "sales/windows/Tpenjualan.h"
+#include "sales/windows/cetak_order.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+namespace {
+
+QString standar(double nilai) { return angka::standar(nilai); }
+
+}  // namespace
+
+void Tpenjualan::pasangOrder()
+{
+    connect(cmdsimpan1, &QPushButton::clicked, this, [this] { simpanOrder(false); });
+    connect(cmdUpdateUM, &QPushButton::clicked, this, [this] { simpanOrder(true); });
+    connect(cmdupdate, &QPushButton::clicked, this, &Tpenjualan::ubahOrder);
+    connect(cmdcetak1, &QPushButton::clicked, this, &Tpenjualan::cetakOrder);
+}
+
+order_jual::Order Tpenjualan::orderDiLayar() const
+{
+    order_jual::Order o;
+    o.nomor = txtnomor1->text();
+    o.tanggal = DTPicker11->date();
+    o.tglKirim = DTPicker21->date();
+    o.kodePelanggan = txtkode1->text();
+    o.namaPelanggan = txtnama1->text();
+    o.referensi = txtref1->text();
+    o.keterangan = txtket1->text();
+    o.masa = Text61->text();
+    o.total = angka::baca(txttotal1->text());
+    o.biayaKirim = angka::baca(txtbiaya1->text());
+    o.totals = angka::baca(totals1->text());
+    o.uangMuka = angka::baca(txtuangmuka1->text());
+    caraBayarDiLayar(Halaman::Order, o.caraBayar, o.bank, o.giro);
+    o.lanjutan = Text10->text();
+    o.terbayar = angka::baca(txtKurang->text());
+    const ui::EditorBaris* e = hal(Halaman::Order).editor;
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
+        o.baris.append({e->teks(r, KKode), e->teks(r, KNama), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan),
+                        angka::baca(e->teks(r, KHarga)), angka::baca(e->teks(r, KTotal))});
+    return o;
+}
+
+void Tpenjualan::simpanOrder(bool uangMukaLanjutan)
+{
+    const order_jual::Order o = orderDiLayar();
+    order_jual::Tersimpan t;
+    if (!ui::jalankanSimpan(this, [&] {
+            t = uangMukaLanjutan ? order_jual::simpanUangMuka(db_, sesi_.userId, o)
+                                 : order_jual::simpan(db_, sesi_.userId, o);
+        }))
+        return;
+    if (t.nomor != o.nomor)
+        txtnomor1->setText(t.nomor);
+    (uangMukaLanjutan ? cmdUpdateUM : cmdsimpan1)->setEnabled(false);
+    cmdcetak1->setEnabled(true);
+}
+
+void Tpenjualan::ubahOrder()
+{
+    // No message on success: the window closes, as the order was written back.
+    if (ui::jalankanSimpan(
+            this, [&] { order_jual::ubah(db_, sesi_.userId, orderDiLayar()); }, QString()))
+        close();
+}
+
+void Tpenjualan::cetakOrder()
+{
+    cetak_order::Pilihan p;
+    p.lanjutan = cmdUpdateUM->isVisibleTo(this);
+    p.terbayar = angka::baca(txtKurang->text());
+    p.labelBiaya = Label26->text();
+    p.perusahaan = perusahaan_;
+    ui::jalankanAtauLapor(this, [&] {
+        platform::laporan::tampilkan(this, cetak_order::laporan(db_, txtnomor1->text(), p));
+    });
+}
+
+// ---- the order list's commands -------------------------------------------------------------------
+
+void Tpenjualan::tampilkanHalaman(Halaman h)
+{
+    // As if chosen in "Jenis Transaksi": the page is shown and reset.
+    Combo1->setCurrentIndex(int(h));
+    gantiHalaman();
+}
+
+ui::EditorBaris* Tpenjualan::isiGridOrder(Halaman h, const QVector<order_jual::BarisOrder>& baris)
+{
+    // The target grid is emptied first: nothing of an earlier document stays below the order's
+    // lines. An invoice takes the outstanding quantity at the order's price (its total again, and
+    // the price as the one before discounts); the order page keeps the line's total.
+    ui::EditorBaris* e = hal(h).editor;
+    e->kosongkan();
+    for (int i = 0; i < baris.size(); ++i) {
+        const order_jual::BarisOrder& b = baris.at(i);
+        e->tulis(i + 1, KKode, b.kode);
+        e->tulis(i + 1, KNama, b.nama);
+        e->tulis(i + 1, KJumlah, QString::number(b.jumlah, 'g', 15));
+        e->tulis(i + 1, KSatuan, b.satuan);
+        e->tulis(i + 1, KHarga, standar(b.harga));
+        if (h == Halaman::Faktur) {
+            e->tulis(i + 1, KTotal, standar(b.jumlah * b.harga));
+            e->tulis(i + 1, KHargaAwal, standar(b.harga));
+        } else {
+            e->tulis(i + 1, KTotal, standar(b.total));
+        }
+    }
+    e->muat(int(baris.size()));
+    return e;
+}
+
+void Tpenjualan::pilihOrderFaktur(const QString& noSo)
+{
+    std::optional<order_jual::KepalaOrder> k;
+    QVector<order_jual::BarisOrder> baris;
+    double uangMuka = 0;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            k = order_jual::bacaKepala(db_, noSo);
+            if (!k)
+                return;
+            baris = order_jual::bacaBarisSisa(db_, noSo);
+            uangMuka = order_jual::sisaUangMuka(db_, k->kdOrder.isEmpty() ? k->noSo : k->kdOrder);
+        }) ||
+        !k)
+        return;
+    if (halaman() != Halaman::Faktur)
+        tampilkanHalaman(Halaman::Faktur);
+    if (tipeFaktur() != setting_jual::TipeFaktur::DariOrder) {
+        Optorder->setChecked(true);
+        nomor_jual();
+        Command2->setEnabled(true);
+        Command1->setEnabled(false);
+    }
+    // `bersihkan_jual`, then the order into the page.
+    for (QLineEdit* kotak : {txtkode, txtnama, tjumlah, txtket, txtbiaya, totals, txtsisa, txttotal, txtuangmuka})
+        kotak->clear();
+    Text5->setText(k->noSo);
+    txtnama->setText(k->namaPelanggan);
+    txtkode->setText(k->kodePelanggan);
+    txtbiaya->setText(standar(k->biayaKirim));
+    tjumlah->setText(QStringLiteral("0"));
+    txtket->setText(k->keterangan);
+    ui::EditorBaris* e = isiGridOrder(Halaman::Faktur, baris);
+    // The chain's advance not yet used by earlier invoices of the order.
+    txtuangmuka->setText(standar(uangMuka));
+    htotal();
+    e->sembunyikan();
+    cekjumlah->show();
+}
+
+void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
+{
+    std::optional<order_jual::KepalaOrder> k;
+    QVector<order_jual::BarisOrder> baris;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            k = order_jual::bacaKepala(db_, noSo);
+            if (k)
+                baris = order_jual::bacaBarisSisa(db_, noSo);
+        }) ||
+        !k)
+        return;
+    if (halaman() != Halaman::Order)
+        tampilkanHalaman(Halaman::Order);
+    for (QLineEdit* kotak : {txtkode, txtnama, tjumlah, txtket, txtbiaya, totals, txtsisa, txttotal, txtuangmuka})
+        kotak->clear();
+    Text10->setText(k->noSo);
+    txtnama1->setText(k->namaPelanggan);
+    txtkode1->setText(k->kodePelanggan);
+    txtbiaya1->setText(standar(k->biayaKirim));
+    txtref1->setText(k->referensi);
+    Text61->setText(k->masa);
+    DTPicker21->setDate(k->tglKirim);
+    txtket1->setText(k->keterangan);
+    txtKdOrder->setText(k->kdOrder);
+    txtTglOrder->setText(k->tglOrder.toString(Qt::ISODate));
+    ui::EditorBaris* e = isiGridOrder(Halaman::Order, baris);
+    txttotal1->setText(standar(k->total));
+    totals1->setText(standar(k->totals));
+    txtsisa1->setText(standar(k->sisa2));
+    txtKurang->setText(standar(k->totals - k->sisa2));
+    txtuangmuka1->setText(standar(0));
+    e->sembunyikan();
+    List11->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{tkode1, jual0, txtjumlah1, Text11, List11, txtref1, Text61,
+                                                      DTPicker21, txtkode1, txtnama1, Command41})
+        w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTerbayar, txtKurang, cmdUpdateUM, cmdDaftarTransaksi})
+        w->show();
+    cmdUpdateUM->setEnabled(true);
+    cmdsimpan1->setEnabled(false);
+}
+
+void Tpenjualan::editOrder(const QString& noSo)
+{
+    std::optional<order_jual::KepalaOrder> k;
+    QVector<order_jual::BarisOrder> baris;
+    if (!ui::jalankanSimpanAtau(
+            this,
+            [&] {
+                k = order_jual::bacaKepala(db_, noSo);
+                if (k)
+                    baris = order_jual::bacaBarisSisa(db_, noSo);
+            },
+            QStringLiteral("Ada kesalahan proses, silahkan di ulangi")) ||
+        !k)
+        return;
+    tampilkanHalaman(Halaman::Order);
+    Combo2->setCurrentIndex(0);
+    cmdsimpan1->hide();
+    cmdupdate->show();
+    txtnomor1->setText(k->noSo);
+    txtnama1->setText(k->namaPelanggan);
+    txtkode1->setText(k->kodePelanggan);
+    totals1->setText(standar(k->totals));
+    txtbiaya1->setText(standar(k->biayaKirim));
+    Text61->setText(k->masa);
+    txtref1->setText(k->referensi);
+    txttotal1->setText(standar(k->total));
+    txtket1->setText(k->keterangan);
+    txtuangmuka1->setText(standar(k->uangMuka));
+    txtsisa1->setText(standar(k->totals - k->uangMuka));
+    // The order keeps its dates; the page shows them.
+    DTPicker11->setDate(k->tanggal);
+    DTPicker21->setDate(k->tglKirim);
+    ui::EditorBaris* e = isiGridOrder(Halaman::Order, baris);
+    e->sembunyikan();
+    txtuangmuka1->setReadOnly(true);
+}
+
+}  // namespace selvantar

@@ -1,0 +1,306 @@
+// The order page's saves and the order list "Order penjualan" offscreen: its three tabs, the
+// detail of a clicked row, the delete, and the picks and the edit that write into the sales
+// window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "core/sql.h"
+#include "sales/order_jual.h"
+#include "sales/windows/Hopenjualan.h"
+#include "sales/windows/Tpenjualan.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/sales/order_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+
+// Shown as text when rows differ (defined with the invoice tests).
+void PrintTo(const QString& s, std::ostream* os);
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using H = Tpenjualan::Halaman;
+
+namespace {
+
+const QDate kHariIni(2026, 3, 5);
+
+class JendelaOrder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        sesi.hak = QString(59, QLatin1Char('1'));
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Abadi', '01.121', 'Piutang');"
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, jumlah_akhir, "
+            "Status, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+            "deskripsi_barang) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12, 5000, 9000, 100000, 500, 'Aktif', '04.111', "
+            "'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan')"));
+    }
+    void TearDown() override
+    {
+        daftar.reset();
+        w.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    Tpenjualan& buka()
+    {
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        return *w;
+    }
+
+    Hopenjualan& bukaDaftar()
+    {
+        daftar = std::make_unique<Hopenjualan>(d.db(), sesi, w.get());
+        daftar->show();
+        return *daftar;
+    }
+
+    // An order of 20 DUS at 100,000.00 delivered on `kirim`, with a down payment; its number.
+    QString order(const QDate& kirim, double uangMuka, const QString& nomor)
+    {
+        const order_jual::Order o =
+            contohOrder(nomor, kHariIni, kirim, {{"A1", "Gula", 20, "DUS", 100000, 2000000}}, uangMuka);
+        return order_jual::simpan(d.db(), sesi.userId, o).nomor;
+    }
+
+    // The first order continued by a further 300,000.00: the open row's number.
+    QString rantai(const QDate& kirim)
+    {
+        const QString pertama = order(kirim, 500000, QStringLiteral("SO0326010001"));
+        const order_jual::Order lagi =
+            contohUangMukaLagi(QStringLiteral("SO0326010002"), kHariIni, pertama, 2000000, 300000);
+        return order_jual::simpanUangMuka(d.db(), sesi.userId, lagi).nomor;
+    }
+
+    static QStringList nomorDi(const QTableWidget* t)
+    {
+        QStringList hasil;
+        for (int r = 0; r < t->rowCount(); ++r)
+            hasil << t->item(r, 0)->text();
+        return hasil;
+    }
+
+    static void pilihBaris(QTableWidget* t, const QString& nomor)
+    {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text() == nomor)
+                t->selectRow(r);
+    }
+
+    QString sel(int baris, int kolom, H h) const { return w->editor(h)->teks(baris, kolom); }
+
+    DatabaseUji d;
+    Sesi sesi;
+    std::unique_ptr<Tpenjualan> w;
+    std::unique_ptr<Hopenjualan> daftar;
+    ui::PerekamPesan rekam;
+};
+
+TEST_F(JendelaOrder, SimpanDariHalamanOrder)
+{
+    Tpenjualan& t = buka();
+    t.Combo1->setCurrentIndex(1);
+    Q_EMIT t.Combo1->activated(1);
+    t.txtkode1->setText(QStringLiteral("C01"));
+    t.txtnama1->setText(QStringLiteral("Toko Abadi"));
+    t.Text61->setText(QStringLiteral("30"));
+    ui::EditorBaris* e = t.editor(H::Order);
+    for (const auto& [k, v] : std::initializer_list<std::pair<int, const char*>>{
+             {Tpenjualan::KKode, "A1"}, {Tpenjualan::KNama, "Gula"}, {Tpenjualan::KJumlah, "20"},
+             {Tpenjualan::KSatuan, "DUS"}, {Tpenjualan::KHarga, "100,000.00"}, {Tpenjualan::KTotal, "2,000,000.00"}})
+        e->tulis(1, k, QString::fromLatin1(v));
+    e->muat(1);
+    t.htotalo();
+    t.txtuangmuka1->setText(QStringLiteral("500,000.00"));
+    const QString nomor = t.txtnomor1->text();
+    t.cmdsimpan1->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(t.cmdsimpan1->isEnabled());
+    EXPECT_TRUE(t.cmdcetak1->isEnabled());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT no_so, CAST(totals AS INTEGER), CAST(sisa2 AS INTEGER), kadaluwarsa FROM horjual")),
+              QStringList{nomor + "|2000000|1500000|2026-04-04"});
+}
+
+TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
+{
+    buka();
+    const QString terbuka = rantai(kHariIni);
+    const QString besok = order(kHariIni.addDays(1), 0, QStringLiteral("SO0326010003"));
+    d.jalankan(QStringLiteral("INSERT INTO horjual (no_so, status, tgl_kirim) VALUES ('SO-S', 's', '2026-03-05'), "
+                              "('SO-K', 'k', '2026-03-05')"));
+    Hopenjualan& h = bukaDaftar();
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Order penjualan"));
+    // Today's open rows only, never the superseded one, painted light green.
+    EXPECT_EQ(nomorDi(h.ListView1), QStringList{terbuka});
+    EXPECT_EQ(h.ListView1->item(0, 0)->background().color(), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(h.ListView1->item(0, 3)->text(), QStringLiteral("2,000,000.00"));
+    EXPECT_EQ(nomorDi(h.ListView2), QStringList{"SO-S"});
+    EXPECT_EQ(nomorDi(h.ListView3), QStringList{"SO-K"});
+    EXPECT_TRUE(h.cmdkoreksi->isEnabled());
+    EXPECT_FALSE(h.cmdhapus->isEnabled());
+
+    // A date change refills the three tabs and keeps the detail.
+    pilihBaris(h.ListView1, terbuka);
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("300,000.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("1,700,000.00"));
+    EXPECT_EQ(h.flexgrid->rowCount(), 1);
+    EXPECT_EQ(h.flexgrid->item(0, 1)->text(), QStringLiteral("A1"));
+    h.DTPicker2->setDate(kHariIni.addDays(1));
+    EXPECT_EQ(nomorDi(h.ListView1), (QStringList{terbuka, besok}));
+    EXPECT_EQ(h.ListView1->item(1, 0)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(h.flexgrid->rowCount(), 1);
+
+    // Edit is off once a line was delivered.
+    d.jalankan(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1 WHERE no_so = '%1'").arg(besok));
+    pilihBaris(h.ListView1, besok);
+    EXPECT_FALSE(h.cmdkoreksi->isEnabled());
+    pilihBaris(h.ListView1, terbuka);
+    EXPECT_TRUE(h.cmdkoreksi->isEnabled());
+
+    // A tab change empties the detail; the delivered tab enables the delete.
+    h.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(h.flexgrid->rowCount(), 0);
+    EXPECT_TRUE(h.txtuangmuka->text().isEmpty());
+    EXPECT_TRUE(h.cmdhapus->isEnabled());
+    EXPECT_FALSE(h.cmd_cetak->isEnabled());
+
+    // The delete asks, then removes the row and its lines only. Filling the open list disables
+    // it; a date change leaves it as the expired list set it.
+    h.SSTab1->setCurrentIndex(0);
+    EXPECT_FALSE(h.cmdhapus->isEnabled());
+    h.DTPicker1->setDate(kHariIni.addDays(-1));
+    ASSERT_TRUE(h.cmdhapus->isEnabled());
+    h.cmdhapus->click();  // nothing selected: nothing happens
+    EXPECT_TRUE(rekam.semua().isEmpty());
+    pilihBaris(h.ListView1, terbuka);
+    rekam.jawabBerikut(true);
+    h.cmdhapus->click();
+    ASSERT_FALSE(rekam.semua().isEmpty());
+    EXPECT_EQ(rekam.semua().last().teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(nomorDi(h.ListView1), QStringList{besok});
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM dorjual WHERE no_so = ?"), {terbuka}).isEmpty());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM jpiutang")), QStringList{"2"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = 'SO0326010001'")),
+              QStringList{"p"});
+}
+
+TEST_F(JendelaOrder, PilihUntukFaktur)
+{
+    Tpenjualan& t = buka();
+    const QString terbuka = rantai(kHariIni);
+    d.jalankan(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 4, sisa = 16 WHERE no_so = '%1'").arg(terbuka));
+    // Something typed in the invoice grid before the pick goes.
+    t.editor(H::Faktur)->tulis(2, Tpenjualan::KKode, QStringLiteral("X"));
+    Hopenjualan& h = bukaDaftar();
+    h.cmdPilih->click();  // no row selected: nothing
+    EXPECT_TRUE(t.Text5->text().isEmpty());
+    pilihBaris(h.ListView1, terbuka);
+    h.cmdPilih->click();
+    EXPECT_TRUE(t.Optorder->isChecked());
+    EXPECT_EQ(t.Text5->text(), terbuka);
+    EXPECT_EQ(t.txtkode->text(), QStringLiteral("C01"));
+    EXPECT_EQ(t.txtuangmuka->text(), QStringLiteral("800,000.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KJumlah, H::Faktur), QStringLiteral("16"));
+    EXPECT_EQ(sel(1, Tpenjualan::KSatuan, H::Faktur), QStringLiteral("DUS"));
+    EXPECT_EQ(sel(1, Tpenjualan::KHarga, H::Faktur), QStringLiteral("100,000.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KHargaAwal, H::Faktur), QStringLiteral("100,000.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal, H::Faktur), QStringLiteral("1,600,000.00"));
+    EXPECT_TRUE(sel(2, Tpenjualan::KKode, H::Faktur).isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,600,000.00"));
+    EXPECT_FALSE(t.tkode->isVisible());
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+    EXPECT_FALSE(h.isVisible());
+}
+
+TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
+{
+    Tpenjualan& t = buka();
+    const QString terbuka = rantai(kHariIni);
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, terbuka);
+    h.cmdPilih->click();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    // Everything delivered: the order leaves the open tab; what the down payments did not
+    // cover is a receivable.
+    EXPECT_TRUE(nomorDi(h.ListView1).isEmpty());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"s"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT CAST(debet AS INTEGER) FROM piutang")), QStringList{"1200000"});
+}
+
+TEST_F(JendelaOrder, PilihUntukUangMukaLagi)
+{
+    Tpenjualan& t = buka();
+    const QString terbuka = rantai(kHariIni);
+    t.Combo1->setCurrentIndex(1);
+    Q_EMIT t.Combo1->activated(1);
+    Hopenjualan& h = bukaDaftar();
+    h.tampilkanPilihOrder();
+    EXPECT_FALSE(h.cmdPilih->isVisibleTo(&h));
+    pilihBaris(h.ListView1, terbuka);
+    h.cmdPilihOrder->click();
+    EXPECT_EQ(t.Text10->text(), terbuka);
+    EXPECT_EQ(t.txtKdOrder->text(), QStringLiteral("SO0326010001"));
+    EXPECT_EQ(t.txtTglOrder->text(), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(t.txtKurang->text(), QStringLiteral("800,000.00"));
+    EXPECT_EQ(t.txtuangmuka1->text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(t.txtkode1->isEnabled());
+    EXPECT_FALSE(t.Command41->isEnabled());
+    EXPECT_FALSE(t.tkode1->isVisible());
+    EXPECT_TRUE(t.cmdUpdateUM->isVisible());
+    EXPECT_TRUE(t.cmdDaftarTransaksi->isVisible());
+    EXPECT_FALSE(t.cmdsimpan1->isEnabled());
+
+    t.cmdUpdateUM->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
+    t.txtuangmuka1->setText(QStringLiteral("200,000.00"));
+    t.cmdUpdateUM->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), QStringLiteral("SO0326010001")), 1000000);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"p"});
+}
+
+TEST_F(JendelaOrder, EditLaluUpdate)
+{
+    Tpenjualan& t = buka();
+    const QString nomor = order(kHariIni.addDays(3), 0, QStringLiteral("SO0326010001"));
+    jam::setel(QDateTime(kHariIni.addDays(1), QTime(8, 0)));
+    Hopenjualan& h = bukaDaftar();
+    h.DTPicker2->setDate(kHariIni.addDays(5));
+    pilihBaris(h.ListView1, nomor);
+    h.cmdkoreksi->click();
+    EXPECT_TRUE(t.cmdupdate->isVisible());
+    EXPECT_EQ(t.txtnomor1->text(), nomor);
+    EXPECT_EQ(t.DTPicker11->date(), kHariIni);
+    EXPECT_EQ(t.DTPicker21->date(), kHariIni.addDays(3));
+    EXPECT_TRUE(t.txtuangmuka1->isReadOnly());
+    t.editor(H::Order)->tulis(1, Tpenjualan::KJumlah, QStringLiteral("5"));
+    t.editor(H::Order)->tulis(1, Tpenjualan::KTotal, QStringLiteral("500,000.00"));
+    t.txttotal1->setText(QStringLiteral("500,000.00"));
+    t.totals1->setText(QStringLiteral("500,000.00"));
+    t.cmdupdate->click();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT tanggal, tgl_kirim, kd_order, tgl_order, CAST(totals AS INTEGER) "
+                                           "FROM horjual")),
+              QStringList{"2026-03-05|2026-03-08|SO0326010001|2026-03-05|500000"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah_order, sisa FROM dorjual")), QStringList{"5|5"});
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM hjurnal")).isEmpty());
+}
+
+}  // namespace
