@@ -6,6 +6,11 @@
 #include <QUrlQuery>
 
 #include "core/angka.h"
+#include "core/simpan.h"
+#include "ledger/jurnal.h"
+#include "masterdata/mitra.h"
+#include "masterdata/pelanggan.h"
+#include "receivables/pos_terbuka.h"
 #include "integration/jnode.h"
 #include "integration/json.h"
 
@@ -71,7 +76,8 @@ double jumlahDari(const NilaiJson& entri, const QString& kunci, qsizetype ke)
     }
     if (!ok)
         throw GalatJawaban(QStringLiteral("Jawaban tidak sesuai: \"%1\" data ke-%2 bukan angka").arg(kunci).arg(ke + 1));
-    return nilai;
+    // What the grid shows is what the books get.
+    return angka::bulat2(nilai);
 }
 
 // The root's "data" list, each entry an object; `isi` fills a row from an entry.
@@ -174,6 +180,8 @@ Tabel bacaDetail(const QString& isi)
     return bacaData(isi, [](const NilaiJson& e, qsizetype i, Tabel& t) {
         const double debet = jumlahDari(e, QStringLiteral("debet"), i);
         const double kredit = jumlahDari(e, QStringLiteral("kredit"), i);
+        t.nilai1.append(debet);
+        t.nilai2.append(kredit);
         t.jumlah1 += debet;
         t.jumlah2 += kredit;
         return QStringList{teksSel(e, QStringLiteral("Id")),       teksSel(e, QStringLiteral("kode")),
@@ -188,6 +196,7 @@ Tabel bacaPiutang(const QString& isi)
 {
     return bacaData(isi, [](const NilaiJson& e, qsizetype i, Tabel& t) {
         const double nilai = jumlahDari(e, QStringLiteral("nilai"), i);
+        t.nilai1.append(nilai);
         t.jumlah1 += nilai;
         return QStringList{teksSel(e, QStringLiteral("Id")),
                            teksSel(e, QStringLiteral("tanggal")),
@@ -209,6 +218,49 @@ QString teksJson(const QString& isi)
         // Shown as it came: the reading of the answer says what is wrong with it.
         return isi;
     }
+}
+
+QList<ledger::BarisJurnal> barisJurnal(const Tabel& detail)
+{
+    QList<ledger::BarisJurnal> hasil;
+    for (qsizetype i = 0; i < detail.baris.size(); ++i)
+        hasil.append({detail.baris[i].value(3), detail.baris[i].value(4), detail.nilai1.value(i), detail.nilai2.value(i)});
+    return hasil;
+}
+
+QVector<PiutangEntri> daftarPiutang(const Tabel& piutang)
+{
+    QVector<PiutangEntri> hasil;
+    for (qsizetype i = 0; i < piutang.baris.size(); ++i)
+        hasil.append({piutang.baris[i].value(2), piutang.baris[i].value(3), piutang.nilai1.value(i)});
+    return hasil;
+}
+
+QString pesanImporGagal()
+{
+    return QStringLiteral("Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !");
+}
+
+HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
+{
+    HasilImporEntri hasil;
+    hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris);
+    for (const PiutangEntri& p : e.piutang) {
+        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, p.kodePelanggan);
+        const std::optional<pelanggan::Pelanggan> pl = pelanggan::baca(s.db(), p.kodePelanggan);
+        pos_terbuka::Dokumen d;
+        d.tanggal = e.tanggal;
+        d.jatuhTempo = e.tanggal;
+        d.tglTagih = e.tanggal;
+        d.kodeMitra = pl->kode;
+        d.namaMitra = pl->nama;
+        d.noRef = QStringLiteral("import-qvx");
+        d.keterangan = p.keterangan;
+        d.jumlah = p.jumlah;
+        d.baris = {{d.noRef, p.keterangan, p.jumlah}};
+        hasil.nomorPiutang << pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
+    }
+    return hasil;
 }
 
 }  // namespace selvantar::bukuonline

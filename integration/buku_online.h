@@ -6,6 +6,8 @@
 // The address, key and database name are given in; the key never appears in a text this file
 // makes (the failure texts are our own, never the network layer's, which may name the address).
 #include <functional>
+#include <QDate>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,13 @@
 #include <QVector>
 
 #include "core/galat.h"
+#include "ledger/posting.h"
 
 class QNetworkAccessManager;
+
+namespace selvantar {
+class Simpanan;
+}
 
 namespace selvantar::bukuonline {
 
@@ -72,8 +79,10 @@ public:
 // The rows of one grid (its columns from 1, texts as shown) and the sums of its amount columns.
 struct Tabel {
     QVector<QStringList> baris;
-    double jumlah1 = 0;  // debits, or the receivables' amounts
-    double jumlah2 = 0;  // credits
+    // Each row's amounts at the two decimals shown: debit and credit, or the receivable's amount.
+    QVector<double> nilai1, nilai2;
+    double jumlah1 = 0;  // their sums
+    double jumlah2 = 0;
 };
 
 // The list of entries: Id, tanggal, user, deskripsi, status, status2, tanggalia.
@@ -85,5 +94,42 @@ Tabel bacaPiutang(const QString& isi);
 
 // The answer re-indented for reading ("    " a level).
 QString teksJson(const QString& isi);
+
+// ---- The import of one entry ----
+
+// A receivable of the entry, as its grid shows it.
+struct PiutangEntri {
+    QString kodePelanggan;
+    QString keterangan;  // "AR- " + the service's description
+    double jumlah = 0;
+};
+
+// One entry of the service as the window holds it; amounts at the two decimals shown.
+struct EntriImpor {
+    QString nomorDiLayar;  // the journal number the window shows
+    QDate tanggal;
+    QString noRef;
+    QString keterangan;
+    QList<ledger::BarisJurnal> baris;
+    QVector<PiutangEntri> piutang;
+};
+
+struct HasilImporEntri {
+    QString nomorJurnal;
+    QStringList nomorPiutang;  // in the order of the receivables
+};
+
+// The lines and receivables of the last answers, as values for the import.
+QList<ledger::BarisJurnal> barisJurnal(const Tabel& detail);
+QVector<PiutangEntri> daftarPiutang(const Tabel& piutang);
+
+// "Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !"
+QString pesanImporGagal();
+
+// `imporEntri`: the entry as one hand-entered journal ('um', 'e', its number from the counter with
+// the shown number's month) with every line through the posting rule, then per receivable the
+// customer marked used and one open receivable ("RN" of today's month) with its line, all inside
+// the caller's save. Throws GalatData for an unbalanced entry, a missing account or customer.
+HasilImporEntri imporEntri(Simpanan& simpanan, const EntriImpor& entri);
 
 }  // namespace selvantar::bukuonline

@@ -13,14 +13,18 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/galat.h"
+#include "core/simpan.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/pengaturan.h"
 #include "core/rahasia.h"
 #include "integration/windows/model_kasir.h"
+#include "ledger/jurnal.h"
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
+#include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
@@ -103,7 +107,6 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
     Text7 = ui::kotak(QStringLiteral("Text7"), this, true);
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
     Command2 = tombol(QStringLiteral("Command2"), QStringLiteral(" Import Jurnal dan Piutang"), this);
-    // The import of the chosen entry is not part of this window yet.
     Command2->setEnabled(false);
     FlexGrid1 = grid(QStringLiteral("FlexGrid1"), modelDetail_, lebarDetail, this);
     Text4 = ui::kotak(QStringLiteral("Text4"), this, true);
@@ -196,6 +199,7 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
     connect(cmdQuery, &QPushButton::clicked, this, &SimpleClientMain::ambilDaftar);
     connect(FlexGrid, &QTableView::clicked, this, [this](const QModelIndex& i) { pilihEntri(i.row()); });
     connect(Command1, &QPushButton::clicked, this, &SimpleClientMain::tampilkanDetail);
+    connect(Command2, &QPushButton::clicked, this, &SimpleClientMain::imporJurnal);
     connect(Command3, &QPushButton::clicked, this, [this] { Frame1->setVisible(Frame1->isHidden()); });
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text7->setText(ui::teksTanggal(d)); });
 }
@@ -245,6 +249,9 @@ void SimpleClientMain::tampilkanDetail()
     const int pilihan = ++pilihan_;
     detailSiap_ = false;
     piutangSiap_ = false;
+    detail_ = {};
+    piutang_ = {};
+    Command2->setEnabled(false);
     setCursor(Qt::WaitCursor);
     modelDetail_->kosongkan();
     modelPiutang_->kosongkan();
@@ -282,10 +289,13 @@ void SimpleClientMain::terimaEntri(const bukuonline::Jawaban& j, bool detail)
         Text4->setText(angka::standar(tabel.jumlah1));
         Text5->setText(angka::standar(tabel.jumlah2));
         detailSiap_ = gagal.isEmpty() && !tabel.baris.isEmpty();
+        detail_ = std::move(tabel);
     } else {
         Text6->setText(angka::standar(tabel.jumlah1));
         piutangSiap_ = gagal.isEmpty();
+        piutang_ = std::move(tabel);
     }
+    Command2->setEnabled(siapImpor());
     selesaiMenunggu();
 }
 
@@ -296,6 +306,44 @@ void SimpleClientMain::selesaiMenunggu()
     Text1->selectAll();
     Command1->setEnabled(true);
     unsetCursor();
+}
+
+void SimpleClientMain::imporJurnal()
+{
+    if (!siapImpor())
+        return;
+    Command1->setEnabled(false);
+    bukuonline::EntriImpor entri;
+    entri.nomorDiLayar = txtnomor->text();
+    entri.tanggal = DTPicker1->date();
+    entri.noRef = txtref->text();
+    entri.keterangan = txtket->text();
+    entri.baris = bukuonline::barisJurnal(detail_);
+    entri.piutang = bukuonline::daftarPiutang(piutang_);
+    try {
+        ledger::periksaSeimbang(entri.baris);
+    } catch (const GalatData& g) {
+        ui::pesan(this, g.pesan());
+        return;
+    }
+    bukuonline::HasilImporEntri hasil;
+    try {
+        Simpanan s(db_, sesi_.userId);
+        hasil = bukuonline::imporEntri(s, entri);
+        s.selesai();
+    } catch (const KunciTerpakai& k) {
+        ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    } catch (const Galat& g) {
+        // Nothing of it was kept: the window stays as it is for another try.
+        ui::pesan(this, bukuonline::pesanImporGagal() + QLatin1Char('\n') + g.pesan());
+        return;
+    }
+    if (!hasil.nomorPiutang.isEmpty())
+        txtnomorp->setText(hasil.nomorPiutang.last());
+    Command2->setEnabled(false);
+    close();
+    ui::pesan(this, QStringLiteral("Import Success !"));
 }
 
 }  // namespace selvantar

@@ -1,7 +1,8 @@
 #pragma once
 // "Impot Jurnal Quovexa": the online ledger service's entries brought in view. The list of entries
 // is fetched once per opening; a click on an entry fetches its lines and its receivables, shown
-// with their sums. The window keeps whether a complete choice is ready for the import.
+// with their sums; " Import Jurnal dan Piutang" posts a complete choice as a journal with its
+// receivables.
 #include <QSqlDatabase>
 #include <QWidget>
 
@@ -66,6 +67,8 @@ private:
     // Shows one answer of the chosen entry in its grid, text field and sums.
     void terimaEntri(const bukuonline::Jawaban& j, bool detail);
     void selesaiMenunggu();
+    // " Import Jurnal dan Piutang": the chosen entry into the books in one save.
+    void imporJurnal();
 
     QSqlDatabase db_;
     Sesi sesi_;
@@ -77,6 +80,8 @@ private:
     int pilihan_ = 0;  // which choice the answers in flight belong to
     bool detailSiap_ = false;
     bool piutangSiap_ = false;
+    bukuonline::Tabel detail_;   // the last lines answer, as read
+    bukuonline::Tabel piutang_;  // the last receivables answer
 };
 
 }  // namespace selvantar

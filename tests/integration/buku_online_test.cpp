@@ -5,7 +5,10 @@
 #include <QTimer>
 
 #include "core/angka.h"
+#include "core/simpan.h"
 #include "integration/buku_online.h"
+#include "ledger/saldo.h"
+#include "tests/support/database_uji.h"
 #include "tests/integration/server_uji.h"
 
 using namespace selvantar;
@@ -188,6 +191,32 @@ TEST(BacaJawaban, TenThousandLines)
 TEST(BacaJawaban, TextViewIsReindented)
 {
     EXPECT_EQ(teksJson(QStringLiteral(R"({"data":[1]})")), "{\r\n    \"data\": [\r\n        1\r\n    ]\r\n}");
+}
+
+TEST(ImporEntri, LinesFollowThePostingRuleAndMatchARecompute)
+{
+    DatabaseUji d;
+    const auto totals = [&] {
+        return baris(d.db(), "SELECT perkiraan, debet1, kredit1, saldo1 FROM coa WHERE perkiraan IN "
+                             "('01.111', '03.111', '03.122', '04.111', '06.121') ORDER BY perkiraan");
+    };
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        imporEntri(s, {"", QDate(2025, 3, 15), "A", "Entri A",
+                       {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 100}, {"03.111", "Modal", 0, 50}}, {}});
+        imporEntri(s, {"", QDate(2025, 3, 15), "B", "Entri B", {{"06.121", "Gaji", 50, 0}, {"01.111", "Kas", 0, 50}}, {}});
+        s.selesai();
+    }
+    // Revenue and expense move the current-year profit (its kredit1 follows its saldo1); capital does not.
+    EXPECT_EQ(totals(), (QStringList{"01.111|150|50|100", "03.111|0|50|50", "03.122|0|50|50", "04.111|0|100|100",
+                                     "06.121|50|0|50"}));
+    EXPECT_EQ(baris(d.db(), "SELECT kode, Status, jumlah, no_ref FROM hjurnal ORDER BY rowid"),
+              (QStringList{"um|e|150|A", "um|e|50|B"}));
+    const QStringList sebelum = totals();
+    Simpanan s(d.db(), QStringLiteral("01"));
+    ledger::hitungUlangPenuh(s);
+    s.selesai();
+    EXPECT_EQ(totals(), sebelum);
 }
 
 TEST(AlamatPermintaan, EmptyAddressIsTold)

@@ -13,6 +13,10 @@
 #include <QTableView>
 
 #include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/jurnal.h"
+#include "ui/pesan.h"
 #include "core/pengaturan.h"
 #include "integration/windows/SimpleClientMain.h"
 #include "integration/windows/model_kasir.h"
@@ -150,7 +154,7 @@ TEST_F(KlienOnline, ListOnceThenAnEntrysLinesAndReceivables)
     EXPECT_EQ(w->txtJSON1->toPlainText(),
               bukuonline::teksJson(QString::fromUtf8(kDetail)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_FALSE(w->Text1->isReadOnly());
-    EXPECT_FALSE(w->Command2->isEnabled());  // the import comes with its own window work
+    EXPECT_TRUE(w->Command2->isEnabled());
 }
 
 TEST_F(KlienOnline, BadAnswersEmptyTheirGrid)
@@ -240,6 +244,139 @@ TEST_F(KlienOnline, TenThousandLinesInOneReset)
     EXPECT_EQ(w->modelDetail()->rowCount(), 10000);
     EXPECT_EQ(w->Text4->text(), "15,000.00");
     EXPECT_EQ(reset.count(), 2);  // emptied at the choice, filled by the answer
+}
+
+}  // namespace
+
+namespace {
+
+// The import of the chosen entry.
+class ImporOnline : public KlienOnline {
+protected:
+    ImporOnline()
+    {
+        d.jalankan(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES "
+                                  "('C01', 'Toko Satu', '01.121', 'Piutang');"
+                                  "UPDATE hitung SET GL = 41, RN = 6 WHERE user_id = '01'"));
+        server.atur("/rest-api/api/arecieve",
+                    {200, "OK", R"({"data":[{"Id":1,"kode":"C01","deskripsi":"Toko","nilai":75.5},
+                                            {"Id":2,"kode":"c01","deskripsi":"Toko 2","nilai":"1234.567"}]})"});
+    }
+    // The window with the first entry's answers in, shown.
+    std::unique_ptr<SimpleClientMain> siap()
+    {
+        auto w = denganEntri();
+        klik(*w, 0);
+        EXPECT_TRUE(tunggu([&] { return w->siapImpor(); }));
+        w->show();
+        return w;
+    }
+    QStringList semuaBaris() const
+    {
+        QStringList hasil = isiBuku();
+        for (const char* t : {"hjurnal", "djurnal", "piutang", "dtrpiutang", "pelanggan", "coa", "hitung", "status"})
+            hasil += baris(d.db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t)));
+        return hasil;
+    }
+};
+
+TEST_F(ImporOnline, TheEntryBecomesAJournalWithItsReceivables)
+{
+    auto w = siap();
+    EXPECT_EQ(w->txtnomor->text(), "GL0325010042");
+    EXPECT_EQ(w->modelPiutang()->teks(1, 5), "1,234.57");
+    // The same user saves a journal by hand meanwhile: the import takes the next number.
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::simpanJurnalBaru(s, QStringLiteral("GL0325010042"), QDate(2025, 3, 15), "x", "x",
+                                 {{"01.111", "Kas", 1, 0}, {"03.111", "Modal", 0, 1}});
+        s.selesai();
+    }
+    EXPECT_TRUE(w->Command2->isEnabled());
+    w->txtref->setText(QStringLiteral("REF-9"));
+    ui::PerekamPesan perekam;
+    w->Command2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(baris(d.db(), "SELECT nomor, tanggal, no_ref, keterangan, kode, Status, jumlah FROM hjurnal "
+                            "WHERE no_ref = 'REF-9'"),
+              QStringList{"GL0325010043|2025-03-15|REF-9|Gaji QVX 2025-03-01|um|e|22222222.12"});
+    EXPECT_EQ(baris(d.db(), "SELECT perkiraan, debet, kredit, valid FROM djurnal WHERE nomor = 'GL0325010043' "
+                            "ORDER BY ID"),
+              (QStringList{"06.121|12345678.91|0|Belum", "01.111|9876543.21|22222222.12|Belum"}));
+    EXPECT_EQ(baris(d.db(), "SELECT nomor, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa, "
+                            "tanggal, jatuh_tempo, status FROM piutang ORDER BY rowid"),
+              (QStringList{"RN0325010007|C01|Toko Satu|import-qvx|AR- Toko|75.5|0|75.5|2025-03-15|2025-03-15|b",
+                           "RN0325010008|C01|Toko Satu|import-qvx|AR- Toko 2|1234.57|0|1234.57|2025-03-15|2025-03-15|b"}));
+    EXPECT_EQ(baris(d.db(), "SELECT nomor, kode_pelanggan, no_ref, debet, tanggal, tgl_tagih FROM dtrpiutang "
+                            "ORDER BY rowid"),
+              (QStringList{"RN0325010007|C01|import-qvx|75.5|2025-03-15|2025-03-15",
+                           "RN0325010008|C01|import-qvx|1234.57|2025-03-15|2025-03-15"}));
+    EXPECT_EQ(baris(d.db(), "SELECT Status FROM pelanggan WHERE kode = 'C01'"), QStringList{"p"});
+    EXPECT_EQ(w->txtnomorp->text(), "RN0325010008");
+    EXPECT_EQ(baris(d.db(), "SELECT GL || ' ' || RN FROM hitung WHERE user_id = '01'"), QStringList{"43 8"});
+    EXPECT_EQ(baris(d.db(), "SELECT Status FROM status WHERE transaksi = 'simpan'"), QStringList{"y"});
+}
+
+TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
+{
+    struct Kasus {
+        const char* nama;
+        QByteArray detail, piutang;
+        QString pesan;
+    };
+    const QByteArray baik = R"({"data":[{"nomor":"01.111","debet":100,"kredit":0},{"nomor":"04.111","debet":0,"kredit":100}]})";
+    const QVector<Kasus> kasus = {
+        {"unknown customer", baik, R"({"data":[{"kode":"C01","nilai":5},{"kode":"C09","nilai":6}]})",
+         "Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !\n"
+         "Pelanggan dengan kode : C09 tidak ditemukan!"},
+        {"account not in the chart",
+         R"({"data":[{"nomor":"09.999","debet":100,"kredit":0},{"nomor":"04.111","debet":0,"kredit":100}]})",
+         R"({"data":[]})",
+         "Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !\n"
+         "Nomor perkiraan \"09.999\" tidak ada di daftar perkiraan !"},
+        {"unbalanced",
+         R"({"data":[{"nomor":"01.111","debet":100,"kredit":0},{"nomor":"04.111","debet":0,"kredit":99.99}]})",
+         R"({"data":[]})", "Jumlah debet dan kredit harus sama !"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        server.atur("/rest-api/api/dledger", {200, "OK", k.detail});
+        server.atur("/rest-api/api/arecieve", {200, "OK", k.piutang});
+        auto w = siap();
+        const QStringList sebelum = semuaBaris();
+        ui::PerekamPesan perekam;
+        w->Command2->click();
+        EXPECT_EQ(perekam.teks(), QStringList{k.pesan});
+        EXPECT_EQ(semuaBaris(), sebelum);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->Command2->isEnabled());
+    }
+    // The customer added, one press imports once.
+    d.jalankan(QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C09', 'Baru')"));
+    server.atur("/rest-api/api/dledger", {200, "OK", baik});
+    server.atur("/rest-api/api/arecieve", {200, "OK", R"({"data":[{"kode":"C01","nilai":5},{"kode":"C09","nilai":6}]})"});
+    auto w = siap();
+    ui::PerekamPesan perekam;
+    w->Command2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
+    EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM hjurnal"), QStringList{"1"});
+    EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM piutang"), QStringList{"2"});
+}
+
+TEST_F(ImporOnline, ALockTakenWritesNothing)
+{
+    auto w = siap();
+    sql::jalankan(d.db(), QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    const QStringList sebelum = semuaBaris();
+    ui::PerekamPesan perekam;
+    w->Command2->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().startsWith("User lain sedang melakukan penyimpanan."));
+    EXPECT_EQ(perekam.terakhir().split('\n').size(), 4);
+    EXPECT_EQ(semuaBaris(), sebelum);
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_TRUE(w->Command2->isEnabled());
 }
 
 }  // namespace
