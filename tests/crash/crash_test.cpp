@@ -68,9 +68,10 @@ Jalan baca(QProcess& p)
 }
 
 void mulai(QProcess& p, const QString& path, const QString& userId, quint32 seed, const QString& bunuh, int batas,
-           int jeda = 0)
+           int jeda = 0, const QString& jenis = {})
 {
-    p.start(kPenggerak, {path, userId, QString::number(seed), bunuh, QString::number(batas), QString::number(jeda)});
+    p.start(kPenggerak,
+            {path, userId, QString::number(seed), bunuh, QString::number(batas), QString::number(jeda), jenis});
     ASSERT_TRUE(p.waitForStarted(60000));
 }
 
@@ -110,10 +111,11 @@ protected:
         database::tutup(kKoneksi);
     }
 
-    Jalan jalankan(const QString& userId, quint32 seed, const QString& bunuh, int batas = 1000)
+    Jalan jalankan(const QString& userId, quint32 seed, const QString& bunuh, int batas = 1000,
+                   const QString& jenis = {})
     {
         QProcess p;
-        mulai(p, path, userId, seed, bunuh, batas);
+        mulai(p, path, userId, seed, bunuh, batas, 0, jenis);
         EXPECT_TRUE(p.waitForFinished(300000));
         return baca(p);
     }
@@ -147,7 +149,8 @@ protected:
                 {QStringLiteral("jurnal"), {QStringLiteral("GL"), 1}}, {QStringLiteral("beli"), {QStringLiteral("PT"), 1}},
                 {QStringLiteral("jual"), {QStringLiteral("ST"), 1}},   {QStringLiteral("terima"), {QStringLiteral("RY"), 1}},
                 {QStringLiteral("bayar"), {QStringLiteral("PY"), 1}},  {QStringLiteral("kas"), {QStringLiteral("KK"), 1}},
-                {QStringLiteral("mutasi"), {QStringLiteral("GE"), 1}}, {QStringLiteral("kasir"), {QStringLiteral("GL"), 2}}};
+                {QStringLiteral("mutasi"), {QStringLiteral("GE"), 1}}, {QStringLiteral("kasir"), {QStringLiteral("GL"), 2}},
+                {QStringLiteral("online"), {QStringLiteral("GL"), 1}}};
             const auto [prefix, jumlah] = milik.value(terbang);
             int milikJenis = 0;
             for (const QString& n : std::as_const(lebih))
@@ -245,6 +248,18 @@ TEST_F(Crash, ImporKasirDibunuhSaatPindahHistori)
     EXPECT_GT(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI"))->toInt(), 0);
     EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSIHIS"))->toInt(),
               sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan WHERE nomor LIKE 'KASIR%'"))->toInt());
+}
+
+// An online entry killed between its journal and its first receivable: no trace, no number used.
+TEST_F(Crash, EntriOnlineDibunuhSebelumPiutangPertama)
+{
+    const Jalan j = jalankan(QStringLiteral("01"), 13, QStringLiteral("sql:INSERT INTO piutang"), 1000,
+                             QStringLiteral("jurnal,online"));
+    ASSERT_TRUE(j.dibunuh);
+    EXPECT_EQ(j.jenisTerakhir, QStringLiteral("online"));
+    periksa(QStringLiteral("01"), QSet<QString>(j.tersimpan.cbegin(), j.tersimpan.cend()), {}, "entri online");
+    buka();
+    EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE no_ref = 'E1'"))->toInt(), 0);
 }
 
 // The same seed and kill point, run again on the same file, stop at the same statement after the

@@ -9,6 +9,7 @@
 //            first statement inside a save whose text holds <text> starts
 //     batas  the number of saves after which it stops (default 1000)
 //     jeda   milliseconds to wait between saves, as a person at a window does (default 0)
+//     jenis  the kinds of save to draw from, separated by commas (default all)
 //
 // Its lines on stdout, each flushed at once:
 //   pragma <journal_mode> <synchronous> <busy_timeout>
@@ -34,6 +35,7 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/sql.h"
+#include "integration/buku_online.h"
 #include "tests/scenario/transaksi_uji.h"
 
 using namespace selvantar;
@@ -113,6 +115,7 @@ int main(int argc, char** argv)
     }
     const int batas = arg.size() > 5 ? arg[5].toInt() : 1000;
     const int jeda = arg.size() > 6 ? arg[6].toInt() : 0;
+    const QStringList hanya = arg.size() > 7 ? arg[7].split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
 
     jam::setel(uji::kJamUsaha);
     if (const std::optional<QString> gagal = database::bukaFile(path, QStringLiteral("penggerak"))) {
@@ -156,11 +159,15 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    static const char* jenisSimpan[] = {"jurnal", "beli", "jual", "terima", "bayar", "kas", "mutasi", "kasir"};
+    QStringList jenisSimpan = {QStringLiteral("jurnal"), QStringLiteral("beli"),  QStringLiteral("jual"),
+                               QStringLiteral("terima"), QStringLiteral("bayar"), QStringLiteral("kas"),
+                               QStringLiteral("mutasi"), QStringLiteral("kasir"), QStringLiteral("online")};
+    if (!hanya.isEmpty())
+        jenisSimpan = hanya;
     for (int i = 0; i < batas; ++i) {
         if (jeda > 0 && i > 0)
             QThread::msleep(jeda);
-        const QString jenis = QLatin1String(jenisSimpan[angka(0, std::size(jenisSimpan) - 1)]);
+        const QString jenis = jenisSimpan[angka(0, int(jenisSimpan.size()) - 1)];
         const int kg = angka(1, 20), dus = angka(0, 3), ribu = angka(1, 500);
         cetak(QStringLiteral("mulai %1").arg(jenis));
         const sqlite3_int64 sebelum = sqlite3_total_changes64(h);
@@ -189,6 +196,21 @@ int main(int argc, char** argv)
                     jualKasir();
                 const kasir::HasilImpor h = uji::hari::imporHariKasir(db, userId);
                 tersimpan = daftarNomor({h.nomorJurnal, h.nomorKas, h.nomorHpp});
+            } else if (jenis == QLatin1String("online")) {
+                // An entry of the online ledger service as its window imports it, values fixed.
+                const double jumlah = ribu * 1000.0;
+                bukuonline::EntriImpor e;
+                e.nomorDiLayar = nomor::berikut(db, QStringLiteral("GL"), userId, uji::kHariUsaha);
+                e.tanggal = uji::kHariUsaha;
+                e.noRef = QStringLiteral("E1");
+                e.keterangan = QStringLiteral("Jasa online");
+                e.baris = {{uji::akun::kPiutang, QStringLiteral("Piutang"), jumlah, 0},
+                           {uji::akun::kPendapatanLain, QStringLiteral("Pendapatan Jasa"), 0, jumlah}};
+                e.piutang = {{QStringLiteral("C1"), QStringLiteral("AR- Jasa"), jumlah}};
+                Simpanan s(db, userId);
+                const bukuonline::HasilImporEntri h = bukuonline::imporEntri(s, e);
+                s.selesai();
+                tersimpan = daftarNomor({h.nomorJurnal}) + h.nomorPiutang;
             } else if (jenis == QLatin1String("kas")) {
                 const kasbank::HasilTransaksi t = uji::hari::bayarBiaya(db, userId, uji::akun::kListrik, ribu * 1000.0);
                 tersimpan = daftarNomor({t.nomor, t.nomorJurnal, t.nomorJc});

@@ -16,25 +16,30 @@
 //      handed over, 4,000.00 change); K2 for C1 on credit, B 1 DUS at 90,000.00 (cost 60,000.00);
 //      K3 by debit card, R 1 at 30,000.00, of which 25,000.00 is S2's consignment share; then the
 //      card update, both checks and the import;
-//   9. a stock count finds A at 79 KG against 80: a shortage of 10,000.00 on 05.112.
+//   9. one entry of the online ledger service: Dr 01.121 500,000.00, Cr 04.212 500,000.00, with a
+//      receivable of 500,000.00 for C1;
+//  10. a stock count finds A at 79 KG against 80: a shortage of 10,000.00 on 05.112.
 // By hand, at the day's end:
 //   01.111 cash     10,000,000 + 100,000 + 200,000 − 500,000 − 150,000 + 16,000 =  9,666,000
 //   01.112 bank (the debit card's account)                                    =     30,000
-//   01.121 C1                   200,000 − 200,000 + 90,000                    =     90,000
+//   01.121 C1                   200,000 − 200,000 + 90,000 + 500,000          =    590,000
 //   01.131 stock     1,240,000 − 200,000 − 10,000 − 60,000 − 10,000           =    960,000
 //   02.111 S1 and S2 1,240,000 − 500,000 + 25,000                             =    765,000
 //   03.111 capital                                                            = 10,000,000
 //   04.111 sales     300,000 + 16,000 + 90,000 + 5,000 (R's margin)           =    411,000
+//   04.212 the online entry's income                                          =    500,000
 //   05.111 cost of sales 200,000 + 10,000 + 60,000 = 270,000; 05.112 count shortage 10,000;
 //   06.122 power 150,000
-//   profit 411,000 − 270,000 − 10,000 − 150,000                               =    (19,000)
-//   balance sheet: 9,666,000 + 30,000 + 90,000 + 960,000 = 10,746,000
-//                = 765,000 + 10,000,000 − 19,000
+//   profit 411,000 + 500,000 − 270,000 − 10,000 − 150,000                     =    481,000
+//   balance sheet: 9,666,000 + 30,000 + 590,000 + 960,000 = 11,246,000
+//                = 765,000 + 10,000,000 + 481,000
 //   stock: A 100 − 20 − 1 = 79 KG at 10,000; B 48 − 2 − 12 = 34 PCS (warehouse 24, shelf 10) at
 //          5,000; R 4; inventory = 79 × 10,000 + 34 × 5,000 = 960,000
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QSet>
+#include <QTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -54,6 +59,10 @@
 #include "reports/neraca.h"
 #include "sales/faktur.h"
 #include "stock/opname.h"
+#include "integration/buku_online.h"
+#include "reports/bingkai.h"
+#include "reports/laporan_pos.h"
+#include "tests/integration/server_uji.h"
 #include "tests/scenario/buku_uji.h"
 #include "tests/scenario/perusahaan_uji.h"
 #include "tests/scenario/transaksi_uji.h"
@@ -106,6 +115,56 @@ protected:
     void siapkanData() { uji::isiDataAwal(db, kUser); }
 
     void modalAwal() { uji::setorModal(db, kUser, 10000000); }
+
+    // One entry of the online ledger service, served on 127.0.0.1: its lines and its receivable
+    // fetched and read as the client window does, then imported.
+    void imporEntriOnline()
+    {
+        uji::ServerUji server;
+        server.atur(QStringLiteral("/rest-api/api/dledger"),
+                    {200, "OK",
+                     R"({"data":[{"Id":1,"kode":"E1","tanggal":"2025-03-15","nomor":"01.121","deskripsi":"Piutang",)"
+                     R"("debet":500000,"kredit":0},{"Id":2,"kode":"E1","tanggal":"2025-03-15","nomor":"04.212",)"
+                     R"("deskripsi":"Pendapatan Jasa","debet":0,"kredit":500000}]})"});
+        server.atur(QStringLiteral("/rest-api/api/arecieve"),
+                    {200, "OK",
+                     R"({"data":[{"Id":9,"tanggal":"2025-03-15","kode":"C1","deskripsi":"Jasa","nilai":500000}]})"});
+        const bukuonline::Sambungan sambungan{server.alamat(), QStringLiteral("kunci"), QStringLiteral("toko"), 5000};
+        const bukuonline::Tabel detail =
+            bukuonline::bacaDetail(ambil(sambungan, bukuonline::Permintaan::Detail, QStringLiteral("1")));
+        const bukuonline::Tabel piutang =
+            bukuonline::bacaPiutang(ambil(sambungan, bukuonline::Permintaan::Piutang, QStringLiteral("2025-03-15")));
+        bukuonline::EntriImpor e;
+        e.nomorDiLayar = nomor::berikut(db, QStringLiteral("GL"), kUser, kHari);
+        e.tanggal = kHari;
+        e.noRef = QStringLiteral("E1");
+        e.keterangan = QStringLiteral("Jasa online");
+        e.baris = bukuonline::barisJurnal(detail);
+        e.piutang = bukuonline::daftarPiutang(piutang);
+        Simpanan s(db, kUser);
+        const bukuonline::HasilImporEntri h = bukuonline::imporEntri(s, e);
+        s.selesai();
+        EXPECT_EQ(h.nomorPiutang.size(), 1);
+    }
+
+    // One request's answer body, waited for.
+    QString ambil(const bukuonline::Sambungan& sambungan, bukuonline::Permintaan permintaan, const QString& id)
+    {
+        bukuonline::Klien klien;
+        bukuonline::Jawaban jawaban;
+        bool datang = false;
+        QEventLoop loop;
+        klien.kirim(sambungan, permintaan, id, [&](const bukuonline::Jawaban& j) {
+            jawaban = j;
+            datang = true;
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        if (!datang)
+            loop.exec();
+        EXPECT_TRUE(jawaban.berhasil()) << bukuonline::teksGagal(jawaban).toStdString();
+        return jawaban.isi;
+    }
 
     void hitungStok()
     {
@@ -186,14 +245,16 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     const kasir::HasilImpor kasirHari = uji::hari::imporHariKasir(db, kUser);
     EXPECT_EQ(kasirHari.penjualan, 3);
     harapBukuBenar("kasir");
+    imporEntriOnline();
+    harapBukuBenar("buku online");
     hitungStok();
     harapBukuBenar("stock opname");
 
     // Month end.
     const std::pair<QString, double> harap[] = {
-        {kKas, 9666000},    {kBank, 30000},  {kPiutang, 90000},    {kPersediaan, 960000},
-        {kHutang, 765000},  {kModal, 10000000}, {kLaba, -19000},   {kPenjualan, 411000},
-        {kHpp, 270000},     {kSelisih, 10000},  {kListrik, 150000}};
+        {kKas, 9666000},    {kBank, 30000},     {kPiutang, 590000},  {kPersediaan, 960000},
+        {kHutang, 765000},  {kModal, 10000000}, {kLaba, 481000},     {kPenjualan, 411000},
+        {kPendapatanLain, 500000}, {kHpp, 270000}, {kSelisih, 10000}, {kListrik, 150000}};
     for (const auto& [perkiraan, saldo] : harap)
         EXPECT_TRUE(sama(saldo1(perkiraan), saldo)) << perkiraan.toStdString() << " " << saldo1(perkiraan);
 
@@ -230,6 +291,12 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
                                    "(SELECT * FROM TBL_TRANSAKSIHIS ORDER BY KD_TRANSAKSI)"))
                   .toString(),
               QStringLiteral("K1 %1, K2 %1, K3 %1").arg(kasirHari.nomorHpp));
+    // C1's open items: the online entry's receivable; the invoice's is settled. (The ledger's layout
+    // prints whole amounts.)
+    const platform::laporan::Dokumen posC1 =
+        reports::laporanBukuBantuMitra(reports::BingkaiCetak(db), pos_terbuka::Sisi::Piutang, QStringLiteral("C1"), {})
+            .susun();
+    EXPECT_EQ(posC1.teksDari(QStringLiteral("sisa")), QStringList{QStringLiteral("500,000")});
     EXPECT_EQ(nilai(QStringLiteral("SELECT status FROM piutang WHERE nomor = ?"), {jual.nomorPiutang})
                   .toString(),
               QStringLiteral("l"));
@@ -246,7 +313,7 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     EXPECT_TRUE(sama(debet, angkaDari(QStringLiteral("SELECT SUM(debet) FROM djurnal WHERE tanggal >= '2025-03-01' "
                                                      "AND tanggal < '2025-04-01'"))));
     const reports::RugiLaba rl = reports::rugiLabaBulan(db, maret);
-    EXPECT_TRUE(sama(rl.laba, -19000));
+    EXPECT_TRUE(sama(rl.laba, 481000));
 
     // The balance sheet balances, and the one from the running totals equals the one grouped
     // from the journal lines.
@@ -261,8 +328,8 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
         return std::pair{aktiva, pasiva};
     };
     const auto [aktiva, pasiva] = sisi(reports::neraca(db, maret, kHari));
-    EXPECT_TRUE(sama(aktiva, 10746000)) << aktiva;
-    EXPECT_TRUE(sama(pasiva, 10746000)) << pasiva;
+    EXPECT_TRUE(sama(aktiva, 11246000)) << aktiva;
+    EXPECT_TRUE(sama(pasiva, 11246000)) << pasiva;
     const QVector<reports::AkunLaporan> berjalan = reports::neraca(db, maret, kHari);
     const QVector<reports::AkunLaporan> dariJurnal = reports::neraca(db, maret, kHari, false);
     ASSERT_EQ(berjalan.size(), dariJurnal.size());
@@ -290,6 +357,10 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
               QStringLiteral("y"));
     EXPECT_EQ(nilai(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    // The file opens again as the program opens it.
+    db = {};
+    database::tutup(kKoneksi);
+    EXPECT_EQ(database::bukaFile(path, kKoneksi), std::nullopt);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ inline const QString kHutang = QStringLiteral("02.111");
 inline const QString kModal = QStringLiteral("03.111");
 inline const QString kLaba = QStringLiteral("03.122");
 inline const QString kPenjualan = QStringLiteral("04.111");
+inline const QString kPendapatanLain = QStringLiteral("04.212");
 inline const QString kHpp = QStringLiteral("05.111");
 inline const QString kSelisih = QStringLiteral("05.112");
 inline const QString kListrik = QStringLiteral("06.122");

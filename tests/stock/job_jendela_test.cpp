@@ -345,7 +345,7 @@ TEST_F(JendelaJob, DaftarJobSelesaiDanKosong)
     EXPECT_EQ(l.Text2->text(), QStringLiteral("0.00"));
 }
 
-TEST_F(JendelaJob, DaftarSepuluhRibuJob)
+TEST_F(JendelaJob, DaftarSepuluhRibuJobCepat)
 {
     sql::jalankan(d.db(),
                   QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
