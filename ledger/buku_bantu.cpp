@@ -57,6 +57,50 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
     return b;
 }
 
+QString tanyaSaldoPerBaris()
+{
+    return QStringLiteral("Pilih Yes (Y) untuk menampilkan saldo perbaris juga\n"
+                          "Pilih No  (No) tanpa menampilkan saldo per baris");
+}
+
+platform::laporan::Laporan laporanBukuBantu(const QSqlDatabase& db, const BukuBantu& buku, const CetakBukuBantu& cetak)
+{
+    namespace lp = platform::laporan;
+    lp::DataLaporan data({QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("perkiraan"),
+                          QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"),
+                          QStringLiteral("saldo"), QStringLiteral("mutasi"), QStringLiteral("keterangan"),
+                          QStringLiteral("no_ref"), QStringLiteral("kode")});
+    for (const BarisBukuBantu& r : buku.baris) {
+        const double mutasi = cetak.mutasiMenurutSisi ? buku.gerak(r) : r.debet - r.kredit;
+        data.tambah({r.nomor, r.tanggal.toString(Qt::ISODate), buku.perkiraan, r.deskripsi, r.debet, r.kredit, r.saldo,
+                     mutasi, r.keterangan, r.noRef, r.kode});
+    }
+    const Perusahaan p = bacaPerusahaan(db);
+    lp::Laporan l = lp::Laporan::muat(QStringLiteral("rdbbantu"));
+    l.setData(std::move(data));
+    l.setTeks({{QStringLiteral("lblPerusahaan"), p.nama},
+               {QStringLiteral("lblMulai"), cetak.mulai},
+               {QStringLiteral("lblSampai"), cetak.sampai},
+               {QStringLiteral("lblPerkiraan"), buku.perkiraan},
+               {QStringLiteral("lblNamaPerkiraan"), cetak.namaPerkiraan},
+               {QStringLiteral("lblSaldoAwal"), cetak.saldoAwal},
+               {QStringLiteral("lblSaldoAkhir"), cetak.saldoAkhir},
+               {QStringLiteral("lbllt"), p.lt},
+               {QStringLiteral("lblKetua"), p.ketua},
+               {QStringLiteral("lblNoKetua"), p.noKetua},
+               {QStringLiteral("lbllb"), p.lb},
+               {QStringLiteral("lblct"), p.ct},
+               {QStringLiteral("lblBendahara"), p.bendahara},
+               {QStringLiteral("lblNoBendahara"), p.noBendahara},
+               {QStringLiteral("lblcb"), p.cb},
+               {QStringLiteral("lblrt"), p.rt},
+               {QStringLiteral("lblManajer"), p.manajer},
+               {QStringLiteral("lblNoManajer"), p.noManajer},
+               {QStringLiteral("lblrb"), p.rb}});
+    l.setTampil(QStringLiteral("txtSaldo"), cetak.saldoPerBaris);
+    return l;
+}
+
 QVector<BarisDetailJurnal> detailJurnal(const QSqlDatabase& db, const QString& nomor)
 {
     QVector<BarisDetailJurnal> hasil;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/report/laporan.h"
+
 namespace selvantar::ledger {
 
 struct BarisBukuBantu {
@@ -43,6 +45,24 @@ struct BukuBantu {
 // before the range and the lines in it. A line whose journal header is missing is listed with an
 // empty reference and description; a number shared by two headers takes the first one.
 BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const QDate& mulai, const QDate& sampai);
+
+// The question before a ledger is printed: Yes rebuilds the account's running balances first and
+// prints each line's balance.
+QString tanyaSaldoPerBaris();
+
+// What the ledger's printout shows besides its lines, as the printing window has it.
+struct CetakBukuBantu {
+    QString mulai, sampai;  // the range as shown
+    QString namaPerkiraan;
+    QString saldoAwal, saldoAkhir;  // as shown
+    bool saldoPerBaris = false;     // the column of each line's stored running balance
+    // The movement column on the account's side; else debit − credit whatever the account.
+    bool mutasiMenurutSisi = false;
+};
+
+// The ledger on the layout `rdbbantu` ("Laporan Detail Buku Bantu") with the company row's
+// name and signatures. Throws GalatLaporan when the layout cannot be read.
+platform::laporan::Laporan laporanBukuBantu(const QSqlDatabase& db, const BukuBantu& buku, const CetakBukuBantu& cetak);
 
 struct BarisDetailJurnal {
     QString perkiraan;

@@ -25,7 +25,8 @@ std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, co
         db,
         QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, jumlah_awal, hpp, "
                        "harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2, "
-                       "harga_jualBig3, Status, barcode, ppn FROM barang WHERE %1 = ? ORDER BY rowid LIMIT 1")
+                       "harga_jualBig3, Status, barcode, ppn, perkiraan_barang, deskripsi_barang "
+                       "FROM barang WHERE %1 = ? ORDER BY rowid LIMIT 1")
             .arg(syarat),
         {nilai});
     if (!q.next())
@@ -50,6 +51,8 @@ std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, co
     b.status = q.value(16).toString();
     b.barcode = q.value(17).toString();
     b.ppn = q.value(18).toString();
+    b.perkiraanBarang = q.value(19).toString();
+    b.deskripsiBarang = q.value(20).toString();
     return b;
 }
 
@@ -84,6 +87,19 @@ Satuan jenisSatuan(const Barang& b, const QString& satuan)
     if (namaSama(satuan, b.bunit))
         return Satuan::Besar;
     return Satuan::TidakDikenal;
+}
+
+std::optional<double> hppSatuan(const Barang& b, const QString& satuan)
+{
+    switch (jenisSatuan(b, satuan)) {
+    case Satuan::Kecil:
+        return b.hpp;
+    case Satuan::Besar:
+        return b.konversi * b.hpp;
+    case Satuan::TidakDikenal:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString pesanTidakAda(const QString& kode)
@@ -172,6 +188,8 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai)
         return hpp;
     return ((stokSetelah - q) * hpp + nilai) / stokSetelah;
 }
+
+double nilaiPokok(double q, double hpp) { return angka::bulat2(q * hpp); }
 
 CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)
 {

@@ -32,6 +32,8 @@ struct Barang {
     QString status;
     QString barcode;
     QString ppn;  // "y": the purchase price includes VAT
+    QString perkiraanBarang;  // inventory account
+    QString deskripsiBarang;  // its name
 
     double stokDiTangan() const { return jumlahAkhir + jumlahEtalase; }
 };
@@ -63,6 +65,10 @@ enum class Satuan { Kecil, Besar, TidakDikenal };
 
 // Which of the item's units a line's unit names, the small unit first; letter case ignored.
 Satuan jenisSatuan(const Barang& b, const QString& satuan);
+
+// The average cost of one `satuan`: `hpp` for the small unit, `konversi` × `hpp` for the big
+// one; none for a unit that is neither.
+std::optional<double> hppSatuan(const Barang& b, const QString& satuan);
 
 // The refusal of a document line whose unit is neither of its item's units: GalatData naming the
 // unit, the item and its two units. An item that does not exist is not refused here (the save
@@ -98,6 +104,10 @@ QString teksMarkup(std::optional<double> persen);
 // The cost after a purchase line of q small units worth A, where stokSetelah (H) is the stock
 // on hand after adding q: ((H − q) × hpp + A) ÷ H when H > 0, else hpp unchanged.
 double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
+
+// The cost a document books for q small units at the average cost: to the cent, since the average
+// carries more decimals than money and the running totals must equal their journal lines.
+double nilaiPokok(double q, double hpp);
 
 // ---- Conversion checks ----
 

@@ -181,8 +181,7 @@ QString catatBiaya(Simpanan& s, const Biaya& b)
     if (b.kode.trimmed().isEmpty() || !j)
         throw GalatData(pesanJobTidakAda(b.kode));
     const bool bahan = b.jenis == kJenisBahan;
-    // A costing's material total is kept in single precision, as the costing stores it.
-    const double total = bahan ? double(float(b.total)) : b.total;
+    const double total = b.total;
     const QString nomor = s.ambilNomor(b.nomorDiLayar.isEmpty() ? QStringLiteral("JC") : b.nomorDiLayar);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "

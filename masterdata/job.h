@@ -94,8 +94,7 @@ struct Biaya {
 
 // "BL": a cost paid from cash, a bank or a payable; raises `realbiaya`.
 inline const QString kJenisBiaya = QStringLiteral("BL");
-// "CT": material issued from stock by a costing; raises `realbahan`, its total kept in single
-// precision as the costing writes it.
+// "CT": material issued from stock by a costing; raises `realbahan`.
 inline const QString kJenisBahan = QStringLiteral("CT");
 
 // Said when the job to charge does not exist.

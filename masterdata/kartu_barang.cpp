@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -192,13 +193,20 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
     static const QString kolom = QStringLiteral(
         "SELECT k.tanggal, k.no_ref, k.masuk, k.keluar, b.nunit, k.namaP, k.sisa, k.waktu "
         "FROM barang b INNER JOIN keluar_masuk2 k ON b.kode = k.inv_code WHERE k.inv_code = ? ");
-    QSqlQuery q = p.urutan == Urutan::Tanggal
-                      ? sql::jalankan(db, kolom + QStringLiteral("AND k.tanggal BETWEEN ? AND ? "
-                                                                 "ORDER BY k.tanggal, k.waktu, k.id"),
-                                      {p.kode, teksTanggal(p.mulai), teksTanggal(p.sampai)})
-                      : sql::jalankan(db, kolom + QStringLiteral("AND k.id >= ? AND k.id <= ? "
-                                                                 "ORDER BY k.id, k.tanggal, k.waktu"),
-                                      {p.kode, p.idMin, p.idMax});
+    QSqlQuery q = [&] {
+        switch (p.urutan) {
+        case Urutan::Tanggal:
+            return sql::jalankan(db, kolom + QStringLiteral("AND k.tanggal BETWEEN ? AND ? ORDER BY k.tanggal, k.waktu, k.id"),
+                                 {p.kode, teksTanggal(p.mulai), teksTanggal(p.sampai)});
+        case Urutan::Periode:
+            return sql::jalankan(db, kolom + QStringLiteral("AND k.tanggal BETWEEN ? AND ? ORDER BY k.id"),
+                                 {p.kode, teksTanggal(p.mulai), teksTanggal(p.sampai)});
+        case Urutan::Masuk:
+            break;
+        }
+        return sql::jalankan(db, kolom + QStringLiteral("AND k.id >= ? AND k.id <= ? ORDER BY k.id, k.tanggal, k.waktu"),
+                             {p.kode, p.idMin, p.idMax});
+    }();
     while (q.next()) {
         BarisCetak b;
         b.tanggal = q.value(0).toString();
@@ -212,6 +220,15 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
         l.totalMasuk += b.masuk;
         l.totalKeluar += b.keluar;
         l.baris.append(std::move(b));
+    }
+    if (p.urutan == Urutan::Periode) {
+        // The stock before the period's first movement, and after its last one.
+        l.jumlahAwal = l.jumlahAkhir = QStringLiteral("-");
+        if (!l.baris.isEmpty()) {
+            const BarisCetak& awal = l.baris.constFirst();
+            l.jumlahAwal = angka::standar(awal.sisa + awal.keluar - awal.masuk);
+            l.jumlahAkhir = angka::standar(l.baris.constLast().sisa);
+        }
     }
     return l;
 }

@@ -49,7 +49,9 @@ Tampilan urutMasuk(const QSqlDatabase& db, const QString& kode, qint64 idMin, qi
 
 // ---- The printout `kmbarang` ----
 
-enum class Urutan { Tanggal, Masuk };
+// Tanggal: rows dated in the period by date; Masuk: rows of an entry range by entry; Periode:
+// rows dated in the period by entry, with the opening and closing balances taken from them.
+enum class Urutan { Tanggal, Masuk, Periode };
 
 struct PermintaanCetak {
     QString kode;
@@ -58,7 +60,8 @@ struct PermintaanCetak {
     QDate mulai, sampai;        // date order
     qint64 idMin = 0, idMax = 0;  // entry order
     QString teksMulai, teksSampai;  // the period as the card's boxes show it
-    QString jumlahAwal, jumlahAkhir;  // the card's opening and closing balance as shown
+    QString jumlahAwal, jumlahAkhir;  // the card's opening and closing balance as shown (not
+                                      // read for Periode)
 };
 
 struct BarisCetak {
@@ -84,8 +87,10 @@ struct LaporanKartu {
     double totalKeluar = 0;
 };
 
-// The rows and header values the layout `kmbarang` prints for the card. Throws GalatData
-// ("Pilih nama barang dulu !") when no item is chosen.
+// The rows and header values the layout `kmbarang` prints for the card: only rows of an item
+// that is in the item master. For Periode the opening balance is the first row's `sisa` +
+// `keluar` - `masuk`, the closing one the last row's `sisa`, both "-" without rows. Throws
+// GalatData ("Pilih nama barang dulu !") when no item is chosen.
 LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p);
 
 // ---- Cashier sales ----

@@ -503,11 +503,12 @@ QVector<AkunLaporan> neracaPercobaanBerjalan(const QSqlDatabase& db)
     return akun;
 }
 
-RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode)
+namespace {
+
+RugiLaba rugiLaba(const QSqlDatabase& db, const BatasTanggal& batas)
 {
     RugiLaba hasil{akunDetail(db), 0.0};
-    const QHash<QString, DebetKredit> jumlah =
-        jumlahJurnal(db, batasRentang(Rentang::Bulan, periode), AkunDibaca::LabaRugi);
+    const QHash<QString, DebetKredit> jumlah = jumlahJurnal(db, batas, AkunDibaca::LabaRugi);
     untukSetiapJumlah(hasil.akun, jumlah, [&](AkunLaporan& a, const DebetKredit& j) {
         a.debet += j.debet;
         a.kredit += j.kredit;
@@ -516,6 +517,18 @@ RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode)
         hasil.laba += j.kredit - j.debet;
     });
     return hasil;
+}
+
+}  // namespace
+
+RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode)
+{
+    return rugiLaba(db, batasRentang(Rentang::Bulan, periode));
+}
+
+RugiLaba rugiLabaAntara(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
+{
+    return rugiLaba(db, {iso(dari), iso(sampai.addDays(1))});
 }
 
 QVector<AkunLaporan> rugiLabaAkumulasi(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)
@@ -664,6 +677,18 @@ lp::Laporan laporanRugiLaba(const BingkaiCetak& bingkai, const RugiLaba& rugiLab
 {
     return bingkai.siapkan(QStringLiteral("DataReport51"), dataAkun(rugiLaba.akun, akunRugiLaba),
                            denganLaba(teksPeriode(bulan, tahun), rugiLaba.laba), QStringLiteral("Label4"));
+}
+
+lp::Laporan laporanRugiLabaHarian(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba, const QString& mulai,
+                                  const QString& sampai)
+{
+    // The month and year captions carry the two days instead.
+    QMap<QString, QString> teks = denganLaba(teksPeriode(QString(), sampai), rugiLaba.laba);
+    teks.insert(QStringLiteral("Label13"), mulai);
+    teks.insert(QStringLiteral("Label15"), QStringLiteral("Sampai"));
+    teks.insert(QStringLiteral("Label6"), QStringLiteral("Laporan Rugi Laba Harian"));
+    return bingkai.siapkan(QStringLiteral("DataReport51"), dataAkun(rugiLaba.akun, akunRugiLaba), teks,
+                           QStringLiteral("Label4"));
 }
 
 lp::Laporan laporanRugiLabaGrup(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba, const QString& bulan,

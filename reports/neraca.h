@@ -147,6 +147,8 @@ struct RugiLaba {
     double laba = 0.0;
 };
 RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode);
+// The same between two days, both included (a25).
+RugiLaba rugiLabaAntara(const QSqlDatabase& db, const QDate& dari, const QDate& sampai);
 
 // The profit and loss accumulated to the month's end (a12a): every line up to then, earlier years
 // included (for the current month the running totals), not netted, `saldo3` = `kredit` − `debet`;
@@ -230,6 +232,9 @@ platform::laporan::Laporan laporanAnggaran(const BingkaiCetak& bingkai, bool ner
 // `tanggal` the day as the window shows it.
 platform::laporan::Laporan laporanNeracaHarian(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
                                                const QString& tanggal);
+// The profit and loss between two days (a25), with the days as the window shows them.
+platform::laporan::Laporan laporanRugiLabaHarian(const BingkaiCetak& bingkai, const RugiLaba& rugiLaba,
+                                                 const QString& mulai, const QString& sampai);
 // The report list's prints, dated by today's month ("M") and year.
 platform::laporan::Laporan laporanNeracaBerjalan(const BingkaiCetak& bingkai, const QVector<AkunLaporan>& akun,
                                                  const QDate& hariIni);

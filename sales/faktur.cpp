@@ -182,9 +182,7 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, 0, b.total);
-        // The average cost carries more decimals than money: each line's cost is booked to the cent,
-        // so the running totals and a recompute from the journal lines agree.
-        const double c = angka::bulat2(keKecil(item, b).jumlah * item.barang.hpp);
+        const double c = barang::nilaiPokok(keKecil(item, b).jumlah, item.barang.hpp);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, 0, c);
         hpp += c;

@@ -8,6 +8,7 @@
 #include "core/sql.h"
 #include "ledger/jurnal.h"
 #include "ledger/posting.h"
+#include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "receivables/pos_terbuka.h"
@@ -192,7 +193,7 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
         g.harga = kecil.harga;
         kartu.catatGerak(g);
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, b.total, 0);
-        const double c = kecil.jumlah * item.barang.hpp;
+        const double c = barang::nilaiPokok(kecil.jumlah, item.barang.hpp);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, c, 0);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, 0, c);
         t.hpp += c;

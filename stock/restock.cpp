@@ -6,6 +6,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
+#include "masterdata/barang.h"
 #include "masterdata/daftar_barang.h"
 #include "stock/opname.h"
 
@@ -19,14 +20,11 @@ QString teksLokasi(Lokasi l) { return l == Lokasi::Gudang ? QStringLiteral("Guda
 // The item's inventory account and its name, read inside the save.
 ledger::BarisJurnal akunPersediaan(const QSqlDatabase& db, const QString& kode)
 {
-    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
-                                {kode});
-    if (!q.next())
-        throw GalatData(QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(kode.toUpper()));
-    ledger::BarisJurnal b;
-    b.perkiraan = q.value(0).toString();
-    b.deskripsi = q.value(1).toString();
-    return b;
+    const barang::Barang b = barang::bacaWajib(db, kode);
+    ledger::BarisJurnal baris;
+    baris.perkiraan = b.perkiraanBarang;
+    baris.deskripsi = b.deskripsiBarang;
+    return baris;
 }
 
 }  // namespace

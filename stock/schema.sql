@@ -51,3 +51,31 @@ CREATE TABLE IF NOT EXISTS penyesuaian (
     kredit REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_penyesuaian_user ON penyesuaian (user_id);
+
+-- Costings: stock issued at average cost to an expense account or to a job, one header and one
+-- line per item under a "CT" number. The list reads headers by date, the note and the daily
+-- list lines by number; `ID` keeps the order the lines were entered in.
+CREATE TABLE IF NOT EXISTS hcosting (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    keterangan TEXT,
+    KodePerkiraan TEXT,
+    perkiraan TEXT,
+    totals REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_hcosting_nomor ON hcosting (nomor);
+CREATE INDEX IF NOT EXISTS ix_hcosting_tanggal ON hcosting (tanggal, nomor);
+
+CREATE TABLE IF NOT EXISTS dcosting (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    barcode TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_dcosting_nomor ON dcosting (nomor, ID);

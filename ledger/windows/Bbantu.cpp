@@ -59,9 +59,6 @@ QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
 
 QDate bacaTanggal(const QString& teks) { return QDate::fromString(teks.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
-const QString kJudulHitung = QStringLiteral("Pilih Yes (Y) untuk menampilkan saldo perbaris juga\n"
-                                            "Pilih No  (No) tanpa menampilkan saldo per baris");
-
 }  // namespace
 
 // The account's lines as the list shows them.
@@ -348,44 +345,14 @@ void Bbantu::tampilkanJurnal(int baris)
 
 lp::Laporan Bbantu::laporanCetak(bool saldoPerBaris) const
 {
-    const ledger::BukuBantu b = ledger::bacaBukuBantu(db_, txtkode->text(), mulai(), sampai());
-    lp::DataLaporan data({QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("perkiraan"),
-                          QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"),
-                          QStringLiteral("saldo"), QStringLiteral("mutasi"), QStringLiteral("keterangan"),
-                          QStringLiteral("no_ref"), QStringLiteral("kode")});
-    for (const ledger::BarisBukuBantu& r : b.baris) {
-        data.tambah({r.nomor, r.tanggal.toString(Qt::ISODate), b.perkiraan, r.deskripsi, r.debet, r.kredit, r.saldo,
-                     r.debet - r.kredit, r.keterangan, r.noRef, r.kode});
-    }
-    const ledger::Perusahaan p = ledger::bacaPerusahaan(db_);
-    lp::Laporan l = lp::Laporan::muat(QStringLiteral("rdbbantu"));
-    l.setData(std::move(data));
-    l.setTeks({{QStringLiteral("lblPerusahaan"), p.nama},
-               {QStringLiteral("lblMulai"), Text6->text()},
-               {QStringLiteral("lblSampai"), Text7->text()},
-               {QStringLiteral("lblPerkiraan"), txtkode->text()},
-               {QStringLiteral("lblNamaPerkiraan"), txtnama->text()},
-               {QStringLiteral("lblSaldoAwal"), txtSalAwal->text()},
-               {QStringLiteral("lblSaldoAkhir"), TxtSalAkhir->text()},
-               {QStringLiteral("lbllt"), p.lt},
-               {QStringLiteral("lblKetua"), p.ketua},
-               {QStringLiteral("lblNoKetua"), p.noKetua},
-               {QStringLiteral("lbllb"), p.lb},
-               {QStringLiteral("lblct"), p.ct},
-               {QStringLiteral("lblBendahara"), p.bendahara},
-               {QStringLiteral("lblNoBendahara"), p.noBendahara},
-               {QStringLiteral("lblcb"), p.cb},
-               {QStringLiteral("lblrt"), p.rt},
-               {QStringLiteral("lblManajer"), p.manajer},
-               {QStringLiteral("lblNoManajer"), p.noManajer},
-               {QStringLiteral("lblrb"), p.rb}});
-    l.setTampil(QStringLiteral("txtSaldo"), saldoPerBaris);
-    return l;
+    return ledger::laporanBukuBantu(
+        db_, ledger::bacaBukuBantu(db_, txtkode->text(), mulai(), sampai()),
+        {Text6->text(), Text7->text(), txtnama->text(), txtSalAwal->text(), TxtSalAkhir->text(), saldoPerBaris});
 }
 
 void Bbantu::cetak()
 {
-    const bool saldoPerBaris = ui::konfirmasi(this, kJudulHitung);
+    const bool saldoPerBaris = ui::konfirmasi(this, ledger::tanyaSaldoPerBaris());
     if (txtkode->text().isEmpty()) {
         ui::pesan(this, QStringLiteral("Pilih perkiraan dulu !"));
         return;

@@ -136,29 +136,7 @@ QSize Flaporan2::sizeHint() const { return {271, 196}; }
 
 void Flaporan2::buatPeriode()
 {
-    // Each end of the period: its label, its read-only text and the narrow picker that feeds it.
-    struct Ujung {
-        QLabel*& label;
-        const char* namaLabel;
-        const char* judul;
-        QLineEdit*& teks;
-        const char* namaTeks;
-        QDateEdit*& pemilih;
-        const char* namaPemilih;
-        int y;
-    };
-    for (const Ujung& u : {Ujung{label1, "label1", "Dari", Text1, "Text1", DTPicker1, "DTPicker1", 20},
-                           Ujung{Label2, "Label2", "Sampai", Text2, "Text2", DTPicker2, "DTPicker2", 46}}) {
-        u.label = ui::label(QLatin1String(u.judul), Frame1, QLatin1String(u.namaLabel));
-        u.label->setGeometry(8, u.y + 2, 46, 20);
-        u.teks = ui::kotak(QLatin1String(u.namaTeks), Frame1, true);
-        u.teks->setGeometry(56, u.y, 150, 22);
-        u.pemilih = ui::pemilihTanggal(QLatin1String(u.namaPemilih), Frame1);
-        u.pemilih->setGeometry(208, u.y, 20, 22);
-        QLineEdit* teks = u.teks;
-        connect(u.pemilih, &QDateEdit::dateChanged, teks,
-                [teks](const QDate& t) { teks->setText(t.toString(ui::formatTanggal())); });
-    }
+    reports_ui::buatPeriode(*this, Frame1, 20, 46);
 
     // The printed captions of the additional charge and the tax; never shown.
     QLineEdit** keterangan[] = {&Text3, &Text4, &Text5, &Text6};

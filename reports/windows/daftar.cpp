@@ -16,6 +16,8 @@
 #include "reports/windows/Flaporan2.h"
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
+#include "reports/windows/buku_besar_ui.h"
+#include "reports/windows/daftar_stok.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
 #include "ui/kontrol.h"
@@ -140,6 +142,8 @@ void daftarJendelaReports()
     daftarUmurPerTanggal();
     reports_ui::daftarCetak(QStringLiteral("umur_hutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Hutang); });
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
+    reports_ui::daftarLaporanBukuBesar();
+    daftarLaporanStok();
 }
 
 }  // namespace selvantar

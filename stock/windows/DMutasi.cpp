@@ -12,6 +12,7 @@
 #include "core/jam.h"
 #include "masterdata/mutasi.h"
 #include "masterdata/windows/model_daftar.h"
+#include "stock/windows/alat.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
 
@@ -22,14 +23,6 @@ namespace {
 // The detail grid shows at least this many rows, more when a transfer has more lines.
 constexpr int barisRincian = 100;
 
-QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk)
-{
-    auto* b = new QGroupBox(judul, induk);
-    auto* tata = new QVBoxLayout(b);
-    tata->addWidget(isi);
-    return b;
-}
-
 }  // namespace
 
 DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
@@ -37,24 +30,12 @@ DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     setObjectName(QStringLiteral("DMutasi"));
     setWindowTitle(QStringLiteral("Daftar Mutasi"));
 
-    auto* Frame1 = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), Frame1);
-    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), Frame1);
-    Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, this);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, this);
-    const QDate hariIni = jam::hariIni();
-    DTPicker1->setDate(hariIni);
-    DTPicker2->setDate(hariIni);
-    Text1->hide();
-    Text2->hide();
-    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Tampilkan"), Frame1);
-    auto* tataTanggal = new QHBoxLayout(Frame1);
-    tataTanggal->addWidget(ui::label(QStringLiteral("Dari"), Frame1));
-    tataTanggal->addWidget(DTPicker1);
-    tataTanggal->addWidget(ui::label(QStringLiteral("Sampai"), Frame1));
-    tataTanggal->addWidget(DTPicker2);
-    tataTanggal->addWidget(Command1);
-    tataTanggal->addStretch();
+    const stok_ui::KisaranTanggal kisaran = stok_ui::kisaranTanggal(this, QStringLiteral("Command1"));
+    DTPicker1 = kisaran.DTPicker1;
+    DTPicker2 = kisaran.DTPicker2;
+    Text1 = kisaran.Text1;
+    Text2 = kisaran.Text2;
+    Command1 = kisaran.tampilkan;
 
     ListView1 = new QTableView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -76,13 +57,13 @@ DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
     auto* tengah = new QHBoxLayout;
-    tengah->addWidget(bingkai(QStringLiteral("Header Mutasi"), ListView1, this), 1);
-    tengah->addWidget(bingkai(QStringLiteral("Detail Mutasi"), flexgrid, this), 1);
+    tengah->addWidget(stok_ui::bingkai(QStringLiteral("Header Mutasi"), ListView1, this), 1);
+    tengah->addWidget(stok_ui::bingkai(QStringLiteral("Detail Mutasi"), flexgrid, this), 1);
     auto* bawah = new QHBoxLayout;
     bawah->addStretch();
     bawah->addWidget(cmdkeluar);
     auto* tata = new QVBoxLayout(this);
-    tata->addWidget(Frame1);
+    tata->addWidget(kisaran.Frame1);
     tata->addLayout(tengah, 1);
     tata->addLayout(bawah);
     resize(1000, 560);

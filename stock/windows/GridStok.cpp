@@ -112,6 +112,21 @@ void GridStok::baru()
     htotal();
 }
 
+void GridStok::isi(const QVector<QStringList>& baris)
+{
+    List1->clear();
+    List1->hide();
+    editor_->kosongkan();
+    const int n = std::min(int(baris.size()), int(barisMaks));
+    for (int r = 1; r <= n; ++r)
+        for (int k = KKode; k <= KBarcode; ++k)
+            editor_->tulis(r, k, baris[r - 1].value(k - KKode));
+    editor_->muat(n);
+    editor_->sembunyikan();
+    barisTerakhirDiterima_ = n >= barisMaks;
+    htotal();
+}
+
 double GridStok::total() const
 {
     double jumlah = 0;
@@ -188,13 +203,9 @@ void GridStok::bukaPemilih()
 void GridStok::tunit()
 {
     const auto b = barangBaris();
-    if (b) {
-        const barang::Satuan jenis = barang::jenisSatuan(*b, Text1->text());
-        if (jenis != barang::Satuan::TidakDikenal) {
-            const double harga = jenis == barang::Satuan::Besar ? b->konversi * b->hpp : b->hpp;
-            tulis(KHarga, angka::standar(harga));
-            jual->setText(sel(barisAktif(), KHarga));
-        }
+    if (const auto harga = b ? barang::hppSatuan(*b, Text1->text()) : std::nullopt) {
+        tulis(KHarga, angka::standar(*harga));
+        jual->setText(sel(barisAktif(), KHarga));
     }
     tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
     if (b)
@@ -206,7 +217,8 @@ void GridStok::cek_stok()
     const std::optional<kartu::Lokasi> lokasi = opsi_.lokasiStok ? opsi_.lokasiStok() : std::nullopt;
     // Read afresh: another window may have moved the stock since the line was started.
     const auto b = lokasi ? barangBaris() : std::nullopt;
-    if (b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), angka::baca(txtjumlah->text()))) {
+    const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), angka::baca(txtjumlah->text()));
+    if (lebih) {
         ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
         txtjumlah->setText(QStringLiteral("1"));
         Text1->setText(b->nunit);
@@ -220,7 +232,7 @@ void GridStok::cek_stok()
         htotal();
         jual->setFocus();
     }
-    if (opsi_.satuanMenerima) {
+    if (opsi_.satuanMenerima && !lebih) {
         tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
         htotal();
         posisi();

@@ -45,7 +45,8 @@ public:
         std::function<std::optional<kartu::Lokasi>()> lokasiStok;
         // Pricing by unit finds the item by the fixed 13-character key rule, not by its code.
         bool kunci13 = false;
-        // Enter on the unit, after the check, also commits the line.
+        // Enter on the unit, after a passed check, also commits the line (a refused line stays
+        // in its editors, reset, for the quantity to be typed again).
         bool satuanMenerima = false;
     };
 
@@ -53,6 +54,10 @@ public:
 
     // A new document: the lines emptied, the editors over line 1, the total announced.
     void baru();
+    // Lines written from outside (a copied document): each the cells of columns KKode to
+    // KBarcode. Earlier lines are emptied, the editors hidden until a row is clicked, the total
+    // announced.
+    void isi(const QVector<QStringList>& baris);
     // The sum of column 6 over the lines, announced as "Standard" text.
     void htotal();
     double total() const;

@@ -54,12 +54,12 @@ Mutasi::Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     setWindowTitle(QStringLiteral("Mutasi Barang"));
     stok_ui::bukaMaksimal(this);
 
-    txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker1, this);
-    DTPicker1->setDate(jam::hariIni());
-    txtref = ui::kotak(QStringLiteral("txtref"), this);
-    txtket = ui::kotak(QStringLiteral("txtket"), this);
+    const stok_ui::KepalaDokumen kepala = stok_ui::kepalaDokumen(this);
+    txtnomor = kepala.txtnomor;
+    DTPicker1 = kepala.DTPicker1;
+    Text2 = kepala.Text2;
+    txtref = kepala.txtref;
+    txtket = kepala.txtket;
     auto* Frame1 = new QGroupBox(QStringLiteral("Jenis Mutasi"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Option1 = kendali::opsi(QStringLiteral("Option1"), QStringLiteral("Dari Gudang Ke Etalase"), Frame1);
@@ -80,14 +80,8 @@ Mutasi::Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), this);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
-    auto* isian = new QGridLayout;
-    kendali::BarisIsian baris{isian, this};
-    baris.tambah(QStringLiteral("No. Transaksi"), txtnomor);
-    baris.tambah(QStringLiteral("Tanggal"), Text2, DTPicker1);
-    baris.tambah(QStringLiteral("No. Ref."), txtref);
-    baris.tambah(QStringLiteral("Keterangan"), txtket);
     auto* atas = new QHBoxLayout;
-    atas->addLayout(isian, 1);
+    atas->addLayout(kepala.tata, 1);
     atas->addWidget(Frame1);
     auto* bawah = new QHBoxLayout;
     for (QPushButton* b : {cmdsimpan, CmdCetak, cmdbaru, cmdkeluar})

@@ -1,12 +1,22 @@
 #include "stock/windows/alat.h"
 
+#include <QDateEdit>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "core/jam.h"
+#include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 
 namespace selvantar::stok_ui {
@@ -65,5 +75,56 @@ protected:
 }  // namespace
 
 void bukaMaksimal(QWidget* jendela) { jendela->installEventFilter(new Maksimal(jendela)); }
+
+KepalaDokumen kepalaDokumen(QWidget* jendela)
+{
+    KepalaDokumen k;
+    k.txtnomor = ui::kotak(QStringLiteral("txtnomor"), jendela, true);
+    k.DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), jendela);
+    k.Text2 = ui::kotakTanggal(QStringLiteral("Text2"), k.DTPicker1, jendela);
+    k.DTPicker1->setDate(jam::hariIni());
+    k.txtref = ui::kotak(QStringLiteral("txtref"), jendela);
+    k.txtket = ui::kotak(QStringLiteral("txtket"), jendela);
+    k.tata = new QGridLayout;
+    kendali::BarisIsian baris{k.tata, jendela};
+    baris.tambah(QStringLiteral("No. Transaksi"), k.txtnomor);
+    baris.tambah(QStringLiteral("Tanggal"), k.Text2, k.DTPicker1);
+    baris.tambah(QStringLiteral("No. Ref."), k.txtref);
+    baris.tambah(QStringLiteral("Keterangan"), k.txtket);
+    return k;
+}
+
+KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol)
+{
+    KisaranTanggal k;
+    k.Frame1 = new QGroupBox(QStringLiteral("Kisaran Tanggal"), jendela);
+    k.Frame1->setObjectName(QStringLiteral("Frame1"));
+    k.DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), k.Frame1);
+    k.DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), k.Frame1);
+    k.Text1 = ui::kotakTanggal(QStringLiteral("Text1"), k.DTPicker1, jendela);
+    k.Text2 = ui::kotakTanggal(QStringLiteral("Text2"), k.DTPicker2, jendela);
+    const QDate hariIni = jam::hariIni();
+    k.DTPicker1->setDate(hariIni);
+    k.DTPicker2->setDate(hariIni);
+    k.Text1->hide();
+    k.Text2->hide();
+    k.tampilkan = ui::tombol(namaTombol, QStringLiteral("Tampilkan"), k.Frame1);
+    auto* tata = new QHBoxLayout(k.Frame1);
+    tata->addWidget(ui::label(QStringLiteral("Dari"), k.Frame1));
+    tata->addWidget(k.DTPicker1);
+    tata->addWidget(ui::label(QStringLiteral("Sampai"), k.Frame1));
+    tata->addWidget(k.DTPicker2);
+    tata->addWidget(k.tampilkan);
+    tata->addStretch();
+    return k;
+}
+
+QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk)
+{
+    auto* b = new QGroupBox(judul, induk);
+    auto* tata = new QVBoxLayout(b);
+    tata->addWidget(isi);
+    return b;
+}
 
 }  // namespace selvantar::stok_ui

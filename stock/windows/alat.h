@@ -1,7 +1,11 @@
 #pragma once
 // Behaviour shared by the stock windows.
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
 class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -19,5 +23,32 @@ void muatKotak(QLineEdit* kotak, const QString& teks, bool& memuat);
 // The window opens maximized: once its frame (a sub-window of the main window, or its own) is
 // up the first time it is shown.
 void bukaMaksimal(QWidget* jendela);
+
+// The header of a stock document window: "No. Transaksi" (read-only), "Tanggal" with its text
+// copy, "No. Ref." and "Keterangan", laid out as rows of `tata`. The date starts today.
+struct KepalaDokumen {
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;
+    QLineEdit* txtref;
+    QLineEdit* txtket;
+    QGridLayout* tata;
+};
+KepalaDokumen kepalaDokumen(QWidget* jendela);
+
+// The date range of a document list: "Dari" and "Sampai", both today, their hidden text copies
+// and the button that reloads the list (`namaTombol`, "Tampilkan").
+struct KisaranTanggal {
+    QGroupBox* Frame1;
+    QDateEdit* DTPicker1;
+    QDateEdit* DTPicker2;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QPushButton* tampilkan;
+};
+KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol);
+
+// A captioned frame around one list of a list window.
+QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk);
 
 }  // namespace selvantar::stok_ui

@@ -2,9 +2,11 @@
 
 #include "core/database.h"
 #include "core/sesi.h"
+#include "stock/windows/Costing.h"
 #include "stock/windows/DJob.h"
 #include "stock/windows/DMutasi.h"
 #include "stock/windows/DaftarPekerjaan.h"
+#include "stock/windows/HCosting.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/Penyesuaian2.h"
 #include "stock/windows/isiJob1.h"
@@ -56,6 +58,14 @@ void daftarJendelaStock()
     // "&Daftar Mutasi Barang": the transfers of a date range.
     ui::daftarJendela(QStringLiteral("DMutasi"),
                       [](const ui::KonteksJendela& k) -> QWidget* { return new DMutasi(database::koneksi(), k.induk); });
+    // "&Costing" and the costing list's "Costing Baru": stock issued to an expense or a job.
+    ui::daftarJendela(QStringLiteral("Costing"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Costing(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+    });
+    // The launcher's "Daftar Costing".
+    ui::daftarJendela(QStringLiteral("HCosting"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new HCosting(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+    });
 }
 
 }  // namespace selvantar

@@ -8,6 +8,7 @@
 #include "core/angka.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
 #include "ledger/saldo.h"
 #include "tests/support/database_uji.h"
 
@@ -25,6 +26,21 @@ inline const QString kGaji = QStringLiteral("06.121");
 inline const QString kGiroMasuk = QStringLiteral("01.122");   // the 'bg' link
 inline const QString kGiroKeluar = QStringLiteral("02.112");  // the 'hg' link
 inline const QString kBiayaGiro = QStringLiteral("06.126");   // the 'ag' link
+
+// A general journal ("um") of these lines on that day, saved as user "01"; its number.
+inline QString tulisJurnal(const QSqlDatabase& db, const QDate& tanggal, QList<ledger::BarisJurnal> baris,
+                           const QString& keterangan = {})
+{
+    ledger::Jurnal j;
+    j.tanggal = tanggal;
+    j.kode = QStringLiteral("um");
+    j.keterangan = keterangan;
+    j.baris = std::move(baris);
+    Simpanan s(db, QStringLiteral("01"));
+    const QString nomor = ledger::tulisJurnal(s, j);
+    s.selesai();
+    return nomor;
+}
 
 struct Total {
     double debet1 = 0, kredit1 = 0, saldo1 = 0;

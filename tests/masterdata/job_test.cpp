@@ -193,11 +193,11 @@ TEST_F(JobBiaya, BiayaBahanDanLainMenjagaJumlahRealisasi)
     };
     catat(job::kJenisBiaya, 250000, false);
     catat(job::kJenisBahan, 5900, false);
-    catat(job::kJenisBahan, 0.1, false);  // kept in single precision
+    catat(job::kJenisBahan, 0.1, false);  // kept to the cent, as the costing's journal is
     catat(job::kJenisBiaya, 777, true);
     const auto j = job::baca(d.db(), QStringLiteral("J-01"));
     EXPECT_DOUBLE_EQ(j->realbiaya, 250000);
-    EXPECT_DOUBLE_EQ(j->realbahan, 5900 + double(0.1f));
+    EXPECT_DOUBLE_EQ(j->realbahan, 5900 + 0.1);
     for (const QString jenis : {job::kJenisBahan, job::kJenisBiaya})
         EXPECT_DOUBLE_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT SUM(total) FROM jobcosting WHERE jenis = ?"),
                                         {jenis})

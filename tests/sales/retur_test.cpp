@@ -164,6 +164,20 @@ TEST_F(ReturJual, TunaiPenuhDuaJurnalStokDanBukuKas)
     uji::harapHitungUlangTetap(d.db());
 }
 
+// An average cost with more decimals than money: each return's cost is booked to the cent, so two
+// returns leave the running totals where a recompute from the journal puts them.
+TEST_F(ReturJual, BiayaPokokDibukukanKeSen)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 10000.0 / 3 WHERE kode = 'B1'"));
+    penjualan::Retur r = sisa(100, 100, {});
+    const penjualan::ReturTersimpan pertama = simpan(r);
+    r.nomor = pertama.nomor;
+    const penjualan::ReturTersimpan kedua = simpan(r);
+    for (const penjualan::ReturTersimpan& t : {pertama, kedua})
+        EXPECT_EQ(jurnal(t.nomorJurnalHpp), (QStringList{"01.131|3333.33|0", "05.111|0|3333.33"}));
+    uji::harapHitungUlangTetap(d.db());
+}
+
 TEST_F(ReturJual, RefundLewatBankAtauGiroSendiri)
 {
     penjualan::Retur bank = tunai();

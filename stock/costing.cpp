@@ -1,0 +1,260 @@
+#include "stock/costing.h"
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/pengaturan.h"
+#include "core/perusahaan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/posting.h"
+#include "masterdata/job.h"
+#include "masterdata/kartu_stok.h"
+
+namespace selvantar::costing {
+
+namespace lp = platform::laporan;
+
+namespace {
+
+bool kosong(const QString& teks) { return teks.trimmed().isEmpty(); }
+
+// The account a costing charges: the expense account, or the job's work-in-progress account.
+struct AkunDibebani {
+    QString perkiraan;
+    QString nama;
+};
+
+AkunDibebani akunDibebani(const QSqlDatabase& db, const Costing& c)
+{
+    if (!c.modeJob)
+        return {c.perkiraan.trimmed(), c.namaPerkiraan};
+    const auto j = job::baca(db, c.kodeJob);
+    if (!j)
+        throw GalatData(job::pesanJobTidakAda(c.kodeJob));
+    return {j->kdperkiraan, j->nmperkiraan};
+}
+
+QString teksTanggal(const QDate& tanggal) { return kartu::teksTanggal(tanggal); }
+
+}  // namespace
+
+double total(const Costing& c)
+{
+    double t = 0;
+    for (const Baris& b : c.baris)
+        t += angka::bulat2(b.total);
+    return angka::bulat2(t);
+}
+
+QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum diisi!"); }
+
+void periksa(const QSqlDatabase& db, const Costing& c)
+{
+    const bool akunKosong = !c.modeJob && (kosong(c.perkiraan) || kosong(c.namaPerkiraan));
+    if (akunKosong || kosong(c.keterangan) || kosong(c.noRef) || angka::sama(total(c), 0))
+        throw GalatData(pesanBelumLengkap());
+    if (c.modeJob && (kosong(c.kodeJob) || !job::baca(db, c.kodeJob)))
+        throw GalatData(pesanBelumLengkap());
+    for (const Baris& b : c.baris) {
+        barang::bacaWajib(db, b.kode);
+        barang::periksaSatuan(db, b.kode, b.satuan);
+    }
+}
+
+Hasil simpan(Simpanan& s, const Costing& c)
+{
+    const AkunDibebani akun = akunDibebani(s.db(), c);
+    Hasil h;
+    h.total = total(c);
+    h.nomor = c.nomor.isEmpty() ? s.ambilNomor(kPrefix, c.tanggal) : s.ambilNomor(c.nomor);
+
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO hcosting (nomor, tanggal, no_ref, keterangan, KodePerkiraan, perkiraan, "
+                                 "totals) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {h.nomor, teksTanggal(c.tanggal), c.noRef, c.keterangan, akun.perkiraan, akun.nama, h.total});
+    QVector<barang::Barang> barangBaris;
+    barangBaris.reserve(c.baris.size());
+    for (const Baris& b : c.baris) {
+        barangBaris.append(barang::bacaWajib(s.db(), b.kode));
+        sql::jalankan(s.db(),
+                      QStringLiteral("INSERT INTO dcosting (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {h.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
+    }
+
+    // The debit first; each inventory account's credit joins the line already on that account,
+    // the debit line included when the charged account is itself an inventory account.
+    ledger::BarisPerAkun susun;
+    susun.tambah(akun.perkiraan, akun.nama, h.total, 0);
+    for (int i = 0; i < c.baris.size(); ++i)
+        susun.tambah(barangBaris[i].perkiraanBarang, barangBaris[i].deskripsiBarang, 0, angka::bulat2(c.baris[i].total));
+    ledger::Jurnal j;
+    j.tanggal = c.tanggal;
+    j.noRef = h.nomor;
+    j.keterangan = c.keterangan;
+    j.jumlah = h.total;
+    j.kode = QStringLiteral("hpp");
+    j.baris = susun.baris();
+    h.nomorJurnal = ledger::tulisJurnal(s, j);
+
+    kartu::Pencatat pencatat(s);
+    for (int i = 0; i < c.baris.size(); ++i) {
+        const Baris& b = c.baris[i];
+        kartu::Gerak g;
+        g.kode = b.kode;
+        g.tanggal = c.tanggal;
+        g.noRef = h.nomor;
+        g.namaP = akun.nama;
+        g.nama = b.nama;
+        g.satuan = b.satuan;
+        g.waktu = c.waktu;
+        g.harga = b.harga;
+        g.keluar = barang::keSatuanKecil(barangBaris[i], b.satuan, b.jumlah, b.harga).jumlah;
+        pencatat.catatGerak(g);
+    }
+
+    if (c.modeJob) {
+        job::Biaya biaya;
+        biaya.nomorDiLayar = c.nomorJc;
+        biaya.tanggal = c.tanggal;
+        biaya.kode = c.kodeJob;
+        biaya.noreff = h.nomor;
+        biaya.keterangan = c.keterangan;
+        biaya.total = h.total;
+        biaya.jenis = job::kJenisBahan;
+        h.nomorJc = job::catatBiaya(s, biaya);
+    }
+    return h;
+}
+
+bool kurangStok(const barang::Barang& b, const QString& satuan, double jumlah)
+{
+    const auto kecil = barang::keSatuanKecil(b, satuan, jumlah, 0);
+    return kecil.dikenal && kecil.jumlah > b.jumlahAkhir;
+}
+
+QVector<Baris> dariPembelian(const QSqlDatabase& db, const QVector<BarisPembelian>& baris)
+{
+    if (baris.size() > barisMaks)
+        throw GalatData(QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "));
+    QVector<Baris> hasil;
+    hasil.reserve(baris.size());
+    for (const BarisPembelian& p : baris) {
+        const auto b = barang::baca(db, p.kode);
+        const double harga = b ? barang::hppSatuan(*b, p.satuan).value_or(0) : 0;
+        hasil.append({p.kode, p.nama, p.sisa, p.satuan, harga, angka::bulat2(p.sisa * harga), {}});
+    }
+    return hasil;
+}
+
+// ---- the list ----
+
+namespace {
+
+const QString kKolomKepala =
+    QStringLiteral("nomor, tanggal, KodePerkiraan, perkiraan, no_ref, keterangan, totals");
+
+Kepala kepalaDari(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble()};
+}
+
+}  // namespace
+
+QVector<Kepala> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
+{
+    // Dates are stored as ISO text; the upper bound takes any time of day of the last date.
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT %1 FROM hcosting WHERE tanggal >= ? AND tanggal < ? "
+                                               "ORDER BY tanggal, nomor")
+                                    .arg(kKolomKepala),
+                                {teksTanggal(dari), teksTanggal(sampai.addDays(1))});
+    QVector<Kepala> hasil;
+    while (q.next())
+        hasil.append(kepalaDari(q));
+    return hasil;
+}
+
+std::optional<Kepala> bacaKepala(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT %1 FROM hcosting WHERE nomor = ? ORDER BY rowid LIMIT 1").arg(kKolomKepala), {nomor});
+    if (!q.next())
+        return std::nullopt;
+    return kepalaDari(q);
+}
+
+QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dcosting WHERE nomor = ? ORDER BY ID"),
+        {nomor});
+    QVector<Baris> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
+    return hasil;
+}
+
+// ---- prints ----
+
+bool notaTanpaHarga(const QSqlDatabase& db) { return pengaturan::aktif(db, QStringLiteral("hidehpp")); }
+
+lp::Laporan nota(const QSqlDatabase& db, const QString& nomor, bool tanpaHarga, const QString& cetakUlangOleh)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT p.nama AS cnama, p.alamat AS calamat, p.telepon AS ctelepon, p.fax AS cfax, h.nomor, "
+                       "h.tanggal, h.keterangan, h.totals, h.no_ref, h.KodePerkiraan, h.perkiraan, d.kode, d.nama, "
+                       "d.jumlah, d.satuan, d.harga, d.total "
+                       "FROM dcosting d INNER JOIN hcosting h ON d.nomor = h.nomor "
+                       "LEFT JOIN (SELECT * FROM perusahaan ORDER BY rowid LIMIT 1) p ON 1 = 1 "
+                       "WHERE h.nomor = ? ORDER BY d.ID"),
+        {nomor});
+    lp::DataLaporan data = lp::DataLaporan::dariQuery(q);
+    const auto kepala = [&](const char* kolom) {
+        return data.jumlahBaris() > 0 ? data.nilai(0, QString::fromLatin1(kolom)) : QVariant();
+    };
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("CtkCosting"));
+    r.setTeks(data_perusahaan::teksLabel(db, QStringLiteral("Label20")));
+    r.setTeks({{QStringLiteral("Label21"), kepala("calamat").toString()},
+               {QStringLiteral("Label56"), kepala("ctelepon").toString()},
+               {QStringLiteral("Label2"), kepala("nomor").toString()},
+               {QStringLiteral("Label4"), lp::format(kepala("tanggal"), QStringLiteral("DD/MM/YYYY"))},
+               {QStringLiteral("Label24"), kepala("KodePerkiraan").toString()},
+               {QStringLiteral("Label26"), kepala("perkiraan").toString()},
+               {QStringLiteral("Label36"), kepala("no_ref").toString()},
+               {QStringLiteral("Label48"), kepala("keterangan").toString()},
+               {QStringLiteral("lblUser"), cetakUlangOleh}});
+    const bool ulang = !cetakUlangOleh.isEmpty();
+    for (const char* nama : {"Label50", "Label51", "lblUser"})
+        r.setTampil(QString::fromLatin1(nama), ulang);
+    for (const char* nama : {"Label16", "Label17", "txtHarga", "txtTotal", "Label60", "Label61", "txtTotals", "Line5"})
+        r.setTampil(QString::fromLatin1(nama), !tanpaHarga);
+    r.setData(std::move(data));
+    return r;
+}
+
+lp::Laporan laporanHarian(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, const QString& teksDari,
+                          const QString& teksSampai)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total, d.barcode, h.nomor, h.tanggal, "
+                       "h.no_ref, h.keterangan, h.totals, h.KodePerkiraan AS kodeperkiraan, h.perkiraan "
+                       "FROM hcosting h INNER JOIN dcosting d ON d.nomor = h.nomor "
+                       "WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.ID"),
+        {teksTanggal(dari), teksTanggal(sampai.addDays(1))});
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("pCosting"));
+    r.setData(lp::DataLaporan::dariQuery(q));
+    r.setTeks(data_perusahaan::teksLabel(db));
+    r.setTeks(QStringLiteral("Label8"), teksDari);
+    r.setTeks(QStringLiteral("Label11"), teksSampai);
+    return r;
+}
+
+}  // namespace selvantar::costing

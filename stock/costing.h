@@ -1,0 +1,141 @@
+#pragma once
+// Costing: goods taken out of the warehouse at their average cost and charged to an expense
+// account (expense mode) or to the work-in-progress account of an active job (job mode). The
+// save is one `Simpanan`: the "CT" document (`hcosting`/`dcosting`), one "hpp" journal (Dr the
+// charged account, Cr each inventory account its share), a stock-log row per line with the
+// item's warehouse quantity, and in job mode the job's "CT" cost line.
+//
+//     costing::periksa(db, c);             // before the lock: refusals say what is missing
+//     Simpanan s(db, sesi.userId);
+//     const costing::Hasil h = costing::simpan(s, c);
+//     s.selesai();
+#include <optional>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include "masterdata/barang.h"
+#include "platform/report/laporan.h"
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::costing {
+
+inline const QString kPrefix = QStringLiteral("CT");
+inline const QString kPrefixJob = QStringLiteral("JC");
+
+// One line: an item issued in one of its units at a unit cost, as the window shows them.
+struct Baris {
+    QString kode;
+    QString nama;
+    double jumlah = 0;  // in the line's unit
+    QString satuan;
+    double harga = 0;   // unit cost in that unit
+    double total = 0;   // jumlah × harga as shown
+    QString barcode;
+};
+
+struct Costing {
+    QString nomor;  // the "CT" number shown; its month and year are kept
+    QDate tanggal;
+    QString noRef;
+    QString keterangan;
+    bool modeJob = false;
+    QString perkiraan;      // expense mode: the expense account
+    QString namaPerkiraan;  // and its name
+    QString kodeJob;        // job mode: the job charged
+    QString nomorJc;        // the "JC" number shown
+    QString waktu;          // kartu::teksWaktu of the window's clock, for the stock log
+    QVector<Baris> baris;
+};
+
+// T: the sum of the line totals to the cent.
+double total(const Costing& c);
+
+// Said when a field is missing, the total is 0 or the job is not there.
+QString pesanBelumLengkap();
+
+// The input check before the lock: expense mode needs the account, its name and a description;
+// job mode a description and an existing job; both a reference and a total other than 0
+// (GalatData pesanBelumLengkap). A line whose item is missing, or whose unit is neither of its
+// item's units, is refused too: it would be credited while no stock moves.
+void periksa(const QSqlDatabase& db, const Costing& c);
+
+struct Hasil {
+    QString nomor;        // the "CT" number stored
+    QString nomorJurnal;  // the "GL" journal
+    QString nomorJc;      // the job's cost line, job mode only
+    double total = 0;
+};
+
+// Writes the costing inside the save, in this order: the header and lines under a "CT" number
+// from the `ct` counter; the journal ("hpp", reference the costing number, amount T): Dr the
+// charged account T, then one credit per inventory account in the order the accounts first
+// occur, a credit on the charged account itself landing on the debit line; per line a
+// stock-log row (`keluar` in small units, `harga` the line's unit cost, `namaP` the charged
+// account's name) with the item's `keluar` raised and its warehouse quantity lowered (the shelf
+// and the average cost stay; nothing stops the warehouse going negative); in job mode the job's
+// "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back).
+Hasil simpan(Simpanan& s, const Costing& c);
+
+// ---- checks of the window ----
+
+// "Cek Stock": a line is short when it asks more of the warehouse than it holds (`konversi` ×
+// quantity for the big unit); a line in neither unit is not tested.
+bool kurangStok(const barang::Barang& b, const QString& satuan, double jumlah);
+
+// A purchase line handed over for a costing: what is left of it, in its own unit.
+struct BarisPembelian {
+    QString kode;
+    QString nama;
+    double sisa = 0;
+    QString satuan;
+};
+
+// The lines the grid holds.
+inline constexpr int barisMaks = 199;
+
+// The purchase's remaining lines priced at each item's average cost in the line's unit (0 for
+// an item that is gone or a unit that is neither), the barcode left empty. More lines than
+// the grid holds: GalatData "Ada kesalahan proses, silahkan ulangi .. ".
+QVector<Baris> dariPembelian(const QSqlDatabase& db, const QVector<BarisPembelian>& baris);
+
+// ---- the list ----
+
+struct Kepala {
+    QString nomor;
+    QString tanggal;  // as stored (ISO)
+    QString kodePerkiraan;
+    QString perkiraan;  // the charged account's name
+    QString noRef;
+    QString keterangan;
+    double totals = 0;
+};
+
+// The costings dated from `dari` to `sampai`, both days included, by date and number.
+QVector<Kepala> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai);
+
+std::optional<Kepala> bacaKepala(const QSqlDatabase& db, const QString& nomor);
+
+// The lines of one costing in the order entered.
+QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor);
+
+// ---- prints ----
+
+// The note hides its unit costs and totals only when 'hidehpp' is exactly "y".
+bool notaTanpaHarga(const QSqlDatabase& db);
+
+// "Nota Costing" of one costing, lines in the order entered, the company's heading and
+// signatures. `cetakUlangOleh`, when given, is the user printing it again from the list.
+platform::laporan::Laporan nota(const QSqlDatabase& db, const QString& nomor, bool tanpaHarga,
+                                const QString& cetakUlangOleh = {});
+
+// "Laporan Harian Costing": the lines of the costings of a date range grouped per costing, with
+// each costing's total and the range's total; the period shown as the window's date texts.
+platform::laporan::Laporan laporanHarian(const QSqlDatabase& db, const QDate& dari, const QDate& sampai,
+                                         const QString& teksDari, const QString& teksSampai);
+
+}  // namespace selvantar::costing
