@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,6 +199,30 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM jpiutang")), QStringList{"2"});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = 'SO0326010001'")),
               QStringList{"p"});
+}
+
+TEST_F(JendelaOrder, SeratusRibuOrderCepat)
+{
+    // 100,000 order rows, a tenth of them open and due in the range: one query per tab.
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+        "INSERT INTO horjual (no_so, tanggal, nama_pelanggan, totals, uang_muka2, tgl_kirim, keterangan, status, "
+        "kd_order) SELECT printf('SO%06d', i), '2026-03-01', 'Toko Abadi', i, 0, "
+        "CASE WHEN i % 10 = 0 THEN '2026-03-05' ELSE '2026-01-05' END, '-', CASE WHEN i % 3 = 0 THEN 's' ELSE 'b' END, "
+        "printf('SO%06d', i) FROM n"));
+    QElapsedTimer t;
+    t.start();
+    Hopenjualan& h = bukaDaftar();
+    const qint64 buka = t.elapsed();
+    EXPECT_EQ(h.ListView1->rowCount(), 6667);
+    EXPECT_EQ(h.ListView2->rowCount(), 3333);
+    t.restart();
+    pilihBaris(h.ListView1, QStringLiteral("SO050000"));
+    EXPECT_EQ(h.totals->text(), QStringLiteral("50,000.00"));
+    // About 0.7 s here on a quiet machine for the 10,000 rows the tabs show; the bound leaves room
+    // for a loaded one.
+    EXPECT_LT(buka, 2500);
+    EXPECT_LT(t.elapsed(), 300);
 }
 
 TEST_F(JendelaOrder, PilihUntukFaktur)
