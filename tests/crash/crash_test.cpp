@@ -82,6 +82,12 @@ protected:
         ASSERT_TRUE(QFile::exists(kPenggerak)) << kPenggerak.toStdString();
         jam::setel(uji::kJamUsaha);
         path = dir.filePath(QStringLiteral("toko.db"));
+        buatBerkas();
+    }
+    // The company file the writers start from, made again from the template.
+    void buatBerkas()
+    {
+        QFile::remove(path);
         uji::buatPerusahaan(path);
         buka();
         uji::isiDataAwal(db, QStringLiteral("01"));
@@ -188,6 +194,12 @@ TEST_F(Crash, DibunuhDiTengahSimpanTidakMeninggalkanSisa)
     QElapsedTimer waktu;
     waktu.start();
     for (int i = 0; i < kali; ++i) {
+        // A document number repeats once a user's counter passes 9,999 numbers in one month, which
+        // the long run would reach: it starts a fresh file every 200 kills.
+        if (i > 0 && i % 200 == 0) {
+            buatBerkas();
+            tercetak.clear();
+        }
         const quint32 seed = seedAwal + i;
         Jalan j;
         std::string konteks = "seed " + std::to_string(seed);
