@@ -195,8 +195,8 @@ TEST_F(Crash, DibunuhDiTengahSimpanTidakMeninggalkanSisa)
     waktu.start();
     for (int i = 0; i < kali; ++i) {
         // A document number repeats once a user's counter passes 9,999 numbers in one month, which
-        // the long run would reach: it starts a fresh file every 200 kills.
-        if (i > 0 && i % 200 == 0) {
+        // the long run would reach: it starts a fresh file every 100 kills.
+        if (i > 0 && i % 100 == 0) {
             buatBerkas();
             tercetak.clear();
         }
