@@ -2,7 +2,7 @@
 // does and saves in a loop through the services the windows call. It can kill itself (SIGKILL)
 // when a chosen statement of a save starts, so a seed replays the same kill every time.
 //
-//   penggerak <file> <user> <seed> [bunuh] [batas] [jeda]
+//   penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]
 //     user   the user who saves; "kasir" plays the cashier program instead: it only writes
 //            today's sales, one after another
 //     bunuh  0: never; N: when the Nth statement run inside a save starts; "sql:<text>": when the
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList arg = app.arguments();
     if (arg.size() < 4) {
-        std::fprintf(stderr, "pakai: penggerak <file> <user> <seed> [bunuh] [batas] [jeda]\n");
+        std::fprintf(stderr, "pakai: penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]\n");
         return 1;
     }
     const QString path = arg[1], userId = arg[2];
