@@ -43,18 +43,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "cashbank/transaksi.h"
-#include "core/angka.h"
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "ledger/saldo.h"
 #include "masterdata/barang.h"
 #include "masterdata/kartu_barang.h"
-#include "masterdata/mutasi.h"
-#include "purchases/pembelian.h"
 #include "receivables/pelunasan.h"
 #include "reports/neraca.h"
 #include "sales/faktur.h"
