@@ -1,8 +1,5 @@
 #include "reports/laporan_jual.h"
 
-#include <QSqlQuery>
-
-#include "core/sql.h"
 #include "reports/bingkai.h"
 
 namespace selvantar::reports {
@@ -84,12 +81,7 @@ lp::DataLaporan barisLaporanJual(const QSqlDatabase& db, LaporanJual jenis, cons
                                  const QString& saring)
 {
     const Resep& r = resep(jenis);
-    QVariantList nilai;
-    if (r.saring)
-        nilai << saring;
-    nilai << dari.toString(Qt::ISODate) << sampai.addDays(1).toString(Qt::ISODate);
-    QSqlQuery q = sql::jalankan(db, r.perintah, nilai);
-    return lp::DataLaporan::dariQuery(q);
+    return barisPeriode(db, r.perintah, dari, sampai, r.saring ? std::optional(saring) : std::nullopt);
 }
 
 lp::Laporan laporanJual(const BingkaiCetak& bingkai, LaporanJual jenis, const QDate& dari, const QDate& sampai,

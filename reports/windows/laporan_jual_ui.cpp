@@ -39,15 +39,16 @@ void daftarJual(const char* tombol, LaporanJual jenis)
 
 void daftarLaporanJual()
 {
-    daftarJual("juall", LaporanJual::Langsung);
-    daftarJual("jualperpelanggan", LaporanJual::LangsungPelanggan);
-    daftarJual("juall2", LaporanJual::Pelanggan);
-    daftarJual("JualS1", LaporanJual::Salesman);
-    daftarJual("jualo", LaporanJual::DariOrder);
-    daftarJual("pjual", LaporanJual::Penyesuaian);
-    daftarJual("rjual", LaporanJual::Retur);
-    daftarJual("ojual", LaporanJual::Order);
-    daftarJual("ojual2", LaporanJual::DetailOrder);
+    const struct {
+        const char* tombol;
+        LaporanJual jenis;
+    } semua[] = {{"juall", LaporanJual::Langsung},   {"jualperpelanggan", LaporanJual::LangsungPelanggan},
+                 {"juall2", LaporanJual::Pelanggan}, {"JualS1", LaporanJual::Salesman},
+                 {"jualo", LaporanJual::DariOrder},  {"pjual", LaporanJual::Penyesuaian},
+                 {"rjual", LaporanJual::Retur},      {"ojual", LaporanJual::Order},
+                 {"ojual2", LaporanJual::DetailOrder}};
+    for (const auto& l : semua)
+        daftarJual(l.tombol, l.jenis);
 }
 
 }  // namespace selvantar::reports_ui
