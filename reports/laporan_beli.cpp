@@ -1,10 +1,6 @@
 #include "reports/laporan_beli.h"
 
-#include <QSqlQuery>
-
-#include "core/sql.h"
 #include "reports/bingkai.h"
-#include "reports/laporan_order.h"
 
 namespace selvantar::reports {
 
@@ -12,8 +8,7 @@ namespace lp = platform::laporan;
 
 namespace {
 
-// The query of a purchase or return report; its placeholders are the period as [first day, day
-// after the last).
+// The query of a report; its placeholders are the period.
 const char* perintah(LaporanBeli jenis)
 {
     switch (jenis) {
@@ -48,7 +43,21 @@ const char* perintah(LaporanBeli jenis)
                "FROM drbeli d INNER JOIN hrbeli h ON d.nomor = h.nomor "
                "WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid";
     case LaporanBeli::Order:
-    case LaporanBeli::OrderDetail: break;
+        // The order's down payment (`uang_muka2`) and what is left of it (`sisa2`) print as its
+        // "Uang Muka" and "Sisa".
+        return "SELECT h.no_po AS no_po, h.tanggal AS tanggal, h.nama_pemasok AS pemasok, h.masa AS masa, "
+               "h.total AS totalh, h.biaya_kirim AS biaya_kirim, h.totals AS totals, h.uang_muka2 AS uang_muka, "
+               "h.sisa2 AS sisa, h.status AS status, d.kode_barang AS kode_barang, d.nama_barang AS nama_barang, "
+               "d.jumlah_order AS jumlah_order, d.satuan1 AS satuan1, d.harga AS harga, d.total AS total "
+               "FROM dorbeli d INNER JOIN horbeli h ON d.no_po = h.no_po "
+               "WHERE h.status = 'b' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.no_po, d.rowid";
+    case LaporanBeli::OrderDetail:
+        return "SELECT h.no_po AS no_po, h.tanggal AS tanggal, h.nama_pemasok AS pemasok, h.masa AS masa, "
+               "h.status AS status, d.kode_barang AS kode_barang, d.nama_barang AS nama_barang, "
+               "d.jumlah_order AS jumlah_order, d.satuan1 AS satuan1, d.jumlah_terima AS jumlah_terima, "
+               "d.satuan2 AS satuan2, d.sisa AS sisa, d.satuan3 AS satuan3 "
+               "FROM dorbeli d INNER JOIN horbeli h ON d.no_po = h.no_po "
+               "WHERE h.status = 'b' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.no_po, d.rowid";
     }
     return nullptr;
 }
@@ -63,11 +72,7 @@ QString layout(LaporanBeli jenis)
 
 lp::DataLaporan barisLaporanBeli(const QSqlDatabase& db, LaporanBeli jenis, const QDate& dari, const QDate& sampai)
 {
-    if (jenis == LaporanBeli::Order || jenis == LaporanBeli::OrderDetail)
-        return barisOrderBeliTerbuka(db, jenis == LaporanBeli::Order ? IsiOrder::Harga : IsiOrder::Jumlah, dari, sampai);
-    QSqlQuery q = sql::jalankan(db, QLatin1String(perintah(jenis)),
-                                {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
-    return lp::DataLaporan::dariQuery(q);
+    return barisPeriode(db, QLatin1String(perintah(jenis)), dari, sampai);
 }
 
 lp::Laporan laporanBeli(const BingkaiCetak& bingkai, LaporanBeli jenis, const QDate& dari, const QDate& sampai,

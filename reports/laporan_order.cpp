@@ -11,51 +11,37 @@ namespace lp = platform::laporan;
 
 namespace {
 
-// Order lines with their order's header, by date, number and line entry. `kolom` adds to the columns
-// every order print has; `syarat` picks the orders.
-lp::DataLaporan barisOrder(const QSqlDatabase& db, const char* kolom, const char* syarat, const QVariantList& nilai)
+// Both kinds read the same columns of their own tables; only the order number and the partner
+// differ.
+QString perintahOrder(JenisOrder jenis)
 {
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT h.no_po AS no_po, h.tanggal AS tanggal, h.nama_pemasok AS pemasok, h.status AS status, "
-                       "d.kode_barang AS kode_barang, d.nama_barang AS nama_barang, d.jumlah_order AS jumlah_order, "
-                       "d.satuan1 AS satuan1, %1 FROM dorbeli d INNER JOIN horbeli h ON d.no_po = h.no_po "
-                       "WHERE %2 ORDER BY h.tanggal, h.no_po, d.rowid")
-            .arg(QLatin1String(kolom), QLatin1String(syarat)),
-        nilai);
-    return lp::DataLaporan::dariQuery(q);
+    const bool beli = jenis == JenisOrder::Beli;
+    return QStringLiteral("SELECT h.%1 AS %1, h.tanggal AS tanggal, h.%2 AS %3, h.total AS totalh, "
+                          "h.biaya_kirim AS biaya_kirim, h.totals AS totals, h.status AS status, "
+                          "d.kode_barang AS kode_barang, d.nama_barang AS nama_barang, d.jumlah_order AS jumlah_order, "
+                          "d.satuan1 AS satuan1, d.harga AS harga, d.total AS total "
+                          "FROM %5 d INNER JOIN %4 h ON d.%1 = h.%1 "
+                          "WHERE h.status = ? ORDER BY h.tanggal, h.%1, d.rowid")
+        .arg(beli ? QStringLiteral("no_po") : QStringLiteral("no_so"),
+             beli ? QStringLiteral("nama_pemasok") : QStringLiteral("nama_pelanggan"),
+             beli ? QStringLiteral("pemasok") : QStringLiteral("pelanggan"),
+             beli ? QStringLiteral("horbeli") : QStringLiteral("horjual"),
+             beli ? QStringLiteral("dorbeli") : QStringLiteral("dorjual"));
 }
-
-// The order's totals and the line's price and total.
-constexpr const char* kKolomHarga =
-    "h.total AS totalh, h.biaya_kirim AS biaya_kirim, h.totals AS totals, d.harga AS harga, d.total AS total";
 
 }  // namespace
 
-lp::DataLaporan barisOrderBeli(const QSqlDatabase& db, StatusOrder status)
+lp::DataLaporan barisOrder(const QSqlDatabase& db, JenisOrder jenis, StatusOrder status)
 {
-    return barisOrder(db, kKolomHarga, "h.status = ?",
-                      {status == StatusOrder::Dikirim ? QStringLiteral("s") : QStringLiteral("k")});
+    QSqlQuery q = sql::jalankan(db, perintahOrder(jenis),
+                                {status == StatusOrder::Dikirim ? QStringLiteral("s") : QStringLiteral("k")});
+    return lp::DataLaporan::dariQuery(q);
 }
 
-lp::Laporan laporanOrderBeli(const BingkaiCetak& bingkai, StatusOrder status)
+lp::Laporan laporanOrder(const BingkaiCetak& bingkai, JenisOrder jenis, StatusOrder status)
 {
-    return bingkai.siapkan(status == StatusOrder::Dikirim ? QStringLiteral("obelirs") : QStringLiteral("obelirk"),
-                           barisOrderBeli(bingkai.db(), status));
-}
-
-lp::DataLaporan barisOrderBeliTerbuka(const QSqlDatabase& db, IsiOrder isi, const QDate& dari, const QDate& sampai)
-{
-    // The order's down payment (`uang_muka2`) and what is left of it (`sisa2`) print as the
-    // order's "Uang Muka" and "Sisa"; the line's `sisa` is its remaining quantity.
-    static const QByteArray harga =
-        QByteArray(kKolomHarga) + ", h.masa AS masa, h.uang_muka2 AS uang_muka, h.sisa2 AS sisa";
-    const char* kolom = isi == IsiOrder::Harga
-                            ? harga.constData()
-                            : "h.masa AS masa, d.jumlah_terima AS jumlah_terima, d.satuan2 AS satuan2, d.sisa AS sisa, "
-                              "d.satuan3 AS satuan3";
-    return barisOrder(db, kolom, "h.status = 'b' AND h.tanggal >= ? AND h.tanggal < ?",
-                      {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
+    static const char* const layout[2][2] = {{"obelirs", "obelirk"}, {"ojualrs", "ojualrk"}};
+    return bingkai.siapkan(QLatin1String(layout[int(jenis)][int(status)]), barisOrder(bingkai.db(), jenis, status));
 }
 
 }  // namespace selvantar::reports

@@ -30,12 +30,13 @@ void daftarBeli(const char* tombol, LaporanBeli jenis)
 
 void daftarLaporanBeli()
 {
-    daftarBeli("belil", LaporanBeli::Langsung);
-    daftarBeli("belio", LaporanBeli::DariOrder);
-    daftarBeli("pbeli", LaporanBeli::Penyesuaian);
-    daftarBeli("rbeli", LaporanBeli::Retur);
-    daftarBeli("obeli", LaporanBeli::Order);
-    daftarBeli("obeli2", LaporanBeli::OrderDetail);
+    const struct {
+        const char* tombol;
+        LaporanBeli jenis;
+    } semua[] = {{"belil", LaporanBeli::Langsung},   {"belio", LaporanBeli::DariOrder}, {"pbeli", LaporanBeli::Penyesuaian},
+                 {"rbeli", LaporanBeli::Retur},      {"obeli", LaporanBeli::Order},     {"obeli2", LaporanBeli::OrderDetail}};
+    for (const auto& l : semua)
+        daftarBeli(l.tombol, l.jenis);
 }
 
 }  // namespace selvantar::reports_ui
