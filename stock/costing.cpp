@@ -40,10 +40,12 @@ QString teksTanggal(const QDate& tanggal) { return kartu::teksTanggal(tanggal); 
 
 }  // namespace
 
-double total(const Costing& c)
+double total(const Costing& c) { return totalBaris(c.baris); }
+
+double totalBaris(const QVector<Baris>& baris)
 {
     double t = 0;
-    for (const Baris& b : c.baris)
+    for (const Baris& b : baris)
         t += angka::bulat2(b.total);
     return angka::bulat2(t);
 }

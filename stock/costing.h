@@ -54,6 +54,7 @@ struct Costing {
 
 // T: the sum of the line totals to the cent.
 double total(const Costing& c);
+double totalBaris(const QVector<Baris>& baris);
 
 // Said when a field is missing, the total is 0 or the job is not there.
 QString pesanBelumLengkap();
