@@ -313,8 +313,11 @@ Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor)
     for (Baris b : rincianRecurring(db, nomor)) {
         const QString kode = b.kode.trimmed();
         const auto brg = barang::baca(db, kode);
-        if (!brg)
-            throw GalatData(pesanBahanTidakAda(kode));
+        if (!brg) {
+            a.baris.clear();
+            a.bahanHilang = kode;
+            break;
+        }
         // Priced by its unit as a typed line is; a unit that is neither takes the small unit's cost.
         b.harga = barang::hppSatuan(*brg, b.satuan).value_or(brg->hpp);
         b.total = angka::bulat2(b.jumlah * b.harga);

@@ -147,14 +147,15 @@ struct Ambilan {
     QVector<Baris> baris;
     double total = 0;
     double hargaSatuan = 0;
+    // The first material that is gone: the take stops there and counts no line.
+    std::optional<QString> bahanHilang;
 };
 
 QString pesanPilihDulu();  // " Pilih Data terlebih dahulu ... "
 // " Barang dengan kode :" code " TIDAK ADA, ulangi proses dari awal.."
 QString pesanBahanTidakAda(const QString& kode);
 
-// GalatData pesanBahanTidakAda when a material is gone (nothing is taken), or a message when
-// the template is gone.
+// GalatData pesanPilihDulu when the template is gone.
 Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor);
 
 // The template's lines and header, in one transaction.

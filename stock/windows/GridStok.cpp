@@ -1,5 +1,6 @@
 #include "stock/windows/GridStok.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -157,8 +158,15 @@ void GridStok::isiDaftarSatuan()
 
 // ---- code ---------------------------------------------------------------------------------------
 
+QString GridStok::kodeProduk() const { return opsi_.kodeProduk ? opsi_.kodeProduk().trimmed() : QString(); }
+
 void GridStok::enterKode()
 {
+    if (opsi_.kodeProduk && kodeProduk().isEmpty()) {
+        ui::pesan(this, QStringLiteral(" Silahkan pilih Kode Barang yang dihasilkan terlebih dahulu ..."),
+                  QCoreApplication::applicationName());
+        return;
+    }
     const auto b = barang::cariKunci(db_, tkode->text(), panjangBarcode_);
     if (!b) {
         bukaPemilih();
@@ -166,6 +174,10 @@ void GridStok::enterKode()
     }
     if (b->status.compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0) {
         ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        return;
+    }
+    if (opsi_.kodeProduk && b->kode.trimmed().compare(kodeProduk(), Qt::CaseInsensitive) == 0) {
+        ui::pesan(this, Dbarang3::pesanSamaDenganProduk(), QCoreApplication::applicationName());
         return;
     }
     tkode->setText(b->kode);
@@ -195,7 +207,7 @@ void GridStok::bukaPemilih()
             Dbarang3::tulisBaris(t, {saya->flexgrid, &saya->editor_->aturan(), saya->tkode, nullptr, saya->Text1,
                                      saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
         },
-        {}, db_);
+        {.kodeProduk = kodeProduk()}, db_);
 }
 
 // ---- unit and value -----------------------------------------------------------------------------

@@ -48,6 +48,9 @@ public:
         // Enter on the unit, after a passed check, also commits the line (a refused line stays
         // in its editors, reset, for the quantity to be typed again).
         bool satuanMenerima = false;
+        // An assembling's finished item, asked at each line: no line starts before it is
+        // chosen, and no line names it (typed or picked).
+        std::function<QString()> kodeProduk;
     };
 
     GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk = nullptr);
@@ -91,6 +94,7 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
+    QString kodeProduk() const;
     void enterKode();
     void bukaPemilih();
     void enterHarga();
