@@ -6,7 +6,6 @@
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "ledger/posting.h"
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "stock/penyelesaian.h"
@@ -149,33 +148,10 @@ Hasil simpan(Simpanan& s, const Produksi& p)
                                  "\"Group\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {h.nomor, kartu::teksTanggal(p.tanggal), p.noRef, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, c,
                    p.grup});
-    QVector<barang::Barang> bahan;
-    bahan.reserve(p.baris.size());
-    for (const Baris& b : p.baris) {
-        bahan.append(barang::bacaWajib(db, b.kode));
-        barang::periksaSatuan(db, b.kode, b.satuan);
-        sql::jalankan(db,
-                      QStringLiteral("INSERT INTO dproduksi (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {h.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
-    }
+    costing::Pengeluaran bahan{h.nomor, p.tanggal, p.keterangan, p.waktu, p.baris, {}};
+    costing::tulisBaris(db, costing::TabelBaris::Produksi, bahan);
+    h.nomorJurnal = costing::tulisJurnalHpp(s, bahan, jadi.perkiraanBarang, jadi.deskripsiBarang, h.total);
 
-    // The debit first; each material's credit joins the line already on its account, the debit
-    // line included when the finished item shares a material's inventory account.
-    ledger::BarisPerAkun susun;
-    susun.tambah(jadi.perkiraanBarang, jadi.deskripsiBarang, h.total, 0);
-    for (int i = 0; i < p.baris.size(); ++i)
-        susun.tambah(bahan[i].perkiraanBarang, bahan[i].deskripsiBarang, 0, angka::bulat2(p.baris[i].total));
-    ledger::Jurnal j;
-    j.tanggal = p.tanggal;
-    j.noRef = h.nomor;
-    j.keterangan = p.keterangan;
-    j.jumlah = h.total;
-    j.kode = QStringLiteral("hpp");
-    j.baris = susun.baris();
-    h.nomorJurnal = ledger::tulisJurnal(s, j);
-
-    kartu::Pencatat pencatat(s);
     kartu::Gerak masuk;
     masuk.kode = p.kode;
     masuk.tanggal = p.tanggal;
@@ -186,24 +162,10 @@ Hasil simpan(Simpanan& s, const Produksi& p)
     masuk.namaP = p.keterangan.left(panjangNamaP);
     masuk.waktu = p.waktu;
     masuk.masuk = p.jumlah;
-    pencatat.catatGerak(masuk);
-    h.hppBaru = barang::hitungHpp(jadi.hpp, jadi.stokDiTangan(), p.jumlah, c);
-    sql::jalankan(db, QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"), {h.hppBaru, jadi.kode});
+    h.hppBaru = kartu::catatHasilProduksi(s, masuk);
 
-    for (int i = 0; i < p.baris.size(); ++i) {
-        const Baris& b = p.baris[i];
-        kartu::Gerak g;
-        g.kode = b.kode;
-        g.tanggal = p.tanggal;
-        g.noRef = h.nomor;
-        g.namaP = p.kode + QStringLiteral("(Produksi)");
-        g.nama = b.nama;
-        g.satuan = b.satuan;
-        g.waktu = p.waktu;
-        g.harga = b.harga;
-        g.keluar = barang::keSatuanKecil(bahan[i], b.satuan, b.jumlah, b.harga).jumlah;
-        pencatat.catatGerak(g);
-    }
+    kartu::Pencatat pencatat(s);
+    costing::catatKeluar(pencatat, bahan, p.kode + QStringLiteral("(Produksi)"));
     return h;
 }
 

@@ -20,7 +20,10 @@
 
 namespace selvantar {
 class Simpanan;
+namespace kartu {
+class Pencatat;
 }
+}  // namespace selvantar
 
 namespace selvantar::costing {
 
@@ -81,6 +84,35 @@ struct Hasil {
 // and the average cost stay; nothing stops the warehouse going negative); in job mode the job's
 // "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back).
 Hasil simpan(Simpanan& s, const Costing& c);
+
+// ---- goods issued at their line values ----
+// What the costing and the assembling share: lines that leave the warehouse at the values typed
+// in the stock line grid, credited to their items' inventory accounts in one "hpp" journal.
+
+struct Pengeluaran {
+    QString nomor;  // the document's stored number, the journal's and the stock log's reference
+    QDate tanggal;
+    QString keterangan;
+    QString waktu;
+    QVector<Baris> baris;
+    QVector<barang::Barang> barang;  // each line's item, read by tulisBaris
+};
+
+// Where the lines are stored: `dcosting` or `dproduksi`.
+enum class TabelBaris { Costing, Produksi };
+
+// Reads each line's item (GalatData when one is missing) and stores the lines under the number.
+void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p);
+
+// The journal ("hpp", reference the number, amount T): Dr `perkiraan` T, then one credit per
+// inventory account in the order the accounts first occur, merged with any line already on that
+// account, the debit line included. Returns the journal's number.
+QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
+                       double total);
+
+// Per line a stock-log row (`keluar` in small units, `harga` the line's value, `namaP` as given)
+// with the item's `keluar` raised and its warehouse quantity lowered.
+void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString& namaP);
 
 // ---- checks of the window ----
 
