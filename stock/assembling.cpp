@@ -225,11 +225,7 @@ void simpanRecurring(const QSqlDatabase& db, const Produksi& p)
     dalamTransaksi(db, [&] {
         sql::jalankan(db, QStringLiteral("INSERT INTO hrassembling (%1) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(kKolomTemplate),
                       {p.nomor, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, total(p)});
-        for (const Baris& b : p.baris)
-            sql::jalankan(db,
-                          QStringLiteral("INSERT INTO drassembling (nomor, kode, nama, jumlah, satuan, harga, total, "
-                                         "barcode) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {p.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
+        costing::simpanBaris(db, costing::TabelBaris::Recurring, p.nomor, p.baris);
     });
 }
 
@@ -245,15 +241,7 @@ QVector<Template> daftarRecurring(const QSqlDatabase& db, const std::optional<QS
 
 QVector<Baris> rincianRecurring(const QSqlDatabase& db, const QString& nomor)
 {
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM drassembling WHERE nomor = ? ORDER BY ID"),
-        {nomor});
-    QVector<Baris> hasil;
-    while (q.next())
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
-                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
-    return hasil;
+    return costing::bacaBaris(db, costing::TabelBaris::Recurring, nomor);
 }
 
 QString pesanPilihDulu() { return QStringLiteral(" Pilih Data terlebih dahulu ... "); }

@@ -96,20 +96,51 @@ Hasil simpan(Simpanan& s, const Costing& c)
     return h;
 }
 
+namespace {
+
+// The table comes from this fixed list.
+QString namaTabel(TabelBaris tabel)
+{
+    switch (tabel) {
+    case TabelBaris::Costing: return QStringLiteral("dcosting");
+    case TabelBaris::Produksi: return QStringLiteral("dproduksi");
+    case TabelBaris::Recurring: return QStringLiteral("drassembling");
+    }
+    return QStringLiteral("dcosting");
+}
+
+}  // namespace
+
+void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris)
+{
+    const QString perintah = QStringLiteral("INSERT INTO %1 (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                                 .arg(namaTabel(tabel));
+    for (const Baris& b : baris)
+        sql::jalankan(db, perintah, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
+}
+
+QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM %1 WHERE nomor = ? ORDER BY ID")
+            .arg(namaTabel(tabel)),
+        {nomor});
+    QVector<Baris> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
+    return hasil;
+}
+
 void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p)
 {
-    // The table comes from the fixed pair above.
-    const QString perintah =
-        QStringLiteral("INSERT INTO %1 (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(tabel == TabelBaris::Costing ? QStringLiteral("dcosting") : QStringLiteral("dproduksi"));
     p.barang.clear();
     p.barang.reserve(p.baris.size());
-    for (const Baris& b : p.baris) {
+    for (const Baris& b : p.baris)
         p.barang.append(barang::bacaWajib(db, b.kode));
-        sql::jalankan(db, perintah,
-                      {p.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
-    }
+    simpanBaris(db, tabel, p.nomor, p.baris);
 }
 
 QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
@@ -207,18 +238,7 @@ std::optional<Kepala> bacaKepala(const QSqlDatabase& db, const QString& nomor)
     return kepalaDari(q);
 }
 
-QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor)
-{
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dcosting WHERE nomor = ? ORDER BY ID"),
-        {nomor});
-    QVector<Baris> hasil;
-    while (q.next())
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
-                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
-    return hasil;
-}
+QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor) { return bacaBaris(db, TabelBaris::Costing, nomor); }
 
 // ---- prints ----
 

@@ -98,8 +98,13 @@ struct Pengeluaran {
     QVector<barang::Barang> barang;  // each line's item, read by tulisBaris
 };
 
-// Where the lines are stored: `dcosting` or `dproduksi`.
-enum class TabelBaris { Costing, Produksi };
+// Where lines of this shape are stored: `dcosting`, `dproduksi` or `drassembling` (templates).
+enum class TabelBaris { Costing, Produksi, Recurring };
+
+// Stores the lines under the number, in their order.
+void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris);
+// The lines stored under the number, in the order entered.
+QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);
 
 // Reads each line's item (GalatData when one is missing) and stores the lines under the number.
 void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p);

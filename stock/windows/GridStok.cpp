@@ -128,6 +128,25 @@ void GridStok::isi(const QVector<QStringList>& baris)
     htotal();
 }
 
+void GridStok::isi(const QVector<costing::Baris>& baris)
+{
+    QVector<QStringList> sel;
+    sel.reserve(baris.size());
+    for (const costing::Baris& b : baris)
+        sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
+                    angka::standar(b.total), b.barcode});
+    isi(sel);
+}
+
+QVector<costing::Baris> GridStok::baris() const
+{
+    QVector<costing::Baris> hasil;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        hasil.append({sel(r, KKode), sel(r, KNama), angka::baca(sel(r, KJumlah)), sel(r, KSatuan),
+                      angka::baca(sel(r, KHarga)), angka::baca(sel(r, KTotal)), sel(r, KBarcode)});
+    return hasil;
+}
+
 double GridStok::total() const
 {
     double jumlah = 0;

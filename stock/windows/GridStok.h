@@ -20,6 +20,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "stock/costing.h"
 
 class QLineEdit;
 class QListWidget;
@@ -61,6 +62,10 @@ public:
     // KBarcode. Earlier lines are emptied, the editors hidden until a row is clicked, the total
     // announced.
     void isi(const QVector<QStringList>& baris);
+    // The same from document lines: quantities as plain numbers, values in "Standard".
+    void isi(const QVector<costing::Baris>& baris);
+    // The lines as the document saves them.
+    QVector<costing::Baris> baris() const;
     // The sum of column 6 over the lines, announced as "Standard" text.
     void htotal();
     double total() const;

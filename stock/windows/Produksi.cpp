@@ -273,11 +273,7 @@ assembling::Produksi Produksi::dokumen() const
     p.teksHarga = Text7->text();
     p.grup = Combo2->currentText();
     p.waktu = kartu::teksWaktu(kendali::waktuJam(Label13));
-    for (int r = 1; r <= grid->jumlahBaris(); ++r)
-        p.baris.append({grid->sel(r, GridStok::KKode), grid->sel(r, GridStok::KNama),
-                        angka::baca(grid->sel(r, GridStok::KJumlah)), grid->sel(r, GridStok::KSatuan),
-                        angka::baca(grid->sel(r, GridStok::KHarga)), angka::baca(grid->sel(r, GridStok::KTotal)),
-                        grid->sel(r, GridStok::KBarcode)});
+    p.baris = grid->baris();
     return p;
 }
 
@@ -350,12 +346,7 @@ void Produksi::ambil(const assembling::Ambilan& a)
         grid->baru();
         return;
     }
-    QVector<QStringList> sel;
-    sel.reserve(a.baris.size());
-    for (const assembling::Baris& b : a.baris)
-        sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
-                    angka::standar(b.total), b.barcode});
-    grid->isi(sel);
+    grid->isi(a.baris);
 }
 
 }  // namespace selvantar
