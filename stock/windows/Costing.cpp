@@ -139,13 +139,10 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     CmdCetak = ui::tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
-    auto* bantuan = new QGroupBox(QStringLiteral("Apa itu Costing ?"), this);
-    auto* teksBantuan = ui::label(QStringLiteral("Costing adalah proses mengeluarkan / mengambil barang dari gudang "
-                                                 "yang dialokasikan sebagai biaya"),
-                                  bantuan);
-    teksBantuan->setWordWrap(true);
-    auto* tataBantuan = new QVBoxLayout(bantuan);
-    tataBantuan->addWidget(teksBantuan);
+    QGroupBox* bantuan = stok_ui::bantuan(QStringLiteral("Apa itu Costing ?"),
+                                          QStringLiteral("Costing adalah proses mengeluarkan / mengambil barang dari "
+                                                         "gudang yang dialokasikan sebagai biaya"),
+                                          this);
 
     auto* kiri = new QVBoxLayout;
     kiri->addLayout(kepala.tata);

@@ -107,14 +107,11 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Simpan Recurring"), this);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
-    auto* bantuan = new QGroupBox(QStringLiteral("Apa itu Assembling ? "), this);
-    auto* teksBantuan = ui::label(QStringLiteral("Assembling adalah proses membuat sebuah barang jadi yang terdiri dari "
-                                                 "satu atau beberapa bahan baku"),
-                                  bantuan);
-    teksBantuan->setWordWrap(true);
-    auto* tataBantuan = new QVBoxLayout(bantuan);
-    tataBantuan->addWidget(teksBantuan);
-    tataBantuan->addWidget(Label13);
+    QGroupBox* bantuan = stok_ui::bantuan(QStringLiteral("Apa itu Assembling ? "),
+                                          QStringLiteral("Assembling adalah proses membuat sebuah barang jadi yang "
+                                                         "terdiri dari satu atau beberapa bahan baku"),
+                                          this);
+    bantuan->layout()->addWidget(Label13);
 
     auto* atas = new QHBoxLayout;
     atas->addLayout(kepala.tata, 3);

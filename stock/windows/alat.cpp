@@ -132,6 +132,16 @@ QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> to
     return bawah;
 }
 
+QGroupBox* bantuan(const QString& judul, const QString& teks, QWidget* induk)
+{
+    auto* b = new QGroupBox(judul, induk);
+    QLabel* l = ui::label(teks, b);
+    l->setWordWrap(true);
+    auto* tata = new QVBoxLayout(b);
+    tata->addWidget(l);
+    return b;
+}
+
 QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk)
 {
     auto* b = new QGroupBox(judul, induk);

@@ -58,6 +58,10 @@ KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol);
 // The bottom row of a stock document window: its buttons, then "Total " and the total box.
 QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> tombol, QLineEdit* total);
 
+// The frame of a document window that says what the document is ("Apa itu ... ?"): the text
+// wrapped in it.
+QGroupBox* bantuan(const QString& judul, const QString& teks, QWidget* induk);
+
 // A captioned frame around one list of a list window.
 QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk);
 
