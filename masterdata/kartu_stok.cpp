@@ -152,6 +152,15 @@ Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai)
     return t;
 }
 
+double catatHasilProduksi(Simpanan& s, const Gerak& g)
+{
+    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
+    catatGerak(s, g);
+    const double hpp = barang::hitungHpp(b.hpp, b.stokDiTangan(), g.masuk, g.harga);
+    sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"), {hpp, g.kode});
+    return hpp;
+}
+
 Tercatat catatReturBeli(Simpanan& s, const Gerak& g, double nilai)
 {
     const Tercatat t = catatGerak(s, g);

@@ -102,6 +102,11 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g);
 // date, and the moving-average cost over the new stock on hand.
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
 
+// A produced receipt (a finished job or assembling): the movement of catatGerak (g.masuk = q small
+// units at a cost of g.harga each), then the average cost by barang::hitungHpp over the stock on
+// hand before it. Returns the new average cost.
+double catatHasilProduksi(Simpanan& s, const Gerak& g);
+
 // A purchase line returned to its supplier, the reverse of catatPembelian: the movement of
 // catatGerak (g.keluar = q small units at g.harga each), then jumlah_beli −= q, total_beli −=
 // nilai, and the average cost taken back over the stock on hand after the return, S:

@@ -40,10 +40,12 @@ QString teksTanggal(const QDate& tanggal) { return kartu::teksTanggal(tanggal); 
 
 }  // namespace
 
-double total(const Costing& c)
+double total(const Costing& c) { return totalBaris(c.baris); }
+
+double totalBaris(const QVector<Baris>& baris)
 {
     double t = 0;
-    for (const Baris& b : c.baris)
+    for (const Baris& b : baris)
         t += angka::bulat2(b.total);
     return angka::bulat2(t);
 }
@@ -74,46 +76,11 @@ Hasil simpan(Simpanan& s, const Costing& c)
                   QStringLiteral("INSERT INTO hcosting (nomor, tanggal, no_ref, keterangan, KodePerkiraan, perkiraan, "
                                  "totals) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {h.nomor, teksTanggal(c.tanggal), c.noRef, c.keterangan, akun.perkiraan, akun.nama, h.total});
-    QVector<barang::Barang> barangBaris;
-    barangBaris.reserve(c.baris.size());
-    for (const Baris& b : c.baris) {
-        barangBaris.append(barang::bacaWajib(s.db(), b.kode));
-        sql::jalankan(s.db(),
-                      QStringLiteral("INSERT INTO dcosting (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {h.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
-    }
-
-    // The debit first; each inventory account's credit joins the line already on that account,
-    // the debit line included when the charged account is itself an inventory account.
-    ledger::BarisPerAkun susun;
-    susun.tambah(akun.perkiraan, akun.nama, h.total, 0);
-    for (int i = 0; i < c.baris.size(); ++i)
-        susun.tambah(barangBaris[i].perkiraanBarang, barangBaris[i].deskripsiBarang, 0, angka::bulat2(c.baris[i].total));
-    ledger::Jurnal j;
-    j.tanggal = c.tanggal;
-    j.noRef = h.nomor;
-    j.keterangan = c.keterangan;
-    j.jumlah = h.total;
-    j.kode = QStringLiteral("hpp");
-    j.baris = susun.baris();
-    h.nomorJurnal = ledger::tulisJurnal(s, j);
-
+    Pengeluaran keluar{h.nomor, c.tanggal, c.keterangan, c.waktu, c.baris, {}};
+    tulisBaris(s.db(), TabelBaris::Costing, keluar);
+    h.nomorJurnal = tulisJurnalHpp(s, keluar, akun.perkiraan, akun.nama, h.total);
     kartu::Pencatat pencatat(s);
-    for (int i = 0; i < c.baris.size(); ++i) {
-        const Baris& b = c.baris[i];
-        kartu::Gerak g;
-        g.kode = b.kode;
-        g.tanggal = c.tanggal;
-        g.noRef = h.nomor;
-        g.namaP = akun.nama;
-        g.nama = b.nama;
-        g.satuan = b.satuan;
-        g.waktu = c.waktu;
-        g.harga = b.harga;
-        g.keluar = barang::keSatuanKecil(barangBaris[i], b.satuan, b.jumlah, b.harga).jumlah;
-        pencatat.catatGerak(g);
-    }
+    catatKeluar(pencatat, keluar, akun.nama);
 
     if (c.modeJob) {
         job::Biaya biaya;
@@ -127,6 +94,90 @@ Hasil simpan(Simpanan& s, const Costing& c)
         h.nomorJc = job::catatBiaya(s, biaya);
     }
     return h;
+}
+
+namespace {
+
+// The table comes from this fixed list.
+QString namaTabel(TabelBaris tabel)
+{
+    switch (tabel) {
+    case TabelBaris::Costing: return QStringLiteral("dcosting");
+    case TabelBaris::Produksi: return QStringLiteral("dproduksi");
+    case TabelBaris::Recurring: return QStringLiteral("drassembling");
+    }
+    return QStringLiteral("dcosting");
+}
+
+}  // namespace
+
+void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris)
+{
+    const QString perintah = QStringLiteral("INSERT INTO %1 (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                                 .arg(namaTabel(tabel));
+    for (const Baris& b : baris)
+        sql::jalankan(db, perintah, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
+}
+
+QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor)
+{
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM %1 WHERE nomor = ? ORDER BY ID")
+            .arg(namaTabel(tabel)),
+        {nomor});
+    QVector<Baris> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
+    return hasil;
+}
+
+void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p)
+{
+    p.barang.clear();
+    p.barang.reserve(p.baris.size());
+    for (const Baris& b : p.baris)
+        p.barang.append(barang::bacaWajib(db, b.kode));
+    simpanBaris(db, tabel, p.nomor, p.baris);
+}
+
+QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
+                       double total)
+{
+    // The debit first; each inventory account's credit joins the line already on that account,
+    // the debit line included when the debited account is itself one of them.
+    ledger::BarisPerAkun susun;
+    susun.tambah(perkiraan, deskripsi, total, 0);
+    for (int i = 0; i < p.baris.size(); ++i)
+        susun.tambah(p.barang[i].perkiraanBarang, p.barang[i].deskripsiBarang, 0, angka::bulat2(p.baris[i].total));
+    ledger::Jurnal j;
+    j.tanggal = p.tanggal;
+    j.noRef = p.nomor;
+    j.keterangan = p.keterangan;
+    j.jumlah = total;
+    j.kode = QStringLiteral("hpp");
+    j.baris = susun.baris();
+    return ledger::tulisJurnal(s, j);
+}
+
+void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString& namaP)
+{
+    for (int i = 0; i < p.baris.size(); ++i) {
+        const Baris& b = p.baris[i];
+        kartu::Gerak g;
+        g.kode = b.kode;
+        g.tanggal = p.tanggal;
+        g.noRef = p.nomor;
+        g.namaP = namaP;
+        g.nama = b.nama;
+        g.satuan = b.satuan;
+        g.waktu = p.waktu;
+        g.harga = b.harga;
+        g.keluar = barang::keSatuanKecil(p.barang[i], b.satuan, b.jumlah, b.harga).jumlah;
+        pencatat.catatGerak(g);
+    }
 }
 
 bool kurangStok(const barang::Barang& b, const QString& satuan, double jumlah)
@@ -187,18 +238,7 @@ std::optional<Kepala> bacaKepala(const QSqlDatabase& db, const QString& nomor)
     return kepalaDari(q);
 }
 
-QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor)
-{
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dcosting WHERE nomor = ? ORDER BY ID"),
-        {nomor});
-    QVector<Baris> hasil;
-    while (q.next())
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
-                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
-    return hasil;
-}
+QVector<Baris> rincian(const QSqlDatabase& db, const QString& nomor) { return bacaBaris(db, TabelBaris::Costing, nomor); }
 
 // ---- prints ----
 

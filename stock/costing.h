@@ -20,7 +20,10 @@
 
 namespace selvantar {
 class Simpanan;
+namespace kartu {
+class Pencatat;
 }
+}  // namespace selvantar
 
 namespace selvantar::costing {
 
@@ -54,6 +57,7 @@ struct Costing {
 
 // T: the sum of the line totals to the cent.
 double total(const Costing& c);
+double totalBaris(const QVector<Baris>& baris);
 
 // Said when a field is missing, the total is 0 or the job is not there.
 QString pesanBelumLengkap();
@@ -80,6 +84,40 @@ struct Hasil {
 // and the average cost stay; nothing stops the warehouse going negative); in job mode the job's
 // "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back).
 Hasil simpan(Simpanan& s, const Costing& c);
+
+// ---- goods issued at their line values ----
+// What the costing and the assembling share: lines that leave the warehouse at the values typed
+// in the stock line grid, credited to their items' inventory accounts in one "hpp" journal.
+
+struct Pengeluaran {
+    QString nomor;  // the document's stored number, the journal's and the stock log's reference
+    QDate tanggal;
+    QString keterangan;
+    QString waktu;
+    QVector<Baris> baris;
+    QVector<barang::Barang> barang;  // each line's item, read by tulisBaris
+};
+
+// Where lines of this shape are stored: `dcosting`, `dproduksi` or `drassembling` (templates).
+enum class TabelBaris { Costing, Produksi, Recurring };
+
+// Stores the lines under the number, in their order.
+void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris);
+// The lines stored under the number, in the order entered.
+QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);
+
+// Reads each line's item (GalatData when one is missing) and stores the lines under the number.
+void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p);
+
+// The journal ("hpp", reference the number, amount T): Dr `perkiraan` T, then one credit per
+// inventory account in the order the accounts first occur, merged with any line already on that
+// account, the debit line included. Returns the journal's number.
+QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
+                       double total);
+
+// Per line a stock-log row (`keluar` in small units, `harga` the line's value, `namaP` as given)
+// with the item's `keluar` raised and its warehouse quantity lowered.
+void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString& namaP);
 
 // ---- checks of the window ----
 

@@ -93,9 +93,7 @@ Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
     g.masuk = s.jumlah;
     // Only the warehouse quantity and the cost change on the item.
     g.tambahPenghitung = false;
-    kartu::catatGerak(simpanan, g);
-    h.hppBaru = barang::hitungHpp(b.hpp, b.stokDiTangan(), s.jumlah, h.harga);
-    sql::jalankan(db, QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"), {h.hppBaru, b.kode});
+    h.hppBaru = kartu::catatHasilProduksi(simpanan, g);
 
     sql::jalankan(db, QStringLiteral("DELETE FROM job WHERE kode = ?"), {j->kode});
     sql::jalankan(db, QStringLiteral("DELETE FROM jobcosting WHERE kode = ?"), {j->kode});

@@ -79,3 +79,69 @@ CREATE TABLE IF NOT EXISTS dcosting (
     barcode TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dcosting_nomor ON dcosting (nomor, ID);
+
+-- Assembling groups: every assembling document stores the name of one. Groups are switched off
+-- ('t') rather than deleted; a new one comes out active ('a'). Lists are ordered by `ID`.
+CREATE TABLE IF NOT EXISTS gassembling (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nama TEXT DEFAULT '',
+    Status TEXT DEFAULT 'a'
+);
+
+-- Assemblings: one finished item made from materials out of the warehouse, under a "PP"
+-- number; the header holds the finished item, its quantity and unit cost and the group's name.
+-- The note and the assembling reports read the lines by number in `ID` order.
+CREATE TABLE IF NOT EXISTS hproduksi (
+    nomor TEXT COLLATE NOCASE,
+    tanggal TEXT,
+    no_ref TEXT,
+    ket TEXT,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    hpp REAL DEFAULT 0,
+    "Group" TEXT DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS ix_hproduksi_nomor ON hproduksi (nomor);
+CREATE INDEX IF NOT EXISTS ix_hproduksi_tanggal ON hproduksi (tanggal, nomor);
+
+CREATE TABLE IF NOT EXISTS dproduksi (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    barcode TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_dproduksi_nomor ON dproduksi (nomor, ID);
+
+-- Recurring assembling templates: an assembling kept to be made again, under the number of the
+-- document it was stored from. No date, no group; the lines keep their stored prices, which a
+-- take replaces by the current average cost.
+CREATE TABLE IF NOT EXISTS hrassembling (
+    nomor TEXT COLLATE NOCASE,
+    keterangan TEXT,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    total REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_hrassembling_nomor ON hrassembling (nomor);
+
+CREATE TABLE IF NOT EXISTS drassembling (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomor TEXT COLLATE NOCASE,
+    kode TEXT COLLATE NOCASE,
+    nama TEXT,
+    jumlah REAL DEFAULT 0,
+    satuan TEXT,
+    harga REAL DEFAULT 0,
+    total REAL DEFAULT 0,
+    barcode TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_drassembling_nomor ON drassembling (nomor, ID);

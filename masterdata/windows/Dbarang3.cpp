@@ -260,10 +260,7 @@ void Dbarang3::jalankan(Pilih jenis)
     if (jenis == Pilih::Produksi &&
         t.barang.kode.trimmed().compare(kodeProduk_.trimmed(), Qt::CaseInsensitive) == 0) {
         // Nothing reaches the production and the picker stays open for another choice.
-        ui::pesan(this,
-                  QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih "
-                                 "yang lain ..."),
-                  QCoreApplication::applicationName());
+        ui::pesan(this, pesanSamaDenganProduk(), QCoreApplication::applicationName());
         return;
     }
     const Penerima terima = std::exchange(penerima_, nullptr);
@@ -316,6 +313,12 @@ std::optional<double> Dbarang3::harga(const Terpilih& t, HargaFaktur opsi)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+QString Dbarang3::pesanSamaDenganProduk()
+{
+    return QStringLiteral(
+        " Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih yang lain ...");
 }
 
 double Dbarang3::tanpaPpn(double hargaBeli) { return hargaBeli * 100.0 / 111.0; }

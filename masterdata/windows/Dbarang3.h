@@ -113,6 +113,9 @@ public:
     // total procedure and focuses the quantity box. Nothing for the single-item kinds.
     static void tulisBaris(const Terpilih& t, const BarisPemanggil& b);
 
+    // Said when a production's product is picked or typed as one of its materials.
+    static QString pesanSamaDenganProduk();
+
     // A picker with every pick button hidden and no receiver.
     Dbarang3(const QSqlDatabase& db, bool kasir, QWidget* induk = nullptr);
 

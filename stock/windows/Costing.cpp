@@ -139,13 +139,10 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     CmdCetak = ui::tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
-    auto* bantuan = new QGroupBox(QStringLiteral("Apa itu Costing ?"), this);
-    auto* teksBantuan = ui::label(QStringLiteral("Costing adalah proses mengeluarkan / mengambil barang dari gudang "
-                                                 "yang dialokasikan sebagai biaya"),
-                                  bantuan);
-    teksBantuan->setWordWrap(true);
-    auto* tataBantuan = new QVBoxLayout(bantuan);
-    tataBantuan->addWidget(teksBantuan);
+    QGroupBox* bantuan = stok_ui::bantuan(QStringLiteral("Apa itu Costing ?"),
+                                          QStringLiteral("Costing adalah proses mengeluarkan / mengambil barang dari "
+                                                         "gudang yang dialokasikan sebagai biaya"),
+                                          this);
 
     auto* kiri = new QVBoxLayout;
     kiri->addLayout(kepala.tata);
@@ -262,11 +259,7 @@ costing::Costing Costing::dokumen() const
     c.kodeJob = Combo1->currentText();
     c.nomorJc = txtnomor1->text();
     c.waktu = kartu::teksWaktu(kendali::waktuJam(Label7));
-    for (int r = 1; r <= grid->jumlahBaris(); ++r)
-        c.baris.append({grid->sel(r, GridStok::KKode), grid->sel(r, GridStok::KNama),
-                        angka::baca(grid->sel(r, GridStok::KJumlah)), grid->sel(r, GridStok::KSatuan),
-                        angka::baca(grid->sel(r, GridStok::KHarga)), angka::baca(grid->sel(r, GridStok::KTotal)),
-                        grid->sel(r, GridStok::KBarcode)});
+    c.baris = grid->baris();
     return c;
 }
 
@@ -334,12 +327,7 @@ void Costing::dariPembelian(const QString& nomor, const QVector<costing::BarisPe
     if (!ui::jalankanAtauLapor(this, [&] { harga = costing::dariPembelian(db_, baris); }))
         return;
     txtket->setText(QStringLiteral(" Dari: ") + nomor);
-    QVector<QStringList> sel;
-    sel.reserve(harga.size());
-    for (const costing::Baris& b : harga)
-        sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
-                    angka::standar(b.total), b.barcode});
-    grid->isi(sel);
+    grid->isi(harga);
     Text3->setText(QString::number(harga.size()));
     cmd_cek->setEnabled(true);
     cmd_cek->show();

@@ -1,5 +1,6 @@
 #include "stock/windows/GridStok.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -127,6 +128,25 @@ void GridStok::isi(const QVector<QStringList>& baris)
     htotal();
 }
 
+void GridStok::isi(const QVector<costing::Baris>& baris)
+{
+    QVector<QStringList> sel;
+    sel.reserve(baris.size());
+    for (const costing::Baris& b : baris)
+        sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
+                    angka::standar(b.total), b.barcode});
+    isi(sel);
+}
+
+QVector<costing::Baris> GridStok::baris() const
+{
+    QVector<costing::Baris> hasil;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        hasil.append({sel(r, KKode), sel(r, KNama), angka::baca(sel(r, KJumlah)), sel(r, KSatuan),
+                      angka::baca(sel(r, KHarga)), angka::baca(sel(r, KTotal)), sel(r, KBarcode)});
+    return hasil;
+}
+
 double GridStok::total() const
 {
     double jumlah = 0;
@@ -157,8 +177,15 @@ void GridStok::isiDaftarSatuan()
 
 // ---- code ---------------------------------------------------------------------------------------
 
+QString GridStok::kodeProduk() const { return opsi_.kodeProduk ? opsi_.kodeProduk().trimmed() : QString(); }
+
 void GridStok::enterKode()
 {
+    if (opsi_.kodeProduk && kodeProduk().isEmpty()) {
+        ui::pesan(this, QStringLiteral(" Silahkan pilih Kode Barang yang dihasilkan terlebih dahulu ..."),
+                  QCoreApplication::applicationName());
+        return;
+    }
     const auto b = barang::cariKunci(db_, tkode->text(), panjangBarcode_);
     if (!b) {
         bukaPemilih();
@@ -166,6 +193,10 @@ void GridStok::enterKode()
     }
     if (b->status.compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0) {
         ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        return;
+    }
+    if (opsi_.kodeProduk && b->kode.trimmed().compare(kodeProduk(), Qt::CaseInsensitive) == 0) {
+        ui::pesan(this, Dbarang3::pesanSamaDenganProduk(), QCoreApplication::applicationName());
         return;
     }
     tkode->setText(b->kode);
@@ -195,7 +226,7 @@ void GridStok::bukaPemilih()
             Dbarang3::tulisBaris(t, {saya->flexgrid, &saya->editor_->aturan(), saya->tkode, nullptr, saya->Text1,
                                      saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
         },
-        {}, db_);
+        {.kodeProduk = kodeProduk()}, db_);
 }
 
 // ---- unit and value -----------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "stock/costing.h"
 
 class QLineEdit;
 class QListWidget;
@@ -48,6 +49,9 @@ public:
         // Enter on the unit, after a passed check, also commits the line (a refused line stays
         // in its editors, reset, for the quantity to be typed again).
         bool satuanMenerima = false;
+        // An assembling's finished item, asked at each line: no line starts before it is
+        // chosen, and no line names it (typed or picked).
+        std::function<QString()> kodeProduk;
     };
 
     GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk = nullptr);
@@ -58,6 +62,10 @@ public:
     // KBarcode. Earlier lines are emptied, the editors hidden until a row is clicked, the total
     // announced.
     void isi(const QVector<QStringList>& baris);
+    // The same from document lines: quantities as plain numbers, values in "Standard".
+    void isi(const QVector<costing::Baris>& baris);
+    // The lines as the document saves them.
+    QVector<costing::Baris> baris() const;
     // The sum of column 6 over the lines, announced as "Standard" text.
     void htotal();
     double total() const;
@@ -91,6 +99,7 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
+    QString kodeProduk() const;
     void enterKode();
     void bukaPemilih();
     void enterHarga();

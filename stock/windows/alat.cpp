@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -130,12 +132,49 @@ QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> to
     return bawah;
 }
 
+QGroupBox* bantuan(const QString& judul, const QString& teks, QWidget* induk)
+{
+    auto* b = new QGroupBox(judul, induk);
+    QLabel* l = ui::label(teks, b);
+    l->setWordWrap(true);
+    auto* tata = new QVBoxLayout(b);
+    tata->addWidget(l);
+    return b;
+}
+
 QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk)
 {
     auto* b = new QGroupBox(judul, induk);
     auto* tata = new QVBoxLayout(b);
     tata->addWidget(isi);
     return b;
+}
+
+QTableWidget* gridDaftar(const QString& nama, const QStringList& judul, const QList<int>& lebarTwip, QWidget* induk)
+{
+    auto* g = new QTableWidget(0, int(judul.size()), induk);
+    g->setObjectName(nama);
+    g->setHorizontalHeaderLabels(judul);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int k = 0; k < lebarTwip.size() && k < judul.size(); ++k) {
+        if (lebarTwip[k] == 0)
+            g->setColumnHidden(k, true);
+        else
+            g->setColumnWidth(k, kendali::lebarTwip(g, lebarTwip[k]));
+    }
+    return g;
+}
+
+void isiGrid(QTableWidget* grid, const QVector<QStringList>& baris)
+{
+    grid->clearContents();
+    grid->setRowCount(int(baris.size()));
+    for (int r = 0; r < baris.size(); ++r)
+        for (int k = 0; k < grid->columnCount(); ++k)
+            grid->setItem(r, k, new QTableWidgetItem(baris[r].value(k)));
 }
 
 }  // namespace selvantar::stok_ui

@@ -1,6 +1,9 @@
 #pragma once
 // Behaviour shared by the stock windows.
 #include <initializer_list>
+#include <QList>
+#include <QStringList>
+#include <QVector>
 
 class QDateEdit;
 class QGridLayout;
@@ -9,6 +12,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QString;
 class QWidget;
 
@@ -54,7 +58,18 @@ KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol);
 // The bottom row of a stock document window: its buttons, then "Total " and the total box.
 QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> tombol, QLineEdit* total);
 
+// The frame of a document window that says what the document is ("Apa itu ... ?"): the text
+// wrapped in it.
+QGroupBox* bantuan(const QString& judul, const QString& teks, QWidget* induk);
+
 // A captioned frame around one list of a list window.
 QGroupBox* bingkai(const QString& judul, QWidget* isi, QWidget* induk);
+
+// A small read-only list grid: whole rows selected one at a time, no row numbers, the headings
+// with their widths in twips (0 hides the column).
+QTableWidget* gridDaftar(const QString& nama, const QStringList& judul, const QList<int>& lebarTwip, QWidget* induk);
+
+// The grid holds exactly these rows, each the texts of its columns.
+void isiGrid(QTableWidget* grid, const QVector<QStringList>& baris);
 
 }  // namespace selvantar::stok_ui

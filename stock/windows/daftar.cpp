@@ -12,6 +12,8 @@
 #include "stock/windows/Penyesuaian2.h"
 #include "stock/windows/isiJob1.h"
 #include "stock/windows/Mutasi.h"
+#include "stock/windows/Produksi.h"
+#include "stock/windows/dassembling.h"
 #include "ui/registri.h"
 
 namespace selvantar {
@@ -73,6 +75,13 @@ void daftarJendelaStock()
     ui::daftarJendela(QStringLiteral("HCosting"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new HCosting(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
     });
+    // "&Assembling" and the launcher: one finished item made from materials.
+    ui::daftarJendela(QStringLiteral("Produksi"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new Produksi(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+    });
+    // "&Group Assembling": the active assembling groups.
+    ui::daftarJendela(QStringLiteral("dassembling"),
+                      [](const ui::KonteksJendela& k) -> QWidget* { return new dassembling(database::koneksi(), k.induk); });
 }
 
 }  // namespace selvantar

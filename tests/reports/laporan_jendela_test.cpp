@@ -369,8 +369,7 @@ TEST_F(JendelaLaporan, JendelaTerbukaDipulihkanSebelumPengirimanBerikut)
 
 TEST_F(JendelaLaporan, DaftarKosongDikatakanDanIsiTidakBerganda)
 {
-    d.jalankan(QStringLiteral("CREATE TABLE IF NOT EXISTS gassembling (nama TEXT, Status TEXT);"
-                              "DELETE FROM salesman; DELETE FROM bank; DELETE FROM gassembling;"
+    d.jalankan(QStringLiteral("DELETE FROM salesman; DELETE FROM bank; DELETE FROM gassembling;"
                               "INSERT INTO gassembling (nama, Status) VALUES ('Lama', 't')"));
     Laporan* w = buka();
     d.jalankan(QStringLiteral("DELETE FROM user1"));

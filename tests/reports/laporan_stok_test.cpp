@@ -217,13 +217,9 @@ TEST_F(LaporanStok, DaftarHargaDanMargin)
     EXPECT_EQ(grup, QStringList({"Dagang", "Lain"}));
 }
 
-// The assembling, costing and below-cost tables as their documents write them; a file that has
-// them already keeps its own.
+// The costing and below-cost tables as their documents write them; a file that has them already
+// keeps its own. The assembling tables come from the real schema.
 const char* const kTabelDokumen = R"(
-    CREATE TABLE IF NOT EXISTS hproduksi (nomor TEXT, tanggal TEXT, no_ref TEXT, ket TEXT, kode TEXT, nama TEXT,
-                                          jumlah REAL, satuan TEXT, hpp REAL, "group" TEXT);
-    CREATE TABLE IF NOT EXISTS dproduksi (nomor TEXT, kode TEXT, nama TEXT, jumlah REAL, satuan TEXT, harga REAL,
-                                          total REAL, barcode TEXT);
     CREATE TABLE IF NOT EXISTS hcosting (nomor TEXT, tanggal TEXT, no_ref TEXT, keterangan TEXT, KodePerkiraan TEXT,
                                          perkiraan TEXT, totals REAL);
     CREATE TABLE IF NOT EXISTS dcosting (nomor TEXT, kode TEXT, nama TEXT, jumlah REAL, satuan TEXT, harga REAL,

@@ -1,0 +1,349 @@
+#include "stock/windows/Produksi.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/angka.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/simpan.h"
+#include "masterdata/kartu_stok.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/kendali.h"
+#include "platform/report/pratinjau.h"
+#include "stock/windows/GridStok.h"
+#include "stock/windows/RAssembling.h"
+#include "stock/windows/alat.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+namespace {
+
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
+const QString judulGagal = QStringLiteral("Tulis pesan dibawah ini !!");
+
+QLineEdit* kotakKanan(const QString& nama, QWidget* induk, bool bacaSaja)
+{
+    QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
+    k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return k;
+}
+
+}  // namespace
+
+Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(QStringLiteral("Produksi"));
+    setWindowTitle(QStringLiteral("Proses Produksi"));
+    stok_ui::bukaMaksimal(this);
+
+    const stok_ui::KepalaDokumen kepala = stok_ui::kepalaDokumen(this);
+    txtnomor = kepala.txtnomor;
+    DTPicker1 = kepala.DTPicker1;
+    Text2 = kepala.Text2;
+    txtref = kepala.txtref;
+    txtket = kepala.txtket;
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    kendali::BarisIsian{kepala.tata, this, kepala.tata->rowCount()}.tambah(QStringLiteral("Pilih Group"), Combo2);
+    Label13 = ui::label(QString(), this, QStringLiteral("Label13"));
+    Timer1 = kendali::pasangJam(Label13, this);
+
+    auto* hasil = new QGroupBox(QStringLiteral("Pilih nama barang yang akan dihasilkan beserta jumlahnya"), this);
+    hasil->setObjectName(QStringLiteral("Frame2"));
+    Text3 = ui::kotak(QStringLiteral("Text3"), hasil, true);
+    Text4 = ui::kotak(QStringLiteral("Text4"), hasil, true);
+    Text5 = kotakKanan(QStringLiteral("Text5"), hasil, false);
+    Text6 = ui::kotak(QStringLiteral("Text6"), hasil, true);
+    Text7 = kotakKanan(QStringLiteral("Text7"), hasil, true);
+    Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Hasil"), hasil);
+    kendali::pasangEnterMengklik(Command1);
+    auto* tataHasil = new QGridLayout(hasil);
+    const QStringList judul{QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
+                            QStringLiteral("Satuan"), QStringLiteral("Harga Satuan")};
+    const QList<QLineEdit*> kotakHasil{Text3, Text4, Text5, Text6, Text7};
+    for (int i = 0; i < kotakHasil.size(); ++i) {
+        tataHasil->addWidget(ui::label(judul[i], hasil), 0, i);
+        tataHasil->addWidget(kotakHasil[i], 1, i);
+    }
+    tataHasil->setColumnStretch(1, 3);
+    tataHasil->addWidget(Command1, 1, kotakHasil.size());
+    ui::pasangSaringAngka(Text5, ui::SaringAngka::TitikMinus);
+    // Installed after the number filter, so "=" reaches this window before the filter drops it.
+    Text5->installEventFilter(this);
+    for (QLineEdit* k : {Text5, txtref, txtket})
+        ui::pasangPilihSemua(k);
+
+    GridStok::Opsi opsi;
+    opsi.pilih = Dbarang3::Pilih::Produksi;
+    opsi.lokasiStok = []() -> std::optional<kartu::Lokasi> { return kartu::Lokasi::Gudang; };
+    opsi.kodeProduk = [this] { return Text3->text(); };
+    grid = new GridStok(db_, opsi, this);
+
+    txttotal = kotakKanan(QStringLiteral("txttotal"), this, true);
+    Text8 = ui::kotak(QStringLiteral("Text8"), this, true);
+    Text8->hide();
+    cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Proses"), this);
+    cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Transaksi Baru"), this);
+    CmdCetak = ui::tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this);
+    Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("Ambil Recurring"), this);
+    Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Simpan Recurring"), this);
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+
+    QGroupBox* bantuan = stok_ui::bantuan(QStringLiteral("Apa itu Assembling ? "),
+                                          QStringLiteral("Assembling adalah proses membuat sebuah barang jadi yang "
+                                                         "terdiri dari satu atau beberapa bahan baku"),
+                                          this);
+    bantuan->layout()->addWidget(Label13);
+
+    auto* atas = new QHBoxLayout;
+    atas->addLayout(kepala.tata, 3);
+    atas->addWidget(bantuan, 2);
+    QHBoxLayout* bawah =
+        stok_ui::barisBawah(this, {Command2, Command3, cmdsimpan, cmdbaru, CmdCetak, cmdkeluar}, txttotal);
+    auto* detail = new QGroupBox(
+        QStringLiteral("                                                                         Detail Bahan Baku"), this);
+    auto* tataDetail = new QVBoxLayout(detail);
+    tataDetail->addWidget(grid);
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(atas);
+    tata->addWidget(hasil);
+    tata->addWidget(detail, 1);
+    tata->addLayout(bawah);
+    resize(1000, 700);
+
+    QList<QWidget*> kecuali = grid->kotakBaris();
+    kecuali << Text5;
+    ui::pasangEnterSebagaiTab(this, kecuali);
+
+    connect(grid, &GridStok::totalBerubah, this, &Produksi::totalBerubah);
+    connect(txttotal, &QLineEdit::textChanged, this, &Produksi::hitungHargaSatuan);
+    connect(Command1, &QPushButton::clicked, this, &Produksi::bukaHasil);
+    connect(cmdsimpan, &QPushButton::clicked, this, &Produksi::simpan);
+    connect(cmdbaru, &QPushButton::clicked, this, &Produksi::baru);
+    connect(CmdCetak, &QPushButton::clicked, this, &Produksi::cetak);
+    connect(Command2, &QPushButton::clicked, this, &Produksi::bukaRecurring);
+    connect(Command3, &QPushButton::clicked, this, &Produksi::simpanRecurring);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+
+    baru();
+    isiGrup();
+}
+
+void Produksi::isiGrup()
+{
+    QStringList nama;
+    if (!ui::jalankanAtauLapor(this, [&] { nama = assembling::namaGrupAktif(db_); }))
+        return;
+    Combo2->clear();
+    if (nama.isEmpty()) {
+        Combo2->addItem(QStringLiteral("-"));
+        ui::pesan(this, assembling::pesanTidakAdaGrupAktif(), QStringLiteral("Pesan"));
+        return;
+    }
+    Combo2->addItems(nama);
+    Combo2->setCurrentIndex(0);
+}
+
+void Produksi::tulisNomor()
+{
+    QString nomor;
+    // A user without a counter row is told so; the save then draws the number itself.
+    ui::jalankanAtauLapor(this, [&] { nomor = nomor::berikut(db_, assembling::kPrefix, sesi_.userId, jam::hariIni()); });
+    txtnomor->setText(nomor);
+}
+
+void Produksi::baru()
+{
+    grid->baru();
+    txtket->setText(QStringLiteral("Assembling"));
+    txtref->setText(QStringLiteral("-"));
+    txttotal->setText(QStringLiteral("0"));
+    Text8->setText(QStringLiteral("0"));
+    for (QLineEdit* k : {Text3, Text4, Text6, Text7})
+        k->clear();
+    Text5->setText(QStringLiteral("1"));
+    tulisNomor();
+    cmdsimpan->setEnabled(true);
+    CmdCetak->setEnabled(false);
+    Command2->setEnabled(true);
+    Command3->setEnabled(false);
+    txtref->setFocus();
+}
+
+void Produksi::totalBerubah(const QString& teks)
+{
+    double jumlah = 0;
+    for (int r = 1; r <= grid->jumlahBaris(); ++r)
+        jumlah += angka::baca(grid->sel(r, GridStok::KJumlah));
+    Text8->setText(QString::number(jumlah, 'g', 15));
+    txttotal->setText(teks);
+}
+
+void Produksi::hitungHargaSatuan()
+{
+    Text7->setText(angka::standar(assembling::hargaSatuan(angka::baca(txttotal->text()), angka::baca(Text5->text()))));
+}
+
+void Produksi::jumlahDariBahan()
+{
+    Text5->setText(Text8->text());
+    hitungHargaSatuan();
+    focusNextChild();
+}
+
+void Produksi::enterJumlah()
+{
+    if (angka::sama(angka::baca(Text5->text()), 0)) {
+        ui::pesan(this, assembling::pesanJumlahSalah(), judulProgram());
+        Text5->setText(QStringLiteral("0"));
+        hitungHargaSatuan();
+        Text5->setFocus();
+        return;
+    }
+    hitungHargaSatuan();
+    focusNextChild();
+}
+
+bool Produksi::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek == Text5 && peristiwa->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(peristiwa);
+        if (k->text() == QLatin1String("=")) {
+            jumlahDariBahan();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            enterJumlah();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objek, peristiwa);
+}
+
+void Produksi::bukaHasil()
+{
+    QPointer<Produksi> saya(this);
+    Dbarang3::buka(
+        this, Dbarang3::Pilih::Produksi2,
+        [saya](const Dbarang3::Terpilih& t) {
+            if (!saya)
+                return;
+            saya->Text3->setText(t.barang.kode);
+            saya->Text4->setText(t.barang.nama);
+            saya->Text5->setText(QStringLiteral("1"));
+            saya->Text6->setText(t.barang.nunit);
+            saya->Text7->setText(angka::standar(t.barang.hpp));
+            saya->Text5->setFocus();
+        },
+        {}, db_);
+}
+
+assembling::Produksi Produksi::dokumen() const
+{
+    assembling::Produksi p;
+    p.nomor = txtnomor->text();
+    p.tanggal = DTPicker1->date();
+    p.noRef = txtref->text();
+    p.keterangan = txtket->text();
+    p.kode = Text3->text();
+    p.nama = Text4->text();
+    p.jumlah = angka::baca(Text5->text());
+    p.satuan = Text6->text();
+    p.teksHarga = Text7->text();
+    p.grup = Combo2->currentText();
+    p.waktu = kartu::teksWaktu(kendali::waktuJam(Label13));
+    p.baris = grid->baris();
+    return p;
+}
+
+void Produksi::simpan()
+{
+    const assembling::Produksi p = dokumen();
+    if (!ui::jalankanAtauLapor(this, [&] { assembling::periksa(db_, p); }))
+        return;
+    if (!ui::konfirmasi(this, assembling::tanyaProses(), QStringLiteral("PESAN")))
+        return;
+    bool nol = false;
+    if (!ui::jalankanAtauLapor(this, [&] { nol = assembling::stokAkhirNol(db_, p); }))
+        return;
+    if (nol) {
+        ui::pesan(this, assembling::pesanStokAkhirNol(), judulProgram());
+        return;
+    }
+    assembling::Hasil h;
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            Simpanan s(db_, sesi_.userId);
+            h = assembling::simpan(s, p);
+            s.selesai();
+        },
+        QStringLiteral("Data sudah disimpan !"), {}, judulGagal);
+    if (!tersimpan)
+        return;
+    txtnomor->setText(h.nomor);
+    cmdsimpan->setEnabled(false);
+    CmdCetak->setEnabled(true);
+    Command2->setEnabled(false);
+    Command3->setEnabled(true);
+}
+
+void Produksi::cetak()
+{
+    ui::jalankanAtauLapor(this, [&] { platform::laporan::tampilkan(this, assembling::nota(db_, txtnomor->text())); });
+}
+
+void Produksi::simpanRecurring()
+{
+    const assembling::Produksi p = dokumen();
+    if (ui::jalankanSimpan(this, [&] { assembling::simpanRecurring(db_, p); }, QStringLiteral("Data sudah disimpan !"),
+                           {}, judulGagal))
+        Command3->setEnabled(false);
+}
+
+void Produksi::bukaRecurring()
+{
+    QPointer<Produksi> saya(this);
+    auto* w = new RAssembling(db_, [saya](const assembling::Ambilan& a) {
+        if (saya)
+            saya->ambil(a);
+    }, this);
+    w->setWindowFlag(Qt::Dialog);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void Produksi::ambil(const assembling::Ambilan& a)
+{
+    txtref->setText(QStringLiteral("-"));
+    txtket->setText(a.kepala.keterangan);
+    Text3->setText(a.kepala.kode);
+    Text4->setText(a.kepala.nama);
+    Text5->setText(QString::number(a.kepala.jumlah, 'g', 15));
+    Text6->setText(a.kepala.satuan);
+    if (a.bahanHilang) {
+        grid->baru();
+        return;
+    }
+    grid->isi(a.baris);
+}
+
+}  // namespace selvantar

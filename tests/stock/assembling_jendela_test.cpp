@@ -1,0 +1,378 @@
+// "Proses Produksi", "Daftar Assembling Berulang" and the group windows offscreen: the finished
+// item through the picker, material lines through the stock line grid with the assembling's
+// refusals, the unit cost and "=", the save with its question and refusals, the note, the
+// templates stored and taken back, and the groups kept, switched off and on again.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/sesi.h"
+#include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/model_barang.h"
+#include "platform/report/pratinjau.h"
+#include "stock/windows/GridStok.h"
+#include "stock/windows/Isigroupassembling.h"
+#include "stock/windows/Produksi.h"
+#include "stock/windows/RAssembling.h"
+#include "stock/windows/daftar.h"
+#include "stock/windows/dassembling.h"
+#include "stock/windows/groupAssTA.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/stock/assembling_uji.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+
+namespace {
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+const QString pesanLebih = QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!");
+
+class JendelaProduksi : public AssemblingUji {
+protected:
+    void SetUp() override
+    {
+        AssemblingUji::SetUp();
+        mulaiHariUji(sesi);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        hapusTertunda();
+        AssemblingUji::TearDown();
+    }
+
+    Produksi& buka()
+    {
+        w = std::make_unique<Produksi>(d.db(), sesi);
+        w->show();
+        return *w;
+    }
+
+    void grup(const char* nama) const { assembling::tambahGrup(d.db(), QString::fromLatin1(nama)); }
+
+    // "Hasil": the item of that code picked from the picker.
+    static void pilihHasil(Produksi& p, const QString& kode)
+    {
+        p.Command1->click();
+        Dbarang3* pemilih = Dbarang3::aktif();
+        ASSERT_NE(pemilih, nullptr);
+        ASSERT_TRUE(pemilih->cmdProduksi2->isVisibleTo(pemilih));
+        for (int r = 0; r < pemilih->model()->rowCount(); ++r)
+            if (pemilih->model()->index(r, 1).data().toString() == kode)
+                pemilih->flexgrid->setCurrentIndex(pemilih->model()->index(r, 1));
+        pemilih->cmdProduksi2->click();
+    }
+
+    // A line as typed: the key and Enter, the quantity and Enter, the unit and Enter (the stock
+    // check), then Enter on the price, which commits it.
+    static void ketikBaris(Produksi& p, const QString& kunci, const QString& jumlah, const QString& satuan = {})
+    {
+        GridStok* g = p.grid;
+        g->tkode->setText(kunci);
+        enter(g->tkode);
+        g->txtjumlah->setText(jumlah);
+        enter(g->txtjumlah);
+        if (!satuan.isEmpty())
+            g->Text1->setText(satuan);
+        enter(g->Text1);
+        enter(g->jual);
+    }
+
+    Sesi sesi;
+    ui::PerekamPesan perekam;
+    std::unique_ptr<Produksi> w;
+};
+
+}  // namespace
+
+TEST_F(JendelaProduksi, TerbukaDenganGrupAktif)
+{
+    daftarJendelaStock();
+    EXPECT_TRUE(ui::adaJendela(QStringLiteral("Produksi")));
+    EXPECT_TRUE(ui::adaJendela(QStringLiteral("dassembling")));
+
+    // No active group: said, and the box shows "-".
+    grup("Lama");
+    assembling::ubahGrup(d.db(), 1, QStringLiteral("Lama"), true);
+    Produksi& p = buka();
+    EXPECT_EQ(perekam.terakhir(), assembling::pesanTidakAdaGrupAktif());
+    EXPECT_EQ(perekam.semua().value(0).judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(p.Combo2->currentText(), QStringLiteral("-"));
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Proses Produksi"));
+    EXPECT_EQ(p.txtnomor->text(), QStringLiteral("PP0326010001"));
+    EXPECT_EQ(p.txtket->text(), QStringLiteral("Assembling"));
+    EXPECT_EQ(p.txtref->text(), QStringLiteral("-"));
+    EXPECT_EQ(p.Text5->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.txttotal->text(), QStringLiteral("0"));
+    EXPECT_FALSE(p.Text8->isVisible());
+    EXPECT_TRUE(p.cmdsimpan->isEnabled());
+    EXPECT_FALSE(p.CmdCetak->isEnabled());
+    EXPECT_TRUE(p.Command2->isEnabled());
+    EXPECT_FALSE(p.Command3->isEnabled());
+
+    grup("Roti");
+    grup("Kue");
+    perekam.bersihkan();
+    Produksi& q = buka();
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    ASSERT_EQ(q.Combo2->count(), 2);
+    EXPECT_EQ(q.Combo2->currentText(), QStringLiteral("Roti"));
+}
+
+TEST_F(JendelaProduksi, BarisBahanDanHargaSatuan)
+{
+    grup("Roti");
+    Produksi& p = buka();
+    GridStok* g = p.grid;
+
+    // A material before the finished item.
+    g->tkode->setText(QStringLiteral("A"));
+    enter(g->tkode);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Silahkan pilih Kode Barang yang dihasilkan terlebih dahulu ..."));
+    EXPECT_EQ(g->jumlahBaris(), 0);
+
+    pilihHasil(p, QStringLiteral("P"));
+    EXPECT_EQ(p.Text3->text(), QStringLiteral("P"));
+    EXPECT_EQ(p.Text4->text(), QStringLiteral("Parsel"));
+    EXPECT_EQ(p.Text5->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.Text6->text(), QStringLiteral("PCS"));
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("10.00"));
+
+    // The finished item as its own material, typed or picked.
+    perekam.bersihkan();
+    g->tkode->setText(QStringLiteral("p"));
+    enter(g->tkode);
+    EXPECT_EQ(perekam.terakhir(), Dbarang3::pesanSamaDenganProduk());
+    EXPECT_EQ(g->jumlahBaris(), 0);
+    g->tkode->clear();
+    enter(g->tkode);
+    Dbarang3* pemilih = Dbarang3::aktif();
+    ASSERT_NE(pemilih, nullptr);
+    EXPECT_TRUE(pemilih->cmdproduksi->isVisibleTo(pemilih));
+    pemilih->close();
+
+    // A holds 10 in the warehouse and 3 on the shelf: 11 is refused, the shelf does not count.
+    perekam.bersihkan();
+    g->tkode->setText(QStringLiteral("A"));
+    enter(g->tkode);
+    g->txtjumlah->setText(QStringLiteral("11"));
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    EXPECT_EQ(perekam.terakhir(), pesanLebih);
+    EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("1"));
+    g->txtjumlah->setText(QStringLiteral("2"));
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    enter(g->jual);
+    ketikBaris(p, QStringLiteral("B"), QStringLiteral("3"));
+    EXPECT_EQ(g->jumlahBaris(), 2);
+    EXPECT_EQ(p.txttotal->text(), QStringLiteral("3,500.00"));
+    // The unit cost follows the total over the quantity shown (still 1).
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("3,500.00"));
+
+    // "=": the quantity becomes the sum of the line quantities, 2 + 3.
+    QTest::keyClick(p.Text5, Qt::Key_Equal);
+    EXPECT_EQ(p.Text5->text(), QStringLiteral("5"));
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("700.00"));
+
+    // Enter on 0: refused, the unit cost shows 0.00 (no division by 0).
+    perekam.bersihkan();
+    p.Text5->setText(QStringLiteral("0"));
+    enter(p.Text5);
+    EXPECT_EQ(perekam.terakhir(), assembling::pesanJumlahSalah());
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("0.00"));
+    p.Text5->setText(QStringLiteral("3"));
+    enter(p.Text5);
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("1,166.67"));
+}
+
+TEST_F(JendelaProduksi, ProsesCetakDanRecurring)
+{
+    grup("Roti");
+    Produksi& p = buka();
+    // No lines: refused before the question.
+    pilihHasil(p, QStringLiteral("P"));
+    p.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{assembling::pesanBelumLengkap()});
+
+    ketikBaris(p, QStringLiteral("A"), QStringLiteral("2"));
+    ketikBaris(p, QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("BOX"));
+    p.Text5->setText(QStringLiteral("4"));
+    enter(p.Text5);
+    EXPECT_EQ(p.txttotal->text(), QStringLiteral("4,400.00"));
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("1,100.00"));
+
+    // Answered No: nothing written.
+    perekam.bersihkan();
+    perekam.jawabBerikut(false);
+    p.cmdsimpan->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks, assembling::tanyaProses());
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hproduksi")), 0);
+
+    perekam.bersihkan();
+    p.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode, jumlah, hpp, \"Group\" FROM hproduksi")),
+              QStringList{QStringLiteral("PP0326010001|P|4|1100|Roti")});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total, barcode FROM dproduksi ORDER BY ID")),
+              (QStringList{QStringLiteral("A|2|PCS|1000|2000|8991234567890"), QStringLiteral("C|1|BOX|2400|2400|-")}));
+    EXPECT_EQ(stok("P").section(QLatin1Char('|'), 0, 1), QStringLiteral("19|5"));
+    EXPECT_FALSE(p.cmdsimpan->isEnabled());
+    EXPECT_TRUE(p.CmdCetak->isEnabled());
+    EXPECT_FALSE(p.Command2->isEnabled());
+    EXPECT_TRUE(p.Command3->isEnabled());
+
+    p.CmdCetak->click();
+    platform::laporan::Pratinjau* nota = platform::laporan::pratinjauTerbuka(QStringLiteral("CtkProduksi"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->dokumen().teksDari(QStringLiteral("lblNomor")), QStringList{QStringLiteral("PP0326010001")});
+    EXPECT_EQ(nota->dokumen().teksDari(QStringLiteral("txtTotals")), QStringList{QStringLiteral("4,400.00")});
+    delete nota;
+
+    perekam.bersihkan();
+    p.Command3->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(p.Command3->isEnabled());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, keterangan, kode, jumlah, total FROM hrassembling")),
+              QStringList{QStringLiteral("PP0326010001|Assembling|P|4|4400")});
+
+    // A new document, then the template taken back at today's cost of A.
+    p.cmdbaru->click();
+    EXPECT_EQ(p.txtnomor->text(), QStringLiteral("PP0326010002"));
+    EXPECT_EQ(p.grid->jumlahBaris(), 0);
+    EXPECT_TRUE(p.Text3->text().isEmpty());
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 1200 WHERE kode = 'A'"));
+    p.Command2->click();
+    auto* daftar = p.findChild<RAssembling*>();
+    ASSERT_NE(daftar, nullptr);
+    EXPECT_EQ(daftar->windowTitle(), QStringLiteral("Daftar Assembling Berulang"));
+    ASSERT_EQ(daftar->ListView1->rowCount(), 1);
+    perekam.bersihkan();
+    daftar->cmdambil->click();
+    EXPECT_EQ(perekam.terakhir(), assembling::pesanPilihDulu());
+    daftar->klik(0);
+    EXPECT_EQ(daftar->txttotal->text(), QStringLiteral("4,400.00"));
+    ASSERT_EQ(daftar->flexgrid->rowCount(), 2);
+    EXPECT_EQ(daftar->flexgrid->item(1, 6)->text(), QStringLiteral("2,400.00"));
+    daftar->cmdambil->click();
+    hapusTertunda();
+    EXPECT_EQ(p.findChild<RAssembling*>(), nullptr);
+    EXPECT_EQ(p.Text3->text(), QStringLiteral("P"));
+    EXPECT_EQ(p.Text5->text(), QStringLiteral("4"));
+    EXPECT_EQ(p.grid->jumlahBaris(), 2);
+    EXPECT_EQ(p.grid->sel(1, GridStok::KHarga), QStringLiteral("1,200.00"));
+    EXPECT_EQ(p.grid->sel(2, GridStok::KHarga), QStringLiteral("2,400.00"));
+    EXPECT_EQ(p.txttotal->text(), QStringLiteral("4,800.00"));
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("1,200.00"));
+
+    // A material gone: said, no line counted, the list stays open.
+    p.Command2->click();
+    daftar = p.findChild<RAssembling*>();
+    ASSERT_NE(daftar, nullptr);
+    d.jalankan(QStringLiteral("DELETE FROM barang WHERE kode = 'C'"));
+    daftar->klik(0);
+    perekam.bersihkan();
+    daftar->cmdambil->click();
+    EXPECT_EQ(perekam.terakhir(), assembling::pesanBahanTidakAda(QStringLiteral("C")));
+    EXPECT_EQ(p.grid->jumlahBaris(), 0);
+    EXPECT_EQ(p.grid->barisAktif(), 1);
+
+    // "Hapus ": asked, then gone; with no template left both buttons are off.
+    perekam.bersihkan();
+    daftar->cmdhapus->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Anda Ingin Menghapus data Recurring ini ?"));
+    EXPECT_EQ(daftar->ListView1->rowCount(), 0);
+    EXPECT_FALSE(daftar->cmdambil->isEnabled());
+    EXPECT_FALSE(daftar->cmdhapus->isEnabled());
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM drassembling")), 0);
+}
+
+TEST_F(JendelaProduksi, StokAkhirNolDitolakSetelahPertanyaan)
+{
+    grup("Roti");
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = -3, jumlah_etalase = 0 WHERE kode = 'P'"));
+    Produksi& p = buka();
+    pilihHasil(p, QStringLiteral("P"));
+    ketikBaris(p, QStringLiteral("B"), QStringLiteral("2"));
+    p.Text5->setText(QStringLiteral("3"));
+    enter(p.Text5);
+    perekam.bersihkan();
+    p.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), (QStringList{assembling::tanyaProses(), assembling::pesanStokAkhirNol()}));
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hproduksi")), 0);
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 0);
+    EXPECT_TRUE(p.cmdsimpan->isEnabled());
+}
+
+TEST_F(JendelaProduksi, GrupDisimpanDimatikanDanDiaktifkan)
+{
+    dassembling daftar(d.db());
+    daftar.show();
+    EXPECT_EQ(daftar.flexgrid->rowCount(), 0);
+    daftar.cmdbaru->click();
+    auto* isi = daftar.findChild<Isigroupassembling*>();
+    ASSERT_NE(isi, nullptr);
+    EXPECT_EQ(isi->Label1->text(), QStringLiteral("ISI DATA GROUP ASSEMBLING"));
+    EXPECT_FALSE(isi->cmdupdate->isVisible());
+    EXPECT_FALSE(isi->Check1->isVisible());
+
+    isi->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), assembling::pesanGrupKosong());
+    for (const char* nama : {"Roti", "Kue"}) {
+        isi->Text1->setText(QString::fromLatin1(nama));
+        isi->cmdsimpan->click();
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data berhasil disimpan!"));
+        EXPECT_TRUE(isi->Text1->text().isEmpty());
+    }
+    // At once at the end of the list, numbered after the others.
+    ASSERT_EQ(daftar.flexgrid->rowCount(), 2);
+    EXPECT_EQ(daftar.flexgrid->item(1, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(daftar.flexgrid->item(1, 2)->text(), QStringLiteral("Kue"));
+    isi->close();
+    hapusTertunda();
+
+    // "Edit" of Roti with " Tidak Aktif": off the active list, onto the inactive one.
+    daftar.flexgrid->setCurrentCell(0, 1);
+    daftar.cmdedit->click();
+    isi = daftar.findChild<Isigroupassembling*>();
+    ASSERT_NE(isi, nullptr);
+    EXPECT_EQ(isi->Label1->text(), QStringLiteral("EDIT DATA GROUP ASSEMBLING"));
+    EXPECT_EQ(isi->Text1->text(), QStringLiteral("Roti"));
+    EXPECT_TRUE(isi->cmdupdate->isVisible());
+    EXPECT_FALSE(isi->cmdsimpan->isVisible());
+    daftar.cmdta->click();
+    auto* ta = daftar.findChild<groupAssTA*>();
+    ASSERT_NE(ta, nullptr);
+    EXPECT_EQ(ta->flexgrid->rowCount(), 0);
+    isi->Check1->setChecked(true);
+    isi->cmdupdate->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Update data berhasil!"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nama, Status FROM gassembling ORDER BY ID")),
+              (QStringList{"Roti|t", "Kue|a"}));
+    ASSERT_EQ(daftar.flexgrid->rowCount(), 1);
+    ASSERT_EQ(ta->flexgrid->rowCount(), 1);
+    EXPECT_EQ(ta->flexgrid->item(0, 2)->text(), QStringLiteral("Roti"));
+
+    // Switched on again: back in its place on the active list.
+    ta->cmdaktif->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data berhasil diaktifkan !"));
+    EXPECT_EQ(ta->flexgrid->rowCount(), 0);
+    ASSERT_EQ(daftar.flexgrid->rowCount(), 2);
+    EXPECT_EQ(daftar.flexgrid->item(0, 2)->text(), QStringLiteral("Roti"));
+    ta->cmdaktif->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Tidak ada data !"));
+}
