@@ -83,9 +83,6 @@ Hasil simpan(Simpanan& s, const Costing& c);
 
 // ---- checks of the window ----
 
-// "Cek Stock": a line is short when it asks more of the warehouse than it holds (`konversi` ×
-// quantity for the big unit); a line in neither unit is not tested.
-bool kurangStok(const barang::Barang& b, const QString& satuan, double jumlah);
 
 // A purchase line handed over for a costing: what is left of it, in its own unit.
 struct BarisPembelian {
