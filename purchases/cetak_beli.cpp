@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/pengaturan.h"
 #include "core/perusahaan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -203,6 +204,13 @@ std::optional<PreviewTersimpan> ambilPreview(const QSqlDatabase& db, const QStri
 }
 
 // ---- prints ----
+
+LabelBiaya bacaLabelBiaya(const QSqlDatabase& db)
+{
+    using pengaturan::Bentuk;
+    return {pengaturan::baca(db, Bentuk::Nilai, QStringLiteral("p1")).value_or(QStringLiteral("Biaya Kirim")),
+            pengaturan::baca(db, Bentuk::Nilai, QStringLiteral("p5")).value_or(QStringLiteral("PPN"))};
+}
 
 QString pesanDataTidakDitemukan() { return QStringLiteral("Data Tidak Ditemukan!"); }
 

@@ -63,6 +63,9 @@ struct LabelBiaya {
     QString ppn;
 };
 
+// The captions as set ('p1', default "Biaya Kirim"; 'p5', default "PPN").
+LabelBiaya bacaLabelBiaya(const QSqlDatabase& db);
+
 QString pesanDataTidakDitemukan();  // "Data Tidak Ditemukan!"
 
 // `DataReport3` of the saved purchase `nomor`, lines in entry order.
