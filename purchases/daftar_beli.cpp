@@ -56,19 +56,40 @@ QVector<mutasi::Baris> barisDibeli(const QSqlDatabase& db, const QString& nomor)
 
 }  // namespace
 
-QVector<Pembelian> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
+QVector<qint64> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
 {
     // Stored dates may carry a time: the end day counts whole.
-    QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT nomor, tanggal, no_po, kode_pemasok, pemasok, keterangan, "
-                                               "cara_bayar, Status FROM hpembelian WHERE tanggal >= ? AND tanggal < ? "
-                                               "ORDER BY tanggal, nomor"),
-                                {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
-    q.setForwardOnly(true);
-    QVector<Pembelian> hasil;
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT rowid FROM hpembelian WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor"),
+        {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
+    QVector<qint64> hasil;
     while (q.next())
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                      q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString()});
+        hasil.append(q.value(0).toLongLong());
+    return hasil;
+}
+
+QVector<Pembelian> bacaBaris(const QSqlDatabase& db, const QVector<qint64>& kunci)
+{
+    if (kunci.isEmpty())
+        return {};
+    QStringList tanda(kunci.size(), QStringLiteral("?"));
+    QVariantList nilai;
+    for (qint64 k : kunci)
+        nilai.append(k);
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT rowid, nomor, tanggal, no_po, kode_pemasok, pemasok, keterangan, "
+                                               "cara_bayar, Status FROM hpembelian WHERE rowid IN (%1)")
+                                    .arg(tanda.join(QLatin1Char(','))),
+                                nilai);
+    QHash<qint64, Pembelian> baca;
+    while (q.next())
+        baca.insert(q.value(0).toLongLong(),
+                    {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                     q.value(5).toString(), q.value(6).toString(), q.value(7).toString(), q.value(8).toString()});
+    QVector<Pembelian> hasil;
+    hasil.reserve(kunci.size());
+    for (qint64 k : kunci)
+        hasil.append(baca.value(k));
     return hasil;
 }
 

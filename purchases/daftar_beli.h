@@ -30,8 +30,13 @@ struct Pembelian {
     bool diEtalase() const { return status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0; }
 };
 
-// The purchases dated from `dari` to `sampai`, both days included, by date then number; one query.
-QVector<Pembelian> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai);
+// The purchases dated from `dari` to `sampai`, both days included, by date then number, as row
+// keys: one query that reads the date index only, so a year of purchases lists at once.
+QVector<qint64> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai);
+
+// The purchases of those row keys, in the order given; a key no longer stored gives an empty
+// record. One query (the list asks for the rows it draws, a page at a time).
+QVector<Pembelian> bacaBaris(const QSqlDatabase& db, const QVector<qint64>& kunci);
 
 // The purchase `nomor` with its lines in entry order; none when it is not stored.
 std::optional<dokumen::Detail> detail(const QSqlDatabase& db, const QString& nomor);

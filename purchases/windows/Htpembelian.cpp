@@ -1,6 +1,7 @@
 #include "purchases/windows/Htpembelian.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -29,20 +30,33 @@ namespace selvantar {
 
 namespace lp = platform::laporan;
 
-// The listed purchases as they are drawn: a year holds many thousands.
+// The listed purchases by their row keys; a row's fields are read with its page when it is first
+// drawn, so a year of purchases shows at once.
 class Htpembelian::Model : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    Model(const QSqlDatabase& db, QObject* induk) : QAbstractTableModel(induk), db_(db) {}
 
-    void setIsi(QVector<daftar_beli::Pembelian> isi)
+    void setKunci(QVector<qint64> kunci)
     {
         beginResetModel();
-        isi_ = std::move(isi);
+        kunci_ = std::move(kunci);
+        halaman_.clear();
         endResetModel();
     }
-    const QVector<daftar_beli::Pembelian>& isi() const { return isi_; }
 
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(isi_.size()); }
+    // Row `r` (inside the list); reading it may throw a Galat.
+    const daftar_beli::Pembelian& baris(int r) const
+    {
+        const int h = r / barisHalaman;
+        auto it = halaman_.find(h);
+        if (it == halaman_.end()) {
+            const int awal = h * barisHalaman;
+            it = halaman_.insert(h, daftar_beli::bacaBaris(db_, kunci_.mid(awal, barisHalaman)));
+        }
+        return (*it)[r % barisHalaman];
+    }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(kunci_.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 8; }
 
     QVariant headerData(int bagian, Qt::Orientation arah, int peran) const override
@@ -56,26 +70,34 @@ public:
 
     QVariant data(const QModelIndex& i, int peran) const override
     {
-        const daftar_beli::Pembelian& p = isi_[i.row()];
-        // Moved to the display shelf already.
-        if (peran == Qt::ForegroundRole && p.diEtalase())
-            return QBrush(Qt::red);
-        if (peran != Qt::DisplayRole)
+        if (peran != Qt::DisplayRole && peran != Qt::ForegroundRole)
             return {};
-        switch (i.column()) {
-        case 0: return p.nomor;
-        case 1: return p.tanggal;
-        case 2: return p.noPo;
-        case 3: return p.kodePemasok;
-        case 4: return p.pemasok;
-        case 5: return p.keterangan;
-        case 6: return p.caraBayar;
+        const daftar_beli::Pembelian* p = nullptr;
+        try {
+            p = &baris(i.row());
+        } catch (const Galat&) {
+            return {};  // a failed page read draws empty cells; the next draw reads it again
         }
-        return p.status;
+        // Moved to the display shelf already.
+        if (peran == Qt::ForegroundRole)
+            return p->diEtalase() ? QVariant(QBrush(Qt::red)) : QVariant();
+        switch (i.column()) {
+        case 0: return p->nomor;
+        case 1: return p->tanggal;
+        case 2: return p->noPo;
+        case 3: return p->kodePemasok;
+        case 4: return p->pemasok;
+        case 5: return p->keterangan;
+        case 6: return p->caraBayar;
+        }
+        return p->status;
     }
 
 private:
-    QVector<daftar_beli::Pembelian> isi_;
+    static constexpr int barisHalaman = 200;
+    QSqlDatabase db_;
+    QVector<qint64> kunci_;
+    mutable QHash<int, QVector<daftar_beli::Pembelian>> halaman_;
 };
 
 namespace {
@@ -105,7 +127,7 @@ Htpembelian::Htpembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     Text2 = kisaran.Text2;
     kisaran.tata->addStretch();
 
-    model_ = new Model(this);
+    model_ = new Model(db_, this);
     ListView1 = ui::daftarBaris(QStringLiteral("ListView1"), model_, this);
     Label7 = ui::label(QString(), this, QStringLiteral("Label7"));
     flexgrid = ui::gridDetail(this);
@@ -188,7 +210,7 @@ void Htpembelian::siapkan(const QString& tombolPilih, Penerima penerima)
 
 void Htpembelian::isi_data()
 {
-    ui::jalankanAtauLapor(this, [this] { model_->setIsi(daftar_beli::daftar(db_, DTPicker1->date(), DTPicker2->date())); });
+    ui::jalankanAtauLapor(this, [this] { model_->setKunci(daftar_beli::daftar(db_, DTPicker1->date(), DTPicker2->date())); });
 }
 
 void Htpembelian::segarkanDaftar() { isi_data(); }
@@ -197,9 +219,13 @@ void Htpembelian::tampilDetail(int baris)
 {
     if (baris < 0 || baris >= model_->rowCount())
         return;
-    const daftar_beli::Pembelian p = model_->isi()[baris];
+    daftar_beli::Pembelian p;
     std::optional<dokumen::Detail> d;
-    if (!ui::jalankanAtauLapor(this, [&] { d = daftar_beli::detail(db_, p.nomor); }) || !d)
+    if (!ui::jalankanAtauLapor(this, [&] {
+            p = model_->baris(baris);
+            d = daftar_beli::detail(db_, p.nomor);
+        }) ||
+        !d)
         return;
     detail_ = *d;
     tanggal_ = p.tanggal;
@@ -209,12 +235,13 @@ void Htpembelian::tampilDetail(int baris)
     cmdEtalase->setEnabled(!p.diEtalase());
 }
 
-const daftar_beli::Pembelian* Htpembelian::terpilih() const
+std::optional<daftar_beli::Pembelian> Htpembelian::terpilih()
 {
     const QModelIndexList pilih = ListView1->selectionModel()->selectedRows();
-    if (pilih.isEmpty())
-        return nullptr;
-    return &model_->isi()[pilih.first().row()];
+    std::optional<daftar_beli::Pembelian> p;
+    if (!pilih.isEmpty())
+        ui::jalankanAtauLapor(this, [&] { p = model_->baris(pilih.first().row()); });
+    return p;
 }
 
 void Htpembelian::serahkan(const QVariantMap& nilai)
@@ -226,13 +253,13 @@ void Htpembelian::serahkan(const QVariantMap& nilai)
 
 void Htpembelian::pilihRetur()
 {
-    if (const daftar_beli::Pembelian* p = terpilih())
+    if (const auto p = terpilih())
         serahkan({{QStringLiteral("nomor"), p->nomor}});
 }
 
 void Htpembelian::pilihPenyesuaian()
 {
-    const daftar_beli::Pembelian* p = terpilih();
+    const auto p = terpilih();
     if (!p)
         return;
     serahkan({{QStringLiteral("nomor"), p->nomor},
@@ -242,7 +269,7 @@ void Htpembelian::pilihPenyesuaian()
 
 void Htpembelian::pilihCosting()
 {
-    const daftar_beli::Pembelian* p = terpilih();
+    const auto p = terpilih();
     if (!p)
         return;
     QVariantList baris;

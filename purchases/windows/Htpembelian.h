@@ -6,6 +6,7 @@
 // remaining lines into a costing). The tools over the purchase shown: "Transf ke  Etalase", "Update
 // Hrg Jual", "Cek Hrg Jual", "Cetak Gondola" and a double-click on a line for its prices.
 #include <functional>
+#include <optional>
 #include <QSqlDatabase>
 #include <QVariantMap>
 #include <QWidget>
@@ -84,8 +85,8 @@ public:
 
 private:
     class Model;
-    // The selected row of the list, or nullptr.
-    const daftar_beli::Pembelian* terpilih() const;
+    // The selected row of the list, or none (a failed read said).
+    std::optional<daftar_beli::Pembelian> terpilih();
     void serahkan(const QVariantMap& nilai);
     // The shown purchase's lines into the user's scratch rows with the progress bar; false when
     // nothing is shown (said) or writing failed (said).

@@ -460,8 +460,9 @@ TEST_F(DaftarBeli, SetahunPembelianTanpaJeda)
     jam.start();
     h.DTPicker1->setDate(QDate(2025, 3, 6));
     EXPECT_GE(h.ListView1->model()->rowCount(), 100000);
-    // One query, rows drawn as they are scrolled to; the bound leaves room for a busy machine.
-    EXPECT_LT(jam.elapsed(), 3000);
+    // One query of row keys; the rows drawn are read a page at a time.
+    EXPECT_LT(jam.elapsed(), 1000);
+    EXPECT_EQ(h.ListView1->model()->index(99999, 0).data().toString().left(2), QStringLiteral("PX"));
 }
 
 }  // namespace
