@@ -19,6 +19,7 @@
 #include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
+#include "masterdata/windows/kendali.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/harga_beli.h"
@@ -115,11 +116,7 @@ Htpembelian::Htpembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     setObjectName(QStringLiteral("Htpembelian"));
     setWindowTitle(QStringLiteral("Transaksi Pembelian"));
 
-    auto* judul = ui::label(QStringLiteral("Daftar Transaksi Pembelian"), this);
-    QFont f = judul->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    judul->setFont(f);
+    QLabel* judul = kendali::judul(QStringLiteral("Daftar Transaksi Pembelian"), this, 1.3);
     const ui::KisaranTanggal kisaran = ui::kisaranTanggal(this);
     DTPicker1 = kisaran.DTPicker1;
     DTPicker2 = kisaran.DTPicker2;
