@@ -1,6 +1,7 @@
 #include "core/dokumen.h"
 
 #include "core/angka.h"
+#include "core/sql.h"
 
 namespace selvantar::dokumen {
 
@@ -21,6 +22,33 @@ void periksaCaraBayar(double bayar, bool caraDipilih)
 {
     if (!angka::sama(bayar, 0) && !caraDipilih)
         throw GalatData(pesanPilihCaraBayar());
+}
+
+std::optional<Detail> bacaDetail(const QSqlDatabase& db, const TabelDetail& tabel, const QString& nomor)
+{
+    QSqlQuery h = sql::jalankan(db,
+                                QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka FROM %1 "
+                                               "WHERE nomor = ? ORDER BY rowid LIMIT 1")
+                                    .arg(tabel.kepala),
+                                {nomor});
+    if (!h.next())
+        return std::nullopt;
+    Detail d;
+    d.total = h.value(0).toDouble();
+    d.biayaKirim = h.value(1).toDouble();
+    d.ppn = h.value(2).toDouble();
+    d.totals = h.value(3).toDouble();
+    d.uangMuka = h.value(4).toDouble();
+    d.sisa = d.totals - d.uangMuka;
+    QSqlQuery b = sql::jalankan(db,
+                                QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM %1 WHERE nomor = ? "
+                                               "ORDER BY %2")
+                                    .arg(tabel.baris, tabel.urut),
+                                {nomor});
+    while (b.next())
+        d.baris << BarisDetail{b.value(0).toString(), b.value(1).toString(), b.value(2).toDouble(),
+                               b.value(3).toString(), b.value(4).toDouble(), b.value(5).toDouble()};
+    return d;
 }
 
 }  // namespace selvantar::dokumen

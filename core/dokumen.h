@@ -3,9 +3,11 @@
 // their first refusals, and the run of a document's writes in one `Simpanan` that turns any
 // failure after the lock into the document's own error.
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -49,5 +51,38 @@ auto simpan(const QSqlDatabase& db, const QString& userId, Tulis&& tulis)
         throw Gagal(g.pesan());
     }
 }
+
+// ---- What the document lists show of one document ----
+
+struct BarisDetail {
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    double harga = 0;
+    double total = 0;
+};
+
+struct Detail {
+    double total = 0;
+    double biayaKirim = 0;
+    double ppn = 0;
+    double totals = 0;
+    double uangMuka = 0;  // paid with the document
+    double sisa = 0;      // totals − uangMuka
+    QVector<BarisDetail> baris;
+};
+
+// Where a list reads its documents: the header and line tables (fixed names chosen by the
+// caller, never typed text) and the order of the lines.
+struct TabelDetail {
+    QString kepala;
+    QString baris;
+    QString urut;
+};
+
+// The header figures of document `nomor` (its first header row) with its lines; none when it is
+// not stored.
+std::optional<Detail> bacaDetail(const QSqlDatabase& db, const TabelDetail& tabel, const QString& nomor);
 
 }  // namespace selvantar::dokumen

@@ -1,6 +1,7 @@
 #include "masterdata/barang.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QSqlQuery>
 
@@ -168,6 +169,14 @@ std::optional<double> markup(double harga, double hpp)
 std::optional<double> markupBesar(double hargaBesar, double hpp, double konversi)
 {
     return markup(hargaBesar, hpp * konversi);
+}
+
+double hargaMarkup(double hpp, double persen)
+{
+    const double bulat = std::nearbyint(hpp + hpp * persen / 100.0);
+    // The last two digits decide: below 50 goes up to the fifty, from 50 to the next hundred.
+    const double duaDigit = std::fmod(bulat, 100.0);
+    return bulat - duaDigit + (duaDigit >= 50 ? 100 : 50);
 }
 
 QString teksMarkup(std::optional<double> persen)

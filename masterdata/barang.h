@@ -96,6 +96,11 @@ double hargaJual(const Barang& b, int level, bool besar);
 std::optional<double> markup(double harga, double hpp);
 std::optional<double> markupBesar(double hargaBesar, double hpp, double konversi);
 
+// The first selling price set from cost by a fixed markup: hpp + hpp × persen ÷ 100 rounded to a
+// whole number (halves to the even neighbour), then raised to the next multiple of 50 strictly
+// above it (1,200 → 1,250; 1,254 → 1,300; 1,250 → 1,300).
+double hargaMarkup(double hpp, double persen);
+
 // A markup as shown beside a price: at most two decimals, no thousands separators; empty for none.
 QString teksMarkup(std::optional<double> persen);
 

@@ -171,7 +171,8 @@ JudulEtalase judulEtalase(const QSqlDatabase& db)
         const char* bawaan;
         QString JudulEtalase::*isi;
     } baris[] = {
-        {"h2", "Harga Jual 1", &JudulEtalase::h2}, {"h3", "Harga Jual 2", &JudulEtalase::h3},
+        {"h1", "Cover", &JudulEtalase::h1},        {"h2", "Harga Jual 1", &JudulEtalase::h2},
+        {"h3", "Harga Jual 2", &JudulEtalase::h3},
         {"k1", "Supplier", &JudulEtalase::k1},     {"k2", "Letak Rak", &JudulEtalase::k2},
         {"k3", "Expired", &JudulEtalase::k3},
     };
@@ -310,6 +311,20 @@ void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double harga
     const Barang b = bacaAda(s.db(), kode.trimmed());
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
                   {nama, hargaBeli, hpp, b.kode});
+}
+
+void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h)
+{
+    angka::periksaBatas({h.hargaJual, h.hargaJual1, h.hargaJual2, h.hargaJualBig, h.hargaJualBig2, h.hargaJualBig3});
+    const auto b = baca(s.db(), kode.trimmed());
+    if (!b || b->status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) != 0)
+        throw GalatData(pesanTidakAda(kode.trimmed()));
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jual1 = ?, harga_jual2 = ?, "
+                                 "harga_jualBig = ?, harga_jualBig2 = ?, harga_jualBig3 = ? WHERE kode = ?"),
+                  {angka::bulat2(h.hargaJual), angka::bulat2(h.hargaJual1), angka::bulat2(h.hargaJual2),
+                   angka::bulat2(h.hargaJualBig), angka::bulat2(h.hargaJualBig2), angka::bulat2(h.hargaJualBig3),
+                   b->kode});
 }
 
 // ---- Inactive items ----

@@ -83,13 +83,14 @@ struct Etalase {
     bool ppn = false;
 };
 
-// Captions of the price levels 2 and 3 and of the three notes.
+// Captions of the price levels 1 to 3 and of the three notes.
 struct JudulEtalase {
-    QString h2, h3, k1, k2, k3;
+    QString h1, h2, h3, k1, k2, k3;
 };
 
-// Adds the caption rows the shelf window needs when missing ('h2' "Harga Jual 1", 'h3' "Harga
-// Jual 2", 'k1' "Supplier", 'k2' "Letak Rak", 'k3' "Expired"), then reads them.
+// Adds the caption rows the shelf and price windows need when missing ('h1' "Cover", 'h2'
+// "Harga Jual 1", 'h3' "Harga Jual 2", 'k1' "Supplier", 'k2' "Letak Rak", 'k3' "Expired"), then
+// reads them.
 JudulEtalase judulEtalase(const QSqlDatabase& db);
 
 // A new item's shelf data: the columns only, no stock-log row.
@@ -164,6 +165,18 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
 
 // The cost edit: name, last purchase price and average cost; nothing else, no log row.
 void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp);
+
+// ---- Selling prices ----
+
+// The three selling prices of the small unit and the three of the big unit.
+struct HargaJual {
+    double hargaJual = 0, hargaJual1 = 0, hargaJual2 = 0;
+    double hargaJualBig = 0, hargaJualBig2 = 0, hargaJualBig3 = 0;
+};
+
+// The price window's save: the six prices of the active item, each to the cent; nothing else.
+// GalatData when the code names no active item.
+void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h);
 
 // ---- Inactive items ----
 

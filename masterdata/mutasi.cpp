@@ -59,6 +59,19 @@ bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& 
     return permintaan(b, satuan, jumlah) > ada;
 }
 
+bool kurangDiGudang(const barang::Barang& b, const QString& satuan, double jumlah)
+{
+    const auto kecil = barang::keSatuanKecil(b, satuan, jumlah, 0);
+    return kecil.dikenal && kecil.jumlah > b.jumlahAkhir;
+}
+
+QString pesanKurangDiGudang(const QString& nama)
+{
+    return QStringLiteral("Jumlah stok ") + nama + QStringLiteral(" di gudang tidak mencukupi");
+}
+
+QString pertanyaanLanjut() { return QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"); }
+
 QVector<Kepala> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
 {
     // Dates may carry a time of day: everything before the day after the last one counts.

@@ -71,6 +71,15 @@ double permintaan(const barang::Barang& b, const QString& satuan, double jumlah)
 // passes).
 bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah);
 
+// True when a line asks more of the warehouse than it holds, compared as they are stored (no
+// rounding): `konversi` × the quantity for the big unit; a line in neither unit is never short.
+bool kurangDiGudang(const barang::Barang& b, const QString& satuan, double jumlah);
+
+// "Jumlah stok " + name + " di gudang tidak mencukupi"
+QString pesanKurangDiGudang(const QString& nama);
+// "Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"
+QString pertanyaanLanjut();
+
 // ---- reading ----
 
 struct Kepala {

@@ -205,12 +205,14 @@ std::optional<PreviewTersimpan> ambilPreview(const QSqlDatabase& db, const QStri
 
 // ---- prints ----
 
-QString pesanDataTidakDitemukan() { return QStringLiteral("Data Tidak Ditemukan!"); }
-
-QString keteranganBiaya(const QSqlDatabase& db)
+LabelBiaya bacaLabelBiaya(const QSqlDatabase& db)
 {
-    return pengaturan::baca(db, pengaturan::Bentuk::Nilai, QStringLiteral("p1")).value_or(QStringLiteral("Biaya Kirim"));
+    using pengaturan::Bentuk;
+    return {pengaturan::baca(db, Bentuk::Nilai, QStringLiteral("p1")).value_or(QStringLiteral("Biaya Kirim")),
+            pengaturan::baca(db, Bentuk::Nilai, QStringLiteral("p5")).value_or(QStringLiteral("PPN"))};
 }
+
+QString pesanDataTidakDitemukan() { return QStringLiteral("Data Tidak Ditemukan!"); }
 
 lp::Laporan cetakPembelian(const QSqlDatabase& db, const QString& nomor, const LabelBiaya& label)
 {

@@ -64,10 +64,10 @@ struct LabelBiaya {
     QString ppn;
 };
 
-QString pesanDataTidakDitemukan();  // "Data Tidak Ditemukan!"
+// The captions as set ('p1', default "Biaya Kirim"; 'p5', default "PPN").
+LabelBiaya bacaLabelBiaya(const QSqlDatabase& db);
 
-// The freight caption of the purchase documents: setting 'p1', "Biaya Kirim" without one.
-QString keteranganBiaya(const QSqlDatabase& db);
+QString pesanDataTidakDitemukan();  // "Data Tidak Ditemukan!"
 
 // `DataReport3` of the saved purchase `nomor`, lines in entry order.
 platform::laporan::Laporan cetakPembelian(const QSqlDatabase& db, const QString& nomor, const LabelBiaya& label);

@@ -41,30 +41,8 @@ QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate
 
 std::optional<Detail> detail(const QSqlDatabase& db, const QString& nomor, Sumber sumber)
 {
-    QSqlQuery h = sql::jalankan(db,
-                                QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka FROM %1 "
-                                               "WHERE nomor = ? ORDER BY rowid LIMIT 1")
-                                    .arg(kepala(sumber)),
-                                {nomor});
-    if (!h.next())
-        return std::nullopt;
-    Detail d;
-    d.total = h.value(0).toDouble();
-    d.biayaKirim = h.value(1).toDouble();
-    d.ppn = h.value(2).toDouble();
-    d.totals = h.value(3).toDouble();
-    d.uangMuka = h.value(4).toDouble();
-    d.sisa = d.totals - d.uangMuka;
     const QString urut = sumber == Sumber::Mutasi ? QStringLiteral("rowid") : QStringLiteral("ID IS NULL, ID, rowid");
-    QSqlQuery b = sql::jalankan(db,
-                                QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM %1 WHERE nomor = ? "
-                                               "ORDER BY %2")
-                                    .arg(baris(sumber), urut),
-                                {nomor});
-    while (b.next())
-        d.baris << BarisDetail{b.value(0).toString(), b.value(1).toString(), b.value(2).toDouble(),
-                               b.value(3).toString(), b.value(4).toDouble(), b.value(5).toDouble()};
-    return d;
+    return dokumen::bacaDetail(db, {kepala(sumber), baris(sumber), urut}, nomor);
 }
 
 std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)

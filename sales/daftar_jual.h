@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include "core/dokumen.h"
+
 namespace selvantar::daftar_jual {
 
 // `hpenjualan`/`dpenjualan`, or the handed-over copies `hpenjualan2`/`dpenjualan2`.
@@ -31,24 +33,8 @@ struct Penjualan {
 // The sales dated from `dari` to `sampai`, both days included, by date then number; one query.
 QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate& sampai, Sumber sumber);
 
-struct BarisDetail {
-    QString kode;
-    QString nama;
-    double jumlah = 0;
-    QString satuan;
-    double harga = 0;
-    double total = 0;
-};
-
-struct Detail {
-    double total = 0;
-    double biayaKirim = 0;
-    double ppn = 0;
-    double totals = 0;
-    double uangMuka = 0;  // paid at the sale
-    double sisa = 0;      // totals − uangMuka
-    QVector<BarisDetail> baris;
-};
+using BarisDetail = dokumen::BarisDetail;
+using Detail = dokumen::Detail;
 
 // The sale `nomor` with its lines in entry order; none when it is not stored.
 std::optional<Detail> detail(const QSqlDatabase& db, const QString& nomor, Sumber sumber);

@@ -180,12 +180,6 @@ void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString&
     }
 }
 
-bool kurangStok(const barang::Barang& b, const QString& satuan, double jumlah)
-{
-    const auto kecil = barang::keSatuanKecil(b, satuan, jumlah, 0);
-    return kecil.dikenal && kecil.jumlah > b.jumlahAkhir;
-}
-
 QVector<Baris> dariPembelian(const QSqlDatabase& db, const QVector<BarisPembelian>& baris)
 {
     if (baris.size() > barisMaks)

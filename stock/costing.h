@@ -121,9 +121,6 @@ void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString&
 
 // ---- checks of the window ----
 
-// "Cek Stock": a line is short when it asks more of the warehouse than it holds (`konversi` ×
-// quantity for the big unit); a line in neither unit is not tested.
-bool kurangStok(const barang::Barang& b, const QString& satuan, double jumlah);
 
 // A purchase line handed over for a costing: what is left of it, in its own unit.
 struct BarisPembelian {

@@ -16,6 +16,7 @@
 #include "masterdata/windows/Isibarang2.h"
 #include "masterdata/windows/Kbarang.h"
 #include "masterdata/windows/Kbarang2.h"
+#include "masterdata/windows/ubahhargajual.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
@@ -128,6 +129,10 @@ void daftarJendelaBarang()
         if (const QString kode = kodeDari(k); !kode.isEmpty())
             w->bukaBarang(kode);
         return w;
+    });
+    // The price window refuses itself (said) to a user who may not see the cost.
+    ui::daftarJendela(QStringLiteral("ubahhargajual"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return ubahhargajual::buka(database::koneksi(), sesiDari(k), kodeDari(k), k.induk);
     });
     ui::daftarJendela(QStringLiteral("DBTA"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new DBTA(database::koneksi(), sesiDari(k), k.induk);

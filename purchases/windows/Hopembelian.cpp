@@ -395,7 +395,7 @@ void Hopembelian::hapusOrder()
 void Hopembelian::cetakUlang()
 {
     ui::jalankanAtauLapor(this, [&] {
-        platform::laporan::tampilkan(this, pembelian::cetakOrder(db_, terpilih(), pembelian::keteranganBiaya(db_)));
+        platform::laporan::tampilkan(this, pembelian::cetakOrder(db_, terpilih(), pembelian::bacaLabelBiaya(db_).biaya));
     });
 }
 

@@ -34,6 +34,7 @@
 #include "purchases/baris_beli.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
+#include "purchases/daftar_beli.h"
 #include "purchases/pembelian.h"
 #include "purchases/retur_beli.h"
 #include "receivables/windows/Dhutang.h"
@@ -828,12 +829,11 @@ void TPembelian::bacaPengaturan()
     using pengaturan::Bentuk;
     Frame14->setVisible(pengaturan::aktif(db_, QStringLiteral("gudang")));
     barcode_ = pengaturan::baca(db_, Bentuk::Saklar, QStringLiteral("barcode")).value_or(QString());
-    const QString biaya = pembelian::keteranganBiaya(db_);
+    const pembelian::LabelBiaya label = pembelian::bacaLabelBiaya(db_);
     for (QLabel* l : {Label13, Label29, Label16})
-        l->setText(biaya);
-    const QString ppn = pengaturan::baca(db_, Bentuk::Nilai, QStringLiteral("p5")).value_or(QStringLiteral("PPN"));
+        l->setText(label.biaya);
     for (QLabel* l : {Label40, Label41})
-        l->setText(ppn);
+        l->setText(label.ppn);
     tBiaya->setText(pengaturan::baca(db_, Bentuk::Nilai, QStringLiteral("p2")).value_or(QStringLiteral("0")));
     tppn->setText(pengaturan::baca(db_, Bentuk::Nilai, QStringLiteral("p6")).value_or(QStringLiteral("0")));
     // A percentage of "0" is not offered at all.
@@ -1091,8 +1091,7 @@ void TPembelian::bukaDaftarPembelian(const QString& tombolPilih)
             saya->txtket->setText(QStringLiteral("Penyesuaian"));
             saya->tkode->setFocus();
         } else {
-            saya->Text51->setText(v.value(QStringLiteral("nomor")).toString());
-            saya->Text8->setText(v.value(QStringLiteral("jumlah_baris")).toString());
+            saya->terimaReturPembelian(v.value(QStringLiteral("nomor")).toString());
         }
     };
     if (QWidget* w = ui::buatJendela(namaDaftarPembelian, k)) {
@@ -1101,6 +1100,54 @@ void TPembelian::bukaDaftarPembelian(const QString& tombolPilih)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }
+}
+
+bool TPembelian::terimaReturPembelian(const QString& nomor)
+{
+    std::optional<daftar_beli::Asal> a;
+    QVector<daftar_beli::BarisSisa> sisa;
+    try {
+        a = daftar_beli::asal(db_, nomor);
+        sisa = daftar_beli::barisSisa(db_, nomor);
+    } catch (const Galat&) {
+        a.reset();
+    }
+    if (!a || sisa.size() > barisMaks) {
+        ui::pesan(this, QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "), QCoreApplication::applicationName());
+        return false;
+    }
+    for (QLineEdit* k : {txtkode1, txtnama1, txtket1, txtbiaya1, totals1, txttotal1})
+        k->clear();
+    kosongkanGrid(HRetur);
+    Text51->setText(a->nomor);
+    txtnama1->setText(a->pemasok);
+    txtkode1->setText(a->kodePemasok);
+    txtbiaya1->setText(angka::standar(a->biayaKirim));
+    txtppn1->setText(angka::standar(a->ppn));
+    txtket1->setText(QStringLiteral("Pengembalian barang"));
+    chkReturKonsi->setChecked(a->konsinyasi);
+    ui::EditorBaris* e = b_[HRetur].editor;
+    double total = 0;
+    int r = 0;
+    for (const daftar_beli::BarisSisa& b : sisa) {
+        ++r;
+        const double nilai = b.harga * b.sisa;
+        total += nilai;
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.sisa, 'g', 12));
+        e->tulis(r, KSatuan, b.satuan3);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(nilai));
+    }
+    e->muat(r);
+    e->sembunyikan();
+    txttotal1->setText(angka::standar(total));
+    // The purchase's own grand total is what the return starts from.
+    totals1->setText(angka::standar(a->totals));
+    txtsisaR->setText(angka::standar(a->totals));
+    Text8->setText(QString::number(r));
+    return true;
 }
 
 void TPembelian::daftarTransaksi() { bukaDaftarPembelian(QString()); }

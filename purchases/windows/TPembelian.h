@@ -73,6 +73,11 @@ public:
     // false (said, the frame reset) when the order cannot be read. "Edit": the order into the
     // order frame with its dates, its down payment locked and "Update" shown.
     bool terimaOrder(const QString& noPo);
+    // The purchase list's return pick: the purchase `nomor` into the return frame, its grid
+    // cleared first: number, supplier, freight, VAT, remark "Pengembalian barang", consignment
+    // tick, each line with what is left of it at the purchase price, the totals and the rest.
+    // False (said) when the purchase cannot be read.
+    bool terimaReturPembelian(const QString& nomor);
     bool muatOrder(const QString& noPo);
 
     // Line state of a frame.

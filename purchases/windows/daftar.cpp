@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/sesi.h"
 #include "purchases/windows/Hopembelian.h"
+#include "purchases/windows/Htpembelian.h"
 #include "purchases/windows/TPembelian.h"
 #include "ui/registri.h"
 
@@ -18,6 +19,13 @@ void daftarJendelaPurchases()
     ui::daftarJendela(QStringLiteral("Hopembelian"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Hopembelian(database::koneksi(), k.sesi ? *k.sesi : kosong, qobject_cast<TPembelian*>(k.induk),
                                k.induk);
+    });
+    // The purchase list; "pilih" names the pick button its opener shows, whose pick goes back
+    // through the opener's receiver.
+    ui::daftarJendela(QStringLiteral("Htpembelian"), [](const ui::KonteksJendela& k) -> QWidget* {
+        auto* w = new Htpembelian(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
+        w->siapkan(k.nilai.value(QStringLiteral("pilih")).toString(), k.penerima);
+        return w;
     });
 }
 

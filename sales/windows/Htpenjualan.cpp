@@ -22,6 +22,7 @@
 #include "platform/report/pratinjau.h"
 #include "sales/cetak_jual.h"
 #include "sales/windows/Tpenjualan.h"
+#include "ui/detail_dokumen.h"
 #include "ui/editor_baris.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -93,13 +94,6 @@ namespace {
 
 QString judulProgram() { return QCoreApplication::applicationName(); }
 
-QLineEdit* angkaKotak(const QString& nama, QWidget* induk)
-{
-    QLineEdit* k = ui::kotak(nama, induk, true);
-    k->setAlignment(Qt::AlignRight);
-    return k;
-}
-
 }  // namespace
 
 Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* pemanggil, QWidget* induk)
@@ -137,24 +131,15 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     model_ = new Model(this);
     ListView1 = ui::daftarBaris(QStringLiteral("ListView1"), model_, this);
 
-    flexgrid = ui::gridBaris(QStringLiteral("flexgrid"),
-                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                              QStringLiteral("Total")},
-                             {400, 1200, 4000, 900, 1200, 1400, 1400}, 199, this);
+    flexgrid = ui::gridDetail(this);
     Text3 = ui::kotak(QStringLiteral("Text3"), this, true);
-    txttotal = angkaKotak(QStringLiteral("txttotal"), this);
-    txtbiaya = angkaKotak(QStringLiteral("txtbiaya"), this);
-    TxtPPn = angkaKotak(QStringLiteral("TxtPPn"), this);
-    totals = angkaKotak(QStringLiteral("totals"), this);
-    auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), this);
-    txtuangmuka = angkaKotak(QStringLiteral("txtuangmuka"), frameBayar);
-    txtsisa = angkaKotak(QStringLiteral("txtsisa"), frameBayar);
-    auto* tataBayar = new QGridLayout(frameBayar);
-    tataBayar->addWidget(ui::label(QStringLiteral("Jumlah"), frameBayar), 0, 0);
-    tataBayar->addWidget(txtuangmuka, 0, 1);
-    tataBayar->addWidget(ui::label(QStringLiteral("Sisa"), frameBayar), 1, 0);
-    tataBayar->addWidget(txtsisa, 1, 1);
+    kotak_ = ui::kotakDetail(this, QStringLiteral("TxtPPn"), QStringLiteral("Pajak"));
+    txttotal = kotak_.txttotal;
+    txtbiaya = kotak_.txtbiaya;
+    TxtPPn = kotak_.ppn;
+    totals = kotak_.totals;
+    txtuangmuka = kotak_.txtuangmuka;
+    txtsisa = kotak_.txtsisa;
 
     cmdpilih = ui::tombol(QStringLiteral("cmdpilih"), QStringLiteral("Pilih"), this);
     cmdpilih2 = ui::tombol(QStringLiteral("cmdpilih2"), QStringLiteral("Pilih"), this);
@@ -169,19 +154,6 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     for (QPushButton* t : {Command2, Command3})
         t->setEnabled(false);
 
-    auto* jumlah = new QGridLayout;
-    jumlah->addWidget(ui::label(QStringLiteral("Total "), this), 0, 0);
-    jumlah->addWidget(txttotal, 0, 1);
-    jumlah->addWidget(ui::label(QStringLiteral("Biaya Kirim"), this), 1, 0);
-    jumlah->addWidget(txtbiaya, 1, 1);
-    jumlah->addWidget(ui::label(QStringLiteral("Pajak"), this), 2, 0);
-    jumlah->addWidget(TxtPPn, 2, 1);
-    jumlah->addWidget(ui::label(QStringLiteral("Total "), this), 3, 0);
-    jumlah->addWidget(totals, 3, 1);
-    auto* bawah = new QHBoxLayout;
-    bawah->addLayout(jumlah);
-    bawah->addWidget(frameBayar);
-    bawah->addStretch();
     auto* tombol = new QHBoxLayout;
     tombol->addWidget(Text3);
     for (QPushButton* t : {cmdpilih, cmdpilih2, Command2, Command3, cmd_cetak, Command4})
@@ -195,7 +167,7 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     utama->addWidget(ListView1, 3);
     utama->addWidget(ui::label(QStringLiteral("Detail Transaksi"), this));
     utama->addWidget(flexgrid, 2);
-    utama->addLayout(bawah);
+    utama->addLayout(kotak_.tata);
     utama->addLayout(tombol);
 
     const QDate hariIni = jam::hariIni();
@@ -210,7 +182,7 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     connect(cmd_cetak, &QPushButton::clicked, this, &Htpenjualan::cetakUlang);
     connect(Command4, &QPushButton::clicked, this, &Htpenjualan::suratJalan);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
-    tampil_detail();
+    ui::kosongkanDetail(flexgrid);
 }
 
 void Htpenjualan::siapkan(const QString& untuk)
@@ -236,14 +208,6 @@ void Htpenjualan::isi_data()
     });
 }
 
-void Htpenjualan::tampil_detail()
-{
-    const QSignalBlocker diam(flexgrid);
-    for (int r = 0; r < flexgrid->rowCount(); ++r)
-        for (int k = 1; k < flexgrid->columnCount(); ++k)
-            delete flexgrid->takeItem(r, k);
-}
-
 void Htpenjualan::tampilDetail(int baris)
 {
     if (baris < 0 || baris >= model_->rowCount())
@@ -253,25 +217,7 @@ void Htpenjualan::tampilDetail(int baris)
     std::optional<daftar_jual::Detail> d;
     if (!ui::jalankanAtauLapor(this, [&] { d = daftar_jual::detail(db_, nomor, sumber()); }) || !d)
         return;
-    txttotal->setText(angka::standar(d->total));
-    txtbiaya->setText(angka::standar(d->biayaKirim));
-    TxtPPn->setText(angka::standar(d->ppn));
-    totals->setText(angka::standar(d->totals));
-    txtuangmuka->setText(angka::standar(d->uangMuka));
-    txtsisa->setText(angka::standar(d->sisa));
-    tampil_detail();
-    const int n = std::min<int>(int(d->baris.size()), flexgrid->rowCount());
-    for (int r = 0; r < n; ++r) {
-        const daftar_jual::BarisDetail& b = d->baris[r];
-        const QString isi[] = {b.kode, b.nama, QString::number(b.jumlah, 'g', 12), b.satuan, angka::standar(b.harga),
-                               angka::standar(b.total)};
-        for (int k = 0; k < 6; ++k) {
-            auto* i = new QTableWidgetItem(isi[k]);
-            if (k == 2 || k >= 4)
-                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            flexgrid->setItem(r, k + 1, i);
-        }
-    }
+    ui::tampilkanDetail(kotak_, flexgrid, *d);
 }
 
 QString Htpenjualan::nomorTerpilih() const

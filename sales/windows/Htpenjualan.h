@@ -10,6 +10,7 @@
 
 #include "core/sesi.h"
 #include "sales/daftar_jual.h"
+#include "ui/detail_dokumen.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -74,13 +75,13 @@ private:
     class Model;
     daftar_jual::Sumber sumber() const;
     QString nomorTerpilih() const;
-    void tampil_detail();
     void cetak(bool suratJalan);
 
     QSqlDatabase db_;
     Sesi sesi_;
     QPointer<Tpenjualan> pemanggil_;
     Model* model_;
+    ui::KotakDetail kotak_;
 };
 
 }  // namespace selvantar

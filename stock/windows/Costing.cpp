@@ -27,6 +27,7 @@
 #include "masterdata/kartu_stok.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
+#include "masterdata/mutasi.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/DJob.h"
 #include "stock/windows/GridStok.h"
@@ -340,12 +341,10 @@ void Costing::cekStock()
         std::optional<barang::Barang> b;
         if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, grid->sel(r, GridStok::KKode)); }))
             return;
-        if (!b || !costing::kurangStok(*b, grid->sel(r, GridStok::KSatuan), angka::baca(grid->sel(r, GridStok::KJumlah))))
+        if (!b || !mutasi::kurangDiGudang(*b, grid->sel(r, GridStok::KSatuan), angka::baca(grid->sel(r, GridStok::KJumlah))))
             continue;
-        ui::pesan(this, QStringLiteral("Jumlah stok ") + b->nama + QStringLiteral(" di gudang tidak mencukupi"),
-                  judulProgram());
-        if (r == jumlah ||
-            !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"))) {
+        ui::pesan(this, mutasi::pesanKurangDiGudang(b->nama), judulProgram());
+        if (r == jumlah || !ui::konfirmasi(this, mutasi::pertanyaanLanjut())) {
             ui::pesan(this, pesanTambahStok(), QStringLiteral("Pesan"));
             return;
         }

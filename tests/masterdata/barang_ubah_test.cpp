@@ -415,14 +415,16 @@ TEST_F(UbahBarang, JudulGroupDanKeterangan)
                               "UPDATE barang SET keterangan2 = 'Rak 1'; "
                               "INSERT INTO barang (kode, keterangan2) VALUES ('A3', 'Rak 0')"));
     const barang::JudulEtalase j = barang::judulEtalase(d.db());
+    EXPECT_EQ(j.h1, QStringLiteral("Cover"));
     EXPECT_EQ(j.h2, QStringLiteral("Harga Jual 1"));
     EXPECT_EQ(j.h3, QStringLiteral("Harga Jual 2"));
     EXPECT_EQ(j.k1, QStringLiteral("Kode Pemasok"));
     EXPECT_EQ(j.k2, QStringLiteral("Letak Rak"));
     EXPECT_EQ(j.k3, QStringLiteral("Expired"));
     barang::judulEtalase(d.db());
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM tambahan WHERE Status IN ('h2','h3','k1','k2','k3')")).toInt(),
-              5);
+    EXPECT_EQ(
+        nilai(QStringLiteral("SELECT COUNT(*) FROM tambahan WHERE Status IN ('h1','h2','h3','k1','k2','k3')")).toInt(),
+        6);
 
     const auto g = barang::daftarGroup(d.db());
     ASSERT_EQ(g.size(), 2);

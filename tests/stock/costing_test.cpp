@@ -14,6 +14,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/job.h"
 #include "platform/report/halaman.h"
+#include "masterdata/mutasi.h"
 #include "stock/costing.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/costing_uji.h"
@@ -227,7 +228,7 @@ TEST_F(CostingUji, CekStokDanSalinanPembelian)
     for (const Kasus& k : {Kasus{QStringLiteral("PCS"), 10, false}, Kasus{QStringLiteral("PCS"), 10.5, true},
                            Kasus{QStringLiteral("PCS"), 13, true}, Kasus{QStringLiteral("DUS"), 1, false},
                            Kasus{QStringLiteral("dus"), 1.1, true}, Kasus{QStringLiteral("LUSIN"), 99, false}})
-        EXPECT_EQ(costing::kurangStok(a, k.satuan, k.jumlah), k.kurang) << k.satuan.toStdString() << " " << k.jumlah;
+        EXPECT_EQ(mutasi::kurangDiGudang(a, k.satuan, k.jumlah), k.kurang) << k.satuan.toStdString() << " " << k.jumlah;
 
     d.jalankan(QStringLiteral("UPDATE barang SET hpp = 1500 WHERE kode = 'A'"));
     const QVector<costing::Baris> b = costing::dariPembelian(

@@ -97,9 +97,9 @@ TEST_F(HitunganOpname, PilihanHanyaBarangAktifUrutNama)
 
 TEST(NomorKeterangan, CaptionMenentukanKolomAtribut)
 {
-    const barang::JudulEtalase beda{{}, {}, QStringLiteral("Supplier"), QStringLiteral("Letak Rak"),
-                                    QStringLiteral("Expired")};
-    const barang::JudulEtalase sama{{}, {}, QStringLiteral("Rak"), QStringLiteral("Rak"), QStringLiteral("Expired")};
+    const barang::JudulEtalase beda{
+        .k1 = QStringLiteral("Supplier"), .k2 = QStringLiteral("Letak Rak"), .k3 = QStringLiteral("Expired")};
+    const barang::JudulEtalase sama{.k1 = QStringLiteral("Rak"), .k2 = QStringLiteral("Rak"), .k3 = QStringLiteral("Expired")};
     const struct {
         const barang::JudulEtalase* judul;
         const char* caption;
