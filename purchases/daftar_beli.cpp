@@ -149,6 +149,13 @@ QString pindahKeEtalase(const QSqlDatabase& db, const QString& userId, const QSt
     const auto beli = asal(db, nomor);
     if (!beli)
         throw GalatData(QStringLiteral("Transaksi pembelian %1 tidak ditemukan.").arg(nomor));
+    // Another user may have moved it while the questions were open: moving it twice would take
+    // the goods out of the warehouse twice.
+    const auto status = sql::satuNilai(db, QStringLiteral("SELECT Status FROM hpembelian WHERE nomor = ? "
+                                                          "ORDER BY rowid LIMIT 1"),
+                                       {beli->nomor});
+    if (status && status->toString().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
+        throw GalatData(QStringLiteral("Transaksi pembelian %1 sudah dipindahkan ke etalase.").arg(nomor));
     mutasi::Mutasi m;
     m.arah = mutasi::Arah::GudangKeEtalase;
     // What was judged before the lock is judged again as the warehouse stands now; a line in

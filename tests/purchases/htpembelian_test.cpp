@@ -311,6 +311,13 @@ TEST_F(DaftarBeli, PindahKeEtalaseStokKurang)
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM hmutasi")).toInt(), 0);
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM hpembelian WHERE nomor = 'PT0326010002'")).toString(),
               QStringLiteral("g"));
+
+    // Moved by another user while the questions were open: refused, the goods leave once.
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 25 WHERE kode = 'A1'"));
+    daftar_beli::pindahKeEtalase(d.db(), sesi.userId, QStringLiteral("PT0326010002"), {rencana[0].baris});
+    EXPECT_THROW(daftar_beli::pindahKeEtalase(d.db(), sesi.userId, QStringLiteral("PT0326010002"), {rencana[0].baris}),
+                 GalatData);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM hmutasi")).toInt(), 1);
 }
 
 TEST(HargaMarkup, KelipatanLimaPuluhBerikutnya)
