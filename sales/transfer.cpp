@@ -4,8 +4,10 @@
 #include <atomic>
 #include <optional>
 #include <vector>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include "core/database.h"
 #include "core/galat.h"
@@ -42,34 +44,75 @@ QString namaKoneksiBaru()
 // Progress is reported every so many rows: a repaint per row would cost more than the row.
 constexpr int langkahKemajuan = 500;
 
+// A failure of the engine, as the QtSql helpers report it (a busy file is the save lock's message).
+[[noreturn]] void gagalMesin(sqlite3* h)
+{
+    sql::gagal(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                         QString::number(sqlite3_extended_errcode(h))));
+}
+
+// A prepared statement of the engine, finalized when it goes.
+class Pernyataan {
+public:
+    Pernyataan(sqlite3* h, const QString& perintah) : h_(h)
+    {
+        if (!h_ || sqlite3_prepare_v2(h_, perintah.toUtf8().constData(), -1, &p_, nullptr) != SQLITE_OK)
+            h_ ? gagalMesin(h_) : throw GalatDatabase(sql::pesanGagal());
+    }
+    ~Pernyataan() { sqlite3_finalize(p_); }
+    Pernyataan(const Pernyataan&) = delete;
+    Pernyataan& operator=(const Pernyataan&) = delete;
+
+    sqlite3_stmt* p() const { return p_; }
+    sqlite3* h() const { return h_; }
+
+    void ikat(int i, const QVariant& v)
+    {
+        int rc = SQLITE_OK;
+        if (v.isNull())
+            rc = sqlite3_bind_null(p_, i);
+        else if (v.typeId() == QMetaType::Double)
+            rc = sqlite3_bind_double(p_, i, v.toDouble());
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            rc = sqlite3_bind_int64(p_, i, v.toLongLong());
+        else
+            rc = sqlite3_bind_text(p_, i, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            gagalMesin(h_);
+    }
+
+private:
+    sqlite3* h_;
+    sqlite3_stmt* p_ = nullptr;
+};
+
 // Every row `pilih` reads on `dari` written into `ke` by `tulis`, whose placeholders take the
-// row's columns in order. Returns how many rows it changed.
+// row's columns in order. The values pass from engine to engine as they are stored: a price list
+// holds tens of thousands of rows. Returns how many rows `tulis` changed.
 int salinBaris(const QSqlDatabase& dari, const QString& pilih, const QVariantList& nilaiPilih, const QSqlDatabase& ke,
                const QString& tulis, const Kemajuan& kemajuan = {}, qint64 total = 0)
 {
-    QSqlQuery baca(dari);
-    baca.setForwardOnly(true);
-    if (!baca.prepare(pilih))
-        sql::gagal(baca.lastError());
-    for (const QVariant& v : nilaiPilih)
-        baca.addBindValue(v);
-    if (!baca.exec())
-        sql::gagal(baca.lastError());
-    QSqlQuery tulisan(ke);
-    if (!tulisan.prepare(tulis))
-        sql::gagal(tulisan.lastError());
-    const int kolom = baca.record().count();
+    Pernyataan baca(sql::mesin(dari), pilih);
+    for (int i = 0; i < nilaiPilih.size(); ++i)
+        baca.ikat(i + 1, nilaiPilih[i]);
+    Pernyataan tulisan(sql::mesin(ke), tulis);
+    const int kolom = sqlite3_column_count(baca.p());
     qint64 n = 0;
     int berubah = 0;
-    while (baca.next()) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(baca.p())) == SQLITE_ROW) {
         for (int i = 0; i < kolom; ++i)
-            tulisan.bindValue(i, baca.value(i));
-        if (!tulisan.exec())
-            sql::gagal(tulisan.lastError());
-        berubah += std::max(tulisan.numRowsAffected(), 0);
+            if (sqlite3_bind_value(tulisan.p(), i + 1, sqlite3_column_value(baca.p(), i)) != SQLITE_OK)
+                gagalMesin(tulisan.h());
+        if (sqlite3_step(tulisan.p()) != SQLITE_DONE)
+            gagalMesin(tulisan.h());
+        berubah += sqlite3_changes(tulisan.h());
+        sqlite3_reset(tulisan.p());
         if (kemajuan && ++n % langkahKemajuan == 0)
             kemajuan(n, total);
     }
+    if (rc != SQLITE_DONE)
+        gagalMesin(baca.h());
     if (kemajuan)
         kemajuan(n, total);
     return berubah;
