@@ -30,14 +30,15 @@ Berkas& berkas()
     if (!terisi) {
         terisi = true;
         b.toko.jalankan(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                           "INSERT INTO barang (kode, nama, barcode, harga_jual, harga_jual1, harga_jual2, Status) "
-                           "SELECT printf('B%06d', i), 'Barang ' || i, printf('899%010d', i), 1000 + i, 990 + i, 980 + i, "
-                           "'Aktif' FROM n;"
-                           "INSERT INTO hpenjualan (ID, nomor, tanggal, pelanggan, total) VALUES "
-                           "(1, 'ST0326010001', '2026-03-05', 'Gudang B', 5000);"
-                           "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, harga, total) "
-                           "SELECT 'ST0326010001', kode, nama, 1, 'PCS', 1000, 1000 FROM barang WHERE ID <= 5")
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO barang (kode, nama, barcode, harga_jual, harga_jual1, harga_jual2, Status) "
+                "SELECT printf('B%06d', i), 'Barang ' || i, printf('899%010d', i), 1000 + i, 990 + i, 980 + i, "
+                "'Aktif' FROM n;"
+                "INSERT INTO hpenjualan (ID, nomor, tanggal, pelanggan, total) VALUES "
+                "(1, 'ST0326010001', '2026-03-05', 'Gudang B', 5000);"
+                "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, harga, total) "
+                "SELECT 'ST0326010001', kode, nama, 1, 'PCS', 1000, 1000 FROM barang WHERE ID <= 5")
                 .arg(jumlahBarang));
         // The file holds a price list of the same size, which every push replaces.
         transfer::DatabaseLain lain(b.toko.db(), b.lain.path());
@@ -64,8 +65,9 @@ void BM_InsertPolosSatuTransaksi(benchmark::State& state)
         double jual, jual1, jual2;
     };
     QVector<Harga> harga;
-    QSqlQuery q = sql::jalankan(b.toko.db(), QStringLiteral("SELECT kode, nama, barcode, harga_jual, harga_jual1, "
-                                                            "harga_jual2 FROM barang WHERE Status = 'Aktif' ORDER BY ID"));
+    QSqlQuery q =
+        sql::jalankan(b.toko.db(), QStringLiteral("SELECT kode, nama, barcode, harga_jual, harga_jual1, "
+                                                  "harga_jual2 FROM barang WHERE Status = 'Aktif' ORDER BY ID"));
     while (q.next())
         harga.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
                       q.value(4).toDouble(), q.value(5).toDouble()});
@@ -74,8 +76,9 @@ void BM_InsertPolosSatuTransaksi(benchmark::State& state)
         sql::jalankan(db, QStringLiteral("BEGIN"));
         sql::jalankan(db, QStringLiteral("DELETE FROM barangsync"));
         QSqlQuery tulis(db);
-        tulis.prepare(QStringLiteral("INSERT INTO barangsync (kode, nama, barcode, harga_jual, harga_jual1, harga_jual2) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"));
+        tulis.prepare(
+            QStringLiteral("INSERT INTO barangsync (kode, nama, barcode, harga_jual, harga_jual1, harga_jual2) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"));
         for (const Harga& h : harga) {
             tulis.bindValue(0, h.kode);
             tulis.bindValue(1, h.nama);

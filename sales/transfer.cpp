@@ -1,7 +1,6 @@
 #include "sales/transfer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 #include <vector>
 #include <QSqlError>
@@ -9,7 +8,6 @@
 
 #include <sqlite3.h>
 
-#include "core/database.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -33,12 +31,18 @@ const QString kolomSnapshot = kolomBarangBaru + QStringLiteral(", ") + kolomStok
 const QString kolomHarga = QStringLiteral("kode, nama, barcode, harga_jual, harga_jual1, harga_jual2");
 
 // Placeholders for a column list.
-QString tanya(const QString& kolom) { return QStringList(kolom.count(QLatin1Char(',')) + 1, QStringLiteral("?")).join(QStringLiteral(", ")); }
-
-QString namaKoneksiBaru()
+QString tanya(const QString& kolom)
 {
-    static std::atomic<int> n{0};
-    return QStringLiteral("transfer_%1").arg(++n);
+    return QStringList(kolom.count(QLatin1Char(',')) + 1, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+// The chosen path, trimmed; an empty one names no file.
+QString dipilih(const QString& path)
+{
+    const QString p = path.trimmed();
+    if (p.isEmpty())
+        throw GalatData(pesanHarusDipilih());
+    return p;
 }
 
 // Progress is reported every so many rows: a repaint per row would cost more than the row.
@@ -56,8 +60,10 @@ class Pernyataan {
 public:
     Pernyataan(sqlite3* h, const QString& perintah) : h_(h)
     {
-        if (!h_ || sqlite3_prepare_v2(h_, perintah.toUtf8().constData(), -1, &p_, nullptr) != SQLITE_OK)
-            h_ ? gagalMesin(h_) : throw GalatDatabase(sql::pesanGagal());
+        if (!h_)
+            throw GalatDatabase(sql::pesanGagal());
+        if (sqlite3_prepare_v2(h_, perintah.toUtf8().constData(), -1, &p_, nullptr) != SQLITE_OK)
+            gagalMesin(h_);
     }
     ~Pernyataan() { sqlite3_finalize(p_); }
     Pernyataan(const Pernyataan&) = delete;
@@ -137,7 +143,10 @@ const TabelMutasi tabelMutasi[] = {
     {"barangmulti", QStringLiteral("nomor, ") + kolomSnapshot, {}, {}},
 };
 
-QString pesanSatuanSalah(const QString& kode) { return QStringLiteral("Satuan Salah, Kode : '") + kode + QStringLiteral("'"); }
+QString pesanSatuanSalah(const QString& kode)
+{
+    return QStringLiteral("Satuan Salah, Kode : '") + kode + QStringLiteral("'");
+}
 
 QString pesanTanpaSnapshot(const QString& kode)
 {
@@ -149,7 +158,8 @@ QString pesanTanpaSnapshot(const QString& kode)
 std::optional<barang::Barang> bacaSnapshot(const QSqlDatabase& db, const QString& kode)
 {
     QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT kode, nama, nunit, bunit FROM barangmulti WHERE kode = ? ORDER BY rowid LIMIT 1"), {kode});
+        db, QStringLiteral("SELECT kode, nama, nunit, bunit FROM barangmulti WHERE kode = ? ORDER BY rowid LIMIT 1"),
+        {kode});
     if (!q.next())
         return std::nullopt;
     barang::Barang b;
@@ -162,9 +172,18 @@ std::optional<barang::Barang> bacaSnapshot(const QSqlDatabase& db, const QString
 
 }  // namespace
 
-QString pesanHarusDipilih() { return QStringLiteral("Database harus di pilih!"); }
-QString pesanSudahDiproses() { return QStringLiteral(" Transaksi ini sudah pernah di proses..."); }
-QString pesanBarangLengkap() { return QStringLiteral(" data barang lengkap, siap untuk Proses Transfer"); }
+QString pesanHarusDipilih()
+{
+    return QStringLiteral("Database harus di pilih!");
+}
+QString pesanSudahDiproses()
+{
+    return QStringLiteral(" Transaksi ini sudah pernah di proses...");
+}
+QString pesanBarangLengkap()
+{
+    return QStringLiteral(" data barang lengkap, siap untuk Proses Transfer");
+}
 
 QString pesanBarangBaru(const BarangBaru& b)
 {
@@ -172,21 +191,10 @@ QString pesanBarangBaru(const BarangBaru& b)
            QStringLiteral("' \nakan ditambahkan di data barang...");
 }
 
-DatabaseLain::DatabaseLain(const QSqlDatabase& dipakai, const QString& path) : nama_(namaKoneksiBaru())
+DatabaseLain::DatabaseLain(const QSqlDatabase& dipakai, const QString& path)
+    : database::FileLain(dipakai, dipilih(path))
 {
-    const QString p = path.trimmed();
-    if (p.isEmpty())
-        throw GalatData(pesanHarusDipilih());
-    // Sending into the file in use would take its own save lock twice and count its sales twice.
-    if (berkas_database::fileSama(p, dipakai.databaseName()))
-        throw GalatData(QStringLiteral("Database yang sedang dipakai tidak dapat dipilih, pilih database gudang lain !"));
-    if (const std::optional<QString> alasan = database::bukaFile(p, nama_))
-        throw GalatData(*alasan);
 }
-
-DatabaseLain::~DatabaseLain() { database::tutup(nama_); }
-
-QSqlDatabase DatabaseLain::db() const { return QSqlDatabase::database(nama_, false); }
 
 void kirim(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lain, const QString& nomor,
            const Kemajuan& kemajuan)
@@ -196,22 +204,25 @@ void kirim(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& la
     const qint64 jumlahHarga = hitung(db, QStringLiteral("SELECT COUNT(*) FROM barang WHERE Status = 'Aktif'"));
 
     Simpanan simpan(lain, userId);
-    salinBaris(db, QStringLiteral("SELECT %1 FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1").arg(kolomKepala),
-               {nomor}, lain,
-               QStringLiteral("INSERT INTO hpenjualan2 (%1, tipe) VALUES (%2, 'jl')").arg(kolomKepala, tanya(kolomKepala)));
+    salinBaris(
+        db, QStringLiteral("SELECT %1 FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1").arg(kolomKepala),
+        {nomor}, lain,
+        QStringLiteral("INSERT INTO hpenjualan2 (%1, tipe) VALUES (%2, 'jl')").arg(kolomKepala, tanya(kolomKepala)));
     // The lines in entry order, each with its item as it is now, whatever its status.
-    salinBaris(db, QStringLiteral("SELECT %1 FROM dpenjualan WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid").arg(kolomBaris),
-               {nomor}, lain,
-               QStringLiteral("INSERT INTO dpenjualan2 (%1, jml_kembali) VALUES (%2, 0)").arg(kolomBaris, tanya(kolomBaris)));
+    salinBaris(
+        db, QStringLiteral("SELECT %1 FROM dpenjualan WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid").arg(kolomBaris),
+        {nomor}, lain,
+        QStringLiteral("INSERT INTO dpenjualan2 (%1, jml_kembali) VALUES (%2, 0)").arg(kolomBaris, tanya(kolomBaris)));
     QStringList kolomB;
     for (const QString& k : kolomSnapshot.split(QStringLiteral(", ")))
         kolomB << QStringLiteral("b.") + k;
-    salinBaris(db,
-               QStringLiteral("SELECT d.nomor, %1 FROM dpenjualan d JOIN barang b ON b.kode = d.kode WHERE d.nomor = ? "
-                              "ORDER BY d.ID IS NULL, d.ID, d.rowid")
-                   .arg(kolomB.join(QStringLiteral(", "))),
-               {nomor}, lain,
-               QStringLiteral("INSERT INTO barangmulti (nomor, %1) VALUES (?, %2)").arg(kolomSnapshot, tanya(kolomSnapshot)));
+    salinBaris(
+        db,
+        QStringLiteral("SELECT d.nomor, %1 FROM dpenjualan d JOIN barang b ON b.kode = d.kode WHERE d.nomor = ? "
+                       "ORDER BY d.ID IS NULL, d.ID, d.rowid")
+            .arg(kolomB.join(QStringLiteral(", "))),
+        {nomor}, lain,
+        QStringLiteral("INSERT INTO barangmulti (nomor, %1) VALUES (?, %2)").arg(kolomSnapshot, tanya(kolomSnapshot)));
 
     // The price list is this database's, whole.
     sql::jalankan(lain, QStringLiteral("DELETE FROM barangsync"));
@@ -231,7 +242,8 @@ int ambil(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lai
         return 0;
     std::vector<qint64> batas;
     for (const TabelMutasi& t : tabelMutasi)
-        batas.push_back(hitung(lain, QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(QLatin1String(t.nama))));
+        batas.push_back(
+            hitung(lain, QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(QLatin1String(t.nama))));
 
     {
         Simpanan simpanSini(db, userId);
@@ -256,20 +268,20 @@ int sinkronHarga(const QSqlDatabase& db, const QString& userId, const QSqlDataba
 {
     const qint64 jumlah = hitung(lain, QStringLiteral("SELECT COUNT(*) FROM barangsync"));
     Simpanan simpan(db, userId);
-    const int berubah = salinBaris(lain, QStringLiteral("SELECT nama, barcode, harga_jual, harga_jual1, harga_jual2, kode FROM barangsync"),
-               {}, db,
-               QStringLiteral("UPDATE barang SET nama = ?, barcode = ?, harga_jual = ?, harga_jual1 = ?, harga_jual2 = ? "
-                              "WHERE kode = ?"),
-               kemajuan, jumlah);
+    const int berubah = salinBaris(
+        lain, QStringLiteral("SELECT nama, barcode, harga_jual, harga_jual1, harga_jual2, kode FROM barangsync"), {},
+        db,
+        QStringLiteral("UPDATE barang SET nama = ?, barcode = ?, harga_jual = ?, harga_jual1 = ?, harga_jual2 = ? "
+                       "WHERE kode = ?"),
+        kemajuan, jumlah);
     simpan.selesai();
     return berubah;
 }
 
 Penerimaan periksa(const QSqlDatabase& db, const QString& nomor)
 {
-    const std::optional<QVariant> cek =
-        sql::satuNilai(db, QStringLiteral("SELECT IFNULL(cek, '') FROM hpenjualan2 WHERE nomor = ? ORDER BY rowid LIMIT 1"),
-                       {nomor});
+    const std::optional<QVariant> cek = sql::satuNilai(
+        db, QStringLiteral("SELECT IFNULL(cek, '') FROM hpenjualan2 WHERE nomor = ? ORDER BY rowid LIMIT 1"), {nomor});
     const std::optional<daftar_jual::Detail> d = daftar_jual::detail(db, nomor, daftar_jual::Sumber::Mutasi);
     if (!cek || !d)
         throw GalatData(QStringLiteral("Transaksi ") + nomor + QStringLiteral(" tidak ditemukan !"));

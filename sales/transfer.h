@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include "core/berkas_database.h"
+#include "core/database.h"
 #include "sales/daftar_jual.h"
 
 namespace selvantar::transfer {
@@ -27,21 +28,12 @@ using Kemajuan = berkas_database::Kemajuan;
 
 QString pesanHarusDipilih();  // "Database harus di pilih!"
 
-// The other company file, open on a connection of its own while this object lives: it must
-// exist (it is never created), carry this program's mark and database password, and not be the
-// database in use (`dipakai`); it is brought up to the current schema. Otherwise GalatData with
-// the reason, nothing written.
-class DatabaseLain {
+// The other company file, open on a connection of its own while this object lives, as
+// database::FileLain opens it; the chosen path is trimmed first and an empty one refused with
+// pesanHarusDipilih. Otherwise GalatData with the reason, nothing written.
+class DatabaseLain : public database::FileLain {
 public:
     DatabaseLain(const QSqlDatabase& dipakai, const QString& path);
-    ~DatabaseLain();
-    DatabaseLain(const DatabaseLain&) = delete;
-    DatabaseLain& operator=(const DatabaseLain&) = delete;
-
-    QSqlDatabase db() const;
-
-private:
-    QString nama_;
 };
 
 // The push: the invoice `nomor` of `db` with its lines and their items' snapshots (an item of
@@ -69,7 +61,7 @@ struct BarangBaru {
 };
 
 struct Penerimaan {
-    bool sudahDiproses = false;     // received before ("Y"): nothing was checked
+    bool sudahDiproses = false;      // received before ("Y"): nothing was checked
     QVector<BarangBaru> barangBaru;  // items to create from their snapshots, in line order
     QVector<daftar_jual::BarisDetail> baris;
 };

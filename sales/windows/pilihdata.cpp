@@ -23,18 +23,9 @@
 namespace selvantar {
 namespace {
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
-// Runs a step of the transfer with its progress on `bar`; false, said, when it failed.
-bool jalankan(pilihdata* w, QProgressBar* bar, const std::function<void(const transfer::Kemajuan&)>& kerja)
+QString judulProgram()
 {
-    try {
-        salinDenganKemajuan(w, bar, kerja);
-    } catch (const Galat& g) {
-        ui::pesan(w, g.pesan(), QStringLiteral("Pesan"));
-        return false;
-    }
-    return true;
+    return QCoreApplication::applicationName();
 }
 
 }  // namespace
@@ -106,7 +97,10 @@ void pilihdata::siapkanTransfer(const QString& nomor)
     Command1->show();
 }
 
-void pilihdata::siapkanAmbil() { Command3->show(); }
+void pilihdata::siapkanAmbil()
+{
+    Command3->show();
+}
 
 void pilihdata::pilihFile(const QString& path)
 {
@@ -131,7 +125,7 @@ void pilihdata::transfer()
     const std::unique_ptr<transfer::DatabaseLain> lain = bukaLain();
     if (!lain)
         return;
-    if (!jalankan(this, P1, [&](const transfer::Kemajuan& k) {
+    if (!salinAtauLapor(this, P1, QString(), [&](const transfer::Kemajuan& k) {
             transfer::kirim(db_, sesi_.userId, lain->db(), tnomor->text(), k);
         }))
         return;
@@ -145,7 +139,8 @@ void pilihdata::ambil()
     if (!lain)
         return;
     int jumlah = 0;
-    if (!jalankan(this, P1, [&](const transfer::Kemajuan&) { jumlah = transfer::ambil(db_, sesi_.userId, lain->db()); }))
+    if (!salinAtauLapor(this, P1, QString(),
+                        [&](const transfer::Kemajuan&) { jumlah = transfer::ambil(db_, sesi_.userId, lain->db()); }))
         return;
     if (jumlah == 0) {
         ui::pesan(this, QStringLiteral(" Tidak ada data...."), judulProgram());
@@ -155,7 +150,8 @@ void pilihdata::ambil()
     ui::pesan(this, QString::number(jumlah) + QStringLiteral(" data"), judulProgram());
     // The sales are here whatever becomes of the prices: a failed sync is said and passed over.
     if (ui::konfirmasi(this, QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN")))
-        jalankan(this, P1, [&](const transfer::Kemajuan& k) { transfer::sinkronHarga(db_, sesi_.userId, lain->db(), k); });
+        salinAtauLapor(this, P1, QString(),
+                       [&](const transfer::Kemajuan& k) { transfer::sinkronHarga(db_, sesi_.userId, lain->db(), k); });
     ui::pesan(this, QStringLiteral(" Proses Ambil Selesai "), judulProgram());
     close();
 }

@@ -34,7 +34,8 @@ protected:
     {
         uji::mulaiHariUji(sesi);
         toko.jalankan(QStringLiteral(
-            "INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, hpp, harga_beli, harga_jual, harga_jual1, "
+            "INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, hpp, harga_beli, harga_jual, "
+            "harga_jual1, "
             "harga_jual2, Status, perkiraan_barang) VALUES "
             "('A1', 'Apel', '8991', 'PCS', 'DUS', 12, 600, 650, 1000, 950, 900, 'Aktif', '01.131'),"
             "('X9', 'Xigua', '8999', 'BH', 'KRT', 6, 3000, 3200, 5000, 4800, 4600, 'Aktif', '01.131');"
@@ -45,9 +46,10 @@ protected:
             "(1, 'ST0326010001', 'A1', 'Apel', 2, 'DUS', 5000, 10000),"
             "(2, 'ST0326010001', 'X9', 'Xigua', 1, 'KRT', 2000, 2000),"
             "(3, 'ST0326010002', 'A1', 'Apel', 1, 'PCS', 1234567.89, 1234567.89)"));
-        gudang.jalankan(QStringLiteral(
-            "INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, harga_jual, harga_jual1, harga_jual2, Status, "
-            "ppn) VALUES ('A1', 'Apel lama', '111', 'PCS', 'DUS', 12, 700, 690, 680, 'Aktif', 'y')"));
+        gudang.jalankan(
+            QStringLiteral("INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, harga_jual, harga_jual1, "
+                           "harga_jual2, Status, "
+                           "ppn) VALUES ('A1', 'Apel lama', '111', 'PCS', 'DUS', 12, 700, 690, 680, 'Aktif', 'y')"));
     }
     void TearDown() override
     {
@@ -160,7 +162,8 @@ TEST_F(JendelaTransfer, TransferLaluAmbilDenganPertanyaanHarga)
                   QStringList{ya ? "Apel|8991|1000|950|900" : "Apel lama|111|700|690|680"});
         kirim(QStringLiteral("ST0326010001"));
     }
-    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2 WHERE cek = 'N'")), QStringLiteral("3"));
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2 WHERE cek = 'N'")),
+              QStringLiteral("3"));
 
     // Nothing waiting: said, the window stays.
     transfer::DatabaseLain lain(gudang.db(), file.path());

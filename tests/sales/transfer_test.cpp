@@ -34,28 +34,35 @@ protected:
     void SetUp() override
     {
         toko.jalankan(QStringLiteral(
-            "INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, jumlah_akhir, hpp, harga_beli, harga_jual, "
-            "harga_jual1, harga_jual2, Status, perkiraan_barang, deskripsi_barang, KD_GROUP, tgl_beli, keterangan1) VALUES "
+            "INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, jumlah_akhir, hpp, harga_beli, "
+            "harga_jual, "
+            "harga_jual1, harga_jual2, Status, perkiraan_barang, deskripsi_barang, KD_GROUP, tgl_beli, keterangan1) "
+            "VALUES "
             "('A1', 'Apel', '8991', 'PCS', 'DUS', 12, 40, 600, 650, 1000, 950, 900, 'Aktif', '01.131', 'Persediaan', "
             "'G1', '2026-01-02', 'merah'),"
             "('X9', 'Xigua', '8999', 'BH', 'KRT', 6, 10, 3000, 3200, 5000, 4800, 4600, 'Tidak Aktif', '01.131', "
             "'Persediaan', 'G2', '2026-01-03', 'hijau'),"
-            "('C3', 'Ceri', '8993', 'PCS', 'PCS', 1, 5, 100, 110, 200, 190, 180, 'Aktif', '01.131', 'Persediaan', 'G1', "
+            "('C3', 'Ceri', '8993', 'PCS', 'PCS', 1, 5, 100, 110, 200, 190, 180, 'Aktif', '01.131', 'Persediaan', "
+            "'G1', "
             "NULL, '');"
-            "INSERT INTO hpenjualan (ID, nomor, tanggal, keterangan, kode_pelanggan, pelanggan, biaya_kirim, ppn, total, "
+            "INSERT INTO hpenjualan (ID, nomor, tanggal, keterangan, kode_pelanggan, pelanggan, biaya_kirim, ppn, "
+            "total, "
             "uang_muka, totals, tipe, no_ref, cara_bayar, piutang) VALUES "
             "(1, 'ST0326010001', '2026-03-04', 'Kirim gudang', 'C01', 'Gudang B', 100, 200, 12000, 2000, 12300, 'jl', "
             "'R1', 'Kas', 10300),"
-            "(2, 'ST0326010002', '2026-03-05', 'Kedua', 'C01', 'Gudang B', 0, 0, 1000, 1000, 1000, 'jl', 'R2', 'Kas', 0);"
-            "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, sisa) VALUES "
+            "(2, 'ST0326010002', '2026-03-05', 'Kedua', 'C01', 'Gudang B', 0, 0, 1000, 1000, 1000, 'jl', 'R2', 'Kas', "
+            "0);"
+            "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, sisa) "
+            "VALUES "
             "(1, 'ST0326010001', 'A1', 'Apel', 2, 'DUS', 'DUS', 'DUS', 5000, 10000, 2),"
             "(2, 'ST0326010001', 'X9', 'Xigua', 1, 'KRT', 'KRT', 'KRT', 2000, 2000, 1),"
             "(3, 'ST0326010002', 'A1', 'Apel', 1, 'PCS', 'PCS', 'PCS', 1000, 1000, 1)"));
-        gudang.jalankan(QStringLiteral(
-            "INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, jumlah_akhir, hpp, harga_jual, harga_jual1, "
-            "harga_jual2, Status) VALUES "
-            "('A1', 'Apel lama', '111', 'PCS', 'DUS', 12, 3, 500, 700, 690, 680, 'Aktif'),"
-            "('B2', 'Bayam', '222', 'IKT', 'IKT', 1, 0, 50, 80, 80, 80, 'Aktif')"));
+        gudang.jalankan(
+            QStringLiteral("INSERT INTO barang (kode, nama, barcode, nunit, bunit, konversi, jumlah_akhir, hpp, "
+                           "harga_jual, harga_jual1, "
+                           "harga_jual2, Status) VALUES "
+                           "('A1', 'Apel lama', '111', 'PCS', 'DUS', 12, 3, 500, 700, 690, 680, 'Aktif'),"
+                           "('B2', 'Bayam', '222', 'IKT', 'IKT', 1, 0, 50, 80, 80, 80, 'Aktif')"));
     }
 
     void kirim(const QString& nomor)
@@ -128,10 +135,11 @@ TEST_F(Transfer, FileLainDitolakDenganPesan)
 TEST_F(Transfer, KirimMenulisFileSaja)
 {
     kirim(QStringLiteral("ST0326010001"));
-    EXPECT_EQ(baris(file.db(), QStringLiteral("SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, biaya_kirim, "
-                                              "ppn, total, uang_muka, tipe, no_ref, cara_bayar, piutang, cek IS NULL "
-                                              "FROM hpenjualan2")),
-              QStringList{"ST0326010001|2026-03-04|Kirim gudang|C01|Gudang B|100|200|12000|2000|jl|R1|Kas|10300|1"});
+    EXPECT_EQ(
+        baris(file.db(), QStringLiteral("SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, biaya_kirim, "
+                                        "ppn, total, uang_muka, tipe, no_ref, cara_bayar, piutang, cek IS NULL "
+                                        "FROM hpenjualan2")),
+        QStringList{"ST0326010001|2026-03-04|Kirim gudang|C01|Gudang B|100|200|12000|2000|jl|R1|Kas|10300|1"});
     EXPECT_EQ(baris(file.db(), QStringLiteral("SELECT nomor, kode, jumlah, satuan, harga, total, sisa, jml_kembali "
                                               "FROM dpenjualan2 ORDER BY rowid")),
               (QStringList{"ST0326010001|A1|2|DUS|5000|10000|2|0", "ST0326010001|X9|1|KRT|2000|2000|1|0"}));
@@ -147,10 +155,16 @@ TEST_F(Transfer, KirimMenulisFileSaja)
     EXPECT_EQ(kunci(file), QStringLiteral("y"));
     // Nothing written in the shop.
     for (const char* t : {"hpenjualan2", "dpenjualan2", "barangmulti", "barangsync"})
-        EXPECT_EQ(nilai(toko.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0"));
+        EXPECT_EQ(nilai(toko.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))),
+                  QStringLiteral("0"));
 
-    // Pushed again: a second copy; the price list replaced, not added to.
-    kirim(QStringLiteral("ST0326010001"));
+    // Pushed again: a second copy; the price list replaced, not added to, its progress reported.
+    QList<std::pair<qint64, qint64>> kemajuan;
+    transfer::DatabaseLain lain(toko.db(), file.path());
+    transfer::kirim(toko.db(), user, lain.db(), QStringLiteral("ST0326010001"), [&](qint64 selesai, qint64 semua) {
+        kemajuan.append({selesai, semua});
+    });
+    EXPECT_EQ(kemajuan.last(), (std::pair<qint64, qint64>(2, 2)));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")), QStringLiteral("2"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan2")), QStringLiteral("4"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM barangsync")), QStringLiteral("2"));
@@ -172,7 +186,8 @@ TEST_F(Transfer, AmbilMemindahkanSemuaYangMenunggu)
                                               "ORDER BY d.ID")
                                    .arg(QString(kolomBarang).replace(QStringLiteral(", "), QStringLiteral(", b.")))));
     for (const char* t : {"hpenjualan2", "dpenjualan2", "barangmulti"})
-        EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0"));
+        EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))),
+                  QStringLiteral("0"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM barangsync")), QStringLiteral("2"));
     EXPECT_EQ(kunci(file), QStringLiteral("y"));
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
@@ -188,11 +203,13 @@ TEST_F(Transfer, AmbilGagalTidakMenghilangkanPenjualan)
     kirim(QStringLiteral("ST0326010001"));
     kirim(QStringLiteral("ST0326010002"));
     // A trigger's body holds ";", which a fixture script would split.
-    ASSERT_TRUE(QSqlQuery(gudang.db()).exec(
-        QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON barangmulti BEGIN SELECT RAISE(ABORT, 'x'); END")));
+    ASSERT_TRUE(QSqlQuery(gudang.db())
+                    .exec(QStringLiteral(
+                        "CREATE TRIGGER gagal BEFORE INSERT ON barangmulti BEGIN SELECT RAISE(ABORT, 'x'); END")));
     EXPECT_THROW(ambil(), GalatDatabase);
     for (const char* t : {"hpenjualan2", "dpenjualan2", "barangmulti"})
-        EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0"));
+        EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))),
+                  QStringLiteral("0"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")), QStringLiteral("2"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM barangmulti")), QStringLiteral("3"));
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
@@ -213,9 +230,10 @@ TEST_F(Transfer, SinkronHargaMenimpaKodeYangAda)
     transfer::DatabaseLain lain(gudang.db(), file.path());
     // C3 is not held here: skipped.
     EXPECT_EQ(transfer::sinkronHarga(gudang.db(), user, lain.db()), 1);
-    EXPECT_EQ(baris(gudang.db(), QStringLiteral("SELECT kode, nama, barcode, harga_jual, harga_jual1, harga_jual2, hpp, "
-                                                "jumlah_akhir FROM barang ORDER BY kode")),
-              (QStringList{"A1|Apel|8991|1000|950|900|500|3", "B2|Bayam|222|80|80|80|50|0"}));
+    EXPECT_EQ(
+        baris(gudang.db(), QStringLiteral("SELECT kode, nama, barcode, harga_jual, harga_jual1, harga_jual2, hpp, "
+                                          "jumlah_akhir FROM barang ORDER BY kode")),
+        (QStringList{"A1|Apel|8991|1000|950|900|500|3", "B2|Bayam|222|80|80|80|50|0"}));
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
 }
 
@@ -237,11 +255,12 @@ TEST_F(Transfer, TerimaMembuatBarangBaruLaluMenandaiY)
     EXPECT_EQ(p.baris[1].satuan, QStringLiteral("KRT"));
     EXPECT_DOUBLE_EQ(p.baris[0].total, 10000);
     // The new item from its snapshot, with no stock and no cost.
-    EXPECT_EQ(baris(gudang.db(), QStringLiteral("SELECT kode, nama, barcode, nunit, bunit, konversi, harga_beli, harga_jual, "
-                                                "harga_jual1, harga_jual2, Status, KD_GROUP, perkiraan_barang, tgl_beli, "
-                                                "keterangan1, hpp, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli "
-                                                "FROM barang WHERE kode = 'X9'")),
-              QStringList{"X9|Xigua|8999|BH|KRT|6|3200|5000|4800|4600|Tidak Aktif|G2|01.131|2026-01-03|hijau|0|0|0|0|0"});
+    EXPECT_EQ(
+        baris(gudang.db(), QStringLiteral("SELECT kode, nama, barcode, nunit, bunit, konversi, harga_beli, harga_jual, "
+                                          "harga_jual1, harga_jual2, Status, KD_GROUP, perkiraan_barang, tgl_beli, "
+                                          "keterangan1, hpp, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli "
+                                          "FROM barang WHERE kode = 'X9'")),
+        QStringList{"X9|Xigua|8999|BH|KRT|6|3200|5000|4800|4600|Tidak Aktif|G2|01.131|2026-01-03|hijau|0|0|0|0|0"});
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT cek FROM hpenjualan2")), QStringLiteral("Y"));
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barangmulti")), QStringLiteral("0"));
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
@@ -271,7 +290,8 @@ TEST_F(Transfer, TerimaBerhentiTanpaMenulis)
          "UPDATE dpenjualan2 SET satuan = 'KRT' WHERE kode = 'X9'", QStringLiteral("Satuan Salah, Kode : 'X9'")},
         {"DELETE FROM barangmulti WHERE kode = 'X9'", "",
          QStringLiteral("Kode Barang : 'X9' tidak ada di data barang maupun di data transfer, proses dibatalkan.")},
-        {"DELETE FROM barang", "", QStringLiteral(" daftar barang Anda kosong, isi data Anda, minimal 1 jenis barang.. ")},
+        {"DELETE FROM barang", "",
+         QStringLiteral(" daftar barang Anda kosong, isi data Anda, minimal 1 jenis barang.. ")},
     };
     for (const auto& k : kasus) {
         gudang.jalankan(QString::fromLatin1(k.persiapan));
