@@ -67,10 +67,7 @@ public:
     // The engine's own handle: the Qt driver and this file use the same SQLite library.
     sqlite3* handle() const
     {
-        const QVariant v = db().driver()->handle();
-        if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-            throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
-        sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
+        sqlite3* h = sql::mesin(db());
         if (!h)
             throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
         return h;

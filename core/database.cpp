@@ -1,8 +1,11 @@
 #include "core/database.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/berkas_database.h"
 #include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
@@ -73,6 +76,20 @@ QSqlDatabase buatFile(const QString& path, const QString& namaKoneksi)
     skema::tandaiMilikProgram(db, rahasia::sandiDatabase());
     return db;
 }
+
+FileLain::FileLain(const QSqlDatabase& dipakai, const QString& path)
+{
+    static std::atomic<int> n{0};
+    nama_ = QStringLiteral("file_lain_%1").arg(++n);
+    if (berkas_database::fileSama(path, dipakai.databaseName()))
+        throw GalatData(QStringLiteral("Database yang sedang dipakai tidak dapat dipilih !"));
+    if (const std::optional<QString> alasan = bukaFile(path, nama_))
+        throw GalatData(*alasan);
+}
+
+FileLain::~FileLain() { tutup(nama_); }
+
+QSqlDatabase FileLain::db() const { return QSqlDatabase::database(nama_, false); }
 
 PilihanDatabase buka(const QString& folderProgram)
 {

@@ -20,6 +20,23 @@ QSqlDatabase buatFile(const QString& path, const QString& namaKoneksi);
 
 void tutup(const QString& namaKoneksi);
 
+// Another company database file, open on a connection of its own while this object lives
+// (consolidation, the transfer of sales): it is checked and brought up as `bukaFile` does, never
+// created, and it is not the file `dipakai` works on, whose save lock would be taken twice.
+// Otherwise GalatData with the reason.
+class FileLain {
+public:
+    FileLain(const QSqlDatabase& dipakai, const QString& path);
+    ~FileLain();
+    FileLain(const FileLain&) = delete;
+    FileLain& operator=(const FileLain&) = delete;
+
+    QSqlDatabase db() const;
+
+private:
+    QString nama_;
+};
+
 // Which file `buka_database` settles on, from "Lokasi.txt" in the program's folder.
 struct PilihanDatabase {
     QString path;            // the file opened; empty when none could be

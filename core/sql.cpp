@@ -1,6 +1,7 @@
 #include "core/sql.h"
 
 #include <QDebug>
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include "core/galat.h"
@@ -15,6 +16,14 @@ bool fileSibuk(const QSqlError& galat)
     bool ok = false;
     const int kode = galat.nativeErrorCode().toInt(&ok) & 0xff;
     return ok && (kode == sqliteBusy || kode == sqliteLocked);
+}
+
+sqlite3* mesin(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 QString pesanGagal() { return QStringLiteral("Perintah database gagal. Rinciannya tercatat di log program."); }

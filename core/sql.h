@@ -9,7 +9,14 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct sqlite3;
+
 namespace selvantar::sql {
+
+// The engine's own handle of an open connection, for what QtSql does not offer (online backup,
+// copying many rows without a QVariant per value): the Qt driver and the program use the same
+// SQLite library. Null when the driver gives none.
+sqlite3* mesin(const QSqlDatabase& db);
 
 // The end of a failed statement. The engine's own text goes to the log, never to the user: a
 // file another connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT)

@@ -1,9 +1,7 @@
 #include "ledger/konsolidasi.h"
 
-#include <atomic>
 #include <optional>
 
-#include <QFileInfo>
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -16,16 +14,12 @@
 namespace selvantar::ledger {
 namespace {
 
-QString namaKoneksiBaru()
+// A path left empty names no target.
+const QString& tujuanDiisi(const QString& path)
 {
-    static std::atomic<int> n{0};
-    return QStringLiteral("konsolidasi_tujuan_%1").arg(++n);
-}
-
-bool fileSama(const QString& a, const QString& b)
-{
-    const QString ka = QFileInfo(a).canonicalFilePath();
-    return !ka.isEmpty() && ka == QFileInfo(b).canonicalFilePath();
+    if (path.trimmed().isEmpty())
+        throw GalatData(pesanTujuanTidakDitemukan());
+    return path;
 }
 
 struct AkunTujuan {
@@ -64,19 +58,13 @@ QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QString pesanTujuanTidakDitemukan() { return QStringLiteral("Database tujuan tidak ditemukan !"); }
 
-DatabaseTujuan::DatabaseTujuan(const QSqlDatabase& sumber, const QString& path) : nama_(namaKoneksiBaru())
-{
-    // The file in use is never a target: its own save lock would stand in the way, and a
-    // month's movement sent into itself would count twice.
-    if (path.trimmed().isEmpty() || fileSama(path, sumber.databaseName()))
-        throw GalatData(pesanTujuanTidakDitemukan());
-    if (database::bukaFile(path, nama_))
-        throw GalatData(pesanTujuanTidakDitemukan());
+// The file in use is never a target: its own save lock would stand in the way, and a month's
+// movement sent into itself would count twice.
+DatabaseTujuan::DatabaseTujuan(const QSqlDatabase& sumber, const QString& path)
+try : database::FileLain(sumber, tujuanDiisi(path)) {
+} catch (const GalatData&) {
+    throw GalatData(pesanTujuanTidakDitemukan());
 }
-
-DatabaseTujuan::~DatabaseTujuan() { database::tutup(nama_); }
-
-QSqlDatabase DatabaseTujuan::db() const { return QSqlDatabase::database(nama_, false); }
 
 void hitungMutasi(Simpanan& simpanan, int bulan, int tahun)
 {

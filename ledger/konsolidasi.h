@@ -12,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/database.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -22,20 +24,12 @@ namespace selvantar::ledger {
 QString pesanTujuanTidakDitemukan();
 
 // The target database, open on a connection of its own while this object lives.
-class DatabaseTujuan {
+class DatabaseTujuan : public database::FileLain {
 public:
     // Opens the file at `path` after checking it is a database of this program with the
     // database password. Throws GalatData (pesanTujuanTidakDitemukan) when it is not, when it
     // cannot be opened, or when it is the file `sumber` works on.
     DatabaseTujuan(const QSqlDatabase& sumber, const QString& path);
-    ~DatabaseTujuan();
-    DatabaseTujuan(const DatabaseTujuan&) = delete;
-    DatabaseTujuan& operator=(const DatabaseTujuan&) = delete;
-
-    QSqlDatabase db() const;
-
-private:
-    QString nama_;
 };
 
 // The month's movement of every detail account: debet2 and kredit2 become the sums of the

@@ -288,3 +288,50 @@ CREATE TABLE IF NOT EXISTS dpenjualan2 (
     harga REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan2_nomor ON dpenjualan2 (nomor);
+
+-- A snapshot of each handed-over line's item as the sender held it, so that an item this
+-- database lacks can be created when the sale is received; deleted once the sale is received.
+CREATE TABLE IF NOT EXISTS barangmulti (
+    nomor TEXT COLLATE NOCASE,
+    harga_beli REAL DEFAULT 0,
+    harga_jual REAL DEFAULT 0,
+    hpp REAL DEFAULT 0,
+    nama TEXT DEFAULT '',
+    kode TEXT COLLATE NOCASE,
+    perkiraan_hpp TEXT COLLATE NOCASE DEFAULT '',
+    deskripsi_hpp TEXT DEFAULT '',
+    deskripsi_pendapatan TEXT DEFAULT '',
+    deskripsi_barang TEXT DEFAULT '',
+    perkiraan_barang TEXT COLLATE NOCASE DEFAULT '',
+    perkiraan_pendapatan TEXT COLLATE NOCASE DEFAULT '',
+    stok_min REAL DEFAULT 1,
+    jumlah_awal REAL DEFAULT 0,
+    jumlah_akhir REAL DEFAULT 0,
+    jumlah_beli REAL DEFAULT 0,
+    total_beli REAL DEFAULT 0,
+    Status TEXT COLLATE NOCASE DEFAULT 'Aktif',
+    nunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    bunit TEXT COLLATE NOCASE DEFAULT 'PCS',
+    konversi REAL DEFAULT 1,
+    KD_GROUP TEXT COLLATE NOCASE DEFAULT '999',
+    kd_dept TEXT COLLATE NOCASE DEFAULT '999',
+    barcode TEXT COLLATE NOCASE DEFAULT '',
+    harga_jual1 REAL DEFAULT 0,
+    harga_jual2 REAL DEFAULT 0,
+    keterangan1 TEXT DEFAULT '',
+    keterangan2 TEXT DEFAULT '',
+    keterangan3 TEXT DEFAULT '',
+    tgl_beli TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_barangmulti_kode ON barangmulti (kode);
+CREATE INDEX IF NOT EXISTS ix_barangmulti_nomor ON barangmulti (nomor);
+
+-- The selling prices of the database that handed sales over last, one row per active item.
+CREATE TABLE IF NOT EXISTS barangsync (
+    kode TEXT COLLATE NOCASE,
+    nama TEXT DEFAULT '',
+    barcode TEXT COLLATE NOCASE DEFAULT '',
+    harga_jual REAL DEFAULT 0,
+    harga_jual1 REAL DEFAULT 0,
+    harga_jual2 REAL DEFAULT 0
+);

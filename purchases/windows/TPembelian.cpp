@@ -1180,24 +1180,25 @@ void TPembelian::ambilDariGudang()
     }
 }
 
+// Placed as the line entry places lines (the VAT split by the settings), the editors waiting
+// below them, and the totals with freight and VAT; "Transfer" keeps the sender's prices.
 void TPembelian::terimaMutasi(const QVariantMap& nilai)
 {
     const QVariantList daftar = nilai.value(QStringLiteral("baris")).toList();
-    kosongkanGrid(HBeli);
-    ui::EditorBaris* e = b_[HBeli].editor;
-    const int n = std::min<int>(int(daftar.size()), barisMaks);
-    for (int r = 1; r <= n; ++r) {
-        const QVariantMap m = daftar[r - 1].toMap();
-        e->tulis(r, KKode, m.value(QStringLiteral("kode")).toString());
-        e->tulis(r, KNama, m.value(QStringLiteral("nama")).toString());
-        e->tulis(r, KJumlah, m.value(QStringLiteral("jumlah")).toString());
-        e->tulis(r, KSatuan, m.value(QStringLiteral("satuan")).toString());
-        e->tulis(r, KHarga, angka::standar(m.value(QStringLiteral("harga")).toDouble()));
-        e->tulis(r, KTotal, angka::standar(m.value(QStringLiteral("total")).toDouble()));
+    QVector<pembelian::BarisPembelian> baris;
+    for (const QVariant& v : daftar) {
+        const QVariantMap m = v.toMap();
+        pembelian::BarisPembelian b;
+        b.kode = m.value(QStringLiteral("kode")).toString();
+        b.nama = m.value(QStringLiteral("nama")).toString();
+        b.jumlah = m.value(QStringLiteral("jumlah")).toDouble();
+        b.satuan = m.value(QStringLiteral("satuan")).toString();
+        b.harga = m.value(QStringLiteral("harga")).toDouble();
+        b.total = m.value(QStringLiteral("total")).toDouble();
+        baris << b;
     }
-    e->muat(n);
     Check2->setChecked(true);
-    htotal();
+    muatBarisBeli(baris);
     if (daftar.size() > barisMaks)
         ui::pesan(this, pesanBarisPenuh(), QStringLiteral("Pesan"));
 }

@@ -21,8 +21,10 @@
 #include "core/jam.h"
 #include "platform/report/pratinjau.h"
 #include "sales/cetak_jual.h"
+#include "sales/transfer.h"
 #include "sales/windows/Tpenjualan.h"
 #include "ui/detail_dokumen.h"
+#include "sales/windows/pilihdata.h"
 #include "ui/editor_baris.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -150,7 +152,6 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
     for (QPushButton* t : {cmdpilih, cmdpilih2, Command2, Command3, Command4})
         t->hide();
-    // Receiving a handed-over sale as a purchase comes with the transfer between databases.
     for (QPushButton* t : {Command2, Command3})
         t->setEnabled(false);
 
@@ -175,7 +176,13 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
         d->setDate(hariIni);
         Q_EMIT d->dateChanged(hariIni);
     }
-    connect(Command1, &QPushButton::clicked, this, &Htpenjualan::isi_data);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        for (QPushButton* t : {Command2, Command3})
+            t->setEnabled(true);
+        isi_data();
+    });
+    connect(Command2, &QPushButton::clicked, this, &Htpenjualan::terimaMutasi);
+    connect(Command3, &QPushButton::clicked, this, &Htpenjualan::ambilData);
     connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilDetail(i.row()); });
     connect(cmdpilih, &QPushButton::clicked, this, &Htpenjualan::pilihRetur);
     connect(cmdpilih2, &QPushButton::clicked, this, &Htpenjualan::pilihPenyesuaian);
@@ -254,6 +261,51 @@ void Htpenjualan::pilihPenyesuaian()
     t->txtkode->setText(a->kodePelanggan);
     t->txtket->setText(QStringLiteral("Penyesuaian"));
     hide();
+}
+
+void Htpenjualan::aturPenerimaMutasi(QWidget* pembuka, std::function<void(const QVariantMap&)> penerima)
+{
+    pembukaMutasi_ = pembuka;
+    penerimaMutasi_ = std::move(penerima);
+}
+
+void Htpenjualan::ambilData()
+{
+    auto* w = new pilihdata(db_, sesi_, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // The pulled sales appear at once.
+    connect(w, &pilihdata::diambil, this, &Htpenjualan::isi_data);
+    w->siapkanAmbil();
+    w->show();
+}
+
+void Htpenjualan::terimaMutasi()
+{
+    const QString nomor = nomorTerpilih();
+    // The purchase that receives the sale must still be open: the sale counts as received.
+    if (nomor.isEmpty() || !pembukaMutasi_ || !penerimaMutasi_)
+        return;
+    try {
+        const transfer::Penerimaan cek = transfer::periksa(db_, nomor);
+        if (cek.sudahDiproses) {
+            ui::pesan(this, transfer::pesanSudahDiproses(), judulProgram());
+        } else {
+            for (const transfer::BarangBaru& b : cek.barangBaru)
+                ui::pesan(this, transfer::pesanBarangBaru(b), judulProgram());
+            ui::pesan(this, transfer::pesanBarangLengkap(), judulProgram());
+        }
+        const transfer::Penerimaan p = transfer::terima(db_, sesi_.userId, nomor);
+        QVariantList baris;
+        for (const daftar_jual::BarisDetail& b : p.baris)
+            baris << QVariantMap{{QStringLiteral("kode"), b.kode},     {QStringLiteral("nama"), b.nama},
+                                 {QStringLiteral("jumlah"), b.jumlah}, {QStringLiteral("satuan"), b.satuan},
+                                 {QStringLiteral("harga"), b.harga},   {QStringLiteral("total"), b.total}};
+        penerimaMutasi_({{QStringLiteral("nomor"), nomor}, {QStringLiteral("baris"), baris}});
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), judulProgram());
+        return;
+    }
+    close();
 }
 
 void Htpenjualan::cetak(bool suratJalan)

@@ -4,8 +4,10 @@
 // the menu and the sales window's "Daftar Transaksi"), "Pilih" for the sale an adjustment refers to
 // (`cmdpilih2`) or for the sale to return whole (`cmdpilih`); the purchase window opens it in its
 // transfer-receive mode (`Check1`), listing the sales handed over from another database.
+#include <functional>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QVariantMap>
 #include <QWidget>
 
 #include "core/sesi.h"
@@ -35,6 +37,11 @@ public:
     // transfer-receive mode.
     void siapkan(const QString& untuk);
 
+    // The transfer-receive mode's opener (the purchase window, opened by name): "Pilih" hands it
+    // the received sale as named values, "nomor" and "baris" (maps of "kode", "nama", "jumlah",
+    // "satuan", "harga", "total"), while `pembuka` is open.
+    void aturPenerimaMutasi(QWidget* pembuka, std::function<void(const QVariantMap&)> penerima);
+
     // "Tampilkan": the list of the date range.
     void isi_data();
     // A click on row `baris`: its figures and lines.
@@ -42,6 +49,10 @@ public:
     // The picks, the reprint and the delivery note.
     void pilihRetur();
     void pilihPenyesuaian();
+    // "Pilih" of the transfer-receive mode: the selected sale received as a purchase.
+    void terimaMutasi();
+    // "Ambil Data": the database chooser, to pull the sales waiting in another database.
+    void ambilData();
     void cetakUlang();
     void suratJalan();
 
@@ -80,6 +91,8 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     QPointer<Tpenjualan> pemanggil_;
+    QPointer<QWidget> pembukaMutasi_;
+    std::function<void(const QVariantMap&)> penerimaMutasi_;
     Model* model_;
     ui::KotakDetail kotak_;
 };

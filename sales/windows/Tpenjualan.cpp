@@ -37,6 +37,7 @@
 #include "receivables/windows/Dpiutang.h"
 #include "sales/cetak_jual.h"
 #include "sales/order_jual.h"
+#include "sales/windows/pilihdata.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -1159,6 +1160,14 @@ void Tpenjualan::simpanFaktur()
     cmdSimpanPenj->setEnabled(false);
     Command5->setEnabled(false);
     cmdCetak->setEnabled(true);
+    // An invoice for another warehouse is offered for transfer into that warehouse's database.
+    if (Check3->isChecked() &&
+        ui::konfirmasi(this, QStringLiteral(" Transfer ke database lain ?"), QStringLiteral("Konfirmasi"), ui::Ikon::Tanya)) {
+        auto* w = new pilihdata(db_, sesi_, this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->siapkanTransfer(txtnomor->text());
+        w->show();
+    }
 }
 
 // ---- preview, merge and print of the invoice ------------------------------------------------------

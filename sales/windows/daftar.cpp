@@ -22,8 +22,10 @@ void daftarJendelaSales()
     ui::daftarJendela(QStringLiteral("Htpenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
         auto* w = new Htpenjualan(database::koneksi(), k.sesi ? *k.sesi : kosong, qobject_cast<Tpenjualan*>(k.induk),
                                   k.induk);
-        if (k.nilai.value(QStringLiteral("mode")).toString() == QStringLiteral("mutasi"))
+        if (k.nilai.value(QStringLiteral("mode")).toString() == QStringLiteral("mutasi")) {
             w->siapkan(QStringLiteral("mutasi"));
+            w->aturPenerimaMutasi(k.induk, k.penerima);
+        }
         else
             w->siapkan(k.nilai.value(QStringLiteral("pilih")).toString());
         return w;

@@ -21,6 +21,7 @@
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/Dpiutang.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/pilihdata.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
@@ -399,6 +400,35 @@ TEST_F(JendelaTpenjualan, BankTiapJendelaDanGudangLain)
     EXPECT_EQ(rekam.terakhir(),
               QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "));
     EXPECT_TRUE(t.Check3->isChecked());
+}
+
+// An invoice for another warehouse is offered for transfer once saved: Yes opens the database
+// chooser with "Transfer" for the stored number; No opens nothing.
+TEST_F(JendelaTpenjualan, SimpanFakturGudangLainMenawarkanTransfer)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    for (const bool ya : {false, true}) {
+        Tpenjualan& t = buka();
+        t.Check3->click();
+        t.txtkode->setText(QStringLiteral("C01"));
+        t.txtnama->setText(QStringLiteral("Toko Sinar"));
+        tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+        rekam.bersihkan();
+        rekam.jawabBerikut(ya);
+        t.cmdSimpanPenj->click();
+        ASSERT_EQ(rekam.teks(), (QStringList{"Data sudah disimpan !", " Transfer ke database lain ?"}));
+        EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Konfirmasi"));
+        pilihdata* p = t.findChild<pilihdata*>();
+        ASSERT_EQ(p != nullptr, ya);
+        if (!p)
+            continue;
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->tnomor->text(), t.txtnomor->text());
+        EXPECT_TRUE(p->Command1->isVisible());
+        EXPECT_FALSE(p->Command1->isEnabled());
+        EXPECT_FALSE(p->Command3->isVisible());
+    }
 }
 
 // "Simpan" of the invoice: a refusal or a failure keeps "Simpan" for another try and leaves
