@@ -1,10 +1,12 @@
 #include "ui/daftar_centang.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "core/angka.h"
+#include "ui/pesan.h"
 
 namespace selvantar::ui {
 
@@ -150,6 +152,14 @@ DaftarCentang::Cari DaftarCentang::cari(const QString& teks, int kolom)
     }
     barisTerakhir_ = -1;
     return lanjut ? Cari::Habis : Cari::TidakAda;
+}
+
+void DaftarCentang::cariAtauLapor(const QString& teks, int kolom)
+{
+    if (jumlahBaris() == 0)
+        return;
+    if (cari(teks, kolom) != Cari::Ketemu)
+        pesan(this, QStringLiteral("Data tidak ditemukan"), QCoreApplication::applicationName());
 }
 
 }  // namespace selvantar::ui

@@ -53,6 +53,10 @@ public:
     // passed the last row; the next one starts at the top. TidakAda: no row holds the text.
     Cari cari(const QString& teks, int kolom);
 
+    // The search box's Enter: on a list with rows, searches as `cari` and says "Data tidak
+    // ditemukan" when no row was selected.
+    void cariAtauLapor(const QString& teks, int kolom);
+
 signals:
     // A tick was changed by the user or by setSemuaCentang.
     void centangBerubah();

@@ -528,10 +528,7 @@ void postingpiutang::hitung_total()
 
 void postingpiutang::cariData()
 {
-    if (ListView1->jumlahBaris() == 0)
-        return;
-    if (ListView1->cari(Text5->text(), kKeterangan) != ui::DaftarCentang::Cari::Ketemu)
-        ui::pesan(this, QStringLiteral("Data tidak ditemukan"), judulProgram());
+    ListView1->cariAtauLapor(Text5->text(), kKeterangan);
 }
 
 void postingpiutang::cetakRekap()
