@@ -1,5 +1,7 @@
 #include "sales/efaktur.h"
 
+#include <algorithm>
+
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,7 +50,9 @@ QString bulat(double nilai) { return QString::number(static_cast<qint64>(angka::
 // The template has no quoting: a comma, CR or LF inside a cell would shift or break the record.
 bool perluDibersihkan(const QString& sel)
 {
-    return sel.contains(QLatin1Char(',')) || sel.contains(QLatin1Char('\r')) || sel.contains(QLatin1Char('\n'));
+    return std::any_of(sel.cbegin(), sel.cend(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
 }
 
 QString bersihkan(QString sel)
@@ -145,7 +149,8 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
 
     Ekspor e;
     e.baris << judulFk() << judulLt() << judulOf();
-    // Entry order for invoices that share a number and for each invoice's lines.
+    // Entry order for invoices that share a number and for each invoice's lines (the lines'
+    // rowid order comes with the index on their number, without a sort).
     QSqlQuery kepala = siapkan(
         db, QStringLiteral("SELECT h.tanggal, h.pelanggan, IFNULL(h.totals, 0), IFNULL(h.ppn, 0), IFNULL(h.Disc, 0), "
                            "p.npwp, p.alamat, p.rowid IS NOT NULL FROM hpenjualan h "
@@ -153,7 +158,7 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                            "ORDER BY h.ID IS NULL, h.ID, h.rowid"));
     QSqlQuery baris = siapkan(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
                                                  "IFNULL(total, 0), IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
-                                                 "ORDER BY ID IS NULL, ID, rowid"));
+                                                 "ORDER BY rowid"));
     for (qsizetype p = 0; p <= terakhir; ++p) {
         if (!daftar[p].dicentang)
             continue;
