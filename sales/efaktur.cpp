@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QSaveFile>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -78,22 +77,6 @@ void tambahBaris(Ekspor& e, QStringList sel, const QStringList& judul, const QSt
     e.baris << sel;
 }
 
-QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(perintah))
-        sql::gagal(q.lastError());
-    return q;
-}
-
-void jalankan(QSqlQuery& q, const QString& nomor)
-{
-    q.bindValue(0, nomor);
-    if (!q.exec())
-        sql::gagal(q.lastError());
-}
-
 }  // namespace
 
 int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional<Rentang>& rentang)
@@ -151,12 +134,12 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
     e.baris << judulFk() << judulLt() << judulOf();
     // Entry order for invoices that share a number and for each invoice's lines (the lines'
     // rowid order comes with the index on their number, without a sort).
-    QSqlQuery kepala = siapkan(
+    QSqlQuery kepala = sql::siapkan(
         db, QStringLiteral("SELECT h.tanggal, h.pelanggan, IFNULL(h.totals, 0), IFNULL(h.ppn, 0), IFNULL(h.Disc, 0), "
                            "p.npwp, p.alamat, p.rowid IS NOT NULL FROM hpenjualan h "
                            "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ? "
                            "ORDER BY h.ID IS NULL, h.ID, h.rowid"));
-    QSqlQuery baris = siapkan(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
+    QSqlQuery baris = sql::siapkan(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
                                                  "IFNULL(total, 0), IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
                                                  "ORDER BY rowid"));
     for (qsizetype p = 0; p <= terakhir; ++p) {
@@ -164,7 +147,7 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             continue;
         const QString& nomor = daftar[p].nomor;
         const QString seri = QStringLiteral("%1").arg(seriAwal + p, digitSeri, 10, QLatin1Char('0'));
-        jalankan(kepala, nomor);
+        sql::jalankan(kepala, {nomor});
         int ditemukan = 0, tanpaPelanggan = 0;
         while (kepala.next()) {
             ++ditemukan;
@@ -183,7 +166,7 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                          kepala.value(1).toString(), kepala.value(6).toString(), bulat(totals - ppn + disc), bulat(ppn),
                          "0", QString(), "0", "0", "0", "0", QString()},
                         judulFk(), nomor);
-            jalankan(baris, nomor);
+            sql::jalankan(baris, {nomor});
             while (baris.next()) {
                 const double total = baris.value(4).toDouble();
                 const double ppnBaris = baris.value(5).toDouble();

@@ -1,11 +1,16 @@
 #include "ui/daftar_centang.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "core/angka.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 
 namespace selvantar::ui {
@@ -160,6 +165,16 @@ void DaftarCentang::cariAtauLapor(const QString& teks, int kolom)
         return;
     if (cari(teks, kolom) != Cari::Ketemu)
         pesan(this, QStringLiteral("Data tidak ditemukan"), QCoreApplication::applicationName());
+}
+
+QHBoxLayout* barisPilihCari(QCheckBox* pilihSemua, QLineEdit* cari, QWidget* induk)
+{
+    auto* baris = new QHBoxLayout;
+    baris->addWidget(pilihSemua);
+    baris->addStretch();
+    baris->addWidget(label(QStringLiteral("Cari Data :"), induk));
+    baris->addWidget(cari);
+    return baris;
 }
 
 }  // namespace selvantar::ui

@@ -15,6 +15,9 @@
 #include <QStringList>
 #include <QTableView>
 
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
 class QSqlQuery;
 
 namespace selvantar::ui {
@@ -69,5 +72,8 @@ private:
     QString teksTerakhir_;
     bool diam_ = false;
 };
+
+// The row above such a list: "Pilih Semua" on the left, "Cari Data :" and the search box on the right.
+QHBoxLayout* barisPilihCari(QCheckBox* pilihSemua, QLineEdit* cari, QWidget* induk);
 
 }  // namespace selvantar::ui

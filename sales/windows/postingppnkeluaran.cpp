@@ -98,12 +98,7 @@ postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& us
 
     auto* utama = new QVBoxLayout(this);
     utama->addWidget(frameRentang);
-    auto* cari = new QHBoxLayout;
-    cari->addWidget(Check1);
-    cari->addStretch();
-    cari->addWidget(ui::label(QStringLiteral("Cari Data :"), this));
-    cari->addWidget(Text5);
-    utama->addLayout(cari);
+    utama->addLayout(ui::barisPilihCari(Check1, Text5, this));
     utama->addWidget(ListView1, 1);
     auto* total = new QHBoxLayout;
     total->addWidget(P1, 1);

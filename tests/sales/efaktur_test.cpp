@@ -20,8 +20,8 @@ const QString kFk = QStringLiteral(
     "UANG_MUKA_PPNBM,REFERENSI");
 const QString kLt = QStringLiteral(
     "LT,NPWP,NAMA,JALAN,BLOK,NOMOR,RT,RW,KECAMATAN,KELURAHAN,KABUPATEN,PROPINSI,KODE_POS,NOMOR_TELEPON,,,,,");
-const QString kOf =
-    QStringLiteral("OF,KODE_OBJEK,NAMA,HARGA_SATUAN,JUMLAH_BARANG,HARGA_TOTAL,DISKON,DPP,PPN,TARIF_PPNBM,PPNBM,,,,,,,,");
+const QString kOf = QStringLiteral(
+    "OF,KODE_OBJEK,NAMA,HARGA_SATUAN,JUMLAH_BARANG,HARGA_TOTAL,DISKON,DPP,PPN,TARIF_PPNBM,PPNBM,,,,,,,,");
 
 class EFaktur : public ::testing::Test {
 protected:
@@ -86,7 +86,8 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
 
 TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)
 {
-    d.jalankan(QStringLiteral("DELETE FROM dpenjualan WHERE nomor = 'ST1'; DELETE FROM hpenjualan WHERE nomor = 'ST1'"));
+    d.jalankan(QStringLiteral("DELETE FROM dpenjualan WHERE nomor = 'ST1';"
+                              "DELETE FROM hpenjualan WHERE nomor = 'ST1'"));
     const efaktur::Ekspor e =
         efaktur::susun(d.db(), daftar({{"ST3", true}, {"ST1", true}, {"ST2", true}}), 7);
     const QStringList b = baris(e);
@@ -121,7 +122,8 @@ TEST_F(EFaktur, NomorSeri)
 
 TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
 {
-    d.jalankan(QStringLiteral("UPDATE pelanggan SET alamat = 'Jl. Cempaka' || char(13, 10) || 'No. 2' WHERE kode = 'C01';"
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET alamat = 'Jl. Cempaka' || char(13, 10) || 'No. 2' "
+                              "WHERE kode = 'C01';"
                               "UPDATE hpenjualan SET pelanggan = 'Café Ümmü' WHERE nomor = 'ST1'"));
     const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}}), 1);
     const QString berkas = d.folder() + QStringLiteral("/pajak.csv");
@@ -148,7 +150,8 @@ TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
 
 TEST_F(EFaktur, DaftarPerUserDanRentangTanggal)
 {
-    d.jalankan(QStringLiteral("INSERT INTO temp_report (user_id, t1) VALUES ('02', 'milik user lain'), ('01', 'lama')"));
+    d.jalankan(
+        QStringLiteral("INSERT INTO temp_report (user_id, t1) VALUES ('02', 'milik user lain'), ('01', 'lama')"));
     EXPECT_EQ(efaktur::isiDaftar(d.db(), QStringLiteral("01"), std::nullopt), 3);
     EXPECT_EQ(uji::baris(d.db(), efaktur::perintahDaftar(), {QStringLiteral("01")}).size(), 3);
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT t1 FROM temp_report WHERE user_id = '02'")),
