@@ -18,6 +18,7 @@
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
+#include "reports/windows/laporan_beli_ui.h"
 #include "reports/windows/laporan_jual_ui.h"
 #include "reports/windows/laporan_pos_ui.h"
 #include "reports/windows/daftar_stok.h"
@@ -162,6 +163,7 @@ void daftarJendelaReports()
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
     reports_ui::daftarLaporanBukuBesar();
     reports_ui::daftarLaporanPos();
+    reports_ui::daftarLaporanBeli();
     reports_ui::daftarLaporanJual();
     daftarLaporanStok();
 }
