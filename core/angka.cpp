@@ -38,6 +38,12 @@ double baca(const QString& teks, bool* ok)
 
 double bulat2(double nilai) { return std::round(nilai * 100.0) / 100.0; }
 
+double Round(double nilai, int digit)
+{
+    const double skala = std::pow(10.0, digit);
+    return std::floor(nilai * skala + 0.5) / skala;
+}
+
 bool sama(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
 
 bool dalamBatas(double nilai)

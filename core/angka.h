@@ -16,6 +16,10 @@ double baca(const QString& teks, bool* ok = nullptr);
 // Rounds to two decimals, the precision every balance check compares at.
 double bulat2(double nilai);
 
+// Rounds to `digit` decimals, halves up towards plus infinity: the next lower whole number of
+// nilai × 10^digit + 0.5, over 10^digit (2.5 → 3, −2.5 → −2). The tax export rounds this way.
+double Round(double nilai, int digit);
+
 // True when two amounts agree to two decimals.
 bool sama(double a, double b);
 

@@ -49,6 +49,23 @@ QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVaria
     return q;
 }
 
+QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(perintah))
+        gagal(q.lastError());
+    return q;
+}
+
+void jalankan(QSqlQuery& q, const QVariantList& nilai)
+{
+    for (int i = 0; i < nilai.size(); ++i)
+        q.bindValue(i, nilai[i]);
+    if (!q.exec())
+        gagal(q.lastError());
+}
+
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
     QSqlQuery q = jalankan(db, perintah, nilai);

@@ -33,6 +33,13 @@ bool fileSibuk(const QSqlError& galat);
 // Prepares and runs one statement with positional "?" parameters; throws on failure.
 QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
 
+// A statement prepared once, to be run many times with `jalankan` below; throws when it does not
+// prepare.
+QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah);
+
+// Runs a statement made by `siapkan` with these positional values; throws on failure.
+void jalankan(QSqlQuery& q, const QVariantList& nilai);
+
 // The first column of the first row, or an empty optional when there is no row.
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah,
                                   const QVariantList& nilai = {});

@@ -20,23 +20,6 @@ namespace {
 // Account numbers compare without regard to case, as the database compares them.
 QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
 
-QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(perintah))
-        sql::gagal(q.lastError());
-    return q;
-}
-
-void jalankan(QSqlQuery& q, const QVariantList& nilai)
-{
-    for (int i = 0; i < nilai.size(); ++i)
-        q.bindValue(i, nilai[i]);
-    if (!q.exec())
-        sql::gagal(q.lastError());
-}
-
 void lapor(const KemajuanSaldo& kemajuan, int selesai, int semua, const QString& perkiraan = {},
            const QString& deskripsi = {})
 {
@@ -91,9 +74,9 @@ QStringList akunBerjurnal(const QSqlDatabase& db)
     if (!pertama || pertama->isNull())
         return hasil;
     hasil << pertama->toString();
-    QSqlQuery berikut = siapkan(db, QStringLiteral("SELECT MIN(perkiraan) FROM djurnal WHERE perkiraan > ?"));
+    QSqlQuery berikut = sql::siapkan(db, QStringLiteral("SELECT MIN(perkiraan) FROM djurnal WHERE perkiraan > ?"));
     for (;;) {
-        jalankan(berikut, {hasil.last()});
+        sql::jalankan(berikut, {hasil.last()});
         if (!berikut.next() || berikut.value(0).isNull())
             break;
         hasil << berikut.value(0).toString();
@@ -112,12 +95,13 @@ struct Jumlah {
 class PenjumlahAkun {
 public:
     explicit PenjumlahAkun(const QSqlDatabase& db)
-        : q_(siapkan(db, QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit), MAX(ID) FROM djurnal WHERE perkiraan = ?")))
+        : q_(sql::siapkan(db, QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit), MAX(ID) FROM djurnal "
+                                             "WHERE perkiraan = ?")))
     {
     }
     Jumlah operator()(const QString& perkiraan)
     {
-        jalankan(q_, {perkiraan});
+        sql::jalankan(q_, {perkiraan});
         Jumlah j;
         if (q_.next())
             j = {q_.value(0).toDouble(), q_.value(1).toDouble(), q_.value(2).toLongLong()};
@@ -141,8 +125,8 @@ public:
     {
         sql::jalankan(db_, QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
         sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL)"));
-        debet_ = siapkan(db_, perintah(true));
-        kredit_ = siapkan(db_, perintah(false));
+        debet_ = sql::siapkan(db_, perintah(true));
+        kredit_ = sql::siapkan(db_, perintah(false));
         QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT MIN(ID), MAX(ID) FROM djurnal"));
         if (q.next() && !q.value(0).isNull()) {
             idAwal_ = q.value(0).toLongLong();
@@ -159,7 +143,10 @@ public:
     SaldoBaris& operator=(const SaldoBaris&) = delete;
 
     // The balances of one account's lines.
-    void hitung(const QString& perkiraan) { jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan}); }
+    void hitung(const QString& perkiraan)
+    {
+        sql::jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan});
+    }
 
     // Blocks of lines `tulis` writes.
     int jumlahBlok() const { return idAkhir_ < idAwal_ ? 0 : int((idAkhir_ - idAwal_) / kBlok + 1); }
@@ -167,12 +154,12 @@ public:
     // Writes the balances gathered; `selesaiBlok` is told after each block.
     void tulis(const std::function<void(int)>& selesaiBlok)
     {
-        QSqlQuery q = siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
+        QSqlQuery q = sql::siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
                                                   "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
                                                   "AND djurnal.saldo IS NOT t.s"));
         for (int b = 0; b < jumlahBlok(); ++b) {
             const qint64 dari = idAwal_ + qint64(b) * kBlok;
-            jalankan(q, {dari, dari + kBlok - 1});
+            sql::jalankan(q, {dari, dari + kBlok - 1});
             if (selesaiBlok)
                 selesaiBlok(b + 1);
         }
@@ -202,7 +189,7 @@ private:
 class PenulisTotal {
 public:
     explicit PenulisTotal(const QSqlDatabase& db)
-        : q_(siapkan(db, QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = COALESCE(?, saldo1) "
+        : q_(sql::siapkan(db, QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = COALESCE(?, saldo1) "
                                         "WHERE perkiraan = ?")))
     {
     }
@@ -212,7 +199,7 @@ public:
             akun::kelasDari(akun.grup) ? QVariant(akun::geserSaldo(akun.grup, j.debet, j.kredit)) : QVariant();
         // Rounded to the cent, as posting leaves every total.
         const QVariant saldoBulat = saldo.isNull() ? saldo : QVariant(angka::bulat2(saldo.toDouble()));
-        jalankan(q_, {angka::bulat2(j.debet), angka::bulat2(j.kredit), saldoBulat, akun.perkiraan});
+        sql::jalankan(q_, {angka::bulat2(j.debet), angka::bulat2(j.kredit), saldoBulat, akun.perkiraan});
     }
 
 private:
@@ -319,12 +306,12 @@ QVector<SaldoAkun> saldoPeriode(const QSqlDatabase& db, int bulan, int tahun, co
     const QString batas = QDate(tahun, bulan, 1).addMonths(1).toString(Qt::ISODate);
     Bacaan bacaan(db);
     QVector<SaldoAkun> hasil = saldoBerjalan(db);
-    QSqlQuery jumlah = siapkan(db, QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal "
+    QSqlQuery jumlah = sql::siapkan(db, QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal "
                                                   "WHERE perkiraan = ? AND tanggal < ?"));
     lapor(kemajuan, 0, int(hasil.size()));
     for (int i = 0; i < hasil.size(); ++i) {
         SaldoAkun& a = hasil[i];
-        jalankan(jumlah, {a.perkiraan, batas});
+        sql::jalankan(jumlah, {a.perkiraan, batas});
         jumlah.next();
         a.saldo = akun::geserSaldo(a.grup, jumlah.value(0).toDouble(), jumlah.value(1).toDouble());
         jumlah.finish();
@@ -346,7 +333,8 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
 
     PenjumlahAkun jumlahAkun(db);
-    QSqlQuery tulis = siapkan(db, QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"));
+    QSqlQuery tulis =
+        sql::siapkan(db, QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"));
     double biaya = 0.0;
     double pendapatan = 0.0;
     const int semua = int(akun.size()) + 1;
@@ -360,10 +348,10 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
             biaya += saldo;
         else if (awal == QLatin1String("04"))
             pendapatan += saldo;
-        jalankan(tulis, {j.debet, j.kredit, saldo, p});
+        sql::jalankan(tulis, {j.debet, j.kredit, saldo, p});
         lapor(kemajuan, i + 1, semua, p, bagan.value(kunci(p)).deskripsi);
     }
-    jalankan(tulis, {biaya, pendapatan, pendapatan - biaya, laba->perkiraan});
+    sql::jalankan(tulis, {biaya, pendapatan, pendapatan - biaya, laba->perkiraan});
     lapor(kemajuan, semua, semua, laba->perkiraan, laba->deskripsi);
     return true;
 }

@@ -1,10 +1,17 @@
 #include "ui/daftar_centang.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "core/angka.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
 
 namespace selvantar::ui {
 
@@ -150,6 +157,24 @@ DaftarCentang::Cari DaftarCentang::cari(const QString& teks, int kolom)
     }
     barisTerakhir_ = -1;
     return lanjut ? Cari::Habis : Cari::TidakAda;
+}
+
+void DaftarCentang::cariAtauLapor(const QString& teks, int kolom)
+{
+    if (jumlahBaris() == 0)
+        return;
+    if (cari(teks, kolom) != Cari::Ketemu)
+        pesan(this, QStringLiteral("Data tidak ditemukan"), QCoreApplication::applicationName());
+}
+
+QHBoxLayout* barisPilihCari(QCheckBox* pilihSemua, QLineEdit* cari, QWidget* induk)
+{
+    auto* baris = new QHBoxLayout;
+    baris->addWidget(pilihSemua);
+    baris->addStretch();
+    baris->addWidget(label(QStringLiteral("Cari Data :"), induk));
+    baris->addWidget(cari);
+    return baris;
 }
 
 }  // namespace selvantar::ui

@@ -15,6 +15,9 @@
 #include <QStringList>
 #include <QTableView>
 
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
 class QSqlQuery;
 
 namespace selvantar::ui {
@@ -53,6 +56,10 @@ public:
     // passed the last row; the next one starts at the top. TidakAda: no row holds the text.
     Cari cari(const QString& teks, int kolom);
 
+    // The search box's Enter: on a list with rows, searches as `cari` and says "Data tidak
+    // ditemukan" when no row was selected.
+    void cariAtauLapor(const QString& teks, int kolom);
+
 signals:
     // A tick was changed by the user or by setSemuaCentang.
     void centangBerubah();
@@ -65,5 +72,8 @@ private:
     QString teksTerakhir_;
     bool diam_ = false;
 };
+
+// The row above such a list: "Pilih Semua" on the left, "Cari Data :" and the search box on the right.
+QHBoxLayout* barisPilihCari(QCheckBox* pilihSemua, QLineEdit* cari, QWidget* induk);
 
 }  // namespace selvantar::ui

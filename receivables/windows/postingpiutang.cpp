@@ -224,12 +224,7 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, po
     if (Label4)
         utama->addWidget(Label4);
     utama->addWidget(Frame1);
-    auto* cari = new QHBoxLayout;
-    cari->addWidget(Check1);
-    cari->addStretch();
-    cari->addWidget(ui::label(QStringLiteral("Cari Data :"), this));
-    cari->addWidget(Text5);
-    utama->addLayout(cari);
+    utama->addLayout(ui::barisPilihCari(Check1, Text5, this));
     utama->addWidget(ListView1, 1);
     if (angsuran) {
         buatEditorJangka();
@@ -528,10 +523,7 @@ void postingpiutang::hitung_total()
 
 void postingpiutang::cariData()
 {
-    if (ListView1->jumlahBaris() == 0)
-        return;
-    if (ListView1->cari(Text5->text(), kKeterangan) != ui::DaftarCentang::Cari::Ketemu)
-        ui::pesan(this, QStringLiteral("Data tidak ditemukan"), judulProgram());
+    ListView1->cariAtauLapor(Text5->text(), kKeterangan);
 }
 
 void postingpiutang::cetakRekap()

@@ -6,6 +6,7 @@
 #include "sales/windows/Hopenjualan.h"
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/konfirmasi_harga.h"
+#include "sales/windows/postingppnkeluaran.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -45,6 +46,9 @@ void daftarJendelaSales()
             return nullptr;
         }
         return new cekhpp(database::koneksi(), sesi, k.induk);
+    });
+    ui::daftarJendela(QStringLiteral("postingppnkeluaran"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new postingppnkeluaran(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
     });
 }
 

@@ -32,6 +32,19 @@ TEST(Angka, Baca)
     EXPECT_FALSE(angka::sama(1000.00, 1000.01));
 }
 
+TEST(Angka, RoundSetengahKeAtas)
+{
+    const struct {
+        double nilai;
+        int digit;
+        double harap;
+    } kasus[] = {{2.5, 0, 3},       {-2.5, 0, -2},    {1234.4999, 0, 1234}, {1234.5, 0, 1235},
+                 {1234.49, 0, 1234}, {-2.6, 0, -3},    {0, 0, 0},            {1.245, 1, 1.2},
+                 {1.25, 1, 1.3},     {-0.4, 0, 0}};
+    for (const auto& k : kasus)
+        EXPECT_DOUBLE_EQ(angka::Round(k.nilai, k.digit), k.harap) << k.nilai << " " << k.digit;
+}
+
 TEST(Angka, BatasJumlah)
 {
     const struct {

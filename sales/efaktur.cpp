@@ -1,0 +1,220 @@
+#include "sales/efaktur.h"
+
+#include <algorithm>
+
+#include <QSaveFile>
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/pengaturan.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::efaktur {
+namespace {
+
+constexpr int kKolom = 19;
+constexpr qint64 kSeriTerbesar = 9999999999999LL;
+
+// The three header rows. The LT row names the columns of the import template's LT record; no LT
+// data row is ever written.
+const QStringList& judulFk()
+{
+    static const QStringList j{"FK",        "KD_JENIS_TRANSAKSI",     "FG_PENGGANTI", "NOMOR_FAKTUR",  "MASA_PAJAK",
+                               "TAHUN_PAJAK", "TANGGAL_FAKTUR",       "NPWP",         "NAMA",          "ALAMAT_LENGKAP",
+                               "JUMLAH_DPP",  "JUMLAH_PPN",           "JUMLAH_PPNBM", "ID_KETERANGAN_TAMBAHAN",
+                               "FG_UANG_MUKA", "UANG_MUKA_DPP",       "UANG_MUKA_PPN", "UANG_MUKA_PPNBM", "REFERENSI"};
+    return j;
+}
+
+const QStringList& judulLt()
+{
+    static const QStringList j{"LT",        "NPWP",      "NAMA",      "JALAN",    "BLOK",     "NOMOR",  "RT",
+                               "RW",        "KECAMATAN", "KELURAHAN", "KABUPATEN", "PROPINSI", "KODE_POS",
+                               "NOMOR_TELEPON", "",      "",          "",         "",         ""};
+    return j;
+}
+
+const QStringList& judulOf()
+{
+    static const QStringList j{"OF",  "KODE_OBJEK", "NAMA", "HARGA_SATUAN", "JUMLAH_BARANG", "HARGA_TOTAL", "DISKON",
+                               "DPP", "PPN",        "TARIF_PPNBM", "PPNBM", "", "", "", "", "", "", "", ""};
+    return j;
+}
+
+// An amount as the template wants it: the whole number it rounds to, no grouping, no decimals.
+QString bulat(double nilai) { return QString::number(static_cast<qint64>(angka::Round(nilai, 0))); }
+
+// The template has no quoting: a comma, CR or LF inside a cell would shift or break the record.
+bool perluDibersihkan(const QString& sel)
+{
+    return std::any_of(sel.cbegin(), sel.cend(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+}
+
+QString bersihkan(QString sel)
+{
+    for (const QChar c : {QLatin1Char(','), QLatin1Char('\r'), QLatin1Char('\n')})
+        sel.replace(c, QLatin1Char(' '));
+    return sel;
+}
+
+// Adds a data row, cleaning its cells and noting each cleaned one under its column's name.
+void tambahBaris(Ekspor& e, QStringList sel, const QStringList& judul, const QString& nomor)
+{
+    while (sel.size() < kKolom)
+        sel << QString();
+    for (int k = 0; k < kKolom; ++k) {
+        if (!perluDibersihkan(sel[k]))
+            continue;
+        QString asli = sel[k];
+        asli.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        e.dibersihkan << QStringLiteral("%1 %2: %3").arg(nomor, judul[k], asli);
+        sel[k] = bersihkan(sel[k]);
+    }
+    e.baris << sel;
+}
+
+}  // namespace
+
+int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional<Rentang>& rentang)
+{
+    int jumlah = 0;
+    dalamTransaksi(db, [&] {
+        sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {userId});
+        QString perintah = QStringLiteral(
+            "INSERT INTO temp_report (user_id, t1, t2, t3, t4, n1, n2, n3, t5, t6) "
+            "SELECT ?, tanggal, nomor, kode_pelanggan, pelanggan, IFNULL(totals, 0), IFNULL(piutang, 0), "
+            "IFNULL(ppn, 0), cara_bayar, keterangan FROM hpenjualan");
+        QVariantList nilai{userId};
+        if (rentang) {
+            // Stored dates may carry a time: the end day counts whole.
+            perintah += QStringLiteral(" WHERE tanggal >= ? AND tanggal < ?");
+            nilai << rentang->dari.toString(Qt::ISODate) << rentang->sampai.addDays(1).toString(Qt::ISODate);
+        }
+        jumlah = sql::jumlahBerubah(db, perintah + QStringLiteral(" ORDER BY tanggal"), nilai);
+    });
+    return jumlah;
+}
+
+QString perintahDaftar()
+{
+    return QStringLiteral("SELECT id, t1, t2, t3, t4, n1, n2, n3, t5, t6 FROM temp_report WHERE user_id = ? "
+                          "ORDER BY t1, t2");
+}
+
+std::optional<qint64> bacaSeri(const QString& teks)
+{
+    const QString t = teks.trimmed();
+    if (t.isEmpty() || t.size() > digitSeri)
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return t.toLongLong();
+}
+
+QString pesanSeriSalah()
+{
+    return QStringLiteral("Nomor Seri Faktur Pajak harus berupa angka bulat, paling banyak %1 digit!").arg(digitSeri);
+}
+
+Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal)
+{
+    qsizetype terakhir = -1;
+    for (qsizetype p = 0; p < daftar.size(); ++p)
+        if (daftar[p].dicentang)
+            terakhir = p;
+    if (seriAwal < 0 || (terakhir >= 0 && seriAwal + terakhir > kSeriTerbesar))
+        throw GalatData(pesanSeriSalah());
+
+    Ekspor e;
+    e.baris << judulFk() << judulLt() << judulOf();
+    // Entry order for invoices that share a number and for each invoice's lines (the lines'
+    // rowid order comes with the index on their number, without a sort).
+    QSqlQuery kepala = sql::siapkan(
+        db, QStringLiteral("SELECT h.tanggal, h.pelanggan, IFNULL(h.totals, 0), IFNULL(h.ppn, 0), IFNULL(h.Disc, 0), "
+                           "p.npwp, p.alamat, p.rowid IS NOT NULL FROM hpenjualan h "
+                           "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ? "
+                           "ORDER BY h.ID IS NULL, h.ID, h.rowid"));
+    QSqlQuery baris = sql::siapkan(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
+                                                 "IFNULL(total, 0), IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
+                                                 "ORDER BY rowid"));
+    for (qsizetype p = 0; p <= terakhir; ++p) {
+        if (!daftar[p].dicentang)
+            continue;
+        const QString& nomor = daftar[p].nomor;
+        const QString seri = QStringLiteral("%1").arg(seriAwal + p, digitSeri, 10, QLatin1Char('0'));
+        sql::jalankan(kepala, {nomor});
+        int ditemukan = 0, tanpaPelanggan = 0;
+        while (kepala.next()) {
+            ++ditemukan;
+            if (!kepala.value(7).toBool()) {
+                ++tanpaPelanggan;
+                continue;
+            }
+            const QDate tanggal = QDate::fromString(kepala.value(0).toString().left(10), Qt::ISODate);
+            const double totals = kepala.value(2).toDouble();
+            const double ppn = kepala.value(3).toDouble();
+            const double disc = kepala.value(4).toDouble();
+            tambahBaris(e,
+                        {"FK", "01", "0", seri, tanggal.isValid() ? tanggal.toString(QStringLiteral("MM")) : QString(),
+                         tanggal.isValid() ? QString::number(tanggal.year()) : QString(),
+                         tanggal.toString(QStringLiteral("dd/MM/yy")), kepala.value(5).toString(),
+                         kepala.value(1).toString(), kepala.value(6).toString(), bulat(totals - ppn + disc), bulat(ppn),
+                         "0", QString(), "0", "0", "0", "0", QString()},
+                        judulFk(), nomor);
+            sql::jalankan(baris, {nomor});
+            while (baris.next()) {
+                const double total = baris.value(4).toDouble();
+                const double ppnBaris = baris.value(5).toDouble();
+                tambahBaris(e,
+                            {"OF", baris.value(0).toString(),
+                             baris.value(1).toString().replace(QStringLiteral(" & "), QStringLiteral("&")),
+                             bulat(baris.value(2).toDouble()), bulat(baris.value(3).toDouble()), bulat(total), "0",
+                             bulat(total - ppnBaris), bulat(ppnBaris), "0", "0"},
+                            judulOf(), nomor);
+            }
+            baris.finish();
+        }
+        kepala.finish();
+        if (ditemukan == 0)
+            e.dilewati << QStringLiteral("%1: faktur tidak ditemukan").arg(nomor);
+        else if (tanpaPelanggan > 0)
+            e.dilewati << QStringLiteral("%1: data pelanggan tidak ditemukan").arg(nomor);
+    }
+    return e;
+}
+
+QByteArray teks(const Ekspor& ekspor)
+{
+    QString semua;
+    for (const QStringList& b : ekspor.baris)
+        semua += b.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return semua.toLatin1();
+}
+
+void tulis(const QString& berkas, const Ekspor& ekspor)
+{
+    QSaveFile f(berkas);
+    if (!f.open(QIODevice::WriteOnly) || f.write(teks(ekspor)) < 0 || !f.commit())
+        throw Galat(QStringLiteral("File %1 tidak dapat ditulis.").arg(berkas));
+}
+
+QString pesanSimpanGagal() { return QStringLiteral("Update data tidak berhasil!"); }
+
+void simpanSeri(const QSqlDatabase& db, const QString& noSeri, const QString& jumlah)
+{
+    if (!bacaSeri(noSeri) || !bacaSeri(jumlah))
+        throw GalatData(pesanSimpanGagal());
+    dalamTransaksi(db, [&] {
+        for (const auto& [kunci, isi] : {std::pair{QStringLiteral("nonsfp"), noSeri.trimmed()},
+                                         std::pair{QStringLiteral("jmlnsfp"), jumlah.trimmed()}})
+            if (!pengaturan::ubah(db, pengaturan::Bentuk::Saklar, kunci, isi))
+                throw GalatData(pesanSimpanGagal());
+    });
+}
+
+}  // namespace selvantar::efaktur

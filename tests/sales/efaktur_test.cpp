@@ -1,0 +1,187 @@
+// The output-VAT export service: the user's invoice list, the e-Faktur file's rows and bytes, the
+// first serial's check and the two serial settings.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/galat.h"
+#include "core/pengaturan.h"
+#include "core/sql.h"
+#include "sales/efaktur.h"
+#include "tests/support/database_uji.h"
+
+using namespace selvantar;
+
+namespace {
+
+const QString kFk = QStringLiteral(
+    "FK,KD_JENIS_TRANSAKSI,FG_PENGGANTI,NOMOR_FAKTUR,MASA_PAJAK,TAHUN_PAJAK,TANGGAL_FAKTUR,NPWP,NAMA,ALAMAT_LENGKAP,"
+    "JUMLAH_DPP,JUMLAH_PPN,JUMLAH_PPNBM,ID_KETERANGAN_TAMBAHAN,FG_UANG_MUKA,UANG_MUKA_DPP,UANG_MUKA_PPN,"
+    "UANG_MUKA_PPNBM,REFERENSI");
+const QString kLt = QStringLiteral(
+    "LT,NPWP,NAMA,JALAN,BLOK,NOMOR,RT,RW,KECAMATAN,KELURAHAN,KABUPATEN,PROPINSI,KODE_POS,NOMOR_TELEPON,,,,,");
+const QString kOf = QStringLiteral(
+    "OF,KODE_OBJEK,NAMA,HARGA_SATUAN,JUMLAH_BARANG,HARGA_TOTAL,DISKON,DPP,PPN,TARIF_PPNBM,PPNBM,,,,,,,,");
+
+class EFaktur : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // ST1: 5 January 2024, Disc and the lines' ppn NULL as the sales window leaves them.
+        // ST2: a customer with a comma in the address, Disc and a line VAT from the cashier import.
+        // ST3: its customer row is gone.
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "
+            "('C01', 'Toko Sinar', '01.121', 'Piutang Dagang', 'Jl. Melati 1', '01.234.567.8-901.000'),"
+            "('C02', 'BUDI', '01.121', 'Piutang Dagang', 'Jl. Mawar, 5', '02.000.000.0-000.000');"
+            "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals, ppn, Disc, piutang, "
+            "cara_bayar, keterangan) VALUES "
+            "(1, 'ST1', '2024-01-05', 'C01', 'Toko Sinar', 11000, 1000, NULL, 0, 'Kas', '-'),"
+            "(2, 'ST2', '2024-02-10 09:30:00', 'C02', 'BUDI', 2497.5, 227.5, 100, 2497.5, 'Kredit', 'Bon'),"
+            "(3, 'ST3', '2024-02-11', 'C99', 'Hilang', 500, 0, 0, 0, 'Kas', '-');"
+            "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) VALUES "
+            "(1, 'ST1', 'A1', 'Gula & Kopi', 10, 1000, 10000, NULL),"
+            "(2, 'ST1', NULL, 'A &B', 1, 1000, 1000, NULL),"
+            "(3, 'ST2', 'B2', 'Teh', 2.5, 1000.5, 2497.5, 227.5),"
+            "(4, 'ST3', 'A1', 'Gula', 1, 500, 500, 0)"));
+    }
+
+    QVector<efaktur::Pilihan> daftar(std::initializer_list<std::pair<const char*, bool>> baris) const
+    {
+        QVector<efaktur::Pilihan> hasil;
+        for (const auto& [nomor, centang] : baris)
+            hasil.append({QString::fromLatin1(nomor), centang});
+        return hasil;
+    }
+
+    static QStringList baris(const efaktur::Ekspor& e)
+    {
+        QStringList hasil;
+        for (const QStringList& b : e.baris)
+            hasil << b.join(QLatin1Char(','));
+        return hasil;
+    }
+
+    uji::DatabaseUji d;
+};
+
+TEST_F(EFaktur, BarisFakturDanBarangnya)
+{
+    const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST3", false}, {"ST2", true}}), 1000);
+    EXPECT_EQ(baris(e),
+              (QStringList{kFk, kLt, kOf,
+                           "FK,01,0,0000000001000,01,2024,05/01/24,01.234.567.8-901.000,Toko Sinar,Jl. Melati 1,"
+                           "10000,1000,0,,0,0,0,0,",
+                           "OF,A1,Gula&Kopi,1000,10,10000,0,10000,0,0,0,,,,,,,,",
+                           "OF,,A &B,1000,1,1000,0,1000,0,0,0,,,,,,,,",
+                           // Position 3: serial 1002. DPP 2497.5 − 227.5 + 100; halves round up.
+                           "FK,01,0,0000000001002,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,"
+                           "2370,228,0,,0,0,0,0,",
+                           "OF,B2,Teh,1001,3,2498,0,2270,228,0,0,,,,,,,,"}));
+    EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
+    EXPECT_TRUE(e.dilewati.isEmpty());
+    for (const QStringList& b : e.baris)
+        EXPECT_EQ(b.size(), 19) << b.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)
+{
+    d.jalankan(QStringLiteral("DELETE FROM dpenjualan WHERE nomor = 'ST1';"
+                              "DELETE FROM hpenjualan WHERE nomor = 'ST1'"));
+    const efaktur::Ekspor e =
+        efaktur::susun(d.db(), daftar({{"ST3", true}, {"ST1", true}, {"ST2", true}}), 7);
+    const QStringList b = baris(e);
+    ASSERT_EQ(b.size(), 5);
+    EXPECT_TRUE(b[3].startsWith(QStringLiteral("FK,01,0,0000000000009,02,2024,10/02/24,"))) << b[3].toStdString();
+    EXPECT_EQ(e.dilewati,
+              (QStringList{"ST3: data pelanggan tidak ditemukan", "ST1: faktur tidak ditemukan"}));
+}
+
+TEST_F(EFaktur, TanpaCentangHanyaTigaJudul)
+{
+    const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", false}, {"ST2", false}}), 0);
+    EXPECT_EQ(baris(e), (QStringList{kFk, kLt, kOf}));
+    EXPECT_EQ(efaktur::teks(e), (kFk + "\r\n" + kLt + "\r\n" + kOf + "\r\n").toLatin1());
+}
+
+TEST_F(EFaktur, NomorSeri)
+{
+    const struct {
+        const char* teks;
+        qint64 harap;  // -1: refused
+    } kasus[] = {{"1000", 1000},     {"0", 0},       {" 42 ", 42},  {"9999999999999", 9999999999999LL},
+                 {"10000000000000", -1}, {"", -1}, {"12a", -1}, {"-5", -1}, {"1.5", -1}, {"1e3", -1}};
+    for (const auto& k : kasus) {
+        const auto s = efaktur::bacaSeri(QString::fromLatin1(k.teks));
+        EXPECT_EQ(s.value_or(-1), k.harap) << k.teks;
+    }
+    // The last serial handed out may not pass 13 digits either; unticked rows after it do not count.
+    EXPECT_NO_THROW(efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST2", false}}), 9999999999999LL));
+    EXPECT_THROW(efaktur::susun(d.db(), daftar({{"ST1", false}, {"ST2", true}}), 9999999999999LL), GalatData);
+}
+
+TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
+{
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET alamat = 'Jl. Cempaka' || char(13, 10) || 'No. 2' "
+                              "WHERE kode = 'C01';"
+                              "UPDATE hpenjualan SET pelanggan = 'Café Ümmü' WHERE nomor = 'ST1'"));
+    const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}}), 1);
+    const QString berkas = d.folder() + QStringLiteral("/pajak.csv");
+    {
+        QFile lama(berkas);
+        ASSERT_TRUE(lama.open(QIODevice::WriteOnly));
+        lama.write(QByteArray(5000, 'x'));
+    }
+    efaktur::tulis(berkas, e);
+    QFile f(berkas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray isi = f.readAll();
+    EXPECT_EQ(isi, efaktur::teks(e));
+    const QList<QByteArray> baris = isi.split('\n');
+    ASSERT_EQ(baris.size(), 7);  // six lines and the empty rest after the last LF
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(baris[i].endsWith('\r')) << i;
+        EXPECT_EQ(baris[i].count(','), 18) << i;
+    }
+    EXPECT_TRUE(baris[3].contains("Caf\xE9 \xDCmm\xFC,Jl. Cempaka  No. 2,"));
+    EXPECT_EQ(e.dibersihkan, QStringList{"ST1 ALAMAT_LENGKAP: Jl. Cempaka  No. 2"});
+    EXPECT_THROW(efaktur::tulis(d.folder() + QStringLiteral("/tidak/ada/pajak.csv"), e), Galat);
+}
+
+TEST_F(EFaktur, DaftarPerUserDanRentangTanggal)
+{
+    d.jalankan(
+        QStringLiteral("INSERT INTO temp_report (user_id, t1) VALUES ('02', 'milik user lain'), ('01', 'lama')"));
+    EXPECT_EQ(efaktur::isiDaftar(d.db(), QStringLiteral("01"), std::nullopt), 3);
+    EXPECT_EQ(uji::baris(d.db(), efaktur::perintahDaftar(), {QStringLiteral("01")}).size(), 3);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT t1 FROM temp_report WHERE user_id = '02'")),
+              QStringList{"milik user lain"});
+    // The end day counts whole, a stored time included.
+    EXPECT_EQ(efaktur::isiDaftar(d.db(), QStringLiteral("01"), efaktur::Rentang{QDate(2024, 2, 1), QDate(2024, 2, 10)}),
+              1);
+    const QStringList b = uji::baris(d.db(), efaktur::perintahDaftar(), {QStringLiteral("01")});
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_TRUE(b[0].endsWith(QStringLiteral("|2024-02-10 09:30:00|ST2|C02|BUDI|2497.5|2497.5|227.5|Kredit|Bon")))
+        << b[0].toStdString();
+}
+
+TEST_F(EFaktur, SimpanSeriSebagaiDigitnya)
+{
+    using pengaturan::Bentuk;
+    efaktur::simpanSeri(d.db(), QStringLiteral("0123456789123"), QStringLiteral("250"));
+    EXPECT_EQ(pengaturan::baca(d.db(), Bentuk::Saklar, QStringLiteral("nonsfp")), QStringLiteral("0123456789123"));
+    EXPECT_EQ(pengaturan::baca(d.db(), Bentuk::Saklar, QStringLiteral("jmlnsfp")), QStringLiteral("250"));
+
+    // A missing row or a value that is no whole number: neither setting changes.
+    EXPECT_THROW(efaktur::simpanSeri(d.db(), QStringLiteral("12x"), QStringLiteral("1")), GalatData);
+    d.jalankan(QStringLiteral("DELETE FROM tambahan WHERE aplikasi = 'jmlnsfp'"));
+    try {
+        efaktur::simpanSeri(d.db(), QStringLiteral("5"), QStringLiteral("6"));
+        FAIL();
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Update data tidak berhasil!"));
+    }
+    EXPECT_EQ(pengaturan::baca(d.db(), Bentuk::Saklar, QStringLiteral("nonsfp")), QStringLiteral("0123456789123"));
+}
+
+}  // namespace
