@@ -19,6 +19,7 @@
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
 #include "reports/windows/laporan_pos_ui.h"
+#include "reports/windows/laba_jual_ui.h"
 #include "reports/windows/daftar_stok.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
@@ -153,6 +154,7 @@ void daftarJendelaReports()
     reports_ui::daftarLaporanBukuBesar();
     reports_ui::daftarLaporanPos();
     daftarLaporanStok();
+    reports_ui::daftarLaporanLaba();
 }
 
 }  // namespace selvantar
