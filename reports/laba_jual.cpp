@@ -30,38 +30,32 @@ lp::DataLaporan barisLabaJual(const QSqlDatabase& db, LabaJual jenis, const QDat
                               const QString& saring)
 {
     const QString kolom = QStringLiteral("h.nomor, h.tanggal, h.pelanggan, h.total, h.hpp, h.total - h.hpp AS laba");
+    // The user's and the salesman's sales carry their customer's current salesman.
+    const QString denganPelanggan =
+        QStringLiteral("SELECT p.kode_sales AS kode, %1, p.nama_sales AS nsales, %2 "
+                       "FROM hpenjualan h INNER JOIN pelanggan p ON h.kode_pelanggan = p.kode "
+                       "WHERE %3 = ? COLLATE NOCASE AND h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal");
+    QString perintah;
+    QVariantList nilai;
     switch (jenis) {
-    case LabaJual::Semua: {
-        QSqlQuery q = sql::jalankan(
-            db, QStringLiteral("SELECT %1 FROM hpenjualan h WHERE h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal").arg(kolom),
-            {iso(dari), iso(sampai)});
-        return lp::DataLaporan::dariQuery(q);
-    }
-    case LabaJual::User: {
+    case LabaJual::Semua:
+        perintah = QStringLiteral("SELECT %1 FROM hpenjualan h WHERE h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal").arg(kolom);
+        break;
+    case LabaJual::User:
         // The group key says whether characters 7 and 8 are the id: one group for numbers of the
         // usual twelve characters, a second for numbers of another length that differ there.
-        QSqlQuery q = sql::jalankan(
-            db,
-            QStringLiteral("SELECT p.kode_sales AS kode, %1, p.nama_sales AS nsales, "
-                           "(substr(h.nomor, 7, 2) = ? COLLATE NOCASE) AS kduser "
-                           "FROM hpenjualan h INNER JOIN pelanggan p ON h.kode_pelanggan = p.kode "
-                           "WHERE %2 = ? COLLATE NOCASE AND h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal")
-                .arg(kolom, sqlUserNomor(QStringLiteral("h.nomor"))),
-            {saring, saring, iso(dari), iso(sampai)});
-        return lp::DataLaporan::dariQuery(q);
+        perintah = denganPelanggan.arg(kolom, QStringLiteral("(substr(h.nomor, 7, 2) = ? COLLATE NOCASE) AS kduser"),
+                                       sqlUserNomor(QStringLiteral("h.nomor")));
+        nilai << saring << saring;
+        break;
+    case LabaJual::Sales:
+        perintah = denganPelanggan.arg(kolom, QStringLiteral("h.sales"), QStringLiteral("h.sales"));
+        nilai << saring;
+        break;
     }
-    case LabaJual::Sales: {
-        QSqlQuery q = sql::jalankan(
-            db,
-            QStringLiteral("SELECT p.kode_sales AS kode, %1, p.nama_sales AS nsales, h.sales "
-                           "FROM hpenjualan h INNER JOIN pelanggan p ON h.kode_pelanggan = p.kode "
-                           "WHERE h.sales = ? COLLATE NOCASE AND h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal")
-                .arg(kolom),
-            {saring, iso(dari), iso(sampai)});
-        return lp::DataLaporan::dariQuery(q);
-    }
-    }
-    return {};
+    nilai << iso(dari) << iso(sampai);
+    QSqlQuery q = sql::jalankan(db, perintah, nilai);
+    return lp::DataLaporan::dariQuery(q);
 }
 
 QStringList elemenHpp(LabaJual jenis)

@@ -33,29 +33,27 @@ namespace selvantar {
 
 namespace {
 
+// Made under its name and placed.
+template <typename Kendali>
+Kendali* diletakkan(Kendali* k, const QRect& letak)
+{
+    k->setGeometry(letak);
+    return k;
+}
+
 QGroupBox* bingkai(const QString& nama, const QString& judul, QWidget* induk, const QRect& letak)
 {
-    auto* g = new QGroupBox(judul, induk);
-    g->setObjectName(nama);
-    g->setGeometry(letak);
-    return g;
+    return diletakkan(ui::bingkai(nama, judul, induk), letak);
 }
 
 QRadioButton* pilihan(const QString& nama, const QString& teks, QWidget* induk, const QRect& letak)
 {
-    auto* r = new QRadioButton(teks, induk);
-    r->setObjectName(nama);
-    r->setGeometry(letak);
-    return r;
+    return diletakkan(ui::pilihan(nama, teks, induk), letak);
 }
 
 QComboBox* daftar(const QString& nama, QWidget* induk, const QRect& letak, bool bisaDiketik)
 {
-    auto* c = new QComboBox(induk);
-    c->setObjectName(nama);
-    c->setEditable(bisaDiketik);
-    c->setGeometry(letak);
-    return c;
+    return diletakkan(ui::daftarPilihan(nama, induk, bisaDiketik), letak);
 }
 
 // Runs `aksi` when the option becomes the chosen one.
