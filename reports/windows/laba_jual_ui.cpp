@@ -1,5 +1,6 @@
 #include "reports/windows/laba_jual_ui.h"
 
+#include <cmath>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -82,7 +83,7 @@ void reward(Flaporan2& w)
 {
     bool sah = false;
     const double pool = angka::baca(w.txtkode->text(), &sah);
-    if (!sah || pool == 0) {
+    if (!sah || std::round(pool * 100) == 0) {
         beritahu(&w, reports::pesanRewardKosong());
         w.txtkode->setFocus();
         return;
