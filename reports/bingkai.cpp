@@ -56,4 +56,15 @@ lp::Laporan BingkaiCetak::siapkan(const QString& layout, lp::DataLaporan data, c
     return siapkan(lp::Laporan::muat(layout), std::move(data), teks, labelNama);
 }
 
+lp::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, const QDate& dari, const QDate& sampai,
+                             const std::optional<QString>& saring)
+{
+    QVariantList nilai;
+    if (saring)
+        nilai << *saring;
+    nilai << dari.toString(Qt::ISODate) << sampai.addDays(1).toString(Qt::ISODate);
+    QSqlQuery q = sql::jalankan(db, perintah, nilai);
+    return lp::DataLaporan::dariQuery(q);
+}
+
 }  // namespace selvantar::reports

@@ -4,6 +4,8 @@
 // the company name and the twelve signature labels written from the company row as it was when
 // the report window opened, and the report's own label texts. Group headers and footers come
 // from the layout's group columns, so a report query only orders its rows.
+#include <optional>
+#include <QDate>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,6 +15,12 @@
 #include "platform/report/laporan.h"
 
 namespace selvantar::reports {
+
+// The rows of a report of a period: the placeholders of `perintah` are `saring` when there is one,
+// then the period as [first day, day after the last), so a date stored with its time is in its
+// day. Throws GalatDatabase.
+platform::laporan::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, const QDate& dari,
+                                            const QDate& sampai, const std::optional<QString>& saring = std::nullopt);
 
 class BingkaiCetak {
 public:

@@ -1,8 +1,5 @@
 #include "reports/laporan_pos.h"
 
-#include <QSqlQuery>
-
-#include "core/sql.h"
 #include "receivables/cetak_pos.h"
 #include "reports/bingkai.h"
 
@@ -103,12 +100,7 @@ lp::DataLaporan barisLaporanPos(const QSqlDatabase& db, LaporanPos jenis, const 
                                 const QString& saring)
 {
     const Resep& r = resep(jenis);
-    QVariantList nilai;
-    if (r.saring)
-        nilai << saring;
-    nilai << dari.toString(Qt::ISODate) << sampai.addDays(1).toString(Qt::ISODate);
-    QSqlQuery q = sql::jalankan(db, QLatin1String(r.perintah), nilai);
-    return lp::DataLaporan::dariQuery(q);
+    return barisPeriode(db, QLatin1String(r.perintah), dari, sampai, r.saring ? std::optional(saring) : std::nullopt);
 }
 
 lp::Laporan laporanPos(const BingkaiCetak& bingkai, LaporanPos jenis, const QDate& dari, const QDate& sampai,

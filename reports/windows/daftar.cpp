@@ -18,6 +18,7 @@
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
+#include "reports/windows/laporan_jual_ui.h"
 #include "reports/windows/laporan_pos_ui.h"
 #include "reports/windows/laba_jual_ui.h"
 #include "reports/windows/daftar_stok.h"
@@ -52,12 +53,21 @@ void daftarCetakLaporanKeuangan()
                              return reports::laporanNeracaPercobaanBerjalan(bingkai, reports::neracaPercobaanBerjalan(db),
                                                                             jam::hariIni());
                          });
-    cetakLaporanKeuangan(QStringLiteral("order_beli_dikirim"), [](const QSqlDatabase&, const reports::BingkaiCetak& b) {
-        return reports::laporanOrderBeli(b, reports::StatusOrder::Dikirim);
-    });
-    cetakLaporanKeuangan(QStringLiteral("order_beli_kadaluwarsa"), [](const QSqlDatabase&, const reports::BingkaiCetak& b) {
-        return reports::laporanOrderBeli(b, reports::StatusOrder::Kadaluwarsa);
-    });
+    using reports::JenisOrder;
+    using reports::StatusOrder;
+    const struct {
+        const char* operasi;
+        JenisOrder jenis;
+        StatusOrder status;
+    } order[] = {{"order_beli_dikirim", JenisOrder::Beli, StatusOrder::Dikirim},
+                 {"order_beli_kadaluwarsa", JenisOrder::Beli, StatusOrder::Kadaluwarsa},
+                 {"order_jual_dikirim", JenisOrder::Jual, StatusOrder::Dikirim},
+                 {"order_jual_kadaluwarsa", JenisOrder::Jual, StatusOrder::Kadaluwarsa}};
+    for (const auto& o : order)
+        cetakLaporanKeuangan(QLatin1String(o.operasi),
+                             [jenis = o.jenis, status = o.status](const QSqlDatabase&, const reports::BingkaiCetak& b) {
+                                 return reports::laporanOrder(b, jenis, status);
+                             });
     cetakLaporanKeuangan(QStringLiteral("rugi_laba_bulan_ini"), [](const QSqlDatabase& db, const reports::BingkaiCetak& bingkai) {
         const QDate hariIni = jam::hariIni();
         return reports::laporanRugiLabaBulanIni(bingkai, reports::rugiLabaBulan(db, {hariIni.month(), hariIni.year()}),
@@ -153,6 +163,7 @@ void daftarJendelaReports()
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
     reports_ui::daftarLaporanBukuBesar();
     reports_ui::daftarLaporanPos();
+    reports_ui::daftarLaporanJual();
     daftarLaporanStok();
     reports_ui::daftarLaporanLaba();
 }

@@ -14,6 +14,7 @@
 
 using namespace selvantar;
 namespace lp = platform::laporan;
+using reports::JenisOrder;
 using reports::StatusOrder;
 
 namespace {
@@ -40,7 +41,7 @@ protected:
 TEST_F(OrderBeli, SatuGrupPerOrderMenurutStatus)
 {
     const reports::BingkaiCetak bingkai(d.db());
-    lp::Dokumen dok = reports::laporanOrderBeli(bingkai, StatusOrder::Dikirim).susun();
+    lp::Dokumen dok = reports::laporanOrder(bingkai, JenisOrder::Beli, StatusOrder::Dikirim).susun();
     // Whatever its date; an order without lines and the open ones are not printed.
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), QStringList{"PO1"});
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")), (QStringList{"A", "B", "C"}));
@@ -50,14 +51,14 @@ TEST_F(OrderBeli, SatuGrupPerOrderMenurutStatus)
     EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Tgl:")));
     EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Pemasok :")));
 
-    dok = reports::laporanOrderBeli(bingkai, StatusOrder::Kadaluwarsa).susun();
+    dok = reports::laporanOrder(bingkai, JenisOrder::Beli, StatusOrder::Kadaluwarsa).susun();
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), QStringList{"PO2"});
     EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Pemasok          :")));
     EXPECT_TRUE(dok.halaman[0].ada(QStringLiteral("Laporan Harian Order Pembelian ( Status : Kadaluwarsa )")));
 
     // No order in the status: headers and signatures only.
     d.jalankan(QStringLiteral("DELETE FROM horbeli WHERE status = 'k'"));
-    dok = reports::laporanOrderBeli(bingkai, StatusOrder::Kadaluwarsa).susun();
+    dok = reports::laporanOrder(bingkai, JenisOrder::Beli, StatusOrder::Kadaluwarsa).susun();
     EXPECT_TRUE(dok.teksDari(QStringLiteral("txtNomor")).isEmpty());
     EXPECT_EQ(dok.jumlahHalaman(), 1);
 }

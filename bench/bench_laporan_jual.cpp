@@ -1,0 +1,60 @@
+// The direct sales report (d1) over the company file of 1,000,000 journal lines with 200,000 sale
+// lines of 2023 added (40,000 direct sales of 5 lines) beside 20,000 lines of adjustments that the
+// report leaves out: the rows and sums of 2023 ready to lay out against one indexed query returning
+// the same rows (target <= 2x), the page layout timed beside. Three rounds on fresh copies; the
+// round of the median ratio.
+#include <benchmark/benchmark.h>
+
+#include "bench/laporan_bench.h"
+#include "reports/laporan_jual.h"
+
+using namespace selvantar;
+
+namespace {
+
+const QString& berkas()
+{
+    static const bench::BerkasJurnal f(
+        bench::skripJurnalLaporan() +
+        QStringLiteral(R"(;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999)
+            INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, sales, keterangan, no_ref, cara_bayar,
+                                    tipe, total, biaya_kirim, ppn, totals, uang_muka, piutang)
+              SELECT i + 1, printf('ST%02d23%04d', i % 12 + 1, i), date('2023-01-01', '+' || (i * 365 / 50000) || ' days'),
+                     printf('C%04d', i % 1000), printf('Pelanggan %d', i % 1000), 'Bayu', 'Penjualan', '-', 'Tunai',
+                     CASE WHEN i % 5 = 4 THEN 'p' ELSE 'jl' END, 500, 10, 50, 560, 300, 260
+              FROM n;
+            INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total)
+              SELECT (h.ID - 1) * 5 + k, h.nomor, printf('BRG%04d', (h.ID * 7 + k) % 5000), 'Barang', k, 'pcs', 100, 100 * k
+              FROM hpenjualan h, (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5)
+              WHERE h.tipe = 'jl' OR k <= 2
+        )"));
+    return f.path();
+}
+
+void BM_PenjualanLangsung(benchmark::State& state)
+{
+    bench::ukurBarisDanTataLetak(
+        state, berkas(), "Penjualan langsung setahun (d1)",
+        [](const QSqlDatabase& db) {
+            bench::bacaPolos(db,
+                             "SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, h.cara_bayar, h.total, h.biaya_kirim, "
+                             "h.ppn, h.totals, h.uang_muka, h.piutang, h.pelanggan, d.kode, d.nama, d.jumlah, d.satuan, "
+                             "d.harga, d.total, h.tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
+                             "WHERE h.tipe = 'jl' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid",
+                             {"2023-01-01", "2024-01-01"});
+        },
+        [](const QSqlDatabase&, const reports::BingkaiCetak& bingkai) {
+            return reports::laporanJual(bingkai, reports::LaporanJual::Langsung, QDate(2023, 1, 1), QDate(2023, 12, 31),
+                                        {"01/01/2023", "31/12/2023", {}, {}, "Biaya Kirim", "PPN"});
+        });
+}
+
+BENCHMARK(BM_PenjualanLangsung)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::jalankanBenchmarkTataLetak(argc, argv, [] { berkas(); });
+}
