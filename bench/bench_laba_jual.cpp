@@ -15,7 +15,7 @@ namespace {
 
 const QDate kAwal(2023, 1, 1);
 const QDate kAkhir(2023, 12, 31);
-const QVariantList kTahun{QStringLiteral("2023-01-01"), QStringLiteral("2023-12-31")};
+const QVariantList kTahun{QStringLiteral("2023-01-01"), QStringLiteral("2024-01-01")};
 
 const QString& berkas()
 {
@@ -40,7 +40,7 @@ void BM_LabaJual(benchmark::State& state)
         [](const QSqlDatabase& db) {
             bench::bacaPolos(db,
                              "SELECT nomor, tanggal, pelanggan, total, hpp, total - hpp FROM hpenjualan "
-                             "WHERE tanggal BETWEEN ? AND ? ORDER BY tanggal",
+                             "WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal",
                              kTahun);
         },
         [](const QSqlDatabase&, const reports::BingkaiCetak& bingkai) {
@@ -57,7 +57,7 @@ void BM_RekapPelanggan(benchmark::State& state)
             bench::bacaPolos(db,
                              "SELECT kode_pelanggan, pelanggan, SUM(total), SUM(biaya_kirim), SUM(totals), "
                              "SUM(uang_muka), SUM(piutang), SUM(ppn), SUM(voucher), SUM(Disc), "
-                             "MIN(tanggal || char(1) || nomor) FROM hpenjualan WHERE tanggal BETWEEN ? AND ? "
+                             "MIN(tanggal || char(1) || nomor) FROM hpenjualan WHERE tanggal >= ? AND tanggal < ? "
                              "GROUP BY kode_pelanggan",
                              kTahun);
         },
@@ -79,7 +79,7 @@ void BM_GrafikTahun(benchmark::State& state)
                 bench::bacaPolos(db,
                                  "SELECT substr(tanggal, 6, 2), SUM(total) FROM hpenjualan "
                                  "WHERE tanggal >= ? AND tanggal < ? GROUP BY 1",
-                                 {QStringLiteral("2023-01-01"), QStringLiteral("2024-01-01")});
+                                 kTahun);
             },
             [](const QSqlDatabase& db) {
                 reports::PermintaanGrafik p;

@@ -1,10 +1,8 @@
 #include "reports/laba_jual.h"
 
 #include <cmath>
-#include <QSqlQuery>
 
 #include "core/galat.h"
-#include "core/sql.h"
 #include "reports/bingkai.h"
 
 namespace selvantar::reports {
@@ -12,8 +10,6 @@ namespace selvantar::reports {
 namespace lp = platform::laporan;
 
 namespace {
-
-QString iso(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
 
 QMap<QString, QString> teksPeriode(const QString& mulai, const QString& sampai)
 {
@@ -34,28 +30,27 @@ lp::DataLaporan barisLabaJual(const QSqlDatabase& db, LabaJual jenis, const QDat
     const QString denganPelanggan =
         QStringLiteral("SELECT p.kode_sales AS kode, %1, p.nama_sales AS nsales, %2 "
                        "FROM hpenjualan h INNER JOIN pelanggan p ON h.kode_pelanggan = p.kode "
-                       "WHERE %3 = ? COLLATE NOCASE AND h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal");
-    QString perintah;
-    QVariantList nilai;
+                       "WHERE %3 = ? COLLATE NOCASE AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal");
+    const QString userNomor = sqlUserNomor(QStringLiteral("h.nomor"));
     switch (jenis) {
     case LabaJual::Semua:
-        perintah = QStringLiteral("SELECT %1 FROM hpenjualan h WHERE h.tanggal BETWEEN ? AND ? ORDER BY h.tanggal").arg(kolom);
-        break;
+        return barisPeriode(
+            db, QStringLiteral("SELECT %1 FROM hpenjualan h WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal").arg(kolom),
+            dari, sampai);
     case LabaJual::User:
-        // The group key says whether characters 7 and 8 are the id: one group for numbers of the
-        // usual twelve characters, a second for numbers of another length that differ there.
-        perintah = denganPelanggan.arg(kolom, QStringLiteral("(substr(h.nomor, 7, 2) = ? COLLATE NOCASE) AS kduser"),
-                                       sqlUserNomor(QStringLiteral("h.nomor")));
-        nilai << saring << saring;
-        break;
+        // The group key says whether characters 7 and 8 are the id the number carries: one group
+        // for numbers of the usual twelve characters, a second for numbers of another length
+        // that differ there.
+        return barisPeriode(
+            db,
+            denganPelanggan.arg(kolom, QStringLiteral("(substr(h.nomor, 7, 2) = %1 COLLATE NOCASE) AS kduser").arg(userNomor),
+                                userNomor),
+            dari, sampai, saring);
     case LabaJual::Sales:
-        perintah = denganPelanggan.arg(kolom, QStringLiteral("h.sales"), QStringLiteral("h.sales"));
-        nilai << saring;
-        break;
+        return barisPeriode(db, denganPelanggan.arg(kolom, QStringLiteral("h.sales"), QStringLiteral("h.sales")), dari,
+                            sampai, saring);
     }
-    nilai << iso(dari) << iso(sampai);
-    QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    return lp::DataLaporan::dariQuery(q);
+    return {};
 }
 
 QStringList elemenHpp(LabaJual jenis)
@@ -114,15 +109,14 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
         pajak = QStringLiteral("d.ppn <> 0 AND ");
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("d.ppn = 0 AND ");
-    QSqlQuery q = sql::jalankan(
+    return barisPeriode(
         db,
         QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
                        "SUM(d.total) AS total, SUM(d.total - d.hpp - d.ppn) AS laba "
                        "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
-                       "WHERE %1h.tanggal BETWEEN ? AND ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")
+                       "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")
             .arg(pajak),
-        {iso(dari), iso(sampai)});
-    return lp::DataLaporan::dariQuery(q);
+        dari, sampai);
 }
 
 lp::Laporan laporanLabaBarang(const BingkaiCetak& bingkai, lp::DataLaporan data, JenisBkp jenis, const QString& mulai,
@@ -161,12 +155,12 @@ const ResepRekap& resep(Rekap jenis)
 lp::DataLaporan rekapPerMitra(const QSqlDatabase& db, const QString& tabel, const QString& kode, const QString& nama,
                               const QString& jumlah, const QString& kolomUrut, const QDate& dari, const QDate& sampai)
 {
-    QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
-                                               "FROM %1 WHERE tanggal BETWEEN ? AND ? GROUP BY %2 ORDER BY %2")
-                                    .arg(tabel, kode, nama, jumlah),
-                                {iso(dari), iso(sampai)});
-    lp::DataLaporan data = lp::DataLaporan::dariQuery(q);
+    lp::DataLaporan data =
+        barisPeriode(db,
+                     QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
+                                    "FROM %1 WHERE tanggal >= ? AND tanggal < ? GROUP BY %2 ORDER BY %2")
+                         .arg(tabel, kode, nama, jumlah),
+                     dari, sampai);
     const int urut = data.tambahKolom(kolomUrut);
     for (int i = 0; i < data.jumlahBaris(); ++i)
         data.setNilai(i, urut, QString::number(i + 1));
