@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/pengaturan.h"
 #include "core/perusahaan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -206,6 +207,11 @@ std::optional<PreviewTersimpan> ambilPreview(const QSqlDatabase& db, const QStri
 
 QString pesanDataTidakDitemukan() { return QStringLiteral("Data Tidak Ditemukan!"); }
 
+QString keteranganBiaya(const QSqlDatabase& db)
+{
+    return pengaturan::baca(db, pengaturan::Bentuk::Nilai, QStringLiteral("p1")).value_or(QStringLiteral("Biaya Kirim"));
+}
+
 lp::Laporan cetakPembelian(const QSqlDatabase& db, const QString& nomor, const LabelBiaya& label)
 {
     const QString perintah = perintahPembelian(QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QString());
@@ -248,6 +254,40 @@ lp::Laporan cetakRetur(const QSqlDatabase& db, const QString& nomor, const Label
                {QStringLiteral("Label16"), label.ppn},
                {QStringLiteral("Label32"), uang(data, "ppn")},
                {QStringLiteral("Label14"), uang(data, "totals")}});
+    r.setData(std::move(data));
+    return r;
+}
+
+lp::Laporan cetakOrder(const QSqlDatabase& db, const QString& noPo, const QString& biaya)
+{
+    lp::DataLaporan data = bacaCetak(
+        db,
+        QStringLiteral("SELECT h.no_po, h.no_ref, h.keterangan, h.tanggal, h.nama_pemasok, h.tgl_kirim, h.total AS htotal, "
+                       "h.uang_muka2, h.biaya_kirim, h.totals, h.sisa2, pemasok.alamat, pemasok.telepon, pemasok.fax, "
+                       "d.kode_barang AS kode, d.nama_barang AS nama, d.jumlah_order AS jumlah, d.satuan1 AS satuan, "
+                       "d.harga, d.total FROM horbeli h INNER JOIN dorbeli d ON d.no_po = h.no_po "
+                       "INNER JOIN pemasok ON pemasok.kode = h.kode_pemasok WHERE h.no_po = ? ORDER BY d.ID"),
+        {noPo.trimmed()});
+    lp::Laporan r = lp::Laporan::muat(QStringLiteral("obelireport"));
+    QString alamat;
+    const QString nama = namaPerusahaan(db, &alamat);
+    r.setTeks({{QStringLiteral("Label20"), nama},
+               {QStringLiteral("Label21"), alamat},
+               {QStringLiteral("Label2"), pertama(data, "no_po").toString()},
+               {QStringLiteral("Label38"), pertama(data, "no_ref").toString()},
+               {QStringLiteral("Label4"), tanggal(pertama(data, "tanggal"))},
+               {QStringLiteral("Label10"), tanggal(pertama(data, "tgl_kirim"))},
+               {QStringLiteral("Label6"), pertama(data, "nama_pemasok").toString()},
+               {QStringLiteral("Label24"), pertama(data, "alamat").toString()},
+               {QStringLiteral("Label7"), pertama(data, "telepon").toString()},
+               {QStringLiteral("Label19"), pertama(data, "fax").toString()},
+               {QStringLiteral("Label36"), pertama(data, "keterangan").toString()},
+               {QStringLiteral("Label25"), uang(data, "htotal")},
+               {QStringLiteral("Label27"), biaya},
+               {QStringLiteral("Label28"), uang(data, "biaya_kirim")},
+               {QStringLiteral("Label29"), uang(data, "totals")},
+               {QStringLiteral("Label32"), uang(data, "uang_muka2")},
+               {QStringLiteral("Label34"), uang(data, "sisa2")}});
     r.setData(std::move(data));
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the purchase window prints and previews: the purchase slip ("Faktur Pembelian") of a saved
-// purchase or of the user's last preview, the return slip ("Retur Pembelian"), the preview's
+// purchase or of the user's last preview, the order slip ("Order Pembelian"), the return slip
+// ("Retur Pembelian"), the preview's
 // scratch rows (each user's own) and taking the last preview back, and the merge of equal lines.
 //
 //     pembelian::periksaPreview(p);                       // the frame as the save reads it
@@ -65,6 +66,9 @@ struct LabelBiaya {
 
 QString pesanDataTidakDitemukan();  // "Data Tidak Ditemukan!"
 
+// The freight caption of the purchase documents: setting 'p1', "Biaya Kirim" without one.
+QString keteranganBiaya(const QSqlDatabase& db);
+
 // `DataReport3` of the saved purchase `nomor`, lines in entry order.
 platform::laporan::Laporan cetakPembelian(const QSqlDatabase& db, const QString& nomor, const LabelBiaya& label);
 
@@ -74,5 +78,9 @@ platform::laporan::Laporan cetakPreview(const QSqlDatabase& db, const QString& u
 
 // `rbelireport` of the saved return `nomor`.
 platform::laporan::Laporan cetakRetur(const QSqlDatabase& db, const QString& nomor, const LabelBiaya& label);
+
+// `obelireport` of the saved purchase order `noPo`, lines in entry order; `biaya` the freight
+// caption. The purchase window prints it after the order's save, the order list reprints it.
+platform::laporan::Laporan cetakOrder(const QSqlDatabase& db, const QString& noPo, const QString& biaya);
 
 }  // namespace selvantar::pembelian

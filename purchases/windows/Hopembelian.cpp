@@ -20,6 +20,8 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "platform/report/pratinjau.h"
+#include "purchases/cetak_beli.h"
 #include "purchases/windows/TPembelian.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -164,9 +166,6 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     cmd_cetak2 = ui::tombol(QStringLiteral("cmd_cetak2"), QStringLiteral("Cetak Ulang"), this);
     cmd_cetak3 = ui::tombol(QStringLiteral("cmd_cetak3"), QStringLiteral("Cetak Ulang"), this);
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Keluar"), this);
-    // The order print comes with its own work.
-    for (QPushButton* t : {cmd_cetak, cmd_cetak2, cmd_cetak3})
-        t->setEnabled(false);
     cmd_cetak2->hide();
     cmd_cetak3->hide();
 
@@ -195,6 +194,8 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     connect(cmdpilih, &QPushButton::clicked, this, &Hopembelian::pilih);
     connect(cmdkoreksi, &QPushButton::clicked, this, &Hopembelian::koreksi);
     connect(cmdhapus, &QPushButton::clicked, this, &Hopembelian::hapusOrder);
+    for (QPushButton* t : {cmd_cetak, cmd_cetak2, cmd_cetak3})
+        connect(t, &QPushButton::clicked, this, &Hopembelian::cetakUlang);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();
@@ -387,6 +388,15 @@ void Hopembelian::hapusOrder()
         return;
     kosongkanDetail();
     isi(tab());
+}
+
+// "Cetak Ulang" of the tab on show: the selected order's slip; with none selected, as with an
+// order that is gone, "Data Tidak Ditemukan!".
+void Hopembelian::cetakUlang()
+{
+    ui::jalankanAtauLapor(this, [&] {
+        platform::laporan::tampilkan(this, pembelian::cetakOrder(db_, terpilih(), pembelian::keteranganBiaya(db_)));
+    });
 }
 
 }  // namespace selvantar

@@ -78,6 +78,7 @@ private:
     void pilih();
     void koreksi();
     void hapusOrder();
+    void cetakUlang();
     TPembelian* jendelaPembelian();
 
     QSqlDatabase db_;

@@ -638,8 +638,8 @@ void TPembelian::buatOrder()
     cmdcetak0 = ui::tombol(QStringLiteral("cmdcetak0"), QStringLiteral("Cetak"), f);
     cmdbaru0 = ui::tombol(QStringLiteral("cmdbaru0"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluar0 = ui::tombol(QStringLiteral("cmdkeluar0"), QStringLiteral("Keluar"), f);
-    // The order's print comes with its own work; "Update" is shown only for an order opened
-    // again from the order list.
+    // "Cetak" waits for the order's save; "Update" is shown only for an order opened again from
+    // the order list.
     cmdcetak0->setEnabled(false);
     cmdupdate->hide();
 
@@ -677,6 +677,9 @@ void TPembelian::buatOrder()
     connect(Command40, &QPushButton::clicked, this, [this] { pilihPemasok(HOrder); });
     connect(cmdsimpan0, &QPushButton::clicked, this, &TPembelian::simpan0);
     connect(cmdupdate, &QPushButton::clicked, this, &TPembelian::update0);
+    connect(cmdcetak0, &QPushButton::clicked, this, [this] {
+        cetak([this] { return pembelian::cetakOrder(db_, txtnomor0->text(), Label29->text()); });
+    });
     connect(cmdbaru0, &QPushButton::clicked, this, &TPembelian::clear0);
     connect(cmdkeluar0, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -820,7 +823,7 @@ void TPembelian::bacaPengaturan()
     using pengaturan::Bentuk;
     Frame14->setVisible(pengaturan::aktif(db_, QStringLiteral("gudang")));
     barcode_ = pengaturan::baca(db_, Bentuk::Saklar, QStringLiteral("barcode")).value_or(QString());
-    const QString biaya = pengaturan::baca(db_, Bentuk::Nilai, QStringLiteral("p1")).value_or(QStringLiteral("Biaya Kirim"));
+    const QString biaya = pembelian::keteranganBiaya(db_);
     for (QLabel* l : {Label13, Label29, Label16})
         l->setText(biaya);
     const QString ppn = pengaturan::baca(db_, Bentuk::Nilai, QStringLiteral("p5")).value_or(QStringLiteral("PPN"));
@@ -2118,6 +2121,7 @@ void TPembelian::simpan0()
     ui::segarkanDaftarTerbuka(namaDaftarOrder);
     txtnomor0->setText(t.nomor);
     cmdsimpan0->setEnabled(false);
+    cmdcetak0->setEnabled(true);
 }
 
 // "Update" of an order opened again from the order list: no message; the window goes away.

@@ -18,6 +18,7 @@
 #include "reports/windows/Flaporan4.h"
 #include "reports/windows/Laporan.h"
 #include "reports/windows/buku_besar_ui.h"
+#include "reports/windows/laporan_beli_ui.h"
 #include "reports/windows/laporan_jual_ui.h"
 #include "reports/windows/laporan_pos_ui.h"
 #include "reports/windows/laba_jual_ui.h"
@@ -163,6 +164,7 @@ void daftarJendelaReports()
     reports_ui::daftarCetak(QStringLiteral("umur_piutang"), [](Laporan& d) { cetakUmurMitra(d, reports::Mitra::Piutang); });
     reports_ui::daftarLaporanBukuBesar();
     reports_ui::daftarLaporanPos();
+    reports_ui::daftarLaporanBeli();
     reports_ui::daftarLaporanJual();
     daftarLaporanStok();
     reports_ui::daftarLaporanLaba();

@@ -224,6 +224,37 @@ TEST_F(CetakBeli, SlipRetur)
     ASSERT_NO_THROW(lp::simpanPdf(l, dir.filePath(QStringLiteral("retur.pdf"))));
 }
 
+// The saved order's slip: its header and supplier, its totals in "Standard", its lines in entry
+// order; gone with its supplier.
+TEST_F(CetakBeli, SlipOrder)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horbeli (no_po, tanggal, tgl_kirim, status, kode_pemasok, nama_pemasok, no_ref, keterangan, total, "
+        "biaya_kirim, totals, uang_muka2, sisa2) VALUES ('PO0224010001', '2024-02-01', '2024-02-08', 'b', 'S01', "
+        "'PT Sumber', 'REF-7', 'Stok', 2500, 100, 2600, 600, 2000);"
+        "INSERT INTO dorbeli (ID, no_po, kode_barang, nama_barang, jumlah_order, satuan1, harga, total) VALUES "
+        "(2, 'PO0224010001', 'B1', 'Kopi', 1, 'PCS', 500, 500), (1, 'PO0224010001', 'A1', 'Gula', 2, 'DUS', 1000, 2000)"));
+    const lp::Dokumen dok = pembelian::cetakOrder(d.db(), QStringLiteral("PO0224010001 "), QStringLiteral("Ongkir")).susun();
+    const std::pair<const char*, const char*> label[] = {
+        {"Label20", "PT Maju Jaya"}, {"Label21", "Jl. Kenanga 5"}, {"Label2", "PO0224010001"}, {"Label38", "REF-7"},
+        {"Label4", "01/02/2024"},    {"Label10", "08/02/2024"},    {"Label6", "PT Sumber"},     {"Label24", "Jl. Mawar 1"},
+        {"Label7", "022-3"},         {"Label19", "022-4"},         {"Label36", "Stok"},         {"Label25", "2,500.00"},
+        {"Label27", "Ongkir"},       {"Label28", "100.00"},        {"Label29", "2,600.00"},     {"Label32", "600.00"},
+        {"Label34", "2,000.00"}};
+    for (const auto& [nama, isi] : label)
+        EXPECT_EQ(dok.teksDari(QString::fromLatin1(nama)), QStringList{QString::fromLatin1(isi)}) << nama;
+    EXPECT_EQ(dok.teksDari(QStringLiteral("kode")), (QStringList{"A1", "B1"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("total")), (QStringList{"2,000.00", "500.00"}));
+
+    d.jalankan(QStringLiteral("DELETE FROM pemasok"));
+    try {
+        pembelian::cetakOrder(d.db(), QStringLiteral("PO0224010001"), QString());
+        FAIL();
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Data Tidak Ditemukan!"));
+    }
+}
+
 // The order slip's layout, its detail bound to the six columns every purchase slip prints.
 TEST(LayoutOrderBeli, KolomDanKeteranganTetap)
 {

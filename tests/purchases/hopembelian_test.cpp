@@ -19,6 +19,7 @@
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/sesi.h"
+#include "platform/report/pratinjau.h"
 #include "purchases/order_beli.h"
 #include "purchases/windows/Hopembelian.h"
 #include "purchases/windows/TPembelian.h"
@@ -271,4 +272,35 @@ TEST_F(DaftarOrderBeli, CekOrderMemotongKeSisaOrder)
     QTest::keyClick(p.Text1, Qt::Key_Return);
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
     EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 3), QStringLiteral("24"));
+}
+
+// "Cetak Ulang" of each tab prints the order selected in its own list; with none selected the
+// slip is not found.
+TEST_F(DaftarOrderBeli, CetakUlangOrderTerpilihTiapTab)
+{
+    Hopembelian& h = buka();
+    const auto cetak = [&](QPushButton* tombol) {
+        perekam.bersihkan();
+        tombol->click();
+        platform::laporan::Pratinjau* p = platform::laporan::pratinjauTerbuka(QStringLiteral("obelireport"));
+        if (!p)
+            return QStringList();
+        const QStringList nomor = p->dokumen().teksDari(QStringLiteral("Label2"));
+        delete p;
+        return nomor;
+    };
+    EXPECT_TRUE(h.cmd_cetak->isEnabled());
+    EXPECT_EQ(cetak(h.cmd_cetak), QStringList());
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data Tidak Ditemukan!"));
+
+    pilihBaris(h.ListView1, 1);
+    EXPECT_EQ(cetak(h.cmd_cetak), QStringList{"PO0320010002"});
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    h.SSTab1->setCurrentIndex(1);
+    pilihBaris(h.ListView2, 0);
+    EXPECT_EQ(cetak(h.cmd_cetak2), QStringList{"PO0326010003"});
+    h.SSTab1->setCurrentIndex(2);
+    pilihBaris(h.ListView3, 0);
+    EXPECT_EQ(cetak(h.cmd_cetak3), QStringList{"PO0326010004"});
+    EXPECT_TRUE(perekam.teks().isEmpty());
 }

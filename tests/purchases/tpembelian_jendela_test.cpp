@@ -25,6 +25,7 @@
 #include "core/sql.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "platform/report/pratinjau.h"
 #include "purchases/retur_beli.h"
 #include "purchases/windows/TPembelian.h"
 #include "purchases/windows/daftar.h"
@@ -981,6 +982,22 @@ TEST_F(JendelaPembelian, OrderTersimpanDenganUangMukaTunai)
               t.txtnomor0->text() + QStringLiteral(" 1500000.0 500000.0 2026-04-04"));
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM dorbeli")), QStringLiteral("1"));
     EXPECT_EQ(satu(QStringLiteral("SELECT debet || '' FROM jhutang")), QStringLiteral("500000.0"));
+
+    // "Cetak" waits for the save: the saved order's slip with the frame's freight caption.
+    ASSERT_TRUE(t.cmdcetak0->isEnabled());
+    t.Label29->setText(QStringLiteral("Ongkos Angkut"));
+    perekam.bersihkan();
+    t.cmdcetak0->click();
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    platform::laporan::Pratinjau* p = platform::laporan::pratinjauTerbuka(QStringLiteral("obelireport"));
+    ASSERT_TRUE(p);
+    const platform::laporan::Dokumen dok = p->dokumen();
+    delete p;
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label2")), QStringList{t.txtnomor0->text()});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label27")), QStringList{"Ongkos Angkut"});
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label32")), QStringList{"500,000.00"});
+    t.cmdbaru0->click();
+    EXPECT_FALSE(t.cmdcetak0->isEnabled());
 }
 
 // "BG" without a giro confirmed for the down payment as it is now: refused, the giro dialogs
