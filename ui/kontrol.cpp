@@ -1,5 +1,6 @@
 #include "ui/kontrol.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace selvantar::ui {
@@ -24,6 +26,28 @@ QLabel* label(const QString& teks, QWidget* induk, const QString& nama)
     if (!nama.isEmpty())
         l->setObjectName(nama);
     return l;
+}
+
+QGroupBox* bingkai(const QString& nama, const QString& judul, QWidget* induk)
+{
+    auto* g = new QGroupBox(judul, induk);
+    g->setObjectName(nama);
+    return g;
+}
+
+QRadioButton* pilihan(const QString& nama, const QString& teks, QWidget* induk)
+{
+    auto* r = new QRadioButton(teks, induk);
+    r->setObjectName(nama);
+    return r;
+}
+
+QComboBox* daftarPilihan(const QString& nama, QWidget* induk, bool bisaDiketik)
+{
+    auto* c = new QComboBox(induk);
+    c->setObjectName(nama);
+    c->setEditable(bisaDiketik);
+    return c;
 }
 
 QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja)

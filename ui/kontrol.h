@@ -4,12 +4,14 @@
 
 class QDate;
 class QAbstractItemModel;
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableView;
 class QWidget;
 
@@ -21,6 +23,12 @@ QPushButton* tombol(const QString& nama, const QString& teks, QWidget* induk);
 QLabel* label(const QString& teks, QWidget* induk, const QString& nama = {});
 
 QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = false);
+
+// A frame with its caption (none for an empty one), an option, and a list that can be typed in
+// or only chosen from.
+QGroupBox* bingkai(const QString& nama, const QString& judul, QWidget* induk);
+QRadioButton* pilihan(const QString& nama, const QString& teks, QWidget* induk);
+QComboBox* daftarPilihan(const QString& nama, QWidget* induk, bool bisaDiketik);
 
 // A date box showing DD/MM/YYYY with a calendar to drop down.
 QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk);

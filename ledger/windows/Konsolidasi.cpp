@@ -30,6 +30,7 @@
 namespace selvantar {
 namespace {
 
+using ui::bingkai;
 using ui::label;
 using ui::tombol;
 
@@ -38,13 +39,6 @@ QLabel* penjelasan(const QString& teks, QWidget* induk)
     QLabel* l = label(teks, induk);
     l->setWordWrap(true);
     return l;
-}
-
-QGroupBox* bingkai(const QString& nama, const QString& judul, QWidget* induk)
-{
-    auto* b = new QGroupBox(judul, induk);
-    b->setObjectName(nama);
-    return b;
 }
 
 }  // namespace

@@ -92,12 +92,7 @@ QLineEdit* kotakTersembunyi(const QString& nama, QWidget* induk)
     return k;
 }
 
-QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* o = new QRadioButton(teks, induk);
-    o->setObjectName(nama);
-    return o;
-}
+constexpr auto& opsi = ui::pilihan;
 
 QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk)
 {

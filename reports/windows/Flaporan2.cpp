@@ -42,8 +42,7 @@ QHash<QString, Flaporan2::Pencetak>& pencetak()
 
 QGroupBox* kotakBingkai(const QString& nama, const QString& judul, QWidget* induk, const QRect& letak)
 {
-    auto* g = new QGroupBox(judul, induk);
-    g->setObjectName(nama);
+    QGroupBox* g = ui::bingkai(nama, judul, induk);
     g->setGeometry(letak);
     return g;
 }
@@ -56,18 +55,9 @@ QRadioButton* pilihan(const QString& nama, const QString& teks, QGroupBox* induk
         baris->setContentsMargins(2, 0, 0, 0);
         baris->setSpacing(0);
     }
-    auto* r = new QRadioButton(teks, induk);
-    r->setObjectName(nama);
+    QRadioButton* r = ui::pilihan(nama, teks, induk);
     induk->layout()->addWidget(r);
     return r;
-}
-
-QComboBox* daftar(const QString& nama, QWidget* induk, bool bisaDiketik)
-{
-    auto* c = new QComboBox(induk);
-    c->setObjectName(nama);
-    c->setEditable(bisaDiketik);
-    return c;
 }
 
 QToolButton* tombolPemilih(const QString& nama, QWidget* induk)
@@ -163,9 +153,9 @@ void Flaporan2::buatPemilih()
 
     Label3 = ui::label(QStringLiteral("Nama Sales"), Frame1, QStringLiteral("Label3"));
     Label4 = ui::label(QStringLiteral("Nama Bank"), Frame1, QStringLiteral("Label4"));
-    Combo1 = daftar(QStringLiteral("Combo1"), Frame1, false);
-    Combo2 = daftar(QStringLiteral("Combo2"), Frame1, false);
-    Combo3 = daftar(QStringLiteral("Combo3"), Frame1, true);
+    Combo1 = ui::daftarPilihan(QStringLiteral("Combo1"), Frame1, false);
+    Combo2 = ui::daftarPilihan(QStringLiteral("Combo2"), Frame1, false);
+    Combo3 = ui::daftarPilihan(QStringLiteral("Combo3"), Frame1, true);
     for (QLabel* l : {Label3, Label4}) {
         l->setGeometry(8, 76, 70, 20);
         l->hide();
@@ -178,7 +168,7 @@ void Flaporan2::buatPemilih()
     // The fourth row: one option group, or the assembling groups.
     const QRect baris(4, 100, 255, 36);
     FrameGroup = kotakBingkai(QStringLiteral("FrameGroup"), QStringLiteral("Pilih Group Assembling"), Frame1, baris);
-    Combo4 = daftar(QStringLiteral("Combo4"), FrameGroup, true);
+    Combo4 = ui::daftarPilihan(QStringLiteral("Combo4"), FrameGroup, true);
     Combo4->setGeometry(8, 12, 230, 20);
     Combo4->setEditText(QStringLiteral("Combo4"));
     Frame2 = kotakBingkai(QStringLiteral("Frame2"), QStringLiteral("Dengan HPP"), Frame1, baris);

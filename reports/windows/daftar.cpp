@@ -21,6 +21,7 @@
 #include "reports/windows/laporan_beli_ui.h"
 #include "reports/windows/laporan_jual_ui.h"
 #include "reports/windows/laporan_pos_ui.h"
+#include "reports/windows/laba_jual_ui.h"
 #include "reports/windows/daftar_stok.h"
 #include "reports/windows/pengirim.h"
 #include "reports/windows/pilihurut.h"
@@ -166,6 +167,7 @@ void daftarJendelaReports()
     reports_ui::daftarLaporanBeli();
     reports_ui::daftarLaporanJual();
     daftarLaporanStok();
+    reports_ui::daftarLaporanLaba();
 }
 
 }  // namespace selvantar

@@ -69,12 +69,7 @@ QString teksHakTerbatas() { return QStringLiteral(" Maaf keterbatasan Hak Akses.
 
 bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-QRadioButton* opsi(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* o = new QRadioButton(teks, induk);
-    o->setObjectName(nama);
-    return o;
-}
+constexpr auto& opsi = ui::pilihan;
 
 QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk)
 {

@@ -108,7 +108,7 @@ TEST_F(JendelaFlaporan2, DibukaDenganHariIniDanKeteranganPengaturan)
     EXPECT_EQ(tombolTampil(&w), QStringList());
     for (const QString& t : Flaporan2::namaTombolLaporan())
         EXPECT_EQ(w.tombolLaporan(t)->geometry(), w.tombolLaporan(QStringLiteral("juall"))->geometry()) << t.toStdString();
-    EXPECT_FALSE(w.tombolLaporan(QStringLiteral("psales2"))->isEnabled());
+    EXPECT_FALSE(w.tombolLaporan(QStringLiteral("jBanyak"))->isEnabled());
     EXPECT_TRUE(w.tombolLaporan(QStringLiteral("Command11"))->isEnabled());
     for (QWidget* k : std::initializer_list<QWidget*>{w.Label5, w.txtkode, w.txtnama, w.Command4, w.Command9,
                                                       w.Command13, w.Label3, w.Combo1, w.Combo3, w.Frame2,
