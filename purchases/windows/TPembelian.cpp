@@ -1234,7 +1234,7 @@ void TPembelian::pilihBank()
 void TPembelian::pilihGiro()
 {
     const Halaman h = halamanTampil();
-    // What the giro pays: the amount paid now, the order's down payment, the return's total.
+    // What must be there first: the amount paid now, the order's down payment, the return's goods.
     QLineEdit* jumlah = h == HBeli ? tjumlah : (h == HOrder ? txtuangmuka0 : txttotal1);
     if (angka::bulat2(angka::baca(jumlah->text())) == 0.0) {
         ui::pesan(this,
@@ -1255,8 +1255,11 @@ void TPembelian::pilihGiro()
     giro_[h].reset();
     static const PemanggilGiro jenis[] = {PemanggilGiro::Pembelian, PemanggilGiro::OrderPembelian,
                                           PemanggilGiro::ReturPembelian};
+    // A return's giro refunds the grand total (freight and VAT with the goods), the amount its
+    // save checks the refund against.
+    const double nilai = angka::baca((h == HRetur ? totals1 : jumlah)->text());
     QPointer<TPembelian> saya(this);
-    bukaGiro(this, jenis[h], angka::baca(jumlah->text()),
+    bukaGiro(this, jenis[h], nilai,
              {[saya, h](const giro::BayarGiro& g) {
                   if (!saya)
                       return;

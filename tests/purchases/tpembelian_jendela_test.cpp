@@ -284,6 +284,18 @@ TEST_F(JendelaPembelian, GiroTanpaJumlahKembaliKeKas)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
     EXPECT_TRUE(t.optkas1->isChecked());
     EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+
+    // With goods on the return, the giro's value and amount due are the grand total.
+    t.txttotal1->setText(QStringLiteral("1,000.00"));
+    t.totals1->setText(QStringLiteral("1,110.00"));
+    t.Combo2->setCurrentIndex(2);
+    emit t.Combo2->activated(2);
+    EXPECT_TRUE(t.optbg1->isChecked());
+    ASSERT_TRUE(databg::aktif());
+    EXPECT_EQ(databg::aktif()->Text1->text(), QStringLiteral("1,110.00"));
+    EXPECT_EQ(databg::aktif()->Text3->text(), QStringLiteral("1,110.00"));
+    databg::aktif()->close();
+    hapusTertunda();
 }
 
 TEST_F(JendelaPembelian, PenyesuaianDanNomor)
