@@ -67,4 +67,9 @@ lp::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, co
     return lp::DataLaporan::dariQuery(q);
 }
 
+QMap<QString, QString> teksDariSampai(const QString& mulai, const QString& sampai)
+{
+    return {{QStringLiteral("Label6"), mulai}, {QStringLiteral("Label8"), sampai}};
+}
+
 }  // namespace selvantar::reports

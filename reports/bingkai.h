@@ -22,6 +22,9 @@ namespace selvantar::reports {
 platform::laporan::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, const QDate& dari,
                                             const QDate& sampai, const std::optional<QString>& saring = std::nullopt);
 
+// The period's two texts as a period report's header shows them (`Label6` from, `Label8` to).
+QMap<QString, QString> teksDariSampai(const QString& mulai, const QString& sampai);
+
 class BingkaiCetak {
 public:
     // Reads the company row now: a report window makes one when it opens.

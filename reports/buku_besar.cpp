@@ -39,11 +39,6 @@ QString layoutJurnal(LaporanJurnal jenis)
     return {};
 }
 
-QMap<QString, QString> teksPeriode(const QString& mulai, const QString& sampai)
-{
-    return {{QStringLiteral("Label6"), mulai}, {QStringLiteral("Label8"), sampai}};
-}
-
 }  // namespace
 
 lp::DataLaporan barisLaporanAkun(const QSqlDatabase& db, LaporanAkun jenis, const QString& perkiraan,
@@ -107,7 +102,7 @@ lp::DataLaporan barisLaporanJurnal(const QSqlDatabase& db, LaporanJurnal jenis, 
 lp::Laporan laporanAkun(const BingkaiCetak& bingkai, LaporanAkun jenis, const QDate& dari, const QDate& sampai,
                         const TeksAkun& teks)
 {
-    QMap<QString, QString> label = teksPeriode(teks.mulai, teks.sampai);
+    QMap<QString, QString> label = teksDariSampai(teks.mulai, teks.sampai);
     label.insert(QStringLiteral("Label16"), teks.perkiraan);
     label.insert(QStringLiteral("Label19"), teks.nama);
     return bingkai.siapkan(layoutAkun(jenis), barisLaporanAkun(bingkai.db(), jenis, teks.perkiraan, dari, sampai),
@@ -118,7 +113,7 @@ lp::Laporan laporanJurnal(const BingkaiCetak& bingkai, LaporanJurnal jenis, cons
                           const QString& teksMulai, const QString& teksSampai)
 {
     return bingkai.siapkan(layoutJurnal(jenis), barisLaporanJurnal(bingkai.db(), jenis, dari, sampai),
-                           teksPeriode(teksMulai, teksSampai));
+                           teksDariSampai(teksMulai, teksSampai));
 }
 
 }  // namespace selvantar::reports

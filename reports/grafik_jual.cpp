@@ -50,7 +50,7 @@ HasilGrafik grafikPenjualan(const QSqlDatabase& db, const PermintaanGrafik& p)
         nilai << p.kode;
     }
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT CAST(substr(h.tanggal, %1, 2) AS INTEGER) AS k, SUM(h.total), COUNT(*) "
+                                QStringLiteral("SELECT CAST(substr(h.tanggal, %1, 2) AS INTEGER) AS k, SUM(h.total) "
                                                "FROM hpenjualan h WHERE h.tanggal >= ? AND h.tanggal < ?%2 GROUP BY k")
                                     .arg(perHari ? 9 : 6)
                                     .arg(saring),
@@ -58,7 +58,6 @@ HasilGrafik grafikPenjualan(const QSqlDatabase& db, const PermintaanGrafik& p)
     while (q.next()) {
         const int k = q.value(0).toInt();
         const double jumlah = q.value(1).toDouble();
-        h.adaPenjualan = h.adaPenjualan || q.value(2).toInt() > 0;
         h.total += jumlah;
         if (k >= 1 && k <= h.nilai.size())
             h.nilai[k - 1] += jumlah / 1000000.0;

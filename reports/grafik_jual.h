@@ -22,7 +22,6 @@ struct PermintaanGrafik {
 struct HasilGrafik {
     QList<double> nilai;  // per day 1..31 or month 1..12: the sales ÷ 1,000,000
     double total = 0;     // the period's sales in full
-    bool adaPenjualan = false;
 };
 
 // Throws GalatData (pesanGrafikGagal) when the month or the year is not a number, before any

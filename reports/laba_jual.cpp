@@ -9,15 +9,6 @@ namespace selvantar::reports {
 
 namespace lp = platform::laporan;
 
-namespace {
-
-QMap<QString, QString> teksPeriode(const QString& mulai, const QString& sampai)
-{
-    return {{QStringLiteral("Label6"), mulai}, {QStringLiteral("Label8"), sampai}};
-}
-
-}  // namespace
-
 QString sqlUserNomor(const QString& kolom) { return QStringLiteral("substr(substr(%1, -6), 1, 2)").arg(kolom); }
 
 // ---- Profit per sale ----
@@ -68,7 +59,7 @@ QStringList elemenHpp(LabaJual jenis)
 lp::Laporan laporanLabaJual(const BingkaiCetak& bingkai, LabaJual jenis, const QDate& dari, const QDate& sampai,
                             const PilihanLaba& pilihan)
 {
-    QMap<QString, QString> teks = teksPeriode(pilihan.mulai, pilihan.sampai);
+    QMap<QString, QString> teks = teksDariSampai(pilihan.mulai, pilihan.sampai);
     lp::TataLetak tata = lp::TataLetak::muat(jenis == LabaJual::Semua ? QStringLiteral("DataReport81")
                                                                       : QStringLiteral("DataReport8"));
     QString saring;
@@ -122,7 +113,7 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
 lp::Laporan laporanLabaBarang(const BingkaiCetak& bingkai, lp::DataLaporan data, JenisBkp jenis, const QString& mulai,
                               const QString& sampai)
 {
-    QMap<QString, QString> teks = teksPeriode(mulai, sampai);
+    QMap<QString, QString> teks = teksDariSampai(mulai, sampai);
     teks.insert(QStringLiteral("Label27"), namaJenisBkp(jenis));
     return bingkai.siapkan(QStringLiteral("KMBarangBkp"), std::move(data), teks);
 }
@@ -182,7 +173,7 @@ lp::DataLaporan barisRekap(const QSqlDatabase& db, Rekap jenis, const QDate& dar
 lp::Laporan laporanRekap(const BingkaiCetak& bingkai, Rekap jenis, lp::DataLaporan data, const QString& mulai,
                          const QString& sampai)
 {
-    return bingkai.siapkan(QLatin1String(resep(jenis).layout), std::move(data), teksPeriode(mulai, sampai));
+    return bingkai.siapkan(QLatin1String(resep(jenis).layout), std::move(data), teksDariSampai(mulai, sampai));
 }
 
 // ---- Reward ----
@@ -207,7 +198,7 @@ lp::DataLaporan barisReward(const QSqlDatabase& db, double pool, const QDate& da
 lp::Laporan laporanReward(const BingkaiCetak& bingkai, lp::DataLaporan data, const QString& poolTeks,
                           const QString& mulai, const QString& sampai)
 {
-    QMap<QString, QString> teks = teksPeriode(mulai, sampai);
+    QMap<QString, QString> teks = teksDariSampai(mulai, sampai);
     teks.insert(QStringLiteral("Label20"), poolTeks);
     return bingkai.siapkan(QStringLiteral("JualPerPel1"), std::move(data), teks);
 }

@@ -78,7 +78,7 @@ lp::DataLaporan barisLaporanBeli(const QSqlDatabase& db, LaporanBeli jenis, cons
 lp::Laporan laporanBeli(const BingkaiCetak& bingkai, LaporanBeli jenis, const QDate& dari, const QDate& sampai,
                         const PilihanBeli& pilihan)
 {
-    QMap<QString, QString> teks{{QStringLiteral("Label6"), pilihan.mulai}, {QStringLiteral("Label8"), pilihan.sampai}};
+    QMap<QString, QString> teks = teksDariSampai(pilihan.mulai, pilihan.sampai);
     if (jenis == LaporanBeli::Langsung) {
         // The document footer's captions, then the report footer's.
         teks.insert(QStringLiteral("Label20"), pilihan.biaya);

@@ -87,7 +87,7 @@ lp::DataLaporan barisLaporanJual(const QSqlDatabase& db, LaporanJual jenis, cons
 lp::Laporan laporanJual(const BingkaiCetak& bingkai, LaporanJual jenis, const QDate& dari, const QDate& sampai,
                         const PilihanJual& pilihan)
 {
-    QMap<QString, QString> teks{{QStringLiteral("Label6"), pilihan.mulai}, {QStringLiteral("Label8"), pilihan.sampai}};
+    QMap<QString, QString> teks = teksDariSampai(pilihan.mulai, pilihan.sampai);
     QStringList tampil;
     QString saring = pilihan.kode;
     // The charge and tax captions of the settings, in the document and the report footers.

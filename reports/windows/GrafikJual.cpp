@@ -214,7 +214,7 @@ void GrafikJual::buat_grafik()
         return;
     }
     nilai_ = h.nilai;
-    txttotal->setText(angka::standar(h.adaPenjualan ? h.total : 0));
+    txttotal->setText(angka::standar(h.total));
     gambar();
 }
 
