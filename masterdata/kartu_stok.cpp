@@ -43,19 +43,9 @@ struct Pencatat::Siap {
 
     QSqlQuery& siapkan(std::optional<QSqlQuery>& q, const QString& teks)
     {
-        if (!q) {
-            q.emplace(db);
-            if (!q->prepare(teks))
-                sql::gagal(q->lastError());
-        }
+        if (!q)
+            q.emplace(sql::siapkan(db, teks));
         return *q;
-    }
-    static void jalankan(QSqlQuery& q, const QVariantList& nilai)
-    {
-        for (int i = 0; i < nilai.size(); ++i)
-            q.bindValue(i, nilai[i]);
-        if (!q.exec())
-            sql::gagal(q.lastError());
     }
 
     QSqlDatabase db;
@@ -95,7 +85,7 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
         if (g.hapusSelisih)
             nilai << (g.hitungan ? QVariant(*g.hitungan) : QVariant());
         nilai << g.kode;
-        Siap::jalankan(ubah, nilai);
+        sql::jalankan(ubah, nilai);
         if (ubah.numRowsAffected() == 0)
             throw hilang();
     }
@@ -109,7 +99,7 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
                        "SELECT ?, ?, ?, COALESCE(NULLIF(?, ''), nama, ''), ?, COALESCE(NULLIF(?, ''), nunit, ''), ?, ?, ?, "
                        "?, COALESCE(?, COALESCE(jumlah_akhir, 0) + COALESCE(jumlah_etalase, 0) + ?), ?, ? "
                        "FROM barang WHERE kode = ? RETURNING id, sisa"));
-    Siap::jalankan(tulis, {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef,
+    sql::jalankan(tulis, {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef,
                            g.nama, g.namaP, g.satuan, g.waktu, g.masuk, g.keluar, g.harga,
                            g.sisa ? QVariant(*g.sisa) : QVariant(), g.ubahGudang ? 0.0 : gerak,
                            g.total ? QVariant(*g.total) : QVariant(0.0), teksAtauNull(g.nomor), g.kode});

@@ -155,10 +155,7 @@ QTableWidget* gridDaftar(const QString& nama, const QStringList& judul, const QL
     auto* g = new QTableWidget(0, int(judul.size()), induk);
     g->setObjectName(nama);
     g->setHorizontalHeaderLabels(judul);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    kendali::aturGrid(g);
     for (int k = 0; k < lebarTwip.size() && k < judul.size(); ++k) {
         if (lebarTwip[k] == 0)
             g->setColumnHidden(k, true);
