@@ -104,7 +104,7 @@ std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT nomor, tanggal, kode_pemasok, pemasok, biaya_kirim, ppn, totals, "
-                                               "konsinyasi FROM hpembelian WHERE nomor = ? ORDER BY rowid LIMIT 1"),
+                                               "konsinyasi, Status FROM hpembelian WHERE nomor = ? ORDER BY rowid LIMIT 1"),
                                 {nomor});
     if (!q.next())
         return std::nullopt;
@@ -117,6 +117,7 @@ std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
     a.ppn = q.value(5).toDouble();
     a.totals = q.value(6).toDouble();
     a.konsinyasi = q.value(7).toString().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
+    a.diEtalase = statusEtalase(q.value(8).toString());
     return a;
 }
 
@@ -151,10 +152,7 @@ QString pindahKeEtalase(const QSqlDatabase& db, const QString& userId, const QSt
         throw GalatData(QStringLiteral("Transaksi pembelian %1 tidak ditemukan.").arg(nomor));
     // Another user may have moved it while the questions were open: moving it twice would take
     // the goods out of the warehouse twice.
-    const auto status = sql::satuNilai(db, QStringLiteral("SELECT Status FROM hpembelian WHERE nomor = ? "
-                                                          "ORDER BY rowid LIMIT 1"),
-                                       {beli->nomor});
-    if (status && status->toString().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
+    if (beli->diEtalase)
         throw GalatData(QStringLiteral("Transaksi pembelian %1 sudah dipindahkan ke etalase.").arg(nomor));
     mutasi::Mutasi m;
     m.arah = mutasi::Arah::GudangKeEtalase;

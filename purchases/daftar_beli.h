@@ -17,6 +17,9 @@
 
 namespace selvantar::daftar_beli {
 
+// A purchase's `Status` "e": its goods were moved to the display shelf.
+inline bool statusEtalase(const QString& status) { return status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0; }
+
 struct Pembelian {
     QString nomor;
     QString tanggal;  // as stored
@@ -27,7 +30,7 @@ struct Pembelian {
     QString caraBayar;
     QString status;  // "g" saved, "e" moved to the display shelf
 
-    bool diEtalase() const { return status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0; }
+    bool diEtalase() const { return statusEtalase(status); }
 };
 
 // The purchases dated from `dari` to `sampai`, both days included, by date then number, as row
@@ -51,6 +54,7 @@ struct Asal {
     double ppn = 0;
     double totals = 0;
     bool konsinyasi = false;  // anything but "n"
+    bool diEtalase = false;   // already moved to the display shelf
 };
 std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor);
 
