@@ -45,10 +45,8 @@ postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& us
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* frameRentang = new QGroupBox(this);
-    Option1 = new QRadioButton(QStringLiteral("Semua "), frameRentang);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option4 = new QRadioButton(QStringLiteral("Dari"), frameRentang);
-    Option4->setObjectName(QStringLiteral("Option4"));
+    Option1 = ui::pilihan(QStringLiteral("Option1"), QStringLiteral("Semua "), frameRentang);
+    Option4 = ui::pilihan(QStringLiteral("Option4"), QStringLiteral("Dari"), frameRentang);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), frameRentang);
     DTPicker3 = ui::pemilihTanggal(QStringLiteral("DTPicker3"), frameRentang);
     DTPicker2->setDate(jam::hariIni());
