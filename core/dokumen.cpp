@@ -9,6 +9,11 @@ QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum d
 
 QString pesanPilihCaraBayar() { return QStringLiteral("Pilih Cara Pembayaran"); }
 
+Ditolak sudahBerubah(const QString& keadaan)
+{
+    return Ditolak(QStringLiteral("%1.\nData tidak disimpan: buka kembali datanya dan periksa lagi !").arg(keadaan));
+}
+
 void periksaIsian(std::initializer_list<QString> wajib, double total)
 {
     for (const QString& s : wajib)

@@ -30,6 +30,11 @@ public:
     using GalatData::GalatData;
 };
 
+// The refusal of a save that found, under the lock, that what the window had read is no longer so
+// (another user saved first, or another window of this user). `keadaan` says what the save found
+// and names the document ("Order SO0126-01-0001 sudah dikirim seluruhnya").
+Ditolak sudahBerubah(const QString& keadaan);
+
 // Runs `tulis(Simpanan&)` in one save of the user and returns what it returns. A failure after
 // the lock leaves the save rolled back (rows, counters, the lock) and is thrown as `Gagal` with
 // its text; KunciTerpakai, a step not built yet (BelumTersedia) and a refusal (Ditolak) pass as
