@@ -107,7 +107,8 @@ QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p);
 // off the stored `sisa` (rounded to two decimals) and makes the item 'l' when that leaves 0; a
 // settled item stays settled. Returns the settlement line: the amount, the balance before and
 // after, and the item's reference, description and date. Throws GalatData when no item has the
-// number. A receivable's instalment counter `angs_ke` moves by `langkahAngsKe` in the same
+// number, and refuses (dokumen::Ditolak, naming it) an item already settled: the lists offer
+// open items only, so it was settled after its window read it. A receivable's instalment counter `angs_ke` moves by `langkahAngsKe` in the same
 // update (a payable has none).
 BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe = 0);
 

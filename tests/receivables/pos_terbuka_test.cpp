@@ -13,6 +13,7 @@
 #include "masterdata/pemasok.h"
 #include "receivables/pos_terbuka.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using pos_terbuka::Sisi;
@@ -255,13 +256,15 @@ TEST_F(PosTerbuka, NomorDibuatDalamPenyimpanan)
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
-// A settled item stays settled whatever comes after; a receipt's description holds 50 characters.
+// A settled item is never settled again (its window read it open, another save settled it); a
+// receipt's description holds 50 characters.
 TEST_F(PosTerbuka, LunasTidakDibukaLagi)
 {
     const QString nomor = tulis(Sisi::Piutang, dokumen(100));
     bayar(Sisi::Piutang, nomor, 100);
-    bayar(Sisi::Piutang, nomor, 30);
-    EXPECT_EQ(item(Sisi::Piutang, nomor), (QVariantList{130.0, -30.0, QStringLiteral("l")}));
+    // Settled since its window listed it: refused naming it, the item as it was.
+    uji::harusDitolak(d.db(), [&] { bayar(Sisi::Piutang, nomor, 30); }, QStringList{nomor, QStringLiteral("sudah lunas")});
+    EXPECT_EQ(item(Sisi::Piutang, nomor), (QVariantList{100.0, 0.0, QStringLiteral("l")}));
 
     Simpanan s(d.db(), kUser);
     pos_terbuka::Pembayaran p;
