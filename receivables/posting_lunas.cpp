@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -221,9 +222,10 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
     return rekap;
 }
 
-QString pesanRekapBerubah()
+QString pesanRekapBerubah(const QString& nomor)
 {
-    return QStringLiteral("Data piutang sudah berubah sejak rekap dicetak, silahkan cetak rekap ulang !");
+    return QStringLiteral("Data piutang %1 sudah berubah sejak rekap dicetak, silahkan cetak rekap ulang !")
+        .arg(nomor.trimmed());
 }
 
 HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Posting& p,
@@ -270,7 +272,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
                                       angka::sama(tetap.value(2).toDouble(), r.nilaiPot);
             tetap.finish();
             if (!tidakBerubah)
-                throw GalatData(pesanRekapBerubah());
+                throw dokumen::Ditolak(pesanRekapBerubah(r.nomor));
         }
         pos_terbuka::Pembayaran bayar;
         bayar.nomor = nomorDiLayar;
@@ -283,7 +285,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
         // of the recap refuses the whole run (the save rolls back what was written).
         const pos_terbuka::BarisPembayaran baris = pelunasan.lunasi(r.nomor, jumlah, angsuran ? 1 : 0);
         if (!angka::sama(baris.sebelumnya, r.sisa) || (!angsuran && baris.sisa != 0.0))
-            throw GalatData(pesanRekapBerubah());
+            throw dokumen::Ditolak(pesanRekapBerubah(r.nomor));
         bayar.baris << baris;
         const QString nomor = pelunasan.tulisPembayaran(bayar);
         hasil.nomorBayar << nomor;

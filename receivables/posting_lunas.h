@@ -103,8 +103,8 @@ struct HasilPosting {
     double total = 0;
 };
 
-// The text of the refusal when a receivable changed after its recap was printed.
-QString pesanRekapBerubah();
+// The text of the refusal when the receivable `nomor` changed after its recap was printed.
+QString pesanRekapBerubah(const QString& nomor);
 
 // In one save: per receivable an RY receipt "Kas", "Auto Posting" with one line settling its
 // whole balance (the instalment variant: its instalment, the counter `angs_ke` moving on by one;
@@ -112,7 +112,8 @@ QString pesanRekapBerubah();
 // Piutang" ("Posting Angsuran Piutang"): the chosen account debited with the total, each
 // customer receivable account credited with its own sum. Every receivable is read again first:
 // when one is no longer open with the balance of the recap (for instalments also with its
-// counter and instalment), nothing is written and GalatData(pesanRekapBerubah()) is thrown.
+// counter and instalment), nothing is written and dokumen::Ditolak(pesanRekapBerubah(nomor)) is
+// thrown (one settled meanwhile: pos_terbuka's refusal "... sudah lunas").
 // `maju` is called after each receivable with how many are done.
 HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Posting& p,
                      const std::function<void(int)>& maju = {});
