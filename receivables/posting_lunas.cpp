@@ -129,7 +129,8 @@ double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& 
     const QString syaratNomor = QStringLiteral(" WHERE nomor = ? AND status = 'b'");
     if (sql::jumlahBerubah(db, QStringLiteral("UPDATE piutang SET angs = ?, angs_ke = ?") + syaratNomor,
                            {angs, angsKe, nomor.trimmed()}) == 0)
-        throw GalatData(QStringLiteral("Piutang nomor %1 tidak ditemukan !").arg(nomor.trimmed()));
+        // Settled or deleted since the list was read.
+        throw dokumen::sudahBerubah(QStringLiteral("Piutang %1 sudah tidak terbuka lagi").arg(nomor.trimmed()));
     sql::jalankan(db, QStringLiteral("UPDATE piutang SET nilai_pot = ") + kAngsuran + syaratNomor,
                   {nomor.trimmed()});
     const double potongan =

@@ -51,8 +51,8 @@ int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s,
 
 // The term editor of the instalment posting: the open receivable `nomor` gets `angs` instalments,
 // counter `angsKe`, and its instalment from the new term, in one save. Returns the new
-// instalment. Throws GalatData when either number is not above 0 or no open receivable has
-// that number.
+// instalment. Throws GalatData when either number is not above 0, and refuses
+// (dokumen::Ditolak naming it) when no open receivable has that number any more.
 double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& nomor, int angs, int angsKe);
 
 // The query that reads the list back: id, then the fourteen list columns in their order.

@@ -269,7 +269,8 @@ TEST_F(DaftarPos, ReminderJatuhTempoSatuHari)
     EXPECT_EQ(w.Label2->text(), QStringLiteral("03/10/2026"));
 }
 
-// An item that is no longer open cannot be moved: "Data Salah", the editor stays, nothing changes.
+// An item that is no longer open cannot be moved: the refusal names it, the editor stays,
+// nothing changes.
 TEST_F(DaftarPos, UbahJatuhTempoGagal)
 {
     item(Sisi::Hutang, "PN1", "2026-03-01", 100, 0, "2026-03-10");
@@ -284,8 +285,9 @@ TEST_F(DaftarPos, UbahJatuhTempoGagal)
     d.jalankan(QStringLiteral("UPDATE hutang SET status = 'l'"));
     jt->DTPicker1->setDate(QDate(2026, 4, 1));
     jt->CHutang->click();
-    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data Salah"));
-    EXPECT_EQ(rekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("Hutang PN1 sudah tidak terbuka lagi")))
+        << rekam.terakhir().toStdString();
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_FALSE(jt->isHidden());
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT jatuh_tempo FROM hutang")), QStringList{"2026-03-10"});
     EXPECT_TRUE(kunciBebas(d.db()));
