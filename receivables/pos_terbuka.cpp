@@ -246,8 +246,10 @@ QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r)
     }
     Pelunasan p(s, sisi);
     BarisPembayaran lunas = p.lunasi(r.nomorItem, r.jumlah);
+    // Chosen while it covered the rest; smaller now (settled in part since): a refusal the
+    // return's save passes on as it is.
     if (angka::bulat2(lunas.sebelumnya) < angka::bulat2(r.jumlah))
-        throw GalatData(pesanItemKecil(sisi));
+        throw dokumen::Ditolak(pesanItemKecil(sisi));
     if (!r.noRefItem.isEmpty())
         lunas.noRef = r.noRefItem;
     lunas.keterangan = r.keteranganBayar;

@@ -156,8 +156,9 @@ struct SisaRetur {
 };
 
 // Writes it inside the caller's save; returns the number of the receipt or payment, or of the
-// negative item. GalatData when the chosen item is missing, or pesanItemKecil when its balance,
-// as stored now, is smaller than the rest (another user settled part of it since it was chosen).
+// negative item. GalatData when the chosen item is missing; dokumen::Ditolak when it is settled
+// or with pesanItemKecil when its balance, as stored now, is smaller than the rest (another user
+// settled part of it since it was chosen).
 QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r);
 
 }  // namespace selvantar::pos_terbuka

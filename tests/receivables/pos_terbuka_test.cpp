@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -160,6 +161,30 @@ TEST_P(PosTerbukaSisi, DuaSambunganMenguranginyaKeduanya)
     bayar(sisi, {{nomor, 300}}, a);
     bayar(sisi, {{nomor, 200}}, b);
     EXPECT_EQ(item(sisi, nomor), (QVariantList{500.0, 500.0, QStringLiteral("b")}));
+}
+
+// A return's rest set against an item chosen while it covered the rest: another user settles
+// part of it first; the return's save is refused as a refusal (not its own failure), nothing
+// written.
+TEST_P(PosTerbukaSisi, SisaReturItemMengecilDitolak)
+{
+    const Sisi sisi = GetParam();
+    const QString nomor = tulis(sisi, dokumen(600));
+    uji::DuaPengguna dua(d);
+    bayar(sisi, {{nomor, 300}}, dua.b);
+    pos_terbuka::SisaRetur r;
+    r.nomorItem = nomor;
+    r.tanggal = jam::hariIni();
+    r.kodeMitra = QStringLiteral("M01");
+    r.keteranganBayar = QStringLiteral("Retur");
+    r.jumlah = 500;
+    const auto simpanRetur = [&] {
+        Simpanan s(dua.a, kUser);
+        pos_terbuka::catatSisaRetur(s, sisi, r);
+        s.selesai();
+    };
+    uji::harusDitolak(dua.a, simpanRetur, QStringLiteral("tidak boleh lebih kecil"));
+    EXPECT_THROW(simpanRetur(), dokumen::Ditolak);
 }
 
 // A return set against no item leaves a negative one, open, among the partner's open items.
