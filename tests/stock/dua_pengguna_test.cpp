@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "core/simpan.h"
 #include "masterdata/job.h"
@@ -55,6 +56,8 @@ struct Kasus {
     std::function<std::function<void()>(DuaPengguna&, const QSqlDatabase& a)> bacaA;
     std::function<void(DuaPengguna&, const QSqlDatabase& b)> simpanB;
 };
+
+void PrintTo(const Kasus& k, std::ostream* os) { *os << k.nama; }
 
 class DuaPengguna : public uji::CostingUji, public ::testing::WithParamInterface<Kasus> {
 public:
