@@ -338,7 +338,8 @@ void hapus(const QSqlDatabase& db, const QString& noPo, Tab tab)
 
 double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih)
 {
-    QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
+    QSqlQuery q =
+        sql::jalankan(s.db(), QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
     if (!q.next())
         throw orderDihapus(noPo);
     const QString status = q.value(0).toString().trimmed().toLower();

@@ -85,7 +85,8 @@ void catatRefund(Simpanan& s, const ReturPembelian& r, const QString& nomor, con
 void periksaHutangDipilih(const QSqlDatabase& db, const ReturPembelian& r)
 {
     const QString nomor = r.nomorHutang.trimmed();
-    for (const pelanggan::PiutangTerbuka& h : pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, r.kodePemasok.trimmed())) {
+    const auto terbuka = pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, r.kodePemasok.trimmed());
+    for (const pelanggan::PiutangTerbuka& h : terbuka) {
         if (h.nomor.trimmed().compare(nomor, Qt::CaseInsensitive) != 0)
             continue;
         if (angka::bulat2(h.sisa) < angka::bulat2(r.sisa))

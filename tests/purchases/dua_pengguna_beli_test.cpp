@@ -149,7 +149,10 @@ public:
     }
 
     // The order lists' expiry run of a later start-up.
-    static void kadaluwarsa(const QSqlDatabase& db) { utama::tandaiKadaluwarsa(db, utama::Order::Beli, QDate(2025, 1, 1)); }
+    static void kadaluwarsa(const QSqlDatabase& db)
+    {
+        utama::tandaiKadaluwarsa(db, utama::Order::Beli, QDate(2025, 1, 1));
+    }
 
     // "Edit" of the order, then "Update" with a new remark.
     static order_beli::OrderBeli ubahOrder(const order_beli::OrderDibaca& dibaca, const QString& keterangan)
@@ -322,7 +325,8 @@ const Kasus kKasus[] = {
      {kOrder, "sudah diterima"}},
     {"UpdateSetelahDiubahB",
      [](F& f, const D& dua) {
-         return updateSetelah(f, dua, [](const QSqlDatabase& b) { F::update(b, F::edit(b), QStringLiteral("Diubah B")); });
+         return updateSetelah(f, dua,
+                              [](const QSqlDatabase& b) { F::update(b, F::edit(b), QStringLiteral("Diubah B")); });
      },
      {kOrder, "diubah oleh pengguna lain"}},
     {"UpdateSetelahDihapus", [](F& f, const D& dua) { return updateSetelah(f, dua, kadaluwarsaLaluDihapus); },
@@ -342,8 +346,9 @@ const Kasus kKasus[] = {
          f.buatOrder();
          const order_beli::OrderDibaca dibacaB = F::edit(dua.b);
          F::kadaluwarsa(f.d.db());
-         EXPECT_EQ(order_beli::daftar(dua.a, order_beli::Tab::Kadaluwarsa, QDate(2024, 1, 1), QDate(2024, 12, 31)).size(),
-                   1);
+         const auto dilihatA =
+             order_beli::daftar(dua.a, order_beli::Tab::Kadaluwarsa, QDate(2024, 1, 1), QDate(2024, 12, 31));
+         EXPECT_EQ(dilihatA.size(), 1);
          F::update(dua.b, dibacaB, QStringLiteral("Dibuka lagi"));
          return std::function<void()>([&dua] { order_beli::hapus(dua.a, kOrder, order_beli::Tab::Kadaluwarsa); });
      },
