@@ -84,12 +84,13 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o);
 // A further down payment (`cmdUpdateUM`) on the open row `o.lanjutan`: the same refusals, a down
 // payment of 0 refused too; a new "SO" row continuing the chain (its `kd_order`, `tgl_order` and
 // expiry), carrying the continued row's outstanding lines, and that row set "p". A row that is
-// gone or no longer open is refused.
+// gone or no longer open is refused under the lock (bacaTerbuka).
 Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o);
 
 // The rewrite of an order opened for editing (`cmdupdate`): header and lines of row `o.nomor`
 // rewritten, `kd_order` and `tgl_order` kept; under the lock, with no counter and no journal.
-// Refused (GalatData) when no order row has that number.
+// Refused (dokumen::Ditolak) unless the row, read under the lock, is still open with nothing
+// delivered, as "Edit" loaded it.
 void ubah(const QSqlDatabase& db, const QString& userId, const Order& o);
 
 // B of the chain `kdOrder`: over the advance rows of every row of the chain, Σdebet − Σkredit −
@@ -125,8 +126,9 @@ struct BarisKirim {
 // delivered and remaining quantities and its price) and stays so; any other unit changes nothing.
 void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, double jumlah);
 
-// The invoice line delivered on this order's first line of the item; the line's remaining
-// quantity afterwards. GalatData when the order has no line of the item.
+// The invoice line delivered on this order's first line of the item that has something left to
+// deliver (else its first line); the line's remaining quantity afterwards. GalatData when the
+// order has no line of the item; dokumen::Ditolak when the line has less left than `jumlah`.
 double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
                   double jumlah);
 
@@ -141,6 +143,9 @@ struct KepalaOrder {
     double total = 0, biayaKirim = 0, totals = 0, uangMuka = 0, uangMuka2 = 0, sisa2 = 0;
 };
 std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo);
+// The row as a save reads it under the lock: open ("b"), else dokumen::Ditolak naming the order
+// and what became of it (gone, continued by a further down payment, delivered, expired).
+KepalaOrder bacaTerbuka(const QSqlDatabase& db, const QString& noSo);
 // The row's lines in entry order; `jumlah` and `satuan` are the outstanding quantity and its
 // unit (`sisa`, `satuan3`).
 QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo);
@@ -163,7 +168,9 @@ QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dar
 QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo);
 
 // Deletes the order row and its lines; its journal, advance rows and the rest of its chain stay.
-void hapus(const QSqlDatabase& db, const QString& noSo);
+// Refused (dokumen::Ditolak, nothing deleted) when the row is gone or its status is no longer
+// `statusDilihat`, the tab the list showed it in.
+void hapus(const QSqlDatabase& db, const QString& noSo, const QString& statusDilihat);
 
 // " History Bayar": every row of one customer's order chain (the first order and each further
 // down payment) by number, with its date, remark, down payment (`debet`) and rest (`sisa`).
