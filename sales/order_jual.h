@@ -108,6 +108,11 @@ double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder);
 // of the invoice must be on it (GalatData naming the order or the item).
 void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang);
 
+// Under the lock, before an invoice of order row `noSo` writes: the row is still open
+// (bacaTerbuka) and its chain's unused advance is still `uangMukaDilihat`, what the pick showed
+// and the invoice's amounts were worked out from; else dokumen::Ditolak naming the order.
+void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat);
+
 // The advance row of order row `noSo`: `debet` += debet, `piutang` += piutang, `sisa` = `debet` −
 // `kredit`; made (with `kredit` 0) when the row has none.
 void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang);

@@ -2,6 +2,7 @@
 // first, and A's save must be refused with the document named, nothing written and the lock free.
 // Orders (edit, invoice from an order, delete), returns of a sale and the receivable a return's
 // rest goes to.
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -46,12 +47,12 @@ protected:
     }
     void TearDown() override { jam::setel({}); }
 
-    // An open order of 3 PCS of A1 at 100.00 with no down payment.
-    static void order(const QSqlDatabase& db)
+    // An open order of 3 PCS of A1 at 100.00 with a down payment of `uangMuka` in cash.
+    static void order(const QSqlDatabase& db, double uangMuka = 0)
     {
         order_jual::simpan(db, kUserA,
                            uji::contohOrder(kNoSo, QDate(2024, 1, 20), QDate(2024, 2, 1),
-                                            {{"A1", "Gula", 3, "PCS", 100, 300}}));
+                                            {{"A1", "Gula", 3, "PCS", 100, 300}}, uangMuka));
     }
 
     // The order page as "Edit" loads it.
@@ -62,8 +63,8 @@ protected:
         return o;
     }
 
-    // The invoice page as the pick of order row `noSo` fills it, the rest of each line delivered
-    // and paid in cash.
+    // The invoice page as the pick of order row `noSo` fills it: the rest of each line (or
+    // `hanya` of it) delivered, the chain's unused advance, what it leaves paid in cash.
     static penjualan::Faktur pilihOrder(const QSqlDatabase& db, const QString& noSo, double hanya = 0)
     {
         penjualan::Faktur f;
@@ -80,7 +81,10 @@ protected:
             f.baris.push_back({b.kode, b.nama, jumlah, b.satuan, b.harga, jumlah * b.harga, QString(), b.harga});
             f.total += jumlah * b.harga;
         }
-        f.totals = f.bayar = f.total;
+        f.totals = f.total;
+        f.uangMukaOrder = order_jual::sisaUangMuka(db, order_jual::bacaKepala(db, noSo)->kdOrder);
+        f.bayar = std::max(0.0, f.totals - f.uangMukaOrder);
+        f.sisa = f.totals - f.uangMukaOrder - f.bayar;
         return f;
     }
 
@@ -226,6 +230,15 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
              return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
          },
          {kNoSo, QStringLiteral("sudah dilanjutkan")}},
+        {"faktur order yang uang mukanya sudah terpakai",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // A picks the order and bills 2 of it; B bills 1 against the whole down payment.
+             order(dua.b, 100);
+             const penjualan::Faktur dilihat = pilihOrder(dua.a, kNoSo, 2);
+             faktur(dua.b, kUserB, pilihOrder(dua.b, kNoSo, 1));
+             return [=, &dua] { faktur(dua.a, kUserA, dilihat); };
+         },
+         {kNoSo, QStringLiteral("Uang muka order"), QStringLiteral("tinggal 0.00")}},
         {"retur baris yang sudah diretur",
          [&](const uji::DuaPengguna& dua) -> SimpanA {
              jual(dua.b);
