@@ -157,6 +157,10 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
         // Read under the lock: another user may have continued or delivered it since it was picked.
         const KepalaOrder kini = bacaTerbuka(s.db(), o.lanjutan);
+        // The page shows the order's totals; an "Update" of the order since changed them.
+        if (!angka::sama(kini.totals, o.totals))
+            throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diubah, total seluruhnya kini %2")
+                                            .arg(o.lanjutan, angka::standar(kini.totals)));
         Tersimpan t;
         // Its own number, also right after an order was saved under the number on screen.
         t.nomor = s.ambilNomor(o.nomor);

@@ -84,7 +84,8 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o);
 // A further down payment (`cmdUpdateUM`) on the open row `o.lanjutan`: the same refusals, a down
 // payment of 0 refused too; a new "SO" row continuing the chain (its `kd_order`, `tgl_order` and
 // expiry), carrying the continued row's outstanding lines, and that row set "p". A row that is
-// gone or no longer open is refused under the lock (bacaTerbuka).
+// gone or no longer open (bacaTerbuka), or whose grand total is no longer `o.totals`, is refused
+// under the lock.
 Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o);
 
 // The rewrite of an order opened for editing (`cmdupdate`): header and lines of row `o.nomor`

@@ -239,6 +239,18 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
              return [=, &dua] { faktur(dua.a, kUserA, dilihat); };
          },
          {kNoSo, QStringLiteral("Uang muka order"), QStringLiteral("tinggal 0.00")}},
+        {"uang muka lagi pada order yang sudah diubah",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             order(dua.b);
+             const order_jual::Order dilihat =
+                 uji::contohUangMukaLagi(QStringLiteral("SO0224010002"), kJam.date(), kNoSo, 300, 50);
+             order_jual::Order diubah = edit(dua.b);
+             diubah.baris[0].jumlah = 2;
+             diubah.baris[0].total = diubah.total = diubah.totals = 200;
+             order_jual::ubah(dua.b, kUserB, diubah);
+             return [=, &dua] { order_jual::simpanUangMuka(dua.a, kUserA, dilihat); };
+         },
+         {kNoSo, QStringLiteral("sudah diubah"), QStringLiteral("200.00")}},
         {"retur baris yang sudah diretur",
          [&](const uji::DuaPengguna& dua) -> SimpanA {
              jual(dua.b);
