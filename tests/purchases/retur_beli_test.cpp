@@ -317,7 +317,7 @@ TEST_F(ReturBeli, PeriksaRefundDanPotongHutang)
     pembelian::ReturPembelian r = sebagian(PotongHutang::Pilihan);
     r.sisa = -1;
     EXPECT_THROW(simpan(r), GalatData);
-    r = sebagian(PotongHutang::Pilihan);  // the payable holds 500 only: a refusal with its own reason
+    r = sebagian(PotongHutang::Pilihan);  // the payable holds 500 only
     EXPECT_THROW(simpan(r), dokumen::Ditolak);
     EXPECT_EQ(hitung(QStringLiteral("hrbeli")), 0);
 }
