@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ui/pesan.h"
@@ -59,6 +60,10 @@ bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const
         aksi();
     } catch (const KunciTerpakai& k) {
         pesan(induk, k.pesan(), QStringLiteral("Pesan"), Ikon::Peringatan);
+        return false;
+    } catch (const dokumen::Ditolak& d) {
+        // A refusal met under the lock says what another user changed; the fixed text would not.
+        pesan(induk, d.pesan(), QStringLiteral("Pesan"));
         return false;
     } catch (const Galat&) {
         pesan(induk, pesanGagal, QCoreApplication::applicationName());

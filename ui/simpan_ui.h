@@ -28,8 +28,9 @@ bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userI
                     const QString& pesanGagal = {});
 
 // Runs `aksi` (which uses a Simpanan); true when it completed. A held lock shows the four-line
-// warning (title "Pesan"); any other refusal or failure shows only `pesanGagal`, titled with the
-// program's name. Nothing is said on success.
+// warning (title "Pesan"); a refusal met under the lock (dokumen::Ditolak) shows its own text
+// (title "Pesan"); any other refusal or failure shows only `pesanGagal`, titled with the program's
+// name. Nothing is said on success.
 bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const QString& pesanGagal);
 
 // Runs `aksi` (a read, say); when it throws a Galat shows its text (title "Pesan") and returns
