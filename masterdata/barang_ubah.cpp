@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
@@ -304,13 +305,19 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
     catatEditTangan(s, b, k.nama, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser, waktu);
 }
 
-void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp)
+void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double hargaBeli, double hpp)
 {
     panjang::periksa({{nama, panjangNama}});
     angka::periksaBatas({hargaBeli, hpp});
-    const Barang b = bacaAda(s.db(), kode.trimmed());
+    const auto b = baca(s.db(), dimuat.kode);
+    if (!b)
+        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 sudah dihapus").arg(dimuat.kode));
+    // The typed cost replaces the one shown: it must still be the one stored.
+    if (b->nama != dimuat.nama || !angka::sama(b->hargaBeli, dimuat.hargaBeli) || !angka::sama(b->hpp, dimuat.hpp))
+        throw dokumen::sudahBerubah(QStringLiteral("Harga beli / HPP barang %1 sudah berubah (sekarang HPP %2)")
+                                        .arg(b->kode, angka::standar(b->hpp)));
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
-                  {nama, hargaBeli, hpp, b.kode});
+                  {nama, hargaBeli, hpp, b->kode});
 }
 
 void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h)

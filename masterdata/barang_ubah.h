@@ -163,8 +163,10 @@ struct Koreksi {
 // differs from the one loaded.
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu);
 
-// The cost edit: name, last purchase price and average cost; nothing else, no log row.
-void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp);
+// The cost edit of the item the window loaded (`dimuat`): name, last purchase price and average
+// cost; nothing else, no log row. Refused, naming the item, when it is gone or one of those three
+// is no longer as loaded (a purchase or another edit moved it since).
+void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double hargaBeli, double hpp);
 
 // ---- Selling prices ----
 

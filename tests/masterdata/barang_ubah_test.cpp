@@ -10,7 +10,9 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang_ubah.h"
+#include "masterdata/kartu_stok.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -368,7 +370,7 @@ TEST_F(UbahBarang, NonaktifSambilMengnolkanJumlahDitolak)
 TEST_F(UbahBarang, UbahHppHanyaTigaKolom)
 {
     const auto sebelum = barang::bacaData(d.db(), QStringLiteral("A1"));
-    simpan([&](Simpanan& s) { barang::ubahHpp(s, QStringLiteral(" A1"), QStringLiteral("Gula Lokal"), 1450, 1475); });
+    simpan([&](Simpanan& s) { barang::ubahHpp(s, *sebelum, QStringLiteral("Gula Lokal"), 1450, 1475); });
     const auto sesudah = barang::bacaData(d.db(), QStringLiteral("A1"));
     ASSERT_TRUE(sebelum && sesudah);
     EXPECT_EQ(sesudah->nama, QStringLiteral("Gula Lokal"));
@@ -379,6 +381,38 @@ TEST_F(UbahBarang, UbahHppHanyaTigaKolom)
     EXPECT_DOUBLE_EQ(sesudah->stokMin, sebelum->stokMin);
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 4);
     EXPECT_EQ(jumlahLog(), 0);
+}
+
+// The cost edit shows the name, last purchase price and average cost it loaded: when another
+// cost edit or a purchase moved them since, A's edit of what it showed is refused.
+TEST_F(UbahBarang, UbahHppDitolakBilaBerubahSejakDimuat)
+{
+    uji::DuaPengguna dua(d);
+    const std::pair<const char*, std::function<void(Simpanan&)>> kasus[] = {
+        {"another cost edit",
+         [](Simpanan& s) { barang::ubahHpp(s, *barang::baca(s.db(), QStringLiteral("A1")), QStringLiteral("Gula"), 1400, 1600); }},
+        {"a purchase",
+         [](Simpanan& s) {
+             kartu::catatPembelian(s, {.kode = QStringLiteral("A1"), .tanggal = QDate(2026, 3, 5), .noRef = QStringLiteral("PT1"),
+                                       .masuk = 12, .harga = 1700},
+                                   12 * 1700);
+         }},
+    };
+    for (const auto& [nama, olehB] : kasus) {
+        SCOPED_TRACE(nama);
+        const barang::Barang dimuatA = *barang::baca(dua.a, QStringLiteral("A1"));
+        Simpanan b(dua.b, QStringLiteral("01"));
+        olehB(b);
+        b.selesai();
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                Simpanan a(dua.a, QStringLiteral("01"));
+                barang::ubahHpp(a, dimuatA, QStringLiteral("Gula Lokal"), 1450, 1475);
+                a.selesai();
+            },
+            QStringLiteral("A1"));
+    }
 }
 
 TEST_F(UbahBarang, BarangTidakAktifDicariDanDiaktifkan)
