@@ -25,6 +25,25 @@ Barang bacaAda(const QSqlDatabase& db, const QString& kode)
     return *b;
 }
 
+// The item a window loaded (`dimuat`), as stored now: refused, naming the item, when it is gone
+// or one of the figures or texts the window showed and the save builds on (`apa` says which)
+// is no longer as loaded.
+Barang bacaSepertiDimuat(const QSqlDatabase& db, const Barang& dimuat, std::initializer_list<double Barang::*> angkaDimuat,
+                         std::initializer_list<QString Barang::*> teksDimuat, const QString& apa)
+{
+    const auto b = baca(db, dimuat.kode);
+    if (!b)
+        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 sudah dihapus").arg(dimuat.kode));
+    bool sama = true;
+    for (double Barang::*a : angkaDimuat)
+        sama = sama && angka::sama((*b).*a, dimuat.*a);
+    for (QString Barang::*t : teksDimuat)
+        sama = sama && (*b).*t == dimuat.*t;
+    if (!sama)
+        throw dokumen::sudahBerubah(QStringLiteral("%1 barang %2 sudah berubah").arg(apa, b->kode));
+    return *b;
+}
+
 // The stored quantities must still be those the window loaded: a save would otherwise write
 // back a quantity that another save has moved since, and log its balance from stale figures.
 void periksaDimuat(const Barang& b, kartu::Lokasi lokasi, const Dimuat& dimuat)
@@ -309,29 +328,30 @@ void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double harg
 {
     panjang::periksa({{nama, panjangNama}});
     angka::periksaBatas({hargaBeli, hpp});
-    const auto b = baca(s.db(), dimuat.kode);
-    if (!b)
-        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 sudah dihapus").arg(dimuat.kode));
     // The typed cost replaces the one shown: it must still be the one stored.
-    if (b->nama != dimuat.nama || !angka::sama(b->hargaBeli, dimuat.hargaBeli) || !angka::sama(b->hpp, dimuat.hpp))
-        throw dokumen::sudahBerubah(QStringLiteral("Harga beli / HPP barang %1 sudah berubah (sekarang HPP %2)")
-                                        .arg(b->kode, angka::standar(b->hpp)));
+    const Barang b = bacaSepertiDimuat(s.db(), dimuat, {&Barang::hargaBeli, &Barang::hpp}, {&Barang::nama},
+                                       QStringLiteral("Harga beli / HPP"));
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
-                  {nama, hargaBeli, hpp, b->kode});
+                  {nama, hargaBeli, hpp, b.kode});
 }
 
-void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h)
+void ubahHargaJual(Simpanan& s, const Barang& dimuat, const HargaJual& h)
 {
     angka::periksaBatas({h.hargaJual, h.hargaJual1, h.hargaJual2, h.hargaJualBig, h.hargaJualBig2, h.hargaJualBig3});
-    const auto b = baca(s.db(), kode.trimmed());
-    if (!b || b->status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) != 0)
-        throw GalatData(pesanTidakAda(kode.trimmed()));
+    // The window showed these prices with their margins over the cost and the conversion.
+    const auto b = bacaSepertiDimuat(s.db(), dimuat,
+                                     {&Barang::hpp, &Barang::konversi, &Barang::hargaJual, &Barang::hargaJual1,
+                                      &Barang::hargaJual2, &Barang::hargaJualBig, &Barang::hargaJualBig2,
+                                      &Barang::hargaJualBig3},
+                                     {}, QStringLiteral("Harga jual / HPP"));
+    if (b.status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) != 0)
+        throw GalatData(pesanTidakAda(b.kode));
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jual1 = ?, harga_jual2 = ?, "
                                  "harga_jualBig = ?, harga_jualBig2 = ?, harga_jualBig3 = ? WHERE kode = ?"),
                   {angka::bulat2(h.hargaJual), angka::bulat2(h.hargaJual1), angka::bulat2(h.hargaJual2),
                    angka::bulat2(h.hargaJualBig), angka::bulat2(h.hargaJualBig2), angka::bulat2(h.hargaJualBig3),
-                   b->kode});
+                   b.kode});
 }
 
 // ---- Inactive items ----

@@ -176,9 +176,10 @@ struct HargaJual {
     double hargaJualBig = 0, hargaJualBig2 = 0, hargaJualBig3 = 0;
 };
 
-// The price window's save: the six prices of the active item, each to the cent; nothing else.
-// GalatData when the code names no active item.
-void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h);
+// The price window's save: the six prices of the active item it loaded (`dimuat`), each to the
+// cent; nothing else. GalatData when the item is no longer active; refused, naming the item,
+// when it is gone or its cost, conversion or one of the six prices moved since it was loaded.
+void ubahHargaJual(Simpanan& s, const Barang& dimuat, const HargaJual& h);
 
 // ---- Inactive items ----
 

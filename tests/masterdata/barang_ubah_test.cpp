@@ -383,12 +383,17 @@ TEST_F(UbahBarang, UbahHppHanyaTigaKolom)
     EXPECT_EQ(jumlahLog(), 0);
 }
 
-// The cost edit shows the name, last purchase price and average cost it loaded: when another
-// cost edit or a purchase moved them since, A's edit of what it showed is refused.
-TEST_F(UbahBarang, UbahHppDitolakBilaBerubahSejakDimuat)
+// The cost edit and the price window show what they loaded (the cost edit its name, last purchase
+// price and cost; the price window the six prices with their margins over the cost): when another
+// edit or a purchase moved those since, A's save of what it showed is refused.
+TEST_F(UbahBarang, UbahHppDanHargaDitolakBilaBerubahSejakDimuat)
 {
     uji::DuaPengguna dua(d);
-    const std::pair<const char*, std::function<void(Simpanan&)>> kasus[] = {
+    const std::pair<const char*, std::function<void(Simpanan&, const barang::Barang&)>> simpanA[] = {
+        {"cost edit", [](Simpanan& s, const barang::Barang& b) { barang::ubahHpp(s, b, QStringLiteral("Gula Lokal"), 1450, 1475); }},
+        {"price window", [](Simpanan& s, const barang::Barang& b) { barang::ubahHargaJual(s, b, {2000, 2100, 2200, 0, 0, 0}); }},
+    };
+    const std::pair<const char*, std::function<void(Simpanan&)>> olehB[] = {
         {"another cost edit",
          [](Simpanan& s) { barang::ubahHpp(s, *barang::baca(s.db(), QStringLiteral("A1")), QStringLiteral("Gula"), 1400, 1600); }},
         {"a purchase",
@@ -398,21 +403,22 @@ TEST_F(UbahBarang, UbahHppDitolakBilaBerubahSejakDimuat)
                                    12 * 1700);
          }},
     };
-    for (const auto& [nama, olehB] : kasus) {
-        SCOPED_TRACE(nama);
-        const barang::Barang dimuatA = *barang::baca(dua.a, QStringLiteral("A1"));
-        Simpanan b(dua.b, QStringLiteral("01"));
-        olehB(b);
-        b.selesai();
-        uji::harusDitolak(
-            dua.a,
-            [&] {
-                Simpanan a(dua.a, QStringLiteral("01"));
-                barang::ubahHpp(a, dimuatA, QStringLiteral("Gula Lokal"), 1450, 1475);
-                a.selesai();
-            },
-            QStringLiteral("A1"));
-    }
+    for (const auto& [namaA, simpan] : simpanA)
+        for (const auto& [namaB, ubah] : olehB) {
+            SCOPED_TRACE(std::string(namaA) + " after " + namaB);
+            const barang::Barang dimuatA = *barang::baca(dua.a, QStringLiteral("A1"));
+            Simpanan b(dua.b, QStringLiteral("01"));
+            ubah(b);
+            b.selesai();
+            uji::harusDitolak(
+                dua.a,
+                [&] {
+                    Simpanan a(dua.a, QStringLiteral("01"));
+                    simpan(a, dimuatA);
+                    a.selesai();
+                },
+                QStringLiteral("A1"));
+        }
 }
 
 TEST_F(UbahBarang, BarangTidakAktifDicariDanDiaktifkan)
