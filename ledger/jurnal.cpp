@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -60,11 +61,37 @@ QList<BarisSimpan> barisSimpan(const QSqlDatabase& db, const QString& nomor)
     return hasil;
 }
 
-QString pesanBerubah()
+// Whether the stored lines are still those a window read: as many, and line by line the same
+// account and, when asked, the same amounts.
+bool masihSama(const QList<BarisSimpan>& tersimpan, const QList<BarisJurnal>& dibaca, bool denganJumlah = true)
 {
-    return QStringLiteral(
-        "Jurnal ini sudah diubah sejak dimuat untuk diedit.\n"
-        "Muat ulang jurnal dari Daftar Jurnal !");
+    if (tersimpan.size() != dibaca.size())
+        return false;
+    for (qsizetype i = 0; i < dibaca.size(); ++i) {
+        if (tersimpan[i].perkiraan.compare(dibaca[i].perkiraan, Qt::CaseInsensitive) != 0)
+            return false;
+        if (denganJumlah &&
+            (!angka::sama(tersimpan[i].debet, dibaca[i].debet) || !angka::sama(tersimpan[i].kredit, dibaca[i].kredit)))
+            return false;
+    }
+    return true;
+}
+
+// The refusal of a save that finds the journal's lines other than the window read them.
+dokumen::Ditolak jurnalBerubah(const QString& nomor)
+{
+    return dokumen::sudahBerubah(QStringLiteral("Jurnal %1 sudah berubah sejak dibuka").arg(nomor));
+}
+
+// The lines as this user's edit loaded them: `editjurnal` keeps them negated.
+QList<BarisJurnal> barisDimuat(const QSqlDatabase& db, const QString& userId)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT perkiraan, debet, kredit FROM editjurnal WHERE user_id = ? ORDER BY ID"), {userId});
+    QList<BarisJurnal> hasil;
+    while (q.next())
+        hasil.append({q.value(0).toString(), {}, -q.value(1).toDouble(), -q.value(2).toDouble()});
+    return hasil;
 }
 
 }  // namespace
@@ -96,7 +123,6 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
 {
     periksaSeimbang(baris);
     panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
-    panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
     Jurnal j;
     j.nomor = nomorDiLayar;
     j.penomoran = Jurnal::Penomoran::DariPenghitung;
@@ -114,6 +140,10 @@ void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tangg
 {
     periksaSeimbang(baris);
     kepalaAda(simpanan.db(), nomor);
+    // Re-entry follows a delete of the lines: lines already there were entered by another user
+    // (or window) meanwhile, and a second set would count the journal twice.
+    if (!barisSimpan(simpanan.db(), nomor).isEmpty())
+        throw dokumen::sudahBerubah(QStringLiteral("Jurnal %1 sudah diisi kembali").arg(nomor));
     Pembukuan(simpanan).tulisBaris(nomor, tanggal, baris);
 }
 
@@ -150,24 +180,11 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
     const QSqlDatabase& db = simpanan.db();
     kepalaAda(db, nomor);
 
-    QList<BarisSimpan> lama;  // negated amounts as loaded
-    {
-        QSqlQuery q = sql::jalankan(
-            db, QStringLiteral("SELECT perkiraan, debet, kredit FROM editjurnal WHERE user_id = ? ORDER BY ID"),
-            {simpanan.userId()});
-        while (q.next())
-            lama.append({0, q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
-    }
+    // The lines must be those the edit loaded, and the window may not have changed an account.
+    const QList<BarisJurnal> dimuat = barisDimuat(db, simpanan.userId());
     const QList<BarisSimpan> simpan = barisSimpan(db, nomor);
-    if (lama.size() != baris.size() || simpan.size() != baris.size())
-        throw GalatData(pesanBerubah());
-    for (qsizetype i = 0; i < baris.size(); ++i) {
-        const bool akunSama = simpan[i].perkiraan.compare(lama[i].perkiraan, Qt::CaseInsensitive) == 0 &&
-                              simpan[i].perkiraan.compare(baris[i].perkiraan, Qt::CaseInsensitive) == 0;
-        if (!akunSama || !angka::sama(simpan[i].debet, -lama[i].debet) ||
-            !angka::sama(simpan[i].kredit, -lama[i].kredit))
-            throw GalatData(pesanBerubah());
-    }
+    if (!masihSama(simpan, dimuat) || !masihSama(simpan, baris, false))
+        throw jurnalBerubah(nomor);
 
     // A missing account fails at its line; the save then takes everything back.
     Pembukuan p(simpanan);
@@ -184,7 +201,7 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
         ubah.bindValue(3, simpan[i].id);
         if (!ubah.exec())
             throw GalatDatabase(QStringLiteral("Baris jurnal tidak bisa diubah !"));
-        p.ubahBaris(simpan[i].perkiraan, -lama[i].debet, -lama[i].kredit, b.debet, b.kredit);
+        p.ubahBaris(simpan[i].perkiraan, dimuat[i].debet, dimuat[i].kredit, b.debet, b.kredit);
     }
     sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {simpanan.userId()});
 }
@@ -266,11 +283,13 @@ Gerbang gerbangJurnal(double debet, double kredit, const QString& status)
     return g;
 }
 
-KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor)
+KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor, const QList<BarisJurnal>& dilihat)
 {
     const QSqlDatabase& db = simpanan.db();
     const KepalaJurnal kepala = kepalaAda(db, nomor);
     const QList<BarisSimpan> baris = barisSimpan(db, nomor);
+    if (!masihSama(baris, dilihat))
+        throw jurnalBerubah(nomor);
     QStringList akun;
     for (const BarisSimpan& b : baris)
         akun << b.perkiraan;

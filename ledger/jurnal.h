@@ -52,7 +52,8 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
                          const QString& keterangan, const QList<BarisJurnal>& baris);
 
 // Lines entered again under the kept header of a journal whose lines were deleted: no header is
-// added and no counter raised. Throws GalatData when there is no such header.
+// added and no counter raised. Throws GalatData when there is no such header, and
+// dokumen::Ditolak when the journal has lines again (entered meanwhile by another user).
 void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris);
 
 // The account of that number, any level, for a number typed in the journal window.
@@ -78,7 +79,8 @@ JurnalEdit muatEdit(const QSqlDatabase& db, const QString& userId, const QString
 // stored line gets the i-th new amounts, the date and `valid` "Belum", and its account moves by
 // the change from the amounts kept at the load. The user's `editjurnal` rows are emptied.
 // The lines must still be those loaded (same accounts and amounts; another user may have
-// changed or deleted them since): otherwise GalatData and nothing is written.
+// changed or deleted them since): otherwise dokumen::Ditolak naming the journal and nothing is
+// written.
 void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QString& noRef,
                 const QString& keterangan, const QList<BarisJurnal>& baris);
 
@@ -113,9 +115,11 @@ struct Gerbang {
 Gerbang gerbangJurnal(double debet, double kredit, const QString& status);
 
 // Reverses every line of the journal on its account and deletes the lines; the header stays
-// for re-entry. A line whose account is missing makes the whole delete fail (GalatData) with
+// for re-entry. `dilihat` are the lines the register showed: when the stored lines are no longer
+// those (deleted or re-entered meanwhile) the delete is refused (dokumen::Ditolak) with nothing
+// changed. A line whose account is missing makes the whole delete fail (GalatData) with
 // nothing changed. Returns the header.
-KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor);
+KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor, const QList<BarisJurnal>& dilihat);
 
 // ---- slip --------------------------------------------------------------------------------
 

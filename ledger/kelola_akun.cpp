@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -43,6 +44,20 @@ AkunBagan baca(const QSqlQuery& q)
 }
 
 const QString kKolom = QStringLiteral("perkiraan, deskripsi, tingkat, grup, grup2, grup3, Link");
+
+// The edit rewrites every column its window shows: refused when another user changed one of
+// them (or deleted the account) after the window loaded it, so that change is not overwritten.
+void periksaMasihSeperti(const QSqlDatabase& db, const QString& perkiraan, const AkunBagan& dimuat)
+{
+    const auto kini = bacaAkunBagan(db, perkiraan);
+    if (!kini)
+        throw dokumen::sudahBerubah(QStringLiteral("Perkiraan %1 sudah dihapus").arg(perkiraan));
+    const auto kolom = [](const AkunBagan& a) {
+        return QStringList{a.deskripsi, a.tingkat, a.grup, a.grup2, a.grup3, a.link};
+    };
+    if (kolom(*kini) != kolom(dimuat))
+        throw dokumen::sudahBerubah(QStringLiteral("Perkiraan %1 sudah diubah sejak dibuka").arg(perkiraan));
+}
 
 }  // namespace
 
@@ -132,13 +147,14 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian)
     return perkiraan;
 }
 
-void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian)
+void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& dimuat)
 {
     const QSqlDatabase& db = simpanan.db();
     if (isian.nama.trimmed().isEmpty())
         throw GalatData(kBelumDiisi);
     panjang::periksa({{isian.nama, panjangNama}, {isian.link, panjangNomor}});
     periksaInduk(isian);
+    periksaMasihSeperti(db, isian.nomor, dimuat);
     const akun::Kelas& k = kelasKe(isian.kelas);
     // The account the 'rl' link names stays marked as the current-year-profit account.
     const bool akunLaba = sql::satuNilai(db,

@@ -75,9 +75,11 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian);
 // Rewrites the name, the consolidation number (when given), the class columns and the columns
 // of the level of the account `isian.nomor` (the whole number, which never changes); level
 // columns the new level does not use keep their values. The account the 'rl' link names keeps
-// its "d" mark. Throws GalatData "Masih ada data yang belum diisi!" for an empty name and
-// "Proses update data tidak berhasil!" when the number names no account.
-void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian);
+// its "d" mark. Throws GalatData "Masih ada data yang belum diisi!" for an empty name.
+// `dimuat` is the account as the edit window loaded it: when the stored account is gone or its
+// name, consolidation number, class or level columns are no longer those (another user saved
+// first), the update is refused (dokumen::Ditolak naming the account) and nothing is written.
+void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& dimuat);
 
 // Deletes the account. Journal lines, links and documents that name it keep the number.
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan);

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
@@ -108,10 +109,46 @@ void periksaPeran(const QList<Peran>& peran)
             throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
 }
 
-void simpanPenghubung(Simpanan& s, const QList<Peran>& peran, const QList<NilaiPengaturan>& nilai)
+TabPenghubung bacaTab(const QSqlDatabase& db, const QStringList& kodePeran, const QStringList& kunciNilai)
 {
-    periksaPeran(peran);
-    for (const Peran& p : peran) {
+    TabPenghubung t;
+    for (const QString& kode : kodePeran)
+        t.peran.append(bacaPeran(db, kode).value_or(Peran{kode, {}, {}}));
+    for (const QString& kunci : kunciNilai)
+        t.nilai.append({kunci, pengaturan::baca(db, pengaturan::Bentuk::Nilai, kunci).value_or(QString())});
+    return t;
+}
+
+namespace {
+
+// The tab as stored now must be the tab the window loaded, or the save would put back roles
+// and values another user has just changed.
+void periksaMasihSeperti(const QSqlDatabase& db, const TabPenghubung& dimuat)
+{
+    QStringList kode;
+    for (const Peran& p : dimuat.peran)
+        kode << p.kode;
+    QStringList kunci;
+    for (const NilaiPengaturan& n : dimuat.nilai)
+        kunci << n.kunci;
+    const TabPenghubung kini = bacaTab(db, kode, kunci);
+    for (qsizetype i = 0; i < kini.peran.size(); ++i)
+        if (kini.peran[i].perkiraan != dimuat.peran[i].perkiraan || kini.peran[i].deskripsi != dimuat.peran[i].deskripsi)
+            throw dokumen::sudahBerubah(
+                QStringLiteral("Perkiraan penghubung %1 sudah diubah sejak dibuka").arg(dimuat.peran[i].kode));
+    for (qsizetype i = 0; i < kini.nilai.size(); ++i)
+        if (kini.nilai[i].isi != dimuat.nilai[i].isi)
+            throw dokumen::sudahBerubah(
+                QStringLiteral("Pengaturan %1 sudah diubah sejak dibuka").arg(dimuat.nilai[i].kunci));
+}
+
+}  // namespace
+
+void simpanPenghubung(Simpanan& s, const TabPenghubung& isian, const TabPenghubung& dimuat)
+{
+    periksaPeran(isian.peran);
+    periksaMasihSeperti(s.db(), dimuat);
+    for (const Peran& p : isian.peran) {
         const int diubah = sql::jumlahBerubah(
             s.db(),
             QStringLiteral("UPDATE penghubung SET perkiraan = ?, deskripsi = ? WHERE rowid = "
@@ -120,10 +157,10 @@ void simpanPenghubung(Simpanan& s, const QList<Peran>& peran, const QList<NilaiP
         if (diubah == 0)
             throw GalatData(pesanGagal());
     }
-    for (const NilaiPengaturan& n : nilai)
+    for (const NilaiPengaturan& n : isian.nilai)
         if (!pengaturan::ubah(s.db(), pengaturan::Bentuk::Nilai, n.kunci, n.isi))
             throw GalatData(pesanGagal());
-    for (const Peran& p : peran)
+    for (const Peran& p : isian.peran)
         if (p.kode.compare(QLatin1String("rl"), Qt::CaseInsensitive) == 0)
             tandaiAkunLaba(s.db(), p.perkiraan);
 }

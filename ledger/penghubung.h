@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace selvantar {
 class Simpanan;
@@ -50,11 +51,23 @@ Peran peranWajib(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar
 // Every role needs its number and name: GalatData "Masih ada data yang belum diisi!".
 void periksaPeran(const QList<Peran>& peran);
 
+// What one tab of the link-account window shows: its roles and its settings values.
+struct TabPenghubung {
+    QList<Peran> peran;
+    QList<NilaiPengaturan> nilai;
+};
+
+// The stored roles (Penghubung list) and settings values of those codes and keys, in the order
+// given; a role or value without its row reads empty.
+TabPenghubung bacaTab(const QSqlDatabase& db, const QStringList& kodePeran, const QStringList& kunciNilai);
+
 // Writes the roles' accounts and the settings values within one save. Saving the 'rl' role also
 // moves the profit mark: every MODAL detail account gets `kode2` "1" and the 'rl' account "d".
 // A role or setting without its row, or an 'rl' account that is not a MODAL detail account,
-// fails the whole save: GalatData "Proses penyimpanan gagal!".
-void simpanPenghubung(Simpanan& simpanan, const QList<Peran>& peran, const QList<NilaiPengaturan>& nilai);
+// fails the whole save: GalatData "Proses penyimpanan gagal!". `dimuat` is the tab as the window
+// loaded it: when a role or value of it was changed meanwhile (another user saved the tab first)
+// the save is refused (dokumen::Ditolak naming the role) and nothing is written.
+void simpanPenghubung(Simpanan& simpanan, const TabPenghubung& isian, const TabPenghubung& dimuat);
 
 // The setup check, over the link rows in stored order: "Masih ada yang kosong !" at the first
 // row without an account, the role's own message at the first row whose account does not

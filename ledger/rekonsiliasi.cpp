@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+#include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
@@ -37,14 +39,20 @@ QList<BarisRekonsiliasi> barisBelumRekonsiliasi(const QSqlDatabase& db, const QS
     return hasil;
 }
 
-int tandaiRekonsiliasi(Simpanan& simpanan, const QString& perkiraan, const QList<qint64>& id)
+int tandaiRekonsiliasi(Simpanan& simpanan, const QString& perkiraan, const QList<BarisRekonsiliasi>& dicentang)
 {
+    const QSqlDatabase& db = simpanan.db();
     int jumlah = 0;
-    for (const qint64 i : id) {
-        jumlah += sql::jumlahBerubah(simpanan.db(),
-                                     QStringLiteral("UPDATE djurnal SET valid = 'Sudah' "
-                                                    "WHERE ID = ? AND perkiraan = ? AND valid = 'Belum'"),
-                                     {i, perkiraan});
+    for (const BarisRekonsiliasi& b : dicentang) {
+        QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT debet, kredit, valid FROM djurnal WHERE ID = ? AND perkiraan = ?"),
+                                    {b.id, perkiraan});
+        if (!q.next() || !angka::sama(q.value(0).toDouble(), b.debet.toDouble()) ||
+            !angka::sama(q.value(1).toDouble(), b.kredit.toDouble()))
+            throw dokumen::sudahBerubah(QStringLiteral("Jurnal %1 sudah berubah sejak dibuka").arg(b.nomor));
+        if (q.value(2).toString().compare(QLatin1String("Belum"), Qt::CaseInsensitive) != 0)
+            continue;
+        sql::jalankan(db, QStringLiteral("UPDATE djurnal SET valid = 'Sudah' WHERE ID = ?"), {b.id});
+        ++jumlah;
     }
     return jumlah;
 }

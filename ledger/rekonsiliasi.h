@@ -29,8 +29,11 @@ struct BarisRekonsiliasi {
 QList<BarisRekonsiliasi> barisBelumRekonsiliasi(const QSqlDatabase& db, const QString& perkiraan,
                                                 const QDate& dari, const QDate& sampai);
 
-// Marks the lines (by djurnal.ID) of the account 'Sudah', in the order given; a line that is no
-// longer 'Belum' (another user marked it meanwhile) is skipped. Returns how many were marked.
-int tandaiRekonsiliasi(Simpanan& simpanan, const QString& perkiraan, const QList<qint64>& id);
+// Marks the ticked lines (by djurnal.ID) of the account 'Sudah', in the order given; a line that
+// is no longer 'Belum' (another user marked it meanwhile) is skipped. A line that is gone from
+// the account or whose amounts are no longer those listed (its journal was edited, or deleted
+// and entered again) refuses the whole save (dokumen::Ditolak naming the journal): the user
+// ticked it against those amounts. Returns how many were marked.
+int tandaiRekonsiliasi(Simpanan& simpanan, const QString& perkiraan, const QList<BarisRekonsiliasi>& dicentang);
 
 }  // namespace selvantar::ledger

@@ -149,11 +149,11 @@ QString pindahKeEtalase(const QSqlDatabase& db, const QString& userId, const QSt
     Simpanan s(db, userId);
     const auto beli = asal(db, nomor);
     if (!beli)
-        throw GalatData(QStringLiteral("Transaksi pembelian %1 tidak ditemukan.").arg(nomor));
+        throw dokumen::sudahBerubah(QStringLiteral("Transaksi pembelian %1 tidak ditemukan").arg(nomor));
     // Another user may have moved it while the questions were open: moving it twice would take
     // the goods out of the warehouse twice.
     if (beli->diEtalase)
-        throw GalatData(QStringLiteral("Transaksi pembelian %1 sudah dipindahkan ke etalase.").arg(nomor));
+        throw dokumen::sudahBerubah(QStringLiteral("Transaksi pembelian %1 sudah dipindahkan ke etalase").arg(nomor));
     mutasi::Mutasi m;
     m.arah = mutasi::Arah::GudangKeEtalase;
     // What was judged before the lock is judged again as the warehouse stands now; a line in

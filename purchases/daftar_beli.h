@@ -88,9 +88,10 @@ QVector<BarisEtalase> rencanaEtalase(const QSqlDatabase& db, const QString& nomo
 
 // In one save of the user: a "GE" transfer (number on the `ct` counter, dated with the purchase,
 // reference the purchase, "Dari Transaksi Pembelian") of `baris` from the warehouse to the shelf
-// through the transfer writer, and the purchase marked "e". A line that has become short since
-// it was judged refuses the whole move with mutasi::pesanKurangDiGudang. Returns the transfer's
-// number.
+// through the transfer writer, and the purchase marked "e". Under the lock, a purchase gone or
+// already moved ("e") is refused (dokumen::Ditolak naming it) and a line that has become short
+// since it was judged refuses the whole move with mutasi::pesanKurangDiGudang. Returns the
+// transfer's number.
 QString pindahKeEtalase(const QSqlDatabase& db, const QString& userId, const QString& nomor,
                         const QVector<mutasi::Baris>& baris);
 

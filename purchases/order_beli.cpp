@@ -1,20 +1,28 @@
 #include "purchases/order_beli.h"
 
+#include <algorithm>
+#include <QSqlQuery>
+
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/simpan.h"
-#include <QSqlQuery>
 #include "core/sql.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
 #include "masterdata/mitra.h"
+#include "purchases/baris_beli.h"
 
 namespace selvantar::order_beli {
 namespace {
 
 bool nol(double nilai) { return angka::sama(nilai, 0); }
+
+dokumen::Ditolak orderDihapus(const QString& noPo)
+{
+    return dokumen::sudahBerubah(QStringLiteral("Order %1 sudah dihapus").arg(noPo));
+}
 
 QVariant teksTanggal(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); }
 
@@ -119,14 +127,12 @@ void tulisUlang(Simpanan& s, const OrderBeli& o)
 {
     QVariantList nilai = kolomKepala(o);
     nilai.append(o.nomor);
-    const int berubah = sql::jumlahBerubah(
+    sql::jalankan(
         s.db(),
         QStringLiteral("UPDATE horbeli SET tanggal = ?, kode_pemasok = ?, nama_pemasok = ?, no_ref = ?, keterangan = ?, "
                        "total = ?, biaya_kirim = ?, totals = ?, tgl_kirim = ?, masa = ?, kadaluwarsa = ?, uang_muka = ?, "
                        "uang_muka2 = ?, sisa2 = ?, Status = 'b' WHERE no_po = ?"),
         nilai);
-    if (berubah == 0)
-        throw GalatData(QStringLiteral("Order nomor %1 tidak ditemukan !").arg(o.nomor));
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {o.nomor});
     tulisBaris(s, o, o.nomor);
 }
@@ -167,10 +173,45 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const OrderBeli&
     return dokumen::simpan<pembelian::GagalProses>(db, userId, [&](Simpanan& s) { return tulis(s, o); });
 }
 
-void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o)
+namespace {
+
+bool samaKepala(const KepalaOrder& a, const KepalaOrder& b)
+{
+    // Not the status: an order that expired while it was edited is dated again by the rewrite.
+    return a.tanggal == b.tanggal && a.kodePemasok == b.kodePemasok && a.namaPemasok == b.namaPemasok &&
+           a.noRef == b.noRef && a.keterangan == b.keterangan && angka::sama(a.total, b.total) &&
+           angka::sama(a.biayaKirim, b.biayaKirim) && angka::sama(a.totals, b.totals) && a.tglKirim == b.tglKirim &&
+           a.masa == b.masa && angka::sama(a.uangMuka, b.uangMuka) && angka::sama(a.uangMuka2, b.uangMuka2);
+}
+
+bool samaBaris(const BarisTersimpan& a, const BarisTersimpan& b)
+{
+    return a.kode == b.kode && a.nama == b.nama && angka::sama(a.jumlahOrder, b.jumlahOrder) &&
+           a.satuan1 == b.satuan1 && angka::sama(a.harga, b.harga) && angka::sama(a.total, b.total) &&
+           angka::sama(a.jumlahTerima, b.jumlahTerima) && a.satuan2 == b.satuan2 && angka::sama(a.sisa, b.sisa) &&
+           a.satuan3 == b.satuan3;
+}
+
+// The rewrite's re-check under the lock: the order still as "Edit" loaded it, nothing received.
+void periksaBelumBerubah(const QSqlDatabase& db, const QString& noPo, const OrderDibaca& dibaca)
+{
+    const std::optional<OrderDibaca> kini = bacaOrder(db, noPo);
+    if (!kini)
+        throw orderDihapus(noPo);
+    if (!bolehEdit(kini->baris))
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima, tidak bisa diubah lagi").arg(noPo));
+    if (dibaca.kepala.noPo != noPo || !samaKepala(kini->kepala, dibaca.kepala) ||
+        !std::equal(kini->baris.begin(), kini->baris.end(), dibaca.baris.begin(), dibaca.baris.end(), samaBaris))
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diubah oleh pengguna lain").arg(noPo));
+}
+
+}  // namespace
+
+void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o, const OrderDibaca& dibaca)
 {
     periksaIsi(db, o);
     dokumen::simpan<GagalUpdate>(db, userId, [&](Simpanan& s) {
+        periksaBelumBerubah(s.db(), o.nomor, dibaca);
         tulisUlang(s, o);
         return true;
     });
@@ -268,11 +309,26 @@ bool bolehEdit(const QVector<BarisTersimpan>& baris)
     return nol(diterima);
 }
 
+std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noPo)
+{
+    std::optional<KepalaOrder> kepala = bacaKepala(db, noPo);
+    if (!kepala)
+        return std::nullopt;
+    return OrderDibaca{std::move(*kepala), bacaBaris(db, noPo)};
+}
+
 QString pesanHapus() { return QStringLiteral("Anda yakin ingin menghapus data ini?"); }
 
-void hapus(const QSqlDatabase& db, const QString& noPo)
+void hapus(const QSqlDatabase& db, const QString& noPo, Tab tab)
 {
     dalamTransaksi(db, [&] {
+        // The list showed the order on this tab; another user may have deleted it or reopened it
+        // ("Update" of an order that expired while it was edited) since.
+        const auto status = sql::satuNilai(db, QStringLiteral("SELECT status FROM horbeli WHERE no_po = ?"), {noPo});
+        if (!status)
+            throw orderDihapus(noPo);
+        if (status->toString().trimmed().compare(kodeStatus(tab), Qt::CaseInsensitive) != 0)
+            throw dokumen::sudahBerubah(QStringLiteral("Status order %1 sudah berubah").arg(noPo));
         sql::jalankan(db, QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {noPo});
         sql::jalankan(db, QStringLiteral("DELETE FROM horbeli WHERE no_po = ?"), {noPo});
     });
@@ -280,16 +336,22 @@ void hapus(const QSqlDatabase& db, const QString& noPo)
 
 // ---- Receipt ----
 
-QString pesanOrderBerubah() { return QStringLiteral("Order sudah berubah, pilih ulang order tersebut !"); }
-
-double uangMukaDiperiksa(Simpanan& s, const QString& noPo, double uangMukaDipilih)
+double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih)
 {
-    const auto nilai = sql::satuNilai(s.db(), QStringLiteral("SELECT uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
-    if (!nilai)
-        throw GalatData(QStringLiteral("Order nomor %1 tidak ditemukan !").arg(noPo));
-    const double uangMuka = nilai->toDouble();
+    QSqlQuery q =
+        sql::jalankan(s.db(), QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
+    if (!q.next())
+        throw orderDihapus(noPo);
+    const QString status = q.value(0).toString().trimmed().toLower();
+    if (status == kodeStatus(Tab::SudahDikirim))
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima seluruhnya").arg(noPo));
+    if (status == kodeStatus(Tab::Kadaluwarsa))
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah kadaluwarsa").arg(noPo));
+    if (status != kodeStatus(Tab::BelumDikirim))
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 tidak terbuka lagi").arg(noPo));
+    const double uangMuka = q.value(1).toDouble();
     if (angka::bulat2(uangMuka) != angka::bulat2(uangMukaDipilih))
-        throw dokumen::Ditolak(pesanOrderBerubah());
+        throw dokumen::sudahBerubah(QStringLiteral("Uang muka order %1 sudah berubah").arg(noPo));
     return uangMuka;
 }
 
@@ -375,6 +437,10 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, co
     o.satuan2 = q.value(8).toString();
     o.sisa = q.value(9).toDouble();
     o.satuan3 = q.value(10).toString();
+    // The window cut the line to the rest it read; another receipt may have taken it since.
+    if (!pembelian::cekOrder(b, {o.sisa, o.satuan3}, jumlah, satuan).lolos)
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1: barang %2 tinggal %3 %4 yang belum diterima")
+                                        .arg(noPo, b.kode, QString::number(o.sisa), o.satuan3));
     const TerimaBaris t = terimaSatuan(b, o, satuan, jumlah);
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE dorbeli SET jumlah_terima = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
@@ -385,7 +451,7 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, co
 
 void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka)
 {
-    const QString status = nol(sisa) ? QStringLiteral("s") : QStringLiteral("b");
+    const QString status = nol(sisa) || sisa < 0 ? kodeStatus(Tab::SudahDikirim) : kodeStatus(Tab::BelumDikirim);
     if (uangMuka)
         sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET sisa = ?, status = ?, uang_muka = ? WHERE no_po = ?"),
                       {sisa, status, *uangMuka, noPo});

@@ -93,11 +93,8 @@ void periksa(const QSqlDatabase& db, const OrderBeli& o);
 // outstanding, three equal units).
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const OrderBeli& o);
 
-// "Update": the stored order `o.nomor` rewritten from the frame (header fields, 'b', expiry from
-// its date, uang_muka = uang_muka2 = the down-payment box) and its lines replaced, in one
-// transaction under the save lock; no counter, journal, advance row or supplier change. The same
-// refusals as the save but for the payment way; an order that no longer exists fails.
-void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o);
+// ---- The order as stored ----
+
 
 // ---- The order list ----
 
@@ -161,19 +158,35 @@ std::optional<BarisTersimpan> barisBarang(const QSqlDatabase& db, const QString&
 // An order can be opened for editing while nothing of it was received.
 bool bolehEdit(const QVector<BarisTersimpan>& baris);
 
-// "Hapus": the order's lines and header, in one transaction; its journal, advance row and
-// payables stay.
+// An order as "Edit" loads it into the order frame.
+struct OrderDibaca {
+    KepalaOrder kepala;
+    QVector<BarisTersimpan> baris;
+};
+// None when the order is not stored.
+std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noPo);
+
+// "Update": the stored order `o.nomor` rewritten from the frame (header fields, 'b', expiry from
+// its date, uang_muka = uang_muka2 = the down-payment box) and its lines replaced, in one
+// transaction under the save lock; no counter, journal, advance row or supplier change. The same
+// refusals as the save but for the payment way. Under the lock the order must still be as "Edit"
+// loaded it (`dibaca`) with nothing received; else dokumen::Ditolak naming it (deleted,
+// received, or changed by another user). Its expiry alone is no change: the rewrite dates the
+// order again.
+void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o, const OrderDibaca& dibaca);
+
+// "Hapus" on the tab `tab`: the order's lines and header, in one transaction; its journal,
+// advance row and payables stay. Refused (dokumen::Ditolak naming the order) when, read in that
+// transaction, the order is gone or no longer has the tab's status (reopened by an "Update").
 QString pesanHapus();  // "Anda yakin ingin menghapus data ini?"
-void hapus(const QSqlDatabase& db, const QString& noPo);
+void hapus(const QSqlDatabase& db, const QString& noPo, Tab tab);
 
 // ---- The receipt of an order by a purchase, inside the purchase's save ----
 
-QString pesanOrderBerubah();  // "Order sudah berubah, pilih ulang order tersebut !"
-
-// The order's down payment not yet used, read again under the lock. Refused (dokumen::Ditolak,
-// pesanOrderBerubah) when it is no longer the one the purchase window picked; GalatData when the
-// order is gone.
-double uangMukaDiperiksa(Simpanan& s, const QString& noPo, double uangMukaDipilih);
+// The order read again under the lock, before a receipt writes anything: refused
+// (dokumen::Ditolak naming the order) when it is gone, no longer open ('b'), or its down payment
+// not yet used is no longer the one the purchase window picked. Returns that down payment.
+double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih);
 
 // The advance row of the order: `debet` and `kredit` added and `sisa` := kredit − debet. Without
 // a row, one is added, unless the order has a down payment (`adaUangMuka`), whose row its save
@@ -194,12 +207,15 @@ struct TerimaBaris {
 // unit that is neither of the item's leaves the line as it was.
 TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& order, const QString& satuan, double jumlah);
 
-// The line of the item received: updated by terimaSatuan; returns its new outstanding quantity.
+// The line of the item received, read under the lock: refused (dokumen::Ditolak naming the order)
+// when the receipt asks for more than is left of it, by the line entry's own rule
+// (pembelian::cekOrder); else updated by terimaSatuan. Returns its new outstanding quantity.
 // GalatData when the order has no line of that item.
 double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, const QString& satuan, double jumlah);
 
-// The header after the receipt: `sisa` the receipt's outstanding total ('s' when 0) and, when
-// given, `uang_muka` the down payment left for the next receipt.
+// The header after the receipt: `sisa` the receipt's outstanding total ('s' when nothing is left,
+// also below 0 through a rounded-down fraction) and, when given, `uang_muka` the down payment
+// left for the next receipt.
 void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka);
 
 }  // namespace selvantar::order_beli

@@ -275,8 +275,8 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     Tersimpan t;
     t.nomor = s.ambilNomor(p.nomor);
     const bool dariOrder = p.jenis == Jenis::DariOrder;
-    // The order's down payment as it is now: another receipt of the order may have used it.
-    const double uangMuka = dariOrder ? order_beli::uangMukaDiperiksa(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
+    // The order as it is now: another receipt may have received it or used its down payment.
+    const double uangMuka = dariOrder ? order_beli::periksaTerbuka(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
     mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
     if (!p.konsinyasi) {
         const ledger::Jurnal j = jurnalPembelian(s, p, t, inklusif, uangMuka);

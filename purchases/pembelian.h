@@ -14,8 +14,9 @@
 // header, and makes its shortfall a payable "Dari Order" (order_beli holds the order's rules).
 //
 // Errors: GalatData for input refused before anything is written (its text is the message to
-// show); dokumen::Ditolak when the order picked has changed meanwhile (order_beli::
-// pesanOrderBerubah), nothing kept; KunciTerpakai when another save holds the lock; GagalProses
+// show); dokumen::Ditolak naming the order when, under the lock, the order picked is no longer
+// open, its down payment changed or a line asks for more than is left of it
+// (order_beli::periksaTerbuka, terimaBaris), nothing kept; KunciTerpakai when another save holds the lock; GagalProses
 // for a failure after the lock, when everything the save had written (rows, counters, the lock)
 // has been rolled back.
 #include <optional>

@@ -80,11 +80,29 @@ void catatRefund(Simpanan& s, const ReturPembelian& r, const QString& nomor, con
     }
 }
 
+// The payable chosen to take the rest, as it stands under the lock: the chooser offered it open
+// and covering the rest, and another user may have paid it since.
+void periksaHutangDipilih(const QSqlDatabase& db, const ReturPembelian& r)
+{
+    const QString nomor = r.nomorHutang.trimmed();
+    const auto terbuka = pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, r.kodePemasok.trimmed());
+    for (const pelanggan::PiutangTerbuka& h : terbuka) {
+        if (h.nomor.trimmed().compare(nomor, Qt::CaseInsensitive) != 0)
+            continue;
+        if (angka::bulat2(h.sisa) < angka::bulat2(r.sisa))
+            throw dokumen::sudahBerubah(QStringLiteral("Hutang %1 tinggal %2, kurang dari sisa retur %3")
+                                            .arg(nomor, angka::standar(h.sisa), angka::standar(r.sisa)));
+        return;
+    }
+    throw dokumen::sudahBerubah(QStringLiteral("Hutang %1 sudah lunas").arg(nomor));
+}
+
 // The rest: the chosen payable reduced through a payment, or a negative payable.
 QString catatSisa(Simpanan& s, const ReturPembelian& r, const QString& nomor)
 {
     pos_terbuka::SisaRetur sisa;
     if (r.potong == PotongHutang::Pilihan) {
+        periksaHutangDipilih(s.db(), r);
         sisa.nomorItem = r.nomorHutang;
         sisa.noRefItem = r.noRefHutang;
     }
@@ -121,15 +139,15 @@ void tulisKepala(Simpanan& s, const ReturPembelian& r, const QString& nomor)
 // the purchase holds one item twice.
 class BarisAsal {
 public:
-    BarisAsal(const QSqlDatabase& db, const QString& nomorBeli)
+    BarisAsal(const QSqlDatabase& db, const QString& nomorBeli) : nomorBeli_(nomorBeli.trimmed())
     {
-        if (nomorBeli.trimmed().isEmpty())
+        if (nomorBeli_.isEmpty())
             return;
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan2, satuan3, harga, "
                                                    "jml_kembali, sisa FROM dpembelian WHERE nomor = ? "
                                                    "ORDER BY id, rowid"),
-                                    {nomorBeli.trimmed()});
+                                    {nomorBeli_});
         while (q.next())
             baris_.append({q.value(0).toLongLong(), q.value(1).toString(),
                            {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
@@ -138,15 +156,22 @@ public:
     }
 
     // The returned quantity written into the line the return line takes; nothing when the
-    // purchase has no line of the item left.
+    // purchase has no line of the item left. Refused (dokumen::Ditolak naming the purchase) when
+    // it is more than the line has left to return: the window read that rest before the lock,
+    // and another return of the purchase may have taken it since.
     void kembalikan(Simpanan& s, const barang::Barang& b, const BarisRetur& retur)
     {
         for (Asal& a : baris_) {
             if (a.dipakai || a.kode.compare(retur.kode, Qt::CaseInsensitive) != 0)
                 continue;
             a.dipakai = true;
+            const BarisBeliTersimpan sebelum = a.isi;
             if (!pembelian::kembalikan(a.isi, b, retur.jumlah, retur.satuan))
                 return;
+            if (angka::bulat2(a.isi.sisa) < 0)
+                throw dokumen::sudahBerubah(
+                    QStringLiteral("Pembelian %1: barang %2 tinggal %3 %4 yang bisa diretur")
+                        .arg(nomorBeli_, retur.kode, QString::number(sebelum.sisa), sebelum.satuan3));
             sql::jalankan(s.db(),
                           QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, "
                                          "harga = ? WHERE rowid = ?"),
@@ -162,6 +187,7 @@ private:
         BarisBeliTersimpan isi;
         bool dipakai = false;
     };
+    QString nomorBeli_;
     QVector<Asal> baris_;
 };
 

@@ -11,6 +11,7 @@
 #include "ledger/posting.h"
 #include "masterdata/job.h"
 #include "masterdata/kartu_stok.h"
+#include "stock/penyelesaian.h"
 
 namespace selvantar::costing {
 
@@ -30,10 +31,8 @@ AkunDibebani akunDibebani(const QSqlDatabase& db, const Costing& c)
 {
     if (!c.modeJob)
         return {c.perkiraan.trimmed(), c.namaPerkiraan};
-    const auto j = job::baca(db, c.kodeJob);
-    if (!j)
-        throw GalatData(job::pesanJobTidakAda(c.kodeJob));
-    return {j->kdperkiraan, j->nmperkiraan};
+    const job::Job j = penyelesaian::jobMasihAktif(db, c.kodeJob);
+    return {j.kdperkiraan, j.nmperkiraan};
 }
 
 QString teksTanggal(const QDate& tanggal) { return kartu::teksTanggal(tanggal); }

@@ -82,7 +82,8 @@ struct Hasil {
 // stock-log row (`keluar` in small units, `harga` the line's unit cost, `namaP` the charged
 // account's name) with the item's `keluar` raised and its warehouse quantity lowered (the shelf
 // and the average cost stay; nothing stops the warehouse going negative); in job mode the job's
-// "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back).
+// "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back);
+// a job finished since the window picked it is refused (penyelesaian::jobMasihAktif).
 Hasil simpan(Simpanan& s, const Costing& c);
 
 // ---- goods issued at their line values ----

@@ -1,8 +1,11 @@
 #include "stock/estimasi.h"
 
+#include <algorithm>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -35,9 +38,23 @@ void periksa(const QVector<Baris>& baris)
         throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
 }
 
-void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& baris, bool ganti)
+namespace {
+
+bool samaIsi(const QVector<Baris>& a, const QVector<Baris>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Baris& x, const Baris& y) {
+        return x.kode == y.kode && x.nama == y.nama && x.satuan == y.satuan && angka::sama(x.jumlah, y.jumlah) &&
+               angka::sama(x.harga, y.harga);
+    });
+}
+
+}  // namespace
+
+void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris, bool ganti)
 {
     const QString kode = nomor.trimmed();
+    if (!samaIsi(baca(s.db(), kode), dibaca))
+        throw dokumen::sudahBerubah(QStringLiteral("Estimasi bahan job %1 sudah berubah").arg(kode));
     if (ganti)
         sql::jalankan(s.db(), QStringLiteral("DELETE FROM jobbahan WHERE nomor = ?"), {kode});
     for (const Baris& b : baris)

@@ -29,7 +29,10 @@ QVector<Baris> baca(const QSqlDatabase& db, const QString& nomor);
 void periksa(const QVector<Baris>& baris);
 
 // Inside the save: with `ganti` the job's stored lines are deleted first ("Update"), then one
-// row per line under the job's code.
-void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& baris, bool ganti);
+// row per line under the job's code. `dibaca` are the stored lines the window loaded (none for
+// a job without an estimate): when the job's lines are no longer those, another window saved
+// the estimate since, and the save is refused (dokumen::Ditolak naming the job, nothing written)
+// rather than add the lines a second time or replace that window's lines unseen.
+void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris, bool ganti);
 
 }  // namespace selvantar::estimasi

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/perusahaan.h"
@@ -117,28 +118,36 @@ private:
     QList<Baris> baris_;
 };
 
-// One recap row as the posting reads it, with its item's inventory account.
+// One recap row as the posting reads it, with its item's inventory account, and whether the
+// item still has the count and difference the recap took (another posting, a re-stock, a new
+// count or a reset since then changes them).
 struct BarisPosting {
     QString kode, nama, satuan;
     double manual = 0, selisih = 0, hpp = 0;
     QString perkiraan, deskripsi;
+    bool masihSama = true;
 };
 
-QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& userId)
+QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& userId, Lokasi lokasi)
 {
+    // The count columns come from the fixed location names; the user is bound.
     QSqlQuery q = sql::jalankan(
         db,
         QStringLiteral("SELECT p.kode, p.nama, p.satuan, p.manual, p.selisih, p.hpp, b.perkiraan_barang, "
-                       "b.deskripsi_barang, b.kode IS NOT NULL FROM penyesuaian p LEFT JOIN barang b ON b.kode = p.kode "
-                       "WHERE p.user_id = ? ORDER BY p.rowid"),
+                       "b.deskripsi_barang, b.kode IS NOT NULL, IFNULL(b.%1, 0), IFNULL(b.%2, 0) "
+                       "FROM penyesuaian p LEFT JOIN barang b ON b.kode = p.kode "
+                       "WHERE p.user_id = ? ORDER BY p.rowid")
+            .arg(kolomHitung(lokasi), kolomBeda(lokasi)),
         {userId});
     QVector<BarisPosting> hasil;
     while (q.next()) {
         if (!q.value(8).toBool())
             throw GalatData(
                 QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(q.value(0).toString().toUpper()));
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
-                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString(), q.value(7).toString()});
+        BarisPosting b{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+                       q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString(), q.value(7).toString()};
+        b.masihSama = angka::sama(q.value(9).toDouble(), b.manual) && angka::sama(q.value(10).toDouble(), b.selisih);
+        hasil.append(b);
     }
     return hasil;
 }
@@ -279,6 +288,12 @@ int jumlahRekap(const QSqlDatabase& db, const QString& userId)
         .toInt();
 }
 
+QString keadaanDilewati(const QStringList& kode)
+{
+    return QStringLiteral("Selisih barang %1 sudah berubah sejak direkap (sudah dibukukan atau dihitung ulang)")
+        .arg(kode.join(QStringLiteral(", ")));
+}
+
 lp::Laporan laporanRekap(const QSqlDatabase& db, const QString& userId, const QString& grup)
 {
     lp::Laporan r = lp::Laporan::muat(QStringLiteral("LStockOpname"));
@@ -295,9 +310,19 @@ lp::Laporan laporanRekap(const QSqlDatabase& db, const QString& userId, const QS
 
 std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p, const Kemajuan& kemajuan)
 {
-    const QVector<BarisPosting> rekap = bacaRekapPosting(s.db(), s.userId());
+    QVector<BarisPosting> rekap = bacaRekapPosting(s.db(), s.userId(), p.lokasi);
     if (rekap.isEmpty())
         return std::nullopt;
+    // Only the rows whose item still has the recapped difference are booked: the others were
+    // booked by another posting or counted again since the recap.
+    QStringList dilewati;
+    rekap.removeIf([&](const BarisPosting& b) {
+        if (!b.masihSama)
+            dilewati << b.kode;
+        return !b.masihSama;
+    });
+    if (rekap.isEmpty())
+        throw dokumen::sudahBerubah(keadaanDilewati(dilewati));
     const QDate hariIni = jam::hariIni();
 
     // Surplus d > 0 at cost c is worth x = c × d, a shortage y = −(c × d).
@@ -355,6 +380,7 @@ std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p,
     }
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ?"), {s.userId()});
     h.baris = semua;
+    h.dilewati = dilewati;
     return h;
 }
 

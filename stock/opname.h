@@ -127,10 +127,15 @@ struct PostingSelisih {
 };
 
 struct HasilPosting {
-    QString nomor;      // the journal's number
-    int baris = 0;      // recap rows posted
-    double jumlah = 0;  // the journal's amount: surpluses plus shortages
+    QString nomor;          // the journal's number
+    int baris = 0;          // recap rows posted
+    double jumlah = 0;      // the journal's amount: surpluses plus shortages
+    QStringList dilewati;   // codes of the recap rows not posted (see postingSelisih)
 };
+
+// What is said of recap rows whose item no longer has the recapped difference, naming them:
+// "Selisih barang A01, A02 sudah berubah sejak direkap (...)".
+QString keadaanDilewati(const QStringList& kode);
 
 // Books the user's recap rows inside the save, dated today: one journal "py" (surpluses debit
 // the item's inventory account and credit the income account; shortages debit the expense
@@ -139,6 +144,14 @@ struct HasilPosting {
 // and one stock-log row ("StckOp" for a surplus, "-" for a shortage); then deletes the rows.
 // With no rows it writes nothing and gives no result. Throws GalatData for an item or an
 // account that is not there.
+//
+// A row is posted only while its item still has, at the location, the count and the difference
+// the recap took: once posted (by this user or another one whose recap held the same item), or
+// re-stocked, counted again or reset, the item's count or difference differs and the row is
+// skipped and named in `dilewati`. The stock itself may have moved since the count (sales go on):
+// that is why the difference is added to the quantity rather than the count copied into it, and
+// it is no reason to skip. When every row is skipped the posting is refused
+// (dokumen::sudahBerubah with keadaanDilewati) and nothing is written.
 std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p, const Kemajuan& kemajuan = {});
 
 // ---- The stock sheet ----

@@ -1,6 +1,7 @@
 #include "stock/penyelesaian.h"
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -52,51 +53,62 @@ void periksa(const QSqlDatabase& db, const Selesai& s)
     periksaAkun(db, j->kdperkiraan, QStringLiteral("barang dalam proses"));
 }
 
+job::Job jobMasihAktif(const QSqlDatabase& db, const QString& kode)
+{
+    const auto j = job::baca(db, kode);
+    if (!j)
+        throw dokumen::sudahBerubah(QStringLiteral("Job %1 sudah diselesaikan atau dihapus").arg(kode.trimmed()));
+    return *j;
+}
+
 Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
 {
     const QSqlDatabase& db = simpanan.db();
-    const auto j = job::baca(db, s.kodeJob);
-    if (!j)
-        throw GalatData(job::pesanJobTidakAda(s.kodeJob));
+    const job::Job j = jobMasihAktif(db, s.kodeJob);
+    // The unit cost the user confirmed was worked from the material cost shown: a costing
+    // charged to the job since then changes what the finish would book.
+    if (!angka::sama(j.realbahan, s.realbahan))
+        throw dokumen::sudahBerubah(QStringLiteral("Biaya bahan job %1 sudah berubah (%2, sekarang %3)")
+                                        .arg(j.kode.trimmed(), angka::standar(s.realbahan), angka::standar(j.realbahan)));
     const barang::Barang b = barang::bacaWajib(db, s.kodeBarang);
     const QDate hariIni = jam::hariIni();
     Hasil h;
-    h.total = j->realbahan;
+    h.total = j.realbahan;
     h.harga = hargaSatuan(h.total, s.jumlah);
 
     // The column lists are the fixed ones above; the code is bound.
-    sql::jalankan(db, QStringLiteral("INSERT INTO jobhis (%1) SELECT %1 FROM job WHERE kode = ?").arg(kKolomJob), {j->kode});
+    sql::jalankan(db, QStringLiteral("INSERT INTO jobhis (%1) SELECT %1 FROM job WHERE kode = ?").arg(kKolomJob), {j.kode});
     sql::jalankan(db,
                   QStringLiteral("INSERT INTO jobcostinghis (%1) SELECT %1 FROM jobcosting WHERE kode = ? ORDER BY rowid")
                       .arg(kKolomBiaya),
-                  {j->kode});
+                  {j.kode});
 
     ledger::Jurnal jurnal;
     jurnal.tanggal = hariIni;
     jurnal.noRef = QStringLiteral("Job");
-    jurnal.keterangan = QStringLiteral("Penyelesaian Job ") + j->nama;
+    jurnal.keterangan = QStringLiteral("Penyelesaian Job ") + j.nama;
     jurnal.jumlah = h.total;
     jurnal.kode = QStringLiteral("hpp");
-    jurnal.baris = {{b.perkiraanBarang, b.deskripsiBarang, h.total, 0}, {j->kdperkiraan, j->nmperkiraan, 0, h.total}};
+    jurnal.baris = {{b.perkiraanBarang, b.deskripsiBarang, h.total, 0}, {j.kdperkiraan, j.nmperkiraan, 0, h.total}};
     h.nomorJurnal = ledger::tulisJurnal(simpanan, jurnal);
 
     kartu::Gerak g;
     g.kode = b.kode;
     g.tanggal = hariIni;
     g.noRef = QStringLiteral("Job");
-    g.nomor = j->kode;
+    g.nomor = j.kode;
     g.nama = b.nama;
     g.satuan = b.nunit;
     g.harga = h.harga;
-    g.namaP = j->nmpelanggan;
+    g.namaP = j.nmpelanggan;
     g.waktu = s.waktu;
     g.masuk = s.jumlah;
     // Only the warehouse quantity and the cost change on the item.
     g.tambahPenghitung = false;
     h.hppBaru = kartu::catatHasilProduksi(simpanan, g);
 
-    sql::jalankan(db, QStringLiteral("DELETE FROM job WHERE kode = ?"), {j->kode});
-    sql::jalankan(db, QStringLiteral("DELETE FROM jobcosting WHERE kode = ?"), {j->kode});
+    sql::jalankan(db, QStringLiteral("DELETE FROM job WHERE kode = ?"), {j.kode});
+    sql::jalankan(db, QStringLiteral("DELETE FROM jobcosting WHERE kode = ?"), {j.kode});
     return h;
 }
 

@@ -11,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "masterdata/job.h"
+
 namespace selvantar {
 class Simpanan;
 }
@@ -30,7 +32,13 @@ struct Selesai {
     QString kodeBarang;  // the finished item
     double jumlah = 0;   // q, in the item's small unit
     QString waktu;       // kartu::teksWaktu of the window's clock
+    double realbahan = 0;  // M as the window shows it, which its unit cost was worked from
 };
+
+// The active job of that code, read inside a save that relies on the job a window picked or
+// showed; refused (dokumen::Ditolak naming the job, the save rolls back) when it was finished or
+// deleted since.
+job::Job jobMasihAktif(const QSqlDatabase& db, const QString& kode);
 
 // Refusals before anything is written (GalatData): no item chosen, a quantity that is not
 // positive, a job or item that is not there, an item whose stock on hand plus q is 0 (the
@@ -51,7 +59,8 @@ struct Hasil {
 // stock-log row (`nomor` the job code, reference "Job", `masuk` q at c, `namaP` the customer's
 // name) with the warehouse raised by q; the average cost ((S × hpp) + q × c) ÷ (S + q) over the
 // stock on hand S before; then the job's `job` and `jobcosting` rows deleted (its estimate lines
-// stay).
+// stay). Refused (dokumen::Ditolak, nothing written) when the job was finished meanwhile
+// (jobMasihAktif) or its material cost is no longer the M the window showed.
 Hasil selesaikan(Simpanan& simpanan, const Selesai& s);
 
 }  // namespace selvantar::penyelesaian

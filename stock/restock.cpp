@@ -1,6 +1,7 @@
 #include "stock/restock.h"
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
@@ -17,14 +18,17 @@ QString teksPosisi(Posisi p) { return p == Posisi::Laba ? QStringLiteral("Laba")
 
 QString teksLokasi(Lokasi l) { return l == Lokasi::Gudang ? QStringLiteral("Gudang") : QStringLiteral("Etalase"); }
 
-// The item's inventory account and its name, read inside the save.
-ledger::BarisJurnal akunPersediaan(const QSqlDatabase& db, const QString& kode)
+// The item read inside the save, refused when its stock on hand is no longer what the list
+// showed: the difference to book was worked from that stock (another re-stock, a sale or a
+// posting since then would make it book the difference a second time or a wrong one).
+barang::Barang barangMasihSama(const QSqlDatabase& db, const ReStock& r)
 {
-    const barang::Barang b = barang::bacaWajib(db, kode);
-    ledger::BarisJurnal baris;
-    baris.perkiraan = b.perkiraanBarang;
-    baris.deskripsi = b.deskripsiBarang;
-    return baris;
+    const barang::Barang b = barang::bacaWajib(db, r.kode);
+    if (!angka::sama(b.stokDiTangan(), r.stokTotal))
+        throw dokumen::sudahBerubah(QStringLiteral("Stok barang %1 sudah berubah sejak daftar dibaca (%2, sekarang %3)")
+                                        .arg(r.kode, QString::number(r.stokTotal, 'g', 15),
+                                             QString::number(b.stokDiTangan(), 'g', 15)));
+    return b;
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ Hasil posting(Simpanan& s, const ReStock& r)
     const double t = total(r.jumlah, r.harga);
     const bool laba = r.posisi == Posisi::Laba;
 
-    ledger::BarisJurnal persediaan = akunPersediaan(s.db(), r.kode);
+    const barang::Barang b = barangMasihSama(s.db(), r);
+    ledger::BarisJurnal persediaan{b.perkiraanBarang, b.deskripsiBarang};
     ledger::BarisJurnal pilihan{r.perkiraan, r.namaPerkiraan};
     (laba ? persediaan.debet : pilihan.debet) = t;
     (laba ? pilihan.kredit : persediaan.kredit) = t;

@@ -66,6 +66,7 @@ struct ReStock {
     QString satuan;
     double jumlah = 0;  // Q, the quantity moved, positive
     double harga = 0;   // P, the average cost as shown
+    double stokTotal = 0;  // S, the item's stock on hand (warehouse + shelf) as the list read it
     QString namaUser;
     QString waktu;      // kartu::teksWaktu of the window's clock
 };
@@ -86,7 +87,8 @@ struct Hasil {
 // and its difference 0, the stock log (`masuk` or `keluar` Q, reference the journal number),
 // and the re-stock header and line. Both numbers keep the month of the shown ones and take
 // their sequence from the counters now. Throws GalatData for an item that is not there or an
-// account that is missing.
+// account that is missing. Refused (dokumen::Ditolak, nothing written) when the item's stock on
+// hand is no longer `stokTotal`: the list it was worked from is out of date.
 Hasil posting(Simpanan& s, const ReStock& r);
 
 // ---- The note ----

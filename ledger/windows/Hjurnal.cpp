@@ -375,6 +375,7 @@ void Hjurnal::pilihJurnal(int tab, int baris)
         return;
 
     pilihan_ = kepala.nomor;
+    barisPilihan_ = garis;
     const ledger::Gerbang g = ledger::gerbangJurnal(debet, kredit, kepala.status);
     cmdedit->setEnabled(g.edit);
     Command2->setEnabled(g.hapus);
@@ -459,7 +460,7 @@ void Hjurnal::hapus()
         this,
         [&] {
             Simpanan s(db_, sesi_.userId);
-            kepala = ledger::hapusBarisJurnal(s, pilihan_);
+            kepala = ledger::hapusBarisJurnal(s, pilihan_, barisPilihan_);
             s.selesai();
         },
         QString());

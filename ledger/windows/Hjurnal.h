@@ -85,6 +85,7 @@ private:
     Sesi sesi_;
     PembukaJendela bukaJendela_;
     QString pilihan_;  // number of the journal chosen in "Semua"
+    QList<ledger::BarisJurnal> barisPilihan_;  // its lines as shown: the delete checks them again
     QPointer<Isijurnal> jurnal_;
 };
 

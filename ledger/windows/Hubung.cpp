@@ -234,21 +234,33 @@ void Hubung::buatTampilan()
 
 void Hubung::muatTab(int tab)
 {
+    QStringList kode;
+    for (const KotakPeran& k : peran_)
+        if (k.tab == tab)
+            kode << k.kode;
+    QStringList kunci;
+    for (const KotakNilai& k : nilai_)
+        if (k.tab == tab)
+            kunci << k.kunci;
+    ledger::TabPenghubung t;
     try {
-        for (const KotakPeran& k : peran_) {
-            if (k.tab != tab)
-                continue;
-            // A role without its row shows empty boxes; its save then fails.
-            const auto p = ledger::bacaPeran(db_, k.kode);
-            k.nomor->setText(p ? p->perkiraan : QString());
-            k.nama->setText(p ? p->deskripsi : QString());
-        }
-        for (const KotakNilai& k : nilai_)
-            if (k.tab == tab)
-                k.kotak->setText(pengaturan::baca(db_, pengaturan::Bentuk::Nilai, k.kunci).value_or(QString()));
+        t = ledger::bacaTab(db_, kode, kunci);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return;
     }
+    // A role without its row shows empty boxes; its save then fails.
+    for (const KotakPeran& k : peran_) {
+        if (k.tab != tab)
+            continue;
+        const ledger::Peran& p = t.peran.at(kode.indexOf(k.kode));
+        k.nomor->setText(p.perkiraan);
+        k.nama->setText(p.deskripsi);
+    }
+    for (const KotakNilai& k : nilai_)
+        if (k.tab == tab)
+            k.kotak->setText(t.nilai.at(kunci.indexOf(k.kunci)).isi);
+    dimuat_[tab] = t;
 }
 
 void Hubung::pilihAkun(const KotakPeran& k)
@@ -269,24 +281,26 @@ void Hubung::pilihAkun(const KotakPeran& k)
 
 void Hubung::simpanTab(int tab)
 {
-    QList<ledger::Peran> peran;
+    ledger::TabPenghubung isian;
     for (const KotakPeran& k : peran_)
         if (k.tab == tab)
-            peran.append({k.kode, k.nomor->text(), k.nama->text()});
-    QList<ledger::NilaiPengaturan> nilai;
+            isian.peran.append({k.kode, k.nomor->text(), k.nama->text()});
     for (const KotakNilai& k : nilai_)
         if (k.tab == tab)
-            nilai.append({k.kunci, k.kotak->text()});
+            isian.nilai.append({k.kunci, k.kotak->text()});
 
-    ui::jalankanSimpan(
+    const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {
-            ledger::periksaPeran(peran);  // before the lock: empty boxes are not a save
+            ledger::periksaPeran(isian.peran);  // before the lock: empty boxes are not a save
             Simpanan s(db_, userId_);
-            ledger::simpanPenghubung(s, peran, nilai);
+            ledger::simpanPenghubung(s, isian, dimuat_.value(tab));
             s.selesai();
         },
         QStringLiteral("Data sudah disimpan!"), QStringLiteral("Proses penyimpanan gagal!"));
+    // What is stored now is what the tab shows: a second "Simpan" checks against it.
+    if (tersimpan)
+        dimuat_[tab] = isian;
 }
 
 void Hubung::periksaSetup()

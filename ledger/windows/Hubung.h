@@ -3,9 +3,12 @@
 // own "Simpan", the charge and tax captions, and the setup check. Two maintenance tools open by
 // key from the tab strip: Space shows the journal-date repair, "p" opens the bank-table repair.
 #include <functional>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QWidget>
+
+#include "ledger/penghubung.h"
 
 class QLabel;
 class QLineEdit;
@@ -72,6 +75,7 @@ private:
     std::function<void(const QString&)> bukaJendela_;
     QList<KotakPeran> peran_;
     QList<KotakNilai> nilai_;
+    QHash<int, ledger::TabPenghubung> dimuat_;  // each tab as loaded: its save checks it again
 };
 
 }  // namespace selvantar

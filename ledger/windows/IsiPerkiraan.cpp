@@ -245,6 +245,7 @@ void IsiPerkiraan::modeBaru()
 void IsiPerkiraan::modeEdit(const ledger::AkunBagan& akun, int k)
 {
     edit_ = true;
+    dimuat_ = akun;
     txtnomor->setMaxLength(32767);
     txtnomor->setText(akun.perkiraan);
     txtnama->setText(akun.deskripsi);
@@ -372,7 +373,7 @@ void IsiPerkiraan::perbarui()
         this,
         [&] {
             Simpanan s(db_, sesi_.userId);
-            ledger::perbaruiAkun(s, i);
+            ledger::perbaruiAkun(s, i, dimuat_);
             s.selesai();
         },
         QString(), QStringLiteral("Proses update data tidak berhasil!"));

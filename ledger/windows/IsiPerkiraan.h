@@ -70,6 +70,7 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     bool edit_ = false;
+    ledger::AkunBagan dimuat_;  // the account as loaded for edit: "Update" checks it again
     bool memeriksa_ = false;
     QList<QRadioButton*> opsiKelas_;
     QList<QRadioButton*> opsiTingkat_;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -451,6 +452,8 @@ bool Isijurnal::simpanDengan(const std::function<void(const QList<ledger::BarisJ
             ledger::periksaSeimbang(baris);
             try {
                 simpan(baris);
+            } catch (const dokumen::Ditolak&) {
+                throw;  // its own reason, said as it is
             } catch (const GalatData& g) {
                 throw Galat(g.pesan());  // said after the save's own failure text
             }

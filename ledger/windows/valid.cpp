@@ -128,6 +128,7 @@ valid::valid(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget
 void valid::isi_data()
 {
     ListView1->clear();
+    baris_.clear();
     const QDate dari = QDate::fromString(Text1->text(), ui::formatTanggal());
     const QDate sampai = QDate::fromString(Text7->text(), ui::formatTanggal());
     QList<ledger::BarisRekonsiliasi> baris;
@@ -139,7 +140,8 @@ void valid::isi_data()
     }
     QList<QTreeWidgetItem*> item;
     item.reserve(baris.size());
-    for (const ledger::BarisRekonsiliasi& b : baris) {
+    for (qsizetype n = 0; n < baris.size(); ++n) {
+        const ledger::BarisRekonsiliasi& b = baris[n];
         auto* i = new QTreeWidgetItem;
         i->setText(KTanggal, b.tanggal.isValid() ? b.tanggal.toString(ui::formatTanggal()) : QString());
         i->setText(KNomor, b.nomor);
@@ -151,10 +153,11 @@ void valid::isi_data()
         i->setTextAlignment(KKredit, Qt::AlignRight | Qt::AlignVCenter);
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
         i->setCheckState(KTanggal, Qt::Unchecked);
-        i->setData(KTanggal, peranId, b.id);
+        i->setData(KTanggal, peranIndeks, qlonglong(n));
         item << i;
     }
     ListView1->addTopLevelItems(item);
+    baris_ = std::move(baris);
 }
 
 void valid::pilihPerkiraan()
@@ -170,18 +173,18 @@ void valid::pilihPerkiraan()
 
 void valid::validkan()
 {
-    QList<qint64> id;
+    QList<ledger::BarisRekonsiliasi> dicentang;
     for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* i = ListView1->topLevelItem(r);
         if (i->checkState(KTanggal) == Qt::Checked)
-            id << i->data(KTanggal, peranId).toLongLong();
+            dicentang << baris_.at(i->data(KTanggal, peranIndeks).toLongLong());
     }
     const QString perkiraan = txtkode->text().trimmed();
     const bool jadi = ui::jalankanSimpan(
         this,
         [&] {
             Simpanan s(db_, userId_);
-            ledger::tandaiRekonsiliasi(s, perkiraan, id);
+            ledger::tandaiRekonsiliasi(s, perkiraan, dicentang);
             s.selesai();
         },
         QString());

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include "ledger/rekonsiliasi.h"
+
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -31,8 +33,8 @@ public:
     QPushButton* cmdsimpan;  // "Valid"
     QPushButton* Command2;   // "Keluar"
 
-    // Where each list row keeps its journal line's ID.
-    static constexpr int peranId = Qt::UserRole + 1;
+    // Where each list row keeps its place in the lines listed.
+    static constexpr int peranIndeks = Qt::UserRole + 1;
 
 private:
     void pilihPerkiraan();
@@ -40,6 +42,7 @@ private:
 
     QSqlDatabase db_;
     QString userId_;
+    QList<ledger::BarisRekonsiliasi> baris_;  // as listed: the save checks them again
 };
 
 }  // namespace selvantar

@@ -384,7 +384,7 @@ void Hopembelian::hapusOrder()
         return;
     if (!ui::konfirmasi(this, order_beli::pesanHapus(), QStringLiteral("Konfirmasi")))
         return;
-    if (!ui::jalankanAtauLapor(this, [&] { order_beli::hapus(db_, noPo); }))
+    if (!ui::jalankanAtauLapor(this, [&] { order_beli::hapus(db_, noPo, tab()); }))
         return;
     kosongkanDetail();
     isi(tab());

@@ -914,6 +914,7 @@ void TPembelian::clear0()
     Text60->setText(QStringLiteral("1"));
     // An order opened for editing is left: "Update" hidden, the down payment typed again.
     cmdupdate->hide();
+    orderDiedit_.reset();
     txtuangmuka0->setReadOnly(false);
     Combo2->setCurrentIndex(0);
     optkas0->setChecked(true);
@@ -2179,7 +2180,9 @@ void TPembelian::simpan0()
 void TPembelian::update0()
 {
     const order_beli::OrderBeli o = bacaOrder();
-    if (!ui::jalankanSimpan(this, [&] { order_beli::perbarui(db_, sesi_.userId, o); }, QString()))
+    if (!orderDiedit_)
+        return;
+    if (!ui::jalankanSimpan(this, [&] { order_beli::perbarui(db_, sesi_.userId, o, *orderDiedit_); }, QString()))
         return;
     ui::segarkanDaftarTerbuka(namaDaftarOrder);
     hide();
@@ -2287,35 +2290,34 @@ bool TPembelian::terimaOrder(const QString& noPo)
 
 bool TPembelian::muatOrder(const QString& noPo)
 {
-    std::optional<order_beli::KepalaOrder> k;
-    QVector<order_beli::BarisTersimpan> baris;
-    if (!ui::jalankanAtauLapor(this, [&] {
-            k = order_beli::bacaKepala(db_, noPo);
-            baris = order_beli::bacaBaris(db_, noPo);
-        }))
+    std::optional<order_beli::OrderDibaca> dibaca;
+    if (!ui::jalankanAtauLapor(this, [&] { dibaca = order_beli::bacaOrder(db_, noPo); }))
         return false;
-    if (!k) {
+    if (!dibaca) {
         ui::pesan(this, order_beli::pesanUpdateGagal(), QStringLiteral("Pesan"));
         return false;
     }
+    const order_beli::KepalaOrder& k = dibaca->kepala;
+    const QVector<order_beli::BarisTersimpan>& baris = dibaca->baris;
     Combo1->setCurrentIndex(HOrder);
     gantiFrame();
     Combo2->setCurrentIndex(0);
-    txtnomor0->setText(k->noPo);
-    txtnama0->setText(k->namaPemasok);
-    txtkode0->setText(k->kodePemasok);
-    DTPicker10->setDate(k->tanggal);
-    DTPicker20->setDate(k->tglKirim);
-    txtref0->setText(k->noRef);
-    Text60->setText(QString::number(k->masa));
-    txtket0->setText(k->keterangan);
+    txtnomor0->setText(k.noPo);
+    txtnama0->setText(k.namaPemasok);
+    txtkode0->setText(k.kodePemasok);
+    DTPicker10->setDate(k.tanggal);
+    DTPicker20->setDate(k.tglKirim);
+    txtref0->setText(k.noRef);
+    Text60->setText(QString::number(k.masa));
+    txtket0->setText(k.keterangan);
     tulisBarisOrder(HOrder, baris);
-    txtbiaya0->setText(angka::standar(k->biayaKirim));
-    txttotal0->setText(angka::standar(k->total));
-    totals0->setText(angka::standar(k->totals));
-    txtuangmuka0->setText(angka::standar(k->uangMuka));
-    txtsisa0->setText(angka::standar(k->totals - k->uangMuka));
+    txtbiaya0->setText(angka::standar(k.biayaKirim));
+    txttotal0->setText(angka::standar(k.total));
+    totals0->setText(angka::standar(k.totals));
+    txtuangmuka0->setText(angka::standar(k.uangMuka));
+    txtsisa0->setText(angka::standar(k.totals - k.uangMuka));
     txtuangmuka0->setReadOnly(true);
+    orderDiedit_ = dibaca;
     cmdupdate->show();
     // Saving it again as a new order would pay its down payment a second time.
     cmdsimpan0->setEnabled(false);

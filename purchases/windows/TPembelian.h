@@ -356,6 +356,8 @@ private:
     std::array<Bingkai, 3> b_;
     std::unique_ptr<BankDokumen> bank_;
     std::array<std::optional<giro::BayarGiro>, 3> giro_;
+    // The order as "Edit" loaded it: "Update" is refused when it is no longer so.
+    std::optional<order_beli::OrderDibaca> orderDiedit_;
     QString prefixBeli_ = QStringLiteral("PT");
     QString galatNomor_;  // why the last number could not be built
     std::array<bool, 3> nomorAda_{true, true, true};

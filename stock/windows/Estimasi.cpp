@@ -67,6 +67,7 @@ void Estimasi::muat(const QString& kodeJob)
     QVector<estimasi::Baris> tersimpan;
     if (!ui::jalankanAtauLapor(this, [&] { tersimpan = estimasi::baca(db_, kodeJob); }) || tersimpan.isEmpty())
         return;
+    dibaca_ = tersimpan;
     QVector<QStringList> sel;
     for (const estimasi::Baris& b : tersimpan)
         sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
@@ -96,13 +97,16 @@ bool Estimasi::tulis(bool ganti)
         [&] {
             estimasi::periksa(b);
             Simpanan s(db_, userId_);
-            estimasi::simpan(s, txtnomor->text(), b, ganti);
+            estimasi::simpan(s, txtnomor->text(), dibaca_, b, ganti);
             s.selesai();
         },
         QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Tulis pesan dibawah ini !!"));
-    if (tersimpan)
-        emit this->tersimpan(txttotal->text());
-    return tersimpan;
+    if (!tersimpan)
+        return false;
+    // What is stored now, for the next save from this window.
+    dibaca_ = ganti ? b : dibaca_ + b;
+    emit this->tersimpan(txttotal->text());
+    return true;
 }
 
 void Estimasi::simpan()

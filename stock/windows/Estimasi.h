@@ -47,6 +47,7 @@ private:
 
     QSqlDatabase db_;
     QString userId_;
+    QVector<estimasi::Baris> dibaca_;  // the job's stored lines as this window last read or saved them
 };
 
 }  // namespace selvantar

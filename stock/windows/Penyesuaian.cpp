@@ -670,7 +670,10 @@ void Penyesuaian::proses()
         ui::pesan(this, tidakAda, QCoreApplication::applicationName());
         return;
     }
-    ui::pesan(this, QStringLiteral("Proses Selesai !"), QStringLiteral("Pesan"));
+    QString selesai = QStringLiteral("Proses Selesai !");
+    if (!hasil->dilewati.isEmpty())
+        selesai += QStringLiteral("\n") + opname::keadaanDilewati(hasil->dilewati) + QStringLiteral(": tidak dibukukan.");
+    ui::pesan(this, selesai, QStringLiteral("Pesan"));
     adaRekap_ = false;
     Command1->setEnabled(false);
     isiUlang();

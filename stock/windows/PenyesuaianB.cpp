@@ -183,6 +183,7 @@ void PenyesuaianB::proses()
     r.satuan = teksSel(KolSatuan);
     r.jumlah = angka::baca(teksSel(KolJumlah));
     r.harga = angka::baca(teksSel(KolHarga));
+    r.stokTotal = angka::baca(Text1->text());
     r.namaUser = sesi_.namaUser;
     r.waktu = Label5->text();
 

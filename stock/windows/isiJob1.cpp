@@ -402,6 +402,7 @@ void isiJob1::selesai()
     s.kodeBarang = txtKodeBrg->text().trimmed();
     s.jumlah = jumlah;
     s.waktu = kartu::teksWaktu(jam::sekarang().time());
+    s.realbahan = angka::baca(txtRealbahan->text());
     const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {

@@ -2,6 +2,8 @@
 // Accounts of the template chart the ledger tests post to, and their running totals.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -26,6 +28,14 @@ inline const QString kGaji = QStringLiteral("06.121");
 inline const QString kGiroMasuk = QStringLiteral("01.122");   // the 'bg' link
 inline const QString kGiroKeluar = QStringLiteral("02.112");  // the 'hg' link
 inline const QString kBiayaGiro = QStringLiteral("06.126");   // the 'ag' link
+
+// Runs `tulis` in one save of the user on that connection: the shape of every two-user step.
+inline void simpanSebagai(const QSqlDatabase& db, const QString& userId, const std::function<void(Simpanan&)>& tulis)
+{
+    Simpanan s(db, userId);
+    tulis(s);
+    s.selesai();
+}
 
 // A general journal ("um") of these lines on that day, saved as user "01"; its number.
 inline QString tulisJurnal(const QSqlDatabase& db, const QDate& tanggal, QList<ledger::BarisJurnal> baris,

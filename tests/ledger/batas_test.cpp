@@ -69,7 +69,7 @@ TEST_F(BatasJumlah, JurnalBesarDihapusTotalSamaDenganHitungUlang)
     const QString besar = simpan(999999999999.99);
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        ledger::hapusBarisJurnal(s, besar);
+        ledger::hapusBarisJurnal(s, besar, ledger::barisJurnal(d.db(), besar));
         s.selesai();
     }
     harapTotal(d.db(), kKas, {1234.56, 0, 1234.56});

@@ -33,6 +33,7 @@
 #include "ledger/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -116,6 +117,22 @@ protected:
         auto w = std::make_unique<Hjurnal>(d.db(), sesi);
         w->show();
         return w;
+    }
+
+    // Types the corrected lines (bank debit 500, cash credit 500) into a journal window in
+    // re-entry mode and presses its "Simpan".
+    static void isiUlangDanSimpan(Isijurnal* j)
+    {
+        j->tkode->setText(kBank);
+        QTest::keyClick(j->tkode, Qt::Key_Return);
+        j->debet->setText(QStringLiteral("500"));
+        QTest::keyClick(j->debet, Qt::Key_Return);
+        j->tkode->setText(kKas);
+        QTest::keyClick(j->tkode, Qt::Key_Return);
+        QTest::keyClick(j->debet, Qt::Key_Return);
+        j->kredit->setText(QStringLiteral("500"));
+        QTest::keyClick(j->kredit, Qt::Key_Return);
+        j->CmdSimpan2->click();
     }
 
     // Chooses a journal of "Semua" as the arrow keys or a click do.
@@ -365,16 +382,7 @@ TEST_F(JendelaDaftarJurnal, HapusLaluIsiUlang)
 
     // The corrected lines go under the kept number: no header, no counter.
     const int hitung = nomor::baca(d.db(), QStringLiteral("01"), nomor::Penghitung::GL);
-    j->tkode->setText(kBank);
-    QTest::keyClick(j->tkode, Qt::Key_Return);
-    j->debet->setText(QStringLiteral("500"));
-    QTest::keyClick(j->debet, Qt::Key_Return);
-    j->tkode->setText(kKas);
-    QTest::keyClick(j->tkode, Qt::Key_Return);
-    QTest::keyClick(j->debet, Qt::Key_Return);
-    j->kredit->setText(QStringLiteral("500"));
-    QTest::keyClick(j->kredit, Qt::Key_Return);
-    j->CmdSimpan2->click();
+    isiUlangDanSimpan(j);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(j->CmdSimpan2->isEnabled());
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE nomor = ?"), {kManual}).toInt(), 1);
@@ -386,6 +394,43 @@ TEST_F(JendelaDaftarJurnal, HapusLaluIsiUlang)
     // "Isi Jurnal" brings the open journal window forward as it is.
     w->Command1->click();
     EXPECT_EQ(j->mode(), Isijurnal::Mode::IsiUlang);
+}
+
+// Two registers on one journal: the second "Hapus Jurnal" finds the lines it showed gone, and of
+// two re-entries the second finds lines already there. Both are refused, naming the journal.
+TEST_F(JendelaDaftarJurnal, DuaPenggunaHapusDanIsiUlang)
+{
+    uji::DuaPengguna dua(d);
+    Sesi sesiB;
+    sesiB.userId = QStringLiteral("02");
+    Hjurnal a(dua.a, sesi);
+    Hjurnal b(dua.b, sesiB);
+    pilih(a, kManual);
+    pilih(b, kManual);
+    a.Command2->click();
+    Isijurnal* jurnalA = a.jendelaJurnal();
+    ASSERT_TRUE(jurnalA);
+
+    perekam.bersihkan();
+    auto sidik = uji::sidikBerkas(d.db());
+    b.Command2->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Jurnal %1 sudah berubah sejak dibuka.").arg(kManual)));
+    EXPECT_EQ(uji::sidikBerkas(d.db()), sidik);
+    EXPECT_FALSE(b.jendelaJurnal());
+
+    // Chosen again (no lines now), B deletes nothing and enters the lines first.
+    pilih(b, kOpname);
+    pilih(b, kManual);
+    b.Command2->click();
+    ASSERT_TRUE(b.jendelaJurnal());
+    isiUlangDanSimpan(b.jendelaJurnal());
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+
+    sidik = uji::sidikBerkas(d.db());
+    isiUlangDanSimpan(jurnalA);
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Jurnal %1 sudah diisi kembali.").arg(kManual)));
+    EXPECT_EQ(uji::sidikBerkas(d.db()), sidik);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ?"), {kManual}).toInt(), 2);
 }
 
 TEST_F(JendelaDaftarJurnal, HapusDenganAkunHilangTidakMengubahApaPun)

@@ -11,6 +11,7 @@
 #include "ledger/jurnal.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using ledger::BarisJurnal;
@@ -160,7 +161,7 @@ TEST_F(Jurnal, IsiUlangMemakaiNomorLamaTanpaKepalaBaru)
     const QString nomor = simpanBaru({{kKas, QStringLiteral("Kas"), 300, 0}, {kBank, QStringLiteral("Bank"), 0, 300}});
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        ledger::hapusBarisJurnal(s, nomor);
+        ledger::hapusBarisJurnal(s, nomor, ledger::barisJurnal(d.db(), nomor));
         s.selesai();
     }
     const Total gaji = total(d.db(), kGaji);
@@ -281,7 +282,7 @@ TEST_F(Jurnal, EditDitolakBilaJurnalBerubahSejakDimuat)
     // Another user deletes the journal's lines and enters others meanwhile.
     {
         Simpanan s(d.db(), QStringLiteral("02"));
-        ledger::hapusBarisJurnal(s, nomor);
+        ledger::hapusBarisJurnal(s, nomor, ledger::barisJurnal(d.db(), nomor));
         ledger::simpanIsiUlang(s, nomor, QDate(2026, 3, 4),
                                {{kKas, QStringLiteral("Kas"), 80, 0}, {kBank, QStringLiteral("Bank"), 0, 80}});
         s.selesai();
@@ -293,6 +294,74 @@ TEST_F(Jurnal, EditDitolakBilaJurnalBerubahSejakDimuat)
     Simpanan s(d.db(), QStringLiteral("01"));
     EXPECT_THROW(ledger::simpanEdit(s, nomor, QDate(2026, 3, 4), {}, {}, baru), GalatData);
     harapGeser(d.db(), kKas, kas, {0, 0, 0});
+}
+
+// Two users on one journal: what one read is no longer so when the other saved first. Each case
+// does the reads and the first user's saves and hands back the save that must be refused.
+TEST_F(Jurnal, DuaPenggunaSatuJurnalDitolak)
+{
+    const QString A = QStringLiteral("01");
+    const QString B = QStringLiteral("02");
+    const QList<BarisJurnal> lain{{kGaji, QStringLiteral("Gaji"), 80, 0}, {kKas, QStringLiteral("Kas"), 0, 80}};
+    uji::DuaPengguna dua(d);
+    const auto hapus = [&](const QSqlDatabase& db, const QString& user, const QString& nomor,
+                           const QList<BarisJurnal>& dilihat) {
+        simpanSebagai(db, user, [&](Simpanan& s) { ledger::hapusBarisJurnal(s, nomor, dilihat); });
+    };
+    const auto isiUlang = [&](const QSqlDatabase& db, const QString& user, const QString& nomor) {
+        simpanSebagai(db, user, [&](Simpanan& s) { ledger::simpanIsiUlang(s, nomor, QDate(2026, 3, 6), lain); });
+    };
+    const auto edit = [&](const QSqlDatabase& db, const QString& user, const QString& nomor,
+                          QList<BarisJurnal> baris) {
+        baris[0].debet += 5;
+        baris[1].kredit += 5;
+        simpanSebagai(db, user, [&](Simpanan& s) { ledger::simpanEdit(s, nomor, QDate(2026, 3, 4), {}, {}, baris); });
+    };
+
+    const struct {
+        const char* kasus;
+        std::function<std::function<void()>(const QString& nomor)> siapkan;
+    } kasus[] = {
+        {"hapus dua kali: the lines would go back off the accounts twice",
+         [&](const QString& nomor) -> std::function<void()> {
+             const auto dilihatA = ledger::barisJurnal(dua.a, nomor);
+             hapus(dua.b, B, nomor, ledger::barisJurnal(dua.b, nomor));
+             return [=] { hapus(dua.a, A, nomor, dilihatA); };
+         }},
+        {"hapus setelah diisi ulang orang lain: the new lines are not those shown",
+         [&](const QString& nomor) -> std::function<void()> {
+             const auto dilihatA = ledger::barisJurnal(dua.a, nomor);
+             hapus(dua.b, B, nomor, ledger::barisJurnal(dua.b, nomor));
+             isiUlang(dua.b, B, nomor);
+             return [=] { hapus(dua.a, A, nomor, dilihatA); };
+         }},
+        {"isi ulang dua kali: both windows in re-entry, the lines would count twice",
+         [&](const QString& nomor) -> std::function<void()> {
+             hapus(dua.a, A, nomor, ledger::barisJurnal(dua.a, nomor));
+             hapus(dua.b, B, nomor, ledger::barisJurnal(dua.b, nomor));  // nothing left to take back
+             isiUlang(dua.b, B, nomor);
+             return [=] { isiUlang(dua.a, A, nomor); };
+         }},
+        {"edit setelah dihapus",
+         [&](const QString& nomor) -> std::function<void()> {
+             const auto dimuat = ledger::muatEdit(dua.a, A, nomor).baris;
+             hapus(dua.b, B, nomor, ledger::barisJurnal(dua.b, nomor));
+             return [=] { edit(dua.a, A, nomor, dimuat); };
+         }},
+        {"edit setelah diedit",
+         [&](const QString& nomor) -> std::function<void()> {
+             const auto dimuat = ledger::muatEdit(dua.a, A, nomor).baris;
+             edit(dua.b, B, nomor, ledger::muatEdit(dua.b, B, nomor).baris);
+             return [=] { edit(dua.a, A, nomor, dimuat); };
+         }},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kasus);
+        const QString nomor =
+            simpanBaru({{kKas, QStringLiteral("Kas"), 100, 0}, {kBank, QStringLiteral("Bank"), 0, 100}});
+        const std::function<void()> simpanA = k.siapkan(nomor);
+        uji::harusDitolak(dua.a, simpanA, QStringList{nomor, QStringLiteral("sudah")});
+    }
 }
 
 TEST_F(Jurnal, Gerbang)
@@ -338,7 +407,7 @@ TEST_F(Jurnal, HapusMembalikBarisDanMenyimpanKepala)
     ledger::KepalaJurnal k;
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        k = ledger::hapusBarisJurnal(s, nomor);
+        k = ledger::hapusBarisJurnal(s, nomor, ledger::barisJurnal(d.db(), nomor));
         s.selesai();
     }
     EXPECT_EQ(k.nomor, nomor);
@@ -361,7 +430,7 @@ TEST_F(Jurnal, HapusDenganAkunHilangDibatalkanSeluruhnya)
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         try {
-            ledger::hapusBarisJurnal(s, nomor);
+            ledger::hapusBarisJurnal(s, nomor, ledger::barisJurnal(d.db(), nomor));
             ADD_FAILURE() << "delete went through";
         } catch (const GalatData& g) {
             EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("Jurnal %1 tidak dihapus.").arg(nomor)));

@@ -7,7 +7,9 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/kelola_akun.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using ledger::Tingkat;
@@ -25,8 +27,10 @@ protected:
     }
     void perbarui(const ledger::IsianAkun& isian)
     {
+        // As the edit window does: the account loaded first, then updated.
+        const ledger::AkunBagan dimuat = ledger::bacaAkunBagan(d.db(), isian.nomor).value_or(ledger::AkunBagan{});
         Simpanan s(d.db(), QStringLiteral("01"));
-        ledger::perbaruiAkun(s, isian);
+        ledger::perbaruiAkun(s, isian, dimuat);
         s.selesai();
     }
     QString galat(const std::function<void(Simpanan&)>& f)
@@ -131,15 +135,48 @@ TEST_F(KelolaAkun, EditMenjagaNomorAnakLinkDanTandaLaba)
     EXPECT_EQ(kolom(QStringLiteral("03.121"), QStringLiteral("kode2")), QStringLiteral("1"));
     EXPECT_EQ(kolom(QStringLiteral("03.121"), QStringLiteral("Link")), QStringLiteral("03.9"));
 
+    EXPECT_TRUE(galat([](Simpanan& s) {
+                    ledger::perbaruiAkun(s, {0, QStringLiteral("01.999"), QStringLiteral("X"), {}, Tingkat::Grup, {}, {}},
+                                         {});
+                }).startsWith(QStringLiteral("Perkiraan 01.999 sudah dihapus.")));
     EXPECT_EQ(galat([](Simpanan& s) {
-                  ledger::perbaruiAkun(s, {0, QStringLiteral("01.999"), QStringLiteral("X"), {}, Tingkat::Grup, {}, {}});
-              }),
-              QStringLiteral("Proses update data tidak berhasil!"));
-    EXPECT_EQ(galat([](Simpanan& s) {
-                  ledger::perbaruiAkun(s, {0, QStringLiteral("01.111"), QString(), {}, Tingkat::Grup, {}, {}});
+                  ledger::perbaruiAkun(s, {0, QStringLiteral("01.111"), QString(), {}, Tingkat::Grup, {}, {}}, {});
               }),
               QStringLiteral("Masih ada data yang belum diisi!"));
     EXPECT_EQ(kolom(QStringLiteral("01.111"), QStringLiteral("deskripsi")), QStringLiteral("Kas"));
+}
+
+// Two users editing one account: the second "Update" would put back what the first changed.
+TEST_F(KelolaAkun, PerbaruiAkunYangBerubahSejakDibukaDitolak)
+{
+    const ledger::IsianAkun kasIsian{0, QStringLiteral("01.111"), QStringLiteral("Kas Kecil"), QString(),
+                                     Tingkat::Detail, QStringLiteral("AKTIVA LANCAR"), QStringLiteral("KAS DAN BANK")};
+    const struct {
+        bool hapusB;  // B deletes the account; otherwise B renames it
+        const char* pesan;
+    } kasus[] = {{false, "sudah diubah"}, {true, "sudah dihapus"}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.pesan);
+        uji::DatabaseUji db;
+        uji::DuaPengguna dua(db);
+        const ledger::AkunBagan dimuatA = *ledger::bacaAkunBagan(dua.a, QStringLiteral("01.111"));
+        // B saves first, through the account windows' own services.
+        uji::simpanSebagai(dua.b, QStringLiteral("02"), [&](Simpanan& s) {
+            if (k.hapusB)
+                ledger::hapusAkun(s, QStringLiteral("01.111"));
+            else
+                ledger::perbaruiAkun(s, {0, QStringLiteral("01.111"), QStringLiteral("Kas Besar"), QString(),
+                                         Tingkat::Detail, QStringLiteral("AKTIVA LANCAR"), QStringLiteral("KAS DAN BANK")},
+                                     *ledger::bacaAkunBagan(dua.b, QStringLiteral("01.111")));
+        });
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                uji::simpanSebagai(dua.a, QStringLiteral("01"),
+                                   [&](Simpanan& s) { ledger::perbaruiAkun(s, kasIsian, dimuatA); });
+            },
+            QStringList{QStringLiteral("01.111"), QString::fromLatin1(k.pesan)});
+    }
 }
 
 TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiJurnal)

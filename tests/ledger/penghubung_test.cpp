@@ -18,7 +18,9 @@
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "ledger/windows/Hubung.h"
 #include "ledger/windows/daftar.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -46,7 +48,7 @@ protected:
     void simpan(const QList<ledger::Peran>& peran, const QList<ledger::NilaiPengaturan>& nilai = {})
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        ledger::simpanPenghubung(s, peran, nilai);
+        ledger::simpanPenghubung(s, {peran, nilai}, {});
         s.selesai();
     }
 
@@ -102,6 +104,40 @@ TEST_F(Penghubung, GagalTidakMenulisApaPun)
     EXPECT_EQ(nilai(QStringLiteral("p1")), QStringLiteral("Biaya Kirim"));
     EXPECT_EQ(tandaModal(), modalSebelum);
     EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+// A tab is saved whole: saved over another user's change of one of its roles or values, it
+// would silently put the old one back.
+TEST_F(Penghubung, TabYangDiubahPenggunaLainDitolak)
+{
+    const ledger::TabPenghubung isianA{{{QStringLiteral("bkb"), QStringLiteral("05.113"), QStringLiteral("Ongkos Kirim")}},
+                                       {{QStringLiteral("p1"), QStringLiteral("Ongkir A")}}};
+    const struct {
+        const char* sebab;
+        ledger::TabPenghubung isianB;
+        const char* nama;
+    } kasus[] = {
+        {"peran", {{{QStringLiteral("bkb"), QStringLiteral("01.112"), QStringLiteral("Bank BCA")}}, {}}, "bkb"},
+        {"pengaturan", {{}, {{QStringLiteral("p1"), QStringLiteral("Ongkir B")}}}, "p1"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.sebab);
+        uji::DatabaseUji db;
+        uji::DuaPengguna dua(db);
+        const QStringList peran{QStringLiteral("bkb")};
+        const QStringList nilai{QStringLiteral("p1")};
+        const ledger::TabPenghubung dimuatA = ledger::bacaTab(dua.a, peran, nilai);
+        uji::simpanSebagai(dua.b, QStringLiteral("02"), [&](Simpanan& s) {
+            ledger::simpanPenghubung(s, k.isianB, ledger::bacaTab(dua.b, peran, nilai));
+        });
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                uji::simpanSebagai(dua.a, QStringLiteral("01"),
+                                   [&](Simpanan& s) { ledger::simpanPenghubung(s, isianA, dimuatA); });
+            },
+            QStringList{QString::fromLatin1(k.nama), QStringLiteral("sudah diubah")});
+    }
 }
 
 TEST_F(Penghubung, PemeriksaanSetup)
@@ -253,6 +289,36 @@ TEST_F(JendelaHubung, SimpanRugiLabaDanBiayaKirim)
     w.Command13->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Proses penyimpanan gagal!"});
     EXPECT_EQ(link(QStringLiteral("umb")), QStringLiteral("01.123|Uang Muka Pembelian"));
+}
+
+TEST_F(JendelaHubung, SimpanTabSetelahPenggunaLainMenyimpanDitolak)
+{
+    uji::DuaPengguna dua(d);
+    Hubung w(dua.a, sesi);
+    w.SSTab1->setCurrentIndex(Hubung::Kas);
+    uji::simpanSebagai(dua.b, QStringLiteral("02"), [&](Simpanan& s) {
+        ledger::simpanPenghubung(s, {{{QStringLiteral("kas"), QStringLiteral("01.112"), QStringLiteral("Bank BCA")}}, {}},
+                                 ledger::bacaTab(dua.b, {QStringLiteral("kas")}, {}));
+    });
+    w.t5->setText(QStringLiteral("01.113"));
+    w.t6->setText(QStringLiteral("Bank Mandiri"));
+    w.Command7->click();
+    ASSERT_EQ(perekam.teks().size(), 1);
+    EXPECT_TRUE(perekam.teks()[0].startsWith(QStringLiteral("Perkiraan penghubung kas sudah diubah sejak dibuka.")));
+    EXPECT_EQ(link(QStringLiteral("kas")), QStringLiteral("01.112|Bank BCA"));
+
+    // Opened again, the tab saves; and saves again over its own save.
+    perekam.bersihkan();
+    w.SSTab1->setCurrentIndex(Hubung::BiayaKirim);
+    w.SSTab1->setCurrentIndex(Hubung::Kas);
+    w.t5->setText(QStringLiteral("01.113"));
+    w.t6->setText(QStringLiteral("Bank Mandiri"));
+    w.Command7->click();
+    w.t5->setText(QStringLiteral("01.111"));
+    w.t6->setText(QStringLiteral("Kas"));
+    w.Command7->click();
+    EXPECT_EQ(perekam.teks(), (QStringList{"Data sudah disimpan!", "Data sudah disimpan!"}));
+    EXPECT_EQ(link(QStringLiteral("kas")), QStringLiteral("01.111|Kas"));
 }
 
 TEST_F(JendelaHubung, TombolPemeriksaan)

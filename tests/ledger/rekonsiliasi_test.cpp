@@ -15,7 +15,9 @@
 #include "ledger/rekonsiliasi.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "ledger/windows/valid.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -99,12 +101,50 @@ TEST_F(Rekonsiliasi, BarisBelumDalamRentangInklusif)
 
 TEST_F(Rekonsiliasi, TandaiHanyaBarisYangDicentangDanMasihBelum)
 {
+    const auto daftar = ledger::barisBelumRekonsiliasi(d.db(), kBank, QDate(2026, 3, 1), QDate(2026, 3, 10));
+    ASSERT_EQ(idDari(daftar), (QList<qint64>{2, 3, 4}));
+    // Line 6 was listed before another user reconciled it: it is left alone.
+    ledger::BarisRekonsiliasi sudah = daftar[0];
+    sudah.id = 6;
+    sudah.debet = 8;
     Simpanan s(d.db(), QStringLiteral("01"));
-    // Line 6 is already reconciled and line 9 is of another account: both are left alone.
-    EXPECT_EQ(ledger::tandaiRekonsiliasi(s, kBank, {3, 2, 6, 9}), 2);
+    EXPECT_EQ(ledger::tandaiRekonsiliasi(s, kBank, {daftar[1], daftar[0], sudah}), 2);
     s.selesai();
     EXPECT_EQ(tanda(), (QStringList{"1=Belum", "2=Sudah", "3=Sudah", "4=Belum", "5=Belum", "6=Sudah", "7=Valid",
                                     "8=", "9=Belum", "10=Belum"}));
+}
+
+// A line ticked against the amounts listed: when another user changed them (an edit of the
+// journal) or took the line away, the whole save is refused.
+TEST_F(Rekonsiliasi, BarisBerubahSejakDidaftarDitolak)
+{
+    const struct {
+        const char* kasus;
+        const char* ubah;
+    } kasus[] = {
+        {"jumlah diedit", "UPDATE djurnal SET debet = 120 WHERE ID = 2"},
+        {"baris dihapus", "DELETE FROM djurnal WHERE ID = 2"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kasus);
+        uji::DatabaseUji db;
+        db.jalankan(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0326010001', '2026-03-01');"
+                                   "INSERT INTO djurnal (ID, nomor, tanggal, perkiraan, debet, kredit, valid) VALUES "
+                                   "(2, 'GL0326010001', '2026-03-01', '01.112', 100, 0, 'Belum'),"
+                                   "(3, 'GL0326010001', '2026-03-01', '01.112', 0, 40, 'Belum')"));
+        uji::DuaPengguna dua(db);
+        const auto dilihatA = ledger::barisBelumRekonsiliasi(dua.a, kBank, QDate(2026, 3, 1), QDate(2026, 3, 1));
+        ASSERT_EQ(dilihatA.size(), 2);
+        uji::simpanSebagai(dua.b, QStringLiteral("02"),
+                           [&](Simpanan&) { sql::jalankan(dua.b, QString::fromLatin1(k.ubah)); });
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                uji::simpanSebagai(dua.a, QStringLiteral("01"),
+                                   [&](Simpanan& s) { ledger::tandaiRekonsiliasi(s, kBank, dilihatA); });
+            },
+            QStringLiteral("GL0326010001"));
+    }
 }
 
 TEST_F(Rekonsiliasi, JendelaValidMenandaiYangDicentang)

@@ -25,6 +25,7 @@
 #include "purchases/windows/TPembelian.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -231,6 +232,36 @@ TEST_F(DaftarOrderBeli, EditLaluUpdate)
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan || ' ' || tanggal || ' ' || kadaluwarsa FROM horbeli "
                                            "WHERE no_po = 'PO0320010002'")),
               QStringLiteral("Diubah 2020-01-01 2020-01-08"));
+}
+
+// Two programs on one file pick the same order "Dari Order" and press "Simpan": the first is
+// saved, the second is told the order was received meanwhile and writes nothing.
+TEST_F(DaftarOrderBeli, DuaJendelaMenerimaOrderYangSama)
+{
+    uji::DuaPengguna dua(d);
+    const auto pilihDi = [&](const QSqlDatabase& db) {
+        auto p = std::make_unique<TPembelian>(db, sesi);
+        p->show();
+        Hopembelian h(db, sesi, p.get());
+        h.DTPicker2->setDate(QDate(2026, 3, 10));
+        h.show();
+        pilihBaris(h.ListView1, 1);  // PO0320010002, no down payment
+        h.cmdpilih->click();
+        EXPECT_EQ(p->Text5->text(), QStringLiteral("PO0320010002"));
+        return p;
+    };
+    const std::unique_ptr<TPembelian> a = pilihDi(dua.a);
+    const std::unique_ptr<TPembelian> b = pilihDi(dua.b);
+    a->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    const std::vector<std::string> sesudahA = sidikBerkas(d.db());
+    b->cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("Order PO0320010002 sudah diterima seluruhnya")))
+        << perekam.terakhir().toStdString();
+    EXPECT_TRUE(b->cmdsimpan->isEnabled());
+    EXPECT_EQ(sidikBerkas(d.db()), sesudahA);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT status || ' ' || sisa FROM horbeli WHERE no_po = 'PO0320010002'")),
+              QStringLiteral("s 0.0"));
 }
 
 TEST_F(DaftarOrderBeli, LimaPuluhRibuOrderCepat)

@@ -294,7 +294,8 @@ TEST_F(OrderPembelian, UpdateMenulisUlangOrder)
     OrderBeli o = order();
     o.uangMuka = 500000;
     simpan(o);
-    d.jalankan(QStringLiteral("UPDATE dorbeli SET jumlah_terima = 4, sisa = 6 WHERE kode_barang = 'A1'"));
+    const auto dibaca = order_beli::bacaOrder(d.db(), o.nomor);
+    ASSERT_TRUE(dibaca);
     const QString bukuSql = QStringLiteral("SELECT (SELECT COUNT(*) FROM hjurnal) || (SELECT COUNT(*) FROM djurnal) || "
                                            "(SELECT group_concat(debet || kredit || sisa) FROM jhutang) || "
                                            "(SELECT group_concat(PO || GL) FROM hitung)");
@@ -306,7 +307,7 @@ TEST_F(OrderPembelian, UpdateMenulisUlangOrder)
     ubah.baris = {{"A1", "Gula", 6, "DUS", 150000, 900000}};
     ubah.total = ubah.totals = 900000;
     ubah.uangMuka = 500000;
-    order_beli::perbarui(d.db(), kUser, ubah);
+    order_beli::perbarui(d.db(), kUser, ubah, *dibaca);
     EXPECT_EQ(baris(QStringLiteral("SELECT tanggal, tgl_kirim, keterangan, totals, masa, kadaluwarsa, Status, "
                                    "uang_muka, uang_muka2, sisa2 FROM horbeli")),
               "2025-01-31|2025-02-10|Order gula diubah|900000.00|10|2025-02-10|b|500000.00|500000.00|400000.00");
@@ -319,7 +320,7 @@ TEST_F(OrderPembelian, UpdateMenulisUlangOrder)
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'"));
     const QString terkunci = keadaan();
     ubah.keterangan = QStringLiteral("lagi");
-    EXPECT_THROW(order_beli::perbarui(d.db(), kUser, ubah), KunciTerpakai);
+    EXPECT_THROW(order_beli::perbarui(d.db(), kUser, ubah, *order_beli::bacaOrder(d.db(), o.nomor)), KunciTerpakai);
     EXPECT_EQ(keadaan(), terkunci);
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'y'"));
 
@@ -327,10 +328,10 @@ TEST_F(OrderPembelian, UpdateMenulisUlangOrder)
     ubah.nomor = QStringLiteral("PO0125019999");
     const QString awal = keadaan();
     try {
-        order_beli::perbarui(d.db(), kUser, ubah);
+        order_beli::perbarui(d.db(), kUser, ubah, *dibaca);
         ADD_FAILURE() << "updated";
-    } catch (const order_beli::GagalUpdate& g) {
-        EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("Proses update data tidak berhasil!")));
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("PO0125019999 sudah dihapus"))) << g.pesan().toStdString();
     }
     EXPECT_EQ(keadaan(), awal);
 }
@@ -669,7 +670,8 @@ TEST_F(PenerimaanOrder, OrderBerubahDanBarisHilang)
         pembelian::simpan(d.db(), kUser, kedua);
         ADD_FAILURE() << "saved";
     } catch (const dokumen::Ditolak& g) {
-        EXPECT_EQ(g.pesan(), order_beli::pesanOrderBerubah());
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("Uang muka order PO0125010001 sudah berubah")))
+            << g.pesan().toStdString();
     }
     EXPECT_EQ(keadaan(), awal);
 
@@ -726,7 +728,7 @@ TEST_F(PenerimaanOrder, DaftarDanHapus)
     terima(5, 0);
     EXPECT_FALSE(order_beli::bolehEdit(order_beli::bacaBaris(d.db(), "PO0125010001")));
     const int jurnal = hitung(QStringLiteral("hjurnal"));
-    order_beli::hapus(d.db(), QStringLiteral("PO0125010001"));
+    order_beli::hapus(d.db(), QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
     EXPECT_EQ(hitung(QStringLiteral("horbeli")) + hitung(QStringLiteral("dorbeli")), 0);
     EXPECT_EQ(hitung(QStringLiteral("hjurnal")), jurnal);
     EXPECT_EQ(hitung(QStringLiteral("jhutang")), 1);

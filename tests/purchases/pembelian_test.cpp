@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -390,7 +391,7 @@ TEST_F(Pembelian, GagalTidakMeninggalkanApaPun)
     pembelian::Pembelian order = tunai();
     order.jenis = Jenis::DariOrder;
     order.nomorOrder = QStringLiteral("PO0224010009");  // no such order
-    EXPECT_THROW(simpan(order), pembelian::GagalProses);
+    EXPECT_THROW(simpan(order), dokumen::Ditolak);
     EXPECT_EQ(nilai(keadaan).toString(), awal);
 
     for (const bool konsinyasi : {false, true}) {

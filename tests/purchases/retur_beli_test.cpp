@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -317,7 +318,7 @@ TEST_F(ReturBeli, PeriksaRefundDanPotongHutang)
     r.sisa = -1;
     EXPECT_THROW(simpan(r), GalatData);
     r = sebagian(PotongHutang::Pilihan);  // the payable holds 500 only
-    EXPECT_THROW(simpan(r), pembelian::GagalRetur);
+    EXPECT_THROW(simpan(r), dokumen::Ditolak);
     EXPECT_EQ(hitung(QStringLiteral("hrbeli")), 0);
 }
 

@@ -1050,7 +1050,7 @@ TEST_F(JendelaPembelian, OrderGiroTanpaKonfirmasiDitolak)
               QStringLiteral("02.112 500000.0"));
 }
 
-// "Update" rewrites the order shown and the window goes away, without a message.
+// "Update" rewrites the order opened for editing and the window goes away, without a message.
 TEST_F(JendelaPembelian, UpdateOrderMenyembunyikanJendela)
 {
     TPembelian& t = buka();
@@ -1058,8 +1058,8 @@ TEST_F(JendelaPembelian, UpdateOrderMenyembunyikanJendela)
     t.cmdsimpan0->click();
     ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     perekam.bersihkan();
+    ASSERT_TRUE(t.muatOrder(t.txtnomor0->text()));  // as the order list's "Edit" opens it
     t.txtket0->setText(QStringLiteral("Diubah"));
-    t.cmdupdate->show();
     t.cmdupdate->click();
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
     EXPECT_FALSE(t.isVisible());

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/sesi.h"
+#include "core/simpan.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/DaftarPekerjaan.h"
@@ -113,6 +114,29 @@ TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
     EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B'")), 8);
     EXPECT_TRUE(kolomGrid(l.flexgrid, 1).isEmpty());  // the active jobs again: none left
     EXPECT_TRUE(l.Option2->isChecked());
+}
+
+// A costing charged to the job after the finish window showed its material cost: the finish is
+// refused with the reason and nothing moves.
+TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
+{
+    DaftarPekerjaan l(d.db(), sesi.userId);
+    l.show();
+    l.cmdhapus->click();
+    isiJob1* w = l.jendelaJob();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtRealbahan->text(), QStringLiteral("100.00"));
+    w->txtKodeBrg->setText(QStringLiteral("B"));
+    w->lblQty->setText(QStringLiteral("3"));
+    d.jalankan(QStringLiteral("UPDATE job SET realbahan = 150 WHERE kode = 'J-01'"));
+    perekam.bersihkan();
+    perekam.jawabBerikut(true);
+    w->cmdhapus->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Biaya bahan job J-01 sudah berubah (100.00, sekarang 150.00).\n"
+                                                 "Data tidak disimpan: buka kembali datanya dan periksa lagi !"));
+    EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM jobhis")), 0);
+    EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B'")), 5);
+    EXPECT_TRUE(kunciBebas(d.db()));
 }
 
 TEST_F(JendelaSelesai, EstimasiDariJendelaJobDanCetakSpk)

@@ -41,7 +41,9 @@ protected:
 
     penyelesaian::Selesai selesai(const QString& barang, double q) const
     {
-        return {QStringLiteral("J-01"), barang, q, QStringLiteral("10:00:00")};
+        // The material cost as the finish window shows it.
+        return {QStringLiteral("J-01"), barang, q, QStringLiteral("10:00:00"),
+                angka(QStringLiteral("SELECT realbahan FROM job WHERE kode = 'J-01'"))};
     }
 
     penyelesaian::Hasil simpan(const penyelesaian::Selesai& s) const
@@ -180,7 +182,7 @@ TEST_F(JobSelesai, EstimasiDisimpanDanDiganti)
     EXPECT_DOUBLE_EQ(estimasi::total(baru), 5100);
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        estimasi::simpan(s, QStringLiteral(" J-01 "), baru, true);
+        estimasi::simpan(s, QStringLiteral(" J-01 "), estimasi::baca(d.db(), QStringLiteral("J-01")), baru, true);
         s.selesai();
     }
     const auto tersimpan = estimasi::baca(d.db(), QStringLiteral("J-01"));
@@ -190,7 +192,7 @@ TEST_F(JobSelesai, EstimasiDisimpanDanDiganti)
     // "Simpan" adds to what is stored.
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        estimasi::simpan(s, QStringLiteral("J-01"), baru, false);
+        estimasi::simpan(s, QStringLiteral("J-01"), tersimpan, baru, false);
         s.selesai();
     }
     EXPECT_EQ(estimasi::baca(d.db(), QStringLiteral("J-01")).size(), 4);

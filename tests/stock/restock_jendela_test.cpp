@@ -69,6 +69,8 @@ protected:
         QTest::keyClick(w.Text1, Qt::Key_Return);
     }
 
+    PenyesuaianB* harapDitolak(Penyesuaian2& w, const QString& ubah, const QString& awal);
+
     Sesi sesi;
     ui::PerekamPesan rekam;
 };
@@ -289,27 +291,50 @@ TEST_F(JendelaReStock, DariPilihanSampaiNota)
     }
 }
 
-TEST_F(JendelaReStock, KunciTerpakaiTidakMenulis)
+// "Proses" of B01's stored difference +2 (no typing) refused after `ubah`: the message starts with
+// `awal`, nothing is posted and "Proses" stays available.
+PenyesuaianB* JendelaReStock::harapDitolak(Penyesuaian2& w, const QString& ubah, const QString& awal)
 {
-    auto w = buka();
-    cari(*w, QStringLiteral("B01"));
-    w->Command1->click();  // the stored difference +2, no typing
+    cari(w, QStringLiteral("B01"));
+    w.Command1->click();
     Ppenyesuaian* p = Ppenyesuaian::aktif();
-    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p, nullptr);
+    if (!p)
+        return nullptr;
     EXPECT_EQ(p->mode(), Ppenyesuaian::Mode::Keuntungan);
     p->cmdpilih->click();
     PenyesuaianB* b = p->posting();
-    ASSERT_NE(b, nullptr);
-    d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    EXPECT_NE(b, nullptr);
+    if (!b)
+        return nullptr;
+    d.jalankan(ubah);
     rekam.bersihkan();
     b->cmdsimpan->click();
-    ASSERT_EQ(rekam.semua().size(), 1);
-    EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("User lain sedang melakukan penyimpanan.")));
+    EXPECT_EQ(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.terakhir().startsWith(awal)) << rekam.terakhir().toStdString();
     EXPECT_TRUE(b->cmdsimpan->isEnabled());
     EXPECT_FALSE(b->CmdCetak->isEnabled());
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 0);
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hstock")), 0);
     EXPECT_EQ(nomor::baca(d.db(), QStringLiteral("01"), nomor::Penghitung::RS), 0);
+    return b;
+}
+
+// The item re-stocked by another user after the list was read: "Proses" shows why nothing was posted.
+TEST_F(JendelaReStock, StokBerubahSejakDaftarDitolak)
+{
+    auto w = buka();
+    harapDitolak(*w, QStringLiteral("UPDATE barang SET jumlah_akhir = 12, manual = 12, beda = 0 WHERE kode = 'B01'"),
+                 QStringLiteral("Stok barang B01 sudah berubah sejak daftar dibaca (16, sekarang 18).\nData tidak disimpan"));
+    EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B01'")), 12);
+}
+
+TEST_F(JendelaReStock, KunciTerpakaiTidakMenulis)
+{
+    auto w = buka();
+    PenyesuaianB* b = harapDitolak(*w, QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"),
+                                   QStringLiteral("User lain sedang melakukan penyimpanan."));
+    ASSERT_NE(b, nullptr);
 
     // Once free it posts; a note whose rows cannot be read is said, with no preview.
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));

@@ -12,6 +12,7 @@
 #include "stock/restock.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/restock_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using restock::Lokasi;
@@ -47,6 +48,7 @@ protected:
         r.satuan = QStringLiteral("KG");
         r.jumlah = q;
         r.harga = p;
+        r.stokTotal = angka(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = ?"), {kodeBarang});
         r.namaUser = QStringLiteral("ADMIN");
         r.waktu = QStringLiteral("10:00:00");
         return r;
@@ -261,6 +263,35 @@ TEST_F(ReStock, BarangHilangMembatalkanSemua)
     for (const char* tabel : {"hjurnal", "djurnal", "keluar_masuk2", "hstock", "dstock"})
         EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), 0) << tabel;
     EXPECT_EQ(teks(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringLiteral("y"));
+}
+
+// Two users re-stock one item from lists read before either posted: the second posting finds the
+// stock moved and is refused, so the count's difference of 2 is booked once.
+TEST_F(ReStock, DuaPenggunaDariDaftarLamaHanyaSatuYangDibukukan)
+{
+    uji::DuaPengguna dua(d);
+    const auto dariDaftar = [&](const QSqlDatabase& db) {
+        const QVector<restock::Baris> daftar = restock::cari(db, restock::Cari::Kode, Lokasi::Gudang, QStringLiteral("B01"));
+        EXPECT_EQ(daftar.size(), 1);
+        restock::ReStock r = siapkan(QStringLiteral("B01"), Posisi::Laba, Lokasi::Gudang, daftar[0].selisih, 1000,
+                                     uji::kPendapatanLain);
+        r.stokTotal = daftar[0].stokTotal;
+        return r;
+    };
+    const restock::ReStock dilihatA = dariDaftar(dua.a);
+    const restock::ReStock dilihatB = dariDaftar(dua.b);
+    {
+        Simpanan s(dua.b, QStringLiteral("01"));
+        restock::posting(s, dilihatB);
+        s.selesai();
+    }
+    uji::harusDitolak(dua.a, [&] {
+        Simpanan s(dua.a, QStringLiteral("01"));
+        restock::posting(s, dilihatA);
+        s.selesai();
+    }, QStringList{QStringLiteral("B01"), QStringLiteral("sudah berubah")});
+    EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B01'")), 12);
+    EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hstock")), 1);
 }
 
 TEST_F(ReStock, NotaMembacaDokumenTersimpan)

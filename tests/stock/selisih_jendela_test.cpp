@@ -186,6 +186,34 @@ TEST_F(JendelaSelisih, ProsesSekaliLaluTidakAdaSelisih)
     EXPECT_EQ(hitung("SELECT COUNT(*) FROM hjurnal"), 1);
 }
 
+// Items whose difference changed after the recap (another user posted or counted them): the end
+// message names the ones left out; when nothing is left the refusal's reason is shown.
+TEST_F(JendelaSelisih, ProsesMenyebutBarisYangSudahBerubah)
+{
+    auto w = buka();
+    w->Command5->click();
+    w->t1->setText(uji::kPendapatanLain);
+    w->t3->setText(uji::kSelisihHpp);
+    w->cmdsimpan->click();
+    opname::simpanHitungan(d.db(), QStringLiteral("A02"), opname::Lokasi::Gudang, QStringLiteral("4"));
+    rekam.bersihkan();
+    w->Command1->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Proses Selesai !\nSelisih barang A02 sudah berubah sejak direkap "
+                                               "(sudah dibukukan atau dihitung ulang): tidak dibukukan."));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah FROM hjurnal")), QStringList{QStringLiteral("py|3000")});
+
+    // A recap of items all booked since: refused with its reason, nothing written, "Proses" stays.
+    d.jalankan(QStringLiteral("INSERT INTO penyesuaian (user_id, kode, nama, satuan, komputer, manual, selisih, hpp,"
+                              " jumlah, debet, kredit) VALUES ('01', 'A01', 'Apel', 'KG', 10, 13, 3, 1000, 14, 3000, 0)"));
+    w->Command1->setEnabled(true);
+    rekam.bersihkan();
+    w->Command1->click();
+    EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("Selisih barang A01 sudah berubah sejak direkap")));
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("Data tidak disimpan")));
+    EXPECT_EQ(hitung("SELECT COUNT(*) FROM hjurnal"), 1);
+    EXPECT_TRUE(w->Command1->isEnabled());
+}
+
 TEST_F(JendelaSelisih, KunciTerpakaiTidakMenulis)
 {
     auto w = buka();

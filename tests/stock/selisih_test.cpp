@@ -14,6 +14,7 @@
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/restock_uji.h"
 #include "tests/stock/selisih_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using opname::Lokasi;
@@ -268,6 +269,48 @@ TEST_F(Selisih, BarangAtauAkunHilangTidakMenulisApaPun)
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2"))->toInt(), 0);
     EXPECT_EQ(opname::jumlahRekap(d.db(), QStringLiteral("01")), 2);
     EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+// Two users recap the same selection and both post: the second posting finds the items' differences
+// already booked (warehouse 10 counted 13 ends at 13, one "py" journal) and is refused, naming them.
+TEST_F(Selisih, DuaRekapSamaHanyaSatuYangDibukukan)
+{
+    uji::DuaPengguna dua(d);
+    d.jalankan(QStringLiteral("INSERT INTO hitung (user_id) VALUES ('02')"));
+    ASSERT_EQ(opname::rekapSelisih(dua.a, QStringLiteral("01"), pilihanGrup(), Lokasi::Gudang), 2);
+    ASSERT_EQ(opname::rekapSelisih(dua.b, QStringLiteral("02"), pilihanGrup(), Lokasi::Gudang), 2);
+
+    const auto h = posting(dua.b, akunUji(Lokasi::Gudang), QStringLiteral("02"));
+    ASSERT_TRUE(h.has_value());
+    EXPECT_TRUE(h->dilewati.isEmpty());
+    uji::harusDitolak(dua.a, [&] { posting(dua.a, akunUji(Lokasi::Gudang)); },
+                      QStringList{QStringLiteral("A01, A02"), QStringLiteral("sudah berubah")});
+
+    EXPECT_EQ(barang(QStringLiteral("A01")).first().section(QLatin1Char('|'), 0, 0), QStringLiteral("13"));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE kode = 'py'"))->toInt(), 1);
+}
+
+// A recap of which part was posted meanwhile (or counted again): the rest is posted, the changed
+// items are left out and named.
+TEST_F(Selisih, BarisYangSudahBerubahDilewatiDanDisebut)
+{
+    uji::DuaPengguna dua(d);
+    ASSERT_EQ(opname::rekapSelisih(dua.a, QStringLiteral("01"), pilihanGrup(), Lokasi::Gudang), 2);
+    // Meanwhile A02 is counted again (3 → 4): its recapped difference of −2 no longer holds.
+    opname::simpanHitungan(dua.b, QStringLiteral("A02"), Lokasi::Gudang, QStringLiteral("4"));
+
+    const auto h = posting(dua.a, akunUji(Lokasi::Gudang));
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->baris, 1);
+    EXPECT_EQ(h->dilewati, QStringList{QStringLiteral("A02")});
+    EXPECT_DOUBLE_EQ(h->jumlah, 3000);
+    EXPECT_EQ(barisJurnal(), (QStringList{QStringLiteral("01.131|Persediaan Barang Dagang|3000.00|0.00|Belum"),
+                                          QStringLiteral("04.212|Pendapatan Lain-lain|0.00|3000.00|Belum")}));
+    // A02 keeps its warehouse and its new count; every recap row of the user is gone.
+    EXPECT_EQ(barang(QStringLiteral("A02")), QStringList{QStringLiteral("5|6|4|-1|4|-2|0|0|500")});
+    EXPECT_EQ(kartu().size(), 1);
+    EXPECT_EQ(opname::jumlahRekap(d.db(), QStringLiteral("01")), 0);
+    uji::harapHitungUlangTetap(d.db());
 }
 
 TEST_F(Selisih, LembarStokPerGrupDenganBeliDanLain)
