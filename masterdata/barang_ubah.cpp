@@ -44,13 +44,32 @@ Barang bacaSepertiDimuat(const QSqlDatabase& db, const Barang& dimuat, std::init
     return *b;
 }
 
+double jumlahDi(const Barang& b, kartu::Lokasi lokasi)
+{
+    return lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
+}
+
 // The stored quantities must still be those the window loaded: a save would otherwise write
 // back a quantity that another save has moved since, and log its balance from stale figures.
-void periksaDimuat(const Barang& b, kartu::Lokasi lokasi, const Dimuat& dimuat)
+// Then the columns the save writes (`angkaDitulis`, `teksDitulis`): writing them back would undo
+// what another user changed since.
+DataBarang periksaDimuat(const QSqlDatabase& db, kartu::Lokasi lokasi, const Dimuat& dimuat,
+                         std::initializer_list<double DataBarang::*> angkaDitulis,
+                         std::initializer_list<QString DataBarang::*> teksDitulis)
 {
-    const double tersimpan = lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
-    if (!angka::sama(tersimpan, dimuat.jumlah) || !angka::sama(b.stokDiTangan(), dimuat.stok))
+    const auto b = bacaData(db, dimuat.kode);
+    if (!b)
+        throw GalatData(QStringLiteral("Data barang dengan kode %1 tidak ditemukan!").arg(dimuat.kode));
+    if (!angka::sama(jumlahDi(*b, lokasi), jumlahDi(dimuat, lokasi)) || !angka::sama(b->stokDiTangan(), dimuat.stokDiTangan()))
         throw GalatData(pesanDataBerubah());
+    bool sama = b->konsinyasi == dimuat.konsinyasi;
+    for (double DataBarang::*a : angkaDitulis)
+        sama = sama && angka::sama((*b).*a, dimuat.*a);
+    for (QString DataBarang::*t : teksDitulis)
+        sama = sama && (*b).*t == dimuat.*t;
+    if (!sama)
+        throw dokumen::sudahBerubah(QStringLiteral("Data barang %1 sudah diubah pengguna lain").arg(b->kode));
+    return *b;
 }
 
 // The log row of a quantity edited by hand in a window that loaded `dimuat`; `nama` is the
@@ -63,9 +82,9 @@ void catatEditTangan(Simpanan& s, const Barang& b, const QString& nama, kartu::L
     edit.nama = nama;
     edit.satuan = b.nunit;
     edit.lokasi = lokasi;
-    edit.lama = dimuat.jumlah;
+    edit.lama = jumlahDi(dimuat, lokasi);
     edit.baru = baru;
-    edit.stokSebelum = dimuat.stok;
+    edit.stokSebelum = dimuat.stokDiTangan();
     edit.hpp = dimuat.hpp;
     edit.namaUser = namaUser;
     edit.waktu = waktu;
@@ -214,8 +233,12 @@ void simpanEtalase(Simpanan& s, const Etalase& e)
 void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const QString& namaUser,
                      const QTime& waktu)
 {
-    const Barang b = bacaAda(s.db(), e.kode.trimmed());
-    periksaDimuat(b, kartu::Lokasi::Etalase, dimuat);
+    const DataBarang b = periksaDimuat(
+        s.db(), kartu::Lokasi::Etalase, dimuat,
+        {&DataBarang::hargaJual1, &DataBarang::hargaJual2, &DataBarang::hargaJualBig2, &DataBarang::hargaJualBig3,
+         &DataBarang::discount},
+        {&DataBarang::barcode, &DataBarang::kdGroup, &DataBarang::kdDept, &DataBarang::keterangan1,
+         &DataBarang::keterangan2, &DataBarang::keterangan3, &DataBarang::ppn});
     catatEditTangan(s, b, b.nama, kartu::Lokasi::Etalase, dimuat, e.jumlah, namaUser, waktu);
     tulisEtalase(s, e);
 }
@@ -304,8 +327,12 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
         throw GalatData(pesanKonversi(cek));
     periksaPanjang(k.nama, k.nunit, k.bunit);
     angka::periksaBatas({k.hargaJual, k.hargaJualBig, k.konversi, k.stokMin, k.jumlah});
-    const Barang b = bacaAda(s.db(), k.kode.trimmed());
-    periksaDimuat(b, kartu::Lokasi::Gudang, dimuat);
+    const DataBarang b = periksaDimuat(
+        s.db(), kartu::Lokasi::Gudang, dimuat,
+        {&DataBarang::hargaJual, &DataBarang::hargaJualBig, &DataBarang::konversi, &DataBarang::stokMin},
+        {&DataBarang::nama, &DataBarang::perkiraanBarang, &DataBarang::deskripsiBarang, &DataBarang::perkiraanPendapatan,
+         &DataBarang::deskripsiPendapatan, &DataBarang::perkiraanHpp, &DataBarang::deskripsiHpp, &DataBarang::kdPemasok,
+         &DataBarang::status, &DataBarang::nunit, &DataBarang::bunit});
     if (k.tidakAktif) {
         const Hambatan h = hambatan(s.db(), b);
         if (h != Hambatan::Tidak)

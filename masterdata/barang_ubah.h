@@ -47,13 +47,11 @@ struct DataBarang : Barang {
 // The item with that code (letter case ignored), or none.
 std::optional<DataBarang> bacaData(const QSqlDatabase& db, const QString& kode);
 
-// What an edit window loaded of the quantity it edits, so that a hand edit is logged against
-// it and a save that would overwrite a quantity moved since is refused.
-struct Dimuat {
-    double jumlah = 0;  // the edited quantity (warehouse or shelf) as loaded
-    double stok = 0;    // stock on hand (warehouse + shelf) as loaded
-    double hpp = 0;     // the average cost as the window shows it
-};
+// The item as an edit window loaded it. A hand edit of a quantity is logged against the loaded
+// quantity, stock on hand and cost; the save is refused when the stored quantities moved since
+// (pesanDataBerubah) or a column it writes was changed by another user since (dokumen::Ditolak
+// naming the item).
+using Dimuat = DataBarang;
 
 // Said when the stored quantities moved since the window loaded them.
 QString pesanDataBerubah();
@@ -98,7 +96,7 @@ void simpanEtalase(Simpanan& s, const Etalase& e);
 
 // An existing item's shelf data: when the shelf quantity differs from the one loaded, one
 // stock-log row "Edit (Et) by: " + namaUser (catatKartu); then the columns. Refused when the
-// stored quantities moved since they were loaded.
+// stored quantities or the shelf columns moved since they were loaded.
 void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const QString& namaUser,
                      const QTime& waktu);
 
@@ -157,8 +155,8 @@ struct Koreksi {
     bool konsinyasi = false;
 };
 
-// The item edit's "Update": the conversion check, the refusal of quantities moved since they
-// were loaded, the deactivation tests when asked, then every column of the edit with
+// The item edit's "Update": the conversion check, the refusal of quantities or written columns
+// moved since they were loaded, the deactivation tests when asked, then every column of the edit with
 // `manual` := 0, and one stock-log row "Edit (Gd) by: " + namaUser when the warehouse quantity
 // differs from the one loaded.
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu);
