@@ -50,8 +50,11 @@ std::optional<DataBarang> bacaData(const QSqlDatabase& db, const QString& kode);
 // The item as an edit window loaded it. A hand edit of a quantity is logged against the loaded
 // quantity, stock on hand and cost; the save is refused when the stored quantities moved since
 // (pesanDataBerubah) or a column it writes was changed by another user since (dokumen::Ditolak
-// naming the item).
-using Dimuat = DataBarang;
+// naming the item). Made only from an item as read, never from loose figures.
+struct Dimuat : DataBarang {
+    Dimuat() = default;
+    Dimuat(const DataBarang& dibaca) : DataBarang(dibaca) {}
+};
 
 // Said when the stored quantities moved since the window loaded them.
 QString pesanDataBerubah();
