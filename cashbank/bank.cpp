@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -68,8 +69,23 @@ void tambah(Simpanan& s, Bank b)
                   {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax});
 }
 
-void ubah(Simpanan& s, const Bank& b)
+namespace {
+
+// The bank is still stored as the window read it.
+void periksaTetap(const QSqlDatabase& db, const Bank& dibaca)
 {
+    const std::optional<Bank> sekarang = baca(db, dibaca.kode);
+    if (!sekarang)
+        throw dokumen::sudahBerubah(QStringLiteral("Bank %1 sudah dihapus").arg(dibaca.kode.trimmed()));
+    if (!(*sekarang == dibaca))
+        throw dokumen::sudahBerubah(QStringLiteral("Data bank %1 sudah diubah").arg(dibaca.kode.trimmed()));
+}
+
+}  // namespace
+
+void ubah(Simpanan& s, const Bank& b, const Bank& dibaca)
+{
+    periksaTetap(s.db(), dibaca);
     const int diubah = sql::jumlahBerubah(
         s.db(),
         QStringLiteral("UPDATE bank SET nama = ?, perkiraan = ?, deskripsi = ?, penabung = ?, no_rek = ?, alamat = ?, "
@@ -79,9 +95,10 @@ void ubah(Simpanan& s, const Bank& b)
         throw GalatData(pesanUpdateGagal());
 }
 
-void hapus(Simpanan& s, const QString& kode)
+void hapus(Simpanan& s, const Bank& dibaca)
 {
-    sql::jalankan(s.db(), QStringLiteral("DELETE FROM bank WHERE kode = ?"), {kode});
+    periksaTetap(s.db(), dibaca);
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM bank WHERE kode = ?"), {dibaca.kode});
 }
 
 }  // namespace selvantar::bank

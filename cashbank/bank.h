@@ -24,6 +24,8 @@ struct Bank {
     QString alamat;
     QString telepon;
     QString fax;
+
+    bool operator==(const Bank&) const = default;
 };
 
 // A bank chosen in the picker, as the window that chose it keeps it for its save and shows it.
@@ -62,10 +64,12 @@ bool kodeDipakai(const QSqlDatabase& db, const QString& kode);
 void tambah(Simpanan& simpanan, Bank b);
 
 // "Update": the bank of `b.kode` (trimmed) gets the other eight fields; its code never changes.
-// GalatData pesanUpdateGagal() when there is no such bank.
-void ubah(Simpanan& simpanan, const Bank& b);
+// `dibaca` is the bank as the window read it: refused (dokumen::Ditolak naming the bank, nothing
+// written) when the stored bank is gone or is no longer that (another user changed it since).
+void ubah(Simpanan& simpanan, const Bank& b, const Bank& dibaca);
 
-// "Hapus": deletes the bank of that code. Entries that used it keep their copies.
-void hapus(Simpanan& simpanan, const QString& kode);
+// "Hapus": deletes the bank `dibaca` as the window listed it, refused like ubah when it is gone
+// or changed since. Entries that used it keep their copies.
+void hapus(Simpanan& simpanan, const Bank& dibaca);
 
 }  // namespace selvantar::bank

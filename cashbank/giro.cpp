@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -36,9 +37,10 @@ void ubahDariStatus(Simpanan& s, const QString& nomor, Status dari, const QStrin
     if (berubah > 0)
         return;
     QSqlQuery q = sql::jalankan(s.db(), QStringLiteral("SELECT no_bg, Status FROM bg WHERE nomor = ?"), {nomor});
+    // Refusals, not failures: a document's save paying with this giro shows them as they are.
     if (!q.next())
-        throw GalatData(QStringLiteral("Data BG nomor %1 tidak ditemukan!").arg(nomor));
-    throw GalatData(QStringLiteral("BG No : %1 sekarang berstatus \"%2\" (diubah oleh user lain?),\n"
+        throw dokumen::Ditolak(QStringLiteral("Data BG nomor %1 tidak ditemukan!").arg(nomor));
+    throw dokumen::Ditolak(QStringLiteral("BG No : %1 sekarang berstatus \"%2\" (diubah oleh user lain?),\n"
                                    "tidak dapat diproses. Silahkan Refresh daftarnya.")
                         .arg(q.value(0).toString(), namaStatus(q.value(1).toString())));
 }

@@ -22,8 +22,9 @@
 //     s.selesai();
 //
 // The state changes re-read the row under the lock: a row that is missing or no longer in the
-// state the change starts from is refused with GalatData (a message fit to show) and nothing is
-// written, so two users working from lists loaded earlier can never both move one giro.
+// state the change starts from is refused with dokumen::Ditolak (a message naming the giro, fit
+// to show, which a trading document's save passes on as it is) and nothing is written, so two
+// users working from lists loaded earlier can never both move one giro.
 //
 // Reading, for the giro list: `daftar` gives one state's giros with their total from one query;
 // `cari` the same narrowed by the giro's number or the partner's name.

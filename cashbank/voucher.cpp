@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/perusahaan.h"
 #include "platform/report/format.h"
@@ -62,14 +64,15 @@ const QString kTulisGerak = QStringLiteral(
 void isiPilihan(const QSqlDatabase& db, const QList<Penerima>& penerima, const std::function<void(int)>& maju)
 {
     sql::jalankan(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS voucher_pilih "
-                                     "(urut INTEGER PRIMARY KEY, kode TEXT COLLATE NOCASE UNIQUE, nama TEXT)"));
+                                     "(urut INTEGER PRIMARY KEY, kode TEXT COLLATE NOCASE UNIQUE, nama TEXT, saldo REAL)"));
     sql::jalankan(db, QStringLiteral("DELETE FROM voucher_pilih"));
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT OR IGNORE INTO voucher_pilih (kode, nama) VALUES (?, ?)"));
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO voucher_pilih (kode, nama, saldo) VALUES (?, ?, ?)"));
     int n = 0;
     for (const Penerima& p : penerima) {
         q.addBindValue(p.kode.trimmed());
         q.addBindValue(p.nama);
+        q.addBindValue(p.saldo ? QVariant(*p.saldo) : QVariant());
         if (!q.exec())
             sql::gagal(q.lastError());
         if (maju && ++n % 500 == 0)
@@ -78,6 +81,20 @@ void isiPilihan(const QSqlDatabase& db, const QList<Penerima>& penerima, const s
 }
 
 const QString kPilihan = QStringLiteral(" FROM voucher_pilih v JOIN pelanggan p ON p.kode = v.kode");
+
+// Under the lock, before anything is written: every chosen customer still has the balance its
+// list showed (compared at cents). A grant or reset saved since the list was read would
+// otherwise be counted twice or wiped without the user having seen it.
+void periksaSaldo(const QSqlDatabase& db)
+{
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT p.kode, IFNULL(p.voucher, 0)") + kPilihan +
+                                        QStringLiteral(" WHERE v.saldo IS NOT NULL AND "
+                                                       "round(IFNULL(p.voucher, 0), 2) <> round(v.saldo, 2) "
+                                                       "ORDER BY v.urut LIMIT 1"));
+    if (q.next())
+        throw dokumen::sudahBerubah(QStringLiteral("Saldo voucher pelanggan %1 sudah berubah menjadi %2")
+                                        .arg(q.value(0).toString(), angka::standar(q.value(1).toDouble())));
+}
 
 }  // namespace
 
@@ -108,6 +125,7 @@ HasilPosting posting(Simpanan& s, const QList<Penerima>& penerima, double nomina
     const QSqlDatabase& db = s.db();
     const Link link = bacaLink(db);
     isiPilihan(db, penerima, maju);
+    periksaSaldo(db);
     HasilPosting h;
     h.pelanggan = sql::satuNilai(db, QStringLiteral("SELECT COUNT(*)") + kPilihan)->toInt();
     h.jumlah = nominal * h.pelanggan;
@@ -132,6 +150,7 @@ HasilPosting reset(Simpanan& s, const QList<Penerima>& penerima, const QDate& ta
     const QSqlDatabase& db = s.db();
     const Link link = bacaLink(db);
     isiPilihan(db, penerima, maju);
+    periksaSaldo(db);
     HasilPosting h;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT COUNT(*), TOTAL(IFNULL(p.voucher, 0))") + kPilihan);
     q.next();

@@ -49,6 +49,9 @@ HasilTambah tambah(Simpanan& simpanan, const TambahVoucher& t);
 struct Penerima {
     QString kode;
     QString nama;  // as listed
+    // The balance the list showed; the save refuses when the stored one is no longer it. None:
+    // not checked.
+    std::optional<double> saldo;
 };
 
 struct HasilPosting {
@@ -60,12 +63,15 @@ struct HasilPosting {
 // Grants `nominal` to each customer of `penerima` still on file: its stored balance grows by
 // it, with a "Posting Voucher" movement; one journal "Posting Voucher" of the whole grant
 // (Dr 'bvc', Cr 'vch'). `nomorDiLayar` gives the month of the journal's number. `maju` is told
-// how many customers are done.
+// how many customers are done. Refused (dokumen::Ditolak naming the customer, nothing written)
+// when a customer's stored balance is no longer the one listed: a grant or reset saved since
+// the list was read (the same list posted twice among them).
 HasilPosting posting(Simpanan& simpanan, const QList<Penerima>& penerima, double nominal, const QDate& tanggal,
                      const QString& nomorDiLayar, const std::function<void(int)>& maju = {});
 
 // Takes the stored balances of the customers to 0, each with a "Reset Voucher" movement of minus
-// its balance; one journal "Reset Saldo Voucher" of their sum (Dr 'vch', Cr 'bvc').
+// its balance; one journal "Reset Saldo Voucher" of their sum (Dr 'vch', Cr 'bvc'). Refused like
+// posting when a balance is no longer the one listed.
 HasilPosting reset(Simpanan& simpanan, const QList<Penerima>& penerima, const QDate& tanggal,
                    const QString& nomorDiLayar, const std::function<void(int)>& maju = {});
 

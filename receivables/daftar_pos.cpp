@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -25,6 +26,9 @@ const Kolom& kolom(Sisi sisi)
                               QStringLiteral("kredit"),       QStringLiteral("debet")};
     return sisi == Sisi::Piutang ? piutang : hutang;
 }
+
+// How a refusal names a document of the side.
+QString namaItem(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang"); }
 
 // Dates are ISO text, with or without a time: a day runs from its start to the next day's.
 QString awal(const QDate& hari) { return hari.toString(Qt::ISODate); }
@@ -91,7 +95,8 @@ void hapusLunas(Simpanan& s, Sisi sisi, const QString& nomor)
                                           "status = 'l' ORDER BY rowid LIMIT 1)")
                                .arg(k.dokumen),
                            {n}) == 0)
-        throw GalatData(QStringLiteral("Data tidak ditemukan !"));
+        // Deleted by another user since the list was read (a settled document changes no more).
+        throw dokumen::sudahBerubah(QStringLiteral("%1 lunas %2 sudah tidak ada").arg(namaItem(sisi), n));
     // A number used again after its counter went round still owns its lines.
     sql::jalankan(s.db(),
                   QStringLiteral("DELETE FROM %1 WHERE nomor = ? AND NOT EXISTS (SELECT 1 FROM %2 WHERE nomor = ?)")
@@ -126,7 +131,9 @@ void ubahJatuhTempo(Simpanan& s, Sisi sisi, const QString& nomor, const QDate& b
                            QStringLiteral("UPDATE %1 SET jatuh_tempo = ? WHERE nomor = ? AND status = 'b'")
                                .arg(kolom(sisi).dokumen),
                            {baru.toString(Qt::ISODate), nomor.trimmed()}) == 0)
-        throw GalatData(QStringLiteral("Data tidak ditemukan !"));
+        // Settled or deleted since the reminder listed it.
+        throw dokumen::sudahBerubah(
+            QStringLiteral("%1 %2 sudah tidak terbuka lagi").arg(namaItem(sisi), nomor.trimmed()));
 }
 
 }  // namespace selvantar::daftar_pos

@@ -64,7 +64,8 @@ Detail detail(const QSqlDatabase& db, Sisi sisi, const QString& nomor);
 
 // Deletes the settled document numbered `nomor` and its lines, nothing else: its receipts or
 // payments, book entries, journals and account totals stay. Lines are kept while another
-// document still carries the number. Throws GalatData when no settled document has it.
+// document still carries the number. Refused (dokumen::Ditolak naming it) when no settled
+// document has it any more.
 void hapusLunas(Simpanan& s, Sisi sisi, const QString& nomor);
 
 // An open item due on the reminder's day. `bayar` is what was settled so far.
@@ -87,7 +88,8 @@ struct DaftarTagihan {
 DaftarTagihan jatuhTempo(const QSqlDatabase& db, Sisi sisi, const QDate& hari);
 
 // Moves the due date of the open item `nomor` to `baru`; nothing else changes (not the lines'
-// billing dates). Throws GalatData when no open item has that number or the date is not valid.
+// billing dates). Throws GalatData when the date is not valid, and refuses (dokumen::Ditolak
+// naming it) when no open item has that number any more.
 void ubahJatuhTempo(Simpanan& s, Sisi sisi, const QString& nomor, const QDate& baru);
 
 }  // namespace selvantar::daftar_pos

@@ -5,6 +5,7 @@
 
 #include "cashbank/buku.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -17,6 +18,31 @@ namespace {
 // The text columns of the journal header and the cash book hold 50 characters on the receipt
 // side; the bank book keeps the whole description.
 QString potong(Sisi sisi, const QString& teks) { return sisi == Sisi::Piutang ? teks.left(50) : teks; }
+
+// A settlement that takes the item past 0: an open balance left below 0, or a credit (a
+// negative item) left above it. Compared at cents.
+bool melampaui(double sebelum, double sesudah)
+{
+    return angka::bulat2(sebelum) >= 0 ? angka::bulat2(sesudah) < 0 : angka::bulat2(sesudah) > 0;
+}
+
+// One paid row against its item as stored now (`lunas`: the balance before and after). The
+// page shows each item's balance and what the amount leaves of it, so an amount beyond 0 is
+// the user's own choice while the balance is still the one shown; once another save has changed
+// it, the amount must stay within what is open now.
+void periksaSisa(Sisi sisi, const Baris& b, const pos_terbuka::BarisPembayaran& lunas)
+{
+    const bool sisaBerubah =
+        !b.sisaDimuat || angka::bulat2(*b.sisaDimuat) != angka::bulat2(lunas.sebelumnya);
+    if (sisaBerubah && melampaui(lunas.sebelumnya, lunas.sisa))
+        throw dokumen::sudahBerubah(QStringLiteral("Sisa %1 %2 sekarang %3, jumlah bayar %4 melebihinya")
+                                        .arg(sisi == Sisi::Piutang ? QStringLiteral("piutang") : QStringLiteral("hutang"),
+                                             b.nomor.trimmed(), angka::standar(lunas.sebelumnya),
+                                             angka::standar(b.jumlah)));
+    // A payment never pays a payable above what it still owes.
+    if (sisi == Sisi::Hutang && angka::bulat2(b.jumlah) > angka::bulat2(lunas.sebelumnya))
+        throw GalatData(pesanBayarLebih());
+}
 
 }  // namespace
 
@@ -207,9 +233,7 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
             continue;
         // Settled from the balance stored now, so a second window's receipt is not undone.
         pos_terbuka::BarisPembayaran lunas = pos_terbuka::lunasi(s, sisi, b.nomor, b.jumlah, langkahAngsKe(b.jumlah));
-        // A payment never pays a payable above what it still owes, as it stands now.
-        if (sisi == Sisi::Hutang && angka::bulat2(b.jumlah) > angka::bulat2(lunas.sebelumnya))
-            throw GalatData(pesanBayarLebih());
+        periksaSisa(sisi, b, lunas);
         lunas.noRef = b.noRef;
         lunas.keterangan = b.keterangan;
         bayar.baris << lunas;

@@ -62,6 +62,9 @@ struct Baris {
     QString noRef;       // column 1 as shown: the item's reference, or its number after "Refresh"
     QString keterangan;  // column 2
     double jumlah = 0;   // column 4, the amount received or paid now
+    // Column 3: the item's balance as the page loaded it (what the amount was typed against);
+    // none when the caller showed none.
+    std::optional<double> sisaDimuat;
 };
 
 // How the money of a document moves: in cash, through the bank its page keeps, or by giro.
@@ -96,7 +99,11 @@ QString pesanBayarLebih();  // "Jumlah bayar lebih besar, silahkan di rubah"
 // The save, inside the caller's Simpanan (see above). Rows with nothing received are left
 // untouched. Refused with GalatData (nothing written) when the partner has no account, a bank
 // is not chosen, the giro no longer fits the amount, or (payments) a row pays more than its
-// payable's balance as stored now (pesanBayarLebih).
+// payable's balance (pesanBayarLebih). Each paid item is read again under the lock: one settled
+// meanwhile, or one whose balance changed since the page loaded it and no longer covers the
+// row's amount, is refused with dokumen::Ditolak naming the item. (An amount may take an item
+// beyond 0, a receipt above the balance as the page allows, only while the item still has the
+// balance the page showed.)
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p);
 
 // ---- What every document that moves a partner's money shares (receipts, payments and the

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -87,7 +88,7 @@ PerintahPelunasan buatPerintah(Sisi sisi)
                                   t.tanggalItem, t.tanggalBayar}),
             // A number repeats only after a counter has gone round; the open item is the one meant,
             // else the first. Two lookups walked in the number index's order rather than one sort.
-            QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal FROM %1 WHERE rowid = "
+            QStringLiteral("SELECT rowid, sisa, no_ref, keterangan, tanggal, status FROM %1 WHERE rowid = "
                            "COALESCE((SELECT rowid FROM %1 WHERE nomor = ? AND status = 'b' ORDER BY rowid LIMIT 1), "
                            "(SELECT rowid FROM %1 WHERE nomor = ? ORDER BY rowid LIMIT 1))")
                 .arg(t.dokumen),
@@ -200,6 +201,12 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langk
     QSqlQuery& q = jalankan(perintahSisi.baca, {dicari, dicari});
     if (!q.next())
         throw GalatData(QStringLiteral("%1 nomor %2 tidak ditemukan !").arg(t.namaItem, dicari));
+    // Only open items are listed to be settled; one settled since (by another user, or another
+    // window) must not be paid again.
+    if (q.value(5).toString().compare(QLatin1String("l"), Qt::CaseInsensitive) == 0) {
+        q.finish();
+        throw dokumen::sudahBerubah(QStringLiteral("%1 %2 sudah lunas").arg(t.namaItem, dicari));
+    }
 
     BarisPembayaran baris;
     baris.noRef = q.value(2).toString();
@@ -239,8 +246,10 @@ QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r)
     }
     Pelunasan p(s, sisi);
     BarisPembayaran lunas = p.lunasi(r.nomorItem, r.jumlah);
+    // Chosen while it covered the rest; smaller now (settled in part since): a refusal the
+    // return's save passes on as it is.
     if (angka::bulat2(lunas.sebelumnya) < angka::bulat2(r.jumlah))
-        throw GalatData(pesanItemKecil(sisi));
+        throw dokumen::Ditolak(pesanItemKecil(sisi));
     if (!r.noRefItem.isEmpty())
         lunas.noRef = r.noRefItem;
     lunas.keterangan = r.keteranganBayar;

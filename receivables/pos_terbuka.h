@@ -107,7 +107,8 @@ QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p);
 // off the stored `sisa` (rounded to two decimals) and makes the item 'l' when that leaves 0; a
 // settled item stays settled. Returns the settlement line: the amount, the balance before and
 // after, and the item's reference, description and date. Throws GalatData when no item has the
-// number. A receivable's instalment counter `angs_ke` moves by `langkahAngsKe` in the same
+// number, and refuses (dokumen::Ditolak, naming it) an item already settled: the lists offer
+// open items only, so it was settled after its window read it. A receivable's instalment counter `angs_ke` moves by `langkahAngsKe` in the same
 // update (a payable has none).
 BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe = 0);
 
@@ -155,8 +156,9 @@ struct SisaRetur {
 };
 
 // Writes it inside the caller's save; returns the number of the receipt or payment, or of the
-// negative item. GalatData when the chosen item is missing, or pesanItemKecil when its balance,
-// as stored now, is smaller than the rest (another user settled part of it since it was chosen).
+// negative item. GalatData when the chosen item is missing; dokumen::Ditolak when it is settled
+// or with pesanItemKecil when its balance, as stored now, is smaller than the rest (another user
+// settled part of it since it was chosen).
 QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r);
 
 }  // namespace selvantar::pos_terbuka

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -128,7 +129,8 @@ double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& 
     const QString syaratNomor = QStringLiteral(" WHERE nomor = ? AND status = 'b'");
     if (sql::jumlahBerubah(db, QStringLiteral("UPDATE piutang SET angs = ?, angs_ke = ?") + syaratNomor,
                            {angs, angsKe, nomor.trimmed()}) == 0)
-        throw GalatData(QStringLiteral("Piutang nomor %1 tidak ditemukan !").arg(nomor.trimmed()));
+        // Settled or deleted since the list was read.
+        throw dokumen::sudahBerubah(QStringLiteral("Piutang %1 sudah tidak terbuka lagi").arg(nomor.trimmed()));
     sql::jalankan(db, QStringLiteral("UPDATE piutang SET nilai_pot = ") + kAngsuran + syaratNomor,
                   {nomor.trimmed()});
     const double potongan =
@@ -221,9 +223,10 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
     return rekap;
 }
 
-QString pesanRekapBerubah()
+QString pesanRekapBerubah(const QString& nomor)
 {
-    return QStringLiteral("Data piutang sudah berubah sejak rekap dicetak, silahkan cetak rekap ulang !");
+    return QStringLiteral("Data piutang %1 sudah berubah sejak rekap dicetak, silahkan cetak rekap ulang !")
+        .arg(nomor.trimmed());
 }
 
 HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Posting& p,
@@ -270,7 +273,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
                                       angka::sama(tetap.value(2).toDouble(), r.nilaiPot);
             tetap.finish();
             if (!tidakBerubah)
-                throw GalatData(pesanRekapBerubah());
+                throw dokumen::Ditolak(pesanRekapBerubah(r.nomor));
         }
         pos_terbuka::Pembayaran bayar;
         bayar.nomor = nomorDiLayar;
@@ -283,7 +286,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
         // of the recap refuses the whole run (the save rolls back what was written).
         const pos_terbuka::BarisPembayaran baris = pelunasan.lunasi(r.nomor, jumlah, angsuran ? 1 : 0);
         if (!angka::sama(baris.sebelumnya, r.sisa) || (!angsuran && baris.sisa != 0.0))
-            throw GalatData(pesanRekapBerubah());
+            throw dokumen::Ditolak(pesanRekapBerubah(r.nomor));
         bayar.baris << baris;
         const QString nomor = pelunasan.tulisPembayaran(bayar);
         hasil.nomorBayar << nomor;

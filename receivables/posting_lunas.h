@@ -51,8 +51,8 @@ int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s,
 
 // The term editor of the instalment posting: the open receivable `nomor` gets `angs` instalments,
 // counter `angsKe`, and its instalment from the new term, in one save. Returns the new
-// instalment. Throws GalatData when either number is not above 0 or no open receivable has
-// that number.
+// instalment. Throws GalatData when either number is not above 0, and refuses
+// (dokumen::Ditolak naming it) when no open receivable has that number any more.
 double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& nomor, int angs, int angsKe);
 
 // The query that reads the list back: id, then the fourteen list columns in their order.
@@ -103,8 +103,8 @@ struct HasilPosting {
     double total = 0;
 };
 
-// The text of the refusal when a receivable changed after its recap was printed.
-QString pesanRekapBerubah();
+// The text of the refusal when the receivable `nomor` changed after its recap was printed.
+QString pesanRekapBerubah(const QString& nomor);
 
 // In one save: per receivable an RY receipt "Kas", "Auto Posting" with one line settling its
 // whole balance (the instalment variant: its instalment, the counter `angs_ke` moving on by one;
@@ -112,7 +112,8 @@ QString pesanRekapBerubah();
 // Piutang" ("Posting Angsuran Piutang"): the chosen account debited with the total, each
 // customer receivable account credited with its own sum. Every receivable is read again first:
 // when one is no longer open with the balance of the recap (for instalments also with its
-// counter and instalment), nothing is written and GalatData(pesanRekapBerubah()) is thrown.
+// counter and instalment), nothing is written and dokumen::Ditolak(pesanRekapBerubah(nomor)) is
+// thrown (one settled meanwhile: pos_terbuka's refusal "... sudah lunas").
 // `maju` is called after each receivable with how many are done.
 HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Posting& p,
                      const std::function<void(int)>& maju = {});

@@ -190,6 +190,8 @@ QStringList akun(const Jurnal2& j)
 
 Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 {
+    if (f.jenis == Jenis::DariOrder)
+        order_jual::periksaFakturTerkunci(s.db(), f.nomorOrder, f.uangMukaOrder);
     Tersimpan t;
     t.nomor = s.ambilNomor(f.nomor);
     const mitra::AkunMitra akunPelanggan = mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, f.kodePelanggan);

@@ -12,7 +12,10 @@
 // debit side is the amount paid now and a line on 'umj' for the rest (T − J, charged to the order
 // row's advance); each line is delivered on the order's line of its item before it is written;
 // after the lines the order's remainder and status are set, and only what the chain's invoices
-// billed beyond all its down payments becomes a receivable, with a journal of its own.
+// billed beyond all its down payments becomes a receivable, with a journal of its own. Under the
+// lock the order row must still be open with the unused down payment the page shows, and each
+// line may deliver no more than its order line has left (another invoice of the order may have
+// come first); else dokumen::Ditolak.
 //
 //     penjualan::Faktur f;  ... filled from the invoice page ...
 //     const penjualan::Tersimpan t = penjualan::simpan(db, sesi.userId, f, jam::sekarang());

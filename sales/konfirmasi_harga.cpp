@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/sesi.h"
 #include "core/simpan.h"
@@ -44,6 +45,19 @@ std::optional<Permintaan> bacaSatu(const QSqlDatabase& db, const QString& syarat
     return dariBaris(q);
 }
 
+bool samaTeks(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Request `p` as its row holds it now; none when the row is gone or holds another request.
+std::optional<Permintaan> bacaKini(const QSqlDatabase& db, const Permintaan& p)
+{
+    const std::optional<Permintaan> kini = bacaSatu(db, QStringLiteral("WHERE rowid = ?"), {p.id});
+    if (!kini || !samaTeks(kini->userId, p.userId) || !samaTeks(kini->kode, p.kode) ||
+        !samaTeks(kini->satuan, p.satuan) || !samaTeks(kini->kodePelanggan, p.kodePelanggan) ||
+        !angka::sama(kini->hargaJual, p.hargaJual) || !angka::sama(kini->jumlah, p.jumlah))
+        return std::nullopt;
+    return kini;
+}
+
 }  // namespace
 
 QString pesanTanpaHak() { return QStringLiteral("Anda tidak berhak mengkonfirmasi harga jual !"); }
@@ -69,9 +83,9 @@ Permintaan permintaanDari(const barang::Barang& b, const QString& satuan, double
     return p;
 }
 
-std::optional<qint64> ajukan(const QSqlDatabase& db, const Permintaan& p)
+std::optional<Permintaan> ajukan(const QSqlDatabase& db, const Permintaan& p)
 {
-    std::optional<qint64> id;
+    std::optional<Permintaan> hasil;
     dalamTransaksi(db, [&] {
         // The check and the insert are one statement inside an immediate transaction: a second
         // seller filing at the same moment waits and then finds the first request.
@@ -82,18 +96,21 @@ std::optional<qint64> ajukan(const QSqlDatabase& db, const Permintaan& p)
                            "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'k' WHERE NOT EXISTS (SELECT 1 FROM cekhpp)"),
             {p.kode, p.nama, p.satuan, p.hpp, p.hargaJual, p.kodePelanggan, p.pelanggan, p.jumlah, p.jumlahGudang,
              p.beli, p.satuanGudang, p.userId});
-        if (q.numRowsAffected() == 1)
-            id = q.lastInsertId().toLongLong();
+        if (q.numRowsAffected() == 1) {
+            hasil = p;
+            hasil->id = q.lastInsertId().toLongLong();
+            hasil->status = QStringLiteral("k");
+        }
     });
-    return id;
+    return hasil;
 }
 
-Jawaban jawaban(const QSqlDatabase& db, qint64 id)
+Jawaban jawaban(const QSqlDatabase& db, const Permintaan& p)
 {
-    const auto status = sql::satuNilai(db, QStringLiteral("SELECT Status FROM cekhpp WHERE rowid = ?"), {id});
-    if (!status)
+    const std::optional<Permintaan> kini = bacaKini(db, p);
+    if (!kini)
         return Jawaban::Hilang;
-    const QString s = status->toString().trimmed().toLower();
+    const QString s = kini->status.trimmed().toLower();
     if (s == QLatin1String("y"))
         return Jawaban::Boleh;
     if (s == QLatin1String("n"))
@@ -101,9 +118,12 @@ Jawaban jawaban(const QSqlDatabase& db, qint64 id)
     return Jawaban::Menunggu;
 }
 
-void tarik(const QSqlDatabase& db, qint64 id)
+void tarik(const QSqlDatabase& db, const Permintaan& p)
 {
-    dalamTransaksi(db, [&] { sql::jalankan(db, QStringLiteral("DELETE FROM cekhpp WHERE rowid = ?"), {id}); });
+    dalamTransaksi(db, [&] {
+        if (bacaKini(db, p))
+            sql::jalankan(db, QStringLiteral("DELETE FROM cekhpp WHERE rowid = ?"), {p.id});
+    });
 }
 
 void hapusSemua(const QSqlDatabase& db)
@@ -116,16 +136,16 @@ std::optional<Permintaan> menunggu(const QSqlDatabase& db)
     return bacaSatu(db, QStringLiteral("WHERE Status = 'k' ORDER BY rowid"), {});
 }
 
-void putuskan(const QSqlDatabase& db, const Sesi& sesi, qint64 id, bool boleh, const QDate& tanggal)
+void putuskan(const QSqlDatabase& db, const Sesi& sesi, const Permintaan& dilihat, bool boleh, const QDate& tanggal)
 {
     if (!sesi.boleh(hakKonfirmasi))
         throw GalatData(pesanTanpaHak());
     dalamTransaksi(db, [&] {
-        const auto p = bacaSatu(db, QStringLiteral("WHERE rowid = ? AND Status = 'k'"), {id});
-        if (!p)
+        const std::optional<Permintaan> p = bacaKini(db, dilihat);
+        if (!p || p->status.trimmed().compare(QLatin1String("k"), Qt::CaseInsensitive) != 0)
             throw GalatData(pesanHilang());
         sql::jalankan(db, QStringLiteral("UPDATE cekhpp SET Status = ? WHERE rowid = ?"),
-                      {boleh ? QStringLiteral("y") : QStringLiteral("n"), id});
+                      {boleh ? QStringLiteral("y") : QStringLiteral("n"), p->id});
         if (!boleh)
             return;
         sql::jalankan(db,

@@ -44,16 +44,21 @@ Permintaan permintaanDari(const barang::Barang& b, const QString& satuan, double
                           const QString& kodePelanggan, const QString& pelanggan, const QString& userId);
 
 // Files the request as "k" when the table is empty, in one transaction (so of two sellers
-// filing at once only one gets in). The new id, or none when another request is pending.
-std::optional<qint64> ajukan(const QSqlDatabase& db, const Permintaan& p);
+// filing at once only one gets in). The request as filed, with its id; none when another
+// request is pending.
+std::optional<Permintaan> ajukan(const QSqlDatabase& db, const Permintaan& p);
+
+// A request is found by its id and must still be the request read: the id of a deleted request
+// is given to the next one filed, which is another seller's line.
 
 enum class Jawaban { Menunggu, Boleh, Ditolak, Hilang };
 
-// The state of one request; Hilang when its row is gone.
-Jawaban jawaban(const QSqlDatabase& db, qint64 id);
+// The state of request `p`; Hilang when its row is gone or now holds another request.
+Jawaban jawaban(const QSqlDatabase& db, const Permintaan& p);
 
-// The seller is done with the request (answered or given up): its row is deleted.
-void tarik(const QSqlDatabase& db, qint64 id);
+// The seller is done with request `p` (answered or given up): its row is deleted, unless it
+// now holds another request.
+void tarik(const QSqlDatabase& db, const Permintaan& p);
 
 // "Hapus Data konfirmasi yang lain": every request, whoever filed it.
 void hapusSemua(const QSqlDatabase& db);
@@ -61,10 +66,11 @@ void hapusSemua(const QSqlDatabase& db);
 // The oldest waiting request, if any.
 std::optional<Permintaan> menunggu(const QSqlDatabase& db);
 
-// The supervisor's answer to request `id`: "Boleh" marks it "y" and logs the line in `jualrugi`
-// dated `tanggal`, "Tidak Boleh" marks it "n". Throws GalatData without the right, or when the
-// request is gone or no longer waiting (nothing is written then).
-void putuskan(const QSqlDatabase& db, const Sesi& sesi, qint64 id, bool boleh, const QDate& tanggal);
+// The supervisor's answer to request `dilihat`, as the approval window shows it: "Boleh" marks
+// it "y" and logs the line in `jualrugi` dated `tanggal`, "Tidak Boleh" marks it "n". Throws
+// GalatData without the right, or when the request is gone, replaced by another one or no longer
+// waiting (nothing is written then).
+void putuskan(const QSqlDatabase& db, const Sesi& sesi, const Permintaan& dilihat, bool boleh, const QDate& tanggal);
 
 QString pesanTanpaHak();  // the refusal of a user without the right
 QString pesanHilang();    // a decision on a request that is gone

@@ -93,6 +93,27 @@ KepalaOrder dariBaris(const QSqlQuery& q)
     return k;
 }
 
+bool samaStatus(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
+
+// What became of order row `noSo` whose status is now `status` (empty: the row is gone), for a
+// save that found it other than the window had read it.
+QString keadaanKini(const QString& noSo, const QString& status)
+{
+    const QString s = status.trimmed().toLower();
+    QString keadaan = QStringLiteral("Order %1 sudah dihapus");
+    if (s == QLatin1String("p"))
+        keadaan = QStringLiteral("Order %1 sudah dilanjutkan dengan uang muka berikutnya");
+    else if (s == QLatin1String("s"))
+        keadaan = QStringLiteral("Order %1 sudah dikirim seluruhnya");
+    else if (s == QLatin1String("k"))
+        keadaan = QStringLiteral("Order %1 sudah kadaluwarsa");
+    else if (s == QLatin1String("b"))
+        keadaan = QStringLiteral("Order %1 sudah terbuka kembali");
+    else if (!s.isEmpty())
+        keadaan = QStringLiteral("Order %1 sudah berubah");
+    return keadaan.arg(noSo);
+}
+
 }  // namespace
 
 GagalSimpan::GagalSimpan(const QString& alasan) : Galat(pesanGagal())
@@ -133,22 +154,21 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
 Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o)
 {
     periksa(o, true);
-    const auto r = bacaKepala(db, o.lanjutan);
-    if (!r || r->status.compare(QLatin1String("b"), Qt::CaseInsensitive) != 0)
-        throw GalatData(QStringLiteral("Order %1 tidak ditemukan atau sudah tidak terbuka !").arg(o.lanjutan));
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
-        // Read again under the lock: another user may have continued or delivered it meanwhile.
-        const auto kini = bacaKepala(s.db(), o.lanjutan);
-        if (!kini || kini->status.compare(QLatin1String("b"), Qt::CaseInsensitive) != 0)
-            throw GalatData(QStringLiteral("Order %1 tidak ditemukan atau sudah tidak terbuka !").arg(o.lanjutan));
+        // Read under the lock: another user may have continued or delivered it since it was picked.
+        const KepalaOrder kini = bacaTerbuka(s.db(), o.lanjutan);
+        // The page shows the order's totals; an "Update" of the order since changed them.
+        if (!angka::sama(kini.totals, o.totals))
+            throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diubah, total seluruhnya kini %2")
+                                            .arg(o.lanjutan, angka::standar(kini.totals)));
         Tersimpan t;
         // Its own number, also right after an order was saved under the number on screen.
         t.nomor = s.ambilNomor(o.nomor);
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
         tulisUangMuka(s, o, t.nomor, t);
-        const QString kdOrder = kini->kdOrder.isEmpty() ? kini->noSo : kini->kdOrder;
-        const QDate tglOrder = kini->tglOrder.isValid() ? kini->tglOrder : kini->tanggal;
-        tulisKepala(s, o, t.nomor, kdOrder, tglOrder, kini->sisa2 - o.uangMuka);
+        const QString kdOrder = kini.kdOrder.isEmpty() ? kini.noSo : kini.kdOrder;
+        const QDate tglOrder = kini.tglOrder.isValid() ? kini.tglOrder : kini.tanggal;
+        tulisKepala(s, o, t.nomor, kdOrder, tglOrder, kini.sisa2 - o.uangMuka);
         tulisBaris(s, t.nomor, bacaBarisSisa(s.db(), o.lanjutan));
         sql::jalankan(s.db(), QStringLiteral("UPDATE horjual SET status = 'p' WHERE no_so = ?"), {o.lanjutan});
         return t;
@@ -162,18 +182,21 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o)
         throw GalatData(dokumen::pesanBelumLengkap());
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
     Simpanan s(db, userId);
-    if (!bacaKepala(db, o.nomor))
-        throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(o.nomor));
+    // The page was loaded from an open order with nothing delivered: a rewrite of an order
+    // delivered, continued or expired since would open it again.
+    bacaTerbuka(s.db(), o.nomor);
+    if (adaTerkirim(s.db(), o.nomor))
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah mulai dikirim").arg(o.nomor));
     // The page shows the order's own dates (the list's "Edit" loads them); `kd_order` and
     // `tgl_order` stay.
-    sql::jalankan(db,
+    sql::jalankan(s.db(),
                   QStringLiteral("UPDATE horjual SET tanggal = ?, nama_pelanggan = ?, kode_pelanggan = ?, no_ref = ?, "
-                                 "keterangan = ?, total = ?, tgl_kirim = ?, status = 'b', biaya_kirim = ?, masa = ?, "
+                                 "keterangan = ?, total = ?, tgl_kirim = ?, biaya_kirim = ?, masa = ?, "
                                  "kadaluwarsa = ?, totals = ?, uang_muka = ?, uang_muka2 = ?, sisa2 = ? WHERE no_so = ?"),
                   {iso(o.tanggal), o.namaPelanggan, o.kodePelanggan, o.referensi, o.keterangan, o.total, iso(o.tglKirim),
                    o.biayaKirim, o.masa.trimmed(), iso(*kadaluwarsa(o.tanggal, o.masa)), o.totals, o.uangMuka,
                    o.uangMuka, o.totals - o.uangMuka, o.nomor});
-    sql::jalankan(db, QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {o.nomor});
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {o.nomor});
     tulisBaris(s, o.nomor, o.baris);
     s.selesai();
 }
@@ -202,6 +225,15 @@ void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringLis
         if (!sql::satuNilai(db, QStringLiteral("SELECT 1 FROM dorjual WHERE no_so = ? AND kode_barang = ? LIMIT 1"),
                             {noSo, kode}))
             throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(kode, noSo));
+}
+
+void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat)
+{
+    const KepalaOrder k = bacaTerbuka(db, noSo);
+    const double kini = sisaUangMuka(db, k.kdOrder.isEmpty() ? k.noSo : k.kdOrder);
+    if (!angka::sama(kini, uangMukaDilihat))
+        throw dokumen::sudahBerubah(QStringLiteral("Uang muka order %1 yang belum terpakai tinggal %2")
+                                        .arg(noSo, angka::standar(kini)));
 }
 
 void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang)
@@ -264,17 +296,25 @@ void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, dou
 double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
                   double jumlah)
 {
+    // The item's first line with something left to deliver (an order may hold the item twice),
+    // else its first line.
     QSqlQuery q = sql::jalankan(s.db(),
                                 QStringLiteral("SELECT rowid, jumlah_order, jumlah_kirim, sisa, satuan1, satuan2, satuan3, "
                                                "harga FROM dorjual WHERE no_so = ? AND kode_barang = ? "
-                                               "ORDER BY ID, rowid LIMIT 1"),
+                                               "ORDER BY sisa <= 0, ID, rowid LIMIT 1"),
                                 {noSo, item.kode});
     if (!q.next())
         throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(item.kode, noSo));
     const qint64 id = q.value(0).toLongLong();
     BarisKirim b{q.value(1).toDouble(),  q.value(2).toDouble(),  q.value(3).toDouble(), q.value(4).toString(),
                  q.value(5).toString(), q.value(6).toString(), q.value(7).toDouble()};
+    const BarisKirim sebelum = b;
     kirim(b, item, satuan, jumlah);
+    // The invoice was filled from the order's rest as the pick read it; another invoice may have
+    // delivered part of it since.
+    if (b.sisa < 0 && !angka::sama(b.sisa, 0))
+        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 pada order %2 tinggal %3 %4 yang belum dikirim")
+                                        .arg(item.kode, noSo, QString::number(sebelum.sisa, 'g', 15), sebelum.satuan3));
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE dorjual SET jumlah_kirim = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
                                  "WHERE rowid = ?"),
@@ -307,6 +347,15 @@ std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noS
     if (!q.next())
         return std::nullopt;
     return dariBaris(q);
+}
+
+KepalaOrder bacaTerbuka(const QSqlDatabase& db, const QString& noSo)
+{
+    const std::optional<KepalaOrder> k = bacaKepala(db, noSo);
+    const QString status = k ? k->status : QString();
+    if (!samaStatus(status, QStringLiteral("b")))
+        throw dokumen::sudahBerubah(keadaanKini(noSo, status));
+    return *k;
 }
 
 QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo)
@@ -359,9 +408,16 @@ QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo)
         {noSo});
 }
 
-void hapus(const QSqlDatabase& db, const QString& noSo)
+void hapus(const QSqlDatabase& db, const QString& noSo, const QString& statusDilihat)
 {
     dalamTransaksi(db, [&] {
+        // The list showed the row in one tab; delivered or continued since, it is no longer the
+        // row the user chose to delete.
+        const std::optional<QVariant> status =
+            sql::satuNilai(db, QStringLiteral("SELECT status FROM horjual WHERE no_so = ? LIMIT 1"), {noSo});
+        const QString kini = status ? status->toString() : QString();
+        if (!status || !samaStatus(kini, statusDilihat))
+            throw dokumen::sudahBerubah(keadaanKini(noSo, kini));
         sql::jalankan(db, QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
         sql::jalankan(db, QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
     });

@@ -84,12 +84,14 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o);
 // A further down payment (`cmdUpdateUM`) on the open row `o.lanjutan`: the same refusals, a down
 // payment of 0 refused too; a new "SO" row continuing the chain (its `kd_order`, `tgl_order` and
 // expiry), carrying the continued row's outstanding lines, and that row set "p". A row that is
-// gone or no longer open is refused.
+// gone or no longer open (bacaTerbuka), or whose grand total is no longer `o.totals`, is refused
+// under the lock.
 Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o);
 
 // The rewrite of an order opened for editing (`cmdupdate`): header and lines of row `o.nomor`
 // rewritten, `kd_order` and `tgl_order` kept; under the lock, with no counter and no journal.
-// Refused (GalatData) when no order row has that number.
+// Refused (dokumen::Ditolak) unless the row, read under the lock, is still open with nothing
+// delivered, as "Edit" loaded it.
 void ubah(const QSqlDatabase& db, const QString& userId, const Order& o);
 
 // B of the chain `kdOrder`: over the advance rows of every row of the chain, Σdebet − Σkredit −
@@ -106,6 +108,11 @@ double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder);
 // The refusals before the lock of an invoice of order row `noSo`: the row must exist and every item
 // of the invoice must be on it (GalatData naming the order or the item).
 void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang);
+
+// Under the lock, before an invoice of order row `noSo` writes: the row is still open
+// (bacaTerbuka) and its chain's unused advance is still `uangMukaDilihat`, what the pick showed
+// and the invoice's amounts were worked out from; else dokumen::Ditolak naming the order.
+void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat);
 
 // The advance row of order row `noSo`: `debet` += debet, `piutang` += piutang, `sisa` = `debet` −
 // `kredit`; made (with `kredit` 0) when the row has none.
@@ -125,8 +132,9 @@ struct BarisKirim {
 // delivered and remaining quantities and its price) and stays so; any other unit changes nothing.
 void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, double jumlah);
 
-// The invoice line delivered on this order's first line of the item; the line's remaining
-// quantity afterwards. GalatData when the order has no line of the item.
+// The invoice line delivered on this order's first line of the item that has something left to
+// deliver (else its first line); the line's remaining quantity afterwards. GalatData when the
+// order has no line of the item; dokumen::Ditolak when the line has less left than `jumlah`.
 double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
                   double jumlah);
 
@@ -141,6 +149,9 @@ struct KepalaOrder {
     double total = 0, biayaKirim = 0, totals = 0, uangMuka = 0, uangMuka2 = 0, sisa2 = 0;
 };
 std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo);
+// The row as a save reads it under the lock: open ("b"), else dokumen::Ditolak naming the order
+// and what became of it (gone, continued by a further down payment, delivered, expired).
+KepalaOrder bacaTerbuka(const QSqlDatabase& db, const QString& noSo);
 // The row's lines in entry order; `jumlah` and `satuan` are the outstanding quantity and its
 // unit (`sisa`, `satuan3`).
 QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo);
@@ -163,7 +174,9 @@ QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dar
 QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo);
 
 // Deletes the order row and its lines; its journal, advance rows and the rest of its chain stay.
-void hapus(const QSqlDatabase& db, const QString& noSo);
+// Refused (dokumen::Ditolak, nothing deleted) when the row is gone or its status is no longer
+// `statusDilihat`, the tab the list showed it in.
+void hapus(const QSqlDatabase& db, const QString& noSo, const QString& statusDilihat);
 
 // " History Bayar": every row of one customer's order chain (the first order and each further
 // down payment) by number, with its date, remark, down payment (`debet`) and rest (`sisa`).

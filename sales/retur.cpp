@@ -82,7 +82,14 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     t.sisa = q.value(6).toDouble();
     t.harga = q.value(7).toDouble();
     q.finish();
+    const BarisTerjual sebelum = t;
     catatKembali(t, item, b.satuan, b.jumlah);
+    // The page was filled with what was left to return as the pick read it; another return of
+    // the sale may have taken part of it since.
+    if (t.sisa < 0 && !nol(t.sisa))
+        throw dokumen::sudahBerubah(
+            QStringLiteral("Barang %1 pada penjualan %2 tinggal %3 %4 yang belum diretur")
+                .arg(b.kode, nomorJual, QString::number(sebelum.sisa, 'g', 15), sebelum.satuan3));
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
                                  "WHERE rowid = ?"),

@@ -104,7 +104,9 @@ bool perluTanyaSisa(const Retur& r);
 void periksaRetur(const QSqlDatabase& db, const Retur& r);
 
 // Checks (periksaRetur) and saves the return in one `Simpanan` of the user; `jam` is the
-// window's clock (the stock log's time). See the top.
+// window's clock (the stock log's time). See the top. Under the lock a line of a whole-sale
+// return may take back no more than its sale line has left to return; else dokumen::Ditolak
+// naming the sale.
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const Retur& r, const QDateTime& jam);
 
 // The sale line's returned quantity after `jumlah` `satuan` of its item come back. `jmlKembali`

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -316,10 +317,14 @@ Penerimaan periksa(const QSqlDatabase& db, const QString& nomor)
     return p;
 }
 
-Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& nomor)
+Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& nomor, const Penerimaan& diperiksa)
 {
     Simpanan simpan(db, userId);
     const Penerimaan p = periksa(db, nomor);
+    // The user was told the sale was waiting; received by another user since, it would fill a
+    // second purchase without the warning.
+    if (p.sudahDiproses && !diperiksa.sudahDiproses)
+        throw dokumen::sudahBerubah(QStringLiteral("Transaksi %1 sudah diproses oleh user lain").arg(nomor));
     for (const BarangBaru& b : p.barangBaru)
         sql::jalankan(db,
                       QStringLiteral("INSERT INTO barang (%1, %2) SELECT %1, 0, 0, 0, 0, 0 FROM barangmulti "

@@ -77,7 +77,8 @@ Penerimaan periksa(const QSqlDatabase& db, const QString& nomor);
 
 // The receipt in one save: checked again under the lock, the new items created from their
 // snapshots with no stock and no average cost, the sale marked "Y" and its snapshots deleted.
-// Returns what was received; GalatData as `periksa`, nothing written.
-Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& nomor);
+// `diperiksa` is what `periksa` told the user: a sale received since it said "waiting" is
+// refused (dokumen::Ditolak). Returns what was received; GalatData as `periksa`, nothing written.
+Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& nomor, const Penerimaan& diperiksa);
 
 }  // namespace selvantar::transfer

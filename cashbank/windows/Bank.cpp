@@ -147,8 +147,8 @@ void Bank::hapus()
     const bank::Bank* b = terpilih();
     if (!b || !ui::konfirmasi(this, QStringLiteral("Anda yakin ingin menghapus data ini?")))
         return;
-    const QString kode = b->kode;
-    if (ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { bank::hapus(s, kode); }, QString()))
+    const bank::Bank dibaca = *b;
+    if (ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { bank::hapus(s, dibaca); }, QString()))
         isi_data();
 }
 

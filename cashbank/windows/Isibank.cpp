@@ -86,6 +86,7 @@ void Isibank::modeBaru()
 
 void Isibank::modeEdit(const bank::Bank& b)
 {
+    dibaca_ = b;
     const QString isi[] = {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax};
     const QList<QLineEdit*> k = kotak();
     for (int i = 0; i < k.size(); ++i)
@@ -139,7 +140,7 @@ void Isibank::simpan()
 void Isibank::update()
 {
     const bank::Bank b = isian();
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::ubah(s, b); }, QString(),
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::ubah(s, b, dibaca_); }, QString(),
                             bank::pesanUpdateGagal()))
         return;
     emit disimpan();

@@ -58,6 +58,7 @@ private:
 
     QSqlDatabase db_;
     QString userId_;
+    bank::Bank dibaca_;  // the bank being edited, as the list showed it
 };
 
 }  // namespace selvantar

@@ -262,7 +262,7 @@ QList<voucher::Penerima> postingvoucher::penerimaDicentang() const
 {
     QList<voucher::Penerima> hasil;
     for (const QStringList& r : ListView1->barisDicentang())
-        hasil.append({r.value(kKode), r.value(kNama)});
+        hasil.append({r.value(kKode), r.value(kNama), angka::baca(r.value(kSaldo))});
     return hasil;
 }
 
@@ -314,7 +314,7 @@ void postingvoucher::posting()
         return;
     QList<voucher::Penerima> penerima;
     for (const voucher::BarisRekap& r : rekap_)
-        penerima.append({r.kode, r.nama});
+        penerima.append({r.kode, r.nama, r.saldo});
     const auto maju = kemajuan(int(penerima.size()));
     const bool berhasil = ui::jalankanSimpan(
         this, db_, userId_,

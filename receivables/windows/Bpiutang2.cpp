@@ -20,6 +20,7 @@
 #include "core/perusahaan.h"
 #include "core/simpan.h"
 #include "platform/report/pratinjau.h"
+#include "receivables/windows/simpan_atau.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -247,7 +248,7 @@ BhutangJT::BhutangJT(const QSqlDatabase& db, const QString& userId, Bpiutang2* p
 
 void BhutangJT::update()
 {
-    const bool berhasil = ui::jalankanSimpanAtau(
+    const bool berhasil = jalankanSimpanAtauDitolak(
         this,
         [this] {
             Simpanan s(db_, userId_);

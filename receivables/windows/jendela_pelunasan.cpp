@@ -452,7 +452,8 @@ void JendelaPelunasan::simpan()
     p.namaMitra = txtnama->text();
     p.keterangan = txtket->text();
     for (int r = 1; r <= jumlahBaris(); ++r)
-        p.baris.append({sel(r, KNomor), sel(r, KRef), sel(r, KKet), angka::baca(sel(r, KBayar))});
+        p.baris.append({sel(r, KNomor), sel(r, KRef), sel(r, KKet), angka::baca(sel(r, KBayar)),
+                        angka::baca(sel(r, KJumlahItem))});
     const bool adaUang = angka::bulat2(pelunasan::jumlah(p)) != 0.0;
     if (adaUang && !cara_->adaPilihan()) {
         ui::pesan(this, QStringLiteral("Pilih Cara Pembayaran"), judulProgram());

@@ -30,6 +30,7 @@
 #include "platform/report/pratinjau.h"
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/daftar_centang.h"
+#include "receivables/windows/simpan_atau.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -626,7 +627,7 @@ void postingpiutang::simpanJangka()
     }
     const QString nomor = lblNoJK->text();
     double potongan = 0;
-    if (!ui::jalankanSimpanAtau(
+    if (!jalankanSimpanAtauDitolak(
             this, [&] { potongan = posting_lunas::ubahJangka(db_, userId_, nomor, int(jk), int(ke)); },
             QStringLiteral("Data Salah")))
         return;

@@ -164,6 +164,11 @@ QTableWidget* Hopenjualan::daftarTab(int tab) const
     return tab == 1 ? ListView2 : tab == 2 ? ListView3 : ListView1;
 }
 
+QString Hopenjualan::statusTab(int tab)
+{
+    return tab == 1 ? QStringLiteral("s") : tab == 2 ? QStringLiteral("k") : QStringLiteral("b");
+}
+
 void Hopenjualan::isiTab(QTableWidget* daftar, const QString& status)
 {
     const bool terbuka = daftar == ListView1;
@@ -203,9 +208,9 @@ void Hopenjualan::isiTab(QTableWidget* daftar, const QString& status)
     cmdhapus->setEnabled(!terbuka && n > 0);
 }
 
-void Hopenjualan::isi_data() { isiTab(ListView1, QStringLiteral("b")); }
-void Hopenjualan::isi_data2() { isiTab(ListView2, QStringLiteral("s")); }
-void Hopenjualan::isi_data3() { isiTab(ListView3, QStringLiteral("k")); }
+void Hopenjualan::isi_data() { isiTab(ListView1, statusTab(0)); }
+void Hopenjualan::isi_data2() { isiTab(ListView2, statusTab(1)); }
+void Hopenjualan::isi_data3() { isiTab(ListView3, statusTab(2)); }
 
 void Hopenjualan::segarkanDaftar()
 {
@@ -308,7 +313,7 @@ void Hopenjualan::hapus()
         return;
     if (!ui::konfirmasi(this, QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")))
         return;
-    if (!ui::jalankanAtauLapor(this, [&] { order_jual::hapus(db_, noSo); }))
+    if (!ui::jalankanAtauLapor(this, [&] { order_jual::hapus(db_, noSo, statusTab(SSTab1->currentIndex())); }))
         return;
     gantiTab(SSTab1->currentIndex());
 }

@@ -61,6 +61,8 @@ public:
 private:
     void isiTab(QTableWidget* daftar, const QString& status);
     QTableWidget* daftarTab(int tab) const;
+    // The order status a tab lists: "b", "s", "k".
+    static QString statusTab(int tab);
     QString terpilih(QTableWidget* daftar) const;
     void klikBaris(QTableWidget* daftar);
     void kosongkanDetail();

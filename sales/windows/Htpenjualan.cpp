@@ -294,7 +294,7 @@ void Htpenjualan::terimaMutasi()
                 ui::pesan(this, transfer::pesanBarangBaru(b), judulProgram());
             ui::pesan(this, transfer::pesanBarangLengkap(), judulProgram());
         }
-        const transfer::Penerimaan p = transfer::terima(db_, sesi_.userId, nomor);
+        const transfer::Penerimaan p = transfer::terima(db_, sesi_.userId, nomor, cek);
         QVariantList baris;
         for (const daftar_jual::BarisDetail& b : p.baris)
             baris << QVariantMap{{QStringLiteral("kode"), b.kode},     {QStringLiteral("nama"), b.nama},

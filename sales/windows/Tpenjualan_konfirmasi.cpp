@@ -28,13 +28,13 @@ bool Tpenjualan::ajukanKonfirmasiHarga()
     const auto p = konfirmasi_harga::permintaanDari(*b, Text1->text().trimmed(), angka::baca(jual->text()),
                                                     angka::baca(txtjumlah->text()), txtkode->text(),
                                                     txtnama->text(), sesi_.userId);
-    std::optional<qint64> id;
-    if (!ui::jalankanAtauLapor(this, [&] { id = konfirmasi_harga::ajukan(db_, p); }) || !id)
+    std::optional<konfirmasi_harga::Permintaan> diajukan;
+    if (!ui::jalankanAtauLapor(this, [&] { diajukan = konfirmasi_harga::ajukan(db_, p); }) || !diajukan)
         return false;
     Check2->setChecked(false);
     // After a retry the waiting dialog opens without its message.
     const bool pertama = !findChild<konfirmasi2*>();
-    auto* d = new konfirmasi(db_, *id, pertama, [this] { tulisHargaBaris(Halaman::Faktur); },
+    auto* d = new konfirmasi(db_, *diajukan, pertama, [this] { tulisHargaBaris(Halaman::Faktur); },
                              [this] { hargaKonfirmasiDitolak(); }, this);
     d->show();
     return true;

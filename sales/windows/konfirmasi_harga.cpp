@@ -38,9 +38,13 @@ void diAtas(QDialog* d, const QString& nama, const QString& judul)
 
 // ---- konfirmasi ---------------------------------------------------------------------------------
 
-konfirmasi::konfirmasi(const QSqlDatabase& db, qint64 id, bool denganPesan, std::function<void()> diterima,
-                       std::function<void()> ditolak, QWidget* induk)
-    : QDialog(induk), db_(db), id_(id), diterima_(std::move(diterima)), ditolak_(std::move(ditolak))
+konfirmasi::konfirmasi(const QSqlDatabase& db, konfirmasi_harga::Permintaan permintaan, bool denganPesan,
+                       std::function<void()> diterima, std::function<void()> ditolak, QWidget* induk)
+    : QDialog(induk),
+      db_(db),
+      permintaan_(std::move(permintaan)),
+      diterima_(std::move(diterima)),
+      ditolak_(std::move(ditolak))
 {
     diAtas(this, QStringLiteral("konfirmasi"), QStringLiteral("Konfirmasi"));
     setWindowModality(Qt::ApplicationModal);
@@ -59,7 +63,7 @@ konfirmasi::konfirmasi(const QSqlDatabase& db, qint64 id, bool denganPesan, std:
 void konfirmasi::bacaJawaban()
 {
     konfirmasi_harga::Jawaban j = konfirmasi_harga::Jawaban::Menunggu;
-    if (!ui::jalankanAtauLapor(this, [&] { j = konfirmasi_harga::jawaban(db_, id_); }))
+    if (!ui::jalankanAtauLapor(this, [&] { j = konfirmasi_harga::jawaban(db_, permintaan_); }))
         return;
     if (j != konfirmasi_harga::Jawaban::Menunggu)
         selesai(j);
@@ -67,7 +71,7 @@ void konfirmasi::bacaJawaban()
 
 void konfirmasi::selesai(konfirmasi_harga::Jawaban j)
 {
-    if (!ui::jalankanAtauLapor(this, [&] { konfirmasi_harga::tarik(db_, id_); }))
+    if (!ui::jalankanAtauLapor(this, [&] { konfirmasi_harga::tarik(db_, permintaan_); }))
         return;
     selesai_ = true;
     close();
@@ -86,7 +90,7 @@ void konfirmasi::closeEvent(QCloseEvent* e)
         // Closing without reading the answer gives the request up: the seller prices the line
         // again whatever the supervisor said.
         selesai_ = true;
-        ui::jalankanAtauLapor(this, [&] { konfirmasi_harga::tarik(db_, id_); });
+        ui::jalankanAtauLapor(this, [&] { konfirmasi_harga::tarik(db_, permintaan_); });
         if (ditolak_)
             ditolak_();
     }
@@ -288,12 +292,12 @@ void cekhpp::putuskan(bool boleh)
         return;
     }
     if (ui::jalankanAtauLapor(
-            this, [&] { konfirmasi_harga::putuskan(db_, sesi_, permintaan_->id, boleh, DTPicker1->date()); })) {
+            this, [&] { konfirmasi_harga::putuskan(db_, sesi_, *permintaan_, boleh, DTPicker1->date()); })) {
         close();
         return;
     }
     // The request is gone (the seller gave up): nothing is left to answer.
-    if (konfirmasi_harga::jawaban(db_, permintaan_->id) != konfirmasi_harga::Jawaban::Menunggu)
+    if (konfirmasi_harga::jawaban(db_, *permintaan_) != konfirmasi_harga::Jawaban::Menunggu)
         close();
 }
 

@@ -18,15 +18,15 @@ class QTableWidget;
 
 namespace selvantar {
 
-// "Konfirmasi": waits for the supervisor's answer to request `id`. "OK, sudah di konfirmasi"
+// "Konfirmasi": waits for the supervisor's answer to request `permintaan`. "OK, sudah di konfirmasi"
 // reads it: still waiting keeps the dialog; allowed runs `diterima`, refused (or a request
 // deleted meanwhile) runs `ditolak`, each after removing the request and closing. Closing the
 // dialog otherwise gives the request up: it is removed and, unless it was allowed, `ditolak` runs.
 class konfirmasi : public QDialog {
     Q_OBJECT
 public:
-    konfirmasi(const QSqlDatabase& db, qint64 id, bool denganPesan, std::function<void()> diterima,
-               std::function<void()> ditolak, QWidget* induk);
+    konfirmasi(const QSqlDatabase& db, konfirmasi_harga::Permintaan permintaan, bool denganPesan,
+               std::function<void()> diterima, std::function<void()> ditolak, QWidget* induk);
 
     QLabel* Label1;
     QPushButton* Command1;  // "OK, sudah di konfirmasi"
@@ -39,7 +39,7 @@ private:
     void selesai(konfirmasi_harga::Jawaban j);
 
     QSqlDatabase db_;
-    qint64 id_;
+    konfirmasi_harga::Permintaan permintaan_;
     bool selesai_ = false;
     std::function<void()> diterima_, ditolak_;
 };

@@ -2,6 +2,8 @@
 // with its openers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,16 +15,19 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "cashbank/bank.h"
 #include "cashbank/windows/Bank.h"
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/Isibank.h"
 #include "cashbank/windows/daftar.h"
 #include "core/database.h"
+#include "core/simpan.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
 #include "masterdata/kode.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -175,6 +180,42 @@ TEST_F(JendelaBank, UpdateDanHapus)
     EXPECT_EQ(kodeBank(), (QStringList{"BCA", "ONL"}));
     EXPECT_EQ(kolomDaftar(w.ListView1), (QStringList{"BCA", "ONL"}));
     EXPECT_EQ(perekam.semua().size(), 2);
+}
+
+// Two users on one bank: A reads the list, B changes or deletes the bank, A's "Update" or
+// "Hapus" from what it read is refused naming the bank, nothing written.
+TEST_F(JendelaBank, DuaPenggunaBankBerubah)
+{
+    const auto simpan = [](const QSqlDatabase& db, const std::function<void(Simpanan&)>& tulis) {
+        Simpanan s(db, QStringLiteral("01"));
+        tulis(s);
+        s.selesai();
+    };
+    const struct {
+        const char* nama;
+        std::function<void(Simpanan&, const bank::Bank&)> b, a;
+        const char* alasan;
+    } kasus[] = {
+        {"update after a change",
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh B")}, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh A")}, x); },
+         "Data bank BCA sudah diubah"},
+        {"delete after a change",
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh B 2")}, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::hapus(s, x); }, "Data bank BCA sudah diubah"},
+        {"update after a delete", [](Simpanan& s, const bank::Bank& x) { bank::hapus(s, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh A")}, x); },
+         "Bank BCA sudah dihapus"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        uji::DuaPengguna dua(d);
+        const bank::Bank dibacaA = *bank::baca(dua.a, QStringLiteral("BCA"));
+        const bank::Bank dibacaB = *bank::baca(dua.b, QStringLiteral("BCA"));
+        simpan(dua.b, [&](Simpanan& s) { k.b(s, dibacaB); });
+        uji::harusDitolak(dua.a, [&] { simpan(dua.a, [&](Simpanan& s) { k.a(s, dibacaA); }); },
+                          QString::fromUtf8(k.alasan));
+    }
 }
 
 TEST_F(JendelaBank, KunciTerpakaiTidakMenulisApaPun)

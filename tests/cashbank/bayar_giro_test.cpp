@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "cashbank/bayar_giro.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
 #include "tests/cashbank/giro_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using giro::Jenis;
 
 namespace {
+
+// A document's own failure, as its save turns every failure that is not a refusal.
+class GagalDokumen : public Galat {
+public:
+    using Galat::Galat;
+};
 
 class BayarGiroSimpan : public ::testing::Test {
 protected:
@@ -39,6 +47,20 @@ protected:
     QString simpanBayar(const giro::BayarGiro& g, double jumlah)
     {
         Simpanan s(d.db(), QStringLiteral("01"));
+        const QString nomor = tulisBayar(s, g, jumlah);
+        s.selesai();
+        return nomor;
+    }
+
+    // The same run as a trading document's save runs it (sales and purchases).
+    static QString simpanDokumen(const QSqlDatabase& db, const giro::BayarGiro& g, double jumlah)
+    {
+        return dokumen::simpan<GagalDokumen>(db, QStringLiteral("01"),
+                                             [&](Simpanan& s) { return tulisBayar(s, g, jumlah); });
+    }
+
+    static QString tulisBayar(Simpanan& s, const giro::BayarGiro& g, double jumlah)
+    {
         ledger::Jurnal j;
         j.tanggal = QDate(2026, 3, 5);
         j.noRef = QStringLiteral("PY0326010001");
@@ -51,7 +73,6 @@ protected:
         baru.tglTerima = j.tanggal;
         baru.noRef = j.noRef;
         giro::catatRegister(s, Jenis::Keluar, g, baru);
-        s.selesai();
         return nomor;
     }
 
@@ -159,6 +180,19 @@ TEST_F(BayarGiroSimpan, GiroDiteruskanDariDaftar)
     EXPECT_EQ(masuk[1].perkiraan, QStringLiteral("01.111"));
     EXPECT_DOUBLE_EQ(masuk[1].debet, 100000.5);
     EXPECT_EQ(masuk[1].kredit, 0.0);
+}
+
+// Two users pay documents with the same received giro picked from the list: B's save passes it
+// on; A's is refused as a refusal naming the giro (not as A's document failure), nothing written.
+TEST_F(BayarGiroSimpan, GiroDiteruskanDuaPengguna)
+{
+    uji::tambahGiro(d.db(), QStringLiteral("GM0326010007"), QStringLiteral("BG-7"), QStringLiteral("mb"), 400000);
+    giro::BayarGiro g = giroDariDialog(400000, 400000);
+    g.nomorDiteruskan = QStringLiteral("GM0326010007");
+    uji::DuaPengguna dua(d);
+    simpanDokumen(dua.b, g, 400000);
+    uji::harusDitolak(dua.a, [&] { simpanDokumen(dua.a, g, 400000); }, QStringLiteral("BG No : BG-7"));
+    EXPECT_THROW(simpanDokumen(dua.a, g, 400000), dokumen::Ditolak);
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST_F(BukuKasBank, EntriBankMenyimpanSalinanBank)
     {
         Simpanan s(d.db(), user);
         bank::ubah(s, {QStringLiteral("bca"), QStringLiteral("BCA Baru"), QStringLiteral("01.113"),
-                       QStringLiteral("Bank Mandiri")});
+                       QStringLiteral("Bank Mandiri")},
+                   *bank::baca(d.db(), QStringLiteral("BCA")));
         s.selesai();
     }
     const QString salinan = QStringLiteral(
@@ -176,7 +177,7 @@ TEST_F(BukuKasBank, EntriBankMenyimpanSalinanBank)
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama FROM bank WHERE kode = 'BCA'")).toString(), QStringLiteral("BCA Baru"));
     {
         Simpanan s(d.db(), user);
-        bank::hapus(s, QStringLiteral("BCA"));
+        bank::hapus(s, *bank::baca(d.db(), QStringLiteral("BCA")));
         s.selesai();
     }
     EXPECT_EQ(nilai(salinan, {nomor}).toString(), QStringLiteral("BCA|Bank BCA|01.112|Bank BCA"));

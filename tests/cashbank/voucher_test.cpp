@@ -6,9 +6,11 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
+#include "core/sql.h"
 #include "tests/cashbank/voucher_uji.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -167,6 +169,40 @@ TEST_F(Voucher, PostingMenambahNominalDanResetMengosongkan)
     EXPECT_DOUBLE_EQ(uji::saldoVoucher(d.db(), QStringLiteral("C01")), 75000);
     EXPECT_DOUBLE_EQ(uji::total(d.db(), uji::kLaba).saldo1, rl.saldo1 - 100000);
     uji::harapHitungUlangTetap(d.db());
+}
+
+// Two users list the same customers; B grants or resets first; A's save from its own list is
+// refused naming the first customer whose balance is no longer the listed one, nothing written.
+TEST_F(Voucher, DuaPenggunaDaftarSamaHanyaSatuYangMenyimpan)
+{
+    const auto dibaca = [](const QSqlDatabase& db) {
+        voucher::isiDaftar(db, user, std::nullopt, 1000);
+        QList<voucher::Penerima> daftar;
+        QSqlQuery q = sql::jalankan(db, voucher::perintahDaftar(), {user});
+        while (q.next())
+            daftar.append({q.value(1).toString(), q.value(2).toString(), q.value(4).toDouble()});
+        return daftar;
+    };
+    const auto simpan = [](const QSqlDatabase& db, bool hibah, const QList<voucher::Penerima>& daftar) {
+        Simpanan s(db, user);
+        if (hibah)
+            voucher::posting(s, daftar, 1000, hari, {});
+        else
+            voucher::reset(s, daftar, hari, {});
+        s.selesai();
+    };
+    const struct {
+        const char* nama;
+        bool hibahB, hibahA;
+    } kasus[] = {{"grant twice", true, true}, {"reset after a grant", true, false}, {"grant after a reset", false, true}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        uji::DuaPengguna dua(d);
+        const auto daftarA = dibaca(dua.a);
+        simpan(dua.b, k.hibahB, dibaca(dua.b));
+        uji::harusDitolak(dua.a, [&] { simpan(dua.a, k.hibahA, daftarA); },
+                          QStringLiteral("Saldo voucher pelanggan C01"));
+    }
 }
 
 TEST_F(Voucher, DaftarRekapDanKartu)

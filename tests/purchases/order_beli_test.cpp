@@ -470,7 +470,7 @@ TEST_F(GiroPembelian, NilaiUtuhDanPenolakan)
     try {
         simpanBeli(terus);
         ADD_FAILURE() << "saved";
-    } catch (const pembelian::GagalProses& g) {
+    } catch (const dokumen::Ditolak& g) {  // the giro's own reason, not the purchase's failure
         EXPECT_TRUE(g.pesan().contains(QStringLiteral("X-7"))) << g.pesan().toStdString();
     }
     EXPECT_EQ(keadaan(), sebelum);

@@ -27,6 +27,7 @@
 #include "core/windows/MDIForm1.h"
 #include "core/windows/Menu.h"
 #include "masterdata/windows/Dpelanggan2.h"
+#include "receivables/pelunasan.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
 #include "receivables/windows/halaman_manual.h"
@@ -34,6 +35,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -222,6 +224,41 @@ TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)
     EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', jumlah) FROM bpiutang")), QStringLiteral("300.00"));
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || sisa || ' ' || angs_ke FROM piutang ORDER BY nomor")),
               (QStringList{"RN0326010001 900.0 1", "RN0326010002 600.0 2"}));
+}
+
+// The page hands its loaded balances to the save: once another user's receipt has left less
+// than the amount typed, "Simpan" says so naming the receivable and writes nothing; above a
+// balance still as loaded, the amount is taken as typed.
+TEST_F(JendelaBpiutang, SimpanMembandingkanSisaYangDimuat)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    uji::DuaPengguna dua(d);
+    {
+        Simpanan s(dua.b, sesi.userId);
+        pelunasan::Pelunasan lain;
+        lain.tanggal = QDate(2026, 3, 5);
+        lain.kodeMitra = QStringLiteral("C01");
+        lain.namaMitra = QStringLiteral("Toko Sinar");
+        lain.keterangan = QStringLiteral("Terima di komputer lain");
+        lain.baris = {{QStringLiteral("RN0326010001"), QStringLiteral("REF-1"), QStringLiteral("Faktur A"), 700}};
+        pelunasan::simpan(s, pos_terbuka::Sisi::Piutang, lain);
+        s.selesai();
+    }
+    bayarDi(b, 1, QStringLiteral("500"));
+    const auto sebelum = uji::sidikBerkas(d.db());
+    b.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Sisa piutang RN0326010001 sekarang 300.00")))
+        << perekam.terakhir().toStdString();
+    EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    EXPECT_TRUE(b.cmdsimpan->isEnabled());
+
+    bayarDi(b, 1, QStringLiteral("0"));
+    bayarDi(b, 2, QStringLiteral("1000"));
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa || ' ' || status FROM piutang WHERE nomor = 'RN0326010002'")),
+              QStringLiteral("-200.0 b"));
 }
 
 TEST_F(JendelaBpiutang, RefreshDanCari)

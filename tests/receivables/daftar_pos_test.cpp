@@ -3,6 +3,8 @@
 // settled document, the items due on a day, the move of a due date and the print's page model.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/sesi.h"
+#include "core/simpan.h"
 #include "core/sql.h"
 #include "core/windows/Reminder.h"
 #include "platform/report/pratinjau.h"
@@ -28,6 +31,7 @@
 #include "receivables/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -166,6 +170,44 @@ TEST_F(DaftarPos, DetailDanHapusDokumenLunas)
     EXPECT_THROW(daftar_pos::hapusLunas(s, Sisi::Piutang, "RN2"), GalatData);
 }
 
+// Two users on one document of the lists: A reads the list, B deletes the settled document or
+// settles the open one, A's delete or due-date move is refused naming it, nothing written.
+TEST_F(DaftarPos, DuaPenggunaDokumenBerubah)
+{
+    item(Sisi::Piutang, "RN1", "2026-03-01", 100, 100, "2026-03-10", "l");
+    item(Sisi::Hutang, "PN2", "2026-03-02", 250, 0, "2026-03-10");
+    const struct {
+        const char* nama;
+        const char* ubahB;
+        std::function<void(Simpanan&)> simpanA;
+        const char* alasan;
+    } kasus[] = {
+        {"delete a settled document deleted meanwhile", "DELETE FROM piutang WHERE nomor = 'RN1'",
+         [](Simpanan& s) { daftar_pos::hapusLunas(s, Sisi::Piutang, QStringLiteral("RN1")); }, "Piutang lunas RN1"},
+        {"move the due date of an item settled meanwhile",
+         "UPDATE hutang SET debet = 250, sisa = 0, status = 'l' WHERE nomor = 'PN2'",
+         [](Simpanan& s) { daftar_pos::ubahJatuhTempo(s, Sisi::Hutang, QStringLiteral("PN2"), QDate(2026, 4, 1)); },
+         "Hutang PN2"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        uji::DuaPengguna dua(d);
+        {
+            Simpanan s(dua.b, kUser);
+            sql::jalankan(dua.b, QString::fromUtf8(k.ubahB));
+            s.selesai();
+        }
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                Simpanan s(dua.a, kUser);
+                k.simpanA(s);
+                s.selesai();
+            },
+            QString::fromUtf8(k.alasan));
+    }
+}
+
 TEST_F(DaftarPos, ReminderJatuhTempoSatuHari)
 {
     item(Sisi::Piutang, "RN1", "2026-03-01", 1000, 400, "2026-03-10");
@@ -227,7 +269,8 @@ TEST_F(DaftarPos, ReminderJatuhTempoSatuHari)
     EXPECT_EQ(w.Label2->text(), QStringLiteral("03/10/2026"));
 }
 
-// An item that is no longer open cannot be moved: "Data Salah", the editor stays, nothing changes.
+// An item that is no longer open cannot be moved: the refusal names it, the editor stays,
+// nothing changes.
 TEST_F(DaftarPos, UbahJatuhTempoGagal)
 {
     item(Sisi::Hutang, "PN1", "2026-03-01", 100, 0, "2026-03-10");
@@ -242,8 +285,9 @@ TEST_F(DaftarPos, UbahJatuhTempoGagal)
     d.jalankan(QStringLiteral("UPDATE hutang SET status = 'l'"));
     jt->DTPicker1->setDate(QDate(2026, 4, 1));
     jt->CHutang->click();
-    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data Salah"));
-    EXPECT_EQ(rekam.semua().last().judul, QCoreApplication::applicationName());
+    EXPECT_TRUE(rekam.terakhir().startsWith(QStringLiteral("Hutang PN1 sudah tidak terbuka lagi")))
+        << rekam.terakhir().toStdString();
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_FALSE(jt->isHidden());
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT jatuh_tempo FROM hutang")), QStringList{"2026-03-10"});
     EXPECT_TRUE(kunciBebas(d.db()));

@@ -3,6 +3,8 @@
 // and its postings, the cash book, bank book or giro register, and what a refused save leaves.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -10,6 +12,7 @@
 #include "receivables/pelunasan.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -58,6 +61,14 @@ protected:
         p.keterangan = QStringLiteral("Terima dari Toko Sinar");
         p.baris = {{QStringLiteral("RN0326010001"), QStringLiteral("REF-RN0326010001"), QStringLiteral("Faktur 1"), bayar1},
                    {QStringLiteral("RN0326010002"), QStringLiteral("REF-RN0326010002"), QStringLiteral("Faktur 2"), bayar2}};
+        return p;
+    }
+
+    // The page as loaded just now: each row shows its receivable's stored balance.
+    pelunasan::Pelunasan dimuat(pelunasan::Pelunasan p) const
+    {
+        for (pelunasan::Baris& b : p.baris)
+            b.sisaDimuat = satu(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = '%1'").arg(b.nomor)).toDouble();
         return p;
     }
 
@@ -186,7 +197,7 @@ TEST_F(Pelunasan, AngsKe)
         d.jalankan(QStringLiteral("UPDATE piutang SET kredit = 0, sisa = debet, status = 'b', "
                                   "angs_ke = CASE nomor WHEN 'RN0326010001' THEN 0 ELSE 1 END"));
         for (const auto& [a, b] : k.penerimaan)
-            simpan(halaman(a, b));
+            simpan(dimuat(halaman(a, b)));
         EXPECT_EQ(baris(QStringLiteral("SELECT sisa || ' ' || angs_ke || ' ' || status FROM piutang ORDER BY nomor"))
                       .join('|')
                       .replace(QStringLiteral(".0 "), QStringLiteral(" ")),
@@ -382,6 +393,100 @@ TEST_F(BayarHutang, GiroBaruDanDiteruskan)
     harapHitungUlangSama();
 }
 
+namespace {
+
+// Two users on one partner's open items: A loads the page as the window does (each item with
+// its balance), B saves a receipt or payment first, then A saves.
+struct KasusDuaPengguna {
+    const char* nama;
+    Sisi sisi;
+    double bayarB;       // what B pays on the first item
+    double bayarA;       // what A typed against the balance A's page loaded
+    const char* alasan;  // A's refusal names the item; empty: A's save fits and is stored
+    double sisaAkhir;    // the first item's balance after both, when A's save is stored
+};
+
+class PelunasanDuaPengguna : public BayarHutang, public ::testing::WithParamInterface<KasusDuaPengguna> {
+protected:
+    static QString nomorPertama(Sisi sisi)
+    {
+        return sisi == Sisi::Piutang ? QStringLiteral("RN0326010001") : QStringLiteral("PN0326010001");
+    }
+
+    // The page as loaded on `db`, `jumlah` typed against the first item only.
+    static pelunasan::Pelunasan dimuat(const QSqlDatabase& db, Sisi sisi, double jumlah)
+    {
+        pelunasan::Pelunasan p = sisi == Sisi::Piutang ? halaman(0) : bayar(0, 0);
+        p.baris.clear();
+        for (const auto& item : pelunasan::bacaTerbuka(db, sisi, p.kodeMitra))
+            p.baris.append({item.nomor, item.noRef, item.keterangan, item.nomor == nomorPertama(sisi) ? jumlah : 0.0,
+                            item.sisa});
+        return p;
+    }
+
+    static void simpanDi(const QSqlDatabase& db, Sisi sisi, const pelunasan::Pelunasan& p)
+    {
+        Simpanan s(db, kUser);
+        pelunasan::simpan(s, sisi, p);
+        s.selesai();
+    }
+
+    double sisaPertama(Sisi sisi) const
+    {
+        return satu(QStringLiteral("SELECT sisa FROM %1 WHERE nomor = '%2'")
+                        .arg(sisi == Sisi::Piutang ? QStringLiteral("piutang") : QStringLiteral("hutang"),
+                             nomorPertama(sisi)))
+            .toDouble();
+    }
+};
+
+}  // namespace
+
+TEST_P(PelunasanDuaPengguna, AMenyimpanSetelahB)
+{
+    const KasusDuaPengguna& k = GetParam();
+    uji::DuaPengguna dua(d);
+    const pelunasan::Pelunasan halamanA = dimuat(dua.a, k.sisi, k.bayarA);
+    simpanDi(dua.b, k.sisi, dimuat(dua.b, k.sisi, k.bayarB));
+    if (*k.alasan) {
+        uji::harusDitolak(dua.a, [&] { simpanDi(dua.a, k.sisi, halamanA); }, QString::fromUtf8(k.alasan));
+        return;
+    }
+    simpanDi(dua.a, k.sisi, halamanA);
+    EXPECT_DOUBLE_EQ(sisaPertama(k.sisi), k.sisaAkhir);
+    harapHitungUlangSama();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pelunasan, PelunasanDuaPengguna,
+    ::testing::Values(
+        KasusDuaPengguna{"receivable settled by B", Sisi::Piutang, 1000, 400, "Piutang RN0326010001 sudah lunas", 0},
+        KasusDuaPengguna{"receivable left below A's amount", Sisi::Piutang, 700, 400,
+                         "Sisa piutang RN0326010001 sekarang 300.00", 0},
+        KasusDuaPengguna{"receipt above the balance A saw, changed since", Sisi::Piutang, 100, 1200,
+                         "Sisa piutang RN0326010001 sekarang 900.00", 0},
+        KasusDuaPengguna{"both parts still fit", Sisi::Piutang, 300, 500, "", 200},
+        KasusDuaPengguna{"payable settled by B", Sisi::Hutang, 500, 200, "Hutang PN0326010001 sudah lunas", 0},
+        KasusDuaPengguna{"payable left below A's amount", Sisi::Hutang, 300, 300,
+                         "Sisa hutang PN0326010001 sekarang 200.00", 0},
+        KasusDuaPengguna{"both payments still fit", Sisi::Hutang, 300, 200, "", 0}),
+    [](const auto& info) {
+        QString nama = QString::fromUtf8(info.param.nama);
+        nama.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+        return nama.toStdString();
+    });
+
+// A receipt above the balance the page shows, the balance unchanged: taken as typed, the
+// receivable left below 0 and open.
+TEST_F(Pelunasan, LebihDariSisaYangDitampilkan)
+{
+    auto p = halaman(1200);
+    p.baris[0].sisaDimuat = 1000;
+    simpan(p);
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa || ' ' || status FROM piutang WHERE nomor = 'RN0326010001'")),
+              QStringLiteral("-200.0 b"));
+}
+
 TEST_F(BayarHutang, KosongLebihDanNegatif)
 {
     // Nothing entered: the payment of 0 alone.
@@ -391,10 +496,20 @@ TEST_F(BayarHutang, KosongLebihDanNegatif)
         EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"));
     EXPECT_EQ(hutang(), (QStringList{"PN0326010001 0.0 500.0 b", "PN0326010002 0.0 300.0 b"}));
 
-    // Another window paid 200 of the first meanwhile: 500 is now above its balance.
+    // Another window paid 200 of the first meanwhile: 500 is now above its balance, refused
+    // naming the payable.
     d.jalankan(QStringLiteral("UPDATE hutang SET debet = 200, sisa = 300 WHERE nomor = 'PN0326010001'"));
     try {
         simpanBayar(bayar(500, 0));
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("Sisa hutang PN0326010001 sekarang 300.00"))) << g.pesan().toStdString();
+    }
+    // Above the balance the page showed, unchanged: the payment window's own refusal.
+    auto lebih = bayar(400, 0);
+    lebih.baris[0].sisaDimuat = 300;
+    try {
+        simpanBayar(lebih);
         ADD_FAILURE() << "saved";
     } catch (const GalatData& g) {
         EXPECT_EQ(g.pesan(), pelunasan::pesanBayarLebih());

@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -13,6 +14,7 @@
 #include "masterdata/pemasok.h"
 #include "receivables/pos_terbuka.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using pos_terbuka::Sisi;
@@ -161,6 +163,30 @@ TEST_P(PosTerbukaSisi, DuaSambunganMenguranginyaKeduanya)
     EXPECT_EQ(item(sisi, nomor), (QVariantList{500.0, 500.0, QStringLiteral("b")}));
 }
 
+// A return's rest set against an item chosen while it covered the rest: another user settles
+// part of it first; the return's save is refused as a refusal (not its own failure), nothing
+// written.
+TEST_P(PosTerbukaSisi, SisaReturItemMengecilDitolak)
+{
+    const Sisi sisi = GetParam();
+    const QString nomor = tulis(sisi, dokumen(600));
+    uji::DuaPengguna dua(d);
+    bayar(sisi, {{nomor, 300}}, dua.b);
+    pos_terbuka::SisaRetur r;
+    r.nomorItem = nomor;
+    r.tanggal = jam::hariIni();
+    r.kodeMitra = QStringLiteral("M01");
+    r.keteranganBayar = QStringLiteral("Retur");
+    r.jumlah = 500;
+    const auto simpanRetur = [&] {
+        Simpanan s(dua.a, kUser);
+        pos_terbuka::catatSisaRetur(s, sisi, r);
+        s.selesai();
+    };
+    uji::harusDitolak(dua.a, simpanRetur, QStringLiteral("tidak boleh lebih kecil"));
+    EXPECT_THROW(simpanRetur(), dokumen::Ditolak);
+}
+
 // A return set against no item leaves a negative one, open, among the partner's open items.
 TEST_P(PosTerbukaSisi, KreditReturTanpaItemTerbukaNegatif)
 {
@@ -255,13 +281,15 @@ TEST_F(PosTerbuka, NomorDibuatDalamPenyimpanan)
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
-// A settled item stays settled whatever comes after; a receipt's description holds 50 characters.
+// A settled item is never settled again (its window read it open, another save settled it); a
+// receipt's description holds 50 characters.
 TEST_F(PosTerbuka, LunasTidakDibukaLagi)
 {
     const QString nomor = tulis(Sisi::Piutang, dokumen(100));
     bayar(Sisi::Piutang, nomor, 100);
-    bayar(Sisi::Piutang, nomor, 30);
-    EXPECT_EQ(item(Sisi::Piutang, nomor), (QVariantList{130.0, -30.0, QStringLiteral("l")}));
+    // Settled since its window listed it: refused naming it, the item as it was.
+    uji::harusDitolak(d.db(), [&] { bayar(Sisi::Piutang, nomor, 30); }, QStringList{nomor, QStringLiteral("sudah lunas")});
+    EXPECT_EQ(item(Sisi::Piutang, nomor), (QVariantList{100.0, 0.0, QStringLiteral("l")}));
 
     Simpanan s(d.db(), kUser);
     pos_terbuka::Pembayaran p;

@@ -14,6 +14,7 @@
 #include "receivables/posting_lunas.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using posting_lunas::Saring;
@@ -172,12 +173,31 @@ TEST_F(PostingLunas, PiutangBerubahSetelahRekapTidakAdaYangDitulis)
         posting(r);
         ADD_FAILURE() << "posted a changed recap";
     } catch (const GalatData& g) {
-        EXPECT_EQ(g.pesan(), posting_lunas::pesanRekapBerubah());
+        EXPECT_EQ(g.pesan(), posting_lunas::pesanRekapBerubah(QStringLiteral("RN2")));
     }
     EXPECT_EQ(baris("SELECT COUNT(*) FROM bpiutang"), QStringList{"0"});
     EXPECT_EQ(baris("SELECT COUNT(*) FROM hjurnal"), QStringList{"0"});
     EXPECT_EQ(baris("SELECT status FROM piutang ORDER BY nomor"), (QStringList{"b", "b"}));
     EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+// Two users print a recap of the same receivable; B posts first; A's posting of its recap is
+// refused naming the receivable, nothing written.
+TEST_F(PostingLunas, DuaPenggunaRekapSamaHanyaSatuYangMemposting)
+{
+    piutang("RN1", "C01", "2026-03-01", 100);
+    piutang("RN2", "C01", "2026-03-02", 250);
+    uji::DuaPengguna dua(d);
+    const auto rekapA = rekap({});
+    const auto rekapB = rekap({});
+    posting_lunas::posting(dua.b, kUser, {rekapB, uji::kKas, QStringLiteral("Kas"), QDate(2026, 3, 5), {}});
+    uji::harusDitolak(
+        dua.a,
+        [&] {
+            posting_lunas::posting(dua.a, kUser,
+                                   {rekapA, uji::kKas, QStringLiteral("Kas"), QDate(2026, 3, 5), {}});
+        },
+        QStringList{QStringLiteral("RN1"), QStringLiteral("sudah lunas")});
 }
 
 TEST_F(PostingLunas, RekapKosongTidakMenulisApaPun)

@@ -313,6 +313,19 @@ TEST_F(JendelaAngsuran, UbahJangkaWaktu)
     EXPECT_EQ(w->ListView1->teks(0, 12), QStringLiteral("6"));
     EXPECT_EQ(w->ListView1->teks(0, 13), QStringLiteral("1"));
     EXPECT_EQ(w->txtPotPiut->text(), QStringLiteral("350.00"));  // until the ticks change
+
+    // Settled by another user since the list was read: the refusal names it, nothing changes.
+    d.jalankan(QStringLiteral("UPDATE piutang SET kredit = debet, sisa = 0, status = 'l' WHERE nomor = 'RN1'"));
+    klikGanda(0);
+    rekam.bersihkan();
+    w->txtJk->setText(QStringLiteral("4"));
+    w->ComUpdate->click();
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.semua()[0].teks.startsWith(QStringLiteral("Piutang RN1 sudah tidak terbuka lagi")))
+        << rekam.semua()[0].teks.toStdString();
+    EXPECT_FALSE(w->Frame7->isHidden());
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT angs, angs_ke FROM piutang WHERE nomor = 'RN1'")),
+              QStringList{"6|1"});
 }
 
 TEST_F(JendelaAngsuran, RekapDanPostingYangDicentangSaja)

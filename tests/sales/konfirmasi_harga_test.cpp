@@ -22,6 +22,7 @@
 #include "sales/windows/konfirmasi_harga.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 
@@ -138,7 +139,7 @@ TEST_F(KonfirmasiHarga, ProtokolDuaSambungan)
 
     const auto p = kh::menunggu(penyelia);
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->id, *id);
+    EXPECT_EQ(p->id, id->id);
     EXPECT_DOUBLE_EQ(p->rugiBarang(), 100);
     EXPECT_DOUBLE_EQ(p->rugiSemua(), 500);
     kh::putuskan(penyelia, sesi, *id, true, QDate(2026, 3, 5));
@@ -165,12 +166,34 @@ TEST_F(KonfirmasiHarga, ProtokolDuaSambungan)
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM jualrugi")), QStringList{QStringLiteral("1")});
 }
 
+// A request given up frees its id for the next one filed: the supervisor's answer to the request
+// shown, and the first seller's late clean-up, must not touch the second seller's request.
+TEST_F(KonfirmasiHarga, PermintaanBaruDenganIdYangSama)
+{
+    uji::DuaPengguna dua(d);
+    const auto pertama = kh::ajukan(dua.a, minta(QStringLiteral("PCS"), 900));
+    ASSERT_TRUE(pertama);
+    const auto dilihat = kh::menunggu(dua.b);
+    ASSERT_TRUE(dilihat);
+    kh::tarik(dua.a, *pertama);
+    kh::Permintaan lain = minta(QStringLiteral("DUS"), 5000, 2);
+    lain.userId = QStringLiteral("02");
+    const auto kedua = kh::ajukan(d.sambungan(QStringLiteral("penjual_lain")), lain);
+    ASSERT_TRUE(kedua);
+    ASSERT_EQ(kedua->id, pertama->id);
+
+    uji::harusDitolak(dua.b, [&] { kh::putuskan(dua.b, sesi, *dilihat, true, QDate(2026, 3, 5)); }, kh::pesanHilang());
+    EXPECT_EQ(kh::jawaban(dua.a, *pertama), kh::Jawaban::Hilang);
+    kh::tarik(dua.a, *pertama);
+    EXPECT_EQ(kh::jawaban(d.db(), *kedua), kh::Jawaban::Menunggu);
+}
+
 TEST_F(KonfirmasiHarga, DuaPenjualSerentakSatuPermintaan)
 {
     QSqlDatabase a = d.sambungan(QStringLiteral("a"));
     QSqlDatabase b = d.sambungan(QStringLiteral("b"));
     const kh::Permintaan p = minta(QStringLiteral("PCS"), 900);
-    std::optional<qint64> ha, hb;
+    std::optional<kh::Permintaan> ha, hb;
     std::thread ta([&] { ha = kh::ajukan(a, p); });
     std::thread tb([&] { hb = kh::ajukan(b, p); });
     ta.join();

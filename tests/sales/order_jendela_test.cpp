@@ -328,4 +328,42 @@ TEST_F(JendelaOrder, EditLaluUpdate)
     EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM hjurnal")).isEmpty());
 }
 
+// Another window continued the order (a further down payment) after this one picked it: the
+// invoice's save and the edit's "Update" show the refusal and write nothing.
+TEST_F(JendelaOrder, OrderDilanjutkanUserLainDitolak)
+{
+    const QString nomor = order(kHariIni, 0, QStringLiteral("SO0326010001"));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("jendela_lain"));
+    const auto lanjutkan = [&] {
+        order_jual::simpanUangMuka(
+            lain, sesi.userId, contohUangMukaLagi(QStringLiteral("SO0326010002"), kHariIni, nomor, 2000000, 100000));
+    };
+    const QString ditolak = QStringLiteral("Order %1 sudah dilanjutkan dengan uang muka berikutnya").arg(nomor);
+
+    // "Dari Order", picked, then "Simpan".
+    Tpenjualan& t = buka();
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, nomor);
+    h.cmdPilih->click();
+    lanjutkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_TRUE(rekam.terakhir().startsWith(ditolak)) << rekam.terakhir().toStdString();
+    EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT nomor FROM hpenjualan")).isEmpty());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah_kirim FROM dorjual WHERE no_so = ?"), {nomor}),
+              QStringList{"0"});
+
+    // "Edit", then "Update": the continued row stays superseded.
+    d.jalankan(QStringLiteral("DELETE FROM horjual WHERE no_so <> 'SO0326010001'; "
+                              "UPDATE horjual SET status = 'b'"));
+    h.isi_data();
+    pilihBaris(h.ListView1, nomor);
+    h.cmdkoreksi->click();
+    lanjutkan();
+    t.cmdupdate->click();
+    EXPECT_TRUE(rekam.terakhir().startsWith(ditolak)) << rekam.terakhir().toStdString();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {nomor}), QStringList{"p"});
+}
+
 }  // namespace

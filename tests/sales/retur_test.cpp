@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -374,16 +375,24 @@ TEST_F(ReturJual, ReturSeluruhPenjualanMemperbaruiBarisnya)
     EXPECT_EQ(baris(QStringLiteral("SELECT satuan, masuk, harga FROM keluar_masuk2 ORDER BY rowid")),
               (QStringList{"PCS|21|1000", "DUS|12|1000"}));
 
-    // A line typed in: the sale's first line of that item; an item the sale lacks fails whole.
+    // A line typed in: the sale's first line of that item, refused once nothing is left on it;
+    // an item the sale lacks fails whole.
     penjualan::Retur ketik = tunai();
     ketik.nomor = QStringLiteral("SR0224010002");
     ketik.nomorJual = p->nomor;
     ketik.baris = {{"A1", "Gula", 1, "PCS", 1000, 1000}};
     ketik.total = ketik.totals = ketik.bayar = 1000;
     ketik.biayaKirim = ketik.ppn = 0;
-    simpan(ketik);
-    EXPECT_EQ(baris(QStringLiteral("SELECT jml_kembali, sisa FROM dpenjualan WHERE ID = 1")), QStringList{"25|-1"});
     const QString awal = keadaan();
+    try {
+        simpan(ketik);
+        ADD_FAILURE() << "returned more than is left";
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_TRUE(g.pesan().startsWith(
+            QStringLiteral("Barang A1 pada penjualan ST0124010007 tinggal 0 PCS yang belum diretur.")))
+            << g.pesan().toStdString();
+    }
+    EXPECT_EQ(keadaan(), awal);
     ketik.baris = {{"B1", "Kopi", 1, "PCS", 1000, 1000}};
     EXPECT_THROW(simpan(ketik), penjualan::GagalRetur);
     EXPECT_EQ(keadaan(), awal);

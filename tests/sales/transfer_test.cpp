@@ -13,6 +13,7 @@
 #include "sales/transfer.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using uji::baris;
@@ -249,7 +250,7 @@ TEST_F(Transfer, TerimaMembuatBarangBaruLaluMenandaiY)
     // Checking writes nothing.
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barang")), QStringLiteral("2"));
 
-    const transfer::Penerimaan p = transfer::terima(gudang.db(), user, nomor);
+    const transfer::Penerimaan p = transfer::terima(gudang.db(), user, nomor, cek);
     ASSERT_EQ(p.baris.size(), 2);
     EXPECT_EQ(p.baris[1].kode, QStringLiteral("X9"));
     EXPECT_EQ(p.baris[1].satuan, QStringLiteral("KRT"));
@@ -266,10 +267,23 @@ TEST_F(Transfer, TerimaMembuatBarangBaruLaluMenandaiY)
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
 
     // Received before: said, nothing checked, still handed over.
-    const transfer::Penerimaan lagi = transfer::terima(gudang.db(), user, nomor);
+    const transfer::Penerimaan lagi = transfer::terima(gudang.db(), user, nomor, transfer::periksa(gudang.db(), nomor));
     EXPECT_TRUE(lagi.sudahDiproses);
     EXPECT_EQ(lagi.baris.size(), 2);
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barang")), QStringLiteral("3"));
+}
+
+// Two users pick the same pulled sale: the one who was told it was waiting is refused once the
+// other has received it, rather than filling a second purchase without the warning.
+TEST_F(Transfer, TerimaYangSudahDiterimaUserLain)
+{
+    sampai(QStringLiteral("ST0326010001"));
+    const QString nomor = QStringLiteral("ST0326010001");
+    uji::DuaPengguna dua(gudang);
+    const transfer::Penerimaan dilihat = transfer::periksa(dua.a, nomor);
+    transfer::terima(dua.b, user, nomor, transfer::periksa(dua.b, nomor));
+    uji::harusDitolak(dua.a, [&] { transfer::terima(dua.a, user, nomor, dilihat); },
+                      {nomor, QStringLiteral("sudah diproses")});
 }
 
 // A receipt that cannot be completed stops before any item is created or the sale is marked.
@@ -297,7 +311,7 @@ TEST_F(Transfer, TerimaBerhentiTanpaMenulis)
         gudang.jalankan(QString::fromLatin1(k.persiapan));
         const QStringList barangSebelum = baris(gudang.db(), QStringLiteral("SELECT kode FROM barang ORDER BY kode"));
         try {
-            transfer::terima(gudang.db(), user, nomor);
+            transfer::terima(gudang.db(), user, nomor, {});
             ADD_FAILURE() << k.persiapan;
         } catch (const GalatData& g) {
             EXPECT_EQ(g.pesan(), k.pesan);

@@ -107,7 +107,8 @@ inline std::optional<pelunasan::Hasil> lunasiTertua(const QSqlDatabase& db, cons
     p.kodeMitra = kode;
     p.namaMitra = piutang ? QStringLiteral("Toko Sumber") : QStringLiteral("PT Gula Manis");
     p.keterangan = QStringLiteral("Pelunasan");
-    p.baris = {{terbuka[0].nomor, terbuka[0].nomor, QStringLiteral("-"), jumlah.value_or(terbuka[0].sisa)}};
+    p.baris = {{terbuka[0].nomor, terbuka[0].nomor, QStringLiteral("-"), jumlah.value_or(terbuka[0].sisa),
+                terbuka[0].sisa}};
     Simpanan s(db, userId);
     const pelunasan::Hasil h = pelunasan::simpan(s, sisi, p);
     s.selesai();

@@ -1,0 +1,273 @@
+// Two users on one company file: user A reads or picks what a sales window reads, user B saves
+// first, and A's save must be refused with the document named, nothing written and the lock free.
+// Orders (edit, invoice from an order, delete), returns of a sale and the receivable a return's
+// rest goes to.
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "core/jam.h"
+#include "sales/faktur.h"
+#include "sales/order_jual.h"
+#include "sales/retur.h"
+#include "tests/sales/order_uji.h"
+#include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
+
+using namespace selvantar;
+using penjualan::Jenis;
+
+namespace {
+
+const QString kUserA = QStringLiteral("01");
+const QString kUserB = QStringLiteral("02");
+const QDateTime kJam(QDate(2024, 2, 1), QTime(9, 30, 0));
+const QString kNoSo = QStringLiteral("SO0224010001");
+
+// Customer C01 and item A1 (PCS, DUS of 12) in stock.
+void isiBerkas(const uji::DatabaseUji& d)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Abadi', '01.121', "
+        "'Piutang Dagang');"
+        "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, hpp, perkiraan_pendapatan, "
+        "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang) VALUES "
+        "('A1', 'Gula', 'PCS', 'DUS', 12, 100, 50, '04.111', 'Penjualan Barang Dagang', '05.111', "
+        "'Harga Pokok Penjualan', '01.131', 'Persediaan Barang Dagang');"
+        "INSERT INTO hitung (user_id) VALUES ('02')"));
+}
+
+class DuaPenggunaJual : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(kJam);
+        isiBerkas(d);
+    }
+    void TearDown() override { jam::setel({}); }
+
+    // An open order of 3 PCS of A1 at 100.00 with a down payment of `uangMuka` in cash.
+    static void order(const QSqlDatabase& db, double uangMuka = 0)
+    {
+        order_jual::simpan(db, kUserA,
+                           uji::contohOrder(kNoSo, QDate(2024, 1, 20), QDate(2024, 2, 1),
+                                            {{"A1", "Gula", 3, "PCS", 100, 300}}, uangMuka));
+    }
+
+    // The order page as "Edit" loads it.
+    static order_jual::Order edit(const QSqlDatabase& db)
+    {
+        const order_jual::KepalaOrder k = *order_jual::bacaKepala(db, kNoSo);
+        order_jual::Order o = uji::contohOrder(k.noSo, k.tanggal, k.tglKirim, order_jual::bacaBarisSisa(db, kNoSo));
+        return o;
+    }
+
+    // The invoice page as the pick of order row `noSo` fills it: the rest of each line (or
+    // `hanya` of it) delivered, the chain's unused advance, what it leaves paid in cash.
+    static penjualan::Faktur pilihOrder(const QSqlDatabase& db, const QString& noSo, double hanya = 0)
+    {
+        penjualan::Faktur f;
+        f.nomor = QStringLiteral("ST0224010001");
+        f.tanggal = kJam.date();
+        f.jatuhTempo = kJam.date();
+        f.kodePelanggan = QStringLiteral("C01");
+        f.namaPelanggan = QStringLiteral("Toko Abadi");
+        f.keterangan = QStringLiteral("Kirim gula");
+        f.jenis = Jenis::DariOrder;
+        f.nomorOrder = noSo;
+        for (const order_jual::BarisOrder& b : order_jual::bacaBarisSisa(db, noSo)) {
+            const double jumlah = hanya > 0 ? hanya : b.jumlah;
+            f.baris.push_back({b.kode, b.nama, jumlah, b.satuan, b.harga, jumlah * b.harga, QString(), b.harga});
+            f.total += jumlah * b.harga;
+        }
+        f.totals = f.total;
+        f.uangMukaOrder = order_jual::sisaUangMuka(db, order_jual::bacaKepala(db, noSo)->kdOrder);
+        f.bayar = std::max(0.0, f.totals - f.uangMukaOrder);
+        f.sisa = f.totals - f.uangMukaOrder - f.bayar;
+        return f;
+    }
+
+    static void faktur(const QSqlDatabase& db, const QString& user, const penjualan::Faktur& f)
+    {
+        penjualan::simpan(db, user, f, kJam);
+    }
+
+    // A further down payment of 50.00 on row kNoSo.
+    static void uangMukaLagi(const QSqlDatabase& db)
+    {
+        const order_jual::Order o =
+            uji::contohUangMukaLagi(QStringLiteral("SO0224020001"), kJam.date(), kNoSo, 300, 50);
+        order_jual::simpanUangMuka(db, kUserB, o);
+    }
+
+    uji::DatabaseUji d;
+};
+
+// "Update" after "Edit" must not reopen an order delivered or continued meanwhile.
+TEST_F(DuaPenggunaJual, UbahOrderYangSudahDikirimAtauDilanjutkan)
+{
+    const struct {
+        const char* nama;
+        std::function<void(const QSqlDatabase&)> simpanB;
+        QString keadaan;
+    } kasus[] = {
+        {"dikirim seluruhnya", [](const QSqlDatabase& b) { faktur(b, kUserB, pilihOrder(b, kNoSo)); },
+         QStringLiteral("sudah dikirim seluruhnya")},
+        {"sebagian dikirim", [](const QSqlDatabase& b) { faktur(b, kUserB, pilihOrder(b, kNoSo, 1)); },
+         QStringLiteral("sudah mulai dikirim")},
+        {"uang muka lagi", uangMukaLagi, QStringLiteral("sudah dilanjutkan")},
+    };
+    uji::DuaPengguna dua(d);
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM horjual; DELETE FROM dorjual; UPDATE hitung SET SO = 0"));
+        order(d.db());
+        order_jual::Order dilihat = edit(dua.a);
+        k.simpanB(dua.b);
+        uji::harusDitolak(dua.a, [&] { order_jual::ubah(dua.a, kUserA, dilihat); }, {kNoSo, k.keadaan});
+    }
+}
+
+// An invoice of an order row continued meanwhile by a further down payment.
+TEST_F(DuaPenggunaJual, FakturOrderYangSudahDilanjutkan)
+{
+    order(d.db());
+    uji::DuaPengguna dua(d);
+    const penjualan::Faktur dilihat = pilihOrder(dua.a, kNoSo);
+    uangMukaLagi(dua.b);
+    uji::harusDitolak(dua.a, [&] { faktur(dua.a, kUserA, dilihat); },
+                      {kNoSo, QStringLiteral("sudah dilanjutkan dengan uang muka berikutnya")});
+}
+
+// Two invoices of one order picked at once: the second may deliver only what the first left.
+TEST_F(DuaPenggunaJual, FakturOrderYangSudahDikirim)
+{
+    const struct {
+        const char* nama;
+        double kirimB;  // 0: all
+        QStringList potongan;
+    } kasus[] = {
+        {"seluruhnya", 0, {kNoSo, QStringLiteral("sudah dikirim seluruhnya")}},
+        {"sebagian", 2, {kNoSo, QStringLiteral("Barang A1"), QStringLiteral("tinggal 1 PCS")}},
+    };
+    uji::DuaPengguna dua(d);
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM horjual; DELETE FROM dorjual; UPDATE hitung SET SO = 0"));
+        order(d.db());
+        const penjualan::Faktur dilihat = pilihOrder(dua.a, kNoSo);
+        faktur(dua.b, kUserB, pilihOrder(dua.b, kNoSo, k.kirimB));
+        uji::harusDitolak(dua.a, [&] { faktur(dua.a, kUserA, dilihat); }, k.potongan);
+    }
+}
+
+// An order holding one item on two lines is invoiced line by line, each on its own order line.
+TEST_F(DuaPenggunaJual, DuaBarisSatuBarangDikirimMasingMasing)
+{
+    order_jual::simpan(d.db(), kUserA,
+                       uji::contohOrder(kNoSo, QDate(2024, 1, 20), QDate(2024, 2, 1),
+                                        {{"A1", "Gula", 3, "PCS", 100, 300}, {"A1", "Gula", 2, "PCS", 100, 200}}));
+    faktur(d.db(), kUserA, pilihOrder(d.db(), kNoSo));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT jumlah_kirim, sisa FROM dorjual ORDER BY ID")),
+              (QStringList{"3|0", "2|0"}));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT status FROM horjual")), QStringList{"s"});
+}
+
+// The other sales saves that act on what a window read: one row per save, each on a fresh file.
+TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
+{
+    // A sale of 5 PCS of A1 and the return page as the pick of the whole sale fills it.
+    const QString kJual = QStringLiteral("ST0224010001");
+    const auto jual = [&](const QSqlDatabase& db) {
+        penjualan::Faktur f;
+        f.nomor = kJual;
+        f.tanggal = f.jatuhTempo = kJam.date();
+        f.kodePelanggan = QStringLiteral("C01");
+        f.namaPelanggan = QStringLiteral("Toko Abadi");
+        f.keterangan = QStringLiteral("Jual gula");
+        f.baris = {{"A1", "Gula", 5, "PCS", 100, 500, QString(), 100}};
+        f.total = f.totals = f.bayar = 500;
+        penjualan::simpan(db, kUserA, f, kJam);
+    };
+    const auto retur = [&](const QSqlDatabase& db, const QString& nomor, double jumlah = 0) {
+        const penjualan::PenjualanRetur p = *penjualan::bacaPenjualanRetur(db, kJual);
+        penjualan::Retur r;
+        r.nomor = nomor;
+        r.tanggal = kJam.date();
+        r.kodePelanggan = p.kodePelanggan;
+        r.namaPelanggan = p.pelanggan;
+        r.keterangan = QStringLiteral("Pengembalian barang");
+        r.nomorJual = p.nomor;
+        r.baris = p.baris;
+        if (jumlah > 0) {
+            r.baris[0].jumlah = jumlah;
+            r.baris[0].total = jumlah * r.baris[0].harga;
+        }
+        r.total = r.totals = r.bayar = r.baris[0].total;
+        return r;
+    };
+
+    using SimpanA = std::function<void()>;
+    const struct {
+        const char* nama;
+        // Prepares the file, lets A read and B save; returns A's save.
+        std::function<SimpanA(const uji::DuaPengguna&)> jalankan;
+        QStringList potongan;
+    } kasus[] = {
+        {"hapus order yang sudah dikirim",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // A's list shows the order in the open tab; B invoices all of it.
+             order(dua.b);
+             faktur(dua.b, kUserB, pilihOrder(dua.b, kNoSo));
+             return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
+         },
+         {kNoSo, QStringLiteral("sudah dikirim seluruhnya")}},
+        {"hapus order yang sudah dilanjutkan",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             order(dua.b);
+             uangMukaLagi(dua.b);
+             return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
+         },
+         {kNoSo, QStringLiteral("sudah dilanjutkan")}},
+        {"faktur order yang uang mukanya sudah terpakai",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // A picks the order and bills 2 of it; B bills 1 against the whole down payment.
+             order(dua.b, 100);
+             const penjualan::Faktur dilihat = pilihOrder(dua.a, kNoSo, 2);
+             faktur(dua.b, kUserB, pilihOrder(dua.b, kNoSo, 1));
+             return [=, &dua] { faktur(dua.a, kUserA, dilihat); };
+         },
+         {kNoSo, QStringLiteral("Uang muka order"), QStringLiteral("tinggal 0.00")}},
+        {"uang muka lagi pada order yang sudah diubah",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             order(dua.b);
+             const order_jual::Order dilihat =
+                 uji::contohUangMukaLagi(QStringLiteral("SO0224010002"), kJam.date(), kNoSo, 300, 50);
+             order_jual::Order diubah = edit(dua.b);
+             diubah.baris[0].jumlah = 2;
+             diubah.baris[0].total = diubah.total = diubah.totals = 200;
+             order_jual::ubah(dua.b, kUserB, diubah);
+             return [=, &dua] { order_jual::simpanUangMuka(dua.a, kUserA, dilihat); };
+         },
+         {kNoSo, QStringLiteral("sudah diubah"), QStringLiteral("200.00")}},
+        {"retur baris yang sudah diretur",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             jual(dua.b);
+             const penjualan::Retur dilihat = retur(dua.a, QStringLiteral("SR0224010001"));
+             penjualan::simpanRetur(dua.b, kUserB, retur(dua.b, QStringLiteral("SR0224020001"), 3), kJam);
+             return [=, &dua] { penjualan::simpanRetur(dua.a, kUserA, dilihat, kJam); };
+         },
+         {kJual, QStringLiteral("tinggal 2 PCS")}},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        uji::DatabaseUji db;
+        isiBerkas(db);
+        uji::DuaPengguna dua(db);
+        const SimpanA simpanA = k.jalankan(dua);
+        uji::harusDitolak(dua.a, simpanA, k.potongan);
+    }
+}
+
+}  // namespace
