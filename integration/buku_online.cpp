@@ -6,6 +6,8 @@
 #include <QUrlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/sql.h"
 #include "core/simpan.h"
 #include "ledger/jurnal.h"
 #include "masterdata/mitra.h"
@@ -243,8 +245,17 @@ QString pesanImporGagal()
 
 HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
 {
+    // The window fetched the entry before the lock: another window (or this one before) may have
+    // imported it since, and posting it again would double its journal and receivables.
+    const QString id = e.idLayanan.trimmed();
+    if (!id.isEmpty())
+        if (const auto nomor = sql::satuNilai(s.db(), QStringLiteral("SELECT nomor FROM impor_qvx WHERE id = ?"), {id}))
+            throw dokumen::sudahBerubah(
+                QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
     HasilImporEntri hasil;
     hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris);
+    if (!id.isEmpty())
+        sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx (id, nomor) VALUES (?, ?)"), {id, hasil.nomorJurnal});
     for (const PiutangEntri& p : e.piutang) {
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, p.kodePelanggan);
         const std::optional<pelanggan::Pelanggan> pl = pelanggan::baca(s.db(), p.kodePelanggan);

@@ -112,6 +112,7 @@ struct EntriImpor {
     QString keterangan;
     QList<ledger::BarisJurnal> baris;
     QVector<PiutangEntri> piutang;
+    QString idLayanan;  // the entry's `Id` at the service, which its lines were fetched by
 };
 
 struct HasilImporEntri {
@@ -129,7 +130,9 @@ QString pesanImporGagal();
 // `imporEntri`: the entry as one hand-entered journal ('um', 'e', its number from the counter with
 // the shown number's month) with every line through the posting rule, then per receivable the
 // customer marked used and one open receivable ("RN" of today's month) with its line, all inside
-// the caller's save. Throws GalatData for an unbalanced entry, a missing account or customer.
+// the caller's save; the entry's service `Id` is kept with the journal's number. Throws
+// GalatData for an unbalanced entry, a missing account or customer, and dokumen::Ditolak for an
+// entry whose `Id` was imported before (by anyone).
 HasilImporEntri imporEntri(Simpanan& simpanan, const EntriImpor& entri);
 
 }  // namespace selvantar::bukuonline

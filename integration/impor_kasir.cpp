@@ -5,6 +5,7 @@
 
 #include "cashbank/buku.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
@@ -43,6 +44,32 @@ void bacaPerKode(const QSqlDatabase& db, const QString& perintah, const QVariant
     QSqlQuery q = sql::jalankan(db, perintah, nilai);
     while (q.next())
         isi(kunci(q.value(0).toString()), q);
+}
+
+// The day's pending sales must be those the window showed: a sale another user imported since
+// would be missing from this run, and one that appeared since would be imported unseen.
+void periksaYangDilihat(const QSqlDatabase& db, const QDate& hari, const QStringList& dilihat)
+{
+    QStringList kini;
+    for (const Penjualan& p : penjualanHari(db, hari).penjualan)
+        kini << p.kdTransaksi;
+    QStringList hilang;
+    for (const QString& k : dilihat)
+        if (!kini.contains(k))
+            hilang << k;
+    QStringList baru;
+    for (const QString& k : std::as_const(kini))
+        if (!dilihat.contains(k))
+            baru << k;
+    if (hilang.isEmpty() && baru.isEmpty())
+        return;
+    QStringList sebab;
+    if (!hilang.isEmpty())
+        sebab << QStringLiteral("%1 penjualan sudah diimpor (%2)").arg(hilang.size()).arg(hilang.join(QStringLiteral(", ")));
+    if (!baru.isEmpty())
+        sebab << QStringLiteral("ada %1 penjualan baru (%2)").arg(baru.size()).arg(baru.join(QStringLiteral(", ")));
+    throw dokumen::sudahBerubah(QStringLiteral("Penjualan kasir tanggal %1 sudah berubah sejak ditampilkan: %2")
+                                    .arg(hari.toString(QStringLiteral("dd-MM-yyyy")), sebab.join(QStringLiteral("; "))));
 }
 
 QString pesanBarangDihapus(const BarisImpor& b)
@@ -543,6 +570,9 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
         throw BelumSiap(pesanBelumUpdateKartu());
     if (!kodeDouble(db, p.hari).isEmpty())
         throw BelumSiap(pesanBelumCekData());
+
+    if (p.dilihat)
+        periksaYangDilihat(db, p.hari, *p.dilihat);
 
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);

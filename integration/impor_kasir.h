@@ -3,10 +3,12 @@
 // once (`bacaImpor`); the stages then write inside the run's one save (`Simpanan`): the sales
 // journal with the day's cash receipt, and the move of the imported sales to the history tables.
 #include <functional>
+#include <optional>
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -172,6 +174,10 @@ struct PermintaanImpor {
     QDate tanggalJurnal;  // the journals' and the cash receipt's date
     QString keterangan;   // the journals' description
     Pilihan pilihan = Pilihan::SemuaTertunda;
+    // The codes of the day's pending sales as the window showed them. The run refuses, naming
+    // the day and the sales, when the day's pending sales are no longer exactly these (another
+    // user imported some, or a new one reached the stock card). None: a run without a window.
+    std::optional<QStringList> dilihat;
 };
 
 struct HasilImpor {
@@ -184,7 +190,8 @@ struct HasilImpor {
 // `imporHari`: the whole import of a day in one save of the user: the day checked again, the
 // selection, the sales documents, the sales journal and cash receipt, the cost journal, the sales
 // marked 's', their move to history and the last-import day. Any failure leaves nothing of it.
-// Throws KunciTerpakai, BelumSiap, TidakAdaPenjualan or the refusal or failure that stopped it.
+// Throws KunciTerpakai, BelumSiap, TidakAdaPenjualan, dokumen::Ditolak (the day changed since it
+// was shown) or the refusal or failure that stopped it.
 HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& permintaan,
                      const KemajuanImpor& kemajuan = {});
 

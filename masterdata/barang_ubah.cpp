@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
@@ -24,13 +25,51 @@ Barang bacaAda(const QSqlDatabase& db, const QString& kode)
     return *b;
 }
 
+// The item a window loaded (`dimuat`), as stored now: refused, naming the item, when it is gone
+// or one of the figures or texts the window showed and the save builds on (`apa` says which)
+// is no longer as loaded.
+Barang bacaSepertiDimuat(const QSqlDatabase& db, const Barang& dimuat, std::initializer_list<double Barang::*> angkaDimuat,
+                         std::initializer_list<QString Barang::*> teksDimuat, const QString& apa)
+{
+    const auto b = baca(db, dimuat.kode);
+    if (!b)
+        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 sudah dihapus").arg(dimuat.kode));
+    bool sama = true;
+    for (double Barang::*a : angkaDimuat)
+        sama = sama && angka::sama((*b).*a, dimuat.*a);
+    for (QString Barang::*t : teksDimuat)
+        sama = sama && (*b).*t == dimuat.*t;
+    if (!sama)
+        throw dokumen::sudahBerubah(QStringLiteral("%1 barang %2 sudah berubah").arg(apa, b->kode));
+    return *b;
+}
+
+double jumlahDi(const Barang& b, kartu::Lokasi lokasi)
+{
+    return lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
+}
+
 // The stored quantities must still be those the window loaded: a save would otherwise write
 // back a quantity that another save has moved since, and log its balance from stale figures.
-void periksaDimuat(const Barang& b, kartu::Lokasi lokasi, const Dimuat& dimuat)
+// Then the columns the save writes (`angkaDitulis`, `teksDitulis`): writing them back would undo
+// what another user changed since.
+DataBarang periksaDimuat(const QSqlDatabase& db, kartu::Lokasi lokasi, const Dimuat& dimuat,
+                         std::initializer_list<double DataBarang::*> angkaDitulis,
+                         std::initializer_list<QString DataBarang::*> teksDitulis)
 {
-    const double tersimpan = lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
-    if (!angka::sama(tersimpan, dimuat.jumlah) || !angka::sama(b.stokDiTangan(), dimuat.stok))
+    const auto b = bacaData(db, dimuat.kode);
+    if (!b)
+        throw GalatData(QStringLiteral("Data barang dengan kode %1 tidak ditemukan!").arg(dimuat.kode));
+    if (!angka::sama(jumlahDi(*b, lokasi), jumlahDi(dimuat, lokasi)) || !angka::sama(b->stokDiTangan(), dimuat.stokDiTangan()))
         throw GalatData(pesanDataBerubah());
+    bool sama = b->konsinyasi == dimuat.konsinyasi;
+    for (double DataBarang::*a : angkaDitulis)
+        sama = sama && angka::sama((*b).*a, dimuat.*a);
+    for (QString DataBarang::*t : teksDitulis)
+        sama = sama && (*b).*t == dimuat.*t;
+    if (!sama)
+        throw dokumen::sudahBerubah(QStringLiteral("Data barang %1 sudah diubah pengguna lain").arg(b->kode));
+    return *b;
 }
 
 // The log row of a quantity edited by hand in a window that loaded `dimuat`; `nama` is the
@@ -43,9 +82,9 @@ void catatEditTangan(Simpanan& s, const Barang& b, const QString& nama, kartu::L
     edit.nama = nama;
     edit.satuan = b.nunit;
     edit.lokasi = lokasi;
-    edit.lama = dimuat.jumlah;
+    edit.lama = jumlahDi(dimuat, lokasi);
     edit.baru = baru;
-    edit.stokSebelum = dimuat.stok;
+    edit.stokSebelum = dimuat.stokDiTangan();
     edit.hpp = dimuat.hpp;
     edit.namaUser = namaUser;
     edit.waktu = waktu;
@@ -194,8 +233,12 @@ void simpanEtalase(Simpanan& s, const Etalase& e)
 void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const QString& namaUser,
                      const QTime& waktu)
 {
-    const Barang b = bacaAda(s.db(), e.kode.trimmed());
-    periksaDimuat(b, kartu::Lokasi::Etalase, dimuat);
+    const DataBarang b = periksaDimuat(
+        s.db(), kartu::Lokasi::Etalase, dimuat,
+        {&DataBarang::hargaJual1, &DataBarang::hargaJual2, &DataBarang::hargaJualBig2, &DataBarang::hargaJualBig3,
+         &DataBarang::discount},
+        {&DataBarang::barcode, &DataBarang::kdGroup, &DataBarang::kdDept, &DataBarang::keterangan1,
+         &DataBarang::keterangan2, &DataBarang::keterangan3, &DataBarang::ppn});
     catatEditTangan(s, b, b.nama, kartu::Lokasi::Etalase, dimuat, e.jumlah, namaUser, waktu);
     tulisEtalase(s, e);
 }
@@ -284,8 +327,12 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
         throw GalatData(pesanKonversi(cek));
     periksaPanjang(k.nama, k.nunit, k.bunit);
     angka::periksaBatas({k.hargaJual, k.hargaJualBig, k.konversi, k.stokMin, k.jumlah});
-    const Barang b = bacaAda(s.db(), k.kode.trimmed());
-    periksaDimuat(b, kartu::Lokasi::Gudang, dimuat);
+    const DataBarang b = periksaDimuat(
+        s.db(), kartu::Lokasi::Gudang, dimuat,
+        {&DataBarang::hargaJual, &DataBarang::hargaJualBig, &DataBarang::konversi, &DataBarang::stokMin},
+        {&DataBarang::nama, &DataBarang::perkiraanBarang, &DataBarang::deskripsiBarang, &DataBarang::perkiraanPendapatan,
+         &DataBarang::deskripsiPendapatan, &DataBarang::perkiraanHpp, &DataBarang::deskripsiHpp, &DataBarang::kdPemasok,
+         &DataBarang::status, &DataBarang::nunit, &DataBarang::bunit});
     if (k.tidakAktif) {
         const Hambatan h = hambatan(s.db(), b);
         if (h != Hambatan::Tidak)
@@ -304,27 +351,34 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
     catatEditTangan(s, b, k.nama, kartu::Lokasi::Gudang, dimuat, k.jumlah, namaUser, waktu);
 }
 
-void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp)
+void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double hargaBeli, double hpp)
 {
     panjang::periksa({{nama, panjangNama}});
     angka::periksaBatas({hargaBeli, hpp});
-    const Barang b = bacaAda(s.db(), kode.trimmed());
+    // The typed cost replaces the one shown: it must still be the one stored.
+    const Barang b = bacaSepertiDimuat(s.db(), dimuat, {&Barang::hargaBeli, &Barang::hpp}, {&Barang::nama},
+                                       QStringLiteral("Harga beli / HPP"));
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
                   {nama, hargaBeli, hpp, b.kode});
 }
 
-void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h)
+void ubahHargaJual(Simpanan& s, const Barang& dimuat, const HargaJual& h)
 {
     angka::periksaBatas({h.hargaJual, h.hargaJual1, h.hargaJual2, h.hargaJualBig, h.hargaJualBig2, h.hargaJualBig3});
-    const auto b = baca(s.db(), kode.trimmed());
-    if (!b || b->status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) != 0)
-        throw GalatData(pesanTidakAda(kode.trimmed()));
+    // The window showed these prices with their margins over the cost and the conversion.
+    const auto b = bacaSepertiDimuat(s.db(), dimuat,
+                                     {&Barang::hpp, &Barang::konversi, &Barang::hargaJual, &Barang::hargaJual1,
+                                      &Barang::hargaJual2, &Barang::hargaJualBig, &Barang::hargaJualBig2,
+                                      &Barang::hargaJualBig3},
+                                     {}, QStringLiteral("Harga jual / HPP"));
+    if (b.status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) != 0)
+        throw GalatData(pesanTidakAda(b.kode));
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jual1 = ?, harga_jual2 = ?, "
                                  "harga_jualBig = ?, harga_jualBig2 = ?, harga_jualBig3 = ? WHERE kode = ?"),
                   {angka::bulat2(h.hargaJual), angka::bulat2(h.hargaJual1), angka::bulat2(h.hargaJual2),
                    angka::bulat2(h.hargaJualBig), angka::bulat2(h.hargaJualBig2), angka::bulat2(h.hargaJualBig3),
-                   b->kode});
+                   b.kode});
 }
 
 // ---- Inactive items ----

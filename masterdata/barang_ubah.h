@@ -47,12 +47,13 @@ struct DataBarang : Barang {
 // The item with that code (letter case ignored), or none.
 std::optional<DataBarang> bacaData(const QSqlDatabase& db, const QString& kode);
 
-// What an edit window loaded of the quantity it edits, so that a hand edit is logged against
-// it and a save that would overwrite a quantity moved since is refused.
-struct Dimuat {
-    double jumlah = 0;  // the edited quantity (warehouse or shelf) as loaded
-    double stok = 0;    // stock on hand (warehouse + shelf) as loaded
-    double hpp = 0;     // the average cost as the window shows it
+// The item as an edit window loaded it. A hand edit of a quantity is logged against the loaded
+// quantity, stock on hand and cost; the save is refused when the stored quantities moved since
+// (pesanDataBerubah) or a column it writes was changed by another user since (dokumen::Ditolak
+// naming the item). Made only from an item as read, never from loose figures.
+struct Dimuat : DataBarang {
+    Dimuat() = default;
+    Dimuat(const DataBarang& dibaca) : DataBarang(dibaca) {}
 };
 
 // Said when the stored quantities moved since the window loaded them.
@@ -98,7 +99,7 @@ void simpanEtalase(Simpanan& s, const Etalase& e);
 
 // An existing item's shelf data: when the shelf quantity differs from the one loaded, one
 // stock-log row "Edit (Et) by: " + namaUser (catatKartu); then the columns. Refused when the
-// stored quantities moved since they were loaded.
+// stored quantities or the shelf columns moved since they were loaded.
 void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const QString& namaUser,
                      const QTime& waktu);
 
@@ -157,14 +158,16 @@ struct Koreksi {
     bool konsinyasi = false;
 };
 
-// The item edit's "Update": the conversion check, the refusal of quantities moved since they
-// were loaded, the deactivation tests when asked, then every column of the edit with
+// The item edit's "Update": the conversion check, the refusal of quantities or written columns
+// moved since they were loaded, the deactivation tests when asked, then every column of the edit with
 // `manual` := 0, and one stock-log row "Edit (Gd) by: " + namaUser when the warehouse quantity
 // differs from the one loaded.
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu);
 
-// The cost edit: name, last purchase price and average cost; nothing else, no log row.
-void ubahHpp(Simpanan& s, const QString& kode, const QString& nama, double hargaBeli, double hpp);
+// The cost edit of the item the window loaded (`dimuat`): name, last purchase price and average
+// cost; nothing else, no log row. Refused, naming the item, when it is gone or one of those three
+// is no longer as loaded (a purchase or another edit moved it since).
+void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double hargaBeli, double hpp);
 
 // ---- Selling prices ----
 
@@ -174,9 +177,10 @@ struct HargaJual {
     double hargaJualBig = 0, hargaJualBig2 = 0, hargaJualBig3 = 0;
 };
 
-// The price window's save: the six prices of the active item, each to the cent; nothing else.
-// GalatData when the code names no active item.
-void ubahHargaJual(Simpanan& s, const QString& kode, const HargaJual& h);
+// The price window's save: the six prices of the active item it loaded (`dimuat`), each to the
+// cent; nothing else. GalatData when the item is no longer active; refused, naming the item,
+// when it is gone or its cost, conversion or one of the six prices moved since it was loaded.
+void ubahHargaJual(Simpanan& s, const Barang& dimuat, const HargaJual& h);
 
 // ---- Inactive items ----
 

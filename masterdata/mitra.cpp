@@ -1,6 +1,7 @@
 #include "masterdata/mitra.h"
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
@@ -46,6 +47,30 @@ QString teks(const QSqlQuery& q, int i) { return q.value(i).toString(); }
 bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
 
 QVariant tanggal(const QDate& d) { return d.isValid() ? QVariant(d.toString(formatTanggal)) : QVariant(); }
+
+QString sebutan(Jenis jenis)
+{
+    return jenis == Jenis::Pelanggan ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok");
+}
+
+// The fields an edit writes are as they were: the common ones, then the table's own columns
+// (read after the common ones) against their loaded values.
+bool samaIsian(const QSqlQuery& kini, const Mitra& dimuat, const Tambahan& tambahanDimuat)
+{
+    const Mitra k = dariBaris(kini);
+    if (k.tglRegistrasi != dimuat.tglRegistrasi || !angka::sama(k.batasKredit, dimuat.batasKredit) ||
+        k.status2.compare(dimuat.status2, Qt::CaseInsensitive) != 0)
+        return false;
+    for (QString Mitra::*teks : {&Mitra::nama, &Mitra::alamat, &Mitra::kota, &Mitra::propinsi, &Mitra::kodepos,
+                                 &Mitra::kontak, &Mitra::telepon, &Mitra::fax, &Mitra::email, &Mitra::keterangan,
+                                 &Mitra::perkiraan, &Mitra::deskripsi})
+        if (k.*teks != dimuat.*teks)
+            return false;
+    for (int i = 0; i < tambahanDimuat.nilai.size(); ++i)
+        if (kini.value(kolomUmum + i).toString() != tambahanDimuat.nilai[i].toString())
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -172,11 +197,19 @@ void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
     setup_awal::tandaiSelesai(s.db(), tabel(jenis).langkahSetup);
 }
 
-void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const QString& pesanMasihTerbuka, const Tambahan& tambahan)
+void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const Mitra& dimuat, const QString& pesanMasihTerbuka,
+          const Tambahan& tambahan, const Tambahan& tambahanDimuat)
 {
-    const QString kode = m.kode.trimmed();
+    const QString kode = dimuat.kode.trimmed();
     periksaPanjang(jenis, m);
     angka::periksaBatas({m.batasKredit});
+    // The window loaded the partner before the lock; writing every field back would undo what
+    // another user changed since, or fail on a partner deleted since.
+    QSqlQuery kini = pilihKode(s.db(), jenis, kode, tambahanDimuat.kolom.join(QStringLiteral(", ")));
+    if (!kini.next())
+        throw dokumen::sudahBerubah(QStringLiteral("%1 %2 sudah dihapus").arg(sebutan(jenis), kode));
+    if (!samaIsian(kini, dimuat, tambahanDimuat))
+        throw dokumen::sudahBerubah(QStringLiteral("%1 %2 sudah diubah pengguna lain").arg(sebutan(jenis), kode));
     if (!m.aktif() && jumlahTerbuka(s.db(), jenis, kode) > 0)
         throw GalatData(pesanMasihTerbuka);
     QStringList kolom{QStringLiteral("tgl_registrasi"), QStringLiteral("nama"),      QStringLiteral("alamat"),
@@ -191,12 +224,10 @@ void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const QString& pesanMasihTer
                        m.aktif() ? QStringLiteral("a") : QStringLiteral("ta")};
     kolom << tambahan.kolom;
     nilai << tambahan.nilai << kode;
-    const int berubah = sql::jumlahBerubah(s.db(),
-                                           QStringLiteral("UPDATE ") + tabel(jenis).nama + QStringLiteral(" SET ") +
-                                               kolom.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE kode = ?"),
-                                           nilai);
-    if (berubah == 0)
-        throw Galat(QStringLiteral("Data dengan kode %1 tidak ditemukan.").arg(kode));
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE ") + tabel(jenis).nama + QStringLiteral(" SET ") +
+                      kolom.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE kode = ?"),
+                  nilai);
 }
 
 std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode)
@@ -228,9 +259,7 @@ namespace {
 AkunMitra akunDari(QSqlQuery& q, Jenis jenis, const QString& kode)
 {
     if (!q.next())
-        throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ditemukan!")
-                            .arg(jenis == Jenis::Pelanggan ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok"),
-                                 kode));
+        throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ditemukan!").arg(sebutan(jenis), kode));
     return {q.value(0).toString(), q.value(1).toString()};
 }
 

@@ -116,11 +116,13 @@ struct Tambahan {
 // setup step is done. Throws GalatData (pesanTidakLengkap, or the used-code message).
 void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan = {});
 
-// Rewrites an existing partner's fields and its active state; the code and `Status` stay.
-// Throws GalatData(pesanMasihTerbuka) when it would become inactive with an open document,
-// Galat when no partner has the code.
-void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const QString& pesanMasihTerbuka,
-          const Tambahan& tambahan = {});
+// Rewrites the fields and active state of the partner an edit window loaded (`dimuat`, with its
+// own columns as loaded in `tambahanDimuat`); the code and `Status` stay. Refused (dokumen::
+// Ditolak naming the partner) when the partner is gone or one of the fields it writes is no
+// longer as loaded: another user changed it since. Throws GalatData(pesanMasihTerbuka) when it
+// would become inactive with an open document.
+void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const Mitra& dimuat, const QString& pesanMasihTerbuka,
+          const Tambahan& tambahan = {}, const Tambahan& tambahanDimuat = {});
 
 // Deletes an unused partner. Returns the code of the partner that followed it in the table
 // (the one before it when it was the last), if any. Throws GalatData(pesanTidakBolehDihapus)

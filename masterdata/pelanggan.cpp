@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/panjang.h"
@@ -86,10 +87,10 @@ void tambah(Simpanan& s, const Pelanggan& p)
     mitra::tambah(s, jenis, p, t);
 }
 
-void ubah(Simpanan& s, const Pelanggan& p)
+void ubah(Simpanan& s, const Pelanggan& p, const Pelanggan& dimuat)
 {
     periksaPanjangSendiri(p);
-    mitra::ubah(s, jenis, p, pesanMasihBerpiutang(), dataSales(p));
+    mitra::ubah(s, jenis, p, dimuat, pesanMasihBerpiutang(), dataSales(p), dataSales(dimuat));
 }
 
 QStringList semuaNama(const QSqlDatabase& db)
@@ -115,11 +116,13 @@ bool sandiCocok(const QSqlDatabase& db, const QString& kode, const QString& keti
     return n && n->toString() == ketikan.trimmed();
 }
 
-void gantiSandi(Simpanan& s, const QString& kode, const QString& baru)
+void gantiSandi(Simpanan& s, const QString& kode, const QString& lama, const QString& baru)
 {
-    if (sql::jumlahBerubah(s.db(), QStringLiteral("UPDATE pelanggan SET pass = ? WHERE kode = ?"),
-                           {baru, kode.trimmed()}) == 0)
-        throw Galat(QStringLiteral("Data dengan kode %1 tidak ditemukan.").arg(kode.trimmed()));
+    if (!mitra::kodeDipakai(s.db(), jenis, kode))
+        throw dokumen::sudahBerubah(QStringLiteral("Pelanggan %1 sudah dihapus").arg(kode.trimmed()));
+    if (!sandiCocok(s.db(), kode, lama))
+        throw dokumen::sudahBerubah(QStringLiteral("Password pelanggan %1 sudah diganti").arg(kode.trimmed()));
+    sql::jalankan(s.db(), QStringLiteral("UPDATE pelanggan SET pass = ? WHERE kode = ?"), {baru, kode.trimmed()});
 }
 
 TotalPiutang totalPiutang(const QSqlDatabase& db, const QString& kode, const QDate& hariIni)

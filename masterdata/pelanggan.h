@@ -62,8 +62,9 @@ void tambah(Simpanan& s, const Pelanggan& p);
 
 // Rewrites an existing customer's fields, salesman and active state; the code, `Status`, the
 // voucher balance and the password stay. Throws GalatData(pesanMasihBerpiutang) when it would
-// become inactive with an open receivable.
-void ubah(Simpanan& s, const Pelanggan& p);
+// become inactive with an open receivable; refused, naming the customer, when it was deleted or
+// changed since the window loaded it (`dimuat`, see mitra::ubah).
+void ubah(Simpanan& s, const Pelanggan& p, const Pelanggan& dimuat);
 
 // Deletes an unused customer; see mitra::hapus.
 inline std::optional<QString> hapus(Simpanan& s, const QString& kode)
@@ -90,8 +91,10 @@ bool punyaSandi(const QSqlDatabase& db, const QString& kode);
 // The typed password, trimmed, is exactly the customer's.
 bool sandiCocok(const QSqlDatabase& db, const QString& kode, const QString& ketikan);
 
-// Stores the new password as typed.
-void gantiSandi(Simpanan& s, const QString& kode, const QString& baru);
+// Stores the new password as typed. `lama` is the old password the window checked (empty when
+// the customer had none): refused, naming the customer, when it no longer matches (another user
+// set or changed the password since) or the customer is gone.
+void gantiSandi(Simpanan& s, const QString& kode, const QString& lama, const QString& baru);
 
 // ---- Receivables, as the customer windows read them ----
 

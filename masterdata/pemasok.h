@@ -55,9 +55,13 @@ inline QString kodeTerakhir(const QSqlDatabase& db) { return mitra::kodeTerakhir
 inline void tambah(Simpanan& s, const Pemasok& p) { mitra::tambah(s, mitra::Jenis::Pemasok, p); }
 
 // Rewrites an existing supplier's fields and its active state; the code and `Status` stay.
-// Throws GalatData(pesanMasihBerhutang) when it would become inactive with an open payable,
-// Galat when no supplier has the code.
-inline void ubah(Simpanan& s, const Pemasok& p) { mitra::ubah(s, mitra::Jenis::Pemasok, p, pesanMasihBerhutang()); }
+// Throws GalatData(pesanMasihBerhutang) when it would become inactive with an open payable;
+// refused, naming the supplier, when it was deleted or changed since the window loaded it
+// (`dimuat`, see mitra::ubah).
+inline void ubah(Simpanan& s, const Pemasok& p, const Pemasok& dimuat)
+{
+    mitra::ubah(s, mitra::Jenis::Pemasok, p, dimuat, pesanMasihBerhutang());
+}
 
 // Deletes an unused supplier. Returns the code of the supplier that followed it in the table
 // (the one before it when it was the last), if any. Throws GalatData(pesanTidakBolehDihapus)

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -552,6 +553,7 @@ void JRetail::imporJurnal()
     permintaan.hari = persiapan_.hari();
     permintaan.tanggalJurnal = DTPicker2->date();
     permintaan.keterangan = txtket->text();
+    permintaan.dilihat = kodeHari_;
     bool masalah = false;
     if (!ui::jalankanAtauLapor(this, [&] { masalah = kasir::adaMasalah(db_, permintaan.hari); }))
         return;
@@ -588,6 +590,7 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
     QString gagal;
     ui::Ikon ikon = ui::Ikon::Peringatan;
     QString judul = QStringLiteral("Pesan");
+    bool berubah = false;
     try {
         kasir::imporHari(db_, sesi_.userId, permintaan, lapor);
     } catch (const kasir::BelumSiap& b) {
@@ -595,6 +598,10 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
         ikon = ui::Ikon::Tidak;
         // The day changed after its checks: both are needed again.
         persiapan_.pilihHari(persiapan_.hari());
+    } catch (const dokumen::Ditolak& t) {
+        gagal = t.pesan();
+        // Show the day as it is now, for the user to look at before importing it.
+        berubah = true;
     } catch (const kasir::TidakAdaPenjualan& t) {
         gagal = t.pesan();
         ikon = ui::Ikon::Tidak;
@@ -609,6 +616,8 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
         return true;
     Label8->hide();
     ui::pesan(this, gagal, judul, ikon);
+    if (berubah)
+        tampil_hari();
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/jam.h"
@@ -247,6 +248,7 @@ void SimpleClientMain::tampilkanDetail()
     if (sambungan_.alamat.trimmed().isEmpty())
         return;
     const int pilihan = ++pilihan_;
+    idDiminta_ = Text1->text().trimmed();
     detailSiap_ = false;
     piutangSiap_ = false;
     detail_ = {};
@@ -320,6 +322,7 @@ void SimpleClientMain::imporJurnal()
     entri.keterangan = txtket->text();
     entri.baris = bukuonline::barisJurnal(detail_);
     entri.piutang = bukuonline::daftarPiutang(piutang_);
+    entri.idLayanan = idDiminta_;
     try {
         ledger::periksaSeimbang(entri.baris);
     } catch (const GalatData& g) {
@@ -333,6 +336,10 @@ void SimpleClientMain::imporJurnal()
         s.selesai();
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    } catch (const dokumen::Ditolak& t) {
+        // Not a setup problem: the entry is in the books already.
+        ui::pesan(this, t.pesan());
         return;
     } catch (const Galat& g) {
         // Nothing of it was kept: the window stays as it is for another try.

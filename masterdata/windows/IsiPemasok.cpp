@@ -43,6 +43,6 @@ IsiPemasok::IsiPemasok(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
 void IsiPemasok::tulisBaru(Simpanan& s) { pemasok::tambah(s, dariLayar()); }
 
-void IsiPemasok::tulisUbah(Simpanan& s) { pemasok::ubah(s, dariLayar()); }
+void IsiPemasok::tulisUbah(Simpanan& s) { pemasok::ubah(s, dariLayar(), dimuat()); }
 
 }  // namespace selvantar

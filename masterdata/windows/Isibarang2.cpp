@@ -302,7 +302,7 @@ void Isibarang2::bukaEdit(const barang::DataBarang& b)
     Combo2->setEditText(b.keterangan1);
     Combo1->setEditText(b.keterangan2);
     Combo3->setEditText(b.keterangan3);
-    dimuat_ = {b.jumlahEtalase, b.stokDiTangan(), b.hpp};
+    dimuat_ = b;
     Text1->setText(QString::number(b.jumlahEtalase));
     Text3->setText(QString::number(b.stokDiTangan()));
     Text4->setText(angka::standar(b.hpp));
@@ -325,7 +325,7 @@ barang::Etalase Isibarang2::dariLayar() const
     e.hargaJualBig2 = angka::baca(txtjual1BU->text());
     e.hargaJualBig3 = angka::baca(txtjual2BU->text());
     // A quantity that may not be typed keeps what the item holds.
-    e.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : (edit_ ? dimuat_.jumlah : 0.0);
+    e.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : (edit_ ? dimuat_.jumlahEtalase : 0.0);
     e.discount = angka::baca(txtdiskon->text());
     e.keterangan1 = Combo2->currentText();
     e.keterangan2 = Combo1->currentText();

@@ -145,6 +145,7 @@ void Isipelanggan::modeBaru()
 
 void Isipelanggan::modeEdit(const pelanggan::Pelanggan& p)
 {
+    dimuatPelanggan_ = p;
     tampilkanEdit(p);
     kodes->setText(p.kodeSales);
     namas->setText(p.namaSales);
@@ -177,7 +178,7 @@ bool Isipelanggan::bolehSimpan()
 
 void Isipelanggan::tulisBaru(Simpanan& s) { pelanggan::tambah(s, pelangganDiLayar()); }
 
-void Isipelanggan::tulisUbah(Simpanan& s) { pelanggan::ubah(s, pelangganDiLayar()); }
+void Isipelanggan::tulisUbah(Simpanan& s) { pelanggan::ubah(s, pelangganDiLayar(), dimuatPelanggan_); }
 
 void Isipelanggan::pilihSalesman()
 {

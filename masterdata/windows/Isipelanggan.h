@@ -56,6 +56,8 @@ private:
     void pilihSalesman();
     void tambahVoucher();
     void tampilkanVoucherBox(bool tampil);
+
+    pelanggan::Pelanggan dimuatPelanggan_;  // the customer as edit mode loaded it
 };
 
 }  // namespace selvantar

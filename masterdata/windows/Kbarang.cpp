@@ -173,7 +173,7 @@ void Kbarang::bukaBarang(const barang::DataBarang& b)
     Text4->setText(b.konversi > 0 ? barang::teksMarkup(b.jumlahAkhir / b.konversi) : QString());
     txtstok->setText(QString::number(b.stokMin));
     txtjumlah->setText(QString::number(b.jumlahAkhir));
-    dimuat_ = {b.jumlahAkhir, b.stokDiTangan(), b.hpp};
+    dimuat_ = b;
     Text1->setText(QString::number(b.jumlahAkhir));
     Text2->setText(QString::number(b.stokDiTangan()));
     Text3->setText(angka::standar(b.hpp));
@@ -194,7 +194,7 @@ barang::Koreksi Kbarang::dariLayar() const
     k.konversi = angka::baca(konversi->text());
     k.stokMin = angka::baca(txtstok->text());
     // A quantity that may not be typed stays as loaded.
-    k.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : dimuat_.jumlah;
+    k.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : dimuat_.jumlahAkhir;
     k.konsinyasi = chkChkKonsi->isChecked();
     return k;
 }

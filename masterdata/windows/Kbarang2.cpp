@@ -86,6 +86,7 @@ void Kbarang2::bukaBarang(const QString& kode)
     const auto b = kendali::bacaBarangDibuka(this, [&] { return barang::baca(db_, kode); });
     if (!b)
         return;
+    dimuat_ = *b;
     txtkode->setText(b->kode);
     txtnama->setText(b->nama);
     txtbeli->setText(angka::standar(b->hargaBeli));
@@ -95,12 +96,13 @@ void Kbarang2::bukaBarang(const QString& kode)
 
 void Kbarang2::perbarui()
 {
-    const QString kode = txtkode->text().trimmed();
+    if (dimuat_.kode.isEmpty())
+        return;
     const QString nama = txtnama->text();
     const double beli = angka::baca(txtbeli->text());
     const double hpp = angka::baca(txtHPP->text());
     if (!kendali::simpanBarang(this, db_, sesi_.userId,
-                               [&](Simpanan& s) { barang::ubahHpp(s, kode, nama, beli, hpp); },
+                               [&](Simpanan& s) { barang::ubahHpp(s, dimuat_, nama, beli, hpp); },
                                QStringLiteral("Proses penyimpanan gagal!")))
         return;
     close();

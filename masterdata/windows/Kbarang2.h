@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/sesi.h"
+#include "masterdata/barang.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,7 @@ public:
 private:
     QSqlDatabase db_;
     Sesi sesi_;
+    barang::Barang dimuat_;  // the item as opened; its save refuses when it moved since
 };
 
 }  // namespace selvantar

@@ -125,8 +125,9 @@ void PasKasir::simpan()
                         QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
         return;
     const QString kode = Text3->text();
+    const QString lama = Text1->text();
     const QString baru = Text2->text();
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { pelanggan::gantiSandi(s, kode, baru); },
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { pelanggan::gantiSandi(s, kode, lama, baru); },
                             QString()))
         return;
     ui::pesan(this, QStringLiteral(" Password baru sudah disimpan... "), QCoreApplication::applicationName());

@@ -194,6 +194,7 @@ void IsiMitra::modeBaru()
 void IsiMitra::tampilkanEdit(const mitra::Mitra& m)
 {
     edit_ = true;
+    dimuat_ = m;
     txtkode->setText(m.kode);
     txtnama->setText(m.nama);
     if (m.tglRegistrasi.isValid()) {

@@ -115,6 +115,8 @@ protected:
     // Edit mode for the partner: the common fields, "Update" and the Status frame shown, the
     // code locked and the focus on the name.
     void tampilkanEdit(const mitra::Mitra& m);
+    // The partner as edit mode loaded it: "Update" is refused when it changed since.
+    const mitra::Mitra& dimuat() const { return dimuat_; }
     virtual void kosongkan();
 
     // A window's own test before a new partner is written (after the completeness test); it
@@ -146,6 +148,7 @@ private:
     QPointer<IsiMitra>* terbuka_ = nullptr;
     kendali::BarisIsian isian_{nullptr, this};
     bool edit_ = false;
+    mitra::Mitra dimuat_;
 };
 
 }  // namespace selvantar

@@ -156,6 +156,7 @@ bool ubahhargajual::bukaBarang(const QString& kode)
         kendali::laporTidakAdaData(this);
         return false;
     }
+    dimuat_ = *b;
     Text1->setText(b->kode);
     Text2->setText(b->nama);
     Text3->setText(angka::standar(b->hpp));
@@ -217,8 +218,7 @@ void ubahhargajual::simpan()
     h.hargaJualBig = angka::baca(Text21->text());
     h.hargaJualBig2 = angka::baca(Text22->text());
     h.hargaJualBig3 = angka::baca(Text23->text());
-    const QString kode = Text1->text();
-    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { barang::ubahHargaJual(s, kode, h); }, {}))
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { barang::ubahHargaJual(s, dimuat_, h); }, {}))
         return;
     ui::pesan(this, QStringLiteral(" Harga Jual baru sudah di simpan ... "), judulProgram());
     BeritaBarang::berubah();

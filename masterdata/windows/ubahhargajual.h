@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/sesi.h"
+#include "masterdata/barang.h"
 
 class QLabel;
 class QLineEdit;
@@ -66,6 +67,7 @@ private:
 
     QSqlDatabase db_;
     Sesi sesi_;
+    barang::Barang dimuat_;  // the item as shown; its save refuses when it moved since
 };
 
 }  // namespace selvantar

@@ -9,6 +9,7 @@
 #include "integration/buku_online.h"
 #include "ledger/saldo.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "tests/integration/server_uji.h"
 
 using namespace selvantar;
@@ -217,6 +218,33 @@ TEST(ImporEntri, LinesFollowThePostingRuleAndMatchARecompute)
     ledger::hitungUlangPenuh(s);
     s.selesai();
     EXPECT_EQ(totals(), sebelum);
+}
+
+// One entry of the service fetched in two windows: B imports it, A's import of the same entry is
+// refused, naming the entry and B's journal; the same holds for A importing it a second time.
+TEST(ImporEntri, AnEntryIsPostedOnce)
+{
+    DatabaseUji d;
+    DuaPengguna dua(d);
+    const EntriImpor entri{"", QDate(2025, 3, 15), "A", "Entri 17", {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}},
+                           {{"C01", "AR- Toko", 150}}, "17"};
+    d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
+    const auto impor = [&](const QSqlDatabase& db) {
+        Simpanan s(db, QStringLiteral("01"));
+        const HasilImporEntri h = imporEntri(s, entri);
+        s.selesai();
+        return h;
+    };
+    const HasilImporEntri olehB = impor(dua.b);
+    for (const QSqlDatabase& db : {dua.a, dua.b})
+        harusDitolak(db, [&] { impor(db); }, {"17", olehB.nomorJurnal});
+    // Another entry still goes in.
+    EntriImpor lain = entri;
+    lain.idLayanan = QStringLiteral("18");
+    Simpanan s(dua.a, QStringLiteral("01"));
+    imporEntri(s, lain);
+    s.selesai();
+    EXPECT_EQ(kolom(d.db(), "SELECT COUNT(*) FROM hjurnal WHERE kode = 'um'"), QStringList{"2"});
 }
 
 TEST(AlamatPermintaan, EmptyAddressIsTold)

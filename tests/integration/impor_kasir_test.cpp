@@ -16,6 +16,7 @@
 #include "ledger/saldo.h"
 #include "tests/integration/kasir_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -520,6 +521,56 @@ TEST_F(ImporHari, TheDayIsCheckedAgainUnderTheLock)
             EXPECT_EQ(b.pesan(), pesan);
         }
         EXPECT_EQ(isiBuku(), sebelum);
+    }
+}
+
+// Two windows on one day: A shows its pending sales, then the day changes under A (B imports
+// some or all of them, or a new sale reaches the stock card); A's import of what it showed is
+// refused, naming the day and the sales that changed.
+TEST_F(ImporHari, ADayThatChangedSinceItWasShownIsRefused)
+{
+    struct Kasus {
+        const char* nama;
+        std::function<void(const QSqlDatabase&)> olehB;
+        QStringList disebut;
+    };
+    const auto imporB = [](kasir::Pilihan pilihan) {
+        return [pilihan](const QSqlDatabase& b) {
+            kasir::imporHari(b, QStringLiteral("01"), {kHari, QDate(2025, 3, 1), QStringLiteral("Oleh B"), pilihan});
+        };
+    };
+    const Kasus kasus[] = {
+        {"B imported the balanced sale", imporB(kasir::Pilihan::HanyaBalance), {"28-02-2025", "T1"}},
+        {"B imported the whole day", imporB(kasir::Pilihan::SemuaTertunda), {"28-02-2025", "T1", "T2"}},
+        {"a new sale reached the card",
+         [](const QSqlDatabase& b) {
+             tambahJual(b, {.kode = "T3", .tanggal = kTanggal, .total = 20, .pembayaran = 20, .dibayar = 20});
+             tambahBaris(b, {.jual = "T3", .kode = "A", .harga = 20, .status = "s"});
+         },
+         {"28-02-2025", "T3"}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        jualKas("T1", 100);
+        jualKas("T2", 50);
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+        tambahBaris(db(), {.jual = "T2", .kode = "B", .harga = 40});
+        kartuDiupdate();
+        d->jalankan("UPDATE TBL_TRANSAKSI SET status2 = CASE KD_TRANSAKSI WHEN 'T1' THEN 'a' ELSE 't' END");
+        DuaPengguna dua(*d);
+        QStringList dilihat;
+        for (const kasir::Penjualan& p : kasir::penjualanHari(dua.a, kHari).penjualan)
+            dilihat << p.kdTransaksi;
+        k.olehB(dua.b);
+        harusDitolak(
+            dua.a,
+            [&] {
+                kasir::imporHari(dua.a, QStringLiteral("01"),
+                                 {kHari, QDate(2025, 3, 1), QStringLiteral("Oleh A"), kasir::Pilihan::SemuaTertunda,
+                                  dilihat});
+            },
+            k.disebut);
     }
 }
 

@@ -10,7 +10,9 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang_ubah.h"
+#include "masterdata/kartu_stok.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -60,6 +62,16 @@ protected:
             return g.pesan();
         }
         return {};
+    }
+
+    // The item as a window loaded it, with the warehouse, shelf and cost it saw then.
+    barang::Dimuat muat(const QString& kode, double gudang, double etalase, double hpp) const
+    {
+        barang::Dimuat m = *barang::bacaData(d.db(), kode);
+        m.jumlahAkhir = gudang;
+        m.jumlahEtalase = etalase;
+        m.hpp = hpp;
+        return m;
     }
 
     barang::Koreksi koreksiA1(double jumlah) const
@@ -169,18 +181,17 @@ TEST_F(UbahBarang, UpdateEtalaseMencatatKartu)
     // Never given shelf data: no flag, counted as BKP.
     EXPECT_TRUE(b->ppn.isEmpty());
     EXPECT_TRUE(b->bkp());
-    const barang::Dimuat dimuat{4, 20, b->hpp};
     barang::Etalase e;
     e.kode = QStringLiteral("A1");
     e.kdGroup = e.kdDept = QStringLiteral("999");
 
     // Unchanged: no log row.
     e.jumlah = 4;
-    simpan([&](Simpanan& s) { barang::perbaruiEtalase(s, e, dimuat, QStringLiteral("ADMIN"), QTime(9, 8, 7)); });
+    simpan([&](Simpanan& s) { barang::perbaruiEtalase(s, e, muat(QStringLiteral("A1"), 16, 4, b->hpp), QStringLiteral("ADMIN"), QTime(9, 8, 7)); });
     EXPECT_EQ(jumlahLog(), 0);
 
     e.jumlah = 9;
-    simpan([&](Simpanan& s) { barang::perbaruiEtalase(s, e, dimuat, QStringLiteral("ADMIN"), QTime(9, 8, 7)); });
+    simpan([&](Simpanan& s) { barang::perbaruiEtalase(s, e, muat(QStringLiteral("A1"), 16, 4, b->hpp), QStringLiteral("ADMIN"), QTime(9, 8, 7)); });
     QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT no_ref, namaP, masuk, keluar, sisa, harga, tanggal, "
                                                        "waktu, satuan, nama FROM keluar_masuk2"));
     ASSERT_TRUE(q.next());
@@ -203,8 +214,7 @@ TEST_F(UbahBarang, UpdateEtalaseMencatatKartu)
 TEST_F(UbahBarang, SimpananDitolakBilaJumlahBerubahSejakDibuka)
 {
     // Loaded: warehouse 10, shelf 2. Then a sale moves the warehouse, or a transfer the shelf.
-    const barang::Dimuat gudang{10, 12, 1500};
-    const barang::Dimuat etalase{2, 12, 1500};
+    const barang::Dimuat dimuat = muat(QStringLiteral("A1"), 10, 2, 1500);
     barang::Etalase e;
     e.kode = QStringLiteral("A1");
     e.jumlah = 5;
@@ -215,11 +225,11 @@ TEST_F(UbahBarang, SimpananDitolakBilaJumlahBerubahSejakDibuka)
         const double akhir = kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble();
         const double rak = kolom(QStringLiteral("A1"), QStringLiteral("jumlah_etalase")).toDouble();
         EXPECT_EQ(tolakan([&](Simpanan& s) {
-                      barang::koreksi(s, koreksiA1(7), gudang, QStringLiteral("ADMIN"), QTime(9, 0));
+                      barang::koreksi(s, koreksiA1(7), dimuat, QStringLiteral("ADMIN"), QTime(9, 0));
                   }),
                   barang::pesanDataBerubah());
         EXPECT_EQ(tolakan([&](Simpanan& s) {
-                      barang::perbaruiEtalase(s, e, etalase, QStringLiteral("ADMIN"), QTime(9, 0));
+                      barang::perbaruiEtalase(s, e, dimuat, QStringLiteral("ADMIN"), QTime(9, 0));
                   }),
                   barang::pesanDataBerubah());
         EXPECT_EQ(jumlahLog(), 0);
@@ -233,7 +243,7 @@ TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
 {
     // 10 → 7 with 12 on hand: 3 out, 9 left.
     simpan([&](Simpanan& s) {
-        barang::koreksi(s, koreksiA1(7), {10, 12, 1500.456}, QStringLiteral("BUDI"), QTime(14, 5, 6));
+        barang::koreksi(s, koreksiA1(7), muat(QStringLiteral("A1"), 10, 2, 1500.456), QStringLiteral("BUDI"), QTime(14, 5, 6));
     });
     QSqlQuery q = sql::jalankan(
         d.db(), QStringLiteral("SELECT no_ref, namaP, masuk, keluar, sisa, harga, waktu, nama FROM keluar_masuk2"));
@@ -259,7 +269,7 @@ TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
 
     // 7 → 10 with 9 on hand: 3 in, 12 left.
     simpan([&](Simpanan& s) {
-        barang::koreksi(s, koreksiA1(10), {7, 9, 1500}, QStringLiteral("BUDI"), QTime(14, 6));
+        barang::koreksi(s, koreksiA1(10), muat(QStringLiteral("A1"), 7, 2, 1500), QStringLiteral("BUDI"), QTime(14, 6));
     });
     q = sql::jalankan(d.db(), QStringLiteral("SELECT masuk, keluar, sisa FROM keluar_masuk2 ORDER BY id DESC"));
     ASSERT_TRUE(q.next());
@@ -270,7 +280,7 @@ TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
     // Unchanged quantity: no row, but `manual` is still reset.
     d.jalankan(QStringLiteral("UPDATE barang SET manual = 8 WHERE kode = 'A1'"));
     simpan([&](Simpanan& s) {
-        barang::koreksi(s, koreksiA1(10), {10, 12, 1500}, QStringLiteral("BUDI"), QTime(14, 7));
+        barang::koreksi(s, koreksiA1(10), muat(QStringLiteral("A1"), 10, 2, 1500), QStringLiteral("BUDI"), QTime(14, 7));
     });
     EXPECT_EQ(jumlahLog(), 2);
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 0);
@@ -279,7 +289,7 @@ TEST_F(UbahBarang, KoreksiMencatatJumlahGudang)
     barang::Koreksi salah = koreksiA1(3);
     salah.bunit = QStringLiteral("pcs");
     EXPECT_EQ(tolakan([&](Simpanan& s) {
-                  barang::koreksi(s, salah, {10, 12, 1500}, QStringLiteral("BUDI"), QTime(14, 8));
+                  barang::koreksi(s, salah, muat(QStringLiteral("A1"), 10, 2, 1500), QStringLiteral("BUDI"), QTime(14, 8));
               }),
               QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "));
     EXPECT_EQ(jumlahLog(), 2);
@@ -320,7 +330,7 @@ TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
         d.jalankan(QString::fromLatin1(c.keadaan));
         const auto b = barang::baca(d.db(), QStringLiteral("A2"));
         k.jumlah = b->jumlahAkhir;
-        const barang::Dimuat dimuat{b->jumlahAkhir, b->stokDiTangan(), b->hpp};
+        const barang::Dimuat dimuat = muat(QStringLiteral("A2"), b->jumlahAkhir, b->jumlahEtalase, b->hpp);
         try {
             simpan([&](Simpanan& s) { barang::koreksi(s, k, dimuat, QStringLiteral("ADMIN"), QTime(9, 0)); });
             ADD_FAILURE() << "deactivated";
@@ -339,10 +349,10 @@ TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
     // The sale imported: now it goes, and its stock-log rows stay.
     d.jalankan(QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's';"
                               "INSERT INTO keluar_masuk2 (inv_code, no_ref) VALUES ('A2', 'K1')"));
-    simpan([&](Simpanan& s) { barang::koreksi(s, k, {0, 0, 700}, QStringLiteral("ADMIN"), QTime(9, 0)); });
+    simpan([&](Simpanan& s) { barang::koreksi(s, k, muat(QStringLiteral("A2"), 0, 0, 700), QStringLiteral("ADMIN"), QTime(9, 0)); });
     EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Tidak Aktif"));
     k.tidakAktif = false;
-    simpan([&](Simpanan& s) { barang::koreksi(s, k, {0, 0, 700}, QStringLiteral("ADMIN"), QTime(9, 0)); });
+    simpan([&](Simpanan& s) { barang::koreksi(s, k, muat(QStringLiteral("A2"), 0, 0, 700), QStringLiteral("ADMIN"), QTime(9, 0)); });
     EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Aktif"));
     simpan([&](Simpanan& s) { barang::hapus(s, QStringLiteral("a2")); });
     EXPECT_FALSE(kolom(QStringLiteral("A2"), QStringLiteral("kode")).isValid());
@@ -357,7 +367,7 @@ TEST_F(UbahBarang, NonaktifSambilMengnolkanJumlahDitolak)
     k.tidakAktif = true;
     d.jalankan(QStringLiteral("UPDATE barang SET jumlah_etalase = 0 WHERE kode = 'A1'"));
     EXPECT_EQ(tolakan([&](Simpanan& s) {
-                  barang::koreksi(s, k, {10, 10, 1500}, QStringLiteral("ADMIN"), QTime(9, 0));
+                  barang::koreksi(s, k, muat(QStringLiteral("A1"), 10, 0, 1500), QStringLiteral("ADMIN"), QTime(9, 0));
               }),
               QStringLiteral("Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !"));
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), 10);
@@ -368,7 +378,7 @@ TEST_F(UbahBarang, NonaktifSambilMengnolkanJumlahDitolak)
 TEST_F(UbahBarang, UbahHppHanyaTigaKolom)
 {
     const auto sebelum = barang::bacaData(d.db(), QStringLiteral("A1"));
-    simpan([&](Simpanan& s) { barang::ubahHpp(s, QStringLiteral(" A1"), QStringLiteral("Gula Lokal"), 1450, 1475); });
+    simpan([&](Simpanan& s) { barang::ubahHpp(s, *sebelum, QStringLiteral("Gula Lokal"), 1450, 1475); });
     const auto sesudah = barang::bacaData(d.db(), QStringLiteral("A1"));
     ASSERT_TRUE(sebelum && sesudah);
     EXPECT_EQ(sesudah->nama, QStringLiteral("Gula Lokal"));
@@ -379,6 +389,101 @@ TEST_F(UbahBarang, UbahHppHanyaTigaKolom)
     EXPECT_DOUBLE_EQ(sesudah->stokMin, sebelum->stokMin);
     EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("manual")).toDouble(), 4);
     EXPECT_EQ(jumlahLog(), 0);
+}
+
+// The item edit and the shelf data write back every column they show: when another user changed
+// one of those since they were loaded, A's save is refused, naming the item.
+TEST_F(UbahBarang, KoreksiDanEtalaseDitolakBilaKolomnyaDiubahPenggunaLain)
+{
+    uji::DuaPengguna dua(d);
+    const auto koreksiA = [this](Simpanan& s, const barang::Dimuat& m) {
+        barang::koreksi(s, koreksiA1(10), m, QStringLiteral("ADMIN"), QTime(9, 0));
+    };
+    const auto etalaseA = [](Simpanan& s, const barang::Dimuat& m) {
+        barang::Etalase e;
+        e.kode = m.kode;
+        e.jumlah = m.jumlahEtalase;
+        barang::perbaruiEtalase(s, e, m, QStringLiteral("ADMIN"), QTime(9, 0));
+    };
+    const auto hargaB = [](Simpanan& s) {
+        const barang::Barang b = *barang::baca(s.db(), QStringLiteral("A1"));
+        barang::ubahHargaJual(s, b, {b.hargaJual + 10, b.hargaJual1 + 10, b.hargaJual2 + 10, 0, 0, 0});
+    };
+    const auto namaB = [this](Simpanan& s) {
+        barang::Koreksi k = koreksiA1(10);
+        k.nama = QStringLiteral("Gula Aren");
+        barang::koreksi(s, k, *barang::bacaData(s.db(), QStringLiteral("A1")), QStringLiteral("BUDI"), QTime(9, 0));
+    };
+    const auto barcodeB = [](Simpanan& s) {
+        const barang::Dimuat m = *barang::bacaData(s.db(), QStringLiteral("A1"));
+        barang::Etalase e;
+        e.kode = m.kode;
+        e.jumlah = m.jumlahEtalase;
+        e.barcode = QStringLiteral("899123");
+        barang::perbaruiEtalase(s, e, m, QStringLiteral("BUDI"), QTime(9, 0));
+    };
+    struct Kasus {
+        const char* nama;
+        std::function<void(Simpanan&, const barang::Dimuat&)> simpanA;
+        std::function<void(Simpanan&)> olehB;
+    };
+    const Kasus kasus[] = {{"item edit after a rename", koreksiA, namaB},
+                           {"item edit after new prices", koreksiA, hargaB},
+                           {"shelf data after new prices", etalaseA, hargaB},
+                           {"shelf data after a new barcode", etalaseA, barcodeB}};
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const barang::Dimuat dimuatA = *barang::bacaData(dua.a, QStringLiteral("A1"));
+        Simpanan b(dua.b, QStringLiteral("01"));
+        k.olehB(b);
+        b.selesai();
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                Simpanan a(dua.a, QStringLiteral("01"));
+                k.simpanA(a, dimuatA);
+                a.selesai();
+            },
+            QStringLiteral("A1"));
+    }
+}
+
+// The cost edit and the price window show what they loaded (the cost edit its name, last purchase
+// price and cost; the price window the six prices with their margins over the cost): when another
+// edit or a purchase moved those since, A's save of what it showed is refused.
+TEST_F(UbahBarang, UbahHppDanHargaDitolakBilaBerubahSejakDimuat)
+{
+    uji::DuaPengguna dua(d);
+    const std::pair<const char*, std::function<void(Simpanan&, const barang::Barang&)>> simpanA[] = {
+        {"cost edit", [](Simpanan& s, const barang::Barang& b) { barang::ubahHpp(s, b, QStringLiteral("Gula Lokal"), 1450, 1475); }},
+        {"price window", [](Simpanan& s, const barang::Barang& b) { barang::ubahHargaJual(s, b, {2000, 2100, 2200, 0, 0, 0}); }},
+    };
+    const std::pair<const char*, std::function<void(Simpanan&)>> olehB[] = {
+        {"another cost edit",
+         [](Simpanan& s) { barang::ubahHpp(s, *barang::baca(s.db(), QStringLiteral("A1")), QStringLiteral("Gula"), 1400, 1600); }},
+        {"a purchase",
+         [](Simpanan& s) {
+             kartu::catatPembelian(s, {.kode = QStringLiteral("A1"), .tanggal = QDate(2026, 3, 5), .noRef = QStringLiteral("PT1"),
+                                       .masuk = 12, .harga = 1700},
+                                   12 * 1700);
+         }},
+    };
+    for (const auto& [namaA, simpan] : simpanA)
+        for (const auto& [namaB, ubah] : olehB) {
+            SCOPED_TRACE(std::string(namaA) + " after " + namaB);
+            const barang::Barang dimuatA = *barang::baca(dua.a, QStringLiteral("A1"));
+            Simpanan b(dua.b, QStringLiteral("01"));
+            ubah(b);
+            b.selesai();
+            uji::harusDitolak(
+                dua.a,
+                [&] {
+                    Simpanan a(dua.a, QStringLiteral("01"));
+                    simpan(a, dimuatA);
+                    a.selesai();
+                },
+                QStringLiteral("A1"));
+        }
 }
 
 TEST_F(UbahBarang, BarangTidakAktifDicariDanDiaktifkan)

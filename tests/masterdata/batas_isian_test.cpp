@@ -161,7 +161,7 @@ TEST_F(BatasIsian, LayananMenolakJumlahDanTeksYangTerlewat)
         barang::tambah(s, b);
         s.selesai();
     }
-    ditolak([&](Simpanan& s) { barang::ubahHpp(s, QStringLiteral("B9"), QStringLiteral("Emas"), 1e13, 0); },
+    ditolak([&](Simpanan& s) { barang::ubahHpp(s, *barang::baca(d.db(), QStringLiteral("B9")), QStringLiteral("Emas"), 1e13, 0); },
             terlaluBesar);
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT harga_jual FROM barang WHERE kode = 'B9'"))->toDouble(),
               999999999999.99);

@@ -12,6 +12,7 @@
 #include "masterdata/pelanggan.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -128,15 +129,16 @@ TEST_F(Pelanggan, UbahTidakMenyentuhKodeStatusVoucherDanPassword)
 {
     simpan([](Simpanan& s) { pelanggan::tambah(s, contoh(QStringLiteral("C01"))); });
     d.jalankan(QStringLiteral("UPDATE pelanggan SET Status = 'p', voucher = 75000, pass = 'rahasia'"));
-    pelanggan::Pelanggan p = *pelanggan::baca(d.db(), QStringLiteral("C01"));
-    p.kode = QStringLiteral("c01 ");  // found by the trimmed code, stored as it was
+    const pelanggan::Pelanggan dimuat = *pelanggan::baca(d.db(), QStringLiteral("C01"));
+    pelanggan::Pelanggan p = dimuat;
+    p.kode = QStringLiteral("c01 ");  // the code stays as it was
     p.nama = QStringLiteral("");      // no completeness test on a change
     p.kodeSales = QStringLiteral("SL02");
     p.namaSales = QStringLiteral("Siti");
     p.barcode = QStringLiteral("899");
     p.status = QStringLiteral("b");
     p.voucher = 1;
-    simpan([&](Simpanan& s) { pelanggan::ubah(s, p); });
+    simpan([&](Simpanan& s) { pelanggan::ubah(s, p, dimuat); });
     EXPECT_EQ(nilai(QStringLiteral("SELECT kode || '|' || nama || '|' || kode_sales || nama_sales || barcode || '|' || "
                                    "Status || voucher || pass FROM pelanggan")),
               QStringLiteral("C01||SL02Siti899|p75000.0rahasia"));
@@ -146,13 +148,14 @@ TEST_F(Pelanggan, NonaktifDitolakSelamaAdaPiutangTerbuka)
 {
     simpan([](Simpanan& s) { pelanggan::tambah(s, contoh(QStringLiteral("C01"))); });
     piutang(QStringLiteral("c01"), QStringLiteral("2026-04-01"), QStringLiteral("J1"), 500);
-    pelanggan::Pelanggan p = *pelanggan::baca(d.db(), QStringLiteral("C01"));
+    const pelanggan::Pelanggan dimuat = *pelanggan::baca(d.db(), QStringLiteral("C01"));
+    pelanggan::Pelanggan p = dimuat;
     p.status2 = QStringLiteral("ta");
-    EXPECT_EQ(tolakan([&](Simpanan& s) { pelanggan::ubah(s, p); }), pelanggan::pesanMasihBerpiutang());
+    EXPECT_EQ(tolakan([&](Simpanan& s) { pelanggan::ubah(s, p, dimuat); }), pelanggan::pesanMasihBerpiutang());
     EXPECT_EQ(nilai(QStringLiteral("SELECT status2 FROM pelanggan")), QStringLiteral("a"));
 
     d.jalankan(QStringLiteral("UPDATE piutang SET status = 'l'"));
-    simpan([&](Simpanan& s) { pelanggan::ubah(s, p); });
+    simpan([&](Simpanan& s) { pelanggan::ubah(s, p, dimuat); });
     EXPECT_TRUE(pelanggan::daftar(d.db(), true).isEmpty());
     ASSERT_EQ(pelanggan::daftar(d.db(), false).size(), 1);
     simpan([](Simpanan& s) { pelanggan::aktifkan(s, QStringLiteral("C01")); });
@@ -219,6 +222,29 @@ TEST_F(Pelanggan, PiutangTerbukaUrutTanggalLaluNomor)
     EXPECT_DOUBLE_EQ(p[2].nilaiPot, 2.5);
 }
 
+// Two password windows on one customer: A checked the old password (or saw none), B changed it
+// meanwhile; A's new password is refused, naming the customer.
+TEST_F(Pelanggan, SandiYangDigantiPenggunaLainDitolak)
+{
+    simpan([](Simpanan& s) { pelanggan::tambah(s, contoh(QStringLiteral("C01"))); });
+    uji::DuaPengguna dua(d);
+    for (const QString& lamaA : {QString(), QStringLiteral("B1")}) {
+        SCOPED_TRACE(lamaA.toStdString());
+        // What B changes is what A checked a moment ago.
+        Simpanan b(dua.b, QStringLiteral("01"));
+        pelanggan::gantiSandi(b, QStringLiteral("C01"), lamaA, lamaA.isEmpty() ? QStringLiteral("B1") : QStringLiteral("B2"));
+        b.selesai();
+        uji::harusDitolak(
+            dua.a,
+            [&] {
+                Simpanan a(dua.a, QStringLiteral("01"));
+                pelanggan::gantiSandi(a, QStringLiteral("C01"), lamaA, QStringLiteral("A1"));
+                a.selesai();
+            },
+            QStringLiteral("C01"));
+    }
+}
+
 TEST_F(Pelanggan, SandiKasir)
 {
     simpan([](Simpanan& s) { pelanggan::tambah(s, contoh(QStringLiteral("C01"))); });
@@ -227,16 +253,18 @@ TEST_F(Pelanggan, SandiKasir)
     EXPECT_FALSE(pelanggan::punyaSandi(d.db(), QStringLiteral("C02")));
     EXPECT_TRUE(pelanggan::sandiCocok(d.db(), QStringLiteral("C01"), QStringLiteral("  ")));
 
-    // Stored as typed, blanks and all, in the form the cashier program reads.
-    simpan([](Simpanan& s) { pelanggan::gantiSandi(s, QStringLiteral("c01"), QStringLiteral(" Ab1 ")); });
-    EXPECT_EQ(nilai(QStringLiteral("SELECT pass FROM pelanggan WHERE kode = 'C01'")), QStringLiteral(" Ab1 "));
-    EXPECT_TRUE(pelanggan::punyaSandi(d.db(), QStringLiteral("C01")));
     // The typed old password is trimmed, the stored one compared as it is.
-    EXPECT_FALSE(pelanggan::sandiCocok(d.db(), QStringLiteral("C01"), QStringLiteral(" Ab1 ")));
-    simpan([](Simpanan& s) { pelanggan::gantiSandi(s, QStringLiteral("C01"), QStringLiteral("Ab1")); });
+    simpan([](Simpanan& s) { pelanggan::gantiSandi(s, QStringLiteral("c01"), QString(), QStringLiteral("Ab1")); });
+    EXPECT_TRUE(pelanggan::punyaSandi(d.db(), QStringLiteral("C01")));
     EXPECT_TRUE(pelanggan::sandiCocok(d.db(), QStringLiteral("C01"), QStringLiteral("  Ab1 ")));
     EXPECT_FALSE(pelanggan::sandiCocok(d.db(), QStringLiteral("C01"), QStringLiteral("ab1")));
+    // Stored as typed, blanks and all, in the form the cashier program reads.
+    simpan([](Simpanan& s) {
+        pelanggan::gantiSandi(s, QStringLiteral("C01"), QStringLiteral("Ab1"), QStringLiteral(" Ab1 "));
+    });
+    EXPECT_EQ(nilai(QStringLiteral("SELECT pass FROM pelanggan WHERE kode = 'C01'")), QStringLiteral(" Ab1 "));
+    EXPECT_FALSE(pelanggan::sandiCocok(d.db(), QStringLiteral("C01"), QStringLiteral(" Ab1 ")));
     EXPECT_FALSE(pelanggan::sandiCocok(d.db(), QStringLiteral("C99"), QString()));
-    EXPECT_THROW(simpan([](Simpanan& s) { pelanggan::gantiSandi(s, QStringLiteral("C99"), QStringLiteral("x")); }),
+    EXPECT_THROW(simpan([](Simpanan& s) { pelanggan::gantiSandi(s, QStringLiteral("C99"), QString(), QStringLiteral("x")); }),
                  Galat);
 }

@@ -119,13 +119,14 @@ TEST_F(Pemasok, NonaktifDitolakSelamaMasihAdaHutangTerbuka)
 {
     tambah(contoh(QStringLiteral("P01")));
     hutang(QStringLiteral("p01"), QStringLiteral("2026-03-01"), QStringLiteral("H1"), 1000);
-    pemasok::Pemasok p = *pemasok::baca(d.db(), QStringLiteral("P01"));
+    const pemasok::Pemasok dimuat = *pemasok::baca(d.db(), QStringLiteral("P01"));
+    pemasok::Pemasok p = dimuat;
     p.nama = QStringLiteral("Nama Baru");
     p.status2 = QStringLiteral("ta");
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         try {
-            pemasok::ubah(s, p);
+            pemasok::ubah(s, p, dimuat);
             ADD_FAILURE() << "dinonaktifkan dengan hutang terbuka";
         } catch (const GalatData& g) {
             EXPECT_EQ(g.pesan(), pemasok::pesanMasihBerhutang());
@@ -138,7 +139,7 @@ TEST_F(Pemasok, NonaktifDitolakSelamaMasihAdaHutangTerbuka)
     d.jalankan(QStringLiteral("UPDATE pemasok SET Status = 'p'"));
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        pemasok::ubah(s, p);
+        pemasok::ubah(s, p, dimuat);
         s.selesai();
     }
     const auto baru = pemasok::baca(d.db(), QStringLiteral("P01"));

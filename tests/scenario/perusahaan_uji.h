@@ -100,7 +100,7 @@ inline void isiDataAwal(const QSqlDatabase& db, const QString& userId)
     barang::Etalase et;
     et.kode = QStringLiteral("R");
     et.jumlah = 5;
-    barang::perbaruiEtalase(e, et, {0, 0, 0}, QStringLiteral("Admin"), kJamUsaha.time());
+    barang::perbaruiEtalase(e, et, *barang::bacaData(db, et.kode), QStringLiteral("Admin"), kJamUsaha.time());
     e.selesai();
 }
 
