@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -117,8 +118,13 @@ void tambah(Simpanan& s, const Job& baru)
                   nilai);
 }
 
-void ubah(Simpanan& s, const Job& j)
+void ubah(Simpanan& s, const Job& j, const Job& dimuat)
 {
+    const std::optional<Job> kini = baca(s.db(), j.kode);
+    if (!kini)
+        throw GalatData(pesanUpdateGagal());
+    if (nilaiIsian(*kini) != nilaiIsian(dimuat))
+        throw dokumen::sudahBerubah(QStringLiteral("Job %1 sudah diubah pengguna lain").arg(kini->kode));
     QVariantList nilai = nilaiIsian(j);
     nilai << j.kode.trimmed();
     const int berubah = sql::jumlahBerubah(

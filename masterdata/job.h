@@ -61,9 +61,11 @@ bool lengkap(const Job& j);
 // pesanBelumLengkap, or the used-code message when an active job has the code.
 void tambah(Simpanan& s, const Job& baru);
 
-// Writes every field of the active job of `j.kode` but its code and actual costs. Throws
-// GalatData pesanUpdateGagal, and writes nothing, when there is no such job.
-void ubah(Simpanan& s, const Job& j);
+// Writes every field of the active job of `j.kode` but its code and actual costs. `dimuat` is the
+// job as the window loaded it. Throws GalatData pesanUpdateGagal, and writes nothing, when there is
+// no such job; refuses (dokumen::Ditolak naming the job) when another user changed a field it writes
+// since it was loaded, so that their change is not overwritten unseen.
+void ubah(Simpanan& s, const Job& j, const Job& dimuat);
 
 // The job list: all jobs of a status, or those of one customer code or one group, by code.
 enum class Saring { Semua, Pelanggan, Grup };

@@ -260,6 +260,7 @@ bool isiJob1::isiDari(const QString& kode, job::Status status)
     std::optional<job::Job> j;
     if (!ui::jalankanAtauLapor(this, [&] { j = job::baca(db_, kode, status); }) || !j)
         return false;
+    dimuat_ = j;
     txtkode->setText(j->kode);
     txtNama->setText(j->nama);
     txtGroup->setText(j->grup);
@@ -330,8 +331,10 @@ void isiJob1::simpan()
 
 void isiJob1::update()
 {
+    if (!dimuat_)  // "Update" is shown only for a job that "Edit" loaded
+        return;
     const job::Job j = isian();
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { job::ubah(s, j); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { job::ubah(s, j, *dimuat_); }, QString()))
         return;
     emit diubah();
     close();

@@ -97,6 +97,8 @@ protected:
 private:
     void aturMode(Mode mode);
     bool isiDari(const QString& kode, job::Status status);
+    // The job as loaded: "Update" refuses when another user changed it since.
+    std::optional<job::Job> dimuat_;
     job::Job isian() const;
     void pilihPelanggan();
     void pilihPemasok();

@@ -7,6 +7,7 @@
 #include "core/sql.h"
 #include "masterdata/job.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -159,7 +160,7 @@ TEST_F(JobBiaya, UbahMenulisSemuaKecualiKodeDanRealisasi)
     j.kdperkiraan = QStringLiteral("1-1500");
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        job::ubah(s, j);
+        job::ubah(s, j, *job::baca(d.db(), QStringLiteral("J-01")));
         s.selesai();
     }
     const auto b = job::baca(d.db(), QStringLiteral("J-01"));
@@ -173,11 +174,32 @@ TEST_F(JobBiaya, UbahMenulisSemuaKecualiKodeDanRealisasi)
 
     Simpanan s(d.db(), QStringLiteral("01"));
     try {
-        job::ubah(s, jobBaru(QStringLiteral("J-77")));
+        job::ubah(s, jobBaru(QStringLiteral("J-77")), jobBaru(QStringLiteral("J-77")));
         ADD_FAILURE() << "updated a missing job";
     } catch (const GalatData& e) {
         EXPECT_EQ(e.pesan(), QStringLiteral("Proses update data tidak berhasil!"));
     }
+}
+
+// Two users edit one job: the second "Update" would overwrite the first unseen, so it is refused.
+// A cost charged meanwhile moves only the actual costs, which the update does not write.
+TEST_F(JobBiaya, UbahDitolakBilaJobDiubahPenggunaLain)
+{
+    uji::DuaPengguna dua(d);
+    const job::Job dimuatA = *job::baca(dua.a, QStringLiteral("J-01"));
+    const job::Job dimuatB = *job::baca(dua.b, QStringLiteral("J-01"));
+    const auto ubahOleh = [](const QSqlDatabase& db, const job::Job& dimuat, const QString& catatan) {
+        job::Job j = dimuat;
+        j.catatan = catatan;
+        Simpanan s(db, QStringLiteral("01"));
+        job::ubah(s, j, dimuat);
+        s.selesai();
+    };
+    d.jalankan(QStringLiteral("UPDATE job SET realbiaya = realbiaya + 50 WHERE kode = 'J-01'"));
+    ubahOleh(dua.b, dimuatB, QStringLiteral("oleh B"));
+    uji::harusDitolak(dua.a, [&] { ubahOleh(dua.a, dimuatA, QStringLiteral("oleh A")); },
+                      {QStringLiteral("Job J-01"), QStringLiteral("diubah")});
+    EXPECT_EQ(job::baca(d.db(), QStringLiteral("J-01"))->catatan, QStringLiteral("oleh B"));
 }
 
 TEST_F(JobBiaya, BiayaBahanDanLainMenjagaJumlahRealisasi)
