@@ -22,8 +22,8 @@ std::optional<bank::Bank> bankTransaksi(const QSqlDatabase& db, const Transaksi&
     return b;
 }
 
-// The book entry of the voucher: the bank's code and name as the page shows them, its account
-// as `bank` holds it; the cash account is the 'kas' link's.
+// The book entry of the voucher: the bank's code, name, account number and account as `bank`
+// holds them; the cash account is the 'kas' link's.
 Entri entri(const QSqlDatabase& db, const Transaksi& t)
 {
     Entri e;
@@ -37,7 +37,7 @@ Entri entri(const QSqlDatabase& db, const Transaksi& t)
     e.bolehTanpaBaris = true;
     if (t.buku == Buku::Bank) {
         const auto b = bankTransaksi(db, t);
-        e.bank = bank::Databank{t.kodeBank.trimmed(), t.namaBank, b->noRek, b->perkiraan, b->deskripsi};
+        e.bank = bank::Databank{b->kode, b->nama, b->noRek, b->perkiraan, b->deskripsi};
     } else if (const auto kas = ledger::bacaPeran(db, QStringLiteral("kas")); kas && !kas->perkiraan.isEmpty()) {
         e.akunKas = AkunKas{kas->perkiraan, kas->deskripsi};
     }
@@ -68,22 +68,31 @@ QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun)
     return baris;
 }
 
-void periksa(const QSqlDatabase& db, const Transaksi& t)
+Transaksi periksa(const QSqlDatabase& db, const Transaksi& t)
 {
     if (t.buku == Buku::Bank)
         bankTransaksi(db, t);
-    for (const BarisBuku& b : t.baris)
-        if (!ledger::akunDetail(db, b.perkiraan))
+    Transaksi tersimpan = t;
+    for (BarisBuku& b : tersimpan.baris) {
+        const auto akun = ledger::akunDetail(db, b.perkiraan);
+        if (!akun)
             throw GalatData(QStringLiteral("Nomor perkiraan %1 bukan perkiraan detail.").arg(b.perkiraan.trimmed()));
+        // The grid's name may be empty or another account's when the number was typed and
+        // left without Enter.
+        b.deskripsi = akun->deskripsi;
+    }
     if (dibebankanKeJob(t))
         job::periksa(db, t.kodeJob);
+    return tersimpan;
 }
 
-HasilTransaksi simpanTransaksi(Simpanan& s, const Transaksi& t)
+HasilTransaksi simpanTransaksi(Simpanan& s, const Transaksi& dariLayar)
 {
-    periksa(s.db(), t);
+    const Transaksi t = periksa(s.db(), dariLayar);
     const Entri e = entri(s.db(), t);
     HasilTransaksi hasil;
+    hasil.bank = e.bank;
+    hasil.baris = t.baris;
     hasil.nomor = tulisBuku(s, e);
     // The book has taken the 'kas' link by now: a cash entry without one is refused there.
     const AkunKas akun =

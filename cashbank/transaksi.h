@@ -3,6 +3,7 @@
 // cash or one of its banks, spread over counter-accounts. One save writes the book entry, the
 // journal "kas" whose every line moves its account through the posting rule, and, for a payment
 // charged to a job, the job's cost.
+#include <optional>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -24,10 +25,11 @@ struct Transaksi {
     QDate tanggal;
     QString noRef = QStringLiteral("-");
     QString keterangan;
-    // The bank page's bank as the page shows it; its account comes from `bank` at the save.
+    // The bank page's bank code; its name, account number and account come from `bank` at the
+    // save, so a code retyped without Enter never goes out under the previous bank's name.
     QString kodeBank;
-    QString namaBank;
-    // The lines as they stand; the header, the book lines and the journal all take these.
+    // The lines as they stand; the header, the book lines and the journal all take these. Each
+    // line's account name is taken from `coa` at the save, whatever the grid showed.
     QList<BarisBuku> baris;
     // A payment charged to a job: the job's code (empty: none) and the JC number shown.
     // A receipt is never charged, whatever is given here.
@@ -39,6 +41,10 @@ struct HasilTransaksi {
     QString nomor;        // the stored KM/KK or BM/BK number
     QString nomorJurnal;  // the stored GL number
     QString nomorJc;      // the stored JC number; empty when nothing was charged to a job
+    // What was stored, for the window to show: the bank of a bank voucher and the lines with
+    // their account names.
+    std::optional<bank::Databank> bank;
+    QList<BarisBuku> baris;
 };
 
 // Said, followed by the reason, when a voucher cannot be saved (title "Pesan").
@@ -52,10 +58,10 @@ bool dibebankanKeJob(const Transaksi& t);
 // payment's counter lines, empty on the others.
 QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun);
 
-// Inside the caller's save, before anything is written: the bank of a bank voucher is in
-// `bank`, every line's account is a detail account, a job charged exists. GalatData with the
-// reason otherwise.
-void periksa(const QSqlDatabase& db, const Transaksi& t);
+// Inside the caller's save, before anything is written: the voucher as it will be stored. The
+// bank of a bank voucher is in `bank`, every line's account is a detail account (its name taken
+// from `coa`), a job charged exists. GalatData with the reason otherwise.
+Transaksi periksa(const QSqlDatabase& db, const Transaksi& t);
 
 // Checks (see periksa), then writes the book entry (its number from the user's KM or BM
 // counter), the journal "kas" (GL counter) and for a job-charged payment the job's cost (JC

@@ -138,9 +138,11 @@ Hasil simpan(Simpanan& s, const Produksi& p)
     if (stokAkhirNol(db, p))
         throw GalatData(pesanStokAkhirNol());
     const barang::Barang jadi = barang::bacaWajib(db, p.kode);
-    const double c = angka::baca(p.teksHarga);
     Hasil h;
     h.total = total(p);
+    // c follows from the stored lines, not from the text shown: a stale text would value the
+    // receipt at a cost the journal never moved.
+    const double c = hargaSatuan(h.total, p.jumlah);
     h.nomor = p.nomor.isEmpty() ? s.ambilNomor(kPrefix, p.tanggal) : s.ambilNomor(p.nomor);
 
     sql::jalankan(db,
@@ -270,7 +272,7 @@ Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor)
         }
         // Priced by its unit as a typed line is; a unit that is neither takes the small unit's cost.
         b.harga = barang::hppSatuan(*brg, b.satuan).value_or(brg->hpp);
-        b.total = angka::bulat2(b.jumlah * b.harga);
+        b.total = costing::nilaiBaris(b);
         a.baris.append(b);
     }
     a.total = costing::totalBaris(a.baris);

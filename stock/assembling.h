@@ -71,7 +71,8 @@ struct Produksi {
     QString nama;
     double jumlah = 0;  // q, in its small unit
     QString satuan;
-    QString teksHarga;  // c as the window shows it ("Standard" text): empty means not filled
+    QString teksHarga;  // c as the window shows it ("Standard" text): empty means not filled;
+                        // the save values the receipt at hargaSatuan(T, q)
     QString grup;       // the group's name
     QString waktu;      // kartu::teksWaktu of the window's clock
     QVector<Baris> baris;
@@ -107,12 +108,13 @@ struct Hasil {
 // Writes the assembling inside the save: the zero-stock check again (the stock may have moved
 // since the question), the header and lines under a "PP" number from the `pp` counter; the
 // journal ("hpp", reference the PP number, amount T): Dr the finished item's inventory account
-// T, then each material's inventory account its line's total, merged per account with any line
-// of the journal, the debit line included; the finished item's stock-log row (`masuk` q at c,
-// `namaP` the first 40 characters of the description) with its warehouse raised by q and its
-// `hpp` by barang::hitungHpp over the stock on hand before; per line a stock-log row (`keluar`
-// in small units, `harga` the line's price, `namaP` the finished code + "(Produksi)") with the
-// warehouse lowered. Throws GalatData (the save then rolls back).
+// T, then each material's inventory account its line's value (costing::nilaiBaris), merged per
+// account with any line of the journal, the debit line included; the finished item's stock-log
+// row (`masuk` q at c = hargaSatuan(T, q), whatever `teksHarga` says; `namaP` the first 40
+// characters of the description) with its warehouse raised by q and its `hpp` by
+// barang::hitungHpp over the stock on hand before; per line a stock-log row (`keluar` in small
+// units, `harga` the line's price, `namaP` the finished code + "(Produksi)") with the warehouse
+// lowered. Throws GalatData (the save then rolls back).
 Hasil simpan(Simpanan& s, const Produksi& p);
 
 // "Nota Assembling" of one document: the finished item in "Hasil Produksi", the lines in "Bahan

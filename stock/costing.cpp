@@ -39,13 +39,16 @@ QString teksTanggal(const QDate& tanggal) { return kartu::teksTanggal(tanggal); 
 
 }  // namespace
 
+double nilaiBaris(double jumlah, double harga) { return angka::bulat2(jumlah * harga); }
+double nilaiBaris(const Baris& b) { return nilaiBaris(b.jumlah, b.harga); }
+
 double total(const Costing& c) { return totalBaris(c.baris); }
 
 double totalBaris(const QVector<Baris>& baris)
 {
     double t = 0;
     for (const Baris& b : baris)
-        t += angka::bulat2(b.total);
+        t += nilaiBaris(b);
     return angka::bulat2(t);
 }
 
@@ -116,7 +119,7 @@ void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor,
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(namaTabel(tabel));
     for (const Baris& b : baris)
-        sql::jalankan(db, perintah, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, angka::bulat2(b.total), b.barcode});
+        sql::jalankan(db, perintah, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, nilaiBaris(b), b.barcode});
 }
 
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor)
@@ -150,7 +153,7 @@ QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkira
     ledger::BarisPerAkun susun;
     susun.tambah(perkiraan, deskripsi, total, 0);
     for (int i = 0; i < p.baris.size(); ++i)
-        susun.tambah(p.barang[i].perkiraanBarang, p.barang[i].deskripsiBarang, 0, angka::bulat2(p.baris[i].total));
+        susun.tambah(p.barang[i].perkiraanBarang, p.barang[i].deskripsiBarang, 0, nilaiBaris(p.baris[i]));
     ledger::Jurnal j;
     j.tanggal = p.tanggal;
     j.noRef = p.nomor;
@@ -188,7 +191,7 @@ QVector<Baris> dariPembelian(const QSqlDatabase& db, const QVector<BarisPembelia
     for (const BarisPembelian& p : baris) {
         const auto b = barang::baca(db, p.kode);
         const double harga = b ? barang::hppSatuan(*b, p.satuan).value_or(0) : 0;
-        hasil.append({p.kode, p.nama, p.sisa, p.satuan, harga, angka::bulat2(p.sisa * harga), {}});
+        hasil.append({p.kode, p.nama, p.sisa, p.satuan, harga, nilaiBaris(p.sisa, harga), {}});
     }
     return hasil;
 }

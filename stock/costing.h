@@ -37,7 +37,7 @@ struct Baris {
     double jumlah = 0;  // in the line's unit
     QString satuan;
     double harga = 0;   // unit cost in that unit
-    double total = 0;   // jumlah × harga as shown
+    double total = 0;   // jumlah × harga as shown; the saves store nilaiBaris instead
     QString barcode;
 };
 
@@ -55,7 +55,12 @@ struct Costing {
     QVector<Baris> baris;
 };
 
-// T: the sum of the line totals to the cent.
+// A line's value: quantity × unit cost, to the cent. What the saves store, post and sum, never
+// the total the line was handed with: a quantity or cost edited without Enter leaves that stale.
+double nilaiBaris(double jumlah, double harga);
+double nilaiBaris(const Baris& b);
+
+// T: the sum of the line values to the cent.
 double total(const Costing& c);
 double totalBaris(const QVector<Baris>& baris);
 
@@ -102,7 +107,7 @@ struct Pengeluaran {
 // Where lines of this shape are stored: `dcosting`, `dproduksi` or `drassembling` (templates).
 enum class TabelBaris { Costing, Produksi, Recurring };
 
-// Stores the lines under the number, in their order.
+// Stores the lines under the number, in their order, each total as its nilaiBaris.
 void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris);
 // The lines stored under the number, in the order entered.
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);

@@ -9,6 +9,7 @@
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "stock/costing.h"
 
 namespace selvantar::estimasi {
 
@@ -16,7 +17,7 @@ double total(const QVector<Baris>& baris)
 {
     double t = 0;
     for (const Baris& b : baris)
-        t += angka::bulat2(b.jumlah * b.harga);
+        t += costing::nilaiBaris(b.jumlah, b.harga);
     return angka::bulat2(t);
 }
 

@@ -879,10 +879,8 @@ void Tkas::simpan(Halaman& h)
     t.tanggal = h.tanggal->date();
     t.noRef = h.ref->text();
     t.keterangan = h.ket->text();
-    if (h.buku == Buku::Bank) {
+    if (h.buku == Buku::Bank)
         t.kodeBank = txtkodeb->text();
-        t.namaBank = txtnamab->text();
-    }
     // The lines as they stand, also an amount changed without Enter.
     for (int r = 1; r <= h.editor->aturan().jumlahBaris(); ++r) {
         bool ok = false;
@@ -916,13 +914,27 @@ void Tkas::simpan(Halaman& h)
         return;
     // An open journal register lists the voucher's journal at once.
     ui::segarkanDaftarTerbuka(QStringLiteral("Hjurnal"));
-    h.nomor->setText(hasil.nomor);
+    tampilkanTersimpan(h, hasil);
     if (!hasil.nomorJc.isEmpty()) {
         txtnomor1->setText(hasil.nomorJc);
         txtnomor2->setText(hasil.nomorJc);
     }
     h.simpan->setEnabled(false);
     h.cetak->setEnabled(true);
+}
+
+// The page shows the voucher as stored: the bank and the account names come from their lists at
+// the save, whatever the page showed before.
+void Tkas::tampilkanTersimpan(Halaman& h, const kasbank::HasilTransaksi& hasil)
+{
+    h.nomor->setText(hasil.nomor);
+    if (hasil.bank) {
+        txtkodeb->setText(hasil.bank->kode);
+        txtnamab->setText(hasil.bank->nama);
+        txtrekb->setText(hasil.bank->noRek);
+    }
+    for (int i = 0; i < hasil.baris.size(); ++i)
+        h.editor->tulis(i + 1, KNama, hasil.baris[i].deskripsi);
 }
 
 // ---- slips ----------------------------------------------------------------------------------

@@ -146,6 +146,7 @@ private:
     void hitungTotal(Halaman& h);
     void pilihBank();
     void simpan(Halaman& h);
+    void tampilkanTersimpan(Halaman& h, const kasbank::HasilTransaksi& hasil);
     void tampilCetak(Halaman& h);
     void cetak(Halaman& h);
 

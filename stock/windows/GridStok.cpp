@@ -75,6 +75,10 @@ GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : Q
                                    .barisMaks = barisMaks},
                                   this);
     connect(editor_, &ui::EditorBaris::barisBerubah, this, &GridStok::htotal);
+    // The quantity and the cost are copied into their cells as they are typed; the line's total
+    // and the document's follow at once, so a line left without Enter shows (and saves) its value.
+    for (QLineEdit* k : {txtjumlah, jual})
+        connect(k, &QLineEdit::textChanged, this, &GridStok::hitungUlangBaris);
     // A clicked line or one moved up by "X" offers its item's units.
     connect(flexgrid, &QTableWidget::cellClicked, this, &GridStok::isiDaftarSatuan);
     connect(List1, &QListWidget::itemClicked, this, [this] { pilihSatuan(false); });
@@ -157,6 +161,21 @@ double GridStok::total() const
 
 void GridStok::htotal() { emit totalBerubah(angka::standar(total())); }
 
+void GridStok::tulisTotalBaris()
+{
+    const int r = barisAktif();
+    tulis(KTotal, angka::standar(costing::nilaiBaris(angka::baca(sel(r, KJumlah)), angka::baca(sel(r, KHarga)))));
+}
+
+void GridStok::hitungUlangBaris()
+{
+    // A row without an item (an empty one being loaded) has no total.
+    if (sel(barisAktif(), KKode).trimmed().isEmpty())
+        return;
+    tulisTotalBaris();
+    htotal();
+}
+
 // ---- the item of the line -------------------------------------------------------------------------
 
 std::optional<barang::Barang> GridStok::barangBaris() const
@@ -238,7 +257,7 @@ void GridStok::tunit()
         tulis(KHarga, angka::standar(*harga));
         jual->setText(sel(barisAktif(), KHarga));
     }
-    tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
+    tulisTotalBaris();
     if (b)
         tulis(KBarcode, teksBarcode(*b));
 }
@@ -264,7 +283,7 @@ void GridStok::cek_stok()
         jual->setFocus();
     }
     if (opsi_.satuanMenerima && !lebih) {
-        tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
+        tulisTotalBaris();
         htotal();
         posisi();
     }
@@ -303,7 +322,7 @@ void GridStok::enterHarga()
     if (tkode->text().trimmed().isEmpty())
         return;
     jual->setText(angka::standar(angka::baca(jual->text())));
-    tulis(KTotal, angka::standar(angka::baca(txtjumlah->text()) * angka::baca(sel(barisAktif(), KHarga))));
+    tulisTotalBaris();
     htotal();
     posisi();
 }

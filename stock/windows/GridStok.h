@@ -5,7 +5,8 @@
 // - the code editor `tkode`: Enter looks the key up by the item key rule (shorter than the
 //   'barcode' setting: a code, else a barcode), refuses an inactive item, fills the line at the
 //   item's average cost; an empty or unknown key opens the item picker;
-// - the quantity editor `txtjumlah`: Enter prices the line by its unit (`tunit`);
+// - the quantity editor `txtjumlah`: Enter prices the line by its unit (`tunit`); what is typed
+//   re-totals the line at once, as a typed unit value does;
 // - the unit editor `Text1` with its list `List1` (Down opens it): Enter runs the stock check
 //   (`cek_stok`) when the document has one; a unit clicked with the mouse is priced unchecked;
 // - the value editor `jual`: Enter commits the line and moves on (`posisi`);
@@ -107,6 +108,10 @@ private:
     void pilihSatuan(bool periksa);
     void isiDaftarSatuan();
     std::optional<barang::Barang> barangBaris() const;
+    // Column 6 of the edited line: its quantity × unit cost cells (costing::nilaiBaris).
+    void tulisTotalBaris();
+    // After a typed quantity or cost: the line's total and the document's.
+    void hitungUlangBaris();
     void tulis(int kolom, const QString& teks);
 
     QSqlDatabase db_;

@@ -134,7 +134,10 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     ui::pasangEnterSebagaiTab(this, kecuali);
 
     connect(grid, &GridStok::totalBerubah, this, &Produksi::totalBerubah);
+    // The unit cost shown is the one the save values the receipt at: material total ÷ quantity,
+    // kept current as either changes, Enter or not.
     connect(txttotal, &QLineEdit::textChanged, this, &Produksi::hitungHargaSatuan);
+    connect(Text5, &QLineEdit::textChanged, this, &Produksi::hitungHargaSatuan);
     connect(Command1, &QPushButton::clicked, this, &Produksi::bukaHasil);
     connect(cmdsimpan, &QPushButton::clicked, this, &Produksi::simpan);
     connect(cmdbaru, &QPushButton::clicked, this, &Produksi::baru);
@@ -250,7 +253,9 @@ void Produksi::bukaHasil()
             saya->Text4->setText(t.barang.nama);
             saya->Text5->setText(QStringLiteral("1"));
             saya->Text6->setText(t.barang.nunit);
-            saya->Text7->setText(angka::standar(t.barang.hpp));
+            // Before any material the item's own cost stands in; with materials, their cost.
+            if (saya->grid->jumlahBaris() == 0)
+                saya->Text7->setText(angka::standar(t.barang.hpp));
             saya->Text5->setFocus();
         },
         {}, db_);

@@ -269,6 +269,37 @@ TEST_F(JendelaTkas, BarisDiubahTanpaEnterDanKlikJauh)
               (QStringList{"550.00", "450.00", "100.00"}));
 }
 
+// Account numbers typed and left by a click into the amount: a new line has no name yet, an
+// edited one still shows the previous account's. The save stores each account's own name and
+// the grid shows it.
+TEST_F(JendelaTkas, AkunDitinggalkanDenganKlik)
+{
+    Tkas& t = buka();
+    const auto ketikAkunLaluKlikJumlah = [&](const QString& akun, const QString& nilai) {
+        t.tkode->selectAll();
+        QTest::keyClicks(t.tkode, akun);
+        QTest::mouseClick(t.txtjumlah, Qt::LeftButton);
+        t.txtjumlah->selectAll();
+        QTest::keyClicks(t.txtjumlah, nilai);
+        enter(t.txtjumlah);
+    };
+    isiKas(kPenjualan, QStringLiteral("100"));
+    ketikAkunLaluKlikJumlah(kGaji, QStringLiteral("50"));
+    EXPECT_TRUE(t.sel(t.flexgrid, 2, 2).isEmpty());
+    // Back on the first line: another account, the old name still beside it.
+    t.flexgrid->setCurrentCell(0, 1);
+    ketikAkunLaluKlikJumlah(kPiutang, QStringLiteral("100"));
+    EXPECT_EQ(t.sel(t.flexgrid, 1, 2), QStringLiteral("Penjualan Barang Dagang"));
+
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    const QStringList nama{"Piutang Dagang", "Biaya Gaji Karyawan"};
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || deskripsi FROM dkasbank ORDER BY rowid")),
+              (QStringList{kPiutang + ' ' + nama[0], kGaji + ' ' + nama[1]}));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT deskripsi FROM djurnal ORDER BY rowid")).mid(1), nama);
+    EXPECT_EQ((QStringList{t.sel(t.flexgrid, 1, 2), t.sel(t.flexgrid, 2, 2)}), nama);
+}
+
 TEST_F(JendelaTkas, PenolakanSebelumMenulis)
 {
     Tkas& t = buka();
@@ -368,6 +399,30 @@ TEST_F(JendelaTkas, HalamanBank)
     emit t.Combo1->activated(1);
     EXPECT_TRUE(t.cmdsimpanb->isEnabled());
     EXPECT_TRUE(t.txtkodeb->text().isEmpty());
+}
+
+// A bank code retyped without Enter: the voucher goes out under the bank of the code, and the
+// page shows that bank once saved.
+TEST_F(JendelaTkas, KodeBankDiketikUlangTanpaEnter)
+{
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES "
+                              "('MDR', 'Bank Mandiri', '01.113', 'Bank Mandiri', '0456')"));
+    Tkas& t = buka();
+    t.Combo1->setCurrentIndex(1);
+    emit t.Combo1->activated(1);
+    QTest::keyClicks(t.txtkodeb, QStringLiteral("BCA"));
+    enter(t.txtkodeb);
+    EXPECT_EQ(t.txtnamab->text(), QStringLiteral("Bank BCA"));
+    t.txtkodeb->selectAll();
+    QTest::keyClicks(t.txtkodeb, QStringLiteral("MDR"));
+    isiBaris(t.tkodeb, t.txtjumlahb, kPenjualan, QStringLiteral("80"));
+    t.cmdsimpanb->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(t.txtkodeb->text() + '|' + t.txtnamab->text() + '|' + t.txtrekb->text(),
+              QStringLiteral("MDR|Bank Mandiri|0456"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT kode_bank || '|' || nama_bank || '|' || perkiraan FROM hbank")).toString(),
+              t.txtkodeb->text() + '|' + t.txtnamab->text() + QStringLiteral("|01.113"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT perkiraan FROM djurnal ORDER BY rowid")).toString(), QStringLiteral("01.113"));
 }
 
 TEST_F(JendelaTkas, PembayaranDibebankanKeJob)

@@ -32,6 +32,8 @@ protected:
             "('BCA', 'Bank BCA', '01.112', 'Bank BCA', '0123');"
             "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES "
             "('PJM', 'Bank Pinjaman', '02.111', 'Hutang Dagang');"
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES "
+            "('MDR', 'Bank Mandiri', '01.113', 'Bank Mandiri', '0456');"
             "INSERT INTO job (kode, nama, grup, realbiaya) VALUES ('J-01', 'Atap', 'BANGUNAN', 100);"
             "UPDATE hitung SET KM = 4, BM = 2, GL = 10, JC = 3 WHERE user_id = '01'"));
     }
@@ -59,10 +61,8 @@ protected:
         t.tanggal = QDate(2026, 3, 4);
         t.noRef = QStringLiteral("REF-9");
         t.keterangan = QStringLiteral("Uji");
-        if (buku == Buku::Bank) {
+        if (buku == Buku::Bank)
             t.kodeBank = QStringLiteral("BCA");
-            t.namaBank = QStringLiteral("BCA di layar");
-        }
         t.baris = std::move(baris);
         return t;
     }
@@ -177,13 +177,53 @@ TEST_F(TransaksiKas, BankMasukDanKeluar)
     EXPECT_EQ(k.nomor, QStringLiteral("BK0326010004"));
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT nomor || '|' || kode_bank || '|' || nama_bank || '|' || perkiraan "
                                            "|| '|' || deskripsi || '|' || debet || '|' || kredit FROM hbank ORDER BY nomor")),
-              (QStringList{"BK0326010004|BCA|BCA di layar|01.112|Bank BCA|0.0|7.0",
-                           "BM0326010003|BCA|BCA di layar|01.112|Bank BCA|15.0|0.0"}));
+              (QStringList{"BK0326010004|BCA|Bank BCA|01.112|Bank BCA|0.0|7.0",
+                           "BM0326010003|BCA|Bank BCA|01.112|Bank BCA|15.0|0.0"}));
     // The bank line: no `valid` on a receipt, "Belum" on a payment.
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT IFNULL(valid, '') FROM djurnal WHERE perkiraan = '01.112' "
                                            "ORDER BY rowid")),
               (QStringList{"", "Belum"}));
     EXPECT_EQ(jumlahBaris(QStringLiteral("hkasbank")), 0);
+}
+
+// The bank and the lines' account names are stored as their lists hold them, whatever the page
+// still showed from an earlier choice; the result hands them back for the page to show.
+TEST_F(TransaksiKas, NamaDariDaftarBukanDariLayar)
+{
+    const struct Kasus {
+        const char* nama;
+        Buku buku;
+        QString kodeBank;
+        QList<kasbank::BarisBuku> baris;
+        QString bank;           // kode_bank|nama_bank|perkiraan of hbank; empty: a cash voucher
+        QString rekening;       // the bank's account number handed back
+        QStringList deskripsi;  // the lines' names, in dkasbank and in the counter lines of djurnal
+    } kasus[] = {
+        {"kode bank diketik ulang", Buku::Bank, QStringLiteral(" mdr "), {penjualan(10)},
+         QStringLiteral("MDR|Bank Mandiri|01.113"), QStringLiteral("0456"), {"Penjualan Barang Dagang"}},
+        {"nama baris kosong", Buku::Kas, {}, {{kPenjualan, {}, 10}, {kGaji, {}, 5}}, {}, {},
+         {"Penjualan Barang Dagang", "Biaya Gaji Karyawan"}},
+        {"nama baris dari akun sebelumnya", Buku::Kas, {},
+         {{kPiutang, QStringLiteral("Biaya Gaji Karyawan"), 10}}, {}, {}, {"Piutang Dagang"}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM hbank; DELETE FROM dkasbank; DELETE FROM djurnal"));
+        kasbank::Transaksi t = transaksi(k.buku, Arah::Masuk, k.baris);
+        t.kodeBank = k.kodeBank;
+        const auto h = simpan(t);
+        EXPECT_EQ(nilai(QStringLiteral("SELECT kode_bank || '|' || nama_bank || '|' || perkiraan FROM hbank"))
+                      .toString(),
+                  k.bank);
+        EXPECT_EQ(h.bank ? h.bank->kode + '|' + h.bank->nama + '|' + h.bank->perkiraan : QString(), k.bank);
+        EXPECT_EQ(h.bank ? h.bank->noRek : QString(), k.rekening);
+        EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT deskripsi FROM dkasbank ORDER BY rowid")), k.deskripsi);
+        EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT deskripsi FROM djurnal ORDER BY rowid")).mid(1), k.deskripsi);
+        QStringList dikembalikan;
+        for (const kasbank::BarisBuku& b : h.baris)
+            dikembalikan << b.deskripsi;
+        EXPECT_EQ(dikembalikan, k.deskripsi);
+    }
 }
 
 TEST_F(TransaksiKas, BiayaJob)
@@ -216,10 +256,12 @@ TEST_F(TransaksiKas, PenolakanTidakMenulisApaPun)
     // "01.110" is a group account; the first line is fine, the second is not.
     kasbank::Transaksi bukanDetail =
         transaksi(Buku::Kas, Arah::Keluar, {gaji(10), {QStringLiteral("01.110"), QStringLiteral("Kas dan Bank"), 5}});
+    kasbank::Transaksi akunTidakAda =
+        transaksi(Buku::Kas, Arah::Masuk, {penjualan(10), {QStringLiteral("09.999"), {}, 5}});
     kasbank::Transaksi jobTidakAda = transaksi(Buku::Kas, Arah::Keluar, {gaji(10)});
     jobTidakAda.kodeJob = QStringLiteral("J-99");
     const QStringList sebelum = uji::semuaTotalTeks(d.db());
-    for (const kasbank::Transaksi* t : {&bankTidakAda, &tanpaBank, &bukanDetail, &jobTidakAda}) {
+    for (const kasbank::Transaksi* t : {&bankTidakAda, &tanpaBank, &bukanDetail, &akunTidakAda, &jobTidakAda}) {
         EXPECT_THROW(simpan(*t), GalatData);
         EXPECT_TRUE(kunciBebas(d.db()));
     }

@@ -1,9 +1,11 @@
 // "Proses Produksi", "Daftar Assembling Berulang" and the group windows offscreen: the finished
 // item through the picker, material lines through the stock line grid with the assembling's
 // refusals, the unit cost and "=", the save with its question and refusals, the note, the
-// templates stored and taken back, and the groups kept, switched off and on again.
+// templates stored and taken back, and the groups kept, switched off and on again; and a quantity
+// left by a click in the costing and the assembling, saved as shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "masterdata/windows/model_barang.h"
+#include "stock/windows/Costing.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/GridStok.h"
 #include "stock/windows/Isigroupassembling.h"
@@ -196,6 +199,10 @@ TEST_F(JendelaProduksi, BarisBahanDanHargaSatuan)
     p.Text5->setText(QStringLiteral("3"));
     enter(p.Text5);
     EXPECT_EQ(p.Text7->text(), QStringLiteral("1,166.67"));
+    // A quantity typed without Enter is priced as well: the save values the receipt at 3,500 ÷ 7.
+    p.Text5->selectAll();
+    QTest::keyClicks(p.Text5, QStringLiteral("7"));
+    EXPECT_EQ(p.Text7->text(), QStringLiteral("500.00"));
 }
 
 TEST_F(JendelaProduksi, ProsesCetakDanRecurring)
@@ -375,4 +382,68 @@ TEST_F(JendelaProduksi, GrupDisimpanDimatikanDanDiaktifkan)
     EXPECT_EQ(daftar.flexgrid->item(0, 2)->text(), QStringLiteral("Roti"));
     ta->cmdaktif->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Tidak ada data !"));
+}
+
+TEST_F(JendelaProduksi, JumlahDitinggalTanpaEnterDisimpanSepertiTampil)
+{
+    // Item A (1 PCS at 1,000.00) by its code and Enter, then 5 typed over the quantity and the
+    // cell left by a click on the save button: the line, the total and the save all take 5.
+    grup("Roti");
+    std::unique_ptr<Costing> costing;
+    struct Kasus {
+        const char* dokumen;
+        std::function<QWidget*()> buka;  // the window, ready for line A
+        std::function<GridStok*()> grid;
+        std::function<QLineEdit*()> total;
+        std::function<QPushButton*()> simpan;
+        QString baris;  // the stored line A
+        QString jurnal;  // the journal's reference
+    };
+    const QVector<Kasus> kasus = {
+        {"costing",
+         [&]() -> QWidget* {
+             costing = std::make_unique<Costing>(d.db(), sesi);
+             costing->show();
+             costing->txtkode->setText(kBiayaPerlengkapan);
+             costing->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
+             costing->txtket->setText(QStringLiteral("Pemakaian kantor"));
+             return costing.get();
+         },
+         [&] { return costing->grid; }, [&] { return costing->txttotal; }, [&] { return costing->cmdsimpan; },
+         QStringLiteral("SELECT kode, jumlah, harga, total FROM dcosting"), QStringLiteral("CT0326010001")},
+        {"assembling",
+         [&]() -> QWidget* {
+             Produksi& p = buka();
+             pilihHasil(p, QStringLiteral("P"));
+             return &p;
+         },
+         [&] { return w->grid; }, [&] { return w->txttotal; }, [&] { return w->cmdsimpan; },
+         QStringLiteral("SELECT kode, jumlah, harga, total FROM dproduksi"), QStringLiteral("PP0326010001")},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.dokumen);
+        k.buka();
+        GridStok* g = k.grid();
+        g->tkode->setText(QStringLiteral("A"));
+        enter(g->tkode);
+        ASSERT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("1,000.00"));
+        g->txtjumlah->selectAll();
+        QTest::keyClicks(g->txtjumlah, QStringLiteral("5"));
+        EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("5,000.00"));
+        EXPECT_EQ(k.total()->text(), QStringLiteral("5,000.00"));
+
+        perekam.bersihkan();
+        QTest::mouseClick(k.simpan(), Qt::LeftButton);
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        EXPECT_EQ(baris(d.db(), k.baris), QStringList{QStringLiteral("A|5|1000|5000")});
+        EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', d.kredit) FROM djurnal d JOIN hjurnal h "
+                                               "ON h.nomor = d.nomor WHERE h.no_ref = ? AND d.perkiraan = ?"),
+                        {k.jurnal, kPersediaanA}),
+                  QStringList{QStringLiteral("5000.00")});
+    }
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("5,000.00"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT hpp FROM hproduksi")), QStringList{QStringLiteral("5000")});
+    // (20 × 10 + 5,000) ÷ 21, not the stale (20 × 10 + 1,000) ÷ 21 = 57.14.
+    EXPECT_NEAR(hpp("P"), 247.62, 0.005);
+    EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A'")), 0);
 }

@@ -298,3 +298,69 @@ TEST_F(AssemblingSimpan, TemplateDiambilDenganHppHariIni)
     EXPECT_TRUE(assembling::rincianRecurring(d.db(), p.nomor).isEmpty());
     EXPECT_THROW(assembling::ambilRecurring(d.db(), p.nomor), GalatData);
 }
+
+TEST_F(AssemblingSimpan, TotalBarisBasiDihitungUlangSaatSimpan)
+{
+    // Line A shows 5 PCS at 1,000.00 but still carries the total of 1 PCS (a quantity typed
+    // without Enter): every document of the stock line grid stores and posts 5 × 1,000.00.
+    const auto basi = [](QVector<costing::Baris> b) {
+        b[0].jumlah = 5;
+        b[0].total = 1000;
+        return b;
+    };
+    struct Kasus {
+        const char* dokumen;
+        std::function<QString()> simpan;  // the document's number (the journal's reference)
+        QString tabelBaris;
+        QString totalKepala;  // the header's stored total
+        bool berjurnal;
+    };
+    const QVector<Kasus> kasus = {
+        {"costing",
+         [&] {
+             costing::Costing c = CostingUji::contoh();
+             c.baris = basi(c.baris);
+             costing::periksa(d.db(), c);
+             Simpanan s(d.db(), QStringLiteral("01"));
+             const QString nomor = costing::simpan(s, c).nomor;
+             s.selesai();
+             return nomor;
+         },
+         QStringLiteral("dcosting"), QStringLiteral("SELECT totals FROM hcosting WHERE nomor = ?"), true},
+        {"assembling",
+         [&] {
+             assembling::Produksi p = contoh();
+             p.baris = basi(p.baris);  // the unit cost shown stays at the stale 1,475.00
+             return simpan(p).nomor;
+         },
+         QStringLiteral("dproduksi"), QStringLiteral("SELECT hpp * jumlah FROM hproduksi WHERE nomor = ?"), true},
+        {"template assembling",
+         [&] {
+             assembling::Produksi p = contoh();
+             p.nomor = QStringLiteral("PP0326019999");
+             p.baris = basi(p.baris);
+             assembling::simpanRecurring(d.db(), p);
+             return p.nomor;
+         },
+         QStringLiteral("drassembling"), QStringLiteral("SELECT total FROM hrassembling WHERE nomor = ?"), false},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.dokumen);
+        const QString nomor = k.simpan();
+        EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, jumlah, total FROM %1 WHERE nomor = ? ORDER BY ID").arg(k.tabelBaris),
+                        {nomor})
+                      .value(0),
+                  QStringLiteral("A|5|5000"));
+        // 5,000 + 2,400 + 1,500.
+        EXPECT_NEAR(angka(k.totalKepala, {nomor}), 8900, 0.005);
+        if (!k.berjurnal)
+            continue;
+        EXPECT_EQ(baris(d.db(),
+                        QStringLiteral("SELECT printf('%.2f', h.jumlah), printf('%.2f', d.kredit) FROM hjurnal h "
+                                       "JOIN djurnal d ON d.nomor = h.nomor WHERE h.no_ref = ? AND d.perkiraan = ?"),
+                        {nomor, kPersediaanA}),
+                  QStringList{QStringLiteral("8900.00|6500.00")});
+    }
+    // The receipt at 8,900.00 ÷ 4 = 2,225.00: (20 × 10 + 8,900) ÷ 24.
+    EXPECT_NEAR(hpp("P"), 9100.0 / 24, 0.005);
+}
