@@ -129,6 +129,20 @@ void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& s
         throw GalatData(pesanSatuanAsing(*b, satuan));
 }
 
+QString pesanDiskonDiLuarBatas() { return QStringLiteral("Diskon harus antara 0 dan 100 % !"); }
+
+void periksaDiskon(double persen)
+{
+    if (persen < 0 || persen > 100)
+        throw GalatData(pesanDiskonDiLuarBatas());
+}
+
+void periksaHarga(const QString& kode, const QString& nama, double harga)
+{
+    if (angka::bulat2(harga) < 0)
+        throw GalatData(QStringLiteral("Harga barang %1 - %2 tidak boleh kurang dari 0 !").arg(kode, nama));
+}
+
 JumlahKecil keSatuanKecil(const Barang& b, const QString& satuan, double jumlah, double harga)
 {
     switch (jenisSatuan(b, satuan)) {

@@ -76,6 +76,17 @@ std::optional<double> hppSatuan(const Barang& b, const QString& satuan);
 void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& satuan);
 QString pesanSatuanAsing(const Barang& b, const QString& satuan);
 
+// ---- Prices of a document line ----
+
+// A line's discount is a percentage from 0 to 100: more would turn the price negative, less
+// would raise it. GalatData otherwise.
+void periksaDiskon(double persen);
+QString pesanDiskonDiLuarBatas();
+
+// The refusal of a document line priced below 0 (a price after discounts, or one derived from a
+// negative total): GalatData naming the item.
+void periksaHarga(const QString& kode, const QString& nama, double harga);
+
 struct JumlahKecil {
     double jumlah = 0;  // small units moved
     double harga = 0;   // price per small unit

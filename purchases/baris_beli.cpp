@@ -41,7 +41,11 @@ Dpp pisahPpn(double jumlah, double harga, double persen, bool inklusif, bool bar
     return {angka::bulat2(total - ppn), ppn};
 }
 
-double potongDiskon(double harga, double persen) { return angka::bulat2(harga - harga * persen / 100.0); }
+double potongDiskon(double harga, double persen)
+{
+    barang::periksaDiskon(persen);
+    return angka::bulat2(harga - harga * persen / 100.0);
+}
 
 CekOrder cekOrder(const barang::Barang& b, const SisaOrder& order, double jumlah, const QString& satuan)
 {

@@ -27,7 +27,7 @@ struct Dpp {
 Dpp pisahPpn(double jumlah, double harga, double persen, bool inklusif, bool barangPpn);
 
 // A price less `persen` percent, in cents: each discount of a chain applies to the price the
-// previous one left.
+// previous one left. A percentage outside 0 to 100 is refused (GalatData).
 double potongDiskon(double harga, double persen);
 
 // What is left to receive of one order line: its `sisa` in its unit `satuan3`.

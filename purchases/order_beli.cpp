@@ -37,8 +37,10 @@ void periksaIsi(const QSqlDatabase& db, const OrderBeli& o)
 {
     const QString masa = bacaMasa(o.masa) ? o.masa : QString();
     dokumen::periksaIsian({o.kodePemasok, o.namaPemasok, o.referensi, o.keterangan, masa}, o.total);
-    for (const BarisOrder& b : o.baris)
+    for (const BarisOrder& b : o.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
+        barang::periksaHarga(b.kode, b.nama, b.harga);
+    }
 }
 
 // The down payment D: Dr 'umb' D against cash, the chosen bank or the giro given (`bayarbg3`,

@@ -233,6 +233,7 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
             throw GalatData(pesan);
     for (const BarisPembelian& b : p.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
+        barang::periksaHarga(b.kode, b.nama, b.harga);
         if (inklusif && !b.dpp)
             throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
                                 .arg(b.kode, b.nama));

@@ -292,8 +292,10 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     // no longer fits the refund stops the save before the lock.
     if (adaRefund(r))
         pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
-    for (const BarisRetur& b : r.baris)
+    for (const BarisRetur& b : r.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
+        barang::periksaHarga(b.kode, b.nama, b.harga);
+    }
 }
 
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)

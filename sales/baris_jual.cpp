@@ -66,6 +66,7 @@ bool dibawahHpp(const barang::Barang& b, const QString& satuan, double harga)
 Diskon tambahDiskon(const Diskon& kini, const QString& persen)
 {
     const double p = angka::baca(persen);
+    barang::periksaDiskon(p);
     Diskon d;
     d.harga = kini.harga - kini.harga * p / 100;
     const QString teks = persen.trimmed();

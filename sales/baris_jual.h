@@ -51,7 +51,8 @@ bool dibawahHpp(const barang::Barang& b, const QString& satuan, double harga);
 // ---- discounts ------------------------------------------------------------------------------
 
 // One Enter in the discount box: the price less `persen` percent, and the chain with the
-// percentage as typed appended ("10", then "10:5").
+// percentage as typed appended ("10", then "10:5"). A percentage outside 0 to 100 is refused
+// (GalatData), so a typo such as 150 for 15 never prices the line below 0.
 struct Diskon {
     double harga = 0;
     QString rantai;

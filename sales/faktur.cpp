@@ -302,8 +302,10 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
             kode << b.kode;
         order_jual::periksaFaktur(db, f.nomorOrder, kode);
     }
-    for (const BarisFaktur& b : f.baris)
+    for (const BarisFaktur& b : f.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
+        barang::periksaHarga(b.kode, b.nama, b.harga);
+    }
     if (pengaturan::aktif(db, QStringLiteral("jatuhtempo")) && angka::bulat2(f.sisa) > 0 &&
         angka::bulat2(pelanggan::totalPiutang(db, f.kodePelanggan, hariIni).jatuhTempo) > 0)
         throw GalatData(pesanJatuhTempo());

@@ -25,6 +25,8 @@ void periksa(const Order& o, bool uangMukaWajib)
     if (!angka::sama(o.uangMuka, 0))
         penjualan::periksaBayar(o.caraBayar, o.uangMuka, o.bank, o.giro);
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
+    for (const BarisOrder& b : o.baris)
+        barang::periksaHarga(b.kode, b.nama, b.harga);
 }
 
 // The down payment's journal (Dr the way it was paid, Cr 'umj'; the giro with its register row)

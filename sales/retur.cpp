@@ -250,8 +250,10 @@ void periksaRetur(const QSqlDatabase& db, const Retur& r)
                 throw GalatData(pesan);
         }
     }
-    for (const BarisRetur& b : r.baris)
+    for (const BarisRetur& b : r.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
+        barang::periksaHarga(b.kode, b.nama, b.harga);
+    }
     if (!nol(r.sisa) && adaPiutangDipilih(r)) {
         const std::optional<double> sisa = sisaPiutang(db, r.nomorPiutang);
         if (!sisa || !menutupSisa(*sisa, r.sisa))

@@ -1563,7 +1563,17 @@ void TPembelian::enterDiskon()
     const double persen = angka::baca(diskon->text(), &ok);
     if (!ok)
         return;
-    beli->setText(angka::standar(pembelian::potongDiskon(angka::baca(beli->text()), persen)));
+    double harga = 0;
+    try {
+        harga = pembelian::potongDiskon(angka::baca(beli->text()), persen);
+    } catch (const GalatData& g) {
+        // Refused where it was typed: the price stays, the box keeps the focus for a new percentage.
+        ui::pesan(this, g.pesan());
+        diskon->setFocus();
+        diskon->selectAll();
+        return;
+    }
+    beli->setText(angka::standar(harga));
     Label47->setText(Label47->text() + QStringLiteral(":") + diskon->text().trimmed());
     diskon->setText(QStringLiteral("0"));
     diskon->selectAll();

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "core/angka.h"
+#include "core/galat.h"
 #include "sales/baris_jual.h"
 #include "sales/windows/Tpenjualan.h"
 #include "ui/editor_baris.h"
@@ -341,8 +342,16 @@ void Tpenjualan::enterDiskon()
 {
     if (angka::bulat2(angka::baca(diskon->text())) == 0.0)
         return;
-    const baris_jual::Diskon d =
-        baris_jual::tambahDiskon({angka::baca(jual->text()), Label51->text()}, diskon->text());
+    baris_jual::Diskon d;
+    try {
+        d = baris_jual::tambahDiskon({angka::baca(jual->text()), Label51->text()}, diskon->text());
+    } catch (const GalatData& g) {
+        // Refused where it was typed: the price stays, the box keeps the focus for a new percentage.
+        ui::pesan(this, g.pesan());
+        diskon->setFocus();
+        diskon->selectAll();
+        return;
+    }
     jual->setText(angka::standar(d.harga));
     Label51->setText(d.rantai);
     diskon->setText(QStringLiteral("0"));

@@ -2,6 +2,7 @@
 // stock checks.
 #include <gtest/gtest.h>
 
+#include "core/galat.h"
 #include "purchases/baris_beli.h"
 
 using namespace selvantar;
@@ -54,6 +55,11 @@ TEST(BarisBeli, PotongDiskonBerantai)
     EXPECT_DOUBLE_EQ(sekali, 90000);
     EXPECT_DOUBLE_EQ(pembelian::potongDiskon(sekali, 5), 85500);
     EXPECT_DOUBLE_EQ(pembelian::potongDiskon(10, 33.333), 6.67);
+    EXPECT_DOUBLE_EQ(pembelian::potongDiskon(7500, 100), 0);
+    for (const double persen : {150.0, 100.01, -10.0}) {
+        SCOPED_TRACE(persen);
+        EXPECT_THROW(pembelian::potongDiskon(7500, persen), GalatData);
+    }
 }
 
 TEST(BarisBeli, CekOrderMemotongKeSisa)

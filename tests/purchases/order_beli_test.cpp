@@ -247,6 +247,7 @@ TEST_F(OrderPembelian, PenolakanSebelumKunci)
          },
          giro::pesanDataKurang()},
         {"satuan asing", [](OrderBeli& o) { o.baris[0].satuan = QStringLiteral("KG"); }, {}},
+        {"harga minus", [](OrderBeli& o) { o.baris[1].harga = -1; }, "Harga barang B1 - Kopi tidak boleh kurang dari 0 !"},
     };
     const QString awal = keadaan();
     for (const Kasus& k : kasus) {

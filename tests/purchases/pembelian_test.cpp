@@ -350,6 +350,8 @@ TEST_F(Pembelian, DitolakSebelumKunciTanpaMenulis)
         {"cara bayar", ubah([](auto& p) { p.caraBayar = CaraBayar::BelumDipilih; }), pembelian::pesanPilihCaraBayar()},
         {"satuan asing", ubah([](auto& p) { p.baris[0].satuan = "KG"; }),
          "Satuan \"KG\" bukan satuan barang A1 - Gula (PCS atau DUS) !"},
+        {"harga minus", ubah([](auto& p) { p.baris[0].harga = -7500, p.baris[0].total = p.total = -15000; }),
+         "Harga barang A1 - Gula tidak boleh kurang dari 0 !"},
         {"tanpa DPP", tunai(), "DPP dan PPN barang A1 - Gula belum dihitung, isi ulang barisnya !", true},
     };
     for (const auto& k : kasus) {

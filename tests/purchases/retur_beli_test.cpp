@@ -319,6 +319,14 @@ TEST_F(ReturBeli, PeriksaRefundDanPotongHutang)
     EXPECT_THROW(simpan(r), GalatData);
     r = sebagian(PotongHutang::Pilihan);  // the payable holds 500 only
     EXPECT_THROW(simpan(r), dokumen::Ditolak);
+    r = sebagian(PotongHutang::Pilihan);
+    r.baris[0].harga = -10;
+    try {
+        simpan(r);
+        ADD_FAILURE() << "not refused";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Harga barang A1 - Gula tidak boleh kurang dari 0 !"));
+    }
     EXPECT_EQ(hitung(QStringLiteral("hrbeli")), 0);
 }
 

@@ -668,6 +668,27 @@ TEST_F(JendelaPembelian, SatuanBesarDanDaftarSatuan)
     EXPECT_EQ(t.barisAktif(TPembelian::HOrder), 2);
 }
 
+// 150 typed for 15: refused in the box, the price and the chain as they were, the box ready again.
+TEST_F(JendelaPembelian, DiskonLebihDariSeratusDitolak)
+{
+    TPembelian& t = buka();
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.beli->setText(QStringLiteral("7500"));
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ASSERT_TRUE(t.diskon->isVisible());
+    QTest::keyClicks(t.diskon, QStringLiteral("150"));
+    enter(t.diskon);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Diskon harus antara 0 dan 100 % !"));
+    EXPECT_EQ(t.beli->text(), QStringLiteral("7500"));
+    EXPECT_TRUE(t.Label47->text().isEmpty());
+    EXPECT_EQ(t.focusWidget(), t.diskon);
+    EXPECT_EQ(t.diskon->selectedText(), t.diskon->text());
+    QTest::keyClicks(t.diskon, QStringLiteral("15"));
+    enter(t.diskon);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("6,375.00"));
+    EXPECT_EQ(t.Label47->text(), QStringLiteral(":15"));
+}
+
 TEST_F(JendelaPembelian, DiskonBerantaiDanTotalBaris)
 {
     TPembelian& t = buka();

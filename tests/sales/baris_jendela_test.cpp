@@ -213,6 +213,27 @@ TEST_F(BarisTpenjualan, Diskon)
     EXPECT_TRUE(t.Label51->text().isEmpty());
 }
 
+// 150 typed for 15: refused in the box, the price and the chain as they were, the box ready again.
+TEST_F(BarisTpenjualan, DiskonLebihDariSeratusDitolak)
+{
+    Tpenjualan& t = buka();
+    ketikKode(t.tkode, QStringLiteral("123456789012"));
+    t.jual->setFocus();
+    QTest::keyClick(t.jual, Qt::Key_D);
+    ASSERT_TRUE(t.diskon->isVisible());
+    QTest::keyClicks(t.diskon, QStringLiteral("150"));
+    enter(t.diskon);
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Diskon harus antara 0 dan 100 % !"));
+    EXPECT_EQ(t.jual->text(), QStringLiteral("1,000.00"));
+    EXPECT_TRUE(t.Label51->text().isEmpty());
+    EXPECT_EQ(t.focusWidget(), t.diskon);
+    EXPECT_EQ(t.diskon->selectedText(), t.diskon->text());
+    QTest::keyClicks(t.diskon, QStringLiteral("15"));
+    enter(t.diskon);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("850.00"));
+    EXPECT_EQ(t.Label51->text(), QStringLiteral("15"));
+}
+
 TEST_F(BarisTpenjualan, TanpaHakHargaTidakAdaDiskon)
 {
     sesi.EditJual = false;

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include "core/galat.h"
 #include "sales/baris_jual.h"
 #include "tests/support/database_uji.h"
 
@@ -85,6 +86,23 @@ TEST(BarisJual, DiskonBerantai)
     EXPECT_EQ(d.rantai, QStringLiteral("10:5"));
     d = tambahDiskon({100, {}}, QStringLiteral("12.5"));
     EXPECT_DOUBLE_EQ(d.harga, 87.5);
+}
+
+// A percentage outside 0 to 100 (150 typed for 15) is refused; 100 itself gives the line away.
+TEST(BarisJual, DiskonDiLuarBatasDitolak)
+{
+    for (const char* p : {"150", "100.01", "-10"}) {
+        SCOPED_TRACE(p);
+        try {
+            tambahDiskon({8000, QStringLiteral("10")}, QString::fromLatin1(p));
+            ADD_FAILURE() << "accepted";
+        } catch (const GalatData& g) {
+            EXPECT_EQ(g.pesan(), QStringLiteral("Diskon harus antara 0 dan 100 % !"));
+        }
+    }
+    const Diskon semua = tambahDiskon({8000, {}}, QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(semua.harga, 0);
+    EXPECT_EQ(semua.rantai, QStringLiteral("100"));
 }
 
 TEST(BarisJual, StokDanSisaOrder)

@@ -404,6 +404,8 @@ TEST_F(Penjualan, DitolakSebelumKunciTanpaMenulis)
         {"uang muka", ubah([](auto& p) { p.uangMukaOrder = 100; }), penjualan::pesanUangMukaTanpaOrder()},
         {"satuan asing", ubah([](auto& p) { p.baris[0].satuan = "KG"; }),
          "Satuan \"KG\" bukan satuan barang A1 - Gula (PCS atau DUS) !"},
+        {"harga minus", ubah([](auto& p) { p.baris[0].harga = -8000, p.baris[0].total = p.total = -80000; }),
+         "Harga barang A1 - Gula tidak boleh kurang dari 0 !"},
         {"jatuh tempo", ubah([](auto& p) { p.bayar = 160000, p.sisa = 1000000; }), penjualan::pesanJatuhTempo()},
         {"giro batal", ubah(bg), giro::pesanDataKurang()},
         {"giro melebihi", ubah([&](auto& p) { bg(p), p.giro = giroDiterima(1200000, 1200000); }),

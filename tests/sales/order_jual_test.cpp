@@ -204,6 +204,8 @@ TEST_F(OrderJual, PenolakanDanKegagalanTidakMenulis)
         {"total", [](order_jual::Order& o) { o.total = 0; }, dokumen::pesanBelumLengkap()},
         {"cara", [](order_jual::Order& o) { o.caraBayar = CaraBayar::BelumDipilih; }, dokumen::pesanPilihCaraBayar()},
         {"bank", [](order_jual::Order& o) { o.caraBayar = CaraBayar::Bank; }, dokumen::pesanPilihCaraBayar()},
+        {"harga minus", [](order_jual::Order& o) { o.baris[0].harga = -1; },
+         "Harga barang A1 - Gula tidak boleh kurang dari 0 !"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);

@@ -413,6 +413,14 @@ TEST_F(ReturJual, PenolakanDanKegagalanTidakMeninggalkanApaPun)
     penjualan::Retur asing = tunai();
     asing.baris[0].satuan = QStringLiteral("KG");
     EXPECT_THROW(simpan(asing), GalatData);
+    penjualan::Retur minus = tunai();
+    minus.baris[0].harga = -1;
+    try {
+        simpan(minus);
+        ADD_FAILURE() << "not refused";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Harga barang A1 - Gula tidak boleh kurang dari 0 !"));
+    }
     penjualan::Retur tanpaBank = tunai();
     tanpaBank.caraBayar = CaraBayar::Bank;
     EXPECT_THROW(simpan(tanpaBank), GalatData);
