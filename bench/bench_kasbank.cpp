@@ -63,10 +63,8 @@ kasbank::Transaksi voucher(int i)
     t.tanggal = QDate(2026, 3, 1).addDays(i % 28);
     t.noRef = QStringLiteral("REF%1").arg(i);
     t.keterangan = QStringLiteral("Voucher");
-    if (t.buku == Buku::Bank) {
+    if (t.buku == Buku::Bank)
         t.kodeBank = QStringLiteral("BCA");
-        t.namaBank = QStringLiteral("Bank BCA");
-    }
     const Akun* akun = t.arah == Arah::Masuk ? kMasuk : kKeluar;
     for (int k = 0; k < 5; ++k) {
         const Akun& a = akun[k % 2];
@@ -114,7 +112,7 @@ public:
         if (kas)
             bench::jalankanPerintah(*kas_, {nomor, tanggal, t.noRef, t.keterangan, d, k, tipe, akunKas, namaKas});
         else
-            bench::jalankanPerintah(*bank_, {nomor, tanggal, t.noRef, t.keterangan, d, k, tipe, t.kodeBank, t.namaBank,
+            bench::jalankanPerintah(*bank_, {nomor, tanggal, t.noRef, t.keterangan, d, k, tipe, t.kodeBank, namaKas,
                                              akunKas, namaKas});
         for (const kasbank::BarisBuku& b : t.baris)
             bench::jalankanPerintah(*bukuBaris_, {nomor, tanggal, b.perkiraan, b.deskripsi, masuk ? 0.0 : b.jumlah,
