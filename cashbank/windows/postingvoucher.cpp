@@ -45,6 +45,12 @@ QString pesanTidakAdaData() { return QStringLiteral(" Tidak ada data...."); }
 
 }  // namespace
 
+QString pesanNominalBerubah()
+{
+    return QStringLiteral("Nominal Voucher sudah diubah setelah daftar ditampilkan.\n"
+                          "Tekan \"Tampilkan\" lagi agar daftar dan rekap memakai nominal yang baru.");
+}
+
 lb::Lembar lembarPostingVoucher(const QList<QStringList>& barisDicentang, const QString& totalSaldo,
                                 const QString& totalTambah, const QString& totalAkhir)
 {
@@ -232,14 +238,17 @@ void postingvoucher::aturSaringan()
 
 void postingvoucher::isiNomor() { txtnomor->setText(nomor::berikut(db_, QStringLiteral("GL"), userId_, hariIni_)); }
 
+double postingvoucher::nominalDiLayar() const { return angka::baca(Text7->text()); }
+
 void postingvoucher::isi_daftar_voucher()
 {
     const std::optional<QString> sales =
         Option3->isChecked() ? std::optional<QString>(Combo2->currentText()) : std::nullopt;
     P1->setRange(0, 0);
     P1->show();
+    nominalDaftar_ = nominalDiLayar();
     const bool berhasil = ui::jalankanAtauLapor(this, [&] {
-        voucher::isiDaftar(db_, userId_, sales, angka::baca(Text7->text()));
+        voucher::isiDaftar(db_, userId_, sales, nominalDaftar_);
         QSqlQuery q = sql::jalankan(db_, voucher::perintahDaftar(), {userId_});
         ListView1->isi(q, {kSaldo, kTambah, kAkhir});
     });
@@ -283,13 +292,20 @@ void postingvoucher::cetakRekap()
         ui::pesan(this, pesanTidakAdaData(), judulProgram());
         return;
     }
+    // The rows carry the nominal of the list; a different one in the box would be printed beside
+    // them and granted by the posting.
+    if (!angka::sama(nominalDiLayar(), nominalDaftar_)) {
+        ui::pesan(this, pesanNominalBerubah());
+        Text7->setFocus();
+        return;
+    }
     QVector<voucher::BarisRekap> rekap;
     for (const QStringList& r : ListView1->barisDicentang())
         rekap.append({r.value(kKode), r.value(kNama), r.value(kSales), angka::baca(r.value(kSaldo)),
                       angka::baca(r.value(kTambah)), angka::baca(r.value(kAkhir))});
     const bool berhasil = ui::jalankanAtauLapor(this, [&] {
         voucher::isiRekap(db_, userId_, rekap);
-        lp::tampilkan(this, rekapPostVoucher(rekap, Label8->text(), Text7->text()));
+        lp::tampilkan(this, rekapPostVoucher(rekap, Label8->text(), angka::standar(nominalDaftar_)));
     });
     if (!berhasil)
         return;
@@ -304,7 +320,7 @@ void postingvoucher::cetakRekap()
 
 void postingvoucher::posting()
 {
-    const double nominal = angka::baca(Text7->text());
+    const double nominal = nominalDaftar_;
     if (angka::sama(nominal, 0)) {
         ui::pesan(this, QStringLiteral("Nominal Penambahan Voucher tidak boleh Rp 0,- ! , ulangi proses dari awal "));
         return;

@@ -36,6 +36,9 @@ platform::lembar::Lembar lembarPostingVoucher(const QList<QStringList>& barisDic
 platform::laporan::Laporan rekapPostVoucher(const QVector<voucher::BarisRekap>& rekap, const QString& tanggal,
                                             const QString& nominal);
 
+// Said when the recap is asked for after the nominal was changed without building the list again.
+QString pesanNominalBerubah();
+
 class postingvoucher : public QWidget {
     Q_OBJECT
 public:
@@ -78,12 +81,15 @@ private:
     void aturSaringan();
     void hitung_total_voucher();
     void isiNomor();
+    double nominalDiLayar() const;
     QList<voucher::Penerima> penerimaDicentang() const;
     std::function<void(int)> kemajuan(int semua);
 
     QSqlDatabase db_;
     QString userId_;
     QDate hariIni_;
+    // The nominal the list was built with: what the recap prints and the posting grants.
+    double nominalDaftar_ = 0;
     QVector<voucher::BarisRekap> rekap_;
 };
 

@@ -21,6 +21,7 @@
 #include "core/sesi.h"
 #include "masterdata/pelanggan.h"
 #include "masterdata/windows/Isipelanggan.h"
+#include "platform/report/pratinjau.h"
 #include "tests/cashbank/voucher_uji.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
@@ -236,6 +237,42 @@ TEST_F(JendelaPostingVoucher, DaftarRekapDanPosting)
     EXPECT_FALSE(w->Command3->isEnabled());
     EXPECT_FALSE(w->Command2->isEnabled());
     uji::harapHitungUlangTetap(d.db());
+}
+
+// A nominal changed after the list was built: the recap is refused until "Tampilkan" builds the
+// list again, and the grant is then the nominal the recap printed.
+TEST_F(JendelaPostingVoucher, NominalDiubahSetelahTampilkan)
+{
+    namespace lp = platform::laporan;
+    const QString nomorAwal = w->txtnomor->text();
+    tampilkan(QStringLiteral("50,000.00"));
+    w->Text7->setText(QStringLiteral("60,000.00"));
+    perekam.bersihkan();
+    w->Command2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{pesanNominalBerubah()});
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->Text7->isReadOnly());
+    EXPECT_TRUE(w->Command6->isEnabled());
+    w->Command3->click();
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM voucher")), QStringLiteral("0"));
+
+    w->Command6->click();
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("180,000.00"));
+    perekam.bersihkan();
+    w->Command2->click();
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    const lp::Pratinjau* p = lp::pratinjauTerbuka(QStringLiteral("PostVoucher"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label14")), QStringList{"60,000.00"});
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Function2")), QStringList{"180,000.00"});
+    w->Command3->click();
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, voucher FROM pelanggan WHERE status2 = 'a' ORDER BY kode")),
+              (QStringList{"007|85000", "C01|60000", "C02|70000"}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM voucher WHERE nomor = '") + nomorAwal +
+                    QStringLiteral("' AND Mutasi = 60000")),
+              QStringLiteral("3"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT jumlah FROM hjurnal")), QStringList{"180000"});
 }
 
 TEST_F(JendelaPostingVoucher, NominalNolDanReset)
