@@ -8,6 +8,15 @@ namespace {
 double n(const QString& teks) { return angka::baca(teks); }
 QString s(double nilai) { return angka::standar(nilai); }
 
+// A freight or VAT amount after the goods total changed: its percentage of the new total when a
+// percentage is set; with none set (0, or not a number) the amount the user typed stays.
+QString ikutPersen(const QString& jumlah, double barang, const QString& persen)
+{
+    bool ok = false;
+    const double p = angka::baca(persen, &ok);
+    return ok && !angka::sama(p, 0) ? s(barang * p / 100) : jumlah;
+}
+
 void totalsFaktur(Faktur& f)
 {
     f.totals = s(n(f.total) + n(f.biaya) + n(f.ppn));
@@ -40,8 +49,8 @@ void htotal(Faktur& f, double barang)
     const QString baru = s(barang);
     if (baru != f.total) {
         f.total = baru;
-        f.ppn = s(barang * n(f.persenPpn) / 100);
-        f.biaya = s(barang * n(f.persenBiaya) / 100);
+        f.ppn = ikutPersen(f.ppn, barang, f.persenPpn);
+        f.biaya = ikutPersen(f.biaya, barang, f.persenBiaya);
     }
     totalsFaktur(f);
 }

@@ -28,7 +28,8 @@ struct Faktur {
 };
 
 // `htotal`: the goods total from the lines. Only when that changes the text of the goods total do
-// VAT and freight go back to their percentages, so an amount typed by hand lasts until then.
+// VAT and freight go back to their percentages, so an amount typed by hand lasts until then; an
+// amount without a percentage (none set) keeps what was typed whatever the goods total does.
 // The grand total is the sum of the three formatted amounts; the rest is grand total − down
 // payment − paid.
 void htotal(Faktur& f, double barang);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -1696,21 +1697,18 @@ void TPembelian::htotal()
     txtsisa->setText(angka::standar(semua - angka::baca(txtuangmuka->text()) - angka::baca(tjumlah->text())));
 }
 
-// A change of the goods total replaces freight and VAT with their percentages of it; a
-// percentage that is not a number leaves its amount as it was.
+// A change of the goods total puts freight and VAT at their percentages of it. A box whose
+// percentage is not set (0, or not a number) keeps the amount the user typed.
 void TPembelian::perubahanTotal()
 {
     const double total = angka::baca(txttotal->text());
-    bool okPpn = false;
-    bool okBiaya = false;
-    const double ppn = total * angka::baca(tppn->text(), &okPpn) / 100.0;
-    const double biaya = total * angka::baca(tBiaya->text(), &okBiaya) / 100.0;
-    if (okPpn)
-        TxtPPn->setText(angka::standar(ppn));
-    if (okBiaya)
-        txtbiaya->setText(angka::standar(biaya));
-    if (okPpn && okBiaya)
-        totals->setText(angka::standar(total + ppn + biaya));
+    for (const auto& [jumlah, persen] : {std::pair{TxtPPn, tppn}, std::pair{txtbiaya, tBiaya}}) {
+        bool ok = false;
+        const double p = angka::baca(persen->text(), &ok);
+        if (ok && !angka::sama(p, 0))
+            jumlah->setText(angka::standar(total * p / 100.0));
+    }
+    totals->setText(angka::standar(total + angka::baca(TxtPPn->text()) + angka::baca(txtbiaya->text())));
 }
 
 // Enter in an amount box: the box in "Standard" form and its frame's totals recomputed; the

@@ -767,6 +767,28 @@ TEST_F(JendelaPembelian, OngkirDanJumlahKosong)
     EXPECT_EQ(t.txtsisa->text(), QStringLiteral("2,850.00"));
 }
 
+TEST_F(JendelaPembelian, OngkirDanPpnKetikanTersimpanSetelahBarisDitambah)
+{
+    TPembelian& t = buka();  // the template's percentages are "0": freight and VAT are typed
+    pilihPemasok(t);
+    t.txtbiaya->setText(QStringLiteral("400"));
+    enter(t.txtbiaya);
+    t.TxtPPn->setText(QStringLiteral("250"));
+    enter(t.TxtPPn);
+    tambahBaris(t, 0, QStringLiteral("10"));
+    tambahBaris(t, 1, QStringLiteral("5"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("25,000.00"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("400.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("250.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("25,650.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("25,650.00"));
+
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT total, biaya_kirim, ppn, totals, hutang FROM hpembelian")),
+              QStringList{"25000|400|250|25650|25650"});
+}
+
 TEST_F(JendelaPembelian, CekStokPenyesuaian)
 {
     TPembelian& t = buka();

@@ -50,16 +50,19 @@ TEST(TotalJual, TotalSeluruhnyaDariAngkaYangTampil)
     EXPECT_EQ(f.totals, QStringLiteral("0.07"));
 }
 
-TEST(TotalJual, BiayaTanpaPersenKembaliKeNol)
+TEST(TotalJual, BiayaDanPpnTanpaPersenTetapSepertiDiketik)
 {
     total_jual::Faktur f;
+    f.persenPpn = QStringLiteral("x");  // unreadable: no percentage either
     total_jual::htotal(f, 500);
     f.biaya = QStringLiteral("25");
+    f.ppn = QStringLiteral("50");
     total_jual::ketikBiayaPpn(f);
-    EXPECT_EQ(f.totals, QStringLiteral("525.00"));
+    EXPECT_EQ(f.totals, QStringLiteral("575.00"));
     total_jual::htotal(f, 600);
-    EXPECT_EQ(f.biaya, QStringLiteral("0.00"));
-    EXPECT_EQ(f.totals, QStringLiteral("600.00"));
+    EXPECT_EQ(f.biaya, QStringLiteral("25.00"));
+    EXPECT_EQ(f.ppn, QStringLiteral("50.00"));
+    EXPECT_EQ(f.totals, QStringLiteral("675.00"));
     // An emptied amount counts 0 and shows "0".
     f.bayar.clear();
     total_jual::ketikBayar(f);

@@ -216,9 +216,35 @@ TEST_F(JendelaTpenjualan, PersenNolDisembunyikan)
     t.txtbiaya->setText(QStringLiteral("75"));
     enter(t.txtbiaya);
     EXPECT_EQ(t.totals->text(), QStringLiteral("1,075.00"));
+    // Without a percentage the typed freight is the user's: a further line keeps it.
     tambahBaris(t.tkode, t.jual, QStringLiteral("B2"));
-    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(t.totals->text(), QStringLiteral("1,250.00"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("75.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,325.00"));
+}
+
+TEST_F(JendelaTpenjualan, BiayaDanPpnKetikanTersimpanSetelahBarisDitambah)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    Tpenjualan& t = buka();  // no 'p4' or 'p8': freight and VAT are typed
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    t.txtbiaya->setText(QStringLiteral("75"));
+    enter(t.txtbiaya);
+    t.TxtPPn->setText(QStringLiteral("125"));
+    enter(t.TxtPPn);
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    tambahBaris(t.tkode, t.jual, QStringLiteral("B2"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,250.00"));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("75.00"));
+    EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("125.00"));
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,450.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("1,450.00"));
+
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT total, biaya_kirim, ppn, totals, piutang FROM hpenjualan")),
+              QStringList{QStringLiteral("1250|75|125|1450|1450")});
 }
 
 TEST_F(JendelaTpenjualan, SisaOrderDanRetur)
