@@ -269,9 +269,9 @@ TEST_F(JendelaPostingVoucher, NominalDiubahSetelahTampilkan)
     w->Command3->click();
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, voucher FROM pelanggan WHERE status2 = 'a' ORDER BY kode")),
               (QStringList{"007|85000", "C01|60000", "C02|70000"}));
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM voucher WHERE nomor = '") + nomorAwal +
-                    QStringLiteral("' AND Mutasi = 60000")),
-              QStringLiteral("3"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM voucher WHERE nomor = ? AND Mutasi = 60000"),
+                         {nomorAwal}),
+              QStringList{"3"});
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT jumlah FROM hjurnal")), QStringList{"180000"});
 }
 

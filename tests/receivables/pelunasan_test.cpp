@@ -68,7 +68,9 @@ protected:
     pelunasan::Pelunasan dimuat(pelunasan::Pelunasan p) const
     {
         for (pelunasan::Baris& b : p.baris)
-            b.sisaDimuat = satu(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = '%1'").arg(b.nomor)).toDouble();
+            b.sisaDimuat = sql::satuNilai(d.db(), QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {b.nomor})
+                               .value_or(0)
+                               .toDouble();
         return p;
     }
 
