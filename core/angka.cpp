@@ -36,6 +36,16 @@ double baca(const QString& teks, bool* ok)
     return baik ? nilai : 0.0;
 }
 
+QString ringkas(double nilai)
+{
+    QString teks = QString::number(nilai, 'f', 6);
+    while (teks.endsWith(QLatin1Char('0')))
+        teks.chop(1);
+    if (teks.endsWith(QLatin1Char('.')))
+        teks.chop(1);
+    return teks == QLatin1String("-0") ? QStringLiteral("0") : teks;
+}
+
 double bulat2(double nilai) { return std::round(nilai * 100.0) / 100.0; }
 
 double Round(double nilai, int digit)

@@ -13,6 +13,9 @@ QString standar(double nilai);
 // Sets ok to false (and returns 0) for text that is not a number.
 double baca(const QString& teks, bool* ok = nullptr);
 
+// A quantity as it is shown: the number without trailing zeros ("5", "2.5", "-0.125").
+QString ringkas(double nilai);
+
 // Rounds to two decimals, the precision every balance check compares at.
 double bulat2(double nilai);
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QFocusEvent>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -63,27 +65,33 @@ private:
 
 class SaringKunci : public QObject {
 public:
-    SaringKunci(QLineEdit* kotak, SaringAngka jenis) : QObject(kotak), jenis_(jenis), terakhir_(kotak->text())
+    SaringKunci(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)
+        : QObject(kotak), kotak_(kotak), jenis_(jenis), bentuk_(bentuk), terakhir_(kotak->text())
     {
-        // Typing or pasting past the ceiling takes the edit back and says why; the box keeps
-        // the last text within it.
         connect(kotak, &QLineEdit::textChanged, this, [this](const QString& teks) {
-            if (angka::dalamBatas(angka::baca(teks)))
+            if (diterima(teks))
                 terakhir_ = teks;
         });
-        connect(kotak, &QLineEdit::textEdited, this, [this, kotak](const QString& teks) {
-            if (angka::dalamBatas(angka::baca(teks)))
+        // An edit (typed or pasted) that the box would not read as what it shows is taken back
+        // and the box keeps the last text it could read.
+        connect(kotak, &QLineEdit::textEdited, this, [this](const QString& teks) {
+            if (diterima(teks))
                 return;
-            const int kursor = kotak->cursorPosition() - int(teks.size() - terakhir_.size());
-            kotak->setText(terakhir_);
-            kotak->setCursorPosition(std::max(0, kursor));
-            pesan(kotak->window(), angka::pesanTerlaluBesar(), QStringLiteral("Pesan"), Ikon::Peringatan);
+            const QString alasan = awalAngkaStandar(teks) ? angka::pesanTerlaluBesar() : pesanAngkaTidakTerbaca();
+            const int kursor = kotak_->cursorPosition() - int(teks.size() - terakhir_.size());
+            kotak_->setText(terakhir_);
+            kotak_->setCursorPosition(std::max(0, kursor));
+            pesan(kotak_->window(), alasan, QStringLiteral("Pesan"), Ikon::Peringatan);
         });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusOut) {
+            ditinggalkan(static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* tombol = static_cast<QKeyEvent*>(event);
@@ -99,7 +107,42 @@ protected:
     }
 
 private:
+    static bool diterima(const QString& teks) { return awalAngkaStandar(teks) && angka::dalamBatas(angka::baca(teks)); }
+
+    // The user left the box: it shows what it read, or takes the focus back for text that is
+    // only the start of a number. A message box or a menu taking the focus is not leaving.
+    void ditinggalkan(Qt::FocusReason alasan)
+    {
+        if (alasan == Qt::ActiveWindowFocusReason || alasan == Qt::PopupFocusReason || kotak_->isReadOnly())
+            return;
+        const QString teks = kotak_->text().trimmed();
+        if (teks.isEmpty())
+            return;
+        bool terbaca = false;
+        const double nilai = angka::baca(teks, &terbaca);
+        if (!terbaca) {
+            QTimer::singleShot(0, kotak_, [k = kotak_] {
+                if (!k->isVisible())
+                    return;
+                pesan(k->window(), pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
+                k->setFocus(Qt::OtherFocusReason);
+                k->selectAll();
+            });
+            return;
+        }
+        QString tampil = kotak_->text();
+        switch (bentuk_) {
+        case BentukAngka::Tetap: return;
+        case BentukAngka::Standar: tampil = angka::standar(nilai); break;
+        case BentukAngka::Ringkas: tampil = angka::ringkas(nilai); break;
+        }
+        if (tampil != kotak_->text())
+            kotak_->setText(tampil);
+    }
+
+    QLineEdit* kotak_;
     SaringAngka jenis_;
+    BentukAngka bentuk_;
     QString terakhir_;
 };
 
@@ -169,9 +212,21 @@ void pasangKodeDariPemilih(QLineEdit* kotak, std::function<void()> bukaPemilih)
     kotak->installEventFilter(new KodeDariPemilih(kotak, std::move(bukaPemilih)));
 }
 
-void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis)
+bool awalAngkaStandar(const QString& teks)
 {
-    kotak->installEventFilter(new SaringKunci(kotak, jenis));
+    static const QRegularExpression pola(QStringLiteral("^-?[0-9,]*(\\.[0-9]*)?$"));
+    return pola.match(teks.trimmed()).hasMatch();
+}
+
+QString pesanAngkaTidakTerbaca()
+{
+    return QStringLiteral("Angka tidak dapat dibaca !\nKetik angka dengan titik sebagai tanda desimal, tanpa titik "
+                          "ribuan, misalnya 1500000.50.");
+}
+
+void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)
+{
+    kotak->installEventFilter(new SaringKunci(kotak, jenis, bentuk));
 }
 
 void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int>> panjang)

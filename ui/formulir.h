@@ -28,10 +28,28 @@ bool karakterDiterima(QChar c, SaringAngka jenis);
 // Call once the window's controls exist.
 void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {});
 
+// How a numeric box shows the number it read once the user leaves it.
+enum class BentukAngka {
+    Tetap,    // as typed: digit codes, and numbers the window formats itself
+    Standar,  // the "Standard" amount: "150.000" becomes "150.00", "1500" becomes "1,500.00"
+    Ringkas,  // a quantity without trailing zeros: "5.000" becomes "5", "2.50" becomes "2.5"
+};
+
+// True for a number in "Standard" form ("," groups thousands, "." marks the decimals) or the
+// start of one ("", "-", "12.").
+bool awalAngkaStandar(const QString& teks);
+
 // Makes the box swallow characters the filter refuses; navigation and Backspace pass. An edit
-// (typed or pasted) that would read as a number beyond the amount ceiling is taken back with a
-// message.
-void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus);
+// (typed or pasted) that no longer reads as a "Standard" number ("16.000.00", "12-5"), or that
+// would read beyond the amount ceiling, is taken back with a message: the box never holds a
+// number that the window would read as something else. Leaving the box rewrites its text in
+// `bentuk`, so that what it read is what it shows; text left unfinished ("-") is refused with
+// a message and the box takes the focus back.
+void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus,
+                       BentukAngka bentuk = BentukAngka::Tetap);
+
+// The message for text that is not a number in "Standard" form.
+QString pesanAngkaTidakTerbaca();
 
 // Text lengths and sizes of a window. Each box of `panjang` (a line edit, an editable combo box,
 // or a box of several lines, which is cut back to it) takes at most its length; every other box

@@ -169,10 +169,11 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(t.focusWidget(), t.tkode);
 
-    // Only digits, "-" and "." reach the amount.
+    // Only digits, "-" and "." reach the amount, and only where they still make a number.
     t.txtjumlah->clear();
     QTest::keyClicks(t.txtjumlah, QStringLiteral("1a2,3.5-x"));
-    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("123.5-"));
+    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("123.5"));
+    perekam.bersihkan();
 
     // An unknown number opens the account picker, whose pick fills the line.
     t.tkode->setText(QStringLiteral("9.999"));

@@ -266,11 +266,11 @@ TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
     enter(w->kredit);
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !")});
 
-    // The amount boxes take digits, "." and "-" only.
+    // The amount boxes take digits, "." and "-" only, and only where they still make a number.
     w->debet->clear();
     w->debet->setFocus();
     QTest::keyClicks(w->debet, QStringLiteral("1a2,3.5-x"));
-    EXPECT_EQ(w->debet->text(), QStringLiteral("123.5-"));
+    EXPECT_EQ(w->debet->text(), QStringLiteral("123.5"));
 }
 
 TEST_F(JendelaIsiJurnal, TombolXTidakMeninggalkanCelah)

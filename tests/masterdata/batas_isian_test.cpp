@@ -30,6 +30,7 @@
 #include "masterdata/windows/Kbarang2.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -108,7 +109,8 @@ TEST_F(BatasIsian, KotakJumlahMenolakDiAtasBatas)
             kotak->selectAll();
             kotak->insert(QStringLiteral("1e20"));
             EXPECT_EQ(kotak->text(), QStringLiteral("12"));
-            EXPECT_EQ(perekam.teks(), (QStringList{terlaluBesar, terlaluBesar}));
+            // And so is text that is no "Standard" number at all.
+            EXPECT_EQ(perekam.teks(), (QStringList{terlaluBesar, ui::pesanAngkaTidakTerbaca()}));
         }
     }
 }

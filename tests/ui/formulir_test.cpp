@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -9,6 +10,7 @@
 #include "platform/capture/gambar.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
+#include "ui/pesan.h"
 
 using namespace selvantar;
 
@@ -93,6 +95,96 @@ TEST(Formulir, KetikDanEnterDiKotakAngka)
     // A box that keeps its Enter does not move on.
     QTest::keyClick(catatan, Qt::Key_Return);
     EXPECT_TRUE(catatan->hasFocus());
+}
+
+TEST(Formulir, KotakAngkaMenolakTeksYangTakTerbaca)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* harga = new QLineEdit(&jendela);
+    auto* lain = new QLineEdit(&jendela);
+    tata->addWidget(harga);
+    tata->addWidget(lain);
+    ui::pasangSaringAngka(harga, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    ui::PerekamPesan perekam;
+
+    // Typed in local habits: the edit that makes the text unreadable is taken back, with a word.
+    const struct {
+        const char* ketik;
+        const char* tersisa;
+        bool ditolak;
+    } kasus[] = {
+        {"16.000.00", "16.00000", true},  // the second "." is refused; the rest is typed on
+        {"1.500.000", "1.500000", true},
+        {"12-5", "125", true},
+        {"-12.5", "-12.5", false},
+        {"1500", "1500", false},
+    };
+    for (const auto& k : kasus) {
+        harga->clear();
+        harga->setFocus();
+        perekam.bersihkan();
+        QTest::keyClicks(harga, QString::fromLatin1(k.ketik));
+        EXPECT_EQ(harga->text(), QString::fromLatin1(k.tersisa)) << k.ketik;
+        EXPECT_EQ(!perekam.semua().isEmpty(), k.ditolak) << k.ketik;
+        if (k.ditolak)
+            EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+    }
+    // A paste is held to the same rule.
+    harga->setText(QStringLiteral("5"));
+    harga->selectAll();
+    perekam.bersihkan();
+    harga->insert(QStringLiteral("Rp 5.000.000"));
+    EXPECT_EQ(harga->text(), QStringLiteral("5"));
+    EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+}
+
+TEST(Formulir, KotakAngkaMenampilkanYangDibacaSaatDitinggalkan)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* jumlah = new QLineEdit(&jendela);
+    auto* qty = new QLineEdit(&jendela);
+    auto* kode = new QLineEdit(&jendela);
+    auto* lain = new QLineEdit(&jendela);
+    for (QLineEdit* k : {jumlah, qty, kode, lain})
+        tata->addWidget(k);
+    ui::pasangSaringAngka(jumlah, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
+    ui::pasangSaringAngka(qty, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(kode, ui::SaringAngka::Polos);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    ui::PerekamPesan perekam;
+
+    const struct {
+        QLineEdit* kotak;
+        const char* ketik;
+        const char* tampil;
+    } kasus[] = {
+        {jumlah, "150.000", "150.00"}, {jumlah, "1500000", "1,500,000.00"}, {jumlah, "-2.5", "-2.50"},
+        {qty, "5.000", "5"},           {qty, "2.50", "2.5"},                {kode, "0012", "0012"},
+    };
+    for (const auto& k : kasus) {
+        k.kotak->clear();
+        k.kotak->setFocus();
+        QTest::keyClicks(k.kotak, QString::fromLatin1(k.ketik));
+        // Left by a click elsewhere, not by Enter.
+        QTest::mouseClick(lain, Qt::LeftButton);
+        EXPECT_TRUE(lain->hasFocus());
+        EXPECT_EQ(k.kotak->text(), QString::fromLatin1(k.tampil)) << k.ketik;
+    }
+    EXPECT_TRUE(perekam.semua().isEmpty());
+
+    // Only the start of a number: refused on leaving, and the box takes the focus back.
+    jumlah->clear();
+    jumlah->setFocus();
+    QTest::keyClicks(jumlah, QStringLiteral("-"));
+    QTest::mouseClick(lain, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(jumlah->hasFocus());
+    EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
 }
 
 TEST(CetakGambar, Penempatan)
