@@ -156,13 +156,16 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah harus diisi !"));
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
+    // A zero written out is no amount either: no 0.00 line reaches the journal.
+    perekam.bersihkan();
     t.txtjumlah->setText(QStringLiteral("0.00"));
     enter(t.txtjumlah);
-    EXPECT_EQ(t.aturanKas().jumlahBaris(), 1);
-    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah harus diisi !"));
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
 
-    // No account on the next line.
+    // No account on the line.
     perekam.bersihkan();
+    t.tkode->clear();
     t.txtjumlah->setText(QStringLiteral("25"));
     enter(t.txtjumlah);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Kode harus diisi !"));
@@ -183,7 +186,7 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     const ledger::Akun akun = p->pilihan();
     p->pilih();
     EXPECT_EQ(t.tkode->text(), akun.perkiraan);
-    EXPECT_EQ(t.sel(t.flexgrid, 2, 2), akun.deskripsi);
+    EXPECT_EQ(t.sel(t.flexgrid, 1, 2), akun.deskripsi);
     EXPECT_EQ(t.focusWidget(), t.txtjumlah);
 }
 

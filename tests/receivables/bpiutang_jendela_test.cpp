@@ -207,9 +207,9 @@ TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)
     EXPECT_EQ(b.sel(2, bpiutang::KAngsKe), QStringLiteral("0"));
     EXPECT_EQ(b.sel(2, bpiutang::KSisa), QStringLiteral("850.00"));
     bayarDi(b, 2, QStringLiteral("200"));
-    // Enter on the last receivable: the editor leaves the grid.
+    // Enter on the last receivable: the editor leaves the grid and the keyboard lands on "Simpan".
     EXPECT_FALSE(b.bayar->isVisible());
-    EXPECT_EQ(b.focusWidget(), b.Text1);
+    EXPECT_EQ(b.focusWidget(), b.cmdsimpan);
     // A click below the last receivable puts no editor there.
     emit b.flexgrid->cellClicked(5, bpiutang::KBayar);
     b.flexgrid->setCurrentCell(5, bpiutang::KBayar);
