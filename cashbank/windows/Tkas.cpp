@@ -428,6 +428,8 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
                                        QStringLiteral("Nama Perkiraan"), QStringLiteral("Jumlah")});
     h.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     h.grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    h.grid->setTabKeyNavigation(false);
     h.grid->verticalHeader()->hide();
     h.grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     h.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -79,6 +79,8 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
                                          QStringLiteral("Kredit")});
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    flexgrid->setTabKeyNavigation(false);
     flexgrid->verticalHeader()->hide();
     flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     flexgrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -114,6 +114,8 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     grid->setObjectName(n(u.grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Every other line shaded in the button-face colour, from line 2.

@@ -107,6 +107,8 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     grid_->setObjectName(n(u.grid));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    grid_->setTabKeyNavigation(false);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     bayar = ui::kotak(QStringLiteral("bayar"), grid_->viewport());
