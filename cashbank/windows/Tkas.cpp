@@ -886,7 +886,8 @@ void Tkas::simpan(Halaman& h)
     const int aktif = h.editor->aturan().barisAktif();
     if (aktif > h.editor->aturan().jumlahBaris() &&
         !(h.kode->text().trimmed().isEmpty() && h.jumlah->text().trimmed().isEmpty())) {
-        gagal(QStringLiteral("Baris %1 belum dicatat: tekan Enter pada jumlahnya, atau kosongkan barisnya.").arg(aktif));
+        gagal(QStringLiteral("Baris %1 belum dicatat: tekan Enter pada jumlahnya, atau kosongkan barisnya.")
+                  .arg(aktif));
         h.jumlah->setFocus();
         return;
     }

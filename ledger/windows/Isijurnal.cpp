@@ -464,7 +464,8 @@ bool Isijurnal::simpanDengan(const std::function<void(const QList<ledger::BarisJ
 {
     // What the boxes show over a line is saved only once Enter has recorded it.
     if (const int r = barisBelumDicatat()) {
-        ui::pesan(this, QStringLiteral("Baris %1 belum dicatat: tekan Enter pada nilainya, atau kosongkan barisnya.").arg(r));
+        ui::pesan(this,
+                  QStringLiteral("Baris %1 belum dicatat: tekan Enter pada nilainya, atau kosongkan barisnya.").arg(r));
         (debet->isVisible() ? static_cast<QWidget*>(debet) : flexgrid)->setFocus();
         return false;
     }

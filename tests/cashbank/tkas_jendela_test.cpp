@@ -267,7 +267,8 @@ TEST_F(JendelaTkas, BarisDiubahTanpaEnterDanKlikJauh)
     t.tkode->setText(kGaji);
     t.txtjumlah->setText(QStringLiteral("999"));
     t.cmdsimpan->click();
-    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("Baris 3 belum dicatat"))) << perekam.terakhir().toStdString();
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("Baris 3 belum dicatat")))
+        << perekam.terakhir().toStdString();
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM hkasbank")).toInt(), 0);
     t.tkode->clear();
     t.txtjumlah->clear();
@@ -621,6 +622,19 @@ struct KasusKasBank {
 
 }  // namespace
 
+// The header's texts take no more than the journal's columns on both pages.
+TEST_F(JendelaTkas, TeksDibatasiPanjangKolom)
+{
+    Tkas& t = buka();
+    for (QLineEdit* ref : {t.txtref, t.txtrefb})
+        EXPECT_EQ(ref->maxLength(), 30);
+    for (QLineEdit* ket : {t.txtket, t.txtketb})
+        EXPECT_EQ(ket->maxLength(), 100);
+    t.txtket->clear();
+    QTest::keyClicks(t.txtket, QString(120, QLatin1Char('k')));
+    EXPECT_EQ(t.txtket->text().size(), 100);
+}
+
 TEST_F(JendelaTkas, YangDisimpanSamaDenganYangTampil)
 {
     const KasusKasBank kasus[] = {
@@ -694,7 +708,8 @@ TEST_F(JendelaTkas, YangDisimpanSamaDenganYangTampil)
             }
         }
         QApplication::processEvents();
-        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka) << perekam.teks().join('|').toStdString();
+        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka)
+            << perekam.teks().join('|').toStdString();
 
         // What the page shows before "Simpan".
         const int n = (k.bank ? t.aturanBank() : t.aturanKas()).jumlahBaris();

@@ -554,6 +554,7 @@ TEST_F(JendelaIsiJurnal, YangDisimpanSamaDenganYangTampil)
         EXPECT_EQ(tersimpan, barisTampil());
         EXPECT_EQ(angka::standar(nilai(d.db(), QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble()),
                   w->tdebet->text());
-        EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan FROM hjurnal")).toString(), QStringLiteral("Jurnal uji"));
+        EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan FROM hjurnal")).toString(),
+                  QStringLiteral("Jurnal uji"));
     }
 }

@@ -718,6 +718,17 @@ struct KasusTerima {
 
 }  // namespace
 
+// The receipt's description and the receivable page's texts take no more than their columns.
+TEST_F(JendelaBpiutang, TeksDibatasiPanjangKolom)
+{
+    bpiutang& b = buka();
+    EXPECT_EQ(b.txtket->maxLength(), 100);
+    HalamanManual& h = halamanPiutang(b);
+    EXPECT_EQ(h.ref->maxLength(), 30);
+    EXPECT_EQ(h.keterangan->maxLength(), 100);
+    EXPECT_EQ(h.ketEditor->maxLength(), 100);
+}
+
 TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
 {
     const KasusTerima kasus[] = {
@@ -743,7 +754,8 @@ TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
     for (const KasusTerima& k : kasus) {
         SCOPED_TRACE(k.nama);
         d.jalankan(QStringLiteral("DELETE FROM bpiutang; DELETE FROM dbpiutang; DELETE FROM hkasbank; "
-                                  "DELETE FROM hjurnal; DELETE FROM djurnal; UPDATE piutang SET sisa = debet, kredit = 0, status = 'b', "
+                                  "DELETE FROM hjurnal; DELETE FROM djurnal; "
+                                  "UPDATE piutang SET sisa = debet, kredit = 0, status = 'b', "
                                   "angs_ke = nomor = 'RN0326010002'"));
         perekam.bersihkan();
         bpiutang& b = buka();
@@ -794,7 +806,8 @@ TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
         for (int r = 1; r <= 2; ++r) {
             tampil << b.sel(r, bpiutang::KRef) + '|' + b.sel(r, bpiutang::KBayar) + '|' + b.sel(r, bpiutang::KSisa);
             const QStringList item =
-                nilai(d.db(), QStringLiteral("SELECT no_ref || '|' || kredit || '|' || sisa FROM piutang WHERE nomor = ?"),
+                nilai(d.db(),
+                      QStringLiteral("SELECT no_ref || '|' || kredit || '|' || sisa FROM piutang WHERE nomor = ?"),
                       {b.sel(r, bpiutang::KNomor)})
                     .split('|');
             ASSERT_EQ(item.size(), 3);
@@ -805,7 +818,8 @@ TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
         for (const QString& x : kolom(d.db(), QStringLiteral("SELECT no_ref || '|' || jumlah || '|' || sisa FROM "
                                                               "dbpiutang ORDER BY rowid"))) {
             const QStringList bagian = x.split('|');
-            baris << bagian[0] + '|' + angka::standar(bagian[1].toDouble()) + '|' + angka::standar(bagian[2].toDouble());
+            baris << bagian[0] + '|' + angka::standar(bagian[1].toDouble()) + '|' +
+                         angka::standar(bagian[2].toDouble());
         }
         EXPECT_EQ(baris, tampil);
         w.reset();
