@@ -7,10 +7,12 @@
 #include <QUrlQuery>
 
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/dokumen.h"
 #include "core/sql.h"
 #include "core/simpan.h"
 #include "ledger/jurnal.h"
+#include "ledger/kelola_akun.h"
 #include "masterdata/mitra.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
@@ -313,9 +315,12 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
             throw dokumen::sudahBerubah(
                 QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
     periksaSetup(s.db(), e);
-    // Amounts from outside: an impossible one is told as such before any sum is made of it.
-    for (const ledger::BarisJurnal& b : e.baris)
+    // Amounts from outside: an impossible one is told as such before any sum is made of it. A
+    // line's description takes the place of its account's name.
+    for (const ledger::BarisJurnal& b : e.baris) {
         angka::periksaBatas({b.debet, b.kredit});
+        panjang::periksa({{b.deskripsi, ledger::panjangNama}});
+    }
     for (const PiutangEntri& p : e.piutang)
         angka::periksaBatas({p.jumlah});
     HasilImporEntri hasil;

@@ -35,7 +35,7 @@ enum class Permintaan {
 // or an answer too large to read at once ends the request with its own text.
 struct Batas {
     int waktuMs = 30000;
-    qint64 ukuran = 8 * 1024 * 1024;
+    qint64 ukuran = 2 * 1024 * 1024;  // some 50,000 journal lines; read in a blink
 };
 
 struct Sambungan {

@@ -154,9 +154,9 @@ TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)
         EXPECT_TRUE(muat.berhasil()) << tanpaPanjang;
         EXPECT_EQ(muat.isi.size(), besar.size());
     }
-    // The defaults suit real use: half a minute, some megabytes.
+    // The defaults suit real use: half a minute, two megabytes.
     EXPECT_EQ(Batas{}.waktuMs, 30000);
-    EXPECT_EQ(Batas{}.ukuran, 8 * 1024 * 1024);
+    EXPECT_EQ(Batas{}.ukuran, 2 * 1024 * 1024);
 }
 
 TEST_F(BukuOnline, HttpsRefusesASelfSignedCertificate)
@@ -326,6 +326,8 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
                    true},
              Kasus{"description", [](EntriImpor& e) { e.keterangan = QString(101, 'x'); }, "Data terlalu panjang !",
                    "", false},
+             Kasus{"line description", [](EntriImpor& e) { e.baris[0].deskripsi = QString(51, 'x'); },
+                   "Data terlalu panjang !", "", false},
          }) {
         const QStringList sebelum = isi();
         EntriImpor e = baik;
