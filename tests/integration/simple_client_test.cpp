@@ -237,6 +237,27 @@ TEST_F(KlienOnline, TheKeyIsNeverShownAndAnEmptyAddressSendsNothing)
     EXPECT_EQ(server.tercatat().size(), sebelum);
 }
 
+// A trickling server or an answer past the size limit: the window tells why, stops waiting and
+// offers the list again.
+TEST_F(KlienOnline, ASlowOrHugeAnswerIsToldAndTheWindowGoesOn)
+{
+    struct Kasus {
+        JawabanServer jawaban;
+        bukuonline::Batas batas;
+        QString pesan;
+    };
+    for (const Kasus& k : {Kasus{{.tetesMs = 20}, {200, 1000}, "Layanan Quovexa tidak menjawab"},
+                           Kasus{{200, "OK", kDetail}, {5000, 100}, "Jawaban layanan Quovexa terlalu besar"}}) {
+        server.atur("/rest-api/api/ledger", k.jawaban);
+        SimpleClientMain w(d.db(), sesi, nullptr, k.batas, server.alamat());
+        w.cmdQuery->click();
+        EXPECT_TRUE(tunggu([&] { return w.cmdQuery->isEnabled(); })) << k.pesan.toStdString();
+        EXPECT_EQ(w.txtJSON->toPlainText(), k.pesan);
+        EXPECT_EQ(w.modelDaftar()->rowCount(), 0);
+        EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 TEST_F(KlienOnline, TenThousandLinesInOneReset)
 {
     QByteArray isi = "{\"data\":[";
