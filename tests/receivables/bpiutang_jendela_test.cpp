@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -461,6 +462,16 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_TRUE(h.sel(3, HalamanManual::KKeterangan).isEmpty());
     EXPECT_EQ(h.total->text(), QStringLiteral("1,000.00"));
 
+    // A line typed on the blank row and left without Enter is no line: the save says so.
+    h.ketEditor->setText(QStringLiteral("Tahap 3"));
+    h.jumlahEditor->setText(QStringLiteral("250"));
+    h.simpanTombol->click();
+    EXPECT_EQ(perekam.terakhir(),
+              QStringLiteral("Baris 3 belum dicatat: tekan Enter pada jumlahnya, atau kosongkan barisnya."));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang")), QStringLiteral("2"));
+    h.ketEditor->clear();
+    h.jumlahEditor->clear();
+
     h.simpanTombol->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(h.simpanTombol->isEnabled());
@@ -717,6 +728,24 @@ struct KasusTerima {
 };
 
 }  // namespace
+
+// Document numbers, references and dates show whole in the receipt grid at its default size.
+TEST_F(JendelaBpiutang, KolomSelebarIsinya)
+{
+    d.jalankan(QStringLiteral("UPDATE piutang SET no_ref = 'ST1226010001-SUSULAN'"));
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    ASSERT_EQ(b.jumlahBaris(), 2);
+    const QFontMetrics huruf = b.flexgrid->fontMetrics();
+    for (int k : {bpiutang::KTanggal, bpiutang::KRef, bpiutang::KPiutang, bpiutang::KSisa, bpiutang::KNomor}) {
+        EXPECT_GE(b.flexgrid->columnWidth(k),
+                  b.flexgrid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                      b.flexgrid->horizontalHeaderItem(k)->text()))
+            << k;
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_GT(b.flexgrid->columnWidth(k), huruf.horizontalAdvance(b.sel(r, k))) << k << ' ' << r;
+    }
+}
 
 // The receipt's description and the receivable page's texts take no more than their columns.
 TEST_F(JendelaBpiutang, TeksDibatasiPanjangKolom)
