@@ -781,6 +781,13 @@ void Tkas::cari_bank()
 
 bool Tkas::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    // An amount left by Tab or a click counts in the total at once.
+    if (peristiwa->type() == QEvent::FocusOut) {
+        for (Halaman* h : {kas_.get(), bank_.get()})
+            if (objek == h->jumlah)
+                hitungTotal(*h);
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();

@@ -401,6 +401,9 @@ bool HalamanManual::pilihGiro()
 
 bool HalamanManual::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    // An amount left by Tab or a click counts in the total at once.
+    if (objek == jumlahEditor && peristiwa->type() == QEvent::FocusOut)
+        hitungTotal();
     if (peristiwa->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(objek, peristiwa);
     const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();

@@ -719,13 +719,15 @@ TEST_F(JendelaTkas, YangDisimpanSamaDenganYangTampil)
             jumlahTampil << t.sel(grid, r, 3);
         }
         EXPECT_EQ(jumlahTampil, k.jumlahTampil);
+        const QString totalTampil = total->text();
         perekam.bersihkan();
         QTest::mouseClick(k.bank ? t.cmdsimpanb : t.cmdsimpan, Qt::LeftButton);
         ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
         // The amounts and total shown before the save are those stored, and so are the names
         // the grid shows now.
         const double totalTersimpan = nilai(QStringLiteral("SELECT debet + kredit FROM %1").arg(kepala)).toDouble();
-        EXPECT_EQ(total->text(), angka::standar(totalTersimpan));
+        EXPECT_EQ(totalTampil, angka::standar(totalTersimpan));
+        EXPECT_EQ(total->text(), totalTampil);
         EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble(), totalTersimpan);
         EXPECT_EQ(nilai(QStringLiteral("SELECT keterangan FROM %1").arg(kepala)).toString(), QStringLiteral("Setoran"));
         QStringList tampil;
