@@ -199,10 +199,15 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
     TxtSales->installEventFilter(this);
-    for (QLineEdit* k : {TxtPPn, txtbiaya, txtbiaya1, txtbiayaR, txtppnR, Text61})
-        ui::pasangSaringAngka(k, ui::SaringAngka::Minus);
-    for (QLineEdit* k : {tjumlah, txtuangmuka1, tjumlahR, txtjumlah, txtjumlah1, txtjumlahR, jual, jual0, jualR, diskon})
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+    using ui::BentukAngka;
+    using ui::SaringAngka;
+    for (QLineEdit* k : {TxtPPn, txtbiaya, txtbiaya1, txtbiayaR, txtppnR})
+        ui::pasangSaringAngka(k, SaringAngka::Minus, BentukAngka::Standar);
+    ui::pasangSaringAngka(Text61, SaringAngka::Minus, BentukAngka::Ringkas);
+    for (QLineEdit* k : {tjumlah, txtuangmuka1, tjumlahR, jual, jual0, jualR})
+        ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Standar);
+    for (QLineEdit* k : {txtjumlah, txtjumlah1, txtjumlahR, diskon, tBiaya, tppn})
+        ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Ringkas);
     for (QLineEdit* k : {txtref, txtket, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
                          jual0, tkodeR, txtjumlahR, Text1R, jualR})
         ui::pasangPilihSemua(k);
@@ -1681,7 +1686,14 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     if (kunciBaris(objek, peristiwa))
         return true;
     if (peristiwa->type() == QEvent::FocusOut) {
-        if (objek == tjumlah)
+        // A box left by a click counts as Enter: the totals beside it follow what it shows.
+        if (objek == txtbiaya || objek == TxtPPn)
+            enterBiayaPpn();
+        else if (objek == txtbiaya1)
+            enterBiayaOrder();
+        else if (objek == txtbiayaR || objek == txtppnR)
+            enterBiayaPpnRetur();
+        else if (objek == tjumlah)
             enterBayar();
         else if (objek == txtuangmuka1)
             enterUangMuka(false);

@@ -1,0 +1,176 @@
+// "Transaksi Penjualan" typed as a user types it: values by keyboard, cells left by a click or
+// Tab instead of Enter. What is saved (header, lines, journal) is what the window showed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/angka.h"
+#include "core/pengaturan.h"
+#include "sales/windows/Tpenjualan.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/editor_baris.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using H = Tpenjualan::Halaman;
+
+namespace {
+
+// How the price box is left: a click into the payment box, or straight on "Simpan".
+enum class Tinggalkan { Klik, Simpan };
+
+// One line typed into the invoice: the code and Enter, then quantity and price typed over what
+// the item brought, the quantity left by a click, the price as `cara` says; `diskon` is a percentage given with "d".
+struct Kasus {
+    const char* nama;
+    QString jumlah;
+    QString harga;
+    QString diskon;
+    Tinggalkan cara;
+    QString keterangan;
+};
+
+void PrintTo(const Kasus& k, std::ostream* os) { *os << k.nama; }
+
+class IsianDasar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        d.jalankan(QStringLiteral(
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, jumlah_akhir, "
+            "perkiraan_pendapatan, perkiraan_hpp, perkiraan_barang, Status) VALUES "
+            "('A1', 'Apel', 'PCS', 'DUS', 12, 600, 1000, 11000, 50, '04.111', '05.111', '01.131', 'Aktif');"
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Sinar', '01.121', "
+            "'Piutang Dagang')"));
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("barcode"), QStringLiteral("13"));
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    // The box is left for `ke` by a mouse click on it.
+    static void klik(QWidget* ke)
+    {
+        QTest::mouseClick(ke, Qt::LeftButton, {}, QPoint(4, 4));
+        QApplication::processEvents();
+    }
+
+    static void ketik(QLineEdit* kotak, const QString& teks)
+    {
+        kotak->setFocus();
+        kotak->selectAll();
+        QTest::keyClicks(kotak, teks);
+    }
+
+    QString sel(int kolom) const { return w->editor(H::Faktur)->teks(1, kolom); }
+
+    Sesi sesi;
+    DatabaseUji d;
+    ui::PerekamPesan rekam;
+    std::unique_ptr<Tpenjualan> w;
+};
+
+class IsianPenjualan : public IsianDasar, public ::testing::WithParamInterface<Kasus> {};
+
+TEST_P(IsianPenjualan, TersimpanSepertiTampil)
+{
+    const Kasus& k = GetParam();
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    ketik(t.txtket, k.keterangan);
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ASSERT_EQ(sel(Tpenjualan::KKode), QStringLiteral("A1"));
+
+    ketik(t.txtjumlah, k.jumlah);
+    klik(t.jual);
+    ketik(t.jual, k.harga);
+    if (!k.diskon.isEmpty()) {
+        QTest::keyClick(t.jual, Qt::Key_D);
+        ketik(t.diskon, k.diskon);
+        QTest::keyClick(t.diskon, Qt::Key_Return);
+        t.jual->setFocus();
+    }
+    if (k.cara == Tinggalkan::Klik)
+        klik(t.tjumlah);
+    else
+        QTest::mousePress(t.cmdSimpanPenj, Qt::LeftButton, {}, QPoint(4, 4));  // the focus leaves on the press
+    QApplication::processEvents();
+    ASSERT_TRUE(rekam.teks().isEmpty()) << rekam.teks().join(QLatin1Char('\n')).toStdString();
+
+    // What the window shows once the line is left.
+    const QString tampilBaris = QStringList{sel(Tpenjualan::KKode), sel(Tpenjualan::KJumlah), sel(Tpenjualan::KSatuan),
+                                            sel(Tpenjualan::KHarga), sel(Tpenjualan::KTotal)}
+                                    .join(QLatin1Char('|'));
+    EXPECT_EQ(t.jual->text(), sel(Tpenjualan::KHarga));
+    EXPECT_EQ(angka::standar(angka::baca(sel(Tpenjualan::KJumlah)) * angka::baca(sel(Tpenjualan::KHarga))),
+              sel(Tpenjualan::KTotal));
+    EXPECT_EQ(t.txttotal->text(), sel(Tpenjualan::KTotal));
+    const QString total = t.txttotal->text();
+
+    if (k.cara == Tinggalkan::Klik)
+        klik(t.cmdSimpanPenj);
+    else
+        QTest::mouseRelease(t.cmdSimpanPenj, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    auto standar = [](const QString& n) { return angka::standar(n.toDouble()); };
+    const QStringList d1 = baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan"));
+    ASSERT_EQ(d1.size(), 1);
+    const QStringList f = d1.first().split(QLatin1Char('|'));
+    EXPECT_EQ(QStringList({f[0], angka::ringkas(f[1].toDouble()), f[2], standar(f[3]), standar(f[4])})
+                  .join(QLatin1Char('|')),
+              tampilBaris);
+    EXPECT_EQ(standar(nilai(d.db(), QStringLiteral("SELECT total FROM hpenjualan"))), total);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan FROM hpenjualan")), t.txtket->text());
+    EXPECT_EQ(standar(nilai(d.db(), QStringLiteral("SELECT SUM(kredit) FROM djurnal WHERE perkiraan = '04.111'"))),
+              total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baris, IsianPenjualan,
+    ::testing::Values(Kasus{"JumlahDanHargaKlik", QStringLiteral("3"), QStringLiteral("1500"), {}, Tinggalkan::Klik,
+                            QStringLiteral("kirim besok")},
+                      Kasus{"HargaTitikRibuanLangsungSimpan", QStringLiteral("2"), QStringLiteral("150.000"), {}, Tinggalkan::Simpan,
+                            QStringLiteral("titik")},
+                      Kasus{"DiskonLaluKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Klik, QStringLiteral("diskon")},
+                      Kasus{"PecahanKlik", QStringLiteral("2.5"), QStringLiteral("999.99"), {}, Tinggalkan::Klik,
+                            QStringLiteral("pecahan")}),
+    [](const auto& info) { return std::string(info.param.nama); });
+
+// A price that is no number: refused where it is typed, and the line never reads it as 0.00.
+TEST_F(IsianDasar, HargaTakTerbacaDitolak)
+{
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.jual, QStringLiteral("16.000.00"));
+    EXPECT_EQ(rekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+    EXPECT_EQ(t.jual->text(), QStringLiteral("16.00000"));  // the second "." was taken back
+    EXPECT_EQ(t.focusWidget(), t.jual);
+    klik(t.tjumlah);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("16.00"));
+    EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("16.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
+}
+
+}  // namespace
