@@ -12,6 +12,7 @@
 #include "core/pengaturan.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/sales/isian_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
@@ -23,21 +24,7 @@ using H = Tpenjualan::Halaman;
 
 namespace {
 
-// How the price box is left: a click into the payment box, or straight on "Simpan".
-enum class Tinggalkan { Klik, Simpan };
-
-// One line typed into the invoice: the code and Enter, then quantity and price typed over what
-// the item brought, the quantity left by a click, the price as `cara` says; `diskon` is a percentage given with "d".
-struct Kasus {
-    const char* nama;
-    QString jumlah;
-    QString harga;
-    QString diskon;
-    Tinggalkan cara;
-    QString keterangan;
-};
-
-void PrintTo(const Kasus& k, std::ostream* os) { *os << k.nama; }
+using Kasus = KasusIsian;
 
 class IsianDasar : public ::testing::Test {
 protected:
@@ -60,20 +47,6 @@ protected:
         w.reset();
         hapusTertunda();
         jam::setel({});
-    }
-
-    // The box is left for `ke` by a mouse click on it.
-    static void klik(QWidget* ke)
-    {
-        QTest::mouseClick(ke, Qt::LeftButton, {}, QPoint(4, 4));
-        QApplication::processEvents();
-    }
-
-    static void ketik(QLineEdit* kotak, const QString& teks)
-    {
-        kotak->setFocus();
-        kotak->selectAll();
-        QTest::keyClicks(kotak, teks);
     }
 
     QString sel(int kolom) const { return w->editor(H::Faktur)->teks(1, kolom); }
@@ -107,11 +80,7 @@ TEST_P(IsianPenjualan, TersimpanSepertiTampil)
         QTest::keyClick(t.diskon, Qt::Key_Return);
         t.jual->setFocus();
     }
-    if (k.cara == Tinggalkan::Klik)
-        klik(t.tjumlah);
-    else
-        QTest::mousePress(t.cmdSimpanPenj, Qt::LeftButton, {}, QPoint(4, 4));  // the focus leaves on the press
-    QApplication::processEvents();
+    tinggalkanHarga(k, t.tjumlah, t.cmdSimpanPenj);
     ASSERT_TRUE(rekam.teks().isEmpty()) << rekam.teks().join(QLatin1Char('\n')).toStdString();
 
     // What the window shows once the line is left.
@@ -124,18 +93,11 @@ TEST_P(IsianPenjualan, TersimpanSepertiTampil)
     EXPECT_EQ(t.txttotal->text(), sel(Tpenjualan::KTotal));
     const QString total = t.txttotal->text();
 
-    if (k.cara == Tinggalkan::Klik)
-        klik(t.cmdSimpanPenj);
-    else
-        QTest::mouseRelease(t.cmdSimpanPenj, Qt::LeftButton, {}, QPoint(4, 4));
+    simpanSetelah(k, t.cmdSimpanPenj);
     ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
-    auto standar = [](const QString& n) { return angka::standar(n.toDouble()); };
     const QStringList d1 = baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan"));
     ASSERT_EQ(d1.size(), 1);
-    const QStringList f = d1.first().split(QLatin1Char('|'));
-    EXPECT_EQ(QStringList({f[0], angka::ringkas(f[1].toDouble()), f[2], standar(f[3]), standar(f[4])})
-                  .join(QLatin1Char('|')),
-              tampilBaris);
+    EXPECT_EQ(barisSepertiTampil(d1.first()), tampilBaris);
     EXPECT_EQ(standar(nilai(d.db(), QStringLiteral("SELECT total FROM hpenjualan"))), total);
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan FROM hpenjualan")), t.txtket->text());
     EXPECT_EQ(standar(nilai(d.db(), QStringLiteral("SELECT SUM(kredit) FROM djurnal WHERE perkiraan = '04.111'"))),
