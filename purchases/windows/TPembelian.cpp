@@ -26,6 +26,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -278,6 +279,9 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     clear();
     laporNomor();
     resize(sizeHint().expandedTo(QSize(1000, 640)));
+    ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket0, panjang::lain},
+                           {txtref0, panjang::pendek}, {txtket1, panjang::lain}, {Text60, panjang::pendek},
+                           {txtnama, panjang::nama}, {txtnama0, panjang::nama}, {txtnama1, panjang::nama}});
 }
 
 TPembelian::~TPembelian()

@@ -24,6 +24,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -260,6 +261,10 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tampilr();
     tampil();
     resize(sizeHint().expandedTo(QSize(1000, 640)));
+    ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket1, panjang::lain},
+                           {txtref1, panjang::pendek}, {txtketR, panjang::lain}, {TxtSales, panjang::nama},
+                           {Text61, panjang::pendek}, {txtnama, panjang::nama}, {txtnama1, panjang::nama},
+                           {txtnamaR, panjang::nama}});
 }
 
 Tpenjualan::~Tpenjualan()

@@ -136,6 +136,7 @@ postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& us
     Option1->setChecked(true);
     aturRentang();
     hitung_pilihan();
+    ui::batasiIsian(this);
 }
 
 void postingppnkeluaran::aturRentang()

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "purchases/windows/TPembelian.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/isian_uji.h"
@@ -124,6 +125,15 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
     EXPECT_EQ(t.beli->text(), QStringLiteral("16.00"));
     EXPECT_EQ(sel(KHarga), QStringLiteral("16.00"));
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
+}
+
+// Typed text stops at its column's length.
+TEST_F(IsianDasar, TeksSepanjangKolomnya)
+{
+    ketik(w->txtket, QString(150, QLatin1Char('k')));
+    EXPECT_EQ(w->txtket->text().size(), panjang::lain);
+    ketik(w->txtref, QString(40, QLatin1Char('r')));
+    EXPECT_EQ(w->txtref->text().size(), panjang::pendek);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
@@ -133,6 +134,15 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
     EXPECT_EQ(t.jual->text(), QStringLiteral("16.00"));
     EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("16.00"));
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
+}
+
+// Typed text stops at its column's length.
+TEST_F(IsianDasar, TeksSepanjangKolomnya)
+{
+    ketik(w->txtket, QString(150, QLatin1Char('k')));
+    EXPECT_EQ(w->txtket->text().size(), panjang::lain);
+    ketik(w->txtref, QString(40, QLatin1Char('r')));
+    EXPECT_EQ(w->txtref->text().size(), panjang::pendek);
 }
 
 }  // namespace
