@@ -1828,8 +1828,9 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         return true;
     }
     if (objek == txtref) {
+        // The reference ends the header: Enter goes on to the first line's code.
         if (enter) {
-            Command4->setFocus();
+            (tkode->isVisible() ? static_cast<QWidget*>(tkode) : Command4)->setFocus();
             return true;
         }
         if (kunci == Qt::Key_Down && Optorder->isEnabled()) {

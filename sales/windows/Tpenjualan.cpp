@@ -193,11 +193,11 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         tata->addWidget(f, 1);
 
     // ---- shared handlers ----
-    QList<QWidget*> enterSendiri = {tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
+    QList<QWidget*> enterSendiri = {txtket, tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
                                     tkodeR, txtjumlahR, Text1R, jualR, txtbiaya, TxtPPn, tjumlah, txtbiaya1,
                                     txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R};
     ui::pasangEnterSebagaiTab(this, enterSendiri);
-    for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
+    for (QWidget* w : {txtket, txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
     TxtSales->installEventFilter(this);
     using ui::BentukAngka;
@@ -1711,7 +1711,13 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     const auto* k = static_cast<QKeyEvent*>(peristiwa);
     if (!adalahEnter(k))
         return QWidget::eventFilter(objek, peristiwa);
-    if (objek == txtbiaya || objek == TxtPPn) {
+    if (objek == txtket) {
+        // The note ends the header: Enter goes on to the first line's code.
+        if (tkode->isVisible())
+            tkode->setFocus();
+        else
+            focusNextChild();
+    } else if (objek == txtbiaya || objek == TxtPPn) {
         enterBiayaPpn();
         focusNextChild();
     } else if (objek == tjumlah) {

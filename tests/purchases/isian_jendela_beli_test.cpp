@@ -127,6 +127,15 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
 }
 
+// Enter through the header (its boxes and choices) lands in the first line's code box.
+TEST_F(IsianDasar, EnterDariKepalaKeKodeBaris)
+{
+    w->txtket->setFocus();
+    for (int i = 0; i < 4 && QApplication::focusWidget() != w->tkode; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->tkode);
+}
+
 // Typed text stops at its column's length.
 TEST_F(IsianDasar, TeksSepanjangKolomnya)
 {
