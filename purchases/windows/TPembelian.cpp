@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <utility>
 
 #include <QCheckBox>
@@ -279,6 +280,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     clear();
     laporNomor();
     resize(sizeHint().expandedTo(QSize(1000, 640)));
+    // A grid column is never narrower than its title ("Harga Satuan"), so every heading reads whole.
+    for (const Bingkai& b : b_)
+        for (int k : std::views::iota(0, b.grid->columnCount()))
+            b.grid->setColumnWidth(k, std::max(b.grid->columnWidth(k), b.grid->horizontalHeader()->sectionSizeHint(k)));
     ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket0, panjang::lain},
                            {txtref0, panjang::pendek}, {txtket1, panjang::lain}, {Text60, panjang::pendek},
                            {txtnama, panjang::nama}, {txtnama0, panjang::nama}, {txtnama1, panjang::nama}});

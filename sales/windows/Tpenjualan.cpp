@@ -1,6 +1,7 @@
 #include "sales/windows/Tpenjualan.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,6 +262,10 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tampilr();
     tampil();
     resize(sizeHint().expandedTo(QSize(1000, 640)));
+    // A grid column is never narrower than its title, so every heading reads whole.
+    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
+        for (QTableWidget* g = hal(h).grid; int k : std::views::iota(0, g->columnCount()))
+            g->setColumnWidth(k, std::max(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)));
     ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket1, panjang::lain},
                            {txtref1, panjang::pendek}, {txtketR, panjang::lain}, {TxtSales, panjang::nama},
                            {Text61, panjang::pendek}, {txtnama, panjang::nama}, {txtnama1, panjang::nama},

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include "core/angka.h"
 #include "core/panjang.h"
@@ -143,6 +145,14 @@ TEST_F(IsianDasar, EnterDariKepalaKeKodeBaris)
     for (int i = 0; i < 4 && QApplication::focusWidget() != w->tkode; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w->tkode);
+}
+
+// At the default size every line-grid heading reads whole ("Harga Satuan").
+TEST_F(IsianDasar, GridTerbacaPadaUkuranAwal)
+{
+    QTableWidget* g = w->FlexGrid;
+    for (int k = 0; k < g->columnCount(); ++k)
+        EXPECT_GE(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)) << k;
 }
 
 // Typed text stops at its column's length.
