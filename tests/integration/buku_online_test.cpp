@@ -247,9 +247,9 @@ TEST(ImporEntri, AnEntryIsPostedOnce)
     EXPECT_EQ(kolom(d.db(), "SELECT COUNT(*) FROM hjurnal WHERE kode = 'um'"), QStringList{"2"});
 }
 
-TEST(AlamatPermintaan, EmptyAddressIsTold)
+// The empty address's message is checked where it is shown (simple_client_test).
+TEST(AlamatPermintaan, PathJoinedAndValuesEncoded)
 {
-    EXPECT_EQ(pesanAlamatKosong(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
     const QUrl url = alamatPermintaan({"http://host:8080/", "k&y", "d b"}, Permintaan::Detail, "7");
     EXPECT_EQ(url.path(), "/rest-api/api/dledger");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("QVX-KEY", QUrl::FullyDecoded), "k&y");
