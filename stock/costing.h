@@ -72,8 +72,8 @@ QString pesanJobTanpaPerkiraan(const QString& kodeJob, const QString& namaJob);
 // The input check before the lock: expense mode needs the account, its name and a description;
 // job mode a description and an existing job; both a reference and a total other than 0
 // (GalatData pesanBelumLengkap); the job needs its work-in-progress account
-// (pesanJobTanpaPerkiraan, checked again inside the save). A line whose item is missing, or whose unit is neither of its
-// item's units, is refused too: it would be credited while no stock moves.
+// (pesanJobTanpaPerkiraan, checked again inside the save). A line whose item is missing, or whose
+// unit is neither of its item's units, is refused too: it would be credited while no stock moves.
 void periksa(const QSqlDatabase& db, const Costing& c);
 
 struct Hasil {

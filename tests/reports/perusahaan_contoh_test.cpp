@@ -46,19 +46,22 @@ protected:
     {
         harusSeimbang(reports::neracaBerjalan(d.db()), "running totals");
         harusSeimbang(reports::neraca(d.db(), {1, 2026}, kHari, false), "January's journal");
-        QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT perkiraan_barang, TOTAL((jumlah_akhir + jumlah_etalase) "
-                                                           "* hpp) FROM barang GROUP BY perkiraan_barang"));
+        QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT perkiraan_barang, "
+                                                           "TOTAL((jumlah_akhir + jumlah_etalase) * hpp) "
+                                                           "FROM barang GROUP BY perkiraan_barang"));
         int akun = 0;
         while (q.next()) {
             ++akun;
             const QString perkiraan = q.value(0).toString();
             const double stok = q.value(1).toDouble();
-            const auto saldo = sql::satuNilai(d.db(), QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {perkiraan});
+            const auto saldo =
+                sql::satuNilai(d.db(), QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {perkiraan});
             ASSERT_TRUE(saldo) << perkiraan.toStdString();
             EXPECT_TRUE(angka::sama(saldo->toDouble(), stok)) << perkiraan.toStdString() << ": " << saldo->toDouble()
                                                               << " against stock " << stok;
             const auto jurnal = sql::satuNilai(
-                d.db(), QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE perkiraan = ?"), {perkiraan});
+                d.db(), QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE perkiraan = ?"),
+                {perkiraan});
             EXPECT_TRUE(angka::sama(jurnal->toDouble(), stok)) << perkiraan.toStdString();
         }
         EXPECT_GT(akun, 0);
@@ -94,7 +97,9 @@ TEST_F(PerusahaanContoh, PenjualanPertamaTidakMembuatMinus)
     f.total = f.totals = f.bayar = 230000;
     penjualan::simpan(d.db(), QStringLiteral("01"), f, QDateTime(kHari, QTime(9, 0)));
 
-    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM coa WHERE tingkat = 'D' AND grup = 'AKTIVA' AND saldo1 < 0")), 0);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM coa WHERE tingkat = 'D' AND grup = 'AKTIVA' "
+                                   "AND saldo1 < 0")),
+              0);
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE jumlah_akhir < 0 OR jumlah_etalase < 0")), 0);
     EXPECT_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B002'")), 6);
     bukuSesuaiStok();
