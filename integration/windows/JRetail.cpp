@@ -439,11 +439,17 @@ void JRetail::updateKartu()
     const bool selesai = ui::jalankanSimpan(
         this, db_, sesi_.userId,
         [&](Simpanan& s) {
-            hasil = kartu::updateKartuKasir(s, [this](int kini, int semua) { kemajuan(kini, semua); });
+            hasil = kartu::updateKartuKasir(
+                s, [this](int kini, int semua) { kemajuan(kini, semua); },
+                [this](const QString& kode) {
+                    Label11->setText(kode);
+                    Label11->show();
+                });
             balance = kasir::cek_balance(s.db(), hari, [this](int kini, int semua) { kemajuan(kini, semua); });
         },
         QString());
     Label8->hide();
+    Label11->hide();
     P1->hide();
     if (!selesai)
         return;
