@@ -346,9 +346,9 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
     }
 }
 
-TEST(AlamatPermintaan, EmptyAddressIsTold)
+// The empty address's message is checked where it is shown (simple_client_test).
+TEST(AlamatPermintaan, PathJoinedAndValuesEncoded)
 {
-    EXPECT_EQ(pesanAlamatKosong(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
     const QUrl url = alamatPermintaan({"http://host:8080/", "k&y", "d b"}, Permintaan::Detail, "7");
     EXPECT_EQ(url.path(), "/rest-api/api/dledger");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("QVX-KEY", QUrl::FullyDecoded), "k&y");

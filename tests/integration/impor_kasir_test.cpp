@@ -204,7 +204,8 @@ TEST_F(ImporKasir, AllOnCreditWritesNoPaymentLine)
     EXPECT_TRUE(hasil.nomorKas.isEmpty());
 }
 
-TEST_F(ImporKasir, RevenueByVatSettingAccountAndConsignment)
+// Consignment lines are checked in ItemsShareARevenueLineAndConsignmentSplitsIntoMarginAndShare.
+TEST_F(ImporKasir, RevenueFollowsTheVatIncludedSetting)
 {
     struct Kasus {
         const char* include;
