@@ -17,7 +17,9 @@ QStringList berkas();
 
 // Brings a database up to this program's schema: creates missing tables and indexes, adds
 // missing columns, runs pending migrations. One transaction; throws GalatDatabase on failure.
-void terapkan(const QSqlDatabase& db);
+// A unique index that an older file's rows already break (a document number stored twice) is
+// left out and the file opens with all its rows: the returned notes say which, for the user.
+QStringList terapkan(const QSqlDatabase& db);
 
 // Marks a database as this program's, protected by the given database password.
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
