@@ -7,6 +7,8 @@
 // - "CREATE TABLE IF NOT EXISTS" and "CREATE [UNIQUE] INDEX IF NOT EXISTS" only; no rows.
 // - A column added later is written into its table's CREATE statement; opening an older file
 //   adds it with ALTER TABLE, so it must carry a default and no PRIMARY KEY or UNIQUE.
+// - An index made unique later takes a new name: "IF NOT EXISTS" would leave an older file with
+//   the plain index of the old name. Rows that break it leave it out (see `terapkan`).
 #include <QSqlDatabase>
 #include <QStringList>
 
