@@ -59,7 +59,8 @@ protected:
             "'Piutang Dagang'), ('C02', 'Toko Kosong', '01.121', 'Piutang Dagang');"
             "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', '01.112', "
             "'Bank BCA', '0123'), ('MDR', 'Bank Mandiri', '01.111', 'Kas', '0456');"
-            "UPDATE hitung SET RY = 4, GL = 10, KM = 2, BM = 1, GM = 0 WHERE user_id = '01'"));
+            "UPDATE hitung SET RN = 2, RY = 4, GL = 10, KM = 2, BM = 1, GM = 0 WHERE user_id = '01'"));
+        // The user's own receivables: the counter has given their numbers.
         piutang(QStringLiteral("RN0326010001"), QStringLiteral("2026-03-01"), 1000, 0, QStringLiteral("Faktur A"));
         piutang(QStringLiteral("RN0326010002"), QStringLiteral("2026-03-02"), 800, 1, QStringLiteral("Cicilan B"));
     }
@@ -421,7 +422,7 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_FALSE(b.Frame1->isVisible());
     EXPECT_EQ(h.objectName(), QStringLiteral("Frame1p"));
     EXPECT_EQ(h.title(), QStringLiteral("Isi Transaksi Piutang"));
-    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010001"));
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010003"));
     EXPECT_EQ(h.ref->text(), QStringLiteral("-"));
     EXPECT_EQ(h.total->text(), QStringLiteral("0"));
     EXPECT_EQ(h.grid->horizontalHeaderItem(0)->text(), QStringLiteral("KETERANGAN"));
@@ -478,19 +479,19 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || debet || '|' || sisa || '|' || angs || '|' || nilai_pot || "
                                   "'|' || keterangan || '|' || status FROM piutang WHERE keterangan = "
                                   "'Pinjaman karyawan'")),
-              QStringLiteral("RN0326010001|1000.0|1000.0|1|1000.0|Pinjaman karyawan|b"));
+              QStringLiteral("RN0326010003|1000.0|1000.0|1|1000.0|Pinjaman karyawan|b"));
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT keterangan || ' ' || debet FROM dtrpiutang ORDER BY rowid")),
               (QStringList{"Tahap 1 600.0", "Tahap 2 400.0"}));
     EXPECT_EQ(satu(QStringLiteral("SELECT kode || '|' || no_ref || '|' || jumlah FROM hjurnal")),
               QStringLiteral("pt|-|1000.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || no_ref || '|' || kredit FROM hkasbank")),
-              QStringLiteral("KK0326010003|RN0326010001|1000.0"));
+              QStringLiteral("KK0326010003|RN0326010003|1000.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C01'")), QStringLiteral("p"));
     harapHitungUlangSama();
 
     // "Transaksi Baru": a new number, the page emptied.
     h.baruTombol->click();
-    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010002"));
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010004"));
     EXPECT_EQ(h.jumlahBaris(), 0);
     EXPECT_TRUE(h.kode->text().isEmpty());
     EXPECT_TRUE(h.simpanTombol->isEnabled());
@@ -516,7 +517,7 @@ TEST_F(JendelaBpiutang, PiutangManualGiroDanPesan)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"));
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang")), QStringLiteral("2"));
-    EXPECT_EQ(satu(QStringLiteral("SELECT RN FROM hitung WHERE user_id = '01'")), QStringLiteral("0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT RN FROM hitung WHERE user_id = '01'")), QStringLiteral("2"));
     EXPECT_TRUE(kunciBebas(d.db()));
 
     // A new giro of 600 against 1000, the rest to the bank.
