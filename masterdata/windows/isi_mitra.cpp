@@ -147,7 +147,7 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
                            {txtfax, mitra::panjangTelepon},
                            {txtemail, mitra::panjangKontak},
                            {txtketerangan, mitra::panjangKeterangan}});
-    ui::pasangSaringAngka(txtbataskredit, ui::SaringAngka::Polos);
+    ui::pasangSaringAngka(txtbataskredit, ui::SaringAngka::Polos, ui::BentukAngka::Standar);
     for (QWidget* w : {static_cast<QWidget*>(txtalamat), static_cast<QWidget*>(txtkota),
                        static_cast<QWidget*>(txtpropinsi), static_cast<QWidget*>(txtkodepos),
                        static_cast<QWidget*>(txtkontak), static_cast<QWidget*>(txttelepon),
@@ -156,7 +156,6 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
         ui::pasangPilihSemua(w);
     txtkode->installEventFilter(this);
     txtalamat->installEventFilter(this);
-    kendali::pasangRapikanAngka(txtbataskredit);
     kendali::pasangEnterMengklik(Command1);
 
     // Opening: registration date today, the last code saved.

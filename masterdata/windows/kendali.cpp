@@ -95,8 +95,13 @@ protected:
     bool eventFilter(QObject* objek, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
+            // Text that does not read as a number stays as typed, for the save to refuse:
+            // shown as 0.00 it would be saved as 0.00.
             auto* k = static_cast<QLineEdit*>(objek);
-            k->setText(angka::standar(angka::baca(k->text())));
+            bool terbaca = false;
+            const double nilai = angka::baca(k->text(), &terbaca);
+            if (terbaca)
+                k->setText(angka::standar(nilai));
         }
         return false;
     }

@@ -46,6 +46,7 @@ Estimasi::Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk
     resize(900, 560);
 
     ui::pasangEnterSebagaiTab(this, grid->kotakBaris());
+    ui::batasiIsian(this);
     connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
     connect(cmdsimpan, &QPushButton::clicked, this, &Estimasi::simpan);
     connect(cmd_update, &QPushButton::clicked, this, &Estimasi::update);

@@ -14,6 +14,7 @@
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "masterdata/windows/kendali.h"
 #include "platform/report/pratinjau.h"
@@ -91,6 +92,7 @@ Mutasi::Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     resize(1000, 640);
 
     ui::pasangEnterSebagaiTab(this, grid->kotakBaris());
+    ui::batasiIsian(this, {{txtref, panjang::pendek}});
     for (QRadioButton* o : {Option1, Option2})
         o->installEventFilter(this);
 

@@ -166,6 +166,7 @@ Penyesuaian2::Penyesuaian2(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
         w->installEventFilter(this);
 
     clear();
+    ui::batasiIsian(this);
 }
 
 restock::Lokasi Penyesuaian2::lokasi() const

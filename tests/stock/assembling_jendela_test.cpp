@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -446,4 +447,93 @@ TEST_F(JendelaProduksi, JumlahDitinggalTanpaEnterDisimpanSepertiTampil)
     // (20 × 10 + 5,000) ÷ 21, not the stale (20 × 10 + 1,000) ÷ 21 = 57.14.
     EXPECT_NEAR(hpp("P"), 247.62, 0.005);
     EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A'")), 0);
+}
+
+TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTampil)
+{
+    // Item A by its code and Enter, its quantity typed in a local habit ("2.500") and left by
+    // Tab, its cost typed and left by a click on the save button (the assembling's produced
+    // quantity too): each box shows what it read, and the header, the line, the stock log and
+    // the journal hold what the window showed.
+    grup("Roti");
+    std::unique_ptr<Costing> costing;
+    struct Kasus {
+        const char* dokumen;
+        std::function<void()> buka;  // the window, ready for line A
+        std::function<GridStok*()> grid;
+        std::function<QLineEdit*()> total;
+        std::function<QLineEdit*()> jumlahHasil;  // the produced quantity, assembling only
+        std::function<QPushButton*()> simpan;
+        QString nomor;
+        QString kepala;  // the stored header's total or unit cost
+        QString baris;   // the stored line A
+    };
+    const QVector<Kasus> kasus = {
+        {"costing",
+         [&] {
+             costing = std::make_unique<Costing>(d.db(), sesi);
+             costing->show();
+             costing->txtkode->setText(kBiayaPerlengkapan);
+             costing->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
+             costing->txtket->setText(QStringLiteral("Pemakaian kantor"));
+         },
+         [&] { return costing->grid; }, [&] { return costing->txttotal; }, [] { return nullptr; },
+         [&] { return costing->cmdsimpan; }, QStringLiteral("CT0326010001"),
+         QStringLiteral("SELECT printf('%.2f', totals) FROM hcosting"),
+         QStringLiteral("SELECT kode, jumlah, harga, total FROM dcosting")},
+        {"assembling",
+         [&] {
+             Produksi& p = buka();
+             pilihHasil(p, QStringLiteral("P"));
+         },
+         [&] { return w->grid; }, [&] { return w->txttotal; }, [&] { return w->Text5; },
+         [&] { return w->cmdsimpan; }, QStringLiteral("PP0326010001"),
+         QStringLiteral("SELECT printf('%.2f', jumlah * hpp) FROM hproduksi"),
+         QStringLiteral("SELECT kode, jumlah, harga, total FROM dproduksi")},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.dokumen);
+        k.buka();
+        GridStok* g = k.grid();
+        // Focus changes reach the boxes of the active window only, as on a desktop.
+        QApplication::setActiveWindow(g->window());
+        g->tkode->setText(QStringLiteral("A"));
+        enter(g->tkode);
+        g->txtjumlah->selectAll();
+        QTest::keyClicks(g->txtjumlah, QStringLiteral("2.500"));
+        QTest::keyClick(g->txtjumlah, Qt::Key_Tab);
+        EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("2.5"));
+        QTest::mouseClick(g->jual, Qt::LeftButton);
+        g->jual->selectAll();
+        QTest::keyClicks(g->jual, QStringLiteral("1200"));
+        if (QLineEdit* hasil = k.jumlahHasil()) {
+            QTest::mouseClick(hasil, Qt::LeftButton);
+            hasil->selectAll();
+            QTest::keyClicks(hasil, QStringLiteral("3"));
+        }
+        perekam.bersihkan();
+        QTest::mouseClick(k.simpan(), Qt::LeftButton);
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+
+        // What the window showed once the boxes were left.
+        EXPECT_EQ(g->jual->text(), QStringLiteral("1,200.00"));
+        EXPECT_EQ(g->sel(1, GridStok::KJumlah), QStringLiteral("2.5"));
+        EXPECT_EQ(g->sel(1, GridStok::KHarga), QStringLiteral("1,200.00"));
+        EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("3,000.00"));
+        EXPECT_EQ(k.total()->text(), QStringLiteral("3,000.00"));
+        // What was stored.
+        EXPECT_EQ(baris(d.db(), k.kepala), QStringList{QStringLiteral("3000.00")});
+        EXPECT_EQ(baris(d.db(), k.baris), QStringList{QStringLiteral("A|2.5|1200|3000")});
+        EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT keluar FROM keluar_masuk2 WHERE inv_code = 'A' AND no_ref = ?"),
+                        {k.nomor}),
+                  QStringList{QStringLiteral("2.5")});
+        EXPECT_EQ(baris(d.db(),
+                        QStringLiteral("SELECT printf('%.2f', SUM(d.debet)), printf('%.2f', SUM(d.kredit)) FROM djurnal d "
+                                       "JOIN hjurnal h ON h.nomor = d.nomor WHERE h.no_ref = ?"),
+                        {k.nomor}),
+                  QStringList{QStringLiteral("3000.00|3000.00")});
+    }
+    // The finished item: 3 received at 1,000.00 each.
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah, hpp FROM hproduksi")), QStringList{QStringLiteral("3|1000")});
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("1,000.00"));
 }
