@@ -268,6 +268,8 @@ costing::Costing Costing::dokumen() const
 
 void Costing::simpan()
 {
+    if (!grid->angkaTerbaca())
+        return;
     const costing::Costing c = dokumen();
     costing::Hasil h;
     const bool tersimpan = ui::jalankanSimpan(

@@ -92,6 +92,8 @@ QVector<estimasi::Baris> Estimasi::baris() const
 
 bool Estimasi::tulis(bool ganti)
 {
+    if (!grid->angkaTerbaca())
+        return false;
     const QVector<estimasi::Baris> b = baris();
     const bool tersimpan = ui::jalankanSimpan(
         this,

@@ -154,6 +154,21 @@ QVector<costing::Baris> GridStok::baris() const
     return hasil;
 }
 
+bool GridStok::angkaTerbaca()
+{
+    for (int r = 1; r <= jumlahBaris(); ++r) {
+        for (int k : {KJumlah, KHarga}) {
+            bool terbaca = false;
+            angka::baca(sel(r, k), &terbaca);
+            if (!terbaca || sel(r, k).trimmed().isEmpty()) {
+                ui::pesan(this, ui::pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 double GridStok::total() const
 {
     double jumlah = 0;

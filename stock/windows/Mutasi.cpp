@@ -136,6 +136,8 @@ void Mutasi::baru()
 
 void Mutasi::simpan()
 {
+    if (!grid->angkaTerbaca())
+        return;
     mutasi::Mutasi m;
     m.tanggal = DTPicker1->date();
     m.noRef = txtref->text();

@@ -283,6 +283,8 @@ assembling::Produksi Produksi::dokumen() const
 
 void Produksi::simpan()
 {
+    if (!grid->angkaTerbaca())
+        return;
     const assembling::Produksi p = dokumen();
     if (!ui::jalankanAtauLapor(this, [&] { assembling::periksa(db_, p); }))
         return;
@@ -320,6 +322,8 @@ void Produksi::cetak()
 
 void Produksi::simpanRecurring()
 {
+    if (!grid->angkaTerbaca())
+        return;
     const assembling::Produksi p = dokumen();
     if (ui::jalankanSimpan(this, [&] { assembling::simpanRecurring(db_, p); }, QStringLiteral("Data sudah disimpan !"),
                            {}, judulGagal))

@@ -31,6 +31,7 @@
 #include "stock/windows/groupAssTA.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/stock/assembling_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -536,4 +537,54 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
     // The finished item: 3 received at 1,000.00 each.
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah, hpp FROM hproduksi")), QStringList{QStringLiteral("3|1000")});
     EXPECT_EQ(w->Text7->text(), QStringLiteral("1,000.00"));
+}
+
+TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)
+{
+    // A quantity left as "-" or emptied by a click on the save button is no 0: the save is
+    // refused with a message and writes nothing.
+    grup("Roti");
+    std::unique_ptr<Costing> costing;
+    struct Kasus {
+        const char* dokumen;
+        const char* ketik;
+        std::function<void()> buka;
+        std::function<GridStok*()> grid;
+        std::function<QPushButton*()> simpan;
+        const char* tabel;
+    };
+    const auto bukaCosting = [&] {
+        costing = std::make_unique<Costing>(d.db(), sesi);
+        costing->show();
+        costing->txtkode->setText(kBiayaPerlengkapan);
+        costing->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
+        costing->txtket->setText(QStringLiteral("Pemakaian kantor"));
+    };
+    const auto bukaProduksi = [&] {
+        Produksi& p = buka();
+        pilihHasil(p, QStringLiteral("P"));
+        p.Text5->setText(QStringLiteral("2"));
+    };
+    const QVector<Kasus> kasus = {
+        {"costing", "-", bukaCosting, [&] { return costing->grid; }, [&] { return costing->cmdsimpan; }, "dcosting"},
+        {"costing", "", bukaCosting, [&] { return costing->grid; }, [&] { return costing->cmdsimpan; }, "dcosting"},
+        {"assembling", "-", bukaProduksi, [&] { return w->grid; }, [&] { return w->cmdsimpan; }, "dproduksi"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(std::string(k.dokumen) + " '" + k.ketik + "'");
+        k.buka();
+        GridStok* g = k.grid();
+        QApplication::setActiveWindow(g->window());
+        g->tkode->setText(QStringLiteral("A"));
+        enter(g->tkode);
+        g->txtjumlah->selectAll();
+        QTest::keyClick(g->txtjumlah, Qt::Key_Backspace);
+        QTest::keyClicks(g->txtjumlah, QString::fromLatin1(k.ketik));
+        perekam.bersihkan();
+        QTest::mouseClick(k.simpan(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+        EXPECT_FALSE(perekam.teks().contains(QStringLiteral("Data sudah disimpan !")));
+        EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(k.tabel))), 0);
+    }
 }
