@@ -176,6 +176,8 @@ void Isibarang::periksaKode()
 
 void Isibarang::simpan()
 {
+    if (!kendali::angkaTerbaca({txtbeli, txtjual, txtJualBig, txtstok, txtjumlah, konversi}))
+        return;
     const barang::BarangBaru baru = dariLayar();
     if (!konversiDiterima(baru.konversi, baru.nunit, baru.bunit))
         return;

@@ -337,6 +337,8 @@ barang::Etalase Isibarang2::dariLayar() const
 
 void Isibarang2::simpan()
 {
+    if (!kendali::angkaTerbaca({txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}))
+        return;
     for (QLineEdit* k : {txtbarcode, txtgrup, txtdept, txtjual1, txtjual, txtjumlah, txtdiskon}) {
         if (k->text().trimmed().isEmpty()) {
             ui::pesan(this, QStringLiteral("Data harus dilengkapi !"), QStringLiteral("Pesan"));
@@ -358,6 +360,8 @@ void Isibarang2::simpan()
 
 void Isibarang2::perbarui()
 {
+    if (!kendali::angkaTerbaca({txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}))
+        return;
     const barang::Etalase e = dariLayar();
     const QTime waktu = kendali::waktuJam(Label3);
     if (!kendali::simpanBarang(

@@ -201,6 +201,8 @@ barang::Koreksi Kbarang::dariLayar() const
 
 void Kbarang::perbarui()
 {
+    if (!kendali::angkaTerbaca({txtjual, txtjualBig, txtstok, txtjumlah, konversi}))
+        return;
     const barang::Koreksi k = dariLayar();
     if (!konversiDiterima(k.konversi, k.nunit, k.bunit))
         return;

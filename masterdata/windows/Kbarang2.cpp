@@ -95,7 +95,7 @@ void Kbarang2::bukaBarang(const QString& kode)
 
 void Kbarang2::perbarui()
 {
-    if (dimuat_.kode.isEmpty())
+    if (dimuat_.kode.isEmpty() || !kendali::angkaTerbaca({txtbeli, txtHPP}))
         return;
     const QString nama = txtnama->text();
     const double beli = angka::baca(txtbeli->text());

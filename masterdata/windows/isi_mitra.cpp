@@ -256,6 +256,8 @@ void IsiMitra::periksaKode()
 
 void IsiMitra::simpan()
 {
+    if (!kendali::angkaTerbaca({txtbataskredit}))
+        return;
     const mitra::Mitra m = dariLayar();
     if (!mitra::lengkap(m) || txtbataskredit->text().trimmed().isEmpty()) {
         ui::pesan(this, mitra::pesanTidakLengkap());
@@ -283,6 +285,8 @@ void IsiMitra::simpan()
 
 void IsiMitra::perbarui()
 {
+    if (!kendali::angkaTerbaca({txtbataskredit}))
+        return;
     const mitra::Mitra m = dariLayar();
     int terbuka = 0;
     if (!m.aktif() &&

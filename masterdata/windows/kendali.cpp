@@ -19,6 +19,7 @@
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/kode.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -112,6 +113,21 @@ protected:
 void pasangEnterMengklik(QPushButton* tombol) { tombol->installEventFilter(new EnterMengklik(tombol)); }
 
 void pasangRapikanAngka(QLineEdit* kotak) { kotak->installEventFilter(new RapikanAngka(kotak)); }
+
+bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak)
+{
+    for (QLineEdit* k : kotak) {
+        bool terbaca = false;
+        angka::baca(k->text(), &terbaca);
+        if (terbaca)
+            continue;
+        ui::pesan(k->window(), ui::pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        k->setFocus();
+        k->selectAll();
+        return false;
+    }
+    return true;
+}
 
 bool meninggalkan(const QEvent* event)
 {

@@ -14,6 +14,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/barang_ubah.h"
 #include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -212,6 +213,8 @@ void ubahhargajual::enterMargin(QLineEdit* margin, QLineEdit* harga, bool besar)
 
 void ubahhargajual::simpan()
 {
+    if (!kendali::angkaTerbaca({Text6, Text7, Text8, Text21, Text22, Text23}))
+        return;
     barang::HargaJual h;
     h.hargaJual = angka::baca(Text6->text());
     h.hargaJual1 = angka::baca(Text7->text());

@@ -266,3 +266,38 @@ TEST_F(BatasIsian, KotakAngkaMenampilkanYangDibacaSaatDitinggal)
         EXPECT_EQ(QApplication::focusWidget() == kotak, !terbaca);
     }
 }
+
+TEST_F(BatasIsian, AngkaBelumSelesaiTidakDisimpanSebagaiNol)
+{
+    // A price or quantity left as "-" by a click on "Simpan": refused with a message and
+    // the focus on the box, nothing written, never stored as 0.
+    const struct {
+        const char* nama;
+        BukaJendela buka;
+        const char* kotak;
+        const char* tabel;
+    } kasus[] = {
+        {"new item, cost", jendela<Isibarang>(), "txtbeli", "barang"},
+        {"new item, minimum stock", jendela<Isibarang>(), "txtstok", "barang"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const std::unique_ptr<QWidget> w = k.buka(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        for (const char* isi : {"txtkode", "txtnama"})
+            if (auto* l = w->findChild<QLineEdit*>(QString::fromLatin1(isi)))
+                l->setText(QStringLiteral("X1"));
+        auto* kotak = w->findChild<QLineEdit*>(QString::fromLatin1(k.kotak));
+        ASSERT_TRUE(kotak);
+        ui::PerekamPesan perekam;
+        QTest::mouseClick(kotak, Qt::LeftButton);
+        kotak->selectAll();
+        QTest::keyClicks(kotak, QStringLiteral("-"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdsimpan")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+        EXPECT_EQ(jumlah(QString::fromLatin1(k.tabel)), 0);
+        EXPECT_EQ(QApplication::focusWidget(), kotak);
+    }
+}
