@@ -54,6 +54,7 @@ protected:
     void TearDown() override
     {
         w.reset();
+        costing_.reset();
         hapusTertunda();
         AssemblingUji::TearDown();
     }
@@ -95,9 +96,30 @@ protected:
         enter(g->jual);
     }
 
+    // "Costing" with its expense account and description, ready for line A.
+    void bukaCosting()
+    {
+        costing_ = std::make_unique<Costing>(d.db(), sesi);
+        costing_->show();
+        costing_->txtkode->setText(kBiayaPerlengkapan);
+        costing_->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
+        costing_->txtket->setText(QStringLiteral("Pemakaian kantor"));
+    }
+
+    // Item A by its code and Enter on line 1, the quantity box selected, in the active window
+    // (focus changes reach the boxes of the active window only, as on a desktop).
+    static void barisA(GridStok* g)
+    {
+        QApplication::setActiveWindow(g->window());
+        g->tkode->setText(QStringLiteral("A"));
+        enter(g->tkode);
+        g->txtjumlah->selectAll();
+    }
+
     Sesi sesi;
     ui::PerekamPesan perekam;
     std::unique_ptr<Produksi> w;
+    std::unique_ptr<Costing> costing_;
 };
 
 }  // namespace
@@ -470,7 +492,6 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
     // quantity too): each box shows what it read, and the header, the line, the stock log and
     // the journal hold what the window showed.
     grup("Roti");
-    std::unique_ptr<Costing> costing;
     struct Kasus {
         const char* dokumen;
         std::function<void()> buka;  // the window, ready for line A
@@ -483,16 +504,8 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
         QString baris;   // the stored line A
     };
     const QVector<Kasus> kasus = {
-        {"costing",
-         [&] {
-             costing = std::make_unique<Costing>(d.db(), sesi);
-             costing->show();
-             costing->txtkode->setText(kBiayaPerlengkapan);
-             costing->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
-             costing->txtket->setText(QStringLiteral("Pemakaian kantor"));
-         },
-         [&] { return costing->grid; }, [&] { return costing->txttotal; }, [] { return nullptr; },
-         [&] { return costing->cmdsimpan; }, QStringLiteral("CT0326010001"),
+        {"costing", [&] { bukaCosting(); }, [&] { return costing_->grid; }, [&] { return costing_->txttotal; },
+         [] { return nullptr; }, [&] { return costing_->cmdsimpan; }, QStringLiteral("CT0326010001"),
          QStringLiteral("SELECT printf('%.2f', totals) FROM hcosting"),
          QStringLiteral("SELECT kode, jumlah, harga, total FROM dcosting")},
         {"assembling",
@@ -509,11 +522,7 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
         SCOPED_TRACE(k.dokumen);
         k.buka();
         GridStok* g = k.grid();
-        // Focus changes reach the boxes of the active window only, as on a desktop.
-        QApplication::setActiveWindow(g->window());
-        g->tkode->setText(QStringLiteral("A"));
-        enter(g->tkode);
-        g->txtjumlah->selectAll();
+        barisA(g);
         QTest::keyClicks(g->txtjumlah, QStringLiteral("2.500"));
         QTest::keyClick(g->txtjumlah, Qt::Key_Tab);
         EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("2.5"));
@@ -557,7 +566,6 @@ TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)
     // A quantity left as "-" or emptied by a click on the save button is no 0: the save is
     // refused with a message and writes nothing.
     grup("Roti");
-    std::unique_ptr<Costing> costing;
     struct Kasus {
         const char* dokumen;
         const char* ketik;
@@ -566,31 +574,23 @@ TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)
         std::function<QPushButton*()> simpan;
         const char* tabel;
     };
-    const auto bukaCosting = [&] {
-        costing = std::make_unique<Costing>(d.db(), sesi);
-        costing->show();
-        costing->txtkode->setText(kBiayaPerlengkapan);
-        costing->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
-        costing->txtket->setText(QStringLiteral("Pemakaian kantor"));
-    };
     const auto bukaProduksi = [&] {
         Produksi& p = buka();
         pilihHasil(p, QStringLiteral("P"));
         p.Text5->setText(QStringLiteral("2"));
     };
     const QVector<Kasus> kasus = {
-        {"costing", "-", bukaCosting, [&] { return costing->grid; }, [&] { return costing->cmdsimpan; }, "dcosting"},
-        {"costing", "", bukaCosting, [&] { return costing->grid; }, [&] { return costing->cmdsimpan; }, "dcosting"},
+        {"costing", "-", [&] { bukaCosting(); }, [&] { return costing_->grid; }, [&] { return costing_->cmdsimpan; },
+         "dcosting"},
+        {"costing", "", [&] { bukaCosting(); }, [&] { return costing_->grid; }, [&] { return costing_->cmdsimpan; },
+         "dcosting"},
         {"assembling", "-", bukaProduksi, [&] { return w->grid; }, [&] { return w->cmdsimpan; }, "dproduksi"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(std::string(k.dokumen) + " '" + k.ketik + "'");
         k.buka();
         GridStok* g = k.grid();
-        QApplication::setActiveWindow(g->window());
-        g->tkode->setText(QStringLiteral("A"));
-        enter(g->tkode);
-        g->txtjumlah->selectAll();
+        barisA(g);
         QTest::keyClick(g->txtjumlah, Qt::Key_Backspace);
         QTest::keyClicks(g->txtjumlah, QString::fromLatin1(k.ketik));
         perekam.bersihkan();
