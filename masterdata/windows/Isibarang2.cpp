@@ -159,7 +159,8 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                            {Combo3, barang::panjangKeterangan}});
     for (QLineEdit* k : {txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}) {
         const bool harga = k != txtjumlah && k != txtdiskon;
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, harga ? ui::BentukAngka::Standar : ui::BentukAngka::Ringkas);
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus,
+                              harga ? ui::BentukAngka::Standar : ui::BentukAngka::Ringkas);
         ui::pasangPilihSemua(k);
     }
     connect(namagrup, &QComboBox::currentIndexChanged, this, &Isibarang2::pilihGroup);

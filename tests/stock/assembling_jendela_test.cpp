@@ -551,13 +551,14 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
                         {k.nomor}),
                   QStringList{QStringLiteral("2.5")});
         EXPECT_EQ(baris(d.db(),
-                        QStringLiteral("SELECT printf('%.2f', SUM(d.debet)), printf('%.2f', SUM(d.kredit)) FROM djurnal d "
-                                       "JOIN hjurnal h ON h.nomor = d.nomor WHERE h.no_ref = ?"),
+                        QStringLiteral("SELECT printf('%.2f', SUM(d.debet)), printf('%.2f', SUM(d.kredit)) "
+                                       "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE h.no_ref = ?"),
                         {k.nomor}),
                   QStringList{QStringLiteral("3000.00|3000.00")});
     }
     // The finished item: 3 received at 1,000.00 each.
-    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah, hpp FROM hproduksi")), QStringList{QStringLiteral("3|1000")});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah, hpp FROM hproduksi")),
+              QStringList{QStringLiteral("3|1000")});
     EXPECT_EQ(w->Text7->text(), QStringLiteral("1,000.00"));
 }
 

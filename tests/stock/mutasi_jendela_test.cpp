@@ -515,7 +515,8 @@ TEST_F(JendelaMutasi, JumlahDitinggalTanpaEnterDisimpanSepertiTampil)
         EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("2"));
         EXPECT_EQ(g->sel(1, GridStok::KJumlah), QStringLiteral("2"));
         EXPECT_EQ(m.txttotal->text(), QStringLiteral("3,000.00"));
-        EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan FROM dmutasi WHERE nomor = ?"), {nomor}),
+        EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan FROM dmutasi WHERE nomor = ?"),
+                             {nomor}),
                   QStringList{QStringLiteral("A1|2|PCS")});
         EXPECT_EQ(stok("A1"), k.stok);
     }

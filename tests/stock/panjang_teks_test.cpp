@@ -36,7 +36,10 @@ protected:
         mulaiHariUji(sesi);
     }
 
-    int jumlah(const char* tabel) const { return int(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel)))); }
+    int jumlah(const char* tabel) const
+    {
+        return int(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))));
+    }
 
     Sesi sesi;
     ui::PerekamPesan perekam;  // the windows' own messages, answered without a person
@@ -59,22 +62,61 @@ TEST_F(PanjangTeksStok, LayananMenolakTeksMelebihiKolomnya)
         int batas;
         const char* tabel;  // stays empty
     } kasus[] = {
-        {"costing reference", [&] { auto c = CostingUji::contoh(); c.noRef = teks(31);
-                                    simpan([&](Simpanan& s) { costing::simpan(s, c); }); }, panjang::pendek, "hcosting"},
-        {"costing description", [&] { auto c = CostingUji::contoh(); c.keterangan = teks(101);
-                                      simpan([&](Simpanan& s) { costing::simpan(s, c); }); }, panjang::lain, "hcosting"},
-        {"assembling description", [&] { auto p = AssemblingUji::contoh(); p.keterangan = teks(101);
-                                         simpan([&](Simpanan& s) { assembling::simpan(s, p); }); }, panjang::lain, "hproduksi"},
-        {"recurring template", [&] { auto p = AssemblingUji::contoh(); p.keterangan = teks(101);
-                                     assembling::simpanRecurring(d.db(), p); }, panjang::lain, "hrassembling"},
+        {"costing reference",
+         [&] {
+             auto c = CostingUji::contoh();
+             c.noRef = teks(31);
+             simpan([&](Simpanan& s) { costing::simpan(s, c); });
+         },
+         panjang::pendek, "hcosting"},
+        {"costing description",
+         [&] {
+             auto c = CostingUji::contoh();
+             c.keterangan = teks(101);
+             simpan([&](Simpanan& s) { costing::simpan(s, c); });
+         },
+         panjang::lain, "hcosting"},
+        {"assembling description",
+         [&] {
+             auto p = AssemblingUji::contoh();
+             p.keterangan = teks(101);
+             simpan([&](Simpanan& s) { assembling::simpan(s, p); });
+         },
+         panjang::lain, "hproduksi"},
+        {"recurring template",
+         [&] {
+             auto p = AssemblingUji::contoh();
+             p.keterangan = teks(101);
+             assembling::simpanRecurring(d.db(), p);
+         },
+         panjang::lain, "hrassembling"},
         {"assembling group", [&] { assembling::tambahGrup(d.db(), teks(51)); }, panjang::nama, "gassembling"},
-        {"transfer", [&] { mutasi::Mutasi m; m.nomor = QStringLiteral("GE0326010001"); m.noRef = QStringLiteral("-");
-                           m.ket = teks(101); simpan([&](Simpanan& s) { mutasi::tulis(s, m); }); }, panjang::lain, "hmutasi"},
-        {"re-stock", [&] { restock::ReStock r; r.keterangan = teks(101);
-                           simpan([&](Simpanan& s) { restock::posting(s, r); }); }, panjang::lain, "hstock"},
-        {"job", [&] { job::Job j; j.kode = QStringLiteral("J-02"); j.nama = teks(101); j.grup = QStringLiteral("SIPIL");
-                      j.kdpelanggan = QStringLiteral("C01");
-                      simpan([&](Simpanan& s) { job::tambah(s, j); }); }, job::panjangNama, "job"},
+        {"transfer",
+         [&] {
+             mutasi::Mutasi m;
+             m.nomor = QStringLiteral("GE0326010001");
+             m.noRef = QStringLiteral("-");
+             m.ket = teks(101);
+             simpan([&](Simpanan& s) { mutasi::tulis(s, m); });
+         },
+         panjang::lain, "hmutasi"},
+        {"re-stock",
+         [&] {
+             restock::ReStock r;
+             r.keterangan = teks(101);
+             simpan([&](Simpanan& s) { restock::posting(s, r); });
+         },
+         panjang::lain, "hstock"},
+        {"job",
+         [&] {
+             job::Job j;
+             j.kode = QStringLiteral("J-02");
+             j.nama = teks(101);
+             j.grup = QStringLiteral("SIPIL");
+             j.kdpelanggan = QStringLiteral("C01");
+             simpan([&](Simpanan& s) { job::tambah(s, j); });
+         },
+         job::panjangNama, "job"},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
