@@ -4,6 +4,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
@@ -101,11 +102,24 @@ bool lengkap(const Job& j)
            !j.kdpelanggan.trimmed().isEmpty();
 }
 
+namespace {
+
+void periksaPanjang(const Job& j)
+{
+    panjang::periksa({{j.kode.trimmed(), panjangKode},
+                      {j.nama, panjangNama},
+                      {j.grup, panjangGrup},
+                      {j.tjawab, panjangJawab}});
+}
+
+}  // namespace
+
 void tambah(Simpanan& s, const Job& baru)
 {
     const QString kodeBaru = baru.kode.trimmed();
     if (!lengkap(baru))
         throw GalatData(pesanBelumLengkap());
+    periksaPanjang(baru);
     // Checked again here, under the save's transaction: the box's own check may be stale.
     if (kodeDipakai(s.db(), kodeBaru))
         throw GalatData(kode::pesanDipakai());
@@ -123,6 +137,7 @@ void ubah(Simpanan& s, const Job& j, const Job& dimuat)
     const std::optional<Job> kini = baca(s.db(), j.kode);
     if (!kini)
         throw GalatData(pesanUpdateGagal());
+    periksaPanjang(j);
     if (nilaiIsian(*kini) != nilaiIsian(dimuat))
         throw dokumen::sudahBerubah(QStringLiteral("Job %1 sudah diubah pengguna lain").arg(kini->kode));
     QVariantList nilai = nilaiIsian(j);

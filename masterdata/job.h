@@ -16,6 +16,12 @@ class Simpanan;
 
 namespace selvantar::job {
 
+// The lengths of a job's typed texts; the note has none.
+inline constexpr int panjangKode = 12;
+inline constexpr int panjangNama = 100;
+inline constexpr int panjangGrup = 20;
+inline constexpr int panjangJawab = 100;
+
 struct Job {
     QString kode;
     QString nama;

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
@@ -25,6 +26,7 @@ void periksa(const Mutasi& m, double total)
 void tulis(Simpanan& s, const Mutasi& m)
 {
     const QSqlDatabase& db = s.db();
+    panjang::periksa({{m.noRef, panjang::pendek}, {m.ket, panjang::lain}});
     sql::jalankan(db, QStringLiteral("INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES (?, ?, ?, ?)"),
                   {m.nomor, kartu::teksTanggal(m.tanggal), m.noRef, m.ket});
     for (const Baris& b : m.baris)

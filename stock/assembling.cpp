@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang.h"
@@ -72,6 +73,7 @@ qint64 tambahGrup(const QSqlDatabase& db, const QString& nama)
 {
     if (kosong(nama))
         throw GalatData(pesanGrupKosong());
+    panjang::periksa({{nama, panjang::nama}});
     qint64 id = 0;
     dalamTransaksi(db, [&] {
         QSqlQuery q =
@@ -84,6 +86,7 @@ qint64 tambahGrup(const QSqlDatabase& db, const QString& nama)
 
 void ubahGrup(const QSqlDatabase& db, qint64 id, const QString& nama, bool tidakAktif)
 {
+    panjang::periksa({{nama, panjang::nama}});
     ubahBaris(db, QStringLiteral("UPDATE gassembling SET nama = ?, Status = ? WHERE ID = ?"),
                {nama, tidakAktif ? QStringLiteral("t") : QStringLiteral("a"), id});
 }
@@ -135,6 +138,7 @@ bool stokAkhirNol(const QSqlDatabase& db, const Produksi& p)
 Hasil simpan(Simpanan& s, const Produksi& p)
 {
     const QSqlDatabase& db = s.db();
+    panjang::periksa({{p.noRef, panjang::pendek}, {p.keterangan, panjang::lain}});
     if (stokAkhirNol(db, p))
         throw GalatData(pesanStokAkhirNol());
     const barang::Barang jadi = barang::bacaWajib(db, p.kode);
@@ -224,6 +228,7 @@ QVector<Template> bacaTemplate(QSqlQuery q)
 
 void simpanRecurring(const QSqlDatabase& db, const Produksi& p)
 {
+    panjang::periksa({{p.keterangan, panjang::lain}});
     dalamTransaksi(db, [&] {
         sql::jalankan(db, QStringLiteral("INSERT INTO hrassembling (%1) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(kKolomTemplate),
                       {p.nomor, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, total(p)});

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/perusahaan.h"
 #include "core/simpan.h"
@@ -89,6 +90,7 @@ void periksa(const QSqlDatabase& db, const Costing& c)
 
 Hasil simpan(Simpanan& s, const Costing& c)
 {
+    panjang::periksa({{c.noRef, panjang::pendek}, {c.keterangan, panjang::lain}});
     const AkunDibebani akun = akunDibebani(s.db(), c);
     Hasil h;
     h.total = total(c);

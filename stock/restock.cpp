@@ -3,6 +3,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -67,6 +68,7 @@ double total(double jumlah, double harga) { return angka::bulat2(jumlah * harga)
 
 Hasil posting(Simpanan& s, const ReStock& r)
 {
+    panjang::periksa({{r.keterangan, panjang::lain}});
     const double t = total(r.jumlah, r.harga);
     const bool laba = r.posisi == Posisi::Laba;
 

@@ -143,8 +143,10 @@ void frmuser::masuk(const QString& userId, const QString& flag)
     m->setAttribute(Qt::WA_DeleteOnClose);
     utama_ = m;
     m->show();
+    // The main window takes clicks as soon as it is shown: the splash, which stays on top of
+    // everything, would swallow them until its timer ran out.
     if (splash_)
-        splash_->raise();
+        splash_->close();
 
     Sesi& sesi = m->sesi();
     if (login::setupBelumSelesai(db_)) {

@@ -104,14 +104,14 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     // ---- behaviour ----
     ui::pasangEnterSebagaiTab(this);
     ui::batasiIsian(this, {{txtnama, barang::panjangNama}});
-    for (QLineEdit* k : {txtbeli, txtjual, txtJualBig, txtstok, txtjumlah})
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
-    ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik);
+    for (QLineEdit* k : {txtbeli, txtjual, txtJualBig})
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
+    for (QLineEdit* k : {txtstok, txtjumlah})
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     for (QLineEdit* k : {txtbeli, txtjual, txtJualBig, txtstok, txtjumlah, konversi})
         ui::pasangPilihSemua(k);
     txtkode->installEventFilter(this);
-    for (QLineEdit* k : {txtbeli, txtjual, txtJualBig})
-        kendali::pasangRapikanAngka(k);
     kendali::pasangEnterMengklik(cmdPemasok);
 
     connect(cmdPemasok, &QPushButton::clicked, this,
@@ -176,6 +176,8 @@ void Isibarang::periksaKode()
 
 void Isibarang::simpan()
 {
+    if (!kendali::angkaTerbaca({txtbeli, txtjual, txtJualBig, txtstok, txtjumlah, konversi}))
+        return;
     const barang::BarangBaru baru = dariLayar();
     if (!konversiDiterima(baru.konversi, baru.nunit, baru.bunit))
         return;

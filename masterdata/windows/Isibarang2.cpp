@@ -158,7 +158,9 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                            {Combo2, barang::panjangKeterangan},
                            {Combo3, barang::panjangKeterangan}});
     for (QLineEdit* k : {txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}) {
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+        const bool harga = k != txtjumlah && k != txtdiskon;
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus,
+                              harga ? ui::BentukAngka::Standar : ui::BentukAngka::Ringkas);
         ui::pasangPilihSemua(k);
     }
     connect(namagrup, &QComboBox::currentIndexChanged, this, &Isibarang2::pilihGroup);
@@ -336,6 +338,8 @@ barang::Etalase Isibarang2::dariLayar() const
 
 void Isibarang2::simpan()
 {
+    if (!kendali::angkaTerbaca({txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}))
+        return;
     for (QLineEdit* k : {txtbarcode, txtgrup, txtdept, txtjual1, txtjual, txtjumlah, txtdiskon}) {
         if (k->text().trimmed().isEmpty()) {
             ui::pesan(this, QStringLiteral("Data harus dilengkapi !"), QStringLiteral("Pesan"));
@@ -357,6 +361,8 @@ void Isibarang2::simpan()
 
 void Isibarang2::perbarui()
 {
+    if (!kendali::angkaTerbaca({txtjual1, txtjual, txtjual1BU, txtjual2BU, txtjumlah, txtdiskon}))
+        return;
     const barang::Etalase e = dariLayar();
     const QTime waktu = kendali::waktuJam(Label3);
     if (!kendali::simpanBarang(

@@ -124,14 +124,14 @@ Kbarang::Kbarang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Isi
     // ---- behaviour ----
     ui::pasangEnterSebagaiTab(this);
     ui::batasiIsian(this, {{txtnama, barang::panjangNama}});
-    for (QLineEdit* k : {txtjumlah, txtjual, txtjualBig, txtstok})
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
-    ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik);
+    for (QLineEdit* k : {txtjual, txtjualBig})
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
+    for (QLineEdit* k : {txtjumlah, txtstok})
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(konversi, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     for (QLineEdit* k : {txtjumlah, txtjual, txtjualBig, txtstok, konversi})
         ui::pasangPilihSemua(k);
     txtnama->installEventFilter(this);
-    for (QLineEdit* k : {txtjual, txtjualBig})
-        kendali::pasangRapikanAngka(k);
     connect(cmdpemasok, &QPushButton::clicked, this,
             [this] { pilihPemasok(DPemasok2::Pilih::BarangEdit, txtpemasok); });
     connect(cmdupdate, &QPushButton::clicked, this, &Kbarang::perbarui);
@@ -201,6 +201,8 @@ barang::Koreksi Kbarang::dariLayar() const
 
 void Kbarang::perbarui()
 {
+    if (!kendali::angkaTerbaca({txtjual, txtjualBig, txtstok, txtjumlah, konversi}))
+        return;
     const barang::Koreksi k = dariLayar();
     if (!konversiDiterima(k.konversi, k.nunit, k.bunit))
         return;

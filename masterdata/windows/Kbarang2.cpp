@@ -70,9 +70,8 @@ Kbarang2::Kbarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     ui::pasangEnterSebagaiTab(this);
     ui::batasiIsian(this, {{txtnama, barang::panjangNama}});
     for (QLineEdit* k : {txtbeli, txtHPP}) {
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
         ui::pasangPilihSemua(k);
-        kendali::pasangRapikanAngka(k);
     }
     connect(cmdupdate, &QPushButton::clicked, this, &Kbarang2::perbarui);
     connect(cmdkeluar, &QPushButton::clicked, this, [this] {
@@ -96,7 +95,7 @@ void Kbarang2::bukaBarang(const QString& kode)
 
 void Kbarang2::perbarui()
 {
-    if (dimuat_.kode.isEmpty())
+    if (dimuat_.kode.isEmpty() || !kendali::angkaTerbaca({txtbeli, txtHPP}))
         return;
     const QString nama = txtnama->text();
     const double beli = angka::baca(txtbeli->text());

@@ -147,7 +147,7 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
                            {txtfax, mitra::panjangTelepon},
                            {txtemail, mitra::panjangKontak},
                            {txtketerangan, mitra::panjangKeterangan}});
-    ui::pasangSaringAngka(txtbataskredit, ui::SaringAngka::Polos);
+    ui::pasangSaringAngka(txtbataskredit, ui::SaringAngka::Polos, ui::BentukAngka::Standar);
     for (QWidget* w : {static_cast<QWidget*>(txtalamat), static_cast<QWidget*>(txtkota),
                        static_cast<QWidget*>(txtpropinsi), static_cast<QWidget*>(txtkodepos),
                        static_cast<QWidget*>(txtkontak), static_cast<QWidget*>(txttelepon),
@@ -156,7 +156,6 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
         ui::pasangPilihSemua(w);
     txtkode->installEventFilter(this);
     txtalamat->installEventFilter(this);
-    kendali::pasangRapikanAngka(txtbataskredit);
     kendali::pasangEnterMengklik(Command1);
 
     // Opening: registration date today, the last code saved.
@@ -257,6 +256,8 @@ void IsiMitra::periksaKode()
 
 void IsiMitra::simpan()
 {
+    if (!kendali::angkaTerbaca({txtbataskredit}))
+        return;
     const mitra::Mitra m = dariLayar();
     if (!mitra::lengkap(m) || txtbataskredit->text().trimmed().isEmpty()) {
         ui::pesan(this, mitra::pesanTidakLengkap());
@@ -284,6 +285,8 @@ void IsiMitra::simpan()
 
 void IsiMitra::perbarui()
 {
+    if (!kendali::angkaTerbaca({txtbataskredit}))
+        return;
     const mitra::Mitra m = dariLayar();
     int terbuka = 0;
     if (!m.aktif() &&

@@ -19,6 +19,7 @@
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/kode.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -95,8 +96,13 @@ protected:
     bool eventFilter(QObject* objek, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
+            // Text that does not read as a number stays as typed, for the save to refuse:
+            // shown as 0.00 it would be saved as 0.00.
             auto* k = static_cast<QLineEdit*>(objek);
-            k->setText(angka::standar(angka::baca(k->text())));
+            bool terbaca = false;
+            const double nilai = angka::baca(k->text(), &terbaca);
+            if (terbaca)
+                k->setText(angka::standar(nilai));
         }
         return false;
     }
@@ -107,6 +113,21 @@ protected:
 void pasangEnterMengklik(QPushButton* tombol) { tombol->installEventFilter(new EnterMengklik(tombol)); }
 
 void pasangRapikanAngka(QLineEdit* kotak) { kotak->installEventFilter(new RapikanAngka(kotak)); }
+
+bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak)
+{
+    for (QLineEdit* k : kotak) {
+        bool terbaca = false;
+        angka::baca(k->text(), &terbaca);
+        if (terbaca)
+            continue;
+        ui::pesan(k->window(), ui::pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        k->setFocus();
+        k->selectAll();
+        return false;
+    }
+    return true;
+}
 
 bool meninggalkan(const QEvent* event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Controls and behaviour shared by the item and partner windows (besides ui/kontrol.h).
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -63,6 +64,10 @@ void pasangEnterMengklik(QPushButton* tombol);
 
 // An amount box, once left, shows its amount in the standard form ("1,500.00").
 void pasangRapikanAngka(QLineEdit* kotak);
+
+// True when every box reads as a number (an empty one as 0); otherwise says so and puts the
+// focus on the first that does not: a box left with "-" is not saved as 0.
+bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak);
 
 // The box lost its focus to another control of its window, not to a message box or a popup.
 bool meninggalkan(const QEvent* event);

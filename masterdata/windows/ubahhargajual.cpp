@@ -14,6 +14,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/barang_ubah.h"
 #include "masterdata/windows/aksi_barang.h"
+#include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -27,12 +28,12 @@ QString judulProgram() { return QCoreApplication::applicationName(); }
 
 bool aktif(const barang::Barang& b) { return b.status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) == 0; }
 
-QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk)
+QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, ui::BentukAngka bentuk)
 {
     QLineEdit* k = ui::kotak(nama, induk);
     k->setText(teks);
     k->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, bentuk);
     ui::pasangPilihSemua(k);
     return k;
 }
@@ -59,8 +60,8 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
                           const char* namaHarga, QLineEdit*& margin, const char* namaMargin, int r) {
         auto* g = qobject_cast<QGridLayout*>(f->layout());
         judul = ui::label(teks, f, QString::fromLatin1(namaJudul));
-        harga = kotakAngka(QString::fromLatin1(namaHarga), QStringLiteral("0.00"), f);
-        margin = kotakAngka(QString::fromLatin1(namaMargin), QStringLiteral("0"), f);
+        harga = kotakAngka(QString::fromLatin1(namaHarga), QStringLiteral("0.00"), f, ui::BentukAngka::Standar);
+        margin = kotakAngka(QString::fromLatin1(namaMargin), QStringLiteral("0"), f, ui::BentukAngka::Ringkas);
         g->addWidget(judul, r, 0);
         g->addWidget(harga, r, 1);
         g->addWidget(margin, r, 2);
@@ -125,6 +126,7 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
         });
     }
     ui::pasangEnterSebagaiTab(this, kotakEnter);
+    ui::batasiIsian(this);
     connect(cmdsimpan, &QPushButton::clicked, this, &ubahhargajual::simpan);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -211,6 +213,8 @@ void ubahhargajual::enterMargin(QLineEdit* margin, QLineEdit* harga, bool besar)
 
 void ubahhargajual::simpan()
 {
+    if (!kendali::angkaTerbaca({Text6, Text7, Text8, Text21, Text22, Text23}))
+        return;
     barang::HargaJual h;
     h.hargaJual = angka::baca(Text6->text());
     h.hargaJual1 = angka::baca(Text7->text());

@@ -11,6 +11,7 @@
 #include "core/jam.h"
 #include "platform/report/pratinjau.h"
 #include "reports/neraca.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -158,6 +159,7 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     connect(btnperubahanmodal, &QPushButton::clicked, this, &Flaporan::btnperubahanmodal_Click);
     connect(btnanggaranRL, &QPushButton::clicked, this, &Flaporan::btnanggaranRL_Click);
     connect(btnanggaranNeraca, &QPushButton::clicked, this, &Flaporan::btnanggaranNeraca_Click);
+    ui::batasiIsian(this);
 }
 
 void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan, BacaPeriode baca)

@@ -119,6 +119,7 @@ Flaporan2::Flaporan2(const QSqlDatabase& db, const QString& userId, QWidget* ind
     ui::pasangEnterSebagaiTab(this, {txtkode});
 
     muat();
+    ui::batasiIsian(this);
 }
 
 // 4065 x 2940 twips at 15 to the pixel.

@@ -11,6 +11,7 @@
 #include "core/jam.h"
 #include "reports/neraca.h"
 #include "reports/windows/Flaporan.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 
 namespace selvantar {
@@ -71,6 +72,7 @@ Flaporan4::Flaporan4(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
 
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_NeracaHarian, &QPushButton::clicked, this, &Flaporan4::cmd_NeracaHarian_Click);
+    ui::batasiIsian(this);
 }
 
 QDate Flaporan4::tanggal() const { return DTPicker1->date(); }

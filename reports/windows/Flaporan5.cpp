@@ -19,6 +19,7 @@
 #include "ledger/windows/alat.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/Flaporan.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -91,6 +92,7 @@ Flaporan5::Flaporan5(const QSqlDatabase& db, const QString& userId, QWidget* ind
     connect(bbesar, &QPushButton::clicked, this, &Flaporan5::bbesar_Click);
     connect(aKas, &QPushButton::clicked, this, &Flaporan5::aKas_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    ui::batasiIsian(this);
 }
 
 void Flaporan5::pilihAkun()

@@ -14,6 +14,7 @@
 #include "masterdata/windows/Kartubarang.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/cetak_ui.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -55,6 +56,7 @@ Flaporan6::Flaporan6(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     connect(Command1, &QToolButton::clicked, this, &Flaporan6::Command1_Click);
     connect(barang, &QPushButton::clicked, this, &Flaporan6::barang_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    ui::batasiIsian(this);
 }
 
 void Flaporan6::Command1_Click()

@@ -11,6 +11,7 @@
 #include "platform/report/pratinjau.h"
 #include "reports/laporan_pos.h"
 #include "reports/windows/Flaporan.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
 
@@ -69,6 +70,7 @@ Flaporan7::Flaporan7(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     connect(LPiutang, &QPushButton::clicked, this, &Flaporan7::LPiutang_Click);
     connect(LHutang, &QPushButton::clicked, this, &Flaporan7::LHutang_Click);
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+    ui::batasiIsian(this);
 }
 
 void Flaporan7::LPiutang_Click()

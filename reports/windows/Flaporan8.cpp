@@ -9,6 +9,7 @@
 
 #include "reports/windows/Flaporan.h"
 #include "reports/windows/cetak_ui.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -56,6 +57,7 @@ Flaporan8::Flaporan8(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     connect(CmdJual, &QPushButton::clicked, this, [this] { cetak(DaftarHarga::HargaJual); });
     connect(Cmdbanding, &QPushButton::clicked, this, [this] { cetak(DaftarHarga::Perbandingan); });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+    ui::batasiIsian(this);
 }
 
 void Flaporan8::isiGrup()

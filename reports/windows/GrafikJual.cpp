@@ -25,6 +25,7 @@
 #include "platform/capture/gambar.h"
 #include "reports/grafik_jual.h"
 #include "reports/peringkat.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -85,6 +86,7 @@ GrafikJual::GrafikJual(const QSqlDatabase& db, QWidget* induk) : QWidget(induk),
     Combo2->setEditText(QString::number(hariIni.year()));
     nilai_ = QList<double>(31, 0.0);
     gambar();
+    ui::batasiIsian(this);
 }
 
 void GrafikJual::buatKendali()

@@ -19,6 +19,7 @@
 #include "reports/peringkat.h"
 #include "reports/windows/Flaporan.h"
 #include "reports/windows/daftar_stok.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -129,6 +130,7 @@ flaporan_ket::flaporan_ket(const QSqlDatabase& db, QWidget* induk) : QWidget(ind
     connect(Command4, &QPushButton::clicked, this, &flaporan_ket::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &flaporan_ket::Command3_Click);
     connect(cmd_keluar, &QPushButton::clicked, this, &QWidget::close);
+    ui::batasiIsian(this);
 }
 
 void flaporan_ket::muat()

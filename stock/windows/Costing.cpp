@@ -20,6 +20,7 @@
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "ledger/windows/Dperkiraan_sok.h"
@@ -166,6 +167,7 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     resize(1000, 680);
 
     ui::pasangEnterSebagaiTab(this, grid->kotakBaris());
+    ui::batasiIsian(this, {{txtref, panjang::pendek}});
 
     connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
     connect(Check1, &QCheckBox::toggled, this, &Costing::aturMode);
@@ -266,6 +268,8 @@ costing::Costing Costing::dokumen() const
 
 void Costing::simpan()
 {
+    if (!grid->angkaTerbaca())
+        return;
     const costing::Costing c = dokumen();
     costing::Hasil h;
     const bool tersimpan = ui::jalankanSimpan(

@@ -105,6 +105,7 @@ DJob::DJob(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
         connect(t, &QPushButton::clicked, this, &DJob::serahkan);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void DJob::isi_data()

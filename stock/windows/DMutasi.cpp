@@ -13,6 +13,7 @@
 #include "masterdata/mutasi.h"
 #include "masterdata/windows/model_daftar.h"
 #include "stock/windows/alat.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
 
@@ -73,6 +74,7 @@ DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void DMutasi::isi_data()

@@ -20,6 +20,7 @@
 #include "masterdata/windows/model_daftar.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/isiJob1.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -186,6 +187,7 @@ DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, 
     Text4->setText(ui::teksTanggal(jam::hariIni()));
     isiPilihan();
     isi_data();
+    ui::batasiIsian(this);
 }
 
 job::Status DaftarPekerjaan::status() const

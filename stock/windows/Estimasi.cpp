@@ -47,6 +47,7 @@ Estimasi::Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk
     resize(900, 560);
 
     ui::pasangEnterSebagaiTab(this, grid->kotakBaris());
+    ui::batasiIsian(this);
     connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
     connect(cmdsimpan, &QPushButton::clicked, this, &Estimasi::simpan);
     connect(cmd_update, &QPushButton::clicked, this, &Estimasi::update);
@@ -92,6 +93,8 @@ QVector<estimasi::Baris> Estimasi::baris() const
 
 bool Estimasi::tulis(bool ganti)
 {
+    if (!grid->angkaTerbaca())
+        return false;
     const QVector<estimasi::Baris> b = baris();
     const bool tersimpan = ui::jalankanSimpan(
         this,

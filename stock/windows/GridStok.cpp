@@ -29,11 +29,11 @@ QString teksBarcode(const barang::Barang& b) { return b.barcode.isEmpty() ? QStr
 
 bool tombolEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::SaringAngka saring)
+QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::SaringAngka saring, ui::BentukAngka bentuk)
 {
     QLineEdit* k = ui::kotak(nama, induk);
     k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::pasangSaringAngka(k, saring);
+    ui::pasangSaringAngka(k, saring, bentuk);
     return k;
 }
 
@@ -47,12 +47,15 @@ GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : Q
                               QStringLiteral("Total"), QStringLiteral("Barcode")},
                              {500, 900, 3500, 900, 1200, 1200, 1700}, barisMaks, this);
     flexgrid->setColumnHidden(KBarcode, true);
+    // Tab in a line editor moves on to the next editor, as in any form; the grid would take it
+    // to move its own current cell and keep the focus in the editor.
+    flexgrid->setTabKeyNavigation(false);
 
     QWidget* layar = flexgrid->viewport();
     tkode = ui::kotak(QStringLiteral("tkode"), layar);
-    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar, ui::SaringAngka::TitikMinus);
+    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
     Text1 = ui::kotak(QStringLiteral("Text1"), layar, true);
-    jual = kotakAngka(QStringLiteral("jual"), layar, ui::SaringAngka::Minus);
+    jual = kotakAngka(QStringLiteral("jual"), layar, ui::SaringAngka::Minus, ui::BentukAngka::Standar);
     List1 = new QListWidget(layar);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
@@ -149,6 +152,21 @@ QVector<costing::Baris> GridStok::baris() const
         hasil.append({sel(r, KKode), sel(r, KNama), angka::baca(sel(r, KJumlah)), sel(r, KSatuan),
                       angka::baca(sel(r, KHarga)), angka::baca(sel(r, KTotal)), sel(r, KBarcode)});
     return hasil;
+}
+
+bool GridStok::angkaTerbaca()
+{
+    for (int r = 1; r <= jumlahBaris(); ++r) {
+        for (int k : {KJumlah, KHarga}) {
+            bool terbaca = false;
+            angka::baca(sel(r, k), &terbaca);
+            if (!terbaca || sel(r, k).trimmed().isEmpty()) {
+                ui::pesan(this, ui::pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 double GridStok::total() const

@@ -72,6 +72,9 @@ public:
     void isi(const QVector<costing::Baris>& baris);
     // The lines as the document saves them.
     QVector<costing::Baris> baris() const;
+    // True when every line's quantity and unit value read as numbers; otherwise says so (a
+    // cell left with "-" or emptied would be saved as 0).
+    bool angkaTerbaca();
     // The sum of column 6 over the lines, announced as "Standard" text.
     void htotal();
     double total() const;

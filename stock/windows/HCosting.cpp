@@ -17,6 +17,7 @@
 #include "stock/costing.h"
 #include "stock/windows/Costing.h"
 #include "stock/windows/alat.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -97,6 +98,7 @@ HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela buka
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void HCosting::isi_data()

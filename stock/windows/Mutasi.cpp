@@ -14,6 +14,7 @@
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "masterdata/windows/kendali.h"
 #include "platform/report/pratinjau.h"
@@ -91,6 +92,7 @@ Mutasi::Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     resize(1000, 640);
 
     ui::pasangEnterSebagaiTab(this, grid->kotakBaris());
+    ui::batasiIsian(this, {{txtref, panjang::pendek}});
     for (QRadioButton* o : {Option1, Option2})
         o->installEventFilter(this);
 
@@ -134,6 +136,8 @@ void Mutasi::baru()
 
 void Mutasi::simpan()
 {
+    if (!grid->angkaTerbaca())
+        return;
     mutasi::Mutasi m;
     m.tanggal = DTPicker1->date();
     m.noRef = txtref->text();

@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/windows/alat.h"
@@ -118,6 +120,15 @@ void ModelOpname::setKetikan(int r, const QString& teks)
     emit dataChanged(i, i);
 }
 
+void ModelOpname::batalKetikan(int r)
+{
+    if (!adaKetikan(r))
+        return;
+    barisKetik_ = -1;
+    const QModelIndex i = index(r, kolomHitung(lokasi_));
+    emit dataChanged(i, i);
+}
+
 void ModelOpname::setHitungan(int r, double hitungan)
 {
     if (r < 0 || r >= baris_.size())
@@ -164,6 +175,7 @@ Penyesuaian::Penyesuaian(const QSqlDatabase& db, const QString& userId, QWidget*
     susun();
     hubungkan();
     buka();
+    ui::batasiIsian(this);
 }
 
 void Penyesuaian::susun()
@@ -336,6 +348,9 @@ void Penyesuaian::susun()
     flexgrid = ledger_ui::buat<QTableView>(QStringLiteral("flexgrid"), this);
     model_->pasang(flexgrid);
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the count box, as in any form; the grid would take it to move its own current
+    // cell and keep the focus in the box.
+    flexgrid->setTabKeyNavigation(false);
 
     // The count box lives on the grid's cells and moves with the current row.
     Text1 = ui::kotak(QStringLiteral("Text1"), flexgrid->viewport());
@@ -418,6 +433,9 @@ void Penyesuaian::hubungkan()
             model_->setKetikan(barisAktif_ - 1, teks);
     });
     ui::pasangPilihSemua(Text1);
+    // Installed before the window's own key filter, which answers a wrong key with "Harus
+    // angka!" first; this one refuses what still would not read as a count.
+    ui::pasangSaringAngka(Text1, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
     Text1->installEventFilter(this);
 }
 
@@ -701,6 +719,11 @@ void Penyesuaian::tutupStok()
 
 bool Penyesuaian::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    if (objek == Text1 && kendali::meninggalkan(peristiwa)) {
+        // A count left by a click or Tab is stored as the grid shows it, as Enter would.
+        simpanKetikan();
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (objek != Text1 || peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     auto* tombol = static_cast<QKeyEvent*>(peristiwa);
@@ -737,6 +760,33 @@ void Penyesuaian::simpanKotak()
     maju();
 }
 
+bool Penyesuaian::simpanKetikan()
+{
+    const int r = barisAktif_ - 1;
+    if (!model_->adaKetikan(r))
+        return true;
+    // Text that is only the start of a number is the number filter's to refuse.
+    bool terbaca = false;
+    angka::baca(Text1->text(), &terbaca);
+    if (!terbaca)
+        return false;
+    // An emptied box stores nothing: the row shows its stored count again.
+    if (Text1->text().trimmed().isEmpty()) {
+        model_->batalKetikan(r);
+        return true;
+    }
+    try {
+        model_->setHitungan(r, opname::simpanHitungan(db_, model_->baris(r).kode, lokasi(), Text1->text()));
+    } catch (const Galat&) {
+        QTimer::singleShot(0, this, [this] {
+            ui::pesan(this, QStringLiteral(" Ada kesalahan proses silahkan ulangi"),
+                      QCoreApplication::applicationName());
+        });
+        return false;
+    }
+    return true;
+}
+
 // One row down; on the last row the box stays and shows that row's count again.
 void Penyesuaian::maju() { keBaris(qMin(barisAktif_ + 1, model_->rowCount())); }
 
@@ -746,6 +796,9 @@ void Penyesuaian::naik() { keBaris(qMax(barisAktif_ - 1, 1)); }
 void Penyesuaian::keBaris(int baris)
 {
     if (baris < 1 || baris > model_->rowCount())
+        return;
+    // The arrows move the box without it losing the focus: what was typed is stored first.
+    if (baris != barisAktif_ && Text1->isVisible() && !simpanKetikan())
         return;
     barisAktif_ = baris;
     const QModelIndex i = model_->index(baris - 1, ModelOpname::kolomHitung(model_->lokasi()));

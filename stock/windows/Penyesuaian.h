@@ -48,6 +48,10 @@ public:
     const opname::BarisHitung& baris(int r) const { return baris_[r]; }
     // The text typed for row r's count, shown in its count cell.
     void setKetikan(int r, const QString& teks);
+    // True while row r shows typed text that is not stored yet.
+    bool adaKetikan(int r) const { return r >= 0 && r == barisKetik_; }
+    // Row r shows its stored count again.
+    void batalKetikan(int r);
     // Row r's count as stored.
     void setHitungan(int r, double hitungan);
 
@@ -166,6 +170,8 @@ private:
     void tutupStok();
 
     void simpanKotak();
+    // Stores the count typed into the current row, if any; false when it could not be stored.
+    bool simpanKetikan();
     void maju();
     void naik();
     void keBaris(int baris);

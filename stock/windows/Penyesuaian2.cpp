@@ -120,6 +120,9 @@ Penyesuaian2::Penyesuaian2(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the count box, as in any form; the grid would take it to move its own current
+    // cell and keep the focus in the box.
+    flexgrid->setTabKeyNavigation(false);
     model_->pasang(flexgrid);
     Text1 = ui::kotak(QStringLiteral("Text1"), flexgrid->viewport());
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -157,15 +160,23 @@ Penyesuaian2::Penyesuaian2(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
         if (i.isValid())
             keBaris(i.row() + 1);
     });
+    // The difference follows the count as it is typed, so that a count left without Enter is
+    // re-stocked as the row shows it.
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& teks) {
-        if (!memuat_ && Text1->isVisible())
-            model_->setTeks(barisAktif_ - 1, ModelReStock::KolRak, teks);
+        if (memuat_ || !Text1->isVisible())
+            return;
+        model_->setTeks(barisAktif_ - 1, ModelReStock::KolRak, teks);
+        hitungSelisih();
     });
     ui::pasangPilihSemua(Text1);
+    // Installed before the window's own key filter, which answers a wrong key with "Harus
+    // angka!" first; this one refuses what still would not read as a count.
+    ui::pasangSaringAngka(Text1, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Option1, Option2})
         w->installEventFilter(this);
 
     clear();
+    ui::batasiIsian(this);
 }
 
 restock::Lokasi Penyesuaian2::lokasi() const
@@ -220,6 +231,7 @@ bool Penyesuaian2::eventFilter(QObject* objek, QEvent* peristiwa)
     if (objek == Text1 && peristiwa->type() == QEvent::KeyPress) {
         if (kendali::tombolEnter(peristiwa)) {
             hitungSelisih();
+            Command1->setFocus();
             return true;
         }
         return stok_ui::tolakBukanAngka(this, static_cast<QKeyEvent*>(peristiwa));
@@ -240,7 +252,7 @@ void Penyesuaian2::keBaris(int baris)
     stok_ui::muatKotak(Text1, model_->teks(i.row(), i.column()), memuat_);
 }
 
-// Enter in the box: the difference is the count less the computer's quantity.
+// The difference is the count less the computer's quantity.
 void Penyesuaian2::hitungSelisih()
 {
     const int r = barisAktif_ - 1;
@@ -249,7 +261,6 @@ void Penyesuaian2::hitungSelisih()
     const auto rak = bacaSel(model_->teks(r, ModelReStock::KolRak));
     const auto komputer = bacaSel(model_->teks(r, ModelReStock::KolKomputer));
     model_->setTeks(r, ModelReStock::KolSelisih, rak && komputer ? angkaPolos(*rak - *komputer) : QString());
-    Command1->setFocus();
 }
 
 void Penyesuaian2::reStock()

@@ -133,6 +133,7 @@ PenyesuaianB::PenyesuaianB(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     resize(820, 360);
 
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this);
 
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });

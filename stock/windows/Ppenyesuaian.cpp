@@ -17,6 +17,7 @@
 #include "masterdata/windows/model_daftar.h"
 #include "stock/windows/Penyesuaian2.h"
 #include "stock/windows/PenyesuaianB.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pemilih.h"
 #include "ui/simpan_ui.h"
@@ -142,6 +143,7 @@ Ppenyesuaian::Ppenyesuaian(const QSqlDatabase& db, QWidget* induk)
     connect(cmdpilih2, &QPushButton::clicked, this, &Ppenyesuaian::pilihOpname);
     connect(cmdpilih3, &QPushButton::clicked, this, &Ppenyesuaian::pilihOpname);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    ui::batasiIsian(this);
 }
 
 // The two captions are the mode: exactly one of them shows.

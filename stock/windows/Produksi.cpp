@@ -17,6 +17,7 @@
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/windows/Dbarang3.h"
@@ -85,7 +86,7 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     }
     tataHasil->setColumnStretch(1, 3);
     tataHasil->addWidget(Command1, 1, kotakHasil.size());
-    ui::pasangSaringAngka(Text5, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(Text5, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
     // Installed after the number filter, so "=" reaches this window before the filter drops it.
     Text5->installEventFilter(this);
     for (QLineEdit* k : {Text5, txtref, txtket})
@@ -134,6 +135,7 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     QList<QWidget*> kecuali = grid->kotakBaris();
     kecuali << Text5;
     ui::pasangEnterSebagaiTab(this, kecuali);
+    ui::batasiIsian(this, {{txtref, panjang::pendek}});
 
     connect(grid, &GridStok::totalBerubah, this, &Produksi::totalBerubah);
     // The unit cost shown is the one the save values the receipt at: material total ÷ quantity,
@@ -283,6 +285,8 @@ assembling::Produksi Produksi::dokumen() const
 
 void Produksi::simpan()
 {
+    if (!grid->angkaTerbaca())
+        return;
     const assembling::Produksi p = dokumen();
     if (!ui::jalankanAtauLapor(this, [&] { assembling::periksa(db_, p); }))
         return;
@@ -320,6 +324,8 @@ void Produksi::cetak()
 
 void Produksi::simpanRecurring()
 {
+    if (!grid->angkaTerbaca())
+        return;
     const assembling::Produksi p = dokumen();
     if (ui::jalankanSimpan(this, [&] { assembling::simpanRecurring(db_, p); }, QStringLiteral("Data sudah disimpan !"),
                            {}, judulGagal))

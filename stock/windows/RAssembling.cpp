@@ -13,6 +13,7 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "stock/windows/alat.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -68,6 +69,7 @@ RAssembling::RAssembling(const QSqlDatabase& db, Penerima penerima, QWidget* ind
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi();
+    ui::batasiIsian(this);
 }
 
 void RAssembling::isi(const std::optional<QString>& cari)

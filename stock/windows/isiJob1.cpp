@@ -58,17 +58,13 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     setWindowTitle(QStringLiteral("Pekerjaan (Job)"));
 
     txtkode = kotak(QStringLiteral("txtkode"), this);
-    txtkode->setMaxLength(12);
     txtNama = kotak(QStringLiteral("txtNama"), this);
-    txtNama->setMaxLength(100);
     txtGroup = kotak(QStringLiteral("txtGroup"), this);
-    txtGroup->setMaxLength(20);
     tkode = kotak(QStringLiteral("tkode"), this, true);
     tnama = kotak(QStringLiteral("tnama"), this, true);
     Command1 = tombol(QStringLiteral("Command1"), QStringLiteral("..."), this);
     txtKdJawab = kotak(QStringLiteral("txtKdJawab"), this, true);
     txtJawab = kotak(QStringLiteral("txtJawab"), this);
-    txtJawab->setMaxLength(100);
     cmdPemasok = tombol(QStringLiteral("cmdPemasok"), QStringLiteral("..."), this);
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), this);
@@ -95,7 +91,7 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     lblNamaBrg = kotak(QStringLiteral("lblNamaBrg"), frameHasil, true);
     lblQty = kotak(QStringLiteral("lblQty"), frameHasil);
     lblQty->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(lblQty, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(lblQty, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
     txtSatuan = kotak(QStringLiteral("txtSatuan"), frameHasil, true);
     txtHPP = kotak(QStringLiteral("txtHPP"), frameHasil, true);
     txtHPP->setAlignment(Qt::AlignRight);
@@ -171,11 +167,13 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
 
     // ---- behaviour ----
     ui::pasangEnterSebagaiTab(this);
-    ui::pasangSaringAngka(txtestbiaya, ui::SaringAngka::Polos);
-    for (QLineEdit* k : {txtestbahan, txtestbiaya}) {
+    ui::batasiIsian(this, {{txtkode, job::panjangKode},
+                           {txtNama, job::panjangNama},
+                           {txtGroup, job::panjangGrup},
+                           {txtJawab, job::panjangJawab}});
+    ui::pasangSaringAngka(txtestbiaya, ui::SaringAngka::Polos, ui::BentukAngka::Standar);
+    for (QLineEdit* k : {txtestbahan, txtestbiaya})
         ui::pasangPilihSemua(k);
-        kendali::pasangRapikanAngka(k);
-    }
     txtkode->installEventFilter(this);
     lblQty->installEventFilter(this);
     connect(Command3, &QPushButton::clicked, this, &isiJob1::pilihHasil);

@@ -225,6 +225,28 @@ TEST_F(Utama, LoginBerhasilMembukaJendelaUtama)
     EXPECT_EQ(jendelaMdi(*m), QStringList{QStringLiteral("Menu")});
 }
 
+TEST_F(Utama, SplashTutupSaatJendelaUtamaTampil)
+{
+    d.jalankan(QStringLiteral("UPDATE ceksetup SET Status = 's'"));
+    auto* f = new frmuser(d.db());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    QPointer<frmSplash> splash = f->splash();
+    ASSERT_TRUE(splash);
+    ASSERT_TRUE(splash->isVisible());
+    f->txtuser->setText(QStringLiteral("ADMIN"));
+    f->txtpassword->setText(QStringLiteral("admin123"));
+    f->Command1->click();
+    // The splash stays on top of every window: it must be gone the moment the main window is
+    // up, not when its timer runs out, or it swallows the first clicks on the launcher.
+    std::unique_ptr<MDIForm1> m(f->utama());
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(splash.isNull() || !splash->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+}
+
 TEST_F(Utama, SandiDuaBelasKarakter)
 {
     tambahUser(QStringLiteral("Rina"), QStringLiteral("02"), QStringLiteral("Abcdefghij12"), semuaSatu());

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -214,5 +215,89 @@ TEST_F(BatasIsian, NamaPemasokPanjangTidakMendorongDaftarBarang)
     for (QWidget* k : kendali) {
         SCOPED_TRACE(k->objectName().toStdString());
         EXPECT_TRUE(dalam.contains(QRect(k->mapTo(&w, QPoint(0, 0)), k->size())));
+    }
+}
+
+TEST_F(BatasIsian, KotakAngkaMenampilkanYangDibacaSaatDitinggal)
+{
+    // A number typed in a local habit and left by a click on another box shows what it was read
+    // as: an amount in "Standard" form, a quantity without trailing zeros. Text that is only the
+    // start of a number stays as typed with a message, never shown (and saved) as 0.00.
+    const struct {
+        const char* nama;
+        BukaJendela buka;
+        const char* kotak;
+        const char* ketik;
+        const char* tampil;
+    } kasus[] = {
+        {"new item", jendela<Isibarang>(), "txtbeli", "150.000", "150.00"},
+        {"new item", jendela<Isibarang>(), "txtjual", "1500", "1,500.00"},
+        {"new item", jendela<Isibarang>(), "txtstok", "5.000", "5"},
+        {"new item", jendela<Isibarang>(), "konversi", "12.0", "12"},
+        {"new item", jendela<Isibarang>(), "txtbeli", "-", "-"},
+        {"shelf data", jendela<Isibarang2>(), "txtjual", "150.000", "150.00"},
+        {"shelf data", jendela<Isibarang2>(), "txtdiskon", "10.50", "10.5"},
+        {"item cost", jendela<Kbarang2>(), "txtHPP", "2500.5", "2,500.50"},
+        {"supplier", jendela<IsiPemasok>(), "txtbataskredit", "2500000", "2,500,000.00"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(std::string(k.nama) + " " + k.kotak + " " + k.ketik);
+        const std::unique_ptr<QWidget> w = k.buka(d.db(), sesi);
+        w->show();
+        // Focus changes reach the boxes of the active window only, as on a desktop.
+        QApplication::setActiveWindow(w.get());
+        auto* kotak = w->findChild<QLineEdit*>(QString::fromLatin1(k.kotak));
+        ASSERT_TRUE(kotak);
+        QLineEdit* lain = nullptr;
+        for (QLineEdit* l : w->findChildren<QLineEdit*>())
+            if (l != kotak && l->isVisible() && l->isEnabled() && !l->isReadOnly() && l->focusPolicy() & Qt::ClickFocus)
+                lain = l;
+        ASSERT_TRUE(lain);
+        ui::PerekamPesan perekam;
+        QTest::mouseClick(kotak, Qt::LeftButton);
+        kotak->selectAll();
+        QTest::keyClicks(kotak, QString::fromLatin1(k.ketik));
+        QTest::mouseClick(lain, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kotak->text(), QString::fromLatin1(k.tampil));
+        const bool terbaca = QString::fromLatin1(k.tampil) != QStringLiteral("-");
+        EXPECT_EQ(perekam.teks(), terbaca ? QStringList{} : QStringList{ui::pesanAngkaTidakTerbaca()});
+        // A box left with unfinished text takes the focus back.
+        EXPECT_EQ(QApplication::focusWidget() == kotak, !terbaca);
+    }
+}
+
+TEST_F(BatasIsian, AngkaBelumSelesaiTidakDisimpanSebagaiNol)
+{
+    // A price or quantity left as "-" by a click on "Simpan": refused with a message and
+    // the focus on the box, nothing written, never stored as 0.
+    const struct {
+        const char* nama;
+        BukaJendela buka;
+        const char* kotak;
+        const char* tabel;
+    } kasus[] = {
+        {"new item, cost", jendela<Isibarang>(), "txtbeli", "barang"},
+        {"new item, minimum stock", jendela<Isibarang>(), "txtstok", "barang"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const std::unique_ptr<QWidget> w = k.buka(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        for (const char* isi : {"txtkode", "txtnama"})
+            if (auto* l = w->findChild<QLineEdit*>(QString::fromLatin1(isi)))
+                l->setText(QStringLiteral("X1"));
+        auto* kotak = w->findChild<QLineEdit*>(QString::fromLatin1(k.kotak));
+        ASSERT_TRUE(kotak);
+        ui::PerekamPesan perekam;
+        QTest::mouseClick(kotak, Qt::LeftButton);
+        kotak->selectAll();
+        QTest::keyClicks(kotak, QStringLiteral("-"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdsimpan")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+        EXPECT_EQ(jumlah(QString::fromLatin1(k.tabel)), 0);
+        EXPECT_EQ(QApplication::focusWidget(), kotak);
     }
 }

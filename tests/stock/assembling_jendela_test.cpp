@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "stock/windows/groupAssTA.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/stock/assembling_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -52,6 +54,7 @@ protected:
     void TearDown() override
     {
         w.reset();
+        costing_.reset();
         hapusTertunda();
         AssemblingUji::TearDown();
     }
@@ -93,9 +96,30 @@ protected:
         enter(g->jual);
     }
 
+    // "Costing" with its expense account and description, ready for line A.
+    void bukaCosting()
+    {
+        costing_ = std::make_unique<Costing>(d.db(), sesi);
+        costing_->show();
+        costing_->txtkode->setText(kBiayaPerlengkapan);
+        costing_->txtnama->setText(QStringLiteral("Biaya Perlengkapan Kantor"));
+        costing_->txtket->setText(QStringLiteral("Pemakaian kantor"));
+    }
+
+    // Item A by its code and Enter on line 1, the quantity box selected, in the active window
+    // (focus changes reach the boxes of the active window only, as on a desktop).
+    static void barisA(GridStok* g)
+    {
+        QApplication::setActiveWindow(g->window());
+        g->tkode->setText(QStringLiteral("A"));
+        enter(g->tkode);
+        g->txtjumlah->selectAll();
+    }
+
     Sesi sesi;
     ui::PerekamPesan perekam;
     std::unique_ptr<Produksi> w;
+    std::unique_ptr<Costing> costing_;
 };
 
 }  // namespace
@@ -459,4 +483,122 @@ TEST_F(JendelaProduksi, JumlahDitinggalTanpaEnterDisimpanSepertiTampil)
     // (20 × 10 + 5,000) ÷ 21, not the stale (20 × 10 + 1,000) ÷ 21 = 57.14.
     EXPECT_NEAR(hpp("P"), 247.62, 0.005);
     EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A'")), 0);
+}
+
+TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTampil)
+{
+    // Item A by its code and Enter, its quantity typed in a local habit ("2.500") and left by
+    // Tab, its cost typed and left by a click on the save button (the assembling's produced
+    // quantity too): each box shows what it read, and the header, the line, the stock log and
+    // the journal hold what the window showed.
+    grup("Roti");
+    struct Kasus {
+        const char* dokumen;
+        std::function<void()> buka;  // the window, ready for line A
+        std::function<GridStok*()> grid;
+        std::function<QLineEdit*()> total;
+        std::function<QLineEdit*()> jumlahHasil;  // the produced quantity, assembling only
+        std::function<QPushButton*()> simpan;
+        QString nomor;
+        QString kepala;  // the stored header's total or unit cost
+        QString baris;   // the stored line A
+    };
+    const QVector<Kasus> kasus = {
+        {"costing", [&] { bukaCosting(); }, [&] { return costing_->grid; }, [&] { return costing_->txttotal; },
+         [] { return nullptr; }, [&] { return costing_->cmdsimpan; }, QStringLiteral("CT0326010001"),
+         QStringLiteral("SELECT printf('%.2f', totals) FROM hcosting"),
+         QStringLiteral("SELECT kode, jumlah, harga, total FROM dcosting")},
+        {"assembling",
+         [&] {
+             Produksi& p = buka();
+             pilihHasil(p, QStringLiteral("P"));
+         },
+         [&] { return w->grid; }, [&] { return w->txttotal; }, [&] { return w->Text5; },
+         [&] { return w->cmdsimpan; }, QStringLiteral("PP0326010001"),
+         QStringLiteral("SELECT printf('%.2f', jumlah * hpp) FROM hproduksi"),
+         QStringLiteral("SELECT kode, jumlah, harga, total FROM dproduksi")},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.dokumen);
+        k.buka();
+        GridStok* g = k.grid();
+        barisA(g);
+        QTest::keyClicks(g->txtjumlah, QStringLiteral("2.500"));
+        QTest::keyClick(g->txtjumlah, Qt::Key_Tab);
+        EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("2.5"));
+        QTest::mouseClick(g->jual, Qt::LeftButton);
+        g->jual->selectAll();
+        QTest::keyClicks(g->jual, QStringLiteral("1200"));
+        if (QLineEdit* hasil = k.jumlahHasil()) {
+            QTest::mouseClick(hasil, Qt::LeftButton);
+            hasil->selectAll();
+            QTest::keyClicks(hasil, QStringLiteral("3"));
+        }
+        perekam.bersihkan();
+        QTest::mouseClick(k.simpan(), Qt::LeftButton);
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+
+        // What the window showed once the boxes were left.
+        EXPECT_EQ(g->jual->text(), QStringLiteral("1,200.00"));
+        EXPECT_EQ(g->sel(1, GridStok::KJumlah), QStringLiteral("2.5"));
+        EXPECT_EQ(g->sel(1, GridStok::KHarga), QStringLiteral("1,200.00"));
+        EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("3,000.00"));
+        EXPECT_EQ(k.total()->text(), QStringLiteral("3,000.00"));
+        // What was stored.
+        EXPECT_EQ(baris(d.db(), k.kepala), QStringList{QStringLiteral("3000.00")});
+        EXPECT_EQ(baris(d.db(), k.baris), QStringList{QStringLiteral("A|2.5|1200|3000")});
+        EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT keluar FROM keluar_masuk2 WHERE inv_code = 'A' AND no_ref = ?"),
+                        {k.nomor}),
+                  QStringList{QStringLiteral("2.5")});
+        EXPECT_EQ(baris(d.db(),
+                        QStringLiteral("SELECT printf('%.2f', SUM(d.debet)), printf('%.2f', SUM(d.kredit)) "
+                                       "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE h.no_ref = ?"),
+                        {k.nomor}),
+                  QStringList{QStringLiteral("3000.00|3000.00")});
+    }
+    // The finished item: 3 received at 1,000.00 each.
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah, hpp FROM hproduksi")),
+              QStringList{QStringLiteral("3|1000")});
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("1,000.00"));
+}
+
+TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)
+{
+    // A quantity left as "-" or emptied by a click on the save button is no 0: the save is
+    // refused with a message and writes nothing.
+    grup("Roti");
+    struct Kasus {
+        const char* dokumen;
+        const char* ketik;
+        std::function<void()> buka;
+        std::function<GridStok*()> grid;
+        std::function<QPushButton*()> simpan;
+        const char* tabel;
+    };
+    const auto bukaProduksi = [&] {
+        Produksi& p = buka();
+        pilihHasil(p, QStringLiteral("P"));
+        p.Text5->setText(QStringLiteral("2"));
+    };
+    const QVector<Kasus> kasus = {
+        {"costing", "-", [&] { bukaCosting(); }, [&] { return costing_->grid; }, [&] { return costing_->cmdsimpan; },
+         "dcosting"},
+        {"costing", "", [&] { bukaCosting(); }, [&] { return costing_->grid; }, [&] { return costing_->cmdsimpan; },
+         "dcosting"},
+        {"assembling", "-", bukaProduksi, [&] { return w->grid; }, [&] { return w->cmdsimpan; }, "dproduksi"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(std::string(k.dokumen) + " '" + k.ketik + "'");
+        k.buka();
+        GridStok* g = k.grid();
+        barisA(g);
+        QTest::keyClick(g->txtjumlah, Qt::Key_Backspace);
+        QTest::keyClicks(g->txtjumlah, QString::fromLatin1(k.ketik));
+        perekam.bersihkan();
+        QTest::mouseClick(k.simpan(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+        EXPECT_FALSE(perekam.teks().contains(QStringLiteral("Data sudah disimpan !")));
+        EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(k.tabel))), 0);
+    }
 }

@@ -3,8 +3,10 @@
 // transfer list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -477,4 +479,45 @@ TEST_F(JendelaDaftarMutasi, SeratusRibuMutasiTanpaJedaCepat)
     EXPECT_EQ(l.modelKepala()->rowCount(), 100002);
     std::printf("100,000 transfers listed in %lld ms\n", static_cast<long long>(ms));
     EXPECT_LT(ms, 3000);
+}
+
+TEST_F(JendelaMutasi, JumlahDitinggalTanpaEnterDisimpanSepertiTampil)
+{
+    // A quantity typed in a local habit ("2.000") and left by Tab or by a click on "Simpan"
+    // instead of Enter: the box shows what it read, and the stored line and stocks follow it.
+    struct Kasus {
+        const char* cara;
+        std::function<void(Mutasi&)> tinggalkan;
+        QString stok;  // A1 in the warehouse and on the shelf afterwards
+    };
+    const QVector<Kasus> kasus = {
+        {"Tab", [](Mutasi& m) { QTest::keyClick(m.grid->txtjumlah, Qt::Key_Tab); }, QStringLiteral("22|4")},
+        {"klik", [](Mutasi& m) { QTest::mouseClick(m.cmdsimpan, Qt::LeftButton); }, QStringLiteral("20|6")},
+    };
+    Mutasi& m = buka();
+    // Focus changes reach the boxes of the active window only, as on a desktop.
+    QApplication::setActiveWindow(&m);
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.cara);
+        m.cmdbaru->click();
+        const QString nomor = m.txtnomor->text();
+        GridStok* g = m.grid;
+        g->tkode->setText(QStringLiteral("A1"));
+        enter(g->tkode);
+        g->txtjumlah->selectAll();
+        QTest::keyClicks(g->txtjumlah, QStringLiteral("2.000"));
+        m.txtket->setText(QStringLiteral("Isi rak depan"));
+        perekam.bersihkan();
+        k.tinggalkan(m);
+        if (m.cmdsimpan->isEnabled())
+            m.cmdsimpan->click();
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("2"));
+        EXPECT_EQ(g->sel(1, GridStok::KJumlah), QStringLiteral("2"));
+        EXPECT_EQ(m.txttotal->text(), QStringLiteral("3,000.00"));
+        EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan FROM dmutasi WHERE nomor = ?"),
+                             {nomor}),
+                  QStringList{QStringLiteral("A1|2|PCS")});
+        EXPECT_EQ(stok("A1"), k.stok);
+    }
 }

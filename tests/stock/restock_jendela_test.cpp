@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,3 +349,32 @@ TEST_F(JendelaReStock, KunciTerpakaiTidakMenulis)
 }
 
 }  // namespace
+
+TEST_F(JendelaReStock, HitunganDitinggalTanpaEnterDipakaiSepertiTampil)
+{
+    // Beras: 5 in the warehouse. A count typed ("2.50") and left by a click on "Re Stock"
+    // instead of Enter: the row shows the count as read and its difference, and the re-stock
+    // takes that difference, not the one of an earlier count.
+    auto w = buka();
+    // Focus changes reach the boxes of the active window only, as on a desktop.
+    QApplication::setActiveWindow(w.get());
+    w->Option2->setChecked(true);
+    cari(*w, QStringLiteral("beras"));
+    hitung(*w, QStringLiteral("9"));
+    ASSERT_EQ(w->model()->teks(0, ModelReStock::KolSelisih), QStringLiteral("4"));
+    QTest::mouseClick(w->flexgrid->viewport(), Qt::LeftButton, {},
+                      w->flexgrid->visualRect(w->model()->index(0, ModelReStock::KolRak)).center());
+    w->Text1->selectAll();
+    QTest::keyClicks(w->Text1, QStringLiteral("2.50"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(w->model()->teks(0, ModelReStock::KolRak), QStringLiteral("2.5"));
+    EXPECT_EQ(w->model()->teks(0, ModelReStock::KolSelisih), QStringLiteral("-2.5"));
+    Ppenyesuaian* p = Ppenyesuaian::aktif();
+    ASSERT_NE(p, nullptr);
+    p->cmdpilih->click();
+    PenyesuaianB* b = p->posting();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->rugi->isChecked());
+    EXPECT_EQ(b->flexgrid->item(0, PenyesuaianB::KolJumlah)->text(), QStringLiteral("2.5"));
+}

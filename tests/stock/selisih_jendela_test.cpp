@@ -2,8 +2,10 @@
 // step, the posting under the save lock, the stock sheet and the stock close.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -266,3 +269,61 @@ TEST_F(JendelaSelisih, CetakDanTutupStok)
 }
 
 }  // namespace
+
+TEST_F(JendelaSelisih, HitunganDitinggalTanpaEnterDisimpanLaluDibukukan)
+{
+    // A count typed over row 1 (Apel, 10 in the warehouse) and left without Enter: by a click on
+    // another row, by Tab, by the Down arrow, by a click on a button. The grid shows it and the
+    // item's row holds it; the posting books what the grid showed.
+    auto w = buka();
+    // Focus changes reach the boxes of the active window only, as on a desktop.
+    QApplication::setActiveWindow(w.get());
+    const auto klikBaris = [&](int r) {
+        const QRect sel = w->flexgrid->visualRect(w->model()->index(r, ModelOpname::KolNama));
+        QTest::mouseClick(w->flexgrid->viewport(), Qt::LeftButton, {}, sel.center());
+    };
+    struct Kasus {
+        const char* cara;
+        const char* ketik;
+        std::function<void()> tinggalkan;
+        QString tampil;  // the count cell of row 1 afterwards
+        double manual;
+    };
+    const QVector<Kasus> kasus = {
+        {"klik baris", "11.000", [&] { klikBaris(2); }, QStringLiteral("11"), 11},
+        {"Tab", "14.50", [&] { QTest::keyClick(w->Text1, Qt::Key_Tab); }, QStringLiteral("14.5"), 14.5},
+        {"Down", "9", [&] { QTest::keyClick(w->Text1, Qt::Key_Down); }, QStringLiteral("9"), 9},
+        {"klik tombol", "12", [&] { QTest::mouseClick(w->Command4, Qt::LeftButton); }, QStringLiteral("12"), 12},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.cara);
+        klikBaris(0);
+        ASSERT_EQ(w->barisAktif(), 1);
+        ASSERT_EQ(w->focusWidget(), w->Text1);
+        w->Text1->selectAll();
+        QTest::keyClicks(w->Text1, QString::fromLatin1(k.ketik));
+        k.tinggalkan();
+        EXPECT_TRUE(rekam.semua().isEmpty()) << rekam.terakhir().toStdString();
+        EXPECT_EQ(w->model()->teks(0, ModelOpname::KolStockGd), k.tampil);
+        EXPECT_DOUBLE_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT manual FROM barang WHERE kode = 'A01'"))
+                             .value_or(QVariant())
+                             .toDouble(),
+                         k.manual);
+    }
+    EXPECT_EQ(w->model()->teks(0, ModelOpname::KolSelisihGd), QStringLiteral("2"));
+
+    w->Command5->click();
+    w->Command6->click();
+    pilih(w->Command8, uji::kPendapatanLain);
+    pilih(w->Command7, uji::kSelisihHpp);
+    w->cmdsimpan->click();
+    rekam.bersihkan();
+    w->Command1->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Proses Selesai !"));
+    // Apel: 2 more than the 10 on record, at 1,000.00 each.
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT masuk, keluar FROM keluar_masuk2 WHERE inv_code = 'A01'")),
+              QStringList{QStringLiteral("2|0")});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT printf('%.2f', kredit) FROM djurnal WHERE perkiraan = ?"),
+                         {uji::kPendapatanLain}),
+              QStringList{QStringLiteral("2000.00")});
+}
