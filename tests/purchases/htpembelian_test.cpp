@@ -215,8 +215,10 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.txtkode1->text(), QStringLiteral("S01"));
     EXPECT_EQ(t.txtnama1->text(), QStringLiteral("PT Sumber"));
     EXPECT_EQ(t.txtket1->text(), QStringLiteral("Pengembalian barang"));
-    EXPECT_EQ(t.txtbiaya1->text(), QStringLiteral("50.00"));
-    EXPECT_EQ(t.txtppn1->text(), QStringLiteral("10.00"));
+    // What is left of the goods is 27,600 of 34,500 bought (0.8): freight and VAT go back in that
+    // proportion, and the totals add up from the lines loaded.
+    EXPECT_EQ(t.txtbiaya1->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(t.txtppn1->text(), QStringLiteral("8.00"));
     EXPECT_TRUE(t.chkReturKonsi->isChecked());
     EXPECT_EQ(t.jumlahBaris(TPembelian::HRetur), 3);
     EXPECT_EQ(t.Text8->text(), QStringLiteral("3"));
@@ -226,8 +228,8 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.sel(TPembelian::HRetur, 1, 6), QStringLiteral("3,600.00"));
     EXPECT_EQ(t.sel(TPembelian::HRetur, 5, 1), QString());  // cleared first
     EXPECT_EQ(t.txttotal1->text(), QStringLiteral("27,600.00"));
-    EXPECT_EQ(t.totals1->text(), QStringLiteral("34,560.00"));
-    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("34,560.00"));
+    EXPECT_EQ(t.totals1->text(), QStringLiteral("27,648.00"));
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("27,648.00"));
 
     EXPECT_FALSE(t.terimaReturPembelian(QStringLiteral("TIDAKADA")));
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "));
