@@ -3,6 +3,8 @@
 // negative payable, the purchase lines of a whole return, the stock log and the average cost
 // taken back, consignment returns, the frame's checks, and a failure that leaves nothing behind.
 // Every posting test ends with a full recompute that must change no account total.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -337,22 +339,16 @@ TEST_F(ReturBeli, PeriksaRefundDanPotongHutang)
 // it), a refund and rest that do not make the grand total.
 TEST_F(ReturBeli, TotalTidakSesuaiBarisDitolak)
 {
-    const auto ubah = [](auto f) {
+    const std::pair<const char*, std::function<void(pembelian::ReturPembelian&)>> kasus[] = {
+        {"total barang", [](auto& r) { r.total = 1000, r.totals = r.refund = 1150; }},
+        {"total seluruhnya konsinyasi", [](auto& r) { r.konsinyasi = true, r.totals = r.refund = 1250; }},
+        {"refund dan sisa", [](auto& r) { r.refund = 1000; }},
+    };
+    for (const auto& [nama, ubah] : kasus) {
+        SCOPED_TRACE(nama);
         pembelian::ReturPembelian r = tunai();
-        f(r);
-        return r;
-    };
-    const struct {
-        const char* nama;
-        pembelian::ReturPembelian r;
-    } kasus[] = {
-        {"total barang", ubah([](auto& r) { r.total = 1000, r.totals = r.refund = 1150; })},
-        {"total seluruhnya konsinyasi", ubah([](auto& r) { r.konsinyasi = true, r.totals = r.refund = 1250; })},
-        {"refund dan sisa", ubah([](auto& r) { r.refund = 1000; })},
-    };
-    for (const auto& k : kasus) {
-        SCOPED_TRACE(k.nama);
-        uji::harusDitolak(d.db(), [&] { simpan(k.r); }, pembelian::pesanTotalBerubah());
+        ubah(r);
+        uji::harusDitolak(d.db(), [&] { simpan(r); }, pembelian::pesanTotalBerubah());
     }
 }
 
