@@ -3,6 +3,7 @@
 // year of purchases listed without a pause.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -233,6 +234,31 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
 
     EXPECT_FALSE(t.terimaReturPembelian(QStringLiteral("TIDAKADA")));
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "));
+}
+
+// A whole return of a purchase already partly returned saves from what the pick loaded: its
+// totals add up, so the journal balances.
+TEST_F(DaftarBeli, ReturSemuaSebagianTersimpan)
+{
+    d.jalankan(QStringLiteral("UPDATE dpembelian SET sisa = 4, jml_kembali = 6 WHERE kode = 'A1' AND nomor = "
+                              "'PT0326010002';"
+                              "UPDATE barang SET perkiraan_barang = '01.131', deskripsi_barang = 'Persediaan'"));
+    TPembelian t(d.db(), sesi);
+    t.show();
+    t.Combo1->setCurrentIndex(TPembelian::HRetur);
+    emit t.Combo1->activated(TPembelian::HRetur);
+    t.Check1->setChecked(true);
+    ASSERT_TRUE(t.terimaReturPembelian(QStringLiteral("PT0326010002")));
+    t.tjumlahR->setText(t.totals1->text());
+    QTest::keyClick(t.tjumlahR, Qt::Key_Return);
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("0.00"));
+    t.Cekjumlah2->click();
+    ASSERT_TRUE(t.Cekjumlah2->isHidden());
+    t.cmdsimpan1->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT total || ' ' || biaya_kirim || ' ' || ppn || ' ' || totals FROM hrbeli"))
+                  .toString(),
+              QStringLiteral("29100.0 42.17 8.43 29150.6"));  // 29,100 of 34,500 went back
 }
 
 TEST_F(DaftarBeli, PindahKeEtalase)
