@@ -324,8 +324,7 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris)
     for (BarisRetur& b : baris) {
         if (inklusif) {
             const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
-            const bool barangPpn = brg && brg->ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
-            const Dpp d = pisahPpn(b.jumlah, b.harga, persen, true, barangPpn);
+            const Dpp d = pisahPpn(b.jumlah, b.harga, persen, true, brg && barangKenaPpn(*brg));
             b.dpp = d.dpp;
             b.ppn = d.ppn;
             *j.ppn += d.ppn;
@@ -365,7 +364,7 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.total + retur.biayaKirim + retur.ppn)) ||
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.refund + retur.sisa)))
         throw GalatData(pesanTotalBerubah());
-    const bool inklusif = termasukPpn(db);
+    const bool inklusif = j.ppn.has_value();
     return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, retur, inklusif); });
 }
 

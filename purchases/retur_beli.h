@@ -16,7 +16,8 @@
 //
 // Errors: GalatData for input refused before anything is written (its text is the message);
 // dokumen::Ditolak when, under the lock, a line of the purchase returned whole has less left to
-// return than the return takes (or none of the item is left), or the payable chosen for the rest no longer covers it (both
+// return than the return takes (or none of the item is left), or the payable chosen for the rest
+// no longer covers it (both
 // read by the window before the lock), nothing kept; KunciTerpakai when another save holds the
 // lock; GagalRetur for a failure after the lock, when everything the save had written (rows,
 // counters, the lock) has been rolled back.

@@ -1476,7 +1476,7 @@ void TPembelian::tulisPisah(int baris, double jumlah, double harga)
         persen = pembelian::persenPpn(db_);
     } catch (const Galat&) {
     }
-    const bool barangPpn = brg && brg->ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    const bool barangPpn = brg && pembelian::barangKenaPpn(*brg);
     const pembelian::Dpp d = pembelian::pisahPpn(jumlah, harga, persen, inklusif, barangPpn);
     b_[HBeli].editor->tulis(baris, KDpp, angka::standar(d.dpp));
     b_[HBeli].editor->tulis(baris, KPpn, angka::standar(d.ppn));
