@@ -32,6 +32,11 @@ std::optional<double> hargaSatuan(const barang::Barang& b, const QString& satuan
     return *n * b.hargaBeli;
 }
 
+bool barangKenaPpn(const barang::Barang& b)
+{
+    return b.ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+}
+
 Dpp pisahPpn(double jumlah, double harga, double persen, bool inklusif, bool barangPpn)
 {
     const double total = angka::bulat2(jumlah * harga);

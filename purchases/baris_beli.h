@@ -21,6 +21,9 @@ struct Dpp {
     double ppn = 0;
 };
 
+// The item is marked for VAT in its purchase price (`ppn` "y").
+bool barangKenaPpn(const barang::Barang& b);
+
 // The split of a line of `jumlah` at `harga`: when purchase prices include VAT (`inklusif`) and
 // the item is marked for it, PPN is the VAT contained in the line, jumlah × harga × persen ÷
 // (100 + persen); otherwise the whole line is DPP and PPN is 0.

@@ -77,7 +77,7 @@ QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& 
     QVector<NilaiBarang> barang;
     for (const BarisPembelian& b : p.baris)
         // In the VAT-inclusive mode the line total holds the VAT, which goes to its own account.
-        barang.append({b.kode, inklusif ? b.dpp.value_or(0) : b.total});
+        barang.append({b.kode, nilaiPersediaan(b, inklusif)});
     return barisBarang(db, barang, p.biayaKirim, p.ppn, false);
 }
 
@@ -209,8 +209,10 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
                    dariOrder ? QVariant(p.nomorOrder) : QVariant(), pengaturan::yaTidak(p.konsinyasi)});
 }
 
-// The line's row, its stock-log row, and the item's quantities, last price and average cost.
-void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const BarisPembelian& b)
+// The line's row, its stock-log row, and the item's quantities, last price and average cost. The
+// cost is what the inventory account was debited with: in the VAT-inclusive mode the line's DPP,
+// so that later cost journals take out of inventory what went into it.
+void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const BarisPembelian& b, bool inklusif)
 {
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
@@ -221,7 +223,7 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
 
     const kartu::Gerak g =
         gerakBaris(barang::bacaWajib(s.db(), b.kode), b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
-    kartu::catatPembelian(s, g, b.total);
+    kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif));
 }
 
 // The refusals before the lock (see periksa), with the VAT mode already read.
@@ -230,6 +232,9 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
     dokumen::periksaIsian({p.kodePemasok, p.namaPemasok, p.keterangan, p.referensi}, p.total);
     panjang::periksa({{p.namaPemasok, panjang::nama}, {p.keterangan, panjang::lain}, {p.referensi, panjang::pendek}});
     dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
+    // A payment through the bank needs the bank's account for its journal line.
+    if (p.caraBayar == CaraBayar::Bank && !nol(p.bayar) && p.perkiraanBank.trimmed().isEmpty())
+        throw GalatData(pesanPilihCaraBayar());
     if (p.caraBayar == CaraBayar::BG && !nol(p.bayar))
         if (const QString pesan = giro::periksaSimpan(p.giro, p.bayar); !pesan.isEmpty())
             throw GalatData(pesan);
@@ -291,7 +296,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     tulisKepala(s, p, t.nomor);
     double sisaOrder = 0;
     for (const BarisPembelian& b : p.baris) {
-        tulisBaris(s, p, t.nomor, b);
+        tulisBaris(s, p, t.nomor, b, inklusif);
         if (dariOrder)
             sisaOrder += order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
     }
@@ -309,6 +314,12 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
 }
 
 }  // namespace
+
+double nilaiPersediaan(const BarisPembelian& b, bool inklusif)
+{
+    // In the VAT-inclusive mode the line total holds the VAT, which goes to its own account.
+    return inklusif ? b.dpp.value_or(0) : b.total;
+}
 
 QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
                                        double ppn, bool kredit)

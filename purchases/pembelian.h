@@ -136,6 +136,10 @@ struct NilaiBarang {
 QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
                                        double ppn, bool kredit);
 
+// What a purchase document's line moves in and out of inventory, its journal line and its item's
+// average cost alike: the line total, or in the VAT-inclusive mode its DPP.
+double nilaiPersediaan(const BarisPembelian& b, bool inklusif);
+
 // The stock-log movement of a purchase document's line, in the item's small unit: into the
 // warehouse for a purchase, out of it (`keluar`) for a return. GalatData for a unit that is
 // neither of the item's.
@@ -149,7 +153,8 @@ bool termasukPpn(const QSqlDatabase& db);
 double persenPpn(const QSqlDatabase& db);
 
 // The refusals before the lock (GalatData with the message): supplier code or name, remark or
-// reference empty, or a goods total of 0; an amount paid without a way of paying; by giro, no
+// reference empty, or a goods total of 0; an amount paid without a way of paying, or through the
+// bank without a bank chosen ("Pilih Cara Pembayaran"); by giro, no
 // giro confirmed for the amount paid now (giro::periksaSimpan's message); a line whose
 // unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP. An item
 // that no longer exists is not refused here: the save fails on it.

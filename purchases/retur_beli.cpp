@@ -1,5 +1,7 @@
 #include "purchases/retur_beli.h"
 
+#include <algorithm>
+
 #include <QSqlQuery>
 
 #include "cashbank/bayar_giro.h"
@@ -33,7 +35,7 @@ QString pesanSisaBelumDitentukan()
 // The journal: the refund (cash, bank or giro), the rest on the supplier's account, against the
 // goods per inventory account, freight and VAT.
 ledger::Jurnal jurnalRetur(const QSqlDatabase& db, const ReturPembelian& r, const QString& nomor,
-                           const mitra::AkunMitra& pemasok)
+                           const mitra::AkunMitra& pemasok, bool inklusif)
 {
     ledger::Jurnal j;
     j.tanggal = r.tanggal;
@@ -47,7 +49,7 @@ ledger::Jurnal jurnalRetur(const QSqlDatabase& db, const ReturPembelian& r, cons
         j.baris.append({pemasok.perkiraan, pemasok.deskripsi, r.sisa, 0});
     QVector<NilaiBarang> barang;
     for (const BarisRetur& b : r.baris)
-        barang.append({b.kode, b.total});
+        barang.append({b.kode, nilaiPersediaan(b, inklusif)});
     j.baris += barisBarang(db, barang, r.biayaKirim, r.ppn, true);
     return j;
 }
@@ -156,12 +158,15 @@ public:
                            false});
     }
 
-    // The returned quantity written into the line the return line takes; nothing when the
-    // purchase has no line of the item left. Refused (dokumen::Ditolak naming the purchase) when
-    // it is more than the line has left to return: the window read that rest before the lock,
-    // and another return of the purchase may have taken it since.
+    // The returned quantity written into the line the return line takes. Refused (dokumen::Ditolak
+    // naming the purchase and the item) when it is more than the line has left to return, in the
+    // line's unit: the window read that rest before the lock, and another return of the purchase
+    // may have taken it since; and when the purchase has no line of the item left for a line that
+    // returns something, which would bring goods and money back that were never bought.
     void kembalikan(Simpanan& s, const barang::Barang& b, const BarisRetur& retur)
     {
+        if (nomorBeli_.isEmpty())
+            return;
         for (Asal& a : baris_) {
             if (a.dipakai || a.kode.compare(retur.kode, Qt::CaseInsensitive) != 0)
                 continue;
@@ -179,6 +184,9 @@ public:
                           {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan2, a.isi.satuan3, a.isi.harga, a.rowid});
             return;
         }
+        if (!nol(retur.jumlah))
+            throw dokumen::sudahBerubah(
+                QStringLiteral("Pembelian %1: barang %2 tidak ada lagi yang bisa diretur").arg(nomorBeli_, retur.kode));
     }
 
 private:
@@ -194,7 +202,8 @@ private:
 
 // One return line: its row (when it has a quantity), the purchase line it came from, its
 // stock-log row and the item's quantities, purchase totals and average cost.
-void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b, BarisAsal& asal)
+void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b, BarisAsal& asal,
+                bool inklusif)
 {
     if (!nol(b.jumlah))
         sql::jalankan(s.db(),
@@ -204,16 +213,16 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
     const kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
-    kartu::catatReturBeli(s, g, b.total);
+    kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
 
-ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r)
+ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
 {
     ReturTersimpan t;
     t.nomor = s.ambilNomor(r.nomor);
     const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, r.kodePemasok);
     if (!r.konsinyasi) {
-        const ledger::Jurnal j = jurnalRetur(s.db(), r, t.nomor, pemasok);
+        const ledger::Jurnal j = jurnalRetur(s.db(), r, t.nomor, pemasok, inklusif);
         ledger::periksaSeimbang(j.baris);
         t.nomorJurnal = ledger::tulisJurnal(s, j);
         if (adaRefund(r))
@@ -224,7 +233,7 @@ ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r)
     tulisKepala(s, r, t.nomor);
     BarisAsal asal(s.db(), r.dariPembelian);
     for (const BarisRetur& b : r.baris)
-        tulisBaris(s, r, t.nomor, b, asal);
+        tulisBaris(s, r, t.nomor, b, asal, inklusif);
     return t;
 }
 
@@ -244,6 +253,11 @@ QString pertanyaanHutangNegatif()
 {
     return QStringLiteral("       Jika sisa pembayaran tidak digabungkan dengan\n"
                           " hutang yang lain, maka akan disimpan dalam jumlah negatif ! ");
+}
+
+QString pesanTotalBerubah()
+{
+    return QStringLiteral("Total retur tidak sesuai dengan baris-barisnya, hitung ulang transaksi Anda !");
 }
 
 QString pesanGagalRetur()
@@ -300,10 +314,58 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     }
 }
 
+JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris)
+{
+    const bool inklusif = termasukPpn(db);
+    const double persen = inklusif ? persenPpn(db) : 0;
+    JumlahRetur j;
+    if (inklusif)
+        j.ppn = 0;
+    for (BarisRetur& b : baris) {
+        if (inklusif) {
+            const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
+            const Dpp d = pisahPpn(b.jumlah, b.harga, persen, true, brg && barangKenaPpn(*brg));
+            b.dpp = d.dpp;
+            b.ppn = d.ppn;
+            *j.ppn += d.ppn;
+        }
+        j.total += nilaiPersediaan(b, inklusif);
+    }
+    j.total = angka::bulat2(j.total);
+    if (j.ppn)
+        j.ppn = angka::bulat2(*j.ppn);
+    return j;
+}
+
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang)
+{
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT h.biaya_kirim, h.ppn, (SELECT SUM(d.total) FROM dpembelian d "
+                                               "WHERE d.nomor = h.nomor) FROM hpembelian h WHERE h.nomor = ? "
+                                               "ORDER BY h.rowid LIMIT 1"),
+                                {nomorBeli.trimmed()});
+    if (!q.next())
+        return {};
+    const double dibeli = q.value(2).toDouble();
+    if (angka::bulat2(dibeli) <= 0)
+        return {};
+    const double bagian = angka::sama(nilaiBarang, dibeli) ? 1.0 : std::clamp(nilaiBarang / dibeli, 0.0, 1.0);
+    return {angka::bulat2(q.value(0).toDouble() * bagian), angka::bulat2(q.value(1).toDouble() * bagian)};
+}
+
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)
 {
     periksaRetur(db, r);
-    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, r); });
+    // The lines as this save splits them, and the figures it stores checked against them: a
+    // goods total, VAT or grand total that no longer adds up is refused before anything moves.
+    ReturPembelian retur = r;
+    const JumlahRetur j = jumlahRetur(db, retur.baris);
+    if (!angka::sama(angka::bulat2(retur.total), j.total) || (j.ppn && !angka::sama(angka::bulat2(retur.ppn), *j.ppn)) ||
+        !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.total + retur.biayaKirim + retur.ppn)) ||
+        !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.refund + retur.sisa)))
+        throw GalatData(pesanTotalBerubah());
+    const bool inklusif = j.ppn.has_value();
+    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, retur, inklusif); });
 }
 
 }  // namespace selvantar::pembelian

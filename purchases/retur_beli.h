@@ -16,10 +16,13 @@
 //
 // Errors: GalatData for input refused before anything is written (its text is the message);
 // dokumen::Ditolak when, under the lock, a line of the purchase returned whole has less left to
-// return than the return takes, or the payable chosen for the rest no longer covers it (both
+// return than the return takes (or none of the item is left), or the payable chosen for the rest
+// no longer covers it (both
 // read by the window before the lock), nothing kept; KunciTerpakai when another save holds the
 // lock; GagalRetur for a failure after the lock, when everything the save had written (rows,
 // counters, the lock) has been rolled back.
+#include <optional>
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -30,8 +33,9 @@
 
 namespace selvantar::pembelian {
 
-// One grid line of the return: a quantity of 0 moves nothing but is still logged. Its VAT split
-// is not used.
+// One grid line of the return: a quantity of 0 moves nothing but is still logged. In the
+// VAT-inclusive mode the save splits it as a purchase line (jumlahRetur): its DPP leaves
+// inventory and the item's average cost, its VAT goes back to the VAT account.
 using BarisRetur = BarisPembelian;
 
 // What becomes of the rest that was not refunded (`txthutangR`).
@@ -88,6 +92,27 @@ QString pesanTransaksiDulu();        // "Lakukan transaksi terlebih dahulu !"
 QString pesanTidakAdaHutang();       // "Tidak ada hutang pada pemasok tersebut !"
 QString pertanyaanHutangNegatif();   // the two lines of the question on an unplaced rest
 QString pesanGagalRetur();           // "Ada masalah dalam proses , ... Anda !!" (title "Pesan")
+QString pesanTotalBerubah();         // the figures do not add up to the lines (title "Pesan")
+
+// The goods total and VAT of a return's lines, as the save stores them: the lines' totals, or in
+// the VAT-inclusive mode (termasukPpn) their DPP, each line split as a purchase line is (its
+// item's VAT mark, the rate 'ppnbeli'); `ppn` is then the lines' VAT, else empty (the VAT is
+// typed or carried back from the purchase). Fills each line's dpp and ppn in that mode.
+struct JumlahRetur {
+    double total = 0;
+    std::optional<double> ppn;
+};
+JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris);
+
+// The freight and VAT a return carries back from the purchase `nomorBeli` with goods worth
+// `nilaiBarang` at the purchase's prices (the loaded lines' quantity × price): the purchase's
+// freight and VAT in the proportion of those goods to all the purchase's line totals, all of
+// them when everything goes back. Nothing for a purchase not stored or without goods.
+struct BebanRetur {
+    double biayaKirim = 0;
+    double ppn = 0;
+};
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang);
 
 // The refund typed against the grand total: the rest, refused when negative; "Potong Hutang"
 // is offered while the rest is not 0.
@@ -114,7 +139,9 @@ void periksaIsiRetur(const ReturPembelian& r);
 // neither of its item's units.
 void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r);
 
-// Checks (periksaRetur) and saves the return in one `Simpanan` of the user; see the top.
+// Checks (periksaRetur), refuses figures that do not add up to the lines (jumlahRetur, and the
+// grand total = goods + freight + VAT; GalatData pesanTotalBerubah) and saves the return in one
+// `Simpanan` of the user; see the top.
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r);
 
 }  // namespace selvantar::pembelian

@@ -830,7 +830,7 @@ void TPembelian::buatRetur()
     connect(Command21, &QPushButton::clicked, this, [this] { bukaDaftarPembelian(QStringLiteral("cmdpilih")); });
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
         clear1();
-        Cekjumlah2->show();
+        tutupiSimpan(Cekjumlah2);
     });
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -1009,7 +1009,7 @@ void TPembelian::gantiFrame()
         Frame11->hide();
         Combo2->setCurrentIndex(0);
         optkas1->setChecked(true);
-        Cekjumlah2->show();
+        tutupiSimpan(Cekjumlah2);
         clear1();
     } else {
         return;
@@ -1054,9 +1054,10 @@ void TPembelian::pilihJenis(QRadioButton* o, bool klik)
     prefixBeli_ = sesuai ? QStringLiteral("PA") : QStringLiteral("PT");
     Command2->setEnabled(order && ui::adaJendela(namaDaftarOrder));
     Command1->setEnabled(sesuai && ui::adaJendela(namaDaftarPembelian));
-    cekjumlah->setVisible(sesuai);
     if (sesuai)
-        cekjumlah->raise();
+        tutupiSimpan(cekjumlah);
+    else
+        cekjumlah->hide();
     nomorAda_[HBeli] = nomor_beli();
     cmdsimpan->setEnabled(cmdsimpan->isEnabled() && nomorAda_[HBeli]);
     if (!klik)
@@ -1136,8 +1137,6 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
     Text51->setText(a->nomor);
     txtnama1->setText(a->pemasok);
     txtkode1->setText(a->kodePemasok);
-    txtbiaya1->setText(angka::standar(a->biayaKirim));
-    txtppn1->setText(angka::standar(a->ppn));
     txtket1->setText(QStringLiteral("Pengembalian barang"));
     chkReturKonsi->setChecked(a->konsinyasi);
     ui::EditorBaris* e = b_[HRetur].editor;
@@ -1156,10 +1155,12 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
     }
     e->muat(r);
     e->sembunyikan();
-    txttotal1->setText(angka::standar(total));
-    // The purchase's own grand total is what the return starts from.
-    totals1->setText(angka::standar(a->totals));
-    txtsisaR->setText(angka::standar(a->totals));
+    // Freight and VAT go back in proportion to the goods loaded; the totals follow the lines.
+    pembelian::BebanRetur beban;
+    ui::jalankanAtauLapor(this, [&] { beban = pembelian::bebanRetur(db_, a->nomor, total); });
+    txtbiaya1->setText(angka::standar(beban.biayaKirim));
+    txtppn1->setText(angka::standar(beban.ppn));
+    htotal1();
     Text8->setText(QString::number(r));
     return true;
 }
@@ -1255,10 +1256,12 @@ void TPembelian::pilihGiro()
     const Halaman h = halamanTampil();
     // What must be there first: the amount paid now, the order's down payment, the return's goods.
     QLineEdit* jumlah = h == HBeli ? tjumlah : (h == HOrder ? txtuangmuka0 : txttotal1);
-    if (angka::bulat2(angka::baca(jumlah->text())) == 0.0) {
+    const bool tanpaBarang = angka::bulat2(angka::baca(jumlah->text())) == 0.0;
+    // A return's giro brings the refund, which must be there too.
+    if (tanpaBarang || (h == HRetur && angka::bulat2(angka::baca(tjumlahR->text())) == 0.0)) {
         ui::pesan(this,
-                  h == HRetur ? QStringLiteral("Lakukan transaksi terlebih dahulu !")
-                              : QStringLiteral("Isi dulu jumlah bayar !"),
+                  h == HRetur && tanpaBarang ? QStringLiteral("Lakukan transaksi terlebih dahulu !")
+                                             : QStringLiteral("Isi dulu jumlah bayar !"),
                   QStringLiteral("Pesan"));
         Combo2->setCurrentIndex(0);
         pilihKas();
@@ -1274,9 +1277,8 @@ void TPembelian::pilihGiro()
     giro_[h].reset();
     static const PemanggilGiro jenis[] = {PemanggilGiro::Pembelian, PemanggilGiro::OrderPembelian,
                                           PemanggilGiro::ReturPembelian};
-    // A return's giro refunds the grand total (freight and VAT with the goods), the amount its
-    // save checks the refund against.
-    const double nilai = angka::baca((h == HRetur ? totals1 : jumlah)->text());
+    // A return's giro brings the refund, which may be only part of the grand total.
+    const double nilai = angka::baca((h == HRetur ? tjumlahR : jumlah)->text());
     QPointer<TPembelian> saya(this);
     bukaGiro(this, jenis[h], nilai,
              {[saya, h](const giro::BayarGiro& g) {
@@ -1474,7 +1476,7 @@ void TPembelian::tulisPisah(int baris, double jumlah, double harga)
         persen = pembelian::persenPpn(db_);
     } catch (const Galat&) {
     }
-    const bool barangPpn = brg && brg->ppn.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    const bool barangPpn = brg && pembelian::barangKenaPpn(*brg);
     const pembelian::Dpp d = pembelian::pisahPpn(jumlah, harga, persen, inklusif, barangPpn);
     b_[HBeli].editor->tulis(baris, KDpp, angka::standar(d.dpp));
     b_[HBeli].editor->tulis(baris, KPpn, angka::standar(d.ppn));
@@ -1783,10 +1785,18 @@ void TPembelian::htotal0()
     txtsisa0->setText(angka::standar(semua - angka::baca(txtuangmuka0->text())));
 }
 
+// The goods total from the lines as the save counts them; in the VAT-inclusive mode the lines'
+// DPP, with their VAT in the VAT box.
 void TPembelian::htotal1()
 {
-    const double total = jumlahKolom(HRetur, KTotal);
+    QVector<pembelian::BarisPembelian> baris = barisRetur();
+    pembelian::JumlahRetur j;
+    if (!ui::jalankanAtauLapor(this, [&] { j = pembelian::jumlahRetur(db_, baris); }))
+        j.total = jumlahKolom(HRetur, KTotal);
+    const double total = j.total;
     txttotal1->setText(angka::standar(total));
+    if (j.ppn)
+        txtppn1->setText(angka::standar(*j.ppn));
     const double semua = total + angka::baca(txtbiaya1->text()) + angka::baca(txtppn1->text());
     totals1->setText(angka::standar(semua));
     txtsisaR->setText(angka::standar(semua - angka::baca(tjumlahR->text())));
@@ -1981,7 +1991,7 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
 void TPembelian::simpan()
 {
     // An adjustment's stock check lies over "Simpan" until it passes.
-    if (!cekjumlah->isHidden())
+    if (cekBelumLolos(cekjumlah))
         return;
     const pembelian::Pembelian p = bacaPembelian();
     if (p.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HBeli, p.bayar))
@@ -2045,10 +2055,35 @@ void TPembelian::potongHutang()
         db_);
 }
 
+QVector<pembelian::BarisPembelian> TPembelian::barisRetur() const
+{
+    QVector<pembelian::BarisPembelian> baris;
+    for (int i = 1; i <= jumlahBaris(HRetur); ++i)
+        baris.append({sel(HRetur, i, KKode), sel(HRetur, i, KNama), angka::baca(sel(HRetur, i, KJumlah)),
+                      sel(HRetur, i, KSatuan), angka::baca(sel(HRetur, i, KHarga)), angka::baca(sel(HRetur, i, KTotal)),
+                      {}, {}});
+    return baris;
+}
+
+void TPembelian::tutupiSimpan(QPushButton* cek)
+{
+    cek->show();
+    cek->raise();
+}
+
+bool TPembelian::cekBelumLolos(QPushButton* cek)
+{
+    if (cek->isHidden())
+        return false;
+    ui::pesan(this, QStringLiteral("Tekan \"Cek Jmlh Stok\" terlebih dahulu !"), QStringLiteral("Pesan"));
+    cek->setFocus();
+    return true;
+}
+
 void TPembelian::simpanRetur()
 {
     // The stock check lies over "Simpan" until it passes.
-    if (!Cekjumlah2->isHidden())
+    if (cekBelumLolos(Cekjumlah2))
         return;
     pembelian::ReturPembelian r;
     r.nomor = txtnomor1->text();
@@ -2079,10 +2114,7 @@ void TPembelian::simpanRetur()
         r.noRefHutang = hNoref->text();
     }
     r.waktu = Label48->text();
-    for (int i = 1; i <= jumlahBaris(HRetur); ++i)
-        r.baris.append({sel(HRetur, i, KKode), sel(HRetur, i, KNama), angka::baca(sel(HRetur, i, KJumlah)),
-                        sel(HRetur, i, KSatuan), angka::baca(sel(HRetur, i, KHarga)),
-                        angka::baca(sel(HRetur, i, KTotal))});
+    r.baris = barisRetur();
 
     if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaIsiRetur(r); }))
         return;

@@ -344,6 +344,12 @@ private:
     bool enterRefund();
     void potongHutang();
     void simpanRetur();
+    // The return grid's lines as the save takes them.
+    QVector<pembelian::BarisPembelian> barisRetur() const;
+    // A stock check that must pass before the save: shown on top of "Simpan", which it covers.
+    static void tutupiSimpan(QPushButton* cek);
+    // "Simpan" pressed while its stock check still covers it (by keyboard): says so.
+    bool cekBelumLolos(QPushButton* cek);
     void simpan0();
     void update0();
     // The order frame as the order service takes it.

@@ -3,6 +3,7 @@
 // year of purchases listed without a pause.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -215,8 +216,10 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.txtkode1->text(), QStringLiteral("S01"));
     EXPECT_EQ(t.txtnama1->text(), QStringLiteral("PT Sumber"));
     EXPECT_EQ(t.txtket1->text(), QStringLiteral("Pengembalian barang"));
-    EXPECT_EQ(t.txtbiaya1->text(), QStringLiteral("50.00"));
-    EXPECT_EQ(t.txtppn1->text(), QStringLiteral("10.00"));
+    // What is left of the goods is 27,600 of 34,500 bought (0.8): freight and VAT go back in that
+    // proportion, and the totals add up from the lines loaded.
+    EXPECT_EQ(t.txtbiaya1->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(t.txtppn1->text(), QStringLiteral("8.00"));
     EXPECT_TRUE(t.chkReturKonsi->isChecked());
     EXPECT_EQ(t.jumlahBaris(TPembelian::HRetur), 3);
     EXPECT_EQ(t.Text8->text(), QStringLiteral("3"));
@@ -226,11 +229,63 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.sel(TPembelian::HRetur, 1, 6), QStringLiteral("3,600.00"));
     EXPECT_EQ(t.sel(TPembelian::HRetur, 5, 1), QString());  // cleared first
     EXPECT_EQ(t.txttotal1->text(), QStringLiteral("27,600.00"));
-    EXPECT_EQ(t.totals1->text(), QStringLiteral("34,560.00"));
-    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("34,560.00"));
+    EXPECT_EQ(t.totals1->text(), QStringLiteral("27,648.00"));
+    EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("27,648.00"));
 
     EXPECT_FALSE(t.terimaReturPembelian(QStringLiteral("TIDAKADA")));
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "));
+}
+
+// A whole return of a purchase already partly returned, or bought at VAT-inclusive prices, saves
+// from what the pick loaded: its totals add up, so the journal balances. Freight goes back in
+// proportion to the goods left (29,100 of 34,500); with VAT in the prices each line's VAT is split
+// out (Gula is marked for it) and inventory gets back the DPP only.
+TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
+{
+    const struct {
+        const char* nama;
+        bool inklusif;
+        double sisaGula;
+        QString kepala;      // hrbeli: total, biaya_kirim, ppn, totals
+        QString persediaan;  // credited to inventory
+    } kasus[] = {
+        {"sebagian diretur", false, 4, QStringLiteral("29100.0 42.17 8.43 29150.6"), QStringLiteral("29100.00")},
+        {"harga termasuk ppn", true, 10, QStringLiteral("33681.82 50.0 818.18 34550.0"), QStringLiteral("33681.82")},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM hrbeli; DELETE FROM drbeli; DELETE FROM djurnal;"
+                                  "UPDATE dpembelian SET sisa = jumlah, jml_kembali = 0, satuan2 = satuan, satuan3 = "
+                                  "satuan, harga = total / jumlah;"
+                                  "UPDATE barang SET jumlah_akhir = 30, perkiraan_barang = '01.131', "
+                                  "deskripsi_barang = 'Persediaan', ppn = CASE kode WHEN 'A1' THEN 'y' END"));
+        sql::jalankan(d.db(),
+                      QStringLiteral("UPDATE dpembelian SET sisa = ?, jml_kembali = 10 - ? WHERE kode = 'A1' AND "
+                                     "nomor = 'PT0326010002'"),
+                      {k.sisaGula, k.sisaGula});
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"),
+                          pengaturan::yaTidak(k.inklusif));
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
+        TPembelian t(d.db(), sesi);
+        t.show();
+        t.Combo1->setCurrentIndex(TPembelian::HRetur);
+        emit t.Combo1->activated(TPembelian::HRetur);
+        t.Check1->setChecked(true);
+        ASSERT_TRUE(t.terimaReturPembelian(QStringLiteral("PT0326010002")));
+        t.tjumlahR->setText(t.totals1->text());
+        QTest::keyClick(t.tjumlahR, Qt::Key_Return);
+        EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("0.00"));
+        t.Cekjumlah2->click();
+        ASSERT_TRUE(t.Cekjumlah2->isHidden());
+        t.cmdsimpan1->click();
+        EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        EXPECT_EQ(nilai(QStringLiteral("SELECT total || ' ' || biaya_kirim || ' ' || ppn || ' ' || totals FROM hrbeli"))
+                      .toString(),
+                  k.kepala);
+        EXPECT_EQ(nilai(QStringLiteral("SELECT printf('%.2f', SUM(kredit)) FROM djurnal WHERE perkiraan = '01.131'"))
+                      .toString(),
+                  k.persediaan);
+    }
 }
 
 TEST_F(DaftarBeli, PindahKeEtalase)

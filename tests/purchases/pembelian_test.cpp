@@ -244,13 +244,19 @@ TEST_F(Pembelian, KonsinyasiTanpaJurnalDanHutang)
 }
 
 // Paid through the bank: the credit goes to the chosen bank's account; without a chosen bank the
-// save fails and keeps nothing.
+// save is refused before the lock, as the order's is, and keeps nothing.
 TEST_F(Pembelian, BayarLewatBank)
 {
     pembelian::Pembelian p = tunai();
     p.caraBayar = CaraBayar::Bank;
-    EXPECT_THROW(simpan(p), pembelian::GagalProses);
+    try {
+        simpan(p);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), pembelian::pesanPilihCaraBayar());
+    }
     EXPECT_EQ(hitung(QStringLiteral("hpembelian")), 0);
+    EXPECT_EQ(penghitung(nomor::Penghitung::PT), 0);
 
     p.perkiraanBank = uji::kBank;
     p.deskripsiBank = QStringLiteral("Bank BCA");
@@ -311,7 +317,7 @@ TEST_F(Pembelian, NomorJurnalBulanSimpanTanggalBulanPembelian)
 }
 
 // With VAT in the purchase prices the items debit their DPP, which adds up to the goods total;
-// the average cost still takes the line total.
+// the average cost takes the same DPP, so the inventory account keeps the stock's value.
 TEST_F(Pembelian, TermasukPpnMendebetDpp)
 {
     pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
@@ -324,7 +330,7 @@ TEST_F(Pembelian, TermasukPpnMendebetDpp)
     simpan(p);
     uji::harapTotal(d.db(), kPersediaan, {1500, 0, 1500});
     uji::harapTotal(d.db(), kPpnMasukan, {165, 0, 165});
-    EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'A1'")).toDouble(), (1000 + 1110) / 20.0,
+    EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'A1'")).toDouble(), (1000 + 1000) / 20.0,
                 1e-9);
     harapHitungUlangSama();
 }
@@ -349,6 +355,7 @@ TEST_F(Pembelian, DitolakSebelumKunciTanpaMenulis)
         {"referensi", ubah([](auto& p) { p.referensi.clear(); }), pembelian::pesanBelumLengkap()},
         {"total nol", ubah([](auto& p) { p.total = 0; }), pembelian::pesanBelumLengkap()},
         {"cara bayar", ubah([](auto& p) { p.caraBayar = CaraBayar::BelumDipilih; }), pembelian::pesanPilihCaraBayar()},
+        {"bank tanpa bank", ubah([](auto& p) { p.caraBayar = CaraBayar::Bank; }), pembelian::pesanPilihCaraBayar()},
         {"satuan asing", ubah([](auto& p) { p.baris[0].satuan = "KG"; }),
          "Satuan \"KG\" bukan satuan barang A1 - Gula (PCS atau DUS) !"},
         {"harga minus", ubah([](auto& p) { p.baris[0].harga = -7500, p.baris[0].total = p.total = -15000; }),

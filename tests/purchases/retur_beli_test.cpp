@@ -3,6 +3,8 @@
 // negative payable, the purchase lines of a whole return, the stock log and the average cost
 // taken back, consignment returns, the frame's checks, and a failure that leaves nothing behind.
 // Every posting test ends with a full recompute that must change no account total.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -11,11 +13,13 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/pengaturan.h"
 #include "core/sql.h"
 #include "purchases/retur_beli.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/purchases/uji_beli.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using pembelian::BarisRetur;
@@ -328,6 +332,87 @@ TEST_F(ReturBeli, PeriksaRefundDanPotongHutang)
         EXPECT_EQ(g.pesan(), QStringLiteral("Harga barang A1 - Gula tidak boleh kurang dari 0 !"));
     }
     EXPECT_EQ(hitung(QStringLiteral("hrbeli")), 0);
+}
+
+// Figures that do not add up to the lines are refused before anything is written: a stale goods
+// total, a grand total that is not goods + freight + VAT (a consignment has no journal to catch
+// it), a refund and rest that do not make the grand total.
+TEST_F(ReturBeli, TotalTidakSesuaiBarisDitolak)
+{
+    const std::pair<const char*, std::function<void(pembelian::ReturPembelian&)>> kasus[] = {
+        {"total barang", [](auto& r) { r.total = 1000, r.totals = r.refund = 1150; }},
+        {"total seluruhnya konsinyasi", [](auto& r) { r.konsinyasi = true, r.totals = r.refund = 1250; }},
+        {"refund dan sisa", [](auto& r) { r.refund = 1000; }},
+    };
+    for (const auto& [nama, ubah] : kasus) {
+        SCOPED_TRACE(nama);
+        pembelian::ReturPembelian r = tunai();
+        ubah(r);
+        uji::harusDitolak(d.db(), [&] { simpan(r); }, pembelian::pesanTotalBerubah());
+    }
+}
+
+// Freight and VAT go back in proportion to the goods at the purchase's prices: all of them for
+// everything bought, part for a part.
+TEST_F(ReturBeli, BebanReturSebandingBarang)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpembelian (nomor, total, biaya_kirim, ppn, totals) VALUES ('PT0124010001', 3000, 90, 300, 3390);"
+        "INSERT INTO dpembelian (id, nomor, kode, total) VALUES (1, 'PT0124010001', 'A1', 2000);"
+        "INSERT INTO dpembelian (id, nomor, kode, total) VALUES (2, 'PT0124010001', 'B1', 1000)"));
+    const struct {
+        double barang, biaya, ppn;
+    } kasus[] = {{3000, 90, 300}, {1000, 30, 100}, {0, 0, 0}, {1, 0.03, 0.1}};
+    for (const auto& k : kasus) {
+        const pembelian::BebanRetur b = pembelian::bebanRetur(d.db(), QStringLiteral("PT0124010001"), k.barang);
+        EXPECT_DOUBLE_EQ(b.biayaKirim, k.biaya) << k.barang;
+        EXPECT_DOUBLE_EQ(b.ppn, k.ppn) << k.barang;
+    }
+    EXPECT_DOUBLE_EQ(pembelian::bebanRetur(d.db(), QStringLiteral("TIDAKADA"), 100).biayaKirim, 0);
+}
+
+// With VAT in the purchase prices a return splits its lines as the purchase did: inventory and
+// the average cost lose the DPP, the VAT goes back to its own account.
+TEST_F(ReturBeli, TermasukPpnMengkreditDpp)
+{
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = 1000, jumlah_beli = 10, total_beli = 10000, "
+                              "ppn = 'y' WHERE kode = 'A1'"));
+    pembelian::ReturPembelian r = tunai();
+    r.baris = {{"A1", "Gula", 2, "PCS", 1100, 2200}, {"B1", "Kopi", 1, "PCS", 10, 10}};  // Kopi carries no VAT
+    QVector<BarisRetur> dipisah = r.baris;
+    const pembelian::JumlahRetur j = pembelian::jumlahRetur(d.db(), dipisah);
+    EXPECT_DOUBLE_EQ(j.total, 2010);
+    ASSERT_TRUE(j.ppn);
+    EXPECT_DOUBLE_EQ(*j.ppn, 200);
+    r.total = 2010;
+    r.ppn = 200;
+    r.biayaKirim = 0;
+    r.totals = r.refund = 2210;
+    simpan(r);
+    EXPECT_EQ(jurnal(), (QStringList{"01.111 2210.0 0.0", "01.131 0.0 2010.0", "01.141 0.0 200.0"}));
+    QSqlQuery b = baris(QStringLiteral("SELECT hpp, total_beli FROM barang WHERE kode = 'A1'"));
+    EXPECT_DOUBLE_EQ(b.value(0).toDouble(), (10000 - 2000) / 8.0);
+    EXPECT_DOUBLE_EQ(b.value(1).toDouble(), 8000);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// A whole return cannot bring back an item the purchase has no line of, nor more than a line
+// has left in its unit; either refusal names the purchase and the item and writes nothing.
+TEST_F(ReturBeli, ReturSemuaMelebihiPembelianDitolak)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'PT0124010001', 'A1', 'Gula', 1, 'DUS', 'DUS', 'DUS', 1200, 1200, 0, 1)"));
+    pembelian::ReturPembelian r = tunai();
+    r.dariPembelian = QStringLiteral("PT0124010001");
+    r.baris = {{"A1", "Gula", 5, "PCS", 100, 500}, {"B1", "Kopi", 40, "PCS", 10, 400}};
+    uji::harusDitolak(d.db(), [&] { simpan(r); }, {QStringLiteral("PT0124010001"), QStringLiteral("B1")});
+    r.baris = {{"A1", "Gula", 13, "PCS", 100, 1300}};
+    r.total = 1300;
+    r.totals = r.refund = 1450;
+    uji::harusDitolak(d.db(), [&] { simpan(r); }, {QStringLiteral("PT0124010001"), QStringLiteral("A1"), QStringLiteral("1 DUS")});
 }
 
 // An item deleted after it was entered: nothing of the return remains, counters and lock as

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -285,15 +286,21 @@ TEST_F(JendelaPembelian, GiroTanpaJumlahKembaliKeKas)
     EXPECT_TRUE(t.optkas1->isChecked());
     EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
 
-    // With goods on the return, the giro's value and amount due are the grand total.
+    // With goods but no refund yet the return asks for the refund; the giro then brings the
+    // refund, only part of the grand total here, the rest being set off.
     t.txttotal1->setText(QStringLiteral("1,000.00"));
     t.totals1->setText(QStringLiteral("1,110.00"));
     t.Combo2->setCurrentIndex(2);
     emit t.Combo2->activated(2);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Isi dulu jumlah bayar !"));
+    EXPECT_TRUE(t.optkas1->isChecked());
+    t.tjumlahR->setText(QStringLiteral("400.00"));
+    t.Combo2->setCurrentIndex(2);
+    emit t.Combo2->activated(2);
     EXPECT_TRUE(t.optbg1->isChecked());
     ASSERT_TRUE(databg::aktif());
-    EXPECT_EQ(databg::aktif()->Text1->text(), QStringLiteral("1,110.00"));
-    EXPECT_EQ(databg::aktif()->Text3->text(), QStringLiteral("1,110.00"));
+    EXPECT_EQ(databg::aktif()->Text1->text(), QStringLiteral("400.00"));
+    EXPECT_EQ(databg::aktif()->Text3->text(), QStringLiteral("400.00"));
     databg::aktif()->close();
     hapusTertunda();
 }
@@ -823,6 +830,36 @@ TEST_F(JendelaPembelian, CekStokPenyesuaian)
     EXPECT_TRUE(t.cmdsimpan->isVisible());
 }
 
+// Where a stock check must pass first it covers "Simpan" for the mouse: a click on that place
+// runs the check, and once it has passed the same click reaches "Simpan".
+TEST_F(JendelaPembelian, CekStokMenutupiSimpanUntukMouse)
+{
+    TPembelian& t = buka();
+    const auto klikDiSimpan = [](QPushButton* simpan) {
+        QWidget* induk = simpan->parentWidget();
+        induk->layout()->activate();
+        const QPoint titik = simpan->geometry().center();
+        QWidget* kena = induk->childAt(titik);
+        if (kena)
+            QTest::mouseClick(kena, Qt::LeftButton, {}, kena->mapFrom(induk, titik));
+        return kena;
+    };
+    t.Option1->click();  // an adjustment
+    hapusTertunda();
+    t.activateWindow();
+    EXPECT_EQ(klikDiSimpan(t.cmdsimpan), t.cekjumlah);
+    EXPECT_TRUE(t.cekjumlah->isHidden());  // nothing short: passed
+    EXPECT_EQ(klikDiSimpan(t.cmdsimpan)->objectName(), QStringLiteral("cmdsimpan"));
+
+    keFrame(t, TPembelian::HRetur);
+    EXPECT_EQ(klikDiSimpan(t.cmdsimpan1), t.Cekjumlah2);
+    EXPECT_TRUE(t.Cekjumlah2->isHidden());
+    EXPECT_EQ(klikDiSimpan(t.cmdsimpan1)->objectName(), QStringLiteral("cmdsimpan1"));
+    // "Transaksi Baru" lays the check over "Simpan" again.
+    t.cmdbaru1->click();
+    EXPECT_EQ(klikDiSimpan(t.cmdsimpan1), t.Cekjumlah2);
+}
+
 TEST_F(JendelaPembelian, CekStokReturMelewatiBarisKurang)
 {
     d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 20 WHERE kode = 'A1';"
@@ -907,10 +944,12 @@ TEST_F(JendelaPembelian, ReturDenganPotongHutang)
     EXPECT_EQ(t.hNoref->text(), QStringLiteral("INV-9"));
     EXPECT_FALSE(t.Command6->isVisible());
 
-    // "Simpan" lies under the stock check until it passes.
+    // "Simpan" lies under the stock check until it passes; pressed anyway (by keyboard) it says so
+    // and saves nothing.
     perekam.bersihkan();
     t.cmdsimpan1->click();
-    EXPECT_TRUE(perekam.teks().isEmpty());
+    EXPECT_EQ(perekam.teks(), QStringList{"Tekan \"Cek Jmlh Stok\" terlebih dahulu !"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hrbeli")), QStringLiteral("0"));
     t.Cekjumlah2->click();
     EXPECT_FALSE(t.Cekjumlah2->isVisible());
     t.cmdsimpan1->click();
