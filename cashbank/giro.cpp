@@ -1,7 +1,6 @@
 #include "cashbank/giro.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -119,22 +118,33 @@ QStringList kolomDaftar(Status s)
     return {};
 }
 
+namespace {
+
+// A received giro's partner: the customer, or for a giro received from a supplier (a payable
+// entered by hand) the supplier, so the list names who gave it and a search by name finds it.
+const QString pemberiGiro = QStringLiteral("COALESCE(NULLIF(pelanggan, ''), pemasok)");
+const QString kodePemberiGiro = QStringLiteral("COALESCE(NULLIF(kode_pelanggan, ''), kode_pemasok)");
+
+}  // namespace
+
 Daftar Daftar::baca(const QSqlDatabase& db, Status s, const QString& saring, const QVariantList& nilai)
 {
     Daftar d;
     d.kolom_ = kolomDaftar(s);
     d.kolomJumlah_ = int(d.kolom_.indexOf(QStringLiteral("jumlah")));
+    QStringList pilih = d.kolom_;
+    for (QString& k : pilih) {
+        if (k == QLatin1String("pelanggan"))
+            k = pemberiGiro;
+        else if (k == QLatin1String("kode_pelanggan"))
+            k = kodePemberiGiro;
+    }
     // Column names come from the fixed lists above; every value is bound.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM bg WHERE Status = ?%2 ORDER BY rowid")
-                       .arg(d.kolom_.join(QStringLiteral(", ")), saring)))
-        throw GalatDatabase(q.lastError().text());
-    q.addBindValue(kode(s));
-    for (const QVariant& v : nilai)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw GalatDatabase(q.lastError().text());
+    QVariantList semua{kode(s)};
+    semua << nilai;
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT %1 FROM bg WHERE Status = ?%2 ORDER BY rowid").arg(pilih.join(QStringLiteral(", ")), saring),
+        semua);
     const int n = int(d.kolom_.size());
     while (q.next()) {
         for (int k = 0; k < n; ++k)
@@ -150,7 +160,7 @@ Daftar cari(const QSqlDatabase& db, Jenis jenis, CariMenurut menurut, const QStr
 {
     const bool masuk = jenis == Jenis::Masuk;
     const QString kolom = menurut == CariMenurut::NoBg ? QStringLiteral("no_bg")
-                          : masuk                      ? QStringLiteral("pelanggan")
+                          : masuk                      ? pemberiGiro
                                                        : QStringLiteral("pemasok");
     return Daftar::baca(db, masuk ? Status::MasukBelumCair : Status::KeluarBelumCair,
                         QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(kolom), {sql::polaMengandung(teks)});

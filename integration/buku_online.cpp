@@ -3,13 +3,16 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/dokumen.h"
 #include "core/sql.h"
 #include "core/simpan.h"
 #include "ledger/jurnal.h"
+#include "ledger/kelola_akun.h"
 #include "masterdata/mitra.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
@@ -78,6 +81,9 @@ double jumlahDari(const NilaiJson& entri, const QString& kunci, qsizetype ke)
     }
     if (!ok)
         throw GalatJawaban(QStringLiteral("Jawaban tidak sesuai: \"%1\" data ke-%2 bukan angka").arg(kunci).arg(ke + 1));
+    // "inf", "nan" and amounts past the ceiling read as numbers, but no book can hold them.
+    if (!angka::dalamBatas(nilai))
+        throw GalatJawaban(angka::pesanTerlaluBesar() + QStringLiteral("\n\"%1\" data ke-%2").arg(kunci).arg(ke + 1));
     // What the grid shows is what the books get.
     return angka::bulat2(nilai);
 }
@@ -136,6 +142,8 @@ QString teksGagal(const Jawaban& j)
         return QStringLiteral("Layanan Quovexa tidak menjawab");
     case Jawaban::Kegagalan::Sertifikat:
         return QStringLiteral("Sertifikat layanan Quovexa tidak sah");
+    case Jawaban::Kegagalan::TerlaluBesar:
+        return QStringLiteral("Jawaban layanan Quovexa terlalu besar");
     case Jawaban::Kegagalan::Tidak:
         break;
     }
@@ -146,22 +154,57 @@ Klien::Klien(QObject* induk) : QObject(induk), akses_(new QNetworkAccessManager(
 
 void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::function<void(const Jawaban&)> selesai)
 {
-    QNetworkRequest req(alamatPermintaan(s, p, id));
-    req.setTransferTimeout(s.batasWaktuMs);
     // https is always verified (Qt's default); nothing here relaxes it.
-    QNetworkReply* reply = akses_->get(req);
-    connect(reply, &QNetworkReply::finished, this, [reply, selesai = std::move(selesai)] {
+    QNetworkReply* reply = akses_->get(QNetworkRequest(alamatPermintaan(s, p, id)));
+    // What was read so far, and why the request was ended here, if it was.
+    struct Bacaan {
+        QByteArray isi;
+        Jawaban::Kegagalan henti = Jawaban::Kegagalan::Tidak;
+    };
+    auto bacaan = std::make_shared<Bacaan>();
+    const auto hentikan = [reply, bacaan](Jawaban::Kegagalan sebab) {
+        if (bacaan->henti != Jawaban::Kegagalan::Tidak)
+            return;
+        bacaan->henti = sebab;
+        bacaan->isi.clear();
+        reply->abort();
+    };
+    // One deadline for the whole request: a server that sends a byte now and then never lets a
+    // time-out between two bytes come.
+    auto* jam = new QTimer(reply);
+    jam->setSingleShot(true);
+    connect(jam, &QTimer::timeout, reply, [hentikan] { hentikan(Jawaban::Kegagalan::WaktuHabis); });
+    jam->start(s.batas.waktuMs);
+    const qint64 ukuran = s.batas.ukuran;
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, hentikan, ukuran] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > ukuran)
+            hentikan(Jawaban::Kegagalan::TerlaluBesar);
+    });
+    // Read as it comes, so that a large answer is refused before it is held whole.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, bacaan, hentikan, ukuran] {
+        if (bacaan->henti != Jawaban::Kegagalan::Tidak)
+            return;
+        if (bacaan->isi.size() + reply->bytesAvailable() > ukuran)
+            hentikan(Jawaban::Kegagalan::TerlaluBesar);
+        else
+            bacaan->isi += reply->readAll();
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, bacaan, ukuran, selesai = std::move(selesai)] {
         reply->deleteLater();
         Jawaban j;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError e = reply->error();
-        // Connection-level errors have codes below 100; HTTP errors (404, 500 …) still carry an answer.
-        if (e != QNetworkReply::NoError && (e < 100 || !status.isValid())) {
+        if (bacaan->henti != Jawaban::Kegagalan::Tidak) {
+            j.kegagalan = bacaan->henti;
+        } else if (e != QNetworkReply::NoError && (e < 100 || !status.isValid())) {
+            // Connection-level errors have codes below 100; HTTP errors (404, 500 …) still carry an answer.
             j.kegagalan = kegagalanDari(e);
+        } else if (bacaan->isi.size() + reply->bytesAvailable() > ukuran) {
+            j.kegagalan = Jawaban::Kegagalan::TerlaluBesar;
         } else {
             j.status = status.toInt();
             j.alasan = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            j.isi = QString::fromUtf8(reply->readAll());
+            j.isi = QString::fromUtf8(bacaan->isi + reply->readAll());
         }
         selesai(j);
     });
@@ -243,6 +286,25 @@ QString pesanImporGagal()
     return QStringLiteral("Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !");
 }
 
+namespace {
+
+// Every account of the lines is in the chart and every customer of the receivables in the list.
+void periksaSetup(const QSqlDatabase& db, const EntriImpor& e)
+{
+    QStringList kurang;
+    for (const ledger::BarisJurnal& b : e.baris)
+        if (!sql::satuNilai(db, QStringLiteral("SELECT 1 FROM coa WHERE perkiraan = ?"), {b.perkiraan}))
+            kurang << QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(b.perkiraan);
+    for (const PiutangEntri& p : e.piutang)
+        if (!pelanggan::baca(db, p.kodePelanggan))
+            kurang << QStringLiteral("Pelanggan dengan kode : %1 tidak ditemukan!").arg(p.kodePelanggan);
+    kurang.removeDuplicates();
+    if (!kurang.isEmpty())
+        throw BelumDisetup(pesanImporGagal() + QLatin1Char('\n') + kurang.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
 HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
 {
     // The window fetched the entry before the lock: another window (or this one before) may have
@@ -252,6 +314,15 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
         if (const auto nomor = sql::satuNilai(s.db(), QStringLiteral("SELECT nomor FROM impor_qvx WHERE id = ?"), {id}))
             throw dokumen::sudahBerubah(
                 QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
+    periksaSetup(s.db(), e);
+    // Amounts from outside: an impossible one is told as such before any sum is made of it. A
+    // line's description takes the place of its account's name.
+    for (const ledger::BarisJurnal& b : e.baris) {
+        angka::periksaBatas({b.debet, b.kredit});
+        panjang::periksa({{b.deskripsi, ledger::panjangNama}});
+    }
+    for (const PiutangEntri& p : e.piutang)
+        angka::periksaBatas({p.jumlah});
     HasilImporEntri hasil;
     hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris);
     if (!id.isEmpty())

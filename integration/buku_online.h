@@ -31,11 +31,18 @@ enum class Permintaan {
     Piutang,  // "/rest-api/api/arecieve": the receivables of one entry, by its date
 };
 
+// How long a request may take in all, and how large its answer may be: a server that trickles
+// or an answer too large to read at once ends the request with its own text.
+struct Batas {
+    int waktuMs = 30000;
+    qint64 ukuran = 2 * 1024 * 1024;  // some 50,000 journal lines; read in a blink
+};
+
 struct Sambungan {
     QString alamat;        // "http://host[:port]" or https; empty: not set up
     QString kunci;         // QVX-KEY
     QString namaDatabase;  // dbname
-    int batasWaktuMs = 30000;
+    Batas batas;
 };
 
 // The request's address: the path of the kind and the query keys, every value percent-encoded.
@@ -45,7 +52,7 @@ QUrl alamatPermintaan(const Sambungan& sambungan, Permintaan permintaan, const Q
 QString pesanAlamatKosong();
 
 struct Jawaban {
-    enum class Kegagalan { Tidak, TidakTerhubung, WaktuHabis, Sertifikat };
+    enum class Kegagalan { Tidak, TidakTerhubung, WaktuHabis, Sertifikat, TerlaluBesar };
     Kegagalan kegagalan = Kegagalan::Tidak;
     int status = 0;
     QString alasan;  // the status's reason phrase
@@ -59,6 +66,8 @@ struct Jawaban {
 QString teksGagal(const Jawaban& jawaban);
 
 // Sends the requests. Each answer (or failure) reaches `selesai` once, on this object's thread.
+// The answer is read as it arrives, never more than `Batas::ukuran` of it, and the request ends
+// at `Batas::waktuMs` however the server sends.
 class Klien : public QObject {
 public:
     explicit Klien(QObject* induk = nullptr);
@@ -127,12 +136,20 @@ QVector<PiutangEntri> daftarPiutang(const Tabel& piutang);
 // "Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !"
 QString pesanImporGagal();
 
+// An account of the lines or a customer of the receivables is not in the books: the text begins
+// with `pesanImporGagal()` and names what is missing.
+class BelumDisetup : public GalatData {
+public:
+    using GalatData::GalatData;
+};
+
 // `imporEntri`: the entry as one hand-entered journal ('um', 'e', its number from the counter with
 // the shown number's month) with every line through the posting rule, then per receivable the
 // customer marked used and one open receivable ("RN" of today's month) with its line, all inside
 // the caller's save; the entry's service `Id` is kept with the journal's number. Throws
-// GalatData for an unbalanced entry, a missing account or customer, and dokumen::Ditolak for an
-// entry whose `Id` was imported before (by anyone).
+// BelumDisetup for a missing account or customer, GalatData for an unbalanced entry, an amount
+// that is not finite or above the ceiling, or a text longer than its column, and dokumen::Ditolak
+// for an entry whose `Id` was imported before (by anyone).
 HasilImporEntri imporEntri(Simpanan& simpanan, const EntriImpor& entri);
 
 }  // namespace selvantar::bukuonline

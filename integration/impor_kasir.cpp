@@ -1,5 +1,7 @@
 #include "integration/impor_kasir.h"
 
+#include <cmath>
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -10,7 +12,11 @@
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "core/panjang.h"
 #include "integration/kasir.h"
+#include "ledger/jurnal.h"
+#include "masterdata/barang.h"
+#include "masterdata/mitra.h"
 
 namespace selvantar::kasir {
 namespace {
@@ -550,6 +556,49 @@ ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, 
     return jurnal;
 }
 
+void periksaMasuk(const DataImpor& data)
+{
+    for (const JualImpor& j : data.penjualan) {
+        try {
+            angka::periksaBatas({j.nilaidiscglobal, j.voucher, j.ppn, j.hpp});
+            for (const QVariant* v : {&j.total, &j.pembayaran, &j.dibayar, &j.kembali})
+                if (angka::adalahAngka(*v))
+                    angka::periksaBatas({v->toDouble()});
+            panjang::periksa({{j.kdTransaksi, panjangKode}, {j.pelanggan, mitra::panjangNama}});
+            for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
+                angka::periksaBatas({b.jumlah, b.harga, b.harga * b.jumlah, b.hpp, b.ppn});
+                panjang::periksa({{b.nama, barang::panjangNama}, {b.satuan, barang::panjangSatuan}});
+            }
+        } catch (const GalatData& g) {
+            // Named, for the user to find the sale in the cashier program.
+            throw GalatData(QStringLiteral("%1\nPenjualan %2").arg(g.pesan(), j.kdTransaksi));
+        }
+    }
+}
+
+SelisihSemua selisihJikaSemua(const QSqlDatabase& db, const QDate& hari)
+{
+    const DataImpor data = bacaImpor(db, hari, Pilihan::SemuaTertunda);
+    periksaMasuk(data);
+    const ledger::Jurnal jurnal = susunJurnalPenjualan(data, QString(), hari).jurnal;
+    SelisihSemua hasil;
+    hasil.selisih = angka::bulat2(ledger::totalDebet(jurnal.baris) - ledger::totalKredit(jurnal.baris));
+    hasil.tidakBalance = sql::satuNilai(db,
+                                        QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI WHERE Status = 'b' AND "
+                                                       "status2 = 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?"),
+                                        rentangHari(hari))
+                             .value_or(0)
+                             .toInt();
+    return hasil;
+}
+
+QString SelisihSemua::uraian() const
+{
+    return QStringLiteral("Jika Tidak: %1 penjualan tidak balance ikut diimpor dan jurnal penjualan selisih %2.")
+        .arg(tidakBalance)
+        .arg(angka::standar(std::abs(selisih)));
+}
+
 HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& p,
                      const KemajuanImpor& kemajuan)
 {
@@ -558,7 +607,6 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
             kemajuan(fase, QString(), 0, 1);
     };
     Simpanan s(db, userId);
-    lapor(QStringLiteral("Check data Kas Bank ..."));
     // The cashier program may have written since the checks: the day is checked again under the
     // lock, where nothing can change it any more.
     const QVariantList rentang = rentangHari(p.hari);
@@ -568,18 +616,23 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
                                       "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?) LIMIT 1"),
                        rentang))
         throw BelumSiap(pesanBelumUpdateKartu());
-    if (!kodeDouble(db, p.hari).isEmpty())
-        throw BelumSiap(pesanBelumCekData());
+    const HasilCekData cek = cekData(db, p.hari);
+    if (!cek.bersih())
+        throw BelumSiap(pesanBelumCekData() + QLatin1Char('\n') + cek.uraian());
 
     if (p.dilihat)
         periksaYangDilihat(db, p.hari, *p.dilihat);
 
+    for (const char* fase : {"Check data Kas Bank ...", "Check data Barang ...", "Check data Jurnal ...",
+                             "Check data Pelanggan ..."})
+        lapor(QString::fromLatin1(fase));
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
     if (data.penjualan.isEmpty())
         throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance
                                     ? QStringLiteral(" Semua data yang balance sudah di import ... ")
                                     : QStringLiteral("Tidak ada transaksi yang siap di-import !"));
+    periksaMasuk(data);
 
     HasilImpor hasil;
     hasil.penjualan = static_cast<int>(data.penjualan.size());

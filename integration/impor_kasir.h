@@ -14,6 +14,7 @@
 
 #include "ledger/penghubung.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "ledger/posting.h"
 
 namespace selvantar {
@@ -168,6 +169,25 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
 // credited on its inventory account, one line per account.
 ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
                               const KemajuanImpor& kemajuan = {});
+
+// The longest sale code: it becomes the number of the sales document.
+inline constexpr int panjangKode = panjang::pendek;
+
+// Every amount the import takes from the cashier tables must be a finite number within the
+// ceiling, and every text it stores must fit its column: otherwise GalatData naming the sale
+// ("Nilai terlalu besar !" or "Data terlalu panjang !"), and nothing of the day is imported.
+void periksaMasuk(const DataImpor& data);
+
+// What answering "No" to the question about unbalanced sales would post: how many pending sales
+// of the day are marked unbalanced, and by how much the sales journal of every pending sale would
+// be out (debit less credit).
+struct SelisihSemua {
+    int tidakBalance = 0;
+    double selisih = 0;
+    // "Jika Tidak: n penjualan tidak balance ikut diimpor dan jurnal penjualan selisih x."
+    QString uraian() const;
+};
+SelisihSemua selisihJikaSemua(const QSqlDatabase& db, const QDate& hari);
 
 struct PermintaanImpor {
     QDate hari;           // the sales' day

@@ -175,18 +175,54 @@ HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemaju
     return hasil;
 }
 
-QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari)
+namespace {
+
+// The codes of the day's pending sales `t` that meet `syarat`, one per code (letter case aside).
+QStringList kodePenjualanHari(const QSqlDatabase& db, const QDate& hari, const QString& syarat)
 {
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b' "
-                                               "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ? "
-                                               "GROUP BY KD_TRANSAKSI HAVING COUNT(*) > 1 ORDER BY KD_TRANSAKSI"),
+                                QStringLiteral("SELECT MIN(t.KD_TRANSAKSI COLLATE BINARY) FROM TBL_TRANSAKSI t "
+                                               "WHERE t.Status = 'b' AND t.TGL_TRANSAKSI >= ? AND t.TGL_TRANSAKSI < ? "
+                                               "AND (%1) GROUP BY t.KD_TRANSAKSI ORDER BY t.KD_TRANSAKSI")
+                                    .arg(syarat),
                                 rentangHari(hari));
     QStringList hasil;
     while (q.next())
         hasil << q.value(0).toString();
     return hasil;
 }
+
+}  // namespace
+
+QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari)
+{
+    return kodePenjualanHari(
+        db, hari,
+        QStringLiteral("EXISTS (SELECT 1 FROM TBL_TRANSAKSI o WHERE o.KD_TRANSAKSI = t.KD_TRANSAKSI "
+                       "AND o.Status = 'b' AND o.rowid <> t.rowid) "
+                       "OR EXISTS (SELECT 1 FROM TBL_TRANSAKSIHIS h WHERE h.KD_TRANSAKSI = t.KD_TRANSAKSI) "
+                       "OR EXISTS (SELECT 1 FROM hpenjualan p WHERE p.nomor = t.KD_TRANSAKSI)"));
+}
+
+QStringList kodeTanpaBaris(const QSqlDatabase& db, const QDate& hari)
+{
+    return kodePenjualanHari(
+        db, hari,
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSI d WHERE d.KD_TRANSAKSI = t.KD_TRANSAKSI)"));
+}
+
+QString HasilCekData::uraian() const
+{
+    QStringList baris;
+    if (!kodeDouble.isEmpty())
+        baris << QStringLiteral("Kode transaksi yang sudah dipakai penjualan lain: %1")
+                     .arg(kodeDouble.join(QStringLiteral(", ")));
+    if (!tanpaBaris.isEmpty())
+        baris << QStringLiteral("Penjualan tanpa detail tidak dapat diimpor: %1").arg(tanpaBaris.join(QStringLiteral(", ")));
+    return baris.join(QLatin1Char('\n'));
+}
+
+HasilCekData cekData(const QSqlDatabase& db, const QDate& hari) { return {kodeDouble(db, hari), kodeTanpaBaris(db, hari)}; }
 
 void PersiapanHari::pilihHari(const QDate& hari)
 {

@@ -115,8 +115,24 @@ struct HasilBalance {
 // its header or a line. Runs inside the caller's transaction (a save).
 HasilBalance cek_balance(const QSqlDatabase& db, const QDate& hari, const Kemajuan& kemajuan = {});
 
-// The codes carried by more than one pending sale of the day (letter case aside), in code order.
+// The codes of the day's pending sales that another sale carries too (letter case aside): a
+// pending sale of any day, or an imported one (in the history or among the sales documents). A
+// line knows its sale by the code alone, so a code used twice would mix two sales. In code order.
 QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari);
+
+// The codes of the day's pending sales that have no line, in code order.
+QStringList kodeTanpaBaris(const QSqlDatabase& db, const QDate& hari);
+
+// What "Cek Data" finds on a day; the import runs only on a clean day.
+struct HasilCekData {
+    QStringList kodeDouble;
+    QStringList tanpaBaris;
+
+    bool bersih() const { return kodeDouble.isEmpty() && tanpaBaris.isEmpty(); }
+    // One line per finding, naming the sales; empty when clean.
+    QString uraian() const;
+};
+HasilCekData cekData(const QSqlDatabase& db, const QDate& hari);
 
 // Which preparations the chosen day still needs before its import: the stock card update and a
 // clean duplicate check. They belong to one day: choosing any day asks for both again.

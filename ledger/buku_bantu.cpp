@@ -17,7 +17,7 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
     b.perkiraan = perkiraan;
     b.sisiDebet = akun::debetMenurutNomor(perkiraan);
     const QString dari = mulai.toString(Qt::ISODate);
-    const QString hingga = sampai.toString(Qt::ISODate);
+    const QString hingga = sampai.addDays(1).toString(Qt::ISODate);
 
     QSqlQuery awal = sql::jalankan(db,
                                    QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal "
@@ -29,13 +29,14 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
         b.awal = b.sisiDebet ? d - k : k - d;
     }
 
-    // The first header of the line's number, if any, so a line is listed once.
+    // A line is listed with the first header of its number, once; a line without a header is
+    // not listed. Dates may carry a time of day: everything before the day after the last counts.
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, "
                                                "j.deskripsi, j.debet, j.kredit, j.saldo "
-                                               "FROM djurnal j LEFT JOIN hjurnal h ON h.rowid = "
+                                               "FROM djurnal j JOIN hjurnal h ON h.rowid = "
                                                "(SELECT rowid FROM hjurnal WHERE nomor = j.nomor ORDER BY rowid LIMIT 1) "
-                                               "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal <= ? "
+                                               "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
                                                "ORDER BY j.tanggal, j.ID"),
                                 {perkiraan, dari, hingga});
     while (q.next()) {

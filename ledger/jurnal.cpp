@@ -191,16 +191,11 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
     sql::jalankan(
         db, QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE nomor = ?"),
         {teksTanggal(tanggal), teks(noRef), teks(keterangan), totalDebet(baris), nomor});
-    QSqlQuery ubah(db);
-    ubah.prepare(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, tanggal = ?, valid = 'Belum' WHERE ID = ?"));
+    QSqlQuery ubah =
+        sql::siapkan(db, QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, tanggal = ?, valid = 'Belum' WHERE ID = ?"));
     for (qsizetype i = 0; i < baris.size(); ++i) {
         const BarisJurnal& b = baris[i];
-        ubah.bindValue(0, b.debet);
-        ubah.bindValue(1, b.kredit);
-        ubah.bindValue(2, teksTanggal(tanggal));
-        ubah.bindValue(3, simpan[i].id);
-        if (!ubah.exec())
-            throw GalatDatabase(QStringLiteral("Baris jurnal tidak bisa diubah !"));
+        sql::jalankan(ubah, {b.debet, b.kredit, teksTanggal(tanggal), simpan[i].id});
         p.ubahBaris(simpan[i].perkiraan, dimuat[i].debet, dimuat[i].kredit, b.debet, b.kredit);
     }
     sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {simpanan.userId()});

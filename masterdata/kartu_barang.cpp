@@ -233,29 +233,34 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
     return l;
 }
 
-HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan)
+HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan,
+                                  const std::function<void(const QString&)>& barisKini)
 {
     struct Baris {
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;
         double jumlah, harga, sisa;
-        bool adaKepala;
+        bool adaKepala, kodeGanda;
         QVariant tanggal, namaP;
     };
-    // The pending lines with their sale's date and customer (the sale's first header), in one
-    // query: a day's lines are carried in one pass, not one look-up per line.
+    // The pending lines with their sale's date and customer, in one query: a day's lines are
+    // carried in one pass, not one look-up per line. A line belongs to the pending sale of its
+    // code (an imported sale may have left a header with the same code behind); a code that two
+    // pending sales carry, on one day or two, cannot tell whose line it is.
     QVector<Baris> semua;
     {
         QSqlQuery q = sql::jalankan(
             s.db(), QStringLiteral("SELECT d.ID, d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.waktu, d.JUMLAH_BARANG, "
-                                   "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, h.TGL_TRANSAKSI, h.pelanggan "
+                                   "d.HARGA_BARANG, d.sisa, h.rowid IS NOT NULL, "
+                                   "(SELECT COUNT(*) FROM TBL_TRANSAKSI g WHERE g.KD_TRANSAKSI = d.KD_TRANSAKSI "
+                                   "AND g.Status = 'b') > 1, h.TGL_TRANSAKSI, h.pelanggan "
                                    "FROM TDL_DETAILTRANSAKSI d LEFT JOIN TBL_TRANSAKSI h ON h.rowid = "
                                    "(SELECT rowid FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = d.KD_TRANSAKSI "
-                                   "ORDER BY rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
+                                   "ORDER BY Status = 'b' DESC, rowid LIMIT 1) WHERE d.Status = 'b' ORDER BY d.ID"));
         while (q.next())
             semua.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                           q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(),
-                          q.value(8).toDouble(), q.value(9).toBool(), q.value(10), q.value(11)});
+                          q.value(8).toDouble(), q.value(9).toBool(), q.value(10).toBool(), q.value(11), q.value(12)});
     }
     HasilUpdateKasir hasil;
     hasil.jumlahBaris = static_cast<int>(semua.size());
@@ -280,8 +285,15 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int
     Pencatat pencatat(s);
     for (int i = 0; i < semua.size(); ++i) {
         const Baris& l = semua[i];
+        if (barisKini)
+            barisKini(l.kdTransaksi);
         const std::optional<barang::Barang>& b = bacaBarang(l.kode);
-        if (!b) {
+        if (l.kodeGanda) {
+            // Left pending until the cashier program tells the two sales apart; "Cek Data" names them.
+            hasil.pesan << QStringLiteral("Kode transaksi %1 dipakai lebih dari satu penjualan, barang dengan kode : %2 "
+                                          "belum di-Update!")
+                               .arg(l.kdTransaksi, l.kode.toUpper());
+        } else if (!b) {
             hasil.pesan << QStringLiteral("Barang dengan kode : %1, nama : %2 sudah dihapus!")
                                .arg(l.kode.toUpper(), l.nama.toUpper());
             tandaiBaris(l.id, "x");

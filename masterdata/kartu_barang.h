@@ -105,8 +105,10 @@ struct HasilUpdateKasir {
 // a row with the sale's date, KD_TRANSAKSI and customer, the quantity and price in small
 // units and the line's own balance; the item's period counter `keluar` grows, its quantities
 // do not. A line whose item is gone becomes 'x'; one in a unit the item does not have is
-// logged with quantity 0; one whose sale header is missing stays pending. `kemajuan` is told
-// (lines done, lines in all) after each line.
-HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan = {});
+// logged with quantity 0; one whose sale header is missing, or whose code two pending sales
+// carry, stays pending. `barisKini` is told each line's sale code before the line is carried,
+// `kemajuan` (lines done, lines in all) after it.
+HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan = {},
+                                  const std::function<void(const QString&)>& barisKini = {});
 
 }  // namespace selvantar::kartu

@@ -46,17 +46,27 @@ void tulis(Simpanan& s, const Mutasi& m)
     }
 }
 
-double permintaan(const barang::Barang& b, const QString& satuan, double jumlah)
+namespace {
+
+double permintaanTepat(const barang::Barang& b, const QString& satuan, double jumlah)
 {
-    const double kecil = barang::jenisSatuan(b, satuan) == barang::Satuan::Besar ? b.konversi * jumlah : jumlah;
-    // The default rounding mode sends halves to the even neighbour.
-    return std::nearbyint(kecil);
+    return barang::jenisSatuan(b, satuan) == barang::Satuan::Besar ? b.konversi * jumlah : jumlah;
 }
 
-bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah)
+}  // namespace
+
+double permintaan(const barang::Barang& b, const QString& satuan, double jumlah)
+{
+    // The default rounding mode sends halves to the even neighbour.
+    return std::nearbyint(permintaanTepat(b, satuan, jumlah));
+}
+
+bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah,
+                  Permintaan cara)
 {
     const double ada = lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
-    return permintaan(b, satuan, jumlah) > ada;
+    const double minta = cara == Permintaan::Bulat ? permintaan(b, satuan, jumlah) : permintaanTepat(b, satuan, jumlah);
+    return minta > ada;
 }
 
 bool kurangDiGudang(const barang::Barang& b, const QString& satuan, double jumlah)

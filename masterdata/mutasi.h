@@ -67,9 +67,14 @@ void tulis(Simpanan& s, const Mutasi& m);
 // going to the even neighbour: `konversi` times the quantity for the big unit, else the quantity.
 double permintaan(const barang::Barang& b, const QString& satuan, double jumlah);
 
+// How a stock check reads a line's request: rounded to whole small units (`permintaan`, the
+// transfer and the costing) or exactly as asked (the assembling).
+enum class Permintaan { Bulat, Tepat };
+
 // True when that request is above the quantity at `lokasi` (asking for exactly what is there
 // passes).
-bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah);
+bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah,
+                  Permintaan cara = Permintaan::Bulat);
 
 // True when a line asks more of the warehouse than it holds, compared as they are stored (no
 // rounding): `konversi` × the quantity for the big unit; a line in neither unit is never short.

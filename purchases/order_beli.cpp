@@ -5,6 +5,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/jurnal.h"
@@ -37,6 +38,8 @@ void periksaIsi(const QSqlDatabase& db, const OrderBeli& o)
 {
     const QString masa = bacaMasa(o.masa) ? o.masa : QString();
     dokumen::periksaIsian({o.kodePemasok, o.namaPemasok, o.referensi, o.keterangan, masa}, o.total);
+    panjang::periksa({{o.namaPemasok, panjang::nama}, {o.keterangan, panjang::lain}, {o.referensi, panjang::pendek},
+                      {o.masa, panjang::pendek}});
     for (const BarisOrder& b : o.baris) {
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);

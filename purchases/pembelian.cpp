@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/perintah.h"
@@ -230,6 +231,7 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
 void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
     dokumen::periksaIsian({p.kodePemasok, p.namaPemasok, p.keterangan, p.referensi}, p.total);
+    panjang::periksa({{p.namaPemasok, panjang::nama}, {p.keterangan, panjang::lain}, {p.referensi, panjang::pendek}});
     dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
     if (p.caraBayar == CaraBayar::BG && !nol(p.bayar))
         if (const QString pesan = giro::periksaSimpan(p.giro, p.bayar); !pesan.isEmpty())

@@ -6,6 +6,7 @@
 #include "cashbank/buku.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -278,6 +279,7 @@ bool perluTanyaSisa(const ReturPembelian& r)
 void periksaIsiRetur(const ReturPembelian& r)
 {
     dokumen::periksaIsian({r.kodePemasok, r.namaPemasok, r.keterangan}, r.total);
+    panjang::periksa({{r.namaPemasok, panjang::nama}, {r.keterangan, panjang::lain}});
 }
 
 void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)

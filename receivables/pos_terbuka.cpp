@@ -121,9 +121,13 @@ QString pesanItemKecil(Sisi sisi)
 QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
 {
     const Tabel& t = tabel(sisi);
+    // Amounts may come from outside (an import): each must be finite and within the ceiling.
+    angka::periksaBatas({d.jumlah});
     double totalBaris = 0;
-    for (const BarisDokumen& b : d.baris)
+    for (const BarisDokumen& b : d.baris) {
+        angka::periksaBatas({b.jumlah});
         totalBaris += b.jumlah;
+    }
     if (!d.baris.isEmpty() && !angka::sama(totalBaris, d.jumlah))
         throw GalatData(QStringLiteral("Jumlah rincian %1 tidak sama dengan jumlah %2 !")
                             .arg(t.namaItem.toLower(), t.namaItem.toLower()));

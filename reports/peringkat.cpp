@@ -161,7 +161,8 @@ HasilPeringkat peringkat(const QSqlDatabase& db, const PermintaanPeringkat& p)
             return x > y;
         return a.kode.compare(b.kode, Qt::CaseInsensitive) < 0;
     });
-    if (p.jenis == JenisPeringkat::Atribut && !h.baris.isEmpty())
+    h.adaData = !h.baris.isEmpty();
+    if (p.jenis == JenisPeringkat::Atribut && h.adaData)
         h.baris = saringAtribut(db, std::move(h.baris), p, h.tidakKetemu);
     return h;
 }

@@ -47,6 +47,9 @@ struct PermintaanPeringkat {
 struct HasilPeringkat {
     QList<BarisPeringkat> baris;  // in print order; empty when the period has no row to count
     QStringList tidakKetemu;      // Atribut: codes of the period that are not in the master
+    // The period had rows to count; for Atribut, before the chosen value kept some of them (a
+    // period with sales but none of that value prints an empty report).
+    bool adaData = false;
 };
 
 // The ranking. Throws GalatDatabase, or GalatData for an attribute column outside the three.

@@ -5,6 +5,7 @@
 #include "cashbank/buku.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -293,6 +294,8 @@ QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {
     dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
+    panjang::periksa({{f.namaPelanggan, panjang::nama}, {f.sales, panjang::nama}, {f.keterangan, panjang::lain},
+                      {f.referensi, panjang::pendek}});
     periksaBayar(f.caraBayar, f.bayar, f.bank, f.giro);
     if (f.jenis != Jenis::DariOrder && !nol(f.uangMukaOrder))
         throw GalatData(pesanUangMukaTanpaOrder());

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/penghubung.h"
@@ -19,6 +20,8 @@ QDate dariIso(const QVariant& v) { return QDate::fromString(v.toString().left(10
 void periksa(const Order& o, bool uangMukaWajib)
 {
     dokumen::periksaIsian({o.kodePelanggan, o.namaPelanggan, o.keterangan, o.referensi, o.masa}, o.total);
+    panjang::periksa({{o.namaPelanggan, panjang::nama}, {o.keterangan, panjang::lain}, {o.referensi, panjang::pendek},
+                      {o.masa, panjang::pendek}});
     if (!kadaluwarsa(o.tanggal, o.masa) || (uangMukaWajib && angka::sama(o.uangMuka, 0)))
         throw GalatData(dokumen::pesanBelumLengkap());
     // Without a down payment the way of paying is not asked for.
@@ -180,6 +183,8 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
 void ubah(const QSqlDatabase& db, const QString& userId, const Order& o)
 {
     dokumen::periksaIsian({o.kodePelanggan, o.namaPelanggan, o.keterangan, o.referensi, o.masa}, o.total);
+    panjang::periksa({{o.namaPelanggan, panjang::nama}, {o.keterangan, panjang::lain}, {o.referensi, panjang::pendek},
+                      {o.masa, panjang::pendek}});
     if (!kadaluwarsa(o.tanggal, o.masa))
         throw GalatData(dokumen::pesanBelumLengkap());
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/jurnal.h"
@@ -240,6 +241,7 @@ bool perluTanyaSisa(const Retur& r) { return !nol(r.sisa) && r.nomorPiutang.isEm
 void periksaRetur(const QSqlDatabase& db, const Retur& r)
 {
     dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
+    panjang::periksa({{r.namaPelanggan, panjang::nama}, {r.keterangan, panjang::lain}});
     if (!nol(r.bayar)) {
         if (r.caraBayar == CaraBayar::Bank && (!r.bank || r.bank->perkiraan.trimmed().isEmpty()))
             throw GalatData(dokumen::pesanPilihCaraBayar());

@@ -27,11 +27,20 @@ struct AkunDibebani {
     QString nama;
 };
 
+// A job-mode costing debits the job's work-in-progress account: a job without one is refused by
+// name, before anything is written.
+void periksaAkunJob(const job::Job& j)
+{
+    if (kosong(j.kdperkiraan))
+        throw GalatData(pesanJobTanpaPerkiraan(j.kode, j.nama));
+}
+
 AkunDibebani akunDibebani(const QSqlDatabase& db, const Costing& c)
 {
     if (!c.modeJob)
         return {c.perkiraan.trimmed(), c.namaPerkiraan};
     const job::Job j = penyelesaian::jobMasihAktif(db, c.kodeJob);
+    periksaAkunJob(j);
     return {j.kdperkiraan, j.nmperkiraan};
 }
 
@@ -54,13 +63,24 @@ double totalBaris(const QVector<Baris>& baris)
 
 QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum diisi!"); }
 
+QString pesanJobTanpaPerkiraan(const QString& kodeJob, const QString& namaJob)
+{
+    return QStringLiteral("Job %1 (%2) belum punya perkiraan barang dalam proses !\n"
+                          "Isi dulu perkiraannya di data job.")
+        .arg(kodeJob.trimmed(), namaJob.trimmed());
+}
+
 void periksa(const QSqlDatabase& db, const Costing& c)
 {
     const bool akunKosong = !c.modeJob && (kosong(c.perkiraan) || kosong(c.namaPerkiraan));
     if (akunKosong || kosong(c.keterangan) || kosong(c.noRef) || angka::sama(total(c), 0))
         throw GalatData(pesanBelumLengkap());
-    if (c.modeJob && (kosong(c.kodeJob) || !job::baca(db, c.kodeJob)))
-        throw GalatData(pesanBelumLengkap());
+    if (c.modeJob) {
+        const auto j = kosong(c.kodeJob) ? std::nullopt : job::baca(db, c.kodeJob);
+        if (!j)
+            throw GalatData(pesanBelumLengkap());
+        periksaAkunJob(*j);
+    }
     for (const Baris& b : c.baris) {
         barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);

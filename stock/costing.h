@@ -66,11 +66,14 @@ double totalBaris(const QVector<Baris>& baris);
 
 // Said when a field is missing, the total is 0 or the job is not there.
 QString pesanBelumLengkap();
+// A job-mode costing on a job without a work-in-progress account, naming the job.
+QString pesanJobTanpaPerkiraan(const QString& kodeJob, const QString& namaJob);
 
 // The input check before the lock: expense mode needs the account, its name and a description;
 // job mode a description and an existing job; both a reference and a total other than 0
-// (GalatData pesanBelumLengkap). A line whose item is missing, or whose unit is neither of its
-// item's units, is refused too: it would be credited while no stock moves.
+// (GalatData pesanBelumLengkap); the job needs its work-in-progress account
+// (pesanJobTanpaPerkiraan, checked again inside the save). A line whose item is missing, or whose
+// unit is neither of its item's units, is refused too: it would be credited while no stock moves.
 void periksa(const QSqlDatabase& db, const Costing& c);
 
 struct Hasil {

@@ -1,6 +1,5 @@
 #include "stock/opname.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -245,13 +244,9 @@ int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, c
         if (kemajuan)
             kemajuan(0, semua);
 
-        QSqlQuery ubah(db);
-        if (!ubah.prepare(QStringLiteral("UPDATE barang SET %1 WHERE ID = ?").arg(kolomReset(lokasi, cara))))
-            throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(ubah.lastError().text()));
+        QSqlQuery ubah = sql::siapkan(db, QStringLiteral("UPDATE barang SET %1 WHERE ID = ?").arg(kolomReset(lokasi, cara)));
         for (int i = 0; i < semua; ++i) {
-            ubah.bindValue(0, id[i]);
-            if (!ubah.exec())
-                throw GalatDatabase(QStringLiteral("Perintah database gagal: %1").arg(ubah.lastError().text()));
+            sql::jalankan(ubah, {id[i]});
             if (kemajuan)
                 kemajuan(i + 1, semua);
         }

@@ -256,6 +256,10 @@ void BG::tunjukkan(Status status, const giro::Daftar& d)
 {
     model(status)->setel(d);
     kotakTotal(status)->setText(angka::standar(d.total()));
+    // The list always has a current row, so "Cairkan" acts on the first giro until another is
+    // clicked.
+    if (d.jumlahBaris() > 0)
+        grid(status)->setCurrentIndex(model(status)->index(0, 0));
 }
 
 void BG::aturCairkan(Jenis jenis, bool adaGiro)

@@ -66,17 +66,18 @@ lb::Lembar lembarPostingVoucher(const QList<QStringList>& barisDicentang, const 
     l.setWarnaIsi(1, 1, 1, 7, lb::kWarnaJudul);
     int baris = 2;
     for (const QStringList& r : barisDicentang) {
-        l.tulis(baris, 1, QString::number(baris - 1));
-        // Codes, names and salesmen are written as text, so the sheet keeps leading zeros.
+        l.tulisAngka(baris, 1, baris - 1, QStringLiteral("0"));
+        // Codes, names and salesmen are written as text, so the sheet keeps leading zeros; the
+        // amounts as numbers the sheet can add.
         for (int k = kKode; k <= kSales; ++k)
             l.tulis(baris, k + 1, r.value(k));
         for (int k = kSaldo; k <= kAkhir; ++k)
-            l.tulis(baris, k + 1, angka::standar(angka::baca(r.value(k))));
+            l.tulisAngka(baris, k + 1, angka::baca(r.value(k)));
         ++baris;
     }
-    l.tulis(baris, 5, totalSaldo);
-    l.tulis(baris, 6, totalTambah);
-    l.tulis(baris, 7, totalAkhir);
+    l.tulisAngka(baris, 5, angka::baca(totalSaldo));
+    l.tulisAngka(baris, 6, angka::baca(totalTambah));
+    l.tulisAngka(baris, 7, angka::baca(totalAkhir));
     return l;
 }
 

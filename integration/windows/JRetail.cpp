@@ -439,11 +439,17 @@ void JRetail::updateKartu()
     const bool selesai = ui::jalankanSimpan(
         this, db_, sesi_.userId,
         [&](Simpanan& s) {
-            hasil = kartu::updateKartuKasir(s, [this](int kini, int semua) { kemajuan(kini, semua); });
+            hasil = kartu::updateKartuKasir(
+                s, [this](int kini, int semua) { kemajuan(kini, semua); },
+                [this](const QString& kode) {
+                    Label11->setText(kode);
+                    Label11->show();
+                });
             balance = kasir::cek_balance(s.db(), hari, [this](int kini, int semua) { kemajuan(kini, semua); });
         },
         QString());
     Label8->hide();
+    Label11->hide();
     P1->hide();
     if (!selesai)
         return;
@@ -463,17 +469,22 @@ void JRetail::updateKartu()
     ui::pesan(this, QStringLiteral("Proses Update Selesai !"));
 }
 
-// "Cek Data": the day may not hold two pending sales under one code.
+// "Cek Data": no pending sale of the day may carry a code another sale carries, nor come
+// without lines.
 void JRetail::cekData()
 {
     Label8->setText(QStringLiteral("Cek data penjualan double .... "));
     Label8->show();
     ui::jalankanAtauLapor(this, [&] {
-        const QStringList kode = kasir::kodeDouble(db_, persiapan_.hari());
-        if (!kode.isEmpty()) {
-            Label11->setText(kode.last());
+        const kasir::HasilCekData hasil = kasir::cekData(db_, persiapan_.hari());
+        if (!hasil.bersih()) {
+            Label11->setText(hasil.kodeDouble.isEmpty() ? hasil.tanpaBaris.last() : hasil.kodeDouble.last());
             Label11->show();
-            ui::pesan(this, QStringLiteral("Ada masalah data transaksi double, silahkan kontak tim support Selvantar"));
+            const QString awal =
+                hasil.kodeDouble.isEmpty()
+                    ? QString()
+                    : QStringLiteral("Ada masalah data transaksi double, silahkan kontak tim support Selvantar\n");
+            ui::pesan(this, awal + hasil.uraian());
         } else {
             ui::pesan(this, QStringLiteral("Data sudah benar. Proses import bisa dilanjutkan"));
             persiapan_.dataBersih();
@@ -555,12 +566,19 @@ void JRetail::imporJurnal()
     permintaan.keterangan = txtket->text();
     permintaan.dilihat = kodeHari_;
     bool masalah = false;
-    if (!ui::jalankanAtauLapor(this, [&] { masalah = kasir::adaMasalah(db_, permintaan.hari); }))
+    kasir::SelisihSemua selisih;
+    // The question says by how much the books will be out before "No" posts the unbalanced sales.
+    if (!ui::jalankanAtauLapor(this, [&] {
+            masalah = kasir::adaMasalah(db_, permintaan.hari);
+            if (masalah)
+                selisih = kasir::selisihJikaSemua(db_, permintaan.hari);
+        }))
         return;
     if (masalah &&
         ui::konfirmasi(this,
                        QStringLiteral(" Ditemukan data tanpa detail atau data tidak balance... , Apakah Anda ingin "
-                                      "mengimport data yang BENAR saja ?  "),
+                                      "mengimport data yang BENAR saja ?  \n") +
+                           selisih.uraian(),
                        QStringLiteral("PESAN")))
         permintaan.pilihan = kasir::Pilihan::HanyaBalance;
     if (jalankanImpor(permintaan))
@@ -614,6 +632,9 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
     Label11->hide();
     if (gagal.isEmpty())
         return true;
+    // Nothing of the run was kept: no phase is done.
+    for (QCheckBox* c : {Check3, Check4, Check5, Check6, Check7, Check8, Check9, Check10})
+        c->setChecked(false);
     Label8->hide();
     ui::pesan(this, gagal, judul, ikon);
     if (berubah)

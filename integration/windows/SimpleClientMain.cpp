@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/jam.h"
@@ -75,8 +74,8 @@ QPlainTextEdit* teksJson(const QString& nama, QWidget* induk)
 
 }  // namespace
 
-SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk, int batasWaktuMs,
-                                   const QString& alamat)
+SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk,
+                                   const bukuonline::Batas& batas, const QString& alamat)
     : QWidget(induk),
       db_(db),
       sesi_(sesi),
@@ -186,7 +185,7 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
     DTPicker1->setDate(hariIni);
     Text7->setText(ui::teksTanggal(hariIni));
     sambungan_.alamat = alamat.isEmpty() ? rahasia::alamatBukuOnline() : alamat;
-    sambungan_.batasWaktuMs = batasWaktuMs;
+    sambungan_.batas = batas;
     ui::jalankanAtauLapor(this, [&] {
         txtnomor->setText(nomor::berikut(db_, QStringLiteral("GL"), sesi_.userId, hariIni));
         sambungan_.namaDatabase =
@@ -196,6 +195,8 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
     });
     Text19->setText(sambungan_.namaDatabase);
     Text2->setText(sambungan_.kunci);
+
+    ui::batasiIsian(this, {{txtket, ledger::panjangKeterangan}, {txtref, ledger::panjangNoRef}});
 
     connect(cmdQuery, &QPushButton::clicked, this, &SimpleClientMain::ambilDaftar);
     connect(FlexGrid, &QTableView::clicked, this, [this](const QModelIndex& i) { pilihEntri(i.row()); });
@@ -337,13 +338,11 @@ void SimpleClientMain::imporJurnal()
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         return;
-    } catch (const dokumen::Ditolak& t) {
-        // Not a setup problem: the entry is in the books already.
-        ui::pesan(this, t.pesan());
-        return;
     } catch (const Galat& g) {
-        // Nothing of it was kept: the window stays as it is for another try.
-        ui::pesan(this, bukuonline::pesanImporGagal() + QLatin1Char('\n') + g.pesan());
+        // Nothing of it was kept: the window stays as it is for another try. Only a missing
+        // account or customer is told as a setup problem (its text says so); every other reason
+        // is told as it is.
+        ui::pesan(this, g.pesan());
         return;
     }
     if (!hasil.nomorPiutang.isEmpty())

@@ -27,7 +27,7 @@ public:
     // `sambungan.alamat` empty: the address of the program's settings; key and database name
     // come from the company file ('c2', 'c1').
     SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr,
-                     int batasWaktuMs = 30000, const QString& alamat = {});
+                     const bukuonline::Batas& batas = {}, const QString& alamat = {});
 
     // Both answers of the chosen entry arrived and were read, with lines to import.
     bool siapImpor() const { return detailSiap_ && piutangSiap_; }

@@ -104,7 +104,8 @@ QString kodeDari(const ui::KonteksJendela& k) { return k.nilai.value(QStringLite
 void daftarJendelaBarang()
 {
     ui::daftarJendela(QStringLiteral("Isibarang"), [](const ui::KonteksJendela& k) -> QWidget* {
-        const bool setup = k.nilai.value(QStringLiteral("setup")).toBool() || (k.sesi && k.sesi->setup);
+        // The setup step only when the wizard's own list opens it, never from the session flag.
+        const bool setup = k.nilai.value(QStringLiteral("setup")).toBool();
         return new Isibarang(database::koneksi(), sesiDari(k), setup, k.induk);
     });
     ui::daftarJendela(QStringLiteral("Isibarang2"), [](const ui::KonteksJendela& k) -> QWidget* {

@@ -24,6 +24,7 @@
 #include "purchases/cetak_beli.h"
 #include "purchases/windows/TPembelian.h"
 #include "ui/kontrol.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -202,6 +203,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     tampil_detail();
     kosongkanDetail();
     resize(900, 600);
+    ui::batasiIsian(this);
 }
 
 Hopembelian::~Hopembelian() = default;

@@ -24,6 +24,7 @@
 #include "purchases/cetak_beli.h"
 #include "purchases/harga_beli.h"
 #include "ui/kontrol.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -193,6 +194,7 @@ Htpembelian::Htpembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     connect(Cetak_Gon, &QPushButton::clicked, this, &Htpembelian::cetakGondola);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     isi_data();
+    ui::batasiIsian(this);
 }
 
 void Htpembelian::siapkan(const QString& tombolPilih, Penerima penerima)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <utility>
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -77,11 +79,14 @@ bool tidakAktif(const barang::Barang& b) { return b.status.trimmed().compare(QLa
 
 QString pesanBarisPenuh() { return QStringLiteral("Jumlah baris transaksi sudah mencapai batas 199 baris !"); }
 
-QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::SaringAngka saring = ui::SaringAngka::TitikMinus)
+// A numeric box: `bentuk` is how it shows what it read once left (amounts "Standard",
+// quantities and percentages compact).
+QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::BentukAngka bentuk,
+                      ui::SaringAngka saring = ui::SaringAngka::TitikMinus)
 {
     QLineEdit* k = ui::kotak(nama, induk);
     k->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(k, saring);
+    ui::pasangSaringAngka(k, saring, bentuk);
     ui::pasangPilihSemua(k);
     return k;
 }
@@ -210,6 +215,11 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     for (QWidget* w : std::initializer_list<QWidget*>{diskon, txttotbeli, txtbiaya, TxtPPn, tjumlah, txtbiaya0,
                                                       txtuangmuka0, txtbiaya1, txtppn1, tjumlahR})
         w->installEventFilter(this);
+    // A quantity or price typed without Enter is the line's: its total follows at once, after
+    // the boxes' own writes into their cells.
+    for (Halaman h : {HBeli, HOrder, HRetur})
+        for (QLineEdit* k : {b_[h].jumlah, b_[h].harga})
+            connect(k, &QLineEdit::textChanged, this, [this, h] { totalBarisDariKetikan(h); });
     connect(txttotal, &QLineEdit::textChanged, this, &TPembelian::perubahanTotal);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0 && List1->isVisible())
@@ -270,6 +280,13 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     clear();
     laporNomor();
     resize(sizeHint().expandedTo(QSize(1000, 640)));
+    // A grid column is never narrower than its title ("Harga Satuan"), so every heading reads whole.
+    for (const Bingkai& b : b_)
+        for (int k : std::views::iota(0, b.grid->columnCount()))
+            b.grid->setColumnWidth(k, std::max(b.grid->columnWidth(k), b.grid->horizontalHeader()->sectionSizeHint(k)));
+    ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket0, panjang::lain},
+                           {txtref0, panjang::pendek}, {txtket1, panjang::lain}, {Text60, panjang::pendek},
+                           {txtnama, panjang::nama}, {txtnama0, panjang::nama}, {txtnama1, panjang::nama}});
 }
 
 TPembelian::~TPembelian()
@@ -309,12 +326,12 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     b.kode = ui::kotak(QString::fromLatin1(n.kode), layar);
     if (beli)
         b.nama = ui::kotak(QStringLiteral("tnama"), layar);
-    b.jumlah = kotakAngka(QString::fromLatin1(n.jumlah), layar);
+    b.jumlah = kotakAngka(QString::fromLatin1(n.jumlah), layar, ui::BentukAngka::Ringkas);
     b.satuan = ui::kotak(QString::fromLatin1(n.satuan), layar);
     b.daftarSatuan = new QListWidget(layar);
     b.daftarSatuan->setObjectName(QString::fromLatin1(n.daftar));
     b.daftarSatuan->hide();
-    b.harga = kotakAngka(QString::fromLatin1(n.harga), layar);
+    b.harga = kotakAngka(QString::fromLatin1(n.harga), layar, ui::BentukAngka::Standar);
     b.hapus = ui::tombol(QString::fromLatin1(n.tombol), QStringLiteral("X"), layar);
     for (QLineEdit* k : {b.kode, b.nama, b.satuan})
         if (k)
@@ -445,31 +462,31 @@ void TPembelian::buatBeli()
 
     const QString petunjukPanel =
         QStringLiteral("Tekan ENTER untuk mengkalkulasi, dan tekan ESC atau huruf \"d\" untuk mengakhiri");
-    diskon = kotakAngka(QStringLiteral("diskon"), f);
+    diskon = kotakAngka(QStringLiteral("diskon"), f, ui::BentukAngka::Ringkas);
     diskon->setText(QStringLiteral("0"));
     diskon->setToolTip(petunjukPanel);
     Label45 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label45"));
     Label46 = ui::label(QStringLiteral("diskon :"), f, QStringLiteral("Label46"));
     Label47 = ui::label(QString(), f, QStringLiteral("Label47"));
-    txttotbeli = kotakAngka(QStringLiteral("txttotbeli"), f);
+    txttotbeli = kotakAngka(QStringLiteral("txttotbeli"), f, ui::BentukAngka::Standar);
     txttotbeli->setText(QStringLiteral("0"));
     txttotbeli->setToolTip(petunjukPanel);
     Label51 = ui::label(QStringLiteral("Total :"), f, QStringLiteral("Label51"));
     for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label45, Label46, Label47, txttotbeli, Label51})
         w->hide();
 
-    tjumlah = kotakAngka(QStringLiteral("tjumlah"), f);
+    tjumlah = kotakAngka(QStringLiteral("tjumlah"), f, ui::BentukAngka::Standar);
     txtuangmuka = ui::kotak(QStringLiteral("txtuangmuka"), f, true);
     txtsisa = ui::kotak(QStringLiteral("txtsisa"), f, true);
     txttotal = ui::kotak(QStringLiteral("txttotal"), f, true);
     Label13 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label13"));
-    txtbiaya = kotakAngka(QStringLiteral("txtbiaya"), f, ui::SaringAngka::Minus);
-    tBiaya = kotakAngka(QStringLiteral("tBiaya"), f);
+    txtbiaya = kotakAngka(QStringLiteral("txtbiaya"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    tBiaya = kotakAngka(QStringLiteral("tBiaya"), f, ui::BentukAngka::Ringkas);
     tBiaya->setText(QStringLiteral("00"));
     Label52 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label52"));
     Label40 = ui::label(QStringLiteral("PPN"), f, QStringLiteral("Label40"));
-    TxtPPn = kotakAngka(QStringLiteral("TxtPPn"), f, ui::SaringAngka::Minus);
-    tppn = kotakAngka(QStringLiteral("tppn"), f);
+    TxtPPn = kotakAngka(QStringLiteral("TxtPPn"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    tppn = kotakAngka(QStringLiteral("tppn"), f, ui::BentukAngka::Ringkas);
     tppn->setText(QStringLiteral("00"));
     Label53 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label53"));
     totals = ui::kotak(QStringLiteral("totals"), f, true);
@@ -602,7 +619,7 @@ void TPembelian::buatOrder()
     txtkirim0 = ui::kotakTanggal(QStringLiteral("txtkirim0"), DTPicker20, f);
     txtkirim0->hide();
     Text60 = ui::kotak(QStringLiteral("Text60"), f);
-    ui::pasangSaringAngka(Text60, ui::SaringAngka::Minus);
+    ui::pasangSaringAngka(Text60, ui::SaringAngka::Minus, ui::BentukAngka::Ringkas);
     for (QLineEdit* k : {txtket0, txtref0, Text60})
         ui::pasangPilihSemua(k);
 
@@ -622,7 +639,7 @@ void TPembelian::buatOrder()
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
-    txtuangmuka0 = kotakAngka(QStringLiteral("txtuangmuka0"), Frame30);
+    txtuangmuka0 = kotakAngka(QStringLiteral("txtuangmuka0"), Frame30, ui::BentukAngka::Standar);
     txtsisa0 = ui::kotak(QStringLiteral("txtsisa0"), Frame30, true);
     txtsisa0->setToolTip(QStringLiteral(" Sisa yang belum terbayar (tidak masuk hutang) "));
     auto* tataMuka = new QGridLayout(Frame30);
@@ -630,7 +647,7 @@ void TPembelian::buatOrder()
     baris(tataMuka, 1, 0, QStringLiteral("         Sisa"), txtsisa0, Frame30);
     txttotal0 = ui::kotak(QStringLiteral("txttotal0"), f, true);
     Label29 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label29"));
-    txtbiaya0 = kotakAngka(QStringLiteral("txtbiaya0"), f, ui::SaringAngka::Minus);
+    txtbiaya0 = kotakAngka(QStringLiteral("txtbiaya0"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
     totals0 = ui::kotak(QStringLiteral("totals0"), f, true);
     for (QLineEdit* k : {txtsisa0, txttotal0, totals0})
         k->setAlignment(Qt::AlignRight);
@@ -729,7 +746,7 @@ void TPembelian::buatRetur()
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));
-    tjumlahR = kotakAngka(QStringLiteral("tjumlahR"), Frame13);
+    tjumlahR = kotakAngka(QStringLiteral("tjumlahR"), Frame13, ui::BentukAngka::Standar);
     txtsisaR = ui::kotak(QStringLiteral("txtsisaR"), Frame13, true);
     txtsisaR->setAlignment(Qt::AlignRight);
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral(" Potong Hutang?"), Frame13);
@@ -745,9 +762,9 @@ void TPembelian::buatRetur()
 
     txttotal1 = ui::kotak(QStringLiteral("txttotal1"), f, true);
     Label16 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label16"));
-    txtbiaya1 = kotakAngka(QStringLiteral("txtbiaya1"), f, ui::SaringAngka::Minus);
+    txtbiaya1 = kotakAngka(QStringLiteral("txtbiaya1"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
     Label41 = ui::label(QStringLiteral("PPN"), f, QStringLiteral("Label41"));
-    txtppn1 = kotakAngka(QStringLiteral("txtppn1"), f, ui::SaringAngka::Minus);
+    txtppn1 = kotakAngka(QStringLiteral("txtppn1"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
     totals1 = ui::kotak(QStringLiteral("totals1"), f, true);
     for (QLineEdit* k : {txttotal1, totals1})
         k->setAlignment(Qt::AlignRight);
@@ -1661,6 +1678,25 @@ void TPembelian::barisBerikut(Halaman h)
         ui::pesan(this, pesanBarisPenuh(), QStringLiteral("Pesan"));
 }
 
+// The active line's total (and VAT split) from the quantity and price its cells hold, and the
+// frame's totals.
+void TPembelian::totalBarisDariKetikan(Halaman h)
+{
+    const int r = barisAktif(h);
+    if (!b_[h].editor->tampil() || sel(h, r, KKode).isEmpty())
+        return;
+    bool jumlahTerbaca = false;
+    bool hargaTerbaca = false;
+    const double jumlah = angka::baca(sel(h, r, KJumlah), &jumlahTerbaca);
+    const double harga = angka::bulat2(angka::baca(sel(h, r, KHarga), &hargaTerbaca));
+    if (!jumlahTerbaca || !hargaTerbaca)
+        return;
+    b_[h].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, harga);
+    hitungTotal(h);
+}
+
 int TPembelian::jumlahBaris(Halaman h) const { return b_[h].editor->aturan().jumlahBaris(); }
 int TPembelian::barisAktif(Halaman h) const { return b_[h].editor->aturan().barisAktif(); }
 QString TPembelian::sel(Halaman h, int baris, int kolom) const { return b_[h].editor->teks(baris, kolom); }
@@ -1772,10 +1808,15 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         for (const Bingkai& b : b_)
             if (objek == b.daftarSatuan)
                 b.daftarSatuan->hide();
-        if (objek == tjumlah) {
-            if (tjumlah->text().trimmed().isEmpty())
-                tjumlah->setText(QStringLiteral("0"));
-            enterUang(tjumlah);
+        if (objek == tjumlah && tjumlah->text().trimmed().isEmpty())
+            tjumlah->setText(QStringLiteral("0"));
+        // An amount left by a click counts as Enter: the totals follow what the box shows. Text
+        // that is no number stays for the box's own refusal.
+        if (auto* k = qobject_cast<QLineEdit*>(objek)) {
+            bool terbaca = false;
+            angka::baca(k->text(), &terbaca);
+            if (terbaca)
+                enterUang(k);
         }
         return QWidget::eventFilter(objek, peristiwa);
     }
@@ -1792,8 +1833,9 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         return true;
     }
     if (objek == txtref) {
+        // The reference ends the header: Enter goes on to the first line's code.
         if (enter) {
-            Command4->setFocus();
+            (tkode->isVisible() ? static_cast<QWidget*>(tkode) : Command4)->setFocus();
             return true;
         }
         if (kunci == Qt::Key_Down && Optorder->isEnabled()) {

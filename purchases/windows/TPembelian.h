@@ -82,6 +82,7 @@ public:
 
     // Line state of a frame.
     int jumlahBaris(Halaman h) const;
+    void totalBarisDariKetikan(Halaman h);
     int barisAktif(Halaman h) const;
     // A cell of a frame's grid; `baris` counts lines from 1.
     QString sel(Halaman h, int baris, int kolom) const;

@@ -62,23 +62,34 @@ lb::Lembar lembarPostingPiutang(const QList<QStringList>& barisDicentang, const 
                             "NOMOR", "BAGIAN"};
     for (int k = 0; k < judul.size(); ++k)
         l.tulis(1, k + 1, judul[k]);
-    // Sheet columns 2 to 15 take these list columns; 7 to 10 are the amounts.
+    // Sheet columns 2 to 15 take these list columns; 7 to 10 are the amounts, 11 and 12 counts.
     const QList<int> dari{kTanggal, kNoRef, kKode, kNama, kKeterangan, kPiutang, kBayar, kSisa, kPotongan,
                           kAngs, kAngsKe, kJatuhTempo, kNomor, kSales};
+    const auto jumlah = [](int kolom) { return kolom >= 7 && kolom <= 10; };
+    const auto hitungan = [](int kolom) { return kolom == 11 || kolom == 12; };
     int baris = 2;
     for (const QStringList& r : barisDicentang) {
-        l.tulis(baris, 1, QString::number(baris - 1));
+        l.tulisAngka(baris, 1, baris - 1, QStringLiteral("0"));
         for (int k = 0; k < dari.size(); ++k) {
+            const int kolom = k + 2;
             const QString teks = r.value(dari[k]);
-            // Every cell is written as text, never as a formula; the amounts as their texts.
-            l.tulis(baris, k + 2, (k + 2 >= 7 && k + 2 <= 10) ? angka::standar(angka::baca(teks)) : teks);
+            bool angkaSah = false;
+            const double nilai = angka::baca(teks, &angkaSah);
+            // Amounts and counts are numbers the sheet can add; codes and texts stay text (never
+            // a formula), leading zeros and all.
+            if (jumlah(kolom))
+                l.tulisAngka(baris, kolom, nilai);
+            else if (hitungan(kolom) && angkaSah)
+                l.tulisAngka(baris, kolom, nilai, QStringLiteral("0"));
+            else
+                l.tulis(baris, kolom, teks);
         }
         ++baris;
     }
     for (int k = 1; k <= judul.size(); ++k)
         l.tulis(baris, k, QString());
-    l.tulis(baris, 5, total);
-    l.tulis(baris, 6, totalPotongan);
+    l.tulisAngka(baris, 5, angka::baca(total));
+    l.tulisAngka(baris, 6, angka::baca(totalPotongan));
     l.setTebal(1, 1, 1, 15);
     l.setWarnaIsi(1, 1, 1, 15, lb::kWarnaJudul);
     return l;

@@ -107,7 +107,7 @@ void tampilkanPeringkat(QWidget* induk, const reports::BingkaiCetak& bingkai, QP
     }
     if (!terbaca)
         return;
-    if (h.baris.isEmpty() && h.tidakKetemu.isEmpty()) {
+    if (!h.adaData) {
         beritahu(induk, reports::pesanPeringkatKosong());
         return;
     }

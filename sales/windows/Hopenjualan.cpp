@@ -21,6 +21,7 @@
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/cetak_order.h"
 #include "ui/kontrol.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -157,6 +158,7 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     isi_data2();
     isi_data3();
     isi_data();
+    ui::batasiIsian(this);
 }
 
 QTableWidget* Hopenjualan::daftarTab(int tab) const

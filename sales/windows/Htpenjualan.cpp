@@ -24,6 +24,7 @@
 #include "sales/transfer.h"
 #include "sales/windows/Tpenjualan.h"
 #include "ui/detail_dokumen.h"
+#include "ui/formulir.h"
 #include "sales/windows/pilihdata.h"
 #include "ui/editor_baris.h"
 #include "ui/kontrol.h"
@@ -190,6 +191,7 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     connect(Command4, &QPushButton::clicked, this, &Htpenjualan::suratJalan);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     ui::kosongkanDetail(flexgrid);
+    ui::batasiIsian(this);
 }
 
 void Htpenjualan::siapkan(const QString& untuk)

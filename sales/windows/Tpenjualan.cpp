@@ -1,6 +1,7 @@
 #include "sales/windows/Tpenjualan.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/angka.h"
+#include "core/panjang.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -192,17 +194,22 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         tata->addWidget(f, 1);
 
     // ---- shared handlers ----
-    QList<QWidget*> enterSendiri = {tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
+    QList<QWidget*> enterSendiri = {txtket, tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
                                     tkodeR, txtjumlahR, Text1R, jualR, txtbiaya, TxtPPn, tjumlah, txtbiaya1,
                                     txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R};
     ui::pasangEnterSebagaiTab(this, enterSendiri);
-    for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
+    for (QWidget* w : {txtket, txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
     TxtSales->installEventFilter(this);
-    for (QLineEdit* k : {TxtPPn, txtbiaya, txtbiaya1, txtbiayaR, txtppnR, Text61})
-        ui::pasangSaringAngka(k, ui::SaringAngka::Minus);
-    for (QLineEdit* k : {tjumlah, txtuangmuka1, tjumlahR, txtjumlah, txtjumlah1, txtjumlahR, jual, jual0, jualR, diskon})
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+    using ui::BentukAngka;
+    using ui::SaringAngka;
+    for (QLineEdit* k : {TxtPPn, txtbiaya, txtbiaya1, txtbiayaR, txtppnR})
+        ui::pasangSaringAngka(k, SaringAngka::Minus, BentukAngka::Standar);
+    ui::pasangSaringAngka(Text61, SaringAngka::Minus, BentukAngka::Ringkas);
+    for (QLineEdit* k : {tjumlah, txtuangmuka1, tjumlahR, jual, jual0, jualR})
+        ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Standar);
+    for (QLineEdit* k : {txtjumlah, txtjumlah1, txtjumlahR, diskon, tBiaya, tppn})
+        ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Ringkas);
     for (QLineEdit* k : {txtref, txtket, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
                          jual0, tkodeR, txtjumlahR, Text1R, jualR})
         ui::pasangPilihSemua(k);
@@ -255,6 +262,14 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tampilr();
     tampil();
     resize(sizeHint().expandedTo(QSize(1000, 640)));
+    // A grid column is never narrower than its title, so every heading reads whole.
+    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
+        for (QTableWidget* g = hal(h).grid; int k : std::views::iota(0, g->columnCount()))
+            g->setColumnWidth(k, std::max(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)));
+    ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket1, panjang::lain},
+                           {txtref1, panjang::pendek}, {txtketR, panjang::lain}, {TxtSales, panjang::nama},
+                           {Text61, panjang::pendek}, {txtnama, panjang::nama}, {txtnama1, panjang::nama},
+                           {txtnamaR, panjang::nama}});
 }
 
 Tpenjualan::~Tpenjualan()
@@ -1681,7 +1696,14 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     if (kunciBaris(objek, peristiwa))
         return true;
     if (peristiwa->type() == QEvent::FocusOut) {
-        if (objek == tjumlah)
+        // A box left by a click counts as Enter: the totals beside it follow what it shows.
+        if (objek == txtbiaya || objek == TxtPPn)
+            enterBiayaPpn();
+        else if (objek == txtbiaya1)
+            enterBiayaOrder();
+        else if (objek == txtbiayaR || objek == txtppnR)
+            enterBiayaPpnRetur();
+        else if (objek == tjumlah)
             enterBayar();
         else if (objek == txtuangmuka1)
             enterUangMuka(false);
@@ -1694,7 +1716,13 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     const auto* k = static_cast<QKeyEvent*>(peristiwa);
     if (!adalahEnter(k))
         return QWidget::eventFilter(objek, peristiwa);
-    if (objek == txtbiaya || objek == TxtPPn) {
+    if (objek == txtket) {
+        // The note ends the header: Enter goes on to the first line's code.
+        if (tkode->isVisible())
+            tkode->setFocus();
+        else
+            focusNextChild();
+    } else if (objek == txtbiaya || objek == TxtPPn) {
         enterBiayaPpn();
         focusNextChild();
     } else if (objek == tjumlah) {

@@ -348,6 +348,9 @@ private:
     void riwayatBayar();
     void terimaHarga(Halaman h);
     void tulisHargaBaris(Halaman h);
+    void tulisHargaDiBaris(Halaman h, double harga);
+    void hitungTotalBaris(Halaman h);
+    void hargaDitinggalkan(Halaman h);
     // The below-cost approval of the invoice's current line.
     bool perluKonfirmasiHarga() const;
     void mintaKonfirmasiHarga();

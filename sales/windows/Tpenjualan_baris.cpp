@@ -1,6 +1,7 @@
 // The line entry of the sales window's three grids: the code or barcode lookup, units and unit
 // prices, the discount box, the stock and order checks, the commit of a line and the checks of a
 // whole invoice or return. The rules themselves are in sales/baris_jual.h.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -374,19 +375,56 @@ void Tpenjualan::terimaHarga(Halaman h)
     tulisHargaBaris(h);
 }
 
+// The price into the active line, with its total and the discount chain that made it; the
+// document's totals follow.
+void Tpenjualan::tulisHargaDiBaris(Halaman h, double harga)
+{
+    Halamannya& p = hal(h);
+    ui::EditorBaris* e = p.editor;
+    const int r = e->aturan().barisAktif();
+    p.harga->setText(angka::standar(harga));
+    e->tulis(r, KHarga, angka::standar(harga));
+    hitungTotalBaris(h);
+    if (h == Halaman::Faktur) {
+        e->tulis(r, KDiskon, Label51->text());
+        if (Label51->text().isEmpty())
+            e->tulis(r, KHargaAwal, e->teks(r, KHarga));
+    }
+}
+
+// The active line's total from the quantity and price it shows, and the document's totals.
+void Tpenjualan::hitungTotalBaris(Halaman h)
+{
+    Halamannya& p = hal(h);
+    ui::EditorBaris* e = p.editor;
+    const int r = e->aturan().barisAktif();
+    if (e->teks(r, KKode).isEmpty())
+        return;
+    e->tulis(r, KTotal, angka::standar(angka::baca(e->teks(r, KJumlah)) * angka::baca(e->teks(r, KHarga))));
+    hitungTotal(h);
+}
+
+// A price left by a click or Tab is the line's price as Enter would make it: formatted, with the
+// discount chain that made it. The discount box opened with "d" is no leaving.
+void Tpenjualan::hargaDitinggalkan(Halaman h)
+{
+    Halamannya& p = hal(h);
+    const ui::EditorBaris* e = p.editor;
+    if (!e->tampil() || e->teks(e->aturan().barisAktif(), KKode).isEmpty() || QApplication::focusWidget() == diskon)
+        return;
+    bool terbaca = false;
+    const double harga = angka::baca(p.harga->text(), &terbaca);
+    if (terbaca)
+        tulisHargaDiBaris(h, harga);
+}
+
 void Tpenjualan::tulisHargaBaris(Halaman h)
 {
     Halamannya& p = hal(h);
     ui::EditorBaris* e = p.editor;
     const int r = e->aturan().barisAktif();
-    const double nilai = angka::baca(p.harga->text());
-    p.harga->setText(angka::standar(nilai));
-    e->tulis(r, KHarga, angka::standar(nilai));
-    e->tulis(r, KTotal, angka::standar(angka::baca(p.jumlah->text()) * nilai));
+    tulisHargaDiBaris(h, angka::baca(p.harga->text()));
     if (h == Halaman::Faktur) {
-        e->tulis(r, KDiskon, Label51->text());
-        if (Label51->text().isEmpty())
-            e->tulis(r, KHargaAwal, e->teks(r, KHarga));
         Label51->clear();
         panelDiskon(false);
     }
@@ -472,6 +510,16 @@ void Tpenjualan::pasangEditorBaris()
                 isiSatuan(h);
         });
     }
+    // A quantity or price typed without Enter is the line's: its total and the document's follow
+    // at once, so that no total on screen is older than the quantity beside it. After the boxes'
+    // own writes into their cells, connected below and in the editors.
+    auto ikutiJumlah = [this](Halaman h) {
+        for (QLineEdit* kotak : {hal(h).jumlah, hal(h).harga})
+            connect(kotak, &QLineEdit::textChanged, this, [this, h] {
+                if (hal(h).editor->tampil())
+                    hitungTotalBaris(h);
+            });
+    };
     diskon->installEventFilter(this);
     tnama->installEventFilter(this);
     // The invoice's code, quantity and unit reach their cells only on a line that has an item:
@@ -485,6 +533,8 @@ void Tpenjualan::pasangEditorBaris()
                 e->tulis(r, kolom, teks);
         });
     }
+    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
+        ikutiJumlah(h);
 }
 
 bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
@@ -505,6 +555,10 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
     Halamannya& p = hal(h);
 
     if (peristiwa->type() == QEvent::FocusOut) {
+        const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
+        const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
+        if (objek == p.harga && ditinggalkan)
+            hargaDitinggalkan(h);
         if (objek == p.daftar) {
             p.daftar->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&

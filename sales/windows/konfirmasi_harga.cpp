@@ -18,6 +18,7 @@
 #include "core/jam.h"
 #include "core/sql.h"
 #include "ui/kontrol.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -58,6 +59,7 @@ konfirmasi::konfirmasi(const QSqlDatabase& db, konfirmasi_harga::Permintaan perm
     l->addWidget(Label1);
     l->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &konfirmasi::bacaJawaban);
+    ui::batasiIsian(this);
 }
 
 void konfirmasi::bacaJawaban()
@@ -122,6 +124,7 @@ konfirmasi2::konfirmasi2(const QSqlDatabase& db, std::function<bool()> coba, std
             close();
     });
     connect(Command2, &QPushButton::clicked, this, &konfirmasi2::hapusLain);
+    ui::batasiIsian(this);
 }
 
 void konfirmasi2::hapusLain()
@@ -227,6 +230,7 @@ cekhpp::cekhpp(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QDial
     connect(Command1, &QPushButton::clicked, this, [this] { putuskan(true); });
     connect(cmdbatal, &QPushButton::clicked, this, [this] { putuskan(false); });
     isi();
+    ui::batasiIsian(this);
 }
 
 void cekhpp::tampil()

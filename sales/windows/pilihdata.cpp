@@ -18,6 +18,7 @@
 #include "core/windows/daftar_berkas.h"
 #include "sales/transfer.h"
 #include "ui/kontrol.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 namespace selvantar {
@@ -89,6 +90,7 @@ pilihdata::pilihdata(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     // The other warehouse's file usually lies beside this one.
     berkas->aturFolder(QFileInfo(db_.databaseName()).absolutePath());
+    ui::batasiIsian(this);
 }
 
 void pilihdata::siapkanTransfer(const QString& nomor)

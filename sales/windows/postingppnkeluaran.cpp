@@ -113,9 +113,9 @@ postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& us
     utama->addLayout(bawah);
     resize(1000, 650);
 
-    // Serial numbers are whole numbers.
-    ui::pasangSaringAngka(txtNoSeri, ui::SaringAngka::Polos);
-    ui::pasangSaringAngka(txt_jml, ui::SaringAngka::Polos);
+    // Serial numbers are whole numbers: the first is a code kept as typed, the other a count.
+    ui::pasangSaringAngka(txtNoSeri, ui::SaringAngka::Polos, ui::BentukAngka::Tetap);
+    ui::pasangSaringAngka(txt_jml, ui::SaringAngka::Polos, ui::BentukAngka::Ringkas);
     ui::pasangPilihSemua(txtNoSeri);
     ui::pasangPilihSemua(txt_jml);
 
@@ -136,6 +136,7 @@ postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& us
     Option1->setChecked(true);
     aturRentang();
     hitung_pilihan();
+    ui::batasiIsian(this);
 }
 
 void postingppnkeluaran::aturRentang()

@@ -25,6 +25,7 @@ Estimasi::Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk
     txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
     GridStok::Opsi opsi;
     opsi.pilih = Dbarang3::Pilih::Estimasi;
+    opsi.isiBaruBilaKosong = true;
     grid = new GridStok(db_, opsi, this);
     txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
     txttotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

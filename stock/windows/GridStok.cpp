@@ -207,7 +207,7 @@ void GridStok::enterKode()
     }
     const auto b = barang::cariKunci(db_, tkode->text(), panjangBarcode_);
     if (!b) {
-        bukaPemilih();
+        bukaPemilih(opsi_.isiBaruBilaKosong && tkode->text().trimmed().isEmpty());
         return;
     }
     if (b->status.compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0) {
@@ -233,7 +233,7 @@ void GridStok::enterKode()
     txtjumlah->setFocus();
 }
 
-void GridStok::bukaPemilih()
+void GridStok::bukaPemilih(bool isiBaru)
 {
     QPointer<GridStok> saya(this);
     Dbarang3::buka(
@@ -245,7 +245,7 @@ void GridStok::bukaPemilih()
             Dbarang3::tulisBaris(t, {saya->flexgrid, &saya->editor_->aturan(), saya->tkode, nullptr, saya->Text1,
                                      saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
         },
-        {.kodeProduk = kodeProduk()}, db_);
+        {.isiBaru = isiBaru, .kodeProduk = kodeProduk()}, db_);
 }
 
 // ---- unit and value -----------------------------------------------------------------------------
@@ -267,7 +267,8 @@ void GridStok::cek_stok()
     const std::optional<kartu::Lokasi> lokasi = opsi_.lokasiStok ? opsi_.lokasiStok() : std::nullopt;
     // Read afresh: another window may have moved the stock since the line was started.
     const auto b = lokasi ? barangBaris() : std::nullopt;
-    const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), angka::baca(txtjumlah->text()));
+    const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), angka::baca(txtjumlah->text()),
+                                                  opsi_.permintaan);
     if (lebih) {
         ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
         txtjumlah->setText(QStringLiteral("1"));

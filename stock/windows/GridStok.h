@@ -20,6 +20,7 @@
 
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
+#include "masterdata/mutasi.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "stock/costing.h"
 
@@ -45,6 +46,8 @@ public:
         // The location whose stock Enter on the unit checks the line against, asked at each
         // check; unset: no check (the line is priced by its unit).
         std::function<std::optional<kartu::Lokasi>()> lokasiStok;
+        // How that check reads the request: rounded to whole small units, or as typed.
+        mutasi::Permintaan permintaan = mutasi::Permintaan::Bulat;
         // Pricing by unit finds the item by the fixed 13-character key rule, not by its code.
         bool kunci13 = false;
         // Enter on the unit, after a passed check, also commits the line (a refused line stays
@@ -53,6 +56,8 @@ public:
         // An assembling's finished item, asked at each line: no line starts before it is
         // chosen, and no line names it (typed or picked).
         std::function<QString()> kodeProduk;
+        // The item picker opened from an empty code box offers "Isi Baru" (a new item).
+        bool isiBaruBilaKosong = false;
     };
 
     GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk = nullptr);
@@ -102,7 +107,7 @@ protected:
 private:
     QString kodeProduk() const;
     void enterKode();
-    void bukaPemilih();
+    void bukaPemilih(bool isiBaru);
     void enterHarga();
     void bukaDaftarSatuan();
     void pilihSatuan(bool periksa);

@@ -30,7 +30,8 @@ constexpr int barisRincian = 200;
 
 }  // namespace
 
-HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi), bukaJendela_(std::move(bukaJendela))
 {
     setObjectName(QStringLiteral("HCosting"));
     setWindowTitle(QStringLiteral("Daftar Costing"));
@@ -156,9 +157,15 @@ void HCosting::cetakDaftar()
 
 void HCosting::costingBaru()
 {
+    // One costing window at a time: the main window brings an open one forward, as its menu does.
+    if (bukaJendela_) {
+        bukaJendela_(QStringLiteral("Costing"));
+        return;
+    }
     if (!costing_) {
-        costing_ = new Costing(db_, sesi_, this);
-        costing_->setWindowFlag(Qt::Window);
+        costing_ = ui::buatJendela(QStringLiteral("Costing"), {&sesi_, nullptr, {}});
+        if (!costing_)
+            return;
         costing_->setAttribute(Qt::WA_DeleteOnClose);
     }
     costing_->show();

@@ -2,6 +2,7 @@
 // "Daftar Costing": the costings of a date range, the lines of the one clicked, and their prints:
 // "Cetak Detail" the clicked costing's note (as a reprint, with the user's name), "Cetak Daftar"
 // the daily list of the range. "Costing Baru" opens the costing window. It writes nothing.
+#include <functional>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QWidget>
@@ -16,13 +17,15 @@ class QTableView;
 
 namespace selvantar {
 
-class Costing;
 class ModelDaftar;
 
 class HCosting : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
-    HCosting(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
+    // Opens a registered window by name, bringing an open one forward (the main window's way).
+    using PembukaJendela = std::function<QWidget*(const QString& nama)>;
+
+    HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela = {}, QWidget* induk = nullptr);
 
     // Fills the list with the costings from the first date to the last, both included. The
     // chosen costing stays chosen.
@@ -56,7 +59,8 @@ private:
     Sesi sesi_;
     ModelDaftar* kepala_;
     ModelDaftar* rincian_;
-    QPointer<Costing> costing_;
+    PembukaJendela bukaJendela_;
+    QPointer<QWidget> costing_;  // the costing window opened on its own, without a main window
 };
 
 }  // namespace selvantar

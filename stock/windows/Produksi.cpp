@@ -94,6 +94,8 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     GridStok::Opsi opsi;
     opsi.pilih = Dbarang3::Pilih::Produksi;
     opsi.lokasiStok = []() -> std::optional<kartu::Lokasi> { return kartu::Lokasi::Gudang; };
+    // The materials are checked against the warehouse as asked: 10.4 with 10 there is short.
+    opsi.permintaan = mutasi::Permintaan::Tepat;
     opsi.kodeProduk = [this] { return Text3->text(); };
     grid = new GridStok(db_, opsi, this);
 

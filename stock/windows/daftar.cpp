@@ -1,6 +1,7 @@
 #include "stock/windows/daftar.h"
 
 #include "core/database.h"
+#include "core/windows/MDIForm1.h"
 #include "core/sesi.h"
 #include "stock/windows/Costing.h"
 #include "stock/windows/DJob.h"
@@ -73,7 +74,11 @@ void daftarJendelaStock()
     });
     // The launcher's "Daftar Costing".
     ui::daftarJendela(QStringLiteral("HCosting"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new HCosting(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+        // "Costing Baru" opens the costing window inside the main window, like its menu does.
+        HCosting::PembukaJendela buka;
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            buka = [utama](const QString& nama) { return utama->bukaJendela(nama); };
+        return new HCosting(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, std::move(buka), k.induk);
     });
     // "&Assembling" and the launcher: one finished item made from materials.
     ui::daftarJendela(QStringLiteral("Produksi"), [](const ui::KonteksJendela& k) -> QWidget* {

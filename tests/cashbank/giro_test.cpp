@@ -228,3 +228,41 @@ TEST_F(RegisterGiro, CariNomorAtauNama)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegisterGiro, GiroDariPemasokMenyebutPemasoknya)
+{
+    // A payable entered by hand paid with a giro: the supplier gave it, no customer is named.
+    sql::jalankan(d.db(), QStringLiteral("INSERT INTO bg (nomor, no_bg, kode_pemasok, pemasok, jumlah, Status) "
+                                         "VALUES ('P', '77', 'S01', 'Pemasok Tujuh', 5, 'mb')"));
+    uji::tambahGiro(d.db(), QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("mb"), 1, QStringLiteral("X"));
+    const giro::Daftar daftar = giro::daftar(d.db(), Status::MasukBelumCair);
+    ASSERT_EQ(daftar.jumlahBaris(), 2);
+    EXPECT_EQ(daftar.sel(0, 3).toString(), QStringLiteral("Pemasok Tujuh"));
+    EXPECT_EQ(daftar.sel(0, 4).toString(), QStringLiteral("S01"));
+    EXPECT_EQ(daftar.sel(1, 3).toString(), QStringLiteral("Pelanggan C"));  // the customer when there is one
+    const giro::Daftar cari = giro::cari(d.db(), Jenis::Masuk, giro::CariMenurut::Nama, QStringLiteral("tujuh"));
+    ASSERT_EQ(cari.jumlahBaris(), 1);
+    EXPECT_EQ(cari.sel(0, 0).toString(), QStringLiteral("P"));
+}
+
+TEST_F(RegisterGiro, FileDipegangProgramLainTanpaTeksMesin)
+{
+    QSqlDatabase lain = d.sambungan(QStringLiteral("lain"));
+    QSqlDatabase kita = d.sambungan(QStringLiteral("kita"), 50);
+    sql::jalankan(lain, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    sql::jalankan(lain, QStringLiteral("BEGIN EXCLUSIVE"));
+    sql::jalankan(lain, QStringLiteral("UPDATE hitung SET GL = GL"));
+    try {
+        giro::daftar(kita, Status::MasukBelumCair);
+        ADD_FAILURE() << "read a file another program holds";
+    } catch (const Galat& g) {
+        const QString teks = QString::fromUtf8(g.what());
+        EXPECT_FALSE(teks.contains(QStringLiteral("locked"), Qt::CaseInsensitive)) << teks.toStdString();
+        EXPECT_FALSE(teks.contains(QStringLiteral("fetch"), Qt::CaseInsensitive)) << teks.toStdString();
+    }
+    sql::jalankan(lain, QStringLiteral("ROLLBACK"));
+}
+
+}  // namespace

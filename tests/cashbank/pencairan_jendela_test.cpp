@@ -245,9 +245,14 @@ TEST_F(JendelaPencairan, KeluarDenganPertanyaanDanBank)
     const QString kosong = uji::semuaTertulis(d.db());
     const QString judulProgram = QCoreApplication::applicationName();
 
-    // No row chosen: nothing happens.
+    // The first giro is current on load: "Cairkan" asks about it at once; "No": nothing written.
+    EXPECT_EQ(w.flexgrid3->currentIndex().row(), 0);
+    perekam.jawabBerikut(false);
     w.Command2->click();
-    EXPECT_TRUE(perekam.semua().isEmpty());
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("BG No : BG-901 senilai : 2,500,000.00 dicairkan?"));
+    EXPECT_EQ(uji::semuaTertulis(d.db()), kosong);
+    perekam.bersihkan();
 
     // No bank account: asked, then refused; "No": nothing more.
     uji::pilihBaris(w.flexgrid3, 1);
@@ -309,6 +314,13 @@ TEST_F(JendelaPencairan, CairkanMengikutiDaftar)
     w.Command5->click();
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_TRUE(w.Command2->isEnabled());
+    // After a Refresh the first giro is current: "Cairkan" opens its clearing without a click.
+    EXPECT_EQ(w.flexgrid->currentIndex().row(), 0);
+    EXPECT_EQ(w.flexgrid3->currentIndex().row(), 0);
+    QPointer<bgcair> c = w.cairkanMasuk();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("GM1"));
+    c->close();
     w.Text7->setText(QStringLiteral("zz"));
     w.Command3->click();
     w.Text8->setText(QStringLiteral("zz"));

@@ -206,9 +206,12 @@ TEST_F(JendelaPostingVoucher, DaftarRekapDanPosting)
     EXPECT_EQ(judul, (QStringList{"No", "Kode", "Nama", "Salesman", "Saldo Voucher", "Tambah Voucher",
                                   "Saldo Setelah Posting"}));
     EXPECT_EQ(l.nilai(2, 2), QVariant(QStringLiteral("007")));
-    EXPECT_EQ(l.nilai(2, 5), QVariant(QStringLiteral("25,000.00")));
-    EXPECT_EQ(l.nilai(5, 5), QVariant(QStringLiteral("35,000.00")));
-    EXPECT_EQ(l.nilai(5, 7), QVariant(QStringLiteral("185,000.00")));
+    // Amounts are numbers the sheet can add, with the number format.
+    EXPECT_EQ(l.nilai(2, 5), QVariant(25000.0));
+    EXPECT_EQ(l.sel(2, 5).formatAngka, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(l.nilai(5, 5), QVariant(35000.0));
+    EXPECT_EQ(l.nilai(5, 7), QVariant(185000.0));
+    EXPECT_EQ(l.sel(5, 7).formatAngka, QStringLiteral("#,##0.00"));
 
     w->Command2->click();
     EXPECT_TRUE(w->Command3->isEnabled());

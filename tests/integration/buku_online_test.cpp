@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSslSocket>
 #include <QTimer>
@@ -124,6 +129,36 @@ TEST_F(BukuOnline, FailedAnswersHaveTheirOwnTexts)
     EXPECT_EQ(teksGagal(kirim(kosong, Permintaan::Jurnal)), "Tidak dapat terhubung ke layanan Quovexa");
 }
 
+// A server that sends a byte now and then, or an answer larger than the limit, ends the request
+// with its own text at once: the window never waits for ever nor holds a huge answer.
+TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)
+{
+    ServerUji server;
+    const auto dengan = [&](int waktuMs, qint64 ukuran) {
+        return Sambungan{server.alamat(), kKunci, QStringLiteral("db"), Batas{waktuMs, ukuran}};
+    };
+    server.atur("/rest-api/api/ledger", {.tetesMs = 20});
+    QElapsedTimer jam;
+    jam.start();
+    EXPECT_EQ(teksGagal(kirim(dengan(300, 1000), Permintaan::Jurnal)), "Layanan Quovexa tidak menjawab");
+    EXPECT_LT(jam.elapsed(), 2000);
+
+    const QByteArray besar = R"({"data":[)" + QByteArray(20000, ' ') + "]}";
+    for (const bool tanpaPanjang : {false, true}) {
+        JawabanServer j{200, "OK", besar};
+        j.tanpaPanjang = tanpaPanjang;
+        server.atur("/rest-api/api/ledger", j);
+        EXPECT_EQ(teksGagal(kirim(dengan(5000, 10000), Permintaan::Jurnal)), "Jawaban layanan Quovexa terlalu besar")
+            << tanpaPanjang;
+        const Jawaban muat = kirim(dengan(5000, besar.size()), Permintaan::Jurnal);
+        EXPECT_TRUE(muat.berhasil()) << tanpaPanjang;
+        EXPECT_EQ(muat.isi.size(), besar.size());
+    }
+    // The defaults suit real use: half a minute, two megabytes.
+    EXPECT_EQ(Batas{}.waktuMs, 30000);
+    EXPECT_EQ(Batas{}.ukuran, 2 * 1024 * 1024);
+}
+
 TEST_F(BukuOnline, HttpsRefusesASelfSignedCertificate)
 {
     if (!QSslSocket::supportsSsl())
@@ -168,7 +203,13 @@ TEST(BacaJawaban, BadAnswersSayWhy)
          {Kasus{"<html>", "Jawaban tidak dapat dibaca: "}, Kasus{R"({"list":[]})", "Jawaban tidak sesuai: "},
           Kasus{R"({"data":[{"debet":"abc","kredit":0}]})", "Jawaban tidak sesuai: \"debet\" data ke-1"},
           Kasus{R"({"data":[{"debet":1}]})", "Jawaban tidak sesuai: \"kredit\" data ke-1"},
-          Kasus{R"({"data":[{"debet":null,"kredit":0}]})", "Jawaban tidak sesuai: \"debet\""}}) {
+          Kasus{R"({"data":[{"debet":null,"kredit":0}]})", "Jawaban tidak sesuai: \"debet\""},
+          // Numbers no book can hold.
+          Kasus{R"({"data":[{"debet":1e20,"kredit":0}]})", "Nilai terlalu besar !"},
+          Kasus{R"({"data":[{"debet":0,"kredit":"inf"}]})", "Nilai terlalu besar !"},
+          Kasus{R"({"data":[{"debet":"-inf","kredit":0}]})", "Nilai terlalu besar !"},
+          Kasus{R"({"data":[{"debet":"nan","kredit":0}]})", "Nilai terlalu besar !"},
+          Kasus{R"({"data":[{"debet":1000000000000,"kredit":0}]})", "Nilai terlalu besar !"}}) {
         try {
             bacaDetail(k.isi);
             ADD_FAILURE() << k.isi.toStdString();
@@ -247,9 +288,67 @@ TEST(ImporEntri, AnEntryIsPostedOnce)
     EXPECT_EQ(kolom(d.db(), "SELECT COUNT(*) FROM hjurnal WHERE kode = 'um'"), QStringList{"2"});
 }
 
-TEST(AlamatPermintaan, EmptyAddressIsTold)
+// Whatever reaches the import (a grid the window filled, or a caller of its own): an impossible
+// amount, a missing account or customer, or a text too long refuses the whole entry; only the
+// missing setup is told as one.
+TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
 {
-    EXPECT_EQ(pesanAlamatKosong(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
+    DatabaseUji d;
+    d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
+    const EntriImpor baik{"", QDate(2025, 3, 15), "A", "Entri", {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}},
+                          {{"C01", "AR- Toko", 150}}, "17"};
+    const auto isi = [&] {
+        return baris(d.db(), "SELECT (SELECT COUNT(*) FROM hjurnal) || ' ' || (SELECT COUNT(*) FROM piutang) || ' ' || "
+                             "(SELECT COUNT(*) FROM dtrpiutang) || ' ' || (SELECT COUNT(*) FROM impor_qvx)") +
+               baris(d.db(), "SELECT perkiraan, saldo1 FROM coa ORDER BY perkiraan") +
+               baris(d.db(), "SELECT * FROM hitung") + baris(d.db(), "SELECT kode, Status FROM pelanggan");
+    };
+    struct Kasus {
+        const char* nama;
+        std::function<void(EntriImpor&)> ubah;
+        QString awal;
+        QString juga;
+        bool setup;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto piutangBernilai = [](double v) {
+        return [v](EntriImpor& e) { e.piutang = {{"C01", "AR- Toko", 150}, {"C01", "AR- Toko", v}}; };
+    };
+    for (const Kasus& k : {
+             Kasus{"receivable 1e20", piutangBernilai(1e20), "Nilai terlalu besar !", "", false},
+             Kasus{"receivable inf", piutangBernilai(inf), "Nilai terlalu besar !", "", false},
+             Kasus{"receivable nan", piutangBernilai(std::nan("")), "Nilai terlalu besar !", "", false},
+             Kasus{"line inf", [&](EntriImpor& e) { e.baris = {{"01.111", "Kas", inf, 0}, {"04.111", "Jual", 0, inf}}; },
+                   "Nilai terlalu besar !", "", false},
+             Kasus{"customer", [](EntriImpor& e) { e.piutang.append({"C09", "AR- X", 0}); }, pesanImporGagal(), "C09",
+                   true},
+             Kasus{"account", [](EntriImpor& e) { e.baris[1].perkiraan = "09.999"; }, pesanImporGagal(), "09.999",
+                   true},
+             Kasus{"description", [](EntriImpor& e) { e.keterangan = QString(101, 'x'); }, "Data terlalu panjang !",
+                   "", false},
+             Kasus{"line description", [](EntriImpor& e) { e.baris[0].deskripsi = QString(51, 'x'); },
+                   "Data terlalu panjang !", "", false},
+         }) {
+        const QStringList sebelum = isi();
+        EntriImpor e = baik;
+        k.ubah(e);
+        try {
+            Simpanan s(d.db(), QStringLiteral("01"));
+            imporEntri(s, e);
+            s.selesai();
+            ADD_FAILURE() << k.nama;
+        } catch (const GalatData& g) {
+            EXPECT_TRUE(g.pesan().startsWith(k.awal)) << k.nama << ": " << g.pesan().toStdString();
+            EXPECT_TRUE(g.pesan().contains(k.juga)) << k.nama;
+            EXPECT_EQ(dynamic_cast<const BelumDisetup*>(&g) != nullptr, k.setup) << k.nama;
+        }
+        EXPECT_EQ(isi(), sebelum) << k.nama;
+    }
+}
+
+// The empty address's message is checked where it is shown (simple_client_test).
+TEST(AlamatPermintaan, PathJoinedAndValuesEncoded)
+{
     const QUrl url = alamatPermintaan({"http://host:8080/", "k&y", "d b"}, Permintaan::Detail, "7");
     EXPECT_EQ(url.path(), "/rest-api/api/dledger");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("QVX-KEY", QUrl::FullyDecoded), "k&y");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -202,7 +204,8 @@ TEST_F(ImporKasir, AllOnCreditWritesNoPaymentLine)
     EXPECT_TRUE(hasil.nomorKas.isEmpty());
 }
 
-TEST_F(ImporKasir, RevenueByVatSettingAccountAndConsignment)
+// Consignment lines are checked in ItemsShareARevenueLineAndConsignmentSplitsIntoMarginAndShare.
+TEST_F(ImporKasir, RevenueFollowsTheVatIncludedSetting)
 {
     struct Kasus {
         const char* include;
@@ -474,6 +477,7 @@ TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
     jualKas("T2", 50);
     jualKas("T3", 30);
     tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T2", .kode = "B", .harga = 40});
     tambahBaris(db(), {.jual = "T3", .kode = "A", .harga = 35});
     kartuDiupdate();
     d->jalankan("UPDATE TBL_TRANSAKSI SET status2 = CASE KD_TRANSAKSI WHEN 'T1' THEN 'a' ELSE 't' END");
@@ -489,11 +493,10 @@ TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
         EXPECT_EQ(t.pesan(), " Semua data yang balance sudah di import ... ");
     }
     EXPECT_EQ(isiBuku(), sebelum);
-    // Every pending sale, the one without lines too: its document has no line, and the sale after
-    // it is imported all the same.
+    // Every pending sale, the unbalanced ones too.
     EXPECT_EQ(impor().penjualan, 2);
     EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2", "T3"}));
-    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), (QStringList{"T1", "T3"}));
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), (QStringList{"T1", "T2", "T3"}));
     try {
         impor();
         ADD_FAILURE() << "no refusal";
@@ -511,7 +514,16 @@ TEST_F(ImporHari, TheDayIsCheckedAgainUnderTheLock)
          {std::pair<QString, QString>{"SELECT 1", kasir::pesanBelumUpdateKartu()},
           std::pair<QString, QString>{"UPDATE TDL_DETAILTRANSAKSI SET Status = 's';"
                                       "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('t1', '2025-02-28')",
-                                      kasir::pesanBelumCekData()}}) {
+                                      kasir::pesanBelumCekData() +
+                                          "\nKode transaksi yang sudah dipakai penjualan lain: T1"},
+          // The same code on another day, or a sale without lines.
+          std::pair<QString, QString>{"UPDATE TBL_TRANSAKSI SET TGL_TRANSAKSI = '2025-03-05' WHERE KD_TRANSAKSI = 't1' "
+                                      "COLLATE BINARY",
+                                      kasir::pesanBelumCekData() +
+                                          "\nKode transaksi yang sudah dipakai penjualan lain: T1"},
+          std::pair<QString, QString>{"DELETE FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = '2025-03-05';"
+                                      "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('T9', '2025-02-28')",
+                                      kasir::pesanBelumCekData() + "\nPenjualan tanpa detail tidak dapat diimpor: T9"}}) {
         d->jalankan(siapkan);
         const QStringList sebelum = isiBuku();
         try {
@@ -642,3 +654,91 @@ TEST_F(ImporHari, ADayOfBalancedSalesBalancesAndMatchesARecompute)
 }
 
 }  // namespace
+
+// Pending "T001" on one day (line A, 100) and "T001" on the next (line B, 50): neither day may be
+// imported, for the lines of one would join the other sale.
+TEST_F(ImporHari, ACodeRepeatedOnAnotherDayIsRefused)
+{
+    jualKas("T001", 100);
+    tambahJual(db(), {.kode = "T001", .tanggal = "2025-03-01", .total = 50, .pembayaran = 50, .dibayar = 50});
+    tambahBaris(db(), {.jual = "T001", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T001", .kode = "B", .harga = 50});
+    kartuDiupdate();
+    const QStringList sebelum = isiBuku();
+    for (const QDate& hari : {kHari, QDate(2025, 3, 1)}) {
+        EXPECT_EQ(kasir::kodeDouble(db(), hari), QStringList{"T001"});
+        try {
+            kasir::imporHari(db(), QStringLiteral("01"), {hari, QDate(2025, 3, 1), QStringLiteral("Penjualan")});
+            ADD_FAILURE() << "no refusal";
+        } catch (const kasir::BelumSiap& b) {
+            EXPECT_TRUE(b.pesan().contains(QStringLiteral("T001"))) << b.pesan().toStdString();
+        }
+        EXPECT_EQ(isiBuku(), sebelum);
+    }
+    // A code an earlier import took (history or sales document) is refused too.
+    sql::jalankan(db(), "DELETE FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = '2025-03-01'");
+    sql::jalankan(db(), "INSERT INTO hpenjualan (nomor, tanggal) VALUES ('t001', '2025-01-31')");
+    EXPECT_EQ(kasir::kodeDouble(db(), kHari), QStringList{"T001"});
+}
+
+// Amounts and texts from the cashier tables: one that no book can hold refuses the whole day,
+// naming the sale and the reason.
+TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Kasus {
+        const char* nama;
+        QString siapkan;
+        QVariantList nilai;
+        QString awal;
+    };
+    for (const Kasus& k : {
+             Kasus{"total", "UPDATE TBL_TRANSAKSI SET total = ?, pembayaran = ?", {1e20, 1e20}, "Nilai terlalu besar !"},
+             Kasus{"payment inf", "UPDATE TBL_TRANSAKSI SET pembayaran = ?", {inf}, "Nilai terlalu besar !"},
+             Kasus{"price", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?", {-inf}, "Nilai terlalu besar !"},
+             Kasus{"price x quantity", "UPDATE TDL_DETAILTRANSAKSI SET HARGA_BARANG = ?, JUMLAH_BARANG = ?",
+                   {1e7, 1e7}, "Nilai terlalu besar !"},
+             Kasus{"customer name", "UPDATE TBL_TRANSAKSI SET pelanggan = ?", {QString(51, 'n')},
+                   "Data terlalu panjang !"},
+             Kasus{"item name", "UPDATE TDL_DETAILTRANSAKSI SET nama = ?", {QString(51, 'n')}, "Data terlalu panjang !"},
+             Kasus{"unit", "UPDATE TDL_DETAILTRANSAKSI SET satuan = ?", {QString(11, 'u')}, "Data terlalu panjang !"},
+         }) {
+        baru();
+        jualKas("T1", 100);
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+        kartuDiupdate();
+        sql::jalankan(db(), k.siapkan, k.nilai);
+        const QStringList sebelum = isiBuku();
+        const QString pesan = gagal([&] { impor(); });
+        EXPECT_TRUE(pesan.startsWith(k.awal)) << k.nama << ": " << pesan.toStdString();
+        EXPECT_TRUE(pesan.endsWith(QStringLiteral("Penjualan T1"))) << k.nama;
+        EXPECT_EQ(isiBuku(), sebelum) << k.nama;
+    }
+}
+
+// The run tells each of its preparation steps, and the question before "No" is told by how much
+// the sales journal of every pending sale would be out.
+TEST_F(ImporHari, ProgressTextsAndTheDifferenceOfNo)
+{
+    jualKas("T1", 100);
+    jualKas("T2", 50);
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+    tambahBaris(db(), {.jual = "T2", .kode = "B", .harga = 40});
+    kartuDiupdate();
+    kasir::cek_balance(db(), kHari);
+    const kasir::SelisihSemua selisih = kasir::selisihJikaSemua(db(), kHari);
+    EXPECT_EQ(selisih.tidakBalance, 1);
+    EXPECT_DOUBLE_EQ(selisih.selisih, 10);
+    EXPECT_EQ(selisih.uraian(),
+              QStringLiteral("Jika Tidak: 1 penjualan tidak balance ikut diimpor dan jurnal penjualan selisih 10.00."));
+
+    QStringList fase;
+    kasir::imporHari(db(), QStringLiteral("01"), {kHari, QDate(2025, 3, 1), QStringLiteral("Penjualan")},
+                     [&](const QString& f, const QString&, int, int) {
+                         if (fase.isEmpty() || fase.last() != f)
+                             fase << f;
+                     });
+    ASSERT_GE(fase.size(), 5);
+    EXPECT_EQ(fase.mid(0, 5), (QStringList{"Check data Kas Bank ...", "Check data Barang ...", "Check data Jurnal ...",
+                                           "Check data Pelanggan ...", "Cari data yang siap di Import ..."}));
+}

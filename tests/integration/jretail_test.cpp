@@ -261,6 +261,8 @@ TEST_F(JendelaKasir, CekDataDoubleLaluBersih)
     tambahJual(db(), {.kode = "t001"});
     tambahJual(db(), {.kode = "T002", .tanggal = "2025-03-02"});
     tambahJual(db(), {.kode = "T002", .tanggal = "2025-03-02", .status = "s"});
+    for (const char* kode : {"T001", "T002"})
+        tambahBaris(db(), QString::fromLatin1(kode), QStringLiteral("B1"), 1.0, 10.0);
 
     ui::PerekamPesan perekam;
     auto w = buka();
@@ -269,7 +271,8 @@ TEST_F(JendelaKasir, CekDataDoubleLaluBersih)
     EXPECT_FALSE(w->Label11->isHidden());
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.terakhir(),
-              QStringLiteral("Ada masalah data transaksi double, silahkan kontak tim support Selvantar"));
+              QStringLiteral("Ada masalah data transaksi double, silahkan kontak tim support Selvantar\n"
+                             "Kode transaksi yang sudah dipakai penjualan lain: T001"));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
     EXPECT_TRUE(w->cmdCekData->isEnabled());
     EXPECT_TRUE(w->Label8->isHidden());
@@ -497,8 +500,11 @@ TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
     perekam.jawabBerikut(true);
     w->cmdsimpan->click();
     ASSERT_EQ(perekam.semua().size(), 2);
+    // The question says how far "No" would put the books out: cash 150 against revenue 160.
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral(" Ditemukan data tanpa detail atau data tidak balance... , "
-                                                      "Apakah Anda ingin mengimport data yang BENAR saja ?  "));
+                                                      "Apakah Anda ingin mengimport data yang BENAR saja ?  \n"
+                                                      "Jika Tidak: 1 penjualan tidak balance ikut diimpor dan jurnal "
+                                                      "penjualan selisih 10.00."));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
     EXPECT_EQ(kolom(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI")), QStringLiteral("T2"));
@@ -520,4 +526,44 @@ TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
     w->cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
     EXPECT_EQ(kolom(QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI")), QStringLiteral("0"));
+}
+
+// Cek Data refuses a repeat from another day and a sale without lines; a failed run leaves no
+// phase box ticked, for nothing of it was kept.
+TEST_F(JendelaImpor, CrossDayRepeatsLinelessSalesAndAFailedRun)
+{
+    jual("T2", "2025-03-01", 50);
+    sql::jalankan(db(), QStringLiteral("UPDATE TBL_TRANSAKSI SET KD_TRANSAKSI = 'T1' WHERE KD_TRANSAKSI = 'T2'"));
+    tambahJual(db(), {.kode = "T3", .tanggal = "2025-02-28"});
+    ui::PerekamPesan perekam;
+    auto w = siap(perekam);
+    w->cmdCekData->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Ada masalah data transaksi double, silahkan kontak tim support Selvantar\n"
+                                          "Kode transaksi yang sudah dipakai penjualan lain: T1\n"
+                                          "Penjualan tanpa detail tidak dapat diimpor: T3"});
+    EXPECT_TRUE(w->cmdCekData->isEnabled());
+    perekam.bersihkan();
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Pastikan Anda sudah cek data import terlebih dahulu!"});
+
+    // Only the sale without lines left: told without the double lead.
+    sql::jalankan(db(), QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = '2025-03-01'"));
+    perekam.bersihkan();
+    w->cmdCekData->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Penjualan tanpa detail tidak dapat diimpor: T3"});
+    EXPECT_EQ(w->Label11->text(), QStringLiteral("T3"));
+
+    // A clean day whose journal cannot be posted: the run fails after its first phases.
+    sql::jalankan(db(), QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = 'T3'"));
+    sql::jalankan(db(), QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '09.999'"));
+    pilih(*w, 0);
+    w->Command3->click();
+    w->cmdCekData->click();
+    perekam.bersihkan();
+    w->cmdsimpan->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("09.999"))) << perekam.terakhir().toStdString();
+    EXPECT_EQ(tertulis(), QStringLiteral("0 0 0"));
+    for (QCheckBox* c : {w->Check3, w->Check4, w->Check5, w->Check6, w->Check7, w->Check8, w->Check9, w->Check10})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
 }

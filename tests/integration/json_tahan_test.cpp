@@ -94,8 +94,20 @@ TEST(JsonTahan, PotonganDanHapusanTidakMacetAtauRusak)
     std::vector<HasilKasus> hasil;
     std::promise<void> selesai;
     std::future<void> tunggu = selesai.get_future();
-    std::thread([&semua, &sedang, &hasil, selesai = std::move(selesai)]() mutable {
+    qint64 nsBaku = 0;
+    std::thread([&semua, &sedang, &hasil, &nsBaku, selesai = std::move(selesai)]() mutable {
         QElapsedTimer jam;
+        // The yardstick, on this thread in this run: both readers over the intact answer, which
+        // is as long as any damaged one.
+        constexpr int kaliBaku = 20;
+        jam.start();
+        for (int i = 0; i < kaliBaku; ++i) {
+            baca_json(contohJawaban);
+            JNode n;
+            n.setJSON(contohJawaban);
+            n.JSON(QStringLiteral("    "));
+        }
+        nsBaku = jam.nsecsElapsed() / kaliBaku;
         for (size_t i = 0; i < semua.size(); ++i) {
             sedang = i;
             const QString& teks = semua[i];
@@ -116,8 +128,15 @@ TEST(JsonTahan, PotonganDanHapusanTidakMacetAtauRusak)
     }
 
     const qsizetype panjangAkar = contohJawaban.trimmed().size();
+    // A damaged text costs about what the intact one does: all of them together within ten times
+    // the yardstick each (a reader that backtracks or rescans goes far beyond), plus a second for
+    // a loaded machine.
+    qint64 nsSemua = 0;
+    for (const HasilKasus& k : hasil)
+        nsSemua += k.nanodetik;
+    EXPECT_LT(nsSemua, 10 * nsBaku * qint64(hasil.size()) + 1'000'000'000)
+        << "yardstick " << nsBaku << " ns for each of " << hasil.size() << " texts";
     for (const HasilKasus& k : hasil) {
-        EXPECT_LT(k.nanodetik, 200'000'000) << qPrintable(k.teks);
         EXPECT_NE(k.json, Hasil::GalatLain) << qPrintable(k.teks);
         EXPECT_NE(k.node, Hasil::GalatLain) << qPrintable(k.teks);
         // A text cut before the root's closing bracket can never read.

@@ -229,7 +229,10 @@ TEST_F(Kasir, CekBalanceHanyaHariItuTermasukYangSudahDiimpor)
     EXPECT_FALSE(kasir::ppnDikurangi(db()));
 }
 
-TEST_F(Kasir, KodeDoubleHanyaPenjualanTertunda)
+// A line knows its sale by the code alone: a pending code that another pending sale of any day,
+// or an imported sale (history or sales document), carries is refused; an 's' twin still in the
+// cashier table does not count, nor does another day's own repeat.
+TEST_F(Kasir, KodeDoubleDiHariManapunDanYangSudahDiimpor)
 {
     tambahJual(db(), {.kode = "T001"});
     tambahJual(db(), {.kode = "t001"});
@@ -237,7 +240,37 @@ TEST_F(Kasir, KodeDoubleHanyaPenjualanTertunda)
     tambahJual(db(), {.kode = "T002", .status = "s"});
     tambahJual(db(), {.kode = "T003", .tanggal = "2025-03-01 09:00:00"});
     tambahJual(db(), {.kode = "T003"});
-    tambahJual(db(), {.kode = "T002", .tanggal = "2025-03-02"});
-    EXPECT_EQ(kasir::kodeDouble(db(), QDate(2025, 3, 1)), (QStringList{"T001", "T003"}));
-    EXPECT_TRUE(kasir::kodeDouble(db(), QDate(2025, 3, 2)).isEmpty());
+    tambahJual(db(), {.kode = "T004"});
+    tambahJual(db(), {.kode = "T004", .tanggal = "2025-03-02"});
+    tambahJual(db(), {.kode = "T005"});
+    tambahJual(db(), {.kode = "T006"});
+    tambahJual(db(), {.kode = "T007"});
+    tambahJual(db(), {.kode = "T008", .tanggal = "2025-03-03"});
+    tambahJual(db(), {.kode = "T008", .tanggal = "2025-03-03", .status = "s"});
+    sql::jalankan(db(), QStringLiteral("INSERT INTO TBL_TRANSAKSIHIS (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES "
+                                       "('t005', '2025-02-01')"));
+    sql::jalankan(db(), QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('T006', '2025-02-01')"));
+    EXPECT_EQ(kasir::kodeDouble(db(), QDate(2025, 3, 1)), (QStringList{"T001", "T003", "T004", "T005", "T006"}));
+    EXPECT_EQ(kasir::kodeDouble(db(), QDate(2025, 3, 2)), QStringList{"T004"});
+    EXPECT_TRUE(kasir::kodeDouble(db(), QDate(2025, 3, 3)).isEmpty());
+}
+
+TEST_F(Kasir, CekDataMenyebutKodeDanPenjualanTanpaDetail)
+{
+    tambahJual(db(), {.kode = "T1"});
+    tambahJual(db(), {.kode = "T2"});
+    tambahJual(db(), {.kode = "T3"});
+    tambahJual(db(), {.kode = "T3", .tanggal = "2025-03-02"});
+    tambahBaris(db(), "T1", "A", 1.0, 100.0);
+    tambahBaris(db(), "t3", "A", 1.0, 50.0);
+    const kasir::HasilCekData hasil = kasir::cekData(db(), QDate(2025, 3, 1));
+    EXPECT_EQ(hasil.kodeDouble, QStringList{"T3"});
+    EXPECT_EQ(hasil.tanpaBaris, QStringList{"T2"});
+    EXPECT_FALSE(hasil.bersih());
+    EXPECT_EQ(hasil.uraian(), QStringLiteral("Kode transaksi yang sudah dipakai penjualan lain: T3\n"
+                                             "Penjualan tanpa detail tidak dapat diimpor: T2"));
+    tambahBaris(db(), "T2", "A", 1.0, 10.0);
+    sql::jalankan(db(), QStringLiteral("UPDATE TBL_TRANSAKSI SET KD_TRANSAKSI = 'T4' WHERE TGL_TRANSAKSI = '2025-03-02'"));
+    EXPECT_TRUE(kasir::cekData(db(), QDate(2025, 3, 1)).bersih());
+    EXPECT_TRUE(kasir::cekData(db(), QDate(2025, 3, 1)).uraian().isEmpty());
 }

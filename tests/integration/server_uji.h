@@ -28,6 +28,8 @@ struct JawabanServer {
     bool potong = false;  // announce the whole body, send half, close
     bool putus = false;   // close without a word
     bool diam = false;    // never answer
+    int tetesMs = 0;      // after the header (no length), one byte of the body every tetesMs, for ever
+    bool tanpaPanjang = false;  // no Content-Length: the body ends when the connection closes
 };
 
 struct PermintaanTercatat {
@@ -103,8 +105,17 @@ private:
                     return;
                 }
                 QByteArray keluar = "HTTP/1.1 " + QByteArray::number(j.status) + ' ' + j.alasan +
-                                    "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                                    QByteArray::number(j.isi.size()) + "\r\nConnection: close\r\n\r\n";
+                                    "\r\nContent-Type: application/json; charset=utf-8\r\n";
+                if (!j.tanpaPanjang && j.tetesMs == 0)
+                    keluar += "Content-Length: " + QByteArray::number(j.isi.size()) + "\r\n";
+                keluar += "Connection: close\r\n\r\n";
+                if (j.tetesMs > 0) {
+                    sok->write(keluar);
+                    auto* tetes = new QTimer(sok);
+                    QObject::connect(tetes, &QTimer::timeout, sok, [sok] { sok->write(" "); });
+                    tetes->start(j.tetesMs);
+                    return;
+                }
                 keluar += j.potong ? j.isi.left(j.isi.size() / 2) : j.isi;
                 sok->write(keluar);
                 sok->flush();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDeadlineTimer>
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 
+#include "core/angka.h"
+#include "core/database.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -19,6 +22,9 @@
 #include "ui/pesan.h"
 #include "core/pengaturan.h"
 #include "integration/windows/SimpleClientMain.h"
+#include "integration/windows/daftar.h"
+#include "ledger/windows/Hjurnal.h"
+#include "ledger/windows/Isijurnal.h"
 #include "integration/windows/model_kasir.h"
 #include "tests/integration/server_uji.h"
 #include "tests/support/database_uji.h"
@@ -53,7 +59,8 @@ protected:
 
     std::unique_ptr<SimpleClientMain> buka(int batasWaktuMs = 5000)
     {
-        return std::make_unique<SimpleClientMain>(d.db(), sesi, nullptr, batasWaktuMs, server.alamat());
+        return std::make_unique<SimpleClientMain>(d.db(), sesi, nullptr, bukuonline::Batas{batasWaktuMs},
+                                                  server.alamat());
     }
     // Lets the answers in until `syarat` holds (or five seconds pass).
     static bool tunggu(const std::function<bool()>& syarat)
@@ -223,11 +230,32 @@ TEST_F(KlienOnline, TheKeyIsNeverShownAndAnEmptyAddressSendsNothing)
         EXPECT_FALSE(l->text().contains(QStringLiteral("rahasia")));
 
     const int sebelum = static_cast<int>(server.tercatat().size());
-    SimpleClientMain tanpaAlamat(d.db(), sesi, nullptr, 5000, QStringLiteral(" "));
+    SimpleClientMain tanpaAlamat(d.db(), sesi, nullptr, bukuonline::Batas{5000}, QStringLiteral(" "));
     tanpaAlamat.cmdQuery->click();
     EXPECT_EQ(tanpaAlamat.txtJSON->toPlainText(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
     QCoreApplication::processEvents();
     EXPECT_EQ(server.tercatat().size(), sebelum);
+}
+
+// A trickling server or an answer past the size limit: the window tells why, stops waiting and
+// offers the list again.
+TEST_F(KlienOnline, ASlowOrHugeAnswerIsToldAndTheWindowGoesOn)
+{
+    struct Kasus {
+        JawabanServer jawaban;
+        bukuonline::Batas batas;
+        QString pesan;
+    };
+    for (const Kasus& k : {Kasus{{.tetesMs = 20}, {200, 1000}, "Layanan Quovexa tidak menjawab"},
+                           Kasus{{200, "OK", kDetail}, {5000, 100}, "Jawaban layanan Quovexa terlalu besar"}}) {
+        server.atur("/rest-api/api/ledger", k.jawaban);
+        SimpleClientMain w(d.db(), sesi, nullptr, k.batas, server.alamat());
+        w.cmdQuery->click();
+        EXPECT_TRUE(tunggu([&] { return w.cmdQuery->isEnabled(); })) << k.pesan.toStdString();
+        EXPECT_EQ(w.txtJSON->toPlainText(), k.pesan);
+        EXPECT_EQ(w.modelDaftar()->rowCount(), 0);
+        EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    }
 }
 
 TEST_F(KlienOnline, TenThousandLinesInOneReset)
@@ -338,6 +366,11 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
         {"unbalanced",
          R"({"data":[{"nomor":"01.111","debet":100,"kredit":0},{"nomor":"04.111","debet":0,"kredit":99.99}]})",
          R"({"data":[]})", "Jumlah debet dan kredit harus sama !"},
+        // Not a setup problem: told without the setup line.
+        {"total above the ceiling",
+         R"({"data":[{"nomor":"01.111","debet":999999999999,"kredit":0},{"nomor":"01.111","debet":999999999999,"kredit":0},
+                     {"nomor":"04.111","debet":0,"kredit":999999999999},{"nomor":"04.111","debet":0,"kredit":999999999999}]})",
+         R"({"data":[]})", angka::pesanTerlaluBesar()},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -364,6 +397,23 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
     EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM piutang"), QStringList{"2"});
 }
 
+// An amount no book can hold never reaches the grid: the answer is refused with its reason and
+// the import is not offered. The typed texts take no more than their columns.
+TEST_F(ImporOnline, ImpossibleAmountsAreNotOfferedAndTypedTextsFitTheirColumns)
+{
+    server.atur("/rest-api/api/arecieve", {200, "OK", R"({"data":[{"kode":"C01","nilai":"inf"}]})"});
+    auto w = denganEntri();
+    klik(*w, 0);
+    EXPECT_TRUE(tunggu([&] { return w->txtJSON2->toPlainText().startsWith("Nilai terlalu besar !"); }))
+        << w->txtJSON2->toPlainText().toStdString();
+    EXPECT_TRUE(tunggu([&] { return w->modelDetail()->rowCount() > 0; }));
+    EXPECT_EQ(w->modelPiutang()->rowCount(), 0);
+    EXPECT_FALSE(w->siapImpor());
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_EQ(w->txtket->maxLength(), ledger::panjangKeterangan);
+    EXPECT_EQ(w->txtref->maxLength(), ledger::panjangNoRef);
+}
+
 TEST_F(ImporOnline, ALockTakenWritesNothing)
 {
     auto w = siap();
@@ -377,6 +427,33 @@ TEST_F(ImporOnline, ALockTakenWritesNothing)
     EXPECT_EQ(semuaBaris(), sebelum);
     EXPECT_FALSE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Command2->isEnabled());
+}
+
+// "Import QVX" of the journal register opens the client window, as the program registers it.
+TEST(JurnalImporQvx, AClickOpensTheClient)
+{
+    DatabaseUji d;
+    d.jalankan(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('qvx', 'y')"));
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    daftarJendelaIntegration();
+    Sesi sesi;
+    sesi.userId = QStringLiteral("01");
+    {
+        Hjurnal h(d.db(), sesi);
+        h.show();
+        ASSERT_TRUE(h.Command4->isVisible());
+        ASSERT_TRUE(h.Command4->isEnabled());
+        h.Command4->click();
+        SimpleClientMain* klien = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<SimpleClientMain*>(w); k && k->isVisible())
+                klien = k;
+        ASSERT_TRUE(klien);
+        EXPECT_EQ(klien->windowTitle(), QStringLiteral("Impot Jurnal Quovexa"));
+        EXPECT_EQ(klien->txtnomor->text().left(2), QStringLiteral("GL"));
+        delete klien;
+    }
+    database::tutup({});
 }
 
 }  // namespace

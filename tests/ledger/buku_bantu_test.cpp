@@ -22,7 +22,8 @@ protected:
             "('GL0126010001', '2026-01-05', 'R1', 'Pinjaman', 'um'),"
             "('GL0226010001', '2026-02-10', 'R2', 'Bayar', 'kas'),"
             "('GL0226010002', '2026-02-10', 'R3', 'Tambah', 'um'),"
-            "('GL0226010002', '2026-02-11', 'R3b', 'Kembar', 'um');"
+            "('GL0226010002', '2026-02-11', 'R3b', 'Kembar', 'um'),"
+            "('GL0226010003', '2026-02-28 15:30:00', 'R4', 'Sore', 'um');"
             "INSERT INTO djurnal (ID, nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES "
             "(1, 'GL0126010001', '2026-01-05', '01.111', 'Kas', 1000, 0),"
             "(2, 'GL0126010001', '2026-01-05', '02.111', 'Hutang Dagang', 0, 1000),"
@@ -30,7 +31,8 @@ protected:
             "(3, 'GL0226010001', '2026-02-10', '02.111', 'Hutang Dagang', 200, 0),"
             "(4, 'GL0226010001', '2026-02-10', '01.111', 'Kas', 0, 200),"
             "(6, 'GL0226010002', '2026-02-10', '06.121', 'Biaya Gaji', 700, 0),"
-            "(7, 'GL9999', '2026-02-12', '02.111', 'Hutang Dagang', 0, 1)"));
+            "(7, 'GL9999', '2026-02-12', '02.111', 'Hutang Dagang', 0, 1),"
+            "(8, 'GL0226010003', '2026-02-28 15:30:00', '02.111', 'Hutang Dagang', 0, 50)"));
     }
     uji::DatabaseUji d;
 };
@@ -42,19 +44,20 @@ TEST_F(BukuBantu, AkunSisiKreditDenganSaldoAwal)
     const ledger::BukuBantu b = ledger::bacaBukuBantu(d.db(), QStringLiteral("02.111"), QDate(2026, 2, 1), QDate(2026, 2, 28));
     EXPECT_FALSE(b.sisiDebet);
     EXPECT_EQ(angka::standar(b.awal), QStringLiteral("1,000.00"));
-    // By date, then entry; a line whose header is missing is listed without reference; the header
-    // number shared by two headers gives its first one, once.
+    // By date, then entry; a line whose header is missing is not listed; the header number shared
+    // by two headers gives its first one, once; a line of the last day with a time of day counts.
     ASSERT_EQ(b.baris.size(), 3);
     EXPECT_EQ(b.baris[0].id, 3);
     EXPECT_EQ(b.baris[1].id, 5);
     EXPECT_EQ(b.baris[1].noRef, QStringLiteral("R3"));
     EXPECT_EQ(b.baris[1].keterangan, QStringLiteral("Tambah"));
     EXPECT_EQ(b.baris[1].kode, QStringLiteral("um"));
-    EXPECT_EQ(b.baris[2].noRef, QString());
+    EXPECT_EQ(b.baris[2].id, 8);
+    EXPECT_EQ(b.baris[2].noRef, QStringLiteral("R4"));
     EXPECT_EQ(angka::standar(b.debet), QStringLiteral("200.00"));
-    EXPECT_EQ(angka::standar(b.kredit), QStringLiteral("701.00"));
-    EXPECT_EQ(angka::standar(b.mutasi()), QStringLiteral("501.00"));
-    EXPECT_EQ(angka::standar(b.akhir()), QStringLiteral("1,501.00"));
+    EXPECT_EQ(angka::standar(b.kredit), QStringLiteral("750.00"));
+    EXPECT_EQ(angka::standar(b.mutasi()), QStringLiteral("550.00"));
+    EXPECT_EQ(angka::standar(b.akhir()), QStringLiteral("1,550.00"));
 }
 
 TEST_F(BukuBantu, RentangTanpaBarisTetapMenunjukkanSaldoAwal)

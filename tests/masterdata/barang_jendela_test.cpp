@@ -254,6 +254,17 @@ TEST_F(JendelaBarang, IsiBarangLangkahSetup)
     EXPECT_EQ(setup.count(), 1);
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")), QStringLiteral("s"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'setup'")), QStringLiteral("b"));
+
+    // Opened by anything else while the wizard runs (a picker's "Isi Baru"): a plain entry, whose
+    // save is no step of the wizard.
+    sesi.setup = true;
+    auto biasa = buat<Isibarang>(QStringLiteral("Isibarang"), {});
+    ASSERT_TRUE(biasa);
+    QSignalSpy tanpa(biasa.get(), &Isibarang::langkahSetupSelesai);
+    biasa->txtkode->setText(QStringLiteral("B31"));
+    biasa->cmdsimpan->click();
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE kode = 'B31'")), QStringLiteral("1"));
+    EXPECT_EQ(tanpa.count(), 0);
 }
 
 TEST_F(JendelaBarang, UbahHargaMenguncikanJumlah)

@@ -340,6 +340,37 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
     EXPECT_EQ(h.jumlahBaris, 0);
 }
 
+TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)
+{
+    // "T001" sold on 1 March and again on 2 March: a line cannot tell which sale it belongs to,
+    // so it waits (it would go on the card under the wrong day). A code left behind by an
+    // imported sale does not count: the line goes under the pending sale's day.
+    d.jalankan(QStringLiteral(
+        "DELETE FROM TDL_DETAILTRANSAKSI; DELETE FROM TBL_TRANSAKSI;"
+        "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, pelanggan, Status) VALUES "
+        "('T001', '2026-03-01', 'A', 'b'), ('T001', '2026-03-02', 'B', 'b'), "
+        "('T002', '2026-02-01', 'LAMA', 's'), ('T002', '2026-03-03', 'BARU', 'b');"
+        "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, satuan, waktu, JUMLAH_BARANG, HARGA_BARANG, "
+        "sisa, Status) VALUES ('T001', 'A1', 'Gula', 'PCS', '10:00:00', 1, 100, 9, 'b'),"
+        "('T001', 'A1', 'Gula', 'PCS', '11:00:00', 1, 50, 8, 'b'),"
+        "('T002', 'A1', 'Gula', 'PCS', '12:00:00', 1, 70, 7, 'b')"));
+    QStringList kode;
+    kartu::HasilUpdateKasir h;
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        h = kartu::updateKartuKasir(s, {}, [&](const QString& k) { kode << k; });
+        s.selesai();
+    }
+    EXPECT_EQ(kode, QStringList({"T001", "T001", "T002"}));
+    EXPECT_EQ(h.tercatat, 1);
+    const QString menunggu =
+        QStringLiteral("Kode transaksi T001 dipakai lebih dari satu penjualan, barang dengan kode : A1 belum di-Update!");
+    EXPECT_EQ(h.pesan, QStringList({menunggu, menunggu}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM TDL_DETAILTRANSAKSI WHERE Status = 'b'")).toInt(), 2);
+    EXPECT_EQ(nilai(QStringLiteral("SELECT tanggal || ' ' || namaP FROM keluar_masuk2")).toString(),
+              QStringLiteral("2026-03-03 BARU"));
+}
+
 TEST_F(KartuKasir, GagalDiTengahTidakMeninggalkanApaPun)
 {
     // A failure part-way (here a broken log table) leaves no row, counter or status behind.

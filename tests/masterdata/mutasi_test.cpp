@@ -134,24 +134,30 @@ TEST_F(Mutasi_, PermintaanMelawanStokSumber)
     b.konversi = 12;
     b.jumlahAkhir = 24;
     b.jumlahEtalase = 2;
+    using mutasi::Permintaan;
     struct Kasus {
         kartu::Lokasi lokasi;
         const char* satuan;
         double jumlah;
-        bool lebih;
+        bool lebih;      // rounded to whole small units
+        bool lebihTepat; // as asked
     } kasus[] = {
-        {kartu::Lokasi::Gudang, "DUS", 2, false},     // exactly what is there
-        {kartu::Lokasi::Gudang, "PCS", 25, true},     // one small unit more
-        {kartu::Lokasi::Gudang, "DUS", 2.05, true},   // 24.6 rounds to 25
-        {kartu::Lokasi::Etalase, "PCS", 2.5, false},  // a half goes to the even 2
-        {kartu::Lokasi::Etalase, "PCS", 2.6, true},
-        {kartu::Lokasi::Etalase, "PCS", 3.5, true},   // and to the even 4
-        {kartu::Lokasi::Etalase, "PCS", -40, false},  // a negative request always passes
-        {kartu::Lokasi::Etalase, "BAL", 2, false},    // neither unit: the quantity as it is
+        {kartu::Lokasi::Gudang, "DUS", 2, false, false},     // exactly what is there
+        {kartu::Lokasi::Gudang, "PCS", 25, true, true},      // one small unit more
+        {kartu::Lokasi::Gudang, "DUS", 2.05, true, true},    // 24.6 rounds to 25
+        {kartu::Lokasi::Gudang, "PCS", 24.4, false, true},   // rounds down to what is there
+        {kartu::Lokasi::Etalase, "PCS", 2.5, false, true},   // a half goes to the even 2
+        {kartu::Lokasi::Etalase, "PCS", 2.6, true, true},
+        {kartu::Lokasi::Etalase, "PCS", 3.5, true, true},    // and to the even 4
+        {kartu::Lokasi::Etalase, "PCS", -40, false, false},  // a negative request always passes
+        {kartu::Lokasi::Etalase, "BAL", 2, false, false},    // neither unit: the quantity as it is
     };
-    for (const Kasus& k : kasus)
-        EXPECT_EQ(mutasi::melebihiStok(b, k.lokasi, QString::fromLatin1(k.satuan), k.jumlah), k.lebih)
-            << k.satuan << " " << k.jumlah;
+    for (const Kasus& k : kasus) {
+        const QString satuan = QString::fromLatin1(k.satuan);
+        EXPECT_EQ(mutasi::melebihiStok(b, k.lokasi, satuan, k.jumlah), k.lebih) << k.satuan << " " << k.jumlah;
+        EXPECT_EQ(mutasi::melebihiStok(b, k.lokasi, satuan, k.jumlah, Permintaan::Tepat), k.lebihTepat)
+            << k.satuan << " " << k.jumlah << " tepat";
+    }
 }
 
 TEST_F(Mutasi_, DaftarTanggalDanRincian)

@@ -10,6 +10,7 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/skema.h"
@@ -352,6 +353,10 @@ TEST_F(Pembelian, DitolakSebelumKunciTanpaMenulis)
          "Satuan \"KG\" bukan satuan barang A1 - Gula (PCS atau DUS) !"},
         {"harga minus", ubah([](auto& p) { p.baris[0].harga = -7500, p.baris[0].total = p.total = -15000; }),
          "Harga barang A1 - Gula tidak boleh kurang dari 0 !"},
+        {"keterangan panjang", ubah([](auto& p) { p.keterangan = QString(10000, QLatin1Char('k')); }),
+         panjang::pesanTerlaluPanjang(panjang::lain)},
+        {"referensi panjang", ubah([](auto& p) { p.referensi = QString(31, QLatin1Char('r')); }),
+         panjang::pesanTerlaluPanjang(panjang::pendek)},
         {"tanpa DPP", tunai(), "DPP dan PPN barang A1 - Gula belum dihitung, isi ulang barisnya !", true},
     };
     for (const auto& k : kasus) {

@@ -756,6 +756,8 @@ TEST_F(JendelaPembelian, OngkirDanJumlahKosong)
     enter(t.txtjumlah);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("jumlah harus diisi ..."));
     EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("0"));
+    // The line shows no quantity now: its total and the freight's percentage follow it.
+    EXPECT_EQ(t.totals->text(), QStringLiteral("1,650.00"));
     // "/" in the code box goes to the amount paid.
     QTest::keyClick(t.tkode, Qt::Key_Slash);
     EXPECT_EQ(t.focusWidget(), t.tjumlah);
@@ -764,7 +766,7 @@ TEST_F(JendelaPembelian, OngkirDanJumlahKosong)
     t.tjumlah->setText(QStringLiteral("1000"));
     enter(t.tjumlah);
     EXPECT_EQ(t.tjumlah->text(), QStringLiteral("1,000.00"));
-    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("2,850.00"));
+    EXPECT_EQ(t.txtsisa->text(), QStringLiteral("650.00"));
 }
 
 TEST_F(JendelaPembelian, OngkirDanPpnKetikanTersimpanSetelahBarisDitambah)

@@ -170,10 +170,17 @@ TEST_F(JendelaPosting, RekapDanEkspor)
                                   "NOMOR", "BAGIAN"}));
     EXPECT_TRUE(l.sel(1, 1).tebal);
     EXPECT_EQ(l.nilai(2, 14), QVariant(QStringLiteral("007")));  // text, leading zeros kept
-    EXPECT_EQ(l.nilai(2, 9), QVariant(QStringLiteral("100.00")));
+    // Amounts are numbers the sheet can add, with the number format.
+    for (int k = 7; k <= 10; ++k) {
+        EXPECT_EQ(l.nilai(2, k).typeId(), QMetaType::Double) << k;
+        EXPECT_EQ(l.sel(2, k).formatAngka, QStringLiteral("#,##0.00")) << k;
+    }
+    EXPECT_EQ(l.nilai(2, 9), QVariant(100.0));
+    EXPECT_EQ(l.nilai(2, 1), QVariant(1.0));
     EXPECT_EQ(l.nilai(3, 14), QVariant(QStringLiteral("RN3")));
-    EXPECT_EQ(l.nilai(4, 5), QVariant(QStringLiteral("750.00")));
-    EXPECT_EQ(l.nilai(4, 6), QVariant(QStringLiteral("0.00")));
+    EXPECT_EQ(l.nilai(4, 5), QVariant(750.0));
+    EXPECT_EQ(l.nilai(4, 6), QVariant(0.0));
+    EXPECT_EQ(l.sel(4, 5).formatAngka, QStringLiteral("#,##0.00"));
     EXPECT_EQ(l.lebarKolom(5), 35);
     EXPECT_TRUE(l.sel(2, 14).rumus.isEmpty());
 }

@@ -162,4 +162,20 @@ TEST_F(JendelaPeringkat, LaporanPerOption)
     dok = tertutup(QStringLiteral("KMBarang4"));
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtkode")), QStringList{"A"});
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label27")), QStringList{"Besar"});
+
+    // Sales in the period but none of the chosen value: an empty report, not "no data".
+    perekam.bersihkan();
+    w->Combo3->setCurrentText(QStringLiteral("Kecil"));
+    w->Command3->click();
+    EXPECT_FALSE(perekam.teks().contains(QStringLiteral("Belum ada data !")));
+    dok = tertutup(QStringLiteral("KMBarang4"));
+    EXPECT_TRUE(dok.teksDari(QStringLiteral("txtkode")).isEmpty());
+    EXPECT_EQ(dok.teksDari(QStringLiteral("Label27")), QStringList{"Kecil"});
+
+    // No sale at all in the period: said, nothing shown.
+    perekam.bersihkan();
+    w->DTPicker1->setDate(QDate(2025, 3, 10));
+    w->Command3->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Belum ada data !"));
+    EXPECT_EQ(platform::laporan::pratinjauTerbuka(QStringLiteral("KMBarang4")), nullptr);
 }

@@ -2,9 +2,12 @@
 // unit, the discount chain, the stock and order checks, the whole-document checks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QElapsedTimer>
 
 #include "core/galat.h"
+#include "core/sql.h"
 #include "sales/baris_jual.h"
 #include "tests/support/database_uji.h"
 
@@ -162,15 +165,29 @@ TEST(BarisJual, CacheLimaPuluhRibuBarangCepat)
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
         "INSERT INTO barang (kode, nama, barcode, harga_jual) SELECT 'K' || i, 'Barang ' || i, '899' || (1000000000 + i), i "
         "FROM n"));
+    // The baseline, measured in this run: the bare query over the same rows, every column read.
     QElapsedTimer t;
     t.start();
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT kode, nama, hpp, harga_jual, harga_beli, nunit, bunit, "
+                                                       "konversi, status, barcode, jumlah_akhir, harga_jual1, harga_jual2, "
+                                                       "harga_jualBig, harga_jualBig2, harga_jualBig3 FROM barang"));
+    while (q.next())
+        for (int k = 0; k < 16; ++k)
+            q.value(k);
+    q.finish();
+    const qint64 msBaku = t.restart();
     const CacheBarang c = CacheBarang::baca(d.db());
+    const qint64 msBaca = t.restart();
     EXPECT_EQ(c.jumlah(), 50000);
-    EXPECT_LT(t.elapsed(), 3000);
-    t.restart();
     for (int i = 1; i <= 50000; i += 50) {
         ASSERT_TRUE(cari(c, QStringLiteral("k%1").arg(i), Kunci::Kode));
         ASSERT_TRUE(cari(c, QStringLiteral("899%1").arg(1000000000 + i), Kunci::Barcode));
     }
-    EXPECT_LT(t.elapsed(), 100);
+    const qint64 msCari = t.elapsed();
+    std::printf("50,000 items cached in %lld ms (bare query %lld ms), 2,000 look-ups in %lld ms\n",
+                static_cast<long long>(msBaca), static_cast<long long>(msBaku), static_cast<long long>(msCari));
+    EXPECT_LT(msBaca, 3 * msBaku + 1000);
+    // Looked up by key, not by a walk over the items: 2,000 look-ups of each kind cost less than
+    // reading the items once (a walk would compare 200 million keys).
+    EXPECT_LE(msCari, msBaca);
 }

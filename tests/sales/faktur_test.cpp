@@ -10,6 +10,7 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
+#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/skema.h"
@@ -407,6 +408,12 @@ TEST_F(Penjualan, DitolakSebelumKunciTanpaMenulis)
         {"harga minus", ubah([](auto& p) { p.baris[0].harga = -8000, p.baris[0].total = p.total = -80000; }),
          "Harga barang A1 - Gula tidak boleh kurang dari 0 !"},
         {"jatuh tempo", ubah([](auto& p) { p.bayar = 160000, p.sisa = 1000000; }), penjualan::pesanJatuhTempo()},
+        {"keterangan panjang", ubah([](auto& p) { p.keterangan = QString(10000, QLatin1Char('k')); }),
+         panjang::pesanTerlaluPanjang(panjang::lain)},
+        {"referensi panjang", ubah([](auto& p) { p.referensi = QString(31, QLatin1Char('r')); }),
+         panjang::pesanTerlaluPanjang(panjang::pendek)},
+        {"sales panjang", ubah([](auto& p) { p.sales = QString(51, QLatin1Char('s')); }),
+         panjang::pesanTerlaluPanjang(panjang::nama)},
         {"giro batal", ubah(bg), giro::pesanDataKurang()},
         {"giro melebihi", ubah([&](auto& p) { bg(p), p.giro = giroDiterima(1200000, 1200000); }),
          giro::pesanMelebihi()},

@@ -221,7 +221,9 @@ TEST_F(JendelaDaftarJual, PratinjauAmbilLagiGabungDanCetak)
 
 TEST_F(JendelaDaftarJual, DaftarTransaksiButuhHak)
 {
-    ui::daftarJendela(QStringLiteral("Htpenjualan"), [](const ui::KonteksJendela& k) -> QWidget* {
+    int dibuka = 0;
+    ui::daftarJendela(QStringLiteral("Htpenjualan"), [&dibuka](const ui::KonteksJendela& k) -> QWidget* {
+        ++dibuka;
         return new QWidget(k.induk);
     });
     sesi.hak = QString(20, QLatin1Char('1'));
@@ -229,6 +231,15 @@ TEST_F(JendelaDaftarJual, DaftarTransaksiButuhHak)
     Tpenjualan& t = bukaJual();
     t.cmdDaftarTran->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_EQ(dibuka, 0);  // refused: no list window
+
+    // With the right the same button opens the list.
+    rekam.bersihkan();
+    sesi.hak[6] = QLatin1Char('1');
+    Tpenjualan& diberi = bukaJual();
+    diberi.cmdDaftarTran->click();
+    EXPECT_TRUE(rekam.semua().isEmpty()) << rekam.terakhir().toStdString();
+    EXPECT_EQ(dibuka, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/daftar_baku.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 
@@ -218,11 +221,19 @@ TEST_F(JendelaOrder, SeratusRibuOrderCepat)
     EXPECT_EQ(h.ListView2->rowCount(), 3333);
     t.restart();
     pilihBaris(h.ListView1, QStringLiteral("SO050000"));
+    const qint64 pilih = t.elapsed();
     EXPECT_EQ(h.totals->text(), QStringLiteral("50,000.00"));
-    // About 0.7 s here on a quiet machine for the 10,000 rows the tabs show; the bound leaves room
-    // for a loaded one.
-    EXPECT_LT(buka, 2500);
-    EXPECT_LT(t.elapsed(), 300);
+    // Against the bare read of the 10,000 rows the tabs show into a plain grid, in this run.
+    const qint64 baku = uji::msDaftarBaku(
+        d.db(),
+        QStringLiteral("SELECT no_so, tanggal, nama_pelanggan, totals, uang_muka2, tgl_kirim, keterangan, status "
+                       "FROM horjual WHERE status = 'b' OR tgl_kirim = '2026-03-05' LIMIT 10000"),
+        h.ListView1->columnCount());
+    std::printf("10,000 orders listed in %lld ms (bare %lld ms), one picked in %lld ms\n", static_cast<long long>(buka),
+                static_cast<long long>(baku), static_cast<long long>(pilih));
+    EXPECT_LT(buka, 4 * baku + 1000);
+    // A pick reads the one order, not the list again.
+    EXPECT_LT(pilih, buka);
 }
 
 TEST_F(JendelaOrder, PilihUntukFaktur)

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "core/dokumen.h"
+#include "core/panjang.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -206,6 +207,8 @@ TEST_F(OrderJual, PenolakanDanKegagalanTidakMenulis)
         {"bank", [](order_jual::Order& o) { o.caraBayar = CaraBayar::Bank; }, dokumen::pesanPilihCaraBayar()},
         {"harga minus", [](order_jual::Order& o) { o.baris[0].harga = -1; },
          "Harga barang A1 - Gula tidak boleh kurang dari 0 !"},
+        {"keterangan panjang", [](order_jual::Order& o) { o.keterangan = QString(10000, QLatin1Char('k')); },
+         panjang::pesanTerlaluPanjang(panjang::lain)},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);

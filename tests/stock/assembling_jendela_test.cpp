@@ -175,6 +175,19 @@ TEST_F(JendelaProduksi, BarisBahanDanHargaSatuan)
     enter(g->Text1);
     EXPECT_EQ(perekam.terakhir(), pesanLebih);
     EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("1"));
+    // The request is not rounded: 10.4 of the 10 there is short too, 10 is not.
+    for (const char* jumlah : {"10.4", "10.0001"}) {
+        perekam.bersihkan();
+        g->txtjumlah->setText(QString::fromLatin1(jumlah));
+        enter(g->txtjumlah);
+        enter(g->Text1);
+        EXPECT_EQ(perekam.terakhir(), pesanLebih) << jumlah;
+    }
+    perekam.bersihkan();
+    g->txtjumlah->setText(QStringLiteral("10"));
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
     g->txtjumlah->setText(QStringLiteral("2"));
     enter(g->txtjumlah);
     enter(g->Text1);

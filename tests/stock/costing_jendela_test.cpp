@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,8 +17,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/database.h"
 #include "core/pengaturan.h"
 #include "core/sesi.h"
+#include "core/windows/MDIForm1.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/model_daftar.h"
 #include "platform/report/pratinjau.h"
@@ -382,4 +385,36 @@ TEST_F(JendelaCosting, DaftarCostingDanCetakannya)
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("txtNomor")), QStringList{QStringLiteral("CT0326010002")});
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("06/03/2026")});
     delete p;
+}
+
+TEST_F(JendelaCosting, CostingBaruSatuJendelaDiJendelaUtama)
+{
+    daftarJendelaStock();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    const auto jumlahCosting = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<Costing*>(w) ? 1 : 0;
+        return n;
+    };
+    {
+        MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+        auto* daftar = qobject_cast<HCosting*>(m.bukaJendela(QStringLiteral("HCosting")));
+        ASSERT_TRUE(daftar);
+        // Opened from the menu, then "Costing Baru" twice: still the one window, inside the main window.
+        m.bukaJendela(QStringLiteral("Costing"));
+        daftar->Command1->click();
+        daftar->Command1->click();
+        EXPECT_EQ(jumlahCosting(), 1);
+    }
+    hapusTertunda();
+    // On its own, "Costing Baru" reuses the costing window it opened.
+    HCosting l(d.db(), sesi);
+    l.Command1->click();
+    l.Command1->click();
+    EXPECT_EQ(jumlahCosting(), 1);
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* c = qobject_cast<Costing*>(w))
+            c->close();
+    hapusTertunda();
 }

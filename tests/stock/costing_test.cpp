@@ -154,6 +154,12 @@ TEST_F(CostingSimpan, IsianKurangDitolakSebelumKunci)
              c.kodeJob = QStringLiteral("J-99");
          },
          belum},
+        {"job tanpa perkiraan barang dalam proses",
+         [](auto& c) {
+             c.modeJob = true;
+             c.kodeJob = QStringLiteral("J-02");
+         },
+         costing::pesanJobTanpaPerkiraan(QStringLiteral("J-02"), QStringLiteral("Pagar"))},
         {"job kosong",
          [](auto& c) {
              c.modeJob = true;
@@ -170,6 +176,7 @@ TEST_F(CostingSimpan, IsianKurangDitolakSebelumKunci)
          barang::pesanSatuanAsing(*barang::baca(d.db(), QStringLiteral("C")), QStringLiteral("LUSIN"))},
         {"barang hilang", [](auto& c) { c.baris[0].kode = QStringLiteral("Q"); }, barang::pesanTidakAda(QStringLiteral("Q"))},
     };
+    d.jalankan(QStringLiteral("INSERT INTO job (kode, nama, grup) VALUES ('J-02', 'Pagar', 'SIPIL')"));
     for (const Kasus& k : kasus) {
         costing::Costing c = contoh();
         k.ubah(c);
@@ -327,6 +334,12 @@ TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisCepat)
                                  " INSERT INTO dcosting (nomor, kode, nama, jumlah, satuan, harga, total)"
                                  " SELECT printf('CT0326%06d', 4 + 28 * (i % 2000)),"
                                  " 'A', 'Kertas', 1, 'PCS', 1000, 1000 FROM n"));
+    // A tenth of that on the next day: 1,000 lines over 200 costings (those numbered 5 + 28k).
+    sql::jalankan(d.db(),
+                  QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+                                 " INSERT INTO dcosting (nomor, kode, nama, jumlah, satuan, harga, total)"
+                                 " SELECT printf('CT0326%06d', 5 + 28 * (i % 200)),"
+                                 " 'A', 'Kertas', 1, 'PCS', 1000, 1000 FROM n"));
     // The baseline: the bare query over the same rows, every column read.
     QElapsedTimer t;
     t.start();
@@ -341,11 +354,18 @@ TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisCepat)
     const auto daftar = costing::daftar(d.db(), QDate(2026, 3, 1), QDate(2026, 3, 31));
     const qint64 msDaftar = t.restart();
     EXPECT_EQ(daftar.size(), 100000);
+    const auto sepersepuluh = costing::laporanHarian(d.db(), QDate(2026, 3, 6), QDate(2026, 3, 6), {}, {}).susun();
+    const qint64 msSepersepuluh = t.restart();
+    EXPECT_EQ(sepersepuluh.teksDari(QStringLiteral("txtKode")).size(), 1000);
     const auto dok = costing::laporanHarian(d.db(), QDate(2026, 3, 5), QDate(2026, 3, 5), {}, {}).susun();
     const qint64 msHarian = t.elapsed();
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")).size(), 10000);
-    std::printf("100,000 costings read in %lld ms (bare query %lld ms), 10,000 daily lines laid out in %lld ms\n",
-                static_cast<long long>(msDaftar), static_cast<long long>(msBaku), static_cast<long long>(msHarian));
+    std::printf("100,000 costings read in %lld ms (bare query %lld ms), 10,000 daily lines laid out in %lld ms "
+                "(1,000 in %lld ms)\n",
+                static_cast<long long>(msDaftar), static_cast<long long>(msBaku), static_cast<long long>(msHarian),
+                static_cast<long long>(msSepersepuluh));
     EXPECT_LT(msDaftar, 3 * msBaku + 1000);
-    EXPECT_LT(msHarian, 5000);
+    // Laid out in one pass: ten times the lines cost about ten times the tenth measured in this
+    // run, far from the hundred times of a pass per line.
+    EXPECT_LT(msHarian, 20 * msSepersepuluh + 200);
 }

@@ -3,6 +3,8 @@
 // "Daftar Pekerjaan".
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include "stock/windows/isiJob1.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/daftar_baku.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -356,7 +359,14 @@ TEST_F(JendelaJob, DaftarSepuluhRibuJobCepat)
     DaftarPekerjaan l(d.db(), sesi.userId);
     l.show();
     QCoreApplication::processEvents();
-    EXPECT_LT(t.elapsed(), 1500);
+    const qint64 ms = t.elapsed();
     EXPECT_EQ(l.flexgrid->model()->rowCount(), 10003);
     EXPECT_EQ(l.Text1->text(), QStringLiteral("19,500.50"));
+    // Against the bare read of the jobs into a plain grid, in this run.
+    const qint64 baku = uji::msDaftarBaku(
+        d.db(), QStringLiteral("SELECT kode, nama, grup, kdpelanggan, realbahan, realbiaya FROM job ORDER BY kode"),
+        l.flexgrid->model()->columnCount());
+    std::printf("10,000 jobs listed in %lld ms (bare %lld ms)\n", static_cast<long long>(ms),
+                static_cast<long long>(baku));
+    EXPECT_LT(ms, 4 * baku + 1000);
 }

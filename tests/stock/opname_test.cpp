@@ -192,7 +192,8 @@ TEST_F(HitunganOpname, ResetGagalDiTengahTidakMengubahSatuBarangPun)
                       [&](int selesai, int) { terakhir = selesai; });
         ADD_FAILURE() << "the reset went through";
     } catch (const GalatDatabase& g) {
-        EXPECT_TRUE(g.pesan().contains(QStringLiteral("barang dikunci"))) << g.pesan().toStdString();
+        // The engine's own text goes to the log; the user reads the program's.
+        EXPECT_EQ(g.pesan(), sql::pesanGagal());
     }
     EXPECT_EQ(terakhir, 9);
     EXPECT_EQ(semuaHitungan(), sebelum);

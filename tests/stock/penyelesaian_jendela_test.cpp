@@ -154,10 +154,19 @@ TEST_F(JendelaSelesai, EstimasiDariJendelaJobDanCetakSpk)
     // A picked item is priced at its selling price until Enter on the quantity prices it at cost.
     d.jalankan(QStringLiteral("UPDATE barang SET harga_jual = 900 WHERE kode = 'B'"));
     GridStok* g = e->grid;
-    g->tkode->clear();
+    // An unknown code opens the picker without "Isi Baru"; an empty code box offers it.
+    g->tkode->setText(QStringLiteral("TIDAK-ADA"));
     enter(g->tkode);
     Dbarang3* p = Dbarang3::aktif();
     ASSERT_TRUE(p);
+    EXPECT_FALSE(p->Command1->isVisibleTo(p));
+    p->close();
+    hapusTertunda();
+    g->tkode->clear();
+    enter(g->tkode);
+    p = Dbarang3::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->Command1->isVisibleTo(p));
     p->Option1->setChecked(true);
     p->Text2->setText(QStringLiteral("B"));
     p->cari();

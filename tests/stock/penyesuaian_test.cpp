@@ -337,7 +337,9 @@ TEST_F(JendelaOpname, ResetGagalMengatakanSebabnya)
     rekam.bersihkan();
     w->samajumlah->click();
     ASSERT_EQ(rekam.semua().size(), 2);
-    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("barang dikunci"))) << rekam.terakhir().toStdString();
+    // The program's own text, never the engine's.
+    EXPECT_TRUE(rekam.terakhir().contains(sql::pesanGagal())) << rekam.terakhir().toStdString();
+    EXPECT_FALSE(rekam.terakhir().contains(QStringLiteral("barang dikunci")));
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(semuaHitungan(), sebelum);
     EXPECT_FALSE(w->Frame8->isHidden());

@@ -1,0 +1,167 @@
+// "Transaksi Penjualan" typed as a user types it: values by keyboard, cells left by a click or
+// Tab instead of Enter. What is saved (header, lines, journal) is what the window showed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "core/angka.h"
+#include "core/panjang.h"
+#include "core/pengaturan.h"
+#include "sales/windows/Tpenjualan.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/sales/isian_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/editor_baris.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using H = Tpenjualan::Halaman;
+
+namespace {
+
+using Kasus = KasusIsian;
+
+class IsianDasar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        d.jalankan(QStringLiteral(
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, jumlah_akhir, "
+            "perkiraan_pendapatan, perkiraan_hpp, perkiraan_barang, Status) VALUES "
+            "('A1', 'Apel', 'PCS', 'DUS', 12, 600, 1000, 11000, 50, '04.111', '05.111', '01.131', 'Aktif');"
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Sinar', '01.121', "
+            "'Piutang Dagang')"));
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("barcode"), QStringLiteral("13"));
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    QString sel(int kolom) const { return w->editor(H::Faktur)->teks(1, kolom); }
+
+    Sesi sesi;
+    DatabaseUji d;
+    ui::PerekamPesan rekam;
+    std::unique_ptr<Tpenjualan> w;
+};
+
+class IsianPenjualan : public IsianDasar, public ::testing::WithParamInterface<Kasus> {};
+
+TEST_P(IsianPenjualan, TersimpanSepertiTampil)
+{
+    const Kasus& k = GetParam();
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    ketik(t.txtket, k.keterangan);
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ASSERT_EQ(sel(Tpenjualan::KKode), QStringLiteral("A1"));
+
+    ketik(t.txtjumlah, k.jumlah);
+    klik(t.jual);
+    ketik(t.jual, k.harga);
+    if (!k.diskon.isEmpty()) {
+        QTest::keyClick(t.jual, Qt::Key_D);
+        ketik(t.diskon, k.diskon);
+        QTest::keyClick(t.diskon, Qt::Key_Return);
+        t.jual->setFocus();
+    }
+    tinggalkanHarga(k, t.tjumlah, t.cmdSimpanPenj);
+    ASSERT_TRUE(rekam.teks().isEmpty()) << rekam.teks().join(QLatin1Char('\n')).toStdString();
+
+    // What the window shows once the line is left.
+    const QString tampilBaris = QStringList{sel(Tpenjualan::KKode), sel(Tpenjualan::KJumlah), sel(Tpenjualan::KSatuan),
+                                            sel(Tpenjualan::KHarga), sel(Tpenjualan::KTotal)}
+                                    .join(QLatin1Char('|'));
+    EXPECT_EQ(t.jual->text(), sel(Tpenjualan::KHarga));
+    EXPECT_EQ(angka::standar(angka::baca(sel(Tpenjualan::KJumlah)) * angka::baca(sel(Tpenjualan::KHarga))),
+              sel(Tpenjualan::KTotal));
+    EXPECT_EQ(t.txttotal->text(), sel(Tpenjualan::KTotal));
+    const QString total = t.txttotal->text();
+
+    simpanSetelah(k, t.cmdSimpanPenj);
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    const QStringList d1 = baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan"));
+    ASSERT_EQ(d1.size(), 1);
+    EXPECT_EQ(barisSepertiTampil(d1.first()), tampilBaris);
+    EXPECT_EQ(standar(nilai(d.db(), QStringLiteral("SELECT total FROM hpenjualan"))), total);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan FROM hpenjualan")), t.txtket->text());
+    EXPECT_EQ(standar(nilai(d.db(), QStringLiteral("SELECT SUM(kredit) FROM djurnal WHERE perkiraan = '04.111'"))),
+              total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baris, IsianPenjualan,
+    ::testing::Values(Kasus{"JumlahDanHargaKlik", QStringLiteral("3"), QStringLiteral("1500"), {}, Tinggalkan::Klik,
+                            QStringLiteral("kirim besok")},
+                      Kasus{"HargaTitikRibuanLangsungSimpan", QStringLiteral("2"), QStringLiteral("150.000"), {}, Tinggalkan::Simpan,
+                            QStringLiteral("titik")},
+                      Kasus{"DiskonLaluKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Klik, QStringLiteral("diskon")},
+                      Kasus{"PecahanKlik", QStringLiteral("2.5"), QStringLiteral("999.99"), {}, Tinggalkan::Klik,
+                            QStringLiteral("pecahan")}),
+    [](const auto& info) { return std::string(info.param.nama); });
+
+// A price that is no number: refused where it is typed, and the line never reads it as 0.00.
+TEST_F(IsianDasar, HargaTakTerbacaDitolak)
+{
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.jual, QStringLiteral("16.000.00"));
+    EXPECT_EQ(rekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+    EXPECT_EQ(t.jual->text(), QStringLiteral("16.00000"));  // the second "." was taken back
+    EXPECT_EQ(t.focusWidget(), t.jual);
+    klik(t.tjumlah);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("16.00"));
+    EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("16.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
+}
+
+// Enter through the header (its boxes and choices) lands in the first line's code box.
+TEST_F(IsianDasar, EnterDariKepalaKeKodeBaris)
+{
+    w->txtref->setFocus();
+    for (int i = 0; i < 4 && QApplication::focusWidget() != w->tkode; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->tkode);
+}
+
+// At the default size every line-grid heading reads whole ("Harga Satuan").
+TEST_F(IsianDasar, GridTerbacaPadaUkuranAwal)
+{
+    QTableWidget* g = w->FlexGrid;
+    for (int k = 0; k < g->columnCount(); ++k)
+        EXPECT_GE(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)) << k;
+}
+
+// Typed text stops at its column's length.
+TEST_F(IsianDasar, TeksSepanjangKolomnya)
+{
+    ketik(w->txtket, QString(150, QLatin1Char('k')));
+    EXPECT_EQ(w->txtket->text().size(), panjang::lain);
+    ketik(w->txtref, QString(40, QLatin1Char('r')));
+    EXPECT_EQ(w->txtref->text().size(), panjang::pendek);
+}
+
+}  // namespace

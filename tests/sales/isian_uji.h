@@ -1,0 +1,76 @@
+#pragma once
+// The table of the document-window tests that type a line as a user does: values by keyboard,
+// boxes left by a mouse click instead of Enter, and the stored row compared with the window's.
+#include <ostream>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include "core/angka.h"
+
+namespace selvantar::uji {
+
+// How the price box is left: a click into the payment box, or straight on "Simpan".
+enum class Tinggalkan { Klik, Simpan };
+
+// One line typed into a document: the code and Enter, then quantity and price typed over what
+// the item brought, the quantity left by a click, the price as `cara` says; `diskon` is a
+// percentage given with "d".
+struct KasusIsian {
+    const char* nama;
+    QString jumlah;
+    QString harga;
+    QString diskon;
+    Tinggalkan cara;
+    QString keterangan;
+};
+
+inline void PrintTo(const KasusIsian& k, std::ostream* os) { *os << k.nama; }
+
+inline void klik(QWidget* ke)
+{
+    QTest::mouseClick(ke, Qt::LeftButton, {}, QPoint(4, 4));
+    QApplication::processEvents();
+}
+
+// The box's text replaced by `teks`, typed key by key.
+inline void ketik(QLineEdit* kotak, const QString& teks)
+{
+    kotak->setFocus();
+    kotak->selectAll();
+    QTest::keyClicks(kotak, teks);
+}
+
+// The price box left as the case says; a save straight from it leaves on the button's press.
+inline void tinggalkanHarga(const KasusIsian& k, QWidget* kotakBayar, QWidget* simpan)
+{
+    if (k.cara == Tinggalkan::Klik)
+        klik(kotakBayar);
+    else
+        QTest::mousePress(simpan, Qt::LeftButton, {}, QPoint(4, 4));
+    QApplication::processEvents();
+}
+
+inline void simpanSetelah(const KasusIsian& k, QWidget* simpan)
+{
+    if (k.cara == Tinggalkan::Klik)
+        klik(simpan);
+    else
+        QTest::mouseRelease(simpan, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+// A stored line "kode|jumlah|satuan|harga|total" in the window's forms.
+inline QString barisSepertiTampil(const QString& tersimpan)
+{
+    const QStringList f = tersimpan.split(QLatin1Char('|'));
+    auto standar = [](const QString& n) { return angka::standar(n.toDouble()); };
+    return QStringList{f.value(0), angka::ringkas(f.value(1).toDouble()), f.value(2), standar(f.value(3)),
+                       standar(f.value(4))}
+        .join(QLatin1Char('|'));
+}
+
+inline QString standar(const QString& nilai) { return angka::standar(nilai.toDouble()); }
+
+}  // namespace selvantar::uji
