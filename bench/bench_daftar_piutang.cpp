@@ -75,26 +75,24 @@ Hasil polos(const QSqlDatabase& db)
     return h;
 }
 
-double detik[2] = {0, 0};
+bench::Waktu detik[2];
 Hasil hasil[2];
 
 void BM_DaftarTerbuka(benchmark::State& state)
 {
     for (auto _ : state) {
         bench::Salinan s(fixture());
-        std::vector<double> a, b;
+        std::vector<bench::Waktu> a, b;
         for (int i = 0; i < 3; ++i) {
-            a.push_back(bench::waktu([&] { hasil[0] = layanan(s.db()); }));
-            b.push_back(bench::waktu([&] { hasil[1] = polos(s.db()); }));
+            a.push_back(bench::ukur([&] { hasil[0] = layanan(s.db()); }));
+            b.push_back(bench::ukur([&] { hasil[1] = polos(s.db()); }));
         }
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        detik[0] = a[1];
-        detik[1] = b[1];
+        detik[0] = bench::median(a);
+        detik[1] = bench::median(b);
         if (hasil[0].baris != hasil[1].baris || std::abs(hasil[0].total - hasil[1].total) > 0.5)
             state.SkipWithError("the service and the bare query disagree");
-        state.SetIterationTime(detik[0]);
-        state.counters["rasio"] = detik[0] / detik[1];
+        state.SetIterationTime(detik[0].dinding);
+        state.counters["rasio"] = detik[0].dinding / detik[1].dinding;
     }
 }
 
@@ -105,8 +103,9 @@ BENCHMARK(BM_DaftarTerbuka)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kPiutang, "piutang", [] { fixture(); }, [] {
-        std::printf("Daftar piutang terbuka (%d baris, total %.2f): layanan %.0f ms, SQL polos %.0f ms, rasio %.2f "
+        std::printf("Daftar piutang terbuka (%d baris, total %.2f): layanan %.0f ms, SQL polos %.0f ms, %s "
                     "(target <= 2)\n",
-                    hasil[0].baris, hasil[0].total, detik[0] * 1000, detik[1] * 1000, detik[0] / detik[1]);
+                    hasil[0].baris, hasil[0].total, detik[0].dinding * 1000, detik[1].dinding * 1000,
+                    bench::rasio(detik[0], detik[1]).constData());
     });
 }

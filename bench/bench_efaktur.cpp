@@ -93,20 +93,20 @@ double bacaPolos(const QSqlDatabase& db, const QVector<efaktur::Pilihan>& daftar
     return jumlah;
 }
 
-double detikDaftar[2] = {0, 0};
-double detikEkspor[2] = {0, 0};
+bench::Waktu detikDaftar[2];
+bench::Waktu detikEkspor[2];
 
 void BM_Daftar(benchmark::State& state)
 {
     for (auto _ : state) {
         bench::Salinan a(fixture());
         bench::Salinan b(fixture());
-        detikDaftar[0] = bench::waktu([&] {
+        detikDaftar[0] = bench::ukur([&] {
             efaktur::isiDaftar(a.db(), kUser, std::nullopt);
             QSqlQuery q = sql::jalankan(a.db(), efaktur::perintahDaftar(), {kUser});
             benchmark::DoNotOptimize(bacaDaftar(q));
         });
-        detikDaftar[1] = bench::waktu([&] {
+        detikDaftar[1] = bench::ukur([&] {
             const QSqlDatabase db = b.db();
             sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
             sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {kUser});
@@ -118,8 +118,8 @@ void BM_Daftar(benchmark::State& state)
             QSqlQuery q = sql::jalankan(db, efaktur::perintahDaftar(), {kUser});
             benchmark::DoNotOptimize(bacaDaftar(q));
         });
-        state.SetIterationTime(detikDaftar[0]);
-        state.counters["rasio"] = detikDaftar[0] / detikDaftar[1];
+        state.SetIterationTime(detikDaftar[0].dinding);
+        state.counters["rasio"] = detikDaftar[0].dinding / detikDaftar[1].dinding;
     }
 }
 
@@ -131,13 +131,13 @@ void BM_Ekspor(benchmark::State& state)
         bench::Salinan b(fixture());
         const auto daftarA = daftarDicentang(a.db());
         const auto daftarB = daftarDicentang(b.db());
-        detikEkspor[0] = bench::waktu([&] {
+        detikEkspor[0] = bench::ukur([&] {
             const efaktur::Ekspor e = efaktur::susun(a.db(), daftarA, 1000);
             efaktur::tulis(folder.filePath(QStringLiteral("keluaran.csv")), e);
         });
-        detikEkspor[1] = bench::waktu([&] { benchmark::DoNotOptimize(bacaPolos(b.db(), daftarB)); });
-        state.SetIterationTime(detikEkspor[0]);
-        state.counters["rasio"] = detikEkspor[0] / detikEkspor[1];
+        detikEkspor[1] = bench::ukur([&] { benchmark::DoNotOptimize(bacaPolos(b.db(), daftarB)); });
+        state.SetIterationTime(detikEkspor[0].dinding);
+        state.counters["rasio"] = detikEkspor[0].dinding / detikEkspor[1].dinding;
     }
 }
 
@@ -149,9 +149,9 @@ BENCHMARK(BM_Ekspor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kFaktur, "faktur penjualan", [] { fixture(); }, [] {
-        std::printf("Daftar %d faktur: layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 2)\n", kFaktur,
-                    detikDaftar[0] * 1000, detikDaftar[1] * 1000, detikDaftar[0] / detikDaftar[1]);
-        std::printf("Berkas %d faktur x %d baris: layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 2)\n",
-                    kEkspor, kBaris, detikEkspor[0] * 1000, detikEkspor[1] * 1000, detikEkspor[0] / detikEkspor[1]);
+        std::printf("Daftar %d faktur: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 2)\n", kFaktur,
+                    detikDaftar[0].dinding * 1000, detikDaftar[1].dinding * 1000, bench::rasio(detikDaftar[0], detikDaftar[1]).constData());
+        std::printf("Berkas %d faktur x %d baris: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 2)\n",
+                    kEkspor, kBaris, detikEkspor[0].dinding * 1000, detikEkspor[1].dinding * 1000, bench::rasio(detikEkspor[0], detikEkspor[1]).constData());
     });
 }

@@ -190,13 +190,9 @@ QStringList ringkasan(const QSqlDatabase& db)
     return hasil;
 }
 
-double median(std::array<double, kPutaran> w)
-{
-    std::sort(w.begin(), w.end());
-    return w[kPutaran / 2];
-}
+bench::Waktu median(const std::array<bench::Waktu, kPutaran>& w) { return bench::median({w.begin(), w.end()}); }
 
-std::array<double, kPutaran> detik[2];  // [service, bare SQL]
+std::array<bench::Waktu, kPutaran> detik[2];  // [service, bare SQL]
 
 void BM_ImporKasir(benchmark::State& state)
 {
@@ -204,19 +200,19 @@ void BM_ImporKasir(benchmark::State& state)
         for (int i = 0; i < kPutaran; ++i) {
             bench::Salinan a(fixture());
             bench::Salinan b(fixture());
-            detik[0][i] = bench::waktu([&] {
+            detik[0][i] = bench::ukur([&] {
                 const kasir::HasilImpor h =
                     kasir::imporHari(a.db(), kUser, {kHari, kTanggalJurnal, kKeterangan, kasir::Pilihan::SemuaTertunda});
                 if (h.penjualan != kJual)
                     throw Galat(QStringLiteral("impor tidak lengkap"));
             });
-            detik[1][i] = bench::waktu([&] { imporPolos(b.db()); });
+            detik[1][i] = bench::ukur([&] { imporPolos(b.db()); });
             if (ringkasan(a.db()) != ringkasan(b.db()))
                 throw Galat(QStringLiteral("hasil berbeda: ") + ringkasan(a.db()).join(QLatin1Char('/')) +
                             QStringLiteral(" | ") + ringkasan(b.db()).join(QLatin1Char('/')));
         }
-        state.SetIterationTime(median(detik[0]));
-        state.counters["rasio"] = median(detik[0]) / median(detik[1]);
+        state.SetIterationTime(median(detik[0]).dinding);
+        state.counters["rasio"] = median(detik[0]).dinding / median(detik[1]).dinding;
     }
 }
 
@@ -227,9 +223,9 @@ BENCHMARK(BM_ImporKasir)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kJurnal, "baris jurnal", [] { fixture(); }, [] {
-        std::printf("Impor %d penjualan (%d baris): layanan %.0f ms, SQL polos %.0f ms, rasio %.2f "
+        std::printf("Impor %d penjualan (%d baris): layanan %.0f ms, SQL polos %.0f ms, %s "
                     "(target <= 1.5; median %d putaran)\n",
-                    kJual, kJual * kBarisPerJual, median(detik[0]) * 1000, median(detik[1]) * 1000,
-                    median(detik[0]) / median(detik[1]), kPutaran);
+                    kJual, kJual * kBarisPerJual, median(detik[0]).dinding * 1000, median(detik[1]).dinding * 1000,
+                    bench::rasio(median(detik[0]), median(detik[1])).constData(), kPutaran);
     });
 }

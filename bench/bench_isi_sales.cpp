@@ -51,8 +51,8 @@ const char* const kUpdate =
     "AND hpenjualan.sales IS NOT p.nama_sales";
 
 struct Hasil {
-    double layanan = 0.0;  // seconds
-    double polos = 0.0;
+    bench::Waktu layanan;
+    bench::Waktu polos;
     int berubah = 0;
 };
 std::vector<Hasil> hasil;
@@ -68,7 +68,7 @@ void BM_IsiSales(benchmark::State& state)
                 auto mulai = bench::siapkanPerintah(s.db(), "BEGIN IMMEDIATE");
                 auto ubah = bench::siapkanPerintah(s.db(), kUpdate);
                 auto selesai = bench::siapkanPerintah(s.db(), "COMMIT");
-                h.polos = bench::waktu([&] {
+                h.polos = bench::ukur([&] {
                     bench::jalankanPerintah(*mulai, {});
                     bench::jalankanPerintah(*ubah, {});
                     bench::jalankanPerintah(*selesai, {});
@@ -76,7 +76,7 @@ void BM_IsiSales(benchmark::State& state)
             }
             {
                 bench::Salinan s(fixture());
-                h.layanan = bench::waktu([&] {
+                h.layanan = bench::ukur([&] {
                     Simpanan simpan(s.db(), kUser);
                     h.berubah = reports::isiSalesPenjualan(simpan);
                     simpan.selesai();
@@ -85,9 +85,11 @@ void BM_IsiSales(benchmark::State& state)
             putaran.push_back(h);
         }
         std::sort(putaran.begin(), putaran.end(),
-                  [](const Hasil& a, const Hasil& b) { return a.layanan / a.polos < b.layanan / b.polos; });
-        state.SetIterationTime(putaran[1].layanan);
-        state.counters["rasio"] = putaran[1].layanan / putaran[1].polos;
+                  [](const Hasil& a, const Hasil& b) {
+                      return a.layanan.dinding / a.polos.dinding < b.layanan.dinding / b.polos.dinding;
+                  });
+        state.SetIterationTime(putaran[1].layanan.dinding);
+        state.counters["rasio"] = putaran[1].layanan.dinding / putaran[1].polos.dinding;
         hasil.push_back(putaran[1]);
     }
 }
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
         for (const Hasil& h : hasil)
-            std::printf("Isi sales (%d penjualan berubah): %.3f s, UPDATE polos %.3f s, rasio %.2f (target <= 1.5)\n",
-                        h.berubah, h.layanan, h.polos, h.layanan / h.polos);
+            std::printf("Isi sales (%d penjualan berubah): %.3f s, UPDATE polos %.3f s, %s (target <= 1.5)\n",
+                        h.berubah, h.layanan.dinding, h.polos.dinding, bench::rasio(h.layanan, h.polos).constData());
     });
 }

@@ -137,8 +137,8 @@ private:
     std::unique_ptr<QSqlQuery> naikKm_, naikBm_, naikGl_, kas_, bank_, bukuBaris_, header_;
 };
 
-double layanan = 0.0;  // seconds
-double polos = 0.0;
+bench::Waktu layanan;
+bench::Waktu polos;
 
 // One save per voucher, as the window saves. Both ways run on their own copy of the fixture in
 // alternating blocks of vouchers, so that a slow spell of the disk falls on both alike.
@@ -164,10 +164,10 @@ void BM_SimpanVoucher(benchmark::State& state)
             });
         layanan = w.layanan;
         polos = w.polos;
-        state.SetIterationTime(layanan);
-        state.counters["layanan_voucher/s"] = kVoucher / layanan;
-        state.counters["sql_voucher/s"] = kVoucher / polos;
-        state.counters["rasio"] = layanan / polos;
+        state.SetIterationTime(layanan.dinding);
+        state.counters["layanan_voucher/s"] = kVoucher / layanan.dinding;
+        state.counters["sql_voucher/s"] = kVoucher / polos.dinding;
+        state.counters["rasio"] = layanan.dinding / polos.dinding;
     }
 }
 
@@ -179,7 +179,7 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Voucher kas dan bank, satu simpan per voucher: layanan %.0f voucher/detik, SQL polos %.0f "
-                    "voucher/detik, rasio %.2f (target <= 1.5)\n",
-                    kVoucher / layanan, kVoucher / polos, layanan / polos);
+                    "voucher/detik, %s (target <= 1.5)\n",
+                    kVoucher / layanan.dinding, kVoucher / polos.dinding, bench::rasio(layanan, polos).constData());
     });
 }

@@ -148,13 +148,9 @@ void kartuPolos(const QSqlDatabase& db)
     s.selesai();
 }
 
-double median(std::array<double, kPutaran> w)
-{
-    std::sort(w.begin(), w.end());
-    return w[kPutaran / 2];
-}
+bench::Waktu median(const std::array<bench::Waktu, kPutaran>& w) { return bench::median({w.begin(), w.end()}); }
 
-std::array<double, kPutaran> detik[3][2];  // [day, balance, card][service, bare SQL]
+std::array<bench::Waktu, kPutaran> detik[3][2];  // [day, balance, card][service, bare SQL]
 
 void BM_HariKasir(benchmark::State& state)
 {
@@ -162,29 +158,29 @@ void BM_HariKasir(benchmark::State& state)
         for (int i = 0; i < kPutaran; ++i) {
             bench::Salinan a(fixture());
             bench::Salinan b(fixture());
-            detik[0][0][i] = bench::waktu([&] {
+            detik[0][0][i] = bench::ukur([&] {
                 if (kasir::penjualanHari(a.db(), kHari).penjualan.size() != kJual)
                     throw Galat(QStringLiteral("hari tidak lengkap"));
             });
-            detik[0][1][i] = bench::waktu([&] { hariPolos(b.db()); });
-            detik[1][0][i] = bench::waktu([&] {
+            detik[0][1][i] = bench::ukur([&] { hariPolos(b.db()); });
+            detik[1][0][i] = bench::ukur([&] {
                 Simpanan s(a.db(), kUser);
                 kasir::cek_balance(s.db(), kHari);
                 s.selesai();
             });
-            detik[1][1][i] = bench::waktu([&] { balancePolos(b.db()); });
-            detik[2][0][i] = bench::waktu([&] {
+            detik[1][1][i] = bench::ukur([&] { balancePolos(b.db()); });
+            detik[2][0][i] = bench::ukur([&] {
                 Simpanan s(a.db(), kUser);
                 if (kartu::updateKartuKasir(s).tercatat != kJual * kBarisPerJual)
                     throw Galat(QStringLiteral("kartu tidak lengkap"));
                 s.selesai();
             });
-            detik[2][1][i] = bench::waktu([&] { kartuPolos(b.db()); });
+            detik[2][1][i] = bench::ukur([&] { kartuPolos(b.db()); });
         }
-        state.SetIterationTime(median(detik[0][0]));
-        state.counters["rasio_hari"] = median(detik[0][0]) / median(detik[0][1]);
-        state.counters["rasio_balance"] = median(detik[1][0]) / median(detik[1][1]);
-        state.counters["rasio_kartu"] = median(detik[2][0]) / median(detik[2][1]);
+        state.SetIterationTime(median(detik[0][0]).dinding);
+        state.counters["rasio_hari"] = median(detik[0][0]).dinding / median(detik[0][1]).dinding;
+        state.counters["rasio_balance"] = median(detik[1][0]).dinding / median(detik[1][1]).dinding;
+        state.counters["rasio_kartu"] = median(detik[2][0]).dinding / median(detik[2][1]).dinding;
     }
 }
 
@@ -197,12 +193,14 @@ int main(int argc, char** argv)
     return bench::jalankanBenchmark(argc, argv, kHistori, "baris histori kasir", [] { fixture(); }, [] {
         const char* apa[3] = {"Memuat hari %d penjualan", "Cek balance %d penjualan", "Update kartu %d baris"};
         const int jumlah[3] = {kJual, kJual, kJual * kBarisPerJual};
-        const double target[3] = {2.0, 2.0, 1.5};
+        const double target[3] = {2.0, 2.0, 1.3};
         for (int k = 0; k < 3; ++k) {
+            const bench::Waktu layanan = median(detik[k][0]);
+            const bench::Waktu polos = median(detik[k][1]);
             std::printf(apa[k], jumlah[k]);
-            std::printf(": layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= %.1f; median %d putaran)\n",
-                        median(detik[k][0]) * 1000, median(detik[k][1]) * 1000,
-                        median(detik[k][0]) / median(detik[k][1]), target[k], kPutaran);
+            std::printf(": layanan %.0f ms, SQL polos %.0f ms, %s (target <= %.1f; median %d putaran)\n",
+                        layanan.dinding * 1000, polos.dinding * 1000, bench::rasio(layanan, polos).constData(),
+                        target[k], kPutaran);
         }
     });
 }

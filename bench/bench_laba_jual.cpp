@@ -87,8 +87,8 @@ void BM_GrafikTahun(benchmark::State& state)
                 p.tahun = QStringLiteral(" 2023");
                 benchmark::DoNotOptimize(reports::grafikPenjualan(db, p).total);
             });
-        state.SetIterationTime(grafik.layanan);
-        state.counters["rasio"] = grafik.layanan / grafik.polos;
+        state.SetIterationTime(grafik.layanan.dinding);
+        state.counters["rasio"] = grafik.layanan.dinding / grafik.polos.dinding;
     }
 }
 
@@ -102,9 +102,10 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, bench::kBarisLaporan, "baris jurnal", [] { berkas(); }, [] {
         for (const auto& [judul, w] : bench::hasilTataLetak())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2); tata letak halaman %.1f ms\n",
-                        judul.c_str(), w.baris, w.polos, w.baris / w.polos, w.susun * 1000);
-        std::printf("Grafik setahun, 100.000 penjualan: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n",
-                    grafik.layanan, grafik.polos, grafik.layanan / grafik.polos);
+            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2); tata letak halaman %.1f ms\n",
+                        judul.c_str(), w.baris.dinding, w.polos.dinding, bench::rasio(w.baris, w.polos).constData(),
+                        w.susun * 1000);
+        std::printf("Grafik setahun, 100.000 penjualan: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n",
+                    grafik.layanan.dinding, grafik.polos.dinding, bench::rasio(grafik.layanan, grafik.polos).constData());
     });
 }

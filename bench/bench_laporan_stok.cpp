@@ -81,7 +81,8 @@ kartu::PermintaanCetak permintaanKartu()
 }
 
 struct Waktu {
-    double layanan = 0, polos = 0, tataLetak = 0;
+    bench::Waktu layanan, polos;
+    double tataLetak = 0;
 };
 
 double median(std::array<double, kPutaran> w)
@@ -89,6 +90,8 @@ double median(std::array<double, kPutaran> w)
     std::sort(w.begin(), w.end());
     return w[kPutaran / 2];
 }
+
+bench::Waktu median(const std::array<bench::Waktu, kPutaran>& w) { return bench::median({w.begin(), w.end()}); }
 
 std::array<Waktu, kPutaran> hasil[2];  // [stock list, item card]
 
@@ -103,9 +106,9 @@ void BM_LaporanStok(benchmark::State& state)
 
             Waktu& stok = hasil[0][i];
             int n = 0;
-            stok.polos = bench::waktu([&] { n = stokPolos(db); });
+            stok.polos = bench::ukur([&] { n = stokPolos(db); });
             lp::Laporan r(lp::TataLetak{});
-            stok.layanan = bench::waktu([&] {
+            stok.layanan = bench::ukur([&] {
                 r = reports::laporanDaftar(bingkai, QStringLiteral("persediaan_per_perkiraan"), QDate(2026, 1, 1));
             });
             if (r.data().jumlahBaris() != n)
@@ -114,9 +117,9 @@ void BM_LaporanStok(benchmark::State& state)
 
             Waktu& kartu = hasil[1][i];
             kartuPolos(db);
-            kartu.polos = bench::waktu([&] { n = kartuPolos(db); });
+            kartu.polos = bench::ukur([&] { n = kartuPolos(db); });
             kartu::LaporanKartu l;
-            kartu.layanan = bench::waktu([&] { l = kartu::siapkanCetak(db, permintaanKartu()); });
+            kartu.layanan = bench::ukur([&] { l = kartu::siapkanCetak(db, permintaanKartu()); });
             if (l.baris.size() != n || n != kKartu)
                 throw Galat(QStringLiteral("baris kartu berbeda"));
             kartu.tataLetak = bench::waktu([&] {
@@ -130,7 +133,7 @@ void BM_LaporanStok(benchmark::State& state)
         }
         std::array<double, kPutaran> w{};
         for (int i = 0; i < kPutaran; ++i)
-            w[i] = hasil[0][i].layanan;
+            w[i] = hasil[0][i].layanan.dinding;
         state.SetIterationTime(median(w));
     }
 }
@@ -144,16 +147,17 @@ int main(int argc, char** argv)
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal", [] { fixture(); }, [] {
         const char* apa[2] = {"Persediaan per perkiraan, 50.000 barang", "Kartu barang, 200.000 baris"};
         for (int k = 0; k < 2; ++k) {
-            std::array<double, kPutaran> layanan{}, polos{}, tata{};
+            std::array<bench::Waktu, kPutaran> layanan{}, polos{};
+            std::array<double, kPutaran> tata{};
             for (int i = 0; i < kPutaran; ++i) {
                 layanan[i] = hasil[k][i].layanan;
                 polos[i] = hasil[k][i].polos;
                 tata[i] = hasil[k][i].tataLetak;
             }
-            std::printf("%s: baris %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 2); tata letak halaman %.0f ms "
+            std::printf("%s: baris %.0f ms, SQL polos %.0f ms, %s (target <= 2); tata letak halaman %.0f ms "
                         "(median %d putaran)\n",
-                        apa[k], median(layanan) * 1000, median(polos) * 1000, median(layanan) / median(polos),
-                        median(tata) * 1000, kPutaran);
+                        apa[k], median(layanan).dinding * 1000, median(polos).dinding * 1000,
+                        bench::rasio(median(layanan), median(polos)).constData(), median(tata) * 1000, kPutaran);
         }
     });
 }

@@ -161,13 +161,9 @@ void tutupPolos(const QSqlDatabase& db)
     s.selesai();
 }
 
-double median(std::array<double, kPutaran> w)
-{
-    std::sort(w.begin(), w.end());
-    return w[kPutaran / 2];
-}
+bench::Waktu median(const std::array<bench::Waktu, kPutaran>& w) { return bench::median({w.begin(), w.end()}); }
 
-std::array<double, kPutaran> detik[2][2];  // [posting, close][service, bare SQL]
+std::array<bench::Waktu, kPutaran> detik[2][2];  // [posting, close][service, bare SQL]
 
 void BM_PostingDanTutup(benchmark::State& state)
 {
@@ -175,24 +171,24 @@ void BM_PostingDanTutup(benchmark::State& state)
         for (int i = 0; i < kPutaran; ++i) {
             bench::Salinan a(fixture());
             bench::Salinan b(fixture());
-            detik[0][0][i] = bench::waktu([&] {
+            detik[0][0][i] = bench::ukur([&] {
                 Simpanan s(a.db(), kUser);
                 const auto h = opname::postingSelisih(s, akun());
                 if (!h || h->baris != kSelisih)
                     throw Galat(QStringLiteral("posting tidak lengkap"));
                 s.selesai();
             });
-            detik[0][1][i] = bench::waktu([&] { postingPolos(b.db()); });
-            detik[1][0][i] = bench::waktu([&] {
+            detik[0][1][i] = bench::ukur([&] { postingPolos(b.db()); });
+            detik[1][0][i] = bench::ukur([&] {
                 Simpanan s(a.db(), kUser);
                 barang::tutupStok(s);
                 s.selesai();
             });
-            detik[1][1][i] = bench::waktu([&] { tutupPolos(b.db()); });
+            detik[1][1][i] = bench::ukur([&] { tutupPolos(b.db()); });
         }
-        state.SetIterationTime(median(detik[0][0]));
-        state.counters["rasio_posting"] = median(detik[0][0]) / median(detik[0][1]);
-        state.counters["rasio_tutup"] = median(detik[1][0]) / median(detik[1][1]);
+        state.SetIterationTime(median(detik[0][0]).dinding);
+        state.counters["rasio_posting"] = median(detik[0][0]).dinding / median(detik[0][1]).dinding;
+        state.counters["rasio_tutup"] = median(detik[1][0]).dinding / median(detik[1][1]).dinding;
     }
 }
 
@@ -207,9 +203,9 @@ int main(int argc, char** argv)
         const int jumlah[2] = {kSelisih, kBarang};
         for (int k = 0; k < 2; ++k) {
             std::printf(apa[k], jumlah[k]);
-            std::printf(": layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 1.5; median %d putaran)\n",
-                        median(detik[k][0]) * 1000, median(detik[k][1]) * 1000,
-                        median(detik[k][0]) / median(detik[k][1]), kPutaran);
+            std::printf(": layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5; median %d putaran)\n",
+                        median(detik[k][0]).dinding * 1000, median(detik[k][1]).dinding * 1000,
+                        bench::rasio(median(detik[k][0]), median(detik[k][1])).constData(), kPutaran);
         }
     });
 }

@@ -202,8 +202,7 @@ private:
         hpembelian_, dpembelian_, barang_, kartu_;
 };
 
-double detikLayanan = 0;
-double detikSql = 0;
+bench::DuaWaktu hasil;
 
 // One save per purchase, as the purchase window saves. Both ways run on their own copy of the
 // fixture in alternating blocks, so that a slow spell of the disk falls on both alike.
@@ -213,26 +212,22 @@ void BM_SatuSimpanPerPembelian(benchmark::State& state)
     for (auto _ : state) {
         bench::Salinan a(fixture());
         bench::Salinan b(fixture());
-        double layanan = 0;
-        double sql = 0;
-        for (int awal = 0; awal < kPembelian; awal += kBlok) {
-            const int akhir = std::min(kPembelian, awal + kBlok);
-            layanan += bench::waktu([&] {
+        const bench::DuaWaktu w = bench::bergantian(
+            kPembelian, kBlok,
+            [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i)
                     pembelian::simpan(a.db(), kUser, pembelianKe(i));
-            });
-            sql += bench::waktu([&] {
+            },
+            [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
                     p.simpan(pembelianKe(i));
             });
-        }
-        state.SetIterationTime(layanan);
-        state.counters["layanan_pembelian/s"] = kPembelian / layanan;
-        state.counters["sql_pembelian/s"] = kPembelian / sql;
-        state.counters["rasio"] = layanan / sql;
-        detikLayanan = layanan;
-        detikSql = sql;
+        state.SetIterationTime(w.layanan.dinding);
+        state.counters["layanan_pembelian/s"] = kPembelian / w.layanan.dinding;
+        state.counters["sql_pembelian/s"] = kPembelian / w.polos.dinding;
+        state.counters["rasio"] = w.layanan.dinding / w.polos.dinding;
+        hasil = w;
     }
 }
 
@@ -244,7 +239,8 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Satu simpan per pembelian: layanan %.0f pembelian/detik, SQL polos %.0f pembelian/detik, "
-                    "rasio %.2f (target <= 1.5)\n",
-                    kPembelian / detikLayanan, kPembelian / detikSql, detikLayanan / detikSql);
+                    "%s (target <= 1.3)\n",
+                    kPembelian / hasil.layanan.dinding, kPembelian / hasil.polos.dinding,
+                    bench::rasio(hasil.layanan, hasil.polos).constData());
     });
 }

@@ -137,8 +137,8 @@ private:
     std::unique_ptr<QSqlQuery> naikRy_, naikGl_, naikKm_, lunasi_, bayar_, barisBayar_, header_, kas_, bukuBaris_;
 };
 
-double layanan = 0.0;  // seconds
-double polos = 0.0;
+bench::Waktu layanan;
+bench::Waktu polos;
 
 // One save per receipt, as the window saves. Both ways run on their own copy of the fixture in
 // alternating blocks of receipts, so that a slow spell of the disk falls on both alike.
@@ -164,10 +164,10 @@ void BM_SimpanPenerimaan(benchmark::State& state)
             });
         layanan = w.layanan;
         polos = w.polos;
-        state.SetIterationTime(layanan);
-        state.counters["layanan_penerimaan/s"] = kPenerimaan / layanan;
-        state.counters["sql_penerimaan/s"] = kPenerimaan / polos;
-        state.counters["rasio"] = layanan / polos;
+        state.SetIterationTime(layanan.dinding);
+        state.counters["layanan_penerimaan/s"] = kPenerimaan / layanan.dinding;
+        state.counters["sql_penerimaan/s"] = kPenerimaan / polos.dinding;
+        state.counters["rasio"] = layanan.dinding / polos.dinding;
     }
 }
 
@@ -179,7 +179,7 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Penerimaan piutang tunai, 5 piutang per penerimaan, satu simpan per penerimaan: layanan %.0f "
-                    "penerimaan/detik, SQL polos %.0f penerimaan/detik, rasio %.2f (target <= 1.5)\n",
-                    kPenerimaan / layanan, kPenerimaan / polos, layanan / polos);
+                    "penerimaan/detik, SQL polos %.0f penerimaan/detik, %s (target <= 1.5)\n",
+                    kPenerimaan / layanan.dinding, kPenerimaan / polos.dinding, bench::rasio(layanan, polos).constData());
     });
 }

@@ -224,8 +224,7 @@ private:
         barang_, kartu_;
 };
 
-double detikLayanan = 0;
-double detikSql = 0;
+bench::DuaWaktu hasil;
 
 // One save per invoice, as the sales window saves. Both ways run on their own copy of the fixture
 // in alternating blocks, so that a slow spell of the disk falls on both alike.
@@ -245,12 +244,11 @@ void BM_SatuSimpanPerFaktur(benchmark::State& state)
                 for (int i = awal; i < akhir; ++i)
                     polos.simpan(fakturKe(i), bayarKe(i));
             });
-        state.SetIterationTime(w.layanan);
-        state.counters["layanan_faktur/s"] = kFaktur / w.layanan;
-        state.counters["sql_faktur/s"] = kFaktur / w.polos;
-        state.counters["rasio"] = w.layanan / w.polos;
-        detikLayanan = w.layanan;
-        detikSql = w.polos;
+        state.SetIterationTime(w.layanan.dinding);
+        state.counters["layanan_faktur/s"] = kFaktur / w.layanan.dinding;
+        state.counters["sql_faktur/s"] = kFaktur / w.polos.dinding;
+        state.counters["rasio"] = w.layanan.dinding / w.polos.dinding;
+        hasil = w;
     }
 }
 
@@ -262,7 +260,8 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Satu simpan per faktur: layanan %.0f faktur/detik, SQL polos %.0f faktur/detik, "
-                    "rasio %.2f (target <= 1.5)\n",
-                    kFaktur / detikLayanan, kFaktur / detikSql, detikLayanan / detikSql);
+                    "%s (target <= 1.3)\n",
+                    kFaktur / hasil.layanan.dinding, kFaktur / hasil.polos.dinding,
+                    bench::rasio(hasil.layanan, hasil.polos).constData());
     });
 }

@@ -81,13 +81,9 @@ int layanan(const QSqlDatabase& db, reports::JenisPeringkat jenis)
     return int(reports::peringkat(db, p).baris.size());
 }
 
-double median(std::array<double, kPutaran> w)
-{
-    std::sort(w.begin(), w.end());
-    return w[kPutaran / 2];
-}
+bench::Waktu median(const std::array<bench::Waktu, kPutaran>& w) { return bench::median({w.begin(), w.end()}); }
 
-std::array<double, kPutaran> detik[2][2];  // [best buy, quantity][service, bare SQL]
+std::array<bench::Waktu, kPutaran> detik[2][2];  // [best buy, quantity][service, bare SQL]
 
 void BM_Peringkat(benchmark::State& state)
 {
@@ -97,16 +93,16 @@ void BM_Peringkat(benchmark::State& state)
             const QSqlDatabase db = s.db();
             bestBuyPolos(db);  // into the page cache
             int polos = 0, hasil = 0;
-            detik[0][1][i] = bench::waktu([&] { polos = bestBuyPolos(db); });
-            detik[0][0][i] = bench::waktu([&] { hasil = layanan(db, reports::JenisPeringkat::BestBuy); });
+            detik[0][1][i] = bench::ukur([&] { polos = bestBuyPolos(db); });
+            detik[0][0][i] = bench::ukur([&] { hasil = layanan(db, reports::JenisPeringkat::BestBuy); });
             if (polos != hasil)
                 throw Galat(QStringLiteral("best buy: jumlah barang berbeda"));
-            detik[1][1][i] = bench::waktu([&] { polos = kuantitasPolos(db); });
-            detik[1][0][i] = bench::waktu([&] { hasil = layanan(db, reports::JenisPeringkat::Kuantitas); });
+            detik[1][1][i] = bench::ukur([&] { polos = kuantitasPolos(db); });
+            detik[1][0][i] = bench::ukur([&] { hasil = layanan(db, reports::JenisPeringkat::Kuantitas); });
             if (polos != hasil)
                 throw Galat(QStringLiteral("kuantitas: jumlah barang berbeda"));
         }
-        state.SetIterationTime(median(detik[0][0]));
+        state.SetIterationTime(median(detik[0][0]).dinding);
     }
 }
 
@@ -119,8 +115,8 @@ int main(int argc, char** argv)
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal", [] { fixture(); }, [] {
         const char* apa[2] = {"Best buy (d14), 200.000 baris kartu", "Terbanyak per keterangan (b8), 200.000 baris kartu"};
         for (int k = 0; k < 2; ++k)
-            std::printf("%s: layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 2; median %d putaran)\n", apa[k],
-                        median(detik[k][0]) * 1000, median(detik[k][1]) * 1000, median(detik[k][0]) / median(detik[k][1]),
+            std::printf("%s: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 2; median %d putaran)\n", apa[k],
+                        median(detik[k][0]).dinding * 1000, median(detik[k][1]).dinding * 1000, bench::rasio(median(detik[k][0]), median(detik[k][1])).constData(),
                         kPutaran);
     });
 }

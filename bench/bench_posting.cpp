@@ -115,17 +115,17 @@ private:
 };
 
 struct Hasil {
-    double layanan = 0.0;  // seconds
-    double sql = 0.0;
+    bench::Waktu layanan;
+    bench::Waktu sql;
 };
 std::map<std::string, Hasil> hasil;
 
 void lapor(benchmark::State& state, const char* nama, const Hasil& h)
 {
-    state.SetIterationTime(h.layanan);
-    state.counters["layanan_jurnal/s"] = kJurnal / h.layanan;
-    state.counters["sql_jurnal/s"] = kJurnal / h.sql;
-    state.counters["rasio"] = h.layanan / h.sql;
+    state.SetIterationTime(h.layanan.dinding);
+    state.counters["layanan_jurnal/s"] = kJurnal / h.layanan.dinding;
+    state.counters["sql_jurnal/s"] = kJurnal / h.sql.dinding;
+    state.counters["rasio"] = h.layanan.dinding / h.sql.dinding;
     hasil[nama] = h;
 }
 
@@ -140,14 +140,14 @@ void BM_SatuSimpanPerJurnal(benchmark::State& state)
         Hasil h;
         for (int awal = 0; awal < kJurnal; awal += kBlok) {
             const int akhir = std::min(kJurnal, awal + kBlok);
-            h.layanan += bench::waktu([&] {
+            h.layanan += bench::ukur([&] {
                 for (int i = awal; i < akhir; ++i) {
                     Simpanan s(a.db(), kUser);
                     ledger::tulisJurnal(s, jurnal(i));
                     s.selesai();
                 }
             });
-            h.sql += bench::waktu([&] {
+            h.sql += bench::ukur([&] {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i) {
                     p.mulai();
@@ -165,12 +165,12 @@ void BM_SatuSimpanPerJurnal(benchmark::State& state)
 void BM_SemuaDalamSatuSimpan(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::vector<double> layanan;
-        std::vector<double> sql;
+        std::vector<bench::Waktu> layanan;
+        std::vector<bench::Waktu> sql;
         for (int putaran = 0; putaran < 3; ++putaran) {
             const auto lewatLayanan = [&] {
                 Salinan a;
-                layanan.push_back(bench::waktu([&] {
+                layanan.push_back(bench::ukur([&] {
                     Simpanan s(a.db(), kUser);
                     ledger::Pembukuan p(s);
                     for (int i = 0; i < kJurnal; ++i)
@@ -180,7 +180,7 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
             };
             const auto lewatSql = [&] {
                 Salinan b;
-                sql.push_back(bench::waktu([&] {
+                sql.push_back(bench::ukur([&] {
                     SqlPolos p(b.db());
                     p.mulai();
                     for (int i = 0; i < kJurnal; ++i)
@@ -196,9 +196,7 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
                 lewatLayanan();
             }
         }
-        std::sort(layanan.begin(), layanan.end());
-        std::sort(sql.begin(), sql.end());
-        lapor(state, "Semua dalam satu simpan", {layanan[1], sql[1]});
+        lapor(state, "Semua dalam satu simpan", {bench::median(layanan), bench::median(sql)});
     }
 }
 
@@ -211,8 +209,9 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         for (const auto& [judul, h] : hasil) {
-            std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, rasio %.2f (target <= 1.5)\n",
-                        judul.c_str(), kJurnal / h.layanan, kJurnal / h.sql, h.layanan / h.sql);
+            std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, %s (target <= 1.5)\n",
+                        judul.c_str(), kJurnal / h.layanan.dinding, kJurnal / h.sql.dinding,
+                        bench::rasio(h.layanan, h.sql).constData());
         }
     });
 }

@@ -73,20 +73,20 @@ double bacaDaftar(QSqlQuery& q)
     return jumlah;
 }
 
-double detikDaftar[2] = {0, 0};
-double detikPosting[2] = {0, 0};
+bench::Waktu detikDaftar[2];
+bench::Waktu detikPosting[2];
 
 void BM_Daftar(benchmark::State& state)
 {
     for (auto _ : state) {
         bench::Salinan a(fixture());
         bench::Salinan b(fixture());
-        detikDaftar[0] = bench::waktu([&] {
+        detikDaftar[0] = bench::ukur([&] {
             posting_lunas::isiDaftar(a.db(), kUser, {});
             QSqlQuery q = sql::jalankan(a.db(), posting_lunas::perintahDaftar(), {kUser});
             benchmark::DoNotOptimize(bacaDaftar(q));
         });
-        detikDaftar[1] = bench::waktu([&] {
+        detikDaftar[1] = bench::ukur([&] {
             const QSqlDatabase db = b.db();
             sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
             sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {kUser});
@@ -101,8 +101,8 @@ void BM_Daftar(benchmark::State& state)
             QSqlQuery q = sql::jalankan(db, posting_lunas::perintahDaftar(), {kUser});
             benchmark::DoNotOptimize(bacaDaftar(q));
         });
-        state.SetIterationTime(detikDaftar[0]);
-        state.counters["rasio"] = detikDaftar[0] / detikDaftar[1];
+        state.SetIterationTime(detikDaftar[0].dinding);
+        state.counters["rasio"] = detikDaftar[0].dinding / detikDaftar[1].dinding;
     }
 }
 
@@ -153,13 +153,13 @@ void BM_Posting(benchmark::State& state)
         bench::Salinan b(fixture());
         const auto ra = rekap(a.db());
         const auto rb = rekap(b.db());
-        detikPosting[0] = bench::waktu([&] {
+        detikPosting[0] = bench::ukur([&] {
             posting_lunas::posting(a.db(), kUser, {ra, kKas, QStringLiteral("Kas"), QDate(2026, 3, 5),
                                                    QStringLiteral("RY0326010001")});
         });
-        detikPosting[1] = bench::waktu([&] { postingPolos(b.db(), rb); });
-        state.SetIterationTime(detikPosting[0]);
-        state.counters["rasio"] = detikPosting[0] / detikPosting[1];
+        detikPosting[1] = bench::ukur([&] { postingPolos(b.db(), rb); });
+        state.SetIterationTime(detikPosting[0].dinding);
+        state.counters["rasio"] = detikPosting[0].dinding / detikPosting[1].dinding;
     }
 }
 
@@ -171,9 +171,9 @@ BENCHMARK(BM_Posting)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kPiutang, "piutang terbuka", [] { fixture(); }, [] {
-        std::printf("Daftar %d piutang: layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 1.5)\n", kPiutang,
-                    detikDaftar[0] * 1000, detikDaftar[1] * 1000, detikDaftar[0] / detikDaftar[1]);
-        std::printf("Posting %d piutang: layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 1.5)\n", kPosting,
-                    detikPosting[0] * 1000, detikPosting[1] * 1000, detikPosting[0] / detikPosting[1]);
+        std::printf("Daftar %d piutang: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5)\n", kPiutang,
+                    detikDaftar[0].dinding * 1000, detikDaftar[1].dinding * 1000, bench::rasio(detikDaftar[0], detikDaftar[1]).constData());
+        std::printf("Posting %d piutang: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5)\n", kPosting,
+                    detikPosting[0].dinding * 1000, detikPosting[1].dinding * 1000, bench::rasio(detikPosting[0], detikPosting[1]).constData());
     });
 }

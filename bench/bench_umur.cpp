@@ -67,8 +67,8 @@ void BM_UmurPiutang(benchmark::State& state)
             const auto dokumen = reports::laporanUmurMitra(bingkai, reports::Mitra::Piutang, umur, "30/06/2024").susun();
             benchmark::DoNotOptimize(dokumen.jumlahHalaman());
         });
-        state.SetIterationTime(m.layanan);
-        state.counters["rasio"] = m.layanan / m.polos;
+        state.SetIterationTime(m.layanan.dinding);
+        state.counters["rasio"] = m.layanan.dinding / m.polos.dinding;
         bench::hasilLaporan().emplace_back("Umur piutang (f12)", m);
     }
 }
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, bench::kBarisLaporan, "baris jurnal", [] { berkasUmur(); }, [] {
         for (const auto& [judul, h] : bench::hasilLaporan())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan,
-                        h.polos, h.layanan / h.polos);
+            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n", judul.c_str(), h.layanan.dinding,
+                        h.polos.dinding, bench::rasio(h.layanan, h.polos).constData());
     });
 }

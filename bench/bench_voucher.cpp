@@ -74,7 +74,7 @@ void postingPolos(const QSqlDatabase& db, const QList<voucher::Penerima>& p, dou
     s.selesai();
 }
 
-double detik[2] = {0, 0};
+bench::Waktu detik[2];
 
 void BM_Posting(benchmark::State& state)
 {
@@ -83,14 +83,14 @@ void BM_Posting(benchmark::State& state)
         bench::Salinan b(fixture());
         const auto pa = penerima(a.db());
         const auto pb = penerima(b.db());
-        detik[0] = bench::waktu([&] {
+        detik[0] = bench::ukur([&] {
             Simpanan s(a.db(), kUser);
             voucher::posting(s, pa, 50000, QDate(2026, 3, 5), QStringLiteral("GL0326010001"));
             s.selesai();
         });
-        detik[1] = bench::waktu([&] { postingPolos(b.db(), pb, 50000); });
-        state.SetIterationTime(detik[0]);
-        state.counters["rasio"] = detik[0] / detik[1];
+        detik[1] = bench::ukur([&] { postingPolos(b.db(), pb, 50000); });
+        state.SetIterationTime(detik[0].dinding);
+        state.counters["rasio"] = detik[0].dinding / detik[1].dinding;
     }
 }
 
@@ -101,7 +101,7 @@ BENCHMARK(BM_Posting)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kPelanggan, "pelanggan", [] { fixture(); }, [] {
-        std::printf("Posting voucher %d pelanggan: layanan %.0f ms, SQL polos %.0f ms, rasio %.2f (target <= 1.5)\n",
-                    kPelanggan, detik[0] * 1000, detik[1] * 1000, detik[0] / detik[1]);
+        std::printf("Posting voucher %d pelanggan: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5)\n",
+                    kPelanggan, detik[0].dinding * 1000, detik[1].dinding * 1000, bench::rasio(detik[0], detik[1]).constData());
     });
 }

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -162,21 +164,62 @@ inline QString urutan(QSqlQuery& naik, const QString& userId)
     return QStringLiteral("%1").arg(baru, 4, 10, QLatin1Char('0'));
 }
 
+// Wall and processor seconds of a piece of work. On a busy machine the wall time also waits for
+// the processor and the disk; the processor time (of the whole process) does not.
+struct Waktu {
+    double dinding = 0.0;
+    double cpu = 0.0;
+    Waktu& operator+=(const Waktu& w)
+    {
+        dinding += w.dinding;
+        cpu += w.cpu;
+        return *this;
+    }
+};
+
+template <typename F>
+Waktu ukur(F f)
+{
+    const std::clock_t c0 = std::clock();
+    const auto awal = std::chrono::steady_clock::now();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count(),
+            double(std::clock() - c0) / CLOCKS_PER_SEC};
+}
+
 // Seconds that `f` takes.
 template <typename F>
 double waktu(F f)
 {
-    const auto awal = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - awal).count();
+    return ukur(f).dinding;
 }
 
-// The seconds a service and its bare-SQL baseline take over documents 0 .. n−1, in alternating
-// blocks of `blok` documents, so that a slow spell of the disk falls on both alike. Each is given
-// the range [awal, akhir) of a block.
+// The median of some runs' wall seconds, and of their processor seconds on their own.
+inline Waktu median(std::vector<Waktu> w)
+{
+    Waktu m;
+    std::sort(w.begin(), w.end(), [](const Waktu& a, const Waktu& b) { return a.dinding < b.dinding; });
+    m.dinding = w[w.size() / 2].dinding;
+    std::sort(w.begin(), w.end(), [](const Waktu& a, const Waktu& b) { return a.cpu < b.cpu; });
+    m.cpu = w[w.size() / 2].cpu;
+    return m;
+}
+
+// "rasio <wall> (prosesor <cpu>)": a service's time against its bare-SQL baseline's, both ways.
+inline QByteArray rasio(const Waktu& layanan, const Waktu& polos)
+{
+    return QStringLiteral("rasio %1 (prosesor %2)")
+        .arg(layanan.dinding / polos.dinding, 0, 'f', 2)
+        .arg(layanan.cpu / polos.cpu, 0, 'f', 2)
+        .toLatin1();
+}
+
+// The wall and processor seconds a service and its bare-SQL baseline take over documents
+// 0 .. n−1, in alternating blocks of `blok` documents, so that a slow spell of the disk falls on
+// both alike. Each is given the range [awal, akhir) of a block.
 struct DuaWaktu {
-    double layanan = 0.0;
-    double polos = 0.0;
+    Waktu layanan;
+    Waktu polos;
 };
 template <typename L, typename P>
 DuaWaktu bergantian(int n, int blok, L layanan, P polos)
@@ -184,8 +227,8 @@ DuaWaktu bergantian(int n, int blok, L layanan, P polos)
     DuaWaktu w;
     for (int awal = 0; awal < n; awal += blok) {
         const int akhir = std::min(n, awal + blok);
-        w.layanan += waktu([&] { layanan(awal, akhir); });
-        w.polos += waktu([&] { polos(awal, akhir); });
+        w.layanan += ukur([&] { layanan(awal, akhir); });
+        w.polos += ukur([&] { polos(awal, akhir); });
     }
     return w;
 }

@@ -45,12 +45,14 @@ inline DuaWaktu laporanBanding(const QString& berkas, P polos, L laporan)
         Salinan s(berkas);
         polos(s.db());
         DuaWaktu w;
-        w.polos = waktu([&] { polos(s.db()); });
-        w.layanan = waktu([&] { laporan(s.db()); });
+        w.polos = ukur([&] { polos(s.db()); });
+        w.layanan = ukur([&] { laporan(s.db()); });
         putaran.push_back(w);
     }
     std::sort(putaran.begin(), putaran.end(),
-              [](const DuaWaktu& a, const DuaWaktu& b) { return a.layanan / a.polos < b.layanan / b.polos; });
+              [](const DuaWaktu& a, const DuaWaktu& b) {
+                  return a.layanan.dinding / a.polos.dinding < b.layanan.dinding / b.polos.dinding;
+              });
     return putaran[1];
 }
 
@@ -86,8 +88,8 @@ void ukurLaporan(benchmark::State& state, const char* nama, P polos, L laporan)
             const auto dokumen = laporan(db, bingkai).susun();
             benchmark::DoNotOptimize(dokumen.jumlahHalaman());
         });
-        state.SetIterationTime(m.layanan);
-        state.counters["rasio"] = m.layanan / m.polos;
+        state.SetIterationTime(m.layanan.dinding);
+        state.counters["rasio"] = m.layanan.dinding / m.polos.dinding;
         hasilLaporan().emplace_back(nama, m);
     }
 }
@@ -97,15 +99,16 @@ inline int jalankanBenchmarkLaporan(int& argc, char** argv)
 {
     return jalankanBenchmark(argc, argv, kBarisLaporan, "baris jurnal", [] { berkasLaporan(); }, [] {
         for (const auto& [judul, h] : hasilLaporan())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2)\n", judul.c_str(), h.layanan, h.polos,
-                        h.layanan / h.polos);
+            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n", judul.c_str(), h.layanan.dinding,
+                        h.polos.dinding, rasio(h.layanan, h.polos).constData());
     });
 }
 
 // The timings of a report whose rows are measured apart from their page layout: the bare query,
 // the rows ready to lay out, and the page layout.
 struct WaktuTataLetak {
-    double polos = 0.0, baris = 0.0, susun = 0.0;
+    Waktu polos, baris;
+    double susun = 0.0;
 };
 
 inline std::vector<std::pair<std::string, WaktuTataLetak>>& hasilTataLetak()
@@ -144,19 +147,19 @@ void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const
             Salinan s(berkas);
             dasar(s.db());
             WaktuTataLetak w;
-            w.polos = waktu([&] { dasar(s.db()); });
+            w.polos = ukur([&] { dasar(s.db()); });
             const reports::BingkaiCetak bingkai(s.db());
             std::optional<platform::laporan::Laporan> l;
-            w.baris = waktu([&] { l.emplace(laporan(s.db(), bingkai)); });
+            w.baris = ukur([&] { l.emplace(laporan(s.db(), bingkai)); });
             w.susun = waktu([&] { benchmark::DoNotOptimize(l->susun().jumlahHalaman()); });
             putaran.push_back(w);
         }
         std::sort(putaran.begin(), putaran.end(), [](const WaktuTataLetak& a, const WaktuTataLetak& b) {
-            return a.baris / a.polos < b.baris / b.polos;
+            return a.baris.dinding / a.polos.dinding < b.baris.dinding / b.polos.dinding;
         });
         const WaktuTataLetak& m = putaran[1];
-        state.SetIterationTime(m.baris);
-        state.counters["rasio"] = m.baris / m.polos;
+        state.SetIterationTime(m.baris.dinding);
+        state.counters["rasio"] = m.baris.dinding / m.polos.dinding;
         hasilTataLetak().emplace_back(nama, m);
     }
 }
@@ -166,8 +169,9 @@ inline int jalankanBenchmarkTataLetak(int& argc, char** argv, const std::functio
 {
     return jalankanBenchmark(argc, argv, kBarisLaporan, "baris jurnal", siapkan, [] {
         for (const auto& [judul, w] : hasilTataLetak())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, rasio %.2f (target <= 2); tata letak halaman %.1f ms\n",
-                        judul.c_str(), w.baris, w.polos, w.baris / w.polos, w.susun * 1000);
+            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2); tata letak halaman %.1f ms\n",
+                        judul.c_str(), w.baris.dinding, w.polos.dinding, rasio(w.baris, w.polos).constData(),
+                        w.susun * 1000);
     });
 }
 

@@ -1,6 +1,40 @@
 # Helpers that give every folder the same shape: a services library, a windows library,
 # their schema and layouts as resources, and one test executable per folder.
 
+option(SELVANTAR_PCH "Compile the Qt (and test) headers that nearly every file includes once per kind of target" ON)
+
+# The headers compiled in advance for each kind of target: services (QtCore and QtSql only),
+# windows, and tests. Each kind's headers are built once in pch_<kind> and reused by every
+# target of that kind (REUSE_FROM), which must then compile with the same flags.
+set(SELVANTAR_PCH_LAYANAN
+  <algorithm> <functional> <map> <memory> <optional> <utility> <vector>
+  <QDate> <QDateTime> <QHash> <QList> <QSqlDatabase> <QSqlError> <QSqlQuery> <QString> <QStringList>
+  <QVariant> <QVariantList> <QVector>)
+set(SELVANTAR_PCH_JENDELA ${SELVANTAR_PCH_LAYANAN}
+  <QApplication> <QCheckBox> <QComboBox> <QDateEdit> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
+  <QKeyEvent> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow> <QPointer> <QProgressBar> <QPushButton>
+  <QRadioButton> <QTableView> <QTableWidget> <QVBoxLayout> <QWidget>)
+set(SELVANTAR_PCH_UJI ${SELVANTAR_PCH_JENDELA} <gtest/gtest.h>)
+
+if(SELVANTAR_PCH)
+  foreach(jenis layanan jendela uji)
+    add_library(pch_${jenis} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+    string(TOUPPER ${jenis} JENIS)
+    target_precompile_headers(pch_${jenis} PRIVATE ${SELVANTAR_PCH_${JENIS}})
+  endforeach()
+  target_link_libraries(pch_layanan PRIVATE Qt6::Core Qt6::Sql)
+  target_link_libraries(pch_jendela PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Sql)
+  target_link_libraries(pch_uji PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Sql GTest::gtest)
+endif()
+
+# selvantar_pch(<target> <kind>): <target> compiles with the headers of <kind> (layanan, jendela
+# or uji) compiled in advance.
+function(selvantar_pch target jenis)
+  if(SELVANTAR_PCH)
+    target_precompile_headers(${target} REUSE_FROM pch_${jenis})
+  endif()
+endfunction()
+
 set(SELVANTAR_SERVICE_LIBS "" CACHE INTERNAL "")
 set(SELVANTAR_WINDOW_LIBS "" CACHE INTERNAL "")
 set(SELVANTAR_REGISTRARS "" CACHE INTERNAL "")
@@ -14,6 +48,7 @@ function(selvantar_services name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${A_LIBS})
+  selvantar_pch(${name} layanan)
   if(A_SCHEMA)
     set(alias "${A_ORDER}-${name}.sql")
     set_source_files_properties(${A_SCHEMA} PROPERTIES QT_RESOURCE_ALIAS ${alias})
@@ -36,6 +71,7 @@ function(selvantar_windows name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport ${A_LIBS})
+  selvantar_pch(${name} jendela)
   if(A_RESOURCES)
     qt_add_resources(${name} "${name}_data" PREFIX "/${name}" FILES ${A_RESOURCES})
   endif()
@@ -48,6 +84,7 @@ function(selvantar_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} testsupport testsupport_main GTest::gtest GTest::gmock)
+  selvantar_pch(${name} uji)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -20,10 +20,8 @@ KunciTerpakai::KunciTerpakai()
 
 Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(std::move(userId))
 {
-    QSqlQuery mulai(db_);
     // Another writer holding the file for the whole busy timeout is saving: KunciTerpakai.
-    if (!mulai.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        sql::gagal(mulai.lastError());
+    sql::jalankan(db_, QStringLiteral("BEGIN IMMEDIATE"));
     terbuka_ = true;
     try {
         const int diambil = sql::jumlahBerubah(

@@ -1,10 +1,15 @@
 #include "core/sql.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
+
+#include <sqlite3.h>
 
 #include "core/galat.h"
+#include "core/perintah.h"
 
 namespace selvantar::sql {
 
@@ -36,17 +41,141 @@ void gagal(const QSqlError& galat)
     throw GalatDatabase(pesanGagal());
 }
 
+namespace {
+
+// The engine's statement under a query; null once the connection's close finalized it.
+sqlite3_stmt* pernyataan(const QSqlQuery& q)
+{
+    const QVariant v = q.result() ? q.result()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(v.constData());
+}
+
+// The statements a connection has run through `jalankan`, `satuNilai` and `jumlahBerubah`, kept
+// prepared for the next call of the same text: preparing costs more than running most of them.
+// It is a child of the connection's driver, so it goes when the connection is removed, and a
+// close of the connection (which finalizes every statement) empties it at its next use. A statement is only kept once it
+// has run to its end, so it holds no read lock and no rows, and it is taken out while it runs, so a
+// nested call of the same text prepares its own. SQLite prepares a kept statement again by itself
+// after a change of the schema.
+class Tersimpan : public QObject {
+public:
+    explicit Tersimpan(QSqlDriver* driver) : QObject(driver) {}
+
+    // The prepared statement for `perintah` (last run with `jumlahNilai` values, unless that is
+    // -1), taken out of the store, or nothing; a statement the connection's close has finalized
+    // empties the whole store, as a close finalizes every statement at once.
+    std::optional<QSqlQuery> ambil(const QString& perintah, qsizetype jumlahNilai)
+    {
+        const auto it = perintah_.find(perintah);
+        if (it == perintah_.end())
+            return std::nullopt;
+        if (!masihSiap(*it)) {
+            perintah_.clear();
+            return std::nullopt;
+        }
+        QSqlQuery q = std::move(*it);
+        perintah_.erase(it);
+        // A call with another number of values than the last one must not run with stale ones.
+        if (jumlahNilai >= 0 && q.boundValues().size() != jumlahNilai)
+            return std::nullopt;
+        return q;
+    }
+
+    // Keeps a statement that has run to its end (SQLite's DONE, or reset by `finish`), which holds
+    // no lock and no rows.
+    void simpan(const QString& perintah, QSqlQuery& q)
+    {
+        // Texts built at run time could grow the store without end; a full store starts again.
+        if (perintah_.size() >= batas)
+            perintah_.clear();
+        perintah_.insert(perintah, std::move(q));
+    }
+
+    static Tersimpan* dari(const QSqlDatabase& db, bool buat)
+    {
+        QSqlDriver* driver = db.driver();
+        if (!driver)
+            return nullptr;
+        if (auto* ada = driver->findChild<Tersimpan*>(QString(), Qt::FindDirectChildrenOnly))
+            return ada;
+        return buat ? new Tersimpan(driver) : nullptr;
+    }
+
+private:
+    static constexpr qsizetype batas = 256;
+
+    // False once the connection was closed, which finalizes the statement under the query.
+    static bool masihSiap(const QSqlQuery& q) { return pernyataan(q) != nullptr; }
+
+    QHash<QString, QSqlQuery> perintah_;
+};
+
+QSqlQuery siapkanAtauAmbil(const QSqlDatabase& db, Tersimpan* tersimpan, const QString& perintah,
+                           const QVariantList& nilai)
+{
+    if (tersimpan) {
+        if (std::optional<QSqlQuery> q = tersimpan->ambil(perintah, nilai.size()))
+            return std::move(*q);
+    }
+    return siapkan(db, perintah);
+}
+
+// Runs `perintah` through the connection's store: `selesai` gives what the caller gets from the
+// executed query and whether the statement may be kept for the next call (not when the caller
+// still reads its rows). A statement that failed is not kept.
+template <typename F>
+auto jalankanTersimpan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai, F selesai)
+{
+    Tersimpan* tersimpan = db.isOpen() ? Tersimpan::dari(db, true) : nullptr;
+    QSqlQuery q = siapkanAtauAmbil(db, tersimpan, perintah, nilai);
+    jalankan(q, nilai);
+    auto hasil = selesai(q);
+    if (tersimpan && hasil.second)
+        tersimpan->simpan(perintah, q);
+    return std::move(hasil.first);
+}
+
+}  // namespace
+
+Perintah::Perintah(const QSqlDatabase& db, const QString& teks) : db_(db), teks_(teks)
+{
+    Tersimpan* tersimpan = db.isOpen() ? Tersimpan::dari(db, false) : nullptr;
+    std::optional<QSqlQuery> ada = tersimpan ? tersimpan->ambil(teks, -1) : std::nullopt;
+    q_ = ada ? std::move(*ada) : siapkan(db, teks);
+}
+
+Perintah::~Perintah()
+{
+    if (!utuh_ || !db_.isOpen())
+        return;
+    q_.finish();
+    if (Tersimpan* tersimpan = Tersimpan::dari(db_, true))
+        tersimpan->simpan(teks_, q_);
+}
+
+QSqlQuery& Perintah::jalankan(const QVariantList& nilai)
+{
+    utuh_ = false;
+    sql::jalankan(q_, nilai);
+    utuh_ = true;
+    return q_;
+}
+
 QSqlQuery jalankan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(perintah))
-        gagal(q.lastError());
-    for (const QVariant& v : nilai)
-        q.addBindValue(v);
-    if (!q.exec())
-        gagal(q.lastError());
-    return q;
+    // A statement without rows (an INSERT, UPDATE or DELETE) is done once run and is kept, so
+    // that the caller may still ask its changed rows or last id (which SQLite keeps per
+    // connection, not per statement). A SELECT's rows belong to the caller, who gets that query
+    // for their own.
+    return jalankanTersimpan(db, perintah, nilai, [](QSqlQuery& q) {
+        const bool selesai = !q.isSelect();
+        // Reset in the engine only: the query stays active for its changed rows and last id.
+        if (selesai)
+            sqlite3_reset(pernyataan(q));
+        return std::pair<QSqlQuery, bool>(q, selesai);
+    });
 }
 
 QSqlQuery siapkan(const QSqlDatabase& db, const QString& perintah)
@@ -68,15 +197,20 @@ void jalankan(QSqlQuery& q, const QVariantList& nilai)
 
 std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
-    QSqlQuery q = jalankan(db, perintah, nilai);
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0);
+    return jalankanTersimpan(db, perintah, nilai, [](QSqlQuery& q) {
+        std::optional<QVariant> v = q.next() ? std::optional<QVariant>(q.value(0)) : std::nullopt;
+        q.finish();
+        return std::pair<std::optional<QVariant>, bool>(std::move(v), true);
+    });
 }
 
 int jumlahBerubah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
-    return jalankan(db, perintah, nilai).numRowsAffected();
+    return jalankanTersimpan(db, perintah, nilai, [](QSqlQuery& q) {
+        const int n = q.numRowsAffected();
+        q.finish();
+        return std::pair<int, bool>(n, true);
+    });
 }
 
 bool adaTabel(const QSqlDatabase& db, const QString& tabel)

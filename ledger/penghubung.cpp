@@ -6,6 +6,7 @@
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
+#include "core/perintah.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
 
@@ -54,12 +55,11 @@ void tandaiAkunLaba(const QSqlDatabase& db, const QString& perkiraan)
 
 std::optional<Peran> bacaPeran(const QSqlDatabase& db, const QString& kode, DaftarPeran daftar)
 {
-    QSqlQuery q = sql::jalankan(
-        db,
-        daftar == DaftarPeran::Penghubung
-            ? QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1")
-            : QStringLiteral("SELECT nomor, deskripsi FROM penghubung1 WHERE kode = ? ORDER BY rowid LIMIT 1"),
-        {kode});
+    sql::Perintah baca(
+        db, daftar == DaftarPeran::Penghubung
+                ? QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY rowid LIMIT 1")
+                : QStringLiteral("SELECT nomor, deskripsi FROM penghubung1 WHERE kode = ? ORDER BY rowid LIMIT 1"));
+    QSqlQuery& q = baca.jalankan({kode});
     if (!q.next())
         return std::nullopt;
     return Peran{kode, q.value(0).toString(), q.value(1).toString()};

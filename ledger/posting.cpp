@@ -1,11 +1,11 @@
 #include "ledger/posting.h"
 
-#include <QSqlError>
 #include <QVariantList>
 
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
@@ -20,31 +20,6 @@ QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate)
 
 // Texts left empty are stored as '' rather than NULL, so readers compare them one way.
 QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
-// A statement prepared once and run many times within one save.
-class Perintah {
-public:
-    Perintah(const QSqlDatabase& db, const QString& teks) : q_(db)
-    {
-        q_.setForwardOnly(true);
-        if (!q_.prepare(teks))
-            gagal();
-    }
-    void jalankan(const QVariantList& nilai)
-    {
-        for (int i = 0; i < nilai.size(); ++i)
-            q_.bindValue(i, nilai[i]);
-        if (!q_.exec())
-            gagal();
-    }
-
-private:
-    [[noreturn]] void gagal() const
-    {
-        sql::gagal(q_.lastError());
-    }
-    QSqlQuery q_;
-};
 
 QStringList akunDari(const QList<BarisJurnal>& baris)
 {
@@ -82,10 +57,10 @@ struct Pembukuan::Siap {
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {
     }
-    Perintah akun;
-    Perintah laba;
-    Perintah baris;
-    Perintah kepala;
+    sql::Perintah akun;
+    sql::Perintah laba;
+    sql::Perintah baris;
+    sql::Perintah kepala;
 };
 
 void BarisPerAkun::tambah(const QString& perkiraan, const QString& deskripsi, double debet, double kredit)
@@ -122,10 +97,9 @@ void Pembukuan::periksa(const QStringList& perkiraan)
             nilai << p;
         }
         // Only the number of "?" is built here; the numbers themselves are bound.
-        QSqlQuery q = sql::jalankan(simpanan_.db(),
-                                    QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan IN (%1)")
-                                        .arg(tanda.join(QLatin1Char(','))),
-                                    nilai);
+        sql::Perintah cari(simpanan_.db(), QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan IN (%1)")
+                                               .arg(tanda.join(QLatin1Char(','))));
+        QSqlQuery& q = cari.jalankan(nilai);
         while (q.next())
             grup_.insert(kunci(q.value(0).toString()), q.value(1).toString());
     }

@@ -9,6 +9,7 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
+#include "core/perintah.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
 
@@ -20,24 +21,30 @@ bool namaSama(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 namespace {
 
 // The first item a condition on one bound value finds.
-std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, const QString& nilai)
+// The code, name and units of a row whose first columns are kode, nama, nunit, bunit, konversi.
+Barang satuanDari(const QSqlQuery& q)
 {
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, jumlah_awal, hpp, "
-                       "harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2, "
-                       "harga_jualBig3, Status, barcode, ppn, perkiraan_barang, deskripsi_barang "
-                       "FROM barang WHERE %1 = ? ORDER BY rowid LIMIT 1")
-            .arg(syarat),
-        {nilai});
-    if (!q.next())
-        return std::nullopt;
     Barang b;
     b.kode = q.value(0).toString();
     b.nama = q.value(1).toString();
     b.nunit = q.value(2).toString();
     b.bunit = q.value(3).toString();
     b.konversi = q.value(4).toDouble();
+    return b;
+}
+
+std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, const QString& nilai)
+{
+    sql::Perintah baca(
+        db, QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, jumlah_awal, hpp, "
+                           "harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2, "
+                           "harga_jualBig3, Status, barcode, ppn, perkiraan_barang, deskripsi_barang "
+                           "FROM barang WHERE %1 = ? ORDER BY rowid LIMIT 1")
+                .arg(syarat));
+    QSqlQuery& q = baca.jalankan({nilai});
+    if (!q.next())
+        return std::nullopt;
+    Barang b = satuanDari(q);
     b.jumlahAkhir = q.value(5).toDouble();
     b.jumlahEtalase = q.value(6).toDouble();
     b.jumlahAwal = q.value(7).toDouble();
@@ -122,9 +129,19 @@ QString pesanSatuanAsing(const Barang& b, const QString& satuan)
         .arg(satuan, b.kode, b.nama, b.nunit, b.bunit);
 }
 
+std::optional<Barang> bacaSatuan(const QSqlDatabase& db, const QString& kode)
+{
+    sql::Perintah baca(db, QStringLiteral("SELECT kode, nama, nunit, bunit, konversi FROM barang WHERE kode = ? "
+                                          "ORDER BY rowid LIMIT 1"));
+    QSqlQuery& q = baca.jalankan({kode});
+    if (!q.next())
+        return std::nullopt;
+    return satuanDari(q);
+}
+
 void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& satuan)
 {
-    const auto b = baca(db, kode);
+    const auto b = bacaSatuan(db, kode);
     if (b && jenisSatuan(*b, satuan) == Satuan::TidakDikenal)
         throw GalatData(pesanSatuanAsing(*b, satuan));
 }

@@ -43,6 +43,10 @@ std::optional<Barang> baca(const QSqlDatabase& db, const QString& kode);
 
 // The item a document line or movement names: GalatData pesanTidakAda when it is missing.
 Barang bacaWajib(const QSqlDatabase& db, const QString& kode);
+
+// Only the item's code, name and units (`kode`, `nama`, `nunit`, `bunit`, `konversi`), or none:
+// what a save checks and converts on every line, read without the rest of the row.
+std::optional<Barang> bacaSatuan(const QSqlDatabase& db, const QString& kode);
 QString pesanTidakAda(const QString& kode);  // "Barang dengan kode : <KODE> tidak ditemukan!"
 
 // ---- Item keys typed in a document line ----

@@ -272,14 +272,14 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int
         if (!tandai.exec())
             sql::gagal(tandai.lastError());
     };
-    // Items by code (codes compare without regard to case); the units and the conversion a line
-    // reads do not change during the run.
+    // Items by code (codes compare without regard to case), their units only; the units and the
+    // conversion a line reads do not change during the run.
     QHash<QString, std::optional<barang::Barang>> barangDibaca;
     const auto bacaBarang = [&](const QString& kode) -> const std::optional<barang::Barang>& {
         const QString kunci = kode.toUpper();
         auto it = barangDibaca.find(kunci);
         if (it == barangDibaca.end())
-            it = barangDibaca.insert(kunci, barang::baca(s.db(), kode));
+            it = barangDibaca.insert(kunci, barang::bacaSatuan(s.db(), kode));
         return *it;
     };
     Pencatat pencatat(s);

@@ -5,6 +5,7 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang.h"
@@ -37,20 +38,22 @@ QString teksTanggal(const QDate& tanggal) { return tanggal.toString(QStringLiter
 
 QString teksWaktu(const QTime& waktu) { return waktu.toString(QStringLiteral("HH:mm:ss")); }
 
-// The statements of the log, prepared on first use within one save.
+// The statements of the log, taken on first use within one save (kept prepared on the
+// connection between saves).
 struct Pencatat::Siap {
     explicit Siap(const QSqlDatabase& db) : db(db) {}
 
-    QSqlQuery& siapkan(std::optional<QSqlQuery>& q, const QString& teks)
+    sql::Perintah& siapkan(std::optional<sql::Perintah>& q, const QString& teks)
     {
         if (!q)
-            q.emplace(sql::siapkan(db, teks));
+            q.emplace(db, teks);
         return *q;
     }
 
     QSqlDatabase db;
-    std::optional<QSqlQuery> ubah[4];  // by location, and with the count difference cleared
-    std::optional<QSqlQuery> tulis;
+    std::optional<sql::Perintah> ubah[4];  // by location, and with the count difference cleared
+    std::optional<sql::Perintah> tulis;
+    std::optional<sql::Perintah> bacaSisa;
 };
 
 Pencatat::Pencatat(Simpanan& s) : simpanan_(s) {}
@@ -76,7 +79,7 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
                                  .arg(gudang ? QStringLiteral("beda") : QStringLiteral("beda_e"),
                                       gudang ? QStringLiteral("manual") : QStringLiteral("manual_e"))
                            : QString();
-        QSqlQuery& ubah = siap_->siapkan(
+        sql::Perintah& ubah = siap_->siapkan(
             siap_->ubah[(gudang ? 0 : 1) + (g.hapusSelisih ? 2 : 0)],
             QStringLiteral("UPDATE barang SET %1 = COALESCE(%1, 0) + ?, masuk = COALESCE(masuk, 0) + ?, "
                            "keluar = COALESCE(keluar, 0) + ?%2 WHERE kode = ?")
@@ -85,28 +88,36 @@ Tercatat Pencatat::catatGerak(const Gerak& g)
         if (g.hapusSelisih)
             nilai << (g.hitungan ? QVariant(*g.hitungan) : QVariant());
         nilai << g.kode;
-        sql::jalankan(ubah, nilai);
-        if (ubah.numRowsAffected() == 0)
+        if (ubah.jalankan(nilai).numRowsAffected() == 0)
             throw hilang();
     }
     // The row takes the item's name and small unit unless the writer gives its own, and as
     // balance the stock on hand before the movement + masuk − keluar: the stock read now, after
     // the item moved, plus whatever of the movement it did not take.
-    QSqlQuery& tulis = siap_->siapkan(
+    // No RETURNING here: on a large file, resetting such a statement inside the save freed and
+    // took back a large block of memory on every line. The new row's id is the connection's last
+    // one, and its balance is read back by that id only when the writer did not give it.
+    sql::Perintah& tulis = siap_->siapkan(
         siap_->tulis,
         QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, namaP, satuan, waktu, masuk, keluar, "
                        "harga, sisa, total, nomor) "
                        "SELECT ?, ?, ?, COALESCE(NULLIF(?, ''), nama, ''), ?, COALESCE(NULLIF(?, ''), nunit, ''), ?, ?, ?, "
                        "?, COALESCE(?, COALESCE(jumlah_akhir, 0) + COALESCE(jumlah_etalase, 0) + ?), ?, ? "
-                       "FROM barang WHERE kode = ? RETURNING id, sisa"));
-    sql::jalankan(tulis, {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef,
-                           g.nama, g.namaP, g.satuan, g.waktu, g.masuk, g.keluar, g.harga,
-                           g.sisa ? QVariant(*g.sisa) : QVariant(), g.ubahGudang ? 0.0 : gerak,
-                           g.total ? QVariant(*g.total) : QVariant(0.0), teksAtauNull(g.nomor), g.kode});
-    if (!tulis.next())
+                       "FROM barang WHERE kode = ?"));
+    QSqlQuery& ditulis = tulis.jalankan(
+        {g.kode, g.tanggal.isValid() ? QVariant(teksTanggal(g.tanggal)) : QVariant(), g.noRef, g.nama, g.namaP,
+         g.satuan, g.waktu, g.masuk, g.keluar, g.harga, g.sisa ? QVariant(*g.sisa) : QVariant(),
+         g.ubahGudang ? 0.0 : gerak, g.total ? QVariant(*g.total) : QVariant(0.0), teksAtauNull(g.nomor), g.kode});
+    if (ditulis.numRowsAffected() == 0)
         throw hilang();
-    const Tercatat hasil{tulis.value(0).toLongLong(), tulis.value(1).toDouble()};
-    tulis.finish();
+    Tercatat hasil{ditulis.lastInsertId().toLongLong(), g.sisa.value_or(0.0)};
+    if (!g.sisa) {
+        QSqlQuery& sisa = siap_->siapkan(siap_->bacaSisa, QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE id = ?"))
+                              .jalankan({hasil.id});
+        sisa.next();
+        hasil.sisa = sisa.value(0).toDouble();
+        sisa.finish();
+    }
     return hasil;
 }
 
@@ -119,8 +130,14 @@ namespace {
 // purchase its last price and date.
 void ubahNilaiBeli(Simpanan& s, const Gerak& g, double q, double nilai, bool hargaTerakhir)
 {
-    const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
-    const double hpp = barang::hppRataRata(b.hpp, b.stokDiTangan(), q, nilai);
+    // Only the cost and the stock on hand: every purchase line comes here.
+    sql::Perintah baca(s.db(), QStringLiteral("SELECT hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ? "
+                                              "ORDER BY rowid LIMIT 1"));
+    QSqlQuery& b = baca.jalankan({g.kode});
+    if (!b.next())
+        throw GalatData(barang::pesanTidakAda(g.kode));
+    const double hpp =
+        barang::hppRataRata(b.value(0).toDouble(), b.value(1).toDouble() + b.value(2).toDouble(), q, nilai);
     const QString terakhir = hargaTerakhir ? QStringLiteral(", harga_beli = ?, tgl_beli = ?") : QString();
     QVariantList nilaiKolom{q, nilai, hpp};
     if (hargaTerakhir)

@@ -6,6 +6,7 @@
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
+#include "core/perintah.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
 
@@ -267,19 +268,16 @@ AkunMitra akunDari(QSqlQuery& q, Jenis jenis, const QString& kode)
 
 AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode)
 {
-    QSqlQuery q = sql::jalankan(s.db(),
-                                QStringLiteral("UPDATE ") + tabel(jenis).nama +
-                                    QStringLiteral(" SET Status = 'p' WHERE kode = ? RETURNING perkiraan, deskripsi"),
-                                {kode});
-    return akunDari(q, jenis, kode);
+    sql::Perintah tandai(s.db(), QStringLiteral("UPDATE ") + tabel(jenis).nama +
+                                     QStringLiteral(" SET Status = 'p' WHERE kode = ? RETURNING perkiraan, deskripsi"));
+    return akunDari(tandai.jalankan({kode}), jenis, kode);
 }
 
 AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode)
 {
-    QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT perkiraan, deskripsi FROM ") + tabel(jenis).nama + QStringLiteral(" WHERE kode = ?"),
-        {kode});
-    return akunDari(q, jenis, kode);
+    sql::Perintah baca(
+        db, QStringLiteral("SELECT perkiraan, deskripsi FROM ") + tabel(jenis).nama + QStringLiteral(" WHERE kode = ?"));
+    return akunDari(baca.jalankan({kode}), jenis, kode);
 }
 
 void aktifkan(Simpanan& s, Jenis jenis, const QString& kode)

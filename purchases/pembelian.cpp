@@ -7,6 +7,7 @@
 #include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
+#include "core/perintah.h"
 #include "core/sql.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
@@ -64,8 +65,8 @@ Akun akunPeran(const QSqlDatabase& db, const QString& kode)
 
 Akun akunPersediaan(const QSqlDatabase& db, const QString& kode)
 {
-    QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"), {kode});
+    sql::Perintah baca(db, QStringLiteral("SELECT perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"));
+    QSqlQuery& q = baca.jalankan({kode});
     if (!q.next())
         throw GalatData(barang::pesanTidakAda(kode));
     return {q.value(0).toString(), q.value(1).toString()};
@@ -221,8 +222,10 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
                                  "0, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
 
-    const kartu::Gerak g =
-        gerakBaris(barang::bacaWajib(s.db(), b.kode), b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
+    const std::optional<barang::Barang> brg = barang::bacaSatuan(s.db(), b.kode);
+    if (!brg)
+        throw GalatData(barang::pesanTidakAda(b.kode));
+    const kartu::Gerak g = gerakBaris(*brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
     kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif));
 }
 

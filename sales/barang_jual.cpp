@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/galat.h"
+#include "core/perintah.h"
 #include "core/sql.h"
 #include "ledger/penghubung.h"
 
@@ -19,11 +20,11 @@ const BarangJual& DaftarBarang::operator[](const QString& kode)
 
 BarangJual DaftarBarang::baca(const QString& kode) const
 {
-    QSqlQuery q = sql::jalankan(
+    sql::Perintah baca(
         db_,
         QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, deskripsi_pendapatan, "
-                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
-        {kode});
+                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"));
+    QSqlQuery& q = baca.jalankan({kode});
     if (!q.next())
         throw GalatData(barang::pesanTidakAda(kode));
     BarangJual b;
