@@ -220,16 +220,23 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
              // A's list shows the order in the open tab; B invoices all of it.
              order(dua.b);
              faktur(dua.b, kUserB, pilihOrder(dua.b, kNoSo));
-             return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
+             return [&dua] { order_jual::hapus(dua.a, kUserA, kNoSo, QStringLiteral("b")); };
          },
          {kNoSo, QStringLiteral("sudah dikirim seluruhnya")}},
         {"hapus order yang sudah dilanjutkan",
          [&](const uji::DuaPengguna& dua) -> SimpanA {
              order(dua.b);
              uangMukaLagi(dua.b);
-             return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
+             return [&dua] { order_jual::hapus(dua.a, kUserA, kNoSo, QStringLiteral("b")); };
          },
          {kNoSo, QStringLiteral("sudah dilanjutkan")}},
+        {"hapus order yang uang mukanya belum terpakai",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // Nothing invoiced yet: deleting the row would strand the 100.00 paid down.
+             order(dua.b, 100);
+             return [&dua] { order_jual::hapus(dua.a, kUserA, kNoSo, QStringLiteral("b")); };
+         },
+         {kNoSo, QStringLiteral("uang muka yang belum terpakai sebesar 100.00")}},
         {"faktur order yang uang mukanya sudah terpakai",
          [&](const uji::DuaPengguna& dua) -> SimpanA {
              // A picks the order and bills 2 of it; B bills 1 against the whole down payment.

@@ -24,6 +24,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "tests/ui/daftar_baku.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -191,17 +192,30 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     ASSERT_TRUE(h.cmdhapus->isEnabled());
     h.cmdhapus->click();  // nothing selected: nothing happens
     EXPECT_TRUE(rekam.semua().isEmpty());
+    // The chain still holds 800,000.00 paid down (500,000.00 then 300,000.00) and unused: refused,
+    // everything kept.
+    const std::vector<std::string> semula = uji::sidikBerkas(d.db());
     pilihBaris(h.ListView1, terbuka);
     rekam.jawabBerikut(true);
     h.cmdhapus->click();
     ASSERT_FALSE(rekam.semua().isEmpty());
+    EXPECT_EQ(rekam.semua().last().teks.toStdString(),
+              QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar 800,000.00, tidak dapat "
+                             "dihapus !")
+                  .arg(terbuka)
+                  .toStdString());
+    EXPECT_EQ(uji::sidikBerkas(d.db()), semula);
+    EXPECT_EQ(nomorDi(h.ListView1), (QStringList{terbuka, besok}));
+    pilihBaris(h.ListView1, besok);
+    rekam.jawabBerikut(true);
+    h.cmdhapus->click();
     EXPECT_EQ(rekam.semua().last().teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Konfirmasi"));
-    EXPECT_EQ(nomorDi(h.ListView1), QStringList{besok});
-    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM dorjual WHERE no_so = ?"), {terbuka}).isEmpty());
+    EXPECT_EQ(nomorDi(h.ListView1), QStringList{terbuka});
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM dorjual WHERE no_so = ?"), {besok}).isEmpty());
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM horjual WHERE no_so = ?"), {besok}).isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM jpiutang")), QStringList{"2"});
-    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = 'SO0326010001'")),
-              QStringList{"p"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
 }
 
 TEST_F(JendelaOrder, SeratusRibuOrderCepat)
