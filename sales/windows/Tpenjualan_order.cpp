@@ -164,6 +164,7 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     htotal();
     e->sembunyikan();
     cekjumlah->show();
+    cekjumlah->raise();
 }
 
 void Tpenjualan::pilihOrderUangMuka(const QString& noSo)

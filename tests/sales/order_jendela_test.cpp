@@ -285,6 +285,21 @@ TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
     Hopenjualan& h = bukaDaftar();
     pilihBaris(h.ListView1, terbuka);
     h.cmdPilih->click();
+    QCoreApplication::processEvents();
+    // The stock check lies over "Simpan": a click there reaches the check.
+    QWidget* induk = t.cmdSimpanPenj->parentWidget();
+    const QPoint tengah = t.cmdSimpanPenj->geometry().center();
+    EXPECT_EQ(t.cekjumlah->geometry(), t.cmdSimpanPenj->geometry());
+    EXPECT_EQ(induk->childAt(tengah), t.cekjumlah);
+    // "Simpan" reached by the keyboard before the check has passed saves nothing.
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
+    // 240 PCS of 500: the check passes and uncovers "Simpan".
+    t.cekjumlah->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"));
+    EXPECT_FALSE(t.cekjumlah->isVisible());
+    EXPECT_EQ(induk->childAt(tengah), t.cmdSimpanPenj);
     t.cmdSimpanPenj->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     // Everything delivered: the order leaves the open tab; what the down payments did not
@@ -292,6 +307,26 @@ TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
     EXPECT_TRUE(nomorDi(h.ListView1).isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"s"});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT CAST(debet AS INTEGER) FROM piutang")), QStringList{"1200000"});
+}
+
+TEST_F(JendelaOrder, FakturDariOrderStokKurangTidakDisimpan)
+{
+    // 240 PCS ordered, 100 in the warehouse: the check stops, stays over "Simpan", nothing saved.
+    Tpenjualan& t = buka();
+    const QString terbuka = rantai(kHariIni);
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 100"));
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, terbuka);
+    h.cmdPilih->click();
+    t.cekjumlah->click();
+    ASSERT_GE(rekam.semua().size(), 2);
+    EXPECT_EQ(rekam.semua().at(rekam.semua().size() - 2).teks,
+              QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi"));
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah "
+                                               "jumlah stok barang yang kurang ! "));
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
 }
 
 TEST_F(JendelaOrder, PilihUntukUangMukaLagi)
@@ -370,6 +405,7 @@ TEST_F(JendelaOrder, OrderDilanjutkanUserLainDitolak)
     Hopenjualan& h = bukaDaftar();
     pilihBaris(h.ListView1, nomor);
     h.cmdPilih->click();
+    t.cekjumlah->click();
     lanjutkan();
     t.cmdSimpanPenj->click();
     EXPECT_TRUE(rekam.terakhir().startsWith(ditolak)) << rekam.terakhir().toStdString();
