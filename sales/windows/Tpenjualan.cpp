@@ -534,8 +534,18 @@ void Tpenjualan::bangunFaktur()
         txtref->setFocus();
     });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
-    connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this,
-            [this] { hapusBarisSelesai(Halaman::Faktur); });
+    connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this, [this] {
+        hapusBarisSelesai(Halaman::Faktur);
+        // The stock check of an order's invoice passed for the lines it saw.
+        if (Optorder->isChecked() && !Text5->text().trimmed().isEmpty())
+            tampilkanCekStok();
+    });
+}
+
+void Tpenjualan::tampilkanCekStok()
+{
+    cekjumlah->show();
+    cekjumlah->raise();
 }
 
 // The line grid of the order or return page: the seven columns, the editors over them, "X"

@@ -300,6 +300,11 @@ TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"));
     EXPECT_FALSE(t.cekjumlah->isVisible());
     EXPECT_EQ(induk->childAt(tengah), t.cmdSimpanPenj);
+    // A line changed after it (committed or deleted) needs the check again.
+    Q_EMIT t.editor(H::Faktur)->barisBerubah();
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+    EXPECT_EQ(induk->childAt(tengah), t.cekjumlah);
+    t.cekjumlah->click();
     t.cmdSimpanPenj->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     // Everything delivered: the order leaves the open tab; what the down payments did not
