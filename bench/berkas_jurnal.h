@@ -39,7 +39,7 @@ public:
         const QSqlDatabase db = d.db();
         sql::jalankan(db, QStringLiteral("PRAGMA synchronous = OFF"));
         for (const char* ix : {"ix_djurnal_nomor", "ix_djurnal_perkiraan", "ix_djurnal_tanggal", "ix_djurnal_saldo",
-                               "ix_hjurnal_nomor", "ix_hjurnal_tanggal"})
+                               "ux_hjurnal_nomor", "ix_hjurnal_tanggal"})
             sql::jalankan(db, QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix)));
         skema::jalankanSkrip(db, skrip);
         skema::terapkan(db);  // the indexes again

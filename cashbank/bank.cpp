@@ -59,9 +59,25 @@ std::optional<Bank> baca(const QSqlDatabase& db, const QString& kode)
 
 bool kodeDipakai(const QSqlDatabase& db, const QString& kode) { return baca(db, kode).has_value(); }
 
+namespace {
+
+void periksaPanjang(const Bank& b)
+{
+    panjang::periksa({{b.kode.trimmed(), panjangKode},
+                      {b.nama, panjangNama},
+                      {b.penabung, panjangNama},
+                      {b.noRek, panjangNoRek},
+                      {b.alamat, panjangAlamat},
+                      {b.telepon, panjangNoRek},
+                      {b.fax, panjangNoRek}});
+}
+
+}  // namespace
+
 void tambah(Simpanan& s, Bank b)
 {
     b.kode = b.kode.trimmed();
+    periksaPanjang(b);
     if (kodeDipakai(s.db(), b.kode))
         throw GalatData(kode::pesanDipakai());
     sql::jalankan(s.db(),
@@ -86,6 +102,7 @@ void periksaTetap(const QSqlDatabase& db, const Bank& dibaca)
 void ubah(Simpanan& s, const Bank& b, const Bank& dibaca)
 {
     periksaTetap(s.db(), dibaca);
+    periksaPanjang(b);
     const int diubah = sql::jumlahBerubah(
         s.db(),
         QStringLiteral("UPDATE bank SET nama = ?, perkiraan = ?, deskripsi = ?, penabung = ?, no_rek = ?, alamat = ?, "

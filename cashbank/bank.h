@@ -7,11 +7,19 @@
 #include <QString>
 #include <QVector>
 
+#include "core/panjang.h"
+
 namespace selvantar {
 class Simpanan;
 }
 
 namespace selvantar::bank {
+
+// Lengths of a bank's typed texts.
+inline constexpr int panjangKode = panjang::pendek;
+inline constexpr int panjangNama = panjang::nama;      // also the saver's name
+inline constexpr int panjangNoRek = panjang::pendek;   // also the telephone and the fax
+inline constexpr int panjangAlamat = panjang::alamat;
 
 // One bank row, every column text.
 struct Bank {

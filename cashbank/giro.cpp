@@ -66,6 +66,7 @@ QString tipe(Jenis j) { return j == Jenis::Masuk ? QStringLiteral("i") : QString
 
 QString catat(Simpanan& s, Jenis jenis, const GiroBaru& g)
 {
+    panjang::periksa({{g.noBg, panjangNoRef}, {g.noRef, panjangNoRef}, {g.bank, panjangBank}});
     // With no number on screen the prefix alone gives this month's number.
     const QString nomor = s.ambilNomor(prefix(jenis) + g.nomorDiLayar.mid(2));
     const Status status = jenis == Jenis::Masuk ? Status::MasukBelumCair : Status::KeluarBelumCair;

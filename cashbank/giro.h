@@ -36,6 +36,7 @@
 #include <QVector>
 
 #include "cashbank/bank.h"
+#include "core/panjang.h"
 
 namespace selvantar {
 class Simpanan;
@@ -63,6 +64,10 @@ QString prefix(Jenis j);
 // `tipe` as the manual entry writes it: "i" or "o".
 QString tipe(Jenis j);
 
+// Lengths of a giro's typed texts: its cheque number and reference, and its bank.
+inline constexpr int panjangNoRef = panjang::pendek;
+inline constexpr int panjangBank = panjang::nama;
+
 // A giro to add. Each writer fills the columns its window writes; the others stay empty.
 struct GiroBaru {
     // The manual entry's number on screen: its month and year are kept, the sequence comes from
@@ -85,8 +90,8 @@ struct GiroBaru {
 };
 
 // Adds a received ('mb') or issued ('kb') giro inside the caller's save, numbered from the
-// user's `GM` counter (raised). Returns the stored number. Nothing is checked: a giro may have
-// no number, bank, partner or value.
+// user's `GM` counter (raised). Returns the stored number. Only the lengths of the typed texts
+// are checked (GalatData): a giro may have no number, bank, partner or value.
 QString catat(Simpanan& simpanan, Jenis jenis, const GiroBaru& g);
 
 // Passes a received giro on as payment: 'mb' → 'mp'; nothing else changes (it keeps the

@@ -31,7 +31,7 @@ CREATE TABLE IF NOT EXISTS hkasbank (
     perkiraan TEXT DEFAULT '',
     deskripsi TEXT DEFAULT ''
 );
-CREATE INDEX IF NOT EXISTS ix_hkasbank_nomor ON hkasbank (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hkasbank_nomor ON hkasbank (nomor);
 CREATE INDEX IF NOT EXISTS ix_hkasbank_tanggal ON hkasbank (tanggal);
 
 -- Bank book header: BM (receipt) or BK (payment), sides as in the cash book. The bank's code,
@@ -49,7 +49,7 @@ CREATE TABLE IF NOT EXISTS hbank (
     perkiraan TEXT DEFAULT '',
     deskripsi TEXT DEFAULT ''
 );
-CREATE INDEX IF NOT EXISTS ix_hbank_nomor ON hbank (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hbank_nomor ON hbank (nomor);
 CREATE INDEX IF NOT EXISTS ix_hbank_tanggal ON hbank (tanggal);
 
 -- Line of a cash or bank entry, joined to its header by `nomor` (KM/KK: cash, BM/BK: bank) and
@@ -90,7 +90,7 @@ CREATE TABLE IF NOT EXISTS bg (
     no_ref TEXT DEFAULT '',
     Status TEXT COLLATE NOCASE DEFAULT ''
 );
-CREATE INDEX IF NOT EXISTS ix_bg_nomor ON bg (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_bg_nomor ON bg (nomor);
 CREATE INDEX IF NOT EXISTS ix_bg_status ON bg (Status);
 
 -- Customer vouchers: one row per movement of a customer's voucher balance (`pelanggan.voucher`):

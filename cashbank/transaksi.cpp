@@ -4,6 +4,7 @@
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/daftar_akun.h"
+#include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "masterdata/job.h"
 
@@ -70,6 +71,8 @@ QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun)
 
 Transaksi periksa(const QSqlDatabase& db, const Transaksi& t)
 {
+    // The book entry and the journal take the same texts.
+    panjang::periksa({{t.noRef, ledger::panjangNoRef}, {t.keterangan, ledger::panjangKeterangan}});
     if (t.buku == Buku::Bank)
         bankTransaksi(db, t);
     Transaksi tersimpan = t;

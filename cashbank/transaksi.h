@@ -60,7 +60,8 @@ QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun);
 
 // Inside the caller's save, before anything is written: the voucher as it will be stored. The
 // bank of a bank voucher is in `bank`, every line's account is a detail account (its name taken
-// from `coa`), a job charged exists. GalatData with the reason otherwise.
+// from `coa`), a job charged exists, the reference and the description fit the journal's
+// columns. GalatData with the reason otherwise.
 Transaksi periksa(const QSqlDatabase& db, const Transaksi& t);
 
 // Checks (see periksa), then writes the book entry (its number from the user's KM or BM

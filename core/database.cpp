@@ -41,7 +41,7 @@ void tutup(const QString& namaKoneksi)
     QSqlDatabase::removeDatabase(nama);
 }
 
-std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi)
+std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi, QStringList* catatan)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QStringLiteral("File database tidak ada: %1").arg(path);
@@ -54,7 +54,9 @@ std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi)
             alasan = QStringLiteral("Bukan database program ini atau password berbeda: %1").arg(path);
         } else {
             try {
-                skema::terapkan(db);
+                const QStringList dariSkema = skema::terapkan(db);
+                if (catatan)
+                    *catatan << dariSkema;
             } catch (const Galat& g) {
                 alasan = g.pesan();
             }
@@ -97,13 +99,15 @@ PilihanDatabase buka(const QString& folderProgram)
     if (ada.isValid() && ada.isOpen())
         return {ada.databaseName(), false};
 
-    if (const auto path = lokasi::baca(folderProgram); path && !bukaFile(*path))
-        return {*path, false};
+    QStringList catatan;
+    if (const auto path = lokasi::baca(folderProgram); path && !bukaFile(*path, {}, &catatan))
+        return {*path, false, catatan};
 
     // The sample database beside the program; one that exists but cannot be used counts as missing.
     const QString contoh = QDir(folderProgram).filePath(QString::fromLatin1(namaContoh));
-    if (!bukaFile(contoh))
-        return {contoh, true};
+    catatan.clear();
+    if (!bukaFile(contoh, {}, &catatan))
+        return {contoh, true, catatan};
     return {{}, true};
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace selvantar::database {
 
@@ -11,8 +12,9 @@ inline constexpr const char* namaContoh = "selvantar.db";
 // Opens a company database file on a connection of the given name (the default connection
 // when empty): the file must exist, be this program's database and match the database
 // password; then it is brought up to the current schema. On failure the connection is
-// removed and the reason returned.
-std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi = {});
+// removed and the reason returned. What the schema upgrade has to tell the user (data that
+// keeps an index from being made) is logged and, when asked, added to `catatan`.
+std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi = {}, QStringList* catatan = nullptr);
 
 // Creates a new, empty file with the current schema and this program's mark, on its own
 // connection that stays open under the given name. Throws GalatDatabase.
@@ -41,6 +43,7 @@ private:
 struct PilihanDatabase {
     QString path;            // the file opened; empty when none could be
     bool pakaiContoh = false;  // "Lokasi.txt" was missing, empty or unusable
+    QStringList catatan;       // what the schema upgrade of that file has to tell the user
 };
 
 // Opens `koneksi` (the default connection) once for the run; later calls keep it.

@@ -37,6 +37,41 @@ constexpr std::array<Baris, 18> tabel{{
     {Penghitung::RS, "rs", {"RS"}},
 }};
 
+// Where the documents of each prefix keep their number: header tables holding one row per
+// document. A job's costs move to `jobcostinghis` when it is finished, numbers and all.
+struct Tempat {
+    const char* prefix;
+    std::array<std::pair<const char*, const char*>, 2> tabel;
+};
+
+constexpr std::array<Tempat, 25> tempatNomor{{
+    {"GL", {{{"hjurnal", "nomor"}}}},
+    {"ST", {{{"hpenjualan", "nomor"}}}},
+    {"SA", {{{"hpenjualan", "nomor"}}}},
+    {"SO", {{{"horjual", "no_so"}}}},
+    {"SR", {{{"hrjual", "nomor"}}}},
+    {"PT", {{{"hpembelian", "nomor"}}}},
+    {"PA", {{{"hpembelian", "nomor"}}}},
+    {"PO", {{{"horbeli", "no_po"}}}},
+    {"PR", {{{"hrbeli", "nomor"}}}},
+    {"RN", {{{"piutang", "nomor"}}}},
+    {"RY", {{{"bpiutang", "nomor"}}}},
+    {"PN", {{{"hutang", "nomor"}}}},
+    {"PY", {{{"bhutang", "nomor"}}}},
+    {"KM", {{{"hkasbank", "nomor"}}}},
+    {"KK", {{{"hkasbank", "nomor"}}}},
+    {"BM", {{{"hbank", "nomor"}}}},
+    {"BK", {{{"hbank", "nomor"}}}},
+    {"GM", {{{"bg", "nomor"}}}},
+    {"GK", {{{"bg", "nomor"}}}},
+    {"JC", {{{"jobcosting", "nomor"}, {"jobcostinghis", "nomor"}}}},
+    {"CT", {{{"hcosting", "nomor"}}}},
+    {"GE", {{{"hmutasi", "nomor"}}}},
+    {"EG", {{{"hmutasi", "nomor"}}}},
+    {"PP", {{{"hproduksi", "nomor"}}}},
+    {"RS", {{{"hstock", "nomor"}}}},
+}};
+
 }  // namespace
 
 QString kolom(Penghitung p)
@@ -81,6 +116,34 @@ QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& us
 }
 
 int naik(int nilaiPenghitung) { return nilaiPenghitung + 1 >= 10000 ? 1 : nilaiPenghitung + 1; }
+
+bool dipakai(const QSqlDatabase& db, const QString& nomor)
+{
+    const QString prefix = nomor.left(2);
+    for (const Tempat& t : tempatNomor) {
+        if (prefix.compare(QLatin1String(t.prefix), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const auto& [tabel, kolomNomor] : t.tabel) {
+            // A database built with only some folders' schemas lacks the other folders' tables.
+            if (!tabel || !sql::adaTabel(db, QLatin1String(tabel)))
+                continue;
+            // Table and column names come from the fixed table above.
+            if (sql::satuNilai(db, QStringLiteral("SELECT 1 FROM \"%1\" WHERE \"%2\" = ? LIMIT 1")
+                                       .arg(QLatin1String(tabel), QLatin1String(kolomNomor)),
+                               {nomor}))
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+QString pesanHabis(const QString& nomor, const QString& userId)
+{
+    return QStringLiteral("Nomor %1 bulan %2/20%3 untuk User ID %4 sudah habis:\n"
+                          "nomor %5 sudah dipakai. Data tidak disimpan.")
+        .arg(nomor.left(2), nomor.mid(2, 2), nomor.mid(4, 2), userId, nomor);
+}
 
 void tulis(const QSqlDatabase& db, const QString& userId, Penghitung p, int nilaiPenghitung)
 {

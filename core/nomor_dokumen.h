@@ -33,6 +33,13 @@ QString berikut(const QSqlDatabase& db, const QString& prefix, const QString& us
 // A counter's value after one more number: raised by one, 10000 wrapping to 1.
 int naik(int nilaiPenghitung);
 
+// True when a document of the number's kind already carries `nomor`: the header tables of that
+// prefix (one row per document) are searched. A counter that has gone round gives such numbers.
+bool dipakai(const QSqlDatabase& db, const QString& nomor);
+
+// The refusal of a save whose counter gives a number already used (`nomor`, of user `userId`).
+QString pesanHabis(const QString& nomor, const QString& userId);
+
 // Stores the user's counter.
 void tulis(const QSqlDatabase& db, const QString& userId, Penghitung p, int nilaiPenghitung);
 

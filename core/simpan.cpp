@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/sql.h"
@@ -76,9 +77,14 @@ QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
     if (hitung == hitung_.end())
         hitung = hitung_.emplace(p, nomor::baca(db_, userId_, p)).first;
     // The raised counter is the sequence of the number being used (10000 wraps to 1, as "0000"
-    // becomes "0001").
-    hitung->second = nomor::naik(hitung->second);
-    return nomor::bangun(prefix, tanggal, userId_, hitung->second - 1);
+    // becomes "0001"). Once a counter has gone round within a month it gives numbers already
+    // used: two documents under one number would become one for every later edit and report.
+    const int naik = nomor::naik(hitung->second);
+    const QString hasil = nomor::bangun(prefix, tanggal, userId_, naik - 1);
+    if (nomor::dipakai(db_, hasil))
+        throw dokumen::Ditolak(nomor::pesanHabis(hasil, userId_));
+    hitung->second = naik;
+    return hasil;
 }
 
 void Simpanan::selesai()

@@ -32,7 +32,9 @@ public:
 
     // The number to store for a document whose number the window shows: the prefix and
     // "MMYY" of the shown number, the user id, and the sequence from the counter as it is
-    // now; the counter is raised. An empty shown number takes today's month.
+    // now; the counter is raised. An empty shown number takes today's month. A number a
+    // document of its kind already carries is refused (dokumen::Ditolak): the counter has gone
+    // round within the month.
     QString ambilNomor(const QString& nomorDiLayar);
 
     // A number made on the side of a save (the journal of a sales invoice, say).

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QDebug>
 
 #include "core/galat.h"
 #include "core/sandi.h"
@@ -120,15 +122,57 @@ void terapkanTabel(const QSqlDatabase& db, const QString& perintah, const QStrin
     }
 }
 
-void terapkanBerkas(const QSqlDatabase& db, const QString& path)
+// Up to three values the rows repeat in the columns of a unique index, with how often each
+// appears ("GL0325010001 (2 kali)").
+QStringList contohGanda(const QSqlDatabase& db, const QString& tabel, const QString& kolom)
+{
+    QStringList hasil;
+    // The names come from the compiled-in schema, never from input.
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT %1, COUNT(*) FROM \"%2\" GROUP BY %1 "
+                                                   "HAVING COUNT(*) > 1 ORDER BY 1 LIMIT 3")
+                                        .arg(kolom, tabel));
+    while (q.next()) {
+        QStringList nilai;
+        for (int i = 0; i < q.record().count() - 1; ++i)
+            nilai << q.value(i).toString();
+        hasil << QStringLiteral("%1 (%2 kali)").arg(nilai.join(QStringLiteral(" / ")), q.value(q.record().count() - 1).toString());
+    }
+    return hasil;
+}
+
+// A unique index an older file's rows already break is left out, rows and all, and reported:
+// the file still opens, and the saves refuse to add another repeat of their own.
+void terapkanIndeksUnik(const QSqlDatabase& db, const QString& perintah, const QRegularExpressionMatch& m,
+                        QStringList& catatan)
+{
+    QSqlQuery q(db);
+    if (q.exec(perintah))
+        return;
+    const QString nama = m.captured(1);
+    const QString tabel = m.captured(2);
+    const QString kolom = m.captured(3).simplified();
+    const QStringList ganda = contohGanda(db, tabel, kolom);
+    if (ganda.isEmpty())
+        sql::gagal(q.lastError());
+    catatan << QStringLiteral("Data ganda di tabel %1 (%2): %3.\nIndeks unik %4 tidak dibuat; semua baris tetap "
+                              "disimpan. Periksa dan perbaiki data tersebut.")
+                   .arg(tabel, kolom, ganda.join(QStringLiteral(", ")), nama);
+    qWarning().noquote() << catatan.constLast();
+}
+
+void terapkanBerkas(const QSqlDatabase& db, const QString& path, QStringList& catatan)
 {
     static const QRegularExpression reTabel(
         QStringLiteral(R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?["`\[]?([A-Za-z_][A-Za-z0-9_]*))"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reIndeksUnik(
+        QStringLiteral(R"(^CREATE\s+UNIQUE\s+INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+)\s*\(([^)]*)\))"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const QString& perintah : pecahPerintah(bacaResource(path))) {
-        const auto m = reTabel.match(perintah);
-        if (m.hasMatch())
+        if (const auto m = reTabel.match(perintah); m.hasMatch())
             terapkanTabel(db, perintah, m.captured(1));
+        else if (const auto u = reIndeksUnik.match(perintah); u.hasMatch())
+            terapkanIndeksUnik(db, perintah, u, catatan);
         else
             sql::jalankan(db, perintah);
     }
@@ -166,17 +210,20 @@ int versi(const QSqlDatabase& db)
     return sql::satuNilai(db, QStringLiteral("PRAGMA user_version")).value_or(0).toInt();
 }
 
-void terapkan(const QSqlDatabase& db)
+QStringList terapkan(const QSqlDatabase& db)
 {
+    QStringList catatan;
     dalamTransaksi(db, [&] {
+        catatan.clear();
         for (const QString& path : berkas())
-            terapkanBerkas(db, path);
+            terapkanBerkas(db, path, catatan);
         const QStringList migrasi = isiFolder(QStringLiteral(":/migrasi"));
         for (int i = versi(db); i < migrasi.size(); ++i)
             jalankanSkrip(db, bacaResource(migrasi[i]));
         // PRAGMA takes no bound parameters; the value is our own count.
         sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1").arg(migrasi.size()));
     });
+    return catatan;
 }
 
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase)

@@ -7,6 +7,8 @@
 // - "CREATE TABLE IF NOT EXISTS" and "CREATE [UNIQUE] INDEX IF NOT EXISTS" only; no rows.
 // - A column added later is written into its table's CREATE statement; opening an older file
 //   adds it with ALTER TABLE, so it must carry a default and no PRIMARY KEY or UNIQUE.
+// - An index made unique later takes a new name: "IF NOT EXISTS" would leave an older file with
+//   the plain index of the old name. Rows that break it leave it out (see `terapkan`).
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -17,7 +19,9 @@ QStringList berkas();
 
 // Brings a database up to this program's schema: creates missing tables and indexes, adds
 // missing columns, runs pending migrations. One transaction; throws GalatDatabase on failure.
-void terapkan(const QSqlDatabase& db);
+// A unique index that an older file's rows already break (a document number stored twice) is
+// left out and the file opens with all its rows: the returned notes say which, for the user.
+QStringList terapkan(const QSqlDatabase& db);
 
 // Marks a database as this program's, protected by the given database password.
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase);

@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/nomor_dokumen.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
@@ -133,6 +134,11 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
     }
 
     const QString nomor = simpanSumber.ambilNomor(QStringLiteral("GL"), jam::hariIni());
+    // The number comes from the source's counter; the target's own journals may carry it already,
+    // and two journals under one number there would be one for every later edit and report.
+    if (nomor::dipakai(tujuan, nomor))
+        throw GalatData(QStringLiteral("Nomor %1 sudah dipakai di database tujuan.\nKonsolidasi tidak disimpan.")
+                            .arg(nomor));
     const QString hari = tanggal.toString(Qt::ISODate);
     sql::jalankan(tujuan,
                   QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode, Status) "

@@ -82,7 +82,7 @@ CREATE TABLE IF NOT EXISTS hjurnal (
     kode TEXT COLLATE NOCASE,
     Status TEXT COLLATE NOCASE
 );
-CREATE INDEX IF NOT EXISTS ix_hjurnal_nomor ON hjurnal (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hjurnal_nomor ON hjurnal (nomor);
 CREATE INDEX IF NOT EXISTS ix_hjurnal_tanggal ON hjurnal (tanggal, kode);
 
 -- Journal lines; `ID` orders the lines of one date.

@@ -343,7 +343,7 @@ CREATE TABLE IF NOT EXISTS jobcosting (
     total REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_jobcosting_kode ON jobcosting (kode, tanggal);
-CREATE INDEX IF NOT EXISTS ix_jobcosting_nomor ON jobcosting (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_jobcosting_nomor ON jobcosting (nomor);
 CREATE TABLE IF NOT EXISTS jobcostinghis (
     tanggal TEXT,
     nomor TEXT COLLATE NOCASE DEFAULT '',
@@ -377,7 +377,7 @@ CREATE TABLE IF NOT EXISTS hmutasi (
     no_ref TEXT DEFAULT '',
     ket TEXT DEFAULT ''
 );
-CREATE INDEX IF NOT EXISTS ix_hmutasi_nomor ON hmutasi (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hmutasi_nomor ON hmutasi (nomor);
 CREATE INDEX IF NOT EXISTS ix_hmutasi_tanggal ON hmutasi (tanggal);
 
 CREATE TABLE IF NOT EXISTS dmutasi (

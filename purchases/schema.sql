@@ -23,7 +23,7 @@ CREATE TABLE IF NOT EXISTS horbeli (
     sisa2 REAL DEFAULT 0,
     sisa REAL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS ix_horbeli_no_po ON horbeli (no_po);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_horbeli_no_po ON horbeli (no_po);
 CREATE INDEX IF NOT EXISTS ix_horbeli_status ON horbeli (status, tgl_kirim);
 
 -- Purchase order line, `ID` in entry order (the highest + 1, given under the save lock).
@@ -80,7 +80,7 @@ CREATE TABLE IF NOT EXISTS hpembelian (
     konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
     Status TEXT COLLATE NOCASE DEFAULT 'g'
 );
-CREATE INDEX IF NOT EXISTS ix_hpembelian_nomor ON hpembelian (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hpembelian_nomor ON hpembelian (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpembelian_tanggal ON hpembelian (tanggal);
 
 -- Purchase lines in the order entered (`id`). Quantities and prices are in the line's unit
@@ -122,7 +122,7 @@ CREATE TABLE IF NOT EXISTS hrbeli (
     totals REAL DEFAULT 0,
     konsinyasi TEXT COLLATE NOCASE DEFAULT 'n'
 );
-CREATE INDEX IF NOT EXISTS ix_hrbeli_nomor ON hrbeli (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hrbeli_nomor ON hrbeli (nomor);
 CREATE INDEX IF NOT EXISTS ix_hrbeli_tanggal ON hrbeli (tanggal);
 
 -- Purchase return lines with a quantity, numbered in entry order by `ID` (the highest + 1, given

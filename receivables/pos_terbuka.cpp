@@ -131,6 +131,9 @@ QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
     if (!d.baris.isEmpty() && !angka::sama(totalBaris, d.jumlah))
         throw GalatData(QStringLiteral("Jumlah rincian %1 tidak sama dengan jumlah %2 !")
                             .arg(t.namaItem.toLower(), t.namaItem.toLower()));
+    panjang::periksa({{d.noRef, panjangNoRef}, {d.keterangan, panjangKeterangan}});
+    for (const BarisDokumen& b : d.baris)
+        panjang::periksa({{b.noRef, panjangNoRef}, {b.keterangan, panjangKeterangan}});
 
     const QString nomor = ambilNomor(s, prefixDokumen(sisi), d.nomor);
     QStringList kolom{QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("jatuh_tempo"),
@@ -186,6 +189,7 @@ QString Pelunasan::tulisPembayaran(const Pembayaran& p)
     for (const BarisPembayaran& b : p.baris)
         jumlah += b.jumlah;
 
+    panjang::periksa({{p.keterangan, panjangKeterangan}});
     const PerintahPelunasan& perintahSisi = perintah(sisi_);
     const QString nomor = ambilNomor(s_, prefixPembayaran(sisi_), p.nomor);
     // The receipt's description holds 50 characters.

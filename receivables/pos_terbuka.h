@@ -20,11 +20,18 @@
 #include <QString>
 #include <QVector>
 
+#include "core/panjang.h"
+
 namespace selvantar {
 class Simpanan;
 }
 
 namespace selvantar::pos_terbuka {
+
+// Lengths of the typed texts of a document, its lines and a receipt or payment: those of the
+// journal that takes the same texts.
+inline constexpr int panjangNoRef = panjang::pendek;
+inline constexpr int panjangKeterangan = panjang::lain;
 
 // Whose open items: customers' receivables (`piutang`, RN; receipts `bpiutang`, RY) or
 // suppliers' payables (`hutang`, PN; payments `bhutang`, PY).

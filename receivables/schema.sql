@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS hutang (
     status TEXT COLLATE NOCASE DEFAULT 'b'
 );
 CREATE INDEX IF NOT EXISTS ix_hutang_pemasok ON hutang (kode_pemasok, status, tanggal);
-CREATE INDEX IF NOT EXISTS ix_hutang_nomor ON hutang (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hutang_nomor ON hutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_hutang_jatuh_tempo ON hutang (jatuh_tempo, status);
 CREATE INDEX IF NOT EXISTS ix_hutang_status ON hutang (status, tanggal);
 -- The ageing sums per supplier read the open items' due dates and remainders from the index alone.
@@ -51,7 +51,7 @@ CREATE TABLE IF NOT EXISTS bhutang (
     keterangan TEXT,
     status TEXT COLLATE NOCASE
 );
-CREATE INDEX IF NOT EXISTS ix_bhutang_nomor ON bhutang (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_bhutang_nomor ON bhutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_bhutang_tanggal ON bhutang (tanggal);
 
 -- One payable reduced by a payment: the amount, the balance before and after.
@@ -89,7 +89,7 @@ CREATE TABLE IF NOT EXISTS piutang (
     sales TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_piutang_pelanggan ON piutang (kode_pelanggan, status, tanggal);
-CREATE INDEX IF NOT EXISTS ix_piutang_nomor ON piutang (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_piutang_nomor ON piutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_piutang_jatuh_tempo ON piutang (jatuh_tempo, status);
 CREATE INDEX IF NOT EXISTS ix_piutang_status ON piutang (status, tanggal);
 -- The ageing sums per customer read the open items' due dates and remainders from the index alone.
@@ -121,7 +121,7 @@ CREATE TABLE IF NOT EXISTS bpiutang (
     keterangan TEXT,
     status TEXT COLLATE NOCASE
 );
-CREATE INDEX IF NOT EXISTS ix_bpiutang_nomor ON bpiutang (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_bpiutang_nomor ON bpiutang (nomor);
 CREATE INDEX IF NOT EXISTS ix_bpiutang_tanggal ON bpiutang (tanggal);
 
 -- One receivable reduced by a receipt: the amount, the balance before and after.

@@ -28,7 +28,7 @@ CREATE TABLE IF NOT EXISTS horjual (
     sisa REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_horjual_kd_order ON horjual (kd_order);
-CREATE INDEX IF NOT EXISTS ix_horjual_no_so ON horjual (no_so);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_horjual_no_so ON horjual (no_so);
 CREATE INDEX IF NOT EXISTS ix_horjual_status ON horjual (status, tgl_kirim);
 
 -- A sale below average cost waiting for a supervisor. Status: 'k' waiting, 'y' allowed, 'n' refused.
@@ -131,7 +131,7 @@ CREATE TABLE IF NOT EXISTS hpenjualan (
     Disc REAL DEFAULT 0,
     voucher REAL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS ix_hpenjualan_nomor ON hpenjualan (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hpenjualan_nomor ON hpenjualan (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 
@@ -179,7 +179,7 @@ CREATE TABLE IF NOT EXISTS hrjual (
     totals REAL DEFAULT 0,
     ppn REAL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS ix_hrjual_nomor ON hrjual (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hrjual_nomor ON hrjual (nomor);
 CREATE INDEX IF NOT EXISTS ix_hrjual_tanggal ON hrjual (tanggal);
 
 CREATE TABLE IF NOT EXISTS drjual (

@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS hstock (
     posisi TEXT,
     lokasi TEXT
 );
-CREATE INDEX IF NOT EXISTS ix_hstock_nomor ON hstock (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hstock_nomor ON hstock (nomor);
 CREATE INDEX IF NOT EXISTS ix_hstock_tanggal ON hstock (tanggal);
 
 CREATE TABLE IF NOT EXISTS dstock (
@@ -64,7 +64,7 @@ CREATE TABLE IF NOT EXISTS hcosting (
     perkiraan TEXT,
     totals REAL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS ix_hcosting_nomor ON hcosting (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hcosting_nomor ON hcosting (nomor);
 CREATE INDEX IF NOT EXISTS ix_hcosting_tanggal ON hcosting (tanggal, nomor);
 
 CREATE TABLE IF NOT EXISTS dcosting (
@@ -103,7 +103,7 @@ CREATE TABLE IF NOT EXISTS hproduksi (
     hpp REAL DEFAULT 0,
     "Group" TEXT DEFAULT ''
 );
-CREATE INDEX IF NOT EXISTS ix_hproduksi_nomor ON hproduksi (nomor);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_hproduksi_nomor ON hproduksi (nomor);
 CREATE INDEX IF NOT EXISTS ix_hproduksi_tanggal ON hproduksi (tanggal, nomor);
 
 CREATE TABLE IF NOT EXISTS dproduksi (

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "masterdata/windows/kendali.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pemilih.h"
 #include "ui/simpan_ui.h"
@@ -79,6 +80,7 @@ Dbank::Dbank(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
     // The search box comes first when the picker is tabbed through.
     setTabOrder(Text7, ListView1);
 
+    ui::batasiIsian(this);
     Text7->installEventFilter(this);
     ListView1->installEventFilter(this);
     connect(ListView1, &QTableWidget::currentCellChanged, this, [this](int baris) {

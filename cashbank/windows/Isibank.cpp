@@ -57,6 +57,13 @@ Isibank::Isibank(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     resize(520, 360);
 
     ui::pasangEnterSebagaiTab(this, {Command1, cmdsimpan, cmdupdate, cmdkeluar});
+    ui::batasiIsian(this, {{kode, bank::panjangKode},
+                           {nama, bank::panjangNama},
+                           {penabung, bank::panjangNama},
+                           {no_rek, bank::panjangNoRek},
+                           {alamat, bank::panjangAlamat},
+                           {telepon, bank::panjangNoRek},
+                           {fax, bank::panjangNoRek}});
     kendali::pasangEnterMengklik(Command1);
     kode->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Isibank::pilihAkun);

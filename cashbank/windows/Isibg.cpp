@@ -19,6 +19,7 @@
 #include "masterdata/windows/kendali.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
+#include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
@@ -88,7 +89,8 @@ Isibg::Isibg(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     resize(560, 380);
 
     ui::pasangEnterSebagaiTab(this, {txtnomor, txtjumlah});
-    kendali::pasangRapikanAngka(txtjumlah);
+    ui::batasiIsian(this, {{txtref, giro::panjangNoRef}, {txtnomor, giro::panjangNoRef}, {txtbank, giro::panjangBank}});
+    ui::pasangSaringAngka(txtjumlah, ui::SaringAngka::Titik, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(txtjumlah);
     for (QPushButton* t : {Command3, Command4, Command1, Command2})
         kendali::pasangEnterMengklik(t);
@@ -157,7 +159,13 @@ void Isibg::simpan()
     g.noRef = txtref->text();
     g.noBg = txtnomor->text();
     g.bank = txtbank->text();
-    g.jumlah = angka::baca(txtjumlah->text());
+    bool terbaca = false;
+    g.jumlah = angka::baca(txtjumlah->text(), &terbaca);
+    if (!terbaca) {
+        ui::pesan(this, ui::pesanAngkaTidakTerbaca());
+        txtjumlah->setFocus();
+        return;
+    }
     g.tglTerima = QDate::fromString(Text1->text(), ui::formatTanggal());
     g.tglCair = QDate::fromString(text2->text(), ui::formatTanggal());
     g.tipe = giro::tipe(j);
@@ -189,8 +197,15 @@ bool Isibg::eventFilter(QObject* objek, QEvent* event)
         (jenis() == giro::Jenis::Masuk ? Command3 : Command4)->setFocus();
         return true;
     }
+    // Enter shows the amount as it was read and moves on, or refuses what reads as no number.
     if (objek == txtjumlah) {
-        txtjumlah->setText(angka::standar(angka::baca(txtjumlah->text())));
+        bool terbaca = false;
+        const double nilai = angka::baca(txtjumlah->text(), &terbaca);
+        if (!terbaca) {
+            ui::pesan(this, ui::pesanAngkaTidakTerbaca());
+            return true;
+        }
+        txtjumlah->setText(angka::standar(nilai));
         focusNextChild();
         return true;
     }

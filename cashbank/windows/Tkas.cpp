@@ -29,6 +29,7 @@
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "ledger/daftar_akun.h"
+#include "ledger/jurnal.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/job.h"
 #include "platform/report/pratinjau.h"
@@ -357,6 +358,10 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     // run their own.
     const QList<QWidget*> enterSendiri{tkode, txtjumlah, tkodeb, txtjumlahb, txtkodeb, Option4, Option3, Option5, Option6};
     ui::pasangEnterSebagaiTab(this, enterSendiri);
+    ui::batasiIsian(this, {{txtref, ledger::panjangNoRef},
+                           {txtket, ledger::panjangKeterangan},
+                           {txtrefb, ledger::panjangNoRef},
+                           {txtketb, ledger::panjangKeterangan}});
     for (QWidget* k : enterSendiri)
         k->installEventFilter(this);
 
@@ -423,6 +428,8 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
                                        QStringLiteral("Nama Perkiraan"), QStringLiteral("Jumlah")});
     h.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     h.grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    h.grid->setTabKeyNavigation(false);
     h.grid->verticalHeader()->hide();
     h.grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     h.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -447,7 +454,7 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
     h.kode = denganTip(ui::kotak(n(u.kode), layar), u.tipKode);
     h.jumlah = denganTip(ui::kotak(n(u.jumlah), layar), u.tipJumlah);
     h.jumlah->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(h.jumlah, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(h.jumlah, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     h.hapus = denganTip(ui::tombol(n(u.hapus), QStringLiteral("X"), layar), u.tipHapus);
     h.editor = new ui::EditorBaris({.grid = h.grid,
                                     .kotak = {{h.kode, KPerkiraan, true}, {h.jumlah, KJumlah, true}},
@@ -774,6 +781,13 @@ void Tkas::cari_bank()
 
 bool Tkas::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    // An amount left by Tab or a click counts in the total at once.
+    if (peristiwa->type() == QEvent::FocusOut) {
+        for (Halaman* h : {kas_.get(), bank_.get()})
+            if (objek == h->jumlah)
+                hitungTotal(*h);
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (peristiwa->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objek, peristiwa);
     const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();
@@ -834,9 +848,16 @@ void Tkas::akunDipilih(Halaman& h, const QString& perkiraan, const QString& nama
 
 void Tkas::enterJumlah(Halaman& h)
 {
-    const QString teks = h.jumlah->text();
-    if (teks.isEmpty() || teks == QLatin1String("0")) {
+    const QString teks = h.jumlah->text().trimmed();
+    bool terbaca = false;
+    const double nilai = angka::baca(teks, &terbaca);
+    if (teks.isEmpty() || (terbaca && angka::sama(nilai, 0))) {
         ui::pesan(this, QStringLiteral("Jumlah harus diisi !"));
+        h.jumlah->setFocus();
+        return;
+    }
+    if (!terbaca) {
+        ui::pesan(this, ui::pesanAngkaTidakTerbaca());
         h.jumlah->setFocus();
         return;
     }
@@ -847,7 +868,7 @@ void Tkas::enterJumlah(Halaman& h)
     }
     const int r = h.editor->aturan().barisAktif();
     h.editor->tulis(r, KPerkiraan, h.kode->text());
-    h.editor->tulis(r, KJumlah, angka::standar(angka::baca(teks)));
+    h.editor->tulis(r, KJumlah, angka::standar(nilai));
     h.editor->terima();
 }
 
@@ -867,6 +888,16 @@ void Tkas::simpan(Halaman& h)
         ui::pesan(this, kasbank::pesanGagalSimpan() + QLatin1Char('\n') + alasan, QStringLiteral("Pesan"),
                   ui::Ikon::Kritis);
     };
+    // A line typed on the row after the last one and left without Enter shows on the page but
+    // is no line yet.
+    const int aktif = h.editor->aturan().barisAktif();
+    if (aktif > h.editor->aturan().jumlahBaris() &&
+        !(h.kode->text().trimmed().isEmpty() && h.jumlah->text().trimmed().isEmpty())) {
+        gagal(QStringLiteral("Baris %1 belum dicatat: tekan Enter pada jumlahnya, atau kosongkan barisnya.")
+                  .arg(aktif));
+        h.jumlah->setFocus();
+        return;
+    }
     // No line was ever confirmed on this page.
     if (h.total->text().isEmpty()) {
         gagal(QStringLiteral("Belum ada baris transaksi yang diisi."));
@@ -883,8 +914,13 @@ void Tkas::simpan(Halaman& h)
         t.kodeBank = txtkodeb->text();
     // The lines as they stand, also an amount changed without Enter.
     for (int r = 1; r <= h.editor->aturan().jumlahBaris(); ++r) {
+        const QString teks = h.editor->teks(r, KJumlah).trimmed();
         bool ok = false;
-        const double jumlah = angka::baca(h.editor->teks(r, KJumlah), &ok);
+        const double jumlah = angka::baca(teks, &ok);
+        if (teks.isEmpty() || (ok && angka::sama(jumlah, 0))) {
+            gagal(QStringLiteral("Jumlah pada baris %1 harus diisi.").arg(r));
+            return;
+        }
         if (!ok) {
             gagal(QStringLiteral("Jumlah pada baris %1 bukan angka.").arg(r));
             return;

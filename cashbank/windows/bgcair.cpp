@@ -93,7 +93,8 @@ bgcair::bgcair(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     resize(460, 320);
 
     ui::pasangEnterSebagaiTab(this, {Text5});
-    ui::pasangSaringAngka(Text5, ui::SaringAngka::TitikMinus);
+    ui::batasiIsian(this);
+    ui::pasangSaringAngka(Text5, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(Text5);
     Text5->installEventFilter(this);
     for (QPushButton* t : {Command1, Command2, Command3})

@@ -122,7 +122,8 @@ databg::databg(QWidget* induk) : QWidget(induk)
     resize(520, 360);
 
     ui::pasangEnterSebagaiTab(this, {Text1, Text3});
-    ui::pasangSaringAngka(Text1);
+    ui::batasiIsian(this, {{txtnomor, giro::panjangNoRef}});
+    ui::pasangSaringAngka(Text1, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(Text1);
     ui::pasangPilihSemua(Text3);
     for (QPushButton* t : {Command4, Command3, Command1, Command2})
@@ -317,11 +318,17 @@ void databg::pilihAkun()
 
 bool databg::eventFilter(QObject* objek, QEvent* event)
 {
-    // Enter rewrites an amount in the standard form; in the value it stays, in the amount due
-    // it moves on.
+    // Enter rewrites an amount in the standard form, or refuses what reads as no number; in the
+    // value it stays, in the amount due it moves on.
     if ((objek == Text1 || objek == Text3) && kendali::tombolEnter(event)) {
         auto* kotak = static_cast<QLineEdit*>(objek);
-        kotak->setText(angka::standar(angka::baca(kotak->text())));
+        bool terbaca = false;
+        const double nilai = angka::baca(kotak->text(), &terbaca);
+        if (!terbaca) {
+            ui::pesan(this, ui::pesanAngkaTidakTerbaca());
+            return true;
+        }
+        kotak->setText(angka::standar(nilai));
         if (objek == Text3)
             focusNextChild();
         return true;

@@ -194,9 +194,9 @@ postingvoucher::postingvoucher(const QSqlDatabase& db, const QString& userId, QW
     resize(1000, 650);
 
     // Whole rupiahs, signed; Enter runs the enabled "Tampilkan".
-    ui::pasangSaringAngka(Text7, ui::SaringAngka::Minus);
+    ui::pasangSaringAngka(Text7, ui::SaringAngka::Minus, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(Text7);
-    kendali::pasangRapikanAngka(Text7);
+    ui::batasiIsian(this);
     connect(Text7, &QLineEdit::returnPressed, this, [this] {
         (Command6->isEnabled() ? Command6 : Command5)->setFocus();
     });
@@ -243,6 +243,13 @@ double postingvoucher::nominalDiLayar() const { return angka::baca(Text7->text()
 
 void postingvoucher::isi_daftar_voucher()
 {
+    bool terbaca = false;
+    angka::baca(Text7->text(), &terbaca);
+    if (!terbaca) {
+        ui::pesan(this, ui::pesanAngkaTidakTerbaca());
+        Text7->setFocus();
+        return;
+    }
     const std::optional<QString> sales =
         Option3->isChecked() ? std::optional<QString>(Combo2->currentText()) : std::nullopt;
     P1->setRange(0, 0);

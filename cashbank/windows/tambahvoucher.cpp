@@ -56,10 +56,10 @@ tambahvoucher::tambahvoucher(const QSqlDatabase& db, const QString& userId, cons
     g->addWidget(Command2, 5, 2);
 
     // Whole rupiahs, signed: no decimal point.
-    ui::pasangSaringAngka(Text4, ui::SaringAngka::Minus);
+    ui::pasangSaringAngka(Text4, ui::SaringAngka::Minus, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(Text4);
-    kendali::pasangRapikanAngka(Text4);
     ui::pasangEnterSebagaiTab(this);
+    ui::batasiIsian(this);
     connect(Command1, &QPushButton::clicked, this, &tambahvoucher::tambah);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     Text4->setFocus();
@@ -67,6 +67,13 @@ tambahvoucher::tambahvoucher(const QSqlDatabase& db, const QString& userId, cons
 
 void tambahvoucher::tambah()
 {
+    bool terbaca = false;
+    const double jumlah = angka::baca(Text4->text(), &terbaca);
+    if (!terbaca) {
+        ui::pesan(this, ui::pesanAngkaTidakTerbaca());
+        Text4->setFocus();
+        return;
+    }
     if (!ui::konfirmasi(this, QStringLiteral("Apakah Anda akan menambahkan nilai ini kedalam Voucher pelanggan ini?"),
                         QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
         return;
@@ -74,7 +81,7 @@ void tambahvoucher::tambah()
     voucher::HasilTambah h;
     try {
         Simpanan s(db_, userId_);
-        h = voucher::tambah(s, {Text1->text(), Text2->text(), angka::baca(Text4->text()), DTPicker1->date()});
+        h = voucher::tambah(s, {Text1->text(), Text2->text(), jumlah, DTPicker1->date()});
         s.selesai();
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);

@@ -19,6 +19,8 @@ bool buka_database(QWidget* induk)
         ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul, ui::Ikon::Kritis);
         return false;
     }
+    for (const QString& catatan : pilihan.catatan)
+        ui::pesan(induk, catatan, judul, ui::Ikon::Peringatan);
     return true;
 }
 

@@ -60,7 +60,7 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     Text1 = new QLineEdit(flexgrid->viewport());
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(Text1, ui::SaringAngka::Minus);
+    ui::pasangSaringAngka(Text1, ui::SaringAngka::Minus, ui::BentukAngka::Standar);
     Text4 = kotak(QStringLiteral("Text4"), true);
     Text4->setAlignment(Qt::AlignRight);
     Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("Simpan"), this);

@@ -112,7 +112,7 @@ QLineEdit* Hubung::kotakNilai(QWidget* induk, const char* kunci, int tab, const 
     k->setMaxLength(persen ? 2 : 30);
     if (persen) {
         k->setMaximumWidth(40);
-        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus);
+        ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
     }
     nilai_.append({QString::fromLatin1(kunci), tab, k});
     return k;

@@ -79,6 +79,8 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
                                          QStringLiteral("Kredit")});
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    flexgrid->setTabKeyNavigation(false);
     flexgrid->verticalHeader()->hide();
     flexgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     flexgrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -102,8 +104,8 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     debet->setAlignment(Qt::AlignRight);
     kredit->setAlignment(Qt::AlignRight);
     tombol = ui::tombol(QStringLiteral("tombol"), QStringLiteral("X"), layar);
-    ui::pasangSaringAngka(debet, ui::SaringAngka::TitikMinus);
-    ui::pasangSaringAngka(kredit, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(debet, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
+    ui::pasangSaringAngka(kredit, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
 
     tdebet = denganTip(ui::kotak(QStringLiteral("tdebet"), this, true), QStringLiteral(" Total Debet "));
     tkredit = denganTip(ui::kotak(QStringLiteral("tkredit"), this, true), QStringLiteral(" Total Kredit "));
@@ -358,6 +360,22 @@ QList<ledger::BarisJurnal> Isijurnal::barisGrid() const
     return hasil;
 }
 
+int Isijurnal::barisBelumDicatat() const
+{
+    if (!editor_->tampil())
+        return 0;
+    const int r = aturan().barisAktif();
+    if (r > aturan().jumlahBaris()) {
+        const bool kosong = tkode->text().trimmed().isEmpty() && angka::sama(nilaiKotak(debet), 0) &&
+                            angka::sama(nilaiKotak(kredit), 0);
+        return kosong ? 0 : r;
+    }
+    const bool sama = tkode->text().trimmed() == sel(r, KPerkiraan).trimmed() &&
+                      angka::sama(nilaiKotak(debet), angka::baca(sel(r, KDebet))) &&
+                      angka::sama(nilaiKotak(kredit), angka::baca(sel(r, KKredit)));
+    return sama ? 0 : r;
+}
+
 QDate Isijurnal::tanggal() const { return DTPicker1->date(); }
 
 // ---- modes ----------------------------------------------------------------------------------
@@ -444,6 +462,13 @@ void Isijurnal::mulaiEdit(const ledger::JurnalEdit& jurnal)
 bool Isijurnal::simpanDengan(const std::function<void(const QList<ledger::BarisJurnal>&)>& simpan,
                              const QString& pesanSukses)
 {
+    // What the boxes show over a line is saved only once Enter has recorded it.
+    if (const int r = barisBelumDicatat()) {
+        ui::pesan(this,
+                  QStringLiteral("Baris %1 belum dicatat: tekan Enter pada nilainya, atau kosongkan barisnya.").arg(r));
+        (debet->isVisible() ? static_cast<QWidget*>(debet) : flexgrid)->setFocus();
+        return false;
+    }
     const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {

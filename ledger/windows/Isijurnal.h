@@ -76,6 +76,8 @@ private:
     void catatBaris(bool sisiDebet, double nilai);
     void hitungTotal();
     QList<ledger::BarisJurnal> barisGrid() const;
+    // The line whose boxes show what its cells do not hold (typed and left without Enter), or 0.
+    int barisBelumDicatat() const;
     QDate tanggal() const;
     // Runs a save of the grid's lines: the balance check first, then `simpan` under the lock;
     // failures are said after "Penyimpanan gagal ...".

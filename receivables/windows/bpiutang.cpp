@@ -120,6 +120,8 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     ui::pasangEnterSebagaiTab(this, {txtkode, bayar, sKet, txtJk, Frame1p->kode, Frame1p->ketEditor,
                                      Frame1p->jumlahEditor});
+    ui::batasiIsian(this);
+    ui::pasangSaringAngka(txtJk, ui::SaringAngka::Polos, ui::BentukAngka::Ringkas);
     sKet->installEventFilter(this);
     connect(Command8, &QPushButton::clicked, this, [this] { muatUlang(false); });
     connect(Command7, &QPushButton::clicked, this, [this] { muatUlang(true); });

@@ -114,6 +114,8 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     grid->setObjectName(n(u.grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Every other line shaded in the button-face colour, from line 2.
@@ -128,7 +130,7 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     ketEditor = ui::kotak(n(u.ketEditor), grid->viewport());
     jumlahEditor = ui::kotak(n(u.jumlahEditor), grid->viewport());
     jumlahEditor->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(jumlahEditor, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(jumlahEditor, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     hapus = ui::tombol(n(u.hapus), QStringLiteral("X"), grid->viewport());
     editor_ = new ui::EditorBaris({.grid = grid,
                                    .kotak = {{ketEditor, KKeterangan, true}, {jumlahEditor, KJumlah, true}},
@@ -221,6 +223,9 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     }
     tata->addLayout(tombolBawah);
 
+    ui::batasiIsian(this, {{ref, pos_terbuka::panjangNoRef},
+                           {keterangan, pos_terbuka::panjangKeterangan},
+                           {ketEditor, pos_terbuka::panjangKeterangan}});
     ui::pasangKodeDariPemilih(kode, [this] { bukaPemilihMitra(); });
     for (QLineEdit* kotak : {ketEditor, jumlahEditor})
         kotak->installEventFilter(this);
@@ -396,6 +401,9 @@ bool HalamanManual::pilihGiro()
 
 bool HalamanManual::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    // An amount left by Tab or a click counts in the total at once.
+    if (objek == jumlahEditor && peristiwa->type() == QEvent::FocusOut)
+        hitungTotal();
     if (peristiwa->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(objek, peristiwa);
     const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();
@@ -446,11 +454,26 @@ void HalamanManual::simpan()
         pilihJob->setFocus();
         return;
     }
+    // A line typed on the row after the last one and left without Enter shows on the page but
+    // is no line yet.
+    if (const int aktif = barisAktif();
+        aktif > jumlahBaris() && !(ketEditor->text().trimmed().isEmpty() && jumlahEditor->text().trimmed().isEmpty())) {
+        ui::pesan(this, QStringLiteral("Baris %1 belum dicatat: tekan Enter pada jumlahnya, atau kosongkan barisnya.")
+                            .arg(aktif),
+                  QStringLiteral("Pesan"));
+        jumlahEditor->setFocus();
+        return;
+    }
     // The lines as they stand, also one changed without Enter; the total follows them.
     transaksi_manual::Transaksi t;
     for (int r = 1; r <= jumlahBaris(); ++r) {
+        const QString teks = sel(r, KJumlah).trimmed();
         bool ok = false;
-        const double nilai = angka::baca(sel(r, KJumlah), &ok);
+        const double nilai = angka::baca(teks, &ok);
+        if (teks.isEmpty() || (ok && angka::sama(nilai, 0))) {
+            ui::pesan(this, QStringLiteral("Jumlah pada baris %1 harus diisi.").arg(r), QStringLiteral("Pesan"));
+            return;
+        }
         if (!ok) {
             ui::pesan(this, QStringLiteral("Jumlah pada baris %1 bukan angka.").arg(r), QStringLiteral("Pesan"));
             return;

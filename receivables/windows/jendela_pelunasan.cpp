@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -87,10 +88,6 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     Check2 = new QCheckBox(this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->hide();
-    // A box with no size: it holds the focus once the editor has left the grid.
-    Text1 = ui::kotak(QStringLiteral("Text1"), this, true);
-    Text1->setFixedSize(0, 0);
-
     // ---- the settlement page ----
     Frame1 = new QGroupBox(n(u.judulHalaman), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -110,11 +107,13 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     grid_->setObjectName(n(u.grid));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
+    grid_->setTabKeyNavigation(false);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     bayar = ui::kotak(QStringLiteral("bayar"), grid_->viewport());
     bayar->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(bayar, ui::SaringAngka::TitikMinus);
+    ui::pasangSaringAngka(bayar, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(bayar);
     editor_ = new ui::EditorBaris(
         {.grid = grid_, .kotak = {{bayar, KBayar, true}}, .kolomData = {KBayar}, .ambang = ambangEditor}, this);
@@ -145,6 +144,8 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     Frame2->hide();
 
     cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), f);
+    // After the last amount the keyboard lands here: Enter saves.
+    cmdsimpan->setAutoDefault(true);
     Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral("Transaksi Baru"), f);
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral("Cetak"), f);
     bukuBantu_ = ui::tombol(n(u.bukuBantu), QStringLiteral("Buku Bantu"), f);
@@ -211,13 +212,14 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     atas->addWidget(ui::label(QStringLiteral("Cara Bayar"), this));
     atas->addWidget(Combo2);
     atas->addWidget(Frame12, 1);
-    atas->addWidget(Text1);
     auto* tata = new QVBoxLayout(this);
     tata->addLayout(atas);
     tata->addWidget(Frame1, 1);
     tata->addWidget(halamanManual, 1);
 
     // ---- handlers ----
+    setTabOrder(bayar, cmdsimpan);
+    ui::batasiIsian(this, {{txtket, pos_terbuka::panjangKeterangan}});
     ui::pasangKodeDariPemilih(txtkode, [this] { pilihMitra(); });
     bayar->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &JendelaPelunasan::gantiHalaman);
@@ -281,12 +283,10 @@ void JendelaPelunasan::siapkan_bayar()
     Text5->setText(hariIni.toString(ui::formatTanggal()));
     nomorBaru();
     if (!Check2->isChecked()) {
-        // Widths in twips, at 15 to the pixel.
-        for (int k = 0; k < 6; ++k)
-            grid_->setColumnWidth(k, lebar_[k] / 15);
         Check2->setChecked(true);
     }
     tulisJudul(false);
+    lebarkanKolom();
     grid_->setRowCount(std::max(grid_->rowCount(), barisHalaman));
     editor_->muat(0);
     Command6->setEnabled(false);
@@ -314,6 +314,7 @@ void JendelaPelunasan::bersihkan_bayar()
 void JendelaPelunasan::muatDariPemilih(int jumlah)
 {
     editor_->muat(jumlah);
+    lebarkanKolom();
     if (jumlah == 0)
         return;
     editor_->tampilkan();
@@ -322,8 +323,35 @@ void JendelaPelunasan::muatDariPemilih(int jumlah)
 
 // ---- amounts ------------------------------------------------------------------------------------
 
+// Each column at least its preset width (twips, 15 to the pixel, grown with the font) and as
+// wide as its heading and, but for the description, every cell it holds, so that numbers and
+// dates show whole.
+void JendelaPelunasan::lebarkanKolom()
+{
+    const double skala = std::max(1.0, grid_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 60.0);
+    const int sela = 2 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 8;
+    for (int k = 0; k < grid_->columnCount(); ++k) {
+        int lebar = k < 6 ? static_cast<int>(lebar_[k] / 15 * skala) : grid_->columnWidth(k);
+        if (const QTableWidgetItem* judul = grid_->horizontalHeaderItem(k))
+            lebar = std::max(lebar, grid_->horizontalHeader()->fontMetrics().horizontalAdvance(judul->text()) + sela);
+        // A description keeps its width; what does not fit shows when the row is pointed at.
+        for (int r = 0; k != KKet && r < grid_->rowCount(); ++r)
+            if (const QTableWidgetItem* i = grid_->item(r, k); i && !i->text().isEmpty())
+                lebar = std::max(lebar, grid_->fontMetrics().horizontalAdvance(i->text()) + sela);
+        grid_->setColumnWidth(k, lebar);
+    }
+}
+
 bool JendelaPelunasan::eventFilter(QObject* objek, QEvent* peristiwa)
 {
+    // An amount left by Tab or a click counts at once in its line's rest and in the totals.
+    if (objek == bayar && peristiwa->type() == QEvent::FocusOut) {
+        if (const int r = barisAktif(); r >= 1 && r <= jumlahBaris()) {
+            hitungBaris(r);
+            hitungTotal();
+        }
+        return false;
+    }
     if (objek == bayar && peristiwa->type() == QEvent::KeyPress) {
         const int kunci = static_cast<QKeyEvent*>(peristiwa)->key();
         if (kunci == Qt::Key_Return || kunci == Qt::Key_Enter) {
@@ -370,9 +398,9 @@ void JendelaPelunasan::enterBayar()
         bayar->selectAll();
         return;
     }
-    // Past the last item the editor leaves the grid.
+    // Past the last item the editor leaves the grid and the keyboard goes on to "Simpan".
     editor_->sembunyikan();
-    Text1->setFocus();
+    cmdsimpan->setFocus();
 }
 
 // ---- other windows ------------------------------------------------------------------------------

@@ -82,7 +82,6 @@ public:
     QPushButton* Command1;  // "q": the bank picker again
     QRadioButton* optbaru;  // hidden flag: the giro is a received one passed on
     QLineEdit* Text7;       // hidden: that giro's register number
-    QLineEdit* Text1;       // takes the focus when the editor leaves the grid
     QCheckBox* Check1;      // hidden flags: the grid layouts were set once
     QCheckBox* Check2;
 
@@ -152,6 +151,7 @@ protected:
 
 private:
     void gantiHalaman();
+    void lebarkanKolom();
     void nomorBaru();
     void enterBayar();
     void bukaReminder();

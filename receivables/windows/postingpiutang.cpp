@@ -30,6 +30,7 @@
 #include "platform/report/pratinjau.h"
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/daftar_centang.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -277,6 +278,7 @@ postingpiutang::postingpiutang(const QSqlDatabase& db, const QString& userId, po
     connect(ListView1, &ui::DaftarCentang::centangBerubah, this, &postingpiutang::hitung_total);
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) { ListView1->setSemuaCentang(on); });
     connect(Text5, &QLineEdit::returnPressed, this, &postingpiutang::cariData);
+    ui::batasiIsian(this);
     connect(Command4, &QPushButton::clicked, this, [this] {
         Dperkiraan_sok::buka(
             this, ledger::SaringAkun::KecualiLaba,
@@ -395,6 +397,8 @@ void postingpiutang::buatEditorJangka()
     connect(ComUpdate, &QPushButton::clicked, this, &postingpiutang::simpanJangka);
     connect(ComKeluar, &QPushButton::clicked, Frame7, &QWidget::hide);
     ListView1->viewport()->installEventFilter(this);
+    for (QLineEdit* k : {txtJk, txtAngske})
+        ui::pasangSaringAngka(k, ui::SaringAngka::Polos, ui::BentukAngka::Ringkas);
 }
 
 void postingpiutang::isiNomor()

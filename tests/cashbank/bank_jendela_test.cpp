@@ -19,6 +19,7 @@
 #include "cashbank/windows/Bank.h"
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/Isibank.h"
+#include "core/galat.h"
 #include "cashbank/windows/daftar.h"
 #include "core/database.h"
 #include "core/simpan.h"
@@ -234,6 +235,26 @@ TEST_F(JendelaBank, KunciTerpakaiTidakMenulisApaPun)
                                            pesanKunci}));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || nama FROM bank ORDER BY rowid")),
               (QStringList{"MDR Bank Mandiri", "BCA Bank BCA", "ONL Bank O'Neil"}));
+}
+
+// The entry boxes take no more than their columns; the save refuses longer text whatever a
+// window let through.
+TEST_F(JendelaBank, TeksDibatasiPanjangKolom)
+{
+    ui::PerekamPesan perekam;
+    Isibank isi(d.db(), sesi.userId);
+    EXPECT_EQ(isi.kode->maxLength(), bank::panjangKode);
+    EXPECT_EQ(isi.nama->maxLength(), bank::panjangNama);
+    EXPECT_EQ(isi.alamat->maxLength(), bank::panjangAlamat);
+    EXPECT_EQ(isi.telepon->maxLength(), bank::panjangNoRek);
+    bank::Bank b;
+    b.kode = QStringLiteral("BNI");
+    b.nama = QString(bank::panjangNama + 1, QLatin1Char('n'));
+    {
+        Simpanan s(d.db(), sesi.userId);
+        EXPECT_THROW(bank::tambah(s, b), GalatData);
+    }
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode FROM bank WHERE kode = 'BNI'")), QStringList{});
 }
 
 TEST_F(JendelaBank, PemilihMengambilBankPertamaDanMencari)

@@ -30,6 +30,7 @@
 #include "tests/cashbank/giro_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -79,6 +80,29 @@ protected:
     Sesi sesi;
     uji::DatabaseUji d;
 };
+
+// The giro's value typed with thousands dots: the dot that makes it unreadable is refused with a
+// message, the box shows what it read once left, and a lone "-" is never saved as 0.00.
+TEST_F(JendelaGiro, NilaiBgTidakTerbacaDitolak)
+{
+    ui::PerekamPesan perekam;
+    Isibg w(d.db(), sesi.userId);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.txtjumlah, Qt::LeftButton);
+    w.txtjumlah->selectAll();
+    QTest::keyClicks(w.txtjumlah, QStringLiteral("1.500.000"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
+    QTest::mouseClick(w.txtbank, Qt::LeftButton);
+    EXPECT_EQ(w.txtjumlah->text(), QStringLiteral("1.50"));
+
+    perekam.bersihkan();
+    w.txtjumlah->setText(QStringLiteral("-"));
+    w.Command1->click();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
+    EXPECT_EQ(jumlahGiro(), 0);
+}
 
 TEST_F(JendelaGiro, IsiBgMenyimpanMasukLaluKeluar)
 {

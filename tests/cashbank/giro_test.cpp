@@ -229,6 +229,20 @@ TEST_F(RegisterGiro, CariNomorAtauNama)
 
 }  // namespace
 
+// A cheque number, reference or bank longer than its column is refused; nothing is written and
+// the counter stays.
+TEST_F(RegisterGiro, TeksLebihPanjangDitolak)
+{
+    giro::GiroBaru noBg, noRef, bank;
+    noBg.noBg = QString(31, QLatin1Char('n'));
+    noRef.noRef = QString(31, QLatin1Char('r'));
+    bank.bank = QString(51, QLatin1Char('b'));
+    for (const giro::GiroBaru* g : {&noBg, &noRef, &bank})
+        EXPECT_THROW(simpan([&](Simpanan& s) { giro::catat(s, Jenis::Masuk, *g); }), GalatData);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM bg"))->toInt(), 0);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT GM FROM hitung WHERE user_id = '01'"))->toInt(), 0);
+}
+
 namespace {
 
 TEST_F(RegisterGiro, GiroDariPemasokMenyebutPemasoknya)

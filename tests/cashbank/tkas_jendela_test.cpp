@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/Tkas.h"
 #include "cashbank/windows/daftar.h"
+#include "core/angka.h"
 #include "core/database.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
@@ -30,6 +32,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/baris_grid.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -156,13 +159,16 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah harus diisi !"));
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
+    // A zero written out is no amount either: no 0.00 line reaches the journal.
+    perekam.bersihkan();
     t.txtjumlah->setText(QStringLiteral("0.00"));
     enter(t.txtjumlah);
-    EXPECT_EQ(t.aturanKas().jumlahBaris(), 1);
-    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah harus diisi !"));
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
 
-    // No account on the next line.
+    // No account on the line.
     perekam.bersihkan();
+    t.tkode->clear();
     t.txtjumlah->setText(QStringLiteral("25"));
     enter(t.txtjumlah);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Kode harus diisi !"));
@@ -183,7 +189,7 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     const ledger::Akun akun = p->pilihan();
     p->pilih();
     EXPECT_EQ(t.tkode->text(), akun.perkiraan);
-    EXPECT_EQ(t.sel(t.flexgrid, 2, 2), akun.deskripsi);
+    EXPECT_EQ(t.sel(t.flexgrid, 1, 2), akun.deskripsi);
     EXPECT_EQ(t.focusWidget(), t.txtjumlah);
 }
 
@@ -256,9 +262,16 @@ TEST_F(JendelaTkas, BarisDiubahTanpaEnterDanKlikJauh)
     EXPECT_EQ(t.aturanKas().barisAktif(), 3);
     EXPECT_FALSE(t.tombol->isEnabled());
 
-    // Typed on the empty row, not confirmed: not part of the voucher.
+    // Typed on the empty row, not confirmed: the page shows a line that is none, so the save
+    // says so and writes nothing; emptied again, the voucher saves without it.
     t.tkode->setText(kGaji);
     t.txtjumlah->setText(QStringLiteral("999"));
+    t.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("Baris 3 belum dicatat")))
+        << perekam.terakhir().toStdString();
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM hkasbank")).toInt(), 0);
+    t.tkode->clear();
+    t.txtjumlah->clear();
     t.cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("550.00"));
@@ -580,4 +593,162 @@ TEST_F(JendelaTkas, CetakValidasiDanTandaTerima)
     for (const char* layout : {"SlipTransKas", "DataReport10", "SlipTransBank"})
         if (lp::Pratinjau* p = lp::pratinjauTerbuka(QLatin1String(layout)))
             p->close();
+}
+
+// ---- What the page showed is what was stored ------------------------------------------------
+
+namespace {
+
+// How the user leaves a box.
+enum class Tinggal { Enter, Tab, Klik };
+
+// One line typed by keyboard: moved to by a click on its row, the account typed (none: kept)
+// and left as `caraAkun`, the amount typed and left as `caraJumlah`.
+struct Ketikan {
+    int baris;
+    QString akun;
+    Tinggal caraAkun;
+    QString jumlah;
+    Tinggal caraJumlah;
+};
+
+struct KasusKasBank {
+    const char* nama;
+    bool bank;
+    QList<Ketikan> ketikan;
+    QStringList jumlahTampil;  // the amounts the grid shows before "Simpan"
+    bool pesanAngka;           // the typing brought the unreadable-number message
+};
+
+}  // namespace
+
+// The header's texts take no more than the journal's columns on both pages.
+TEST_F(JendelaTkas, TeksDibatasiPanjangKolom)
+{
+    Tkas& t = buka();
+    for (QLineEdit* ref : {t.txtref, t.txtrefb})
+        EXPECT_EQ(ref->maxLength(), 30);
+    for (QLineEdit* ket : {t.txtket, t.txtketb})
+        EXPECT_EQ(ket->maxLength(), 100);
+    t.txtket->clear();
+    QTest::keyClicks(t.txtket, QString(120, QLatin1Char('k')));
+    EXPECT_EQ(t.txtket->text().size(), 100);
+}
+
+TEST_F(JendelaTkas, YangDisimpanSamaDenganYangTampil)
+{
+    const KasusKasBank kasus[] = {
+        {"kas: jumlah diubah lalu Tab, akun ditinggalkan dengan klik",
+         false,
+         {{1, kPenjualan, Tinggal::Enter, "1500", Tinggal::Enter},
+          {2, kGaji, Tinggal::Klik, "250.5", Tinggal::Enter},
+          {1, "", Tinggal::Enter, "1750", Tinggal::Tab}},
+         {"1,750.00", "250.50"},
+         false},
+        {"kas: titik ribuan ditolak, tidak pernah 0.00",
+         false,
+         {{1, kPenjualan, Tinggal::Enter, "1.500.000", Tinggal::Enter}},
+         {"1.50"},
+         true},
+        {"bank: jumlah diubah lalu klik di luar grid",
+         true,
+         {{1, kPenjualan, Tinggal::Enter, "300", Tinggal::Enter},
+          {2, kGaji, Tinggal::Enter, "200", Tinggal::Enter},
+          {2, "", Tinggal::Enter, "275", Tinggal::Klik},
+          {1, kPiutang, Tinggal::Klik, "", Tinggal::Tab}},
+         {"300.00", "275.00"},
+         false},
+    };
+    for (const KasusKasBank& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral(
+            "DELETE FROM hkasbank; DELETE FROM hbank; DELETE FROM dkasbank; DELETE FROM hjurnal; DELETE FROM djurnal"));
+        perekam.bersihkan();
+        Tkas& t = buka();
+        // Focus moves, and boxes are left, only in the active window.
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        const QString kepala = k.bank ? QStringLiteral("hbank") : QStringLiteral("hkasbank");
+        QTableWidget* grid = k.bank ? t.flexgridb : t.flexgrid;
+        QLineEdit* kode = k.bank ? t.tkodeb : t.tkode;
+        QLineEdit* jumlah = k.bank ? t.txtjumlahb : t.txtjumlah;
+        QLineEdit* ket = k.bank ? t.txtketb : t.txtket;
+        QLineEdit* total = k.bank ? t.txttotalb : t.txttotal;
+        if (k.bank) {
+            t.Combo1->setCurrentIndex(1);
+            emit t.Combo1->activated(1);
+            QTest::mouseClick(t.txtkodeb, Qt::LeftButton);
+            QTest::keyClicks(t.txtkodeb, QStringLiteral("BCA"));
+            enter(t.txtkodeb);
+        }
+        QTest::mouseClick(ket, Qt::LeftButton);
+        QTest::keyClicks(ket, QStringLiteral("Setoran"));
+        const auto tinggalkan = [&](QLineEdit* kotak, Tinggal cara) {
+            switch (cara) {
+            case Tinggal::Enter: enter(kotak); break;
+            case Tinggal::Tab: QTest::keyClick(kotak, Qt::Key_Tab); break;
+            case Tinggal::Klik: QTest::mouseClick(kotak == kode ? jumlah : ket, Qt::LeftButton); break;
+            }
+        };
+        for (const Ketikan& b : k.ketikan) {
+            const QRect sel = grid->visualRect(grid->model()->index(b.baris - 1, 2));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sel.center());
+            ASSERT_EQ((k.bank ? t.aturanBank() : t.aturanKas()).barisAktif(), b.baris);
+            if (!b.akun.isEmpty()) {
+                QTest::mouseClick(kode, Qt::LeftButton);
+                kode->selectAll();
+                QTest::keyClicks(kode, b.akun);
+                tinggalkan(kode, b.caraAkun);
+            }
+            if (!b.jumlah.isEmpty()) {
+                QTest::mouseClick(jumlah, Qt::LeftButton);
+                jumlah->selectAll();
+                QTest::keyClicks(jumlah, b.jumlah);
+                tinggalkan(jumlah, b.caraJumlah);
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka)
+            << perekam.teks().join('|').toStdString();
+
+        // What the page shows before "Simpan".
+        const int n = (k.bank ? t.aturanBank() : t.aturanKas()).jumlahBaris();
+        QStringList akunTampil, jumlahTampil;
+        for (int r = 1; r <= n; ++r) {
+            akunTampil << t.sel(grid, r, 1);
+            jumlahTampil << t.sel(grid, r, 3);
+        }
+        EXPECT_EQ(jumlahTampil, k.jumlahTampil);
+        const QString totalTampil = total->text();
+        perekam.bersihkan();
+        QTest::mouseClick(k.bank ? t.cmdsimpanb : t.cmdsimpan, Qt::LeftButton);
+        ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        // The amounts and total shown before the save are those stored, and so are the names
+        // the grid shows now.
+        const double totalTersimpan = nilai(QStringLiteral("SELECT debet + kredit FROM %1").arg(kepala)).toDouble();
+        EXPECT_EQ(totalTampil, angka::standar(totalTersimpan));
+        EXPECT_EQ(total->text(), totalTampil);
+        EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble(), totalTersimpan);
+        EXPECT_EQ(nilai(QStringLiteral("SELECT keterangan FROM %1").arg(kepala)).toString(), QStringLiteral("Setoran"));
+        QStringList tampil;
+        for (int r = 1; r <= n; ++r)
+            tampil << t.sel(grid, r, 1) + '|' + t.sel(grid, r, 2) + '|' + t.sel(grid, r, 3);
+        // Account, name and amount of each stored line, the amount as the grid writes it.
+        const auto baris = [&](const QString& tabel) {
+            QStringList hasil;
+            for (const QString& b : kolom(d.db(), QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || "
+                                                                 "(debet + kredit) FROM %1 ORDER BY rowid")
+                                                      .arg(tabel))) {
+                QStringList bagian = b.split('|');
+                bagian.last() = angka::standar(bagian.last().toDouble());
+                hasil << bagian.join('|');
+            }
+            return hasil;
+        };
+        EXPECT_EQ(baris(QStringLiteral("dkasbank")), tampil);
+        EXPECT_EQ(baris(QStringLiteral("djurnal")).mid(1), tampil);
+        for (int r = 1; r <= n; ++r)
+            EXPECT_EQ(t.sel(grid, r, 3), jumlahTampil[r - 1]);
+        w.reset();
+    }
 }

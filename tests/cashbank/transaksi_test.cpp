@@ -260,8 +260,14 @@ TEST_F(TransaksiKas, PenolakanTidakMenulisApaPun)
         transaksi(Buku::Kas, Arah::Masuk, {penjualan(10), {QStringLiteral("09.999"), {}, 5}});
     kasbank::Transaksi jobTidakAda = transaksi(Buku::Kas, Arah::Keluar, {gaji(10)});
     jobTidakAda.kodeJob = QStringLiteral("J-99");
+    // Texts longer than the journal's columns, whatever the window let through.
+    kasbank::Transaksi ketPanjang = transaksi(Buku::Kas, Arah::Masuk, {penjualan(10)});
+    ketPanjang.keterangan = QString(101, QLatin1Char('k'));
+    kasbank::Transaksi refPanjang = transaksi(Buku::Bank, Arah::Keluar, {gaji(10)});
+    refPanjang.noRef = QString(31, QLatin1Char('r'));
     const QStringList sebelum = uji::semuaTotalTeks(d.db());
-    for (const kasbank::Transaksi* t : {&bankTidakAda, &tanpaBank, &bukanDetail, &akunTidakAda, &jobTidakAda}) {
+    for (const kasbank::Transaksi* t :
+         {&bankTidakAda, &tanpaBank, &bukanDetail, &akunTidakAda, &jobTidakAda, &ketPanjang, &refPanjang}) {
         EXPECT_THROW(simpan(*t), GalatData);
         EXPECT_TRUE(kunciBebas(d.db()));
     }

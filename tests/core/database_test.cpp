@@ -208,6 +208,42 @@ TEST(Skema, SkripDipecahHanyaDiAntaraPerintah)
     EXPECT_FALSE(q.next());
 }
 
+// A file written before document numbers were unique may hold one number twice. It still opens
+// with every row; the user is told which table and number, and the index is made once the rows
+// are mended.
+TEST_F(FolderProgram, NomorGandaLamaTetapDibukaDanDilaporkan)
+{
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("lama.db"));
+    {
+        QSqlDatabase db = database::buatFile(path, QStringLiteral("lama"));
+        sql::jalankan(db, QStringLiteral("DROP INDEX ux_hjurnal_nomor"));
+        skema::jalankanSkrip(db, QStringLiteral(
+            "INSERT INTO hjurnal (nomor, tanggal, keterangan) VALUES ('GL0325010001', '2025-03-02', 'pertama');"
+            "INSERT INTO hjurnal (nomor, tanggal, keterangan) VALUES ('GL0325010001', '2025-03-20', 'kedua');"
+            "INSERT INTO hjurnal (nomor, tanggal, keterangan) VALUES ('GL0325010002', '2025-03-21', 'lain')"));
+        database::tutup(QStringLiteral("lama"));
+    }
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const auto p = database::buka(program.path());
+    ASSERT_EQ(p.path, path);
+    ASSERT_EQ(p.catatan.size(), 1);
+    for (const char* potongan : {"hjurnal", "GL0325010001 (2 kali)", "ux_hjurnal_nomor", "tetap"})
+        EXPECT_TRUE(p.catatan[0].contains(QLatin1String(potongan))) << p.catatan[0].toStdString();
+    const QSqlDatabase db = database::koneksi();
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT keterangan FROM hjurnal ORDER BY rowid")),
+              QStringList({QStringLiteral("pertama"), QStringLiteral("kedua"), QStringLiteral("lain")}));
+    const QString adaIndeks = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ux_hjurnal_nomor'");
+    EXPECT_EQ(uji::kolom(db, adaIndeks), QStringList{QStringLiteral("0")});
+    // The other unique indexes were made as usual.
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ux_hpenjualan_nomor'")),
+              QStringList{QStringLiteral("1")});
+
+    // Once the repeat is renumbered the next opening makes the index and says nothing.
+    sql::jalankan(db, QStringLiteral("UPDATE hjurnal SET nomor = 'GL0325010003' WHERE keterangan = 'kedua'"));
+    EXPECT_TRUE(skema::terapkan(db).isEmpty());
+    EXPECT_EQ(uji::kolom(db, adaIndeks), QStringList{QStringLiteral("1")});
+}
+
 TEST(Skema, KodeDibandingkanTanpaMemperhatikanHuruf)
 {
     uji::DatabaseUji d;

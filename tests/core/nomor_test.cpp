@@ -66,3 +66,31 @@ TEST(NomorDokumen, PenghitungDiDatabase)
     EXPECT_THROW(nomor::berikut(db, QStringLiteral("ST"), QStringLiteral("99"), QDate(2026, 3, 5)), GalatData);
     EXPECT_THROW(nomor::tambahHitung(db, QStringLiteral("99"), Penghitung::ST), GalatData);
 }
+
+// A number counts as used when a document of its kind carries it, in whatever header table that
+// kind keeps (letter case ignored, as the number columns compare); another kind's table does not.
+TEST(NomorDokumen, NomorDipakaiDicariDiTabelJenisnya)
+{
+    uji::DatabaseUji d;
+    const QSqlDatabase db = d.db();
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hjurnal (nomor) VALUES ('GL0326010007');"
+        "INSERT INTO hpenjualan (nomor) VALUES ('sa0326010007');"
+        "INSERT INTO horjual (no_so) VALUES ('SO0326010007');"
+        "INSERT INTO horbeli (no_po) VALUES ('PO0326010007');"
+        "INSERT INTO bpiutang (nomor) VALUES ('RY0326010007');"
+        "INSERT INTO hutang (nomor) VALUES ('PN0326010007');"
+        "INSERT INTO jobcostinghis (nomor) VALUES ('JC0326010007');"
+        "INSERT INTO hmutasi (nomor) VALUES ('EG0326010007')"));
+    const struct {
+        const char* nomor;
+        bool dipakai;
+    } kasus[] = {{"GL0326010007", true},  {"GL0326010008", false}, {"SA0326010007", true},
+                 {"ST0326010007", false}, {"SO0326010007", true},  {"PO0326010007", true},
+                 {"RY0326010007", true},  {"RN0326010007", false}, {"PN0326010007", true},
+                 {"JC0326010007", true},  {"EG0326010007", true},  {"GE0326010007", false},
+                 // cash entries live in a folder this test program does not link
+                 {"KM0326010007", false}};
+    for (const auto& k : kasus)
+        EXPECT_EQ(nomor::dipakai(db, QLatin1String(k.nomor)), k.dipakai) << k.nomor;
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include "core/sql.h"
 #include "core/windows/multiuser.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -119,6 +122,73 @@ TEST_F(Simpan, BanyakNomorDalamSatuSimpanan)
     Simpanan tanpa(d.db(), QStringLiteral("99"));
     EXPECT_THROW(tanpa.ambilNomor(QStringLiteral("RY"), maret), GalatData);
     EXPECT_THROW(tanpa.ambilNomor(QStringLiteral("RY"), maret), GalatData);
+}
+
+// A counter that went round within the month would give a number a journal already carries: the
+// save is refused with the kind, the month and the user named, and writes nothing. Another month
+// has its own numbers.
+TEST_F(Simpan, PenghitungBerputarTidakMemakaiNomorYangSudahAda)
+{
+    d.jalankan(QStringLiteral("UPDATE hitung SET GL = 9999 WHERE user_id = '01';"
+                              "INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0326010001', '2026-03-01')"));
+    const auto simpanJurnal = [&](const QDate& tanggal) {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const QString nomor = s.ambilNomor(QStringLiteral("GL"), tanggal);
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES (?, ?)"),
+                      {nomor, tanggal.toString(Qt::ISODate)});
+        s.selesai();
+        return nomor;
+    };
+    uji::harusDitolak(d.db(), [&] { simpanJurnal(QDate(2026, 3, 5)); },
+                      {QStringLiteral("Nomor GL bulan 03/2026 untuk User ID 01 sudah habis"),
+                       QStringLiteral("GL0326010001 sudah dipakai")});
+    EXPECT_EQ(simpanJurnal(QDate(2026, 4, 1)), QStringLiteral("GL0426010001"));
+    EXPECT_EQ(simpanJurnal(QDate(2026, 3, 5)), QStringLiteral("GL0326010002"));
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+}
+
+// Two programs of one user save journals at once from a counter about to go round: every number
+// is stored once, and once the month's numbers come round again both are refused.
+TEST_F(Simpan, DuaProgramBerebutNomorTidakPernahMenyimpanNomorSama)
+{
+    d.jalankan(QStringLiteral("UPDATE hitung SET GL = 9990 WHERE user_id = '01';"
+                              "INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0326010001', '2026-03-01')"));
+    const int perProgram = 8;
+    const auto program = [&](const QString& nama, QStringList& ditolak) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+            db.setDatabaseName(d.path());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
+            db.open();
+            for (int i = 0; i < perProgram; ++i) {
+                try {
+                    Simpanan s(db, QStringLiteral("01"));
+                    const QString nomor = s.ambilNomor(QStringLiteral("GL"), QDate(2026, 3, 5));
+                    sql::jalankan(db, QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES (?, '2026-03-05')"),
+                                  {nomor});
+                    s.selesai();
+                } catch (const Galat& g) {
+                    ditolak << g.pesan();
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(nama);
+    };
+    QStringList ditolakA;
+    QStringList ditolakB;
+    std::thread a(program, QStringLiteral("program_a"), std::ref(ditolakA));
+    std::thread b(program, QStringLiteral("program_b"), std::ref(ditolakB));
+    a.join();
+    b.join();
+
+    // 9991 to 9999 are free, then 0001 is taken: nine journals, the other seven saves refused.
+    EXPECT_EQ(jumlah(QStringLiteral("hjurnal")), 10);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(DISTINCT nomor) FROM hjurnal")),
+              QStringList{QStringLiteral("10")});
+    EXPECT_EQ(ditolakA.size() + ditolakB.size(), 2 * perProgram - 9);
+    for (const QString& pesan : ditolakA + ditolakB)
+        EXPECT_TRUE(pesan.contains(QLatin1String("sudah habis"))) << pesan.toStdString();
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 
 TEST_F(Simpan, KunciTerpakaiTidakMenulisApaPun)

@@ -16,8 +16,10 @@ class BukuBantu : public ::testing::Test {
 protected:
     BukuBantu()
     {
-        // Lines entered out of date order; two on 2026-02-10 in the order of their ID.
+        // Lines entered out of date order; two on 2026-02-10 in the order of their ID. A number
+        // stored twice, as an older file may hold it (opened without the unique index).
         d.jalankan(QStringLiteral(
+            "DROP INDEX ux_hjurnal_nomor;"
             "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode) VALUES "
             "('GL0126010001', '2026-01-05', 'R1', 'Pinjaman', 'um'),"
             "('GL0226010001', '2026-02-10', 'R2', 'Bayar', 'kas'),"

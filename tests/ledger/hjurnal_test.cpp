@@ -451,11 +451,12 @@ TEST_F(JendelaDaftarJurnal, HapusDenganAkunHilangTidakMengubahApaPun)
 
 TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisCepat)
 {
-    // 50,000 journals of two lines each in March, as many in February.
+    // 50,000 journals of two lines each in March, as many in February, numbered apart from the
+    // fixture's own journals (a number is stored once).
     d.jalankan(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
         "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) "
-        "SELECT printf('GL%s%06d', CASE WHEN i <= 50000 THEN '0326' ELSE '0226' END, i), "
+        "SELECT printf('GL%s%06d', CASE WHEN i <= 50000 THEN '0326' ELSE '0226' END, 100000 + i), "
         "  printf('2026-%02d-%02d', CASE WHEN i <= 50000 THEN 3 ELSE 2 END, 1 + i % 28), 'R' || i, 'Jurnal ' || i, "
         "100, "
         "  CASE i % 8 WHEN 0 THEN 'um' WHEN 1 THEN 'kas' WHEN 2 THEN 'pb' WHEN 3 THEN 'pj' WHEN 4 THEN 'ht' "
@@ -472,7 +473,7 @@ TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisCepat)
     const std::clock_t mulai = std::clock();
     auto w = buka();
     EXPECT_EQ(w->ListView[0]->model()->rowCount(), 50004);
-    pilih(*w, QStringLiteral("GL0326025000"));
+    pilih(*w, QStringLiteral("GL0326125000"));
     EXPECT_EQ(w->txtdebet->text(), QStringLiteral("100.00"));
     w->Combo2->setCurrentText(QStringLiteral("2"));
     EXPECT_EQ(w->ListView[0]->model()->rowCount(), 50001);

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/sesi.h"
@@ -16,6 +18,7 @@
 #include "platform/report/pratinjau.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -411,4 +414,147 @@ TEST_F(JendelaIsiJurnal, SlipJurnalMemorial)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("lblNomor")), QStringList{QStringLiteral("GL0326010001")});
     p->close();
+}
+
+// ---- What the window showed is what was stored ----------------------------------------------
+
+namespace {
+
+// How the user leaves the last box typed in a line.
+enum class Tinggal { Enter, Tab, Klik };
+
+// A line typed by keyboard: reached by a click on its row, the account typed with Enter (none:
+// kept), the debit typed, the credit typed (reached by Tab from the debit, or by a click), the
+// last box left as `cara`. An empty amount is not touched.
+struct KetikJurnal {
+    int baris;
+    QString akun;
+    QString debet;
+    QString kredit;
+    Tinggal cara;
+};
+
+struct KasusJurnal {
+    const char* nama;
+    QList<KetikJurnal> ketik;
+    QStringList tampil;  // the lines the grid shows: account|name|debit|credit
+    QString tolak;       // the start of the refusal "Simpan" must give; empty: it saves
+    bool pesanAngka;     // the typing brought the unreadable-number message
+};
+
+}  // namespace
+
+TEST_F(JendelaIsiJurnal, YangDisimpanSamaDenganYangTampil)
+{
+    const QString jual = QStringLiteral("04.111|Penjualan Barang Dagang|");
+    const KasusJurnal kasus[] = {
+        {"Enter di setiap sel",
+         {{1, kKas, "1500", "", Tinggal::Enter}, {2, kPenjualan, "", "1500", Tinggal::Enter}},
+         {"01.111|Kas|1,500.00|0.00", jual + "0.00|1,500.00"},
+         "",
+         false},
+        {"debet ke kredit dengan Tab",
+         {{1, kKas, "250", "0", Tinggal::Enter}, {2, kPenjualan, "0", "250", Tinggal::Enter}},
+         {"01.111|Kas|250.00|0.00", jual + "0.00|250.00"},
+         "",
+         false},
+        {"titik ribuan ditolak, yang terbaca yang tampil",
+         {{1, kKas, "1.500.000", "", Tinggal::Enter}, {2, kPenjualan, "", "1.5", Tinggal::Enter}},
+         {"01.111|Kas|1.50|0.00", jual + "0.00|1.50"},
+         "",
+         true},
+        {"debet diubah lalu klik keluar: belum dicatat",
+         {{1, kKas, "1500", "", Tinggal::Enter},
+          {2, kPenjualan, "", "1500", Tinggal::Enter},
+          {1, "", "1750", "", Tinggal::Klik}},
+         {"01.111|Kas|1,500.00|0.00", jual + "0.00|1,500.00"},
+         "Baris 1 belum dicatat",
+         false},
+        {"baris baru ditinggalkan dengan Tab: belum dicatat",
+         {{1, kKas, "100", "", Tinggal::Enter}, {2, kPenjualan, "", "100", Tinggal::Tab}},
+         {"01.111|Kas|100.00|0.00"},
+         "Baris 2 belum dicatat",
+         false},
+    };
+    for (const KasusJurnal& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM hjurnal; DELETE FROM djurnal"));
+        w = std::make_unique<Isijurnal>(d.db(), sesi);
+        w->show();
+        // Focus moves, and boxes are left, only in the active window.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        perekam.bersihkan();
+        QTest::keyClicks(w->txtket, QStringLiteral("Jurnal uji"));
+        const auto tinggalkan = [&](QLineEdit* kotak, Tinggal cara) {
+            switch (cara) {
+            case Tinggal::Enter: enter(kotak); break;
+            case Tinggal::Tab: QTest::keyClick(kotak, Qt::Key_Tab); break;
+            case Tinggal::Klik: QTest::mouseClick(w->txtref, Qt::LeftButton); break;
+            }
+        };
+        for (const KetikJurnal& b : k.ketik) {
+            const QRect sel = w->flexgrid->visualRect(w->flexgrid->model()->index(b.baris - 1, 2));
+            QTest::mouseClick(w->flexgrid->viewport(), Qt::LeftButton, {}, sel.center());
+            ASSERT_EQ(w->aturan().barisAktif(), b.baris);
+            if (!b.akun.isEmpty()) {
+                QTest::mouseClick(w->tkode, Qt::LeftButton);
+                w->tkode->selectAll();
+                QTest::keyClicks(w->tkode, b.akun);
+                enter(w->tkode);
+            }
+            QLineEdit* terakhir = nullptr;
+            if (!b.debet.isEmpty()) {
+                QTest::mouseClick(w->debet, Qt::LeftButton);
+                w->debet->selectAll();
+                QTest::keyClicks(w->debet, b.debet);
+                terakhir = w->debet;
+            }
+            if (!b.kredit.isEmpty()) {
+                if (terakhir)
+                    QTest::keyClick(terakhir, Qt::Key_Tab);
+                else
+                    QTest::mouseClick(w->kredit, Qt::LeftButton);
+                ASSERT_EQ(w->focusWidget(), w->kredit);
+                w->kredit->selectAll();
+                QTest::keyClicks(w->kredit, b.kredit);
+                terakhir = w->kredit;
+            }
+            tinggalkan(terakhir, b.cara);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka)
+            << perekam.teks().join('|').toStdString();
+
+        // The lines as the grid shows them, amounts read back in the standard form.
+        const auto barisTampil = [&] {
+            QStringList hasil;
+            for (int r = 1; r <= w->aturan().jumlahBaris(); ++r)
+                hasil << w->sel(r, 1) + '|' + w->sel(r, 2) + '|' + angka::standar(angka::baca(w->sel(r, 3))) + '|' +
+                             angka::standar(angka::baca(w->sel(r, 4)));
+            return hasil;
+        };
+        EXPECT_EQ(barisTampil(), k.tampil);
+        perekam.bersihkan();
+        QTest::mouseClick(w->cmdsimpan, Qt::LeftButton);
+        if (!k.tolak.isEmpty()) {
+            EXPECT_TRUE(perekam.terakhir().startsWith(k.tolak)) << perekam.terakhir().toStdString();
+            EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
+            continue;
+        }
+        ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        QStringList tersimpan;
+        for (const QString& x : kolom(d.db(), QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || debet || "
+                                                              "'|' || kredit FROM djurnal ORDER BY rowid"))) {
+            QStringList bagian = x.split('|');
+            bagian[2] = angka::standar(bagian[2].toDouble());
+            bagian[3] = angka::standar(bagian[3].toDouble());
+            tersimpan << bagian.join('|');
+        }
+        EXPECT_EQ(tersimpan, barisTampil());
+        EXPECT_EQ(angka::standar(nilai(d.db(), QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble()),
+                  w->tdebet->text());
+        EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT keterangan FROM hjurnal")).toString(),
+                  QStringLiteral("Jurnal uji"));
+    }
 }

@@ -233,6 +233,25 @@ TEST_F(Konsolidasi_, TidakMenulisApaPunBilaGagal)
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
 }
 
+// The target's own journals may already carry the number the source's counter gives: refused,
+// nothing written on either side.
+TEST_F(Konsolidasi_, NomorYangSudahAdaDiTujuanDitolak)
+{
+    hitungMaret();
+    tujuan.jalankan(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, keterangan) "
+                                   "VALUES ('GL0426010001', '2026-04-01', 'milik tujuan')"));
+    ledger::DatabaseTujuan t(sumber.db(), tujuan.path());
+    EXPECT_EQ(galatDari([&] {
+                  ledger::konsolidasi(sumber.db(), sesi.userId, t.db(), QDate(2026, 3, 31), QStringLiteral("x"));
+              }),
+              QStringLiteral("Nomor GL0426010001 sudah dipakai di database tujuan.\nKonsolidasi tidak disimpan."));
+    EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT keterangan FROM hjurnal")), QStringList{"milik tujuan"});
+    EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), 0);
+    EXPECT_EQ(angkaDari(sumber.db(), QStringLiteral("SELECT GL FROM hitung WHERE user_id = '01'")), 0);
+    EXPECT_EQ(baris(sumber.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
+    EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
+}
+
 TEST_F(Konsolidasi_, JendelaLimaLangkah)
 {
     auto* w = new Konsolidasi(sumber.db(), sesi);

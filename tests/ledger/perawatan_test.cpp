@@ -186,10 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
         KasusLangkah{LangkahKompresi::KartuPersediaan, "keluar_masuk2", "inv_code", "tanggal"}));
 
 // A number used twice, once up to the cut-off and once after it: the header that stays keeps the
-// lines under that number.
+// lines under that number. Only an older file opened without the unique index holds such a pair.
 TEST_F(Perawatan, BarisTidakDiambilDariKepalaYangTetap)
 {
-    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2026-01-10'), ('ST1', '2026-02-10'),"
+    d.jalankan(QStringLiteral("DROP INDEX ux_hpenjualan_nomor;"
+                              "INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2026-01-10'), ('ST1', '2026-02-10'),"
                               " ('ST2', '2026-01-10');"
                               "INSERT INTO dpenjualan (nomor, kode) VALUES ('ST1', 'A'), ('st1', 'B'), ('ST2', 'C')"));
     EXPECT_EQ(langkah(LangkahKompresi::Penjualan), 2);

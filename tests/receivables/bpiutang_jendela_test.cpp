@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/databg.h"
 #include "cashbank/windows/pbg.h"
+#include "core/angka.h"
 #include "core/database.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -36,6 +38,7 @@
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -56,7 +59,8 @@ protected:
             "'Piutang Dagang'), ('C02', 'Toko Kosong', '01.121', 'Piutang Dagang');"
             "INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', '01.112', "
             "'Bank BCA', '0123'), ('MDR', 'Bank Mandiri', '01.111', 'Kas', '0456');"
-            "UPDATE hitung SET RY = 4, GL = 10, KM = 2, BM = 1, GM = 0 WHERE user_id = '01'"));
+            "UPDATE hitung SET RN = 2, RY = 4, GL = 10, KM = 2, BM = 1, GM = 0 WHERE user_id = '01'"));
+        // The user's own receivables: the counter has given their numbers.
         piutang(QStringLiteral("RN0326010001"), QStringLiteral("2026-03-01"), 1000, 0, QStringLiteral("Faktur A"));
         piutang(QStringLiteral("RN0326010002"), QStringLiteral("2026-03-02"), 800, 1, QStringLiteral("Cicilan B"));
     }
@@ -207,9 +211,9 @@ TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)
     EXPECT_EQ(b.sel(2, bpiutang::KAngsKe), QStringLiteral("0"));
     EXPECT_EQ(b.sel(2, bpiutang::KSisa), QStringLiteral("850.00"));
     bayarDi(b, 2, QStringLiteral("200"));
-    // Enter on the last receivable: the editor leaves the grid.
+    // Enter on the last receivable: the editor leaves the grid and the keyboard lands on "Simpan".
     EXPECT_FALSE(b.bayar->isVisible());
-    EXPECT_EQ(b.focusWidget(), b.Text1);
+    EXPECT_EQ(b.focusWidget(), b.cmdsimpan);
     // A click below the last receivable puts no editor there.
     emit b.flexgrid->cellClicked(5, bpiutang::KBayar);
     b.flexgrid->setCurrentCell(5, bpiutang::KBayar);
@@ -418,7 +422,7 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_FALSE(b.Frame1->isVisible());
     EXPECT_EQ(h.objectName(), QStringLiteral("Frame1p"));
     EXPECT_EQ(h.title(), QStringLiteral("Isi Transaksi Piutang"));
-    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010001"));
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010003"));
     EXPECT_EQ(h.ref->text(), QStringLiteral("-"));
     EXPECT_EQ(h.total->text(), QStringLiteral("0"));
     EXPECT_EQ(h.grid->horizontalHeaderItem(0)->text(), QStringLiteral("KETERANGAN"));
@@ -459,25 +463,35 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_TRUE(h.sel(3, HalamanManual::KKeterangan).isEmpty());
     EXPECT_EQ(h.total->text(), QStringLiteral("1,000.00"));
 
+    // A line typed on the blank row and left without Enter is no line: the save says so.
+    h.ketEditor->setText(QStringLiteral("Tahap 3"));
+    h.jumlahEditor->setText(QStringLiteral("250"));
+    h.simpanTombol->click();
+    EXPECT_EQ(perekam.terakhir(),
+              QStringLiteral("Baris 3 belum dicatat: tekan Enter pada jumlahnya, atau kosongkan barisnya."));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang")), QStringLiteral("2"));
+    h.ketEditor->clear();
+    h.jumlahEditor->clear();
+
     h.simpanTombol->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(h.simpanTombol->isEnabled());
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || debet || '|' || sisa || '|' || angs || '|' || nilai_pot || "
                                   "'|' || keterangan || '|' || status FROM piutang WHERE keterangan = "
                                   "'Pinjaman karyawan'")),
-              QStringLiteral("RN0326010001|1000.0|1000.0|1|1000.0|Pinjaman karyawan|b"));
+              QStringLiteral("RN0326010003|1000.0|1000.0|1|1000.0|Pinjaman karyawan|b"));
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT keterangan || ' ' || debet FROM dtrpiutang ORDER BY rowid")),
               (QStringList{"Tahap 1 600.0", "Tahap 2 400.0"}));
     EXPECT_EQ(satu(QStringLiteral("SELECT kode || '|' || no_ref || '|' || jumlah FROM hjurnal")),
               QStringLiteral("pt|-|1000.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || no_ref || '|' || kredit FROM hkasbank")),
-              QStringLiteral("KK0326010003|RN0326010001|1000.0"));
+              QStringLiteral("KK0326010003|RN0326010003|1000.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C01'")), QStringLiteral("p"));
     harapHitungUlangSama();
 
     // "Transaksi Baru": a new number, the page emptied.
     h.baruTombol->click();
-    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010002"));
+    EXPECT_EQ(h.nomor->text(), QStringLiteral("RN0326010004"));
     EXPECT_EQ(h.jumlahBaris(), 0);
     EXPECT_TRUE(h.kode->text().isEmpty());
     EXPECT_TRUE(h.simpanTombol->isEnabled());
@@ -503,7 +517,7 @@ TEST_F(JendelaBpiutang, PiutangManualGiroDanPesan)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"));
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM piutang")), QStringLiteral("2"));
-    EXPECT_EQ(satu(QStringLiteral("SELECT RN FROM hitung WHERE user_id = '01'")), QStringLiteral("0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT RN FROM hitung WHERE user_id = '01'")), QStringLiteral("2"));
     EXPECT_TRUE(kunciBebas(d.db()));
 
     // A new giro of 600 against 1000, the rest to the bank.
@@ -689,4 +703,155 @@ TEST_F(JendelaBpiutang, HistoriBayarDanSemuaPiutangKeLaporan)
     ASSERT_EQ(serahanLaporan().size(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(serahanLaporan().at(i), harap[i]) << i;
+}
+
+// ---- What the page showed is what was stored ------------------------------------------------
+
+namespace {
+
+// How the user leaves the amount box.
+enum class Tinggal { Enter, Tab, Klik };
+
+// An amount typed by keyboard on line `baris`, the line reached by a click on its row.
+struct Bayar {
+    int baris;
+    QString ketik;
+    Tinggal cara;
+};
+
+struct KasusTerima {
+    const char* nama;
+    QList<Bayar> bayar;
+    QStringList bayarTampil;  // column "Jumlah Bayar" before "Simpan"
+    QStringList sisaTampil;   // column "Sisa Piutang"
+    QString total;            // "Jumlah Bayar" below the grid
+    bool pesanAngka;          // the typing brought the unreadable-number message
+};
+
+}  // namespace
+
+// Document numbers, references and dates show whole in the receipt grid at its default size.
+TEST_F(JendelaBpiutang, KolomSelebarIsinya)
+{
+    d.jalankan(QStringLiteral("UPDATE piutang SET no_ref = 'ST1226010001-SUSULAN'"));
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    ASSERT_EQ(b.jumlahBaris(), 2);
+    const QFontMetrics huruf = b.flexgrid->fontMetrics();
+    for (int k : {bpiutang::KTanggal, bpiutang::KRef, bpiutang::KPiutang, bpiutang::KSisa, bpiutang::KNomor}) {
+        EXPECT_GE(b.flexgrid->columnWidth(k),
+                  b.flexgrid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                      b.flexgrid->horizontalHeaderItem(k)->text()))
+            << k;
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_GT(b.flexgrid->columnWidth(k), huruf.horizontalAdvance(b.sel(r, k))) << k << ' ' << r;
+    }
+}
+
+// The receipt's description and the receivable page's texts take no more than their columns.
+TEST_F(JendelaBpiutang, TeksDibatasiPanjangKolom)
+{
+    bpiutang& b = buka();
+    EXPECT_EQ(b.txtket->maxLength(), 100);
+    HalamanManual& h = halamanPiutang(b);
+    EXPECT_EQ(h.ref->maxLength(), 30);
+    EXPECT_EQ(h.keterangan->maxLength(), 100);
+    EXPECT_EQ(h.ketEditor->maxLength(), 100);
+}
+
+TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
+{
+    const KasusTerima kasus[] = {
+        {"Tab lalu klik di luar grid, disimpan dengan klik",
+         {{1, "500", Tinggal::Tab}, {2, "300", Tinggal::Klik}},
+         {"500.00", "300.00"},
+         {"500.00", "500.00"},
+         "800.00",
+         false},
+        {"Enter sampai baris terakhir, Enter lagi menyimpan",
+         {{1, "400.000", Tinggal::Enter}, {2, "800", Tinggal::Enter}},
+         {"400.00", "800.00"},
+         {"600.00", "0.00"},
+         "1,200.00",
+         false},
+        {"titik ribuan ditolak, yang terbaca yang tampil",
+         {{2, "250", Tinggal::Klik}, {1, "1.000.000", Tinggal::Tab}},
+         {"1.00", "250.00"},
+         {"999.00", "550.00"},
+         "251.00",
+         true},
+    };
+    for (const KasusTerima& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM bpiutang; DELETE FROM dbpiutang; DELETE FROM hkasbank; "
+                                  "DELETE FROM hjurnal; DELETE FROM djurnal; "
+                                  "UPDATE piutang SET sisa = debet, kredit = 0, status = 'b', "
+                                  "angs_ke = nomor = 'RN0326010002'"));
+        perekam.bersihkan();
+        bpiutang& b = buka();
+        // Focus moves, and boxes are left, only in the active window.
+        b.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+        pilihPelanggan(b);
+        ASSERT_EQ(b.jumlahBaris(), 2);
+        for (const Bayar& x : k.bayar) {
+            const QRect sel = b.flexgrid->visualRect(b.flexgrid->model()->index(x.baris - 1, bpiutang::KKet));
+            QTest::mouseClick(b.flexgrid->viewport(), Qt::LeftButton, {}, sel.center());
+            ASSERT_EQ(b.barisAktif(), x.baris);
+            QTest::mouseClick(b.bayar, Qt::LeftButton);
+            b.bayar->selectAll();
+            QTest::keyClicks(b.bayar, x.ketik);
+            switch (x.cara) {
+            case Tinggal::Enter: enter(b.bayar); break;
+            case Tinggal::Tab: QTest::keyClick(b.bayar, Qt::Key_Tab); break;
+            case Tinggal::Klik: QTest::mouseClick(b.txtket, Qt::LeftButton); break;
+            }
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka)
+            << perekam.teks().join('|').toStdString();
+
+        // What the page shows before "Simpan".
+        QStringList bayarTampil, sisaTampil;
+        for (int r = 1; r <= 2; ++r) {
+            bayarTampil << b.sel(r, bpiutang::KBayar);
+            sisaTampil << b.sel(r, bpiutang::KSisa);
+        }
+        EXPECT_EQ(bayarTampil, k.bayarTampil);
+        EXPECT_EQ(sisaTampil, k.sisaTampil);
+        EXPECT_EQ(b.tbayar->text(), k.total);
+        perekam.bersihkan();
+        // After the last line the keyboard is on "Simpan" and Enter saves; otherwise a click.
+        if (b.focusWidget() == b.cmdsimpan)
+            enter(b.cmdsimpan);
+        else
+            QTest::mouseClick(b.cmdsimpan, Qt::LeftButton);
+        ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+
+        // The receipt, its lines, the receivables left and the cash entry as shown.
+        EXPECT_EQ(angka::standar(satu(QStringLiteral("SELECT jumlah FROM bpiutang")).toDouble()), b.tbayar->text());
+        EXPECT_EQ(angka::standar(satu(QStringLiteral("SELECT debet FROM hkasbank")).toDouble()), b.tbayar->text());
+        EXPECT_EQ(angka::standar(satu(QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble()), b.tbayar->text());
+        QStringList tampil, tersimpan;
+        for (int r = 1; r <= 2; ++r) {
+            tampil << b.sel(r, bpiutang::KRef) + '|' + b.sel(r, bpiutang::KBayar) + '|' + b.sel(r, bpiutang::KSisa);
+            const QStringList item =
+                nilai(d.db(),
+                      QStringLiteral("SELECT no_ref || '|' || kredit || '|' || sisa FROM piutang WHERE nomor = ?"),
+                      {b.sel(r, bpiutang::KNomor)})
+                    .split('|');
+            ASSERT_EQ(item.size(), 3);
+            tersimpan << item[0] + '|' + angka::standar(item[1].toDouble()) + '|' + angka::standar(item[2].toDouble());
+        }
+        EXPECT_EQ(tersimpan, tampil);
+        QStringList baris;
+        for (const QString& x : kolom(d.db(), QStringLiteral("SELECT no_ref || '|' || jumlah || '|' || sisa FROM "
+                                                              "dbpiutang ORDER BY rowid"))) {
+            const QStringList bagian = x.split('|');
+            baris << bagian[0] + '|' + angka::standar(bagian[1].toDouble()) + '|' +
+                         angka::standar(bagian[2].toDouble());
+        }
+        EXPECT_EQ(baris, tampil);
+        w.reset();
+    }
 }

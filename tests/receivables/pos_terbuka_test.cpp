@@ -6,6 +6,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/panjang.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/skema.h"
@@ -244,6 +245,46 @@ TEST_P(PosTerbukaSisi, BarisMembawaDokumenDanBerjumlahSama)
         EXPECT_THROW(pos_terbuka::tulisDokumen(s, sisi, dokumen(100, {{"-", "x", 60}, {"-", "y", 30}})), GalatData);
     }
     EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM %1").arg(n.dokumen)), 2);
+}
+
+// Typed texts longer than their columns are refused before anything is written: a document's
+// reference and description, a line's, and a receipt's or payment's description.
+TEST_P(PosTerbukaSisi, TeksLebihPanjangDitolak)
+{
+    const Sisi sisi = GetParam();
+    const Nama n = nama(sisi);
+    const QString nomor = tulis(sisi, dokumen(100));
+    const QString ref(31, QLatin1Char('r'));
+    const QString ket(101, QLatin1Char('k'));
+    auto refPanjang = dokumen(10);
+    refPanjang.noRef = ref;
+    auto ketPanjang = dokumen(10);
+    ketPanjang.keterangan = ket;
+    const auto barisPanjang = dokumen(10, {{QStringLiteral("SO1"), ket, 10}});
+    const std::initializer_list<const pos_terbuka::Dokumen*> ditolak{&refPanjang, &ketPanjang, &barisPanjang};
+    for (const pos_terbuka::Dokumen* dok : ditolak) {
+        Simpanan s(d.db(), kUser);
+        try {
+            pos_terbuka::tulisDokumen(s, sisi, *dok);
+            ADD_FAILURE() << "not refused";
+        } catch (const GalatData& g) {
+            EXPECT_TRUE(g.pesan() == panjang::pesanTerlaluPanjang(panjang::pendek) ||
+                        g.pesan() == panjang::pesanTerlaluPanjang(panjang::lain))
+                << g.pesan().toStdString();
+        }
+    }
+    {
+        Simpanan s(d.db(), kUser);
+        pos_terbuka::Pembayaran p;
+        p.tanggal = jam::hariIni();
+        p.kodeMitra = QStringLiteral("M01");
+        p.keterangan = ket;
+        p.baris << pos_terbuka::lunasi(s, sisi, nomor, 10);
+        EXPECT_THROW(pos_terbuka::tulisPembayaran(s, sisi, p), GalatData);
+    }
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM %1").arg(n.dokumen)), 1);
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM %1").arg(n.bayar)), 0);
+    EXPECT_EQ(item(sisi, nomor), (QVariantList{0.0, 100.0, QStringLiteral("b")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeduaSisi, PosTerbukaSisi, ::testing::Values(Sisi::Piutang, Sisi::Hutang),

@@ -493,6 +493,18 @@ TEST_F(Penjualan, GagalTidakMeninggalkanApaPun)
     EXPECT_EQ(keadaan(), awal);
 }
 
+// An invoice counter that went round within the month would give the number of an invoice already
+// stored: the save is refused as it stands, naming the kind and the user, and writes nothing.
+TEST_F(Penjualan, PenghitungBerputarDitolakTanpaMenulis)
+{
+    EXPECT_EQ(simpan(tunai()).nomor, QStringLiteral("ST0224010001"));
+    d.jalankan(QStringLiteral("UPDATE hitung SET ST = 9999"));
+    uji::harusDitolak(d.db(), [&] { simpan(tunai()); },
+                      {QStringLiteral("Nomor ST bulan 02/2024 untuk User ID 01 sudah habis"),
+                       QStringLiteral("ST0224010001 sudah dipakai")});
+    EXPECT_EQ(hitung(QStringLiteral("hpenjualan")), 1);
+}
+
 // The payment records the return save uses: refunds in cash or through a bank, and a giro given.
 class Refund : public Penjualan {
 protected:

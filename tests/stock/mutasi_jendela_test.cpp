@@ -467,7 +467,7 @@ TEST_F(JendelaDaftarMutasi, HariIniRentangDanRincian)
 TEST_F(JendelaDaftarMutasi, SeratusRibuMutasiTanpaJedaCepat)
 {
     sql::jalankan(d.db(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
-                                         " INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) SELECT printf('GE0326%06d', i),"
+                                         " INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) SELECT printf('GE0326%06d', 100000 + i),"
                                          " '2026-03-05', '-', 'banyak' FROM n"));
     DMutasi l(d.db());
     QElapsedTimer t;
