@@ -1,7 +1,7 @@
 #pragma once
-// What the sales saves (invoice, return) need of the items their lines name: units, average cost
-// and the three accounts, each item read once however many lines name it; and the journal line on
-// a link account.
+// What the sales saves (invoice, return) need of the items their lines name: units, average cost,
+// warehouse quantity and the three accounts, each item read once however many lines name it; and
+// the journal line on a link account.
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>

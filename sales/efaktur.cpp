@@ -44,7 +44,41 @@ const QStringList& judulOf()
 }
 
 // An amount as the template wants it: the whole number it rounds to, no grouping, no decimals.
-QString bulat(double nilai) { return QString::number(static_cast<qint64>(angka::Round(nilai, 0))); }
+qint64 bulatAngka(double nilai) { return static_cast<qint64>(angka::Round(nilai, 0)); }
+QString bulat(double nilai) { return QString::number(bulatAngka(nilai)); }
+
+// One invoice line as the OF row takes it.
+struct BarisOf {
+    QString kode;
+    QString nama;
+    double harga = 0;
+    double jumlah = 0;
+    double total = 0;
+    qint64 dpp = 0;
+    qint64 ppn = 0;
+};
+
+// Invoices saved by the sales window keep their VAT on the header only. The importer checks that
+// the OF rows add up to their FK row, so each line takes its share: its DPP times the invoice's
+// rate (the header's VAT over the lines' DPP), the rounding remainder on the last line.
+void bagiPpn(QVector<BarisOf>& baris, qint64 ppnFaktur)
+{
+    qint64 dpp = 0;
+    for (const BarisOf& b : baris) {
+        if (b.ppn != 0)
+            return;  // the lines carry their own VAT (the cashier import)
+        dpp += b.dpp;
+    }
+    if (baris.isEmpty() || ppnFaktur == 0 || dpp == 0)
+        return;
+    qint64 terbagi = 0;
+    for (qsizetype i = 0; i + 1 < baris.size(); ++i) {
+        baris[i].ppn = bulatAngka(static_cast<double>(baris[i].dpp) * static_cast<double>(ppnFaktur) /
+                                  static_cast<double>(dpp));
+        terbagi += baris[i].ppn;
+    }
+    baris.last().ppn = ppnFaktur - terbagi;
+}
 
 // The template has no quoting: a comma, CR or LF inside a cell would shift or break the record.
 bool perluDibersihkan(const QString& sel)
@@ -167,17 +201,26 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                          "0", QString(), "0", "0", "0", "0", QString()},
                         judulFk(), nomor);
             sql::jalankan(baris, {nomor});
+            QVector<BarisOf> of;
             while (baris.next()) {
-                const double total = baris.value(4).toDouble();
+                BarisOf b;
+                b.kode = baris.value(0).toString();
+                b.nama = baris.value(1).toString().replace(QStringLiteral(" & "), QStringLiteral("&"));
+                b.harga = baris.value(2).toDouble();
+                b.jumlah = baris.value(3).toDouble();
+                b.total = baris.value(4).toDouble();
                 const double ppnBaris = baris.value(5).toDouble();
-                tambahBaris(e,
-                            {"OF", baris.value(0).toString(),
-                             baris.value(1).toString().replace(QStringLiteral(" & "), QStringLiteral("&")),
-                             bulat(baris.value(2).toDouble()), bulat(baris.value(3).toDouble()), bulat(total), "0",
-                             bulat(total - ppnBaris), bulat(ppnBaris), "0", "0"},
-                            judulOf(), nomor);
+                b.dpp = bulatAngka(b.total - ppnBaris);
+                b.ppn = bulatAngka(ppnBaris);
+                of << b;
             }
             baris.finish();
+            bagiPpn(of, bulatAngka(ppn));
+            for (const BarisOf& b : of)
+                tambahBaris(e,
+                            {"OF", b.kode, b.nama, bulat(b.harga), bulat(b.jumlah), bulat(b.total), "0",
+                             QString::number(b.dpp), QString::number(b.ppn), "0", "0"},
+                            judulOf(), nomor);
         }
         kepala.finish();
         if (ditemukan == 0)

@@ -18,6 +18,7 @@
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
+#include "sales/setting_jual.h"
 
 namespace selvantar::penjualan {
 namespace {
@@ -180,6 +181,30 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     j.hpp.jumlah = hpp;
 }
 
+// With `jumlahakhir` "n" no invoice may take more of an item than the warehouse holds now, under
+// the lock: the window's checks ran on what the file held then, and they can be passed by. The
+// lines of one item count together, in small units.
+void periksaStok(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
+{
+    if (!setting_jual::baca(db).cekStok)
+        return;
+    QHash<QString, double> diambil;
+    QStringList urutan;
+    for (const BarisFaktur& b : f.baris) {
+        const BarangJual& item = daftar[b.kode];
+        const QString kode = item.barang.kode;
+        if (!diambil.contains(kode))
+            urutan << kode;
+        diambil[kode] += keKecil(item, b).jumlah;
+    }
+    for (const QString& kode : urutan) {
+        const barang::Barang& item = daftar[kode].barang;
+        const double jumlah = diambil.value(kode);
+        if (jumlah > item.jumlahAkhir && !angka::sama(jumlah, item.jumlahAkhir))
+            throw dokumen::Ditolak(pesanStokKurang(item));
+    }
+}
+
 QStringList akun(const Jurnal2& j)
 {
     QStringList hasil;
@@ -221,6 +246,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
         j.jual.baris << debet(akunPelanggan.perkiraan, akunPelanggan.deskripsi, f.sisa);
     }
     DaftarBarang daftar(s.db());
+    periksaStok(s.db(), f, daftar);
     barisBarang(s.db(), f, daftar, j);
     t.hpp = j.hpp.jumlah;
 
@@ -276,6 +302,12 @@ QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
         break;
     }
     return nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
+}
+
+QString pesanStokKurang(const barang::Barang& item)
+{
+    return QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi, tinggal %2 %3 !")
+        .arg(item.nama, QString::number(item.jumlahAkhir, 'g', 15), item.nunit);
 }
 
 QString pesanJatuhTempo()

@@ -17,6 +17,10 @@
 // line may deliver no more than its order line has left (another invoice of the order may have
 // come first); else dokumen::Ditolak.
 //
+// With `jumlahakhir` "n" (lines may not take more than the warehouse holds) the save reads each
+// item's warehouse quantity again under the lock, whatever the kind of invoice, and refuses
+// (dokumen::Ditolak, pesanStokKurang) when the invoice's lines of the item take more.
+//
 //     penjualan::Faktur f;  ... filled from the invoice page ...
 //     const penjualan::Tersimpan t = penjualan::simpan(db, sesi.userId, f, jam::sekarang());
 //     if (t.nomor != f.nomor) txtnomor->setText(t.nomor);
@@ -38,6 +42,7 @@
 #include "cashbank/bayar_giro.h"
 #include "core/galat.h"
 #include "ledger/posting.h"
+#include "masterdata/barang.h"
 
 namespace selvantar {
 class Simpanan;
@@ -117,6 +122,8 @@ public:
 // Messages of the save; the first refusals' are dokumen::pesanBelumLengkap and pesanPilihCaraBayar.
 QString pesanJatuhTempo();      // "Maaf penyimpanan gagal , Pelanggan ... jatuh tempo, !"
 QString pesanUangMukaTanpaOrder();
+// "Jumlah stok <name> di gudang tidak mencukupi, tinggal <warehouse> <small unit> !"
+QString pesanStokKurang(const barang::Barang& item);
 QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"
 
 // The refusals before the lock (GalatData with the message, in this order): customer code or

@@ -100,6 +100,10 @@ KepalaOrder dariBaris(const QSqlQuery& q)
 
 bool samaStatus(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
 
+// The chain an order row belongs to: its first order's number (`kd_order`), the row's own for a
+// row saved before chains were kept.
+QString kodeRantai(const KepalaOrder& k) { return k.kdOrder.isEmpty() ? k.noSo : k.kdOrder; }
+
 // What became of order row `noSo` whose status is now `status` (empty: the row is gone), for a
 // save that found it other than the window had read it.
 QString keadaanKini(const QString& noSo, const QString& status)
@@ -171,7 +175,7 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
         t.nomor = s.ambilNomor(o.nomor);
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
         tulisUangMuka(s, o, t.nomor, t);
-        const QString kdOrder = kini.kdOrder.isEmpty() ? kini.noSo : kini.kdOrder;
+        const QString kdOrder = kodeRantai(kini);
         const QDate tglOrder = kini.tglOrder.isValid() ? kini.tglOrder : kini.tanggal;
         tulisKepala(s, o, t.nomor, kdOrder, tglOrder, kini.sisa2 - o.uangMuka);
         tulisBaris(s, t.nomor, bacaBarisSisa(s.db(), o.lanjutan));
@@ -237,7 +241,7 @@ void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringLis
 void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat)
 {
     const KepalaOrder k = bacaTerbuka(db, noSo);
-    const double kini = sisaUangMuka(db, k.kdOrder.isEmpty() ? k.noSo : k.kdOrder);
+    const double kini = sisaUangMuka(db, kodeRantai(k));
     if (!angka::sama(kini, uangMukaDilihat))
         throw dokumen::sudahBerubah(QStringLiteral("Uang muka order %1 yang belum terpakai tinggal %2")
                                         .arg(noSo, angka::standar(kini)));
@@ -334,7 +338,7 @@ double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim)
     const auto k = bacaKepala(s.db(), noSo);
     if (!k)
         throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
-    const double b = saldoUangMuka(s.db(), k->kdOrder.isEmpty() ? k->noSo : k->kdOrder);
+    const double b = saldoUangMuka(s.db(), kodeRantai(*k));
     const bool terkirim = angka::sama(sisaKirim, 0);
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE horjual SET sisa = ?, uang_muka = ?, status = CASE WHEN ? THEN 's' ELSE status "
@@ -415,19 +419,29 @@ QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo)
         {noSo});
 }
 
-void hapus(const QSqlDatabase& db, const QString& noSo, const QString& statusDilihat)
+void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat)
 {
-    dalamTransaksi(db, [&] {
-        // The list showed the row in one tab; delivered or continued since, it is no longer the
-        // row the user chose to delete.
-        const std::optional<QVariant> status =
-            sql::satuNilai(db, QStringLiteral("SELECT status FROM horjual WHERE no_so = ? LIMIT 1"), {noSo});
-        const QString kini = status ? status->toString() : QString();
-        if (!status || !samaStatus(kini, statusDilihat))
-            throw dokumen::sudahBerubah(keadaanKini(noSo, kini));
-        sql::jalankan(db, QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
-        sql::jalankan(db, QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
-    });
+    Simpanan s(db, userId);
+    // The list showed the row in one tab; delivered or continued since, it is no longer the row
+    // the user chose to delete.
+    const std::optional<KepalaOrder> k = bacaKepala(s.db(), noSo);
+    const QString kini = k ? k->status : QString();
+    if (!k || !samaStatus(kini, statusDilihat))
+        throw dokumen::sudahBerubah(keadaanKini(noSo, kini));
+    // The chain's advance rows are found through its order rows: with this row gone, money paid
+    // and not yet used could be neither used by an invoice nor refunded.
+    const double uangMuka = sisaUangMuka(s.db(), kodeRantai(*k));
+    if (angka::bulat2(uangMuka) > 0)
+        throw dokumen::Ditolak(pesanUangMukaTersisa(noSo, uangMuka));
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
+    s.selesai();
+}
+
+QString pesanUangMukaTersisa(const QString& noSo, double uangMuka)
+{
+    return QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar %2, tidak dapat dihapus !")
+        .arg(noSo, angka::standar(uangMuka));
 }
 
 QSqlQuery riwayatBayar(const QSqlDatabase& db, const QString& kodePelanggan, const QString& kdOrder)

@@ -43,6 +43,23 @@ std::optional<double> sisaPiutang(const QSqlDatabase& db, const QString& nomor)
 
 bool menutupSisa(double sisaPiutang, double sisaRetur) { return angka::bulat2(sisaPiutang) >= angka::bulat2(sisaRetur); }
 
+// Why the receivable chosen for the rest cannot take it (empty when it can): it is no longer
+// open, or what is left on it is smaller than the rest. Read before the lock and again under it,
+// since a receipt or another return may reduce it in between.
+QString piutangTidakMenutup(const QSqlDatabase& db, const Retur& r)
+{
+    if (nol(r.sisa) || !adaPiutangDipilih(r))
+        return {};
+    const QString nomor = r.nomorPiutang.trimmed();
+    const std::optional<double> sisa = sisaPiutang(db, nomor);
+    if (!sisa)
+        return QStringLiteral("Piutang %1 tidak ada atau sudah lunas !").arg(nomor);
+    if (!menutupSisa(*sisa, r.sisa))
+        return QStringLiteral("Sisa piutang %1 tinggal %2, lebih kecil dari sisa retur %3 !")
+            .arg(nomor, angka::standar(*sisa), angka::standar(r.sisa));
+    return {};
+}
+
 void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
 {
     sql::jalankan(s.db(),
@@ -146,6 +163,8 @@ void tulisSisa(Simpanan& s, const Retur& r, ReturTersimpan& t)
         sisa.noBg = r.giro ? r.giro->noBg : QString();
     }
     sisa.jumlah = r.sisa;
+    if (const QString pesan = piutangTidakMenutup(s.db(), r); !pesan.isEmpty())
+        throw dokumen::Ditolak(pesan);
     (dipilih ? t.nomorBayar : t.nomorPiutang) = pos_terbuka::catatSisaRetur(s, Sisi::Piutang, sisa);
 }
 
@@ -256,11 +275,8 @@ void periksaRetur(const QSqlDatabase& db, const Retur& r)
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }
-    if (!nol(r.sisa) && adaPiutangDipilih(r)) {
-        const std::optional<double> sisa = sisaPiutang(db, r.nomorPiutang);
-        if (!sisa || !menutupSisa(*sisa, r.sisa))
-            throw GalatData(pos_terbuka::pesanItemKecil(Sisi::Piutang));
-    }
+    if (const QString pesan = piutangTidakMenutup(db, r); !pesan.isEmpty())
+        throw GalatData(pesan);
 }
 
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const Retur& r, const QDateTime& jam)

@@ -100,13 +100,14 @@ bool perluTanyaSisa(const Retur& r);
 // The refusals before the lock (GalatData with the message, in this order): customer code or
 // name or remark empty, or a goods total of 0; a refund by bank without a bank, by giro without a
 // giro or with one that no longer fits the refund; a line whose unit is neither of its item's;
-// a chosen receivable that is not open or no longer covers the rest (the chooser's three lines).
+// a chosen receivable that is not open or no longer covers the rest (naming the receivable).
 void periksaRetur(const QSqlDatabase& db, const Retur& r);
 
 // Checks (periksaRetur) and saves the return in one `Simpanan` of the user; `jam` is the
 // window's clock (the stock log's time). See the top. Under the lock a line of a whole-sale
-// return may take back no more than its sale line has left to return; else dokumen::Ditolak
-// naming the sale.
+// return may take back no more than its sale line has left to return (counted in the sale line's
+// units), and the chosen receivable must still cover the rest; else dokumen::Ditolak naming the
+// item and the sale, or the receivable.
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const Retur& r, const QDateTime& jam);
 
 // The sale line's returned quantity after `jumlah` `satuan` of its item come back. `jmlKembali`

@@ -315,7 +315,8 @@ void Hopenjualan::hapus()
         return;
     if (!ui::konfirmasi(this, QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")))
         return;
-    if (!ui::jalankanAtauLapor(this, [&] { order_jual::hapus(db_, noSo, statusTab(SSTab1->currentIndex())); }))
+    if (!ui::jalankanSimpan(
+            this, [&] { order_jual::hapus(db_, sesi_.userId, noSo, statusTab(SSTab1->currentIndex())); }, QString()))
         return;
     gantiTab(SSTab1->currentIndex());
 }

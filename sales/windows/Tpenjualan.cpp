@@ -486,7 +486,14 @@ void Tpenjualan::bangunFaktur()
     bawah->addWidget(framePembayaran);
     bawah->addWidget(frameJt);
     auto* tombolBawah = new QHBoxLayout;
-    for (QPushButton* t : {cmdSimpanPenj, cekjumlah, Command5, Command8, cmdCetak, cmdbaru, cmdDaftarTran})
+    // "Cek Jmlh Stok" lies over "Simpan" (made after it, so drawn above it) while the stock check
+    // of an order's invoice has not passed: the mouse reaches the check, not the save.
+    auto* tempatSimpan = new QGridLayout;
+    tempatSimpan->setContentsMargins(0, 0, 0, 0);
+    tempatSimpan->addWidget(cmdSimpanPenj, 0, 0);
+    tempatSimpan->addWidget(cekjumlah, 0, 0);
+    tombolBawah->addLayout(tempatSimpan);
+    for (QPushButton* t : {Command5, Command8, cmdCetak, cmdbaru, cmdDaftarTran})
         tombolBawah->addWidget(t);
     tombolBawah->addStretch();
     tombolBawah->addWidget(cmdkeluar);
@@ -527,8 +534,18 @@ void Tpenjualan::bangunFaktur()
         txtref->setFocus();
     });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
-    connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this,
-            [this] { hapusBarisSelesai(Halaman::Faktur); });
+    connect(hal(Halaman::Faktur).editor, &ui::EditorBaris::barisBerubah, this, [this] {
+        hapusBarisSelesai(Halaman::Faktur);
+        // The stock check of an order's invoice passed for the lines it saw.
+        if (Optorder->isChecked() && !Text5->text().trimmed().isEmpty())
+            tampilkanCekStok();
+    });
+}
+
+void Tpenjualan::tampilkanCekStok()
+{
+    cekjumlah->show();
+    cekjumlah->raise();
 }
 
 // The line grid of the order or return page: the seven columns, the editors over them, "X"
@@ -1143,6 +1160,13 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
 
 void Tpenjualan::simpanFaktur()
 {
+    // Reached by the keyboard under the check laid over it: the check has to pass first.
+    if (!cekjumlah->isHidden()) {
+        ui::pesan(this, QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !"),
+                  QStringLiteral("Pesan"));
+        cekjumlah->setFocus();
+        return;
+    }
     const penjualan::Faktur f = fakturDiLayar();
     try {
         // The price-basis frame is locked from the first check passed on, whatever follows.

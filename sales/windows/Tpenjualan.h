@@ -341,6 +341,8 @@ private:
     void panelDiskon(bool buka);
     void enterDiskon();
     void cekJumlahStok();
+    // "Cek Jmlh Stok" shown over "Simpan": the save waits until it has passed.
+    void tampilkanCekStok();
     void cekBarangRetur();
     void pasangEditorBaris();
     bool kunciBaris(QObject* objek, QEvent* peristiwa);

@@ -163,7 +163,7 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     txtuangmuka->setText(standar(uangMuka));
     htotal();
     e->sembunyikan();
-    cekjumlah->show();
+    tampilkanCekStok();
 }
 
 void Tpenjualan::pilihOrderUangMuka(const QString& noSo)

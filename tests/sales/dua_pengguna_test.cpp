@@ -101,6 +101,32 @@ protected:
         order_jual::simpanUangMuka(db, kUserB, o);
     }
 
+    // A sale of 5 PCS of A1 at 100.00, neither paid nor left on credit yet.
+    static penjualan::Faktur jualGula(const QString& nomor)
+    {
+        penjualan::Faktur f;
+        f.nomor = nomor;
+        f.tanggal = f.jatuhTempo = kJam.date();
+        f.kodePelanggan = QStringLiteral("C01");
+        f.namaPelanggan = QStringLiteral("Toko Abadi");
+        f.keterangan = QStringLiteral("Jual gula");
+        f.baris = {{"A1", "Gula", 5, "PCS", 100, 500, QString(), 100}};
+        f.total = f.totals = 500;
+        return f;
+    }
+
+    // A return to C01 with nothing on it yet.
+    static penjualan::Retur returGula(const QString& nomor)
+    {
+        penjualan::Retur r;
+        r.nomor = nomor;
+        r.tanggal = kJam.date();
+        r.kodePelanggan = QStringLiteral("C01");
+        r.namaPelanggan = QStringLiteral("Toko Abadi");
+        r.keterangan = QStringLiteral("Pengembalian barang");
+        return r;
+    }
+
     uji::DatabaseUji d;
 };
 
@@ -138,6 +164,28 @@ TEST_F(DuaPenggunaJual, FakturOrderYangSudahDilanjutkan)
     uangMukaLagi(dua.b);
     uji::harusDitolak(dua.a, [&] { faktur(dua.a, kUserA, dilihat); },
                       {kNoSo, QStringLiteral("sudah dilanjutkan dengan uang muka berikutnya")});
+}
+
+// Two returns of one credit sale set their rest off against its receivable at once: the second
+// may take only what the first left, and the refusal names the receivable.
+TEST_F(DuaPenggunaJual, ReturMemotongPiutangYangSudahBerkurang)
+{
+    penjualan::Faktur f = jualGula(QStringLiteral("ST0224010001"));
+    f.sisa = 500;
+    const QString piutang = penjualan::simpan(d.db(), kUserA, f, kJam).nomorPiutang;
+    ASSERT_FALSE(piutang.isEmpty());
+    const auto retur = [&](const QString& nomor) {
+        penjualan::Retur r = returGula(nomor);
+        r.baris = {{"A1", "Gula", 3, "PCS", 100, 300}};
+        r.total = r.totals = r.sisa = 300;
+        r.nomorPiutang = piutang;
+        return r;
+    };
+    uji::DuaPengguna dua(d);
+    const penjualan::Retur dilihat = retur(QStringLiteral("SR0224010001"));
+    penjualan::simpanRetur(dua.b, kUserB, retur(QStringLiteral("SR0224020001")), kJam);
+    uji::harusDitolak(dua.a, [&] { penjualan::simpanRetur(dua.a, kUserA, dilihat, kJam); },
+                      {piutang, QStringLiteral("tinggal 200.00"), QStringLiteral("sisa retur 300.00")});
 }
 
 // Two invoices of one order picked at once: the second may deliver only what the first left.
@@ -180,24 +228,13 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
     // A sale of 5 PCS of A1 and the return page as the pick of the whole sale fills it.
     const QString kJual = QStringLiteral("ST0224010001");
     const auto jual = [&](const QSqlDatabase& db) {
-        penjualan::Faktur f;
-        f.nomor = kJual;
-        f.tanggal = f.jatuhTempo = kJam.date();
-        f.kodePelanggan = QStringLiteral("C01");
-        f.namaPelanggan = QStringLiteral("Toko Abadi");
-        f.keterangan = QStringLiteral("Jual gula");
-        f.baris = {{"A1", "Gula", 5, "PCS", 100, 500, QString(), 100}};
-        f.total = f.totals = f.bayar = 500;
+        penjualan::Faktur f = jualGula(kJual);
+        f.bayar = 500;
         penjualan::simpan(db, kUserA, f, kJam);
     };
     const auto retur = [&](const QSqlDatabase& db, const QString& nomor, double jumlah = 0) {
         const penjualan::PenjualanRetur p = *penjualan::bacaPenjualanRetur(db, kJual);
-        penjualan::Retur r;
-        r.nomor = nomor;
-        r.tanggal = kJam.date();
-        r.kodePelanggan = p.kodePelanggan;
-        r.namaPelanggan = p.pelanggan;
-        r.keterangan = QStringLiteral("Pengembalian barang");
+        penjualan::Retur r = returGula(nomor);
         r.nomorJual = p.nomor;
         r.baris = p.baris;
         if (jumlah > 0) {
@@ -220,16 +257,23 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
              // A's list shows the order in the open tab; B invoices all of it.
              order(dua.b);
              faktur(dua.b, kUserB, pilihOrder(dua.b, kNoSo));
-             return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
+             return [&dua] { order_jual::hapus(dua.a, kUserA, kNoSo, QStringLiteral("b")); };
          },
          {kNoSo, QStringLiteral("sudah dikirim seluruhnya")}},
         {"hapus order yang sudah dilanjutkan",
          [&](const uji::DuaPengguna& dua) -> SimpanA {
              order(dua.b);
              uangMukaLagi(dua.b);
-             return [&dua] { order_jual::hapus(dua.a, kNoSo, QStringLiteral("b")); };
+             return [&dua] { order_jual::hapus(dua.a, kUserA, kNoSo, QStringLiteral("b")); };
          },
          {kNoSo, QStringLiteral("sudah dilanjutkan")}},
+        {"hapus order yang uang mukanya belum terpakai",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // Nothing invoiced yet: deleting the row would strand the 100.00 paid down.
+             order(dua.b, 100);
+             return [&dua] { order_jual::hapus(dua.a, kUserA, kNoSo, QStringLiteral("b")); };
+         },
+         {kNoSo, QStringLiteral("uang muka yang belum terpakai sebesar 100.00")}},
         {"faktur order yang uang mukanya sudah terpakai",
          [&](const uji::DuaPengguna& dua) -> SimpanA {
              // A picks the order and bills 2 of it; B bills 1 against the whole down payment.

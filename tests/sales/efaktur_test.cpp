@@ -27,7 +27,8 @@ class EFaktur : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // ST1: 5 January 2024, Disc and the lines' ppn NULL as the sales window leaves them.
+        // ST1: 5 January 2024, Disc and the lines' ppn NULL as the sales window leaves them, the
+        // VAT of 1,000 on the header only.
         // ST2: a customer with a comma in the address, Disc and a line VAT from the cashier import.
         // ST3: its customer row is gone.
         d.jalankan(QStringLiteral(
@@ -40,7 +41,7 @@ protected:
             "(2, 'ST2', '2024-02-10 09:30:00', 'C02', 'BUDI', 2497.5, 227.5, 100, 2497.5, 'Kredit', 'Bon'),"
             "(3, 'ST3', '2024-02-11', 'C99', 'Hilang', 500, 0, 0, 0, 'Kas', '-');"
             "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) VALUES "
-            "(1, 'ST1', 'A1', 'Gula & Kopi', 10, 1000, 10000, NULL),"
+            "(1, 'ST1', 'A1', 'Gula & Kopi', 9, 1000, 9000, NULL),"
             "(2, 'ST1', NULL, 'A &B', 1, 1000, 1000, NULL),"
             "(3, 'ST2', 'B2', 'Teh', 2.5, 1000.5, 2497.5, 227.5),"
             "(4, 'ST3', 'A1', 'Gula', 1, 500, 500, 0)"));
@@ -72,8 +73,9 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
               (QStringList{kFk, kLt, kOf,
                            "FK,01,0,0000000001000,01,2024,05/01/24,01.234.567.8-901.000,Toko Sinar,Jl. Melati 1,"
                            "10000,1000,0,,0,0,0,0,",
-                           "OF,A1,Gula&Kopi,1000,10,10000,0,10000,0,0,0,,,,,,,,",
-                           "OF,,A &B,1000,1,1000,0,1000,0,0,0,,,,,,,,",
+                           // The header's VAT shared out by DPP: the lines add up to the FK row.
+                           "OF,A1,Gula&Kopi,1000,9,9000,0,9000,900,0,0,,,,,,,,",
+                           "OF,,A &B,1000,1,1000,0,1000,100,0,0,,,,,,,,",
                            // Position 3: serial 1002. DPP 2497.5 − 227.5 + 100; halves round up.
                            "FK,01,0,0000000001002,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,"
                            "2370,228,0,,0,0,0,0,",
@@ -82,6 +84,23 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
     EXPECT_TRUE(e.dilewati.isEmpty());
     for (const QStringList& b : e.baris)
         EXPECT_EQ(b.size(), 19) << b.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaSisaPembulatanDiBarisTerakhir)
+{
+    // Three lines of 1/3 each and a VAT of 100 that does not split evenly; the rows add up.
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals, ppn) VALUES "
+        "(4, 'ST4', '2024-03-01', 'C01', 'Toko Sinar', 1100, 100);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total) VALUES "
+        "(5, 'ST4', 'A1', 'Gula', 1, 333, 333), (6, 'ST4', 'A2', 'Kopi', 1, 333, 333), "
+        "(7, 'ST4', 'A3', 'Teh', 2, 167, 334)"));
+    const QStringList b = baris(efaktur::susun(d.db(), daftar({{"ST4", true}}), 1));
+    ASSERT_EQ(b.size(), 7);
+    EXPECT_TRUE(b[3].contains(QStringLiteral(",1000,100,0,"))) << b[3].toStdString();
+    EXPECT_EQ(b.mid(4), (QStringList{"OF,A1,Gula,333,1,333,0,333,33,0,0,,,,,,,,",
+                                     "OF,A2,Kopi,333,1,333,0,333,33,0,0,,,,,,,,",
+                                     "OF,A3,Teh,167,2,334,0,334,34,0,0,,,,,,,,"}));
 }
 
 TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)

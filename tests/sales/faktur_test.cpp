@@ -439,6 +439,25 @@ TEST_F(Penjualan, DitolakSebelumKunciTanpaMenulis)
 }
 
 // A failure after the lock leaves nothing at all: counters, lock, rows and totals as they were.
+TEST_F(Penjualan, StokDiperiksaLagiDiBawahKunciBilaDiatur)
+{
+    // The warehouse holds 100 PCS of A1; 5 DUS (60) and 50 PCS on two lines take 110 together.
+    d.jalankan(QStringLiteral("DELETE FROM jumlahakhir; INSERT INTO jumlahakhir (Status) VALUES ('n')"));
+    const penjualan::Faktur lebih = denganBaris(
+        {{"A1", "Gula", 5, "DUS", 1200000, 6000000, QString(), 1200000}, {"A1", "Gula", 50, "PCS", 100000, 5000000}});
+    uji::harusDitolak(d.db(), [&] { simpan(lebih); },
+                      {QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi, tinggal 100 PCS !")});
+    // Exactly what is there goes through, and leaves nothing.
+    simpan(denganBaris(
+        {{"A1", "Gula", 4, "DUS", 1200000, 4800000, QString(), 1200000}, {"A1", "Gula", 52, "PCS", 100000, 5200000}}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), 0);
+    // Without the setting the save does not look.
+    d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'y'"));
+    penjualan::Faktur lagi = denganBaris({{"A1", "Gula", 1, "PCS", 100000, 100000}});
+    lagi.nomor = QStringLiteral("ST0224010002");
+    EXPECT_NO_THROW(simpan(lagi));
+}
+
 TEST_F(Penjualan, GagalTidakMeninggalkanApaPun)
 {
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'n'"));

@@ -24,6 +24,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "tests/ui/daftar_baku.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -191,17 +192,30 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     ASSERT_TRUE(h.cmdhapus->isEnabled());
     h.cmdhapus->click();  // nothing selected: nothing happens
     EXPECT_TRUE(rekam.semua().isEmpty());
+    // The chain still holds 800,000.00 paid down (500,000.00 then 300,000.00) and unused: refused,
+    // everything kept.
+    const std::vector<std::string> semula = uji::sidikBerkas(d.db());
     pilihBaris(h.ListView1, terbuka);
     rekam.jawabBerikut(true);
     h.cmdhapus->click();
     ASSERT_FALSE(rekam.semua().isEmpty());
+    EXPECT_EQ(rekam.semua().last().teks.toStdString(),
+              QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar 800,000.00, tidak dapat "
+                             "dihapus !")
+                  .arg(terbuka)
+                  .toStdString());
+    EXPECT_EQ(uji::sidikBerkas(d.db()), semula);
+    EXPECT_EQ(nomorDi(h.ListView1), (QStringList{terbuka, besok}));
+    pilihBaris(h.ListView1, besok);
+    rekam.jawabBerikut(true);
+    h.cmdhapus->click();
     EXPECT_EQ(rekam.semua().last().teks, QStringLiteral("Anda yakin ingin menghapus data ini?"));
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Konfirmasi"));
-    EXPECT_EQ(nomorDi(h.ListView1), QStringList{besok});
-    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM dorjual WHERE no_so = ?"), {terbuka}).isEmpty());
+    EXPECT_EQ(nomorDi(h.ListView1), QStringList{terbuka});
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM dorjual WHERE no_so = ?"), {besok}).isEmpty());
+    EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM horjual WHERE no_so = ?"), {besok}).isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM jpiutang")), QStringList{"2"});
-    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = 'SO0326010001'")),
-              QStringList{"p"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
 }
 
 TEST_F(JendelaOrder, SeratusRibuOrderCepat)
@@ -271,6 +285,26 @@ TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
     Hopenjualan& h = bukaDaftar();
     pilihBaris(h.ListView1, terbuka);
     h.cmdPilih->click();
+    QCoreApplication::processEvents();
+    // The stock check lies over "Simpan": a click there reaches the check.
+    QWidget* induk = t.cmdSimpanPenj->parentWidget();
+    const QPoint tengah = t.cmdSimpanPenj->geometry().center();
+    EXPECT_EQ(t.cekjumlah->geometry(), t.cmdSimpanPenj->geometry());
+    EXPECT_EQ(induk->childAt(tengah), t.cekjumlah);
+    // "Simpan" reached by the keyboard before the check has passed saves nothing.
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
+    // 240 PCS of 500: the check passes and uncovers "Simpan".
+    t.cekjumlah->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"));
+    EXPECT_FALSE(t.cekjumlah->isVisible());
+    EXPECT_EQ(induk->childAt(tengah), t.cmdSimpanPenj);
+    // A line changed after it (committed or deleted) needs the check again.
+    Q_EMIT t.editor(H::Faktur)->barisBerubah();
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+    EXPECT_EQ(induk->childAt(tengah), t.cekjumlah);
+    t.cekjumlah->click();
     t.cmdSimpanPenj->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     // Everything delivered: the order leaves the open tab; what the down payments did not
@@ -278,6 +312,26 @@ TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)
     EXPECT_TRUE(nomorDi(h.ListView1).isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT status FROM horjual WHERE no_so = ?"), {terbuka}), QStringList{"s"});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT CAST(debet AS INTEGER) FROM piutang")), QStringList{"1200000"});
+}
+
+TEST_F(JendelaOrder, FakturDariOrderStokKurangTidakDisimpan)
+{
+    // 240 PCS ordered, 100 in the warehouse: the check stops, stays over "Simpan", nothing saved.
+    Tpenjualan& t = buka();
+    const QString terbuka = rantai(kHariIni);
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 100"));
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, terbuka);
+    h.cmdPilih->click();
+    t.cekjumlah->click();
+    ASSERT_GE(rekam.semua().size(), 2);
+    EXPECT_EQ(rekam.semua().at(rekam.semua().size() - 2).teks,
+              QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi"));
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah "
+                                               "jumlah stok barang yang kurang ! "));
+    EXPECT_TRUE(t.cekjumlah->isVisible());
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
 }
 
 TEST_F(JendelaOrder, PilihUntukUangMukaLagi)
@@ -356,6 +410,7 @@ TEST_F(JendelaOrder, OrderDilanjutkanUserLainDitolak)
     Hopenjualan& h = bukaDaftar();
     pilihBaris(h.ListView1, nomor);
     h.cmdPilih->click();
+    t.cekjumlah->click();
     lanjutkan();
     t.cmdSimpanPenj->click();
     EXPECT_TRUE(rekam.terakhir().startsWith(ditolak)) << rekam.terakhir().toStdString();

@@ -17,6 +17,7 @@
 #include "sales/retur.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using penjualan::BarisRetur;
@@ -251,8 +252,8 @@ TEST_F(ReturJual, SebagianTunaiSisanyaPotongPiutang)
     EXPECT_EQ(baris(QStringLiteral("SELECT cara_bayar FROM hrjual")), QStringList{"Kas"});
     uji::harapHitungUlangTetap(d.db());
 
-    // Chosen when it covered the rest, it no longer does: refused with the chooser's lines.
-    tambahPiutang(QStringLiteral("RN0124010002"), 600);
+    // Chosen when it covered the rest, it no longer does: refused naming the receivable.
+    tambahPiutang(QStringLiteral("RN0124010002"), 500);
     const QString awal = keadaan();
     penjualan::Retur r = sisa(1000, 300, QStringLiteral("RN0124010002"));
     r.nomor = QStringLiteral("SR0224010002");
@@ -260,11 +261,17 @@ TEST_F(ReturJual, SebagianTunaiSisanyaPotongPiutang)
         simpan(r);
         ADD_FAILURE() << "not refused";
     } catch (const GalatData& g) {
-        EXPECT_EQ(g.pesan(), pos_terbuka::pesanItemKecil(pos_terbuka::Sisi::Piutang));
+        EXPECT_EQ(g.pesan(), QStringLiteral("Sisa piutang RN0124010002 tinggal 500.00, lebih kecil dari sisa retur "
+                                            "700.00 !"));
     }
     // A settled or unknown receivable is no choice either.
     r.nomorPiutang = QStringLiteral("RN0124010001x");
-    EXPECT_THROW(simpan(r), GalatData);
+    try {
+        simpan(r);
+        ADD_FAILURE() << "not refused";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Piutang RN0124010001x tidak ada atau sudah lunas !"));
+    }
     EXPECT_EQ(keadaan(), awal);
 }
 
@@ -397,6 +404,32 @@ TEST_F(ReturJual, ReturSeluruhPenjualanMemperbaruiBarisnya)
     EXPECT_THROW(simpan(ketik), penjualan::GagalRetur);
     EXPECT_EQ(keadaan(), awal);
     uji::harapHitungUlangTetap(d.db());
+}
+
+TEST_F(ReturJual, ReturTerkaitDihitungDalamSatuanBarisJualnya)
+{
+    // 2 DUS sold, 3 PCS back already: 21 PCS left. 2 DUS (24 PCS) is too much; 1 DUS and 9 PCS
+    // on two rows of the same line take exactly what is left.
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals) "
+        "VALUES (1, 'ST0124010007', '2024-01-20', 'C01', 'Toko Abadi', 24000);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 2, 'DUS', 'PCS', 'PCS', 1000, 24000, 3, 21)"));
+    const auto retur = [&](const QVector<BarisRetur>& baris) {
+        penjualan::Retur r = tunai();
+        r.nomorJual = QStringLiteral("ST0124010007");
+        r.baris = baris;
+        r.total = 0;
+        for (const BarisRetur& b : baris)
+            r.total += b.total;
+        r.biayaKirim = r.ppn = 0;
+        r.totals = r.bayar = r.total;
+        return r;
+    };
+    uji::harusDitolak(d.db(), [&] { simpan(retur({{"A1", "Gula", 2, "DUS", 12000, 24000}})); },
+                      {QStringLiteral("Barang A1 pada penjualan ST0124010007 tinggal 21 PCS")});
+    simpan(retur({{"A1", "Gula", 1, "DUS", 12000, 12000}, {"A1", "Gula", 9, "PCS", 1000, 9000}}));
+    EXPECT_EQ(baris(QStringLiteral("SELECT jml_kembali, sisa FROM dpenjualan")), QStringList{"24|0"});
 }
 
 TEST_F(ReturJual, PenolakanDanKegagalanTidakMeninggalkanApaPun)
