@@ -122,7 +122,8 @@ private:
         const double nilai = angka::baca(teks, &terbaca);
         if (!terbaca) {
             QTimer::singleShot(0, kotak_, [k = kotak_] {
-                if (!k->isVisible())
+                // Gone, or already taken back by a save that refused it (periksaKotakAngka).
+                if (!k->isVisible() || k->hasFocus())
                     return;
                 pesan(k->window(), pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
                 k->setFocus(Qt::OtherFocusReason);
@@ -224,9 +225,33 @@ QString pesanAngkaTidakTerbaca()
                           "ribuan, misalnya 1500000.50.");
 }
 
+namespace {
+const char* const tandaKotakAngka = "selvantarKotakAngka";
+}
+
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)
 {
     kotak->installEventFilter(new SaringKunci(kotak, jenis, bentuk));
+    kotak->setProperty(tandaKotakAngka, true);
+}
+
+bool periksaKotakAngka(QWidget* jendela)
+{
+    if (!jendela)
+        return true;
+    for (QLineEdit* k : jendela->findChildren<QLineEdit*>()) {
+        if (!k->property(tandaKotakAngka).toBool() || k->isReadOnly() || !k->isVisibleTo(jendela))
+            continue;
+        bool terbaca = false;
+        angka::baca(k->text(), &terbaca);
+        if (terbaca)
+            continue;
+        pesan(jendela, pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
+        k->setFocus(Qt::OtherFocusReason);
+        k->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int>> panjang)

@@ -51,6 +51,12 @@ void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikM
 // The message for text that is not a number in "Standard" form.
 QString pesanAngkaTidakTerbaca();
 
+// True when every shown numeric box of the window (one given pasangSaringAngka) reads as a
+// number. Otherwise says so, gives the first such box the focus and returns false: a box left
+// with "-" by a click on "Simpan" is refused before the save reads it as 0. The save helpers of
+// ui/simpan_ui.h call it first.
+bool periksaKotakAngka(QWidget* jendela);
+
 // Text lengths and sizes of a window. Each box of `panjang` (a line edit, an editable combo box,
 // or a box of several lines, which is cut back to it) takes at most its length; every other box
 // the user types in that has no length yet takes `panjang::lain`. Combo boxes keep the width of `lebarCombo` characters whatever their

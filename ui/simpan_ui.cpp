@@ -7,6 +7,7 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 namespace selvantar::ui {
@@ -18,6 +19,8 @@ bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QSt
         pesan(induk, pesanGagal.isEmpty() ? alasan : pesanGagal + QLatin1Char('\n') + alasan, judulGagal,
               Ikon::Kritis);
     };
+    if (!periksaKotakAngka(induk))
+        return false;
     try {
         aksi();
     } catch (const KunciTerpakai& k) {
@@ -56,6 +59,8 @@ bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userI
 
 bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const QString& pesanGagal)
 {
+    if (!periksaKotakAngka(induk))
+        return false;
     try {
         aksi();
     } catch (const KunciTerpakai& k) {

@@ -13,6 +13,9 @@ class Simpanan;
 
 namespace selvantar::ui {
 
+// Both save helpers first refuse a shown numeric box of `induk` that does not read as a number
+// (periksaKotakAngka), before `aksi` runs.
+
 // Runs `aksi` (which uses a Simpanan); true when it completed. On KunciTerpakai shows the
 // four-line warning (title "Pesan"); on a refusal or failure shows its reason, prefixed by
 // `pesanGagal` when given; on success shows `pesanSukses` unless it is empty. A failure that is

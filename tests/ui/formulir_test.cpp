@@ -11,6 +11,7 @@
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 using namespace selvantar;
 
@@ -185,6 +186,42 @@ TEST(Formulir, KotakAngkaMenampilkanYangDibacaSaatDitinggalkan)
     QCoreApplication::processEvents();
     EXPECT_TRUE(jumlah->hasFocus());
     EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+}
+
+TEST(Formulir, SimpanMenolakKotakAngkaYangBelumSelesai)
+{
+    // "-" typed in an amount and "Simpan" clicked at once: the save never runs to read it as 0.
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* jumlah = new QLineEdit(&jendela);
+    auto* tersembunyi = new QLineEdit(&jendela);  // a page not shown holds no number to save
+    auto* simpan = new QPushButton(QStringLiteral("Simpan"), &jendela);
+    tata->addWidget(jumlah);
+    tata->addWidget(tersembunyi);
+    tata->addWidget(simpan);
+    ui::pasangSaringAngka(jumlah, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
+    ui::pasangSaringAngka(tersembunyi);
+    tersembunyi->setText(QStringLiteral("-"));
+    tersembunyi->hide();
+    int disimpan = 0;
+    QObject::connect(simpan, &QPushButton::clicked, &jendela,
+                     [&] { ui::jalankanSimpan(&jendela, [&] { ++disimpan; }, QString()); });
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    ui::PerekamPesan perekam;
+
+    jumlah->setFocus();
+    QTest::keyClicks(jumlah, QStringLiteral("-"));
+    QTest::mouseClick(simpan, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(disimpan, 0);
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});  // said once, not twice
+    EXPECT_TRUE(jumlah->hasFocus());
+
+    QTest::keyClicks(jumlah, QStringLiteral("5"));
+    QTest::mouseClick(simpan, Qt::LeftButton);
+    EXPECT_EQ(disimpan, 1);
+    EXPECT_EQ(jumlah->text(), QStringLiteral("5.00"));
 }
 
 TEST(CetakGambar, Penempatan)
