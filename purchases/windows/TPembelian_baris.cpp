@@ -1,0 +1,677 @@
+// The line grid of each frame and its floating editors: the supplier and item pickers, the code,
+// quantity, unit and price boxes, the discount and line-total panels, the stock check over
+// "Simpan", the totals with freight and VAT, and the keys.
+#include "purchases/windows/TPembelian.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "core/angka.h"
+#include "core/galat.h"
+#include "masterdata/windows/DPemasok2.h"
+#include "purchases/baris_beli.h"
+#include "purchases/pembelian.h"
+#include "purchases/retur_beli.h"
+#include "purchases/windows/TPembelian_bersama.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using namespace jendela_beli;
+
+// ---- pickers ------------------------------------------------------------------------------------
+
+void TPembelian::pilihPemasok(Halaman h)
+{
+    static const DPemasok2::Pilih jenis[] = {DPemasok2::Pilih::Pembelian, DPemasok2::Pilih::OrderBeli,
+                                             DPemasok2::Pilih::ReturBeli};
+    QPointer<TPembelian> saya(this);
+    DPemasok2::buka(
+        this, jenis[h],
+        [saya, h](const DPemasok2::Terpilih& p) {
+            if (!saya)
+                return;
+            QLineEdit* kode[] = {saya->txtkode, saya->txtkode0, saya->txtkode1};
+            QLineEdit* nama[] = {saya->txtnama, saya->txtnama0, saya->txtnama1};
+            QLineEdit* berikut[] = {saya->txtket, saya->txtref0, saya->txtket1};
+            kode[h]->setText(p.kode);
+            nama[h]->setText(p.nama);
+            berikut[h]->setFocus();
+        },
+        db_);
+}
+
+void TPembelian::bukaBarang(Halaman h)
+{
+    QPointer<TPembelian> saya(this);
+    Dbarang3::buka(
+        this, b_[h].pilihBarang,
+        [saya, h](const Dbarang3::Terpilih& t) {
+            if (saya)
+                saya->terimaBarang(h, t);
+        },
+        {&sesi_, true}, db_);
+}
+
+void TPembelian::terimaBarang(Halaman h, const Dbarang3::Terpilih& t)
+{
+    Bingkai& b = b_[h];
+    b.editor->tampilkan();
+    Dbarang3::tulisBaris(t, {b.grid, &b.editor->aturan(), b.kode, b.nama, b.satuan, b.daftarSatuan, b.harga, b.jumlah,
+                             {}, [this, h] { hitungTotal(h); }});
+}
+
+// ---- lines --------------------------------------------------------------------------------------
+
+// Enter in a code box: the item the key names, else the item picker.
+void TPembelian::enterKode(Halaman h)
+{
+    Bingkai& b = b_[h];
+    const QString kunci = b.kode->text().trimmed();
+    if (kunci.isEmpty()) {
+        bukaBarang(h);
+        return;
+    }
+    std::optional<barang::Barang> brg;
+    try {
+        // The purchase frame follows the setting; the order and return frames a fixed length.
+        brg = barang::cariKunci(db_, kunci,
+                                h == HBeli ? barang::panjangBarcodeDari(barcode_) : barang::panjangBarcodeTetap);
+    } catch (const Galat&) {
+        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), judulProgram(), ui::Ikon::Kritis);
+        return;
+    }
+    if (!brg) {
+        bukaBarang(h);
+        return;
+    }
+    if (h != HRetur && tidakAktif(*brg)) {
+        ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
+        b.kode->setFocus();
+        return;
+    }
+    b.editor->aturan().barisDitulis();
+    const int r = barisAktif(h);
+    b.editor->tulis(r, KKode, brg->kode);
+    b.kode->setText(brg->kode);  // a barcode typed gives way to the code
+    b.editor->tulis(r, KNama, brg->nama);
+    if (b.nama)
+        b.nama->setText(brg->nama);
+    // A transferred line keeps the price it came with.
+    if (!(h == HBeli && Check2->isChecked())) {
+        const QString harga = angka::standar(brg->hargaBeli);
+        b.editor->tulis(r, KHarga, harga);
+        b.satuan->setText(brg->nunit);
+        b.daftarSatuan->clear();
+        b.daftarSatuan->addItems({brg->nunit, brg->bunit});
+        b.harga->setText(harga);
+        b.jumlah->setText(QStringLiteral("1"));
+        b.editor->tulis(r, KTotal, harga);
+    }
+    hitungTotal(h);
+    (h == HBeli ? tnama : b.jumlah)->setFocus();
+}
+
+// The quantity box as a number; empty or not a number is said, and an empty box gets "0".
+bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
+{
+    QLineEdit* kotak = b_[h].jumlah;
+    bool ok = false;
+    jumlah = angka::baca(kotak->text(), &ok);
+    if (ok && !kotak->text().trimmed().isEmpty())
+        return true;
+    ui::pesan(this, pesanJumlahKosong(), judulProgram());
+    if (kotak->text().trimmed().isEmpty())
+        kotak->setText(QStringLiteral("0"));
+    kotak->setFocus();
+    kotak->selectAll();
+    return false;
+}
+
+// Enter in a quantity or unit box: the line priced and totalled, then the next box. (A receipt
+// from an order is held to the order's rest once the order list hands its lines over; until then
+// its unit is priced as any other.)
+void TPembelian::hargaLalu(Halaman h, QWidget* berikut)
+{
+    if (!harga_satuan(h))
+        return;
+    hitungTotal(h);
+    berikut->setFocus();
+}
+
+// The unit price of the line's unit, the line total and, on the purchase grid, its VAT split.
+bool TPembelian::harga_satuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    const int r = barisAktif(h);
+    if (sel(h, r, KKode).isEmpty())
+        return false;
+    double jumlah = 0;
+    if (!bacaJumlah(h, jumlah))
+        return false;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, b.kode->text().trimmed());
+    } catch (const Galat&) {
+    }
+    if (!brg) {
+        if (h == HBeli)
+            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), judulProgram());
+        else if (h == HOrder)
+            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), judulProgram());
+        return false;
+    }
+    if (!(h == HBeli && Check2->isChecked()))
+        if (const auto harga = pembelian::hargaSatuan(*brg, b.satuan->text())) {
+            b.editor->tulis(r, KHarga, angka::standar(*harga));
+            b.harga->setText(sel(h, r, KHarga));
+        }
+    const double harga = angka::baca(sel(h, r, KHarga));
+    b.editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, harga);
+    return true;
+}
+
+// Columns 7 and 8 of a purchase line, by the settings as they are now.
+void TPembelian::tulisPisah(int baris, double jumlah, double harga)
+{
+    std::optional<barang::Barang> brg;
+    bool inklusif = false;
+    double persen = 0;
+    try {
+        brg = barang::baca(db_, sel(HBeli, baris, KKode));
+        inklusif = pembelian::termasukPpn(db_);
+        persen = pembelian::persenPpn(db_);
+    } catch (const Galat&) {
+    }
+    const bool barangPpn = brg && pembelian::barangKenaPpn(*brg);
+    const pembelian::Dpp d = pembelian::pisahPpn(jumlah, harga, persen, inklusif, barangPpn);
+    b_[HBeli].editor->tulis(baris, KDpp, angka::standar(d.dpp));
+    b_[HBeli].editor->tulis(baris, KPpn, angka::standar(d.ppn));
+}
+
+void TPembelian::tampilkanDaftarSatuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    QListWidget* l = b.daftarSatuan;
+    l->setGeometry(b.satuan->x(), b.satuan->y() + b.satuan->height(), std::max(b.satuan->width(), 900 / twipsPerPiksel),
+                   b.satuan->height() * 2 + 4);
+    l->show();
+    l->raise();
+    if (l->currentRow() < 0 && l->count() > 0)
+        l->setCurrentRow(0);
+    l->setFocus();
+}
+
+// The list's entry into the unit box; `hitung`: a click, which prices the line at once.
+void TPembelian::pilihDariDaftar(Halaman h, bool hitung)
+{
+    Bingkai& b = b_[h];
+    if (QListWidgetItem* i = b.daftarSatuan->currentItem())
+        b.satuan->setText(i->text());
+    b.daftarSatuan->hide();
+    if (hitung)
+        hargaLalu(h, b.harga);
+}
+
+// The unit list of the row's item, after a click or a delete.
+void TPembelian::isi_satuan(Halaman h)
+{
+    Bingkai& b = b_[h];
+    b.daftarSatuan->clear();
+    b.daftarSatuan->hide();
+    const QString kode = b.kode->text().trimmed();
+    if (kode.isEmpty())
+        return;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, kode);
+    } catch (const Galat&) {
+        if (h == HOrder)
+            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), judulProgram());
+        return;
+    }
+    if (brg) {
+        b.daftarSatuan->addItems({brg->nunit, brg->bunit});
+    } else if (h == HBeli) {
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
+        tkode->clear();
+    }
+}
+
+// Enter in a price box: the price confirmed, the line totalled (and split), the next row.
+void TPembelian::enterHarga(Halaman h)
+{
+    Bingkai& b = b_[h];
+    const int r = barisAktif(h);
+    if (sel(h, r, KKode).isEmpty())
+        return;
+    double jumlah = 0;
+    if (!bacaJumlah(h, jumlah))
+        return;
+    bool ok = false;
+    const double harga = angka::baca(b.harga->text(), &ok);
+    if (!ok || b.harga->text().trimmed().isEmpty()) {
+        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        b.harga->setFocus();
+        return;
+    }
+    b.harga->setText(angka::standar(harga));
+    const double dibulatkan = angka::baca(b.harga->text());
+    b.editor->tulis(r, KHarga, b.harga->text());
+    b.editor->tulis(r, KTotal, angka::standar(jumlah * dibulatkan));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, dibulatkan);
+    hitungTotal(h);
+    barisBerikut(h);
+}
+
+// Opens or closes a panel of the price editor: the discount (`diskon`) or the line total
+// (`txttotbeli`). Closed, its box reads "0" again and the price box has the focus.
+void TPembelian::aturPanel(QLineEdit* kotak, bool buka)
+{
+    const QList<QWidget*> label =
+        kotak == diskon ? QList<QWidget*>{Label45, Label46, Label47} : QList<QWidget*>{Label51};
+    kotak->setVisible(buka);
+    for (QWidget* w : label)
+        w->setVisible(buka);
+    if (buka) {
+        kotak->setFocus();
+        kotak->selectAll();
+        return;
+    }
+    kotak->setText(QStringLiteral("0"));
+    beli->setFocus();
+}
+
+// Each discount applies to the price the previous one left; the chain is shown, not stored.
+void TPembelian::enterDiskon()
+{
+    bool ok = false;
+    const double persen = angka::baca(diskon->text(), &ok);
+    if (!ok)
+        return;
+    double harga = 0;
+    try {
+        harga = pembelian::potongDiskon(angka::baca(beli->text()), persen);
+    } catch (const GalatData& g) {
+        // Refused where it was typed: the price stays, the box keeps the focus for a new percentage.
+        ui::pesan(this, g.pesan());
+        diskon->setFocus();
+        diskon->selectAll();
+        return;
+    }
+    beli->setText(angka::standar(harga));
+    Label47->setText(Label47->text() + QStringLiteral(":") + diskon->text().trimmed());
+    diskon->setText(QStringLiteral("0"));
+    diskon->selectAll();
+}
+
+// The price from the line's total over its quantity; the line is then the rounded price times
+// the quantity.
+void TPembelian::enterTotalBeli()
+{
+    const int r = barisAktif(HBeli);
+    if (sel(HBeli, r, KKode).isEmpty())
+        return;
+    bool okJumlah = false;
+    bool okTotal = false;
+    const double jumlah = angka::baca(txtjumlah->text(), &okJumlah);
+    const double total = angka::baca(txttotbeli->text(), &okTotal);
+    if (!okJumlah || !okTotal || txtjumlah->text().trimmed().isEmpty() || angka::bulat2(jumlah) == 0.0) {
+        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        return;
+    }
+    beli->setText(angka::standar(total / jumlah));
+    const double harga = angka::baca(beli->text());
+    b_[HBeli].editor->tulis(r, KHarga, beli->text());
+    b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    tulisPisah(r, jumlah, harga);
+    htotal();
+    aturPanel(txttotbeli, false);
+    barisBerikut(HBeli);
+}
+
+// The stock check of an adjustment (purchase frame) or a return: every line against the
+// warehouse stock as it is now. "Simpan" is uncovered only when no line was short.
+void TPembelian::cekStok(Halaman h)
+{
+    const pembelian::CekStok jenis = h == HBeli ? pembelian::CekStok::Penyesuaian : pembelian::CekStok::Retur;
+    const QString penutup =
+        h == HBeli ? QStringLiteral("Sebelum mengulang transaksi penyesuaian ini, Anda harus melakukan transaksi untuk "
+                                    "menambah jumlah stok barang yang kurang ! ")
+                   : QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang "
+                                    "yang kurang ! ");
+    const int n = jumlahBaris(h);
+    for (int i = 1; i <= n; ++i) {
+        std::optional<barang::Barang> brg;
+        if (!ui::jalankanAtauLapor(this, [&] { brg = barang::baca(db_, sel(h, i, KKode)); }))
+            return;
+        if (!brg || !pembelian::stokKurang(jenis, *brg, sel(h, i, KSatuan), angka::baca(sel(h, i, KJumlah))))
+            continue;
+        ui::pesan(this, QStringLiteral("Jumlah stok ") + sel(h, i, KNama) + QStringLiteral(" di gudang tidak mencukupi"),
+                  judulProgram());
+        if (i == n ||
+            !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
+                            QStringLiteral("Konfirmasi"))) {
+            ui::pesan(this, penutup, QStringLiteral("Pesan"));
+            return;
+        }
+        Check3->setChecked(false);
+    }
+    if (!Check3->isChecked())
+        return;
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
+}
+
+void TPembelian::baris_berikut() { barisBerikut(HBeli); }
+void TPembelian::baris_berikut0() { barisBerikut(HOrder); }
+void TPembelian::baris_berikut1() { barisBerikut(HRetur); }
+
+void TPembelian::barisBerikut(Halaman h)
+{
+    Bingkai& b = b_[h];
+    const int r = b.editor->aturan().barisAktif();
+    b.daftarSatuan->clear();
+    b.daftarSatuan->hide();
+    b.editor->tulis(r, KKode, b.kode->text());
+    if (b.nama)
+        b.editor->tulis(r, KNama, b.nama->text());
+    b.editor->tulis(r, KHarga, angka::standar(angka::baca(b.harga->text())));
+    b.editor->tulis(r, KJumlah, b.jumlah->text());
+    b.editor->tulis(r, KSatuan, b.satuan->text());
+    // The grids hold 199 lines: the last row stays the current one.
+    const bool penuh = r >= barisMaks;
+    b.editor->terima();
+    if (penuh)
+        ui::pesan(this, pesanBarisPenuh(), QStringLiteral("Pesan"));
+}
+
+// The active line's total (and VAT split) from the quantity and price its cells hold, and the
+// frame's totals.
+void TPembelian::totalBarisDariKetikan(Halaman h)
+{
+    const int r = barisAktif(h);
+    if (!b_[h].editor->tampil() || sel(h, r, KKode).isEmpty())
+        return;
+    bool jumlahTerbaca = false;
+    bool hargaTerbaca = false;
+    const double jumlah = angka::baca(sel(h, r, KJumlah), &jumlahTerbaca);
+    const double harga = angka::bulat2(angka::baca(sel(h, r, KHarga), &hargaTerbaca));
+    if (!jumlahTerbaca || !hargaTerbaca)
+        return;
+    b_[h].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
+    if (h == HBeli)
+        tulisPisah(r, jumlah, harga);
+    hitungTotal(h);
+}
+
+int TPembelian::jumlahBaris(Halaman h) const { return b_[h].editor->aturan().jumlahBaris(); }
+int TPembelian::barisAktif(Halaman h) const { return b_[h].editor->aturan().barisAktif(); }
+QString TPembelian::sel(Halaman h, int baris, int kolom) const { return b_[h].editor->teks(baris, kolom); }
+ui::EditorBaris* TPembelian::editor(Halaman h) const { return b_[h].editor; }
+
+double TPembelian::jumlahKolom(Halaman h, int kolom) const
+{
+    double jumlah = 0;
+    for (int r = 1; r <= jumlahBaris(h); ++r)
+        jumlah += angka::baca(sel(h, r, kolom));
+    return jumlah;
+}
+
+void TPembelian::hitungTotal(Halaman h)
+{
+    if (h == HBeli)
+        htotal();
+    else if (h == HOrder)
+        htotal0();
+    else
+        htotal1();
+}
+
+void TPembelian::htotal()
+{
+    const bool inklusif = pembelian::termasukPpn(db_);
+    // The goods total's change handler puts freight and VAT by their percentages.
+    txttotal->setText(angka::standar(inklusif ? jumlahKolom(HBeli, KDpp) : jumlahKolom(HBeli, KTotal)));
+    // VAT-inclusive prices carry their own VAT, line by line.
+    if (inklusif)
+        TxtPPn->setText(angka::standar(jumlahKolom(HBeli, KPpn)));
+    const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
+    totals->setText(angka::standar(semua));
+    txtsisa->setText(angka::standar(semua - angka::baca(txtuangmuka->text()) - angka::baca(tjumlah->text())));
+}
+
+// A change of the goods total puts freight and VAT at their percentages of it. A box whose
+// percentage is not set (0, or not a number) keeps the amount the user typed.
+void TPembelian::perubahanTotal()
+{
+    const double total = angka::baca(txttotal->text());
+    for (const auto& [jumlah, persen] : {std::pair{TxtPPn, tppn}, std::pair{txtbiaya, tBiaya}}) {
+        bool ok = false;
+        const double p = angka::baca(persen->text(), &ok);
+        if (ok && !angka::sama(p, 0))
+            jumlah->setText(angka::standar(total * p / 100.0));
+    }
+    totals->setText(angka::standar(total + angka::baca(TxtPPn->text()) + angka::baca(txtbiaya->text())));
+}
+
+// Enter in an amount box: the box in "Standard" form and its frame's totals recomputed; the
+// focus then moves on. False for a box that is not one of them.
+bool TPembelian::enterUang(QObject* kotak)
+{
+    auto* k = qobject_cast<QLineEdit*>(kotak);
+    const QList<QLineEdit*> beli = {txtbiaya, TxtPPn, tjumlah};
+    const QList<QLineEdit*> order = {txtbiaya0, txtuangmuka0};
+    const QList<QLineEdit*> retur = {txtbiaya1, txtppn1};
+    if (!k || !(beli.contains(k) || order.contains(k) || retur.contains(k)))
+        return false;
+    k->setText(angka::standar(angka::baca(k->text())));
+    if (beli.contains(k)) {
+        const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
+        if (k != tjumlah)
+            totals->setText(angka::standar(semua));
+        txtsisa->setText(angka::standar(angka::baca(totals->text()) - angka::baca(txtuangmuka->text()) -
+                                        angka::baca(tjumlah->text())));
+    } else if (order.contains(k)) {
+        if (k == txtbiaya0)
+            totals0->setText(angka::standar(angka::baca(txttotal0->text()) + angka::baca(txtbiaya0->text())));
+        txtsisa0->setText(angka::standar(angka::baca(totals0->text()) - angka::baca(txtuangmuka0->text())));
+    } else {
+        htotal1();
+    }
+    return true;
+}
+
+void TPembelian::htotal0()
+{
+    const double total = jumlahKolom(HOrder, KTotal);
+    txttotal0->setText(angka::standar(total));
+    const double semua = total + angka::baca(txtbiaya0->text());
+    totals0->setText(angka::standar(semua));
+    txtsisa0->setText(angka::standar(semua - angka::baca(txtuangmuka0->text())));
+}
+
+// The goods total from the lines as the save counts them; in the VAT-inclusive mode the lines'
+// DPP, with their VAT in the VAT box.
+void TPembelian::htotal1()
+{
+    QVector<pembelian::BarisPembelian> baris = barisRetur();
+    pembelian::JumlahRetur j;
+    if (!ui::jalankanAtauLapor(this, [&] { j = pembelian::jumlahRetur(db_, baris); }))
+        j.total = jumlahKolom(HRetur, KTotal);
+    const double total = j.total;
+    txttotal1->setText(angka::standar(total));
+    if (j.ppn)
+        txtppn1->setText(angka::standar(*j.ppn));
+    const double semua = total + angka::baca(txtbiaya1->text()) + angka::baca(txtppn1->text());
+    totals1->setText(angka::standar(semua));
+    txtsisaR->setText(angka::standar(semua - angka::baca(tjumlahR->text())));
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    // A rights frame covers the whole of its page.
+    if (peristiwa->type() == QEvent::Resize || peristiwa->type() == QEvent::Show) {
+        const std::pair<QGroupBox*, QGroupBox*> hak[] = {{Frame1, Frame16}, {Frame11, Frame17}, {Frame111, Frame18}};
+        for (const auto& [halaman, tutup] : hak)
+            if (objek == halaman)
+                tutup->setGeometry(halaman->rect());
+        return QWidget::eventFilter(objek, peristiwa);
+    }
+    if (peristiwa->type() == QEvent::FocusOut) {
+        for (const Bingkai& b : b_)
+            if (objek == b.daftarSatuan)
+                b.daftarSatuan->hide();
+        if (objek == tjumlah && tjumlah->text().trimmed().isEmpty())
+            tjumlah->setText(QStringLiteral("0"));
+        // An amount left by a click counts as Enter: the totals follow what the box shows. Text
+        // that is no number stays for the box's own refusal.
+        if (auto* k = qobject_cast<QLineEdit*>(objek)) {
+            bool terbaca = false;
+            angka::baca(k->text(), &terbaca);
+            if (terbaca)
+                enterUang(k);
+        }
+        return QWidget::eventFilter(objek, peristiwa);
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    auto* tekan = static_cast<QKeyEvent*>(peristiwa);
+    const int kunci = tekan->key();
+    const bool enter = kunci == Qt::Key_Return || kunci == Qt::Key_Enter;
+    if (objek == Command4) {
+        // Any key on the supplier button opens the picker; Tab still moves on.
+        if (kunci == Qt::Key_Tab || kunci == Qt::Key_Backtab)
+            return false;
+        pilihPemasok(HBeli);
+        return true;
+    }
+    if (objek == txtref) {
+        // The reference ends the header: Enter goes on to the first line's code.
+        if (enter) {
+            (tkode->isVisible() ? static_cast<QWidget*>(tkode) : Command4)->setFocus();
+            return true;
+        }
+        if (kunci == Qt::Key_Down && Optorder->isEnabled()) {
+            Optorder->setChecked(true);
+            pilihJenis(Optorder, true);
+            Command2->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (objek == tnama && enter) {
+        txtjumlah->setFocus();
+        return true;
+    }
+    if (objek == tkode && tekan->text() == QStringLiteral("/")) {
+        tjumlah->setFocus();
+        return true;
+    }
+    if (objek == beli || objek == diskon || objek == txttotbeli) {
+        const QString huruf = tekan->text().toLower();
+        const bool esc = kunci == Qt::Key_Escape;
+        if (objek == beli && huruf == QStringLiteral("d")) {
+            aturPanel(diskon, diskon->isHidden());
+            return true;
+        }
+        if (objek == beli && huruf == QStringLiteral("t")) {
+            aturPanel(txttotbeli, txttotbeli->isHidden());
+            return true;
+        }
+        if (objek == diskon && (huruf == QStringLiteral("d") || esc)) {
+            Label47->clear();
+            aturPanel(diskon, false);
+            return true;
+        }
+        if (objek == diskon && enter) {
+            enterDiskon();
+            return true;
+        }
+        if (objek == txttotbeli && esc) {
+            aturPanel(txttotbeli, false);
+            return true;
+        }
+        if (objek == txttotbeli && enter) {
+            enterTotalBeli();
+            return true;
+        }
+    }
+    if (objek == tjumlahR && enter)
+        return !enterRefund();  // a refused refund keeps the focus
+    if (enter && enterUang(objek))
+        return false;  // Enter goes on to move the focus
+    for (int h = 0; h < 3; ++h) {
+        const Halaman hal = Halaman(h);
+        const Bingkai& b = b_[h];
+        if (objek == b.kode && enter) {
+            enterKode(hal);
+            return true;
+        }
+        if (objek == b.harga && enter) {
+            enterHarga(hal);
+            return true;
+        }
+        if (objek == b.jumlah && enter) {
+            hargaLalu(hal, b.satuan);
+            return true;
+        }
+        if (objek == b.satuan && kunci == Qt::Key_Down) {
+            tampilkanDaftarSatuan(hal);
+            return true;
+        }
+        // A receipt of an order checks the line against what is left of the order instead.
+        const bool dariOrder = hal == HBeli && Optorder->isChecked();
+        if (objek == b.satuan && enter) {
+            if (dariOrder)
+                cek_order();
+            else
+                hargaLalu(hal, b.harga);
+            return true;
+        }
+        if (objek == b.daftarSatuan && enter) {
+            pilihDariDaftar(hal, false);
+            if (dariOrder)
+                cek_order();
+            else
+                hargaLalu(hal, b.harga);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objek, peristiwa);
+}
+
+void TPembelian::tutupiSimpan(QPushButton* cek)
+{
+    cek->show();
+    cek->raise();
+}
+
+bool TPembelian::cekBelumLolos(QPushButton* cek)
+{
+    if (cek->isHidden())
+        return false;
+    ui::pesan(this, QStringLiteral("Tekan \"Cek Jmlh Stok\" terlebih dahulu !"), QStringLiteral("Pesan"));
+    cek->setFocus();
+    return true;
+}
+
+}  // namespace selvantar

@@ -1,0 +1,495 @@
+// The purchase frame (`Frame1`) at work: the frame switch and resets, the document numbers, the
+// kind of purchase and the lists it opens, the payment options, the save, the preview and prints.
+#include "purchases/windows/TPembelian.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/rantai_giro.h"
+#include "core/angka.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/windows/MDIForm1.h"
+#include "platform/report/pratinjau.h"
+#include "purchases/cetak_beli.h"
+#include "purchases/pembelian.h"
+#include "purchases/windows/TPembelian_bersama.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using namespace jendela_beli;
+
+// ---- frames -------------------------------------------------------------------------------------
+
+void TPembelian::kosongkanGrid(Halaman h)
+{
+    Bingkai& b = b_[h];
+    b.editor->kosongkan();
+    b.daftarSatuan->clear();
+    b.daftarSatuan->hide();
+    b.editor->tampilkan();
+}
+
+void TPembelian::tampil()
+{
+    clear();
+    b_[HBeli].editor->kosongkan();
+    Optbeli->setChecked(true);
+    nomorAda_[HBeli] = nomor_beli();
+    cmdCetak->setEnabled(false);
+}
+
+void TPembelian::clear()
+{
+    for (QLineEdit* k : {txtkode, txtnama, tkode, tnama, txtjumlah, beli, Text1, Text5, Text4})
+        k->clear();
+    txtket->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka})
+        k->setText(QStringLiteral("0"));
+    TxtPPn->setText(QStringLiteral("0.00"));
+    Combo2->setCurrentIndex(0);
+    optkas->setChecked(true);
+    pilihKas();
+    Optbeli->setChecked(true);
+    pilihJenis(Optbeli, false);
+    chkKonsi->setChecked(false);
+    Check2->setChecked(false);
+    Check3->setChecked(true);
+    kosongkanGrid(HBeli);
+    aturSimpan(HBeli);
+}
+
+// "Simpan" is on after a reset when the frame's number could be built and its save exists.
+void TPembelian::aturSimpan(Halaman h)
+{
+    b_[h].simpan->setEnabled(nomorAda_[h]);
+    b_[h].cetak->setEnabled(false);
+}
+
+TPembelian::Halaman TPembelian::halamanTampil() const
+{
+    if (Frame11->isVisibleTo(this))
+        return HOrder;
+    if (Frame111->isVisibleTo(this))
+        return HRetur;
+    return HBeli;
+}
+
+void TPembelian::gantiFrame()
+{
+    const QString teks = Combo1->currentText();
+    akhiriRantaiGiro(this);
+    if (teks == teksBeli) {
+        Frame1->show();
+        Frame11->hide();
+        Frame111->hide();
+        Combo2->setCurrentIndex(0);
+        optkas->setChecked(true);
+        clear();
+    } else if (teks == teksOrder) {
+        Frame11->show();
+        Frame1->hide();
+        Frame111->hide();
+        Combo2->setCurrentIndex(0);
+        optkas0->setChecked(true);
+        clear0();
+    } else if (teks == teksRetur) {
+        Frame111->show();
+        Frame1->hide();
+        Frame11->hide();
+        Combo2->setCurrentIndex(0);
+        optkas1->setChecked(true);
+        tutupiSimpan(Cekjumlah2);
+        clear1();
+    } else {
+        return;
+    }
+    laporNomor();
+}
+
+// ---- numbers ------------------------------------------------------------------------------------
+
+bool TPembelian::tulisNomor(QLineEdit* kotak, const QString& prefix)
+{
+    try {
+        kotak->setText(nomor::berikut(db_, prefix, sesi_.userId, jam::hariIni()));
+        return true;
+    } catch (const Galat& g) {
+        kotak->clear();
+        galatNomor_ = g.pesan();
+        return false;
+    }
+}
+
+bool TPembelian::nomor_beli() { return tulisNomor(txtnomor, prefixBeli_); }
+
+// Says once why a number could not be built, however many were tried.
+void TPembelian::laporNomor()
+{
+    if (galatNomor_.isEmpty())
+        return;
+    const QString teks = galatNomor_;
+    galatNomor_.clear();
+    ui::pesan(this, teks, QStringLiteral("Pesan"));
+}
+
+// ---- kind of purchase ---------------------------------------------------------------------------
+
+void TPembelian::pilihJenis(QRadioButton* o, bool klik)
+{
+    const bool order = o == Optorder;
+    const bool sesuai = o == Option1;
+    prefixBeli_ = sesuai ? QStringLiteral("PA") : QStringLiteral("PT");
+    Command2->setEnabled(order && ui::adaJendela(namaDaftarOrder));
+    Command1->setEnabled(sesuai && ui::adaJendela(namaDaftarPembelian));
+    if (sesuai)
+        tutupiSimpan(cekjumlah);
+    else
+        cekjumlah->hide();
+    nomorAda_[HBeli] = nomor_beli();
+    cmdsimpan->setEnabled(cmdsimpan->isEnabled() && nomorAda_[HBeli]);
+    if (!klik)
+        return;
+    laporNomor();
+    if (order)
+        bukaOrder();
+    else if (sesuai)
+        bukaDaftarPembelian(QStringLiteral("cmdpilih2"));
+}
+
+// The purchase list with one of its pick buttons shown: `cmdpilih2` for an adjustment's earlier
+// purchase, `cmdpilih` for a purchase returned whole. The pick comes back as named values.
+void TPembelian::bukaDaftarPembelian(const QString& tombolPilih)
+{
+    ui::KonteksJendela k;
+    k.sesi = &sesi_;
+    k.induk = this;
+    k.nilai.insert(QStringLiteral("pilih"), tombolPilih);
+    QPointer<TPembelian> saya(this);
+    const bool sesuai = tombolPilih == QStringLiteral("cmdpilih2");
+    k.penerima = [saya, sesuai](const QVariantMap& v) {
+        if (!saya)
+            return;
+        if (sesuai) {
+            saya->Text4->setText(v.value(QStringLiteral("nomor")).toString());
+            saya->txtkode->setText(v.value(QStringLiteral("kode")).toString());
+            saya->txtnama->setText(v.value(QStringLiteral("nama")).toString());
+            saya->txtket->setText(QStringLiteral("Penyesuaian"));
+            saya->tkode->setFocus();
+        } else {
+            saya->terimaReturPembelian(v.value(QStringLiteral("nomor")).toString());
+        }
+    };
+    if (QWidget* w = ui::buatJendela(namaDaftarPembelian, k)) {
+        MDIForm1::aturDaftarPembelian(w, sesi_);
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
+void TPembelian::daftarTransaksi() { bukaDaftarPembelian(QString()); }
+
+// The sales list in its warehouse-transfer mode; the sale it hands back becomes this purchase.
+void TPembelian::ambilDariGudang()
+{
+    ui::KonteksJendela k;
+    k.sesi = &sesi_;
+    k.induk = this;
+    k.nilai.insert(QStringLiteral("mode"), QStringLiteral("mutasi"));
+    QPointer<TPembelian> saya(this);
+    k.penerima = [saya](const QVariantMap& v) {
+        if (saya)
+            saya->terimaMutasi(v);
+    };
+    if (QWidget* w = ui::buatJendela(namaDaftarPenjualan, k)) {
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
+// Placed as the line entry places lines (the VAT split by the settings), the editors waiting
+// below them, and the totals with freight and VAT; "Transfer" keeps the sender's prices.
+void TPembelian::terimaMutasi(const QVariantMap& nilai)
+{
+    const QVariantList daftar = nilai.value(QStringLiteral("baris")).toList();
+    QVector<pembelian::BarisPembelian> baris;
+    for (const QVariant& v : daftar) {
+        const QVariantMap m = v.toMap();
+        pembelian::BarisPembelian b;
+        b.kode = m.value(QStringLiteral("kode")).toString();
+        b.nama = m.value(QStringLiteral("nama")).toString();
+        b.jumlah = m.value(QStringLiteral("jumlah")).toDouble();
+        b.satuan = m.value(QStringLiteral("satuan")).toString();
+        b.harga = m.value(QStringLiteral("harga")).toDouble();
+        b.total = m.value(QStringLiteral("total")).toDouble();
+        baris << b;
+    }
+    Check2->setChecked(true);
+    muatBarisBeli(baris);
+    if (daftar.size() > barisMaks)
+        ui::pesan(this, pesanBarisPenuh(), QStringLiteral("Pesan"));
+}
+
+// ---- payment ------------------------------------------------------------------------------------
+
+void TPembelian::pilihCara(int posisi)
+{
+    if (posisi == 0)
+        pilihKas();
+    else if (posisi == 1)
+        pilihBank();
+    else if (posisi == 2)
+        pilihGiro();
+}
+
+void TPembelian::pilihKas()
+{
+    for (const Bingkai& b : b_)
+        b.kas->setChecked(true);
+    giro_ = {};
+    Frame12->hide();
+    Frame19->hide();
+    optbaru->setChecked(false);
+    akhiriRantaiGiro(this);
+}
+
+void TPembelian::pilihBank()
+{
+    for (const Bingkai& b : b_)
+        b.bank->setChecked(true);
+    giro_ = {};
+    optbaru->setChecked(false);
+    akhiriRantaiGiro(this);
+    bank_->pilih(this, Dbank::Pilih::Pembelian, db_);
+}
+
+void TPembelian::pilihGiro()
+{
+    const Halaman h = halamanTampil();
+    // What must be there first: the amount paid now, the order's down payment, the return's goods.
+    QLineEdit* jumlah = h == HBeli ? tjumlah : (h == HOrder ? txtuangmuka0 : txttotal1);
+    const bool tanpaBarang = angka::bulat2(angka::baca(jumlah->text())) == 0.0;
+    // A return's giro brings the refund, which must be there too.
+    if (tanpaBarang || (h == HRetur && angka::bulat2(angka::baca(tjumlahR->text())) == 0.0)) {
+        ui::pesan(this,
+                  h == HRetur && tanpaBarang ? QStringLiteral("Lakukan transaksi terlebih dahulu !")
+                                             : QStringLiteral("Isi dulu jumlah bayar !"),
+                  QStringLiteral("Pesan"));
+        Combo2->setCurrentIndex(0);
+        pilihKas();
+        return;
+    }
+    b_[h].bg->setChecked(true);
+    Frame12->hide();
+    Frame19->show();
+    Text9->clear();
+    Text13->clear();
+    optbaru->setChecked(false);
+    Text7->clear();
+    giro_[h].reset();
+    static const PemanggilGiro jenis[] = {PemanggilGiro::Pembelian, PemanggilGiro::OrderPembelian,
+                                          PemanggilGiro::ReturPembelian};
+    // A return's giro brings the refund, which may be only part of the grand total.
+    const double nilai = angka::baca((h == HRetur ? tjumlahR : jumlah)->text());
+    QPointer<TPembelian> saya(this);
+    bukaGiro(this, jenis[h], nilai,
+             {[saya, h](const giro::BayarGiro& g) {
+                  if (!saya)
+                      return;
+                  saya->giro_[h] = g;
+                  // A received giro taken from the list is the one passed on.
+                  saya->optbaru->setChecked(g.diteruskan());
+                  saya->Text7->setText(g.nomorDiteruskan);
+              },
+              [saya](double nilai, double sisa) {
+                  if (!saya)
+                      return;
+                  saya->Text9->setText(angka::standar(nilai));
+                  saya->Text13->setText(angka::standar(sisa));
+              }},
+             db_);
+}
+
+bool TPembelian::giroSiap(Halaman h, double jumlah)
+{
+    if (!b_[h].bg->isChecked())
+        return true;
+    const QString pesan = giro::periksaSimpan(giro_[h], jumlah);
+    if (pesan.isEmpty())
+        return true;
+    ui::pesan(this, pesan, QStringLiteral("Pesan"));
+    pilihGiro();
+    return false;
+}
+
+// ---- save ---------------------------------------------------------------------------------------
+
+// The purchase frame as the save and the preview read it.
+pembelian::Pembelian TPembelian::bacaPembelian() const
+{
+    pembelian::Pembelian p;
+    p.nomor = txtnomor->text();
+    p.tanggal = DTPicker1->date();
+    p.keterangan = txtket->text();
+    p.kodePemasok = txtkode->text();
+    p.namaPemasok = txtnama->text();
+    p.referensi = txtref->text();
+    p.dariNomor = Text4->text();
+    p.nomorOrder = Text5->text();
+    p.jatuhTempo = DTPicker2->date();
+    p.jenis = Option1->isChecked()   ? pembelian::Jenis::Penyesuaian
+              : Optorder->isChecked() ? pembelian::Jenis::DariOrder
+                                      : pembelian::Jenis::BeliLangsung;
+    p.konsinyasi = chkKonsi->isChecked();
+    p.caraBayar = optbg->isChecked()     ? pembelian::CaraBayar::BG
+                  : optbank->isChecked() ? pembelian::CaraBayar::Bank
+                  : optkas->isChecked()  ? pembelian::CaraBayar::Kas
+                                         : pembelian::CaraBayar::BelumDipilih;
+    p.perkiraanBank = bank_->data().perkiraan;
+    p.deskripsiBank = bank_->data().deskripsi;
+    p.giro = giro_[HBeli];
+    p.total = angka::baca(txttotal->text());
+    p.biayaKirim = angka::baca(txtbiaya->text());
+    p.ppn = angka::baca(TxtPPn->text());
+    p.totals = angka::baca(totals->text());
+    p.bayar = angka::baca(tjumlah->text());
+    p.uangMukaOrder = angka::baca(txtuangmuka->text());
+    p.sisa = angka::baca(txtsisa->text());
+    p.waktu = Label48->text();
+    for (int r = 1; r <= jumlahBaris(HBeli); ++r) {
+        pembelian::BarisPembelian l;
+        l.kode = sel(HBeli, r, KKode);
+        l.nama = sel(HBeli, r, KNama);
+        l.jumlah = angka::baca(sel(HBeli, r, KJumlah));
+        l.satuan = sel(HBeli, r, KSatuan);
+        l.harga = angka::baca(sel(HBeli, r, KHarga));
+        l.total = angka::baca(sel(HBeli, r, KTotal));
+        if (!sel(HBeli, r, KDpp).isEmpty()) {
+            l.dpp = angka::baca(sel(HBeli, r, KDpp));
+            l.ppn = angka::baca(sel(HBeli, r, KPpn));
+        }
+        p.baris.append(l);
+    }
+    return p;
+}
+
+void TPembelian::simpan()
+{
+    // An adjustment's stock check lies over "Simpan" until it passes.
+    if (cekBelumLolos(cekjumlah))
+        return;
+    const pembelian::Pembelian p = bacaPembelian();
+    if (p.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HBeli, p.bayar))
+        return;
+    pembelian::Tersimpan t;
+    if (!ui::jalankanSimpan(this, [&] { t = pembelian::simpan(db_, sesi_.userId, p); }))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarPembelian);
+    if (p.jenis == pembelian::Jenis::DariOrder)
+        ui::segarkanDaftarTerbuka(namaDaftarOrder);
+    txtnomor->setText(t.nomor);
+    cmdsimpan->setEnabled(false);
+    cmdCetak->setEnabled(true);
+}
+
+// ---- preview and prints ------------------------------------------------------------------------
+
+pembelian::LabelBiaya TPembelian::labelBiaya(Halaman h) const
+{
+    if (h == HRetur)
+        return {Label16->text(), Label41->text()};
+    return {Label13->text(), Label40->text()};
+}
+
+void TPembelian::cetak(const std::function<platform::laporan::Laporan()>& buat)
+{
+    std::optional<platform::laporan::Laporan> r;
+    if (!ui::jalankanAtauLapor(this, [&] { r = buat(); }))
+        return;
+    platform::laporan::tampilkan(this, *r);
+}
+
+// The purchase frame's lines replaced by these, priced and split again, and its totals.
+void TPembelian::muatBarisBeli(const QVector<pembelian::BarisPembelian>& baris)
+{
+    kosongkanGrid(HBeli);
+    ui::EditorBaris* e = b_[HBeli].editor;
+    const int n = std::min<int>(int(baris.size()), barisMaks);
+    for (int r = 1; r <= n; ++r) {
+        const pembelian::BarisPembelian& b = baris[r - 1];
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.jumlah));
+        e->tulis(r, KSatuan, b.satuan);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(b.total));
+        tulisPisah(r, b.jumlah, b.harga);
+    }
+    // The editors wait below the loaded lines for the next one.
+    e->muat(n, n + 1);
+    htotal();
+}
+
+// "Preview": the purchase as entered through the user's scratch rows; with no goods, the offer
+// to take the user's last preview back.
+void TPembelian::preview()
+{
+    pembelian::Pembelian p = bacaPembelian();
+    if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaPreview(p); }))
+        return;
+    if (angka::bulat2(p.total) == 0.0) {
+        if (!ui::konfirmasi(this, pembelian::pertanyaanAmbilPreview(), QStringLiteral("Konfirmasi"))) {
+            ui::pesan(this, pembelian::pesanBelumAdaTransaksi(), QStringLiteral("Pesan"));
+            return;
+        }
+        std::optional<pembelian::PreviewTersimpan> lalu;
+        if (!ui::jalankanAtauLapor(this, [&] { lalu = pembelian::ambilPreview(db_, sesi_.userId); }))
+            return;
+        if (!lalu) {
+            ui::pesan(this, pembelian::pesanTidakAdaPreview(), QStringLiteral("Pesan"));
+            return;
+        }
+        chkKonsi->setChecked(lalu->konsinyasi);
+        muatBarisBeli(lalu->baris);
+        p = bacaPembelian();
+    }
+    if (!ui::jalankanSimpan(this, [&] { pembelian::simpanPreview(db_, sesi_.userId, p); }, QString()))
+        return;
+    cetak([&] { return pembelian::cetakPreview(db_, sesi_.userId, p.nomor, labelBiaya(HBeli)); });
+}
+
+// "...": lines of one item at one unit and price merged; the grid's copy kept as the user's
+// previewed lines.
+void TPembelian::gabungBarang()
+{
+    const pembelian::Pembelian p = bacaPembelian();
+    if (p.baris.isEmpty()) {
+        ui::pesan(this, pembelian::pesanTidakAdaGabung(), QStringLiteral("Pesan"));
+        return;
+    }
+    if (!ui::jalankanAtauLapor(this, [&] { pembelian::simpanSalinanGrid(db_, sesi_.userId, p.nomor, p.baris); }))
+        return;
+    muatBarisBeli(pembelian::gabungBaris(p.baris));
+}
+
+}  // namespace selvantar

@@ -1,0 +1,238 @@
+// The return frame (`Frame111`): its reset, the pick of a purchase returned whole, the refund
+// and its save.
+#include "purchases/windows/TPembelian.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "cashbank/windows/Dbank.h"
+#include "core/angka.h"
+#include "core/galat.h"
+#include "purchases/daftar_beli.h"
+#include "purchases/pembelian.h"
+#include "purchases/retur_beli.h"
+#include "purchases/windows/TPembelian_bersama.h"
+#include "receivables/windows/Dhutang.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+#include "ui/registri.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using namespace jendela_beli;
+
+// ---- the return frame's reset and number --------------------------------------------------------
+
+void TPembelian::tampil1()
+{
+    b_[HRetur].editor->kosongkan();
+    nomorAda_[HRetur] = nomor_retur();
+    cmdcetak1->setEnabled(false);
+}
+
+void TPembelian::clear1()
+{
+    for (QLineEdit* k : {txtkode1, txtnama1, txtjumlah1, txtket1, tkode1, beli1, Text11, txthutangR, hNoref, hSisa})
+        k->clear();
+    for (QLineEdit* k : {txtbiaya1, totals1, tjumlahR, txtsisaR, txttotal1})
+        k->setText(QStringLiteral("0"));
+    // A whole-purchase return starts unticked too: the next return must not write into the
+    // previous purchase's lines.
+    Check1->setChecked(false);
+    pilihReturSemua(false);
+    for (QLineEdit* k : {Text51, Text8})
+        k->clear();
+    txtppn1->setText(QStringLiteral("0"));
+    chkReturKonsi->setChecked(false);
+    Combo2->setCurrentIndex(0);
+    optkas1->setChecked(true);
+    pilihKas();
+    Command6->show();
+    cmdhutangR->setEnabled(false);
+    Check3->setChecked(true);
+    nomorAda_[HRetur] = nomor_retur();
+    kosongkanGrid(HRetur);
+    Command41->setFocus();
+    aturSimpan(HRetur);
+}
+bool TPembelian::nomor_retur() { return tulisNomor(txtnomor1, QStringLiteral("PR")); }
+
+bool TPembelian::terimaReturPembelian(const QString& nomor)
+{
+    std::optional<daftar_beli::Asal> a;
+    QVector<daftar_beli::BarisSisa> sisa;
+    try {
+        a = daftar_beli::asal(db_, nomor);
+        sisa = daftar_beli::barisSisa(db_, nomor);
+    } catch (const Galat&) {
+        a.reset();
+    }
+    if (!a || sisa.size() > barisMaks) {
+        ui::pesan(this, QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "), QCoreApplication::applicationName());
+        return false;
+    }
+    for (QLineEdit* k : {txtkode1, txtnama1, txtket1, txtbiaya1, totals1, txttotal1})
+        k->clear();
+    kosongkanGrid(HRetur);
+    Text51->setText(a->nomor);
+    txtnama1->setText(a->pemasok);
+    txtkode1->setText(a->kodePemasok);
+    txtket1->setText(QStringLiteral("Pengembalian barang"));
+    chkReturKonsi->setChecked(a->konsinyasi);
+    ui::EditorBaris* e = b_[HRetur].editor;
+    double total = 0;
+    int r = 0;
+    for (const daftar_beli::BarisSisa& b : sisa) {
+        ++r;
+        const double nilai = b.harga * b.sisa;
+        total += nilai;
+        e->tulis(r, KKode, b.kode);
+        e->tulis(r, KNama, b.nama);
+        e->tulis(r, KJumlah, QString::number(b.sisa, 'g', 12));
+        e->tulis(r, KSatuan, b.satuan3);
+        e->tulis(r, KHarga, angka::standar(b.harga));
+        e->tulis(r, KTotal, angka::standar(nilai));
+    }
+    e->muat(r);
+    e->sembunyikan();
+    // Freight and VAT go back in proportion to the goods loaded; the totals follow the lines.
+    pembelian::BebanRetur beban;
+    ui::jalankanAtauLapor(this, [&] { beban = pembelian::bebanRetur(db_, a->nomor, total); });
+    txtbiaya1->setText(angka::standar(beban.biayaKirim));
+    txtppn1->setText(angka::standar(beban.ppn));
+    htotal1();
+    Text8->setText(QString::number(r));
+    return true;
+}
+
+void TPembelian::pilihReturSemua(bool centang)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Label44, Text51})
+        w->setEnabled(centang);
+    Command21->setEnabled(centang && ui::adaJendela(namaDaftarPembelian));
+    if (centang && Command21->isEnabled())
+        Command21->click();
+}
+
+// ---- return ------------------------------------------------------------------------------------
+
+// Enter in the refund: the rest of the grand total, refused when negative. False when refused.
+bool TPembelian::enterRefund()
+{
+    const pembelian::Refund r = pembelian::hitungRefund(angka::baca(totals1->text()), angka::baca(tjumlahR->text()));
+    if (r.ditolak) {
+        ui::pesan(this, pembelian::pesanSisaNegatif(), QStringLiteral("PESAN"));
+        tjumlahR->setText(QStringLiteral("0"));
+        txtsisaR->setText(totals1->text());
+        tjumlahR->setFocus();
+        tjumlahR->selectAll();
+        return false;
+    }
+    tjumlahR->setText(angka::standar(angka::baca(tjumlahR->text())));
+    txtsisaR->setText(angka::standar(r.sisa));
+    cmdhutangR->setEnabled(r.potongHutang);
+    return true;
+}
+
+// "Potong Hutang": the rest becomes a negative payable unless a payable of the supplier is
+// chosen to take it.
+void TPembelian::potongHutang()
+{
+    QString pesan;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            pesan = pembelian::periksaPotongHutang(db_, txtkode1->text(), angka::baca(txttotal1->text()));
+        }))
+        return;
+    if (!pesan.isEmpty()) {
+        ui::pesan(this, pesan, QStringLiteral("PESAN"));
+        return;
+    }
+    txthutangR->setText(QStringLiteral("t"));
+    QPointer<TPembelian> saya(this);
+    Dhutang::buka(
+        this, txtkode1->text().trimmed(), angka::baca(txtsisaR->text()),
+        [saya](const PemilihPos::Terpilih& t) {
+            if (!saya)
+                return;
+            saya->txthutangR->setText(t.nomor);
+            saya->hSisa->setText(angka::standar(t.sisa));
+            saya->hNoref->setText(t.noRef);
+            saya->Command6->hide();
+        },
+        db_);
+}
+
+QVector<pembelian::BarisPembelian> TPembelian::barisRetur() const
+{
+    QVector<pembelian::BarisPembelian> baris;
+    for (int i = 1; i <= jumlahBaris(HRetur); ++i)
+        baris.append({sel(HRetur, i, KKode), sel(HRetur, i, KNama), angka::baca(sel(HRetur, i, KJumlah)),
+                      sel(HRetur, i, KSatuan), angka::baca(sel(HRetur, i, KHarga)), angka::baca(sel(HRetur, i, KTotal)),
+                      {}, {}});
+    return baris;
+}
+
+void TPembelian::simpanRetur()
+{
+    // The stock check lies over "Simpan" until it passes.
+    if (cekBelumLolos(Cekjumlah2))
+        return;
+    pembelian::ReturPembelian r;
+    r.nomor = txtnomor1->text();
+    r.tanggal = DTPicker11->date();
+    r.keterangan = txtket1->text();
+    r.kodePemasok = txtkode1->text();
+    r.namaPemasok = txtnama1->text();
+    if (Check1->isChecked())
+        r.dariPembelian = Text51->text();
+    r.konsinyasi = chkReturKonsi->isChecked();
+    r.cara = optbg1->isChecked() ? pelunasan::Cara::Giro
+             : Optbank1->isChecked() ? pelunasan::Cara::Bank
+                                     : pelunasan::Cara::Kas;
+    r.bank = bank_->data();
+    r.giro = giro_[HRetur];
+    r.total = angka::baca(txttotal1->text());
+    r.biayaKirim = angka::baca(txtbiaya1->text());
+    r.ppn = angka::baca(txtppn1->text());
+    r.totals = angka::baca(totals1->text());
+    r.refund = angka::baca(tjumlahR->text());
+    r.sisa = angka::baca(txtsisaR->text());
+    const QString hutang = txthutangR->text().trimmed();
+    r.potong = hutang.isEmpty() ? pembelian::PotongHutang::Belum
+               : hutang == QStringLiteral("t") ? pembelian::PotongHutang::Negatif
+                                               : pembelian::PotongHutang::Pilihan;
+    if (r.potong == pembelian::PotongHutang::Pilihan) {
+        r.nomorHutang = hutang;
+        r.noRefHutang = hNoref->text();
+    }
+    r.waktu = Label48->text();
+    r.baris = barisRetur();
+
+    if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaIsiRetur(r); }))
+        return;
+    if (r.cara == pelunasan::Cara::Giro && !giroSiap(HRetur, r.refund))
+        return;
+    if (pembelian::perluTanyaSisa(r)) {
+        if (!ui::konfirmasi(this, pembelian::pertanyaanHutangNegatif(), QStringLiteral("PESAN")))
+            return;
+        txthutangR->setText(QStringLiteral("t"));
+        r.potong = pembelian::PotongHutang::Negatif;
+    }
+    pembelian::ReturTersimpan t;
+    if (!ui::jalankanSimpan(this, [&] { t = pembelian::simpanRetur(db_, sesi_.userId, r); }))
+        return;
+    ui::segarkanDaftarTerbuka(namaDaftarPembelian);
+    txtnomor1->setText(t.nomor);
+    cmdsimpan1->setEnabled(false);
+    cmdcetak1->setEnabled(true);
+}
+
+}  // namespace selvantar
