@@ -21,17 +21,7 @@ QString kata(int digit) { return QString::fromLatin1(kataAngka[digit]); }
 
 // The amount rounded to four decimals as plain text: no thousands separators, no trailing
 // zeros, the minus sign only on a value that is not zero.
-QString teksPolos(double jumlah)
-{
-    QString t = QString::number(jumlah, 'f', 4);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t;
-}
+QString teksPolos(double jumlah) { return angka::ringkas(jumlah, 4); }
 
 // The header's amount column: a receipt's money came in on the debit side, a payment's went out
 // on the credit side; the lines carry the opposite side.

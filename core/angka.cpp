@@ -36,9 +36,9 @@ double baca(const QString& teks, bool* ok)
     return baik ? nilai : 0.0;
 }
 
-QString ringkas(double nilai)
+QString ringkas(double nilai, int desimal)
 {
-    QString teks = QString::number(nilai, 'f', 6);
+    QString teks = QString::number(nilai, 'f', desimal);
     while (teks.endsWith(QLatin1Char('0')))
         teks.chop(1);
     if (teks.endsWith(QLatin1Char('.')))

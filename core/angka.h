@@ -13,8 +13,9 @@ QString standar(double nilai);
 // Sets ok to false (and returns 0) for text that is not a number.
 double baca(const QString& teks, bool* ok = nullptr);
 
-// A quantity as it is shown: the number without trailing zeros ("5", "2.5", "-0.125").
-QString ringkas(double nilai);
+// A quantity as it is shown: the number rounded to `desimal` decimals, without thousands
+// separators or trailing zeros ("5", "2.5", "-0.125"), and "0" rather than "-0".
+QString ringkas(double nilai, int desimal = 6);
 
 // Rounds to two decimals, the precision every balance check compares at.
 double bulat2(double nilai);
