@@ -1,6 +1,6 @@
-// The cash-bank window itself: its two pages side by side in one window, the page chosen in
-// `Combo1`, a page's reset and numbers, its job and its bank. A page is built in Tkas_halaman.cpp,
-// its line editors run in Tkas_baris.cpp, its save and slips in Tkas_simpan.cpp.
+// The cash-bank window itself: its two pages (one shown at a time, chosen in `Combo1`), a page's
+// reset and numbers, its job and its bank. A page is built in Tkas_halaman.cpp, its keys and line
+// editors run in Tkas_baris.cpp, its save and slips in Tkas_simpan.cpp.
 #include "cashbank/windows/Tkas.h"
 
 #include <optional>

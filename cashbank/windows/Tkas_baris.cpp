@@ -1,5 +1,5 @@
-// The line editors of the cash-bank window: Enter on the account and the amount, the account
-// picker, and the page's total.
+// The keys and line editors of the cash-bank window: Enter on the account, the amount, the bank
+// code and the print choices; the account picker; the page's total.
 #include "cashbank/windows/Tkas.h"
 
 #include <optional>

@@ -243,12 +243,11 @@ void Costing::simpan()
         return;
     const costing::Costing c = dokumen();
     costing::Hasil h;
-    const bool tersimpan = simpanDokumen([&] { costing::periksa(db_, c); },
-                                         [&](Simpanan& s) {
-                                             h = costing::simpan(s, c);
-                                             return h.nomor;
-                                         });
-    if (!tersimpan)
+    const auto tulis = [&](Simpanan& s) {
+        h = costing::simpan(s, c);
+        return h.nomor;
+    };
+    if (!simpanDokumen([&] { costing::periksa(db_, c); }, tulis))
         return;
     if (!h.nomorJc.isEmpty())
         txtnomor1->setText(h.nomorJc);

@@ -110,17 +110,15 @@ void Mutasi::simpan()
         m.baris.append({grid->sel(r, GridStok::KKode), grid->sel(r, GridStok::KNama),
                         angka::baca(grid->sel(r, GridStok::KJumlah)), grid->sel(r, GridStok::KSatuan),
                         grid->sel(r, GridStok::KBarcode)});
-    const bool tersimpan = simpanDokumen([&] { mutasi::periksa(m, angka::baca(txttotal->text())); },
-                                         [&](Simpanan& s) {
-                                             // The shown prefix and month stay; the sequence is the
-                                             // counter's at the save.
-                                             m.nomor = txtnomor->text().isEmpty()
-                                                           ? s.ambilNomor(mutasi::prefix(m.arah), jam::hariIni())
-                                                           : s.ambilNomor(txtnomor->text());
-                                             mutasi::tulis(s, m);
-                                             return m.nomor;
-                                         });
-    if (tersimpan)
+    const auto periksa = [&] { mutasi::periksa(m, angka::baca(txttotal->text())); };
+    const auto tulis = [&](Simpanan& s) {
+        // The shown prefix and month stay; the sequence is the counter's at the save.
+        m.nomor = txtnomor->text().isEmpty() ? s.ambilNomor(mutasi::prefix(m.arah), jam::hariIni())
+                                             : s.ambilNomor(txtnomor->text());
+        mutasi::tulis(s, m);
+        return m.nomor;
+    };
+    if (simpanDokumen(periksa, tulis))
         ui::segarkanDaftarTerbuka(QStringLiteral("DMutasi"));
 }
 
