@@ -136,15 +136,18 @@ private:
     void aturArah(Halaman& h);
     void aturJob(Halaman& h);
     void isiJob(Halaman& h, const QString& kode);
+    void tampilkanJob(Halaman& h, const QString& kode, const QString& nama, const QString& grup);
     void pilihJob(Halaman& h);
     void isiNomor(Halaman& h);
     void isi_nomor_jc();
+    void tulisNomorJc(const QString& jc);
     void bersihkan(Halaman& h);
     void enterAkun(Halaman& h);
     void akunDipilih(Halaman& h, const QString& perkiraan, const QString& nama);
     void enterJumlah(Halaman& h);
     void hitungTotal(Halaman& h);
     void pilihBank();
+    void tampilkanBank(const QString& kode, const QString& nama, const QString& noRek);
     void simpan(Halaman& h);
     void tampilkanTersimpan(Halaman& h, const kasbank::HasilTransaksi& hasil);
     void tampilCetak(Halaman& h);

@@ -20,7 +20,6 @@
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
-#include "core/panjang.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "ledger/windows/Dperkiraan_sok.h"
@@ -29,11 +28,8 @@
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
 #include "masterdata/mutasi.h"
-#include "platform/report/pratinjau.h"
 #include "stock/windows/DJob.h"
-#include "stock/windows/GridStok.h"
 #include "stock/windows/alat.h"
-#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -59,25 +55,15 @@ QString pesanTambahStok()
 
 }  // namespace
 
-Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : JendelaDokumenStok(db, sesi, QStringLiteral("Costing"), QStringLiteral("Costing"), induk)
 {
-    setObjectName(QStringLiteral("Costing"));
-    setWindowTitle(QStringLiteral("Costing"));
-    stok_ui::bukaMaksimal(this);
-
     ui::jalankanAtauLapor(this, [&] {
         jobcosting_ = pengaturan::aktif(db_, QStringLiteral("jobcosting"));
         // Costs show only when the setting says "n"; without the row they stay hidden.
         tampilHarga_ = pengaturan::baca(db_, pengaturan::Bentuk::Saklar, QStringLiteral("hidehpp")) ==
                        std::optional<QString>(QStringLiteral("n"));
     });
-
-    const stok_ui::KepalaDokumen kepala = stok_ui::kepalaDokumen(this);
-    txtnomor = kepala.txtnomor;
-    DTPicker1 = kepala.DTPicker1;
-    Text2 = kepala.Text2;
-    txtref = kepala.txtref;
-    txtket = kepala.txtket;
 
     Frame1 = new QGroupBox(
         QStringLiteral("Pilih Perkiraan untuk alokasi biaya saat persediaan diatas di keluarkan dari gudang"), this);
@@ -124,15 +110,13 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     opsi.lokasiStok = []() -> std::optional<kartu::Lokasi> { return kartu::Lokasi::Gudang; };
     opsi.kunci13 = true;
     opsi.satuanMenerima = true;
-    grid = new GridStok(db_, opsi, this);
+    pasangGrid(opsi);
     if (!tampilHarga_) {
         grid->flexgrid->setColumnHidden(GridStok::KHarga, true);
         grid->flexgrid->setColumnHidden(GridStok::KTotal, true);
         grid->flexgrid->setColumnWidth(GridStok::KNama, lebarNamaTanpaHarga / twipPerPiksel);
     }
 
-    txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
-    txttotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Dari Pembelian"), this);
     cmd_cek = ui::tombol(QStringLiteral("cmd_cek"), QStringLiteral("Cek Stock"), this);
     cmd_cek->hide();
@@ -147,7 +131,7 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
                                           this);
 
     auto* kiri = new QVBoxLayout;
-    kiri->addLayout(kepala.tata);
+    kiri->addLayout(tataKepala());
     kiri->addWidget(Frame1);
     auto* kanan = new QVBoxLayout;
     kanan->addWidget(Frame2);
@@ -157,28 +141,19 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWi
     atas->addLayout(kiri, 3);
     atas->addLayout(kanan, 2);
     QHBoxLayout* bawah = stok_ui::barisBawah(this, {Command1, cmd_cek, cmdsimpan, cmdbaru, CmdCetak, cmdkeluar}, txttotal);
-    auto* detail = new QGroupBox(QStringLiteral("Detail Transaksi"), this);
-    auto* tataDetail = new QVBoxLayout(detail);
-    tataDetail->addWidget(grid);
     auto* tata = new QVBoxLayout(this);
     tata->addLayout(atas);
-    tata->addWidget(detail, 1);
+    tata->addWidget(stok_ui::bingkai(QStringLiteral("Detail Transaksi"), grid, this), 1);
     tata->addLayout(bawah);
     resize(1000, 680);
 
-    ui::pasangEnterSebagaiTab(this, grid->kotakBaris());
-    ui::batasiIsian(this, {{txtref, panjang::pendek}});
+    ikat();
 
-    connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
     connect(Check1, &QCheckBox::toggled, this, &Costing::aturMode);
     connect(Command3, &QPushButton::clicked, this, &Costing::bukaAkun);
     connect(Command2, &QPushButton::clicked, this, &Costing::bukaJob);
     connect(Command1, &QPushButton::clicked, this, &Costing::bukaPembelian);
     connect(cmd_cek, &QPushButton::clicked, this, &Costing::cekStock);
-    connect(cmdsimpan, &QPushButton::clicked, this, &Costing::simpan);
-    connect(cmdbaru, &QPushButton::clicked, this, &Costing::baru);
-    connect(CmdCetak, &QPushButton::clicked, this, &Costing::cetak);
-    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1, &QComboBox::textActivated, this, &Costing::pilihJob);
 
     // The job chooser holds the active jobs of now; the first one is shown.
@@ -220,7 +195,7 @@ void Costing::pilihJob(const QString& kode)
     txtGroup->setText(j->grup);
 }
 
-void Costing::tulisNomor()
+void Costing::tulisNomorDanJc()
 {
     QString nomor;
     QString nomorJc;
@@ -235,18 +210,14 @@ void Costing::tulisNomor()
 
 void Costing::baru()
 {
-    grid->baru();
+    kosongkanDokumen();
     for (QLineEdit* k : {txtkode, txtnama, txtket})
         k->clear();
-    txtref->setText(QStringLiteral("-"));
-    txttotal->setText(QStringLiteral("0"));
     Text3->setText(QStringLiteral("0"));
     cmd_cek->hide();
-    tulisNomor();
-    cmdsimpan->setEnabled(true);
+    tulisNomorDanJc();
     Command1->setEnabled(ui::adaJendela(namaDaftarPembelian));
-    CmdCetak->setEnabled(false);
-    txtref->setFocus();
+    siapDiisi();
 }
 
 costing::Costing Costing::dokumen() const
@@ -272,31 +243,21 @@ void Costing::simpan()
         return;
     const costing::Costing c = dokumen();
     costing::Hasil h;
-    const bool tersimpan = ui::jalankanSimpan(
-        this,
-        [&] {
-            costing::periksa(db_, c);
-            Simpanan s(db_, sesi_.userId);
-            h = costing::simpan(s, c);
-            s.selesai();
-        },
-        QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Tulis pesan dibawah ini !!"));
-    if (!tersimpan)
+    const auto tulis = [&](Simpanan& s) {
+        h = costing::simpan(s, c);
+        return h.nomor;
+    };
+    if (!simpanDokumen([&] { costing::periksa(db_, c); }, tulis))
         return;
-    txtnomor->setText(h.nomor);
     if (!h.nomorJc.isEmpty())
         txtnomor1->setText(h.nomorJc);
-    cmdsimpan->setEnabled(false);
     Command1->setEnabled(false);
-    CmdCetak->setEnabled(true);
     ui::segarkanDaftarTerbuka(QStringLiteral("HCosting"));
 }
 
 void Costing::cetak()
 {
-    ui::jalankanAtauLapor(this, [&] {
-        platform::laporan::tampilkan(this, costing::nota(db_, txtnomor->text(), costing::notaTanpaHarga(db_)));
-    });
+    tampilkanNota([&] { return costing::nota(db_, txtnomor->text(), costing::notaTanpaHarga(db_)); });
 }
 
 // ---- the copy of a purchase ---------------------------------------------------------------------

@@ -11,34 +11,29 @@
 // the lines itself (dariPembelian).
 #include <QSqlDatabase>
 #include <QVector>
-#include <QWidget>
 
 #include "core/sesi.h"
 #include "stock/costing.h"
+#include "stock/windows/JendelaDokumenStok.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace selvantar {
 
-class GridStok;
-
-class Costing : public QWidget {
+class Costing : public JendelaDokumenStok {
     Q_OBJECT
 public:
     Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // "Transaksi Baru": empty lines, account and description, reference "-", new numbers; the
     // date, the mode and the job stay.
-    void baru();
-    void simpan();
-    void cetak();
+    void baru() override;
+    void simpan() override;
+    void cetak() override;
     // The purchase's remaining lines replace the grid's, priced at average cost; "Cek Stock"
     // is offered. Too many lines: said, nothing copied.
     void dariPembelian(const QString& nomor, const QVector<costing::BarisPembelian>& baris);
@@ -50,12 +45,6 @@ public:
     // The document as the window shows it.
     costing::Costing dokumen() const;
 
-    GridStok* grid;
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;  // the date as text
-    QLineEdit* txtref;
-    QLineEdit* txtket;
     QGroupBox* Frame1;  // the expense account
     QLineEdit* txtkode;
     QLineEdit* txtnama;
@@ -69,25 +58,19 @@ public:
     QLineEdit* txtGroup;    // hidden: the job's group
     QLineEdit* txtnomor1;   // hidden: the JC number
     QLineEdit* Text3;       // hidden: lines copied from a purchase
-    QLineEdit* txttotal;
     QLabel* Label7;         // hidden clock
     QTimer* Timer1;
     QPushButton* Command1;  // "Dari Pembelian"
     QPushButton* cmd_cek;   // "Cek Stock"
-    QPushButton* cmdsimpan;
-    QPushButton* cmdbaru;
-    QPushButton* CmdCetak;
-    QPushButton* cmdkeluar;
 
 private:
-    void tulisNomor();
+    // The costing's number and the JC number, drawn together.
+    void tulisNomorDanJc();
     void aturMode();
     void bukaAkun();
     void bukaJob();
     void bukaPembelian();
 
-    QSqlDatabase db_;
-    Sesi sesi_;
     bool jobcosting_ = false;
     bool tampilHarga_ = false;
 };

@@ -26,35 +26,19 @@ constexpr int barisRincian = 100;
 
 }  // namespace
 
-DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk)
+    : DaftarDokumenStok(db, QStringLiteral("DMutasi"), QStringLiteral("Daftar Mutasi"), QStringLiteral("Command1"),
+                        {{QStringLiteral("No. Trans."), 1800},
+                         {QStringLiteral("Tanggal"), 1400},
+                         {QStringLiteral("No. Ref."), 1800},
+                         {QStringLiteral("Keterangan"), 3500}},
+                        {{QStringLiteral("Kode"), 1200},
+                         {QStringLiteral("Nama Barang"), 3230},
+                         {QStringLiteral("Jumlah"), 900, true},
+                         {QStringLiteral("Satuan"), 1200}},
+                        barisRincian, induk)
 {
-    setObjectName(QStringLiteral("DMutasi"));
-    setWindowTitle(QStringLiteral("Daftar Mutasi"));
-
-    const stok_ui::KisaranTanggal kisaran = stok_ui::kisaranTanggal(this, QStringLiteral("Command1"));
-    DTPicker1 = kisaran.DTPicker1;
-    DTPicker2 = kisaran.DTPicker2;
-    Text1 = kisaran.Text1;
-    Text2 = kisaran.Text2;
-    Command1 = kisaran.tampilkan;
-
-    ListView1 = new QTableView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    kepala_ = new ModelDaftar({{QStringLiteral("No. Trans."), 1800},
-                               {QStringLiteral("Tanggal"), 1400},
-                               {QStringLiteral("No. Ref."), 1800},
-                               {QStringLiteral("Keterangan"), 3500}},
-                              this);
-    kepala_->pasang(ListView1);
-    flexgrid = new QTableView(this);
-    flexgrid->setObjectName(QStringLiteral("flexgrid"));
-    rincian_ = new ModelDaftar({{QStringLiteral("Kode"), 1200},
-                                {QStringLiteral("Nama Barang"), 3230},
-                                {QStringLiteral("Jumlah"), 900, true},
-                                {QStringLiteral("Satuan"), 1200}},
-                               this);
-    rincian_->pasang(flexgrid);
-    rincian_->setel(QVector<QStringList>(barisRincian));
+    Command1 = tombolTampilkan();
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
     auto* tengah = new QHBoxLayout;
@@ -64,12 +48,11 @@ DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(d
     bawah->addStretch();
     bawah->addWidget(cmdkeluar);
     auto* tata = new QVBoxLayout(this);
-    tata->addWidget(kisaran.Frame1);
+    tata->addWidget(frameTanggal());
     tata->addLayout(tengah, 1);
     tata->addLayout(bawah);
     resize(1000, 560);
 
-    connect(Command1, &QPushButton::clicked, this, &DMutasi::isi_data);
     connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilRincian(i.row()); });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
@@ -91,7 +74,7 @@ void DMutasi::isi_data()
 
 void DMutasi::tampilRincian(int baris)
 {
-    if (baris < 0 || baris >= kepala_->rowCount())
+    if (!adaBaris(baris))
         return;
     QVector<mutasi::Baris> daftarBaris;
     if (!ui::jalankanAtauLapor(this, [&] { daftarBaris = mutasi::rincian(db_, kepala_->baris(baris).value(0)); }))
@@ -99,9 +82,7 @@ void DMutasi::tampilRincian(int baris)
     QVector<QStringList> isi;
     for (const mutasi::Baris& b : daftarBaris)
         isi.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan});
-    while (isi.size() < barisRincian)
-        isi.append(QStringList());
-    rincian_->setel(std::move(isi));
+    tampilkanRincian(std::move(isi));
 }
 
 }  // namespace selvantar

@@ -32,41 +32,25 @@ constexpr int barisRincian = 200;
 }  // namespace
 
 HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela, QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi), bukaJendela_(std::move(bukaJendela))
+    : DaftarDokumenStok(db, QStringLiteral("HCosting"), QStringLiteral("Daftar Costing"), QStringLiteral("Command3"),
+                        {{QStringLiteral("No. Trans."), 1800},
+                         {QStringLiteral("Tanggal"), 1200},
+                         {QStringLiteral("No. Perkiraan"), 1300},
+                         {QStringLiteral("Nama Perkiraan"), 2500},
+                         {QStringLiteral("No Reff"), 1500},
+                         {QStringLiteral("Keterangan"), 3000},
+                         {QStringLiteral("Total"), 1500, true}},
+                        {{QStringLiteral("No."), 400},
+                         {QStringLiteral("Kode"), 1200},
+                         {QStringLiteral("Nama Barang"), 3400},
+                         {QStringLiteral("Jumlah"), 900, true},
+                         {QStringLiteral("Satuan"), 1200},
+                         {QStringLiteral("Harga Satuan"), 1400, true},
+                         {QStringLiteral("Total"), 1400, true}},
+                        barisRincian, induk),
+      sesi_(sesi), bukaJendela_(std::move(bukaJendela))
 {
-    setObjectName(QStringLiteral("HCosting"));
-    setWindowTitle(QStringLiteral("Daftar Costing"));
-
-    const stok_ui::KisaranTanggal kisaran = stok_ui::kisaranTanggal(this, QStringLiteral("Command3"));
-    DTPicker1 = kisaran.DTPicker1;
-    DTPicker2 = kisaran.DTPicker2;
-    Text1 = kisaran.Text1;
-    Text2 = kisaran.Text2;
-    Command3 = kisaran.tampilkan;
-
-    ListView1 = new QTableView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    kepala_ = new ModelDaftar({{QStringLiteral("No. Trans."), 1800},
-                               {QStringLiteral("Tanggal"), 1200},
-                               {QStringLiteral("No. Perkiraan"), 1300},
-                               {QStringLiteral("Nama Perkiraan"), 2500},
-                               {QStringLiteral("No Reff"), 1500},
-                               {QStringLiteral("Keterangan"), 3000},
-                               {QStringLiteral("Total"), 1500, true}},
-                              this);
-    kepala_->pasang(ListView1);
-    flexgrid = new QTableView(this);
-    flexgrid->setObjectName(QStringLiteral("flexgrid"));
-    rincian_ = new ModelDaftar({{QStringLiteral("No."), 400},
-                                {QStringLiteral("Kode"), 1200},
-                                {QStringLiteral("Nama Barang"), 3400},
-                                {QStringLiteral("Jumlah"), 900, true},
-                                {QStringLiteral("Satuan"), 1200},
-                                {QStringLiteral("Harga Satuan"), 1400, true},
-                                {QStringLiteral("Total"), 1400, true}},
-                               this);
-    rincian_->pasang(flexgrid);
-    rincian_->setel(QVector<QStringList>(barisRincian));
+    Command3 = tombolTampilkan();
     txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
     txttotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text3 = ui::kotak(QStringLiteral("Text3"), this, true);
@@ -84,13 +68,12 @@ HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela buka
     bawah->addWidget(txttotal);
     bawah->addWidget(cmdkeluar);
     auto* tata = new QVBoxLayout(this);
-    tata->addWidget(kisaran.Frame1);
+    tata->addWidget(frameTanggal());
     tata->addWidget(stok_ui::bingkai(QStringLiteral("Header Transaksi"), ListView1, this), 1);
     tata->addWidget(stok_ui::bingkai(QStringLiteral("Detail Transaksi"), flexgrid, this), 1);
     tata->addLayout(bawah);
     resize(1000, 640);
 
-    connect(Command3, &QPushButton::clicked, this, &HCosting::isi_data);
     connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { pilihBaris(i.row()); });
     connect(Command1, &QPushButton::clicked, this, &HCosting::costingBaru);
     connect(Command2, &QPushButton::clicked, this, &HCosting::cetakDetail);
@@ -116,7 +99,7 @@ void HCosting::isi_data()
 
 void HCosting::pilihBaris(int baris)
 {
-    if (baris < 0 || baris >= kepala_->rowCount())
+    if (!adaBaris(baris))
         return;
     const QString nomor = kepala_->baris(baris).value(0);
     std::optional<costing::Kepala> kepala;
@@ -132,9 +115,7 @@ void HCosting::pilihBaris(int baris)
     for (const costing::Baris& b : daftarBaris)
         isi.append({QString::number(isi.size() + 1), b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan,
                     angka::standar(b.harga), angka::standar(b.total)});
-    while (isi.size() < barisRincian)
-        isi.append(QStringList());
-    rincian_->setel(std::move(isi));
+    tampilkanRincian(std::move(isi));
 }
 
 void HCosting::cetakDetail()

@@ -5,58 +5,39 @@
 // writes the transfer (masterdata/mutasi.h) under the number drawn at the save; "Cetak" shows the
 // note "Nota Mutasi" of the saved transfer.
 #include <QSqlDatabase>
-#include <QWidget>
 
 #include "core/sesi.h"
 #include "masterdata/mutasi.h"
 #include "platform/report/laporan.h"
+#include "stock/windows/JendelaDokumenStok.h"
 
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace selvantar {
-
-class GridStok;
 
 // The note of a stored transfer: its lines with its header and the company's name, address and
 // telephone. Throws Galat when the rows cannot be read.
 platform::laporan::Laporan notaMutasi(const QSqlDatabase& db, const QString& nomor);
 
-class Mutasi : public QWidget {
+class Mutasi : public JendelaDokumenStok {
     Q_OBJECT
 public:
     Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     mutasi::Arah arah() const;
     // "Transaksi Baru": empty lines, reference "-", a new number; direction and date stay.
-    void baru();
-    void simpan();
-    void cetak();
+    void baru() override;
+    void simpan() override;
+    void cetak() override;
 
-    GridStok* grid;
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;
-    QLineEdit* txtref;
-    QLineEdit* txtket;
     QRadioButton* Option1;  // "Dari Gudang Ke Etalase"
     QRadioButton* Option2;  // "Dari Etalase Ke Gudang"
-    QLineEdit* txttotal;
-    QPushButton* cmdsimpan;
-    QPushButton* CmdCetak;
-    QPushButton* cmdbaru;
-    QPushButton* cmdkeluar;
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
-    void tulisNomor();
-
-    QSqlDatabase db_;
-    Sesi sesi_;
+    void tulisNomorArah();
 };
 
 }  // namespace selvantar

@@ -15,16 +15,11 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
-#include "core/jam.h"
-#include "core/nomor_dokumen.h"
-#include "core/panjang.h"
 #include "core/simpan.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
-#include "platform/report/pratinjau.h"
-#include "stock/windows/GridStok.h"
 #include "stock/windows/RAssembling.h"
 #include "stock/windows/alat.h"
 #include "ui/formulir.h"
@@ -38,8 +33,6 @@ namespace {
 
 QString judulProgram() { return QCoreApplication::applicationName(); }
 
-const QString judulGagal = QStringLiteral("Tulis pesan dibawah ini !!");
-
 QLineEdit* kotakKanan(const QString& nama, QWidget* induk, bool bacaSaja)
 {
     QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
@@ -49,21 +42,12 @@ QLineEdit* kotakKanan(const QString& nama, QWidget* induk, bool bacaSaja)
 
 }  // namespace
 
-Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : JendelaDokumenStok(db, sesi, QStringLiteral("Produksi"), QStringLiteral("Proses Produksi"), induk)
 {
-    setObjectName(QStringLiteral("Produksi"));
-    setWindowTitle(QStringLiteral("Proses Produksi"));
-    stok_ui::bukaMaksimal(this);
-
-    const stok_ui::KepalaDokumen kepala = stok_ui::kepalaDokumen(this);
-    txtnomor = kepala.txtnomor;
-    DTPicker1 = kepala.DTPicker1;
-    Text2 = kepala.Text2;
-    txtref = kepala.txtref;
-    txtket = kepala.txtket;
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    kendali::BarisIsian{kepala.tata, this, kepala.tata->rowCount()}.tambah(QStringLiteral("Pilih Group"), Combo2);
+    kendali::BarisIsian{tataKepala(), this, tataKepala()->rowCount()}.tambah(QStringLiteral("Pilih Group"), Combo2);
     Label13 = ui::label(QString(), this, QStringLiteral("Label13"));
     Timer1 = kendali::pasangJam(Label13, this);
 
@@ -98,9 +82,8 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     // The materials are checked against the warehouse as asked: 10.4 with 10 there is short.
     opsi.permintaan = mutasi::Permintaan::Tepat;
     opsi.kodeProduk = [this] { return Text3->text(); };
-    grid = new GridStok(db_, opsi, this);
+    pasangGrid(opsi);
 
-    txttotal = kotakKanan(QStringLiteral("txttotal"), this, true);
     Text8 = ui::kotak(QStringLiteral("Text8"), this, true);
     Text8->hide();
     cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Proses"), this);
@@ -117,14 +100,13 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     bantuan->layout()->addWidget(Label13);
 
     auto* atas = new QHBoxLayout;
-    atas->addLayout(kepala.tata, 3);
+    atas->addLayout(tataKepala(), 3);
     atas->addWidget(bantuan, 2);
     QHBoxLayout* bawah =
         stok_ui::barisBawah(this, {Command2, Command3, cmdsimpan, cmdbaru, CmdCetak, cmdkeluar}, txttotal);
-    auto* detail = new QGroupBox(
-        QStringLiteral("                                                                         Detail Bahan Baku"), this);
-    auto* tataDetail = new QVBoxLayout(detail);
-    tataDetail->addWidget(grid);
+    QGroupBox* detail = stok_ui::bingkai(
+        QStringLiteral("                                                                         Detail Bahan Baku"), grid,
+        this);
     auto* tata = new QVBoxLayout(this);
     tata->addLayout(atas);
     tata->addWidget(hasil);
@@ -132,23 +114,16 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     tata->addLayout(bawah);
     resize(1000, 700);
 
-    QList<QWidget*> kecuali = grid->kotakBaris();
-    kecuali << Text5;
-    ui::pasangEnterSebagaiTab(this, kecuali);
-    ui::batasiIsian(this, {{txtref, panjang::pendek}});
+    ikat({Text5});
 
-    connect(grid, &GridStok::totalBerubah, this, &Produksi::totalBerubah);
+    connect(grid, &GridStok::totalBerubah, this, &Produksi::jumlahkanBahan);
     // The unit cost shown is the one the save values the receipt at: material total ÷ quantity,
     // kept current as either changes, Enter or not.
     connect(txttotal, &QLineEdit::textChanged, this, &Produksi::hitungHargaSatuan);
     connect(Text5, &QLineEdit::textChanged, this, &Produksi::hitungHargaSatuan);
     connect(Command1, &QPushButton::clicked, this, &Produksi::bukaHasil);
-    connect(cmdsimpan, &QPushButton::clicked, this, &Produksi::simpan);
-    connect(cmdbaru, &QPushButton::clicked, this, &Produksi::baru);
-    connect(CmdCetak, &QPushButton::clicked, this, &Produksi::cetak);
     connect(Command2, &QPushButton::clicked, this, &Produksi::bukaRecurring);
     connect(Command3, &QPushButton::clicked, this, &Produksi::simpanRecurring);
-    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     baru();
     isiGrup();
@@ -169,39 +144,26 @@ void Produksi::isiGrup()
     Combo2->setCurrentIndex(0);
 }
 
-void Produksi::tulisNomor()
-{
-    QString nomor;
-    // A user without a counter row is told so; the save then draws the number itself.
-    ui::jalankanAtauLapor(this, [&] { nomor = nomor::berikut(db_, assembling::kPrefix, sesi_.userId, jam::hariIni()); });
-    txtnomor->setText(nomor);
-}
-
 void Produksi::baru()
 {
-    grid->baru();
+    kosongkanDokumen();
     txtket->setText(QStringLiteral("Assembling"));
-    txtref->setText(QStringLiteral("-"));
-    txttotal->setText(QStringLiteral("0"));
     Text8->setText(QStringLiteral("0"));
     for (QLineEdit* k : {Text3, Text4, Text6, Text7})
         k->clear();
     Text5->setText(QStringLiteral("1"));
-    tulisNomor();
-    cmdsimpan->setEnabled(true);
-    CmdCetak->setEnabled(false);
+    tulisNomor(assembling::kPrefix);
     Command2->setEnabled(true);
     Command3->setEnabled(false);
-    txtref->setFocus();
+    siapDiisi();
 }
 
-void Produksi::totalBerubah(const QString& teks)
+void Produksi::jumlahkanBahan()
 {
     double jumlah = 0;
     for (int r = 1; r <= grid->jumlahBaris(); ++r)
         jumlah += angka::baca(grid->sel(r, GridStok::KJumlah));
     Text8->setText(QString::number(jumlah, 'g', 15));
-    txttotal->setText(teks);
 }
 
 void Produksi::hitungHargaSatuan()
@@ -299,27 +261,15 @@ void Produksi::simpan()
         ui::pesan(this, assembling::pesanStokAkhirNol(), judulProgram());
         return;
     }
-    assembling::Hasil h;
-    const bool tersimpan = ui::jalankanSimpan(
-        this,
-        [&] {
-            Simpanan s(db_, sesi_.userId);
-            h = assembling::simpan(s, p);
-            s.selesai();
-        },
-        QStringLiteral("Data sudah disimpan !"), {}, judulGagal);
-    if (!tersimpan)
+    if (!simpanDokumen({}, [&](Simpanan& s) { return assembling::simpan(s, p).nomor; }))
         return;
-    txtnomor->setText(h.nomor);
-    cmdsimpan->setEnabled(false);
-    CmdCetak->setEnabled(true);
     Command2->setEnabled(false);
     Command3->setEnabled(true);
 }
 
 void Produksi::cetak()
 {
-    ui::jalankanAtauLapor(this, [&] { platform::laporan::tampilkan(this, assembling::nota(db_, txtnomor->text())); });
+    tampilkanNota([&] { return assembling::nota(db_, txtnomor->text()); });
 }
 
 void Produksi::simpanRecurring()
@@ -327,8 +277,7 @@ void Produksi::simpanRecurring()
     if (!grid->angkaTerbaca())
         return;
     const assembling::Produksi p = dokumen();
-    if (ui::jalankanSimpan(this, [&] { assembling::simpanRecurring(db_, p); }, QStringLiteral("Data sudah disimpan !"),
-                           {}, judulGagal))
+    if (jalankanSimpan([&] { assembling::simpanRecurring(db_, p); }))
         Command3->setEnabled(false);
 }
 

@@ -7,32 +7,28 @@
 // save; then "Cetak" shows its note and "Simpan Recurring" keeps it as a template, which
 // "Ambil Recurring" takes back from the template list.
 #include <QSqlDatabase>
-#include <QWidget>
 
 #include "core/sesi.h"
 #include "stock/assembling.h"
+#include "stock/windows/JendelaDokumenStok.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace selvantar {
 
-class GridStok;
-
-class Produksi : public QWidget {
+class Produksi : public JendelaDokumenStok {
     Q_OBJECT
 public:
     Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // "Transaksi Baru": empty lines and finished item, description "Assembling", reference "-",
     // a new number; the date and the group stay.
-    void baru();
-    void simpan();
-    void cetak();
+    void baru() override;
+    // "Proses".
+    void simpan() override;
+    void cetak() override;
     void simpanRecurring();
     // A template taken from the list: its header, finished item and repriced lines replace the
     // window's; a take stopped by a missing material counts no line.
@@ -44,12 +40,6 @@ public:
     // The document as the window shows it.
     assembling::Produksi dokumen() const;
 
-    GridStok* grid;
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;
-    QLineEdit* txtref;
-    QLineEdit* txtket;
     QComboBox* Combo2;  // the group
     QLabel* Label13;    // the clock
     QTimer* Timer1;
@@ -59,29 +49,21 @@ public:
     QLineEdit* Text6;   // unit
     QLineEdit* Text7;   // unit cost
     QPushButton* Command1;  // "Hasil"
-    QLineEdit* txttotal;
     QLineEdit* Text8;  // hidden: the sum of the line quantities
-    QPushButton* cmdsimpan;  // "Proses"
-    QPushButton* cmdbaru;
-    QPushButton* CmdCetak;
     QPushButton* Command2;  // "Ambil Recurring"
     QPushButton* Command3;  // "Simpan Recurring"
-    QPushButton* cmdkeluar;
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
-    void tulisNomor();
     void isiGrup();
     void bukaHasil();
     void bukaRecurring();
-    void totalBerubah(const QString& teks);
+    // `Text8` := the sum of the line quantities.
+    void jumlahkanBahan();
     void jumlahDariBahan();
     void enterJumlah();
-
-    QSqlDatabase db_;
-    Sesi sesi_;
 };
 
 }  // namespace selvantar

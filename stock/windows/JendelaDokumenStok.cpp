@@ -1,0 +1,105 @@
+#include "stock/windows/JendelaDokumenStok.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/panjang.h"
+#include "core/simpan.h"
+#include "platform/report/pratinjau.h"
+#include "stock/windows/alat.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+JendelaDokumenStok::JendelaDokumenStok(const QSqlDatabase& db, const Sesi& sesi, const QString& nama,
+                                       const QString& judul, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(nama);
+    setWindowTitle(judul);
+    stok_ui::bukaMaksimal(this);
+
+    const stok_ui::KepalaDokumen kepala = stok_ui::kepalaDokumen(this);
+    txtnomor = kepala.txtnomor;
+    DTPicker1 = kepala.DTPicker1;
+    Text2 = kepala.Text2;
+    txtref = kepala.txtref;
+    txtket = kepala.txtket;
+    tataKepala_ = kepala.tata;
+}
+
+void JendelaDokumenStok::pasangGrid(const GridStok::Opsi& opsi)
+{
+    grid = new GridStok(db_, opsi, this);
+    txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
+    txttotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
+}
+
+void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali)
+{
+    ui::pasangEnterSebagaiTab(this, grid->kotakBaris() + kecuali);
+    ui::batasiIsian(this, {{txtref, panjang::pendek}});
+    connect(cmdsimpan, &QPushButton::clicked, this, &JendelaDokumenStok::simpan);
+    connect(cmdbaru, &QPushButton::clicked, this, &JendelaDokumenStok::baru);
+    connect(CmdCetak, &QPushButton::clicked, this, &JendelaDokumenStok::cetak);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void JendelaDokumenStok::kosongkanDokumen()
+{
+    grid->baru();
+    txtref->setText(QStringLiteral("-"));
+    txttotal->setText(QStringLiteral("0"));
+}
+
+void JendelaDokumenStok::siapDiisi()
+{
+    cmdsimpan->setEnabled(true);
+    CmdCetak->setEnabled(false);
+    txtref->setFocus();
+}
+
+void JendelaDokumenStok::tulisNomor(const QString& prefix)
+{
+    QString nomor;
+    ui::jalankanAtauLapor(this, [&] { nomor = nomor::berikut(db_, prefix, sesi_.userId, jam::hariIni()); });
+    txtnomor->setText(nomor);
+}
+
+bool JendelaDokumenStok::jalankanSimpan(const std::function<void()>& aksi)
+{
+    return ui::jalankanSimpan(this, aksi, QStringLiteral("Data sudah disimpan !"), {},
+                              QStringLiteral("Tulis pesan dibawah ini !!"));
+}
+
+bool JendelaDokumenStok::simpanDokumen(const std::function<void()>& periksa,
+                                       const std::function<QString(Simpanan&)>& tulis)
+{
+    QString nomor;
+    const bool tersimpan = jalankanSimpan([&] {
+        if (periksa)
+            periksa();
+        Simpanan s(db_, sesi_.userId);
+        nomor = tulis(s);
+        s.selesai();
+    });
+    if (!tersimpan)
+        return false;
+    txtnomor->setText(nomor);
+    cmdsimpan->setEnabled(false);
+    CmdCetak->setEnabled(true);
+    return true;
+}
+
+void JendelaDokumenStok::tampilkanNota(const std::function<platform::laporan::Laporan()>& buat)
+{
+    ui::jalankanAtauLapor(this, [&] { platform::laporan::tampilkan(this, buat()); });
+}
+
+}  // namespace selvantar
