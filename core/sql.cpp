@@ -215,6 +215,17 @@ int jumlahBerubah(const QSqlDatabase& db, const QString& perintah, const QVarian
 
 bool adaTabel(const QSqlDatabase& db, const QString& tabel)
 {
+    // The engine finds the name in the schema it already holds (ASCII letter case ignored, a view
+    // not counted), where the statement below reads every row of sqlite_master: the saves ask
+    // this for every number they take.
+    // Any other answer than found or not found (a busy file) goes to the statement, which throws.
+    if (sqlite3* h = mesin(db)) {
+        const QByteArray nama = tabel.toUtf8();
+        const int hasil = sqlite3_table_column_metadata(h, "main", nama.constData(), nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr, nullptr);
+        if (hasil == SQLITE_OK || hasil == SQLITE_ERROR)
+            return hasil == SQLITE_OK;
+    }
     return satuNilai(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
                      {tabel}).has_value();
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include <QSet>
 #include <QSqlQuery>
+#include <QVariantList>
 
 #include "core/angka.h"
 #include "core/galat.h"
@@ -33,6 +36,16 @@ Barang satuanDari(const QSqlQuery& q)
     return b;
 }
 
+// The same with the quantities on hand, the row's next columns `jumlah_akhir`, `jumlah_etalase`
+// (a NULL reads as 0, as the stock writes COALESCE it).
+Barang stokDari(const QSqlQuery& q)
+{
+    Barang b = satuanDari(q);
+    b.jumlahAkhir = q.value(5).toDouble();
+    b.jumlahEtalase = q.value(6).toDouble();
+    return b;
+}
+
 std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, const QString& nilai)
 {
     sql::Perintah baca(
@@ -44,9 +57,7 @@ std::optional<Barang> bacaSatu(const QSqlDatabase& db, const QString& syarat, co
     QSqlQuery& q = baca.jalankan({nilai});
     if (!q.next())
         return std::nullopt;
-    Barang b = satuanDari(q);
-    b.jumlahAkhir = q.value(5).toDouble();
-    b.jumlahEtalase = q.value(6).toDouble();
+    Barang b = stokDari(q);
     b.jumlahAwal = q.value(7).toDouble();
     b.hpp = q.value(8).toDouble();
     b.hargaBeli = q.value(9).toDouble();
@@ -139,11 +150,84 @@ std::optional<Barang> bacaSatuan(const QSqlDatabase& db, const QString& kode)
     return satuanDari(q);
 }
 
+namespace {
+
+void tolakSatuanAsing(const Barang* b, const QString& satuan)
+{
+    if (b && jenisSatuan(*b, satuan) == Satuan::TidakDikenal)
+        throw GalatData(pesanSatuanAsing(*b, satuan));
+}
+
+// An item code as the database's NOCASE collation compares it: ASCII letters folded only.
+QString kunciKode(const QString& kode)
+{
+    QString kunci = kode;
+    for (QChar& c : kunci)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return kunci;
+}
+
+// Codes per statement; well under the engine's limit of bound values.
+constexpr qsizetype kKodePerBaca = 400;
+
+}  // namespace
+
 void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& satuan)
 {
     const auto b = bacaSatuan(db, kode);
-    if (b && jenisSatuan(*b, satuan) == Satuan::TidakDikenal)
-        throw GalatData(pesanSatuanAsing(*b, satuan));
+    tolakSatuanAsing(b ? &*b : nullptr, satuan);
+}
+
+DaftarBarang::DaftarBarang(const QSqlDatabase& db, const QStringList& kode)
+{
+    QStringList belum;
+    QSet<QString> diminta;
+    for (const QString& k : kode)
+        if (!diminta.contains(kunciKode(k))) {
+            diminta.insert(kunciKode(k));
+            belum << k;
+        }
+    for (qsizetype awal = 0; awal < belum.size(); awal += kKodePerBaca) {
+        const QStringList bagian = belum.mid(awal, kKodePerBaca);
+        const QVariantList nilai(bagian.cbegin(), bagian.cend());
+        // Only the number of "?" is built here; the codes themselves are bound.
+        sql::Perintah baca(db, QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, "
+                                              "jumlah_etalase, hpp, perkiraan_barang, deskripsi_barang "
+                                              "FROM barang WHERE kode IN (%1)")
+                                   .arg(QStringList(bagian.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        QSqlQuery& q = baca.jalankan(nilai);
+        while (q.next()) {
+            Barang b = stokDari(q);
+            b.hpp = q.value(7).toDouble();
+            b.perkiraanBarang = q.value(8).toString();
+            b.deskripsiBarang = q.value(9).toString();
+            barang_.insert(kunciKode(b.kode), b);
+        }
+    }
+}
+
+const Barang* DaftarBarang::cari(const QString& kode) const
+{
+    const auto it = barang_.constFind(kunciKode(kode));
+    return it == barang_.constEnd() ? nullptr : &*it;
+}
+
+const Barang& DaftarBarang::wajib(const QString& kode) const
+{
+    if (const Barang* b = cari(kode))
+        return *b;
+    throw GalatData(pesanTidakAda(kode));
+}
+
+Barang& DaftarBarang::wajib(const QString& kode)
+{
+    return const_cast<Barang&>(std::as_const(*this).wajib(kode));
+}
+
+void DaftarBarang::periksaSatuan(const QString& kode, const QString& satuan) const
+{
+    tolakSatuanAsing(cari(kode), satuan);
 }
 
 QString pesanDiskonDiLuarBatas() { return QStringLiteral("Diskon harus antara 0 dan 100 % !"); }

@@ -4,8 +4,10 @@
 // values of a new item, the stock close and the unit-conversion checks.
 #include <optional>
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include "core/panjang.h"
 
@@ -48,6 +50,27 @@ Barang bacaWajib(const QSqlDatabase& db, const QString& kode);
 // what a save checks and converts on every line, read without the rest of the row.
 std::optional<Barang> bacaSatuan(const QSqlDatabase& db, const QString& kode);
 QString pesanTidakAda(const QString& kode);  // "Barang dengan kode : <KODE> tidak ditemukan!"
+
+// The code, name, units, inventory account (`perkiraan_barang`, `deskripsi_barang`), average
+// cost and quantities (`hpp`, `jumlah_akhir`, `jumlah_etalase`) of the items of a document, read
+// in one statement instead of once per line: what a save checks, converts, posts and moves on
+// every line. Codes compare as the database compares them (ASCII letter case ignored).
+class DaftarBarang {
+public:
+    DaftarBarang(const QSqlDatabase& db, const QStringList& kode);
+
+    // The item of that code, or nullptr when it is not stored.
+    const Barang* cari(const QString& kode) const;
+    // The item of that code: GalatData pesanTidakAda when it is not stored.
+    const Barang& wajib(const QString& kode) const;
+    // The same, for a save that moves the item's cost and quantities along with its writes.
+    Barang& wajib(const QString& kode);
+    // The refusal of periksaSatuan, over the items read.
+    void periksaSatuan(const QString& kode, const QString& satuan) const;
+
+private:
+    QHash<QString, Barang> barang_;  // by code with ASCII letters in upper case
+};
 
 // ---- Item keys typed in a document line ----
 

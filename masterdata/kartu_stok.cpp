@@ -125,38 +125,68 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g) { return Pencatat(s).catatGerak
 
 namespace {
 
-// The item's purchase figures moved by q small units worth `nilai` (both negative for a
-// return), the average cost over the stock on hand as it stands after the movement, and for a
-// purchase its last price and date.
-void ubahNilaiBeli(Simpanan& s, const Gerak& g, double q, double nilai, bool hargaTerakhir)
+// A purchase line (q small units worth `nilai` in) or its return (both negative): the movement of
+// catatGerak, with the item's purchase figures moved by q and `nilai`, the average cost over the
+// stock on hand as it stands after the movement, and for a purchase its last price and date.
+// The item's cost and quantities are known before anything moves (`brg`): the stock after the
+// movement and the logged balance follow from them by the same additions the statements of
+// catatGerak make, so the row's quantities, figures and cost move in one update, the log row
+// needs no read back, and `brg` is left as the row now stands.
+Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool hargaTerakhir, barang::Barang& brg)
 {
-    // Only the cost and the stock on hand: every purchase line comes here.
-    sql::Perintah baca(s.db(), QStringLiteral("SELECT hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ? "
-                                              "ORDER BY rowid LIMIT 1"));
-    QSqlQuery& b = baca.jalankan({g.kode});
-    if (!b.next())
-        throw GalatData(barang::pesanTidakAda(g.kode));
-    const double hpp =
-        barang::hppRataRata(b.value(0).toDouble(), b.value(1).toDouble() + b.value(2).toDouble(), q, nilai);
+    const double gerak = g.masuk - g.keluar;
+    const double jumlah = g.ubahGudang ? gerak : 0.0;
+    (g.lokasi == Lokasi::Gudang ? brg.jumlahAkhir : brg.jumlahEtalase) += jumlah;
+    const double stok = brg.jumlahAkhir + brg.jumlahEtalase;
+    const double hpp = barang::hppRataRata(brg.hpp, stok, q, nilai);
+    brg.hpp = hpp;
+
     const QString terakhir = hargaTerakhir ? QStringLiteral(", harga_beli = ?, tgl_beli = ?") : QString();
-    QVariantList nilaiKolom{q, nilai, hpp};
+    QVariantList nilaiKolom{jumlah, g.tambahPenghitung ? g.masuk : 0.0, g.tambahPenghitung ? g.keluar : 0.0, q,
+                            nilai, hpp};
     if (hargaTerakhir)
         nilaiKolom << g.harga << teksTanggal(g.tanggal);
     nilaiKolom << g.kode;
     sql::jalankan(s.db(),
-                  QStringLiteral("UPDATE barang SET jumlah_beli = COALESCE(jumlah_beli, 0) + ?, "
-                                 "total_beli = COALESCE(total_beli, 0) + ?, hpp = ?%1 WHERE kode = ?")
-                      .arg(terakhir),
+                  QStringLiteral("UPDATE barang SET %1 = COALESCE(%1, 0) + ?, masuk = COALESCE(masuk, 0) + ?, "
+                                 "keluar = COALESCE(keluar, 0) + ?, jumlah_beli = COALESCE(jumlah_beli, 0) + ?, "
+                                 "total_beli = COALESCE(total_beli, 0) + ?, hpp = ?%2 WHERE kode = ?")
+                      .arg(kolomJumlah(g.lokasi), terakhir),
                   nilaiKolom);
+
+    // The row is moved; what is left is the log row with the balance catatGerak would read.
+    g.sisa = stok + (g.ubahGudang ? 0.0 : gerak);
+    g.ubahGudang = false;
+    g.tambahPenghitung = false;
+    return catatGerak(s, g);
+}
+
+// The item's cost and quantities as they stand (a NULL reads as 0, as COALESCE makes it).
+barang::Barang bacaNilai(const QSqlDatabase& db, const QString& kode)
+{
+    sql::Perintah baca(db, QStringLiteral("SELECT hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ? "
+                                          "ORDER BY rowid LIMIT 1"));
+    QSqlQuery& q = baca.jalankan({kode});
+    if (!q.next())
+        throw GalatData(barang::pesanTidakAda(kode));
+    barang::Barang b;
+    b.hpp = q.value(0).toDouble();
+    b.jumlahAkhir = q.value(1).toDouble();
+    b.jumlahEtalase = q.value(2).toDouble();
+    return b;
 }
 
 }  // namespace
 
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai)
 {
-    const Tercatat t = catatGerak(s, g);
-    ubahNilaiBeli(s, g, g.masuk, nilai, true);
-    return t;
+    barang::Barang brg = bacaNilai(s.db(), g.kode);
+    return catatNilaiBeli(s, g, g.masuk, nilai, true, brg);
+}
+
+Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai, barang::Barang& barang)
+{
+    return catatNilaiBeli(s, g, g.masuk, nilai, true, barang);
 }
 
 double catatHasilProduksi(Simpanan& s, const Gerak& g)
@@ -170,9 +200,8 @@ double catatHasilProduksi(Simpanan& s, const Gerak& g)
 
 Tercatat catatReturBeli(Simpanan& s, const Gerak& g, double nilai)
 {
-    const Tercatat t = catatGerak(s, g);
-    ubahNilaiBeli(s, g, -g.keluar, -nilai, false);
-    return t;
+    barang::Barang brg = bacaNilai(s.db(), g.kode);
+    return catatNilaiBeli(s, g, -g.keluar, -nilai, false, brg);
 }
 
 bool catatKartu(Simpanan& s, const EditJumlah& e)

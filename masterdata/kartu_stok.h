@@ -26,6 +26,9 @@
 namespace selvantar {
 class Simpanan;
 }
+namespace selvantar::barang {
+struct Barang;
+}
 
 namespace selvantar::kartu {
 
@@ -101,6 +104,10 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g);
 // each), then jumlah_beli += q, total_beli += nilai, harga_beli := g.harga, tgl_beli := the
 // date, and the moving-average cost over the new stock on hand.
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
+// The same for a save that read its items once (barang::DaftarBarang): `barang` holds the item's
+// cost and quantities as this save last read or moved them, is used instead of reading them
+// again, and is moved along.
+Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai, barang::Barang& barang);
 
 // A produced receipt (a finished job or assembling): the movement of catatGerak (g.masuk = q small
 // units at a cost of g.harga each), then the average cost by barang::hitungHpp over the stock on

@@ -63,23 +63,23 @@ Akun akunPeran(const QSqlDatabase& db, const QString& kode)
     return {peran->perkiraan, peran->deskripsi};
 }
 
-Akun akunPersediaan(const QSqlDatabase& db, const QString& kode)
+QStringList kodeBarang(const Pembelian& p)
 {
-    sql::Perintah baca(db, QStringLiteral("SELECT perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"));
-    QSqlQuery& q = baca.jalankan({kode});
-    if (!q.next())
-        throw GalatData(barang::pesanTidakAda(kode));
-    return {q.value(0).toString(), q.value(1).toString()};
+    QStringList kode;
+    for (const BarisPembelian& b : p.baris)
+        kode << b.kode;
+    return kode;
 }
 
 // The debit lines of the purchase journal: each line's goods at its inventory account.
-QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
+QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const barang::DaftarBarang& daftar, const Pembelian& p,
+                                       bool inklusif)
 {
     QVector<NilaiBarang> barang;
     for (const BarisPembelian& b : p.baris)
         // In the VAT-inclusive mode the line total holds the VAT, which goes to its own account.
         barang.append({b.kode, nilaiPersediaan(b, inklusif)});
-    return barisBarang(db, barang, p.biayaKirim, p.ppn, false);
+    return barisBarang(db, daftar, barang, p.biayaKirim, p.ppn, false);
 }
 
 // The credit line of the amount paid: cash, the chosen bank, or the giro's lines with its
@@ -152,7 +152,9 @@ void bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, double u
     order_beli::catatJhutang(s, order, p.kodePemasok, 0, T - P);
 }
 
-ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bool inklusif, double uangMuka)
+// The purchase's journal; `pemasok` is the supplier's account as the save read it under the lock.
+ledger::Jurnal jurnalPembelian(Simpanan& s, const barang::DaftarBarang& daftar, const mitra::AkunMitra& pemasok,
+                               const Pembelian& p, Tersimpan& t, bool inklusif, double uangMuka)
 {
     const QSqlDatabase& db = s.db();
     const QString& nomor = t.nomor;
@@ -162,7 +164,7 @@ ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bo
     j.noRef = nomor;
     j.keterangan = p.keterangan;
     j.jumlah = p.totals;
-    j.baris = barisJurnal(db, p, inklusif);
+    j.baris = barisJurnal(db, daftar, p, inklusif);
     if (p.jenis == Jenis::DariOrder) {
         bayarDariOrder(s, j, p, uangMuka, t);
     } else if (nol(p.sisa)) {
@@ -170,8 +172,7 @@ ledger::Jurnal jurnalPembelian(Simpanan& s, const Pembelian& p, Tersimpan& t, bo
     } else {
         if (!nol(p.bayar))
             tulisPembayaran(s, j, p, nomor, t);
-        const mitra::AkunMitra a = mitra::akun(db, mitra::Jenis::Pemasok, p.kodePemasok);
-        j.baris.append({a.perkiraan, a.deskripsi, 0, p.sisa});
+        j.baris.append({pemasok.perkiraan, pemasok.deskripsi, 0, p.sisa});
     }
     return j;
 }
@@ -213,7 +214,8 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
 // The line's row, its stock-log row, and the item's quantities, last price and average cost. The
 // cost is what the inventory account was debited with: in the VAT-inclusive mode the line's DPP,
 // so that later cost journals take out of inventory what went into it.
-void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const BarisPembelian& b, bool inklusif)
+void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, const QString& nomor,
+                const BarisPembelian& b, bool inklusif)
 {
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
@@ -222,11 +224,9 @@ void tulisBaris(Simpanan& s, const Pembelian& p, const QString& nomor, const Bar
                                  "0, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
 
-    const std::optional<barang::Barang> brg = barang::bacaSatuan(s.db(), b.kode);
-    if (!brg)
-        throw GalatData(barang::pesanTidakAda(b.kode));
-    const kartu::Gerak g = gerakBaris(*brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
-    kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif));
+    barang::Barang& brg = daftar.wajib(b.kode);
+    const kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
+    kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
 
 // The refusals before the lock (see periksa), with the VAT mode already read.
@@ -241,8 +241,9 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
     if (p.caraBayar == CaraBayar::BG && !nol(p.bayar))
         if (const QString pesan = giro::periksaSimpan(p.giro, p.bayar); !pesan.isEmpty())
             throw GalatData(pesan);
+    const barang::DaftarBarang daftar(db, kodeBarang(p));
     for (const BarisPembelian& b : p.baris) {
-        barang::periksaSatuan(db, b.kode, b.satuan);
+        daftar.periksaSatuan(b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
         if (inklusif && !b.dpp)
             throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
@@ -288,9 +289,12 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     const bool dariOrder = p.jenis == Jenis::DariOrder;
     // The order as it is now: another receipt may have received it or used its down payment.
     const double uangMuka = dariOrder ? order_beli::periksaTerbuka(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
-    mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
+    const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
+    // The lines' items as they are now, read once for the journal and the stock log (nothing
+    // else in this save moves them).
+    barang::DaftarBarang daftar(s.db(), kodeBarang(p));
     if (!p.konsinyasi) {
-        const ledger::Jurnal j = jurnalPembelian(s, p, t, inklusif, uangMuka);
+        const ledger::Jurnal j = jurnalPembelian(s, daftar, pemasok, p, t, inklusif, uangMuka);
         ledger::periksaSeimbang(j.baris);
         t.nomorJurnal = ledger::tulisJurnal(s, j);
         if (!nol(p.sisa) && !dariOrder)
@@ -299,7 +303,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     tulisKepala(s, p, t.nomor);
     double sisaOrder = 0;
     for (const BarisPembelian& b : p.baris) {
-        tulisBaris(s, p, t.nomor, b, inklusif);
+        tulisBaris(s, daftar, p, t.nomor, b, inklusif);
         if (dariOrder)
             sisaOrder += order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
     }
@@ -324,15 +328,15 @@ double nilaiPersediaan(const BarisPembelian& b, bool inklusif)
     return inklusif ? b.dpp.value_or(0) : b.total;
 }
 
-QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
-                                       double ppn, bool kredit)
+QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const barang::DaftarBarang& daftar,
+                                       const QVector<NilaiBarang>& barang, double biayaKirim, double ppn, bool kredit)
 {
     const auto sisi = [kredit](double nilai) { return kredit ? std::pair{0.0, nilai} : std::pair{nilai, 0.0}; };
     ledger::BarisPerAkun persediaan;
     for (const NilaiBarang& b : barang) {
-        const Akun a = akunPersediaan(db, b.kode);
+        const auto& brg = daftar.wajib(b.kode);
         const auto [debet, kreditNilai] = sisi(b.nilai);
-        persediaan.tambah(a.perkiraan, a.deskripsi, debet, kreditNilai);
+        persediaan.tambah(brg.perkiraanBarang, brg.deskripsiBarang, debet, kreditNilai);
     }
     QList<ledger::BarisJurnal> baris = persediaan.baris();
     const std::pair<const char*, double> lain[] = {{"bkb", biayaKirim}, {"pb", ppn}};

@@ -133,8 +133,9 @@ struct NilaiBarang {
 // written: the goods one line per inventory account (in the order the accounts first appear),
 // freight on the link 'bkb', VAT on 'pb' (each only when not 0). Debits for a purchase, credits
 // (`kredit`) for its return. GalatData when an item or a link is missing.
-QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const QVector<NilaiBarang>& barang, double biayaKirim,
-                                       double ppn, bool kredit);
+// `daftar` holds the items as the save read them.
+QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const barang::DaftarBarang& daftar,
+                                       const QVector<NilaiBarang>& barang, double biayaKirim, double ppn, bool kredit);
 
 // What a purchase document's line moves in and out of inventory, its journal line and its item's
 // average cost alike: the line total, or in the VAT-inclusive mode its DPP.

@@ -47,10 +47,13 @@ ledger::Jurnal jurnalRetur(const QSqlDatabase& db, const ReturPembelian& r, cons
         j.baris = pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
     if (!nol(r.sisa))
         j.baris.append({pemasok.perkiraan, pemasok.deskripsi, r.sisa, 0});
-    QVector<NilaiBarang> barang;
-    for (const BarisRetur& b : r.baris)
-        barang.append({b.kode, nilaiPersediaan(b, inklusif)});
-    j.baris += barisBarang(db, barang, r.biayaKirim, r.ppn, true);
+    QVector<NilaiBarang> nilaiBarang;
+    QStringList kode;
+    for (const BarisRetur& b : r.baris) {
+        nilaiBarang.append({b.kode, nilaiPersediaan(b, inklusif)});
+        kode << b.kode;
+    }
+    j.baris += barisBarang(db, barang::DaftarBarang(db, kode), nilaiBarang, r.biayaKirim, r.ppn, true);
     return j;
 }
 

@@ -232,6 +232,57 @@ TEST_F(BarangDb, PembelianMenghitungHppRataRata)
     s.selesai();
 }
 
+TEST_F(BarangDb, PembelianBarangTanpaStokTercatat)
+{
+    // Quantities left NULL count as 0, in the logged balance and the average cost alike.
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, jumlah_akhir, jumlah_etalase, hpp) "
+                              "VALUES ('A1', 'Gula', 'PCS', NULL, NULL, NULL)"));
+    kartu::Gerak g;
+    g.kode = QStringLiteral("a1");
+    g.tanggal = QDate(2026, 3, 5);
+    g.noRef = QStringLiteral("PT0326010001");
+    g.masuk = 5;
+    g.harga = 200;
+    Simpanan s(d.db(), QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(kartu::catatPembelian(s, g, 1000).sisa, 5);
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("hpp")).toDouble(), 200);
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("jumlah_akhir")).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(nilai(d.db(), QStringLiteral("SELECT sisa FROM keluar_masuk2")).toDouble(), 5);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT nama || '/' || satuan FROM keluar_masuk2")).toString(),
+              QStringLiteral("Gula/PCS"));
+    s.selesai();
+}
+
+TEST_F(BarangDb, DaftarBarangDibacaSekaligus)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang, deskripsi_barang) VALUES "
+        "('GULA01', 'Gula', 'PCS', 'DUS', 12, '01.131', 'Persediaan'), ('\u00c9S', 'Es', 'KG', 'KG', 1, '', '')"));
+    const barang::DaftarBarang daftar(
+        d.db(), {QStringLiteral("gula01"), QStringLiteral("GULA01"), QStringLiteral("\u00e9s"), QStringLiteral("X")});
+    // Codes compare as the database compares them: ASCII letters in any case, other letters exactly.
+    ASSERT_NE(daftar.cari(QStringLiteral("Gula01")), nullptr);
+    EXPECT_EQ(daftar.wajib(QStringLiteral("gula01")).perkiraanBarang, QStringLiteral("01.131"));
+    EXPECT_DOUBLE_EQ(daftar.wajib(QStringLiteral("gula01")).konversi, 12);
+    EXPECT_EQ(daftar.cari(QStringLiteral("\u00e9s")), nullptr);
+    EXPECT_EQ(daftar.cari(QStringLiteral("X")), nullptr);
+    try {
+        daftar.wajib(QStringLiteral("x"));
+        ADD_FAILURE();
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), barang::pesanTidakAda(QStringLiteral("x")));
+    }
+    // The unit check of a line: a unit of neither kind is refused, a missing item is left to the save.
+    EXPECT_NO_THROW(daftar.periksaSatuan(QStringLiteral("gula01"), QStringLiteral("dus")));
+    EXPECT_NO_THROW(daftar.periksaSatuan(QStringLiteral("X"), QStringLiteral("KG")));
+    try {
+        daftar.periksaSatuan(QStringLiteral("GULA01"), QStringLiteral("KG"));
+        ADD_FAILURE();
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), barang::pesanSatuanAsing(daftar.wajib(QStringLiteral("GULA01")), QStringLiteral("KG")));
+    }
+}
+
 TEST_F(BarangDb, TutupStok)
 {
     d.jalankan(QStringLiteral(

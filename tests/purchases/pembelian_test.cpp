@@ -215,6 +215,34 @@ TEST_F(Pembelian, RataRataHppDanKartuStok)
     harapHitungUlangSama();
 }
 
+TEST_F(Pembelian, BarangSamaDuaBarisBerurutan)
+{
+    // The second line of one item moves the stock and cost the first line left: 10 on hand at
+    // 100, then 12 PCS for 1,440, then 1 DUS (12 PCS) for 1,800, its code in another case.
+    pembelian::Pembelian p = tunai();
+    p.baris = {{"A1", "Gula", 12, "PCS", 120, 1440, {}, {}}, {"a1", "Gula", 1, "DUS", 1800, 1800, {}, {}}};
+    p.total = p.totals = p.bayar = 3240;
+    p.biayaKirim = p.ppn = 0;
+    simpan(p);
+    const double hppPertama = (10 * 100 + 1440) / 22.0;
+    const double hppKedua = (22 * hppPertama + 1800) / 34.0;
+    QSqlQuery b = baris(QStringLiteral("SELECT * FROM barang WHERE kode = 'A1'"));
+    EXPECT_DOUBLE_EQ(b.value("hpp").toDouble(), hppKedua);
+    EXPECT_DOUBLE_EQ(b.value("jumlah_akhir").toDouble(), 34);
+    EXPECT_DOUBLE_EQ(b.value("jumlah_beli").toDouble(), 24);
+    EXPECT_DOUBLE_EQ(b.value("total_beli").toDouble(), 3240);
+    EXPECT_DOUBLE_EQ(b.value("harga_beli").toDouble(), 150);
+    QSqlQuery g = sql::jalankan(d.db(), QStringLiteral("SELECT masuk, sisa FROM keluar_masuk2 ORDER BY id"));
+    const double harap[][2] = {{12, 22}, {12, 34}};
+    for (const auto& h : harap) {
+        ASSERT_TRUE(g.next());
+        EXPECT_DOUBLE_EQ(g.value(0).toDouble(), h[0]);
+        EXPECT_DOUBLE_EQ(g.value(1).toDouble(), h[1]);
+    }
+    EXPECT_FALSE(g.next());
+    harapHitungUlangSama();
+}
+
 TEST_F(Pembelian, KonsinyasiTanpaJurnalDanHutang)
 {
     pembelian::Pembelian p = tunai();
