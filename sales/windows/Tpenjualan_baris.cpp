@@ -1,6 +1,7 @@
 // The line entry of the sales window's three grids: the code or barcode lookup, units and unit
 // prices, the discount box, the stock and order checks, the commit of a line and the checks of a
-// whole invoice or return. The rules themselves are in sales/baris_jual.h.
+// whole invoice or return, the customer picker and the keys of the window. The rules themselves are
+// in sales/baris_jual.h.
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,7 +17,10 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "sales/baris_jual.h"
+#include "masterdata/windows/Dpelanggan2.h"
+#include "masterdata/windows/Dsales.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/Tpenjualan_bersama.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -24,14 +28,11 @@
 
 namespace selvantar {
 
+using namespace jendela_jual;
 using baris_jual::DasarHarga;
 using setting_jual::TipeFaktur;
 
 namespace {
-
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
-bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 bool tombolDiskon(const QKeyEvent* k) { return k->text() == QStringLiteral("d") || k->text() == QStringLiteral("D"); }
 
@@ -623,6 +624,115 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         pilihDariDaftar(h, true);
     else if (objek == p.harga)
         terimaHarga(h);
+    return true;
+}
+
+// ---- the customer picker ------------------------------------------------------------------------
+
+
+void Tpenjualan::pilihPelanggan(Halaman h)
+{
+    QPointer<Tpenjualan> saya(this);
+    if (h == Halaman::Faktur) {
+        Dpelanggan2::bukaFaktur(
+            this,
+            [saya](const Dpelanggan2::Faktur& p) {
+                if (!saya)
+                    return;
+                saya->txtkode->setText(p.kode);
+                saya->txtnama->setText(p.nama);
+                saya->TxtSales->setText(p.namaSales);
+                saya->Bkredit->setText(angka::standar(p.batasKredit));
+                saya->TPiutang->setText(angka::standar(p.piutang));
+                saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
+                saya->txtket->setFocus();
+            },
+            db_);
+        return;
+    }
+    const bool order = h == Halaman::Order;
+    Dpelanggan2::buka(
+        this, order ? Dpelanggan2::Pilih::Order : Dpelanggan2::Pilih::Retur,
+        [saya, order](const Dpelanggan2::Terpilih& p) {
+            if (!saya)
+                return;
+            (order ? saya->txtkode1 : saya->txtkodeR)->setText(p.kode);
+            (order ? saya->txtnama1 : saya->txtnamaR)->setText(p.nama);
+            (order ? saya->txtref1 : saya->txtketR)->setFocus();
+        },
+        db_);
+}
+
+void Tpenjualan::hapusBarisSelesai(Halaman h)
+{
+    hitungTotal(h);
+    isiSatuan(h);
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+
+bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek == TxtSales && peristiwa->type() == QEvent::MouseButtonDblClick) {
+        QPointer<Tpenjualan> saya(this);
+        Dsales::buka(
+            this, Dsales::Pilih::Penjualan,
+            [saya](const Dsales::Terpilih& s) {
+                if (saya)
+                    saya->TxtSales->setText(s.namas);
+            },
+            db_);
+        return true;
+    }
+    if (kunciBaris(objek, peristiwa))
+        return true;
+    if (peristiwa->type() == QEvent::FocusOut) {
+        // A box left by a click counts as Enter: the totals beside it follow what it shows.
+        if (objek == txtbiaya || objek == TxtPPn)
+            enterBiayaPpn();
+        else if (objek == txtbiaya1)
+            enterBiayaOrder();
+        else if (objek == txtbiayaR || objek == txtppnR)
+            enterBiayaPpnRetur();
+        else if (objek == tjumlah)
+            enterBayar();
+        else if (objek == txtuangmuka1)
+            enterUangMuka(false);
+        else if (objek == tjumlahR)
+            enterBayarRetur(false);
+        return QWidget::eventFilter(objek, peristiwa);
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    const auto* k = static_cast<QKeyEvent*>(peristiwa);
+    if (!adalahEnter(k))
+        return QWidget::eventFilter(objek, peristiwa);
+    if (objek == txtket) {
+        // The note ends the header: Enter goes on to the first line's code.
+        if (tkode->isVisible())
+            tkode->setFocus();
+        else
+            focusNextChild();
+    } else if (objek == txtbiaya || objek == TxtPPn) {
+        enterBiayaPpn();
+        focusNextChild();
+    } else if (objek == tjumlah) {
+        enterBayar();
+        focusNextChild();
+    } else if (objek == txtbiaya1) {
+        enterBiayaOrder();
+        focusNextChild();
+    } else if (objek == txtuangmuka1) {
+        enterUangMuka(true);
+    } else if (objek == txtbiayaR || objek == txtppnR) {
+        enterBiayaPpnRetur();
+        focusNextChild();
+    } else if (objek == tjumlahR) {
+        enterBayarRetur(true);
+    } else {
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     return true;
 }
 
