@@ -1,6 +1,7 @@
 #pragma once
 // "Transaksi Pembelian": the one window in which purchases, purchase orders and purchase returns
-// are entered. `Combo1` shows one of three frames (`Frame1` purchase, `Frame11` order,
+// are entered. A document window (documents/windows/JendelaDokumen.h): `Combo1` shows one of three
+// frames (`Frame1` purchase, `Frame11` order,
 // `Frame111` return), each with its header, its line grid with floating editors over the
 // current row, its totals and its buttons; `Combo2` chooses how the frame is paid. The purchase
 // is saved through the purchase save (pembelian::simpan); the bank chosen is kept by this window.
@@ -9,15 +10,14 @@
 // it shows, so the lines of a frame left behind are gone when it is shown again.
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
-#include <QWidget>
 
 #include "cashbank/bayar_giro.h"
 #include "core/sesi.h"
+#include "documents/windows/JendelaDokumen.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/order_beli.h"
@@ -32,17 +32,14 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class QTimer;
 
 namespace selvantar {
-
-class BankDokumen;
 
 namespace ui {
 class EditorBaris;
 }
 
-class TPembelian : public QWidget {
+class TPembelian : public JendelaDokumen {
     Q_OBJECT
 public:
     // The three frames, in the order of `Combo1`.
@@ -90,12 +87,7 @@ public:
     // The giro kept from the giro dialog's "OK" for a frame paid by giro; none otherwise.
     const std::optional<giro::BayarGiro>& giro(Halaman h) const { return giro_[h]; }
 
-    QComboBox* Combo1;  // "Jenis Transaksi"
-    QComboBox* Combo2;  // "Cara Bayar"
-    QLabel* Label48;    // the clock
-    QGroupBox* Frame12;  // the bank chosen
-    QLineEdit* Text6;
-    QPushButton* Command3;  // "q": choose the bank again
+    QLabel* Label48;        // the clock
     QGroupBox* Frame19;     // the giro
     QLineEdit* Text9;       // "Nilai BG"
     QLineEdit* Text13;      // "Sisa"
@@ -346,10 +338,6 @@ private:
     void simpanRetur();
     // The return grid's lines as the save takes them.
     QVector<pembelian::BarisPembelian> barisRetur() const;
-    // A stock check that must pass before the save: shown on top of "Simpan", which it covers.
-    static void tutupiSimpan(QPushButton* cek);
-    // "Simpan" pressed while its stock check still covers it (by keyboard): says so.
-    bool cekBelumLolos(QPushButton* cek);
     void simpan0();
     void update0();
     // The order frame as the order service takes it.
@@ -358,10 +346,7 @@ private:
     // opens the giro dialogs again and returns false.
     bool giroSiap(Halaman h, double jumlah);
 
-    QSqlDatabase db_;
-    Sesi sesi_;
     std::array<Bingkai, 3> b_;
-    std::unique_ptr<BankDokumen> bank_;
     std::array<std::optional<giro::BayarGiro>, 3> giro_;
     // The order as "Edit" loaded it: "Update" is refused when it is no longer so.
     std::optional<order_beli::OrderDibaca> orderDiedit_;
@@ -369,7 +354,6 @@ private:
     QString galatNomor_;  // why the last number could not be built
     std::array<bool, 3> nomorAda_{true, true, true};
     QString barcode_;  // the setting 'barcode' as read at load
-    QTimer* Timer1 = nullptr;
 };
 
 }  // namespace selvantar

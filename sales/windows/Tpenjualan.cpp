@@ -59,21 +59,6 @@ constexpr int ambangEditor = 5;
 
 constexpr auto& opsi = ui::pilihan;
 
-QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* c = new QCheckBox(teks, induk);
-    c->setObjectName(nama);
-    return c;
-}
-
-QListWidget* daftarSatuan(const QString& nama, QWidget* induk)
-{
-    auto* l = new QListWidget(induk);
-    l->setObjectName(nama);
-    l->hide();
-    return l;
-}
-
 // A page: its frame, the widget holding its controls, and "Pembatasan hak akses" laid over that
 // widget in the same layout cell, hidden, so that shown it covers the page and no document can
 // be entered there.
@@ -103,13 +88,6 @@ Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString&
     return b;
 }
 
-// Label and box pairs laid out in rows of a form grid.
-void baris(QGridLayout* g, int r, int k, const QString& teks, QWidget* w, QWidget* induk, int bentang = 1)
-{
-    g->addWidget(ui::label(teks, induk), r, k);
-    g->addWidget(w, r, k + 1, 1, bentang);
-}
-
 // The customer's code, its picker button "q", its name (stretched) and what follows, in a row.
 QHBoxLayout* barisPelanggan(std::initializer_list<QWidget*> isi)
 {
@@ -131,53 +109,20 @@ QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false
 }  // namespace
 
 Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi)
+    : JendelaDokumen(db, sesi, QStringLiteral("Tpenjualan"), QStringLiteral("Transaksi Penjualan"),
+                     {QStringLiteral("Frame20"), QStringLiteral("Text8"), QStringLiteral("Text9"), true}, induk)
 {
-    setObjectName(QStringLiteral("Tpenjualan"));
-    setWindowTitle(QStringLiteral("Transaksi Penjualan"));
     for (auto& h : halaman_)
         h = std::make_unique<Halamannya>();
-
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
-    Frame12 = frameBank.Frame12;
-    Text6 = frameBank.Text6;
-    Command3 = frameBank.tombol;
-    Frame20 = new QGroupBox(this);
-    Frame20->setObjectName(QStringLiteral("Frame20"));
-    Text8 = angkaKotak(QStringLiteral("Text8"), Frame20, true);
-    Text9 = angkaKotak(QStringLiteral("Text9"), Frame20, true);
-    auto* tataGiro = new QHBoxLayout(Frame20);
-    tataGiro->addWidget(ui::label(QStringLiteral("Nilai BG"), Frame20));
-    tataGiro->addWidget(Text8);
-    tataGiro->addWidget(ui::label(QStringLiteral("Sisa"), Frame20));
-    tataGiro->addWidget(Text9);
-    Frame20->hide();
+    Frame20 = frameGiro().frame;
+    Text8 = frameGiro().nilai;
+    Text9 = frameGiro().sisa;
     Label45 = ui::label(QString(), this, QStringLiteral("Label45"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
 
     bangunFaktur();
     bangunOrder();
     bangunRetur();
-
-    auto* atas = new QHBoxLayout;
-    atas->addWidget(ui::label(QStringLiteral("Jenis Transaksi"), this));
-    atas->addWidget(Combo1);
-    atas->addWidget(ui::label(QStringLiteral("Cara Bayar"), this));
-    atas->addWidget(Combo2);
-    atas->addWidget(Frame12, 1);
-    atas->addWidget(Frame20, 1);
-    atas->addStretch();
-    atas->addWidget(Label45);
-    auto* tata = new QVBoxLayout(this);
-    tata->addLayout(atas);
-    for (QGroupBox* f : {Frame1, Frame11, Frame111})
-        tata->addWidget(f, 1);
+    susun(Label45, {Frame1, Frame11, Frame111});
 
     // ---- shared handlers ----
     QList<QWidget*> enterSendiri = {txtket, tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
@@ -202,12 +147,9 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // After the key filters: the line editors' own keys ("d" in the price) come first.
     pasangEditorBaris();
 
-    bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame20);
     connect(Combo1, &QComboBox::activated, this, &Tpenjualan::gantiHalaman);
     connect(Combo2, &QComboBox::activated, this, &Tpenjualan::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { pilihBank(halaman()); });
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { Label45->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss"))); });
 
     // ---- load ----
     ui::jalankanAtauLapor(this, [this] {
@@ -221,17 +163,12 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         Q_EMIT d->dateChanged(hariIni);  // the text copies, also when the date was already today
     }
     terapkanHak();
-    Combo1->addItems({halamanFaktur, halamanOrder, halamanRetur});
-    Combo1->setCurrentIndex(0);
-    Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
-    Combo2->setCurrentIndex(0);
+    mulai({halamanFaktur, halamanOrder, halamanRetur}, Label45);
     optkas->setChecked(true);
     Frame1->show();
     Frame11->hide();
     Frame111->hide();
     Frame14->setVisible(setting_.gudang);
-    Label45->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss")));
-    Timer1->start();
     for (QLabel* l : {Label7, Label34, Label26})
         l->setText(setting_.labelBiaya);
     for (QLabel* l : {Label37, Label38})
@@ -247,22 +184,14 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tampilo();
     tampilr();
     tampil();
-    resize(sizeHint().expandedTo(QSize(1000, 640)));
-    // A grid column is never narrower than its title, so every heading reads whole.
-    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
-        for (QTableWidget* g = hal(h).grid; int k : std::views::iota(0, g->columnCount()))
-            g->setColumnWidth(k, std::max(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)));
+    ukuranAwal({FlexGrid, FlexGrid1, flexgridR});
     ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket1, panjang::lain},
                            {txtref1, panjang::pendek}, {txtketR, panjang::lain}, {TxtSales, panjang::nama},
                            {Text61, panjang::pendek}, {txtnama, panjang::nama}, {txtnama1, panjang::nama},
                            {txtnamaR, panjang::nama}});
 }
 
-Tpenjualan::~Tpenjualan()
-{
-    // A giro dialog still open for this window gives it nothing later.
-    akhiriRantaiGiro(this);
-}
+Tpenjualan::~Tpenjualan() = default;
 
 Tpenjualan::Halamannya& Tpenjualan::hal(Halaman h) const { return *halaman_[int(h)]; }
 
@@ -295,13 +224,10 @@ void Tpenjualan::bangunFaktur()
     Frame17 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    txtnomor = ui::kotak(QStringLiteral("txtnomor"), f, true);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), f);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker1, f);
-    Text2->hide();
-    txtkode = ui::kotak(QStringLiteral("txtkode"), f, true);
-    txtnama = ui::kotak(QStringLiteral("txtnama"), f, true);
-    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("q"), f);
+    std::tie(txtnomor, DTPicker1, Text2, txtkode, txtnama, Command4) =
+        buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"), QStringLiteral("txtkode"),
+                    QStringLiteral("txtnama"), QStringLiteral("Command4")},
+                   f);
     TxtSales = ui::kotak(QStringLiteral("TxtSales"), f, true);
     txtref = ui::kotak(QStringLiteral("txtref"), f);
     txtref->setText(QStringLiteral("-"));
@@ -343,11 +269,8 @@ void Tpenjualan::bangunFaktur()
     tataGudang->addWidget(Check3, 2, 0, 1, 2);
     Frame14->hide();
 
-    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"),
-                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                              QStringLiteral("Total"), QStringLiteral("%"), QStringLiteral("Harga Awal")},
-                             {500, 900, 3500, 900, 1200, 1200, 1700, 700, 1200}, Tpenjualan::barisGrid, f);
+    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"), judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal"),
+                             lebarBaris() << 700 << 1200, Tpenjualan::barisGrid, f);
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -437,11 +360,8 @@ void Tpenjualan::bangunFaktur()
     cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Transaksi"), txtnomor, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pelanggan/Sales"), f), 1, 0);
-    kepala->addLayout(barisPelanggan({txtkode, Command4, txtnama, TxtSales}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor, DTPicker1, QStringLiteral("No. Transaksi"), QStringLiteral("Pelanggan/Sales"),
+                                      barisPelanggan({txtkode, Command4, txtnama, TxtSales}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref, f);
     baris(kepala, 2, 2, QStringLiteral("Keterangan"), txtket, f);
     auto* samping = new QHBoxLayout;
@@ -453,16 +373,11 @@ void Tpenjualan::bangunFaktur()
     samping->addWidget(Frame14);
     samping->addWidget(framePiutang);
     auto* jumlah = new QGridLayout;
-    baris(jumlah, 0, 0, QStringLiteral("Total "), txttotal, f);
-    jumlah->addWidget(Label7, 1, 0);
-    jumlah->addWidget(txtbiaya, 1, 1);
+    susunTotal(jumlah, {QStringLiteral("Total "), txttotal, Label7, txtbiaya, Label37, TxtPPn, totals}, f);
     jumlah->addWidget(tBiaya, 1, 2);
     jumlah->addWidget(Label52, 1, 3);
-    jumlah->addWidget(Label37, 2, 0);
-    jumlah->addWidget(TxtPPn, 2, 1);
     jumlah->addWidget(tppn, 2, 2);
     jumlah->addWidget(Label53, 2, 3);
-    baris(jumlah, 3, 0, QStringLiteral("Total Seluruhnya"), totals, f);
     auto* diskonBaris = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Label49, diskon, Label50, Label51})
         diskonBaris->addWidget(w);
@@ -524,14 +439,8 @@ void Tpenjualan::bangunFaktur()
         hapusBarisSelesai(Halaman::Faktur);
         // The stock check of an order's invoice passed for the lines it saw.
         if (Optorder->isChecked() && !Text5->text().trimmed().isEmpty())
-            tampilkanCekStok();
+            tutupiSimpan(cekjumlah);
     });
-}
-
-void Tpenjualan::tampilkanCekStok()
-{
-    cekjumlah->show();
-    cekjumlah->raise();
 }
 
 // The line grid of the order or return page: the seven columns, the editors over them, "X"
@@ -540,11 +449,7 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 {
     Halamannya& p = hal(h);
     const auto nama = [](const char* teks) { return QString::fromLatin1(teks); };
-    p.grid = ui::gridBaris(nama(n.grid),
-                           {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                            QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                            QStringLiteral("Total")},
-                           {500, 900, 3500, 900, 1200, 1200, 1700}, Tpenjualan::barisGrid, f);
+    p.grid = ui::gridBaris(nama(n.grid), judulBaris(), lebarBaris(), Tpenjualan::barisGrid, f);
     p.kode = ui::kotak(nama(n.kode), f);
     p.jumlah = angkaKotak(nama(n.jumlah), f);
     p.satuan = ui::kotak(nama(n.satuan), f);
@@ -583,13 +488,10 @@ void Tpenjualan::bangunOrder()
     Frame19 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    txtnomor1 = ui::kotak(QStringLiteral("txtnomor1"), f, true);
-    DTPicker11 = ui::pemilihTanggal(QStringLiteral("DTPicker11"), f);
-    Text21 = ui::kotakTanggal(QStringLiteral("Text21"), DTPicker11, f);
-    Text21->hide();
-    txtkode1 = ui::kotak(QStringLiteral("txtkode1"), f, true);
-    txtnama1 = ui::kotak(QStringLiteral("txtnama1"), f, true);
-    Command41 = ui::tombol(QStringLiteral("Command41"), QStringLiteral("q"), f);
+    std::tie(txtnomor1, DTPicker11, Text21, txtkode1, txtnama1, Command41) =
+        buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"), QStringLiteral("txtkode1"),
+                    QStringLiteral("txtnama1"), QStringLiteral("Command41")},
+                   f);
     txtref1 = ui::kotak(QStringLiteral("txtref1"), f);
     txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
     DTPicker21 = ui::pemilihTanggal(QStringLiteral("DTPicker21"), f);
@@ -622,10 +524,7 @@ void Tpenjualan::bangunOrder()
     txtKurang = angkaKotak(QStringLiteral("txtKurang"), frameBayar, true);
     txtsisa1 = angkaKotak(QStringLiteral("txtsisa1"), frameBayar, true);
     auto* tataBayar = new QGridLayout(frameBayar);
-    baris(tataBayar, 0, 0, QStringLiteral("Total "), txttotal1, frameBayar);
-    tataBayar->addWidget(Label26, 1, 0);
-    tataBayar->addWidget(txtbiaya1, 1, 1);
-    baris(tataBayar, 2, 0, QStringLiteral("Total Seluruhnya"), totals1, frameBayar);
+    susunTotal(tataBayar, {QStringLiteral("Total "), txttotal1, Label26, txtbiaya1, nullptr, nullptr, totals1}, frameBayar);
     tataBayar->addWidget(lblTerbayar, 0, 2);
     tataBayar->addWidget(txtKurang, 0, 3);
     baris(tataBayar, 1, 2, QStringLiteral("Jumlah"), txtuangmuka1, frameBayar);
@@ -646,11 +545,8 @@ void Tpenjualan::bangunOrder()
     cmdDaftarTransaksi = ui::tombol(QStringLiteral("cmdDaftarTransaksi"), QStringLiteral(" History Bayar"), f);
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Order"), txtnomor1, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker11, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
-    kepala->addLayout(barisPelanggan({txtkode1, Command41, txtnama1}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor1, DTPicker11, QStringLiteral("No. Order"), QStringLiteral("Pelanggan"),
+                                      barisPelanggan({txtkode1, Command41, txtnama1}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref1, f);
     baris(kepala, 2, 2, QStringLiteral("Tgl. Kirim"), DTPicker21, f);
     baris(kepala, 3, 0, QStringLiteral("Keterangan"), txtket1, f);
@@ -697,13 +593,10 @@ void Tpenjualan::bangunRetur()
     Frame18 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    txtnomorR = ui::kotak(QStringLiteral("txtnomorR"), f, true);
-    DTPicker1R = ui::pemilihTanggal(QStringLiteral("DTPicker1R"), f);
-    Text2R = ui::kotakTanggal(QStringLiteral("Text2R"), DTPicker1R, f);
-    Text2R->hide();
-    txtkodeR = ui::kotak(QStringLiteral("txtkodeR"), f, true);
-    txtnamaR = ui::kotak(QStringLiteral("txtnamaR"), f, true);
-    Command4R = ui::tombol(QStringLiteral("Command4R"), QStringLiteral("q"), f);
+    std::tie(txtnomorR, DTPicker1R, Text2R, txtkodeR, txtnamaR, Command4R) =
+        buatKepala({QStringLiteral("txtnomorR"), QStringLiteral("DTPicker1R"), QStringLiteral("Text2R"), QStringLiteral("txtkodeR"),
+                    QStringLiteral("txtnamaR"), QStringLiteral("Command4R")},
+                   f);
     txtketR = ui::kotak(QStringLiteral("txtketR"), f);
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), f);
     Label44 = ui::label(QStringLiteral("Pilih Transaksi penjualannya"), f, QStringLiteral("Label44"));
@@ -738,12 +631,7 @@ void Tpenjualan::bangunRetur()
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral(" Potong piutang"), frameBayar);
     Command6->hide();
     auto* tataBayar = new QGridLayout(frameBayar);
-    baris(tataBayar, 0, 0, QStringLiteral("Total "), txttotalR, frameBayar);
-    tataBayar->addWidget(Label34, 1, 0);
-    tataBayar->addWidget(txtbiayaR, 1, 1);
-    tataBayar->addWidget(Label38, 2, 0);
-    tataBayar->addWidget(txtppnR, 2, 1);
-    baris(tataBayar, 3, 0, QStringLiteral("Total Seluruhnya"), totalsR, frameBayar);
+    susunTotal(tataBayar, {QStringLiteral("Total "), txttotalR, Label34, txtbiayaR, Label38, txtppnR, totalsR}, frameBayar);
     baris(tataBayar, 0, 2, QStringLiteral("Jumlah"), tjumlahR, frameBayar);
     baris(tataBayar, 1, 2, QStringLiteral("Sisa"), txtsisaR, frameBayar);
     tataBayar->addWidget(cmdpiutangR, 2, 3);
@@ -760,11 +648,8 @@ void Tpenjualan::bangunRetur()
     cmdbaruR = ui::tombol(QStringLiteral("cmdbaruR"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluarR = ui::tombol(QStringLiteral("cmdkeluarR"), QStringLiteral("Keluar"), f);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Retur"), txtnomorR, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1R, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
-    kepala->addLayout(barisPelanggan({txtkodeR, Command4R, txtnamaR}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomorR, DTPicker1R, QStringLiteral("No. Retur"), QStringLiteral("Pelanggan"),
+                                      barisPelanggan({txtkodeR, Command4R, txtnamaR}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtketR, f, 3);
     kepala->addWidget(Check1, 3, 0, 1, 2);
     auto* asal = new QHBoxLayout;

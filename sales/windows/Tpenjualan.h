@@ -1,6 +1,6 @@
 #pragma once
-// "Transaksi Penjualan": the window in which every sales document is entered. `Combo1` chooses
-// one of three pages, each with its own line grid under floating line editors, its totals and
+// "Transaksi Penjualan": the window in which every sales document is entered. A document window
+// (documents/windows/JendelaDokumen.h): `Combo1` chooses one of three pages, each with its own line grid under floating line editors, its totals and
 // its payment: the invoice (`Frame1`, `FlexGrid`), the order (`Frame11`, `FlexGrid1`) and the
 // return (`Frame111`, `flexgridR`). Entering a page resets it and shows its next number.
 //
@@ -12,12 +12,12 @@
 #include <optional>
 #include <QDate>
 #include <QSqlDatabase>
-#include <QWidget>
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
 #include "core/perusahaan.h"
 #include "core/sesi.h"
+#include "documents/windows/JendelaDokumen.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
@@ -38,17 +38,14 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class QTimer;
 
 namespace selvantar {
-
-class BankDokumen;
 
 namespace ui {
 class EditorBaris;
 }
 
-class Tpenjualan : public QWidget {
+class Tpenjualan : public JendelaDokumen {
     Q_OBJECT
 public:
     enum class Halaman { Faktur, Order, Retur };
@@ -112,17 +109,11 @@ public:
     void pilihOrderUangMuka(const QString& noSo);
     void editOrder(const QString& noSo);
 
-    // ---- shared ----
-    QComboBox* Combo1;  // "Jenis Transaksi"
-    QComboBox* Combo2;  // "Cara Bayar"
-    QGroupBox* Frame12;  // the bank chosen
-    QLineEdit* Text6;
-    QPushButton* Command3;  // "q": the bank picker again
-    QGroupBox* Frame20;     // the giro's value and rest
+    // ---- top bar (besides JendelaDokumen's) ----
+    QGroupBox* Frame20;  // the giro's value and rest
     QLineEdit* Text8;
     QLineEdit* Text9;
     QLabel* Label45;  // the clock
-    QTimer* Timer1;
 
     // ---- invoice page ----
     QGroupBox* Frame1;
@@ -341,8 +332,6 @@ private:
     void panelDiskon(bool buka);
     void enterDiskon();
     void cekJumlahStok();
-    // "Cek Jmlh Stok" shown over "Simpan": the save waits until it has passed.
-    void tampilkanCekStok();
     void cekBarangRetur();
     void pasangEditorBaris();
     bool kunciBaris(QObject* objek, QEvent* peristiwa);
@@ -395,12 +384,9 @@ private:
     void cetakRetur();
     bool enterBayarRetur(bool enter);
 
-    QSqlDatabase db_;
-    Sesi sesi_;
     setting_jual::Setting setting_;
     CacheBarang cache_;
     std::optional<data_perusahaan::Data> perusahaan_;
-    std::unique_ptr<BankDokumen> bank_;
     std::unique_ptr<Halamannya> halaman_[3];
 };
 

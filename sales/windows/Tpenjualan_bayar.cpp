@@ -181,9 +181,7 @@ void Tpenjualan::pilihKas(Halaman h)
     p.bayar.giro.reset();
     if (h != halaman())
         return;
-    Frame12->hide();
-    Frame20->hide();
-    akhiriRantaiGiro(this);
+    tutupBankGiro();
 }
 
 void Tpenjualan::pilihBank(Halaman h)
@@ -234,23 +232,11 @@ void Tpenjualan::pilihGiro(Halaman h)
     auto& p = hal(h);
     p.bayar.cara = Pembayaran::Cara::Giro;
     p.bayar.giro.reset();
-    Frame12->hide();
-    Frame20->show();
-    Text8->clear();
-    Text9->clear();
     QPointer<Tpenjualan> saya(this);
-    bukaGiro(this, jenis, jumlah,
-             {[saya, h](const giro::BayarGiro& g) {
-                  if (saya)
-                      saya->hal(h).bayar.giro = g;
-              },
-              [saya](double nilai, double sisa) {
-                  if (!saya)
-                      return;
-                  saya->Text8->setText(angka::standar(nilai));
-                  saya->Text9->setText(angka::standar(sisa));
-              }},
-             db_);
+    bukaGiroBayar(jenis, jumlah, [saya, h](const giro::BayarGiro& g) {
+        if (saya)
+            saya->hal(h).bayar.giro = g;
+    });
 }
 
 }  // namespace selvantar

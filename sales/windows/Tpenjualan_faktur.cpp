@@ -232,12 +232,8 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
 void Tpenjualan::simpanFaktur()
 {
     // Reached by the keyboard under the check laid over it: the check has to pass first.
-    if (!cekjumlah->isHidden()) {
-        ui::pesan(this, QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !"),
-                  QStringLiteral("Pesan"));
-        cekjumlah->setFocus();
+    if (cekBelumLolos(cekjumlah, QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !")))
         return;
-    }
     const penjualan::Faktur f = fakturDiLayar();
     try {
         // The price-basis frame is locked from the first check passed on, whatever follows.

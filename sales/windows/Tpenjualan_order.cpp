@@ -169,7 +169,7 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     txtuangmuka->setText(standar(uangMuka));
     htotal();
     e->sembunyikan();
-    tampilkanCekStok();
+    tutupiSimpan(cekjumlah);
 }
 
 void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
