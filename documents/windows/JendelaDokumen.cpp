@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -152,6 +153,12 @@ void JendelaDokumen::tutupiSimpan(QPushButton* cek)
     cek->raise();
 }
 
+void JendelaDokumen::tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek)
+{
+    g->addWidget(simpan, 0, 0);
+    g->addWidget(cek, 0, 0);
+}
+
 JendelaDokumen::Kepala JendelaDokumen::buatKepala(const NamaKepala& n, QWidget* induk)
 {
     QLineEdit* nomor = ui::kotak(n.nomor, induk, true);
@@ -195,6 +202,14 @@ QStringList JendelaDokumen::judulBaris()
 }
 
 QList<int> JendelaDokumen::lebarBaris(int lebarTotal) { return {500, 900, 3500, 900, 1200, 1200, lebarTotal}; }
+
+std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> JendelaDokumen::opsiCara(const QString& kas, const QString& bank,
+                                                                                 const QString& bg, QWidget* induk)
+{
+    QRadioButton* opsiKas = ui::pilihan(kas, QStringLiteral("Kas"), induk);
+    QRadioButton* opsiBank = ui::pilihan(bank, QStringLiteral("Bank"), induk);
+    return {opsiKas, opsiBank, ui::pilihan(bg, QStringLiteral("BG"), induk)};
+}
 
 QListWidget* JendelaDokumen::daftarSatuan(const QString& nama, QWidget* induk)
 {

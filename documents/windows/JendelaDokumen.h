@@ -35,12 +35,17 @@ class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class QTimer;
 
 namespace selvantar {
 
 class BankDokumen;
+
+namespace ui {
+class EditorBaris;
+}
 
 class JendelaDokumen : public QWidget {
     Q_OBJECT
@@ -54,7 +59,87 @@ public:
     QPushButton* Command3;  // "q": choose the bank again
     QTimer* Timer1;         // the clock
 
+    // ---- what both windows' frames have under the same name ----
+    // The document frame (the purchase, the invoice): its header, line grid, totals and buttons.
+    QGroupBox* Frame1;
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;    // hidden: the date as text
+    QLineEdit* txtkode;  // the partner
+    QLineEdit* txtnama;
+    QPushButton* Command4;  // "q": the partner picker
+    QLineEdit* txtref;
+    QLineEdit* txtket;
+    QRadioButton* Optorder;  // "Dari Order"
+    QRadioButton* Option1;   // "Penyesuaian"
+    QLineEdit* Text5;        // the order received or invoiced
+    QPushButton* Command2;   // "q": the order list
+    QLineEdit* Text4;        // the document an adjustment refers to
+    QPushButton* Command1;   // "q": the document list
+    QGroupBox* Frame14;      // "Multi Gudang"
+    QDateEdit* DTPicker2;    // the due date
+    QLineEdit* Text3;
+    QRadioButton* optkas;  // hidden: `Combo2` chooses among them
+    QRadioButton* optbank;
+    QRadioButton* optbg;
+    QTableWidget* FlexGrid;
+    QLineEdit* tkode;
+    QLineEdit* tnama;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QPushButton* tombol;  // "X"
+    QLineEdit* diskon;    // the line's discount, shown on demand
+    QLineEdit* txttotal;
+    QLineEdit* txtbiaya;  // freight, with its percentage
+    QLineEdit* tBiaya;
+    QLabel* Label52;
+    QLineEdit* TxtPPn;  // VAT, with its percentage
+    QLineEdit* tppn;
+    QLabel* Label53;
+    QLineEdit* totals;
+    QLineEdit* tjumlah;  // paid now
+    QLineEdit* txtuangmuka;
+    QLineEdit* txtsisa;
+    QPushButton* cekjumlah;  // "Cek Jmlh Stok", over "Simpan" until it passes
+    QPushButton* cmdCetak;
+    QPushButton* Command8;  // "...": lines of one item merged
+    QPushButton* cmdbaru;
+    QPushButton* cmdkeluar;
+    QPushButton* cmdDaftarTran;
+    // The order frame.
+    QGroupBox* Frame11;
+    QPushButton* cmdupdate;  // "Update" of an order opened for editing
+    // The return frame.
+    QGroupBox* Frame111;
+    QGroupBox* Frame18;  // "Pembatasan hak akses"
+    QCheckBox* Check1;   // every line of one earlier document returned
+    QLabel* Label44;
+    QLineEdit* tjumlahR;  // refunded now
+    QLineEdit* txtsisaR;
+
 protected:
+    // What a frame's line entry is made of: the frame, its grid with the floating line editors over
+    // the current row, "X", the unit list under the unit box, and the frame's hidden payment options
+    // that `Combo2` chooses among.
+    struct GridBaris {
+        QGroupBox* frame = nullptr;
+        QTableWidget* grid = nullptr;
+        ui::EditorBaris* editor = nullptr;
+        QLineEdit* kode = nullptr;
+        QLineEdit* nama = nullptr;  // the document frame only
+        QLineEdit* jumlah = nullptr;
+        QLineEdit* satuan = nullptr;
+        QListWidget* daftarSatuan = nullptr;
+        QLineEdit* harga = nullptr;
+        QPushButton* hapus = nullptr;  // "X"
+        QRadioButton* kas = nullptr;
+        QRadioButton* bank = nullptr;
+        QRadioButton* bg = nullptr;
+        // The grid and its line boxes, for the window's members of them (std::tie).
+        auto kotak() const { return std::tuple{grid, kode, jumlah, satuan, daftarSatuan, harga, hapus}; }
+    };
+
     // The giro frame of the top bar as the window names it: its value and rest boxes, right-aligned
     // or not.
     struct NamaGiro {
@@ -100,6 +185,9 @@ protected:
     bool cekBelumLolos(QPushButton* cek, const QString& pesan);
     // The stock check shown over "Simpan", which it covers until it passes.
     static void tutupiSimpan(QPushButton* cek);
+    // "Simpan" and its stock check in one cell (0, 0) of `g`: the check, shown above "Simpan"
+    // (tutupiSimpan), is what the mouse reaches there until it passes.
+    static void tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek);
 
     static Kepala buatKepala(const NamaKepala& n, QWidget* induk);
     // The header's first two rows: the number and the date, then the partner's caption `teksMitra`
@@ -123,6 +211,9 @@ protected:
     // twips; `lebarTotal` is the width of "Total".
     static QStringList judulBaris();
     static QList<int> lebarBaris(int lebarTotal = 1700);
+    // A frame's payment options "Kas", "Bank" and "BG", named as the window names them.
+    static std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> opsiCara(const QString& kas, const QString& bank,
+                                                                           const QString& bg, QWidget* induk);
     // The unit list shown under a line's unit box, hidden until asked for.
     static QListWidget* daftarSatuan(const QString& nama, QWidget* induk);
     static QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk);

@@ -333,20 +333,13 @@ void TPembelian::buatBeli()
     Text3->hide();
     (new QHBoxLayout(Frame7))->addWidget(DTPicker2);
 
-    optkas = opsi(QStringLiteral("optkas"), QStringLiteral("Kas"), f);
-    optbank = opsi(QStringLiteral("optbank"), QStringLiteral("Bank"), f);
-    optbg = opsi(QStringLiteral("optbg"), QStringLiteral("BG"), f);
+    std::tie(optkas, optbank, optbg) =
+        opsiCara(QStringLiteral("optkas"), QStringLiteral("optbank"), QStringLiteral("optbg"), f);
     bingkaiCara(QStringLiteral("Frame4"), optkas, optbank, optbg, f);
 
     buatGrid(HBeli, Frame1);
-    FlexGrid = b.grid;
-    tkode = b.kode;
+    std::tie(FlexGrid, tkode, txtjumlah, Text1, List1, beli, tombol) = b.kotak();
     tnama = b.nama;
-    txtjumlah = b.jumlah;
-    Text1 = b.satuan;
-    List1 = b.daftarSatuan;
-    beli = b.harga;
-    tombol = b.hapus;
     beli->setToolTip(
         QStringLiteral("Tulis Harga beli disini , tekan Huruf \"d\" jika ada diskon nya , tekan \"t\" untuk memasukkan "
                        "total pembelian (dibagi jumlah = harga)"));
@@ -436,8 +429,7 @@ void TPembelian::buatBeli()
     tppn->setMaximumWidth(50);
 
     auto* tombolBawah = new QGridLayout;
-    tombolBawah->addWidget(cmdsimpan, 0, 0);
-    tombolBawah->addWidget(cekjumlah, 0, 0);  // lies exactly over "Simpan"
+    tumpukCekStok(tombolBawah, cmdsimpan, cekjumlah);
     int k = 1;
     for (QPushButton* t : {cmdCetak, Command7, Command8, cmdbaru, cmdDaftarTran, cmdkeluar})
         tombolBawah->addWidget(t, 0, k++);
@@ -503,19 +495,12 @@ void TPembelian::buatOrder()
     for (QLineEdit* k : {txtket0, txtref0, Text60})
         ui::pasangPilihSemua(k);
 
-    optkas0 = opsi(QStringLiteral("optkas0"), QStringLiteral("Kas"), f);
-    optbank0 = opsi(QStringLiteral("optbank0"), QStringLiteral("Bank"), f);
-    optbg0 = opsi(QStringLiteral("optbg0"), QStringLiteral("BG"), f);
+    std::tie(optkas0, optbank0, optbg0) =
+        opsiCara(QStringLiteral("optkas0"), QStringLiteral("optbank0"), QStringLiteral("optbg0"), f);
     bingkaiCara(QStringLiteral("Frame40"), optkas0, optbank0, optbg0, f);
 
     buatGrid(HOrder, Frame11);
-    flexgrid0 = b.grid;
-    tkode0 = b.kode;
-    txtjumlah0 = b.jumlah;
-    Text10 = b.satuan;
-    List10 = b.daftarSatuan;
-    beli0 = b.harga;
-    tombol0 = b.hapus;
+    std::tie(flexgrid0, tkode0, txtjumlah0, Text10, List10, beli0, tombol0) = b.kotak();
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
@@ -601,19 +586,12 @@ void TPembelian::buatRetur()
     chkReturKonsi = centang(QStringLiteral("chkReturKonsi"), QStringLiteral("Konsinyasi"), f);
     chkReturKonsi->setToolTip(QStringLiteral("(Centang Ini Jika Retur Pembelian Konsinyasi)"));
 
-    optkas1 = opsi(QStringLiteral("optkas1"), QStringLiteral("Kas"), f);
-    Optbank1 = opsi(QStringLiteral("Optbank1"), QStringLiteral("Bank"), f);
-    optbg1 = opsi(QStringLiteral("optbg1"), QStringLiteral("BG"), f);
+    std::tie(optkas1, Optbank1, optbg1) =
+        opsiCara(QStringLiteral("optkas1"), QStringLiteral("Optbank1"), QStringLiteral("optbg1"), f);
     bingkaiCara(QStringLiteral("Frame31"), optkas1, Optbank1, optbg1, f);
 
     buatGrid(HRetur, Frame111);
-    FlexGrid1 = b.grid;
-    tkode1 = b.kode;
-    txtjumlah1 = b.jumlah;
-    Text11 = b.satuan;
-    List11 = b.daftarSatuan;
-    beli1 = b.harga;
-    tombol1 = b.hapus;
+    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, beli1, tombol1) = b.kotak();
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));
@@ -666,8 +644,7 @@ void TPembelian::buatRetur()
     bawah->addStretch();
     bawah->addLayout(tataTotal);
     auto* tombolBawah = new QGridLayout;
-    tombolBawah->addWidget(cmdsimpan1, 0, 0);
-    tombolBawah->addWidget(Cekjumlah2, 0, 0);  // lies exactly over "Simpan"
+    tumpukCekStok(tombolBawah, cmdsimpan1, Cekjumlah2);
     int k = 1;
     for (QPushButton* t : {cmdcetak1, cmdbaru1, cmdkeluar1})
         tombolBawah->addWidget(t, 0, k++);

@@ -1,9 +1,8 @@
 #pragma once
 // "Transaksi Pembelian": the one window in which purchases, purchase orders and purchase returns
 // are entered. A document window (documents/windows/JendelaDokumen.h): `Combo1` shows one of three
-// frames (`Frame1` purchase, `Frame11` order,
-// `Frame111` return), each with its header, its line grid with floating editors over the
-// current row, its totals and its buttons; `Combo2` chooses how the frame is paid. The purchase
+// frames (`Frame1` purchase, `Frame11` order, `Frame111` return), each with its header, its line
+// grid with floating editors over the current row, its totals and its buttons; `Combo2` chooses how the frame is paid. The purchase
 // is saved through the purchase save (pembelian::simpan); the bank chosen is kept by this window.
 //
 // Each frame keeps its own line state (its ui::EditorBaris), but a frame switch resets the frame
@@ -22,22 +21,7 @@
 #include "purchases/cetak_beli.h"
 #include "purchases/order_beli.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-
 namespace selvantar {
-
-namespace ui {
-class EditorBaris;
-}
 
 class TPembelian : public JendelaDokumen {
     Q_OBJECT
@@ -95,72 +79,25 @@ public:
     QLineEdit* Text7;       // hidden: that giro's number
     QCheckBox* Check3;      // hidden: the stock checks met no short line
 
-    // ---- purchase frame ----
-    QGroupBox* Frame1;
+    // ---- purchase frame (besides JendelaDokumen's) ----
     QGroupBox* Frame16;  // "Pembatasan hak akses"
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;
-    QLineEdit* txtkode;
-    QLineEdit* txtnama;
-    QPushButton* Command4;  // "q": supplier
-    QLineEdit* txtket;
     QGroupBox* Frame2;  // "Tipe Transaksi"
     QRadioButton* Optbeli;
-    QRadioButton* Optorder;
-    QRadioButton* Option1;
-    QLineEdit* txtref;
-    QLineEdit* Text5;       // the order received
-    QPushButton* Command2;  // "q": order list
-    QLineEdit* Text4;       // the purchase an adjustment refers to
-    QPushButton* Command1;  // "q": purchase list
     QCheckBox* chkKonsi;
     QCheckBox* Check2;  // "Transfer"
-    QGroupBox* Frame14;  // "Multi Gudang"
     QPushButton* Command5;  // "Ambil dari gudang lain"
-    QDateEdit* DTPicker2;
-    QLineEdit* Text3;
-    QRadioButton* optkas;
-    QRadioButton* optbank;
-    QRadioButton* optbg;
-    QTableWidget* FlexGrid;
-    QLineEdit* tkode;
-    QLineEdit* tnama;
-    QLineEdit* txtjumlah;
-    QLineEdit* Text1;
-    QListWidget* List1;
     QLineEdit* beli;
-    QPushButton* tombol;
-    QLineEdit* diskon;
     QLabel* Label45;
     QLabel* Label46;
     QLabel* Label47;
     QLineEdit* txttotbeli;
     QLabel* Label51;
-    QLineEdit* tjumlah;
-    QLineEdit* txtuangmuka;
-    QLineEdit* txtsisa;
-    QLineEdit* txttotal;
     QLabel* Label13;  // freight caption
-    QLineEdit* txtbiaya;
-    QLineEdit* tBiaya;
-    QLabel* Label52;
     QLabel* Label40;  // VAT caption
-    QLineEdit* TxtPPn;
-    QLineEdit* tppn;
-    QLabel* Label53;
-    QLineEdit* totals;
-    QPushButton* cekjumlah;
     QPushButton* cmdsimpan;
-    QPushButton* cmdCetak;
     QPushButton* Command7;  // "Preview"
-    QPushButton* Command8;  // "..."
-    QPushButton* cmdbaru;
-    QPushButton* cmdkeluar;
-    QPushButton* cmdDaftarTran;
 
-    // ---- order frame ----
-    QGroupBox* Frame11;
+    // ---- order frame (besides JendelaDokumen's) ----
     QGroupBox* Frame17;
     QLineEdit* txtnomor0;
     QDateEdit* DTPicker10;
@@ -190,14 +127,11 @@ public:
     QLineEdit* txtbiaya0;
     QLineEdit* totals0;
     QPushButton* cmdsimpan0;
-    QPushButton* cmdupdate;
     QPushButton* cmdcetak0;
     QPushButton* cmdbaru0;
     QPushButton* cmdkeluar0;
 
-    // ---- return frame ----
-    QGroupBox* Frame111;
-    QGroupBox* Frame18;
+    // ---- return frame (besides JendelaDokumen's) ----
     QLineEdit* txtnomor1;
     QDateEdit* DTPicker11;
     QLineEdit* Text21;
@@ -205,8 +139,6 @@ public:
     QLineEdit* txtnama1;
     QPushButton* Command41;
     QLineEdit* txtket1;
-    QCheckBox* Check1;
-    QLabel* Label44;
     QLineEdit* Text51;
     QPushButton* Command21;
     QLineEdit* Text8;  // hidden: lines of the purchase returned whole
@@ -221,8 +153,6 @@ public:
     QListWidget* List11;
     QLineEdit* beli1;
     QPushButton* tombol1;
-    QLineEdit* tjumlahR;
-    QLineEdit* txtsisaR;
     QPushButton* Command6;  // " Potong Hutang?"
     QPushButton* cmdhutangR;
     QLineEdit* txthutangR;
@@ -245,22 +175,9 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
-    // What the shared steps need of one frame.
-    struct Bingkai {
-        QGroupBox* frame = nullptr;
-        QTableWidget* grid = nullptr;
-        ui::EditorBaris* editor = nullptr;
-        QLineEdit* kode = nullptr;
-        QLineEdit* nama = nullptr;  // purchase frame only
-        QLineEdit* jumlah = nullptr;
-        QLineEdit* satuan = nullptr;
-        QListWidget* daftarSatuan = nullptr;
-        QLineEdit* harga = nullptr;
-        QPushButton* hapus = nullptr;  // "X"
+    // What the shared steps need of one frame besides its line entry.
+    struct Bingkai : GridBaris {
         QLineEdit* nomor = nullptr;
-        QRadioButton* kas = nullptr;
-        QRadioButton* bank = nullptr;
-        QRadioButton* bg = nullptr;
         QPushButton* simpan = nullptr;
         QPushButton* cetak = nullptr;
         Dbarang3::Pilih pilihBarang = Dbarang3::Pilih::Beli;

@@ -345,7 +345,7 @@ void Tpenjualan::bangunFaktur()
     h.nama = tnama;
     h.jumlah = txtjumlah;
     h.satuan = Text1;
-    h.daftar = List1;
+    h.daftarSatuan = List1;
     h.harga = jual;
     h.hapus = tombol;
 
@@ -387,12 +387,10 @@ void Tpenjualan::bangunFaktur()
     bawah->addWidget(framePembayaran);
     bawah->addWidget(frameJt);
     auto* tombolBawah = new QHBoxLayout;
-    // "Cek Jmlh Stok" lies over "Simpan" (made after it, so drawn above it) while the stock check
-    // of an order's invoice has not passed: the mouse reaches the check, not the save.
+    // "Cek Jmlh Stok" lies over "Simpan" while the stock check of an order's invoice has not passed.
     auto* tempatSimpan = new QGridLayout;
     tempatSimpan->setContentsMargins(0, 0, 0, 0);
-    tempatSimpan->addWidget(cmdSimpanPenj, 0, 0);
-    tempatSimpan->addWidget(cekjumlah, 0, 0);
+    tumpukCekStok(tempatSimpan, cmdSimpanPenj, cekjumlah);
     tombolBawah->addLayout(tempatSimpan);
     for (QPushButton* t : {Command5, Command8, cmdCetak, cmdbaru, cmdDaftarTran})
         tombolBawah->addWidget(t);
@@ -455,7 +453,7 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
     p.satuan = ui::kotak(nama(n.satuan), f);
     p.harga = angkaKotak(nama(n.harga), f);
     p.hapus = ui::tombol(nama(n.hapus), QStringLiteral("X"), f);
-    p.daftar = daftarSatuan(nama(n.daftar), p.grid->viewport());
+    p.daftarSatuan = daftarSatuan(nama(n.daftar), p.grid->viewport());
     p.editor = new ui::EditorBaris({.grid = p.grid,
                                     .kotak = {{p.kode, KKode, true},
                                               {p.jumlah, KJumlah, true},
@@ -473,9 +471,8 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 void Tpenjualan::opsiBayar(Halaman h, const NamaOpsi& n, QWidget* f)
 {
     Halamannya& p = hal(h);
-    p.kas = opsi(QString::fromLatin1(n.kas), QStringLiteral("Kas"), f);
-    p.bank = opsi(QString::fromLatin1(n.bank), QStringLiteral("Bank"), f);
-    p.bg = opsi(QString::fromLatin1(n.bg), QStringLiteral("BG"), f);
+    std::tie(p.kas, p.bank, p.bg) =
+        opsiCara(QString::fromLatin1(n.kas), QString::fromLatin1(n.bank), QString::fromLatin1(n.bg), f);
     for (QRadioButton* o : {p.kas, p.bank, p.bg})
         o->hide();
 }
@@ -506,13 +503,7 @@ void Tpenjualan::bangunOrder()
     txtTglOrder->hide();
 
     bangunGridHalaman(Halaman::Order, {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "jual0", "tombol1"}, f);
-    FlexGrid1 = hal(Halaman::Order).grid;
-    tkode1 = hal(Halaman::Order).kode;
-    txtjumlah1 = hal(Halaman::Order).jumlah;
-    Text11 = hal(Halaman::Order).satuan;
-    List11 = hal(Halaman::Order).daftar;
-    jual0 = hal(Halaman::Order).harga;
-    tombol1 = hal(Halaman::Order).hapus;
+    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, jual0, tombol1) = hal(Halaman::Order).kotak();
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     txttotal1 = angkaKotak(QStringLiteral("txttotal1"), frameBayar, true);
@@ -608,13 +599,7 @@ void Tpenjualan::bangunRetur()
         w->setEnabled(false);
 
     bangunGridHalaman(Halaman::Retur, {"flexgridR", "tkodeR", "txtjumlahR", "Text1R", "List1R", "jualR", "tombolR"}, f);
-    flexgridR = hal(Halaman::Retur).grid;
-    tkodeR = hal(Halaman::Retur).kode;
-    txtjumlahR = hal(Halaman::Retur).jumlah;
-    Text1R = hal(Halaman::Retur).satuan;
-    List1R = hal(Halaman::Retur).daftar;
-    jualR = hal(Halaman::Retur).harga;
-    tombolR = hal(Halaman::Retur).hapus;
+    std::tie(flexgridR, tkodeR, txtjumlahR, Text1R, List1R, jualR, tombolR) = hal(Halaman::Retur).kotak();
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), f);
     txttotalR = angkaKotak(QStringLiteral("txttotalR"), frameBayar, true);

@@ -54,7 +54,7 @@ void Tpenjualan::pilihBarang(Halaman h)
             std::function<Dbarang3::HargaFaktur()> opsiHarga;
             if (h == Halaman::Faktur)
                 opsiHarga = [saya] { return saya->hargaFaktur(); };
-            Dbarang3::tulisBaris(t, {p.grid, &p.editor->aturan(), p.kode, p.nama, p.satuan, p.daftar, p.harga,
+            Dbarang3::tulisBaris(t, {p.grid, &p.editor->aturan(), p.kode, p.nama, p.satuan, p.daftarSatuan, p.harga,
                                      p.jumlah, opsiHarga, [saya, h] { saya->hitungTotal(h); }});
             p.editor->tampilkan();
         },
@@ -160,8 +160,8 @@ void Tpenjualan::cariKode(Halaman h)
         e->tulis(r, KHargaAwal, angka::standar(harga));
     p.satuan->setText(b->nunit);
     e->tulis(r, KSatuan, b->nunit);
-    p.daftar->clear();
-    p.daftar->addItems({b->nunit, b->bunit});
+    p.daftarSatuan->clear();
+    p.daftarSatuan->addItems({b->nunit, b->bunit});
     p.harga->setText(angka::standar(harga));
     p.jumlah->setText(QStringLiteral("1"));
     e->tulis(r, KJumlah, QStringLiteral("1"));
@@ -280,9 +280,9 @@ void Tpenjualan::isiSatuan(Halaman h)
     const QString kode = p.kode->text().trimmed();
     if (kode.isEmpty())
         return;
-    p.daftar->clear();
+    p.daftarSatuan->clear();
     if (const barang::Barang* b = cache_.kode(kode)) {
-        p.daftar->addItems({b->nunit, b->bunit});
+        p.daftarSatuan->addItems({b->nunit, b->bunit});
     } else if (h == Halaman::Faktur) {
         ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
         p.kode->clear();
@@ -295,12 +295,12 @@ void Tpenjualan::tampilkanDaftarSatuan(Halaman h)
 {
     Halamannya& p = hal(h);
     const QRect kotak = p.satuan->geometry();
-    p.daftar->setGeometry(kotak.x(), kotak.bottom() + 1, kotak.width(), kotak.height() * 3);
-    p.daftar->show();
-    p.daftar->raise();
-    if (p.daftar->currentRow() < 0 && p.daftar->count() > 0)
-        p.daftar->setCurrentRow(0);
-    p.daftar->setFocus();
+    p.daftarSatuan->setGeometry(kotak.x(), kotak.bottom() + 1, kotak.width(), kotak.height() * 3);
+    p.daftarSatuan->show();
+    p.daftarSatuan->raise();
+    if (p.daftarSatuan->currentRow() < 0 && p.daftarSatuan->count() > 0)
+        p.daftarSatuan->setCurrentRow(0);
+    p.daftarSatuan->setFocus();
 }
 
 // The unit chosen in the list: copied into the unit box (the invoice from an order keeps the
@@ -308,18 +308,18 @@ void Tpenjualan::tampilkanDaftarSatuan(Halaman h)
 void Tpenjualan::pilihDariDaftar(Halaman h, bool enter)
 {
     Halamannya& p = hal(h);
-    QListWidgetItem* i = p.daftar->currentItem();
+    QListWidgetItem* i = p.daftarSatuan->currentItem();
     const bool salin = !(enter && h == Halaman::Faktur && tipeFaktur() == TipeFaktur::DariOrder);
     if (i && salin)
         p.satuan->setText(i->text());
     if (enter) {
-        p.daftar->hide();
+        p.daftarSatuan->hide();
         langkahSatuan(h);
         return;
     }
     hargaiSatuan(h);
     hitungTotal(h);
-    p.daftar->hide();
+    p.daftarSatuan->hide();
 }
 
 // ---- the price and its discounts ----------------------------------------------------------------
@@ -435,8 +435,8 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
         e->tulis(r, KNama, p.nama->text());
     e->tulis(r, KJumlah, p.jumlah->text());
     e->tulis(r, KSatuan, p.satuan->text());
-    p.daftar->clear();
-    p.daftar->hide();
+    p.daftarSatuan->clear();
+    p.daftarSatuan->hide();
     e->terima();
     if (r == barisGrid)
         ui::pesan(this,
@@ -502,9 +502,9 @@ void Tpenjualan::pasangEditorBaris()
 {
     for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
         Halamannya& p = hal(h);
-        for (QWidget* w : std::initializer_list<QWidget*>{p.kode, p.jumlah, p.satuan, p.daftar, p.harga})
+        for (QWidget* w : std::initializer_list<QWidget*>{p.kode, p.jumlah, p.satuan, p.daftarSatuan, p.harga})
             w->installEventFilter(this);
-        connect(p.daftar, &QListWidget::itemClicked, this, [this, h] { pilihDariDaftar(h, false); });
+        connect(p.daftarSatuan, &QListWidget::itemClicked, this, [this, h] { pilihDariDaftar(h, false); });
         // A row chosen by click or key: the unit list of the item found there.
         connect(p.grid, &QTableWidget::currentCellChanged, this, [this, h](int baris) {
             if (baris >= 0)
@@ -544,7 +544,7 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
     bool ketemu = false;
     for (Halaman c : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
         const Halamannya& p = hal(c);
-        if (objek == p.kode || objek == p.jumlah || objek == p.satuan || objek == p.daftar || objek == p.harga) {
+        if (objek == p.kode || objek == p.jumlah || objek == p.satuan || objek == p.daftarSatuan || objek == p.harga) {
             h = c;
             ketemu = true;
         }
@@ -560,8 +560,8 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
         if (objek == p.harga && ditinggalkan)
             hargaDitinggalkan(h);
-        if (objek == p.daftar) {
-            p.daftar->hide();
+        if (objek == p.daftarSatuan) {
+            p.daftarSatuan->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&
                    hal(Halaman::Faktur).editor->tampil()) {
             ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), judulProgram());
@@ -620,7 +620,7 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         p.satuan->setFocus();
     } else if (objek == p.satuan)
         langkahSatuan(h);
-    else if (objek == p.daftar)
+    else if (objek == p.daftarSatuan)
         pilihDariDaftar(h, true);
     else if (objek == p.harga)
         terimaHarga(h);
