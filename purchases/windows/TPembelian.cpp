@@ -62,13 +62,6 @@ QLineEdit* kotakTersembunyi(const QString& nama, QWidget* induk)
 
 constexpr auto& opsi = ui::pilihan;
 
-QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* c = new QCheckBox(teks, induk);
-    c->setObjectName(nama);
-    return c;
-}
-
 // A hidden frame holding a page's three payment options: `Combo2` chooses among them.
 QGroupBox* bingkaiCara(const QString& nama, QRadioButton* kas, QRadioButton* bank, QRadioButton* bg, QWidget* induk)
 {
@@ -93,13 +86,6 @@ QGroupBox* bingkaiHak(const QString& nama, QGroupBox* halaman)
     return f;
 }
 
-// A label and its box side by side in a grid layout.
-void baris(QGridLayout* t, int r, int k, const QString& label, QWidget* w, QWidget* induk, int lebar = 1)
-{
-    t->addWidget(ui::label(label, induk), r, k);
-    t->addWidget(w, r, k + 1, 1, lebar);
-}
-
 QHBoxLayout* deret(std::initializer_list<QWidget*> w, bool renggang = false)
 {
     auto* t = new QHBoxLayout;
@@ -114,32 +100,14 @@ QHBoxLayout* deret(std::initializer_list<QWidget*> w, bool renggang = false)
 
 // ---- construction -------------------------------------------------------------------------------
 
-TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(induk), db_(db), sesi_(sesi)
+TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : JendelaDokumen(db, sesi, QStringLiteral("TPembelian"), QStringLiteral("Transaksi Pembelian"),
+                     {QStringLiteral("Frame19"), QStringLiteral("Text9"), QStringLiteral("Text13"), false}, induk)
 {
-    setObjectName(QStringLiteral("TPembelian"));
-    setWindowTitle(QStringLiteral("Transaksi Pembelian"));
-
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
     Label48 = ui::label(QString(), this, QStringLiteral("Label48"));
-
-    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
-    Frame12 = frameBank.Frame12;
-    Text6 = frameBank.Text6;
-    Command3 = frameBank.tombol;
-
-    Frame19 = new QGroupBox(this);
-    Frame19->setObjectName(QStringLiteral("Frame19"));
-    Text9 = ui::kotak(QStringLiteral("Text9"), Frame19, true);
-    Text13 = ui::kotak(QStringLiteral("Text13"), Frame19, true);
-    auto* tataGiro = new QHBoxLayout(Frame19);
-    tataGiro->addWidget(ui::label(QStringLiteral("Nilai BG"), Frame19));
-    tataGiro->addWidget(Text9);
-    tataGiro->addWidget(ui::label(QStringLiteral("Sisa"), Frame19));
-    tataGiro->addWidget(Text13);
-    Frame19->hide();
+    Frame19 = frameGiro().frame;
+    Text9 = frameGiro().nilai;
+    Text13 = frameGiro().sisa;
 
     optbaru = opsi(QStringLiteral("optbaru"), QString(), this);
     optbaru->setAutoExclusive(false);
@@ -152,19 +120,7 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     buatOrder();
     buatRetur();
 
-    auto* atas = new QHBoxLayout;
-    atas->addWidget(ui::label(QStringLiteral("Jenis Transaksi"), this));
-    atas->addWidget(Combo1);
-    atas->addWidget(ui::label(QStringLiteral("Cara Bayar"), this));
-    atas->addWidget(Combo2);
-    atas->addWidget(Frame12, 1);
-    atas->addWidget(Frame19, 1);
-    atas->addStretch();
-    atas->addWidget(Label48);
-    auto* tata = new QVBoxLayout(this);
-    tata->addLayout(atas);
-    for (QGroupBox* f : {Frame1, Frame11, Frame111})
-        tata->addWidget(f, 1);
+    susun(Label48, {Frame1, Frame11, Frame111});
 
     // ---- handlers shared by the frames ----
     ui::pasangEnterSebagaiTab(this, {txtref, tnama, tkode, txtjumlah, Text1, beli, tkode0, txtjumlah0, Text10, beli0,
@@ -189,7 +145,6 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     });
     connect(cekjumlah, &QPushButton::clicked, this, [this] { cekStok(HBeli); });
     connect(Cekjumlah2, &QPushButton::clicked, this, [this] { cekStok(HRetur); });
-    bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame19);
     connect(Combo1, &QComboBox::activated, this, &TPembelian::gantiFrame);
     connect(Combo2, &QComboBox::activated, this, &TPembelian::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_); });
@@ -214,48 +169,29 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         });
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { Label48->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss"))); });
-
     // ---- load ----
     const QDate hariIni = jam::hariIni();
     for (QDateEdit* p : {DTPicker10, DTPicker20, DTPicker11, DTPicker1, DTPicker2})
         p->setDate(hariIni);
     bacaPengaturan();
     terapkanHak();
-    Combo1->addItems({teksBeli, teksOrder, teksRetur});
-    Combo1->setCurrentIndex(HBeli);
-    Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
-    Combo2->setCurrentIndex(0);
+    mulai({teksBeli, teksOrder, teksRetur}, Label48);
     optkas->setChecked(true);
     Frame1->show();
     Frame11->hide();
     Frame111->hide();
-    Label48->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss")));
-    Timer1->start();
     tampil0();
     tampil1();
     tampil();
     clear();
     laporNomor();
-    resize(sizeHint().expandedTo(QSize(1000, 640)));
-    // A grid column is never narrower than its title ("Harga Satuan"), so every heading reads whole.
-    for (const Bingkai& b : b_)
-        for (int k : std::views::iota(0, b.grid->columnCount()))
-            b.grid->setColumnWidth(k, std::max(b.grid->columnWidth(k), b.grid->horizontalHeader()->sectionSizeHint(k)));
+    ukuranAwal({FlexGrid, flexgrid0, FlexGrid1});
     ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket0, panjang::lain},
                            {txtref0, panjang::pendek}, {txtket1, panjang::lain}, {Text60, panjang::pendek},
                            {txtnama, panjang::nama}, {txtnama0, panjang::nama}, {txtnama1, panjang::nama}});
 }
 
-TPembelian::~TPembelian()
-{
-    // A giro dialog still open for this window gives it nothing later.
-    akhiriRantaiGiro(this);
-}
+TPembelian::~TPembelian() = default;
 
 // A frame's line grid with its floating editors, all named as the frame names them: 199 numbered
 // lines, every even-numbered one in the button-face colour, the purchase grid with its DPP and PPN
@@ -270,10 +206,8 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
                                 {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "beli1", "tombol1"}};
     const Nama& n = nama[h];
     const bool beli = h == HBeli;
-    QStringList judul = {QStringLiteral("No."),    QStringLiteral("Kode"),         QStringLiteral("Nama Barang"),
-                         QStringLiteral("Jumlah"), QStringLiteral("Satuan"),       QStringLiteral("Harga Satuan"),
-                         QStringLiteral("Total")};
-    QList<int> lebar = {500, 900, 3500, 900, 1200, 1200, beli ? 1800 : 1700};
+    QStringList judul = judulBaris();
+    QList<int> lebar = lebarBaris(beli ? 1800 : 1700);
     if (beli) {
         judul << QStringLiteral("DPP") << QStringLiteral("PPN");
         lebar << 1200 << 1200;
@@ -290,9 +224,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
         b.nama = ui::kotak(QStringLiteral("tnama"), layar);
     b.jumlah = kotakAngka(QString::fromLatin1(n.jumlah), layar, ui::BentukAngka::Ringkas);
     b.satuan = ui::kotak(QString::fromLatin1(n.satuan), layar);
-    b.daftarSatuan = new QListWidget(layar);
-    b.daftarSatuan->setObjectName(QString::fromLatin1(n.daftar));
-    b.daftarSatuan->hide();
+    b.daftarSatuan = daftarSatuan(QString::fromLatin1(n.daftar), layar);
     b.harga = kotakAngka(QString::fromLatin1(n.harga), layar, ui::BentukAngka::Standar);
     b.hapus = ui::tombol(QString::fromLatin1(n.tombol), QStringLiteral("X"), layar);
     for (QLineEdit* k : {b.kode, b.nama, b.satuan})
@@ -348,13 +280,10 @@ void TPembelian::buatBeli()
     QWidget* f = Frame1;
     Bingkai& b = b_[HBeli];
 
-    txtnomor = ui::kotak(QStringLiteral("txtnomor"), f, true);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), f);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker1, f);
-    Text2->hide();
-    txtkode = ui::kotak(QStringLiteral("txtkode"), f, true);
-    txtnama = ui::kotak(QStringLiteral("txtnama"), f, true);
-    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("q"), f);
+    std::tie(txtnomor, DTPicker1, Text2, txtkode, txtnama, Command4) =
+        buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"), QStringLiteral("txtkode"),
+                    QStringLiteral("txtnama"), QStringLiteral("Command4")},
+                   f);
     txtket = ui::kotak(QStringLiteral("txtket"), f);
     ui::pasangPilihSemua(txtket);
 
@@ -404,20 +333,13 @@ void TPembelian::buatBeli()
     Text3->hide();
     (new QHBoxLayout(Frame7))->addWidget(DTPicker2);
 
-    optkas = opsi(QStringLiteral("optkas"), QStringLiteral("Kas"), f);
-    optbank = opsi(QStringLiteral("optbank"), QStringLiteral("Bank"), f);
-    optbg = opsi(QStringLiteral("optbg"), QStringLiteral("BG"), f);
+    std::tie(optkas, optbank, optbg) =
+        opsiCara(QStringLiteral("optkas"), QStringLiteral("optbank"), QStringLiteral("optbg"), f);
     bingkaiCara(QStringLiteral("Frame4"), optkas, optbank, optbg, f);
 
     buatGrid(HBeli, Frame1);
-    FlexGrid = b.grid;
-    tkode = b.kode;
+    std::tie(FlexGrid, tkode, txtjumlah, Text1, List1, beli, tombol) = b.kotak();
     tnama = b.nama;
-    txtjumlah = b.jumlah;
-    Text1 = b.satuan;
-    List1 = b.daftarSatuan;
-    beli = b.harga;
-    tombol = b.hapus;
     beli->setToolTip(
         QStringLiteral("Tulis Harga beli disini , tekan Huruf \"d\" jika ada diskon nya , tekan \"t\" untuk memasukkan "
                        "total pembelian (dibagi jumlah = harga)"));
@@ -471,11 +393,8 @@ void TPembelian::buatBeli()
     Optorder->setEnabled(ui::adaJendela(namaDaftarOrder));
 
     // ---- layout ----
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Transaksi"), txtnomor, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pemasok"), f), 1, 0);
-    kepala->addLayout(deret({txtkode, Command4, txtnama}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor, DTPicker1, QStringLiteral("No. Transaksi"), QStringLiteral("Pemasok"),
+                                      deret({txtkode, Command4, txtnama}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket, f, 3);
     kepala->setColumnStretch(1, 1);
     kepala->setColumnStretch(3, 1);
@@ -503,20 +422,14 @@ void TPembelian::buatBeli()
     baris(tataBayar, 1, 0, QStringLiteral("Bayar Uang Muka"), txtuangmuka, Frame3);
     baris(tataBayar, 2, 0, QStringLiteral("          Sisa"), txtsisa, Frame3);
     auto* tataTotal = new QGridLayout;
-    baris(tataTotal, 0, 0, QStringLiteral("Total "), txttotal, f);
-    tataTotal->addWidget(Label13, 1, 0);
-    tataTotal->addWidget(txtbiaya, 1, 1);
+    susunTotal(tataTotal, {QStringLiteral("Total "), txttotal, Label13, txtbiaya, Label40, TxtPPn, totals}, f);
     tataTotal->addLayout(deret({tBiaya, Label52}), 1, 2);
-    tataTotal->addWidget(Label40, 2, 0);
-    tataTotal->addWidget(TxtPPn, 2, 1);
     tataTotal->addLayout(deret({tppn, Label53}), 2, 2);
-    baris(tataTotal, 3, 0, QStringLiteral("Total Seluruhnya"), totals, f);
     tBiaya->setMaximumWidth(50);
     tppn->setMaximumWidth(50);
 
     auto* tombolBawah = new QGridLayout;
-    tombolBawah->addWidget(cmdsimpan, 0, 0);
-    tombolBawah->addWidget(cekjumlah, 0, 0);  // lies exactly over "Simpan"
+    tumpukCekStok(tombolBawah, cmdsimpan, cekjumlah);
     int k = 1;
     for (QPushButton* t : {cmdCetak, Command7, Command8, cmdbaru, cmdDaftarTran, cmdkeluar})
         tombolBawah->addWidget(t, 0, k++);
@@ -563,13 +476,10 @@ void TPembelian::buatOrder()
     QWidget* f = Frame11;
     Bingkai& b = b_[HOrder];
 
-    txtnomor0 = ui::kotak(QStringLiteral("txtnomor0"), f, true);
-    DTPicker10 = ui::pemilihTanggal(QStringLiteral("DTPicker10"), f);
-    Text20 = ui::kotakTanggal(QStringLiteral("Text20"), DTPicker10, f);
-    Text20->hide();
-    txtkode0 = ui::kotak(QStringLiteral("txtkode0"), f, true);
-    txtnama0 = ui::kotak(QStringLiteral("txtnama0"), f, true);
-    Command40 = ui::tombol(QStringLiteral("Command40"), QStringLiteral("q"), f);
+    std::tie(txtnomor0, DTPicker10, Text20, txtkode0, txtnama0, Command40) =
+        buatKepala({QStringLiteral("txtnomor0"), QStringLiteral("DTPicker10"), QStringLiteral("Text20"), QStringLiteral("txtkode0"),
+                    QStringLiteral("txtnama0"), QStringLiteral("Command40")},
+                   f);
     txtket0 = ui::kotak(QStringLiteral("txtket0"), f);
     auto* Frame15 = new QGroupBox(QStringLiteral("Keterangan"), f);
     Frame15->setObjectName(QStringLiteral("Frame15"));
@@ -585,19 +495,12 @@ void TPembelian::buatOrder()
     for (QLineEdit* k : {txtket0, txtref0, Text60})
         ui::pasangPilihSemua(k);
 
-    optkas0 = opsi(QStringLiteral("optkas0"), QStringLiteral("Kas"), f);
-    optbank0 = opsi(QStringLiteral("optbank0"), QStringLiteral("Bank"), f);
-    optbg0 = opsi(QStringLiteral("optbg0"), QStringLiteral("BG"), f);
+    std::tie(optkas0, optbank0, optbg0) =
+        opsiCara(QStringLiteral("optkas0"), QStringLiteral("optbank0"), QStringLiteral("optbg0"), f);
     bingkaiCara(QStringLiteral("Frame40"), optkas0, optbank0, optbg0, f);
 
     buatGrid(HOrder, Frame11);
-    flexgrid0 = b.grid;
-    tkode0 = b.kode;
-    txtjumlah0 = b.jumlah;
-    Text10 = b.satuan;
-    List10 = b.daftarSatuan;
-    beli0 = b.harga;
-    tombol0 = b.hapus;
+    std::tie(flexgrid0, tkode0, txtjumlah0, Text10, List10, beli0, tombol0) = b.kotak();
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
@@ -624,11 +527,8 @@ void TPembelian::buatOrder()
     cmdcetak0->setEnabled(false);
     cmdupdate->hide();
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Order"), txtnomor0, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker10, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pemasok"), f), 1, 0);
-    kepala->addLayout(deret({txtkode0, Command40, txtnama0}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor0, DTPicker10, QStringLiteral("No. Order"), QStringLiteral("Pemasok"),
+                                      deret({txtkode0, Command40, txtnama0}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket0, f, 3);
     baris(kepala, 3, 0, QStringLiteral("Tanggal Kirim"), DTPicker20, f);
     kepala->addWidget(ui::label(QStringLiteral("Masa Berlaku"), f), 3, 2);
@@ -637,10 +537,7 @@ void TPembelian::buatOrder()
     atas->addLayout(kepala, 3);
     atas->addWidget(Frame15, 1);
     auto* tataTotal = new QGridLayout;
-    baris(tataTotal, 0, 0, QStringLiteral("Total"), txttotal0, f);
-    tataTotal->addWidget(Label29, 1, 0);
-    tataTotal->addWidget(txtbiaya0, 1, 1);
-    baris(tataTotal, 2, 0, QStringLiteral("Total Seluruhnya"), totals0, f);
+    susunTotal(tataTotal, {QStringLiteral("Total"), txttotal0, Label29, txtbiaya0, nullptr, nullptr, totals0}, f);
     auto* bawah = new QHBoxLayout;
     bawah->addWidget(Frame30);
     bawah->addStretch();
@@ -672,13 +569,10 @@ void TPembelian::buatRetur()
     QWidget* f = Frame111;
     Bingkai& b = b_[HRetur];
 
-    txtnomor1 = ui::kotak(QStringLiteral("txtnomor1"), f, true);
-    DTPicker11 = ui::pemilihTanggal(QStringLiteral("DTPicker11"), f);
-    Text21 = ui::kotakTanggal(QStringLiteral("Text21"), DTPicker11, f);
-    Text21->hide();
-    txtkode1 = ui::kotak(QStringLiteral("txtkode1"), f, true);
-    txtnama1 = ui::kotak(QStringLiteral("txtnama1"), f, true);
-    Command41 = ui::tombol(QStringLiteral("Command41"), QStringLiteral("q"), f);
+    std::tie(txtnomor1, DTPicker11, Text21, txtkode1, txtnama1, Command41) =
+        buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"), QStringLiteral("txtkode1"),
+                    QStringLiteral("txtnama1"), QStringLiteral("Command41")},
+                   f);
     txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
     ui::pasangPilihSemua(txtket1);
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"),
@@ -692,19 +586,12 @@ void TPembelian::buatRetur()
     chkReturKonsi = centang(QStringLiteral("chkReturKonsi"), QStringLiteral("Konsinyasi"), f);
     chkReturKonsi->setToolTip(QStringLiteral("(Centang Ini Jika Retur Pembelian Konsinyasi)"));
 
-    optkas1 = opsi(QStringLiteral("optkas1"), QStringLiteral("Kas"), f);
-    Optbank1 = opsi(QStringLiteral("Optbank1"), QStringLiteral("Bank"), f);
-    optbg1 = opsi(QStringLiteral("optbg1"), QStringLiteral("BG"), f);
+    std::tie(optkas1, Optbank1, optbg1) =
+        opsiCara(QStringLiteral("optkas1"), QStringLiteral("Optbank1"), QStringLiteral("optbg1"), f);
     bingkaiCara(QStringLiteral("Frame31"), optkas1, Optbank1, optbg1, f);
 
     buatGrid(HRetur, Frame111);
-    FlexGrid1 = b.grid;
-    tkode1 = b.kode;
-    txtjumlah1 = b.jumlah;
-    Text11 = b.satuan;
-    List11 = b.daftarSatuan;
-    beli1 = b.harga;
-    tombol1 = b.hapus;
+    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, beli1, tombol1) = b.kotak();
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));
@@ -740,11 +627,8 @@ void TPembelian::buatRetur()
     for (QPushButton* t : {cmdsimpan1, cmdcetak1, cmdhutangR})
         t->setEnabled(false);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Retur"), txtnomor1, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker11, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pemasok"), f), 1, 0);
-    kepala->addLayout(deret({txtkode1, Command41, txtnama1}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor1, DTPicker11, QStringLiteral("No. Retur"), QStringLiteral("Pemasok"),
+                                      deret({txtkode1, Command41, txtnama1}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket1, f, 3);
     auto* semua = new QVBoxLayout;
     semua->addWidget(Check1);
@@ -754,19 +638,13 @@ void TPembelian::buatRetur()
     atas->addLayout(kepala, 3);
     atas->addLayout(semua, 2);
     auto* tataTotal = new QGridLayout;
-    baris(tataTotal, 0, 0, QStringLiteral("Total"), txttotal1, f);
-    tataTotal->addWidget(Label16, 1, 0);
-    tataTotal->addWidget(txtbiaya1, 1, 1);
-    tataTotal->addWidget(Label41, 2, 0);
-    tataTotal->addWidget(txtppn1, 2, 1);
-    baris(tataTotal, 3, 0, QStringLiteral("Total Seluruhnya"), totals1, f);
+    susunTotal(tataTotal, {QStringLiteral("Total"), txttotal1, Label16, txtbiaya1, Label41, txtppn1, totals1}, f);
     auto* bawah = new QHBoxLayout;
     bawah->addWidget(Frame13);
     bawah->addStretch();
     bawah->addLayout(tataTotal);
     auto* tombolBawah = new QGridLayout;
-    tombolBawah->addWidget(cmdsimpan1, 0, 0);
-    tombolBawah->addWidget(Cekjumlah2, 0, 0);  // lies exactly over "Simpan"
+    tumpukCekStok(tombolBawah, cmdsimpan1, Cekjumlah2);
     int k = 1;
     for (QPushButton* t : {cmdcetak1, cmdbaru1, cmdkeluar1})
         tombolBawah->addWidget(t, 0, k++);

@@ -1,48 +1,29 @@
 #pragma once
 // "Transaksi Pembelian": the one window in which purchases, purchase orders and purchase returns
-// are entered. `Combo1` shows one of three frames (`Frame1` purchase, `Frame11` order,
-// `Frame111` return), each with its header, its line grid with floating editors over the
-// current row, its totals and its buttons; `Combo2` chooses how the frame is paid. The purchase
+// are entered. A document window (documents/windows/JendelaDokumen.h): `Combo1` shows one of three
+// frames (`Frame1` purchase, `Frame11` order, `Frame111` return), each with its header, its line
+// grid with floating editors over the current row, its totals and its buttons; `Combo2` chooses how the frame is paid. The purchase
 // is saved through the purchase save (pembelian::simpan); the bank chosen is kept by this window.
 //
 // Each frame keeps its own line state (its ui::EditorBaris), but a frame switch resets the frame
 // it shows, so the lines of a frame left behind are gone when it is shown again.
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
-#include <QWidget>
 
 #include "cashbank/bayar_giro.h"
 #include "core/sesi.h"
+#include "documents/windows/JendelaDokumen.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/order_beli.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QTimer;
-
 namespace selvantar {
 
-class BankDokumen;
-
-namespace ui {
-class EditorBaris;
-}
-
-class TPembelian : public QWidget {
+class TPembelian : public JendelaDokumen {
     Q_OBJECT
 public:
     // The three frames, in the order of `Combo1`.
@@ -90,12 +71,7 @@ public:
     // The giro kept from the giro dialog's "OK" for a frame paid by giro; none otherwise.
     const std::optional<giro::BayarGiro>& giro(Halaman h) const { return giro_[h]; }
 
-    QComboBox* Combo1;  // "Jenis Transaksi"
-    QComboBox* Combo2;  // "Cara Bayar"
-    QLabel* Label48;    // the clock
-    QGroupBox* Frame12;  // the bank chosen
-    QLineEdit* Text6;
-    QPushButton* Command3;  // "q": choose the bank again
+    QLabel* Label48;        // the clock
     QGroupBox* Frame19;     // the giro
     QLineEdit* Text9;       // "Nilai BG"
     QLineEdit* Text13;      // "Sisa"
@@ -103,72 +79,25 @@ public:
     QLineEdit* Text7;       // hidden: that giro's number
     QCheckBox* Check3;      // hidden: the stock checks met no short line
 
-    // ---- purchase frame ----
-    QGroupBox* Frame1;
+    // ---- purchase frame (besides JendelaDokumen's) ----
     QGroupBox* Frame16;  // "Pembatasan hak akses"
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;
-    QLineEdit* txtkode;
-    QLineEdit* txtnama;
-    QPushButton* Command4;  // "q": supplier
-    QLineEdit* txtket;
     QGroupBox* Frame2;  // "Tipe Transaksi"
     QRadioButton* Optbeli;
-    QRadioButton* Optorder;
-    QRadioButton* Option1;
-    QLineEdit* txtref;
-    QLineEdit* Text5;       // the order received
-    QPushButton* Command2;  // "q": order list
-    QLineEdit* Text4;       // the purchase an adjustment refers to
-    QPushButton* Command1;  // "q": purchase list
     QCheckBox* chkKonsi;
     QCheckBox* Check2;  // "Transfer"
-    QGroupBox* Frame14;  // "Multi Gudang"
     QPushButton* Command5;  // "Ambil dari gudang lain"
-    QDateEdit* DTPicker2;
-    QLineEdit* Text3;
-    QRadioButton* optkas;
-    QRadioButton* optbank;
-    QRadioButton* optbg;
-    QTableWidget* FlexGrid;
-    QLineEdit* tkode;
-    QLineEdit* tnama;
-    QLineEdit* txtjumlah;
-    QLineEdit* Text1;
-    QListWidget* List1;
     QLineEdit* beli;
-    QPushButton* tombol;
-    QLineEdit* diskon;
     QLabel* Label45;
     QLabel* Label46;
     QLabel* Label47;
     QLineEdit* txttotbeli;
     QLabel* Label51;
-    QLineEdit* tjumlah;
-    QLineEdit* txtuangmuka;
-    QLineEdit* txtsisa;
-    QLineEdit* txttotal;
     QLabel* Label13;  // freight caption
-    QLineEdit* txtbiaya;
-    QLineEdit* tBiaya;
-    QLabel* Label52;
     QLabel* Label40;  // VAT caption
-    QLineEdit* TxtPPn;
-    QLineEdit* tppn;
-    QLabel* Label53;
-    QLineEdit* totals;
-    QPushButton* cekjumlah;
     QPushButton* cmdsimpan;
-    QPushButton* cmdCetak;
     QPushButton* Command7;  // "Preview"
-    QPushButton* Command8;  // "..."
-    QPushButton* cmdbaru;
-    QPushButton* cmdkeluar;
-    QPushButton* cmdDaftarTran;
 
-    // ---- order frame ----
-    QGroupBox* Frame11;
+    // ---- order frame (besides JendelaDokumen's) ----
     QGroupBox* Frame17;
     QLineEdit* txtnomor0;
     QDateEdit* DTPicker10;
@@ -198,14 +127,11 @@ public:
     QLineEdit* txtbiaya0;
     QLineEdit* totals0;
     QPushButton* cmdsimpan0;
-    QPushButton* cmdupdate;
     QPushButton* cmdcetak0;
     QPushButton* cmdbaru0;
     QPushButton* cmdkeluar0;
 
-    // ---- return frame ----
-    QGroupBox* Frame111;
-    QGroupBox* Frame18;
+    // ---- return frame (besides JendelaDokumen's) ----
     QLineEdit* txtnomor1;
     QDateEdit* DTPicker11;
     QLineEdit* Text21;
@@ -213,8 +139,6 @@ public:
     QLineEdit* txtnama1;
     QPushButton* Command41;
     QLineEdit* txtket1;
-    QCheckBox* Check1;
-    QLabel* Label44;
     QLineEdit* Text51;
     QPushButton* Command21;
     QLineEdit* Text8;  // hidden: lines of the purchase returned whole
@@ -229,8 +153,6 @@ public:
     QListWidget* List11;
     QLineEdit* beli1;
     QPushButton* tombol1;
-    QLineEdit* tjumlahR;
-    QLineEdit* txtsisaR;
     QPushButton* Command6;  // " Potong Hutang?"
     QPushButton* cmdhutangR;
     QLineEdit* txthutangR;
@@ -253,22 +175,9 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
-    // What the shared steps need of one frame.
-    struct Bingkai {
-        QGroupBox* frame = nullptr;
-        QTableWidget* grid = nullptr;
-        ui::EditorBaris* editor = nullptr;
-        QLineEdit* kode = nullptr;
-        QLineEdit* nama = nullptr;  // purchase frame only
-        QLineEdit* jumlah = nullptr;
-        QLineEdit* satuan = nullptr;
-        QListWidget* daftarSatuan = nullptr;
-        QLineEdit* harga = nullptr;
-        QPushButton* hapus = nullptr;  // "X"
+    // What the shared steps need of one frame besides its line entry.
+    struct Bingkai : GridBaris {
         QLineEdit* nomor = nullptr;
-        QRadioButton* kas = nullptr;
-        QRadioButton* bank = nullptr;
-        QRadioButton* bg = nullptr;
         QPushButton* simpan = nullptr;
         QPushButton* cetak = nullptr;
         Dbarang3::Pilih pilihBarang = Dbarang3::Pilih::Beli;
@@ -346,10 +255,6 @@ private:
     void simpanRetur();
     // The return grid's lines as the save takes them.
     QVector<pembelian::BarisPembelian> barisRetur() const;
-    // A stock check that must pass before the save: shown on top of "Simpan", which it covers.
-    static void tutupiSimpan(QPushButton* cek);
-    // "Simpan" pressed while its stock check still covers it (by keyboard): says so.
-    bool cekBelumLolos(QPushButton* cek);
     void simpan0();
     void update0();
     // The order frame as the order service takes it.
@@ -358,10 +263,7 @@ private:
     // opens the giro dialogs again and returns false.
     bool giroSiap(Halaman h, double jumlah);
 
-    QSqlDatabase db_;
-    Sesi sesi_;
     std::array<Bingkai, 3> b_;
-    std::unique_ptr<BankDokumen> bank_;
     std::array<std::optional<giro::BayarGiro>, 3> giro_;
     // The order as "Edit" loaded it: "Update" is refused when it is no longer so.
     std::optional<order_beli::OrderDibaca> orderDiedit_;
@@ -369,7 +271,6 @@ private:
     QString galatNomor_;  // why the last number could not be built
     std::array<bool, 3> nomorAda_{true, true, true};
     QString barcode_;  // the setting 'barcode' as read at load
-    QTimer* Timer1 = nullptr;
 };
 
 }  // namespace selvantar

@@ -659,19 +659,4 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
     return QWidget::eventFilter(objek, peristiwa);
 }
 
-void TPembelian::tutupiSimpan(QPushButton* cek)
-{
-    cek->show();
-    cek->raise();
-}
-
-bool TPembelian::cekBelumLolos(QPushButton* cek)
-{
-    if (cek->isHidden())
-        return false;
-    ui::pesan(this, QStringLiteral("Tekan \"Cek Jmlh Stok\" terlebih dahulu !"), QStringLiteral("Pesan"));
-    cek->setFocus();
-    return true;
-}
-
 }  // namespace selvantar

@@ -267,10 +267,8 @@ void TPembelian::pilihKas()
     for (const Bingkai& b : b_)
         b.kas->setChecked(true);
     giro_ = {};
-    Frame12->hide();
-    Frame19->hide();
     optbaru->setChecked(false);
-    akhiriRantaiGiro(this);
+    tutupBankGiro();
 }
 
 void TPembelian::pilihBank()
@@ -300,10 +298,6 @@ void TPembelian::pilihGiro()
         return;
     }
     b_[h].bg->setChecked(true);
-    Frame12->hide();
-    Frame19->show();
-    Text9->clear();
-    Text13->clear();
     optbaru->setChecked(false);
     Text7->clear();
     giro_[h].reset();
@@ -312,22 +306,14 @@ void TPembelian::pilihGiro()
     // A return's giro brings the refund, which may be only part of the grand total.
     const double nilai = angka::baca((h == HRetur ? tjumlahR : jumlah)->text());
     QPointer<TPembelian> saya(this);
-    bukaGiro(this, jenis[h], nilai,
-             {[saya, h](const giro::BayarGiro& g) {
-                  if (!saya)
-                      return;
-                  saya->giro_[h] = g;
-                  // A received giro taken from the list is the one passed on.
-                  saya->optbaru->setChecked(g.diteruskan());
-                  saya->Text7->setText(g.nomorDiteruskan);
-              },
-              [saya](double nilai, double sisa) {
-                  if (!saya)
-                      return;
-                  saya->Text9->setText(angka::standar(nilai));
-                  saya->Text13->setText(angka::standar(sisa));
-              }},
-             db_);
+    bukaGiroBayar(jenis[h], nilai, [saya, h](const giro::BayarGiro& g) {
+        if (!saya)
+            return;
+        saya->giro_[h] = g;
+        // A received giro taken from the list is the one passed on.
+        saya->optbaru->setChecked(g.diteruskan());
+        saya->Text7->setText(g.nomorDiteruskan);
+    });
 }
 
 bool TPembelian::giroSiap(Halaman h, double jumlah)
@@ -396,7 +382,7 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
 void TPembelian::simpan()
 {
     // An adjustment's stock check lies over "Simpan" until it passes.
-    if (cekBelumLolos(cekjumlah))
+    if (cekBelumLolos(cekjumlah, pesanCekStokDulu()))
         return;
     const pembelian::Pembelian p = bacaPembelian();
     if (p.caraBayar == pembelian::CaraBayar::BG && !giroSiap(HBeli, p.bayar))

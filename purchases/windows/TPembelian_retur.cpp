@@ -183,7 +183,7 @@ QVector<pembelian::BarisPembelian> TPembelian::barisRetur() const
 void TPembelian::simpanRetur()
 {
     // The stock check lies over "Simpan" until it passes.
-    if (cekBelumLolos(Cekjumlah2))
+    if (cekBelumLolos(Cekjumlah2, pesanCekStokDulu()))
         return;
     pembelian::ReturPembelian r;
     r.nomor = txtnomor1->text();

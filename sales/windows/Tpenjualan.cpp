@@ -39,7 +39,7 @@
 #include "receivables/windows/Dpiutang.h"
 #include "sales/cetak_jual.h"
 #include "sales/order_jual.h"
-#include "sales/windows/pilihdata.h"
+#include "sales/windows/Tpenjualan_bersama.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
@@ -49,44 +49,15 @@
 
 namespace selvantar {
 
-namespace lp = platform::laporan;
+using namespace jendela_jual;
 using setting_jual::TipeFaktur;
 
 namespace {
 
-const QString halamanFaktur = QStringLiteral("Transaksi Penjualan");
-const QString halamanOrder = QStringLiteral("Order Penjualan");
-const QString halamanRetur = QStringLiteral("Retur Penjualan");
-
-const QString daftarOrder = QStringLiteral("Hopenjualan");
-const QString daftarJual = QStringLiteral("Htpenjualan");
-const QString layoutRiwayat = QStringLiteral("HistoryBayar");
-
 // The editors walk down to the top visible row + 5, then the grid scrolls under them.
 constexpr int ambangEditor = 5;
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
-QString teksHakTerbatas() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
-
-bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
 constexpr auto& opsi = ui::pilihan;
-
-QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk)
-{
-    auto* c = new QCheckBox(teks, induk);
-    c->setObjectName(nama);
-    return c;
-}
-
-QListWidget* daftarSatuan(const QString& nama, QWidget* induk)
-{
-    auto* l = new QListWidget(induk);
-    l->setObjectName(nama);
-    l->hide();
-    return l;
-}
 
 // A page: its frame, the widget holding its controls, and "Pembatasan hak akses" laid over that
 // widget in the same layout cell, hidden, so that shown it covers the page and no document can
@@ -117,13 +88,6 @@ Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString&
     return b;
 }
 
-// Label and box pairs laid out in rows of a form grid.
-void baris(QGridLayout* g, int r, int k, const QString& teks, QWidget* w, QWidget* induk, int bentang = 1)
-{
-    g->addWidget(ui::label(teks, induk), r, k);
-    g->addWidget(w, r, k + 1, 1, bentang);
-}
-
 // The customer's code, its picker button "q", its name (stretched) and what follows, in a row.
 QHBoxLayout* barisPelanggan(std::initializer_list<QWidget*> isi)
 {
@@ -145,53 +109,20 @@ QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false
 }  // namespace
 
 Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
-    : QWidget(induk), db_(db), sesi_(sesi)
+    : JendelaDokumen(db, sesi, QStringLiteral("Tpenjualan"), QStringLiteral("Transaksi Penjualan"),
+                     {QStringLiteral("Frame20"), QStringLiteral("Text8"), QStringLiteral("Text9"), true}, induk)
 {
-    setObjectName(QStringLiteral("Tpenjualan"));
-    setWindowTitle(QStringLiteral("Transaksi Penjualan"));
     for (auto& h : halaman_)
         h = std::make_unique<Halamannya>();
-
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
-    Frame12 = frameBank.Frame12;
-    Text6 = frameBank.Text6;
-    Command3 = frameBank.tombol;
-    Frame20 = new QGroupBox(this);
-    Frame20->setObjectName(QStringLiteral("Frame20"));
-    Text8 = angkaKotak(QStringLiteral("Text8"), Frame20, true);
-    Text9 = angkaKotak(QStringLiteral("Text9"), Frame20, true);
-    auto* tataGiro = new QHBoxLayout(Frame20);
-    tataGiro->addWidget(ui::label(QStringLiteral("Nilai BG"), Frame20));
-    tataGiro->addWidget(Text8);
-    tataGiro->addWidget(ui::label(QStringLiteral("Sisa"), Frame20));
-    tataGiro->addWidget(Text9);
-    Frame20->hide();
+    Frame20 = frameGiro().frame;
+    Text8 = frameGiro().nilai;
+    Text9 = frameGiro().sisa;
     Label45 = ui::label(QString(), this, QStringLiteral("Label45"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
 
     bangunFaktur();
     bangunOrder();
     bangunRetur();
-
-    auto* atas = new QHBoxLayout;
-    atas->addWidget(ui::label(QStringLiteral("Jenis Transaksi"), this));
-    atas->addWidget(Combo1);
-    atas->addWidget(ui::label(QStringLiteral("Cara Bayar"), this));
-    atas->addWidget(Combo2);
-    atas->addWidget(Frame12, 1);
-    atas->addWidget(Frame20, 1);
-    atas->addStretch();
-    atas->addWidget(Label45);
-    auto* tata = new QVBoxLayout(this);
-    tata->addLayout(atas);
-    for (QGroupBox* f : {Frame1, Frame11, Frame111})
-        tata->addWidget(f, 1);
+    susun(Label45, {Frame1, Frame11, Frame111});
 
     // ---- shared handlers ----
     QList<QWidget*> enterSendiri = {txtket, tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
@@ -216,12 +147,9 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // After the key filters: the line editors' own keys ("d" in the price) come first.
     pasangEditorBaris();
 
-    bank_ = std::make_unique<BankDokumen>(Frame12, Text6, Frame20);
     connect(Combo1, &QComboBox::activated, this, &Tpenjualan::gantiHalaman);
     connect(Combo2, &QComboBox::activated, this, &Tpenjualan::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { pilihBank(halaman()); });
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { Label45->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss"))); });
 
     // ---- load ----
     ui::jalankanAtauLapor(this, [this] {
@@ -235,17 +163,12 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         Q_EMIT d->dateChanged(hariIni);  // the text copies, also when the date was already today
     }
     terapkanHak();
-    Combo1->addItems({halamanFaktur, halamanOrder, halamanRetur});
-    Combo1->setCurrentIndex(0);
-    Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
-    Combo2->setCurrentIndex(0);
+    mulai({halamanFaktur, halamanOrder, halamanRetur}, Label45);
     optkas->setChecked(true);
     Frame1->show();
     Frame11->hide();
     Frame111->hide();
     Frame14->setVisible(setting_.gudang);
-    Label45->setText(jam::sekarang().time().toString(QStringLiteral("HH:mm:ss")));
-    Timer1->start();
     for (QLabel* l : {Label7, Label34, Label26})
         l->setText(setting_.labelBiaya);
     for (QLabel* l : {Label37, Label38})
@@ -261,22 +184,14 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tampilo();
     tampilr();
     tampil();
-    resize(sizeHint().expandedTo(QSize(1000, 640)));
-    // A grid column is never narrower than its title, so every heading reads whole.
-    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
-        for (QTableWidget* g = hal(h).grid; int k : std::views::iota(0, g->columnCount()))
-            g->setColumnWidth(k, std::max(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)));
+    ukuranAwal({FlexGrid, FlexGrid1, flexgridR});
     ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket1, panjang::lain},
                            {txtref1, panjang::pendek}, {txtketR, panjang::lain}, {TxtSales, panjang::nama},
                            {Text61, panjang::pendek}, {txtnama, panjang::nama}, {txtnama1, panjang::nama},
                            {txtnamaR, panjang::nama}});
 }
 
-Tpenjualan::~Tpenjualan()
-{
-    // A giro dialog still open for this window gives it nothing later.
-    akhiriRantaiGiro(this);
-}
+Tpenjualan::~Tpenjualan() = default;
 
 Tpenjualan::Halamannya& Tpenjualan::hal(Halaman h) const { return *halaman_[int(h)]; }
 
@@ -309,13 +224,10 @@ void Tpenjualan::bangunFaktur()
     Frame17 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    txtnomor = ui::kotak(QStringLiteral("txtnomor"), f, true);
-    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), f);
-    Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker1, f);
-    Text2->hide();
-    txtkode = ui::kotak(QStringLiteral("txtkode"), f, true);
-    txtnama = ui::kotak(QStringLiteral("txtnama"), f, true);
-    Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("q"), f);
+    std::tie(txtnomor, DTPicker1, Text2, txtkode, txtnama, Command4) =
+        buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"), QStringLiteral("txtkode"),
+                    QStringLiteral("txtnama"), QStringLiteral("Command4")},
+                   f);
     TxtSales = ui::kotak(QStringLiteral("TxtSales"), f, true);
     txtref = ui::kotak(QStringLiteral("txtref"), f);
     txtref->setText(QStringLiteral("-"));
@@ -357,11 +269,8 @@ void Tpenjualan::bangunFaktur()
     tataGudang->addWidget(Check3, 2, 0, 1, 2);
     Frame14->hide();
 
-    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"),
-                             {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                              QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                              QStringLiteral("Total"), QStringLiteral("%"), QStringLiteral("Harga Awal")},
-                             {500, 900, 3500, 900, 1200, 1200, 1700, 700, 1200}, Tpenjualan::barisGrid, f);
+    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"), judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal"),
+                             lebarBaris() << 700 << 1200, Tpenjualan::barisGrid, f);
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -436,7 +345,7 @@ void Tpenjualan::bangunFaktur()
     h.nama = tnama;
     h.jumlah = txtjumlah;
     h.satuan = Text1;
-    h.daftar = List1;
+    h.daftarSatuan = List1;
     h.harga = jual;
     h.hapus = tombol;
 
@@ -451,11 +360,8 @@ void Tpenjualan::bangunFaktur()
     cmdDaftarTran = ui::tombol(QStringLiteral("cmdDaftarTran"), QStringLiteral("Daftar Transaksi"), f);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Transaksi"), txtnomor, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pelanggan/Sales"), f), 1, 0);
-    kepala->addLayout(barisPelanggan({txtkode, Command4, txtnama, TxtSales}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor, DTPicker1, QStringLiteral("No. Transaksi"), QStringLiteral("Pelanggan/Sales"),
+                                      barisPelanggan({txtkode, Command4, txtnama, TxtSales}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref, f);
     baris(kepala, 2, 2, QStringLiteral("Keterangan"), txtket, f);
     auto* samping = new QHBoxLayout;
@@ -467,16 +373,11 @@ void Tpenjualan::bangunFaktur()
     samping->addWidget(Frame14);
     samping->addWidget(framePiutang);
     auto* jumlah = new QGridLayout;
-    baris(jumlah, 0, 0, QStringLiteral("Total "), txttotal, f);
-    jumlah->addWidget(Label7, 1, 0);
-    jumlah->addWidget(txtbiaya, 1, 1);
+    susunTotal(jumlah, {QStringLiteral("Total "), txttotal, Label7, txtbiaya, Label37, TxtPPn, totals}, f);
     jumlah->addWidget(tBiaya, 1, 2);
     jumlah->addWidget(Label52, 1, 3);
-    jumlah->addWidget(Label37, 2, 0);
-    jumlah->addWidget(TxtPPn, 2, 1);
     jumlah->addWidget(tppn, 2, 2);
     jumlah->addWidget(Label53, 2, 3);
-    baris(jumlah, 3, 0, QStringLiteral("Total Seluruhnya"), totals, f);
     auto* diskonBaris = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Label49, diskon, Label50, Label51})
         diskonBaris->addWidget(w);
@@ -486,12 +387,10 @@ void Tpenjualan::bangunFaktur()
     bawah->addWidget(framePembayaran);
     bawah->addWidget(frameJt);
     auto* tombolBawah = new QHBoxLayout;
-    // "Cek Jmlh Stok" lies over "Simpan" (made after it, so drawn above it) while the stock check
-    // of an order's invoice has not passed: the mouse reaches the check, not the save.
+    // "Cek Jmlh Stok" lies over "Simpan" while the stock check of an order's invoice has not passed.
     auto* tempatSimpan = new QGridLayout;
     tempatSimpan->setContentsMargins(0, 0, 0, 0);
-    tempatSimpan->addWidget(cmdSimpanPenj, 0, 0);
-    tempatSimpan->addWidget(cekjumlah, 0, 0);
+    tumpukCekStok(tempatSimpan, cmdSimpanPenj, cekjumlah);
     tombolBawah->addLayout(tempatSimpan);
     for (QPushButton* t : {Command5, Command8, cmdCetak, cmdbaru, cmdDaftarTran})
         tombolBawah->addWidget(t);
@@ -538,14 +437,8 @@ void Tpenjualan::bangunFaktur()
         hapusBarisSelesai(Halaman::Faktur);
         // The stock check of an order's invoice passed for the lines it saw.
         if (Optorder->isChecked() && !Text5->text().trimmed().isEmpty())
-            tampilkanCekStok();
+            tutupiSimpan(cekjumlah);
     });
-}
-
-void Tpenjualan::tampilkanCekStok()
-{
-    cekjumlah->show();
-    cekjumlah->raise();
 }
 
 // The line grid of the order or return page: the seven columns, the editors over them, "X"
@@ -554,17 +447,13 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 {
     Halamannya& p = hal(h);
     const auto nama = [](const char* teks) { return QString::fromLatin1(teks); };
-    p.grid = ui::gridBaris(nama(n.grid),
-                           {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
-                            QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                            QStringLiteral("Total")},
-                           {500, 900, 3500, 900, 1200, 1200, 1700}, Tpenjualan::barisGrid, f);
+    p.grid = ui::gridBaris(nama(n.grid), judulBaris(), lebarBaris(), Tpenjualan::barisGrid, f);
     p.kode = ui::kotak(nama(n.kode), f);
     p.jumlah = angkaKotak(nama(n.jumlah), f);
     p.satuan = ui::kotak(nama(n.satuan), f);
     p.harga = angkaKotak(nama(n.harga), f);
     p.hapus = ui::tombol(nama(n.hapus), QStringLiteral("X"), f);
-    p.daftar = daftarSatuan(nama(n.daftar), p.grid->viewport());
+    p.daftarSatuan = daftarSatuan(nama(n.daftar), p.grid->viewport());
     p.editor = new ui::EditorBaris({.grid = p.grid,
                                     .kotak = {{p.kode, KKode, true},
                                               {p.jumlah, KJumlah, true},
@@ -582,9 +471,8 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 void Tpenjualan::opsiBayar(Halaman h, const NamaOpsi& n, QWidget* f)
 {
     Halamannya& p = hal(h);
-    p.kas = opsi(QString::fromLatin1(n.kas), QStringLiteral("Kas"), f);
-    p.bank = opsi(QString::fromLatin1(n.bank), QStringLiteral("Bank"), f);
-    p.bg = opsi(QString::fromLatin1(n.bg), QStringLiteral("BG"), f);
+    std::tie(p.kas, p.bank, p.bg) =
+        opsiCara(QString::fromLatin1(n.kas), QString::fromLatin1(n.bank), QString::fromLatin1(n.bg), f);
     for (QRadioButton* o : {p.kas, p.bank, p.bg})
         o->hide();
 }
@@ -597,13 +485,10 @@ void Tpenjualan::bangunOrder()
     Frame19 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    txtnomor1 = ui::kotak(QStringLiteral("txtnomor1"), f, true);
-    DTPicker11 = ui::pemilihTanggal(QStringLiteral("DTPicker11"), f);
-    Text21 = ui::kotakTanggal(QStringLiteral("Text21"), DTPicker11, f);
-    Text21->hide();
-    txtkode1 = ui::kotak(QStringLiteral("txtkode1"), f, true);
-    txtnama1 = ui::kotak(QStringLiteral("txtnama1"), f, true);
-    Command41 = ui::tombol(QStringLiteral("Command41"), QStringLiteral("q"), f);
+    std::tie(txtnomor1, DTPicker11, Text21, txtkode1, txtnama1, Command41) =
+        buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"), QStringLiteral("txtkode1"),
+                    QStringLiteral("txtnama1"), QStringLiteral("Command41")},
+                   f);
     txtref1 = ui::kotak(QStringLiteral("txtref1"), f);
     txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
     DTPicker21 = ui::pemilihTanggal(QStringLiteral("DTPicker21"), f);
@@ -618,13 +503,7 @@ void Tpenjualan::bangunOrder()
     txtTglOrder->hide();
 
     bangunGridHalaman(Halaman::Order, {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "jual0", "tombol1"}, f);
-    FlexGrid1 = hal(Halaman::Order).grid;
-    tkode1 = hal(Halaman::Order).kode;
-    txtjumlah1 = hal(Halaman::Order).jumlah;
-    Text11 = hal(Halaman::Order).satuan;
-    List11 = hal(Halaman::Order).daftar;
-    jual0 = hal(Halaman::Order).harga;
-    tombol1 = hal(Halaman::Order).hapus;
+    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, jual0, tombol1) = hal(Halaman::Order).kotak();
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     txttotal1 = angkaKotak(QStringLiteral("txttotal1"), frameBayar, true);
@@ -636,10 +515,7 @@ void Tpenjualan::bangunOrder()
     txtKurang = angkaKotak(QStringLiteral("txtKurang"), frameBayar, true);
     txtsisa1 = angkaKotak(QStringLiteral("txtsisa1"), frameBayar, true);
     auto* tataBayar = new QGridLayout(frameBayar);
-    baris(tataBayar, 0, 0, QStringLiteral("Total "), txttotal1, frameBayar);
-    tataBayar->addWidget(Label26, 1, 0);
-    tataBayar->addWidget(txtbiaya1, 1, 1);
-    baris(tataBayar, 2, 0, QStringLiteral("Total Seluruhnya"), totals1, frameBayar);
+    susunTotal(tataBayar, {QStringLiteral("Total "), txttotal1, Label26, txtbiaya1, nullptr, nullptr, totals1}, frameBayar);
     tataBayar->addWidget(lblTerbayar, 0, 2);
     tataBayar->addWidget(txtKurang, 0, 3);
     baris(tataBayar, 1, 2, QStringLiteral("Jumlah"), txtuangmuka1, frameBayar);
@@ -660,11 +536,8 @@ void Tpenjualan::bangunOrder()
     cmdDaftarTransaksi = ui::tombol(QStringLiteral("cmdDaftarTransaksi"), QStringLiteral(" History Bayar"), f);
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Order"), txtnomor1, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker11, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
-    kepala->addLayout(barisPelanggan({txtkode1, Command41, txtnama1}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomor1, DTPicker11, QStringLiteral("No. Order"), QStringLiteral("Pelanggan"),
+                                      barisPelanggan({txtkode1, Command41, txtnama1}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref1, f);
     baris(kepala, 2, 2, QStringLiteral("Tgl. Kirim"), DTPicker21, f);
     baris(kepala, 3, 0, QStringLiteral("Keterangan"), txtket1, f);
@@ -711,13 +584,10 @@ void Tpenjualan::bangunRetur()
     Frame18 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    txtnomorR = ui::kotak(QStringLiteral("txtnomorR"), f, true);
-    DTPicker1R = ui::pemilihTanggal(QStringLiteral("DTPicker1R"), f);
-    Text2R = ui::kotakTanggal(QStringLiteral("Text2R"), DTPicker1R, f);
-    Text2R->hide();
-    txtkodeR = ui::kotak(QStringLiteral("txtkodeR"), f, true);
-    txtnamaR = ui::kotak(QStringLiteral("txtnamaR"), f, true);
-    Command4R = ui::tombol(QStringLiteral("Command4R"), QStringLiteral("q"), f);
+    std::tie(txtnomorR, DTPicker1R, Text2R, txtkodeR, txtnamaR, Command4R) =
+        buatKepala({QStringLiteral("txtnomorR"), QStringLiteral("DTPicker1R"), QStringLiteral("Text2R"), QStringLiteral("txtkodeR"),
+                    QStringLiteral("txtnamaR"), QStringLiteral("Command4R")},
+                   f);
     txtketR = ui::kotak(QStringLiteral("txtketR"), f);
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), f);
     Label44 = ui::label(QStringLiteral("Pilih Transaksi penjualannya"), f, QStringLiteral("Label44"));
@@ -729,13 +599,7 @@ void Tpenjualan::bangunRetur()
         w->setEnabled(false);
 
     bangunGridHalaman(Halaman::Retur, {"flexgridR", "tkodeR", "txtjumlahR", "Text1R", "List1R", "jualR", "tombolR"}, f);
-    flexgridR = hal(Halaman::Retur).grid;
-    tkodeR = hal(Halaman::Retur).kode;
-    txtjumlahR = hal(Halaman::Retur).jumlah;
-    Text1R = hal(Halaman::Retur).satuan;
-    List1R = hal(Halaman::Retur).daftar;
-    jualR = hal(Halaman::Retur).harga;
-    tombolR = hal(Halaman::Retur).hapus;
+    std::tie(flexgridR, tkodeR, txtjumlahR, Text1R, List1R, jualR, tombolR) = hal(Halaman::Retur).kotak();
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), f);
     txttotalR = angkaKotak(QStringLiteral("txttotalR"), frameBayar, true);
@@ -752,12 +616,7 @@ void Tpenjualan::bangunRetur()
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral(" Potong piutang"), frameBayar);
     Command6->hide();
     auto* tataBayar = new QGridLayout(frameBayar);
-    baris(tataBayar, 0, 0, QStringLiteral("Total "), txttotalR, frameBayar);
-    tataBayar->addWidget(Label34, 1, 0);
-    tataBayar->addWidget(txtbiayaR, 1, 1);
-    tataBayar->addWidget(Label38, 2, 0);
-    tataBayar->addWidget(txtppnR, 2, 1);
-    baris(tataBayar, 3, 0, QStringLiteral("Total Seluruhnya"), totalsR, frameBayar);
+    susunTotal(tataBayar, {QStringLiteral("Total "), txttotalR, Label34, txtbiayaR, Label38, txtppnR, totalsR}, frameBayar);
     baris(tataBayar, 0, 2, QStringLiteral("Jumlah"), tjumlahR, frameBayar);
     baris(tataBayar, 1, 2, QStringLiteral("Sisa"), txtsisaR, frameBayar);
     tataBayar->addWidget(cmdpiutangR, 2, 3);
@@ -774,11 +633,8 @@ void Tpenjualan::bangunRetur()
     cmdbaruR = ui::tombol(QStringLiteral("cmdbaruR"), QStringLiteral("Transaksi Baru"), f);
     cmdkeluarR = ui::tombol(QStringLiteral("cmdkeluarR"), QStringLiteral("Keluar"), f);
 
-    auto* kepala = new QGridLayout;
-    baris(kepala, 0, 0, QStringLiteral("No. Retur"), txtnomorR, f);
-    baris(kepala, 0, 2, QStringLiteral("Tanggal"), DTPicker1R, f);
-    kepala->addWidget(ui::label(QStringLiteral("Pelanggan"), f), 1, 0);
-    kepala->addLayout(barisPelanggan({txtkodeR, Command4R, txtnamaR}), 1, 1, 1, 3);
+    QGridLayout* kepala = susunKepala(txtnomorR, DTPicker1R, QStringLiteral("No. Retur"), QStringLiteral("Pelanggan"),
+                                      barisPelanggan({txtkodeR, Command4R, txtnamaR}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtketR, f, 3);
     kepala->addWidget(Check1, 3, 0, 1, 2);
     auto* asal = new QHBoxLayout;
@@ -830,942 +686,6 @@ void Tpenjualan::terapkanHak()
         f->raise();
     // Without the right the price follows the price basis and the unit only.
     jual->setReadOnly(!sesi_.EditJual);
-}
-
-// ---- numbers ----------------------------------------------------------------------------------
-
-void Tpenjualan::nomor_jual()
-{
-    ui::jalankanAtauLapor(this, [this] {
-        txtnomor->setText(
-            nomor::berikut(db_, setting_jual::prefixFaktur(tipeFaktur()), sesi_.userId, jam::hariIni()));
-    });
-}
-
-void Tpenjualan::nomor_order()
-{
-    ui::jalankanAtauLapor(this, [this] {
-        txtnomor1->setText(nomor::berikut(db_, setting_jual::prefixOrder(), sesi_.userId, jam::hariIni()));
-    });
-}
-
-void Tpenjualan::nomor_retur()
-{
-    ui::jalankanAtauLapor(this, [this] {
-        txtnomorR->setText(nomor::berikut(db_, setting_jual::prefixRetur(), sesi_.userId, jam::hariIni()));
-    });
-}
-
-// ---- page set-ups and resets --------------------------------------------------------------------
-
-void Tpenjualan::tampil()
-{
-    clear();
-    Optjual->setChecked(true);
-    nomor_jual();
-}
-
-void Tpenjualan::tampilo()
-{
-    clear1();
-}
-
-void Tpenjualan::tampilr()
-{
-    clearR();
-}
-
-void Tpenjualan::clear()
-{
-    auto& h = hal(Halaman::Faktur);
-    for (QLineEdit* k : {txtkode, txtnama, txtjumlah, tkode, tnama, TxtSales, jual, Text1, Text5, Text4})
-        k->clear();
-    txtket->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {tjumlah, txtbiaya, TPiutang, TPiutangJT, Bkredit, txtsisa, txttotal, totals, txtuangmuka, TxtPPn})
-        k->setText(QStringLiteral("0"));
-    List1->clear();
-    List1->hide();
-    Label51->clear();
-    diskon->setText(QStringLiteral("0"));
-    for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label49, Label50, Label51})
-        w->hide();
-    Combo2->setCurrentIndex(0);
-    optkas->setChecked(true);
-    pilihKas(Halaman::Faktur);
-    Optjual->setChecked(true);
-    Command2->setEnabled(false);
-    Command1->setEnabled(false);
-    nomor_jual();
-    h.editor->kosongkan();
-    h.editor->tampilkan();
-    cmdUpdateUM->setEnabled(true);
-    cmdSimpanPenj->setEnabled(true);
-    // The preview serves the invoice being entered, the print the one saved.
-    Command5->setEnabled(true);
-    cmdCetak->setEnabled(false);
-    Check4->setChecked(true);
-    cekjumlah->hide();
-    if (Frame14->isVisibleTo(this)) {
-        Frame14->setEnabled(true);
-        Check3->setChecked(false);
-    }
-}
-
-void Tpenjualan::clear1()
-{
-    auto& h = hal(Halaman::Order);
-    for (QLineEdit* k : {txtkode1, txtnama1, txtjumlah1, Text10, tkode1, jual0, txtKdOrder, txtTglOrder, Text11})
-        k->clear();
-    txtket1->setText(QStringLiteral("-"));
-    txtref1->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang})
-        k->setText(QStringLiteral("0"));
-    totals1->clear();
-    List11->clear();
-    List11->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41})
-        w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtKurang, lblTerbayar, cmdUpdateUM, cmdDaftarTransaksi})
-        w->hide();
-    Combo2->setCurrentIndex(0);
-    optkas1->setChecked(true);
-    pilihKas(Halaman::Order);
-    Text61->setText(QStringLiteral("1"));
-    nomor_order();
-    h.editor->kosongkan();
-    h.editor->tampilkan();
-    cmdsimpan1->setEnabled(true);
-    cmdcetak1->setEnabled(false);
-}
-
-void Tpenjualan::clearR()
-{
-    auto& h = hal(Halaman::Retur);
-    for (QLineEdit* k : {txtkodeR, txtnamaR, txtjumlahR, tkodeR, jualR, Text1R, txtpiutangR, Text5R})
-        k->clear();
-    txtketR->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {txtbiayaR, totalsR, txttotalR, tjumlahR, txtsisaR, txtppnR})
-        k->setText(QStringLiteral("0"));
-    List1R->clear();
-    List1R->hide();
-    Combo2->setCurrentIndex(0);
-    optkasR->setChecked(true);
-    pilihKas(Halaman::Retur);
-    // A new return never sets itself against the previous one's receivable or sale.
-    h.bayar.nomorPiutang.clear();
-    h.bayar.pNoref.clear();
-    h.bayar.pSisa = 0;
-    h.bayar.TglPiut = QDate();
-    if (Check1->isChecked()) {
-        Check1->setChecked(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{Command2R, Text5R, Label44})
-            w->setEnabled(false);
-    }
-    Command7->hide();
-    nomor_retur();
-    h.editor->setBarisTetap(false);
-    h.editor->kosongkan();
-    h.editor->tampilkan();
-    cmdcetakR->setEnabled(false);
-    cmdsimpanR->setEnabled(true);
-    cmdpiutangR->setEnabled(true);
-    Command6->hide();
-}
-
-void Tpenjualan::gantiHalaman()
-{
-    const QString pilih = Combo1->currentText();
-    Halaman h;
-    if (pilih == halamanFaktur)
-        h = Halaman::Faktur;
-    else if (pilih == halamanOrder)
-        h = Halaman::Order;
-    else if (pilih == halamanRetur)
-        h = Halaman::Retur;
-    else
-        return;
-    for (Halaman lain : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
-        hal(lain).frame->setVisible(lain == h);
-    Combo2->setCurrentIndex(0);
-    hal(h).kas->setChecked(true);
-    if (h == Halaman::Faktur)
-        clear();
-    else if (h == Halaman::Order)
-        clear1();
-    else
-        clearR();
-}
-
-// ---- invoice type and lists ----------------------------------------------------------------------
-
-void Tpenjualan::tipeFakturDipilih()
-{
-    const TipeFaktur tipe = tipeFaktur();
-    nomor_jual();
-    Command2->setEnabled(tipe == TipeFaktur::DariOrder);
-    Command1->setEnabled(tipe == TipeFaktur::Penyesuaian && ui::adaJendela(daftarJual));
-    // Direct sales and adjustments use no down payment and no order: what an earlier choice of
-    // "Dari Order" left there is taken out of the totals.
-    if (tipe != TipeFaktur::DariOrder) {
-        Text5->clear();
-        txtuangmuka->setText(QStringLiteral("0"));
-        htotal();
-    }
-    if (tipe == TipeFaktur::DariOrder)
-        bukaDaftarOrder(false);
-    else if (tipe == TipeFaktur::Penyesuaian)
-        bukaDaftarJual(QStringLiteral("cmdpilih2"));
-}
-
-void Tpenjualan::bukaDaftarOrder(bool pilihOrder)
-{
-    // Right 6: "Melihat Daftar Order".
-    if (!sesi_.boleh(6)) {
-        ui::pesan(this, teksHakTerbatas(), judulProgram());
-        return;
-    }
-    ui::KonteksJendela k;
-    k.sesi = &sesi_;
-    k.induk = this;
-    k.nilai.insert(QStringLiteral("pilih"), pilihOrder ? QStringLiteral("cmdPilihOrder") : QStringLiteral("cmdpilih"));
-    if (QWidget* w = ui::buatJendela(daftarOrder, k)) {
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
-}
-
-void Tpenjualan::bukaDaftarJual(const QString& tombolPilih)
-{
-    ui::KonteksJendela k;
-    k.sesi = &sesi_;
-    k.induk = this;
-    k.nilai.insert(QStringLiteral("pilih"), tombolPilih);
-    if (QWidget* w = ui::buatJendela(daftarJual, k)) {
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
-}
-
-void Tpenjualan::gudangLain(bool centang)
-{
-    if (centang)
-        Option2->setChecked(true);
-    if (hal(Halaman::Faktur).editor->aturan().jumlahBaris() > 0)
-        ui::pesan(this, QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "),
-                  judulProgram());
-}
-
-// ---- pickers ------------------------------------------------------------------------------------
-
-void Tpenjualan::pilihPelanggan(Halaman h)
-{
-    QPointer<Tpenjualan> saya(this);
-    if (h == Halaman::Faktur) {
-        Dpelanggan2::bukaFaktur(
-            this,
-            [saya](const Dpelanggan2::Faktur& p) {
-                if (!saya)
-                    return;
-                saya->txtkode->setText(p.kode);
-                saya->txtnama->setText(p.nama);
-                saya->TxtSales->setText(p.namaSales);
-                saya->Bkredit->setText(angka::standar(p.batasKredit));
-                saya->TPiutang->setText(angka::standar(p.piutang));
-                saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
-                saya->txtket->setFocus();
-            },
-            db_);
-        return;
-    }
-    const bool order = h == Halaman::Order;
-    Dpelanggan2::buka(
-        this, order ? Dpelanggan2::Pilih::Order : Dpelanggan2::Pilih::Retur,
-        [saya, order](const Dpelanggan2::Terpilih& p) {
-            if (!saya)
-                return;
-            (order ? saya->txtkode1 : saya->txtkodeR)->setText(p.kode);
-            (order ? saya->txtnama1 : saya->txtnamaR)->setText(p.nama);
-            (order ? saya->txtref1 : saya->txtketR)->setFocus();
-        },
-        db_);
-}
-
-void Tpenjualan::hapusBarisSelesai(Halaman h)
-{
-    hitungTotal(h);
-    isiSatuan(h);
-}
-
-// ---- totals -------------------------------------------------------------------------------------
-
-// ---- invoice save ------------------------------------------------------------------------------
-
-void Tpenjualan::caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
-                                  std::optional<giro::BayarGiro>& giro) const
-{
-    const Halamannya& p = hal(h);
-    if (p.bg->isChecked())
-        cara = penjualan::CaraBayar::BG;
-    else if (p.bank->isChecked())
-        cara = penjualan::CaraBayar::Bank;
-    else if (!p.kas->isChecked())
-        cara = penjualan::CaraBayar::BelumDipilih;
-    else
-        cara = penjualan::CaraBayar::Kas;
-    if (!p.bayar.bank.kosong())
-        bank = p.bayar.bank;
-    giro = p.bayar.giro;
-}
-
-penjualan::Faktur Tpenjualan::fakturDiLayar() const
-{
-    penjualan::Faktur f;
-    f.nomor = txtnomor->text();
-    f.tanggal = DTPicker1->date();
-    f.jatuhTempo = DTPicker2->date();
-    f.kodePelanggan = txtkode->text();
-    f.namaPelanggan = txtnama->text();
-    f.sales = TxtSales->text();
-    f.keterangan = txtket->text();
-    f.referensi = txtref->text();
-    f.dariNomor = Text4->text();
-    f.nomorOrder = Text5->text();
-    switch (tipeFaktur()) {
-    case setting_jual::TipeFaktur::DariOrder:
-        f.jenis = penjualan::Jenis::DariOrder;
-        break;
-    case setting_jual::TipeFaktur::Penyesuaian:
-        f.jenis = penjualan::Jenis::Penyesuaian;
-        break;
-    case setting_jual::TipeFaktur::JualLangsung:
-        break;
-    }
-    caraBayarDiLayar(Halaman::Faktur, f.caraBayar, f.bank, f.giro);
-    f.total = angka::baca(txttotal->text());
-    f.biayaKirim = angka::baca(txtbiaya->text());
-    f.ppn = angka::baca(TxtPPn->text());
-    f.totals = angka::baca(totals->text());
-    f.uangMukaOrder = angka::baca(txtuangmuka->text());
-    f.bayar = angka::baca(tjumlah->text());
-    f.sisa = angka::baca(txtsisa->text());
-    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        f.baris.append({e->teks(r, KKode), e->teks(r, KNama), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan),
-                        angka::baca(e->teks(r, KHarga)), angka::baca(e->teks(r, KTotal)), e->teks(r, KDiskon),
-                        angka::baca(e->teks(r, KHargaAwal))});
-    return f;
-}
-
-void Tpenjualan::simpanFaktur()
-{
-    // Reached by the keyboard under the check laid over it: the check has to pass first.
-    if (!cekjumlah->isHidden()) {
-        ui::pesan(this, QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !"),
-                  QStringLiteral("Pesan"));
-        cekjumlah->setFocus();
-        return;
-    }
-    const penjualan::Faktur f = fakturDiLayar();
-    try {
-        // The price-basis frame is locked from the first check passed on, whatever follows.
-        dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
-        if (Frame14->isVisibleTo(this))
-            Frame14->setEnabled(false);
-        const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());
-        if (t.nomor != f.nomor)
-            txtnomor->setText(t.nomor);
-    } catch (const penjualan::GagalSimpan& g) {
-        ui::pesan(this, g.pesan(), penjualan::judulGagal(), ui::Ikon::Peringatan);
-        return;
-    } catch (const KunciTerpakai& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
-        return;
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"));
-        return;
-    }
-    ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
-    // The order list shows what the invoice delivered.
-    if (f.jenis == penjualan::Jenis::DariOrder)
-        ui::segarkanDaftarTerbuka(daftarOrder);
-    // Saved once: only "Transaksi Baru" enables the save again.
-    cmdSimpanPenj->setEnabled(false);
-    Command5->setEnabled(false);
-    cmdCetak->setEnabled(true);
-    // An invoice for another warehouse is offered for transfer into that warehouse's database.
-    if (Check3->isChecked() &&
-        ui::konfirmasi(this, QStringLiteral(" Transfer ke database lain ?"), QStringLiteral("Konfirmasi"), ui::Ikon::Tanya)) {
-        auto* w = new pilihdata(db_, sesi_, this);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->siapkanTransfer(txtnomor->text());
-        w->show();
-    }
-}
-
-// ---- preview, merge and print of the invoice ------------------------------------------------------
-
-cetak_jual::TeksFaktur Tpenjualan::teksFaktur() const
-{
-    cetak_jual::TeksFaktur t;
-    t.notaMutasi = Check3->isChecked();
-    t.labelBiaya = Label7->text();
-    t.labelPpn = Label37->text();
-    t.ppnLayar = TxtPPn->text();
-    t.jatuhTempo = Text3->text();
-    t.namaUser = sesi_.namaUser;
-    return t;
-}
-
-void Tpenjualan::pratinjau()
-{
-    const penjualan::Faktur f = fakturDiLayar();
-    if (f.kodePelanggan.isEmpty() || f.namaPelanggan.isEmpty() || f.keterangan.isEmpty() || f.referensi.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Pilih dulu nama pelanggan dan isi kolom keterangan!"), QStringLiteral("Pesan"));
-        return;
-    }
-    if (!angka::sama(f.bayar, 0) && f.caraBayar == penjualan::CaraBayar::BelumDipilih) {
-        ui::pesan(this, dokumen::pesanPilihCaraBayar(), QStringLiteral("Pesan"));
-        return;
-    }
-    if (f.baris.isEmpty()) {
-        if (ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin mengambil data dari preview terakhir?"),
-                           QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
-            ambil_preview();
-        else
-            ui::pesan(this, QStringLiteral("Belum ada transaksi... "), judulProgram());
-        return;
-    }
-    if (!ui::jalankanSimpan(this, [&] { cetak_jual::simpanPratinjau(db_, sesi_.userId, f); }, QString()))
-        return;
-    ui::jalankanAtauLapor(this, [&] {
-        lp::tampilkan(this, cetak_jual::cetakFaktur(db_, cetak_jual::CetakFaktur::Pratinjau, f.nomor, sesi_.userId,
-                                                    teksFaktur()));
-    });
-}
-
-void Tpenjualan::ambil_preview()
-{
-    QVector<penjualan::BarisFaktur> baris;
-    if (!ui::jalankanAtauLapor(this, [&] { baris = cetak_jual::ambilPratinjau(db_, sesi_.userId); }))
-        return;
-    if (baris.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data preview yang disimpan ..."), judulProgram());
-        return;
-    }
-    isiGridFaktur(baris);
-    hal(Halaman::Faktur).editor->sembunyikan();
-    pratinjau();
-}
-
-// The invoice grid holds these lines and nothing else; the totals follow.
-void Tpenjualan::isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris)
-{
-    ui::EditorBaris* e = hal(Halaman::Faktur).editor;
-    e->kosongkan();
-    int r = 0;
-    for (const penjualan::BarisFaktur& b : baris) {
-        ++r;
-        e->tulis(r, KKode, b.kode);
-        e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.jumlah, 'g', 12));
-        e->tulis(r, KSatuan, b.satuan);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(b.total));
-        e->tulis(r, KDiskon, b.diskon);
-        e->tulis(r, KHargaAwal, angka::standar(b.hargaAsli));
-    }
-    e->muat(r);
-    htotal();
-}
-
-void Tpenjualan::gabungBaris()
-{
-    const penjualan::Faktur f = fakturDiLayar();
-    if (f.baris.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data yang di refresh .... "), judulProgram());
-        return;
-    }
-    QVector<penjualan::BarisFaktur> gabungan;
-    if (ui::jalankanAtauLapor(this, [&] { gabungan = cetak_jual::gabung(db_, sesi_.userId, f); }))
-        isiGridFaktur(gabungan);
-}
-
-void Tpenjualan::cetakFaktur()
-{
-    ui::jalankanAtauLapor(this, [this] {
-        lp::tampilkan(this, cetak_jual::cetakFaktur(db_, cetak_jual::CetakFaktur::Cetak, txtnomor->text(),
-                                                    sesi_.userId, teksFaktur()));
-    });
-}
-
-// ---- return save, print and the pick of a whole sale ----------------------------------------------
-
-// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell.
-constexpr int peranIdJual = Qt::UserRole + 1;
-
-penjualan::Retur Tpenjualan::returDiLayar() const
-{
-    penjualan::Retur r;
-    r.nomor = txtnomorR->text();
-    r.tanggal = DTPicker1R->date();
-    r.kodePelanggan = txtkodeR->text();
-    r.namaPelanggan = txtnamaR->text();
-    r.keterangan = txtketR->text();
-    if (Check1->isChecked())
-        r.nomorJual = Text5R->text().trimmed();
-    const Pembayaran& bayar = pembayaran(Halaman::Retur);
-    if (optbgR->isChecked())
-        r.caraBayar = penjualan::CaraBayar::BG;
-    else if (optbankR->isChecked())
-        r.caraBayar = penjualan::CaraBayar::Bank;
-    if (!bayar.bank.kosong())
-        r.bank = bayar.bank;
-    r.giro = bayar.giro;
-    r.nomorPiutang = bayar.nomorPiutang;
-    r.total = angka::baca(txttotalR->text());
-    r.biayaKirim = angka::baca(txtbiayaR->text());
-    r.ppn = angka::baca(txtppnR->text());
-    r.totals = angka::baca(totalsR->text());
-    r.bayar = angka::baca(tjumlahR->text());
-    r.sisa = angka::baca(txtsisaR->text());
-    const ui::EditorBaris* e = hal(Halaman::Retur).editor;
-    for (int b = 1; b <= e->aturan().jumlahBaris(); ++b) {
-        const QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
-        r.baris.append({e->teks(b, KKode), e->teks(b, KNama), angka::baca(e->teks(b, KJumlah)), e->teks(b, KSatuan),
-                        angka::baca(e->teks(b, KHarga)), angka::baca(e->teks(b, KTotal)),
-                        kode ? kode->data(peranIdJual).toLongLong() : 0});
-    }
-    return r;
-}
-
-void Tpenjualan::simpanRetur()
-{
-    penjualan::Retur r = returDiLayar();
-    // The first check comes before the question about the rest, the others with the save.
-    if (!ui::jalankanAtauLapor(this, [&] {
-            dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
-        }))
-        return;
-    if (penjualan::perluTanyaSisa(r)) {
-        if (!ui::konfirmasi(this, penjualan::pesanSisaNegatif(), QStringLiteral("PESAN")))
-            return;
-        r.nomorPiutang = QStringLiteral("t");
-        hal(Halaman::Retur).bayar.nomorPiutang = r.nomorPiutang;
-        txtpiutangR->setText(r.nomorPiutang);
-    }
-    const bool tersimpan = ui::jalankanSimpan(
-        this,
-        [&] {
-            try {
-                const penjualan::ReturTersimpan t = penjualan::simpanRetur(db_, sesi_.userId, r, jam::sekarang());
-                if (t.nomor != r.nomor)
-                    txtnomorR->setText(t.nomor);
-            } catch (const penjualan::GagalRetur&) {
-                // Whatever went wrong after the lock, the user is told one thing.
-                throw penjualan::GagalRetur(penjualan::pesanGagalRetur());
-            }
-        },
-        QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Pesan"));
-    if (!tersimpan)
-        return;
-    // Saved once: "Transaksi Baru" starts the next return.
-    cmdsimpanR->setEnabled(false);
-    cmdcetakR->setEnabled(true);
-}
-
-void Tpenjualan::cetakRetur()
-{
-    ui::jalankanAtauLapor(this, [this] {
-        lp::tampilkan(this, cetak_jual::cetakRetur(db_, txtnomorR->text(), setting_.labelBiaya, setting_.labelPpn));
-    });
-}
-
-void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
-{
-    std::optional<penjualan::PenjualanRetur> jual;
-    if (!ui::jalankanAtauLapor(this, [&] { jual = penjualan::bacaPenjualanRetur(db_, nomor); }) || !jual)
-        return;
-    auto& h = hal(Halaman::Retur);
-    for (QLineEdit* k : {txtkodeR, txtnamaR, txtketR, txtbiayaR, totalsR, txttotalR})
-        k->clear();
-    Text5R->setText(jual->nomor);
-    txtnamaR->setText(jual->pelanggan);
-    txtkodeR->setText(jual->kodePelanggan);
-    txtbiayaR->setText(angka::standar(jual->biayaKirim));
-    txtppnR->setText(angka::standar(jual->ppn));
-    txtketR->setText(QStringLiteral("Pengembalian barang"));
-    // The sale's lines only; each remembers the sale line it came back to.
-    h.editor->kosongkan();
-    int b = 0;
-    for (const penjualan::BarisRetur& baris : jual->baris) {
-        ++b;
-        h.editor->tulis(b, KKode, baris.kode);
-        h.editor->tulis(b, KNama, baris.nama);
-        h.editor->tulis(b, KJumlah, QString::number(baris.jumlah, 'g', 12));
-        h.editor->tulis(b, KSatuan, baris.satuan);
-        h.editor->tulis(b, KHarga, angka::standar(baris.harga));
-        h.editor->tulis(b, KTotal, angka::standar(baris.total));
-        flexgridR->item(b - 1, KKode)->setData(peranIdJual, baris.idJual);
-    }
-    h.editor->muat(b);
-    // Whole lines come back as the sale left them: no typing over them, no line removed.
-    h.editor->sembunyikan();
-    h.editor->setBarisTetap(true);
-    htotalr();
-    Command7->show();
-}
-
-total_jual::Faktur Tpenjualan::bacaFaktur() const
-{
-    return {txttotal->text(), tBiaya->text(), txtbiaya->text(), tppn->text(), TxtPPn->text(),
-            totals->text(),   txtuangmuka->text(), tjumlah->text(), txtsisa->text()};
-}
-
-void Tpenjualan::tulisFaktur(const total_jual::Faktur& f)
-{
-    txttotal->setText(f.total);
-    txtbiaya->setText(f.biaya);
-    TxtPPn->setText(f.ppn);
-    totals->setText(f.totals);
-    tjumlah->setText(f.bayar);
-    txtsisa->setText(f.sisa);
-}
-
-total_jual::Order Tpenjualan::bacaOrder() const
-{
-    return {txttotal1->text(),   txtbiaya1->text(), totals1->text(), txtuangmuka1->text(),
-            txtKurang->text(), txtKurang->isVisibleTo(this), txtsisa1->text()};
-}
-
-void Tpenjualan::tulisOrder(const total_jual::Order& o)
-{
-    txttotal1->setText(o.total);
-    txtbiaya1->setText(o.biaya);
-    totals1->setText(o.totals);
-    txtuangmuka1->setText(o.uangMuka);
-    txtsisa1->setText(o.sisa);
-}
-
-total_jual::Retur Tpenjualan::bacaRetur() const
-{
-    return {txttotalR->text(), txtbiayaR->text(), txtppnR->text(), totalsR->text(), tjumlahR->text(), txtsisaR->text()};
-}
-
-void Tpenjualan::tulisRetur(const total_jual::Retur& r)
-{
-    txttotalR->setText(r.total);
-    txtbiayaR->setText(r.biaya);
-    txtppnR->setText(r.ppn);
-    totalsR->setText(r.totals);
-    tjumlahR->setText(r.bayar);
-    txtsisaR->setText(r.sisa);
-}
-
-void Tpenjualan::htotal()
-{
-    total_jual::Faktur f = bacaFaktur();
-    total_jual::htotal(f, jumlahBarang(Halaman::Faktur));
-    tulisFaktur(f);
-}
-
-void Tpenjualan::htotalo()
-{
-    total_jual::Order o = bacaOrder();
-    total_jual::htotalo(o, jumlahBarang(Halaman::Order));
-    tulisOrder(o);
-}
-
-void Tpenjualan::htotalr()
-{
-    total_jual::Retur r = bacaRetur();
-    total_jual::htotalr(r, jumlahBarang(Halaman::Retur));
-    tulisRetur(r);
-}
-
-void Tpenjualan::enterBiayaPpn()
-{
-    total_jual::Faktur f = bacaFaktur();
-    total_jual::ketikBiayaPpn(f);
-    tulisFaktur(f);
-}
-
-void Tpenjualan::enterBayar()
-{
-    total_jual::Faktur f = bacaFaktur();
-    total_jual::ketikBayar(f);
-    tulisFaktur(f);
-}
-
-void Tpenjualan::enterBiayaOrder()
-{
-    total_jual::Order o = bacaOrder();
-    o.biaya = total_jual::rapikan(o.biaya);
-    total_jual::hitungSisaOrder(o);
-    tulisOrder(o);
-}
-
-void Tpenjualan::enterUangMuka(bool enter)
-{
-    total_jual::Order o = bacaOrder();
-    o.uangMuka = total_jual::rapikan(o.uangMuka);
-    total_jual::hitungSisaOrder(o);
-    tulisOrder(o);
-    if (!enter)
-        return;
-    if (txtKurang->isVisibleTo(this))
-        cmdUpdateUM->setFocus();
-    else
-        focusNextChild();
-}
-
-void Tpenjualan::enterBiayaPpnRetur()
-{
-    total_jual::Retur r = bacaRetur();
-    total_jual::ketikBiayaPpnRetur(r);
-    tulisRetur(r);
-}
-
-bool Tpenjualan::enterBayarRetur(bool enter)
-{
-    total_jual::Retur r = bacaRetur();
-    const bool baik = total_jual::ketikBayarRetur(r);
-    tulisRetur(r);
-    if (!baik) {
-        ui::pesan(this, QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
-        tjumlahR->setFocus();
-        tjumlahR->selectAll();
-        return false;
-    }
-    cmdpiutangR->setEnabled(total_jual::adaSisaRetur(r));
-    if (enter)
-        focusNextChild();
-    return true;
-}
-
-// ---- payment ------------------------------------------------------------------------------------
-
-void Tpenjualan::pilihCara(int posisi)
-{
-    const Halaman kini = halaman();
-    if (posisi == 0) {
-        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
-            hal(h).kas->setChecked(true);
-            pilihKas(h);
-        }
-    } else if (posisi == 1) {
-        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
-            hal(h).bank->setChecked(true);
-        pilihBank(kini);
-    } else if (posisi == 2) {
-        hal(kini).bg->setChecked(true);
-        pilihGiro(kini);
-    }
-}
-
-void Tpenjualan::pilihKas(Halaman h)
-{
-    auto& p = hal(h);
-    p.bayar.cara = Pembayaran::Cara::Kas;
-    p.bayar.giro.reset();
-    if (h != halaman())
-        return;
-    Frame12->hide();
-    Frame20->hide();
-    akhiriRantaiGiro(this);
-}
-
-void Tpenjualan::pilihBank(Halaman h)
-{
-    auto& p = hal(h);
-    p.bayar.cara = Pembayaran::Cara::Bank;
-    p.bayar.giro.reset();
-    akhiriRantaiGiro(this);
-    QPointer<Tpenjualan> saya(this);
-    Dbank::buka(
-        this, Dbank::Pilih::Penjualan,
-        [saya, h](const bank::Databank& b) {
-            if (!saya)
-                return;
-            saya->hal(h).bayar.bank = b;
-            saya->bank_->setel(b);
-        },
-        db_);
-}
-
-void Tpenjualan::pilihGiro(Halaman h)
-{
-    auto kembaliKeKas = [this, h](const QString& teks) {
-        ui::pesan(this, teks, QStringLiteral("Pesan"));
-        Combo2->setCurrentIndex(0);
-        hal(h).kas->setChecked(true);
-        pilihKas(h);
-    };
-    double jumlah = 0;
-    PemanggilGiro jenis = PemanggilGiro::Penjualan;
-    if (h == Halaman::Faktur) {
-        jumlah = angka::baca(tjumlah->text());
-    } else if (h == Halaman::Order) {
-        jumlah = angka::baca(txtuangmuka1->text());
-        jenis = PemanggilGiro::OrderPenjualan;
-    } else {
-        jumlah = angka::baca(tjumlahR->text());
-        jenis = PemanggilGiro::ReturPenjualan;
-    }
-    if (angka::bulat2(jumlah) == 0.0) {
-        kembaliKeKas(QStringLiteral("Isi dulu jumlah bayar !"));
-        return;
-    }
-    if (h == Halaman::Retur && angka::bulat2(angka::baca(txttotalR->text())) == 0.0) {
-        kembaliKeKas(QStringLiteral("Lakukan transaksi terlebih dahulu !"));
-        return;
-    }
-    auto& p = hal(h);
-    p.bayar.cara = Pembayaran::Cara::Giro;
-    p.bayar.giro.reset();
-    Frame12->hide();
-    Frame20->show();
-    Text8->clear();
-    Text9->clear();
-    QPointer<Tpenjualan> saya(this);
-    bukaGiro(this, jenis, jumlah,
-             {[saya, h](const giro::BayarGiro& g) {
-                  if (saya)
-                      saya->hal(h).bayar.giro = g;
-              },
-              [saya](double nilai, double sisa) {
-                  if (!saya)
-                      return;
-                  saya->Text8->setText(angka::standar(nilai));
-                  saya->Text9->setText(angka::standar(sisa));
-              }},
-             db_);
-}
-
-void Tpenjualan::potongPiutang()
-{
-    if (txtkodeR->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Pilih pelanggan terlebih dahulu !"), QStringLiteral("PESAN"));
-        return;
-    }
-    if (angka::bulat2(angka::baca(txttotalR->text())) == 0.0) {
-        ui::pesan(this, QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("PESAN"));
-        return;
-    }
-    txtpiutangR->setText(QStringLiteral("t"));
-    auto& p = hal(Halaman::Retur).bayar;
-    p.nomorPiutang = QStringLiteral("t");
-    bool ada = false;
-    if (!ui::jalankanAtauLapor(this, [&] {
-            ada = !pelunasan::bacaTerbuka(db_, pos_terbuka::Sisi::Piutang, txtkodeR->text()).isEmpty();
-        }))
-        return;
-    if (!ada) {
-        ui::pesan(this, QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"), QStringLiteral("PESAN"));
-        return;
-    }
-    QPointer<Tpenjualan> saya(this);
-    Dpiutang::buka(
-        this, txtkodeR->text(), angka::baca(txtsisaR->text()),
-        [saya](const PemilihPos::Terpilih& t) {
-            if (!saya)
-                return;
-            auto& b = saya->hal(Halaman::Retur).bayar;
-            b.nomorPiutang = t.nomor;
-            b.TglPiut = t.tanggal;
-            b.pSisa = t.sisa;
-            b.pNoref = t.noRef;
-            saya->txtpiutangR->setText(t.nomor);
-            saya->Command6->show();
-        },
-        db_);
-}
-
-// ---- " History Bayar" ---------------------------------------------------------------------------
-
-void Tpenjualan::riwayatBayar()
-{
-    if (txtkode1->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), judulProgram());
-        return;
-    }
-    ui::jalankanAtauLapor(this, [this] {
-        lp::Laporan r = lp::Laporan::muat(layoutRiwayat);
-        QSqlQuery q = order_jual::riwayatBayar(db_, txtkode1->text(), txtKdOrder->text());
-        r.setData(lp::DataLaporan::dariQuery(q));
-        r.setTeks(QStringLiteral("Label2"), perusahaan_ ? perusahaan_->nama : QString());
-        r.setTeks(QStringLiteral("Label6"), txtkode1->text());
-        r.setTeks(QStringLiteral("Label8"), txtnama1->text());
-        r.setTeks(QStringLiteral("Label15"), angka::standar(angka::baca(totals1->text())));
-        lp::tampilkan(this, r);
-    });
-}
-
-// ---- keys ---------------------------------------------------------------------------------------
-
-bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
-{
-    if (objek == TxtSales && peristiwa->type() == QEvent::MouseButtonDblClick) {
-        QPointer<Tpenjualan> saya(this);
-        Dsales::buka(
-            this, Dsales::Pilih::Penjualan,
-            [saya](const Dsales::Terpilih& s) {
-                if (saya)
-                    saya->TxtSales->setText(s.namas);
-            },
-            db_);
-        return true;
-    }
-    if (kunciBaris(objek, peristiwa))
-        return true;
-    if (peristiwa->type() == QEvent::FocusOut) {
-        // A box left by a click counts as Enter: the totals beside it follow what it shows.
-        if (objek == txtbiaya || objek == TxtPPn)
-            enterBiayaPpn();
-        else if (objek == txtbiaya1)
-            enterBiayaOrder();
-        else if (objek == txtbiayaR || objek == txtppnR)
-            enterBiayaPpnRetur();
-        else if (objek == tjumlah)
-            enterBayar();
-        else if (objek == txtuangmuka1)
-            enterUangMuka(false);
-        else if (objek == tjumlahR)
-            enterBayarRetur(false);
-        return QWidget::eventFilter(objek, peristiwa);
-    }
-    if (peristiwa->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(objek, peristiwa);
-    const auto* k = static_cast<QKeyEvent*>(peristiwa);
-    if (!adalahEnter(k))
-        return QWidget::eventFilter(objek, peristiwa);
-    if (objek == txtket) {
-        // The note ends the header: Enter goes on to the first line's code.
-        if (tkode->isVisible())
-            tkode->setFocus();
-        else
-            focusNextChild();
-    } else if (objek == txtbiaya || objek == TxtPPn) {
-        enterBiayaPpn();
-        focusNextChild();
-    } else if (objek == tjumlah) {
-        enterBayar();
-        focusNextChild();
-    } else if (objek == txtbiaya1) {
-        enterBiayaOrder();
-        focusNextChild();
-    } else if (objek == txtuangmuka1) {
-        enterUangMuka(true);
-    } else if (objek == txtbiayaR || objek == txtppnR) {
-        enterBiayaPpnRetur();
-        focusNextChild();
-    } else if (objek == tjumlahR) {
-        enterBayarRetur(true);
-    } else {
-        return QWidget::eventFilter(objek, peristiwa);
-    }
-    return true;
 }
 
 }  // namespace selvantar

@@ -1,8 +1,8 @@
 #pragma once
-// "Transaksi Penjualan": the window in which every sales document is entered. `Combo1` chooses
-// one of three pages, each with its own line grid under floating line editors, its totals and
-// its payment: the invoice (`Frame1`, `FlexGrid`), the order (`Frame11`, `FlexGrid1`) and the
-// return (`Frame111`, `flexgridR`). Entering a page resets it and shows its next number.
+// "Transaksi Penjualan": the window in which every sales document is entered. A document window
+// (documents/windows/JendelaDokumen.h): `Combo1` chooses one of three pages, each with its own
+// line grid under floating line editors, its totals and its payment: the invoice (`Frame1`,
+// `FlexGrid`), the order (`Frame11`, `FlexGrid1`) and the return (`Frame111`, `flexgridR`). Entering a page resets it and shows its next number.
 //
 // The window reads its settings, the login's rights, the company row and the items once when it
 // opens. Each page keeps the way its money moves (cash, the bank picked for it, the giro handed
@@ -12,12 +12,12 @@
 #include <optional>
 #include <QDate>
 #include <QSqlDatabase>
-#include <QWidget>
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
 #include "core/perusahaan.h"
 #include "core/sesi.h"
+#include "documents/windows/JendelaDokumen.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "sales/baris_jual.h"
 #include "sales/cache_barang.h"
@@ -28,27 +28,9 @@
 #include "sales/setting_jual.h"
 #include "sales/total_jual.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QTimer;
-
 namespace selvantar {
 
-class BankDokumen;
-
-namespace ui {
-class EditorBaris;
-}
-
-class Tpenjualan : public QWidget {
+class Tpenjualan : public JendelaDokumen {
     Q_OBJECT
 public:
     enum class Halaman { Faktur, Order, Retur };
@@ -112,89 +94,36 @@ public:
     void pilihOrderUangMuka(const QString& noSo);
     void editOrder(const QString& noSo);
 
-    // ---- shared ----
-    QComboBox* Combo1;  // "Jenis Transaksi"
-    QComboBox* Combo2;  // "Cara Bayar"
-    QGroupBox* Frame12;  // the bank chosen
-    QLineEdit* Text6;
-    QPushButton* Command3;  // "q": the bank picker again
-    QGroupBox* Frame20;     // the giro's value and rest
+    // ---- top bar (besides JendelaDokumen's) ----
+    QGroupBox* Frame20;  // the giro's value and rest
     QLineEdit* Text8;
     QLineEdit* Text9;
     QLabel* Label45;  // the clock
-    QTimer* Timer1;
 
-    // ---- invoice page ----
-    QGroupBox* Frame1;
+    // ---- invoice page (besides JendelaDokumen's) ----
     QGroupBox* Frame17;  // "Pembatasan hak akses"
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;
-    QLineEdit* txtkode;
-    QLineEdit* txtnama;
-    QPushButton* Command4;  // "q": the customer picker
     QLineEdit* TxtSales;
-    QLineEdit* txtref;
-    QLineEdit* txtket;
     QRadioButton* Optjual;
-    QRadioButton* Optorder;
-    QRadioButton* Option1;
-    QLineEdit* Text5;       // the order invoiced
-    QPushButton* Command2;  // "q": the order list
-    QLineEdit* Text4;       // the sale adjusted
-    QPushButton* Command1;  // "q": the sales list
-    QGroupBox* Frame14;     // "Multi Gudang"
     QRadioButton* Option2;  // "HPP"
     QRadioButton* Option3;  // "Hrg Cover"
     QRadioButton* Option4;  // "H1"
     QRadioButton* Option5;  // "H2"
     QCheckBox* Check3;      // "Pengiriman ke gudang lain"
-    QTableWidget* FlexGrid;
-    QLineEdit* tkode;
-    QLineEdit* tnama;
-    QLineEdit* txtjumlah;
-    QLineEdit* Text1;
-    QListWidget* List1;
     QLineEdit* jual;
-    QPushButton* tombol;
-    QLineEdit* diskon;
     QLabel* Label49;
     QLabel* Label50;
     QLabel* Label51;  // the discount chain of the line being entered
-    QLineEdit* txttotal;
     QLabel* Label7;  // freight caption
-    QLineEdit* txtbiaya;
-    QLineEdit* tBiaya;
-    QLabel* Label52;
     QLabel* Label37;  // VAT caption
-    QLineEdit* TxtPPn;
-    QLineEdit* tppn;
-    QLabel* Label53;
-    QLineEdit* totals;
-    QLineEdit* tjumlah;
-    QLineEdit* txtuangmuka;
-    QLineEdit* txtsisa;
-    QDateEdit* DTPicker2;
-    QLineEdit* Text3;
     QLineEdit* Bkredit;
     QLineEdit* TPiutang;
     QLineEdit* TPiutangJT;
-    QRadioButton* optkas;
-    QRadioButton* optbank;
-    QRadioButton* optbg;
     QCheckBox* Check4;  // hidden: every line covered by the stock
     QCheckBox* Check2;  // hidden: another user's below-cost request blocks this one
     QPushButton* cmdSimpanPenj;
     QPushButton* Command5;  // "Preview"
-    QPushButton* Command8;  // "...": lines of one item merged
-    QPushButton* cmdCetak;
-    QPushButton* cmdbaru;
-    QPushButton* cmdDaftarTran;
-    QPushButton* cekjumlah;  // "Cek Jmlh Stok"
-    QPushButton* cmdkeluar;
 
-    // ---- order page ----
-    QGroupBox* Frame11;
+    // ---- order page (besides JendelaDokumen's) ----
     QGroupBox* Frame19;
     QLineEdit* txtnomor1;
     QDateEdit* DTPicker11;
@@ -233,13 +162,10 @@ public:
     QPushButton* cmdcetak1;
     QPushButton* cmdbaru1;
     QPushButton* cmdUpdateUM;
-    QPushButton* cmdupdate;  // "Update" of an order opened for editing
     QPushButton* cmdDaftarTransaksi;  // " History Bayar"
     QPushButton* cmdkeluar1;
 
-    // ---- return page ----
-    QGroupBox* Frame111;
-    QGroupBox* Frame18;
+    // ---- return page (besides JendelaDokumen's) ----
     QLineEdit* txtnomorR;
     QDateEdit* DTPicker1R;
     QLineEdit* Text2R;
@@ -247,8 +173,6 @@ public:
     QLineEdit* txtnamaR;
     QPushButton* Command4R;
     QLineEdit* txtketR;
-    QCheckBox* Check1;  // "Retur semua barang dari sebuah transaksi penjualan yang lalu"
-    QLabel* Label44;
     QLineEdit* Text5R;
     QPushButton* Command2R;
     QPushButton* Command7;  // "Cek Barang"
@@ -265,8 +189,6 @@ public:
     QLabel* Label38;
     QLineEdit* txtppnR;
     QLineEdit* totalsR;
-    QLineEdit* tjumlahR;
-    QLineEdit* txtsisaR;
     QLineEdit* txtpiutangR;
     QPushButton* cmdpiutangR;  // " Potong Piutang?"
     QPushButton* Command6;     // " Potong piutang"
@@ -282,22 +204,8 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
-    // What each page has of its own: its frame, grid and line editors, payment options and its
-    // payment.
-    struct Halamannya {
-        QGroupBox* frame = nullptr;
-        QTableWidget* grid = nullptr;
-        ui::EditorBaris* editor = nullptr;
-        QLineEdit* kode = nullptr;
-        QLineEdit* nama = nullptr;  // the invoice only
-        QLineEdit* jumlah = nullptr;
-        QLineEdit* satuan = nullptr;
-        QListWidget* daftar = nullptr;
-        QLineEdit* harga = nullptr;
-        QPushButton* hapus = nullptr;  // "X"
-        QRadioButton* kas = nullptr;
-        QRadioButton* bank = nullptr;
-        QRadioButton* bg = nullptr;
+    // What each page has of its own: its line entry and payment options, and its payment.
+    struct Halamannya : GridBaris {
         Pembayaran bayar;
     };
     Halamannya& hal(Halaman h) const;
@@ -341,8 +249,6 @@ private:
     void panelDiskon(bool buka);
     void enterDiskon();
     void cekJumlahStok();
-    // "Cek Jmlh Stok" shown over "Simpan": the save waits until it has passed.
-    void tampilkanCekStok();
     void cekBarangRetur();
     void pasangEditorBaris();
     bool kunciBaris(QObject* objek, QEvent* peristiwa);
@@ -395,12 +301,9 @@ private:
     void cetakRetur();
     bool enterBayarRetur(bool enter);
 
-    QSqlDatabase db_;
-    Sesi sesi_;
     setting_jual::Setting setting_;
     CacheBarang cache_;
     std::optional<data_perusahaan::Data> perusahaan_;
-    std::unique_ptr<BankDokumen> bank_;
     std::unique_ptr<Halamannya> halaman_[3];
 };
 

@@ -1,6 +1,7 @@
 // The line entry of the sales window's three grids: the code or barcode lookup, units and unit
 // prices, the discount box, the stock and order checks, the commit of a line and the checks of a
-// whole invoice or return. The rules themselves are in sales/baris_jual.h.
+// whole invoice or return, the customer picker and the keys of the window. The rules themselves are
+// in sales/baris_jual.h.
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,7 +17,10 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "sales/baris_jual.h"
+#include "masterdata/windows/Dpelanggan2.h"
+#include "masterdata/windows/Dsales.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/Tpenjualan_bersama.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -24,14 +28,11 @@
 
 namespace selvantar {
 
+using namespace jendela_jual;
 using baris_jual::DasarHarga;
 using setting_jual::TipeFaktur;
 
 namespace {
-
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
-bool adalahEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 bool tombolDiskon(const QKeyEvent* k) { return k->text() == QStringLiteral("d") || k->text() == QStringLiteral("D"); }
 
@@ -53,7 +54,7 @@ void Tpenjualan::pilihBarang(Halaman h)
             std::function<Dbarang3::HargaFaktur()> opsiHarga;
             if (h == Halaman::Faktur)
                 opsiHarga = [saya] { return saya->hargaFaktur(); };
-            Dbarang3::tulisBaris(t, {p.grid, &p.editor->aturan(), p.kode, p.nama, p.satuan, p.daftar, p.harga,
+            Dbarang3::tulisBaris(t, {p.grid, &p.editor->aturan(), p.kode, p.nama, p.satuan, p.daftarSatuan, p.harga,
                                      p.jumlah, opsiHarga, [saya, h] { saya->hitungTotal(h); }});
             p.editor->tampilkan();
         },
@@ -159,8 +160,8 @@ void Tpenjualan::cariKode(Halaman h)
         e->tulis(r, KHargaAwal, angka::standar(harga));
     p.satuan->setText(b->nunit);
     e->tulis(r, KSatuan, b->nunit);
-    p.daftar->clear();
-    p.daftar->addItems({b->nunit, b->bunit});
+    p.daftarSatuan->clear();
+    p.daftarSatuan->addItems({b->nunit, b->bunit});
     p.harga->setText(angka::standar(harga));
     p.jumlah->setText(QStringLiteral("1"));
     e->tulis(r, KJumlah, QStringLiteral("1"));
@@ -279,9 +280,9 @@ void Tpenjualan::isiSatuan(Halaman h)
     const QString kode = p.kode->text().trimmed();
     if (kode.isEmpty())
         return;
-    p.daftar->clear();
+    p.daftarSatuan->clear();
     if (const barang::Barang* b = cache_.kode(kode)) {
-        p.daftar->addItems({b->nunit, b->bunit});
+        p.daftarSatuan->addItems({b->nunit, b->bunit});
     } else if (h == Halaman::Faktur) {
         ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
         p.kode->clear();
@@ -294,12 +295,12 @@ void Tpenjualan::tampilkanDaftarSatuan(Halaman h)
 {
     Halamannya& p = hal(h);
     const QRect kotak = p.satuan->geometry();
-    p.daftar->setGeometry(kotak.x(), kotak.bottom() + 1, kotak.width(), kotak.height() * 3);
-    p.daftar->show();
-    p.daftar->raise();
-    if (p.daftar->currentRow() < 0 && p.daftar->count() > 0)
-        p.daftar->setCurrentRow(0);
-    p.daftar->setFocus();
+    p.daftarSatuan->setGeometry(kotak.x(), kotak.bottom() + 1, kotak.width(), kotak.height() * 3);
+    p.daftarSatuan->show();
+    p.daftarSatuan->raise();
+    if (p.daftarSatuan->currentRow() < 0 && p.daftarSatuan->count() > 0)
+        p.daftarSatuan->setCurrentRow(0);
+    p.daftarSatuan->setFocus();
 }
 
 // The unit chosen in the list: copied into the unit box (the invoice from an order keeps the
@@ -307,18 +308,18 @@ void Tpenjualan::tampilkanDaftarSatuan(Halaman h)
 void Tpenjualan::pilihDariDaftar(Halaman h, bool enter)
 {
     Halamannya& p = hal(h);
-    QListWidgetItem* i = p.daftar->currentItem();
+    QListWidgetItem* i = p.daftarSatuan->currentItem();
     const bool salin = !(enter && h == Halaman::Faktur && tipeFaktur() == TipeFaktur::DariOrder);
     if (i && salin)
         p.satuan->setText(i->text());
     if (enter) {
-        p.daftar->hide();
+        p.daftarSatuan->hide();
         langkahSatuan(h);
         return;
     }
     hargaiSatuan(h);
     hitungTotal(h);
-    p.daftar->hide();
+    p.daftarSatuan->hide();
 }
 
 // ---- the price and its discounts ----------------------------------------------------------------
@@ -434,8 +435,8 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
         e->tulis(r, KNama, p.nama->text());
     e->tulis(r, KJumlah, p.jumlah->text());
     e->tulis(r, KSatuan, p.satuan->text());
-    p.daftar->clear();
-    p.daftar->hide();
+    p.daftarSatuan->clear();
+    p.daftarSatuan->hide();
     e->terima();
     if (r == barisGrid)
         ui::pesan(this,
@@ -501,9 +502,9 @@ void Tpenjualan::pasangEditorBaris()
 {
     for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
         Halamannya& p = hal(h);
-        for (QWidget* w : std::initializer_list<QWidget*>{p.kode, p.jumlah, p.satuan, p.daftar, p.harga})
+        for (QWidget* w : std::initializer_list<QWidget*>{p.kode, p.jumlah, p.satuan, p.daftarSatuan, p.harga})
             w->installEventFilter(this);
-        connect(p.daftar, &QListWidget::itemClicked, this, [this, h] { pilihDariDaftar(h, false); });
+        connect(p.daftarSatuan, &QListWidget::itemClicked, this, [this, h] { pilihDariDaftar(h, false); });
         // A row chosen by click or key: the unit list of the item found there.
         connect(p.grid, &QTableWidget::currentCellChanged, this, [this, h](int baris) {
             if (baris >= 0)
@@ -543,7 +544,7 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
     bool ketemu = false;
     for (Halaman c : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
         const Halamannya& p = hal(c);
-        if (objek == p.kode || objek == p.jumlah || objek == p.satuan || objek == p.daftar || objek == p.harga) {
+        if (objek == p.kode || objek == p.jumlah || objek == p.satuan || objek == p.daftarSatuan || objek == p.harga) {
             h = c;
             ketemu = true;
         }
@@ -559,8 +560,8 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
         if (objek == p.harga && ditinggalkan)
             hargaDitinggalkan(h);
-        if (objek == p.daftar) {
-            p.daftar->hide();
+        if (objek == p.daftarSatuan) {
+            p.daftarSatuan->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&
                    hal(Halaman::Faktur).editor->tampil()) {
             ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), judulProgram());
@@ -619,10 +620,119 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         p.satuan->setFocus();
     } else if (objek == p.satuan)
         langkahSatuan(h);
-    else if (objek == p.daftar)
+    else if (objek == p.daftarSatuan)
         pilihDariDaftar(h, true);
     else if (objek == p.harga)
         terimaHarga(h);
+    return true;
+}
+
+// ---- the customer picker ------------------------------------------------------------------------
+
+
+void Tpenjualan::pilihPelanggan(Halaman h)
+{
+    QPointer<Tpenjualan> saya(this);
+    if (h == Halaman::Faktur) {
+        Dpelanggan2::bukaFaktur(
+            this,
+            [saya](const Dpelanggan2::Faktur& p) {
+                if (!saya)
+                    return;
+                saya->txtkode->setText(p.kode);
+                saya->txtnama->setText(p.nama);
+                saya->TxtSales->setText(p.namaSales);
+                saya->Bkredit->setText(angka::standar(p.batasKredit));
+                saya->TPiutang->setText(angka::standar(p.piutang));
+                saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
+                saya->txtket->setFocus();
+            },
+            db_);
+        return;
+    }
+    const bool order = h == Halaman::Order;
+    Dpelanggan2::buka(
+        this, order ? Dpelanggan2::Pilih::Order : Dpelanggan2::Pilih::Retur,
+        [saya, order](const Dpelanggan2::Terpilih& p) {
+            if (!saya)
+                return;
+            (order ? saya->txtkode1 : saya->txtkodeR)->setText(p.kode);
+            (order ? saya->txtnama1 : saya->txtnamaR)->setText(p.nama);
+            (order ? saya->txtref1 : saya->txtketR)->setFocus();
+        },
+        db_);
+}
+
+void Tpenjualan::hapusBarisSelesai(Halaman h)
+{
+    hitungTotal(h);
+    isiSatuan(h);
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+
+bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
+{
+    if (objek == TxtSales && peristiwa->type() == QEvent::MouseButtonDblClick) {
+        QPointer<Tpenjualan> saya(this);
+        Dsales::buka(
+            this, Dsales::Pilih::Penjualan,
+            [saya](const Dsales::Terpilih& s) {
+                if (saya)
+                    saya->TxtSales->setText(s.namas);
+            },
+            db_);
+        return true;
+    }
+    if (kunciBaris(objek, peristiwa))
+        return true;
+    if (peristiwa->type() == QEvent::FocusOut) {
+        // A box left by a click counts as Enter: the totals beside it follow what it shows.
+        if (objek == txtbiaya || objek == TxtPPn)
+            enterBiayaPpn();
+        else if (objek == txtbiaya1)
+            enterBiayaOrder();
+        else if (objek == txtbiayaR || objek == txtppnR)
+            enterBiayaPpnRetur();
+        else if (objek == tjumlah)
+            enterBayar();
+        else if (objek == txtuangmuka1)
+            enterUangMuka(false);
+        else if (objek == tjumlahR)
+            enterBayarRetur(false);
+        return QWidget::eventFilter(objek, peristiwa);
+    }
+    if (peristiwa->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objek, peristiwa);
+    const auto* k = static_cast<QKeyEvent*>(peristiwa);
+    if (!adalahEnter(k))
+        return QWidget::eventFilter(objek, peristiwa);
+    if (objek == txtket) {
+        // The note ends the header: Enter goes on to the first line's code.
+        if (tkode->isVisible())
+            tkode->setFocus();
+        else
+            focusNextChild();
+    } else if (objek == txtbiaya || objek == TxtPPn) {
+        enterBiayaPpn();
+        focusNextChild();
+    } else if (objek == tjumlah) {
+        enterBayar();
+        focusNextChild();
+    } else if (objek == txtbiaya1) {
+        enterBiayaOrder();
+        focusNextChild();
+    } else if (objek == txtuangmuka1) {
+        enterUangMuka(true);
+    } else if (objek == txtbiayaR || objek == txtppnR) {
+        enterBiayaPpnRetur();
+        focusNextChild();
+    } else if (objek == tjumlahR) {
+        enterBayarRetur(true);
+    } else {
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     return true;
 }
 

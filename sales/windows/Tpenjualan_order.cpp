@@ -1,4 +1,5 @@
-// The order page's saves and print, and what the order list's commands write into the window.
+// The order page's number and reset, its saves and print, " History Bayar", and what the order
+// list's commands write into the window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,13 +12,18 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "platform/report/pratinjau.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/Tpenjualan_bersama.h"
 #include "sales/windows/cetak_order.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
+
+using namespace jendela_jual;
 
 namespace {
 
@@ -163,7 +169,7 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     txtuangmuka->setText(standar(uangMuka));
     htotal();
     e->sembunyikan();
-    tampilkanCekStok();
+    tutupiSimpan(cekjumlah);
 }
 
 void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
@@ -243,6 +249,67 @@ void Tpenjualan::editOrder(const QString& noSo)
     ui::EditorBaris* e = isiGridOrder(Halaman::Order, baris);
     e->sembunyikan();
     txtuangmuka1->setReadOnly(true);
+}
+
+// ---- number and reset -----------------------------------------------------------------------------
+
+void Tpenjualan::nomor_order()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        txtnomor1->setText(nomor::berikut(db_, setting_jual::prefixOrder(), sesi_.userId, jam::hariIni()));
+    });
+}
+
+void Tpenjualan::tampilo()
+{
+    clear1();
+}
+
+void Tpenjualan::clear1()
+{
+    auto& h = hal(Halaman::Order);
+    for (QLineEdit* k : {txtkode1, txtnama1, txtjumlah1, Text10, tkode1, jual0, txtKdOrder, txtTglOrder, Text11})
+        k->clear();
+    txtket1->setText(QStringLiteral("-"));
+    txtref1->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang})
+        k->setText(QStringLiteral("0"));
+    totals1->clear();
+    List11->clear();
+    List11->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtKurang, lblTerbayar, cmdUpdateUM, cmdDaftarTransaksi})
+        w->hide();
+    Combo2->setCurrentIndex(0);
+    optkas1->setChecked(true);
+    pilihKas(Halaman::Order);
+    Text61->setText(QStringLiteral("1"));
+    nomor_order();
+    h.editor->kosongkan();
+    h.editor->tampilkan();
+    cmdsimpan1->setEnabled(true);
+    cmdcetak1->setEnabled(false);
+}
+
+// ---- " History Bayar" ---------------------------------------------------------------------------
+
+void Tpenjualan::riwayatBayar()
+{
+    if (txtkode1->text().isEmpty()) {
+        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), judulProgram());
+        return;
+    }
+    ui::jalankanAtauLapor(this, [this] {
+        lp::Laporan r = lp::Laporan::muat(layoutRiwayat);
+        QSqlQuery q = order_jual::riwayatBayar(db_, txtkode1->text(), txtKdOrder->text());
+        r.setData(lp::DataLaporan::dariQuery(q));
+        r.setTeks(QStringLiteral("Label2"), perusahaan_ ? perusahaan_->nama : QString());
+        r.setTeks(QStringLiteral("Label6"), txtkode1->text());
+        r.setTeks(QStringLiteral("Label8"), txtnama1->text());
+        r.setTeks(QStringLiteral("Label15"), angka::standar(angka::baca(totals1->text())));
+        lp::tampilkan(this, r);
+    });
 }
 
 }  // namespace selvantar

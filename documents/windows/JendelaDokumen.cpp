@@ -1,0 +1,235 @@
+#include "documents/windows/JendelaDokumen.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "cashbank/windows/Dbank.h"
+#include "core/angka.h"
+#include "core/jam.h"
+#include "ui/formulir.h"
+#include "ui/kontrol.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+namespace {
+
+QString jamSekarang() { return jam::sekarang().time().toString(QStringLiteral("HH:mm:ss")); }
+
+}  // namespace
+
+JendelaDokumen::JendelaDokumen(const QSqlDatabase& db, const Sesi& sesi, const QString& nama, const QString& judul,
+                               const NamaGiro& giro, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
+{
+    setObjectName(nama);
+    setWindowTitle(judul);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    const FrameBank frameBank = buatFrameBank(this, QStringLiteral("Command3"));
+    Frame12 = frameBank.Frame12;
+    Text6 = frameBank.Text6;
+    Command3 = frameBank.tombol;
+
+    giro_.frame = new QGroupBox(this);
+    giro_.frame->setObjectName(giro.frame);
+    for (auto [kotak, namaKotak] : {std::pair{&giro_.nilai, giro.nilai}, std::pair{&giro_.sisa, giro.sisa}}) {
+        *kotak = ui::kotak(namaKotak, giro_.frame, true);
+        if (giro.rataKanan)
+            (*kotak)->setAlignment(Qt::AlignRight);
+    }
+    auto* tataGiro = new QHBoxLayout(giro_.frame);
+    tataGiro->addWidget(ui::label(QStringLiteral("Nilai BG"), giro_.frame));
+    tataGiro->addWidget(giro_.nilai);
+    tataGiro->addWidget(ui::label(QStringLiteral("Sisa"), giro_.frame));
+    tataGiro->addWidget(giro_.sisa);
+    giro_.frame->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    bank_ = std::make_unique<BankDokumen>(Frame12, Text6, giro_.frame);
+}
+
+JendelaDokumen::~JendelaDokumen()
+{
+    // A giro dialog still open for this window gives it nothing later.
+    akhiriRantaiGiro(this);
+}
+
+void JendelaDokumen::susun(QLabel* jam, const QList<QGroupBox*>& frame)
+{
+    auto* atas = new QHBoxLayout;
+    atas->addWidget(ui::label(QStringLiteral("Jenis Transaksi"), this));
+    atas->addWidget(Combo1);
+    atas->addWidget(ui::label(QStringLiteral("Cara Bayar"), this));
+    atas->addWidget(Combo2);
+    atas->addWidget(Frame12, 1);
+    atas->addWidget(giro_.frame, 1);
+    atas->addStretch();
+    atas->addWidget(jam);
+    auto* tata = new QVBoxLayout(this);
+    tata->addLayout(atas);
+    for (QGroupBox* f : frame)
+        tata->addWidget(f, 1);
+}
+
+void JendelaDokumen::mulai(const QStringList& jenis, QLabel* jam)
+{
+    Combo1->addItems(jenis);
+    Combo1->setCurrentIndex(0);
+    Combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
+    Combo2->setCurrentIndex(0);
+    connect(Timer1, &QTimer::timeout, jam, [jam] { jam->setText(jamSekarang()); });
+    jam->setText(jamSekarang());
+    Timer1->start();
+}
+
+void JendelaDokumen::ukuranAwal(const QList<QTableWidget*>& grid)
+{
+    resize(sizeHint().expandedTo(QSize(1000, 640)));
+    // A grid column is never narrower than its title ("Harga Satuan"), so every heading reads whole.
+    for (QTableWidget* g : grid)
+        for (int k : std::views::iota(0, g->columnCount()))
+            g->setColumnWidth(k, std::max(g->columnWidth(k), g->horizontalHeader()->sectionSizeHint(k)));
+}
+
+void JendelaDokumen::tutupBankGiro()
+{
+    Frame12->hide();
+    giro_.frame->hide();
+    akhiriRantaiGiro(this);
+}
+
+void JendelaDokumen::bukaGiroBayar(PemanggilGiro jenis, double jumlah, std::function<void(const giro::BayarGiro&)> ok)
+{
+    Frame12->hide();
+    giro_.frame->show();
+    giro_.nilai->clear();
+    giro_.sisa->clear();
+    QPointer<JendelaDokumen> saya(this);
+    bukaGiro(this, jenis, jumlah,
+             {std::move(ok),
+              [saya](double nilai, double sisa) {
+                  if (!saya)
+                      return;
+                  saya->giro_.nilai->setText(angka::standar(nilai));
+                  saya->giro_.sisa->setText(angka::standar(sisa));
+              }},
+             db_);
+}
+
+bool JendelaDokumen::cekBelumLolos(QPushButton* cek, const QString& pesan)
+{
+    if (cek->isHidden())
+        return false;
+    ui::pesan(this, pesan, QStringLiteral("Pesan"));
+    cek->setFocus();
+    return true;
+}
+
+void JendelaDokumen::tutupiSimpan(QPushButton* cek)
+{
+    cek->show();
+    cek->raise();
+}
+
+void JendelaDokumen::tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek)
+{
+    g->addWidget(simpan, 0, 0);
+    g->addWidget(cek, 0, 0);
+}
+
+JendelaDokumen::Kepala JendelaDokumen::buatKepala(const NamaKepala& n, QWidget* induk)
+{
+    QLineEdit* nomor = ui::kotak(n.nomor, induk, true);
+    QDateEdit* tanggal = ui::pemilihTanggal(n.tanggal, induk);
+    QLineEdit* teksTanggal = ui::kotakTanggal(n.teksTanggal, tanggal, induk);
+    teksTanggal->hide();
+    QLineEdit* kode = ui::kotak(n.kode, induk, true);
+    QLineEdit* nama = ui::kotak(n.nama, induk, true);
+    return {nomor, tanggal, teksTanggal, kode, nama, ui::tombol(n.pilih, QStringLiteral("q"), induk)};
+}
+
+QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const QString& teksNomor,
+                                         const QString& teksMitra, QLayout* barisMitra, QWidget* induk)
+{
+    auto* g = new QGridLayout;
+    baris(g, 0, 0, teksNomor, nomor, induk);
+    baris(g, 0, 2, QStringLiteral("Tanggal"), tanggal, induk);
+    g->addWidget(ui::label(teksMitra, induk), 1, 0);
+    g->addLayout(barisMitra, 1, 1, 1, 3);
+    return g;
+}
+
+int JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk, int r)
+{
+    baris(g, r++, 0, t.teksTotal, t.total, induk);
+    g->addWidget(t.labelBiaya, r, 0);
+    g->addWidget(t.biaya, r++, 1);
+    if (t.labelPpn) {
+        g->addWidget(t.labelPpn, r, 0);
+        g->addWidget(t.ppn, r++, 1);
+    }
+    baris(g, r++, 0, QStringLiteral("Total Seluruhnya"), t.totals, induk);
+    return r;
+}
+
+QStringList JendelaDokumen::judulBaris()
+{
+    return {QStringLiteral("No."),    QStringLiteral("Kode"),   QStringLiteral("Nama Barang"),
+            QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
+            QStringLiteral("Total")};
+}
+
+QList<int> JendelaDokumen::lebarBaris(int lebarTotal) { return {500, 900, 3500, 900, 1200, 1200, lebarTotal}; }
+
+std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> JendelaDokumen::opsiCara(const QString& kas, const QString& bank,
+                                                                                 const QString& bg, QWidget* induk)
+{
+    QRadioButton* opsiKas = ui::pilihan(kas, QStringLiteral("Kas"), induk);
+    QRadioButton* opsiBank = ui::pilihan(bank, QStringLiteral("Bank"), induk);
+    return {opsiKas, opsiBank, ui::pilihan(bg, QStringLiteral("BG"), induk)};
+}
+
+QListWidget* JendelaDokumen::daftarSatuan(const QString& nama, QWidget* induk)
+{
+    auto* l = new QListWidget(induk);
+    l->setObjectName(nama);
+    l->hide();
+    return l;
+}
+
+QCheckBox* JendelaDokumen::centang(const QString& nama, const QString& teks, QWidget* induk)
+{
+    auto* c = new QCheckBox(teks, induk);
+    c->setObjectName(nama);
+    return c;
+}
+
+void JendelaDokumen::baris(QGridLayout* g, int r, int k, const QString& teks, QWidget* w, QWidget* induk, int bentang)
+{
+    g->addWidget(ui::label(teks, induk), r, k);
+    g->addWidget(w, r, k + 1, 1, bentang);
+}
+
+}  // namespace selvantar

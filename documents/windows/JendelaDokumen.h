@@ -1,0 +1,231 @@
+#pragma once
+// What the document windows of sales (Tpenjualan) and purchases (TPembelian) share, written once:
+// each of them shows three frames (the document, its order and its return) under one top bar, and
+// derives from JendelaDokumen for that bar and the steps both take.
+//
+// - The top bar: `Combo1` "Jenis Transaksi" (which frame is shown), `Combo2` "Cara Bayar", the bank
+//   frame `Frame12` with `Text6` and "q" `Command3`, the giro frame (named as each window names it)
+//   and the clock, which `Timer1` keeps. The bank chosen is kept in `bank_`.
+// - The payment steps over that bar: cash or a bank hides the giro frame and ends an open giro
+//   chain; a giro shows the frame, which follows the giro dialogs' value and rest.
+// - The header of every frame (number, date, partner code and name with its picker "q"), the
+//   document line grid's columns, the unit list under the unit box, and the stock check laid over
+//   "Simpan" until it passes.
+// - The first size of the window, with every grid column as wide as its title.
+// What differs (a frame's own boxes, its rules, its saves) stays in the window.
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "cashbank/bayar_giro.h"
+#include "cashbank/windows/rantai_giro.h"
+#include "core/sesi.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+namespace selvantar {
+
+class BankDokumen;
+
+namespace ui {
+class EditorBaris;
+}
+
+class JendelaDokumen : public QWidget {
+    Q_OBJECT
+public:
+    ~JendelaDokumen() override;
+
+    QComboBox* Combo1;      // "Jenis Transaksi"
+    QComboBox* Combo2;      // "Cara Bayar"
+    QGroupBox* Frame12;     // the bank chosen
+    QLineEdit* Text6;
+    QPushButton* Command3;  // "q": choose the bank again
+    QTimer* Timer1;         // the clock
+
+    // ---- what both windows' frames have under the same name ----
+    // The document frame (the purchase, the invoice): its header, line grid, totals and buttons.
+    QGroupBox* Frame1;
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;    // hidden: the date as text
+    QLineEdit* txtkode;  // the partner
+    QLineEdit* txtnama;
+    QPushButton* Command4;  // "q": the partner picker
+    QLineEdit* txtref;
+    QLineEdit* txtket;
+    QRadioButton* Optorder;  // "Dari Order"
+    QRadioButton* Option1;   // "Penyesuaian"
+    QLineEdit* Text5;        // the order received or invoiced
+    QPushButton* Command2;   // "q": the order list
+    QLineEdit* Text4;        // the document an adjustment refers to
+    QPushButton* Command1;   // "q": the document list
+    QGroupBox* Frame14;      // "Multi Gudang"
+    QDateEdit* DTPicker2;    // the due date
+    QLineEdit* Text3;
+    QRadioButton* optkas;  // hidden: `Combo2` chooses among them
+    QRadioButton* optbank;
+    QRadioButton* optbg;
+    QTableWidget* FlexGrid;
+    QLineEdit* tkode;
+    QLineEdit* tnama;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QPushButton* tombol;  // "X"
+    QLineEdit* diskon;    // the line's discount, shown on demand
+    QLineEdit* txttotal;
+    QLineEdit* txtbiaya;  // freight, with its percentage
+    QLineEdit* tBiaya;
+    QLabel* Label52;
+    QLineEdit* TxtPPn;  // VAT, with its percentage
+    QLineEdit* tppn;
+    QLabel* Label53;
+    QLineEdit* totals;
+    QLineEdit* tjumlah;  // paid now
+    QLineEdit* txtuangmuka;
+    QLineEdit* txtsisa;
+    QPushButton* cekjumlah;  // "Cek Jmlh Stok", over "Simpan" until it passes
+    QPushButton* cmdCetak;
+    QPushButton* Command8;  // "...": lines of one item merged
+    QPushButton* cmdbaru;
+    QPushButton* cmdkeluar;
+    QPushButton* cmdDaftarTran;
+    // The order frame.
+    QGroupBox* Frame11;
+    QPushButton* cmdupdate;  // "Update" of an order opened for editing
+    // The return frame.
+    QGroupBox* Frame111;
+    QGroupBox* Frame18;  // "Pembatasan hak akses"
+    QCheckBox* Check1;   // every line of one earlier document returned
+    QLabel* Label44;
+    QLineEdit* tjumlahR;  // refunded now
+    QLineEdit* txtsisaR;
+
+protected:
+    // What a frame's line entry is made of: the frame, its grid with the floating line editors over
+    // the current row, "X", the unit list under the unit box, and the frame's hidden payment options
+    // that `Combo2` chooses among.
+    struct GridBaris {
+        QGroupBox* frame = nullptr;
+        QTableWidget* grid = nullptr;
+        ui::EditorBaris* editor = nullptr;
+        QLineEdit* kode = nullptr;
+        QLineEdit* nama = nullptr;  // the document frame only
+        QLineEdit* jumlah = nullptr;
+        QLineEdit* satuan = nullptr;
+        QListWidget* daftarSatuan = nullptr;
+        QLineEdit* harga = nullptr;
+        QPushButton* hapus = nullptr;  // "X"
+        QRadioButton* kas = nullptr;
+        QRadioButton* bank = nullptr;
+        QRadioButton* bg = nullptr;
+        // The grid and its line boxes, for the window's members of them (std::tie).
+        auto kotak() const { return std::tuple{grid, kode, jumlah, satuan, daftarSatuan, harga, hapus}; }
+    };
+
+    // The giro frame of the top bar as the window names it: its value and rest boxes, right-aligned
+    // or not.
+    struct NamaGiro {
+        QString frame, nilai, sisa;
+        bool rataKanan = false;
+    };
+    struct FrameGiro {
+        QGroupBox* frame = nullptr;
+        QLineEdit* nilai = nullptr;
+        QLineEdit* sisa = nullptr;
+    };
+    // A frame's header as the window names it: number, date (with its hidden text copy), partner
+    // code and name (read only) and the partner picker "q".
+    struct NamaKepala {
+        QString nomor, tanggal, teksTanggal, kode, nama, pilih;
+    };
+    // In that order: the window takes them with std::tie.
+    using Kepala = std::tuple<QLineEdit*, QDateEdit*, QLineEdit*, QLineEdit*, QLineEdit*, QPushButton*>;
+
+    // Builds `Combo1`, `Combo2` and the bank frame (in this order, which is the tab order) and the
+    // giro frame `giro`; the window builds its frames next, then calls susun().
+    JendelaDokumen(const QSqlDatabase& db, const Sesi& sesi, const QString& nama, const QString& judul,
+                   const NamaGiro& giro, QWidget* induk);
+
+    const FrameGiro& frameGiro() const { return giro_; }
+
+    // The top bar over the frames, each frame below it taking the room left; `jam` is the clock.
+    void susun(QLabel* jam, const QList<QGroupBox*>& frame);
+    // `Combo1` with the frames' names, `Combo2` with "Kas", "Bank" and "BG", the first of each
+    // chosen, and the clock `jam` showing the time and going on.
+    void mulai(const QStringList& jenis, QLabel* jam);
+    // The first size of the window; every column of `grid` at least as wide as its title.
+    void ukuranAwal(const QList<QTableWidget*>& grid);
+
+    // Cash or a bank chosen: the bank and giro frames hidden, an open giro chain ended.
+    void tutupBankGiro();
+    // A giro chosen: the giro frame shown and emptied, the giro dialogs opened for `jumlah`; `ok`
+    // gets the giro of their "OK".
+    void bukaGiroBayar(PemanggilGiro jenis, double jumlah, std::function<void(const giro::BayarGiro&)> ok);
+
+    // "Simpan" while the stock check laid over it has not passed (reached by the keyboard): says
+    // `pesan` and puts the focus on the check.
+    bool cekBelumLolos(QPushButton* cek, const QString& pesan);
+    // The stock check shown over "Simpan", which it covers until it passes.
+    static void tutupiSimpan(QPushButton* cek);
+    // "Simpan" and its stock check in one cell (0, 0) of `g`: the check, shown above "Simpan"
+    // (tutupiSimpan), is what the mouse reaches there until it passes.
+    static void tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek);
+
+    static Kepala buatKepala(const NamaKepala& n, QWidget* induk);
+    // The header's first two rows: the number and the date, then the partner's caption `teksMitra`
+    // and its row `barisMitra` (code, "q", name and what the window adds) across three columns.
+    static QGridLayout* susunKepala(QWidget* nomor, QWidget* tanggal, const QString& teksNomor, const QString& teksMitra,
+                                    QLayout* barisMitra, QWidget* induk);
+    // The totals of a frame, a row each from `baris` on: the goods total, the freight under its
+    // caption, the VAT under its caption (when the frame has one) and "Total Seluruhnya". Returns
+    // the row after the last.
+    struct Total {
+        QString teksTotal;
+        QLineEdit* total = nullptr;
+        QLabel* labelBiaya = nullptr;
+        QLineEdit* biaya = nullptr;
+        QLabel* labelPpn = nullptr;  // none on an order
+        QLineEdit* ppn = nullptr;
+        QLineEdit* totals = nullptr;
+    };
+    static int susunTotal(QGridLayout* g, const Total& t, QWidget* induk, int baris = 0);
+    // The columns every document line grid starts with ("No." .. "Total") and their widths in
+    // twips; `lebarTotal` is the width of "Total".
+    static QStringList judulBaris();
+    static QList<int> lebarBaris(int lebarTotal = 1700);
+    // A frame's payment options "Kas", "Bank" and "BG", named as the window names them.
+    static std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> opsiCara(const QString& kas, const QString& bank,
+                                                                           const QString& bg, QWidget* induk);
+    // The unit list shown under a line's unit box, hidden until asked for.
+    static QListWidget* daftarSatuan(const QString& nama, QWidget* induk);
+    static QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk);
+    // A label and its box side by side in a grid layout, the box `bentang` columns wide.
+    static void baris(QGridLayout* g, int r, int k, const QString& teks, QWidget* w, QWidget* induk, int bentang = 1);
+
+    QSqlDatabase db_;
+    Sesi sesi_;
+    std::unique_ptr<BankDokumen> bank_;
+
+private:
+    FrameGiro giro_;
+};
+
+}  // namespace selvantar

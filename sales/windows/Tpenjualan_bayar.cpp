@@ -1,0 +1,242 @@
+// The totals of the three pages, the money boxes' Enter path, and how a page is paid: `Combo2`,
+// the bank picked and the giro handed over by the giro dialogs.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/rantai_giro.h"
+#include "core/angka.h"
+#include "sales/total_jual.h"
+#include "sales/windows/Tpenjualan.h"
+#include "sales/windows/Tpenjualan_bersama.h"
+#include "ui/pesan.h"
+
+namespace selvantar {
+
+using namespace jendela_jual;
+
+// ---- totals -------------------------------------------------------------------------------------
+
+
+total_jual::Faktur Tpenjualan::bacaFaktur() const
+{
+    return {txttotal->text(), tBiaya->text(), txtbiaya->text(), tppn->text(), TxtPPn->text(),
+            totals->text(),   txtuangmuka->text(), tjumlah->text(), txtsisa->text()};
+}
+
+void Tpenjualan::tulisFaktur(const total_jual::Faktur& f)
+{
+    txttotal->setText(f.total);
+    txtbiaya->setText(f.biaya);
+    TxtPPn->setText(f.ppn);
+    totals->setText(f.totals);
+    tjumlah->setText(f.bayar);
+    txtsisa->setText(f.sisa);
+}
+
+total_jual::Order Tpenjualan::bacaOrder() const
+{
+    return {txttotal1->text(),   txtbiaya1->text(), totals1->text(), txtuangmuka1->text(),
+            txtKurang->text(), txtKurang->isVisibleTo(this), txtsisa1->text()};
+}
+
+void Tpenjualan::tulisOrder(const total_jual::Order& o)
+{
+    txttotal1->setText(o.total);
+    txtbiaya1->setText(o.biaya);
+    totals1->setText(o.totals);
+    txtuangmuka1->setText(o.uangMuka);
+    txtsisa1->setText(o.sisa);
+}
+
+total_jual::Retur Tpenjualan::bacaRetur() const
+{
+    return {txttotalR->text(), txtbiayaR->text(), txtppnR->text(), totalsR->text(), tjumlahR->text(), txtsisaR->text()};
+}
+
+void Tpenjualan::tulisRetur(const total_jual::Retur& r)
+{
+    txttotalR->setText(r.total);
+    txtbiayaR->setText(r.biaya);
+    txtppnR->setText(r.ppn);
+    totalsR->setText(r.totals);
+    tjumlahR->setText(r.bayar);
+    txtsisaR->setText(r.sisa);
+}
+
+void Tpenjualan::htotal()
+{
+    total_jual::Faktur f = bacaFaktur();
+    total_jual::htotal(f, jumlahBarang(Halaman::Faktur));
+    tulisFaktur(f);
+}
+
+void Tpenjualan::htotalo()
+{
+    total_jual::Order o = bacaOrder();
+    total_jual::htotalo(o, jumlahBarang(Halaman::Order));
+    tulisOrder(o);
+}
+
+void Tpenjualan::htotalr()
+{
+    total_jual::Retur r = bacaRetur();
+    total_jual::htotalr(r, jumlahBarang(Halaman::Retur));
+    tulisRetur(r);
+}
+
+void Tpenjualan::enterBiayaPpn()
+{
+    total_jual::Faktur f = bacaFaktur();
+    total_jual::ketikBiayaPpn(f);
+    tulisFaktur(f);
+}
+
+void Tpenjualan::enterBayar()
+{
+    total_jual::Faktur f = bacaFaktur();
+    total_jual::ketikBayar(f);
+    tulisFaktur(f);
+}
+
+void Tpenjualan::enterBiayaOrder()
+{
+    total_jual::Order o = bacaOrder();
+    o.biaya = total_jual::rapikan(o.biaya);
+    total_jual::hitungSisaOrder(o);
+    tulisOrder(o);
+}
+
+void Tpenjualan::enterUangMuka(bool enter)
+{
+    total_jual::Order o = bacaOrder();
+    o.uangMuka = total_jual::rapikan(o.uangMuka);
+    total_jual::hitungSisaOrder(o);
+    tulisOrder(o);
+    if (!enter)
+        return;
+    if (txtKurang->isVisibleTo(this))
+        cmdUpdateUM->setFocus();
+    else
+        focusNextChild();
+}
+
+void Tpenjualan::enterBiayaPpnRetur()
+{
+    total_jual::Retur r = bacaRetur();
+    total_jual::ketikBiayaPpnRetur(r);
+    tulisRetur(r);
+}
+
+bool Tpenjualan::enterBayarRetur(bool enter)
+{
+    total_jual::Retur r = bacaRetur();
+    const bool baik = total_jual::ketikBayarRetur(r);
+    tulisRetur(r);
+    if (!baik) {
+        ui::pesan(this, QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
+        tjumlahR->setFocus();
+        tjumlahR->selectAll();
+        return false;
+    }
+    cmdpiutangR->setEnabled(total_jual::adaSisaRetur(r));
+    if (enter)
+        focusNextChild();
+    return true;
+}
+
+// ---- payment ------------------------------------------------------------------------------------
+
+void Tpenjualan::pilihCara(int posisi)
+{
+    const Halaman kini = halaman();
+    if (posisi == 0) {
+        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
+            hal(h).kas->setChecked(true);
+            pilihKas(h);
+        }
+    } else if (posisi == 1) {
+        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
+            hal(h).bank->setChecked(true);
+        pilihBank(kini);
+    } else if (posisi == 2) {
+        hal(kini).bg->setChecked(true);
+        pilihGiro(kini);
+    }
+}
+
+void Tpenjualan::pilihKas(Halaman h)
+{
+    auto& p = hal(h);
+    p.bayar.cara = Pembayaran::Cara::Kas;
+    p.bayar.giro.reset();
+    if (h != halaman())
+        return;
+    tutupBankGiro();
+}
+
+void Tpenjualan::pilihBank(Halaman h)
+{
+    auto& p = hal(h);
+    p.bayar.cara = Pembayaran::Cara::Bank;
+    p.bayar.giro.reset();
+    akhiriRantaiGiro(this);
+    QPointer<Tpenjualan> saya(this);
+    Dbank::buka(
+        this, Dbank::Pilih::Penjualan,
+        [saya, h](const bank::Databank& b) {
+            if (!saya)
+                return;
+            saya->hal(h).bayar.bank = b;
+            saya->bank_->setel(b);
+        },
+        db_);
+}
+
+void Tpenjualan::pilihGiro(Halaman h)
+{
+    auto kembaliKeKas = [this, h](const QString& teks) {
+        ui::pesan(this, teks, QStringLiteral("Pesan"));
+        Combo2->setCurrentIndex(0);
+        hal(h).kas->setChecked(true);
+        pilihKas(h);
+    };
+    double jumlah = 0;
+    PemanggilGiro jenis = PemanggilGiro::Penjualan;
+    if (h == Halaman::Faktur) {
+        jumlah = angka::baca(tjumlah->text());
+    } else if (h == Halaman::Order) {
+        jumlah = angka::baca(txtuangmuka1->text());
+        jenis = PemanggilGiro::OrderPenjualan;
+    } else {
+        jumlah = angka::baca(tjumlahR->text());
+        jenis = PemanggilGiro::ReturPenjualan;
+    }
+    if (angka::bulat2(jumlah) == 0.0) {
+        kembaliKeKas(QStringLiteral("Isi dulu jumlah bayar !"));
+        return;
+    }
+    if (h == Halaman::Retur && angka::bulat2(angka::baca(txttotalR->text())) == 0.0) {
+        kembaliKeKas(QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+        return;
+    }
+    auto& p = hal(h);
+    p.bayar.cara = Pembayaran::Cara::Giro;
+    p.bayar.giro.reset();
+    QPointer<Tpenjualan> saya(this);
+    bukaGiroBayar(jenis, jumlah, [saya, h](const giro::BayarGiro& g) {
+        if (saya)
+            saya->hal(h).bayar.giro = g;
+    });
+}
+
+}  // namespace selvantar

@@ -1,0 +1,236 @@
+// The return page: its number and reset, its save and print, the pick of a whole sale and the
+// receivable a return is set against.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/galat.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "platform/report/pratinjau.h"
+#include "receivables/pelunasan.h"
+#include "receivables/windows/Dpiutang.h"
+#include "sales/cetak_jual.h"
+#include "sales/windows/Tpenjualan.h"
+#include "sales/windows/Tpenjualan_bersama.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+namespace selvantar {
+
+using namespace jendela_jual;
+
+void Tpenjualan::nomor_retur()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        txtnomorR->setText(nomor::berikut(db_, setting_jual::prefixRetur(), sesi_.userId, jam::hariIni()));
+    });
+}
+
+void Tpenjualan::tampilr()
+{
+    clearR();
+}
+
+void Tpenjualan::clearR()
+{
+    auto& h = hal(Halaman::Retur);
+    for (QLineEdit* k : {txtkodeR, txtnamaR, txtjumlahR, tkodeR, jualR, Text1R, txtpiutangR, Text5R})
+        k->clear();
+    txtketR->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {txtbiayaR, totalsR, txttotalR, tjumlahR, txtsisaR, txtppnR})
+        k->setText(QStringLiteral("0"));
+    List1R->clear();
+    List1R->hide();
+    Combo2->setCurrentIndex(0);
+    optkasR->setChecked(true);
+    pilihKas(Halaman::Retur);
+    // A new return never sets itself against the previous one's receivable or sale.
+    h.bayar.nomorPiutang.clear();
+    h.bayar.pNoref.clear();
+    h.bayar.pSisa = 0;
+    h.bayar.TglPiut = QDate();
+    if (Check1->isChecked()) {
+        Check1->setChecked(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{Command2R, Text5R, Label44})
+            w->setEnabled(false);
+    }
+    Command7->hide();
+    nomor_retur();
+    h.editor->setBarisTetap(false);
+    h.editor->kosongkan();
+    h.editor->tampilkan();
+    cmdcetakR->setEnabled(false);
+    cmdsimpanR->setEnabled(true);
+    cmdpiutangR->setEnabled(true);
+    Command6->hide();
+}
+
+// ---- return save, print and the pick of a whole sale ----------------------------------------------
+
+// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell.
+constexpr int peranIdJual = Qt::UserRole + 1;
+
+penjualan::Retur Tpenjualan::returDiLayar() const
+{
+    penjualan::Retur r;
+    r.nomor = txtnomorR->text();
+    r.tanggal = DTPicker1R->date();
+    r.kodePelanggan = txtkodeR->text();
+    r.namaPelanggan = txtnamaR->text();
+    r.keterangan = txtketR->text();
+    if (Check1->isChecked())
+        r.nomorJual = Text5R->text().trimmed();
+    const Pembayaran& bayar = pembayaran(Halaman::Retur);
+    if (optbgR->isChecked())
+        r.caraBayar = penjualan::CaraBayar::BG;
+    else if (optbankR->isChecked())
+        r.caraBayar = penjualan::CaraBayar::Bank;
+    if (!bayar.bank.kosong())
+        r.bank = bayar.bank;
+    r.giro = bayar.giro;
+    r.nomorPiutang = bayar.nomorPiutang;
+    r.total = angka::baca(txttotalR->text());
+    r.biayaKirim = angka::baca(txtbiayaR->text());
+    r.ppn = angka::baca(txtppnR->text());
+    r.totals = angka::baca(totalsR->text());
+    r.bayar = angka::baca(tjumlahR->text());
+    r.sisa = angka::baca(txtsisaR->text());
+    const ui::EditorBaris* e = hal(Halaman::Retur).editor;
+    for (int b = 1; b <= e->aturan().jumlahBaris(); ++b) {
+        const QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
+        r.baris.append({e->teks(b, KKode), e->teks(b, KNama), angka::baca(e->teks(b, KJumlah)), e->teks(b, KSatuan),
+                        angka::baca(e->teks(b, KHarga)), angka::baca(e->teks(b, KTotal)),
+                        kode ? kode->data(peranIdJual).toLongLong() : 0});
+    }
+    return r;
+}
+
+void Tpenjualan::simpanRetur()
+{
+    penjualan::Retur r = returDiLayar();
+    // The first check comes before the question about the rest, the others with the save.
+    if (!ui::jalankanAtauLapor(this, [&] {
+            dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
+        }))
+        return;
+    if (penjualan::perluTanyaSisa(r)) {
+        if (!ui::konfirmasi(this, penjualan::pesanSisaNegatif(), QStringLiteral("PESAN")))
+            return;
+        r.nomorPiutang = QStringLiteral("t");
+        hal(Halaman::Retur).bayar.nomorPiutang = r.nomorPiutang;
+        txtpiutangR->setText(r.nomorPiutang);
+    }
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            try {
+                const penjualan::ReturTersimpan t = penjualan::simpanRetur(db_, sesi_.userId, r, jam::sekarang());
+                if (t.nomor != r.nomor)
+                    txtnomorR->setText(t.nomor);
+            } catch (const penjualan::GagalRetur&) {
+                // Whatever went wrong after the lock, the user is told one thing.
+                throw penjualan::GagalRetur(penjualan::pesanGagalRetur());
+            }
+        },
+        QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Pesan"));
+    if (!tersimpan)
+        return;
+    // Saved once: "Transaksi Baru" starts the next return.
+    cmdsimpanR->setEnabled(false);
+    cmdcetakR->setEnabled(true);
+}
+
+void Tpenjualan::cetakRetur()
+{
+    ui::jalankanAtauLapor(this, [this] {
+        lp::tampilkan(this, cetak_jual::cetakRetur(db_, txtnomorR->text(), setting_.labelBiaya, setting_.labelPpn));
+    });
+}
+
+void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
+{
+    std::optional<penjualan::PenjualanRetur> jual;
+    if (!ui::jalankanAtauLapor(this, [&] { jual = penjualan::bacaPenjualanRetur(db_, nomor); }) || !jual)
+        return;
+    auto& h = hal(Halaman::Retur);
+    for (QLineEdit* k : {txtkodeR, txtnamaR, txtketR, txtbiayaR, totalsR, txttotalR})
+        k->clear();
+    Text5R->setText(jual->nomor);
+    txtnamaR->setText(jual->pelanggan);
+    txtkodeR->setText(jual->kodePelanggan);
+    txtbiayaR->setText(angka::standar(jual->biayaKirim));
+    txtppnR->setText(angka::standar(jual->ppn));
+    txtketR->setText(QStringLiteral("Pengembalian barang"));
+    // The sale's lines only; each remembers the sale line it came back to.
+    h.editor->kosongkan();
+    int b = 0;
+    for (const penjualan::BarisRetur& baris : jual->baris) {
+        ++b;
+        h.editor->tulis(b, KKode, baris.kode);
+        h.editor->tulis(b, KNama, baris.nama);
+        h.editor->tulis(b, KJumlah, QString::number(baris.jumlah, 'g', 12));
+        h.editor->tulis(b, KSatuan, baris.satuan);
+        h.editor->tulis(b, KHarga, angka::standar(baris.harga));
+        h.editor->tulis(b, KTotal, angka::standar(baris.total));
+        flexgridR->item(b - 1, KKode)->setData(peranIdJual, baris.idJual);
+    }
+    h.editor->muat(b);
+    // Whole lines come back as the sale left them: no typing over them, no line removed.
+    h.editor->sembunyikan();
+    h.editor->setBarisTetap(true);
+    htotalr();
+    Command7->show();
+}
+
+void Tpenjualan::potongPiutang()
+{
+    if (txtkodeR->text().isEmpty()) {
+        ui::pesan(this, QStringLiteral("Pilih pelanggan terlebih dahulu !"), QStringLiteral("PESAN"));
+        return;
+    }
+    if (angka::bulat2(angka::baca(txttotalR->text())) == 0.0) {
+        ui::pesan(this, QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("PESAN"));
+        return;
+    }
+    txtpiutangR->setText(QStringLiteral("t"));
+    auto& p = hal(Halaman::Retur).bayar;
+    p.nomorPiutang = QStringLiteral("t");
+    bool ada = false;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            ada = !pelunasan::bacaTerbuka(db_, pos_terbuka::Sisi::Piutang, txtkodeR->text()).isEmpty();
+        }))
+        return;
+    if (!ada) {
+        ui::pesan(this, QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"), QStringLiteral("PESAN"));
+        return;
+    }
+    QPointer<Tpenjualan> saya(this);
+    Dpiutang::buka(
+        this, txtkodeR->text(), angka::baca(txtsisaR->text()),
+        [saya](const PemilihPos::Terpilih& t) {
+            if (!saya)
+                return;
+            auto& b = saya->hal(Halaman::Retur).bayar;
+            b.nomorPiutang = t.nomor;
+            b.TglPiut = t.tanggal;
+            b.pSisa = t.sisa;
+            b.pNoref = t.noRef;
+            saya->txtpiutangR->setText(t.nomor);
+            saya->Command6->show();
+        },
+        db_);
+}
+
+}  // namespace selvantar
