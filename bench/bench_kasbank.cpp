@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kVoucher = 20000;
 constexpr int kBarisLama = 1000000;
-const QString kUser = QStringLiteral("01");
 const QString kKas = QStringLiteral("01.111");
 const QString kBank = QStringLiteral("01.112");
 const QString kLaba = QStringLiteral("03.122");
@@ -93,13 +92,14 @@ public:
     {
     }
 
-    void simpan(const kasbank::Transaksi& t)
+    void simpan(const kasbank::Transaksi& t, const QString& user)
     {
+        user_ = user;
         mulai();
         const bool masuk = t.arah == Arah::Masuk;
         const bool kas = t.buku == Buku::Kas;
         const QString nomor =
-            kasbank::prefix(t.buku, t.arah) + QStringLiteral("0326") + kUser + urutan(kas ? *naikKm_ : *naikBm_);
+            kasbank::prefix(t.buku, t.arah) + QStringLiteral("0326") + user_ + urutan(kas ? *naikKm_ : *naikBm_);
         const QString tanggal = t.tanggal.toString(Qt::ISODate);
         double total = 0;
         for (const kasbank::BarisBuku& b : t.baris)
@@ -118,7 +118,7 @@ public:
             bench::jalankanPerintah(*bukuBaris_, {nomor, tanggal, b.perkiraan, b.deskripsi, masuk ? 0.0 : b.jumlah,
                                                   masuk ? b.jumlah : 0.0});
 
-        const QString gl = QStringLiteral("GL0326") + kUser + urutan(*naikGl_);
+        const QString gl = QStringLiteral("GL0326") + user_ + urutan(*naikGl_);
         bench::jalankanPerintah(*header_, {gl, tanggal, t.noRef, t.keterangan, total, QStringLiteral("kas")});
         barisJurnal(gl, tanggal, akunKas, namaKas, d, k, kas || !masuk ? QStringLiteral("Belum") : QString(), true);
         const Akun* daftar = masuk ? kMasuk : kKeluar;
@@ -132,7 +132,9 @@ public:
     }
 
 private:
-    static QString urutan(QSqlQuery& naik) { return bench::urutan(naik, kUser); }
+    QString urutan(QSqlQuery& naik) const { return bench::urutan(naik, user_); }
+
+    QString user_;  // of the voucher being written
 
     std::unique_ptr<QSqlQuery> naikKm_, naikBm_, naikGl_, kas_, bank_, bukuBaris_, header_;
 };
@@ -152,7 +154,7 @@ void BM_SimpanVoucher(benchmark::State& state)
             kVoucher, kBlok,
             [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i) {
-                    Simpanan s(a.db(), kUser);
+                    Simpanan s(a.db(), bench::penggunaKe(i));
                     kasbank::simpanTransaksi(s, voucher(i));
                     s.selesai();
                 }
@@ -160,7 +162,7 @@ void BM_SimpanVoucher(benchmark::State& state)
             [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
-                    p.simpan(voucher(i));
+                    p.simpan(voucher(i), bench::penggunaKe(i));
             });
         layanan = w.layanan;
         polos = w.polos;

@@ -26,7 +26,6 @@ constexpr int kBarang = 1000;
 constexpr int kPemasok = 100;
 constexpr int kBarisPerPembelian = 5;
 constexpr double kKonversi = 12;
-const QString kUser = QStringLiteral("01");
 
 // The template's accounts, and a second inventory account the fixture adds.
 const QString kPersediaan[2] = {QStringLiteral("01.131"), QStringLiteral("01.132")};
@@ -140,19 +139,19 @@ public:
     {
     }
 
-    void simpan(const pembelian::Pembelian& p)
+    void simpan(const pembelian::Pembelian& p, const QString& user)
     {
         mulai();
         const bool kredit = p.sisa != 0;
-        QSqlQuery& hitung = bacaHitung_({kUser});
+        QSqlQuery& hitung = bacaHitung_({user});
         hitung.next();
         const int pt = hitung.value(0).toInt();
         const int gl = hitung.value(1).toInt();
         const int pn = hitung.value(2).toInt();
         hitung.finish();
-        naikHitung_({kredit, kredit ? 1 : 0, kUser});
-        const QString nomor = QStringLiteral("PT0326%1%2").arg(kUser).arg(pt % 10000 + 1, 4, 10, QLatin1Char('0'));
-        const QString nomorGl = QStringLiteral("GL0326%1%2").arg(kUser).arg(gl % 10000 + 1, 4, 10, QLatin1Char('0'));
+        naikHitung_({kredit, kredit ? 1 : 0, user});
+        const QString nomor = QStringLiteral("PT0326%1%2").arg(user).arg(pt % 10000 + 1, 4, 10, QLatin1Char('0'));
+        const QString nomorGl = QStringLiteral("GL0326%1%2").arg(user).arg(gl % 10000 + 1, 4, 10, QLatin1Char('0'));
         const QString tanggal = p.tanggal.toString(Qt::ISODate);
         pemasok_({p.kodePemasok});
 
@@ -166,7 +165,7 @@ public:
         debetBaris(nomorGl, tanggal, kPpn, p.ppn);
         if (kredit) {
             const QString nomorPn =
-                QStringLiteral("PN0326%1%2").arg(kUser).arg(pn % 10000 + 1, 4, 10, QLatin1Char('0'));
+                QStringLiteral("PN0326%1%2").arg(user).arg(pn % 10000 + 1, 4, 10, QLatin1Char('0'));
             const QString jatuhTempo = p.jatuhTempo.toString(Qt::ISODate);
             hutang_({nomorPn, tanggal, jatuhTempo, p.kodePemasok, p.namaPemasok, p.keterangan, nomor,
                      p.sisa, p.sisa});
@@ -216,12 +215,12 @@ void BM_SatuSimpanPerPembelian(benchmark::State& state)
             kPembelian, kBlok,
             [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i)
-                    pembelian::simpan(a.db(), kUser, pembelianKe(i));
+                    pembelian::simpan(a.db(), bench::penggunaKe(i), pembelianKe(i));
             },
             [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
-                    p.simpan(pembelianKe(i));
+                    p.simpan(pembelianKe(i), bench::penggunaKe(i));
             });
         state.SetIterationTime(w.layanan.dinding);
         state.counters["layanan_pembelian/s"] = kPembelian / w.layanan.dinding;

@@ -23,7 +23,6 @@ constexpr int kPenerimaan = 20000;
 constexpr int kBarisLama = 1000000;
 constexpr int kPiutang = 200000;
 constexpr int kPerPenerimaan = 5;
-const QString kUser = QStringLiteral("01");
 const QString kKas = QStringLiteral("01.111");
 const QString kPiutangDagang = QStringLiteral("01.121");
 
@@ -98,10 +97,11 @@ public:
     {
     }
 
-    void simpan(const pelunasan::Pelunasan& p)
+    void simpan(const pelunasan::Pelunasan& p, const QString& user)
     {
+        user_ = user;
         mulai();
-        const QString nomor = QStringLiteral("RY0326") + kUser + urutan(*naikRy_);
+        const QString nomor = QStringLiteral("RY0326") + user_ + urutan(*naikRy_);
         const QString tanggal = p.tanggal.toString(Qt::ISODate);
         double total = 0;
         QVector<QVariantList> baris;
@@ -118,12 +118,12 @@ public:
         for (const QVariantList& b : baris)
             bench::jalankanPerintah(*barisBayar_, b);
 
-        const QString gl = QStringLiteral("GL0326") + kUser + urutan(*naikGl_);
+        const QString gl = QStringLiteral("GL0326") + user_ + urutan(*naikGl_);
         bench::jalankanPerintah(*header_, {gl, tanggal, nomor, p.keterangan.left(50), total, QStringLiteral("pt")});
         barisJurnal(gl, tanggal, kKas, QStringLiteral("Kas"), total, 0.0, QStringLiteral("Belum"), true);
         barisJurnal(gl, tanggal, kPiutangDagang, QStringLiteral("Piutang Dagang"), 0.0, total, QStringLiteral("Belum"),
                     true);
-        const QString km = QStringLiteral("KM0326") + kUser + urutan(*naikKm_);
+        const QString km = QStringLiteral("KM0326") + user_ + urutan(*naikKm_);
         bench::jalankanPerintah(*kas_, {km, tanggal, nomor, p.keterangan.left(50), total, 0.0, QStringLiteral("i"),
                                         kKas, QStringLiteral("Kas")});
         bench::jalankanPerintah(*bukuBaris_,
@@ -132,7 +132,9 @@ public:
     }
 
 private:
-    static QString urutan(QSqlQuery& naik) { return bench::urutan(naik, kUser); }
+    QString urutan(QSqlQuery& naik) const { return bench::urutan(naik, user_); }
+
+    QString user_;  // of the voucher being written
 
     std::unique_ptr<QSqlQuery> naikRy_, naikGl_, naikKm_, lunasi_, bayar_, barisBayar_, header_, kas_, bukuBaris_;
 };
@@ -152,7 +154,7 @@ void BM_SimpanPenerimaan(benchmark::State& state)
             kPenerimaan, kBlok,
             [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i) {
-                    Simpanan s(a.db(), kUser);
+                    Simpanan s(a.db(), bench::penggunaKe(i));
                     pelunasan::simpan(s, pos_terbuka::Sisi::Piutang, penerimaan(i));
                     s.selesai();
                 }
@@ -160,7 +162,7 @@ void BM_SimpanPenerimaan(benchmark::State& state)
             [&](int awal, int akhir) {
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i)
-                    p.simpan(penerimaan(i));
+                    p.simpan(penerimaan(i), bench::penggunaKe(i));
             });
         layanan = w.layanan;
         polos = w.polos;

@@ -25,7 +25,9 @@ constexpr int kBarang = 5000;
 constexpr int kPelanggan = 100;
 constexpr int kBarisPerFaktur = 5;
 constexpr double kKonversi = 12;
-const QString kUser = QStringLiteral("01");
+// An invoice takes two journal numbers (the sale and its cost of goods), so the invoices are
+// spread over users within their months' 9,999 numbers.
+QString penggunaKe(int i) { return bench::penggunaKe(i, 2); }
 const QDateTime kJam(QDate(2026, 3, 28), QTime(10, 15));
 
 // The template's accounts, and a second revenue account the fixture adds.
@@ -154,27 +156,27 @@ public:
     {
     }
 
-    void simpan(const penjualan::Faktur& f, Bayar bayar)
+    void simpan(const penjualan::Faktur& f, Bayar bayar, const QString& user)
     {
         mulai();
         const bool kredit = bayar == Bayar::Kredit;
-        QSqlQuery& hitung = bacaHitung_({kUser});
+        QSqlQuery& hitung = bacaHitung_({user});
         hitung.next();
         const int st = hitung.value(0).toInt();
         const int gl = hitung.value(1).toInt();
         const int rn = hitung.value(2).toInt();
         hitung.finish();
-        naikHitung_({kredit, kredit ? 1 : 0, kUser});
-        const QString nomor = nomorDari("ST", st + 1);
-        const QString nomorGl = nomorDari("GL", gl + 1);
-        const QString nomorHpp = nomorDari("GL", gl + 2);
+        naikHitung_({kredit, kredit ? 1 : 0, user});
+        const QString nomor = nomorDari("ST", st + 1, user);
+        const QString nomorGl = nomorDari("GL", gl + 1, user);
+        const QString nomorHpp = nomorDari("GL", gl + 2, user);
         const QString tanggal = f.tanggal.toString(Qt::ISODate);
         const QString belum = QStringLiteral("Belum");
         pelanggan_({f.kodePelanggan});
 
         hjurnal_({nomorGl, tanggal, nomor, f.keterangan, f.totals, QStringLiteral("pj")});
         if (kredit) {
-            const QString nomorRn = nomorDari("RN", rn + 1);
+            const QString nomorRn = nomorDari("RN", rn + 1, user);
             piutang_({nomorRn, tanggal, f.jatuhTempo.toString(Qt::ISODate), f.kodePelanggan, f.namaPelanggan,
                       f.keterangan, nomor, f.sisa, f.sisa, f.sales});
             dtrpiutang_({nomorRn, f.kodePelanggan, f.namaPelanggan, f.referensi, nomor, f.sisa, tanggal});
@@ -215,9 +217,9 @@ public:
 
 private:
     static double kecil(const BarisFaktur& b) { return b.satuan == QLatin1String("DUS") ? b.jumlah * kKonversi : b.jumlah; }
-    static QString nomorDari(const char* prefix, int urut)
+    static QString nomorDari(const char* prefix, int urut, const QString& user)
     {
-        return QStringLiteral("%10326%2%3").arg(QLatin1String(prefix), kUser).arg((urut - 1) % 9999 + 1, 4, 10,
+        return QStringLiteral("%10326%2%3").arg(QLatin1String(prefix), user).arg((urut - 1) % 9999 + 1, 4, 10,
                                                                                    QLatin1Char('0'));
     }
     bench::Perintah bacaHitung_, naikHitung_, pelanggan_, hjurnal_, piutang_, dtrpiutang_, hpenjualan_, dpenjualan_,
@@ -238,11 +240,11 @@ void BM_SatuSimpanPerFaktur(benchmark::State& state)
             kFaktur, 500,
             [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i)
-                    penjualan::simpan(a.db(), kUser, fakturKe(i), kJam);
+                    penjualan::simpan(a.db(), penggunaKe(i), fakturKe(i), kJam);
             },
             [&](int awal, int akhir) {
                 for (int i = awal; i < akhir; ++i)
-                    polos.simpan(fakturKe(i), bayarKe(i));
+                    polos.simpan(fakturKe(i), bayarKe(i), penggunaKe(i));
             });
         state.SetIterationTime(w.layanan.dinding);
         state.counters["layanan_faktur/s"] = kFaktur / w.layanan.dinding;

@@ -1,4 +1,4 @@
-// Posting speed: 20,000 journals of 4 lines each, posted through the journal service into a
+// Posting speed: 20,000 journals of 4 lines each (9,000 when all go in one save), posted through the journal service into a
 // company file that already holds 1,000,000 journal lines, against the same inserts and
 // updates written as bare prepared SQL. The first pair saves each journal on its own (its own
 // transaction with the save lock and the GL counter, synced to disk), as the windows save them;
@@ -24,6 +24,8 @@ using namespace selvantar;
 namespace {
 
 constexpr int kJurnal = 20000;
+// All in one save is one user's save, within the 9,999 journal numbers of its month.
+constexpr int kJurnalSatuSimpan = 9000;
 constexpr int kBarisLama = 1000000;
 const QString kUser = QStringLiteral("01");
 
@@ -95,14 +97,14 @@ public:
     {
     }
 
-    void tulis(const ledger::Jurnal& j)
+    void tulis(const ledger::Jurnal& j, const QString& user)
     {
-        bench::jalankanPerintah(*bacaGl_, {kUser});
+        bench::jalankanPerintah(*bacaGl_, {user});
         bacaGl_->next();
         const int gl = bacaGl_->value(0).toInt();
         bacaGl_->finish();
-        const QString nomor = QStringLiteral("GL0326%1%2").arg(kUser).arg((gl + 1) % 10000, 4, 10, QLatin1Char('0'));
-        bench::jalankanPerintah(*naikGl_, {kUser});
+        const QString nomor = QStringLiteral("GL0326%1%2").arg(user).arg((gl + 1) % 10000, 4, 10, QLatin1Char('0'));
+        bench::jalankanPerintah(*naikGl_, {user});
         const QString tanggal = j.tanggal.toString(Qt::ISODate);
         bench::jalankanPerintah(*header_, {nomor, tanggal, j.noRef, j.keterangan, j.jumlah, j.kode, j.status});
         for (const ledger::BarisJurnal& b : j.baris)
@@ -117,14 +119,15 @@ private:
 struct Hasil {
     bench::Waktu layanan;
     bench::Waktu sql;
+    int jurnal = kJurnal;
 };
 std::map<std::string, Hasil> hasil;
 
 void lapor(benchmark::State& state, const char* nama, const Hasil& h)
 {
     state.SetIterationTime(h.layanan.dinding);
-    state.counters["layanan_jurnal/s"] = kJurnal / h.layanan.dinding;
-    state.counters["sql_jurnal/s"] = kJurnal / h.sql.dinding;
+    state.counters["layanan_jurnal/s"] = h.jurnal / h.layanan.dinding;
+    state.counters["sql_jurnal/s"] = h.jurnal / h.sql.dinding;
     state.counters["rasio"] = h.layanan.dinding / h.sql.dinding;
     hasil[nama] = h;
 }
@@ -142,7 +145,7 @@ void BM_SatuSimpanPerJurnal(benchmark::State& state)
             const int akhir = std::min(kJurnal, awal + kBlok);
             h.layanan += bench::ukur([&] {
                 for (int i = awal; i < akhir; ++i) {
-                    Simpanan s(a.db(), kUser);
+                    Simpanan s(a.db(), bench::penggunaKe(i));
                     ledger::tulisJurnal(s, jurnal(i));
                     s.selesai();
                 }
@@ -151,7 +154,7 @@ void BM_SatuSimpanPerJurnal(benchmark::State& state)
                 SqlPolos p(b.db());
                 for (int i = awal; i < akhir; ++i) {
                     p.mulai();
-                    p.tulis(jurnal(i));
+                    p.tulis(jurnal(i), bench::penggunaKe(i));
                     p.selesai();
                 }
             });
@@ -173,7 +176,7 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
                 layanan.push_back(bench::ukur([&] {
                     Simpanan s(a.db(), kUser);
                     ledger::Pembukuan p(s);
-                    for (int i = 0; i < kJurnal; ++i)
+                    for (int i = 0; i < kJurnalSatuSimpan; ++i)
                         p.tulisJurnal(jurnal(i));
                     s.selesai();
                 }));
@@ -183,8 +186,8 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
                 sql.push_back(bench::ukur([&] {
                     SqlPolos p(b.db());
                     p.mulai();
-                    for (int i = 0; i < kJurnal; ++i)
-                        p.tulis(jurnal(i));
+                    for (int i = 0; i < kJurnalSatuSimpan; ++i)
+                        p.tulis(jurnal(i), kUser);
                     p.selesai();
                 }));
             };
@@ -196,7 +199,7 @@ void BM_SemuaDalamSatuSimpan(benchmark::State& state)
                 lewatLayanan();
             }
         }
-        lapor(state, "Semua dalam satu simpan", {bench::median(layanan), bench::median(sql)});
+        lapor(state, "Semua dalam satu simpan", {bench::median(layanan), bench::median(sql), kJurnalSatuSimpan});
     }
 }
 
@@ -210,7 +213,7 @@ int main(int argc, char** argv)
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         for (const auto& [judul, h] : hasil) {
             std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, %s (target <= 1.5)\n",
-                        judul.c_str(), kJurnal / h.layanan.dinding, kJurnal / h.sql.dinding,
+                        judul.c_str(), h.jurnal / h.layanan.dinding, h.jurnal / h.sql.dinding,
                         bench::rasio(h.layanan, h.sql).constData());
         }
     });

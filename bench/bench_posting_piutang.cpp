@@ -1,5 +1,5 @@
 // Batch settlement speed: listing 200,000 open receivables (the user's scratch rows rebuilt and
-// read back) and posting 20,000 of them in one run through the settlement service, against the
+// read back) and posting 9,000 of them in one run through the settlement service, against the
 // same statements in bare prepared SQL on a copy of the same file. Prints both times and the
 // ratios service / bare SQL.
 #include <benchmark/benchmark.h>
@@ -17,7 +17,8 @@ using namespace selvantar;
 namespace {
 
 constexpr int kPiutang = 200000;
-constexpr int kPosting = 20000;
+// Each settled receivable takes a receipt number, and one user's save numbers at most 9,999 a month.
+constexpr int kPosting = 9000;
 constexpr int kPelanggan = 1000;
 const QString kUser = QStringLiteral("01");
 const QString kKas = QStringLiteral("01.111");

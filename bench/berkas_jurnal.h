@@ -45,6 +45,8 @@ public:
             sql::jalankan(db, QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix)));
         skema::jalankanSkrip(db, skrip);
         skema::terapkan(db);  // the indexes again
+        sql::jalankan(db, QStringLiteral("INSERT OR IGNORE INTO hitung (user_id) VALUES ('02'), ('03'), ('04'), "
+                                         "('05'), ('06'), ('07'), ('08'), ('09')"));
         path_ = dir_.filePath(QStringLiteral("fixture.db"));
         if (!QFile::copy(d.path(), path_))
             throw Galat(QStringLiteral("fixture tidak dapat disalin"));
@@ -142,6 +144,16 @@ public:
 private:
     QSqlQuery q_;
 };
+
+// A user's counter numbers at most 9,999 documents of a kind a month, and a save refuses a number
+// already used, so a benchmark that saves more spreads its documents over users "01" to "09" in
+// turn, as a shop with several clerks does: the i-th document, taking `nomorPerDokumen` numbers of
+// its busiest counter, is saved by user penggunaKe(i, nomorPerDokumen). Every fixture holds the
+// counter rows of these users.
+inline QString penggunaKe(int i, int nomorPerDokumen = 1)
+{
+    return QStringLiteral("0%1").arg(1 + i * nomorPerDokumen / 9000);
+}
 
 // A prepared statement that raises the user's counter `kolom` the way the save helper does (9999 is
 // followed by 1) and returns its new value; for a bare-SQL baseline.
