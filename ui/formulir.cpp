@@ -219,9 +219,10 @@ bool awalAngkaStandar(const QString& teks)
     return pola.match(teks.trimmed()).hasMatch();
 }
 
-QLineEdit* kotakAngka(const QString& nama, QWidget* induk, BentukAngka bentuk, SaringAngka saring)
+QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, BentukAngka bentuk,
+                      SaringAngka saring)
 {
-    auto* k = new QLineEdit(induk);
+    auto* k = new QLineEdit(teks, induk);
     k->setObjectName(nama);
     k->setAlignment(Qt::AlignRight);
     pasangSaringAngka(k, saring, bentuk);

@@ -50,10 +50,8 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
                           const char* namaHarga, QLineEdit*& margin, const char* namaMargin, int r) {
         auto* g = qobject_cast<QGridLayout*>(f->layout());
         judul = ui::label(teks, f, QString::fromLatin1(namaJudul));
-        harga = ui::kotakAngka(QString::fromLatin1(namaHarga), f, ui::BentukAngka::Standar);
-        harga->setText(QStringLiteral("0.00"));
-        margin = ui::kotakAngka(QString::fromLatin1(namaMargin), f, ui::BentukAngka::Ringkas);
-        margin->setText(QStringLiteral("0"));
+        harga = ui::kotakAngka(QString::fromLatin1(namaHarga), QStringLiteral("0.00"), f, ui::BentukAngka::Standar);
+        margin = ui::kotakAngka(QString::fromLatin1(namaMargin), QStringLiteral("0"), f, ui::BentukAngka::Ringkas);
         g->addWidget(judul, r, 0);
         g->addWidget(harga, r, 1);
         g->addWidget(margin, r, 2);

@@ -70,8 +70,8 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     txtestbahan = ui::kotakJumlah(QStringLiteral("txtestbahan"), this);
     txtRealbahan = ui::kotakJumlah(QStringLiteral("txtRealbahan"), this);
     Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
-    txtestbiaya = ui::kotakAngka(QStringLiteral("txtestbiaya"), this, ui::BentukAngka::Standar, ui::SaringAngka::Polos);
-    txtestbiaya->setText(angka::standar(0));
+    txtestbiaya = ui::kotakAngka(QStringLiteral("txtestbiaya"), angka::standar(0), this, ui::BentukAngka::Standar,
+                                 ui::SaringAngka::Polos);
     txtRealbiaya = ui::kotakJumlah(QStringLiteral("txtRealbiaya"), this);
     txtCatatan = new QPlainTextEdit(QStringLiteral("-"), this);
     txtCatatan->setObjectName(QStringLiteral("txtCatatan"));
