@@ -22,6 +22,12 @@ EntriLaporan jendela(const char* kode, const char* nama, const char* tombol, QLi
     return {QLatin1String(kode), Jenis::Jendela, QLatin1String(nama), QLatin1String(tombol), std::move(aksi), {}, {}};
 }
 
+// Most codes open the date-range window.
+EntriLaporan rentang(const char* kode, const char* tombol, QList<Aksi> aksi = {})
+{
+    return jendela(kode, "Flaporan2", tombol, std::move(aksi));
+}
+
 EntriLaporan cetak(const char* kode, const char* operasi)
 {
     return {QLatin1String(kode), Jenis::Cetak, {}, {}, {}, QLatin1String(operasi), {}};
@@ -40,8 +46,16 @@ QList<Aksi> daftarDengan(const char* daftar, const char* label, const char* bing
     return {tampil(daftar), tampil(label), judul("Frame1", bingkai), isi(daftar, isian)};
 }
 
+// The action sets several codes share.
 // The year-only statements: the month frame hidden, the year frame moved where it stood.
 const QList<Aksi> tahunSaja{{L::Sembunyi, QStringLiteral("Frame2"), {}}, {L::Kiri, QStringLiteral("Frame3"), QStringLiteral("1560")}};
+const QList<Aksi> bingkai2{tampil("Frame2")};
+const QList<Aksi> bingkai3{tampil("Frame3")};
+const QList<Aksi> pilihSales = daftarDengan("Combo1", "Label3", "Pilih Sales dan Kisaran Tanggal", "salesman");
+const QList<Aksi> pilihUser = daftarDengan("Combo3", "Label3", "Pilih User dan Kisaran Tanggal", "user");
+const QList<Aksi> pilihBank = daftarDengan("Combo2", "Label4", "Pilih Bank dan Kisaran Tanggal", "bank");
+// A partner chosen through the picker button Command4.
+const QList<Aksi> mitraPilih = mitra({tampil("Command4")});
 
 }  // namespace
 
@@ -91,8 +105,8 @@ const QList<EntriLaporan>& tabelLaporan()
         jendela("a1", "Flaporan", "Command3"),
         jendela("a2", "Flaporan", "Command5"),
         jendela("a3", "Flaporan", "Command4"),
-        jendela("a4", "Flaporan2", "jurnal"),
-        jendela("a5", "Flaporan2", "Bbantu"),
+        rentang("a4", "jurnal"),
+        rentang("a5", "Bbantu"),
         jendela("a6", "Flaporan5", "Bbantu"),
         cetak("a7", "neraca_grup"),
         jendela("a8", "Flaporan", "btnneracasubgrup"),
@@ -102,7 +116,7 @@ const QList<EntriLaporan>& tabelLaporan()
                 {tampil("Frame2"), judul("Option1", "Nama"), judul("Option2", "Margin"), fokus("Cmdbanding")}),
         jendela("a12", "Flaporan5", "bbesar"),
         jendela("a12a", "Flaporan", "Command1"),
-        jendela("a13", "Flaporan2", "Command3"),
+        rentang("a13", "Command3"),
         jendela("a14", "Flaporan", "Command6"),
         jendela("a15", "Flaporan5", "aKas"),
         cetak("a16", "rugi_laba_bulan_ini"),
@@ -115,7 +129,7 @@ const QList<EntriLaporan>& tabelLaporan()
         jendela("a23", "FLaporan9", "Command5"),
         jendela("a24", "Flaporan4", "cmd_NeracaHarian", {{L::Judul, {}, QStringLiteral("Laporan Neraca Harian")}}),
         // The picker first: its change rewrites its text, which then takes the month's form.
-        jendela("a25", "Flaporan2", "Cmd_RLharian",
+        rentang("a25", "Cmd_RLharian",
                 {{L::AwalBulan, QStringLiteral("DTPicker1"), {}}, {L::AwalBulan, QStringLiteral("Text1"), {}}}),
 
         cetak("b1", "daftar_barang"),
@@ -124,94 +138,91 @@ const QList<EntriLaporan>& tabelLaporan()
          QStringLiteral("persediaan_konsinyasi")},
         jendela("b6", "Flaporan6", ""),
         cetak("b7", "stok_minimum"),
-        jendela("b8", "flaporan_ket", "Command4", {tampil("Frame3")}),
+        jendela("b8", "flaporan_ket", "Command4", bingkai3),
         jendela("b9", "Flaporan8", "CmdBeli", {fokus("CmdBeli")}),
         jendela("b10", "Flaporan8", "CmdJual", {fokus("CmdJual")}),
-        jendela("b11", "Flaporan2", "CmdAssembling"),
-        jendela("b12", "Flaporan2", "cmdCosting"),
-        jendela("b13", "Flaporan2", "cmdMutasi", {tampil("Frame3")}),
+        rentang("b11", "CmdAssembling"),
+        rentang("b12", "cmdCosting"),
+        rentang("b13", "cmdMutasi", bingkai3),
         cetak("b14", "cetak_stock_opname"),
         jendela("b15", "flaporan_ket", "Command1"),
-        jendela("b16", "Flaporan2", "cmdrugi"),
-        jendela("b17", "flaporan_ket", "cmd_minimum", {tampil("Frame2")}),
-        jendela("b18", "Flaporan2", "cmdrestock"),
-        jendela("b19", "Flaporan2", "cmdSlow"),
+        rentang("b16", "cmdrugi"),
+        jendela("b17", "flaporan_ket", "cmd_minimum", bingkai2),
+        rentang("b18", "cmdrestock"),
+        rentang("b19", "cmdSlow"),
         jendela("b20", "flaporan_ket", "Command2"),
-        jendela("b21", "Flaporan2", "cmdAssOpt", {tampil("FrameGroup"), isi("Combo4", "assembling")}),
-        jendela("b81", "Flaporan2", "jBanyak2"),
+        rentang("b21", "cmdAssOpt", {tampil("FrameGroup"), isi("Combo4", "assembling")}),
+        rentang("b81", "jBanyak2"),
 
-        jendela("c1", "Flaporan2", "belil"),
-        jendela("c2", "Flaporan2", "belio"),
-        jendela("c3", "Flaporan2", "obeli"),
-        jendela("c4", "Flaporan2", "obeli2"),
+        rentang("c1", "belil"),
+        rentang("c2", "belio"),
+        rentang("c3", "obeli"),
+        rentang("c4", "obeli2"),
         cetak("c5", "order_beli_dikirim"),
         cetak("c6", "order_beli_kadaluwarsa"),
-        jendela("c7", "Flaporan2", "rbeli"),
-        jendela("c8", "Flaporan2", "pbeli"),
-        jendela("c10", "Flaporan2", "Command7"),
-        jendela("c11", "Flaporan2", "Command10"),
+        rentang("c7", "rbeli"),
+        rentang("c8", "pbeli"),
+        rentang("c10", "Command7"),
+        rentang("c11", "Command10"),
 
-        jendela("d1", "Flaporan2", "juall"),
-        jendela("d2", "Flaporan2", "jualo"),
-        jendela("d3", "Flaporan2", "ojual"),
-        jendela("d4", "Flaporan2", "ojual2"),
+        rentang("d1", "juall"),
+        rentang("d2", "jualo"),
+        rentang("d3", "ojual"),
+        rentang("d4", "ojual2"),
         cetak("d5", "order_jual_dikirim"),
         cetak("d6", "order_jual_kadaluwarsa"),
-        jendela("d7", "Flaporan2", "rjual"),
-        jendela("d8", "Flaporan2", "psales2",
-                QList<Aksi>{tampil("Frame2")} +
-                    daftarDengan("Combo1", "Label3", "Pilih Sales dan Kisaran Tanggal", "salesman")),
-        jendela("d9", "Flaporan2", "pjual"),
-        jendela("d11", "Flaporan2", "juall2", mitra({tampil("Command4")})),
-        jendela("d12", "Flaporan2", "Command1", {tampil("Frame2")}),
-        jendela("d13", "Flaporan2", "Command5",
-                QList<Aksi>{tampil("Frame2")} + daftarDengan("Combo3", "Label3", "Pilih User dan Kisaran Tanggal", "user")),
-        jendela("d14", "Flaporan2", "JBest"),
-        jendela("d15", "Flaporan2", "Command6"),
-        jendela("d16", "Flaporan2", "Command8", daftarDengan("Combo3", "Label3", "Pilih User dan Kisaran Tanggal", "user")),
-        jendela("d17", "Flaporan2", "jualperpelanggan", mitra({tampil("Command4")})),
-        jendela("d18", "Flaporan2", "Command11",
+        rentang("d7", "rjual"),
+        rentang("d8", "psales2", bingkai2 + pilihSales),
+        rentang("d9", "pjual"),
+        rentang("d11", "juall2", mitraPilih),
+        rentang("d12", "Command1", bingkai2),
+        rentang("d13", "Command5", bingkai2 + pilihUser),
+        rentang("d14", "JBest"),
+        rentang("d15", "Command6"),
+        rentang("d16", "Command8", pilihUser),
+        rentang("d17", "jualperpelanggan", mitraPilih),
+        rentang("d18", "Command11",
                 {tampil("Label5"), judul("Label5", "Reward Rp."), tampil("txtkode"), {L::BukaKunci, QStringLiteral("txtkode"), {}},
                  {L::Teks, QStringLiteral("txtkode"), QStringLiteral("0.00")}, {L::RataKanan, QStringLiteral("txtkode"), {}},
                  fokus("txtkode")}),
-        jendela("d19", "Flaporan2", "JualS1", mitra({judul("Label5", "Salesman"), tampil("Command13")})),
-        jendela("d20", "flaporan_ket", "Command3", {tampil("Frame3")}),
-        jendela("d21", "Flaporan2", "cmdbkp", {tampil("FrameBkp")}),
+        rentang("d19", "JualS1", mitra({judul("Label5", "Salesman"), tampil("Command13")})),
+        jendela("d20", "flaporan_ket", "Command3", bingkai3),
+        rentang("d21", "cmdbkp", {tampil("FrameBkp")}),
 
         cetak("e1", "daftar_pemasok"),
-        jendela("e2", "Flaporan2", "hutang"),
-        jendela("e3", "Flaporan2", "bhutang"),
+        rentang("e2", "hutang"),
+        rentang("e3", "bhutang"),
         jendela("e4", "Flaporan4", "uhutang1"),
         jendela("e5", "Flaporan4", "uhutang2"),
         jendela("e6", "Flaporan4", "uhutang3"),
         jendela("e7", "pilihurut", "Command1"),
         jendela("e8", "pilihurut", "Command3"),
         jendela("e9", "Flaporan7", "LHutang", {tampil("Command1"), judul("Label3", "Pemasok")}),
-        jendela("e10", "Flaporan2", "byrhutang", mitra({tampil("Command9")})),
+        rentang("e10", "byrhutang", mitra({tampil("Command9")})),
         cetak("e11", "umur_hutang"),
 
         cetak("f1", "daftar_pelanggan"),
-        jendela("f2", "Flaporan2", "piutang"),
-        jendela("f3", "Flaporan2", "bpiutang"),
+        rentang("f2", "piutang"),
+        rentang("f3", "bpiutang"),
         jendela("f4", "Flaporan4", "upiutang1"),
         jendela("f5", "Flaporan4", "upiutang2"),
         jendela("f6", "Flaporan4", "upiutang3"),
         jendela("f7", "pilihurut", "Command2"),
         jendela("f8", "pilihurut", "Command4"),
         jendela("f9", "Flaporan7", "LPiutang", {tampil("Command2")}),
-        jendela("f10", "Flaporan2", "ByrPiutang", mitra({tampil("Command4")})),
+        rentang("f10", "ByrPiutang", mitraPilih),
         jendela("f11", "FLaporan10", "Piutsales"),
-        jendela("f11a", "Flaporan2", "byrpiutang2", daftarDengan("Combo1", "Label3", "Pilih Sales dan Kisaran Tanggal", "salesman")),
+        rentang("f11a", "byrpiutang2", pilihSales),
         cetak("f12", "umur_piutang"),
-        jendela("f13", "Flaporan2", "KVoucher", mitra({tampil("Command4")})),
+        rentang("f13", "KVoucher", mitraPilih),
 
-        jendela("g1", "Flaporan2", "cmdkmasuk"),
-        jendela("g2", "Flaporan2", "cmdkkeluar"),
-        jendela("g3", "Flaporan2", "bmasuk", daftarDengan("Combo2", "Label4", "Pilih Bank dan Kisaran Tanggal", "bank")),
-        jendela("g4", "Flaporan2", "bkeluar", daftarDengan("Combo2", "Label4", "Pilih Bank dan Kisaran Tanggal", "bank")),
-        jendela("g5", "Flaporan2", "bgmasuk"),
-        jendela("g6", "Flaporan2", "bgkeluar"),
-        jendela("g7", "Flaporan2", "bgcair"),
+        rentang("g1", "cmdkmasuk"),
+        rentang("g2", "cmdkkeluar"),
+        rentang("g3", "bmasuk", pilihBank),
+        rentang("g4", "bkeluar", pilihBank),
+        rentang("g5", "bgmasuk"),
+        rentang("g6", "bgkeluar"),
+        rentang("g7", "bgcair"),
     };
     return tabel;
 }

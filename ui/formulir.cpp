@@ -219,6 +219,26 @@ bool awalAngkaStandar(const QString& teks)
     return pola.match(teks.trimmed()).hasMatch();
 }
 
+QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, BentukAngka bentuk,
+                      SaringAngka saring)
+{
+    auto* k = new QLineEdit(teks, induk);
+    k->setObjectName(nama);
+    k->setAlignment(Qt::AlignRight);
+    pasangSaringAngka(k, saring, bentuk);
+    pasangPilihSemua(k);
+    return k;
+}
+
+QLineEdit* kotakJumlah(const QString& nama, QWidget* induk)
+{
+    auto* k = new QLineEdit(angka::standar(0), induk);
+    k->setObjectName(nama);
+    k->setReadOnly(true);
+    k->setAlignment(Qt::AlignRight);
+    return k;
+}
+
 QString pesanAngkaTidakTerbaca()
 {
     return QStringLiteral("Angka tidak dapat dibaca !\nKetik angka dengan titik sebagai tanda desimal, tanpa titik "

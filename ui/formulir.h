@@ -48,6 +48,15 @@ bool awalAngkaStandar(const QString& teks);
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus,
                        BentukAngka bentuk = BentukAngka::Tetap);
 
+// A numeric entry box named `nama` that starts with `teks`: right-aligned, with
+// pasangSaringAngka(`saring`, `bentuk`), its whole text selected whenever it is entered.
+QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, BentukAngka bentuk,
+                      SaringAngka saring = SaringAngka::TitikMinus);
+
+// A read-only box named `nama` for an amount the window works out: right-aligned, "0.00"
+// until the window sets it.
+QLineEdit* kotakJumlah(const QString& nama, QWidget* induk);
+
 // The message for text that is not a number in "Standard" form.
 QString pesanAngkaTidakTerbaca();
 

@@ -24,6 +24,7 @@
 #include "platform/report/pratinjau.h"
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -32,30 +33,6 @@ namespace {
 
 namespace lp = platform::laporan;
 namespace lb = platform::lembar;
-
-QLineEdit* kotak(const QString& nama, QWidget* induk, const QString& teks = {})
-{
-    auto* k = new QLineEdit(teks, induk);
-    k->setObjectName(nama);
-    k->setReadOnly(true);
-    return k;
-}
-
-QLineEdit* kotakAngka(const QString& nama, QWidget* induk)
-{
-    QLineEdit* k = kotak(nama, induk, QStringLiteral("0.00"));
-    k->setAlignment(Qt::AlignRight);
-    return k;
-}
-
-QDateEdit* pemilihTanggal(const QString& nama, QWidget* induk)
-{
-    auto* p = new QDateEdit(induk);
-    p->setObjectName(nama);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return p;
-}
 
 QDate bacaTanggal(const QString& teks) { return QDate::fromString(teks.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
@@ -113,17 +90,17 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     setObjectName(QStringLiteral("Bbantu"));
     setWindowTitle(QStringLiteral("Buku Bantu"));
 
-    txtkode = kotak(QStringLiteral("txtkode"), this);
-    txtnama = kotak(QStringLiteral("txtnama"), this);
+    txtkode = ui::kotak(QStringLiteral("txtkode"), this, true);
+    txtnama = ui::kotak(QStringLiteral("txtnama"), this, true);
     Command1 = ledger_ui::buat<QPushButton>(QStringLiteral("Command1"), QStringLiteral("▼"), this);
     Command1->setToolTip(QStringLiteral("Pilih Perkiraan"));
     Command1->setMaximumWidth(32);
 
     auto* rentang = new QGroupBox(QStringLiteral("Pilih Kisaran Tanggal"), this);
-    Text6 = kotak(QStringLiteral("Text6"), rentang);
-    DTPicker2 = pemilihTanggal(QStringLiteral("DTPicker2"), rentang);
-    Text7 = kotak(QStringLiteral("Text7"), rentang);
-    DTPicker1 = pemilihTanggal(QStringLiteral("DTPicker1"), rentang);
+    Text6 = ui::kotak(QStringLiteral("Text6"), rentang, true);
+    DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), rentang);
+    Text7 = ui::kotak(QStringLiteral("Text7"), rentang, true);
+    DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), rentang);
     Command3 = ledger_ui::buat<QPushButton>(QStringLiteral("Command3"), QStringLiteral("Tampilkan"), this);
 
     auto* kepala = new QGroupBox(QStringLiteral("Header Jurnal"), this);
@@ -139,11 +116,11 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     for (int k = 0; k < 6; ++k)
         ListView1->setColumnWidth(k, lebarKepala[k]);
 
-    txtdebet = kotakAngka(QStringLiteral("txtdebet"), this);
-    txtkredit = kotakAngka(QStringLiteral("txtkredit"), this);
-    txtsaldo = kotakAngka(QStringLiteral("txtsaldo"), this);
-    txtSalAwal = kotakAngka(QStringLiteral("txtSalAwal"), this);
-    TxtSalAkhir = kotakAngka(QStringLiteral("TxtSalAkhir"), this);
+    txtdebet = ui::kotakJumlah(QStringLiteral("txtdebet"), this);
+    txtkredit = ui::kotakJumlah(QStringLiteral("txtkredit"), this);
+    txtsaldo = ui::kotakJumlah(QStringLiteral("txtsaldo"), this);
+    txtSalAwal = ui::kotakJumlah(QStringLiteral("txtSalAwal"), this);
+    TxtSalAkhir = ui::kotakJumlah(QStringLiteral("TxtSalAkhir"), this);
 
     auto* detail = new QGroupBox(QStringLiteral("Detail Jurnal"), this);
     flexgrid = new QTableWidget(detail);
@@ -152,8 +129,8 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexgrid->verticalHeader()->hide();
     flexgrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    txtdebet2 = kotak(QStringLiteral("txtdebet2"), detail);
-    txtkredit2 = kotak(QStringLiteral("txtkredit2"), detail);
+    txtdebet2 = ui::kotak(QStringLiteral("txtdebet2"), detail, true);
+    txtkredit2 = ui::kotak(QStringLiteral("txtkredit2"), detail, true);
     txtdebet2->setAlignment(Qt::AlignRight);
     txtkredit2->setAlignment(Qt::AlignRight);
     Label8 = new QLabel(QStringLiteral("Klik salah satu Header diatas untuk melihat detail jurnalnya"), this);

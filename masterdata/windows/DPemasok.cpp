@@ -23,20 +23,11 @@ DPemasok::DPemasok(const QSqlDatabase& db, Sesi* sesi, QWidget* induk)
     : DaftarMitra(db, sesi,
                   {mitra::Jenis::Pemasok,
                    QStringLiteral("Daftar Pemasok"),
-                   {{QStringLiteral("Kontak"), 0},
-                    {QStringLiteral("Kode Pemasok"), 1400},
-                    {QStringLiteral("Nama Pemasok"), 5240},
-                    {QStringLiteral("Tgl. Registrasi"), 1200},
-                    {QStringLiteral("Batas Kredit"), 1200, true},
-                    {QStringLiteral("Alamat"), 0},
-                    {QStringLiteral("Kota"), 0},
-                    {QStringLiteral("Telepon"), 0},
-                    {QStringLiteral("Fax"), 0},
-                    {QStringLiteral("Email"), 0},
-                    {QStringLiteral("Kodepos"), 0}},
+                   kolomGrid(QStringLiteral("Pemasok"), {1400, 5240, 1200, 1200}),
                    1,
                    QStringLiteral(" Pemasok Tidak Aktif"),
                    QStringLiteral("Command5")},
+                  {&pemasok::daftar, &pemasok::baca, &DPemasok::lembarEkspor},
                   induk)
 {
     setObjectName(QStringLiteral("DPemasok"));
@@ -59,26 +50,6 @@ PMSTA* DPemasok::tidakAktif() const { return qobject_cast<PMSTA*>(DaftarMitraDas
 
 void DPemasok::tampil() { model_->pasang(flexgrid); }
 
-QVector<pemasok::Pemasok> DPemasok::baca(mitra::Cari cara, const QString& teks)
-{
-    return pemasok::daftar(db_, true, cara, teks);
-}
-
-QStringList DPemasok::barisGrid(const pemasok::Pemasok& p) const
-{
-    return {p.kontak,
-            p.kode,
-            p.nama,
-            p.tglRegistrasi.toString(QStringLiteral("dd/MM/yyyy")),
-            angka::standar(p.batasKredit),
-            p.alamat,
-            p.kota,
-            p.telepon,
-            p.fax,
-            p.email,
-            p.kodepos};
-}
-
 IsiPemasok* DPemasok::bukaIsian()
 {
     IsiPemasok* w = IsiPemasok::buka(db_, sesi_ ? *sesi_ : Sesi{}, this);
@@ -91,8 +62,6 @@ IsiPemasok* DPemasok::bukaIsian()
 
 void DPemasok::isiBaru() { bukaIsian()->modeBaru(); }
 
-std::optional<pemasok::Pemasok> DPemasok::bacaSatu(const QString& kode) { return pemasok::baca(db_, kode); }
-
 void DPemasok::edit(const pemasok::Pemasok& m) { bukaIsian()->modeEdit(m); }
 
 DaftarTidakAktif* DPemasok::buatTidakAktif() { return new PMSTA(db_, userId(), this); }
@@ -100,38 +69,22 @@ DaftarTidakAktif* DPemasok::buatTidakAktif() { return new PMSTA(db_, userId(), t
 platform::lembar::Lembar DPemasok::lembarEkspor(const QVector<pemasok::Pemasok>& daftar,
                                                 const QHash<QString, double>& sisaHutang, bool formatOtomatis)
 {
-    platform::lembar::Lembar l = kendali::lembarDaftar(
+    return lembarMitra(
         QStringLiteral("DAFTAR PEMASOK"),
         {QStringLiteral("KODE"), QStringLiteral("NAMA"), QStringLiteral("TGL REG"), QStringLiteral("BATAS KREDIT"),
          QStringLiteral("ALAMAT"), QStringLiteral("KOTA"), QStringLiteral("TELEPON"), QStringLiteral("FAX"),
-         QStringLiteral("EMAIL"), QStringLiteral("KODEPOS"), QStringLiteral("HUTANG"), QStringLiteral("PENGHUBUNG")});
-    int baris = 3;
-    for (const pemasok::Pemasok& p : daftar) {
-        // Codes and telephone numbers are written as text, so "0812" keeps its zero.
-        l.tulis(baris, 1, p.kode);
-        l.tulis(baris, 2, p.nama);
-        l.tulis(baris, 3, p.tglRegistrasi.isValid() ? QVariant(p.tglRegistrasi) : QVariant(QString()));
-        l.tulisAngka(baris, 4, p.batasKredit);
-        l.tulis(baris, 5, p.alamat);
-        l.tulis(baris, 6, p.kota);
-        l.tulis(baris, 7, p.telepon);
-        l.tulis(baris, 8, p.fax);
-        l.tulis(baris, 9, p.email);
-        l.tulis(baris, 10, p.kodepos);
-        l.tulisAngka(baris, 11, angka::bulat2(sisaHutang.value(p.kode, 0.0)));
-        l.tulis(baris, 12, p.deskripsi);
-        if (formatOtomatis)
-            l.formatOtomatis(baris, 1, baris, 12);
-        ++baris;
-    }
-    return l;
-}
-
-void DPemasok::ekspor()
-{
-    eksporDengan(int(daftar().size()), [this](const QHash<QString, double>& sisa, bool otomatis) {
-        return lembarEkspor(daftar(), sisa, otomatis);
-    });
+         QStringLiteral("EMAIL"), QStringLiteral("KODEPOS"), QStringLiteral("HUTANG"), QStringLiteral("PENGHUBUNG")},
+        daftar, formatOtomatis, [&](platform::lembar::Lembar& l, int baris, const pemasok::Pemasok& p) {
+            // Telephone numbers are written as text, so "0812" keeps its zero.
+            l.tulis(baris, 5, p.alamat);
+            l.tulis(baris, 6, p.kota);
+            l.tulis(baris, 7, p.telepon);
+            l.tulis(baris, 8, p.fax);
+            l.tulis(baris, 9, p.email);
+            l.tulis(baris, 10, p.kodepos);
+            l.tulisAngka(baris, 11, angka::bulat2(sisaHutang.value(p.kode, 0.0)));
+            l.tulis(baris, 12, p.deskripsi);
+        });
 }
 
 void DPemasok::aturanSetupSaatTutup()

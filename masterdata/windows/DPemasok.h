@@ -41,12 +41,8 @@ public:
     PMSTA* tidakAktif() const;
 
 protected:
-    QVector<pemasok::Pemasok> baca(mitra::Cari cara, const QString& teks) override;
-    QStringList barisGrid(const pemasok::Pemasok& p) const override;
-    std::optional<pemasok::Pemasok> bacaSatu(const QString& kode) override;
     void edit(const pemasok::Pemasok& m) override;
     void isiBaru() override;
-    void ekspor() override;
     DaftarTidakAktif* buatTidakAktif() override;
     void closeEvent(QCloseEvent* event) override;
 

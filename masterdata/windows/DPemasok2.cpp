@@ -33,31 +33,22 @@ DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk)
                      {QStringLiteral("Kode"), 1200},
                      {QStringLiteral("Nama Pemasok"), 3180}},
                     1,
-                    {QStringLiteral("cmdpilih"), QStringLiteral("cmdpilih2"), QStringLiteral("Command1"),
-                     QStringLiteral("command2"), QStringLiteral("Command4"), QStringLiteral("Command5"),
-                     QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("cmdSupplier"),
-                     QStringLiteral("cmdPemasok"), QStringLiteral("cmdCosting")},
+                    {QStringLiteral("cmdSupplier"), QStringLiteral("cmdPemasok"), QStringLiteral("cmdCosting")},
                     QStringLiteral("Command8"),
                     QStringLiteral("Berdasar Nama"),
                     QStringLiteral(" Tulis Nama pemasok yang di cari ( atau tulis kode jika pencarian berdasarkan "
                                    "kode) kemudian tekan Enter atau klik tombol cari "),
                     {}},
-                   induk)
+                   &pemasok::daftar, induk)
 {
     setObjectName(QStringLiteral("DPemasok2"));
     setWindowTitle(QStringLiteral("Pilih Pemasok"));
     Command8 = tombolIsiBaru();
-    QPushButton** tombol[] = {&cmdpilih, &cmdpilih2, &Command1,    &command2,   &Command4,  &Command5,
-                              &Command6, &Command7,  &cmdSupplier, &cmdPemasok, &cmdCosting};
-    for (int i = 0; i < int(std::size(tombol)); ++i)
-        *tombol[i] = tombolKe(i);
+    cmdSupplier = tombolPilih(Pilih::BarangBaru);
+    cmdPemasok = tombolPilih(Pilih::BarangEdit);
+    cmdCosting = tombolPilih(Pilih::Job);
     isi_data();
     ui::batasiIsian(this);
-}
-
-QVector<pemasok::Pemasok> DPemasok2::baca(mitra::Cari cara, const QString& teks)
-{
-    return pemasok::daftar(db_, true, cara, teks);
 }
 
 QStringList DPemasok2::barisGrid(const pemasok::Pemasok& p) const

@@ -74,20 +74,11 @@ public:
     QPushButton* tombolPilih(Pilih jenis) const { return tombolKe(int(jenis)); }
 
     QPushButton* Command8;  // "Isi baru"
-    QPushButton* cmdpilih;
-    QPushButton* cmdpilih2;
-    QPushButton* Command1;
-    QPushButton* command2;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
     QPushButton* cmdSupplier;
     QPushButton* cmdPemasok;
     QPushButton* cmdCosting;
 
 protected:
-    QVector<pemasok::Pemasok> baca(mitra::Cari cara, const QString& teks) override;
     QStringList barisGrid(const pemasok::Pemasok& m) const override;
     void pindahKe(int baris) override;
     void kosongkanPilihan() override { pilihan_ = {}; }

@@ -39,23 +39,14 @@ Dpelanggan::Dpelanggan(const QSqlDatabase& db, Sesi* sesi, QWidget* induk)
     : DaftarMitra(db, sesi,
                   {mitra::Jenis::Pelanggan,
                    QStringLiteral("Daftar Pelanggan"),
-                   {{QStringLiteral("Kontak"), 0},
-                    {QStringLiteral("Kode Pelanggan"), 1300},
-                    {QStringLiteral("Nama Pelanggan"), 2500},
-                    {QStringLiteral("Tgl. Registrasi"), 900},
-                    {QStringLiteral("Batas Kredit"), 1100, true},
-                    {QStringLiteral("Kode Sales"), 900},
-                    {QStringLiteral("Nama Sales"), 1100},
-                    {QStringLiteral("Voucher"), 1100, true},
-                    {QStringLiteral("Alamat"), 0},
-                    {QStringLiteral("Kota"), 0},
-                    {QStringLiteral("Telepon"), 0},
-                    {QStringLiteral("Fax"), 0},
-                    {QStringLiteral("Email"), 0},
-                    {QStringLiteral("Kodepos"), 0}},
+                   kolomGrid(QStringLiteral("Pelanggan"), {1300, 2500, 900, 1100},
+                             {{QStringLiteral("Kode Sales"), 900},
+                              {QStringLiteral("Nama Sales"), 1100},
+                              {QStringLiteral("Voucher"), 1100, true}}),
                    kolomKode,
                    QStringLiteral(" Pelanggan Tidak Aktif"),
                    QStringLiteral("Command7")},
+                  {&pelanggan::daftar, &pelanggan::baca, &Dpelanggan::lembarEkspor},
                   induk)
 {
     setObjectName(QStringLiteral("Dpelanggan"));
@@ -96,22 +87,9 @@ Dpelanggan::Dpelanggan(const QSqlDatabase& db, Sesi* sesi, QWidget* induk)
     isi_data();
 }
 
-QStringList Dpelanggan::barisGrid(const pelanggan::Pelanggan& p) const
+QStringList Dpelanggan::kolomSendiri(const pelanggan::Pelanggan& p) const
 {
-    return {p.kontak,
-            p.kode,
-            p.nama,
-            p.tglRegistrasi.toString(ui::formatTanggal()),
-            angka::standar(p.batasKredit),
-            p.kodeSales,
-            p.namaSales,
-            angka::standar(p.voucher),
-            p.alamat,
-            p.kota,
-            p.telepon,
-            p.fax,
-            p.email,
-            p.kodepos};
+    return {p.kodeSales, p.namaSales, angka::standar(p.voucher)};
 }
 
 Isipelanggan* Dpelanggan::isian() const { return isian_; }
@@ -135,11 +113,6 @@ void Dpelanggan::aturLebar(const int (&lebar)[8])
 void Dpelanggan::tampil() { aturLebar({0, 1300, 2500, 900, 1100, 900, 1100, 1100}); }
 
 void Dpelanggan::tampil_nokasir() { aturLebar({0, 1300, 2500, 1200, 1200, 1200, 1200, 0}); }
-
-QVector<pelanggan::Pelanggan> Dpelanggan::baca(mitra::Cari cara, const QString& teks)
-{
-    return pelanggan::daftar(db_, true, cara, teks);
-}
 
 void Dpelanggan::setelahSimpanDiSemua(bool baru)
 {
@@ -169,8 +142,6 @@ Isipelanggan* Dpelanggan::bukaIsian()
 
 void Dpelanggan::isiBaru() { bukaIsian()->modeBaru(); }
 
-std::optional<pelanggan::Pelanggan> Dpelanggan::bacaSatu(const QString& kode) { return pelanggan::baca(db_, kode); }
-
 void Dpelanggan::edit(const pelanggan::Pelanggan& m) { bukaIsian()->modeEdit(m); }
 
 DaftarTidakAktif* Dpelanggan::buatTidakAktif() { return new PLGTA(db_, userId(), this); }
@@ -183,38 +154,21 @@ platform::lembar::Lembar Dpelanggan::lembarEkspor(const QVector<pelanggan::Pelan
                             QStringLiteral("ALAMAT"),     QStringLiteral("KOTA"),       QStringLiteral("FAX"),
                             QStringLiteral("EMAIL"),      QStringLiteral("KODE POS"),   QStringLiteral("PIUTANG"),
                             QStringLiteral("VOUCHER"),    QStringLiteral("PENGHUBUNG"), QStringLiteral("NPWP")};
-    const int jumlahKolom = int(judul.size());
-    platform::lembar::Lembar l = kendali::lembarDaftar(QStringLiteral("DAFTAR PELANGGAN"), judul);
-    int baris = 3;
-    for (const pelanggan::Pelanggan& p : daftar) {
-        // Codes and fax numbers are written as text, so "007" keeps its zeros.
-        l.tulis(baris, 1, p.kode);
-        l.tulis(baris, 2, p.nama);
-        l.tulis(baris, 3, p.tglRegistrasi.isValid() ? QVariant(p.tglRegistrasi) : QVariant(QString()));
-        l.tulisAngka(baris, 4, p.batasKredit);
-        l.tulis(baris, 5, p.kodeSales);
-        l.tulis(baris, 6, p.namaSales);
-        l.tulis(baris, 7, p.alamat);
-        l.tulis(baris, 8, p.kota);
-        l.tulis(baris, 9, p.fax);
-        l.tulis(baris, 10, p.email);
-        l.tulis(baris, 11, p.kodepos);
-        l.tulisAngka(baris, 12, angka::bulat2(sisaPiutang.value(p.kode, 0.0)));
-        l.tulisAngka(baris, 13, p.voucher);
-        l.tulis(baris, 14, p.deskripsi);
-        l.tulis(baris, 15, p.npwp);
-        if (formatOtomatis)
-            l.formatOtomatis(baris, 1, baris, jumlahKolom);
-        ++baris;
-    }
-    return l;
-}
-
-void Dpelanggan::ekspor()
-{
-    eksporDengan(int(daftar().size()), [this](const QHash<QString, double>& sisa, bool otomatis) {
-        return lembarEkspor(daftar(), sisa, otomatis);
-    });
+    return lembarMitra(QStringLiteral("DAFTAR PELANGGAN"), judul, daftar, formatOtomatis,
+                       [&](platform::lembar::Lembar& l, int baris, const pelanggan::Pelanggan& p) {
+                           // Fax numbers are written as text, so "007" keeps its zeros.
+                           l.tulis(baris, 5, p.kodeSales);
+                           l.tulis(baris, 6, p.namaSales);
+                           l.tulis(baris, 7, p.alamat);
+                           l.tulis(baris, 8, p.kota);
+                           l.tulis(baris, 9, p.fax);
+                           l.tulis(baris, 10, p.email);
+                           l.tulis(baris, 11, p.kodepos);
+                           l.tulisAngka(baris, 12, angka::bulat2(sisaPiutang.value(p.kode, 0.0)));
+                           l.tulisAngka(baris, 13, p.voucher);
+                           l.tulis(baris, 14, p.deskripsi);
+                           l.tulis(baris, 15, p.npwp);
+                       });
 }
 
 void Dpelanggan::grafik()

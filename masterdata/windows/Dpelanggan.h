@@ -60,12 +60,9 @@ public:
     PasKasir* sandi() const;
 
 protected:
-    QVector<pelanggan::Pelanggan> baca(mitra::Cari cara, const QString& teks) override;
-    QStringList barisGrid(const pelanggan::Pelanggan& p) const override;
-    std::optional<pelanggan::Pelanggan> bacaSatu(const QString& kode) override;
+    QStringList kolomSendiri(const pelanggan::Pelanggan& p) const override;
     void edit(const pelanggan::Pelanggan& m) override;
     void isiBaru() override;
-    void ekspor() override;
     DaftarTidakAktif* buatTidakAktif() override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -57,32 +57,22 @@ Dpelanggan2::Dpelanggan2(const QSqlDatabase& db, QWidget* induk)
                      {QStringLiteral("Nama Pelanggan"), 3180},
                      {QStringLiteral("Nama Sales"), 0}},
                     1,
-                    {QStringLiteral("cmdpilih"), QStringLiteral("cmdpilih2"), QStringLiteral("Command1"),
-                     QStringLiteral("command2"), QStringLiteral("Command4"), QStringLiteral("Command5"),
-                     QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command8")},
+                    {QStringLiteral("Command8")},
                     QStringLiteral("Command9"),
                     QStringLiteral("Berdasar Nama "),
                     QStringLiteral(" Tulis Nama pelanggan yang di cari ( atau tulis kode jika pencarian berdasarkan "
                                    "kode) kemudian tekan Enter atau klik tombol cari "),
                     QStringLiteral(" Tombol untuk memilih nama pelanggan yang di sorot di atas ")},
-                   induk)
+                   &pelanggan::daftar, induk)
 {
     setObjectName(QStringLiteral("Dpelanggan2"));
     setWindowTitle(QStringLiteral("Pilih Pelanggan"));
     Text4 = ui::kotak(QStringLiteral("Text4"), this, true);
     Text4->hide();
     Command9 = tombolIsiBaru();
-    QPushButton** tombol[] = {&cmdpilih, &cmdpilih2, &Command1, &command2, &Command4,
-                              &Command5, &Command6,  &Command7, &Command8};
-    for (int i = 0; i < int(std::size(tombol)); ++i)
-        *tombol[i] = tombolKe(i);
+    Command8 = tombolPilih(Pilih::Job);
     isi_data();
     ui::batasiIsian(this);
-}
-
-QVector<pelanggan::Pelanggan> Dpelanggan2::baca(mitra::Cari cara, const QString& teks)
-{
-    return pelanggan::daftar(db_, true, cara, teks);
 }
 
 QStringList Dpelanggan2::barisGrid(const pelanggan::Pelanggan& p) const

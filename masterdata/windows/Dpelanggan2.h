@@ -115,18 +115,9 @@ public:
 
     QLineEdit* Text4;  // hidden: the chosen salesman's name
     QPushButton* Command9;  // "Isi baru"
-    QPushButton* cmdpilih;
-    QPushButton* cmdpilih2;
-    QPushButton* Command1;
-    QPushButton* command2;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
     QPushButton* Command8;
 
 protected:
-    QVector<pelanggan::Pelanggan> baca(mitra::Cari cara, const QString& teks) override;
     QStringList barisGrid(const pelanggan::Pelanggan& m) const override;
     void pindahKe(int baris) override;
     void kosongkanPilihan() override;

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/angka.h"
 #include "masterdata/windows/tidak_aktif.h"
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/kontrol.h"
@@ -96,6 +97,27 @@ DaftarMitraDasar::DaftarMitraDasar(const QSqlDatabase& db, Sesi* sesi, const Ben
     connect(tombolCek_, &QPushButton::clicked, this,
             [this] { kendali::cekKodeGanda(this, db_, bentuk_.jenis, tombolCek_, Label10); });
     ui::batasiIsian(this);
+}
+
+QVector<ModelDaftar::Kolom> DaftarMitraDasar::kolomGrid(const QString& sebutan, const int (&lebar)[4],
+                                                        const QVector<ModelDaftar::Kolom>& sendiri)
+{
+    QVector<ModelDaftar::Kolom> kolom{{QStringLiteral("Kontak"), 0},
+                                      {QStringLiteral("Kode ") + sebutan, lebar[0]},
+                                      {QStringLiteral("Nama ") + sebutan, lebar[1]},
+                                      {QStringLiteral("Tgl. Registrasi"), lebar[2]},
+                                      {QStringLiteral("Batas Kredit"), lebar[3], true}};
+    kolom += sendiri;
+    for (const char* alamat : {"Alamat", "Kota", "Telepon", "Fax", "Email", "Kodepos"})
+        kolom.append(ModelDaftar::Kolom{QLatin1String(alamat), 0});
+    return kolom;
+}
+
+QStringList DaftarMitraDasar::barisMitra(const mitra::Mitra& m, const QStringList& sendiri)
+{
+    return QStringList{m.kontak, m.kode, m.nama, m.tglRegistrasi.toString(ui::formatTanggal()),
+                       angka::standar(m.batasKredit)} +
+           sendiri + QStringList{m.alamat, m.kota, m.telepon, m.fax, m.email, m.kodepos};
 }
 
 void DaftarMitraDasar::tampilkanDiri() { kendali::tampilkanJendela(this); }

@@ -80,6 +80,14 @@ protected:
 
     DaftarMitraDasar(const QSqlDatabase& db, Sesi* sesi, const Bentuk& bentuk, QWidget* induk);
 
+    // The grid's columns every partner list has: the contact (hidden), the code and name headed
+    // "Kode " and "Nama " + `sebutan`, the registration date and the credit limit, at `lebar`
+    // twips; then the list's own columns, then the address (hidden, shown in the panel).
+    static QVector<ModelDaftar::Kolom> kolomGrid(const QString& sebutan, const int (&lebar)[4],
+                                                 const QVector<ModelDaftar::Kolom>& sendiri = {});
+    // A partner's row in those columns, its own columns' texts in `sendiri`.
+    static QStringList barisMitra(const mitra::Mitra& m, const QStringList& sendiri);
+
     QString userId() const { return sesi_ ? sesi_->userId : QString(); }
     // Brings the list back (when its entry window closes).
     void tampilkanDiri();
@@ -122,8 +130,18 @@ private:
     QPointer<DaftarTidakAktif> tidakAktif_;
 };
 
+// What a typed list reads of its partners and how it exports them: the active ones (all, or
+// those a search finds), one by code for the entry window, and the worksheet of the export.
+template <class T>
+struct RekamanMitra {
+    QVector<T> (*daftar)(const QSqlDatabase& db, bool aktif, mitra::Cari cara, const QString& teks);
+    std::optional<T> (*baca)(const QSqlDatabase& db, const QString& kode);
+    platform::lembar::Lembar (*lembarEkspor)(const QVector<T>& daftar, const QHash<QString, double>& sisa,
+                                             bool formatOtomatis);
+};
+
 // The typed part: the list of partners of type T (their rows, the current one, reloads,
-// searches and deletes).
+// searches, edits, deletes and the export).
 template <class T>
 class DaftarMitra : public DaftarMitraDasar {
 public:
@@ -138,14 +156,39 @@ public:
     const T* kini() const;
 
 protected:
-    using DaftarMitraDasar::DaftarMitraDasar;
+    DaftarMitra(const QSqlDatabase& db, Sesi* sesi, const Bentuk& bentuk, const RekamanMitra<T>& rekaman,
+                QWidget* induk)
+        : DaftarMitraDasar(db, sesi, bentuk, induk), rekaman_(rekaman)
+    {
+    }
 
-    // The active partners: all, or those the search finds.
-    virtual QVector<T> baca(mitra::Cari cara, const QString& teks) = 0;
-    virtual QStringList barisGrid(const T& m) const = 0;
-    // The partner with this code, read again for the entry window, and that window in edit mode.
-    virtual std::optional<T> bacaSatu(const QString& kode) = 0;
+    // The texts of the list's own grid columns (see kolomGrid) for a partner.
+    virtual QStringList kolomSendiri(const T&) const { return {}; }
+    // The entry window in edit mode with the partner read again.
     virtual void edit(const T& m) = 0;
+
+    // The export's sheet: the title, the headings and a row per partner from row 3, with its
+    // code, name, registration date and credit limit in columns 1 to 4 and what `sisanya`
+    // writes from column 5; each row in the automatic format when asked.
+    template <class Tulis>
+    static platform::lembar::Lembar lembarMitra(const QString& judul, const QStringList& kolom,
+                                                const QVector<T>& daftar, bool formatOtomatis, Tulis sisanya)
+    {
+        platform::lembar::Lembar l = kendali::lembarDaftar(judul, kolom);
+        int baris = 3;
+        for (const T& m : daftar) {
+            // Codes are written as text, so "007" keeps its zeros.
+            l.tulis(baris, 1, m.kode);
+            l.tulis(baris, 2, m.nama);
+            l.tulis(baris, 3, m.tglRegistrasi.isValid() ? QVariant(m.tglRegistrasi) : QVariant(QString()));
+            l.tulisAngka(baris, 4, m.batasKredit);
+            sisanya(l, baris, m);
+            if (formatOtomatis)
+                l.formatOtomatis(baris, 1, baris, int(kolom.size()));
+            ++baris;
+        }
+        return l;
+    }
 
     void muat(QVector<T> daftar, int batasArsir, int barisKini = 0);
     void cariDengan(mitra::Cari cara) override;
@@ -155,13 +198,24 @@ protected:
     {
         const T* sekarang = kini();
         std::optional<T> m;
-        if (sekarang && ui::jalankanAtauLapor(this, [&] { m = bacaSatu(sekarang->kode); }) && m)
+        if (sekarang && ui::jalankanAtauLapor(this, [&] { m = rekaman_.baca(db_, sekarang->kode); }) && m)
             edit(*m);
+    }
+
+    void ekspor() override
+    {
+        eksporDengan(int(daftar_.size()), [this](const QHash<QString, double>& sisa, bool otomatis) {
+            return rekaman_.lembarEkspor(daftar_, sisa, otomatis);
+        });
     }
 
     const QVector<T>& daftar() const { return daftar_; }
 
 private:
+    // The active partners: all, or those the search finds.
+    QVector<T> baca(mitra::Cari cara, const QString& teks) { return rekaman_.daftar(db_, true, cara, teks); }
+
+    RekamanMitra<T> rekaman_;
     QVector<T> daftar_;
 };
 
@@ -181,7 +235,7 @@ void DaftarMitra<T>::muat(QVector<T> daftar, int batasArsir, int barisKini)
     QVector<QStringList> baris;
     baris.reserve(daftar_.size());
     for (const T& m : daftar_)
-        baris.append(barisGrid(m));
+        baris.append(barisMitra(m, kolomSendiri(m)));
     setelBaris(std::move(baris), batasArsir, barisKini);
 }
 

@@ -73,7 +73,7 @@ bool tombolEsc(const QEvent* event)
 
 namespace {
 
-// The event filters of pasangEnterMengklik and pasangRapikanAngka, owned by their control.
+// The event filter of pasangEnterMengklik, owned by its button.
 class EnterMengklik : public QObject {
 public:
     using QObject::QObject;
@@ -88,31 +88,9 @@ protected:
     }
 };
 
-class RapikanAngka : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objek, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            // Text that does not read as a number stays as typed, for the save to refuse:
-            // shown as 0.00 it would be saved as 0.00.
-            auto* k = static_cast<QLineEdit*>(objek);
-            bool terbaca = false;
-            const double nilai = angka::baca(k->text(), &terbaca);
-            if (terbaca)
-                k->setText(angka::standar(nilai));
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 void pasangEnterMengklik(QPushButton* tombol) { tombol->installEventFilter(new EnterMengklik(tombol)); }
-
-void pasangRapikanAngka(QLineEdit* kotak) { kotak->installEventFilter(new RapikanAngka(kotak)); }
 
 bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak)
 {

@@ -62,9 +62,6 @@ bool tombolEsc(const QEvent* event);
 // moves on like Tab).
 void pasangEnterMengklik(QPushButton* tombol);
 
-// An amount box, once left, shows its amount in the standard form ("1,500.00").
-void pasangRapikanAngka(QLineEdit* kotak);
-
 // True when every box reads as a number (an empty one as 0); otherwise says so and puts the
 // focus on the first that does not: a box left with "-" is not saved as 0.
 bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak);

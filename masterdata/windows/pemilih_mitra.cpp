@@ -26,12 +26,22 @@ PemilihMitra::PemilihMitra(const QSqlDatabase& db, const Bentuk& bentuk, QWidget
 
     isiBaru_ = tombol(bentuk_.tombolIsiBaru, QStringLiteral("Isi baru"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
-    for (const QString& nama : bentuk_.tombolPilih) {
+    const auto buatPilih = [this](const QString& nama) {
         QPushButton* t = kendali::tombolPilih(nama, this);
         if (!bentuk_.tipPilih.isEmpty())
             t->setToolTip(bentuk_.tipPilih);
         tombol_.append(t);
-    }
+        return t;
+    };
+    const std::pair<const char*, QPushButton* PemilihMitra::*> bersama[jumlahPilihBersama] = {
+        {"cmdpilih", &PemilihMitra::cmdpilih}, {"cmdpilih2", &PemilihMitra::cmdpilih2},
+        {"Command1", &PemilihMitra::Command1}, {"command2", &PemilihMitra::command2},
+        {"Command4", &PemilihMitra::Command4}, {"Command5", &PemilihMitra::Command5},
+        {"Command6", &PemilihMitra::Command6}, {"Command7", &PemilihMitra::Command7}};
+    for (const auto& [nama, anggota] : bersama)
+        this->*anggota = buatPilih(QLatin1String(nama));
+    for (const QString& nama : bentuk_.tombolLain)
+        buatPilih(nama);
 
     model_->pasang(flexgrid);
     const kendali::PencarianPemilih c = kendali::susunPemilih(

@@ -43,12 +43,23 @@ public:
     QRadioButton* Option2;  // "Berdasar Nama"
     QPushButton* Command3;  // "Mulai cari"
     QPushButton* cmdkeluar;
+    // The pick buttons every partner picker has, first in the order Enter looks for a shown one:
+    // the document (purchase, invoice), the payment or receipt, the order, the amount owed
+    // entered by hand, the return, the giro, one partner's open items (report), the report filter.
+    QPushButton* cmdpilih;
+    QPushButton* cmdpilih2;
+    QPushButton* Command1;
+    QPushButton* command2;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QPushButton* Command7;
 
 protected:
     struct Bentuk {
         QVector<ModelDaftar::Kolom> kolom;
         int kolomKode;            // the grid column the current row is shown by
-        QStringList tombolPilih;  // names of the pick buttons, in the order Enter looks for one
+        QStringList tombolLain;   // names of the picker's own pick buttons, after the shared ones
         QString tombolIsiBaru;    // name of "Isi baru"
         QString teksNama;         // the caption of "by name"
         QString tipCari;          // tool tip of the search text
@@ -57,7 +68,10 @@ protected:
 
     PemilihMitra(const QSqlDatabase& db, const Bentuk& bentuk, QWidget* induk);
 
-    // Pick button i, in the order of Bentuk::tombolPilih.
+    // How many pick buttons every picker has; its own follow.
+    static constexpr int jumlahPilihBersama = 8;
+
+    // Pick button i: the shared ones, then those of Bentuk::tombolLain.
     QPushButton* tombolKe(int i) const { return tombol_[i]; }
     QPushButton* tombolIsiBaru() const { return isiBaru_; }
 
@@ -148,10 +162,14 @@ public:
     void tampil2() {}
 
 protected:
-    using PemilihMitra::PemilihMitra;
+    // How the picker reads its partners: active or inactive ones, all or those a search finds.
+    using BacaDaftar = QVector<T> (*)(const QSqlDatabase& db, bool aktif, mitra::Cari cara, const QString& teks);
 
-    // The active partners: all, or those the search finds.
-    virtual QVector<T> baca(mitra::Cari cara, const QString& teks) = 0;
+    PemilihDaftar(const QSqlDatabase& db, const Bentuk& bentuk, BacaDaftar bacaDaftar, QWidget* induk)
+        : PemilihMitra(db, bentuk, induk), bacaDaftar_(bacaDaftar)
+    {
+    }
+
     virtual QStringList barisGrid(const T& m) const = 0;
 
     void cariDengan(mitra::Cari cara) override
@@ -176,6 +194,9 @@ protected:
     QWidget* pemilikIsian() { return parentWidget() ? parentWidget() : this; }
 
 private:
+    // The active partners: all, or those the search finds.
+    QVector<T> baca(mitra::Cari cara, const QString& teks) { return bacaDaftar_(db_, true, cara, teks); }
+
     void muat(QVector<T> daftar)
     {
         daftar_ = std::move(daftar);
@@ -186,6 +207,7 @@ private:
         tampilkanBaris(std::move(baris));
     }
 
+    BacaDaftar bacaDaftar_;
     QVector<T> daftar_;
 };
 

@@ -28,16 +28,6 @@ QString judulProgram() { return QCoreApplication::applicationName(); }
 
 bool aktif(const barang::Barang& b) { return b.status.compare(QLatin1String("Aktif"), Qt::CaseInsensitive) == 0; }
 
-QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, ui::BentukAngka bentuk)
-{
-    QLineEdit* k = ui::kotak(nama, induk);
-    k->setText(teks);
-    k->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(k, ui::SaringAngka::TitikMinus, bentuk);
-    ui::pasangPilihSemua(k);
-    return k;
-}
-
 }  // namespace
 
 ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
@@ -60,8 +50,8 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
                           const char* namaHarga, QLineEdit*& margin, const char* namaMargin, int r) {
         auto* g = qobject_cast<QGridLayout*>(f->layout());
         judul = ui::label(teks, f, QString::fromLatin1(namaJudul));
-        harga = kotakAngka(QString::fromLatin1(namaHarga), QStringLiteral("0.00"), f, ui::BentukAngka::Standar);
-        margin = kotakAngka(QString::fromLatin1(namaMargin), QStringLiteral("0"), f, ui::BentukAngka::Ringkas);
+        harga = ui::kotakAngka(QString::fromLatin1(namaHarga), QStringLiteral("0.00"), f, ui::BentukAngka::Standar);
+        margin = ui::kotakAngka(QString::fromLatin1(namaMargin), QStringLiteral("0"), f, ui::BentukAngka::Ringkas);
         g->addWidget(judul, r, 0);
         g->addWidget(harga, r, 1);
         g->addWidget(margin, r, 2);

@@ -41,14 +41,6 @@ namespace {
 // The messages the job window gives without a title of their own carry the program's name.
 void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, QCoreApplication::applicationName()); }
 
-QLineEdit* kotakAngka(const QString& nama, QWidget* induk, bool bacaSaja)
-{
-    QLineEdit* k = kotak(nama, induk, bacaSaja);
-    k->setAlignment(Qt::AlignRight);
-    k->setText(angka::standar(0));
-    return k;
-}
-
 }  // namespace
 
 isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
@@ -75,11 +67,12 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     txtKodeProses = kotak(QStringLiteral("txtKodeProses"), this, true);
     txtNamaProses = kotak(QStringLiteral("txtNamaProses"), this, true);
     Command2 = tombol(QStringLiteral("Command2"), QStringLiteral("..."), this);
-    txtestbahan = kotakAngka(QStringLiteral("txtestbahan"), this, true);
-    txtRealbahan = kotakAngka(QStringLiteral("txtRealbahan"), this, true);
+    txtestbahan = ui::kotakJumlah(QStringLiteral("txtestbahan"), this);
+    txtRealbahan = ui::kotakJumlah(QStringLiteral("txtRealbahan"), this);
     Command4 = tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
-    txtestbiaya = kotakAngka(QStringLiteral("txtestbiaya"), this, false);
-    txtRealbiaya = kotakAngka(QStringLiteral("txtRealbiaya"), this, true);
+    txtestbiaya = ui::kotakAngka(QStringLiteral("txtestbiaya"), angka::standar(0), this, ui::BentukAngka::Standar,
+                                 ui::SaringAngka::Polos);
+    txtRealbiaya = ui::kotakJumlah(QStringLiteral("txtRealbiaya"), this);
     txtCatatan = new QPlainTextEdit(QStringLiteral("-"), this);
     txtCatatan->setObjectName(QStringLiteral("txtCatatan"));
     txtCatatan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -171,9 +164,7 @@ isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
                            {txtNama, job::panjangNama},
                            {txtGroup, job::panjangGrup},
                            {txtJawab, job::panjangJawab}});
-    ui::pasangSaringAngka(txtestbiaya, ui::SaringAngka::Polos, ui::BentukAngka::Standar);
-    for (QLineEdit* k : {txtestbahan, txtestbiaya})
-        ui::pasangPilihSemua(k);
+    ui::pasangPilihSemua(txtestbahan);
     txtkode->installEventFilter(this);
     lblQty->installEventFilter(this);
     connect(Command3, &QPushButton::clicked, this, &isiJob1::pilihHasil);

@@ -88,6 +88,32 @@ inline QStringList kolomGrid(const QAbstractItemView* grid, int kolom)
     return hasil;
 }
 
+// The texts of one row of a grid, left to right.
+inline QStringList barisGrid(const QAbstractItemView* grid, int r)
+{
+    QStringList hasil;
+    for (int k = 0; k < grid->model()->columnCount(); ++k)
+        hasil << grid->model()->index(r, k).data().toString();
+    return hasil;
+}
+
+// The headings of a grid, and the columns it hides.
+inline QStringList judulGrid(const QAbstractItemView* grid)
+{
+    QStringList hasil;
+    for (int k = 0; k < grid->model()->columnCount(); ++k)
+        hasil << grid->model()->headerData(k, Qt::Horizontal).toString();
+    return hasil;
+}
+inline QList<int> kolomTersembunyi(const QTableView* grid)
+{
+    QList<int> hasil;
+    for (int k = 0; k < grid->model()->columnCount(); ++k)
+        if (grid->isColumnHidden(k))
+            hasil << k;
+    return hasil;
+}
+
 inline void pilihBaris(QTableView* grid, int r) { grid->setCurrentIndex(grid->model()->index(r, 1)); }
 
 // Windows closed with WA_DeleteOnClose are gone.

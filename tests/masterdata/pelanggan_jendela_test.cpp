@@ -79,6 +79,23 @@ protected:
 
 }  // namespace
 
+TEST_F(JendelaPelanggan, KolomGridDaftarDanIsiBarisnya)
+{
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET kontak = 'Budi', email = 'a@b.c', kodepos = '40111' "
+                              "WHERE kode = 'C01'"));
+    auto w = bukaDaftar();
+    EXPECT_EQ(uji::judulGrid(w->flexgrid),
+              (QStringList{"Kontak", "Kode Pelanggan", "Nama Pelanggan", "Tgl. Registrasi", "Batas Kredit", "Kode Sales",
+                           "Nama Sales", "Voucher", "Alamat", "Kota", "Telepon", "Fax", "Email", "Kodepos"}));
+    EXPECT_EQ(uji::kolomTersembunyi(w->flexgrid), (QList<int>{0, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(uji::barisGrid(w->flexgrid, 0),
+              (QStringList{"Budi", "C01", "Toko Sinar", "02/01/2026", "2,500,000.00", "SL01", "Rudi Hartono", "5,000.00",
+                           "Jl. A 1", "Bandung", "0812", "022-1", "a@b.c", "40111"}));
+    for (int k : {4, 7})
+        EXPECT_TRUE(w->flexgrid->model()->index(0, k).data(Qt::TextAlignmentRole).isValid()) << k;
+    EXPECT_FALSE(w->flexgrid->model()->index(0, 5).data(Qt::TextAlignmentRole).isValid());
+}
+
 TEST_F(JendelaPelanggan, DaftarMenampilkanPelangganAktifMenurutModeKasir)
 {
     ui::PerekamPesan perekam;

@@ -101,6 +101,22 @@ TEST_F(JendelaPemasok, DaftarMenampilkanPemasokAktifDanAlamatnya)
     EXPECT_FALSE(w->Command2->isEnabled());
 }
 
+TEST_F(JendelaPemasok, KolomGridDaftarDanIsiBarisnya)
+{
+    d.jalankan(QStringLiteral("UPDATE pemasok SET kontak = 'Budi', fax = '022-2', email = 'a@b.c', kodepos = '40111' "
+                              "WHERE kode = 'P01'"));
+    auto w = bukaDaftar();
+    EXPECT_EQ(uji::judulGrid(w->flexgrid),
+              (QStringList{"Kontak", "Kode Pemasok", "Nama Pemasok", "Tgl. Registrasi", "Batas Kredit", "Alamat", "Kota",
+                           "Telepon", "Fax", "Email", "Kodepos"}));
+    EXPECT_EQ(uji::kolomTersembunyi(w->flexgrid), (QList<int>{0, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(uji::barisGrid(w->flexgrid, 0),
+              (QStringList{"Budi", "P01", "PT Sumber Rejeki", "02/01/2026", "2,500,000.00", "Jl. A 1", "Bandung", "0812",
+                           "022-2", "a@b.c", "40111"}));
+    EXPECT_TRUE(w->flexgrid->model()->index(0, 4).data(Qt::TextAlignmentRole).isValid());
+    EXPECT_FALSE(w->flexgrid->model()->index(0, 3).data(Qt::TextAlignmentRole).isValid());
+}
+
 TEST_F(JendelaPemasok, PencarianDaftar)
 {
     ui::PerekamPesan perekam;
