@@ -41,18 +41,6 @@ namespace {
 // The editors move down to the top visible row + 5, then the grid scrolls under them.
 constexpr int ambangEditor = 5;
 
-// A numeric box: `bentuk` is how it shows what it read once left (amounts "Standard",
-// quantities and percentages compact).
-QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::BentukAngka bentuk,
-                      ui::SaringAngka saring = ui::SaringAngka::TitikMinus)
-{
-    QLineEdit* k = ui::kotak(nama, induk);
-    k->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(k, saring, bentuk);
-    ui::pasangPilihSemua(k);
-    return k;
-}
-
 QLineEdit* kotakTersembunyi(const QString& nama, QWidget* induk)
 {
     QLineEdit* k = ui::kotak(nama, induk, true);
@@ -222,10 +210,10 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     b.kode = ui::kotak(QString::fromLatin1(n.kode), layar);
     if (beli)
         b.nama = ui::kotak(QStringLiteral("tnama"), layar);
-    b.jumlah = kotakAngka(QString::fromLatin1(n.jumlah), layar, ui::BentukAngka::Ringkas);
+    b.jumlah = ui::kotakAngka(QString::fromLatin1(n.jumlah), {}, layar, ui::BentukAngka::Ringkas);
     b.satuan = ui::kotak(QString::fromLatin1(n.satuan), layar);
     b.daftarSatuan = daftarSatuan(QString::fromLatin1(n.daftar), layar);
-    b.harga = kotakAngka(QString::fromLatin1(n.harga), layar, ui::BentukAngka::Standar);
+    b.harga = ui::kotakAngka(QString::fromLatin1(n.harga), {}, layar, ui::BentukAngka::Standar);
     b.hapus = ui::tombol(QString::fromLatin1(n.tombol), QStringLiteral("X"), layar);
     for (QLineEdit* k : {b.kode, b.nama, b.satuan})
         if (k)
@@ -346,31 +334,31 @@ void TPembelian::buatBeli()
 
     const QString petunjukPanel =
         QStringLiteral("Tekan ENTER untuk mengkalkulasi, dan tekan ESC atau huruf \"d\" untuk mengakhiri");
-    diskon = kotakAngka(QStringLiteral("diskon"), f, ui::BentukAngka::Ringkas);
+    diskon = ui::kotakAngka(QStringLiteral("diskon"), {}, f, ui::BentukAngka::Ringkas);
     diskon->setText(QStringLiteral("0"));
     diskon->setToolTip(petunjukPanel);
     Label45 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label45"));
     Label46 = ui::label(QStringLiteral("diskon :"), f, QStringLiteral("Label46"));
     Label47 = ui::label(QString(), f, QStringLiteral("Label47"));
-    txttotbeli = kotakAngka(QStringLiteral("txttotbeli"), f, ui::BentukAngka::Standar);
+    txttotbeli = ui::kotakAngka(QStringLiteral("txttotbeli"), {}, f, ui::BentukAngka::Standar);
     txttotbeli->setText(QStringLiteral("0"));
     txttotbeli->setToolTip(petunjukPanel);
     Label51 = ui::label(QStringLiteral("Total :"), f, QStringLiteral("Label51"));
     for (QWidget* w : std::initializer_list<QWidget*>{diskon, Label45, Label46, Label47, txttotbeli, Label51})
         w->hide();
 
-    tjumlah = kotakAngka(QStringLiteral("tjumlah"), f, ui::BentukAngka::Standar);
+    tjumlah = ui::kotakAngka(QStringLiteral("tjumlah"), {}, f, ui::BentukAngka::Standar);
     txtuangmuka = ui::kotak(QStringLiteral("txtuangmuka"), f, true);
     txtsisa = ui::kotak(QStringLiteral("txtsisa"), f, true);
     txttotal = ui::kotak(QStringLiteral("txttotal"), f, true);
     Label13 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label13"));
-    txtbiaya = kotakAngka(QStringLiteral("txtbiaya"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
-    tBiaya = kotakAngka(QStringLiteral("tBiaya"), f, ui::BentukAngka::Ringkas);
+    txtbiaya = ui::kotakAngka(QStringLiteral("txtbiaya"), {}, f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    tBiaya = ui::kotakAngka(QStringLiteral("tBiaya"), {}, f, ui::BentukAngka::Ringkas);
     tBiaya->setText(QStringLiteral("00"));
     Label52 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label52"));
     Label40 = ui::label(QStringLiteral("PPN"), f, QStringLiteral("Label40"));
-    TxtPPn = kotakAngka(QStringLiteral("TxtPPn"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
-    tppn = kotakAngka(QStringLiteral("tppn"), f, ui::BentukAngka::Ringkas);
+    TxtPPn = ui::kotakAngka(QStringLiteral("TxtPPn"), {}, f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    tppn = ui::kotakAngka(QStringLiteral("tppn"), {}, f, ui::BentukAngka::Ringkas);
     tppn->setText(QStringLiteral("00"));
     Label53 = ui::label(QStringLiteral("%"), f, QStringLiteral("Label53"));
     totals = ui::kotak(QStringLiteral("totals"), f, true);
@@ -504,7 +492,7 @@ void TPembelian::buatOrder()
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
-    txtuangmuka0 = kotakAngka(QStringLiteral("txtuangmuka0"), Frame30, ui::BentukAngka::Standar);
+    txtuangmuka0 = ui::kotakAngka(QStringLiteral("txtuangmuka0"), {}, Frame30, ui::BentukAngka::Standar);
     txtsisa0 = ui::kotak(QStringLiteral("txtsisa0"), Frame30, true);
     txtsisa0->setToolTip(QStringLiteral(" Sisa yang belum terbayar (tidak masuk hutang) "));
     auto* tataMuka = new QGridLayout(Frame30);
@@ -512,7 +500,7 @@ void TPembelian::buatOrder()
     baris(tataMuka, 1, 0, QStringLiteral("         Sisa"), txtsisa0, Frame30);
     txttotal0 = ui::kotak(QStringLiteral("txttotal0"), f, true);
     Label29 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label29"));
-    txtbiaya0 = kotakAngka(QStringLiteral("txtbiaya0"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    txtbiaya0 = ui::kotakAngka(QStringLiteral("txtbiaya0"), {}, f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
     totals0 = ui::kotak(QStringLiteral("totals0"), f, true);
     for (QLineEdit* k : {txtsisa0, txttotal0, totals0})
         k->setAlignment(Qt::AlignRight);
@@ -595,7 +583,7 @@ void TPembelian::buatRetur()
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));
-    tjumlahR = kotakAngka(QStringLiteral("tjumlahR"), Frame13, ui::BentukAngka::Standar);
+    tjumlahR = ui::kotakAngka(QStringLiteral("tjumlahR"), {}, Frame13, ui::BentukAngka::Standar);
     txtsisaR = ui::kotak(QStringLiteral("txtsisaR"), Frame13, true);
     txtsisaR->setAlignment(Qt::AlignRight);
     Command6 = ui::tombol(QStringLiteral("Command6"), QStringLiteral(" Potong Hutang?"), Frame13);
@@ -611,9 +599,9 @@ void TPembelian::buatRetur()
 
     txttotal1 = ui::kotak(QStringLiteral("txttotal1"), f, true);
     Label16 = ui::label(QStringLiteral("Biaya Kirim"), f, QStringLiteral("Label16"));
-    txtbiaya1 = kotakAngka(QStringLiteral("txtbiaya1"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    txtbiaya1 = ui::kotakAngka(QStringLiteral("txtbiaya1"), {}, f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
     Label41 = ui::label(QStringLiteral("PPN"), f, QStringLiteral("Label41"));
-    txtppn1 = kotakAngka(QStringLiteral("txtppn1"), f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
+    txtppn1 = ui::kotakAngka(QStringLiteral("txtppn1"), {}, f, ui::BentukAngka::Standar, ui::SaringAngka::Minus);
     totals1 = ui::kotak(QStringLiteral("totals1"), f, true);
     for (QLineEdit* k : {txttotal1, totals1})
         k->setAlignment(Qt::AlignRight);
