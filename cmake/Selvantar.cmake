@@ -16,6 +16,10 @@ set(SELVANTAR_PCH_JENDELA ${SELVANTAR_PCH_LAYANAN}
   <QRadioButton> <QTableView> <QTableWidget> <QVBoxLayout> <QWidget>)
 set(SELVANTAR_PCH_UJI ${SELVANTAR_PCH_JENDELA} <gtest/gtest.h>)
 
+# Test code compiles at -O1: it is about half of what the build compiles and runs little of its
+# own, the code under test keeps its optimisation. Its precompiled header must match.
+set(SELVANTAR_OPSI_UJI -O1)
+
 if(SELVANTAR_PCH)
   foreach(jenis layanan jendela uji)
     add_library(pch_${jenis} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
@@ -25,6 +29,7 @@ if(SELVANTAR_PCH)
   target_link_libraries(pch_layanan PRIVATE Qt6::Core Qt6::Sql)
   target_link_libraries(pch_jendela PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Sql)
   target_link_libraries(pch_uji PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Sql GTest::gtest)
+  target_compile_options(pch_uji PRIVATE ${SELVANTAR_OPSI_UJI})
 endif()
 
 # selvantar_pch(<target> <kind>): <target> compiles with the headers of <kind> (layanan, jendela
@@ -85,6 +90,7 @@ function(selvantar_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} testsupport testsupport_main GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${SELVANTAR_OPSI_UJI})
   selvantar_pch(${name} uji)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
