@@ -107,3 +107,26 @@ CREATE TABLE IF NOT EXISTS voucher (
     sisa REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_voucher_pelanggan ON voucher (kode_pelanggan, tanggal, id);
+
+-- ---- What the file itself refuses (see ledger/schema.sql) ----
+
+-- The account a bank's money is posted to stays while the bank does; so do the customers and
+-- suppliers that a giro or a voucher movement names.
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_bank BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM bank WHERE perkiraan = OLD.perkiraan COLLATE NOCASE)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data bank, tidak dapat dihapus !');
+END;
+CREATE INDEX IF NOT EXISTS ix_bg_pelanggan ON bg (kode_pelanggan);
+CREATE INDEX IF NOT EXISTS ix_bg_pemasok ON bg (kode_pemasok);
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pelanggan_kasbank BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM bg WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM voucher WHERE kode_pelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pemasok_kasbank BEFORE DELETE ON pemasok
+WHEN EXISTS (SELECT 1 FROM bg WHERE kode_pemasok = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pemasok ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;

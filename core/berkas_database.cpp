@@ -1,9 +1,11 @@
 #include "core/berkas_database.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -225,6 +227,8 @@ struct PasanganTemplate {
     const char* kolom;  // copied
     const char* nol;    // set to 0 (null when none)
     const char* urut;
+    // The rows name accounts of the chart: a new chart empties them even without rows of its own.
+    bool menamaiPerkiraan = false;
 };
 
 constexpr PasanganTemplate pasanganTemplate[] = {
@@ -232,8 +236,8 @@ constexpr PasanganTemplate pasanganTemplate[] = {
      "debet, kredit, saldo1, saldo2, saldo3, debet1, kredit1, debet2, kredit2, debet3, kredit3, "
      "b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12",
      "perkiraan"},
-    {"penghubung", "penghubung_template", "kode, perkiraan, deskripsi", nullptr, "kode"},
-    {"penghubung1", "penghubung1_template", "kode, nomor, deskripsi", nullptr, "kode"},
+    {"penghubung", "penghubung_template", "kode, perkiraan, deskripsi", nullptr, "kode", true},
+    {"penghubung1", "penghubung1_template", "kode, nomor, deskripsi", nullptr, "kode", true},
     {"TBL_DEPT", "TBL_DEPT_template", "CODE_DEPT, CODE_GROUP, NAMA_DEPT, JUMLAH_BARANG", nullptr, "CODE_DEPT"},
     {"TBL_GROUP", "TBL_GROUP_template", "KD_GROUP, NM_GROUP, JUMLAH_DEPT, JUMLAH_BARANG", nullptr, "KD_GROUP"},
 };
@@ -324,14 +328,24 @@ int bersihkanSementara(const QString& folder)
 void isiTemplate(const QSqlDatabase& db, const QString& kodecoa)
 {
     dalamTransaksi(db, [&] {
+        std::vector<const PasanganTemplate*> diisi;
         for (const PasanganTemplate& p : pasanganTemplate) {
+            const auto ada = sql::satuNilai(
+                db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kodecoa = ?").arg(QLatin1String(p.tabelTemplate)),
+                {kodecoa});
+            if (ada && ada->toInt() > 0)
+                diisi.push_back(&p);
+        }
+        // Emptied last to first: the file refuses to delete an account a link account still names.
+        const bool baganBaru = !diisi.empty() && diisi.front() == &pasanganTemplate[0];
+        for (auto it = std::rbegin(pasanganTemplate); it != std::rend(pasanganTemplate); ++it)
+            if (std::find(diisi.begin(), diisi.end(), &*it) != diisi.end() || (baganBaru && it->menamaiPerkiraan))
+                sql::jalankan(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(it->tabel)));
+        for (const PasanganTemplate* pasangan : diisi) {
+            const PasanganTemplate& p = *pasangan;
             const QString tabel = QString::fromLatin1(p.tabel);
             const QString tabelTemplate = QString::fromLatin1(p.tabelTemplate);
             const QString kolom = QString::fromLatin1(p.kolom);
-            const auto ada = sql::satuNilai(
-                db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kodecoa = ?").arg(tabelTemplate), {kodecoa});
-            if (!ada || ada->toInt() == 0)
-                continue;
             QString kolomTujuan = kolom;
             QString nilai = kolom;
             if (p.nol) {
@@ -339,7 +353,6 @@ void isiTemplate(const QSqlDatabase& db, const QString& kodecoa)
                 kolomTujuan += QStringLiteral(", ") + nol.join(QStringLiteral(", "));
                 nilai += QStringLiteral(", ") + QStringList(nol.size(), QStringLiteral("0")).join(QStringLiteral(", "));
             }
-            sql::jalankan(db, QStringLiteral("DELETE FROM %1").arg(tabel));
             sql::jalankan(db,
                           QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE kodecoa = ? ORDER BY %5")
                               .arg(tabel, kolomTujuan, nilai, tabelTemplate, QString::fromLatin1(p.urut)),

@@ -45,8 +45,9 @@ std::optional<QString> periksaUtuh(const QString& path);
 
 // Replaces the chart of accounts, the link accounts, the cashier link accounts and the item
 // departments and groups by the template rows of one business type (`kodecoa`), in one
-// transaction. A template table without rows for the type leaves its live table as it is.
-// Running totals and budgets of the new accounts are 0.
+// transaction. A template table without rows for the type leaves its live table as it is, but
+// a new chart empties both link tables: their rows name the old chart's accounts, which the file
+// refuses to delete while a link names them. Running totals and budgets of the new accounts are 0.
 void isiTemplate(const QSqlDatabase& db, const QString& kodecoa);
 
 // A new company database at `tujuan`: a copy of the template file, filled for the business type

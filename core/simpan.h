@@ -40,12 +40,20 @@ public:
     // A number made on the side of a save (the journal of a sales invoice, say).
     QString ambilNomor(const QString& prefix, const QDate& tanggal);
 
-    // Releases the lock and commits. Throws GalatDatabase when the commit fails (then
-    // everything is rolled back).
+    // What the save is writing now ("Retur pembelian PR0326010001, barang B002"): a rule of the
+    // file that refuses one of its writes names it in the refusal (`pesanDitolakFile`).
+    void tentang(const QString& subjek) { subjek_ = subjek; }
+    const QString& subjek() const { return subjek_; }
+
+    // Refuses (dokumen::Ditolak), releases the lock and commits. Refused: a journal the save
+    // wrote lines of whose debits and credits now differ by a cent or more (unless they differed
+    // as much before it). Throws GalatDatabase when the commit fails. Either way everything is
+    // rolled back.
     void selesai();
 
 private:
     void batal() noexcept;
+    void periksaJurnalSeimbang();
 
     QSqlDatabase db_;
     QString userId_;
@@ -55,7 +63,13 @@ private:
     // stored once when the save commits (a batch takes thousands of numbers). Nothing else
     // writes them meanwhile: the save holds the file's write lock from its first statement.
     std::map<nomor::Penghitung, int> hitung_;
+    QString subjek_;
+    Simpanan* sebelumnya_ = nullptr;
 };
+
+// The refusal's text of a rule the file itself keeps (a trigger's `aturan`), as the user reads
+// it: what the running save was writing, the rule, and that nothing was saved.
+QString pesanDitolakFile(const QString& aturan);
 
 // True unless the lock row reads taken ('n'); the reset window asks this.
 bool kunciBebas(const QSqlDatabase& db);

@@ -73,7 +73,25 @@ QStringList pisahDiLuar(QStringView teks, QChar pemisah)
     return hasil;
 }
 
-QStringList pecahPerintah(const QString& skrip) { return pisahDiLuar(skrip, QLatin1Char(';')); }
+// The statements of a script. A trigger's body holds statements of its own, each ended by ";":
+// its pieces are joined back up to the "END" that stands alone after the body's last ";".
+QStringList pecahPerintah(const QString& skrip)
+{
+    static const QRegularExpression reTrigger(QStringLiteral(R"(^CREATE\s+(?:TEMP\s+|TEMPORARY\s+)?TRIGGER\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList hasil;
+    bool dalamTrigger = false;
+    for (const QString& potongan : pisahDiLuar(skrip, QLatin1Char(';'))) {
+        if (dalamTrigger) {
+            hasil.last() += QStringLiteral(";\n") + potongan;
+            dalamTrigger = potongan.compare(QLatin1String("END"), Qt::CaseInsensitive) != 0;
+            continue;
+        }
+        hasil << potongan;
+        dalamTrigger = reTrigger.match(potongan).hasMatch();
+    }
+    return hasil;
+}
 
 // The column definitions of a CREATE TABLE statement.
 QStringList definisiKolom(const QString& perintah)

@@ -9,6 +9,9 @@
 //   adds it with ALTER TABLE, so it must carry a default and no PRIMARY KEY or UNIQUE.
 // - An index made unique later takes a new name: "IF NOT EXISTS" would leave an older file with
 //   the plain index of the old name. Rows that break it leave it out (see `terapkan`).
+// - Triggers are "CREATE TRIGGER IF NOT EXISTS ... BEGIN ...; END;" with the closing END on its
+//   own after the body's last ";". A trigger whose rule changes takes a new name, and a migration
+//   drops the old one. A trigger may name only tables of its own file and of the folders below.
 #include <QSqlDatabase>
 #include <QStringList>
 

@@ -8,7 +8,9 @@
 
 #include <sqlite3.h>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/simpan.h"
 #include "core/perintah.h"
 
 namespace selvantar::sql {
@@ -33,8 +35,23 @@ sqlite3* mesin(const QSqlDatabase& db)
 
 QString pesanGagal() { return QStringLiteral("Perintah database gagal. Rinciannya tercatat di log program."); }
 
+std::optional<QString> aturanFile(const QSqlError& galat)
+{
+    // RAISE(ABORT, ...) ends the statement with SQLITE_CONSTRAINT and the trigger's text; the
+    // engine's own constraints (UNIQUE, NOT NULL, CHECK, FOREIGN KEY) say "... constraint failed".
+    constexpr int sqliteConstraint = 19;
+    bool ok = false;
+    const int kode = galat.nativeErrorCode().toInt(&ok) & 0xff;
+    const QString teks = galat.databaseText().trimmed();
+    if (!ok || kode != sqliteConstraint || teks.isEmpty() || teks.contains(QLatin1String("constraint failed")))
+        return std::nullopt;
+    return teks;
+}
+
 void gagal(const QSqlError& galat)
 {
+    if (const std::optional<QString> aturan = aturanFile(galat))
+        throw dokumen::Ditolak(pesanDitolakFile(*aturan));
     qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
     if (fileSibuk(galat))
         throw KunciTerpakai();

@@ -18,10 +18,15 @@ namespace selvantar::sql {
 // SQLite library. Null when the driver gives none.
 sqlite3* mesin(const QSqlDatabase& db);
 
-// The end of a failed statement. The engine's own text goes to the log, never to the user: a
-// file another connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT)
-// throws KunciTerpakai, the save lock's message; anything else GalatDatabase with
-// `pesanGagal()`.
+// The text of a rule of the file itself (a trigger's RAISE) that refused the statement, if that
+// is what failed it.
+std::optional<QString> aturanFile(const QSqlError& galat);
+
+// The end of a failed statement. A rule of the file itself (a trigger) refuses the save:
+// dokumen::Ditolak with the rule's text, naming what the save was at (`pesanDitolakFile`).
+// Otherwise the engine's own text goes to the log, never to the user: a file another
+// connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT) throws
+// KunciTerpakai, the save lock's message; anything else GalatDatabase with `pesanGagal()`.
 [[noreturn]] void gagal(const QSqlError& galat);
 
 // What the user is told of a failed statement.

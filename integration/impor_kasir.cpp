@@ -35,7 +35,7 @@ QString syaratPilihan(Pilihan pilihan)
 {
     return pilihan == Pilihan::HanyaBalance
                ? QStringLiteral("Status = 'b' AND status2 = 'a' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?")
-               : QStringLiteral("Status = 'b' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
+               : QStringLiteral("Status = 'b' AND status2 IS NOT 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?");
 }
 
 QString kunci(const QString& kode) { return kode.toUpper(); }
@@ -576,27 +576,44 @@ void periksaMasuk(const DataImpor& data)
     }
 }
 
+namespace {
+
+// The day's pending sales the balance check marked unbalanced, by code.
+QStringList kodeTidakBalance(const QSqlDatabase& db, const QDate& hari)
+{
+    QStringList kode;
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b' AND "
+                                               "status2 = 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ? "
+                                               "ORDER BY KD_TRANSAKSI"),
+                                rentangHari(hari));
+    while (q.next())
+        kode << q.value(0).toString();
+    return kode;
+}
+
+}  // namespace
+
 SelisihSemua selisihJikaSemua(const QSqlDatabase& db, const QDate& hari)
 {
-    const DataImpor data = bacaImpor(db, hari, Pilihan::SemuaTertunda);
-    periksaMasuk(data);
-    const ledger::Jurnal jurnal = susunJurnalPenjualan(data, QString(), hari).jurnal;
     SelisihSemua hasil;
-    hasil.selisih = angka::bulat2(ledger::totalDebet(jurnal.baris) - ledger::totalKredit(jurnal.baris));
-    hasil.tidakBalance = sql::satuNilai(db,
-                                        QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI WHERE Status = 'b' AND "
-                                                       "status2 = 't' AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?"),
-                                        rentangHari(hari))
-                             .value_or(0)
-                             .toInt();
+    hasil.kode = kodeTidakBalance(db, hari);
+    hasil.tidakBalance = static_cast<int>(hasil.kode.size());
     return hasil;
 }
 
 QString SelisihSemua::uraian() const
 {
-    return QStringLiteral("Jika Tidak: %1 penjualan tidak balance ikut diimpor dan jurnal penjualan selisih %2.")
+    return QStringLiteral("Jika Tidak: penjualan yang balance diimpor; %1 penjualan tidak balance tetap menunggu: %2.")
         .arg(tidakBalance)
-        .arg(angka::standar(std::abs(selisih)));
+        .arg(kode.join(QStringLiteral(", ")));
+}
+
+QString pesanTertunda(const QStringList& kode)
+{
+    if (kode.isEmpty())
+        return {};
+    return QStringLiteral("Penjualan tidak balance tidak diimpor dan tetap menunggu: %1").arg(kode.join(QStringLiteral(", ")));
 }
 
 HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& p,
@@ -628,14 +645,16 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
         lapor(QString::fromLatin1(fase));
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
+    const QStringList tertunda = kodeTidakBalance(db, p.hari);
     if (data.penjualan.isEmpty())
-        throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance
-                                    ? QStringLiteral(" Semua data yang balance sudah di import ... ")
-                                    : QStringLiteral("Tidak ada transaksi yang siap di-import !"));
+        throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance ? QStringLiteral(" Semua data yang balance sudah di import ... ")
+                                : tertunda.isEmpty()                ? QStringLiteral("Tidak ada transaksi yang siap di-import !")
+                                                                    : pesanTertunda(tertunda));
     periksaMasuk(data);
 
     HasilImpor hasil;
     hasil.penjualan = static_cast<int>(data.penjualan.size());
+    hasil.tertunda = tertunda;
     tulisDokumenPenjualan(s, data, kemajuan);
     ledger::Pembukuan pembukuan(s);
     const HasilJurnalPenjualan jual = tulisJurnalPenjualan(s, pembukuan, data, p.keterangan, p.tanggalJurnal, kemajuan);

@@ -83,7 +83,10 @@ struct DataImpor {
 
 // Which pending sales of the day are taken.
 enum class Pilihan {
-    SemuaTertunda,  // every pending sale ('b')
+    // Every pending sale ('b') but those the balance check marked unbalanced ('t'): their header
+    // and lines disagree, and the day's sales journal would not balance with them. They stay
+    // pending, named in the result.
+    SemuaTertunda,
     HanyaBalance,   // pending sales the balance check marked 'a'
 };
 
@@ -178,13 +181,12 @@ inline constexpr int panjangKode = panjang::pendek;
 // ("Nilai terlalu besar !" or "Data terlalu panjang !"), and nothing of the day is imported.
 void periksaMasuk(const DataImpor& data);
 
-// What answering "No" to the question about unbalanced sales would post: how many pending sales
-// of the day are marked unbalanced, and by how much the sales journal of every pending sale would
-// be out (debit less credit).
+// What answering "No" to the question about unbalanced sales leaves: the day's pending sales the
+// balance check marked unbalanced, which stay pending (no journal is stored unbalanced).
 struct SelisihSemua {
     int tidakBalance = 0;
-    double selisih = 0;
-    // "Jika Tidak: n penjualan tidak balance ikut diimpor dan jurnal penjualan selisih x."
+    QStringList kode;  // their codes, in code order
+    // "Jika Tidak: penjualan yang balance diimpor; n penjualan tidak balance tetap menunggu: T1, T2."
     QString uraian() const;
 };
 SelisihSemua selisihJikaSemua(const QSqlDatabase& db, const QDate& hari);
@@ -205,7 +207,11 @@ struct HasilImpor {
     QString nomorJurnal;  // the sales journal
     QString nomorKas;     // the cash receipt, empty without cash
     QString nomorHpp;     // the cost journal, kept with every moved sale
+    QStringList tertunda;  // pending sales left out as unbalanced, by code
 };
+
+// "Penjualan tidak balance tidak diimpor dan tetap menunggu: T1, T2" (empty when none were left).
+QString pesanTertunda(const QStringList& kode);
 
 // `imporHari`: the whole import of a day in one save of the user: the day checked again, the
 // selection, the sales documents, the sales journal and cash receipt, the cost journal, the sales

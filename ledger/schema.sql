@@ -126,3 +126,41 @@ CREATE TABLE IF NOT EXISTS Jurnalsalah (
     selisih REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_jurnalsalah_user ON Jurnalsalah (user_id);
+
+-- ---- What the file itself refuses ----
+-- Below every save the file keeps the rules of the books with triggers (built-in SQL only: the
+-- cashier program and the sqlite3 shell write this file too). A save that forgets a check is
+-- refused with the trigger's text instead of storing broken books; the program shows that text
+-- as the save's refusal. A rule refuses only a write that moves a value further from it, so an
+-- older file whose rows already break one still opens and its rows can still be corrected.
+-- The amount ceiling is the program's (999,999,999,999.99 at cents).
+
+-- A journal line's amounts are finite numbers within the ceiling.
+CREATE TRIGGER IF NOT EXISTS tolak_djurnal_angka_tambah BEFORE INSERT ON djurnal
+WHEN typeof(NEW.debet) NOT IN ('integer', 'real') OR typeof(NEW.kredit) NOT IN ('integer', 'real')
+    OR abs(NEW.debet) >= 999999999999.995 OR abs(NEW.kredit) >= 999999999999.995
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai debet atau kredit jurnal bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_djurnal_angka_ubah BEFORE UPDATE OF debet, kredit ON djurnal
+WHEN (NEW.debet IS NOT OLD.debet
+        AND (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995))
+    OR (NEW.kredit IS NOT OLD.kredit
+        AND (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995))
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai debet atau kredit jurnal bukan angka yang sah atau melebihi batas !');
+END;
+
+-- An account that a journal line or a link account names stays: its lines would drop out of
+-- every statement, and the journal could no longer be deleted.
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_jurnal BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM djurnal WHERE perkiraan = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini sudah dipakai di jurnal, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_penghubung BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM penghubung WHERE perkiraan = OLD.perkiraan)
+    OR EXISTS (SELECT 1 FROM penghubung1 WHERE nomor = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai sebagai perkiraan penghubung, tidak dapat dihapus !');
+END;

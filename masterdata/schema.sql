@@ -390,3 +390,70 @@ CREATE TABLE IF NOT EXISTS dmutasi (
     barcode TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dmutasi_nomor ON dmutasi (nomor, ID);
+
+-- ---- What the file itself refuses (see ledger/schema.sql) ----
+
+-- With "no negative stock" set (`jumlahakhir` other than 'y'), no write takes an item's warehouse
+-- or shelf quantity below zero.
+CREATE TRIGGER IF NOT EXISTS tolak_stok_gudang_minus_tambah BEFORE INSERT ON barang
+WHEN NEW.jumlah_akhir < -0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di gudang tidak boleh minus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_stok_gudang_minus_ubah BEFORE UPDATE OF jumlah_akhir ON barang
+WHEN NEW.jumlah_akhir < -0.000001 AND NEW.jumlah_akhir < OLD.jumlah_akhir - 0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di gudang tidak boleh minus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_stok_etalase_minus_tambah BEFORE INSERT ON barang
+WHEN NEW.jumlah_etalase < -0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di etalase tidak boleh minus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_stok_etalase_minus_ubah BEFORE UPDATE OF jumlah_etalase ON barang
+WHEN NEW.jumlah_etalase < -0.000001 AND NEW.jumlah_etalase < OLD.jumlah_etalase - 0.000001
+    AND COALESCE((SELECT COALESCE(Status, '') FROM jumlahakhir ORDER BY rowid LIMIT 1), 'y') <> 'y'
+BEGIN
+    SELECT RAISE(ABORT, 'Stok barang di etalase tidak boleh minus !');
+END;
+
+-- An account that an item or a partner posts to stays.
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_barang BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM barang WHERE perkiraan_barang = OLD.perkiraan OR perkiraan_pendapatan = OLD.perkiraan
+                 OR perkiraan_hpp = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data barang, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_mitra BEFORE DELETE ON coa
+WHEN EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = OLD.perkiraan)
+    OR EXISTS (SELECT 1 FROM pemasok WHERE perkiraan = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini dipakai oleh data pelanggan atau pemasok, tidak dapat dihapus !');
+END;
+
+-- An item or a customer that a document names stays (each folder adds the documents it owns).
+CREATE INDEX IF NOT EXISTS ix_tdl_detailhis_kode ON TDL_DETAILTRANSAKSIHIS (kode);
+CREATE INDEX IF NOT EXISTS ix_dmutasi_kode ON dmutasi (kode);
+CREATE INDEX IF NOT EXISTS ix_jobbahan_kode ON jobbahan (kode);
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksi_pelanggan ON TBL_TRANSAKSI (kd_pelanggan);
+CREATE INDEX IF NOT EXISTS ix_tbl_transaksihis_pelanggan ON TBL_TRANSAKSIHIS (kd_pelanggan);
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_barang_dipakai BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM keluar_masuk2 WHERE inv_code = OLD.kode)
+    OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSI WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSIHIS WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dmutasi WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM jobbahan WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pelanggan_dipakai BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM TBL_TRANSAKSI WHERE kd_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM TBL_TRANSAKSIHIS WHERE kd_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM job WHERE kdpelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM jobhis WHERE kdpelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;

@@ -180,3 +180,117 @@ CREATE TABLE IF NOT EXISTS dpembelian1 (
     harga REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian1_user ON dpembelian1 (user_id);
+
+-- ---- What the file itself refuses (see ledger/schema.sql) ----
+
+-- A line's rest stays between 0 and its quantity, with the quantity's sign, counted as on the
+-- sales side (sales/schema.sql).
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorbeli_tambah BEFORE INSERT ON dorbeli
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order pembelian tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorbeli_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3 ON dorbeli
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order pembelian tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpembelian_tambah BEFORE INSERT ON dpembelian
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang pembelian yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dibeli !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpembelian_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3 ON dpembelian
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang pembelian yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dibeli !');
+END;
+
+-- An order's down payment not yet used never goes below zero.
+CREATE TRIGGER IF NOT EXISTS tolak_uang_muka_horbeli BEFORE UPDATE OF uang_muka ON horbeli
+WHEN NEW.uang_muka < -0.005 AND NEW.uang_muka < OLD.uang_muka - 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa uang muka order pembelian tidak boleh kurang dari 0 !');
+END;
+
+-- Orders, returns and the receipt of an order take no negative quantities; a direct purchase and
+-- an adjustment (whose negative lines lower the stock) keep their signs.
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dorbeli BEFORE INSERT ON dorbeli
+WHEN NEW.jumlah_order < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dorbeli_ubah BEFORE UPDATE OF jumlah_order ON dorbeli
+WHEN NEW.jumlah_order < 0 AND NEW.jumlah_order < OLD.jumlah_order
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_drbeli BEFORE INSERT ON drbeli
+WHEN NEW.jumlah < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_drbeli_ubah BEFORE UPDATE OF jumlah ON drbeli
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur pembelian tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dpembelian_order BEFORE INSERT ON dpembelian
+WHEN NEW.jumlah < 0 AND (SELECT tipe FROM hpembelian WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang penerimaan order tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dpembelian_order_ubah BEFORE UPDATE OF jumlah ON dpembelian
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah AND (SELECT tipe FROM hpembelian WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang penerimaan order tidak boleh negatif !');
+END;
+
+-- A purchase order still holding a down payment not used by receipts stays.
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_horbeli_uang_muka BEFORE DELETE ON horbeli
+WHEN OLD.uang_muka >= 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !');
+END;
+
+-- An item or a supplier that a purchase document names stays.
+CREATE INDEX IF NOT EXISTS ix_dpembelian_kode ON dpembelian (kode);
+CREATE INDEX IF NOT EXISTS ix_dorbeli_kode ON dorbeli (kode_barang);
+CREATE INDEX IF NOT EXISTS ix_drbeli_kode ON drbeli (kode);
+CREATE INDEX IF NOT EXISTS ix_hpembelian_pemasok ON hpembelian (kode_pemasok);
+CREATE INDEX IF NOT EXISTS ix_horbeli_pemasok ON horbeli (kode_pemasok);
+CREATE INDEX IF NOT EXISTS ix_hrbeli_pemasok ON hrbeli (kode_pemasok);
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_barang_pembelian BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM dpembelian WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dorbeli WHERE kode_barang = OLD.kode)
+    OR EXISTS (SELECT 1 FROM drbeli WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pemasok_pembelian BEFORE DELETE ON pemasok
+WHEN EXISTS (SELECT 1 FROM hpembelian WHERE kode_pemasok = OLD.kode)
+    OR EXISTS (SELECT 1 FROM horbeli WHERE kode_pemasok = OLD.kode)
+    OR EXISTS (SELECT 1 FROM hrbeli WHERE kode_pemasok = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pemasok ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;

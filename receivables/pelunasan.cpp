@@ -231,6 +231,8 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
     for (const Baris& b : p.baris) {
         if (angka::bulat2(b.jumlah) == 0.0)
             continue;
+        s.tentang(QStringLiteral("%1 %2").arg(sisi == Sisi::Piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang"),
+                                              b.nomor.trimmed()));
         // Settled from the balance stored now, so a second window's receipt is not undone.
         pos_terbuka::BarisPembayaran lunas = pos_terbuka::lunasi(s, sisi, b.nomor, b.jumlah, langkahAngsKe(b.jumlah));
         periksaSisa(sisi, b, lunas);

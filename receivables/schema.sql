@@ -136,3 +136,66 @@ CREATE TABLE IF NOT EXISTS dbpiutang (
     tanggal_ry TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_dbpiutang_nomor ON dbpiutang (nomor);
+
+-- ---- What the file itself refuses (see ledger/schema.sql) ----
+
+-- An open item's amounts are finite numbers within the ceiling.
+CREATE TRIGGER IF NOT EXISTS tolak_piutang_angka_tambah BEFORE INSERT ON piutang
+WHEN (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995)
+    OR (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995)
+    OR (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995)
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai piutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_piutang_angka_ubah BEFORE UPDATE OF debet, kredit, sisa ON piutang
+WHEN (NEW.debet IS NOT OLD.debet AND (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995))
+    OR (NEW.kredit IS NOT OLD.kredit AND (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995))
+    OR (NEW.sisa IS NOT OLD.sisa AND (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995))
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai piutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hutang_angka_tambah BEFORE INSERT ON hutang
+WHEN (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995)
+    OR (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995)
+    OR (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995)
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai hutang bukan angka yang sah atau melebihi batas !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hutang_angka_ubah BEFORE UPDATE OF debet, kredit, sisa ON hutang
+WHEN (NEW.debet IS NOT OLD.debet AND (typeof(NEW.debet) NOT IN ('integer', 'real') OR abs(NEW.debet) >= 999999999999.995))
+    OR (NEW.kredit IS NOT OLD.kredit AND (typeof(NEW.kredit) NOT IN ('integer', 'real') OR abs(NEW.kredit) >= 999999999999.995))
+    OR (NEW.sisa IS NOT OLD.sisa AND (typeof(NEW.sisa) NOT IN ('integer', 'real') OR abs(NEW.sisa) >= 999999999999.995))
+BEGIN
+    SELECT RAISE(ABORT, 'Nilai hutang bukan angka yang sah atau melebihi batas !');
+END;
+
+-- A payable is never paid past zero: its balance keeps its amount's sign (a return's credit is a
+-- negative payable). A payment refuses an amount above the balance; a negative payment may raise
+-- the balance above the amount, so that bound is not kept. A receivable keeps neither: a receipt
+-- above the balance leaves a credit the customer is owed, and a negative receipt raises it.
+CREATE TRIGGER IF NOT EXISTS tolak_hutang_sisa_tambah BEFORE INSERT ON hutang
+WHEN CASE WHEN NEW.kredit < 0 THEN NEW.sisa ELSE -NEW.sisa END > 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa hutang tidak boleh melewati 0 !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hutang_sisa_ubah BEFORE UPDATE OF sisa, kredit ON hutang
+WHEN CASE WHEN NEW.kredit < 0 THEN NEW.sisa ELSE -NEW.sisa END > 0.005 AND CASE WHEN NEW.kredit < 0 THEN NEW.sisa ELSE -NEW.sisa END > COALESCE(CASE WHEN OLD.kredit < 0 THEN OLD.sisa ELSE -OLD.sisa END, 0) + 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa hutang tidak boleh melewati 0 !');
+END;
+
+-- A customer or a supplier that an open item or a settlement names stays.
+CREATE INDEX IF NOT EXISTS ix_bpiutang_pelanggan ON bpiutang (kode_pelanggan);
+CREATE INDEX IF NOT EXISTS ix_bhutang_pemasok ON bhutang (kode_pemasok);
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pelanggan_piutang BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM piutang WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM bpiutang WHERE kode_pelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pemasok_hutang BEFORE DELETE ON pemasok
+WHEN EXISTS (SELECT 1 FROM hutang WHERE kode_pemasok = OLD.kode)
+    OR EXISTS (SELECT 1 FROM bhutang WHERE kode_pemasok = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pemasok ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;

@@ -335,3 +335,124 @@ CREATE TABLE IF NOT EXISTS barangsync (
     harga_jual1 REAL DEFAULT 0,
     harga_jual2 REAL DEFAULT 0
 );
+
+-- ---- What the file itself refuses (see ledger/schema.sql) ----
+
+-- A line's rest stays between 0 and its quantity, with the quantity's sign. The rest is counted in
+-- `satuan3`: when that is no longer the line's own unit it is the item's small unit, and the
+-- quantity counts `konversi` of it. A quantity 1e-6 off is rounding.
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorjual_tambah BEFORE INSERT ON dorjual
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order penjualan tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorjual_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3 ON dorjual
+WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang order penjualan tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpenjualan_tambah BEFORE INSERT ON dpenjualan
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0) > 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang penjualan yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dijual !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpenjualan_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3 ON dpenjualan
+WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+         NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0)
+    > COALESCE(max(min(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)) - OLD.sisa,
+         OLD.sisa - max(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
+                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)), 0), 0) + 0.000001
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa barang penjualan yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dijual !');
+END;
+
+-- An order row's down payment not yet used never goes below zero.
+CREATE TRIGGER IF NOT EXISTS tolak_uang_muka_horjual BEFORE UPDATE OF uang_muka ON horjual
+WHEN NEW.uang_muka < -0.005 AND NEW.uang_muka < OLD.uang_muka - 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Sisa uang muka order penjualan tidak boleh kurang dari 0 !');
+END;
+
+-- Orders, returns and the invoice of an order take no negative quantities (a return of -5 would
+-- move goods and money backwards and leave the sale more to return than was sold). A direct sale
+-- and an adjustment keep their signs.
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dorjual BEFORE INSERT ON dorjual
+WHEN NEW.jumlah_order < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dorjual_ubah BEFORE UPDATE OF jumlah_order ON dorjual
+WHEN NEW.jumlah_order < 0 AND NEW.jumlah_order < OLD.jumlah_order
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang order penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_drjual BEFORE INSERT ON drjual
+WHEN NEW.jumlah < 0
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_drjual_ubah BEFORE UPDATE OF jumlah ON drjual
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang retur penjualan tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dpenjualan_order BEFORE INSERT ON dpenjualan
+WHEN NEW.jumlah < 0 AND (SELECT tipe FROM hpenjualan WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang pengiriman order tidak boleh negatif !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_jumlah_dpenjualan_order_ubah BEFORE UPDATE OF jumlah ON dpenjualan
+WHEN NEW.jumlah < 0 AND NEW.jumlah < OLD.jumlah AND (SELECT tipe FROM hpenjualan WHERE nomor = NEW.nomor) = 'do'
+BEGIN
+    SELECT RAISE(ABORT, 'Jumlah barang pengiriman order tidak boleh negatif !');
+END;
+
+-- A sales order row whose chain still holds a down payment not used by invoices stays: with it
+-- gone the money could be neither used nor refunded.
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_horjual_uang_muka BEFORE DELETE ON horjual
+WHEN (SELECT TOTAL(kredit) + TOTAL(piutang) - TOTAL(debet) FROM jpiutang
+      WHERE no_ref = OLD.no_so
+         OR no_ref IN (SELECT no_so FROM horjual
+                       WHERE kd_order = CASE WHEN COALESCE(OLD.kd_order, '') = '' THEN OLD.no_so ELSE OLD.kd_order END))
+    >= 0.005
+BEGIN
+    SELECT RAISE(ABORT, 'Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !');
+END;
+
+-- An item or a customer that a sales document names stays.
+CREATE INDEX IF NOT EXISTS ix_dpenjualan_kode ON dpenjualan (kode);
+CREATE INDEX IF NOT EXISTS ix_dorjual_kode ON dorjual (kode_barang);
+CREATE INDEX IF NOT EXISTS ix_drjual_kode ON drjual (kode);
+CREATE INDEX IF NOT EXISTS ix_hpenjualan_pelanggan ON hpenjualan (kode_pelanggan);
+CREATE INDEX IF NOT EXISTS ix_horjual_pelanggan ON horjual (kode_pelanggan);
+CREATE INDEX IF NOT EXISTS ix_hrjual_pelanggan ON hrjual (kode_pelanggan);
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_barang_penjualan BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM dpenjualan WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dorjual WHERE kode_barang = OLD.kode)
+    OR EXISTS (SELECT 1 FROM drjual WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_pelanggan_penjualan BEFORE DELETE ON pelanggan
+WHEN EXISTS (SELECT 1 FROM hpenjualan WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM horjual WHERE kode_pelanggan = OLD.kode)
+    OR EXISTS (SELECT 1 FROM hrjual WHERE kode_pelanggan = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Pelanggan ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;

@@ -145,3 +145,19 @@ CREATE TABLE IF NOT EXISTS drassembling (
     barcode TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_drassembling_nomor ON drassembling (nomor, ID);
+
+-- ---- What the file itself refuses (see ledger/schema.sql) ----
+
+-- An item that a stock document names stays.
+CREATE INDEX IF NOT EXISTS ix_dstock_kode ON dstock (kode);
+CREATE INDEX IF NOT EXISTS ix_dcosting_kode ON dcosting (kode);
+CREATE INDEX IF NOT EXISTS ix_dproduksi_kode ON dproduksi (kode);
+CREATE INDEX IF NOT EXISTS ix_hproduksi_kode ON hproduksi (kode);
+CREATE TRIGGER IF NOT EXISTS tolak_hapus_barang_stok BEFORE DELETE ON barang
+WHEN EXISTS (SELECT 1 FROM dstock WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dcosting WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM dproduksi WHERE kode = OLD.kode)
+    OR EXISTS (SELECT 1 FROM hproduksi WHERE kode = OLD.kode)
+BEGIN
+    SELECT RAISE(ABORT, 'Barang ini sudah dipakai di transaksi, tidak dapat dihapus !');
+END;

@@ -567,7 +567,7 @@ void JRetail::imporJurnal()
     permintaan.dilihat = kodeHari_;
     bool masalah = false;
     kasir::SelisihSemua selisih;
-    // The question says by how much the books will be out before "No" posts the unbalanced sales.
+    // The question names the unbalanced sales that stay pending whichever the answer.
     if (!ui::jalankanAtauLapor(this, [&] {
             masalah = kasir::adaMasalah(db_, permintaan.hari);
             if (masalah)
@@ -581,11 +581,11 @@ void JRetail::imporJurnal()
                            selisih.uraian(),
                        QStringLiteral("PESAN")))
         permintaan.pilihan = kasir::Pilihan::HanyaBalance;
-    if (jalankanImpor(permintaan))
-        setelahImpor();
+    if (const std::optional<kasir::HasilImpor> hasil = jalankanImpor(permintaan))
+        setelahImpor(*hasil);
 }
 
-bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
+std::optional<kasir::HasilImpor> JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
 {
     // The phase boxes a phase's start shows done.
     const QHash<QString, QList<QCheckBox*>> selesaiSebelum = {
@@ -609,8 +609,9 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
     ui::Ikon ikon = ui::Ikon::Peringatan;
     QString judul = QStringLiteral("Pesan");
     bool berubah = false;
+    kasir::HasilImpor hasil;
     try {
-        kasir::imporHari(db_, sesi_.userId, permintaan, lapor);
+        hasil = kasir::imporHari(db_, sesi_.userId, permintaan, lapor);
     } catch (const kasir::BelumSiap& b) {
         gagal = b.pesan();
         ikon = ui::Ikon::Tidak;
@@ -631,7 +632,7 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
     P1->hide();
     Label11->hide();
     if (gagal.isEmpty())
-        return true;
+        return hasil;
     // Nothing of the run was kept: no phase is done.
     for (QCheckBox* c : {Check3, Check4, Check5, Check6, Check7, Check8, Check9, Check10})
         c->setChecked(false);
@@ -639,12 +640,12 @@ bool JRetail::jalankanImpor(const kasir::PermintaanImpor& permintaan)
     ui::pesan(this, gagal, judul, ikon);
     if (berubah)
         tampil_hari();
-    return false;
+    return std::nullopt;
 }
 
 // After the commit: the grids and the description emptied, the success told, the last import
 // shown and the day list refilled with its first day chosen.
-void JRetail::setelahImpor()
+void JRetail::setelahImpor(const kasir::HasilImpor& hasil)
 {
     Check10->setChecked(true);
     modelHari_->kosongkan();
@@ -656,7 +657,10 @@ void JRetail::setelahImpor()
     flexgrid->setFocus();
     Label8->setText(QStringLiteral(" Import Sukses ... "));
     Label8->show();
-    ui::pesan(this, QStringLiteral("Proses import selesai !"));
+    // Unbalanced sales were left pending: the user finds them by their codes.
+    const QString tertunda = kasir::pesanTertunda(hasil.tertunda);
+    ui::pesan(this, QStringLiteral("Proses import selesai !") +
+                        (tertunda.isEmpty() ? QString() : QLatin1Char('\n') + tertunda));
     adaPenjualan_ = false;
     cmdsimpan->setEnabled(false);
     for (QCheckBox* c : {Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check9, Check10})

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // "Transaksi Selvantar Cashier": one day of the cashier program's sales on its way into the books.
 // The user picks a day that still has pending sales, looks at its sales and their lines, puts
 // every pending line on the stock card ("Update Kartu", which then checks the day's balances)
@@ -104,8 +105,9 @@ private:
     void backup();
     void imporJurnal();
     // Runs the import and shows its progress; true when it was committed.
-    bool jalankanImpor(const kasir::PermintaanImpor& permintaan);
-    void setelahImpor();
+    // The run's result, or none when it failed (and the window said why).
+    std::optional<kasir::HasilImpor> jalankanImpor(const kasir::PermintaanImpor& permintaan);
+    void setelahImpor(const kasir::HasilImpor& hasil);
     // The days offered, under the closing rule; no day chosen yet.
     void isiDaftarHari();
     void tampilImporTerakhir();

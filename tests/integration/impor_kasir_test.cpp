@@ -598,7 +598,7 @@ TEST_F(ImporHari, AFailureInAnyStageLeavesEverythingAsItWas)
         {"item deleted", "UPDATE barang SET kode = 'B-lama' WHERE kode = 'B'",
          "UPDATE barang SET kode = 'B' WHERE kode = 'B-lama'"},
         {"history insert fails",
-         "CREATE TRIGGER gagal_histori BEFORE INSERT ON TBL_TRANSAKSIHIS BEGIN SELECT RAISE(ABORT, 'disk penuh'); END",
+         "CREATE TRIGGER gagal_histori BEFORE INSERT ON TBL_TRANSAKSIHIS BEGIN SELECT * FROM gagal_uji_tidak_ada; END",
          "DROP TRIGGER gagal_histori"},
     };
     for (const Kasus& k : kasus) {
@@ -716,9 +716,10 @@ TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
     }
 }
 
-// The run tells each of its preparation steps, and the question before "No" is told by how much
-// the sales journal of every pending sale would be out.
-TEST_F(ImporHari, ProgressTextsAndTheDifferenceOfNo)
+// The run tells each of its preparation steps; the question before "No" names the unbalanced sales,
+// which stay pending, and the run that follows leaves them out and names them: no sales journal is
+// stored unbalanced.
+TEST_F(ImporHari, ProgressTextsAndTheUnbalancedSalesLeftPending)
 {
     jualKas("T1", 100);
     jualKas("T2", 50);
@@ -728,16 +729,24 @@ TEST_F(ImporHari, ProgressTextsAndTheDifferenceOfNo)
     kasir::cek_balance(db(), kHari);
     const kasir::SelisihSemua selisih = kasir::selisihJikaSemua(db(), kHari);
     EXPECT_EQ(selisih.tidakBalance, 1);
-    EXPECT_DOUBLE_EQ(selisih.selisih, 10);
     EXPECT_EQ(selisih.uraian(),
-              QStringLiteral("Jika Tidak: 1 penjualan tidak balance ikut diimpor dan jurnal penjualan selisih 10.00."));
+              QStringLiteral("Jika Tidak: penjualan yang balance diimpor; 1 penjualan tidak balance tetap menunggu: T2."));
 
     QStringList fase;
-    kasir::imporHari(db(), QStringLiteral("01"), {kHari, QDate(2025, 3, 1), QStringLiteral("Penjualan")},
-                     [&](const QString& f, const QString&, int, int) {
-                         if (fase.isEmpty() || fase.last() != f)
-                             fase << f;
-                     });
+    const kasir::HasilImpor hasil =
+        kasir::imporHari(db(), QStringLiteral("01"), {kHari, QDate(2025, 3, 1), QStringLiteral("Penjualan")},
+                         [&](const QString& f, const QString&, int, int) {
+                             if (fase.isEmpty() || fase.last() != f)
+                                 fase << f;
+                         });
+    EXPECT_EQ(hasil.penjualan, 1);
+    EXPECT_EQ(hasil.tertunda, QStringList{"T2"});
+    EXPECT_EQ(uji::kolom(db(), QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b'")),
+              QStringList{"T2"});
+    EXPECT_EQ(uji::kolom(db(), QStringLiteral("SELECT nomor FROM hpenjualan")), QStringList{"T1"});
+    EXPECT_TRUE(uji::kolom(db(), QStringLiteral("SELECT nomor FROM djurnal GROUP BY nomor "
+                                                "HAVING abs(round(TOTAL(debet) - TOTAL(kredit), 2)) >= 0.01"))
+                    .isEmpty());
     ASSERT_GE(fase.size(), 5);
     EXPECT_EQ(fase.mid(0, 5), (QStringList{"Check data Kas Bank ...", "Check data Barang ...", "Check data Jurnal ...",
                                            "Check data Pelanggan ...", "Cari data yang siap di Import ..."}));

@@ -500,11 +500,11 @@ TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
     perekam.jawabBerikut(true);
     w->cmdsimpan->click();
     ASSERT_EQ(perekam.semua().size(), 2);
-    // The question says how far "No" would put the books out: cash 150 against revenue 160.
+    // The question names the unbalanced sale that stays pending whatever the answer.
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral(" Ditemukan data tanpa detail atau data tidak balance... , "
                                                       "Apakah Anda ingin mengimport data yang BENAR saja ?  \n"
-                                                      "Jika Tidak: 1 penjualan tidak balance ikut diimpor dan jurnal "
-                                                      "penjualan selisih 10.00."));
+                                                      "Jika Tidak: penjualan yang balance diimpor; 1 penjualan tidak "
+                                                      "balance tetap menunggu: T2."));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
     EXPECT_EQ(kolom(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI")), QStringLiteral("T2"));
@@ -520,12 +520,13 @@ TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
     EXPECT_EQ(perekam.semua().last().judul, QCoreApplication::applicationName());
     EXPECT_TRUE(w->cmdsimpan->isEnabled());
 
-    // No: every pending sale.
+    // No: an unbalanced sale would unbalance the sales journal, so it stays pending and is named.
     perekam.bersihkan();
     perekam.jawabBerikut(false);
     w->cmdsimpan->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
-    EXPECT_EQ(kolom(QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI")), QStringLiteral("0"));
+    EXPECT_EQ(perekam.terakhir(),
+              QStringLiteral("Penjualan tidak balance tidak diimpor dan tetap menunggu: T2"));
+    EXPECT_EQ(kolom(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE Status = 'b'")), QStringLiteral("T2"));
 }
 
 // Cek Data refuses a repeat from another day and a sale without lines; a failed run leaves no

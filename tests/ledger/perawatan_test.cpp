@@ -241,7 +241,7 @@ TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)
         "INSERT INTO hpenjualan (nomor, tanggal) SELECT 'ST' || i, '2026-01-05' FROM n;"
         "INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' FROM hpenjualan"));
     sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hpenjualan WHEN old.nomor = 'ST1100' "
-                                       "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+                                       "BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
     int dilaporkan = 0;
     {
         Simpanan s(db(), kUser);
@@ -380,7 +380,7 @@ TEST_F(Rekap, GagalTidakMengubahApaPun)
 {
     const QStringList sebelum = kolom_(QStringLiteral("SELECT ID || nomor || tanggal || IFNULL(valid, '') FROM djurnal"));
     const int gl = nomor::baca(db(), kUser, nomor::Penghitung::GL);
-    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON hjurnal BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON hjurnal BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
     {
         Simpanan s(db(), kUser);
         EXPECT_THROW(ledger::rekapJurnal(s, kBatas, QStringLiteral("GL0326010006")), GalatDatabase);

@@ -129,7 +129,7 @@ TEST_F(UbahBarang, BarangBaruGagalTidakMeninggalkanApaPun)
 {
     // The last-code row cannot be written: the item written before it goes too.
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak_br BEFORE INSERT ON tambahan WHEN NEW.Status = 'br' "
-                              "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+                              "BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
     barang::BarangBaru baru;
     baru.kode = QStringLiteral("B11");
     EXPECT_THROW(simpan([&](Simpanan& s) { barang::simpanBaru(s, baru); }), GalatDatabase);

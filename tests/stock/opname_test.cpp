@@ -183,7 +183,7 @@ TEST_F(HitunganOpname, ResetGagalDiTengahTidakMengubahSatuBarangPun)
                                           " AND Status = 'Aktif' ORDER BY nama"))
             .at(9);
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON barang WHEN OLD.kode = '%1' "
-                              "BEGIN SELECT RAISE(ABORT, 'barang dikunci'); END")
+                              "BEGIN SELECT * FROM gagal_uji_tidak_ada; END")
                    .arg(kesepuluh));
     const QStringList sebelum = semuaHitungan();
     int terakhir = 0;
