@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
@@ -83,6 +85,19 @@ protected:
         if (selesai)
             s.selesai();
         return hasil;
+    }
+
+    // The sales journal stage's lines and the number of cash receipts, read inside its save, which
+    // then rolls back: odd cashier figures make a journal that does not balance, which no save
+    // may commit, and its composition is still shown.
+    std::pair<QStringList, QString> jurnalDalamSimpan()
+    {
+        Simpanan s(db(), QStringLiteral("01"));
+        ledger::Pembukuan pembukuan(s);
+        const kasir::DataImpor data = kasir::bacaImpor(db(), kHari, kasir::Pilihan::SemuaTertunda);
+        const auto hasil =
+            kasir::tulisJurnalPenjualan(s, pembukuan, data, QStringLiteral("Penjualan 28-02-2025"), QDate(2025, 3, 1));
+        return {barisJurnal(hasil.nomorJurnal), kolom(db(), "SELECT COUNT(*) FROM hkasbank").value(0)};
     }
 
     // The journal's lines as "account|debet|kredit", in the order written.
@@ -163,11 +178,18 @@ TEST_F(ImporKasir, CustomerLines)
                               .kembali = j.kembali});
             tambahBaris(db(), {.jual = kode, .kode = "A", .harga = j.total});
         }
-        QStringList lines = barisJurnal(jalankan().nomorJurnal);
+        auto [lines, kas] = jurnalDalamSimpan();
+        double selisih = 0;
+        for (const QString& l : lines)
+            selisih += l.section('|', 1, 1).toDouble() - l.section('|', 2, 2).toDouble();
         lines.removeLast();  // the revenue line
         EXPECT_EQ(lines, k.harap);
-        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM hkasbank"),
-                  QStringList{k.harap.last().startsWith("01.111") ? "1" : "0"});
+        EXPECT_EQ(kas, k.harap.last().startsWith("01.111") ? "1" : "0");
+        // Figures whose journal does not balance are never committed.
+        if (!angka::sama(selisih, 0))
+            EXPECT_THROW(jalankan(), dokumen::Ditolak);
+        else
+            EXPECT_NO_THROW(jalankan());
     }
 }
 
@@ -216,7 +238,10 @@ TEST_F(ImporKasir, RevenueFollowsTheVatIncludedSetting)
         baru();
         pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
         pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", k.include);
-        jualKas("T1", 110);
+        // The line's 10 VAT is in its price when VAT is included, on top of it when not.
+        const double total = QLatin1String(k.include) == "n" ? 120 : 110;
+        tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = total, .ppn = 10, .pembayaran = total,
+                          .dibayar = total});
         tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 110, .ppn = 10});
         EXPECT_EQ(barisJurnal(jalankan().nomorJurnal).at(1), k.pendapatan);
     }
@@ -434,7 +459,7 @@ TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
     tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .voucher = 10, .ppn = 9,
                       .pelanggan = "Umum", .pembayaran = 100, .dibayar = 100, .nilaidiscglobal = 5, .hpp = 40});
     tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 3, .harga = 25, .hpp = 30, .ppn = 9, .diskon = 5});
-    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1, .harga = 39, .hpp = 10});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1, .harga = 40, .hpp = 10});
     kartuDiupdate();
     impor();
     EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, Disc, voucher, "
@@ -442,7 +467,7 @@ TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
               QStringList{"T1|2025-02-28|Penjualan|UMUM|Umum|106|9|5|10|110|Kas|jl|-|0|100|40|"});
     EXPECT_EQ(baris(db(), "SELECT nomor, kode, jumlah, harga, jml_kembali, sisa, satuan, satuan2, satuan3, hpp, ppn, "
                           "konsinyasi, total, Disc FROM dpenjualan ORDER BY rowid"),
-              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|30|9|n|75|", "T1|B|1|39|0|1|PCS|PCS|PCS|10|0|n|39|"}));
+              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|30|9|n|75|", "T1|B|1|40|0|1|PCS|PCS|PCS|10|0|n|40|"}));
 }
 
 TEST_F(ImporHari, CostJournalFromStoredCostPerAccount)
@@ -493,15 +518,26 @@ TEST_F(ImporHari, BalancedOnlyLeavesProblemSalesPending)
         EXPECT_EQ(t.pesan(), " Semua data yang balance sudah di import ... ");
     }
     EXPECT_EQ(isiBuku(), sebelum);
-    // Every pending sale, the unbalanced ones too.
-    EXPECT_EQ(impor().penjualan, 2);
-    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2", "T3"}));
-    EXPECT_EQ(kolom(db(), "SELECT nomor FROM dpenjualan ORDER BY rowid"), (QStringList{"T1", "T2", "T3"}));
+    // "No" takes every pending sale but the unbalanced ones, which would unbalance the sales
+    // journal: here none is left, and the refusal names them.
     try {
         impor();
         ADD_FAILURE() << "no refusal";
     } catch (const kasir::TidakAdaPenjualan& t) {
-        EXPECT_EQ(t.pesan(), "Tidak ada transaksi yang siap di-import !");
+        EXPECT_EQ(t.pesan(), "Penjualan tidak balance tidak diimpor dan tetap menunggu: T2, T3");
+    }
+    EXPECT_EQ(isiBuku(), sebelum);
+    // Once the cashier's sale is put right and checked again, it is imported.
+    d->jalankan("UPDATE TBL_TRANSAKSI SET total = 40, pembayaran = 40, Dibayar = 40, status2 = 'a' WHERE KD_TRANSAKSI = 'T2'");
+    const kasir::HasilImpor hasil = impor();
+    EXPECT_EQ(hasil.penjualan, 1);
+    EXPECT_EQ(hasil.tertunda, QStringList{"T3"});
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hpenjualan ORDER BY rowid"), (QStringList{"T1", "T2"}));
+    try {
+        impor(kasir::Pilihan::HanyaBalance);
+        ADD_FAILURE() << "no refusal";
+    } catch (const kasir::TidakAdaPenjualan& t) {
+        EXPECT_EQ(t.pesan(), " Semua data yang balance sudah di import ... ");
     }
 }
 
@@ -553,7 +589,13 @@ TEST_F(ImporHari, ADayThatChangedSinceItWasShownIsRefused)
     };
     const Kasus kasus[] = {
         {"B imported the balanced sale", imporB(kasir::Pilihan::HanyaBalance), {"28-02-2025", "T1"}},
-        {"B imported the whole day", imporB(kasir::Pilihan::SemuaTertunda), {"28-02-2025", "T1", "T2"}},
+        {"B put T2 right and imported the whole day",
+         [&](const QSqlDatabase& b) {
+             sql::jalankan(b, QStringLiteral("UPDATE TBL_TRANSAKSI SET total = 40, pembayaran = 40, Dibayar = 40, "
+                                             "status2 = 'a' WHERE KD_TRANSAKSI = 'T2'"));
+             imporB(kasir::Pilihan::SemuaTertunda)(b);
+         },
+         {"28-02-2025", "T1", "T2"}},
         {"a new sale reached the card",
          [](const QSqlDatabase& b) {
              tambahJual(b, {.kode = "T3", .tanggal = kTanggal, .total = 20, .pembayaran = 20, .dibayar = 20});

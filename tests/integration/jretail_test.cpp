@@ -506,7 +506,8 @@ TEST_F(JendelaImpor, UnbalancedSalesAskFirst)
                                                       "Jika Tidak: penjualan yang balance diimpor; 1 penjualan tidak "
                                                       "balance tetap menunggu: T2."));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("PESAN"));
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses import selesai !"));
+    EXPECT_EQ(perekam.terakhir(),
+              QStringLiteral("Proses import selesai !\nPenjualan tidak balance tidak diimpor dan tetap menunggu: T2"));
     EXPECT_EQ(kolom(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI")), QStringLiteral("T2"));
     EXPECT_EQ(isiCombo(w->Combo1), QStringList{"28/02/2025"});
 
