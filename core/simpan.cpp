@@ -135,6 +135,8 @@ QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
     if (nomor::dipakai(db_, hasil))
         throw dokumen::Ditolak(nomor::pesanHabis(hasil, userId_));
     hitung->second = naik;
+    if (subjek_.isEmpty())
+        subjek_ = hasil;
     return hasil;
 }
 

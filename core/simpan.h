@@ -40,8 +40,9 @@ public:
     // A number made on the side of a save (the journal of a sales invoice, say).
     QString ambilNomor(const QString& prefix, const QDate& tanggal);
 
-    // What the save is writing now ("Retur pembelian PR0326010001, barang B002"): a rule of the
-    // file that refuses one of its writes names it in the refusal (`pesanDitolakFile`).
+    // What the save is writing now ("PR0326010001, barang B002"): a rule of the file that refuses
+    // one of its writes names it in the refusal (`pesanDitolakFile`). Until a save says otherwise
+    // it is the first number the save drew, its document's.
     void tentang(const QString& subjek) { subjek_ = subjek; }
     const QString& subjek() const { return subjek_; }
 
@@ -65,6 +66,20 @@ private:
     std::map<nomor::Penghitung, int> hitung_;
     QString subjek_;
     Simpanan* sebelumnya_ = nullptr;
+};
+
+// Names what a save writes for the length of a scope (one item's stock line, say), then gives
+// the save back the subject it had.
+class SubjekSementara {
+public:
+    SubjekSementara(Simpanan& s, const QString& subjek) : s_(s), sebelumnya_(s.subjek()) { s_.tentang(subjek); }
+    ~SubjekSementara() { s_.tentang(sebelumnya_); }
+    SubjekSementara(const SubjekSementara&) = delete;
+    SubjekSementara& operator=(const SubjekSementara&) = delete;
+
+private:
+    Simpanan& s_;
+    QString sebelumnya_;
 };
 
 // The refusal's text of a rule the file itself keeps (a trigger's `aturan`), as the user reads

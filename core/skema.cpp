@@ -221,6 +221,22 @@ void jalankanSkrip(const QSqlDatabase& db, const QString& skrip)
 
 QStringList berkas() { return isiFolder(QStringLiteral(":/skema")); }
 
+const QSet<QString>& teksAturan()
+{
+    static const QSet<QString> teks = [] {
+        static const QRegularExpression re(QStringLiteral(R"(RAISE\s*\(\s*ABORT\s*,\s*'([^']*)'\s*\))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> hasil;
+        for (const QString& path : berkas()) {
+            auto cocok = re.globalMatch(bacaResource(path));
+            while (cocok.hasNext())
+                hasil.insert(cocok.next().captured(1));
+        }
+        return hasil;
+    }();
+    return teks;
+}
+
 int versiProgram() { return static_cast<int>(isiFolder(QStringLiteral(":/migrasi")).size()); }
 
 int versi(const QSqlDatabase& db)

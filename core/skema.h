@@ -12,6 +12,7 @@
 // - Triggers are "CREATE TRIGGER IF NOT EXISTS ... BEGIN ...; END;" with the closing END on its
 //   own after the body's last ";". A trigger whose rule changes takes a new name, and a migration
 //   drops the old one. A trigger may name only tables of its own file and of the folders below.
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
 
 // True when the database carries this program's mark and its password matches.
 bool milikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
+
+// The texts the file's own rules refuse with: every RAISE(ABORT, '...') of the linked schema files.
+// A statement that fails with another trigger's text is not one of the books' rules.
+const QSet<QString>& teksAturan();
 
 // Runs a script of statements separated by ";" (seed rows, fixtures). Throws GalatDatabase.
 void jalankanSkrip(const QSqlDatabase& db, const QString& skrip);

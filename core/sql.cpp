@@ -11,6 +11,7 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
+#include "core/skema.h"
 #include "core/perintah.h"
 
 namespace selvantar::sql {
@@ -37,13 +38,13 @@ QString pesanGagal() { return QStringLiteral("Perintah database gagal. Rincianny
 
 std::optional<QString> aturanFile(const QSqlError& galat)
 {
-    // RAISE(ABORT, ...) ends the statement with SQLITE_CONSTRAINT and the trigger's text; the
-    // engine's own constraints (UNIQUE, NOT NULL, CHECK, FOREIGN KEY) say "... constraint failed".
+    // RAISE(ABORT, ...) ends the statement with SQLITE_CONSTRAINT and the trigger's text, which
+    // must be one of the rules the schema gives the file.
     constexpr int sqliteConstraint = 19;
     bool ok = false;
     const int kode = galat.nativeErrorCode().toInt(&ok) & 0xff;
-    const QString teks = galat.databaseText().trimmed();
-    if (!ok || kode != sqliteConstraint || teks.isEmpty() || teks.contains(QLatin1String("constraint failed")))
+    const QString teks = galat.databaseText();
+    if (!ok || kode != sqliteConstraint || !skema::teksAturan().contains(teks))
         return std::nullopt;
     return teks;
 }

@@ -185,6 +185,7 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& d
 
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan)
 {
+    simpanan.tentang(QStringLiteral("Perkiraan %1").arg(perkiraan));
     sql::jalankan(simpanan.db(), QStringLiteral("DELETE FROM coa WHERE perkiraan = ?"), {perkiraan});
 }
 

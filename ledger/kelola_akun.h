@@ -81,7 +81,8 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian);
 // first), the update is refused (dokumen::Ditolak naming the account) and nothing is written.
 void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& dimuat);
 
-// Deletes the account. Journal lines, links and documents that name it keep the number.
+// Deletes the account. The file refuses (dokumen::Ditolak, naming it) while a journal line, a link
+// account, a bank, an item or a partner names it.
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan);
 
 }  // namespace selvantar::ledger

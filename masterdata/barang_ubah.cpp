@@ -310,6 +310,7 @@ void hapus(Simpanan& s, const QString& kode)
     const Hambatan h = hambatan(s.db(), b);
     if (h != Hambatan::Tidak)
         throw BarangDitolak(pesanTidakBisaDihapus(h));
+    s.tentang(QStringLiteral("Barang %1").arg(b.kode));
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM barang WHERE kode = ?"), {b.kode});
 }
 

@@ -60,8 +60,20 @@ Pencatat::Pencatat(Simpanan& s) : simpanan_(s) {}
 
 Pencatat::~Pencatat() = default;
 
+namespace {
+
+// What a refusal of the file names for one item's movement: its document and the item.
+QString subjekGerak(const Gerak& g)
+{
+    return g.noRef.isEmpty() ? QStringLiteral("Barang %1").arg(g.kode)
+                             : QStringLiteral("%1, barang %2").arg(g.noRef, g.kode);
+}
+
+}  // namespace
+
 Tercatat Pencatat::catatGerak(const Gerak& g)
 {
+    const SubjekSementara subjek(simpanan_, subjekGerak(g));
     if (!siap_)
         siap_ = std::make_unique<Siap>(simpanan_.db());
     const auto hilang = [&] {
@@ -134,6 +146,7 @@ namespace {
 // needs no read back, and `brg` is left as the row now stands.
 Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool hargaTerakhir, barang::Barang& brg)
 {
+    const SubjekSementara subjek(s, subjekGerak(g));
     const double gerak = g.masuk - g.keluar;
     const double jumlah = g.ubahGudang ? gerak : 0.0;
     (g.lokasi == Lokasi::Gudang ? brg.jumlahAkhir : brg.jumlahEtalase) += jumlah;

@@ -249,6 +249,7 @@ std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode)
         tetangga = sql::satuNilai(
             s.db(), QStringLiteral("SELECT kode FROM ") + t + QStringLiteral(" WHERE rowid < ? ORDER BY rowid DESC LIMIT 1"),
             {baris});
+    s.tentang(QStringLiteral("%1 %2").arg(sebutan(jenis), kode.trimmed()));
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE rowid = ?"), {baris});
     if (!tetangga)
         return std::nullopt;

@@ -234,8 +234,10 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
         s.tentang(QStringLiteral("%1 %2").arg(sisi == Sisi::Piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang"),
                                               b.nomor.trimmed()));
         // Settled from the balance stored now, so a second window's receipt is not undone.
-        pos_terbuka::BarisPembayaran lunas = pos_terbuka::lunasi(s, sisi, b.nomor, b.jumlah, langkahAngsKe(b.jumlah));
-        periksaSisa(sisi, b, lunas);
+        // Checked before the item is written, so the page's own messages come before the file's.
+        pos_terbuka::BarisPembayaran lunas =
+            pos_terbuka::lunasi(s, sisi, b.nomor, b.jumlah, langkahAngsKe(b.jumlah),
+                                [&](const pos_terbuka::BarisPembayaran& l) { periksaSisa(sisi, b, l); });
         lunas.noRef = b.noRef;
         lunas.keterangan = b.keterangan;
         bayar.baris << lunas;

@@ -160,9 +160,10 @@ QString tulisDokumen(Simpanan& s, Sisi sisi, const Dokumen& d)
 
 QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p) { return Pelunasan(s, sisi).tulisPembayaran(p); }
 
-BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe)
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe,
+                       const std::function<void(const BarisPembayaran&)>& periksa)
 {
-    return Pelunasan(s, sisi).lunasi(nomor, jumlah, langkahAngsKe);
+    return Pelunasan(s, sisi).lunasi(nomor, jumlah, langkahAngsKe, periksa);
 }
 
 QSqlQuery& Pelunasan::jalankan(const QString& perintah, const QVariantList& nilai)
@@ -201,7 +202,8 @@ QString Pelunasan::tulisPembayaran(const Pembayaran& p)
     return nomor;
 }
 
-BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langkahAngsKe)
+BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langkahAngsKe,
+                                  const std::function<void(const BarisPembayaran&)>& periksa)
 {
     const Tabel& t = tabel(sisi_);
     const PerintahPelunasan& perintahSisi = perintah(sisi_);
@@ -229,6 +231,8 @@ BarisPembayaran Pelunasan::lunasi(const QString& nomor, double jumlah, int langk
     const bool lunas = baris.sisa == 0.0;
     if (lunas)
         baris.sisa = 0.0;  // not a negative zero
+    if (periksa)
+        periksa(baris);
     // Only receivables count their instalments.
     const bool angsuran = sisi_ == Sisi::Piutang && langkahAngsKe != 0;
     QVariantList nilai{jumlah, baris.sisa, lunas};
@@ -253,11 +257,12 @@ QString catatSisaRetur(Simpanan& s, Sisi sisi, const SisaRetur& r)
         return tulisDokumen(s, sisi, d);
     }
     Pelunasan p(s, sisi);
-    BarisPembayaran lunas = p.lunasi(r.nomorItem, r.jumlah);
     // Chosen while it covered the rest; smaller now (settled in part since): a refusal the
-    // return's save passes on as it is.
-    if (angka::bulat2(lunas.sebelumnya) < angka::bulat2(r.jumlah))
-        throw dokumen::Ditolak(pesanItemKecil(sisi));
+    // return's save passes on as it is, said before the item is written.
+    BarisPembayaran lunas = p.lunasi(r.nomorItem, r.jumlah, 0, [&](const BarisPembayaran& l) {
+        if (angka::bulat2(l.sebelumnya) < angka::bulat2(r.jumlah))
+            throw dokumen::Ditolak(pesanItemKecil(sisi));
+    });
     if (!r.noRefItem.isEmpty())
         lunas.noRef = r.noRefItem;
     lunas.keterangan = r.keteranganBayar;

@@ -14,6 +14,8 @@
 // settling r adds r to the settled column and takes r off `sisa`; an item is 'l' from the
 // settlement that leaves `sisa` at exactly 0 and is never reopened; a negative balance stays
 // open; lines carry their document's number and add up to its amount.
+#include <functional>
+
 #include <QDate>
 #include <QHash>
 #include <QSqlQuery>
@@ -116,8 +118,10 @@ QString tulisPembayaran(Simpanan& s, Sisi sisi, const Pembayaran& p);
 // after, and the item's reference, description and date. Throws GalatData when no item has the
 // number, and refuses (dokumen::Ditolak, naming it) an item already settled: the lists offer
 // open items only, so it was settled after its window read it. A receivable's instalment counter `angs_ke` moves by `langkahAngsKe` in the same
-// update (a payable has none).
-BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe = 0);
+// update (a payable has none). `periksa`, when given, sees the settlement line before the item is
+// written and may refuse it by throwing: a caller's own check then speaks before the file's rules.
+BarisPembayaran lunasi(Simpanan& s, Sisi sisi, const QString& nomor, double jumlah, int langkahAngsKe = 0,
+                       const std::function<void(const BarisPembayaran&)>& periksa = {});
 
 // The same two writes for a save that settles many items (the batch postings): each statement
 // is prepared once for the whole save instead of once per call. The rules are those above.
@@ -127,7 +131,8 @@ public:
     Pelunasan(const Pelunasan&) = delete;
     Pelunasan& operator=(const Pelunasan&) = delete;
 
-    BarisPembayaran lunasi(const QString& nomor, double jumlah, int langkahAngsKe = 0);
+    BarisPembayaran lunasi(const QString& nomor, double jumlah, int langkahAngsKe = 0,
+                           const std::function<void(const BarisPembayaran&)>& periksa = {});
     QString tulisPembayaran(const Pembayaran& p);
 
 private:

@@ -201,7 +201,7 @@ TEST_F(JendelaGiro, IsiBgKosongTersimpanKunciTidak)
 
     // Any other failure: "Proses penyimpanan gagal!", no number used.
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
-    sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON bg BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+    sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON bg BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
     perekam.bersihkan();
     w.Command1->click();
     ASSERT_EQ(perekam.semua().size(), 1);

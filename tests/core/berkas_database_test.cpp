@@ -220,8 +220,7 @@ protected:
 
 TEST_F(Template, IsiMenggantiTabelYangAdaBarisnya)
 {
-    const QStringList penghubung1Lama = uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1 ORDER BY rowid"));
-    ASSERT_FALSE(penghubung1Lama.isEmpty());
+    ASSERT_FALSE(uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1")).isEmpty());
 
     bd::isiTemplate(d.db(), QStringLiteral("0100"));
 
@@ -233,8 +232,9 @@ TEST_F(Template, IsiMenggantiTabelYangAdaBarisnya)
               (QStringList{"D1J1KONSULTASI", "D2J1SERVIS"}));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT KD_GROUP || NM_GROUP || JUMLAH_DEPT FROM TBL_GROUP")),
               QStringList{"J1JASA1.0"});
-    // No cashier links for this type: the table keeps what the file had.
-    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1 ORDER BY rowid")), penghubung1Lama);
+    // No cashier links for this type, but the file's rows named accounts of the replaced chart:
+    // the table is emptied rather than left pointing at accounts that may be gone.
+    EXPECT_TRUE(uji::kolom(d.db(), QStringLiteral("SELECT kode || nomor FROM penghubung1")).isEmpty());
 
     // A type without any template rows changes nothing.
     const QStringList sebelum = coa(d.db());

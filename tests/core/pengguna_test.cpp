@@ -217,7 +217,7 @@ TEST_F(Pengguna, TambahSemuaAtauTidakSama)
 {
     // The counters row cannot be written: the user row goes too, and the lock is free again.
     sql::jalankan(d.db(),
-                  QStringLiteral("CREATE TRIGGER tolak_hitung BEFORE INSERT ON hitung BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+                  QStringLiteral("CREATE TRIGGER tolak_hitung BEFORE INSERT ON hitung BEGIN SELECT RAISE(ABORT, 'x'); END"));
     EXPECT_THROW(pengguna::tambah(d.db(), QStringLiteral("01"), baru(Kelompok::Akuntansi, "Budi", "02", "abc")),
                  GalatDatabase);
     EXPECT_EQ(jumlah(QStringLiteral("user1")), 2);

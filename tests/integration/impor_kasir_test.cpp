@@ -640,7 +640,7 @@ TEST_F(ImporHari, AFailureInAnyStageLeavesEverythingAsItWas)
         {"item deleted", "UPDATE barang SET kode = 'B-lama' WHERE kode = 'B'",
          "UPDATE barang SET kode = 'B' WHERE kode = 'B-lama'"},
         {"history insert fails",
-         "CREATE TRIGGER gagal_histori BEFORE INSERT ON TBL_TRANSAKSIHIS BEGIN SELECT * FROM gagal_uji_tidak_ada; END",
+         "CREATE TRIGGER gagal_histori BEFORE INSERT ON TBL_TRANSAKSIHIS BEGIN SELECT RAISE(ABORT, 'disk penuh'); END",
          "DROP TRIGGER gagal_histori"},
     };
     for (const Kasus& k : kasus) {

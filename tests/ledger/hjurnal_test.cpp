@@ -75,30 +75,44 @@ protected:
     {
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
         sesi.userId = QStringLiteral("01");
+        const auto tulis = [](Simpanan& s, const QString& nomor, const QDate& tanggal, const char* ref,
+                              const char* ket, const char* kode, const char* status,
+                              QList<ledger::BarisJurnal> baris = {}) {
+            ledger::Jurnal j;
+            j.nomor = nomor;
+            j.penomoran = ledger::Jurnal::Penomoran::SudahDiambil;
+            j.tanggal = tanggal;
+            j.noRef = QString::fromLatin1(ref);
+            j.keterangan = QString::fromLatin1(ket);
+            j.kode = QString::fromLatin1(kode);
+            j.status = QString::fromLatin1(status);
+            j.baris = std::move(baris);
+            ledger::tulisJurnal(s, j);
+        };
         {
             Simpanan s(d.db(), QStringLiteral("01"));
             ledger::simpanJurnalBaru(
                 s, kManual, QDate(2026, 3, 4), QStringLiteral("JV-1"), QStringLiteral("Setoran bank"),
                 {{kKas, QStringLiteral("Kas"), 500, 0}, {kBank, QStringLiteral("Bank BCA"), 0, 500}});
-            const auto tulis = [&s](const QString& nomor, const QDate& tanggal, const char* ref, const char* ket,
-                                    const char* kode, const char* status, QList<ledger::BarisJurnal> baris) {
-                ledger::Jurnal j;
-                j.nomor = nomor;
-                j.penomoran = ledger::Jurnal::Penomoran::SudahDiambil;
-                j.tanggal = tanggal;
-                j.noRef = QString::fromLatin1(ref);
-                j.keterangan = QString::fromLatin1(ket);
-                j.kode = QString::fromLatin1(kode);
-                j.status = QString::fromLatin1(status);
-                j.baris = std::move(baris);
-                ledger::tulisJurnal(s, j);
-            };
-            tulis(kJual, QDate(2026, 3, 2), "ST0326010001", "Penjualan tunai", "pj", "",
+            tulis(s, kJual, QDate(2026, 3, 2), "ST0326010001", "Penjualan tunai", "pj", "",
                   {{kKas, QStringLiteral("Kas"), 300, 0}, {kPenjualan, QStringLiteral("Penjualan"), 0, 300}});
-            tulis(kTimpang, QDate(2026, 3, 3), "KM0326010001", "Kas masuk", "kas", "",
-                  {{kKas, QStringLiteral("Kas"), 500, 0}, {kPenjualan, QStringLiteral("Penjualan"), 0, 450}});
-            tulis(kOpname, QDate(2026, 3, 1), "-", "Stock opname", "py", "", {});
-            tulis(kFebruari, QDate(2026, 2, 20), "JV-0", "Setoran awal", "um", "e", {});
+            s.selesai();
+        }
+        // A save refuses an unbalanced journal, so this one is as an older file holds it: its
+        // rows written bare, its lines posted to the totals as the program that wrote it did.
+        d.jalankan(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, Status) VALUES "
+                                  "('%1', '2026-03-03', 'KM0326010001', 'Kas masuk', 0, 'kas', '');"
+                                  "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES "
+                                  "('%1', '2026-03-03', '%2', 'Kas', 500, 0, 'Belum'),"
+                                  "('%1', '2026-03-03', '%3', 'Penjualan', 0, 450, 'Belum')")
+                       .arg(kTimpang, kKas, kPenjualan));
+        {
+            Simpanan s(d.db(), QStringLiteral("01"));
+            ledger::Pembukuan buku(s);
+            buku.posting_baris(kKas, 500, 0);
+            buku.posting_baris(kPenjualan, 0, 450);
+            tulis(s, kOpname, QDate(2026, 3, 1), "-", "Stock opname", "py", "");
+            tulis(s, kFebruari, QDate(2026, 2, 20), "JV-0", "Setoran awal", "um", "e");
             s.selesai();
         }
         d.jalankan(QStringLiteral("UPDATE hitung SET GL = 1 WHERE user_id = '01'"));
@@ -232,6 +246,16 @@ TEST_F(JendelaDaftarJurnal, GerbangEditDanHapus)
                       w->ListView[3]->visualRect(w->ListView[3]->model()->index(0, 0)).center());
     EXPECT_EQ(w->txtdebet->text(), QStringLiteral("300.00"));
     EXPECT_TRUE(w->cmdedit->isEnabled());
+
+    // Saves refuse to leave a journal unbalanced, yet the unbalanced one can still be deleted.
+    const Total kas = total(d.db(), kKas);
+    w->SSTab1->setCurrentIndex(0);
+    pilih(*w, kTimpang);
+    perekam.bersihkan();
+    w->Command2->click();
+    EXPECT_EQ(perekam.semua().size(), 1) << perekam.terakhir().toStdString();  // the question only
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ?"), {kTimpang}).toInt(), 0);
+    harapGeser(d.db(), kKas, kas, {-500, 0, -500});
 }
 
 TEST_F(JendelaDaftarJurnal, TabBulanDanPencarian)

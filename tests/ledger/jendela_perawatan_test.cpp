@@ -317,7 +317,7 @@ TEST_F(JendelaPerawatan, RantaiBerhentiDiLangkahGagal)
     d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
                               "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
                               "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
-    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hrjual BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hrjual BEGIN SELECT RAISE(ABORT, 'x'); END"));
     auto* w = bukaKompresi(QDate(2025, 12, 31));
     ASSERT_TRUE(w);
     w->Check1->setChecked(true);

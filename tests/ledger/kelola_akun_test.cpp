@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -149,8 +150,9 @@ TEST_F(KelolaAkun, EditMenjagaNomorAnakLinkDanTandaLaba)
 // Two users editing one account: the second "Update" would put back what the first changed.
 TEST_F(KelolaAkun, PerbaruiAkunYangBerubahSejakDibukaDitolak)
 {
-    const ledger::IsianAkun kasIsian{0, QStringLiteral("01.111"), QStringLiteral("Kas Kecil"), QString(),
-                                     Tingkat::Detail, QStringLiteral("AKTIVA LANCAR"), QStringLiteral("KAS DAN BANK")};
+    // An account no link, bank or item names, so that B may delete it.
+    const ledger::IsianAkun isianA{0, QStringLiteral("01.113"), QStringLiteral("Bank Mandiri Pusat"), QString(),
+                                   Tingkat::Detail, QStringLiteral("AKTIVA LANCAR"), QStringLiteral("KAS DAN BANK")};
     const struct {
         bool hapusB;  // B deletes the account; otherwise B renames it
         const char* pesan;
@@ -159,32 +161,43 @@ TEST_F(KelolaAkun, PerbaruiAkunYangBerubahSejakDibukaDitolak)
         SCOPED_TRACE(k.pesan);
         uji::DatabaseUji db;
         uji::DuaPengguna dua(db);
-        const ledger::AkunBagan dimuatA = *ledger::bacaAkunBagan(dua.a, QStringLiteral("01.111"));
+        const ledger::AkunBagan dimuatA = *ledger::bacaAkunBagan(dua.a, QStringLiteral("01.113"));
         // B saves first, through the account windows' own services.
         uji::simpanSebagai(dua.b, QStringLiteral("02"), [&](Simpanan& s) {
             if (k.hapusB)
-                ledger::hapusAkun(s, QStringLiteral("01.111"));
+                ledger::hapusAkun(s, QStringLiteral("01.113"));
             else
-                ledger::perbaruiAkun(s, {0, QStringLiteral("01.111"), QStringLiteral("Kas Besar"), QString(),
+                ledger::perbaruiAkun(s, {0, QStringLiteral("01.113"), QStringLiteral("Bank Mandiri Cabang"), QString(),
                                          Tingkat::Detail, QStringLiteral("AKTIVA LANCAR"), QStringLiteral("KAS DAN BANK")},
-                                     *ledger::bacaAkunBagan(dua.b, QStringLiteral("01.111")));
+                                     *ledger::bacaAkunBagan(dua.b, QStringLiteral("01.113")));
         });
         uji::harusDitolak(
             dua.a,
             [&] {
                 uji::simpanSebagai(dua.a, QStringLiteral("01"),
-                                   [&](Simpanan& s) { ledger::perbaruiAkun(s, kasIsian, dimuatA); });
+                                   [&](Simpanan& s) { ledger::perbaruiAkun(s, isianA, dimuatA); });
             },
-            QStringList{QStringLiteral("01.111"), QString::fromLatin1(k.pesan)});
+            QStringList{QStringLiteral("01.113"), QString::fromLatin1(k.pesan)});
     }
 }
 
 TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiJurnal)
 {
+    // The file keeps an account a journal line names: without it the line would drop out of
+    // every statement (the expense would vanish from the profit and loss).
     d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('J', '2026-01-01', '06.212', 5)"));
-    Simpanan s(d.db(), QStringLiteral("01"));
-    ledger::hapusAkun(s, QStringLiteral("06.212"));
-    s.selesai();
-    EXPECT_FALSE(ledger::nomorDipakai(d.db(), QStringLiteral("06.212")));
+    QString pesan;
+    try {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::hapusAkun(s, QStringLiteral("06.212"));
+        s.selesai();
+        ADD_FAILURE() << "the account was deleted";
+    } catch (const dokumen::Ditolak& g) {
+        pesan = g.pesan();
+    }
+    EXPECT_TRUE(pesan.contains(QStringLiteral("Perkiraan ini sudah dipakai di jurnal"))) << pesan.toStdString();
+    EXPECT_TRUE(ledger::nomorDipakai(d.db(), QStringLiteral("06.212")));
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '06.212'"))->toInt(), 1);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"))->toString(),
+              QStringLiteral("y"));
 }

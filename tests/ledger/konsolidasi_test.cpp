@@ -63,13 +63,19 @@ protected:
             "UPDATE coa SET Link = '04.111' WHERE perkiraan = '04.111';"
             "UPDATE coa SET Link = '01.112' WHERE perkiraan = '01.112';"
             "UPDATE coa SET Link = '01.113' WHERE perkiraan = '01.113';"
+            "UPDATE coa SET Link = '06.121' WHERE perkiraan = '06.121';"
+            // Every journal balances, and so does the month of the linked accounts: the journal
+            // sent to the target must balance too.
             "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES "
             "('A', '2026-03-01', '01.111', 500, 0), ('A', '2026-03-31 17:00:00', '01.111', 200, 0),"
             "('A', '2026-03-15', '01.111', 0, 200), ('A', '2026-03-01', '04.111', 0, 700),"
+            "('A', '2026-03-15', '06.121', 200, 0),"
             "('B', '2026-03-10', '02.111', 0, 150), ('B', '2026-03-11', '02.111', 50, 0),"
+            "('B', '2026-03-10', '06.121', 100, 0),"
             "('C', '2026-03-12', '01.112', 300, 0), ('C', '2026-03-12', '01.112', 0, 300),"
-            "('D', '2026-03-12', '01.110', 50, 0), ('D', '2026-03-12', '07.001', 4, 0),"
-            "('E', '2026-02-28', '01.111', 1000, 0), ('E', '2026-04-01', '01.111', 1000, 0)"));
+            "('D', '2026-03-12', '01.110', 0, 4), ('D', '2026-03-12', '07.001', 4, 0),"
+            "('E', '2026-02-28', '01.111', 1000, 0), ('E', '2026-02-28', '03.111', 0, 1000),"
+            "('F', '2026-04-01', '01.111', 1000, 0), ('F', '2026-04-01', '03.111', 0, 1000)"));
         // The target's own counter is not the one the number comes from.
         tujuan.jalankan(QStringLiteral("UPDATE hitung SET GL = 41 WHERE user_id = '01';"
                                        "UPDATE coa SET deskripsi = 'Kas Cabang A' WHERE perkiraan = '01.113'"));
@@ -124,6 +130,7 @@ TEST_F(Konsolidasi_, HitungMutasiSebulanPerAkunDetail)
     EXPECT_EQ(mutasi(QStringLiteral("02.111")), QStringLiteral("50/150/100"));
     EXPECT_EQ(mutasi(QStringLiteral("01.112")), QStringLiteral("300/300/0"));
     EXPECT_EQ(mutasi(QStringLiteral("01.113")), QStringLiteral("0/0/0"));
+    EXPECT_EQ(mutasi(QStringLiteral("06.121")), QStringLiteral("300/0/300"));
     EXPECT_EQ(mutasi(QStringLiteral("01.110")), QStringLiteral("9/0/0"));  // not a detail account
     EXPECT_EQ(mutasi(QStringLiteral("07.001")), QStringLiteral("4/0/3"));  // unknown class keeps its balance
 
@@ -131,7 +138,7 @@ TEST_F(Konsolidasi_, HitungMutasiSebulanPerAkunDetail)
     QStringList nomor;
     for (const auto& a : akun)
         nomor << a.perkiraan + QLatin1String(">") + a.link;
-    EXPECT_EQ(nomor, (QStringList{"01.111>01.113", "02.111>02.111", "04.111>04.111"}));
+    EXPECT_EQ(nomor, (QStringList{"01.111>01.113", "02.111>02.111", "04.111>04.111", "06.121>06.121"}));
 }
 
 TEST_F(Konsolidasi_, TujuanYangTidakBolehDitolak)
@@ -191,7 +198,8 @@ TEST_F(Konsolidasi_, JurnalDiTujuanDenganNomorDariSumber)
                                           "GL0426010001 2026-03-31 01.113 Kas Cabang A 0.0 200.0 Belum",
                                           "GL0426010001 2026-03-31 02.111 Hutang Dagang 50.0 0.0 Belum",
                                           "GL0426010001 2026-03-31 02.111 Hutang Dagang 0.0 150.0 Belum",
-                                          "GL0426010001 2026-03-31 04.111 Penjualan Barang Dagang 0.0 700.0 Belum"}));
+                                          "GL0426010001 2026-03-31 04.111 Penjualan Barang Dagang 0.0 700.0 Belum",
+                                          "GL0426010001 2026-03-31 06.121 Biaya Gaji Karyawan 300.0 0.0 Belum"}));
     EXPECT_EQ(totalTujuan(), totalAwal);
     EXPECT_EQ(angkaDari(sumber.db(), QStringLiteral("SELECT GL FROM hitung WHERE user_id = '01'")), 1);
     EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT GL FROM hitung WHERE user_id = '01'")), 41);
@@ -221,10 +229,10 @@ TEST_F(Konsolidasi_, TidakMenulisApaPunBilaGagal)
     EXPECT_TRUE(jalankan(QStringLiteral("x")).startsWith(QStringLiteral("User lain sedang melakukan penyimpanan.")));
     sumber.jalankan(QStringLiteral("UPDATE status SET Status = 'y'"));
 
-    // The last account's counterpart is missing: the two before it are not sent either.
-    tujuan.jalankan(QStringLiteral("DELETE FROM coa WHERE perkiraan = '04.111'"));
+    // The last account's counterpart is missing: the three before it are not sent either.
+    tujuan.jalankan(QStringLiteral("DELETE FROM coa WHERE perkiraan = '06.121'"));
     EXPECT_EQ(jalankan(QStringLiteral("x")),
-              QStringLiteral("Perkiraan tujuan untuk perkiraan Penjualan Barang Dagang tidak ditemukan !"));
+              QStringLiteral("Perkiraan tujuan untuk perkiraan Biaya Gaji Karyawan tidak ditemukan !"));
 
     EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 0);
     EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), 0);
@@ -311,7 +319,7 @@ TEST_F(Konsolidasi_, JendelaLimaLangkah)
     EXPECT_TRUE(hidup.isNull());
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT keterangan || ' ' || tanggal FROM hjurnal")),
               QStringList{"Maret 2026-04-05"});
-    EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), 5);
+    EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), 6);
 }
 
 TEST_F(Konsolidasi_, JendelaMenolakTanpaLangkahTigaDanTujuanSendiri)

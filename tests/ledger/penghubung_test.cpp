@@ -143,7 +143,9 @@ TEST_F(Penghubung, TabYangDiubahPenggunaLainDitolak)
 TEST_F(Penghubung, PemeriksaanSetup)
 {
     EXPECT_EQ(ledger::periksaPenghubung(d.db()), QStringLiteral("Tidak ada masalah pada setup perkiraan penghubung !"));
-    d.jalankan(QStringLiteral("DELETE FROM coa WHERE perkiraan = '01.111'"));
+    // A link naming an account the chart has not got (the file keeps an account a link names,
+    // so such a row comes from an older file or another program).
+    d.jalankan(QStringLiteral("UPDATE penghubung SET perkiraan = '09.999' WHERE kode = 'kas'"));
     EXPECT_EQ(ledger::periksaPenghubung(d.db()), QStringLiteral("Ada masalah pada setup KAS !"));
     // The first broken row in stored order decides: "bkj" stands before "kas".
     d.jalankan(QStringLiteral("UPDATE penghubung SET perkiraan = NULL WHERE kode = 'bkj'"));
@@ -325,7 +327,7 @@ TEST_F(JendelaHubung, TombolPemeriksaan)
 {
     Hubung w(d.db(), sesi);
     w.Command5->click();
-    d.jalankan(QStringLiteral("DELETE FROM coa WHERE perkiraan = '01.111'"));
+    d.jalankan(QStringLiteral("UPDATE penghubung SET perkiraan = '09.999' WHERE kode = 'kas'"));
     w.Command5->click();
     d.jalankan(QStringLiteral("UPDATE penghubung SET perkiraan = '' WHERE kode = 'bkb'"));
     w.Command5->click();

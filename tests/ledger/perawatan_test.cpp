@@ -240,8 +240,11 @@ TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
         "INSERT INTO hpenjualan (nomor, tanggal) SELECT 'ST' || i, '2026-01-05' FROM n;"
         "INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' FROM hpenjualan"));
+    // The engine fails (not a rule of the file refusing) only when ST1100 is deleted: a missing
+    // table would fail the first delete already, as a trigger is compiled with its statement.
+    d.jalankan(QStringLiteral("CREATE TABLE gagal_uji (x NOT NULL)"));
     sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hpenjualan WHEN old.nomor = 'ST1100' "
-                                       "BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+                                       "BEGIN INSERT INTO gagal_uji VALUES (NULL); END"));
     int dilaporkan = 0;
     {
         Simpanan s(db(), kUser);
@@ -263,7 +266,8 @@ TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)
 
 // Two months of journals around the cut-off: an account with debits only, accounts with both
 // sides, a reconciled line, a profit-and-loss line and a journal whose header is before the
-// cut-off but one of its lines after it.
+// cut-off but two of its lines after it (lines that balance each other: a save refuses to leave
+// either part of the journal unbalanced).
 class Rekap : public Perawatan {
 protected:
     void SetUp() override
@@ -274,9 +278,12 @@ protected:
         jurnal(QDate(2026, 1, 31),
                {{kKas, QStringLiteral("Kas"), 450.25, 0}, {kPenjualan, QStringLiteral("Penjualan"), 0, 450.25}});
         sql::jalankan(db(), QStringLiteral("UPDATE djurnal SET valid = 'Sudah' WHERE deskripsi = 'HPP jan'"));
-        terpisah_ = jurnal(QDate(2026, 1, 20), {{kBank, QStringLiteral("Bank"), 70, 0}, {kKas, QStringLiteral("Kas"), 0, 70}});
-        sql::jalankan(db(), QStringLiteral("UPDATE djurnal SET tanggal = '2026-02-03' WHERE nomor = ? AND perkiraan = ?"),
-                      {terpisah_, kKas});
+        terpisah_ = jurnal(QDate(2026, 1, 20), {{kBank, QStringLiteral("Bank"), 70, 0}, {kKas, QStringLiteral("Kas"), 0, 70},
+                                                {kGaji, QStringLiteral("Lembur"), 30, 0},
+                                                {kKas, QStringLiteral("Kas lembur"), 0, 30}});
+        sql::jalankan(db(),
+                      QStringLiteral("UPDATE djurnal SET tanggal = '2026-02-03' WHERE nomor = ? AND deskripsi LIKE '%lembur'"),
+                      {terpisah_});
         sesudah_ = jurnal(QDate(2026, 2, 10), {{kGaji, QStringLiteral("Gaji"), 125, 0}, {kKas, QStringLiteral("Kas"), 0, 125}});
     }
 
@@ -301,7 +308,7 @@ TEST_F(Rekap, BarisAwalPerAkunPerSisi)
                            QStringLiteral("05.111|HPP jan|300.0|0.0|Valid|2026-01-31"),
                            QStringLiteral("01.112|Bank|70.0|0.0|Valid|2026-01-31"),
                            QStringLiteral("03.111|Modal|0.0|1000.0|Valid|2026-01-31"),
-                           QStringLiteral("01.111|Kas|0.0|300.0|Valid|2026-01-31"),
+                           QStringLiteral("01.111|Kas|0.0|370.0|Valid|2026-01-31"),
                            QStringLiteral("04.111|Penjualan|0.0|450.25|Valid|2026-01-31")}));
     EXPECT_EQ(hasil.barisDebet, 3);
     EXPECT_EQ(hasil.barisKredit, 3);
@@ -314,19 +321,19 @@ TEST_F(Rekap, BarisAwalPerAkunPerSisi)
     EXPECT_EQ(h.value(0).toString(), QStringLiteral("2026-01-31"));
     EXPECT_EQ(h.value(1).toString(), QStringLiteral("-"));
     EXPECT_EQ(h.value(2).toString(), QStringLiteral("Saldo Awal"));
-    EXPECT_TRUE(angka::sama(h.value(3).toDouble(), 1750.25));
+    EXPECT_TRUE(angka::sama(h.value(3).toDouble(), 1820.25));
     EXPECT_TRUE(h.value(4).isNull());
     EXPECT_TRUE(h.value(5).isNull());
-    EXPECT_TRUE(angka::sama(hasil.jumlah, 1750.25));
+    EXPECT_TRUE(angka::sama(hasil.jumlah, 1820.25));
 
-    // Headers up to the cut-off went, the new one came; the line after the cut-off stays
-    // without its header; the journal after the cut-off is whole.
+    // Headers up to the cut-off went, the new one came; the lines after the cut-off stay
+    // without their header; the journal after the cut-off is whole.
     EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal")),
               (QStringList{hasil.nomor, sesudah_}));
     EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor || ' ' || tanggal || ' ' || valid FROM djurnal "
                                     "WHERE nomor <> '") + hasil.nomor + QStringLiteral("' ORDER BY ID")),
-              (QStringList{terpisah_ + QStringLiteral(" 2026-02-03 Belum"), sesudah_ + QStringLiteral(" 2026-02-10 Belum"),
-                           sesudah_ + QStringLiteral(" 2026-02-10 Belum")}));
+              (QStringList{terpisah_ + QStringLiteral(" 2026-02-03 Belum"), terpisah_ + QStringLiteral(" 2026-02-03 Belum"),
+                           sesudah_ + QStringLiteral(" 2026-02-10 Belum"), sesudah_ + QStringLiteral(" 2026-02-10 Belum")}));
 }
 
 // The books do not move: the quick recompute gives the totals it gave before, and a trial
@@ -362,9 +369,9 @@ TEST_F(Rekap, RekapKeduaDanRekapKosong)
               QStringList{kedua.nomor});
     EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 1);
     EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE valid <> 'Valid'")), 0);
-    // Kas: 1450.25 + 70 (the line after the first cut-off) debits; 300 + 70 + 125 credits.
+    // Kas: 1450.25 debits; 300 + 70 + 30 (the line after the first cut-off) + 125 credits.
     EXPECT_EQ(kolom_(QStringLiteral("SELECT debet || '/' || kredit FROM djurnal WHERE perkiraan = '01.111' ORDER BY ID")),
-              (QStringList{QStringLiteral("1450.25/0.0"), QStringLiteral("0.0/495.0")}));
+              (QStringList{QStringLiteral("1450.25/0.0"), QStringLiteral("0.0/525.0")}));
 
     DatabaseUji kosong;
     Simpanan s(kosong.db(), kUser);
@@ -380,7 +387,7 @@ TEST_F(Rekap, GagalTidakMengubahApaPun)
 {
     const QStringList sebelum = kolom_(QStringLiteral("SELECT ID || nomor || tanggal || IFNULL(valid, '') FROM djurnal"));
     const int gl = nomor::baca(db(), kUser, nomor::Penghitung::GL);
-    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON hjurnal BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+    sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON hjurnal BEGIN SELECT RAISE(ABORT, 'x'); END"));
     {
         Simpanan s(db(), kUser);
         EXPECT_THROW(ledger::rekapJurnal(s, kBatas, QStringLiteral("GL0326010006")), GalatDatabase);

@@ -267,7 +267,10 @@ TEST_F(JendelaPilih, PemanggilDitutupMembawaPemilih)
 
 TEST_F(JendelaPilih, DaftarKosongTidakMenyerahkanApaPun)
 {
-    d.jalankan(QStringLiteral("DELETE FROM coa WHERE grup = 'HPP'"));
+    // The link rows naming those accounts go first: the file keeps an account a link names.
+    d.jalankan(QStringLiteral("DELETE FROM penghubung WHERE perkiraan IN (SELECT perkiraan FROM coa WHERE grup = 'HPP');"
+                              "DELETE FROM penghubung1 WHERE nomor IN (SELECT perkiraan FROM coa WHERE grup = 'HPP');"
+                              "DELETE FROM coa WHERE grup = 'HPP'"));
     Dperkiraan_sok* p = buka(&pemanggil, SaringAkun::Hpp, &diterima);
     EXPECT_EQ(p->ListView1->model()->rowCount(), 0);
     QTest::keyClick(p->ListView1, Qt::Key_Return);

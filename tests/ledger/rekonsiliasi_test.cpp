@@ -118,12 +118,13 @@ TEST_F(Rekonsiliasi, TandaiHanyaBarisYangDicentangDanMasihBelum)
 // journal) or took the line away, the whole save is refused.
 TEST_F(Rekonsiliasi, BarisBerubahSejakDidaftarDitolak)
 {
+    // B's edit keeps the journal balanced, as any save must.
     const struct {
         const char* kasus;
         const char* ubah;
     } kasus[] = {
-        {"jumlah diedit", "UPDATE djurnal SET debet = 120 WHERE ID = 2"},
-        {"baris dihapus", "DELETE FROM djurnal WHERE ID = 2"},
+        {"jumlah diedit", "UPDATE djurnal SET debet = 120 WHERE ID = 2;UPDATE djurnal SET kredit = 120 WHERE ID = 4"},
+        {"baris dihapus", "DELETE FROM djurnal WHERE ID = 2;DELETE FROM djurnal WHERE ID = 4"},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.kasus);
@@ -131,12 +132,16 @@ TEST_F(Rekonsiliasi, BarisBerubahSejakDidaftarDitolak)
         db.jalankan(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0326010001', '2026-03-01');"
                                    "INSERT INTO djurnal (ID, nomor, tanggal, perkiraan, debet, kredit, valid) VALUES "
                                    "(2, 'GL0326010001', '2026-03-01', '01.112', 100, 0, 'Belum'),"
-                                   "(3, 'GL0326010001', '2026-03-01', '01.112', 0, 40, 'Belum')"));
+                                   "(3, 'GL0326010001', '2026-03-01', '01.112', 0, 40, 'Belum'),"
+                                   "(4, 'GL0326010001', '2026-03-01', '04.111', 0, 100, 'Belum'),"
+                                   "(5, 'GL0326010001', '2026-03-01', '06.126', 40, 0, 'Belum')"));
         uji::DuaPengguna dua(db);
         const auto dilihatA = ledger::barisBelumRekonsiliasi(dua.a, kBank, QDate(2026, 3, 1), QDate(2026, 3, 1));
         ASSERT_EQ(dilihatA.size(), 2);
-        uji::simpanSebagai(dua.b, QStringLiteral("02"),
-                           [&](Simpanan&) { sql::jalankan(dua.b, QString::fromLatin1(k.ubah)); });
+        uji::simpanSebagai(dua.b, QStringLiteral("02"), [&](Simpanan&) {
+            for (const QString& perintah : QString::fromLatin1(k.ubah).split(QLatin1Char(';')))
+                sql::jalankan(dua.b, perintah);
+        });
         uji::harusDitolak(
             dua.a,
             [&] {

@@ -129,7 +129,7 @@ TEST_F(UbahBarang, BarangBaruGagalTidakMeninggalkanApaPun)
 {
     // The last-code row cannot be written: the item written before it goes too.
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak_br BEFORE INSERT ON tambahan WHEN NEW.Status = 'br' "
-                              "BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+                              "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
     barang::BarangBaru baru;
     baru.kode = QStringLiteral("B11");
     EXPECT_THROW(simpan([&](Simpanan& s) { barang::simpanBaru(s, baru); }), GalatDatabase);
@@ -346,7 +346,7 @@ TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
         EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Aktif"));
     }
 
-    // The sale imported: now it goes, and its stock-log rows stay.
+    // The sale imported: now it may be deactivated and made active again.
     d.jalankan(QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's';"
                               "INSERT INTO keluar_masuk2 (inv_code, no_ref) VALUES ('A2', 'K1')"));
     simpan([&](Simpanan& s) { barang::koreksi(s, k, muat(QStringLiteral("A2"), 0, 0, 700), QStringLiteral("ADMIN"), QTime(9, 0)); });
@@ -354,9 +354,18 @@ TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
     k.tidakAktif = false;
     simpan([&](Simpanan& s) { barang::koreksi(s, k, muat(QStringLiteral("A2"), 0, 0, 700), QStringLiteral("ADMIN"), QTime(9, 0)); });
     EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("Status")).toString(), QStringLiteral("Aktif"));
-    simpan([&](Simpanan& s) { barang::hapus(s, QStringLiteral("a2")); });
-    EXPECT_FALSE(kolom(QStringLiteral("A2"), QStringLiteral("kode")).isValid());
+    // Its cashier line and stock-log row still name it, so the file keeps it, and the log with it.
+    EXPECT_EQ(tolakan([&](Simpanan& s) { barang::hapus(s, QStringLiteral("a2")); }),
+              QStringLiteral("Barang A2: Barang ini sudah dipakai di transaksi, tidak dapat dihapus !\n"
+                             "Data tidak disimpan."));
+    EXPECT_EQ(kolom(QStringLiteral("A2"), QStringLiteral("kode")).toString(), QStringLiteral("A2"));
     EXPECT_EQ(jumlahLog(), 1);
+
+    // An item that nothing names goes, whatever the case its code is typed in.
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, Status) "
+                              "VALUES ('A3', 'Kopi', 'PCS', 'PCS', 1, 'Aktif')"));
+    simpan([&](Simpanan& s) { barang::hapus(s, QStringLiteral("a3")); });
+    EXPECT_FALSE(kolom(QStringLiteral("A3"), QStringLiteral("kode")).isValid());
     EXPECT_TRUE(barang::adaBarang(d.db()));
 }
 

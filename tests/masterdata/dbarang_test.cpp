@@ -524,8 +524,9 @@ TEST_F(JendelaDbarang, HapusBarang)
     EXPECT_FALSE(kolom(*w, 1).contains(QStringLiteral("C1")));
     EXPECT_FALSE(kolom(*w, 1).contains(QStringLiteral("B04")));
 
-    // The last item gone: said so.
-    d.jalankan(QStringLiteral("DELETE FROM barang WHERE kode <> 'B03'; UPDATE barang SET jumlah_akhir = 0"));
+    // The last item gone: said so. The cashier rows go first, as the file keeps an item they name.
+    d.jalankan(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI; DELETE FROM TBL_TRANSAKSI;"
+                              "DELETE FROM barang WHERE kode <> 'B03'; UPDATE barang SET jumlah_akhir = 0"));
     w->segarkan();
     hapus(QStringLiteral("B03"), true);
     EXPECT_EQ(perekam.teks().value(1), QStringLiteral("Tidak ada data ! "));

@@ -375,7 +375,7 @@ TEST_F(KartuKasir, GagalDiTengahTidakMeninggalkanApaPun)
 {
     // A failure part-way (here a broken log table) leaves no row, counter or status behind.
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER rusak BEFORE INSERT ON keluar_masuk2 WHEN NEW.satuan = 'KG' "
-                                         "BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+                                         "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         EXPECT_THROW(kartu::updateKartuKasir(s), GalatDatabase);

@@ -181,7 +181,9 @@ TEST_F(CetakBeli, SlipPembelianTersimpanDanPemasokHilang)
     ASSERT_NO_THROW(lp::simpanPdf(pembelian::cetakPembelian(d.db(), QStringLiteral("PT0224010001"), kLabel),
                                   dir.filePath(QStringLiteral("beli.pdf"))));
 
-    d.jalankan(QStringLiteral("DELETE FROM pemasok"));
+    // The supplier's row no longer answers to the code the document holds (the file keeps a
+    // supplier that documents name from being deleted, so its code is changed instead).
+    d.jalankan(QStringLiteral("UPDATE pemasok SET kode = kode || '-LAMA'"));
     try {
         pembelian::cetakPembelian(d.db(), QStringLiteral("PT0224010001"), kLabel);
         FAIL();
@@ -246,7 +248,9 @@ TEST_F(CetakBeli, SlipOrder)
     EXPECT_EQ(dok.teksDari(QStringLiteral("kode")), (QStringList{"A1", "B1"}));
     EXPECT_EQ(dok.teksDari(QStringLiteral("total")), (QStringList{"2,000.00", "500.00"}));
 
-    d.jalankan(QStringLiteral("DELETE FROM pemasok"));
+    // The supplier's row no longer answers to the code the document holds (the file keeps a
+    // supplier that documents name from being deleted, so its code is changed instead).
+    d.jalankan(QStringLiteral("UPDATE pemasok SET kode = kode || '-LAMA'"));
     try {
         pembelian::cetakOrder(d.db(), QStringLiteral("PO0224010001"), QString());
         FAIL();

@@ -711,7 +711,8 @@ TEST_F(PenerimaanOrder, KonsinyasiHanyaOrder)
     EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "100.00|0.00|100.00");
 }
 
-// The list by delivery date, both ends included; delete removes the order and its lines only.
+// The list by delivery date, both ends included; delete is refused while part of the down payment
+// is unused (the money would be stranded), and once it is used removes the order and its lines only.
 TEST_F(PenerimaanOrder, DaftarDanHapus)
 {
     buatOrder(100);
@@ -728,6 +729,18 @@ TEST_F(PenerimaanOrder, DaftarDanHapus)
     EXPECT_TRUE(order_beli::bolehEdit(order_beli::bacaBaris(d.db(), "PO0125010001")));
     terima(5, 0);
     EXPECT_FALSE(order_beli::bolehEdit(order_beli::bacaBaris(d.db(), "PO0125010001")));
+    try {
+        order_beli::hapus(d.db(), QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
+        ADD_FAILURE() << "deleted with 50.00 of its down payment unused";
+    } catch (const dokumen::Ditolak& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Order ini masih memiliki uang muka yang belum terpakai, "
+                                            "tidak dapat dihapus !\nData tidak disimpan."));
+    }
+    EXPECT_EQ(hitung(QStringLiteral("horbeli")), 1);
+    EXPECT_EQ(hitung(QStringLiteral("dorbeli")), 1);
+
+    terima(5, 0);
+    ASSERT_DOUBLE_EQ(uangMukaOrder(), 0);
     const int jurnal = hitung(QStringLiteral("hjurnal"));
     order_beli::hapus(d.db(), QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
     EXPECT_EQ(hitung(QStringLiteral("horbeli")) + hitung(QStringLiteral("dorbeli")), 0);

@@ -123,6 +123,16 @@ TEST_P(PosTerbukaSisi, PelunasanMengurangiSisaDanMenutupTepatDiNol)
     };
     for (const KasusPelunasan& k : kasus) {
         SCOPED_TRACE(k.nama);
+        // A receivable paid past its balance leaves the customer a credit; a payable is never
+        // paid past zero: the file refuses it and the item stays as it was.
+        if (sisi == Sisi::Hutang && k.langkah.front().sisa < 0) {
+            const QString nomor = tulis(sisi, dokumen(k.jumlah, {{QStringLiteral("-"), QStringLiteral("x"), k.jumlah}}));
+            const int dibayar = hitung(QStringLiteral("SELECT COUNT(*) FROM %1").arg(n.bayar));
+            EXPECT_THROW(bayar(sisi, nomor, k.langkah.front().bayar), dokumen::Ditolak);
+            EXPECT_EQ(item(sisi, nomor), (QVariantList{0.0, k.jumlah, QStringLiteral("b")}));
+            EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM %1").arg(n.bayar)), dibayar);
+            continue;
+        }
         const QString nomor = tulis(sisi, dokumen(k.jumlah, {{QStringLiteral("-"), QStringLiteral("x"), k.jumlah}}));
         for (const Langkah& l : k.langkah) {
             const QString nomorBayar = bayar(sisi, nomor, l.bayar);

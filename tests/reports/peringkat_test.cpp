@@ -221,7 +221,8 @@ TEST_F(Peringkat, BarangSlow)
     // A period without movement: every item with stock listed.
     ASSERT_TRUE(reports::tandaiSlow(d.db(), QDate(2024, 1, 1), QDate(2024, 1, 31)));
     EXPECT_EQ(daftar(reports::perintahSlow()), QStringList({"A", "D", "B"}));
-    d.jalankan(QStringLiteral("DELETE FROM barang"));
+    // No items at all (their stock log goes first: the file keeps an item the log names).
+    d.jalankan(QStringLiteral("DELETE FROM keluar_masuk2; DELETE FROM barang"));
     EXPECT_FALSE(reports::tandaiSlow(d.db(), kMulai, kSampai));
 }
 

@@ -248,8 +248,8 @@ TEST_F(BarisTpenjualan, TanpaHakHargaTidakAdaDiskon)
 TEST_F(BarisTpenjualan, CekStokDanSisaOrder)
 {
     d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'n';"
-                              "INSERT INTO dorjual (no_so, kode_barang, sisa, satuan3) VALUES "
-                              "('SO0326010001', '123456789012', 3, 'DUS')"));
+                              "INSERT INTO dorjual (no_so, kode_barang, jumlah_order, satuan1, sisa, satuan3) VALUES "
+                              "('SO0326010001', '123456789012', 3, 'DUS', 3, 'DUS')"));
     Tpenjualan& t = buka();
     ketikKode(t.tkode, QStringLiteral("123456789012"));
     t.txtjumlah->setText(QStringLiteral("3"));

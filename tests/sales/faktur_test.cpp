@@ -657,7 +657,7 @@ TEST_F(FakturOrder, EnamKasusUangMuka)
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(QStringLiteral("DP %1 T %2 J %3").arg(k.dp).arg(k.t).arg(k.j).toStdString());
-        d.jalankan(QStringLiteral("DELETE FROM horjual; DELETE FROM dorjual; DELETE FROM jpiutang; DELETE FROM piutang"));
+        d.jalankan(QStringLiteral("DELETE FROM jpiutang; DELETE FROM horjual; DELETE FROM dorjual; DELETE FROM piutang"));
         const QString noSo = order(k.dp);
         const int gl = penghitung(nomor::Penghitung::GL);
         const uji::Total umj = uji::total(d.db(), QStringLiteral("02.113"));

@@ -419,8 +419,10 @@ TEST_F(JendelaOrder, OrderDilanjutkanUserLainDitolak)
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah_kirim FROM dorjual WHERE no_so = ?"), {nomor}),
               QStringList{"0"});
 
-    // "Edit", then "Update": the continued row stays superseded.
-    d.jalankan(QStringLiteral("DELETE FROM horjual WHERE no_so <> 'SO0326010001'; "
+    // "Edit", then "Update": the continued row stays superseded. The continuation is undone with
+    // its down payment first, as the file keeps an order row whose advance is unused.
+    d.jalankan(QStringLiteral("DELETE FROM jpiutang WHERE no_ref <> 'SO0326010001'; "
+                              "DELETE FROM horjual WHERE no_so <> 'SO0326010001'; "
                               "UPDATE horjual SET status = 'b'"));
     h.isi_data();
     pilihBaris(h.ListView1, nomor);

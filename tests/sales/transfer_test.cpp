@@ -206,7 +206,7 @@ TEST_F(Transfer, AmbilGagalTidakMenghilangkanPenjualan)
     // A trigger's body holds ";", which a fixture script would split.
     ASSERT_TRUE(QSqlQuery(gudang.db())
                     .exec(QStringLiteral(
-                        "CREATE TRIGGER gagal BEFORE INSERT ON barangmulti BEGIN SELECT * FROM gagal_uji_tidak_ada; END")));
+                        "CREATE TRIGGER gagal BEFORE INSERT ON barangmulti BEGIN SELECT RAISE(ABORT, 'x'); END")));
     EXPECT_THROW(ambil(), GalatDatabase);
     for (const char* t : {"hpenjualan2", "dpenjualan2", "barangmulti"})
         EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))),
@@ -218,7 +218,7 @@ TEST_F(Transfer, AmbilGagalTidakMenghilangkanPenjualan)
 
     gudang.jalankan(QStringLiteral("DROP TRIGGER gagal"));
     ASSERT_TRUE(QSqlQuery(file.db()).exec(
-        QStringLiteral("CREATE TRIGGER gagal BEFORE DELETE ON barangmulti BEGIN SELECT * FROM gagal_uji_tidak_ada; END")));
+        QStringLiteral("CREATE TRIGGER gagal BEFORE DELETE ON barangmulti BEGIN SELECT RAISE(ABORT, 'x'); END")));
     EXPECT_THROW(ambil(), GalatDatabase);
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")), QStringLiteral("2"));
     EXPECT_EQ(nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")), QStringLiteral("2"));

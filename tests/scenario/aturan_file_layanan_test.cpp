@@ -7,7 +7,7 @@
 #include "ledger/kelola_akun.h"
 #include "purchases/order_beli.h"
 #include "purchases/retur_beli.h"
-#include "receivables/pelunasan.h"
+#include "receivables/pos_terbuka.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 
@@ -55,19 +55,13 @@ protected:
         return r;
     }
 
-    // A payment of the payable from a page that loaded it at 140,000.00.
-    void bayar(const QSqlDatabase& db, double jumlah) const
+    // A payment of the payable by a save that forgot to compare it with the balance its page
+    // loaded: the settlement writer alone, without the payment page's check.
+    static void bayarTanpaPeriksa(const QSqlDatabase& db, double jumlah)
     {
-        pelunasan::Pelunasan p;
-        p.nomorDiLayar = QStringLiteral("PY0226010001");
-        p.tanggal = QDate(2026, 2, 2);
-        p.kodeMitra = QStringLiteral("S1");
-        p.namaMitra = QStringLiteral("CV Sumber");
-        p.keterangan = QStringLiteral("Bayar");
-        p.baris = {{QStringLiteral("PN0226010001"), QStringLiteral("PT0226010001"), QStringLiteral("Beli"), jumlah,
-                    140000.0}};
         Simpanan s(db, QStringLiteral("01"));
-        pelunasan::simpan(s, pelunasan::Sisi::Hutang, p);
+        s.tentang(QStringLiteral("Hutang PN0226010001"));
+        pos_terbuka::lunasi(s, pos_terbuka::Sisi::Hutang, QStringLiteral("PN0226010001"), jumlah);
         s.selesai();
     }
 
@@ -122,12 +116,12 @@ TEST_F(AturanFileLayanan, AnExpiredPurchaseOrderWithItsDownPayment)
 }
 
 // One payable paid from two windows that both loaded it at 140,000.00: the second payment would
-// take it past zero, and the file refuses it before any check of the save's own, naming it.
+// take it past zero, and the file refuses it, naming it.
 TEST_F(AturanFileLayanan, APayablePaidTwice)
 {
     uji::DuaPengguna dua(d);
-    bayar(dua.b, 80000);
-    uji::harusDitolak(dua.a, [&] { bayar(dua.a, 80000); },
+    bayarTanpaPeriksa(dua.b, 80000);
+    uji::harusDitolak(dua.a, [&] { bayarTanpaPeriksa(dua.a, 80000); },
                       {QStringLiteral("Hutang PN0226010001"), QStringLiteral("Sisa hutang tidak boleh melewati 0 !")});
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT sisa FROM hutang")), QStringList{"60000"});
 }

@@ -327,7 +327,8 @@ TEST_F(JendelaProduksi, ProsesCetakDanRecurring)
     p.Command2->click();
     daftar = p.findChild<RAssembling*>();
     ASSERT_NE(daftar, nullptr);
-    d.jalankan(QStringLiteral("DELETE FROM barang WHERE kode = 'C'"));
+    // The saved assembling names C, so the file keeps its row; the row takes another code instead.
+    d.jalankan(QStringLiteral("UPDATE barang SET kode = 'C-LAMA' WHERE kode = 'C'"));
     daftar->klik(0);
     perekam.bersihkan();
     daftar->cmdambil->click();

@@ -177,13 +177,16 @@ TEST_F(HitunganOpname, MobileDuaKaliMenjadikanHitunganNol)
 TEST_F(HitunganOpname, ResetGagalDiTengahTidakMengubahSatuBarangPun)
 {
     tambahBanyak(QStringLiteral("Persediaan"), 20);
-    // The tenth item in the order the reset walks them refuses its update.
+    // The tenth item in the order the reset walks them fails its update. The failure comes while
+    // the statement runs (a column that takes no NULL), not when it is prepared, so the nine
+    // items before it are written first.
     const QString kesepuluh =
         uji::kolom(d.db(), QStringLiteral("SELECT kode FROM barang WHERE deskripsi_barang = 'Persediaan'"
                                           " AND Status = 'Aktif' ORDER BY nama"))
             .at(9);
+    sql::jalankan(d.db(), QStringLiteral("CREATE TABLE gagal_uji (isi NOT NULL)"));
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON barang WHEN OLD.kode = '%1' "
-                              "BEGIN SELECT * FROM gagal_uji_tidak_ada; END")
+                              "BEGIN INSERT INTO gagal_uji VALUES (NULL); END")
                    .arg(kesepuluh));
     const QStringList sebelum = semuaHitungan();
     int terakhir = 0;

@@ -331,7 +331,7 @@ TEST_F(JendelaOpname, ResetGagalMengatakanSebabnya)
 {
     auto w = buka();
     sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON barang WHEN OLD.kode = 'B01' "
-                                         "BEGIN SELECT * FROM gagal_uji_tidak_ada; END"));
+                                         "BEGIN SELECT RAISE(ABORT, 'barang dikunci'); END"));
     const QStringList sebelum = semuaHitungan();
     w->Command4->click();
     rekam.bersihkan();
