@@ -1,5 +1,7 @@
 #include "core/simpan.h"
 
+#include <cmath>
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -24,39 +26,6 @@ namespace {
 // The save running on this thread, whose subject a refusal of the file names.
 thread_local Simpanan* simpananBerjalan = nullptr;
 
-// Every journal number whose lines a statement of this connection adds, changes or deletes is
-// noted once, with its debit less credit as it stood before, in a table of the connection's own
-// (TEMP: not in the file, which other programs open too). A save checks the journals noted since
-// it began before it commits, so that no write, from whichever save, leaves a journal unbalanced.
-const char* const catatanJurnal[] = {
-    "CREATE TEMP TABLE IF NOT EXISTS jurnal_disentuh (nomor TEXT COLLATE NOCASE PRIMARY KEY, selisih_awal REAL)",
-    "CREATE TEMP TRIGGER IF NOT EXISTS catat_jurnal_tambah BEFORE INSERT ON djurnal "
-    "WHEN NEW.nomor IS NOT NULL AND NOT EXISTS (SELECT 1 FROM jurnal_disentuh WHERE nomor = NEW.nomor) "
-    "BEGIN INSERT INTO jurnal_disentuh (nomor, selisih_awal) SELECT NEW.nomor, TOTAL(debet) - TOTAL(kredit) "
-    "FROM djurnal WHERE nomor = NEW.nomor; END",
-    "CREATE TEMP TRIGGER IF NOT EXISTS catat_jurnal_hapus BEFORE DELETE ON djurnal "
-    "WHEN OLD.nomor IS NOT NULL AND NOT EXISTS (SELECT 1 FROM jurnal_disentuh WHERE nomor = OLD.nomor) "
-    "BEGIN INSERT INTO jurnal_disentuh (nomor, selisih_awal) SELECT OLD.nomor, TOTAL(debet) - TOTAL(kredit) "
-    "FROM djurnal WHERE nomor = OLD.nomor; END",
-    "CREATE TEMP TRIGGER IF NOT EXISTS catat_jurnal_ubah BEFORE UPDATE OF nomor, debet, kredit ON djurnal "
-    "BEGIN INSERT OR IGNORE INTO jurnal_disentuh (nomor, selisih_awal) SELECT OLD.nomor, TOTAL(debet) - TOTAL(kredit) "
-    "FROM djurnal WHERE nomor = OLD.nomor AND OLD.nomor IS NOT NULL; "
-    "INSERT OR IGNORE INTO jurnal_disentuh (nomor, selisih_awal) SELECT NEW.nomor, TOTAL(debet) - TOTAL(kredit) "
-    "FROM djurnal WHERE nomor = NEW.nomor AND NEW.nomor IS NOT NULL; END",
-};
-
-void mulaiCatatanJurnal(const QSqlDatabase& db)
-{
-    // Made once per connection: a closed and reopened connection has lost its TEMP objects.
-    if (!sql::satuNilai(db, QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE name = 'catat_jurnal_ubah'"))) {
-        if (!sql::adaTabel(db, QStringLiteral("djurnal")))
-            return;
-        for (const char* perintah : catatanJurnal)
-            sql::jalankan(db, QString::fromLatin1(perintah));
-    }
-    sql::jalankan(db, QStringLiteral("DELETE FROM temp.jurnal_disentuh"));
-}
-
 }  // namespace
 
 QString pesanDitolakFile(const QString& aturan)
@@ -74,7 +43,6 @@ Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(st
     sebelumnya_ = simpananBerjalan;
     simpananBerjalan = this;
     try {
-        mulaiCatatanJurnal(db_);
         const int diambil = sql::jumlahBerubah(
             db_, QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"));
         if (diambil == 1) {
@@ -102,6 +70,7 @@ Simpanan::~Simpanan() { batal(); }
 void Simpanan::batal() noexcept
 {
     hitung_.clear();
+    jurnal_.clear();
     if (simpananBerjalan == this)
         simpananBerjalan = sebelumnya_;
     if (!terbuka_)
@@ -140,21 +109,31 @@ QString Simpanan::ambilNomor(const QString& prefix, const QDate& tanggal)
     return hasil;
 }
 
+void Simpanan::catatJurnal(const QString& nomor)
+{
+    if (nomor.isEmpty() || jurnal_.contains(nomor.toUpper()))
+        return;
+    const double awal = sql::satuNilai(db_, QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE nomor = ?"),
+                                       {nomor})
+                            .value_or(0.0)
+                            .toDouble();
+    jurnal_.insert(nomor.toUpper(), {nomor, awal});
+}
+
 void Simpanan::periksaJurnalSeimbang()
 {
-    if (!sql::satuNilai(db_, QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE name = 'jurnal_disentuh'")))
-        return;
     // Compared in whole cents, as the journal grids show them.
-    QSqlQuery q = sql::jalankan(
-        db_, QStringLiteral("SELECT nomor, selisih FROM (SELECT t.nomor, t.selisih_awal, "
-                            "(SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal d WHERE d.nomor = t.nomor) AS selisih "
-                            "FROM temp.jurnal_disentuh t) "
-                            "WHERE abs(round(selisih, 2)) >= 0.01 AND abs(round(selisih, 2)) > abs(round(selisih_awal, 2)) "
-                            "ORDER BY nomor LIMIT 1"));
-    if (q.next())
-        throw dokumen::Ditolak(pesanDitolakFile(
-            QStringLiteral("Jurnal %1 tidak seimbang: debet dan kredit selisih %2 !")
-                .arg(q.value(0).toString(), angka::standar(q.value(1).toDouble()))));
+    const auto sen = [](double selisih) { return std::abs(angka::bulat2(selisih)); };
+    for (const auto& [nomor, awal] : std::as_const(jurnal_)) {
+        const double selisih =
+            sql::satuNilai(db_, QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE nomor = ?"),
+                           {nomor})
+                .value_or(0.0)
+                .toDouble();
+        if (sen(selisih) >= 0.01 && sen(selisih) > sen(awal))
+            throw dokumen::Ditolak(pesanDitolakFile(QStringLiteral("Jurnal %1 tidak seimbang: debet dan kredit selisih %2 !")
+                                                        .arg(nomor, angka::standar(selisih))));
+    }
 }
 
 void Simpanan::selesai()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <QDate>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -46,10 +47,13 @@ public:
     void tentang(const QString& subjek) { subjek_ = subjek; }
     const QString& subjek() const { return subjek_; }
 
-    // Refuses (dokumen::Ditolak), releases the lock and commits. Refused: a journal the save
-    // wrote lines of whose debits and credits now differ by a cent or more (unless they differed
-    // as much before it). Throws GalatDatabase when the commit fails. Either way everything is
-    // rolled back.
+    // Notes a journal whose lines this save writes, changes or deletes, before it touches them
+    // (the posting rule notes every journal it writes). Its difference as it stands now is kept.
+    void catatJurnal(const QString& nomor);
+
+    // Releases the lock and commits. Refused (dokumen::Ditolak): a journal the save noted whose
+    // debits and credits now differ by a cent or more, and by more than before the save. Throws
+    // GalatDatabase when the commit fails. Either way everything is then rolled back.
     void selesai();
 
 private:
@@ -64,6 +68,9 @@ private:
     // stored once when the save commits (a batch takes thousands of numbers). Nothing else
     // writes them meanwhile: the save holds the file's write lock from its first statement.
     std::map<nomor::Penghitung, int> hitung_;
+    // The journals noted, by their number in capitals: the number as written and its difference
+    // (debit less credit) before the save touched it.
+    QMap<QString, std::pair<QString, double>> jurnal_;
     QString subjek_;
     Simpanan* sebelumnya_ = nullptr;
 };

@@ -187,6 +187,7 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
         throw jurnalBerubah(nomor);
 
     // A missing account fails at its line; the save then takes everything back.
+    simpanan.catatJurnal(nomor);
     Pembukuan p(simpanan);
     sql::jalankan(
         db, QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE nomor = ?"),
@@ -295,6 +296,7 @@ KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor, const QL
     } catch (const GalatData& g) {
         throw GalatData(QStringLiteral("Jurnal %1 tidak dihapus.\n%2").arg(nomor, g.pesan()));
     }
+    simpanan.catatJurnal(nomor);
     for (const BarisSimpan& b : baris)
         p.balikBaris(b.perkiraan, b.debet, b.kredit);
     sql::jalankan(db, QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});

@@ -144,6 +144,7 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
                   QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode, Status) "
                                  "VALUES (?, ?, 'Konsolidasi', ?, '', 'ko')"),
                   {nomor, hari, teks(keterangan)});
+    simpanTujuan.catatJurnal(nomor);
     for (qsizetype i = 0; i < akun.size(); ++i) {
         const AkunKonsolidasi& a = akun[i];
         const AkunTujuan& t = pasangan[i];

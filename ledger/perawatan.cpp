@@ -254,6 +254,7 @@ HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& no
     hasil.nomor = nomorDiLayar.startsWith(QLatin1String("GL"))
                       ? simpanan.ambilNomor(nomorDiLayar)
                       : simpanan.ambilNomor(QStringLiteral("GL"), jam::hariIni());
+    simpanan.catatJurnal(hasil.nomor);
 
     const auto blokBaris = blokId(db, QStringLiteral("djurnal"), QStringLiteral("ID"), kBlokBaris);
     const auto blokKepala = blokId(db, QStringLiteral("hjurnal"), QStringLiteral("rowid"), kBlokBaris);

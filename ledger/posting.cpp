@@ -199,6 +199,8 @@ void Pembukuan::tulisBaris(const QString& nomor, const QDate& tanggal, const QLi
 
 void Pembukuan::tulisSemua(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
+    // The save will not commit the journal unbalanced.
+    simpanan_.catatJurnal(nomor);
     const QString hari = teksTanggal(tanggal);
     for (const BarisJurnal& b : baris) {
         posting_baris(b.perkiraan, b.debet, b.kredit);

@@ -9,6 +9,7 @@
 #include "core/simpan.h"
 #include "core/skema.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 
@@ -172,9 +173,6 @@ TEST(AturanFile, EveryRuleRefusesAForgetfulSave)
         {"order invoice line of -1",
          "INSERT INTO dpenjualan (nomor, kode, jumlah, sisa, satuan, satuan3) VALUES ('ST2', 'B1', -1, -1, 'PCS', 'PCS')",
          "Jumlah barang pengiriman order tidak boleh negatif !"},
-        {"journal left unbalanced",
-         "INSERT INTO djurnal (nomor, perkiraan, debet, kredit) VALUES ('GL0326010001', '06.123', 0.01, 0)",
-         "Jurnal GL0326010001 tidak seimbang: debet dan kredit selisih 0.01 !"},
     };
     for (const Pelanggaran& k : kasus) {
         SCOPED_TRACE(k.aturan);
@@ -238,9 +236,6 @@ TEST(AturanFile, AnOlderFileCanBePutRight)
          "UPDATE hutang SET sisa = -50000"},
         {"warehouse below 0", "UPDATE barang SET jumlah_akhir = -5", "UPDATE barang SET jumlah_akhir = -3",
          "UPDATE barang SET jumlah_akhir = -6"},
-        {"journal out by 100", "INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0326010001', '06.123', 100)",
-         "INSERT INTO djurnal (nomor, perkiraan, kredit) VALUES ('GL0326010001', '01.111', 50)",
-         "INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0326010001', '06.123', 1)"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.aturan);
@@ -250,10 +245,38 @@ TEST(AturanFile, AnOlderFileCanBePutRight)
         EXPECT_NO_THROW(tulis(db, QString::fromUtf8(k.lebihDekat)));
         uji::harusDitolak(db, [&] { tulisLupa(db, QString::fromUtf8(k.lebihJauh)); }, QStringLiteral("tidak"));
     }
-    // A journal out of balance is deleted whole.
+}
+
+// A save never commits a journal whose debits and credits differ by a cent or more: a save that
+// composes its lines wrongly is refused, writing nothing. An older file's journal that is already
+// out may be brought closer to balance, or deleted, but not put further out.
+TEST(AturanFile, NoSaveCommitsAnUnbalancedJournal)
+{
     uji::DatabaseUji d;
     const QSqlDatabase db = buka(d);
+    const auto posting = [&](const QString& nomor, const QList<ledger::BarisJurnal>& baris) {
+        Simpanan s(db, QStringLiteral("01"));
+        ledger::Pembukuan p(s);
+        if (nomor.isEmpty()) {
+            ledger::Jurnal j;
+            j.tanggal = QDate(2026, 3, 2);
+            j.keterangan = QStringLiteral("Sewa");
+            j.baris = baris;
+            p.tulisJurnal(j);
+        } else {
+            p.tulisBaris(nomor, QDate(2026, 3, 2), baris);
+        }
+        s.selesai();
+    };
+    uji::harusDitolak(db, [&] { posting({}, {{"06.123", "Sewa", 100, 0}, {"01.111", "Kas", 0, 99.99}}); },
+                      QStringLiteral("tidak seimbang: debet dan kredit selisih 0.01 !\nData tidak disimpan."));
+    EXPECT_NO_THROW(posting({}, {{"06.123", "Sewa", 100, 0}, {"01.111", "Kas", 0, 100}}));
+
+    // GL0326010001, the fixture's journal, out by 100 in an older file.
     tulisBerkasLama(db, QStringLiteral("INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0326010001', '06.123', 100)"));
+    EXPECT_NO_THROW(posting(QStringLiteral("GL0326010001"), {{"01.111", "Kas", 0, 50}}));
+    uji::harusDitolak(db, [&] { posting(QStringLiteral("GL0326010001"), {{"06.123", "Sewa", 1, 0}}); },
+                      QStringLiteral("Jurnal GL0326010001 tidak seimbang: debet dan kredit selisih 51.00 !"));
     EXPECT_NO_THROW(tulis(db, QStringLiteral("DELETE FROM djurnal WHERE nomor = 'GL0326010001'")));
 }
 
