@@ -67,12 +67,26 @@ Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(st
 
 Simpanan::~Simpanan() { batal(); }
 
+void Simpanan::lepasDariRantai() noexcept
+{
+    // Saves on other connections may end in any order: this one leaves the chain wherever it is.
+    if (simpananBerjalan == this) {
+        simpananBerjalan = sebelumnya_;
+    } else {
+        for (Simpanan* s = simpananBerjalan; s; s = s->sebelumnya_)
+            if (s->sebelumnya_ == this) {
+                s->sebelumnya_ = sebelumnya_;
+                break;
+            }
+    }
+    sebelumnya_ = nullptr;
+}
+
 void Simpanan::batal() noexcept
 {
     hitung_.clear();
     jurnal_.clear();
-    if (simpananBerjalan == this)
-        simpananBerjalan = sebelumnya_;
+    lepasDariRantai();
     if (!terbuka_)
         return;
     QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
@@ -147,8 +161,7 @@ void Simpanan::selesai()
             sql::jalankan(db_, QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
         sql::jalankan(db_, QStringLiteral("COMMIT"));
         terbuka_ = false;
-        if (simpananBerjalan == this)
-            simpananBerjalan = sebelumnya_;
+        lepasDariRantai();
     } catch (...) {
         batal();
         throw;

@@ -58,6 +58,7 @@ public:
 
 private:
     void batal() noexcept;
+    void lepasDariRantai() noexcept;
     void periksaJurnalSeimbang();
 
     QSqlDatabase db_;
@@ -72,6 +73,7 @@ private:
     // (debit less credit) before the save touched it.
     QMap<QString, std::pair<QString, double>> jurnal_;
     QString subjek_;
+    // The save that ran on this thread before this one began (saves on two files may overlap).
     Simpanan* sebelumnya_ = nullptr;
 };
 

@@ -10,9 +10,9 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/skema.h"
-#include "core/perintah.h"
 
 namespace selvantar::sql {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -298,6 +300,31 @@ TEST(AturanFile, TheRefusalNamesWhatTheSaveWasWriting)
     EXPECT_TRUE(kunciBebas(db));
     // The next save names nothing it was not told.
     uji::harusDitolak(db, [&] { tulisLupa(db, QStringLiteral("UPDATE barang SET jumlah_akhir = -12")); },
+                      QStringLiteral("Stok barang di gudang tidak boleh minus !\nData tidak disimpan."));
+}
+
+// Saves on two files may end in any order (a consolidation holds one on each): a later refusal
+// names only what its own save was writing.
+TEST(AturanFile, SavesOnTwoFilesEndInAnyOrder)
+{
+    uji::DatabaseUji satu;
+    uji::DatabaseUji dua;
+    const QSqlDatabase a = buka(satu);
+    const QSqlDatabase b = buka(dua);
+    {
+        auto pertama = std::make_unique<Simpanan>(a, QStringLiteral("01"));
+        pertama->tentang(QStringLiteral("Pertama"));
+        auto kedua = std::make_unique<Simpanan>(b, QStringLiteral("01"));
+        kedua->tentang(QStringLiteral("Kedua"));
+        pertama.reset();  // the earlier one ends first
+        try {
+            sql::jalankan(b, QStringLiteral("UPDATE barang SET jumlah_akhir = -1"));
+            ADD_FAILURE() << "no refusal";
+        } catch (const dokumen::Ditolak& t) {
+            EXPECT_TRUE(t.pesan().startsWith(QStringLiteral("Kedua: Stok barang di gudang"))) << t.pesan().toStdString();
+        }
+    }
+    uji::harusDitolak(a, [&] { tulisLupa(a, QStringLiteral("UPDATE barang SET jumlah_akhir = -1")); },
                       QStringLiteral("Stok barang di gudang tidak boleh minus !\nData tidak disimpan."));
 }
 
