@@ -426,9 +426,12 @@ TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& o, const
 
 double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, const QString& satuan, double jumlah)
 {
+    // The item's first line with something left to receive (an order may hold the item twice),
+    // else its first line.
     QSqlQuery q = sql::jalankan(
         s.db(),
-        QStringLiteral("SELECT rowid, %1 FROM dorbeli WHERE no_po = ? AND kode_barang = ? ORDER BY ID LIMIT 1")
+        QStringLiteral("SELECT rowid, %1 FROM dorbeli WHERE no_po = ? AND kode_barang = ? "
+                       "ORDER BY sisa <= 0, ID, rowid LIMIT 1")
             .arg(kolomBaris),
         {noPo, b.kode});
     if (!q.next())

@@ -599,6 +599,31 @@ TEST_F(PenerimaanOrder, TanpaUangMuka)
     uji::harapHitungUlangTetap(d.db());
 }
 
+// An order holding one item on two lines is received line by line: each receipt line takes the
+// item's first order line that still has a rest.
+TEST_F(PenerimaanOrder, SatuBarangDuaBaris)
+{
+    OrderBeli o = order();
+    o.baris = {{"B1", "Kopi", 5, "PCS", 10, 50}, {"B1", "Kopi", 5, "PCS", 10, 50}};
+    o.total = o.totals = 100;
+    simpan(o);
+    pembelian::Pembelian p;
+    p.nomor = QStringLiteral("PT0125010001");
+    p.tanggal = QDate(2025, 2, 5);
+    p.keterangan = QStringLiteral("Terima order");
+    p.kodePemasok = QStringLiteral("S01");
+    p.namaPemasok = QStringLiteral("PT Sumber");
+    p.referensi = QStringLiteral("-");
+    p.jatuhTempo = QDate(2025, 3, 5);
+    p.jenis = pembelian::Jenis::DariOrder;
+    p.nomorOrder = QStringLiteral("PO0125010001");
+    p.baris = {{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}, {"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}};
+    p.total = p.totals = p.bayar = 100;
+    pembelian::simpan(d.db(), kUser, p);
+    EXPECT_EQ(baris(QStringLiteral("SELECT jumlah_terima, sisa FROM dorbeli ORDER BY ID")), "5.00|0.00\n5.00|0.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT sisa, status FROM horbeli")), "0.00|s");
+}
+
 TEST_F(PenerimaanOrder, SatuanOrderDanPenerimaan)
 {
     barang::Barang b;
