@@ -9,6 +9,12 @@ QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum d
 
 QString pesanPilihCaraBayar() { return QStringLiteral("Pilih Cara Pembayaran"); }
 
+QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka)
+{
+    return QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar %2, tidak dapat dihapus !")
+        .arg(nomorOrder, angka::standar(uangMuka));
+}
+
 Ditolak sudahBerubah(const QString& keadaan)
 {
     return Ditolak(QStringLiteral("%1.\nData tidak disimpan: buka kembali datanya dan periksa lagi !").arg(keadaan));

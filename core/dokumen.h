@@ -35,6 +35,10 @@ public:
 // and names the document ("Order SO0126-01-0001 sudah dikirim seluruhnya").
 Ditolak sudahBerubah(const QString& keadaan);
 
+// An order (sales or purchase) that still holds a down payment not used: deleting it would strand
+// the advance. "Order … masih memiliki uang muka yang belum terpakai sebesar …, tidak dapat dihapus !"
+QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka);
+
 // Runs `tulis(Simpanan&)` in one save of the user and returns what it returns. A failure after
 // the lock leaves the save rolled back (rows, counters, the lock) and is thrown as `Gagal` with
 // its text; KunciTerpakai, a step not built yet (BelumTersedia) and a refusal (Ditolak) pass as

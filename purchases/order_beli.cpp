@@ -324,19 +324,24 @@ std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noPo
 
 QString pesanHapus() { return QStringLiteral("Anda yakin ingin menghapus data ini?"); }
 
-void hapus(const QSqlDatabase& db, const QString& noPo, Tab tab)
+void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab)
 {
-    dalamTransaksi(db, [&] {
-        // The list showed the order on this tab; another user may have deleted it or reopened it
-        // ("Update" of an order that expired while it was edited) since.
-        const auto status = sql::satuNilai(db, QStringLiteral("SELECT status FROM horbeli WHERE no_po = ?"), {noPo});
-        if (!status)
-            throw orderDihapus(noPo);
-        if (status->toString().trimmed().compare(kodeStatus(tab), Qt::CaseInsensitive) != 0)
-            throw dokumen::sudahBerubah(QStringLiteral("Status order %1 sudah berubah").arg(noPo));
-        sql::jalankan(db, QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {noPo});
-        sql::jalankan(db, QStringLiteral("DELETE FROM horbeli WHERE no_po = ?"), {noPo});
-    });
+    Simpanan s(db, userId);
+    // The list showed the order on this tab; another user may have deleted it or reopened it
+    // ("Update" of an order that expired while it was edited) since.
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});
+    if (!q.next())
+        throw orderDihapus(noPo);
+    const QString status = q.value(0).toString();
+    const double uangMuka = q.value(1).toDouble();
+    q.finish();
+    if (status.trimmed().compare(kodeStatus(tab), Qt::CaseInsensitive) != 0)
+        throw dokumen::sudahBerubah(QStringLiteral("Status order %1 sudah berubah").arg(noPo));
+    if (angka::bulat2(uangMuka) > 0)
+        throw dokumen::Ditolak(dokumen::pesanUangMukaTersisa(noPo, uangMuka));
+    sql::jalankan(db, QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {noPo});
+    sql::jalankan(db, QStringLiteral("DELETE FROM horbeli WHERE no_po = ?"), {noPo});
+    s.selesai();
 }
 
 // ---- Receipt ----

@@ -175,11 +175,13 @@ std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noPo
 // order again.
 void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o, const OrderDibaca& dibaca);
 
-// "Hapus" on the tab `tab`: the order's lines and header, in one transaction; its journal,
-// advance row and payables stay. Refused (dokumen::Ditolak naming the order) when, read in that
-// transaction, the order is gone or no longer has the tab's status (reopened by an "Update").
+// "Hapus" on the tab `tab`: the order's lines and header, under the save lock of user `userId`; its
+// journal, advance row and payables stay. Refused (dokumen::Ditolak naming the order, nothing
+// deleted) when, read under the lock, the order is gone or no longer has the tab's status
+// (reopened by an "Update"), or still holds a down payment no receipt has used
+// (dokumen::pesanUangMukaTersisa): with the order gone it could be neither used nor refunded.
 QString pesanHapus();  // "Anda yakin ingin menghapus data ini?"
-void hapus(const QSqlDatabase& db, const QString& noPo, Tab tab);
+void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab);
 
 // ---- The receipt of an order by a purchase, inside the purchase's save ----
 

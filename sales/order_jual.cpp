@@ -432,16 +432,10 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, c
     // and not yet used could be neither used by an invoice nor refunded.
     const double uangMuka = sisaUangMuka(s.db(), kodeRantai(*k));
     if (angka::bulat2(uangMuka) > 0)
-        throw dokumen::Ditolak(pesanUangMukaTersisa(noSo, uangMuka));
+        throw dokumen::Ditolak(dokumen::pesanUangMukaTersisa(noSo, uangMuka));
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
     s.selesai();
-}
-
-QString pesanUangMukaTersisa(const QString& noSo, double uangMuka)
-{
-    return QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar %2, tidak dapat dihapus !")
-        .arg(noSo, angka::standar(uangMuka));
 }
 
 QSqlQuery riwayatBayar(const QSqlDatabase& db, const QString& kodePelanggan, const QString& kdOrder)

@@ -176,10 +176,8 @@ QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo);
 // Deletes the order row and its lines, under the save lock of user `userId`; its journal, advance
 // rows and the rest of its chain stay. Refused (dokumen::Ditolak, nothing deleted) when the row is
 // gone or its status is no longer `statusDilihat`, the tab the list showed it in, and when its
-// chain still holds a down payment no invoice has used (pesanUangMukaTersisa).
+// chain still holds a down payment no invoice has used (dokumen::pesanUangMukaTersisa).
 void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat);
-// "Order … masih memiliki uang muka yang belum terpakai sebesar …, tidak dapat dihapus !"
-QString pesanUangMukaTersisa(const QString& noSo, double uangMuka);
 
 // " History Bayar": every row of one customer's order chain (the first order and each further
 // down payment) by number, with its date, remark, down payment (`debet`) and rest (`sisa`).

@@ -386,7 +386,7 @@ void Hopembelian::hapusOrder()
         return;
     if (!ui::konfirmasi(this, order_beli::pesanHapus(), QStringLiteral("Konfirmasi")))
         return;
-    if (!ui::jalankanAtauLapor(this, [&] { order_beli::hapus(db_, noPo, tab()); }))
+    if (!ui::jalankanAtauLapor(this, [&] { order_beli::hapus(db_, sesi_.userId, noPo, tab()); }))
         return;
     kosongkanDetail();
     isi(tab());

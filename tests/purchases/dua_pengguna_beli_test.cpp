@@ -289,7 +289,7 @@ std::function<void()> returSemuaSetelah(F& f, const D& dua, double jumlahB)
 void kadaluwarsaLaluDihapus(const QSqlDatabase& b)
 {
     F::kadaluwarsa(b);
-    order_beli::hapus(b, kOrder, order_beli::Tab::Kadaluwarsa);
+    order_beli::hapus(b, QStringLiteral("01"), kOrder, order_beli::Tab::Kadaluwarsa);
 }
 
 const Kasus kKasus[] = {
@@ -335,8 +335,8 @@ const Kasus kKasus[] = {
      [](F& f, const D& dua) {
          f.buatOrder();
          F::terima(f.d.db(), F::pilihOrder(f.d.db()));
-         order_beli::hapus(dua.b, kOrder, order_beli::Tab::SudahDikirim);
-         return std::function<void()>([&dua] { order_beli::hapus(dua.a, kOrder, order_beli::Tab::SudahDikirim); });
+         order_beli::hapus(dua.b, QStringLiteral("01"), kOrder, order_beli::Tab::SudahDikirim);
+         return std::function<void()>([&dua] { order_beli::hapus(dua.a, QStringLiteral("01"), kOrder, order_beli::Tab::SudahDikirim); });
      },
      {kOrder, "dihapus"}},
     {"HapusOrderYangDibukaLagi",
@@ -350,7 +350,7 @@ const Kasus kKasus[] = {
              order_beli::daftar(dua.a, order_beli::Tab::Kadaluwarsa, QDate(2024, 1, 1), QDate(2024, 12, 31));
          EXPECT_EQ(dilihatA.size(), 1);
          F::update(dua.b, dibacaB, QStringLiteral("Dibuka lagi"));
-         return std::function<void()>([&dua] { order_beli::hapus(dua.a, kOrder, order_beli::Tab::Kadaluwarsa); });
+         return std::function<void()>([&dua] { order_beli::hapus(dua.a, QStringLiteral("01"), kOrder, order_beli::Tab::Kadaluwarsa); });
      },
      {kOrder, "Status order"}},
     {"PindahEtalaseDuaKali",

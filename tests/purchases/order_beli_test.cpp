@@ -755,11 +755,11 @@ TEST_F(PenerimaanOrder, DaftarDanHapus)
     terima(5, 0);
     EXPECT_FALSE(order_beli::bolehEdit(order_beli::bacaBaris(d.db(), "PO0125010001")));
     try {
-        order_beli::hapus(d.db(), QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
+        order_beli::hapus(d.db(), kUser, QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
         ADD_FAILURE() << "deleted with 50.00 of its down payment unused";
     } catch (const dokumen::Ditolak& g) {
-        EXPECT_EQ(g.pesan(), QStringLiteral("Order ini masih memiliki uang muka yang belum terpakai, "
-                                            "tidak dapat dihapus !\nData tidak disimpan."));
+        EXPECT_EQ(g.pesan(), QStringLiteral("Order PO0125010001 masih memiliki uang muka yang belum terpakai sebesar "
+                                            "50.00, tidak dapat dihapus !"));
     }
     EXPECT_EQ(hitung(QStringLiteral("horbeli")), 1);
     EXPECT_EQ(hitung(QStringLiteral("dorbeli")), 1);
@@ -767,7 +767,7 @@ TEST_F(PenerimaanOrder, DaftarDanHapus)
     terima(5, 0);
     ASSERT_DOUBLE_EQ(uangMukaOrder(), 0);
     const int jurnal = hitung(QStringLiteral("hjurnal"));
-    order_beli::hapus(d.db(), QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
+    order_beli::hapus(d.db(), kUser, QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
     EXPECT_EQ(hitung(QStringLiteral("horbeli")) + hitung(QStringLiteral("dorbeli")), 0);
     EXPECT_EQ(hitung(QStringLiteral("hjurnal")), jurnal);
     EXPECT_EQ(hitung(QStringLiteral("jhutang")), 1);

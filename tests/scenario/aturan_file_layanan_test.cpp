@@ -107,12 +107,25 @@ TEST_F(AturanFileLayanan, AnAccountAnotherUserPostedTo)
 }
 
 // An expired purchase order still holding its down payment: deleting it would strand the advance.
+// The delete now says so itself, naming the amount; the file refuses a delete that forgets to.
 TEST_F(AturanFileLayanan, AnExpiredPurchaseOrderWithItsDownPayment)
 {
     d.jalankan(QStringLiteral("INSERT INTO horbeli (no_po, tanggal, kode_pemasok, status, uang_muka, uang_muka2) "
                               "VALUES ('PO0226010001', '2026-01-02', 'S1', 'k', 50000, 50000)"));
-    uji::harusDitolak(d.db(), [&] { order_beli::hapus(d.db(), QStringLiteral("PO0226010001"), order_beli::Tab::Kadaluwarsa); },
-                      QStringLiteral("Order ini masih memiliki uang muka yang belum terpakai"));
+    uji::harusDitolak(
+        d.db(),
+        [&] {
+            order_beli::hapus(d.db(), QStringLiteral("01"), QStringLiteral("PO0226010001"), order_beli::Tab::Kadaluwarsa);
+        },
+        QStringLiteral("Order PO0226010001 masih memiliki uang muka yang belum terpakai sebesar 50,000.00"));
+    uji::harusDitolak(
+        d.db(),
+        [&] {
+            Simpanan s(d.db(), QStringLiteral("01"));
+            sql::jalankan(d.db(), QStringLiteral("DELETE FROM horbeli WHERE no_po = 'PO0226010001'"));
+            s.selesai();
+        },
+        QStringLiteral("Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !"));
 }
 
 // One payable paid from two windows that both loaded it at 140,000.00: the second payment would
