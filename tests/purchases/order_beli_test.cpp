@@ -494,6 +494,12 @@ protected:
     // payment as the order list offers it now.
     pembelian::Tersimpan terima(double jumlah, double bayar, bool konsinyasi = false)
     {
+        return terimaBaris({{"B1", "Kopi", jumlah, "PCS", 10, jumlah * 10, {}, {}}}, bayar, konsinyasi);
+    }
+    // The same with the receipt's lines as given.
+    pembelian::Tersimpan terimaBaris(const QVector<pembelian::BarisPembelian>& baris, double bayar,
+                                     bool konsinyasi = false)
+    {
         pembelian::Pembelian p;
         p.nomor = QStringLiteral("PT0125010001");
         p.tanggal = QDate(2025, 2, 5);
@@ -505,8 +511,10 @@ protected:
         p.jenis = pembelian::Jenis::DariOrder;
         p.nomorOrder = QStringLiteral("PO0125010001");
         p.konsinyasi = konsinyasi;
-        p.baris = {{"B1", "Kopi", jumlah, "PCS", 10, jumlah * 10, {}, {}}};
-        p.total = p.totals = jumlah * 10;
+        p.baris = baris;
+        for (const pembelian::BarisPembelian& b : baris)
+            p.total += b.total;
+        p.totals = p.total;
         p.bayar = bayar;
         p.uangMukaOrder = uangMukaOrder();
         p.sisa = p.totals - p.uangMukaOrder - bayar;
@@ -607,19 +615,7 @@ TEST_F(PenerimaanOrder, SatuBarangDuaBaris)
     o.baris = {{"B1", "Kopi", 5, "PCS", 10, 50}, {"B1", "Kopi", 5, "PCS", 10, 50}};
     o.total = o.totals = 100;
     simpan(o);
-    pembelian::Pembelian p;
-    p.nomor = QStringLiteral("PT0125010001");
-    p.tanggal = QDate(2025, 2, 5);
-    p.keterangan = QStringLiteral("Terima order");
-    p.kodePemasok = QStringLiteral("S01");
-    p.namaPemasok = QStringLiteral("PT Sumber");
-    p.referensi = QStringLiteral("-");
-    p.jatuhTempo = QDate(2025, 3, 5);
-    p.jenis = pembelian::Jenis::DariOrder;
-    p.nomorOrder = QStringLiteral("PO0125010001");
-    p.baris = {{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}, {"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}};
-    p.total = p.totals = p.bayar = 100;
-    pembelian::simpan(d.db(), kUser, p);
+    terimaBaris({{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}, {"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}}, 100);
     EXPECT_EQ(baris(QStringLiteral("SELECT jumlah_terima, sisa FROM dorbeli ORDER BY ID")), "5.00|0.00\n5.00|0.00");
     EXPECT_EQ(baris(QStringLiteral("SELECT sisa, status FROM horbeli")), "0.00|s");
 }
