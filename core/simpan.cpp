@@ -26,6 +26,14 @@ namespace {
 // The save running on this thread, whose subject a refusal of the file names.
 thread_local Simpanan* simpananBerjalan = nullptr;
 
+// A journal's debits less its credits as stored now; 0 for a journal without lines.
+double selisihJurnal(const QSqlDatabase& db, const QString& nomor)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE nomor = ?"), {nomor})
+        .value_or(0.0)
+        .toDouble();
+}
+
 }  // namespace
 
 QString pesanDitolakFile(const QString& aturan)
@@ -127,11 +135,7 @@ void Simpanan::catatJurnal(const QString& nomor)
 {
     if (nomor.isEmpty() || jurnal_.contains(nomor.toUpper()))
         return;
-    const double awal = sql::satuNilai(db_, QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE nomor = ?"),
-                                       {nomor})
-                            .value_or(0.0)
-                            .toDouble();
-    jurnal_.insert(nomor.toUpper(), {nomor, awal});
+    jurnal_.insert(nomor.toUpper(), {nomor, selisihJurnal(db_, nomor)});
 }
 
 void Simpanan::periksaJurnalSeimbang()
@@ -139,11 +143,7 @@ void Simpanan::periksaJurnalSeimbang()
     // Compared in whole cents, as the journal grids show them.
     const auto sen = [](double selisih) { return std::abs(angka::bulat2(selisih)); };
     for (const auto& [nomor, awal] : std::as_const(jurnal_)) {
-        const double selisih =
-            sql::satuNilai(db_, QStringLiteral("SELECT TOTAL(debet) - TOTAL(kredit) FROM djurnal WHERE nomor = ?"),
-                           {nomor})
-                .value_or(0.0)
-                .toDouble();
+        const double selisih = selisihJurnal(db_, nomor);
         if (sen(selisih) >= 0.01 && sen(selisih) > sen(awal))
             throw dokumen::Ditolak(pesanDitolakFile(QStringLiteral("Jurnal %1 tidak seimbang: debet dan kredit selisih %2 !")
                                                         .arg(nomor, angka::standar(selisih))));
