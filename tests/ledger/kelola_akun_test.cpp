@@ -202,8 +202,8 @@ TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiDitolakMenyebutPemakainya)
          "Perkiraan 01.113 tidak dapat dihapus, dipakai oleh bank MDR !"},
         {"04.212", "INSERT INTO barang (kode, nama, perkiraan_pendapatan) VALUES ('B9', 'Jasa', '04.212')",
          "Perkiraan 04.212 tidak dapat dihapus, dipakai oleh barang B9 !"},
-        {"01.125", "INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('C9', 'Citra', '01.125')",
-         "Perkiraan 01.125 tidak dapat dihapus, dipakai oleh pelanggan C9 !"},
+        {"01.211", "INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('C9', 'Citra', '01.211')",
+         "Perkiraan 01.211 tidak dapat dihapus, dipakai oleh pelanggan C9 !"},
         {"02.131", "INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('S9', 'Sumber', '02.131')",
          "Perkiraan 02.131 tidak dapat dihapus, dipakai oleh pemasok S9 !"},
     };
