@@ -15,6 +15,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "purchases/baris_beli.h"
 #include "purchases/order_beli.h"
 #include "receivables/pos_terbuka.h"
 
@@ -293,6 +294,9 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     // The lines' items as they are now, read once for the journal and the stock log (nothing
     // else in this save moves them).
     barang::DaftarBarang daftar(s.db(), kodeBarang(p));
+    // With "no negative stock", lines lowering the stock (an adjustment's) may not take more than
+    // the warehouse holds now: the window's stock check ran on what it held then.
+    periksaGudang(s.db(), CekStok::Penyesuaian, daftar, p.baris);
     if (!p.konsinyasi) {
         const ledger::Jurnal j = jurnalPembelian(s, daftar, pemasok, p, t, inklusif, uangMuka);
         ledger::periksaSeimbang(j.baris);

@@ -14,6 +14,7 @@
 #include "core/sql.h"
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
@@ -221,6 +222,11 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
 
 ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
 {
+    // The warehouse as it is now: the window's stock check ran on what it held then.
+    QStringList kode;
+    for (const BarisRetur& b : r.baris)
+        kode << b.kode;
+    periksaGudang(s.db(), CekStok::Retur, barang::DaftarBarang(s.db(), kode), r.baris);
     ReturTersimpan t;
     t.nomor = s.ambilNomor(r.nomor);
     const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, r.kodePemasok);
@@ -312,6 +318,7 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     if (adaRefund(r))
         pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
     for (const BarisRetur& b : r.baris) {
+        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.dariPembelian.trimmed().isEmpty());
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }

@@ -16,9 +16,9 @@
 //
 // Errors: GalatData for input refused before anything is written (its text is the message);
 // dokumen::Ditolak when, under the lock, a line of the purchase returned whole has less left to
-// return than the return takes (or none of the item is left), or the payable chosen for the rest
-// no longer covers it (both
-// read by the window before the lock), nothing kept; KunciTerpakai when another save holds the
+// return than the return takes (or none of the item is left), the payable chosen for the rest
+// no longer covers it, or, with "no negative stock", the lines of an item take more than the
+// warehouse holds now (all read by the window before the lock), nothing kept; KunciTerpakai when another save holds the
 // lock; GagalRetur for a failure after the lock, when everything the save had written (rows,
 // counters, the lock) has been rolled back.
 #include <optional>
@@ -135,13 +135,16 @@ bool perluTanyaSisa(const ReturPembelian& r);
 void periksaIsiRetur(const ReturPembelian& r);
 
 // The refusals before the lock (GalatData with the message): periksaIsiRetur; a negative rest; a rest whose fate is not decided; a bank refund
-// without a bank; a giro refund without a giro that fits the refund; a line whose unit is
-// neither of its item's units.
+// without a bank; a giro refund without a giro that fits the refund; a line whose quantity is
+// not above 0 (barang::periksaJumlahRetur; a whole return's line may stay at 0) or whose unit
+// is neither of its item's units.
 void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r);
 
 // Checks (periksaRetur), refuses figures that do not add up to the lines (jumlahRetur, and the
 // grand total = goods + freight + VAT; GalatData pesanTotalBerubah) and saves the return in one
-// `Simpanan` of the user; see the top.
+// `Simpanan` of the user; see the top. A whole return's freight and VAT are read again under the
+// lock (bebanRetur; another return of the purchase may have taken its part since) and refused,
+// naming the purchase and the figures, when they are not what the goods carry back.
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r);
 
 }  // namespace selvantar::pembelian

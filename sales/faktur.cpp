@@ -12,13 +12,13 @@
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
-#include "sales/setting_jual.h"
 
 namespace selvantar::penjualan {
 namespace {
@@ -181,28 +181,16 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     j.hpp.jumlah = hpp;
 }
 
-// With `jumlahakhir` "n" no invoice may take more of an item than the warehouse holds now, under
-// the lock: the window's checks ran on what the file held then, and they can be passed by. The
-// lines of one item count together, in small units.
+// With "no negative stock" no invoice may take more of an item than the warehouse holds now, under
+// the lock: the window's checks ran on what the file held then, and they can be passed by.
 void periksaStok(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
 {
-    if (!setting_jual::baca(db).cekStok)
-        return;
-    QHash<QString, double> diambil;
-    QStringList urutan;
+    barang::AmbilGudang ambil;
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
-        const QString kode = item.barang.kode;
-        if (!diambil.contains(kode))
-            urutan << kode;
-        diambil[kode] += keKecil(item, b).jumlah;
+        ambil.tambah(item.barang, keKecil(item, b).jumlah);
     }
-    for (const QString& kode : urutan) {
-        const barang::Barang& item = daftar[kode].barang;
-        const double jumlah = diambil.value(kode);
-        if (jumlah > item.jumlahAkhir && !angka::sama(jumlah, item.jumlahAkhir))
-            throw dokumen::Ditolak(pesanStokKurang(item));
-    }
+    ambil.periksa(db);
 }
 
 QStringList akun(const Jurnal2& j)
@@ -304,11 +292,7 @@ QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
     return nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
 }
 
-QString pesanStokKurang(const barang::Barang& item)
-{
-    return QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi, tinggal %2 %3 !")
-        .arg(item.nama, QString::number(item.jumlahAkhir, 'g', 15), item.nunit);
-}
+QString pesanStokKurang(const barang::Barang& item) { return barang::pesanStokKurang(item); }
 
 QString pesanJatuhTempo()
 {

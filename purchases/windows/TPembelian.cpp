@@ -140,6 +140,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         const Halaman hal = Halaman(h);
         connect(b_[h].hapus, &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].editor, &ui::EditorBaris::barisBerubah, this, [this, hal] { hitungTotal(hal); });
+        connect(b_[h].grid, &QTableWidget::itemChanged, this, [this, hal](QTableWidgetItem* i) {
+            if (i->column() > 0)
+                barisBerubah(hal);
+        });
         // After the editor has loaded the row: the unit list of its item.
         connect(b_[h].grid, &QTableWidget::cellClicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].daftarSatuan, &QListWidget::itemClicked, this, [this, hal] { pilihDariDaftar(hal, true); });

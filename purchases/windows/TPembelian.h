@@ -240,6 +240,8 @@ private:
     void enterDiskon();
     void enterTotalBeli();
     void cekStok(Halaman h);
+    // A line of the frame changed: a stock check that had passed lies over "Simpan" again.
+    void barisBerubah(Halaman h);
 
     pembelian::Pembelian bacaPembelian() const;
     void simpan();

@@ -19,6 +19,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "purchases/baris_beli.h"
 #include "purchases/pembelian.h"
@@ -131,8 +132,19 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
     QLineEdit* kotak = b_[h].jumlah;
     bool ok = false;
     jumlah = angka::baca(kotak->text(), &ok);
-    if (ok && !kotak->text().trimmed().isEmpty())
-        return true;
+    if (ok && !kotak->text().trimmed().isEmpty()) {
+        // A return line's quantity is taken only above 0 (a whole return's line may stay at 0).
+        const int r = barisAktif(h);
+        const QString pesan =
+            h == HRetur ? barang::pesanJumlahRetur(sel(h, r, KKode), sel(h, r, KNama), jumlah, Check1->isChecked())
+                        : QString();
+        if (pesan.isEmpty())
+            return true;
+        ui::pesan(this, pesan, QStringLiteral("Pesan"));
+        kotak->setFocus();
+        kotak->selectAll();
+        return false;
+    }
     ui::pesan(this, pesanJumlahKosong(), judulProgram());
     if (kotak->text().trimmed().isEmpty())
         kotak->setText(QStringLiteral("0"));
@@ -377,6 +389,17 @@ void TPembelian::cekStok(Halaman h)
         return;
     ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
     (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
+}
+
+// The check passed for the lines it saw: a line typed, changed, picked or removed since has not
+// been checked, so "Simpan" is covered until the check passes again. Only an adjustment and a
+// return are checked.
+void TPembelian::barisBerubah(Halaman h)
+{
+    if (h == HRetur)
+        tutupiSimpan(Cekjumlah2);
+    else if (h == HBeli && Option1->isChecked())
+        tutupiSimpan(cekjumlah);
 }
 
 void TPembelian::baris_berikut() { barisBerikut(HBeli); }

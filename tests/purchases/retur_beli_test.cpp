@@ -398,6 +398,63 @@ TEST_F(ReturBeli, TermasukPpnMengkreditDpp)
     uji::harapHitungUlangTetap(d.db());
 }
 
+// With "no negative stock" the save reads the warehouse again under the lock: the lines of one
+// item count together in small units, and a return taking more than is there is refused naming
+// the item and what is left, before anything is written. With negative stock allowed it is saved.
+TEST_F(ReturBeli, StokGudangDiperiksaSaatSimpan)
+{
+    d.jalankan(QStringLiteral("DELETE FROM jumlahakhir; INSERT INTO jumlahakhir (Status) VALUES ('n')"));
+    const auto retur = [](QVector<BarisRetur> baris) {
+        pembelian::ReturPembelian r = tunai();
+        r.baris = baris;
+        r.total = 0;
+        for (const BarisRetur& b : baris)
+            r.total += b.total;
+        r.totals = r.refund = r.total;
+        r.biayaKirim = r.ppn = 0;
+        return r;
+    };
+    // 4 DUS (48) and 60 PCS of the 100 there.
+    uji::harusDitolak(d.db(), [&] { simpan(retur({{"A1", "Gula", 4, "DUS", 1200, 4800}, {"A1", "Gula", 60, "PCS", 100, 6000}})); },
+                      QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi, tinggal 100 PCS !"));
+    simpan(retur({{"A1", "Gula", 4, "DUS", 1200, 4800}, {"A1", "Gula", 52, "PCS", 100, 5200}}));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), 0);
+    d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'y'"));
+    simpan(retur({{"A1", "Gula", 10, "PCS", 100, 1000}}));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), -10);
+}
+
+// A return line takes goods back to the supplier: a negative quantity (which would raise the
+// stock, pay the supplier a "refund" and make the purchase line returnable beyond what was
+// bought) is refused, and so is 0 on a line typed by hand; a whole return's line may stay at 0.
+TEST_F(ReturBeli, JumlahReturHarusDiAtasNol)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'PT0124010001', 'A1', 'Gula', 24, 'PCS', 'PCS', 'PCS', 100, 2400, 0, 24)"));
+    const struct {
+        const char* nama;
+        bool semua;
+        double jumlah;
+        QString pesan;
+    } kasus[] = {
+        {"negatif dari pembelian", true, -5, QStringLiteral("Jumlah retur barang A1 - Gula tidak boleh kurang dari 0 !")},
+        {"negatif", false, -5, QStringLiteral("Jumlah retur barang A1 - Gula harus lebih dari 0 !")},
+        {"nol", false, 0, QStringLiteral("Jumlah retur barang A1 - Gula harus lebih dari 0 !")},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        pembelian::ReturPembelian r = tunai();
+        if (k.semua)
+            r.dariPembelian = QStringLiteral("PT0124010001");
+        r.baris = {{"A1", "Gula", k.jumlah, "PCS", 100, 100 * k.jumlah}, {"B1", "Kopi", 40, "PCS", 10, 400}};
+        r.total = 400 + 100 * k.jumlah;
+        r.biayaKirim = r.ppn = 0;
+        r.totals = r.refund = r.total;
+        uji::harusDitolak(d.db(), [&] { simpan(r); }, k.pesan);
+    }
+}
+
 // A whole return cannot bring back an item the purchase has no line of, nor more than a line
 // has left in its unit; either refusal names the purchase and the item and writes nothing.
 TEST_F(ReturBeli, ReturSemuaMelebihiPembelianDitolak)
