@@ -193,7 +193,7 @@ QString simpanHutang(Simpanan& s, const Pembelian& p, const QString& nomor)
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Hutang, d);
 }
 
-void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
+void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor, bool inklusif)
 {
     const bool dariOrder = p.jenis == Jenis::DariOrder;
     QVariant noRef;
@@ -204,12 +204,13 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
                                  "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, cara_bayar, tipe, no_ref, "
-                                 "no_po, konsinyasi, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "'g')"),
+                                 "no_po, konsinyasi, Status, persen_ppn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, 'g', ?)"),
                   {nomor, p.tanggal.toString(Qt::ISODate), p.keterangan, p.kodePemasok, p.namaPemasok, p.total,
                    p.biayaKirim, p.ppn, p.totals, p.bayar, dariOrder ? p.uangMukaOrder : 0.0, p.sisa,
                    teksCaraBayar(p.caraBayar), kodeJenis(p.jenis), noRef,
-                   dariOrder ? QVariant(p.nomorOrder) : QVariant(), pengaturan::yaTidak(p.konsinyasi)});
+                   dariOrder ? QVariant(p.nomorOrder) : QVariant(), pengaturan::yaTidak(p.konsinyasi),
+                   inklusif ? QVariant(persenPpn(s.db())) : QVariant()});
 }
 
 // The line's row, its stock-log row, and the item's quantities, last price and average cost. The
@@ -304,7 +305,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
         if (!nol(p.sisa) && !dariOrder)
             t.nomorHutang = simpanHutang(s, p, t.nomor);
     }
-    tulisKepala(s, p, t.nomor);
+    tulisKepala(s, p, t.nomor, inklusif);
     double sisaOrder = 0;
     for (const BarisPembelian& b : p.baris) {
         tulisBaris(s, daftar, p, t.nomor, b, inklusif);

@@ -96,23 +96,32 @@ QString pesanTotalBerubah();         // the figures do not add up to the lines (
 
 // The goods total and VAT of a return's lines, as the save stores them: the lines' totals, or in
 // the VAT-inclusive mode (termasukPpn) their DPP, each line split as a purchase line is (its
-// item's VAT mark, the rate 'ppnbeli'); `ppn` is then the lines' VAT, else empty (the VAT is
-// typed or carried back from the purchase). Fills each line's dpp and ppn in that mode.
+// item's VAT mark) at the rate the purchase returned whole (`dariPembelian`) was split at, or,
+// for lines entered by hand or a purchase saved before the rate was kept, the rate 'ppnbeli' now;
+// `ppn` is then the lines' VAT, else empty (the VAT is typed, or carried back from the purchase
+// returned whole by bebanRetur). Fills each line's dpp and ppn in that mode.
 struct JumlahRetur {
     double total = 0;
     std::optional<double> ppn;
 };
-JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris);
+JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian = {});
 
 // The freight and VAT a return carries back from the purchase `nomorBeli` with goods worth
-// `nilaiBarang` at the purchase's prices (the loaded lines' quantity × price): the purchase's
-// freight and VAT in the proportion of those goods to all the purchase's line totals, all of
-// them when everything goes back. Nothing for a purchase not stored or without goods.
+// `nilaiBarang` (the lines' quantity × price): the purchase's freight and VAT in the proportion
+// of those goods to all the purchase's line totals, never more than what the purchase's earlier
+// returns left of them (`sisaBiayaKirim`, `sisaPpn`); everything left when the goods are all that
+// is left of the purchase. Nothing for a purchase not stored or without goods.
 struct BebanRetur {
+    bool adaPembelian = false;  // the purchase is stored, with goods
     double biayaKirim = 0;
     double ppn = 0;
+    double sisaBiayaKirim = 0;
+    double sisaPpn = 0;
 };
 BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang);
+
+// The goods of return lines as bebanRetur weighs them: the sum of their totals.
+double nilaiBarangRetur(const QVector<BarisRetur>& baris);
 
 // The refund typed against the grand total: the rest, refused when negative; "Potong Hutang"
 // is offered while the rest is not 0.

@@ -535,13 +535,24 @@ void TPembelian::htotal0()
 void TPembelian::htotal1()
 {
     QVector<pembelian::BarisPembelian> baris = barisRetur();
+    // A whole return carries the purchase's freight and VAT back with its goods.
+    const QString dariPembelian = Check1->isChecked() ? Text51->text().trimmed() : QString();
     pembelian::JumlahRetur j;
-    if (!ui::jalankanAtauLapor(this, [&] { j = pembelian::jumlahRetur(db_, baris); }))
+    std::optional<pembelian::BebanRetur> beban;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            j = pembelian::jumlahRetur(db_, baris, dariPembelian);
+            if (!dariPembelian.isEmpty())
+                beban = pembelian::bebanRetur(db_, dariPembelian, pembelian::nilaiBarangRetur(baris));
+        }))
         j.total = jumlahKolom(HRetur, KTotal);
     const double total = j.total;
     txttotal1->setText(angka::standar(total));
+    if (beban)
+        txtbiaya1->setText(angka::standar(beban->biayaKirim));
     if (j.ppn)
         txtppn1->setText(angka::standar(*j.ppn));
+    else if (beban)
+        txtppn1->setText(angka::standar(beban->ppn));
     const double semua = total + angka::baca(txtbiaya1->text()) + angka::baca(txtppn1->text());
     totals1->setText(angka::standar(semua));
     txtsisaR->setText(angka::standar(semua - angka::baca(tjumlahR->text())));
