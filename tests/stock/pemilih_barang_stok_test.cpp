@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/model_barang.h"
 #include "stock/windows/Costing.h"
 #include "stock/windows/Estimasi.h"
 #include "stock/windows/GridStok.h"
