@@ -29,6 +29,7 @@
 #include "stock/windows/DJob.h"
 #include "stock/windows/GridStok.h"
 #include "stock/windows/HCosting.h"
+#include "masterdata/job.h"
 #include "stock/penyelesaian.h"
 #include "stock/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
@@ -264,11 +265,13 @@ TEST_F(JendelaCosting, JobSelesaiSementaraDitolakDenganNamanya)
     Costing& c = buka();
     c.Check1->click();
     ASSERT_EQ(c.Text4->text(), QStringLiteral("J-01"));
+    // Another window finishes the job: it leaves the active jobs.
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         penyelesaian::selesaikan(s, {QStringLiteral("J-01"), QStringLiteral("A"), 1, QStringLiteral("10:00:00"), 0});
         s.selesai();
     }
+    ASSERT_FALSE(job::baca(d.db(), QStringLiteral("J-01")));
     ketikBaris(c, QStringLiteral("A"), QStringLiteral("1"));
     c.txtket->setText(QStringLiteral("Bahan tambahan"));
     perekam.bersihkan();
