@@ -194,26 +194,28 @@ QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan)
         const char* perintah;
         const char* sebutan;
     } tempat[] = {
-        {"djurnal", "SELECT nomor FROM djurnal WHERE perkiraan = ?1 LIMIT 1", "sudah dipakai di jurnal %1"},
+        {"djurnal", "SELECT nomor FROM djurnal WHERE perkiraan = ? LIMIT 1", "sudah dipakai di jurnal %1"},
         {"coa",
-         "SELECT saldo1 FROM coa WHERE perkiraan = ?1 AND (abs(debet1) >= 0.005 OR abs(kredit1) >= 0.005 "
+         "SELECT saldo1 FROM coa WHERE perkiraan = ? AND (abs(debet1) >= 0.005 OR abs(kredit1) >= 0.005 "
          "OR abs(saldo1) >= 0.005)",
          "masih mempunyai saldo %1"},
-        {"penghubung", "SELECT kode FROM penghubung WHERE perkiraan = ?1 LIMIT 1",
+        {"penghubung", "SELECT kode FROM penghubung WHERE perkiraan = ? LIMIT 1",
          "dipakai sebagai perkiraan penghubung \"%1\""},
-        {"penghubung1", "SELECT kode FROM penghubung1 WHERE nomor = ?1 LIMIT 1",
+        {"penghubung1", "SELECT kode FROM penghubung1 WHERE nomor = ? LIMIT 1",
          "dipakai sebagai perkiraan penghubung kasir \"%1\""},
-        {"bank", "SELECT kode FROM bank WHERE perkiraan = ?1 COLLATE NOCASE LIMIT 1", "dipakai oleh bank %1"},
+        {"bank", "SELECT kode FROM bank WHERE perkiraan = ? COLLATE NOCASE LIMIT 1", "dipakai oleh bank %1"},
         {"barang",
-         "SELECT kode FROM barang WHERE perkiraan_barang = ?1 OR perkiraan_pendapatan = ?1 OR perkiraan_hpp = ?1 LIMIT 1",
+         "SELECT kode FROM barang WHERE perkiraan_barang = ? OR perkiraan_pendapatan = ? OR perkiraan_hpp = ? LIMIT 1",
          "dipakai oleh barang %1"},
-        {"pelanggan", "SELECT kode FROM pelanggan WHERE perkiraan = ?1 LIMIT 1", "dipakai oleh pelanggan %1"},
-        {"pemasok", "SELECT kode FROM pemasok WHERE perkiraan = ?1 LIMIT 1", "dipakai oleh pemasok %1"},
+        {"pelanggan", "SELECT kode FROM pelanggan WHERE perkiraan = ? LIMIT 1", "dipakai oleh pelanggan %1"},
+        {"pemasok", "SELECT kode FROM pemasok WHERE perkiraan = ? LIMIT 1", "dipakai oleh pemasok %1"},
     };
     for (const auto& t : tempat) {
         if (!sql::adaTabel(db, QLatin1String(t.tabel)))
             continue;
-        const auto nilai = sql::satuNilai(db, QLatin1String(t.perintah), {perkiraan});
+        const QString perintah = QLatin1String(t.perintah);
+        const QVariantList nomor(perintah.count(QLatin1Char('?')), perkiraan);
+        const auto nilai = sql::satuNilai(db, perintah, nomor);
         if (!nilai)
             continue;
         const QString apa = QString::fromLatin1(t.tabel) == QLatin1String("coa") ? angka::standar(nilai->toDouble())

@@ -185,9 +185,9 @@ QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan)
     if (nomor.isEmpty())
         return {};
     if (sql::satuNilai(db,
-                       QStringLiteral("SELECT 1 FROM penghubung WHERE kode = 'kas' AND perkiraan = ?1 COLLATE NOCASE "
-                                      "UNION ALL SELECT 1 FROM penghubung1 WHERE kode = 'kas' AND nomor = ?1"),
-                       {nomor}))
+                       QStringLiteral("SELECT 1 FROM penghubung WHERE kode = 'kas' AND perkiraan = ? COLLATE NOCASE "
+                                      "UNION ALL SELECT 1 FROM penghubung1 WHERE kode = 'kas' AND nomor = ?"),
+                       {nomor, nomor}))
         return QStringLiteral("perkiraan kas");
     // The bank table belongs to the cash and bank folder: a database built without it has none.
     if (sql::adaTabel(db, QStringLiteral("bank"))) {

@@ -780,12 +780,12 @@ TEST_F(JendelaPelanggan, PemilihPerkiraanTidakMembukaDiKas)
     EXPECT_EQ(isi->txtperkiraan->text(), QStringLiteral("01.121"));
     EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Piutang Dagang"));
 
-    // Up to the first row, the cash, and Enter.
+    // Ctrl+Home up to the first row, the cash, and Enter.
     isi->Command1->click();
     p = Dperkiraan_sok::aktif();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->pilihan().perkiraan, QStringLiteral("01.121"));
-    QTest::keyClick(p->ListView1, Qt::Key_Home);
+    QTest::keyClick(p->ListView1, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(p->ListView1, Qt::Key_Return);
     EXPECT_EQ(isi->txtperkiraan->text(), QStringLiteral("01.111"));
     isi->txtkode->setText(QStringLiteral("C05"));
