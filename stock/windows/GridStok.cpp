@@ -275,7 +275,7 @@ void GridStok::bukaPemilih(bool isiBaru)
                                      saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
             saya->tulis(KHpp, teksHpp(t.barang.hpp));
         },
-        {.isiBaru = isiBaru, .kodeProduk = kodeProduk()}, db_);
+        {.sesi = opsi_.sesi, .isiBaru = isiBaru, .kodeProduk = kodeProduk()}, db_);
 }
 
 // ---- unit and value -----------------------------------------------------------------------------
