@@ -125,9 +125,10 @@ TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
     EXPECT_FALSE(m.CmdCetak->isEnabled());
     QTableWidget* g = m.grid->flexgrid;
     ASSERT_EQ(g->rowCount(), 199);
-    ASSERT_EQ(g->columnCount(), 8);
+    ASSERT_EQ(g->columnCount(), 9);
     EXPECT_EQ(g->horizontalHeaderItem(5)->text(), QStringLiteral("Harga Satuan"));
     EXPECT_TRUE(g->isColumnHidden(GridStok::KBarcode));
+    EXPECT_TRUE(g->isColumnHidden(GridStok::KHpp));
     EXPECT_EQ(g->item(198, 0)->text(), QStringLiteral("199"));
     EXPECT_TRUE(m.grid->tkode->isVisible());
     EXPECT_FALSE(m.grid->tombol->isEnabled());
