@@ -205,6 +205,23 @@ void periksaStok(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
     }
 }
 
+// What each line was priced with, read again under the lock (see the top of faktur.h).
+void periksaDasarHarga(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
+{
+    const bool cekHarga = setting_jual::baca(db).cekharga;
+    for (const BarisFaktur& b : f.baris) {
+        const barang::Barang& item = daftar[b.kode].barang;
+        const bool besar = barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar;
+        if (besar && b.konversi && !angka::sama(*b.konversi, item.konversi))
+            throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));
+        if (!cekHarga || !b.hpp)
+            continue;
+        const double hpp = besar ? item.hpp * item.konversi : item.hpp;
+        if (angka::bulat2(b.harga) < angka::bulat2(hpp) && angka::bulat2(hpp) > angka::bulat2(*b.hpp))
+            throw dokumen::sudahBerubah(keadaanHargaPokok(item, b.satuan, hpp, b.harga));
+    }
+}
+
 QStringList akun(const Jurnal2& j)
 {
     QStringList hasil;
@@ -247,6 +264,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     }
     DaftarBarang daftar(s.db());
     periksaStok(s.db(), f, daftar);
+    periksaDasarHarga(s.db(), f, daftar);
     barisBarang(s.db(), f, daftar, j);
     t.hpp = j.hpp.jumlah;
 
@@ -308,6 +326,12 @@ QString pesanStokKurang(const barang::Barang& item)
 {
     return QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi, tinggal %2 %3 !")
         .arg(item.nama, QString::number(item.jumlahAkhir, 'g', 15), item.nunit);
+}
+
+QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, double hpp, double harga)
+{
+    return QStringLiteral("Harga pokok barang %1 sudah naik menjadi %2 per %3, harga jual %4 perlu dikonfirmasi lagi")
+        .arg(item.kode, angka::standar(hpp), satuan, angka::standar(harga));
 }
 
 QString pesanJatuhTempo()
