@@ -193,6 +193,23 @@ void periksaStok(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
     ambil.periksa(db);
 }
 
+// What each line was priced with, read again under the lock (see the top of faktur.h).
+void periksaDasarHarga(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
+{
+    const bool cekHarga = setting_jual::baca(db).cekharga;
+    for (const BarisFaktur& b : f.baris) {
+        const barang::Barang& item = daftar[b.kode].barang;
+        const bool besar = barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar;
+        if (besar && b.konversi && !angka::sama(*b.konversi, item.konversi))
+            throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));
+        if (!cekHarga || !b.hpp)
+            continue;
+        const double hpp = besar ? item.hpp * item.konversi : item.hpp;
+        if (angka::bulat2(b.harga) < angka::bulat2(hpp) && angka::bulat2(hpp) > angka::bulat2(*b.hpp))
+            throw dokumen::sudahBerubah(keadaanHargaPokok(item, b.satuan, hpp, b.harga));
+    }
+}
+
 QStringList akun(const Jurnal2& j)
 {
     QStringList hasil;
@@ -235,6 +252,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     }
     DaftarBarang daftar(s.db());
     periksaStok(s.db(), f, daftar);
+    periksaDasarHarga(s.db(), f, daftar);
     barisBarang(s.db(), f, daftar, j);
     t.hpp = j.hpp.jumlah;
 
@@ -293,6 +311,12 @@ QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
 }
 
 QString pesanStokKurang(const barang::Barang& item) { return barang::pesanStokKurang(item); }
+
+QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, double hpp, double harga)
+{
+    return QStringLiteral("Harga pokok barang %1 sudah naik menjadi %2 per %3, harga jual %4 perlu dikonfirmasi lagi")
+        .arg(item.kode, angka::standar(hpp), satuan, angka::standar(harga));
+}
 
 QString pesanJatuhTempo()
 {

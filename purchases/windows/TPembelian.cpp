@@ -201,11 +201,13 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     QStringList judul = judulBaris();
     QList<int> lebar = lebarBaris(beli ? 1800 : 1700);
     if (beli) {
-        judul << QStringLiteral("DPP") << QStringLiteral("PPN");
-        lebar << 1200 << 1200;
+        judul << QStringLiteral("DPP") << QStringLiteral("PPN") << QString();
+        lebar << 1200 << 1200 << 0;
     }
 
     QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
+    if (beli)
+        g->setColumnHidden(KKonversi, true);
 
     Bingkai& b = b_[h];
     b.frame = frame;
@@ -231,7 +233,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     kotak.append({{b.jumlah, KJumlah, !beli}, {b.satuan, KSatuan, !beli}, {b.harga, KHarga, !beli}});
     QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
     if (beli)
-        kolomData << KDpp << KPpn;
+        kolomData << KDpp << KPpn << KKonversi;
     b.editor = new ui::EditorBaris({.grid = g,
                                     .kotak = kotak,
                                     .tombolHapus = b.hapus,

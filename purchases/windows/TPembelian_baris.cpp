@@ -193,8 +193,10 @@ bool TPembelian::harga_satuan(Halaman h)
         }
     const double harga = angka::baca(sel(h, r, KHarga));
     b.editor->tulis(r, KTotal, angka::standar(jumlah * harga));
-    if (h == HBeli)
+    if (h == HBeli) {
         tulisPisah(r, jumlah, harga);
+        b.editor->tulis(r, KKonversi, QString::number(brg->konversi, 'g', 15));
+    }
     return true;
 }
 

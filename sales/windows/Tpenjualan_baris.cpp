@@ -430,6 +430,13 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
         Label51->clear();
         panelDiskon(false);
     }
+    if (h == Halaman::Faktur) {
+        // What the line is priced with: the box size the window priced its unit by, and the cost
+        // its price was held against.
+        const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
+        e->tulis(r, KKonversi, b ? QString::number(b->konversi, 'g', 15) : QString());
+        e->tulis(r, KHpp, hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
+    }
     // `posisi`: the editors' texts into the row, then the next row.
     e->tulis(r, KKode, p.kode->text());
     if (p.nama)

@@ -382,6 +382,16 @@ const Kasus kKasus[] = {
      {kOrder, "diubah oleh pengguna lain"}},
     {"UpdateSetelahDihapus", [](F& f, const D& dua) { return updateSetelah(f, dua, kadaluwarsaLaluDihapus); },
      {kOrder, "dihapus"}},
+    {"BeliDusSetelahIsiDusDiubah",
+     [](F&, const D& dua) {
+         // A priced 2 DUS of B001 when a DUS held 12; B makes it 24 before A saves.
+         pembelian::Pembelian p = F::beliKopi();
+         p.baris = {{"B001", "Kopi", 2, "DUS", 12000, 24000, {}, {}, 12}};
+         p.total = p.totals = p.bayar = 24000;
+         sql::jalankan(dua.b, QStringLiteral("UPDATE barang SET konversi = 24 WHERE kode = 'B001'"));
+         return std::function<void()>([a = dua.a, p] { pembelian::simpan(a, kUser, p); });
+     },
+     {"B001", "Isi satuan DUS barang B001 sudah berubah dari 12 menjadi 24 PCS"}},
     {"HapusDuaKali",
      [](F& f, const D& dua) {
          f.buatOrder();
