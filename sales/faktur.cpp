@@ -19,6 +19,7 @@
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
+#include "sales/setting_jual.h"
 
 namespace selvantar::penjualan {
 namespace {
