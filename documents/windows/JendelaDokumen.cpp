@@ -203,12 +203,21 @@ QStringList JendelaDokumen::judulBaris()
 
 QList<int> JendelaDokumen::lebarBaris(int lebarTotal) { return {500, 900, 3500, 900, 1200, 1200, lebarTotal}; }
 
-std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> JendelaDokumen::opsiCara(const QString& kas, const QString& bank,
-                                                                                 const QString& bg, QWidget* induk)
+JendelaDokumen::OpsiCara JendelaDokumen::opsiCara(const NamaCara& n, QWidget* induk)
 {
-    QRadioButton* opsiKas = ui::pilihan(kas, QStringLiteral("Kas"), induk);
-    QRadioButton* opsiBank = ui::pilihan(bank, QStringLiteral("Bank"), induk);
-    return {opsiKas, opsiBank, ui::pilihan(bg, QStringLiteral("BG"), induk)};
+    OpsiCara c;
+    c.frame = new QGroupBox(QStringLiteral("Cara Pembayaran"), induk);
+    if (!n.frame.isEmpty())
+        c.frame->setObjectName(n.frame);
+    c.kas = ui::pilihan(n.kas, QStringLiteral("Kas"), c.frame);
+    c.bank = ui::pilihan(n.bank, QStringLiteral("Bank"), c.frame);
+    c.bg = ui::pilihan(n.bg, QStringLiteral("BG"), c.frame);
+    auto* tata = new QHBoxLayout(c.frame);
+    for (QRadioButton* o : {c.kas, c.bank, c.bg})
+        tata->addWidget(o);
+    c.kas->setChecked(true);
+    c.frame->hide();
+    return c;
 }
 
 QListWidget* JendelaDokumen::daftarSatuan(const QString& nama, QWidget* induk)

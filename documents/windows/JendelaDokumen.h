@@ -211,9 +211,19 @@ protected:
     // twips; `lebarTotal` is the width of "Total".
     static QStringList judulBaris();
     static QList<int> lebarBaris(int lebarTotal = 1700);
-    // A frame's payment options "Kas", "Bank" and "BG", named as the window names them.
-    static std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> opsiCara(const QString& kas, const QString& bank,
-                                                                           const QString& bg, QWidget* induk);
+    // A frame's payment options "Kas", "Bank" and "BG", named as the window names them, in a hidden
+    // frame "Cara Pembayaran" (`frame`, unnamed when empty) of their own: choosing one clears the
+    // other two whatever other options the page holds, and no other page's. "Kas" is chosen.
+    struct NamaCara {
+        QString frame, kas, bank, bg;
+    };
+    struct OpsiCara {
+        QGroupBox* frame = nullptr;
+        QRadioButton* kas = nullptr;
+        QRadioButton* bank = nullptr;
+        QRadioButton* bg = nullptr;
+    };
+    static OpsiCara opsiCara(const NamaCara& n, QWidget* induk);
     // The unit list shown under a line's unit box, hidden until asked for.
     static QListWidget* daftarSatuan(const QString& nama, QWidget* induk);
     static QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk);

@@ -50,20 +50,6 @@ QLineEdit* kotakTersembunyi(const QString& nama, QWidget* induk)
 
 constexpr auto& opsi = ui::pilihan;
 
-// A hidden frame holding a page's three payment options: `Combo2` chooses among them.
-QGroupBox* bingkaiCara(const QString& nama, QRadioButton* kas, QRadioButton* bank, QRadioButton* bg, QWidget* induk)
-{
-    auto* f = new QGroupBox(QStringLiteral("Cara Pembayaran"), induk);
-    f->setObjectName(nama);
-    auto* t = new QHBoxLayout(f);
-    for (QRadioButton* o : {kas, bank, bg}) {
-        o->setParent(f);
-        t->addWidget(o);
-    }
-    f->hide();
-    return f;
-}
-
 // A rights frame lying over the whole of its page while it is shown.
 QGroupBox* bingkaiHak(const QString& nama, QGroupBox* halaman)
 {
@@ -321,9 +307,11 @@ void TPembelian::buatBeli()
     Text3->hide();
     (new QHBoxLayout(Frame7))->addWidget(DTPicker2);
 
-    std::tie(optkas, optbank, optbg) =
-        opsiCara(QStringLiteral("optkas"), QStringLiteral("optbank"), QStringLiteral("optbg"), f);
-    bingkaiCara(QStringLiteral("Frame4"), optkas, optbank, optbg, f);
+    const OpsiCara cara = opsiCara(
+        {QStringLiteral("Frame4"), QStringLiteral("optkas"), QStringLiteral("optbank"), QStringLiteral("optbg")}, f);
+    optkas = cara.kas;
+    optbank = cara.bank;
+    optbg = cara.bg;
 
     buatGrid(HBeli, Frame1);
     std::tie(FlexGrid, tkode, txtjumlah, Text1, List1, beli, tombol) = b.kotak();
@@ -483,9 +471,11 @@ void TPembelian::buatOrder()
     for (QLineEdit* k : {txtket0, txtref0, Text60})
         ui::pasangPilihSemua(k);
 
-    std::tie(optkas0, optbank0, optbg0) =
-        opsiCara(QStringLiteral("optkas0"), QStringLiteral("optbank0"), QStringLiteral("optbg0"), f);
-    bingkaiCara(QStringLiteral("Frame40"), optkas0, optbank0, optbg0, f);
+    const OpsiCara cara = opsiCara(
+        {QStringLiteral("Frame40"), QStringLiteral("optkas0"), QStringLiteral("optbank0"), QStringLiteral("optbg0")}, f);
+    optkas0 = cara.kas;
+    optbank0 = cara.bank;
+    optbg0 = cara.bg;
 
     buatGrid(HOrder, Frame11);
     std::tie(flexgrid0, tkode0, txtjumlah0, Text10, List10, beli0, tombol0) = b.kotak();
@@ -574,9 +564,11 @@ void TPembelian::buatRetur()
     chkReturKonsi = centang(QStringLiteral("chkReturKonsi"), QStringLiteral("Konsinyasi"), f);
     chkReturKonsi->setToolTip(QStringLiteral("(Centang Ini Jika Retur Pembelian Konsinyasi)"));
 
-    std::tie(optkas1, Optbank1, optbg1) =
-        opsiCara(QStringLiteral("optkas1"), QStringLiteral("Optbank1"), QStringLiteral("optbg1"), f);
-    bingkaiCara(QStringLiteral("Frame31"), optkas1, Optbank1, optbg1, f);
+    const OpsiCara cara = opsiCara(
+        {QStringLiteral("Frame31"), QStringLiteral("optkas1"), QStringLiteral("Optbank1"), QStringLiteral("optbg1")}, f);
+    optkas1 = cara.kas;
+    Optbank1 = cara.bank;
+    optbg1 = cara.bg;
 
     buatGrid(HRetur, Frame111);
     std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, beli1, tombol1) = b.kotak();

@@ -262,10 +262,10 @@ void TPembelian::pilihCara(int posisi)
         pilihGiro();
 }
 
+// Cash or a bank is the way of the frame shown; the others keep theirs until they are reset.
 void TPembelian::pilihKas()
 {
-    for (const Bingkai& b : b_)
-        b.kas->setChecked(true);
+    b_[halamanTampil()].kas->setChecked(true);
     giro_ = {};
     optbaru->setChecked(false);
     tutupBankGiro();
@@ -273,8 +273,7 @@ void TPembelian::pilihKas()
 
 void TPembelian::pilihBank()
 {
-    for (const Bingkai& b : b_)
-        b.bank->setChecked(true);
+    b_[halamanTampil()].bank->setChecked(true);
     giro_ = {};
     optbaru->setChecked(false);
     akhiriRantaiGiro(this);

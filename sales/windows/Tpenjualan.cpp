@@ -471,10 +471,11 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 void Tpenjualan::opsiBayar(Halaman h, const NamaOpsi& n, QWidget* f)
 {
     Halamannya& p = hal(h);
-    std::tie(p.kas, p.bank, p.bg) =
-        opsiCara(QString::fromLatin1(n.kas), QString::fromLatin1(n.bank), QString::fromLatin1(n.bg), f);
-    for (QRadioButton* o : {p.kas, p.bank, p.bg})
-        o->hide();
+    const OpsiCara c =
+        opsiCara({QString(), QString::fromLatin1(n.kas), QString::fromLatin1(n.bank), QString::fromLatin1(n.bg)}, f);
+    p.kas = c.kas;
+    p.bank = c.bank;
+    p.bg = c.bg;
 }
 
 void Tpenjualan::bangunOrder()
