@@ -26,6 +26,7 @@
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -68,6 +69,7 @@ JendelaDokumen::JendelaDokumen(const QSqlDatabase& db, const Sesi& sesi, const Q
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     bank_ = std::make_unique<BankDokumen>(Frame12, Text6, giro_.frame);
+    ui::tanyaSebelumTutup(this, [this] { return belumDisimpan(); });
 }
 
 JendelaDokumen::~JendelaDokumen()

@@ -166,6 +166,10 @@ protected:
 
     const FrameGiro& frameGiro() const { return giro_; }
 
+    // The page shown holds lines not yet saved: closing the window, however it is closed, asks
+    // "Data belum disimpan. Keluar tanpa menyimpan ?" first (ui/tanya_tutup.h).
+    virtual bool belumDisimpan() const = 0;
+
     // The top bar over the frames, each frame below it taking the room left; `jam` is the clock.
     void susun(QLabel* jam, const QList<QGroupBox*>& frame);
     // `Combo1` with the frames' names, `Combo2` with "Kas", "Bank" and "BG", the first of each

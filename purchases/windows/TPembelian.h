@@ -173,6 +173,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+    bool belumDisimpan() const override;
 
 private:
     // What the shared steps need of one frame besides its line entry.

@@ -84,6 +84,13 @@ void TPembelian::aturSimpan(Halaman h)
     b_[h].cetak->setEnabled(false);
 }
 
+// Lines in the frame shown that its "Cetak" has not yet followed with a save.
+bool TPembelian::belumDisimpan() const
+{
+    const Bingkai& b = b_[halamanTampil()];
+    return b.editor->aturan().jumlahBaris() > 0 && !b.cetak->isEnabled();
+}
+
 TPembelian::Halaman TPembelian::halamanTampil() const
 {
     if (Frame11->isVisibleTo(this))

@@ -204,6 +204,14 @@ Tpenjualan::Halaman Tpenjualan::halaman() const
     return Halaman::Faktur;
 }
 
+// Lines on the page shown that its "Cetak" has not yet followed with a save.
+bool Tpenjualan::belumDisimpan() const
+{
+    const Halaman h = halaman();
+    const QPushButton* cetak = h == Halaman::Faktur ? cmdCetak : (h == Halaman::Order ? cmdcetak1 : cmdcetakR);
+    return editor(h)->aturan().jumlahBaris() > 0 && !cetak->isEnabled();
+}
+
 const Tpenjualan::Pembayaran& Tpenjualan::pembayaran(Halaman h) const { return hal(h).bayar; }
 ui::EditorBaris* Tpenjualan::editor(Halaman h) const { return hal(h).editor; }
 

@@ -202,6 +202,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+    bool belumDisimpan() const override;
 
 private:
     // What each page has of its own: its line entry and payment options, and its payment.

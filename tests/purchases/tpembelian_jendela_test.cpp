@@ -33,6 +33,7 @@
 #include "receivables/windows/Dhutang.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -550,6 +551,21 @@ TEST_F(JendelaPembelian, KasSetelahBankDanGiro)
     EXPECT_TRUE(t.optkas->isChecked());
     EXPECT_FALSE(t.optbank->isChecked());
     EXPECT_TRUE(t.optkas1->isChecked());
+}
+
+// Closing with a purchase entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaPembelian, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       TPembelian& t = buka();
+                       return std::pair<QWidget*, QPushButton*>{&t, t.cmdkeluar};
+                   },
+                   [&] {
+                       pilihPemasok(*w);
+                       tambahBaris(*w, 1);
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(TPembelian::HBeli); }},
+                  perekam);
 }
 
 // A sale handed over by the transfer fills the grid, ticks "Transfer" and is totalled; more

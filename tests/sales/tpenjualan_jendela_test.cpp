@@ -26,6 +26,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 
@@ -558,6 +559,24 @@ TEST_F(JendelaTpenjualan, CaraBayarTiapHalaman)
     EXPECT_FALSE(t.optbank->isChecked());
     EXPECT_FALSE(t.optbg->isChecked());
     EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+}
+
+// Closing with an invoice entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaTpenjualan, TanyaSebelumTutup)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    ujiTanyaTutup({[&] {
+                       Tpenjualan& t = buka();
+                       return std::pair<QWidget*, QPushButton*>{&t, t.cmdkeluar};
+                   },
+                   [&] {
+                       w->txtkode->setText(QStringLiteral("C01"));
+                       w->txtnama->setText(QStringLiteral("Toko Sinar"));
+                       tambahBaris(w->tkode, w->jual, QStringLiteral("A1"));
+                   },
+                   [&] { w->cmdSimpanPenj->click(); }, [&] { return w->editor(H::Faktur)->aturan().jumlahBaris(); }},
+                  rekam);
 }
 
 // The return page's save: the question for a rest, the failure message, the buttons after a save
