@@ -93,6 +93,15 @@ void JendelaDokumen::susun(QLabel* jam, const QList<QGroupBox*>& frame)
     tata->addLayout(atas);
     for (QGroupBox* f : frame)
         tata->addWidget(f, 1);
+    halaman_ = frame;
+}
+
+int JendelaDokumen::halamanTampil() const
+{
+    for (int h = 1; h < halaman_.size(); ++h)
+        if (halaman_[h]->isVisibleTo(this))
+            return h;
+    return 0;
 }
 
 void JendelaDokumen::mulai(const QStringList& jenis, QLabel* jam)
@@ -161,15 +170,26 @@ void JendelaDokumen::tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushBut
     g->addWidget(cek, 0, 0);
 }
 
-JendelaDokumen::Kepala JendelaDokumen::buatKepala(const NamaKepala& n, QWidget* induk)
+void JendelaDokumen::buatKepala(const NamaKepala& n, const Kepala& ke, QWidget* induk)
 {
-    QLineEdit* nomor = ui::kotak(n.nomor, induk, true);
-    QDateEdit* tanggal = ui::pemilihTanggal(n.tanggal, induk);
-    QLineEdit* teksTanggal = ui::kotakTanggal(n.teksTanggal, tanggal, induk);
-    teksTanggal->hide();
-    QLineEdit* kode = ui::kotak(n.kode, induk, true);
-    QLineEdit* nama = ui::kotak(n.nama, induk, true);
-    return {nomor, tanggal, teksTanggal, kode, nama, ui::tombol(n.pilih, QStringLiteral("q"), induk)};
+    ke.nomor = ui::kotak(n.nomor, induk, true);
+    ke.tanggal = ui::pemilihTanggal(n.tanggal, induk);
+    ke.teksTanggal = ui::kotakTanggal(n.teksTanggal, ke.tanggal, induk);
+    ke.teksTanggal->hide();
+    ke.kode = ui::kotak(n.kode, induk, true);
+    ke.nama = ui::kotak(n.nama, induk, true);
+    ke.pilih = ui::tombol(n.pilih, QStringLiteral("q"), induk);
+}
+
+void JendelaDokumen::salinKotak(const GridBaris& g, const Kotak& ke)
+{
+    ke.grid = g.grid;
+    ke.kode = g.kode;
+    ke.jumlah = g.jumlah;
+    ke.satuan = g.satuan;
+    ke.daftarSatuan = g.daftarSatuan;
+    ke.harga = g.harga;
+    ke.hapus = g.hapus;
 }
 
 QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const QString& teksNomor,
@@ -183,8 +203,9 @@ QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const
     return g;
 }
 
-int JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk, int r)
+void JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk)
 {
+    int r = 0;
     baris(g, r++, 0, t.teksTotal, t.total, induk);
     g->addWidget(t.labelBiaya, r, 0);
     g->addWidget(t.biaya, r++, 1);
@@ -192,8 +213,7 @@ int JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk, i
         g->addWidget(t.labelPpn, r, 0);
         g->addWidget(t.ppn, r++, 1);
     }
-    baris(g, r++, 0, QStringLiteral("Total Seluruhnya"), t.totals, induk);
-    return r;
+    baris(g, r, 0, QStringLiteral("Total Seluruhnya"), t.totals, induk);
 }
 
 QStringList JendelaDokumen::judulBaris()

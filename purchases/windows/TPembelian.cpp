@@ -254,10 +254,11 @@ void TPembelian::buatBeli()
     QWidget* f = Frame1;
     Bingkai& b = b_[HBeli];
 
-    std::tie(txtnomor, DTPicker1, Text2, txtkode, txtnama, Command4) =
-        buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"), QStringLiteral("txtkode"),
-                    QStringLiteral("txtnama"), QStringLiteral("Command4")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"),
+                QStringLiteral("txtkode"), QStringLiteral("txtnama"), QStringLiteral("Command4")},
+               {.nomor = txtnomor, .tanggal = DTPicker1, .teksTanggal = Text2,
+                .kode = txtkode, .nama = txtnama, .pilih = Command4},
+               f);
     txtket = ui::kotak(QStringLiteral("txtket"), f);
     ui::pasangPilihSemua(txtket);
 
@@ -314,7 +315,8 @@ void TPembelian::buatBeli()
     optbg = cara.bg;
 
     buatGrid(HBeli, Frame1);
-    std::tie(FlexGrid, tkode, txtjumlah, Text1, List1, beli, tombol) = b.kotak();
+    salinKotak(b, {.grid = FlexGrid, .kode = tkode, .jumlah = txtjumlah, .satuan = Text1,
+                   .daftarSatuan = List1, .harga = beli, .hapus = tombol});
     tnama = b.nama;
     beli->setToolTip(
         QStringLiteral("Tulis Harga beli disini , tekan Huruf \"d\" jika ada diskon nya , tekan \"t\" untuk memasukkan "
@@ -452,10 +454,11 @@ void TPembelian::buatOrder()
     QWidget* f = Frame11;
     Bingkai& b = b_[HOrder];
 
-    std::tie(txtnomor0, DTPicker10, Text20, txtkode0, txtnama0, Command40) =
-        buatKepala({QStringLiteral("txtnomor0"), QStringLiteral("DTPicker10"), QStringLiteral("Text20"), QStringLiteral("txtkode0"),
-                    QStringLiteral("txtnama0"), QStringLiteral("Command40")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor0"), QStringLiteral("DTPicker10"), QStringLiteral("Text20"),
+                QStringLiteral("txtkode0"), QStringLiteral("txtnama0"), QStringLiteral("Command40")},
+               {.nomor = txtnomor0, .tanggal = DTPicker10, .teksTanggal = Text20,
+                .kode = txtkode0, .nama = txtnama0, .pilih = Command40},
+               f);
     txtket0 = ui::kotak(QStringLiteral("txtket0"), f);
     auto* Frame15 = new QGroupBox(QStringLiteral("Keterangan"), f);
     Frame15->setObjectName(QStringLiteral("Frame15"));
@@ -478,7 +481,8 @@ void TPembelian::buatOrder()
     optbg0 = cara.bg;
 
     buatGrid(HOrder, Frame11);
-    std::tie(flexgrid0, tkode0, txtjumlah0, Text10, List10, beli0, tombol0) = b.kotak();
+    salinKotak(b, {.grid = flexgrid0, .kode = tkode0, .jumlah = txtjumlah0, .satuan = Text10,
+                   .daftarSatuan = List10, .harga = beli0, .hapus = tombol0});
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
@@ -547,10 +551,11 @@ void TPembelian::buatRetur()
     QWidget* f = Frame111;
     Bingkai& b = b_[HRetur];
 
-    std::tie(txtnomor1, DTPicker11, Text21, txtkode1, txtnama1, Command41) =
-        buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"), QStringLiteral("txtkode1"),
-                    QStringLiteral("txtnama1"), QStringLiteral("Command41")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"),
+                QStringLiteral("txtkode1"), QStringLiteral("txtnama1"), QStringLiteral("Command41")},
+               {.nomor = txtnomor1, .tanggal = DTPicker11, .teksTanggal = Text21,
+                .kode = txtkode1, .nama = txtnama1, .pilih = Command41},
+               f);
     txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
     ui::pasangPilihSemua(txtket1);
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"),
@@ -571,7 +576,8 @@ void TPembelian::buatRetur()
     optbg1 = cara.bg;
 
     buatGrid(HRetur, Frame111);
-    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, beli1, tombol1) = b.kotak();
+    salinKotak(b, {.grid = FlexGrid1, .kode = tkode1, .jumlah = txtjumlah1, .satuan = Text11,
+                   .daftarSatuan = List11, .harga = beli1, .hapus = tombol1});
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));

@@ -91,14 +91,7 @@ bool TPembelian::belumDisimpan() const
     return b.editor->aturan().jumlahBaris() > 0 && !b.cetak->isEnabled();
 }
 
-TPembelian::Halaman TPembelian::halamanTampil() const
-{
-    if (Frame11->isVisibleTo(this))
-        return HOrder;
-    if (Frame111->isVisibleTo(this))
-        return HRetur;
-    return HBeli;
-}
+TPembelian::Halaman TPembelian::halamanTampil() const { return Halaman(JendelaDokumen::halamanTampil()); }
 
 void TPembelian::gantiFrame()
 {
