@@ -190,18 +190,32 @@ void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
     }
 }
 
+QString pesanResetMenunggu()
+{
+    return QStringLiteral("User lain sedang melakukan penyimpanan yang lama.\n"
+                          "Kunci penyimpanan tidak di-reset: tunggu sampai penyimpanan itu selesai, kunci akan "
+                          "bebas dengan sendirinya.");
+}
+
 void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& alasan)
 {
-    dalamTransaksi(db, [&] {
-        const QString oleh =
-            sql::satuNilai(db, QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId})
-                .value_or(QVariant())
-                .toString();
-        sql::jalankan(db, QStringLiteral("UPDATE status SET Status = 'y'"));
-        sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
-                      {jam::sekarang().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), oleh,
-                       alasan.isEmpty() ? QStringLiteral("-") : alasan});
-    });
+    // A save that runs long holds the file: the reset waits for it up to the busy timeout, and
+    // then must not tell the user to reset.
+    try {
+        dalamTransaksi(db, [&] {
+            const QString oleh =
+                sql::satuNilai(db, QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId})
+                    .value_or(QVariant())
+                    .toString();
+            sql::jalankan(db, QStringLiteral("UPDATE status SET Status = 'y'"));
+            sql::jalankan(db,
+                          QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
+                          {jam::sekarang().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), oleh,
+                           alasan.isEmpty() ? QStringLiteral("-") : alasan});
+        });
+    } catch (const KunciTerpakai&) {
+        throw GalatData(pesanResetMenunggu());
+    }
 }
 
 }  // namespace selvantar

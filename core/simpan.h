@@ -107,7 +107,11 @@ void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja);
 namespace selvantar {
 
 // The reset of the save lock: every `status` row back to 'y' and one `reset_log` row
-// (now, the user's name, the reason or "-", "ACC"), in one transaction.
+// (now, the user's name, the reason or "-", "ACC"), in one transaction. While another program's
+// save holds the file past the busy timeout: GalatData `pesanResetMenunggu()`, nothing written.
 void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& alasan);
+
+// "User lain sedang melakukan penyimpanan yang lama. ..." : wait, the lock frees itself.
+QString pesanResetMenunggu();
 
 }  // namespace selvantar

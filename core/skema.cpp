@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -158,8 +159,44 @@ QStringList contohGanda(const QSqlDatabase& db, const QString& tabel, const QStr
     return hasil;
 }
 
-// A unique index an older file's rows already break is left out, rows and all, and reported:
-// the file still opens, and the saves refuse to add another repeat of their own.
+// What the user calls the rows of a table a unique index keeps apart, for the report of repeats;
+// a table not listed is named as it is.
+QString namaDataGanda(const QString& tabel)
+{
+    static const QHash<QString, QString> nama = {
+        {QStringLiteral("hjurnal"), QStringLiteral("Nomor jurnal")},
+        {QStringLiteral("hkasbank"), QStringLiteral("Nomor transaksi kas")},
+        {QStringLiteral("hbank"), QStringLiteral("Nomor transaksi bank")},
+        {QStringLiteral("bg"), QStringLiteral("Nomor giro")},
+        {QStringLiteral("bank"), QStringLiteral("Kode bank")},
+        {QStringLiteral("horjual"), QStringLiteral("Nomor order penjualan")},
+        {QStringLiteral("hpenjualan"), QStringLiteral("Nomor faktur penjualan")},
+        {QStringLiteral("hrjual"), QStringLiteral("Nomor retur penjualan")},
+        {QStringLiteral("horbeli"), QStringLiteral("Nomor order pembelian")},
+        {QStringLiteral("hpembelian"), QStringLiteral("Nomor faktur pembelian")},
+        {QStringLiteral("hrbeli"), QStringLiteral("Nomor retur pembelian")},
+        {QStringLiteral("hutang"), QStringLiteral("Nomor hutang")},
+        {QStringLiteral("bhutang"), QStringLiteral("Nomor pembayaran hutang")},
+        {QStringLiteral("piutang"), QStringLiteral("Nomor piutang")},
+        {QStringLiteral("bpiutang"), QStringLiteral("Nomor pelunasan piutang")},
+        {QStringLiteral("coa"), QStringLiteral("Nomor perkiraan")},
+        {QStringLiteral("barang"), QStringLiteral("Kode barang")},
+        {QStringLiteral("pemasok"), QStringLiteral("Kode pemasok")},
+        {QStringLiteral("pelanggan"), QStringLiteral("Kode pelanggan")},
+        {QStringLiteral("salesman"), QStringLiteral("Kode salesman")},
+        {QStringLiteral("job"), QStringLiteral("Kode job")},
+        {QStringLiteral("jobcosting"), QStringLiteral("Nomor biaya job")},
+        {QStringLiteral("hmutasi"), QStringLiteral("Nomor mutasi barang")},
+        {QStringLiteral("user1"), QStringLiteral("User ID")},
+        {QStringLiteral("hstock"), QStringLiteral("Nomor penyesuaian stok")},
+        {QStringLiteral("hcosting"), QStringLiteral("Nomor costing")},
+        {QStringLiteral("hproduksi"), QStringLiteral("Nomor produksi")},
+    };
+    return nama.value(tabel.toLower(), QStringLiteral("Data tabel %1").arg(tabel));
+}
+
+// A unique index an older file's rows already break is left out, rows and all, and reported in
+// shop words: the file still opens, and the saves refuse to add another repeat of their own.
 void terapkanIndeksUnik(const QSqlDatabase& db, const QString& perintah, const QRegularExpressionMatch& m,
                         QStringList& catatan)
 {
@@ -172,10 +209,8 @@ void terapkanIndeksUnik(const QSqlDatabase& db, const QString& perintah, const Q
     const QStringList ganda = contohGanda(db, tabel, kolom);
     if (ganda.isEmpty())
         sql::gagal(q.lastError());
-    catatan << QStringLiteral("Data ganda di tabel %1 (%2): %3.\nIndeks unik %4 tidak dibuat; semua baris tetap "
-                              "disimpan. Periksa dan perbaiki data tersebut.")
-                   .arg(tabel, kolom, ganda.join(QStringLiteral(", ")), nama);
-    qWarning().noquote() << catatan.constLast();
+    catatan << QStringLiteral("%1 yang dipakai lebih dari sekali: %2").arg(namaDataGanda(tabel), ganda.join(QStringLiteral(", ")));
+    qWarning().noquote() << catatan.constLast() << QStringLiteral("(indeks %1 tidak dibuat)").arg(nama);
 }
 
 void terapkanBerkas(const QSqlDatabase& db, const QString& path, QStringList& catatan)
@@ -258,6 +293,17 @@ QStringList terapkan(const QSqlDatabase& db)
         sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1").arg(migrasi.size()));
     });
     return catatan;
+}
+
+QString pesanDataGanda(const QStringList& catatan)
+{
+    return QStringLiteral("Database ini menyimpan nomor atau kode yang sama untuk lebih dari satu data "
+                          "(dibuat oleh program versi lama):\n") +
+           catatan.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nSemua data tetap tersimpan dan program dapat dipakai seperti biasa; nomor yang "
+                          "dibuat sekarang tidak akan mengulang nomor tersebut.\nUntuk merapikannya, hubungi tim "
+                          "support Selvantar. Pesan ini muncul setiap kali database dibuka sampai data tersebut "
+                          "dirapikan.");
 }
 
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase)

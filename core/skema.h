@@ -27,6 +27,10 @@ QStringList berkas();
 // left out and the file opens with all its rows: the returned notes say which, for the user.
 QStringList terapkan(const QSqlDatabase& db);
 
+// The one message for the notes of `terapkan`: which numbers or codes repeat, in shop words,
+// that the program goes on as usual, and what to do about them.
+QString pesanDataGanda(const QStringList& catatan);
+
 // Marks a database as this program's, protected by the given database password.
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
 

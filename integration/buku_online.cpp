@@ -1,5 +1,7 @@
 #include "integration/buku_online.h"
 
+#include <cmath>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -57,7 +59,7 @@ QString teksSel(const NilaiJson& entri, const QString& kunci)
         return {};
     switch (n->jenis()) {
     case NilaiJson::Jenis::Teks:
-        return n->teks();
+        return teksBersih(n->teks());
     case NilaiJson::Jenis::Angka:
         return QString::number(n->angka(), 'g', 15);
     case NilaiJson::Jenis::Boolean:
@@ -79,9 +81,10 @@ double jumlahDari(const NilaiJson& entri, const QString& kunci, qsizetype ke)
     } else if (n && n->jenis() == NilaiJson::Jenis::Teks) {
         nilai = n->teks().trimmed().toDouble(&ok);
     }
-    if (!ok)
+    // "nan" reads as a double, but it is no amount at all.
+    if (!ok || std::isnan(nilai))
         throw GalatJawaban(QStringLiteral("Jawaban tidak sesuai: \"%1\" data ke-%2 bukan angka").arg(kunci).arg(ke + 1));
-    // "inf", "nan" and amounts past the ceiling read as numbers, but no book can hold them.
+    // "inf" and amounts past the ceiling read as numbers, but no book can hold them.
     if (!angka::dalamBatas(nilai))
         throw GalatJawaban(angka::pesanTerlaluBesar() + QStringLiteral("\n\"%1\" data ke-%2").arg(kunci).arg(ke + 1));
     // What the grid shows is what the books get.
@@ -253,6 +256,23 @@ Tabel bacaPiutang(const QString& isi)
     });
 }
 
+QString teksBersih(const QString& teks)
+{
+    const auto arahTulis = [](char16_t u) {
+        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    };
+    QString hasil;
+    hasil.reserve(teks.size());
+    for (const QChar c : teks) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            hasil += QLatin1Char(' ');
+        else if (c.category() != QChar::Other_Control && !arahTulis(c.unicode()))
+            hasil += c;
+    }
+    return hasil;
+}
+
 QString teksJson(const QString& isi)
 {
     try {
@@ -277,7 +297,8 @@ QVector<PiutangEntri> daftarPiutang(const Tabel& piutang)
 {
     QVector<PiutangEntri> hasil;
     for (qsizetype i = 0; i < piutang.baris.size(); ++i)
-        hasil.append({piutang.baris[i].value(2), piutang.baris[i].value(3), piutang.nilai1.value(i)});
+        hasil.append({piutang.baris[i].value(2), piutang.baris[i].value(3), piutang.nilai1.value(i),
+                      piutang.baris[i].value(0)});
     return hasil;
 }
 
@@ -305,25 +326,92 @@ void periksaSetup(const QSqlDatabase& db, const EntriImpor& e)
 
 }  // namespace
 
-HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
+namespace {
+
+// An amount from outside: a number, within the ceiling. `apa` names it.
+void periksaJumlah(double nilai, const QString& apa)
+{
+    if (std::isnan(nilai))
+        throw GalatData(QStringLiteral("%1 bukan angka !").arg(apa));
+    angka::periksaBatas({nilai});
+}
+
+// A text from outside that its column cannot hold: the refusal names it, for it cannot be edited
+// in the window.
+void periksaPanjang(const QString& teks, int batas, const QString& apa)
+{
+    if (!panjang::muat({{teks, batas}}))
+        throw GalatData(panjang::pesanTerlaluPanjang(batas) + QLatin1Char('\n') + apa);
+}
+
+// The entry as the books take it: texts cleaned, and the receivables imported before (whose
+// service `Id` is remembered) left out and named in `dilewati`.
+EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& dilewati)
+{
+    EntriImpor e = asal;
+    e.noRef = teksBersih(e.noRef);
+    e.keterangan = teksBersih(e.keterangan);
+    for (ledger::BarisJurnal& b : e.baris)
+        b.deskripsi = teksBersih(b.deskripsi);
+    e.piutang.clear();
+    QStringList diambil;
+    for (PiutangEntri p : asal.piutang) {
+        p.idLayanan = p.idLayanan.trimmed();
+        p.keterangan = teksBersih(p.keterangan);
+        if (!p.idLayanan.isEmpty()) {
+            const auto nomor =
+                sql::satuNilai(db, QStringLiteral("SELECT nomor FROM impor_qvx_piutang WHERE id = ?"), {p.idLayanan});
+            if (nomor || diambil.contains(p.idLayanan)) {
+                dilewati << QStringLiteral("ID %1: %2 %3 (%4)")
+                                .arg(p.idLayanan, p.kodePelanggan.trimmed(), angka::standar(p.jumlah),
+                                     nomor ? nomor->toString() : QStringLiteral("dua kali dalam entri ini"));
+                continue;
+            }
+            diambil << p.idLayanan;
+        }
+        e.piutang.append(p);
+    }
+    return e;
+}
+
+}  // namespace
+
+QString pesanPiutangDilewati(const QStringList& dilewati)
+{
+    return QStringLiteral("Piutang berikut sudah pernah diimpor dan tidak dibukukan lagi:\n") +
+           dilewati.join(QLatin1Char('\n'));
+}
+
+HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
 {
     // The window fetched the entry before the lock: another window (or this one before) may have
     // imported it since, and posting it again would double its journal and receivables.
-    const QString id = e.idLayanan.trimmed();
+    const QString id = entri.idLayanan.trimmed();
     if (!id.isEmpty())
         if (const auto nomor = sql::satuNilai(s.db(), QStringLiteral("SELECT nomor FROM impor_qvx WHERE id = ?"), {id}))
             throw dokumen::sudahBerubah(
                 QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
-    periksaSetup(s.db(), e);
-    // Amounts from outside: an impossible one is told as such before any sum is made of it. A
-    // line's description takes the place of its account's name.
-    for (const ledger::BarisJurnal& b : e.baris) {
-        angka::periksaBatas({b.debet, b.kredit});
-        panjang::periksa({{b.deskripsi, ledger::panjangNama}});
-    }
-    for (const PiutangEntri& p : e.piutang)
-        angka::periksaBatas({p.jumlah});
     HasilImporEntri hasil;
+    const EntriImpor e = siapkan(s.db(), entri, hasil.dilewati);
+    periksaSetup(s.db(), e);
+    // Amounts and texts from outside: an impossible one is told as such, naming it, before any
+    // sum is made of it. A line's description takes the place of its account's name.
+    const QString dariEntri = id.isEmpty() ? QString() : QStringLiteral(" entri Quovexa ID %1").arg(id);
+    periksaPanjang(e.keterangan, ledger::panjangKeterangan, QStringLiteral("Keterangan") + dariEntri);
+    periksaPanjang(e.noRef, ledger::panjangNoRef, QStringLiteral("No Reff") + dariEntri);
+    for (qsizetype i = 0; i < e.baris.size(); ++i) {
+        const ledger::BarisJurnal& b = e.baris[i];
+        const QString baris = QStringLiteral(" baris ke-%1 (perkiraan %2)%3").arg(i + 1).arg(b.perkiraan, dariEntri);
+        periksaJumlah(b.debet, QStringLiteral("Debet") + baris);
+        periksaJumlah(b.kredit, QStringLiteral("Kredit") + baris);
+        periksaPanjang(b.deskripsi, ledger::panjangNama, QStringLiteral("Deskripsi") + baris);
+    }
+    for (qsizetype i = 0; i < e.piutang.size(); ++i) {
+        const PiutangEntri& p = e.piutang[i];
+        const QString piutang = QStringLiteral(" piutang ke-%1 (%2)%3").arg(i + 1).arg(p.kodePelanggan, dariEntri);
+        periksaJumlah(p.jumlah, QStringLiteral("Nilai") + piutang);
+        periksaPanjang(p.keterangan, pos_terbuka::panjangKeterangan, QStringLiteral("Deskripsi") + piutang);
+    }
     hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris);
     if (!id.isEmpty())
         sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx (id, nomor) VALUES (?, ?)"), {id, hasil.nomorJurnal});
@@ -340,7 +428,11 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& e)
         d.keterangan = p.keterangan;
         d.jumlah = p.jumlah;
         d.baris = {{d.noRef, p.keterangan, p.jumlah}};
-        hasil.nomorPiutang << pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
+        const QString nomor = pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
+        hasil.nomorPiutang << nomor;
+        if (!p.idLayanan.isEmpty())
+            sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor) VALUES (?, ?)"),
+                          {p.idLayanan, nomor});
     }
     return hasil;
 }

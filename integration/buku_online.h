@@ -101,6 +101,11 @@ Tabel bacaDetail(const QString& isi);
 // The receivables: Id, tanggal, kode, "AR- " deskripsi, nilai (standard format), user, status.
 Tabel bacaPiutang(const QString& isi);
 
+// A text of the service as the books take it: control characters (NUL, BEL, ...) and the marks
+// that turn the writing direction (right-to-left overrides and the like) left out, a tab or a line
+// break made a space.
+QString teksBersih(const QString& teks);
+
 // The answer re-indented for reading ("    " a level).
 QString teksJson(const QString& isi);
 
@@ -111,6 +116,7 @@ struct PiutangEntri {
     QString kodePelanggan;
     QString keterangan;  // "AR- " + the service's description
     double jumlah = 0;
+    QString idLayanan;   // the receivable's `Id` at the service; empty: not known
 };
 
 // One entry of the service as the window holds it; amounts at the two decimals shown.
@@ -126,8 +132,12 @@ struct EntriImpor {
 
 struct HasilImporEntri {
     QString nomorJurnal;
-    QStringList nomorPiutang;  // in the order of the receivables
+    QStringList nomorPiutang;  // in the order of the receivables written
+    QStringList dilewati;      // the receivables left out as imported before, each named
 };
+
+// What the user is told after an import that left receivables out: `dilewati`, one a line.
+QString pesanPiutangDilewati(const QStringList& dilewati);
 
 // The lines and receivables of the last answers, as values for the import.
 QList<ledger::BarisJurnal> barisJurnal(const Tabel& detail);
@@ -146,10 +156,13 @@ public:
 // `imporEntri`: the entry as one hand-entered journal ('um', 'e', its number from the counter with
 // the shown number's month) with every line through the posting rule, then per receivable the
 // customer marked used and one open receivable ("RN" of today's month) with its line, all inside
-// the caller's save; the entry's service `Id` is kept with the journal's number. Throws
-// BelumDisetup for a missing account or customer, GalatData for an unbalanced entry, an amount
-// that is not finite or above the ceiling, or a text longer than its column, and dokumen::Ditolak
-// for an entry whose `Id` was imported before (by anyone).
+// the caller's save; the entry's service `Id` is kept with the journal's number, and each
+// receivable's with its own. The service gives every entry of a date the receivables of that
+// date: a receivable whose `Id` was imported before (with this entry or another) is left out and
+// named in `dilewati`. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
+// missing account or customer, GalatData for an unbalanced entry, an amount that is not a number
+// or above the ceiling, or a text longer than its column (naming the field, the line and the
+// entry), and dokumen::Ditolak for an entry whose `Id` was imported before (by anyone).
 HasilImporEntri imporEntri(Simpanan& simpanan, const EntriImpor& entri);
 
 }  // namespace selvantar::bukuonline

@@ -4,3 +4,11 @@ CREATE TABLE IF NOT EXISTS impor_qvx (
     id TEXT PRIMARY KEY,
     nomor TEXT NOT NULL
 );
+
+-- The receivables of the service already imported, by their own `Id`, with the receivable each
+-- became: the service hands the receivables of a date to every entry of that date, and each is
+-- booked once.
+CREATE TABLE IF NOT EXISTS impor_qvx_piutang (
+    id TEXT PRIMARY KEY,
+    nomor TEXT NOT NULL
+);

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -183,8 +184,54 @@ void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& d
         throw GalatData(QStringLiteral("Proses update data tidak berhasil!"));
 }
 
+QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan)
+{
+    // The places that name an account, each with what the refusal says of the row it finds.
+    // Table and column names come from this fixed list; the later folders' tables are looked up
+    // only in a database that has them.
+    static const struct {
+        const char* tabel;
+        const char* perintah;
+        const char* sebutan;
+    } tempat[] = {
+        {"djurnal", "SELECT nomor FROM djurnal WHERE perkiraan = ? LIMIT 1", "sudah dipakai di jurnal %1"},
+        {"coa",
+         "SELECT saldo1 FROM coa WHERE perkiraan = ? AND (abs(debet1) >= 0.005 OR abs(kredit1) >= 0.005 "
+         "OR abs(saldo1) >= 0.005)",
+         "masih mempunyai saldo %1"},
+        {"penghubung", "SELECT kode FROM penghubung WHERE perkiraan = ? LIMIT 1",
+         "dipakai sebagai perkiraan penghubung \"%1\""},
+        {"penghubung1", "SELECT kode FROM penghubung1 WHERE nomor = ? LIMIT 1",
+         "dipakai sebagai perkiraan penghubung kasir \"%1\""},
+        {"bank", "SELECT kode FROM bank WHERE perkiraan = ? COLLATE NOCASE LIMIT 1", "dipakai oleh bank %1"},
+        {"barang",
+         "SELECT kode FROM barang WHERE perkiraan_barang = ? OR perkiraan_pendapatan = ? OR perkiraan_hpp = ? LIMIT 1",
+         "dipakai oleh barang %1"},
+        {"pelanggan", "SELECT kode FROM pelanggan WHERE perkiraan = ? LIMIT 1", "dipakai oleh pelanggan %1"},
+        {"pemasok", "SELECT kode FROM pemasok WHERE perkiraan = ? LIMIT 1", "dipakai oleh pemasok %1"},
+    };
+    for (const auto& t : tempat) {
+        if (!sql::adaTabel(db, QLatin1String(t.tabel)))
+            continue;
+        const QString perintah = QLatin1String(t.perintah);
+        const QVariantList nomor(perintah.count(QLatin1Char('?')), perkiraan);
+        const auto nilai = sql::satuNilai(db, perintah, nomor);
+        if (!nilai)
+            continue;
+        const QString apa = QString::fromLatin1(t.tabel) == QLatin1String("coa") ? angka::standar(nilai->toDouble())
+                                                                                : nilai->toString();
+        return QStringLiteral("Perkiraan %1 tidak dapat dihapus, %2 !")
+            .arg(perkiraan, QString::fromLatin1(t.sebutan).arg(apa));
+    }
+    return {};
+}
+
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan)
 {
+    // Read again under the lock: another user may have posted to it since the list was shown.
+    const QString alasan = alasanTidakDihapus(simpanan.db(), perkiraan);
+    if (!alasan.isEmpty())
+        throw dokumen::Ditolak(alasan);
     simpanan.tentang(QStringLiteral("Perkiraan %1").arg(perkiraan));
     sql::jalankan(simpanan.db(), QStringLiteral("DELETE FROM coa WHERE perkiraan = ?"), {perkiraan});
 }

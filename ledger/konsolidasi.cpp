@@ -135,10 +135,15 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
 
     const QString nomor = simpanSumber.ambilNomor(QStringLiteral("GL"), jam::hariIni());
     // The number comes from the source's counter; the target's own journals may carry it already,
-    // and two journals under one number there would be one for every later edit and report.
+    // and two journals under one number there would be one for every later edit and report. The
+    // refusal leaves the counter where it was, so the same user would draw the same number again:
+    // the user is told so, and that another user's numbers differ.
     if (nomor::dipakai(tujuan, nomor))
-        throw GalatData(QStringLiteral("Nomor %1 sudah dipakai di database tujuan.\nKonsolidasi tidak disimpan.")
-                            .arg(nomor));
+        throw GalatData(QStringLiteral("Nomor %1 sudah dipakai di database tujuan.\nKonsolidasi tidak disimpan.\n"
+                                       "Nomor ini diambil dari nomor urut jurnal (GL) user %2 di database ini, "
+                                       "sehingga user %2 akan mendapat nomor yang sama setiap kali mencoba lagi. "
+                                       "Lakukan konsolidasi ini dengan login sebagai user lain.")
+                            .arg(nomor, userId.trimmed()));
     const QString hari = tanggal.toString(Qt::ISODate);
     sql::jalankan(tujuan,
                   QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode, Status) "

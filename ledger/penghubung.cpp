@@ -179,6 +179,25 @@ QString periksaPenghubung(const QSqlDatabase& db)
     return QStringLiteral("Tidak ada masalah pada setup perkiraan penghubung !");
 }
 
+QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan)
+{
+    const QString nomor = perkiraan.trimmed();
+    if (nomor.isEmpty())
+        return {};
+    if (sql::satuNilai(db,
+                       QStringLiteral("SELECT 1 FROM penghubung WHERE kode = 'kas' AND perkiraan = ? COLLATE NOCASE "
+                                      "UNION ALL SELECT 1 FROM penghubung1 WHERE kode = 'kas' AND nomor = ?"),
+                       {nomor, nomor}))
+        return QStringLiteral("perkiraan kas");
+    // The bank table belongs to the cash and bank folder: a database built without it has none.
+    if (sql::adaTabel(db, QStringLiteral("bank"))) {
+        if (const auto bank = sql::satuNilai(
+                db, QStringLiteral("SELECT kode FROM bank WHERE perkiraan = ? COLLATE NOCASE ORDER BY kode LIMIT 1"), {nomor}))
+            return QStringLiteral("perkiraan bank %1").arg(bank->toString());
+    }
+    return {};
+}
+
 int isiTanggalJurnalKosong(Simpanan& s)
 {
     return sql::jumlahBerubah(

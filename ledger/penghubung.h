@@ -69,6 +69,12 @@ TabPenghubung bacaTab(const QSqlDatabase& db, const QStringList& kodePeran, cons
 // the save is refused (dokumen::Ditolak naming the role) and nothing is written.
 void simpanPenghubung(Simpanan& simpanan, const TabPenghubung& isian, const TabPenghubung& dimuat);
 
+// What makes the account a place money is kept, for the partner windows that must not take it as
+// a receivable or payable account: "perkiraan kas" when the 'kas' link of either list names it
+// (the cash book's account), "perkiraan bank <code>" when a bank's row names it (the bank book's
+// account); empty otherwise. A database without the bank table has no bank accounts.
+QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan);
+
 // The setup check, over the link rows in stored order: "Masih ada yang kosong !" at the first
 // row without an account, the role's own message at the first row whose account does not
 // exist, else "Tidak ada masalah pada setup perkiraan penghubung !". Writes nothing.

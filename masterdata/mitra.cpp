@@ -1,5 +1,7 @@
 #include "masterdata/mitra.h"
 
+#include <QSet>
+
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -8,6 +10,7 @@
 #include "core/simpan.h"
 #include "core/perintah.h"
 #include "core/sql.h"
+#include "ledger/penghubung.h"
 #include "masterdata/kode.h"
 
 namespace selvantar::mitra {
@@ -167,11 +170,55 @@ QVector<Mitra> daftar(const QSqlDatabase& db, Jenis jenis, bool aktif, Cari cara
     return hasil;
 }
 
+void periksaAkun(const QSqlDatabase& db, Jenis jenis, const Mitra& m)
+{
+    const QString sebutanAkun = ledger::sebutanKasAtauBank(db, m.perkiraan);
+    if (sebutanAkun.isEmpty())
+        return;
+    const QString nama =
+        sql::satuNilai(db, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {m.perkiraan.trimmed()})
+            .value_or(QVariant(m.deskripsi))
+            .toString();
+    throw GalatData(QStringLiteral("Perkiraan %1 %2 adalah %3, tidak dapat dipakai sebagai perkiraan %4 !")
+                        .arg(m.perkiraan.trimmed(), nama, sebutanAkun,
+                             jenis == Jenis::Pelanggan ? QStringLiteral("piutang pelanggan")
+                                                       : QStringLiteral("hutang pemasok")));
+}
+
+QString akunUsulan(const QSqlDatabase& db, Jenis jenis, const QStringList& calon)
+{
+    // The accounts of the cash account's sub-group hold money too (the banks the bank list has not
+    // named yet): the picker does not open on them.
+    QSqlQuery uang = sql::jalankan(
+        db, QStringLiteral("SELECT c.perkiraan FROM coa c JOIN coa k ON k.grup3 = c.grup3 AND k.grup3 <> '' "
+                           "JOIN penghubung p ON p.kode = 'kas' AND p.perkiraan = k.perkiraan"));
+    QSet<QString> lewati;
+    while (uang.next())
+        lewati.insert(uang.value(0).toString().toUpper());
+    const auto boleh = [&](const QString& perkiraan) {
+        return !perkiraan.trimmed().isEmpty() && !lewati.contains(perkiraan.trimmed().toUpper()) &&
+               ledger::sebutanKasAtauBank(db, perkiraan).isEmpty();
+    };
+    QSqlQuery dipakai = sql::jalankan(
+        db, QStringLiteral("SELECT perkiraan FROM ") + tabel(jenis).nama +
+                QStringLiteral(" WHERE status2 = 'a' GROUP BY perkiraan ORDER BY COUNT(*) DESC, perkiraan"));
+    while (dipakai.next()) {
+        const QString perkiraan = dipakai.value(0).toString();
+        if (calon.contains(perkiraan, Qt::CaseInsensitive) && boleh(perkiraan))
+            return perkiraan;
+    }
+    for (const QString& perkiraan : calon)
+        if (boleh(perkiraan))
+            return perkiraan;
+    return {};
+}
+
 void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
 {
     if (!lengkap(m))
         throw GalatData(pesanTidakLengkap());
     periksaPanjang(jenis, m);
+    periksaAkun(s.db(), jenis, m);
     angka::periksaBatas({m.batasKredit});
     const QString kode = m.kode.trimmed();
     if (kodeDipakai(s.db(), jenis, kode))
@@ -203,6 +250,7 @@ void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const Mitra& dimuat, const Q
 {
     const QString kode = dimuat.kode.trimmed();
     periksaPanjang(jenis, m);
+    periksaAkun(s.db(), jenis, m);
     angka::periksaBatas({m.batasKredit});
     // The window loaded the partner before the lock; writing every field back would undo what
     // another user changed since, or fail on a partner deleted since.

@@ -143,6 +143,18 @@ AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode);
 // The partner's account without marking it; the same refusal for an unknown code.
 AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode);
 
+// A partner's account is never the cash or a bank's account (ledger::sebutanKasAtauBank): its
+// credit sales or purchases would move the cash while the open item is listed. GalatData naming
+// the account, as "Perkiraan 01.111 Kas adalah perkiraan kas, tidak dapat dipakai sebagai
+// perkiraan piutang pelanggan !". `tambah` and `ubah` check it under the lock.
+void periksaAkun(const QSqlDatabase& db, Jenis jenis, const Mitra& m);
+
+// The account the account picker of the entry window opens on when its box is empty: the one the
+// partners of the kind use most, else the first of `calon` (the picker's list, in order), passing
+// over the cash and bank accounts and the other accounts of the cash account's sub-group. Empty
+// when none is left.
+QString akunUsulan(const QSqlDatabase& db, Jenis jenis, const QStringList& calon);
+
 // Makes an inactive partner active again.
 void aktifkan(Simpanan& s, Jenis jenis, const QString& kode);
 

@@ -178,8 +178,9 @@ public:
             if (!pembelian::kembalikan(a.isi, b, retur.jumlah, retur.satuan))
                 return;
             if (angka::bulat2(a.isi.sisa) < 0)
-                throw dokumen::sudahBerubah(
-                    QStringLiteral("Pembelian %1: barang %2 tinggal %3 %4 yang bisa diretur")
+                throw dokumen::Ditolak(
+                    QStringLiteral("Pembelian %1: barang %2 tinggal %3 %4 yang bisa diretur.\n"
+                                   "Data tidak disimpan: kurangi jumlah returnya !")
                         .arg(nomorBeli_, retur.kode, QString::number(sebelum.sisa), sebelum.satuan3));
             sql::jalankan(s.db(),
                           QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, "

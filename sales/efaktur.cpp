@@ -47,37 +47,63 @@ const QStringList& judulOf()
 qint64 bulatAngka(double nilai) { return static_cast<qint64>(angka::Round(nilai, 0)); }
 QString bulat(double nilai) { return QString::number(bulatAngka(nilai)); }
 
-// One invoice line as the OF row takes it.
+// One invoice line as the OF row takes it: its exact DPP and VAT, and the whole amounts the row
+// shows once the invoice's totals are shared out over its lines.
 struct BarisOf {
     QString kode;
     QString nama;
     double harga = 0;
     double jumlah = 0;
     double total = 0;
+    double dppPersis = 0;
+    double ppnPersis = 0;
     qint64 dpp = 0;
     qint64 ppn = 0;
 };
 
-// Invoices saved by the sales window keep their VAT on the header only. The importer checks that
-// the OF rows add up to their FK row, so each line takes its share: its DPP times the invoice's
-// rate (the header's VAT over the lines' DPP), the rounding remainder on the last line.
-void bagiPpn(QVector<BarisOf>& baris, qint64 ppnFaktur)
+// Whole amounts for parts whose exact values add up to `jumlah`. Each part is the rounded running
+// sum less the rounded running sum before it, so each stays within one of its own value, none
+// turns negative while the parts are not, and together they make `jumlah` exactly: the tax
+// office's importer refuses OF rows that do not add up to their FK row. Whatever the stored
+// figures leave over beyond rounding goes on the last part.
+QVector<qint64> bagiBulat(const QVector<double>& bagian, qint64 jumlah)
 {
-    qint64 dpp = 0;
+    QVector<qint64> hasil;
+    double berjalan = 0;
+    qint64 sebelumnya = 0;
+    for (const double b : bagian) {
+        berjalan += b;
+        const qint64 sampaiDiSini = bulatAngka(berjalan);
+        hasil << sampaiDiSini - sebelumnya;
+        sebelumnya = sampaiDiSini;
+    }
+    if (!hasil.isEmpty())
+        hasil.last() += jumlah - sebelumnya;
+    return hasil;
+}
+
+// Shares the FK row's DPP and VAT out over the OF rows. Invoices saved by the sales window keep
+// their VAT on the header only: each line then takes the invoice's rate of its DPP. Lines of the
+// cashier import carry their own VAT.
+void bagiKeBaris(QVector<BarisOf>& baris, qint64 dppFaktur, qint64 ppnFaktur)
+{
+    const bool ppnDiBaris =
+        std::any_of(baris.cbegin(), baris.cend(), [](const BarisOf& b) { return !angka::sama(b.ppnPersis, 0); });
+    double dppSemua = 0;
+    for (const BarisOf& b : baris)
+        dppSemua += b.dppPersis;
+    const double tarif = angka::sama(dppSemua, 0) ? 0.0 : static_cast<double>(ppnFaktur) / dppSemua;
+    QVector<double> dpp, ppn;
     for (const BarisOf& b : baris) {
-        if (b.ppn != 0)
-            return;  // the lines carry their own VAT (the cashier import)
-        dpp += b.dpp;
+        dpp << b.dppPersis;
+        ppn << (ppnDiBaris ? b.ppnPersis : b.dppPersis * tarif);
     }
-    if (baris.isEmpty() || ppnFaktur == 0 || dpp == 0)
-        return;
-    qint64 terbagi = 0;
-    for (qsizetype i = 0; i + 1 < baris.size(); ++i) {
-        baris[i].ppn = bulatAngka(static_cast<double>(baris[i].dpp) * static_cast<double>(ppnFaktur) /
-                                  static_cast<double>(dpp));
-        terbagi += baris[i].ppn;
+    const QVector<qint64> dppBulat = bagiBulat(dpp, dppFaktur);
+    const QVector<qint64> ppnBulat = bagiBulat(ppn, ppnFaktur);
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        baris[i].dpp = dppBulat[i];
+        baris[i].ppn = ppnBulat[i];
     }
-    baris.last().ppn = ppnFaktur - terbagi;
 }
 
 // The template has no quoting: a comma, CR or LF inside a cell would shift or break the record.
@@ -170,7 +196,7 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
     // rowid order comes with the index on their number, without a sort).
     QSqlQuery kepala = sql::siapkan(
         db, QStringLiteral("SELECT h.tanggal, h.pelanggan, IFNULL(h.totals, 0), IFNULL(h.ppn, 0), IFNULL(h.Disc, 0), "
-                           "p.npwp, p.alamat, p.rowid IS NOT NULL FROM hpenjualan h "
+                           "p.npwp, p.alamat, p.rowid IS NOT NULL, IFNULL(h.biaya_kirim, 0) FROM hpenjualan h "
                            "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ? "
                            "ORDER BY h.ID IS NULL, h.ID, h.rowid"));
     QSqlQuery baris = sql::siapkan(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
@@ -193,11 +219,15 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             const double totals = kepala.value(2).toDouble();
             const double ppn = kepala.value(3).toDouble();
             const double disc = kepala.value(4).toDouble();
+            // The invoice's VAT is reckoned on the goods alone, so its freight stays out of the
+            // tax invoice's DPP: with it, the FK row's VAT would no longer be the rate of its DPP
+            // and no OF row could carry it.
+            const qint64 dpp = bulatAngka(totals - ppn + disc - kepala.value(8).toDouble());
             tambahBaris(e,
                         {"FK", "01", "0", seri, tanggal.isValid() ? tanggal.toString(QStringLiteral("MM")) : QString(),
                          tanggal.isValid() ? QString::number(tanggal.year()) : QString(),
                          tanggal.toString(QStringLiteral("dd/MM/yy")), kepala.value(5).toString(),
-                         kepala.value(1).toString(), kepala.value(6).toString(), bulat(totals - ppn + disc), bulat(ppn),
+                         kepala.value(1).toString(), kepala.value(6).toString(), QString::number(dpp), bulat(ppn),
                          "0", QString(), "0", "0", "0", "0", QString()},
                         judulFk(), nomor);
             sql::jalankan(baris, {nomor});
@@ -209,13 +239,12 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                 b.harga = baris.value(2).toDouble();
                 b.jumlah = baris.value(3).toDouble();
                 b.total = baris.value(4).toDouble();
-                const double ppnBaris = baris.value(5).toDouble();
-                b.dpp = bulatAngka(b.total - ppnBaris);
-                b.ppn = bulatAngka(ppnBaris);
+                b.ppnPersis = baris.value(5).toDouble();
+                b.dppPersis = b.total - b.ppnPersis;
                 of << b;
             }
             baris.finish();
-            bagiPpn(of, bulatAngka(ppn));
+            bagiKeBaris(of, dpp, bulatAngka(ppn));
             for (const BarisOf& b : of)
                 tambahBaris(e,
                             {"OF", b.kode, b.nama, bulat(b.harga), bulat(b.jumlah), bulat(b.total), "0",

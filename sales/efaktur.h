@@ -56,11 +56,12 @@ struct Ekspor {
 
 // Builds the file from the ticked rows of `daftar`: per ticked invoice one FK row and one OF row
 // per line, the FK row's serial `seriAwal` + its position in the list (from 0, unticked rows
-// counted). When no line of an invoice carries its own VAT (the sales window stores it on the
-// header only), the header's VAT is shared out over the OF rows by their DPP, the rounding
-// remainder on the last, so that they add up to the FK row. An invoice whose customer row is
-// missing (or that is no longer stored) is left out but keeps its position. Throws GalatData(pesanSeriSalah()) when the serials would need more
-// than 13 digits.
+// counted). The FK row's DPP is the invoice's goods (its freight left out, as its VAT leaves it
+// out); the OF rows share the FK row's DPP and VAT out in whole amounts that add up to it exactly.
+// When no line carries its own VAT (the sales window stores it on the header only), each line
+// takes the invoice's rate of its DPP. An invoice whose customer row is missing (or that is no
+// longer stored) is left out but keeps its position. Throws GalatData(pesanSeriSalah()) when the
+// serials would need more than 13 digits.
 Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal);
 
 // The file's bytes: cells joined by "," unquoted, each line ended by CR LF, 8-bit text (Latin-1;

@@ -77,10 +77,10 @@ void periksa(const QSqlDatabase& db, const Costing& c)
     if (akunKosong || kosong(c.keterangan) || kosong(c.noRef) || angka::sama(total(c), 0))
         throw GalatData(pesanBelumLengkap());
     if (c.modeJob) {
-        const auto j = kosong(c.kodeJob) ? std::nullopt : job::baca(db, c.kodeJob);
-        if (!j)
+        if (kosong(c.kodeJob))
             throw GalatData(pesanBelumLengkap());
-        periksaAkunJob(*j);
+        // A job finished or deleted since the window listed it is refused as such.
+        periksaAkunJob(penyelesaian::jobMasihAktif(db, c.kodeJob));
     }
     for (const Baris& b : c.baris) {
         barang::bacaWajib(db, b.kode);

@@ -476,6 +476,9 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
         if (auto* sub = qobject_cast<QMdiSubWindow*>(ada->parentWidget())) {
             if (sub->isMinimized())
                 sub->showNormal();
+            // A window may have stepped aside (the stock count while an item is re-stocked):
+            // asking for it again shows it.
+            sub->show();
             ada->show();
             mdiArea->setActiveSubWindow(sub);
         } else {

@@ -4,6 +4,7 @@
 
 #include "core/database.h"
 #include "core/lokasi.h"
+#include "core/skema.h"
 #include "ui/pesan.h"
 
 namespace selvantar {
@@ -19,8 +20,9 @@ bool buka_database(QWidget* induk)
         ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul, ui::Ikon::Kritis);
         return false;
     }
-    for (const QString& catatan : pilihan.catatan)
-        ui::pesan(induk, catatan, judul, ui::Ikon::Peringatan);
+    // Repeats an older file holds: one message for all of them.
+    if (!pilihan.catatan.isEmpty())
+        ui::pesan(induk, skema::pesanDataGanda(pilihan.catatan), judul, ui::Ikon::Peringatan);
     return true;
 }
 

@@ -210,6 +210,7 @@ void SimpleClientMain::ambilDaftar()
 {
     if (sambungan_.alamat.trimmed().isEmpty()) {
         txtJSON->setPlainText(bukuonline::pesanAlamatKosong());
+        laporGagal(QStringLiteral("Pilih Jurnal"), bukuonline::pesanAlamatKosong());
         return;
     }
     setCursor(Qt::WaitCursor);
@@ -230,6 +231,7 @@ void SimpleClientMain::ambilDaftar()
         txtJSON->setPlainText(gagal);
         modelDaftar_->kosongkan();
         cmdQuery->setEnabled(true);
+        laporGagal(QStringLiteral("Pilih Jurnal"), gagal);
     });
 }
 
@@ -246,8 +248,10 @@ void SimpleClientMain::pilihEntri(int baris)
 
 void SimpleClientMain::tampilkanDetail()
 {
-    if (sambungan_.alamat.trimmed().isEmpty())
+    if (sambungan_.alamat.trimmed().isEmpty()) {
+        laporGagal(QStringLiteral("Detail Jurnal"), bukuonline::pesanAlamatKosong());
         return;
+    }
     const int pilihan = ++pilihan_;
     idDiminta_ = Text1->text().trimmed();
     detailSiap_ = false;
@@ -300,6 +304,14 @@ void SimpleClientMain::terimaEntri(const bukuonline::Jawaban& j, bool detail)
     }
     Command2->setEnabled(siapImpor());
     selesaiMenunggu();
+    if (!gagal.isEmpty())
+        laporGagal(detail ? QStringLiteral("Detail Jurnal") : QStringLiteral("Piutang"), gagal);
+}
+
+void SimpleClientMain::laporGagal(const QString& bagian, const QString& alasan)
+{
+    ui::pesan(this, QStringLiteral("%1 tidak dapat diambil dari layanan Quovexa:\n%2").arg(bagian, alasan),
+              QStringLiteral("Pesan"), ui::Ikon::Peringatan);
 }
 
 void SimpleClientMain::selesaiMenunggu()
@@ -349,7 +361,10 @@ void SimpleClientMain::imporJurnal()
         txtnomorp->setText(hasil.nomorPiutang.last());
     Command2->setEnabled(false);
     close();
-    ui::pesan(this, QStringLiteral("Import Success !"));
+    QString selesai = QStringLiteral("Import Success !");
+    if (!hasil.dilewati.isEmpty())
+        selesai += QStringLiteral("\n\n") + bukuonline::pesanPiutangDilewati(hasil.dilewati);
+    ui::pesan(this, selesai);
 }
 
 }  // namespace selvantar

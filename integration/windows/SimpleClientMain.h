@@ -67,6 +67,10 @@ private:
     // Shows one answer of the chosen entry in its grid, text field and sums.
     void terimaEntri(const bukuonline::Jawaban& j, bool detail);
     void selesaiMenunggu();
+    // A request that failed or an answer that cannot be shown: told in a message, `bagian` the
+    // heading of the part it was for ("Pilih Jurnal", "Detail Jurnal", "Piutang"); the "JSON
+    // Result" panel keeps it too.
+    void laporGagal(const QString& bagian, const QString& alasan);
     // " Import Jurnal dan Piutang": the chosen entry into the books in one save.
     void imporJurnal();
 

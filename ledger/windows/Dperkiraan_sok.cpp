@@ -228,6 +228,27 @@ void Dperkiraan_sok::pindahKe(int baris)
     Text2->setText(pilihan_.deskripsi);
 }
 
+bool Dperkiraan_sok::pindahKeAkun(const QString& perkiraan)
+{
+    for (int baris = 0; baris < model_->rowCount(); ++baris) {
+        if (model_->akun(baris).perkiraan.compare(perkiraan.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        ListView1->setCurrentIndex(model_->index(baris, 0));
+        ListView1->scrollTo(model_->index(baris, 0));
+        pindahKe(baris);
+        return true;
+    }
+    return false;
+}
+
+QStringList Dperkiraan_sok::nomorTerdaftar() const
+{
+    QStringList hasil;
+    for (int baris = 0; baris < model_->rowCount(); ++baris)
+        hasil << model_->akun(baris).perkiraan;
+    return hasil;
+}
+
 void Dperkiraan_sok::pilih()
 {
     // An empty list offers nothing to pick, whatever was chosen before it.

@@ -50,6 +50,13 @@ public:
     // "Mulai cari": by number or by name as chosen, over every detail account.
     void cari();
 
+    // Makes the listed account of that number (letter case ignored) the current choice; false,
+    // and the choice left as it was, when the list does not hold it.
+    bool pindahKeAkun(const QString& perkiraan);
+
+    // The numbers of the accounts listed, in order.
+    QStringList nomorTerdaftar() const;
+
     // Hands the current choice to the receiver and closes; nothing happens while the list is empty.
     void pilih();
 

@@ -168,6 +168,15 @@ void perkiraan::hapus()
         ui::pesan(this, QStringLiteral("Pilih perkiraan dulu !"));
         return;
     }
+    // An account something still holds is refused before the question; the save asks again
+    // under the lock.
+    QString alasan;
+    if (!ui::jalankanAtauLapor(this, [&] { alasan = ledger::alasanTidakDihapus(db_, nomor); }))
+        return;
+    if (!alasan.isEmpty()) {
+        ui::pesan(this, alasan);
+        return;
+    }
     if (!ui::konfirmasi(this, kTanyaHapus))
         return;
     ui::jalankanSimpan(

@@ -263,7 +263,7 @@ void IsiMitra::simpan()
         ui::pesan(this, mitra::pesanTidakLengkap());
         return;
     }
-    if (!bolehSimpan())
+    if (!bolehSimpan() || !akunBoleh(m))
         return;
     // The code is tested again here: a code typed and never left must not slip through.
     bool dipakai = false;
@@ -288,6 +288,8 @@ void IsiMitra::perbarui()
     if (!kendali::angkaTerbaca({txtbataskredit}))
         return;
     const mitra::Mitra m = dariLayar();
+    if (!akunBoleh(m))
+        return;
     int terbuka = 0;
     if (!m.aktif() &&
         !ui::jalankanAtauLapor(this, [&] { terbuka = mitra::jumlahTerbuka(db_, jenis_.mitra, m.kode); }))
@@ -303,16 +305,32 @@ void IsiMitra::perbarui()
     close();
 }
 
+bool IsiMitra::akunBoleh(const mitra::Mitra& m)
+{
+    // Said before the lock with its own text; the save checks it again.
+    if (ui::jalankanAtauLapor(this, [&] { mitra::periksaAkun(db_, jenis_.mitra, m); }))
+        return true;
+    Command1->setFocus();
+    return false;
+}
+
 void IsiMitra::pilihPerkiraan()
 {
     QPointer<IsiMitra> diri(this);
-    Dperkiraan_sok::buka(this, jenis_.akun, [diri](const ledger::Akun& a) {
+    Dperkiraan_sok* p = Dperkiraan_sok::buka(this, jenis_.akun, [diri](const ledger::Akun& a) {
         if (!diri)
             return;
         diri->txtperkiraan->setText(a.perkiraan);
         diri->deskripsi->setText(a.deskripsi);
         diri->txtkode->setFocus();
     }, db_);
+    // It opens on the partner's account, or on the usual receivable (payable) account: never on
+    // the list's first row, the cash, which Enter would take.
+    if (p->pindahKeAkun(txtperkiraan->text()))
+        return;
+    ui::jalankanAtauLapor(this, [&] {
+        p->pindahKeAkun(mitra::akunUsulan(db_, jenis_.mitra, p->nomorTerdaftar()));
+    });
 }
 
 bool IsiMitra::eventFilter(QObject* objek, QEvent* event)

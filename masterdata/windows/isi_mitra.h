@@ -141,6 +141,8 @@ private:
     void simpan();
     void perbarui();
     void pilihPerkiraan();
+    // The account is neither the cash nor a bank's: otherwise said, the focus on the picker's button.
+    bool akunBoleh(const mitra::Mitra& m);
     // Leaving the code box in new mode: a used code is refused.
     void periksaKode();
 

@@ -49,8 +49,8 @@ QGroupBox* bingkai(const QString& judul, QWidget* induk, const QList<QWidget*>& 
 
 }  // namespace
 
-DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, QWidget* induk)
-    : QWidget(induk), db_(db), userId_(userId)
+DaftarPekerjaan::DaftarPekerjaan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("job"));
     setWindowTitle(QStringLiteral("Daftar Pekerjaan"));
@@ -291,7 +291,7 @@ isiJob1* DaftarPekerjaan::bukaJendela()
 {
     // One job window: each opening sets its mode afresh.
     if (!jendela_) {
-        jendela_ = new isiJob1(db_, userId_, this);
+        jendela_ = new isiJob1(db_, sesi_, this);
         jendela_->setWindowFlag(Qt::Window);
         jendela_->setAttribute(Qt::WA_DeleteOnClose);
         // An update shows every active job again, whatever the list showed before.
@@ -361,7 +361,7 @@ void DaftarPekerjaan::cetakDaftar()
     }
     ui::jalankanAtauLapor(this, [&] {
         platform::laporan::tampilkan(
-            this, cetak_job::daftarPekerjaan(db_, userId_, baris, saring, nilai, Text1->text(), Text2->text()));
+            this, cetak_job::daftarPekerjaan(db_, sesi_.userId, baris, saring, nilai, Text1->text(), Text2->text()));
     });
 }
 

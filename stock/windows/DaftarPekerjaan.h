@@ -11,6 +11,7 @@
 #include "stock/cetak_job.h"
 #include "stock/windows/isiJob1.h"
 #include "ui/registri.h"
+#include "core/sesi.h"
 
 class QComboBox;
 class QDateEdit;
@@ -28,7 +29,7 @@ class ModelDaftar;
 class DaftarPekerjaan : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
-    DaftarPekerjaan(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
+    DaftarPekerjaan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // All jobs, those of the customer in Combo1, those of the group in Combo2, of the status
     // chosen; the totals cover exactly these rows.
@@ -95,7 +96,7 @@ private:
     void bukaJob(isiJob1::Mode mode);
 
     QSqlDatabase db_;
-    QString userId_;
+    Sesi sesi_;  // who is logged in: the saves' user and the item picker's columns
     ModelDaftar* model_;
     QVector<job::Job> daftar_;
     QPointer<isiJob1> jendela_;

@@ -16,8 +16,8 @@
 
 namespace selvantar {
 
-Estimasi::Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk)
-    : QWidget(induk), db_(db), userId_(userId)
+Estimasi::Estimasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("Estimasi"));
     setWindowTitle(QStringLiteral("Estimasi Bahan"));
@@ -25,6 +25,7 @@ Estimasi::Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk
     txtnomor = ui::kotak(QStringLiteral("txtnomor"), this, true);
     GridStok::Opsi opsi;
     opsi.pilih = Dbarang3::Pilih::Estimasi;
+    opsi.sesi = &sesi_;
     opsi.isiBaruBilaKosong = true;
     grid = new GridStok(db_, opsi, this);
     txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
@@ -100,7 +101,7 @@ bool Estimasi::tulis(bool ganti)
         this,
         [&] {
             estimasi::periksa(b);
-            Simpanan s(db_, userId_);
+            Simpanan s(db_, sesi_.userId);
             estimasi::simpan(s, txtnomor->text(), dibaca_, b, ganti);
             s.selesai();
         },

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "stock/estimasi.h"
+#include "core/sesi.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,7 @@ class GridStok;
 class Estimasi : public QWidget {
     Q_OBJECT
 public:
-    Estimasi(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
+    Estimasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // The job's code; its stored lines, when there are any, are loaded for "Update" with the
     // editors put away until a line is clicked.
@@ -46,7 +47,7 @@ private:
     bool tulis(bool ganti);
 
     QSqlDatabase db_;
-    QString userId_;
+    Sesi sesi_;  // who is logged in: the saves' user and the item picker's columns
     QVector<estimasi::Baris> dibaca_;  // the job's stored lines as this window last read or saved them
 };
 

@@ -263,7 +263,7 @@ void GridStok::bukaPemilih(bool isiBaru)
             Dbarang3::tulisBaris(t, {saya->flexgrid, &saya->editor_->aturan(), saya->tkode, nullptr, saya->Text1,
                                      saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
         },
-        {.isiBaru = isiBaru, .kodeProduk = kodeProduk()}, db_);
+        {.sesi = opsi_.sesi, .isiBaru = isiBaru, .kodeProduk = kodeProduk()}, db_);
 }
 
 // ---- unit and value -----------------------------------------------------------------------------

@@ -58,6 +58,8 @@ public:
         std::function<QString()> kodeProduk;
         // The item picker opened from an empty code box offers "Isi Baru" (a new item).
         bool isiBaruBilaKosong = false;
+        // Who is logged in: the picker's cashier columns and "Isi Baru"'s item window follow it.
+        Sesi* sesi = nullptr;
     };
 
     GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk = nullptr);

@@ -36,7 +36,9 @@ JendelaDokumenStok::JendelaDokumenStok(const QSqlDatabase& db, const Sesi& sesi,
 
 void JendelaDokumenStok::pasangGrid(const GridStok::Opsi& opsi)
 {
-    grid = new GridStok(db_, opsi, this);
+    GridStok::Opsi o = opsi;
+    o.sesi = &sesi_;
+    grid = new GridStok(db_, o, this);
     txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
     txttotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);

@@ -224,7 +224,7 @@ void Produksi::bukaHasil()
                 saya->Text7->setText(angka::standar(t.barang.hpp));
             saya->Text5->setFocus();
         },
-        {}, db_);
+        {.sesi = &sesi_}, db_);
 }
 
 assembling::Produksi Produksi::dokumen() const

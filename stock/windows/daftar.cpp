@@ -22,6 +22,7 @@ namespace selvantar {
 namespace {
 
 QString userId(const ui::KonteksJendela& k) { return k.sesi ? k.sesi->userId : QString(); }
+Sesi sesi(const ui::KonteksJendela& k) { return k.sesi ? *k.sesi : Sesi{}; }
 
 }  // namespace
 
@@ -35,11 +36,11 @@ void daftarJendelaStock()
     DJob::daftarkan();
     // The job list of the main window's menu.
     ui::daftarJendela(QStringLiteral("job"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new DaftarPekerjaan(database::koneksi(), userId(k), k.induk);
+        return new DaftarPekerjaan(database::koneksi(), sesi(k), k.induk);
     });
     // The job window: "mode" "edit" or "lihat" with "kode" shows that job; anything else a new one.
     ui::daftarJendela(QStringLiteral("isiJob1"), [](const ui::KonteksJendela& k) -> QWidget* {
-        auto* w = new isiJob1(database::koneksi(), userId(k), k.induk);
+        auto* w = new isiJob1(database::koneksi(), sesi(k), k.induk);
         const QString mode = k.nilai.value(QStringLiteral("mode")).toString();
         const QString kode = k.nilai.value(QStringLiteral("kode")).toString();
         const bool ada = mode == QLatin1String("edit")    ? w->modeEdit(kode)
@@ -53,22 +54,22 @@ void daftarJendelaStock()
     });
     // "Pe&nyesuaian Per Barang": the re-stock of single items.
     ui::daftarJendela(QStringLiteral("Penyesuaian2"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Penyesuaian2(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+        return new Penyesuaian2(database::koneksi(), sesi(k), k.induk);
     });
     // "&Mutasi" and the launcher: a transfer between the warehouse and the display shelf.
     ui::daftarJendela(QStringLiteral("Mutasi"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Mutasi(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+        return new Mutasi(database::koneksi(), sesi(k), k.induk);
     });
     // "&Daftar Mutasi Barang": the transfers of a date range.
     ui::daftarJendela(QStringLiteral("DMutasi"),
                       [](const ui::KonteksJendela& k) -> QWidget* { return new DMutasi(database::koneksi(), k.induk); });
     // "&Costing" and the costing list's "Costing Baru": stock issued to an expense or a job.
     ui::daftarJendela(QStringLiteral("Costing"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Costing(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+        return new Costing(database::koneksi(), sesi(k), k.induk);
     });
     // A job's material estimate: "nomor" the job's code.
     ui::daftarJendela(QStringLiteral("Estimasi"), [](const ui::KonteksJendela& k) -> QWidget* {
-        auto* w = new Estimasi(database::koneksi(), userId(k), k.induk);
+        auto* w = new Estimasi(database::koneksi(), sesi(k), k.induk);
         w->muat(k.nilai.value(QStringLiteral("nomor")).toString());
         return w;
     });
@@ -82,7 +83,7 @@ void daftarJendelaStock()
     });
     // "&Assembling" and the launcher: one finished item made from materials.
     ui::daftarJendela(QStringLiteral("Produksi"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Produksi(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
+        return new Produksi(database::koneksi(), sesi(k), k.induk);
     });
     // "&Group Assembling": the active assembling groups.
     ui::daftarJendela(QStringLiteral("dassembling"),

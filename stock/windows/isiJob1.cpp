@@ -43,8 +43,8 @@ void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, QCoreApp
 
 }  // namespace
 
-isiJob1::isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk)
-    : QWidget(induk), db_(db), userId_(userId)
+isiJob1::isiJob1(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("isiJob1"));
     setWindowTitle(QStringLiteral("Pekerjaan (Job)"));
@@ -311,7 +311,7 @@ void isiJob1::simpan()
         kendali::tolakKode(txtkode);
         return;
     }
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { job::tambah(s, baru); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { job::tambah(s, baru); }, QString()))
         return;
     pesanProgram(this, QStringLiteral(" Data sudah disimpan "));
     cmdsimpan->setEnabled(false);
@@ -323,7 +323,7 @@ void isiJob1::update()
     if (!dimuat_)  // "Update" is shown only for a job that "Edit" loaded
         return;
     const job::Job j = isian();
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { job::ubah(s, j, *dimuat_); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { job::ubah(s, j, *dimuat_); }, QString()))
         return;
     emit diubah();
     close();
@@ -338,7 +338,7 @@ void isiJob1::bukaEstimasi()
     }
     // The estimate's lines are kept under this code: it cannot change from here on.
     txtkode->setReadOnly(true);
-    auto* w = new Estimasi(db_, userId_, this);
+    auto* w = new Estimasi(db_, sesi_, this);
     w->setWindowFlag(Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->muat(txtkode->text());
@@ -350,6 +350,7 @@ void isiJob1::pilihHasil()
 {
     QPointer<isiJob1> saya(this);
     Dbarang3::Opsi opsi;
+    opsi.sesi = &sesi_;
     opsi.isiBaru = true;
     Dbarang3::buka(
         this, Dbarang3::Pilih::JobSelesai,
@@ -399,7 +400,7 @@ void isiJob1::selesai()
         this,
         [&] {
             penyelesaian::periksa(db_, s);
-            Simpanan simpanan(db_, userId_);
+            Simpanan simpanan(db_, sesi_.userId);
             penyelesaian::selesaikan(simpanan, s);
             simpanan.selesai();
         },

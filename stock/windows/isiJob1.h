@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "masterdata/job.h"
+#include "core/sesi.h"
 
 class QDateEdit;
 class QLabel;
@@ -25,7 +26,7 @@ class isiJob1 : public QWidget {
 public:
     enum class Mode { Baru, Edit, Lihat, Selesai };
 
-    isiJob1(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
+    isiJob1(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // Empty fields, the dates today, "Simpan" shown.
     void modeBaru();
@@ -106,7 +107,7 @@ private:
     void pilihHasil();
 
     QSqlDatabase db_;
-    QString userId_;
+    Sesi sesi_;  // who is logged in: the saves' user and the item picker's columns
     Mode mode_ = Mode::Baru;
     QLabel* judul_ = nullptr;
 };

@@ -226,9 +226,14 @@ TEST_F(FolderProgram, NomorGandaLamaTetapDibukaDanDilaporkan)
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
     const auto p = database::buka(program.path());
     ASSERT_EQ(p.path, path);
-    ASSERT_EQ(p.catatan.size(), 1);
-    for (const char* potongan : {"hjurnal", "GL0325010001 (2 kali)", "ux_hjurnal_nomor", "tetap"})
-        EXPECT_TRUE(p.catatan[0].contains(QLatin1String(potongan))) << p.catatan[0].toStdString();
+    // Told in shop words, with what to do; no table or index name.
+    EXPECT_EQ(p.catatan, QStringList{QStringLiteral("Nomor jurnal yang dipakai lebih dari sekali: GL0325010001 (2 kali)")});
+    const QString pesan = skema::pesanDataGanda(p.catatan);
+    for (const char* potongan : {"Nomor jurnal yang dipakai lebih dari sekali: GL0325010001 (2 kali)\n\n",
+                                 "tetap tersimpan", "hubungi tim support Selvantar"})
+        EXPECT_TRUE(pesan.contains(QLatin1String(potongan))) << pesan.toStdString();
+    for (const char* potongan : {"hjurnal", "ux_", "ndeks"})
+        EXPECT_FALSE(pesan.contains(QLatin1String(potongan))) << potongan;
     const QSqlDatabase db = database::koneksi();
     EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT keterangan FROM hjurnal ORDER BY rowid")),
               QStringList({QStringLiteral("pertama"), QStringLiteral("kedua"), QStringLiteral("lain")}));

@@ -302,6 +302,26 @@ TEST_F(Simpan, ResetMembebaskanSemuaBarisDanMencatat)
     EXPECT_FALSE(q.next());
 }
 
+// Another program's save holds the file longer than the reset waits: the reset is refused with a
+// text that says to wait, never one that tells the user to reset; nothing is written.
+TEST_F(Simpan, ResetSaatPenyimpananLamaMenyuruhMenunggu)
+{
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("reset"), 200);
+    Simpanan s(d.db(), QStringLiteral("01"));
+    try {
+        resetKunci(lain, QStringLiteral("01"), QStringLiteral("-"));
+        ADD_FAILURE() << "reset while a save holds the file";
+    } catch (const KunciTerpakai&) {
+        ADD_FAILURE() << "told as a taken lock";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), pesanResetMenunggu());
+        EXPECT_FALSE(g.pesan().contains(QStringLiteral("RESET")));
+    }
+    s.selesai();
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM reset_log"))->toInt(), 0);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+}
+
 TEST_F(Simpan, JendelaResetSaatKunciBebas)
 {
     multiuser jendela(d.db(), Sesi{});

@@ -208,7 +208,8 @@ TEST(BacaJawaban, BadAnswersSayWhy)
           Kasus{R"({"data":[{"debet":1e20,"kredit":0}]})", "Nilai terlalu besar !"},
           Kasus{R"({"data":[{"debet":0,"kredit":"inf"}]})", "Nilai terlalu besar !"},
           Kasus{R"({"data":[{"debet":"-inf","kredit":0}]})", "Nilai terlalu besar !"},
-          Kasus{R"({"data":[{"debet":"nan","kredit":0}]})", "Nilai terlalu besar !"},
+          // "nan" reads as a double, but it is no amount.
+          Kasus{R"({"data":[{"debet":"nan","kredit":0}]})", "Jawaban tidak sesuai: \"debet\" data ke-1 bukan angka"},
           Kasus{R"({"data":[{"debet":1000000000000,"kredit":0}]})", "Nilai terlalu besar !"}}) {
         try {
             bacaDetail(k.isi);
@@ -288,6 +289,62 @@ TEST(ImporEntri, AnEntryIsPostedOnce)
     EXPECT_EQ(kolom(d.db(), "SELECT COUNT(*) FROM hjurnal WHERE kode = 'um'"), QStringList{"2"});
 }
 
+// The receivables come by the entry's date, so two entries of one date bring the same ones: each
+// is booked once, with whichever entry comes first; the later entry's journal still goes in, and
+// the receivables left out are named. Two windows on one file meet the same rule.
+TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
+{
+    DatabaseUji d;
+    DuaPengguna dua(d);
+    d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
+    const auto entri = [](const char* id, QVector<PiutangEntri> piutang) {
+        return EntriImpor{"", QDate(2025, 3, 1), "A", QStringLiteral("Entri %1").arg(id),
+                          {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}}, piutang, id};
+    };
+    const auto impor = [](const QSqlDatabase& db, const EntriImpor& e) {
+        Simpanan s(db, QStringLiteral("01"));
+        const HasilImporEntri h = imporEntri(s, e);
+        s.selesai();
+        return h;
+    };
+    const HasilImporEntri h17 = impor(dua.a, entri("17", {{"C01", "AR- Toko", 500, "4"}}));
+    ASSERT_EQ(h17.nomorPiutang.size(), 1);
+    EXPECT_TRUE(h17.dilewati.isEmpty());
+    // Entry 18 of the same date, from the other window: receivable 4 again, and a new one.
+    const HasilImporEntri h18 =
+        impor(dua.b, entri("18", {{"C01", "AR- Toko", 500, "4"}, {"C01", "AR- Toko", 20, "5"}, {"C01", "AR- Toko", 20, "5"}}));
+    EXPECT_EQ(h18.nomorPiutang.size(), 1);
+    EXPECT_EQ(h18.dilewati, (QStringList{"ID 4: C01 500.00 (" + h17.nomorPiutang.first() + ")",
+                                         "ID 5: C01 20.00 (dua kali dalam entri ini)"}));
+    EXPECT_EQ(kolom(d.db(), "SELECT COUNT(*) FROM hjurnal WHERE kode = 'um'"), QStringList{"2"});
+    EXPECT_EQ(baris(d.db(), "SELECT COUNT(*), SUM(sisa) FROM piutang WHERE kode_pelanggan = 'C01'"),
+              QStringList{"2|520"});
+    EXPECT_EQ(pesanPiutangDilewati(h18.dilewati),
+              "Piutang berikut sudah pernah diimpor dan tidak dibukukan lagi:\n" + h18.dilewati.join('\n'));
+    // A receivable the service gave no `Id` cannot be known again: it is booked.
+    EXPECT_EQ(impor(dua.a, entri("19", {{"C01", "AR- Toko", 1, ""}})).nomorPiutang.size(), 1);
+}
+
+// What the service sends is stored without control characters or marks that turn the writing.
+TEST(ImporEntri, ControlCharactersAreLeftOut)
+{
+    EXPECT_EQ(teksBersih(QStringLiteral("Gaji \u202e\u0000\u0007 \U0001F600 \u0645\u0631\ta\r\nb\u2066c\u0085")),
+              QStringLiteral("Gaji  \U0001F600 \u0645\u0631 a  bc"));
+    const Tabel t = bacaDetail(QStringLiteral(R"({"data":[{"nomor":"01.111","deskripsi":"Kas\u0000\u202e!","debet":1,"kredit":0}]})"));
+    EXPECT_EQ(t.baris[0][4], "Kas!");
+
+    DatabaseUji d;
+    d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
+    Simpanan s(d.db(), QStringLiteral("01"));
+    imporEntri(s, {"", QDate(2025, 3, 1), QStringLiteral("R\u0007"), QStringLiteral("Gaji\u202e\u0000 Maret"),
+                   {{"01.111", QStringLiteral("Kas\u0007"), 1, 0}, {"04.111", "Jual", 0, 1}},
+                   {{"C01", QStringLiteral("AR- \u202eToko"), 1, "9"}}, "21"});
+    s.selesai();
+    EXPECT_EQ(baris(d.db(), "SELECT no_ref, keterangan FROM hjurnal"), QStringList{"R|Gaji Maret"});
+    EXPECT_EQ(baris(d.db(), "SELECT deskripsi FROM djurnal ORDER BY ID"), (QStringList{"Kas", "Jual"}));
+    EXPECT_EQ(baris(d.db(), "SELECT keterangan FROM piutang"), QStringList{"AR- Toko"});
+}
+
 // Whatever reaches the import (a grid the window filled, or a caller of its own): an impossible
 // amount, a missing account or customer, or a text too long refuses the whole entry; only the
 // missing setup is told as one.
@@ -317,17 +374,22 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
     for (const Kasus& k : {
              Kasus{"receivable 1e20", piutangBernilai(1e20), "Nilai terlalu besar !", "", false},
              Kasus{"receivable inf", piutangBernilai(inf), "Nilai terlalu besar !", "", false},
-             Kasus{"receivable nan", piutangBernilai(std::nan("")), "Nilai terlalu besar !", "", false},
+             Kasus{"receivable nan", piutangBernilai(std::nan("")),
+                   "Nilai piutang ke-2 (C01) entri Quovexa ID 17 bukan angka !", "", false},
              Kasus{"line inf", [&](EntriImpor& e) { e.baris = {{"01.111", "Kas", inf, 0}, {"04.111", "Jual", 0, inf}}; },
                    "Nilai terlalu besar !", "", false},
              Kasus{"customer", [](EntriImpor& e) { e.piutang.append({"C09", "AR- X", 0}); }, pesanImporGagal(), "C09",
                    true},
              Kasus{"account", [](EntriImpor& e) { e.baris[1].perkiraan = "09.999"; }, pesanImporGagal(), "09.999",
                    true},
+             // A text too long names its field, its line and the entry: none can be edited in the window.
              Kasus{"description", [](EntriImpor& e) { e.keterangan = QString(101, 'x'); }, "Data terlalu panjang !",
-                   "", false},
-             Kasus{"line description", [](EntriImpor& e) { e.baris[0].deskripsi = QString(51, 'x'); },
-                   "Data terlalu panjang !", "", false},
+                   "\nKeterangan entri Quovexa ID 17", false},
+             Kasus{"line description", [](EntriImpor& e) { e.baris[1].deskripsi = QString(51, 'x'); },
+                   "Data terlalu panjang !\nPaling banyak 50 karakter.\nDeskripsi baris ke-2 (perkiraan 04.111) "
+                   "entri Quovexa ID 17", "", false},
+             Kasus{"receivable description", [](EntriImpor& e) { e.piutang[0].keterangan = QString(101, 'x'); },
+                   "Data terlalu panjang !", "\nDeskripsi piutang ke-1 (C01) entri Quovexa ID 17", false},
          }) {
         const QStringList sebelum = isi();
         EntriImpor e = baik;

@@ -109,6 +109,7 @@ protected:
     Sesi sesi;
     DatabaseUji d;
     ServerUji server;
+    ui::PerekamPesan perekam;  // every message the window gives
 };
 
 TEST_F(KlienOnline, OpensWithTheNextNumberAndTheCompanysService)
@@ -186,10 +187,17 @@ TEST_F(KlienOnline, BadAnswersEmptyTheirGrid)
         auto w = denganEntri(400);
         klik(*w, 0);
         ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+        EXPECT_TRUE(perekam.semua().isEmpty());
         server.atur("/rest-api/api/dledger", k.jawaban);
         klik(*w, 0);
         ASSERT_TRUE(tunggu([&] { return !w->txtJSON1->toPlainText().startsWith('{'); }));
         EXPECT_TRUE(w->txtJSON1->toPlainText().startsWith(k.teks)) << w->txtJSON1->toPlainText().toStdString();
+        // Told where the user sees it, not only in the hidden panel.
+        ASSERT_EQ(perekam.semua().size(), 1);
+        EXPECT_TRUE(perekam.terakhir().startsWith("Detail Jurnal tidak dapat diambil dari layanan Quovexa:\n" + k.teks))
+            << perekam.terakhir().toStdString();
+        EXPECT_EQ(perekam.semua().first().ikon, ui::Ikon::Peringatan);
+        perekam.bersihkan();
         EXPECT_EQ(w->modelDetail()->rowCount(), 0);
         EXPECT_EQ(w->Text4->text(), "0.00");
         EXPECT_FALSE(w->siapImpor());
@@ -233,6 +241,8 @@ TEST_F(KlienOnline, TheKeyIsNeverShownAndAnEmptyAddressSendsNothing)
     SimpleClientMain tanpaAlamat(d.db(), sesi, nullptr, bukuonline::Batas{5000}, QStringLiteral(" "));
     tanpaAlamat.cmdQuery->click();
     EXPECT_EQ(tanpaAlamat.txtJSON->toPlainText(), "Alamat layanan Quovexa belum diatur (alamat_buku_online).");
+    EXPECT_EQ(perekam.teks(), QStringList{"Pilih Jurnal tidak dapat diambil dari layanan Quovexa:\n"
+                                          "Alamat layanan Quovexa belum diatur (alamat_buku_online)."});
     QCoreApplication::processEvents();
     EXPECT_EQ(server.tercatat().size(), sebelum);
 }
@@ -253,6 +263,7 @@ TEST_F(KlienOnline, ASlowOrHugeAnswerIsToldAndTheWindowGoesOn)
         w.cmdQuery->click();
         EXPECT_TRUE(tunggu([&] { return w.cmdQuery->isEnabled(); })) << k.pesan.toStdString();
         EXPECT_EQ(w.txtJSON->toPlainText(), k.pesan);
+        EXPECT_EQ(perekam.terakhir(), "Pilih Jurnal tidak dapat diambil dari layanan Quovexa:\n" + k.pesan);
         EXPECT_EQ(w.modelDaftar()->rowCount(), 0);
         EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     }
@@ -322,7 +333,7 @@ TEST_F(ImporOnline, TheEntryBecomesAJournalWithItsReceivables)
     }
     EXPECT_TRUE(w->Command2->isEnabled());
     w->txtref->setText(QStringLiteral("REF-9"));
-    ui::PerekamPesan perekam;
+    perekam.bersihkan();
     w->Command2->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
     EXPECT_FALSE(w->isVisible());
@@ -378,7 +389,7 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
         server.atur("/rest-api/api/arecieve", {200, "OK", k.piutang});
         auto w = siap();
         const QStringList sebelum = semuaBaris();
-        ui::PerekamPesan perekam;
+        perekam.bersihkan();
         w->Command2->click();
         EXPECT_EQ(perekam.teks(), QStringList{k.pesan});
         EXPECT_EQ(semuaBaris(), sebelum);
@@ -390,7 +401,7 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
     server.atur("/rest-api/api/dledger", {200, "OK", baik});
     server.atur("/rest-api/api/arecieve", {200, "OK", R"({"data":[{"kode":"C01","nilai":5},{"kode":"C09","nilai":6}]})"});
     auto w = siap();
-    ui::PerekamPesan perekam;
+    perekam.bersihkan();
     w->Command2->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
     EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM hjurnal"), QStringList{"1"});
@@ -408,10 +419,51 @@ TEST_F(ImporOnline, ImpossibleAmountsAreNotOfferedAndTypedTextsFitTheirColumns)
         << w->txtJSON2->toPlainText().toStdString();
     EXPECT_TRUE(tunggu([&] { return w->modelDetail()->rowCount() > 0; }));
     EXPECT_EQ(w->modelPiutang()->rowCount(), 0);
+    EXPECT_TRUE(perekam.terakhir().startsWith("Piutang tidak dapat diambil dari layanan Quovexa:\nNilai terlalu besar !"))
+        << perekam.terakhir().toStdString();
     EXPECT_FALSE(w->siapImpor());
     EXPECT_FALSE(w->Command2->isEnabled());
     EXPECT_EQ(w->txtket->maxLength(), ledger::panjangKeterangan);
     EXPECT_EQ(w->txtref->maxLength(), ledger::panjangNoRef);
+}
+
+// The service hands the receivables of a date to every entry of that date: the second entry's
+// journal is booked, the receivables already imported are left out and named. "nan" is told as no
+// number, and what the service sends is stored without control characters.
+TEST_F(ImporOnline, TwoEntriesOfADateBookTheirReceivablesOnce)
+{
+    server.atur("/rest-api/api/ledger",
+                {200, "OK", R"({"data":[{"Id":17,"tanggal":"2025-03-01","deskripsi":"Gaji"},
+                                        {"Id":18,"tanggal":"2025-03-01","deskripsi":"Sewa\u202e\u0000\u0007 bulan"}]})"});
+    auto w = siap();
+    w->Command2->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Import Success !"});
+    ASSERT_EQ(baris(d.db(), "SELECT COUNT(*) FROM piutang"), QStringList{"2"});
+
+    w = denganEntri();
+    klik(*w, 1);
+    ASSERT_TRUE(tunggu([&] { return w->siapImpor(); }));
+    w->show();
+    EXPECT_EQ(w->txtket->text(), "Sewa bulan QVX 2025-03-01");
+    perekam.bersihkan();
+    w->Command2->click();
+    EXPECT_EQ(perekam.teks(),
+              QStringList{"Import Success !\n\nPiutang berikut sudah pernah diimpor dan tidak dibukukan lagi:\n"
+                          "ID 1: C01 75.50 (RN0325010007)\nID 2: c01 1,234.57 (RN0325010008)"});
+    EXPECT_EQ(baris(d.db(), "SELECT keterangan FROM hjurnal ORDER BY rowid"),
+              (QStringList{"Gaji QVX 2025-03-01", "Sewa bulan QVX 2025-03-01"}));
+    EXPECT_EQ(baris(d.db(), "SELECT COUNT(*), ROUND(SUM(sisa), 2) FROM piutang"), QStringList{"2|1310.07"});
+    EXPECT_EQ(baris(d.db(), "SELECT id, nomor FROM impor_qvx_piutang ORDER BY id"),
+              (QStringList{"1|RN0325010007", "2|RN0325010008"}));
+
+    // "nan" is no number, not a number too large.
+    server.atur("/rest-api/api/arecieve", {200, "OK", R"({"data":[{"kode":"C01","nilai":"nan"}]})"});
+    w = denganEntri();
+    perekam.bersihkan();
+    klik(*w, 0);
+    ASSERT_TRUE(tunggu([&] { return perekam.semua().size() == 1; }));
+    EXPECT_EQ(perekam.terakhir(), "Piutang tidak dapat diambil dari layanan Quovexa:\n"
+                                  "Jawaban tidak sesuai: \"nilai\" data ke-1 bukan angka");
 }
 
 TEST_F(ImporOnline, ALockTakenWritesNothing)
@@ -419,7 +471,7 @@ TEST_F(ImporOnline, ALockTakenWritesNothing)
     auto w = siap();
     sql::jalankan(d.db(), QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     const QStringList sebelum = semuaBaris();
-    ui::PerekamPesan perekam;
+    perekam.bersihkan();
     w->Command2->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_TRUE(perekam.terakhir().startsWith("User lain sedang melakukan penyimpanan."));

@@ -210,3 +210,21 @@ TEST_F(JendelaPerkiraan, EditDanHapus)
     EXPECT_FALSE(nomor(w.ListView[5]).contains(QStringLiteral("06.212")));
     EXPECT_EQ(kolom(QStringLiteral("06.212"), QStringLiteral("deskripsi")), QStringLiteral("<tidak ada>"));
 }
+
+// "Hapus" on an account another user has posted to since the list was shown: the window says
+// which journal holds it, asks nothing and keeps it listed.
+TEST_F(JendelaPerkiraan, HapusAkunYangSudahDipakaiDitolak)
+{
+    perkiraan w(d.db(), sesi);
+    w.SSTab1->setCurrentIndex(5);
+    pilih(w.ListView[5], QStringLiteral("06.124"));
+    d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) "
+                              "VALUES ('GL0226020001', '2026-02-02', '06.124', 100000)"));
+    perekam.jawabBerikut(true);
+    QTest::mouseClick(w.cmdhapus, Qt::LeftButton);
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Perkiraan 06.124 tidak dapat dihapus, sudah dipakai di jurnal GL0226020001 !"));
+    EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
+    EXPECT_TRUE(nomor(w.ListView[5]).contains(QStringLiteral("06.124")));
+    EXPECT_EQ(kolom(QStringLiteral("06.124"), QStringLiteral("deskripsi")), QStringLiteral("Biaya Perlengkapan Kantor"));
+}

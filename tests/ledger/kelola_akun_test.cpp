@@ -181,23 +181,71 @@ TEST_F(KelolaAkun, PerbaruiAkunYangBerubahSejakDibukaDitolak)
     }
 }
 
-TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiJurnal)
+// An account something still holds stays, and the refusal says what holds it: without the account
+// a journal line would drop out of every statement, a running total would vanish from the balance
+// sheet, and a document of the link role, bank, item or partner would post to no account.
+TEST_F(KelolaAkun, HapusAkunYangMasihDipakaiDitolakMenyebutPemakainya)
 {
-    // The file keeps an account a journal line names: without it the line would drop out of
-    // every statement (the expense would vanish from the profit and loss).
-    d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('J', '2026-01-01', '06.212', 5)"));
-    QString pesan;
-    try {
-        Simpanan s(d.db(), QStringLiteral("01"));
-        ledger::hapusAkun(s, QStringLiteral("06.212"));
-        s.selesai();
-        ADD_FAILURE() << "the account was deleted";
-    } catch (const dokumen::Ditolak& g) {
-        pesan = g.pesan();
+    const struct {
+        const char* perkiraan;
+        const char* baris;  // the row that holds it
+        const char* pesan;
+    } kasus[] = {
+        {"06.212", "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('GL0126010007', '2026-01-01', '06.212', 5)",
+         "Perkiraan 06.212 tidak dapat dihapus, sudah dipakai di jurnal GL0126010007 !"},
+        // Lines compressed away leave the running totals behind.
+        {"06.212", "UPDATE coa SET debet1 = 250000, saldo1 = 250000 WHERE perkiraan = '06.212'",
+         "Perkiraan 06.212 tidak dapat dihapus, masih mempunyai saldo 250,000.00 !"},
+        {"01.111", "", "Perkiraan 01.111 tidak dapat dihapus, dipakai sebagai perkiraan penghubung \"kas\" !"},
+        {"01.124", "", "Perkiraan 01.124 tidak dapat dihapus, dipakai sebagai perkiraan penghubung kasir \"krd\" !"},
+        {"01.113", "INSERT INTO bank (kode, nama, perkiraan) VALUES ('MDR', 'Mandiri', '01.113')",
+         "Perkiraan 01.113 tidak dapat dihapus, dipakai oleh bank MDR !"},
+        {"04.212", "INSERT INTO barang (kode, nama, perkiraan_pendapatan) VALUES ('B9', 'Jasa', '04.212')",
+         "Perkiraan 04.212 tidak dapat dihapus, dipakai oleh barang B9 !"},
+        {"01.211", "INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('C9', 'Citra', '01.211')",
+         "Perkiraan 01.211 tidak dapat dihapus, dipakai oleh pelanggan C9 !"},
+        {"02.131", "INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('S9', 'Sumber', '02.131')",
+         "Perkiraan 02.131 tidak dapat dihapus, dipakai oleh pemasok S9 !"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.pesan);
+        uji::DatabaseUji db;
+        if (*k.baris)
+            db.jalankan(QString::fromLatin1(k.baris));
+        const QString perkiraan = QString::fromLatin1(k.perkiraan);
+        EXPECT_EQ(ledger::alasanTidakDihapus(db.db(), perkiraan), QString::fromUtf8(k.pesan));
+        uji::harusDitolak(
+            db.db(),
+            [&] {
+                Simpanan s(db.db(), QStringLiteral("01"));
+                ledger::hapusAkun(s, perkiraan);
+                s.selesai();
+            },
+            QString::fromUtf8(k.pesan));
     }
-    EXPECT_TRUE(pesan.contains(QStringLiteral("Perkiraan ini sudah dipakai di jurnal"))) << pesan.toStdString();
-    EXPECT_TRUE(ledger::nomorDipakai(d.db(), QStringLiteral("06.212")));
-    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '06.212'"))->toInt(), 1);
-    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"))->toString(),
-              QStringLiteral("y"));
+    // Nothing holds it: deleted.
+    EXPECT_EQ(ledger::alasanTidakDihapus(d.db(), QStringLiteral("06.212")), QString());
+    EXPECT_EQ(galat([](Simpanan& s) { ledger::hapusAkun(s, QStringLiteral("06.212")); }), QString());
+    EXPECT_FALSE(ledger::nomorDipakai(d.db(), QStringLiteral("06.212")));
+}
+
+// A's list shows an account nothing uses; B posts to it; A's "Hapus" is refused under the lock,
+// naming B's journal, and the books keep the expense.
+TEST_F(KelolaAkun, HapusAkunSetelahPenggunaLainMemosting)
+{
+    uji::DuaPengguna dua(d);
+    ASSERT_EQ(ledger::alasanTidakDihapus(dua.a, QStringLiteral("06.124")), QString());
+    uji::simpanSebagai(dua.b, QStringLiteral("02"), [&](Simpanan& s) {
+        sql::jalankan(s.db(), QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0226020001', '2026-02-02')"));
+        sql::jalankan(s.db(), QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES "
+                                             "('GL0226020001', '2026-02-02', '06.124', 100000, 0), "
+                                             "('GL0226020001', '2026-02-02', '01.111', 0, 100000)"));
+    });
+    uji::harusDitolak(
+        dua.a,
+        [&] {
+            uji::simpanSebagai(dua.a, QStringLiteral("01"),
+                               [&](Simpanan& s) { ledger::hapusAkun(s, QStringLiteral("06.124")); });
+        },
+        QStringLiteral("Perkiraan 06.124 tidak dapat dihapus, sudah dipakai di jurnal GL0226020001 !"));
 }

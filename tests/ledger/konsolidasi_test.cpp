@@ -242,22 +242,33 @@ TEST_F(Konsolidasi_, TidakMenulisApaPunBilaGagal)
 }
 
 // The target's own journals may already carry the number the source's counter gives: refused,
-// nothing written on either side.
+// nothing written on either side; the user is told that a retry draws the same number, and how to
+// go on, which works.
 TEST_F(Konsolidasi_, NomorYangSudahAdaDiTujuanDitolak)
 {
     hitungMaret();
     tujuan.jalankan(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, keterangan) "
                                    "VALUES ('GL0426010001', '2026-04-01', 'milik tujuan')"));
     ledger::DatabaseTujuan t(sumber.db(), tujuan.path());
-    EXPECT_EQ(galatDari([&] {
-                  ledger::konsolidasi(sumber.db(), sesi.userId, t.db(), QDate(2026, 3, 31), QStringLiteral("x"));
-              }),
-              QStringLiteral("Nomor GL0426010001 sudah dipakai di database tujuan.\nKonsolidasi tidak disimpan."));
+    const auto oleh = [&](const QString& user) {
+        return galatDari([&] { ledger::konsolidasi(sumber.db(), user, t.db(), QDate(2026, 3, 31), QStringLiteral("x")); });
+    };
+    const QString ditolak = QStringLiteral(
+        "Nomor GL0426010001 sudah dipakai di database tujuan.\nKonsolidasi tidak disimpan.\n"
+        "Nomor ini diambil dari nomor urut jurnal (GL) user 01 di database ini, sehingga user 01 akan mendapat nomor "
+        "yang sama setiap kali mencoba lagi. Lakukan konsolidasi ini dengan login sebagai user lain.");
+    EXPECT_EQ(oleh(sesi.userId), ditolak);
+    EXPECT_EQ(oleh(sesi.userId), ditolak);
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT keterangan FROM hjurnal")), QStringList{"milik tujuan"});
     EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")), 0);
     EXPECT_EQ(angkaDari(sumber.db(), QStringLiteral("SELECT GL FROM hitung WHERE user_id = '01'")), 0);
     EXPECT_EQ(baris(sumber.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
+    // As the message says: another user goes on.
+    sumber.jalankan(QStringLiteral("INSERT INTO hitung (user_id) VALUES ('02')"));
+    EXPECT_EQ(oleh(QStringLiteral("02")), QString());
+    EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT nomor FROM hjurnal WHERE no_ref = 'Konsolidasi'")),
+              QStringList{"GL0426020001"});
 }
 
 TEST_F(Konsolidasi_, JendelaLimaLangkah)

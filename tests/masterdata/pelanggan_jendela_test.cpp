@@ -28,6 +28,7 @@
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
 #include "masterdata/kode.h"
+#include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/Dpelanggan.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/Dsales.h"
@@ -759,4 +760,49 @@ TEST_F(JendelaPelanggan, TombolJendelaLainTerbukaSetelahTerdaftar)
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->parentWidget() == w.get())
             t->close();
+}
+
+// "..." at No. Perk. opens on the customers' receivable account, not on the list's first row (the
+// cash), so Enter takes 01.121; a customer given the cash account all the same is refused at
+// "Simpan", naming it, and the picker then opens on the box's account.
+TEST_F(JendelaPelanggan, PemilihPerkiraanTidakMembukaDiKas)
+{
+    ui::PerekamPesan perekam;
+    auto w = bukaDaftar();
+    w->Command1->click();
+    Isipelanggan* isi = w->isian();
+    ASSERT_TRUE(isi);
+    isi->Command1->click();
+    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->nomorTerdaftar().value(0), QStringLiteral("01.111"));
+    QTest::keyClick(p->ListView1, Qt::Key_Return);
+    EXPECT_EQ(isi->txtperkiraan->text(), QStringLiteral("01.121"));
+    EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Piutang Dagang"));
+
+    // Ctrl+Home up to the first row, the cash, and Enter.
+    isi->Command1->click();
+    p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pilihan().perkiraan, QStringLiteral("01.121"));
+    QTest::keyClick(p->ListView1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(p->ListView1, Qt::Key_Return);
+    EXPECT_EQ(isi->txtperkiraan->text(), QStringLiteral("01.111"));
+    isi->txtkode->setText(QStringLiteral("C05"));
+    isi->txtnama->setText(QStringLiteral("Toko Kas"));
+    isi->kodes->setText(QStringLiteral("SL01"));
+    isi->namas->setText(QStringLiteral("Rudi Hartono"));
+    perekam.bersihkan();
+    isi->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral(
+                                  "Perkiraan 01.111 Kas adalah perkiraan kas, tidak dapat dipakai sebagai perkiraan "
+                                  "piutang pelanggan !")});
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kode = 'C05'")), QStringLiteral("0"));
+
+    // The box's account is where the picker opens now.
+    isi->Command1->click();
+    p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pilihan().perkiraan, QStringLiteral("01.111"));
+    p->close();
 }

@@ -12,6 +12,7 @@
 #include "masterdata/salesman.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -105,6 +106,42 @@ TEST_F(Pemasok, SimpanMenolakIsianKosongDanKodeTerpakai)
     }
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok")), QStringLiteral("1"));
     EXPECT_EQ(pemasok::kodeTerakhir(d.db()), QStringLiteral("P01"));
+}
+
+// A supplier on the cash account would have its credit purchases credit the cash while the
+// payable is listed; a bank's account likewise. Refused at "Simpan" and at "Update", naming it.
+TEST_F(Pemasok, AkunKasAtauBankDitolak)
+{
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan) VALUES ('BCA', 'Bank BCA', '01.112');"
+                              "UPDATE penghubung1 SET nomor = '01.113' WHERE kode = 'kas'"));
+    tambah(contoh(QStringLiteral("P01")));
+    const struct {
+        const char* perkiraan;
+        const char* pesan;
+    } kasus[] = {
+        {"01.111", "Perkiraan 01.111 Kas adalah perkiraan kas, tidak dapat dipakai sebagai perkiraan hutang pemasok !"},
+        {"01.113", "Perkiraan 01.113 Bank Mandiri adalah perkiraan kas, tidak dapat dipakai sebagai perkiraan hutang "
+                   "pemasok !"},
+        {"01.112", "Perkiraan 01.112 Bank BCA adalah perkiraan bank BCA, tidak dapat dipakai sebagai perkiraan hutang "
+                   "pemasok !"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.perkiraan);
+        pemasok::Pemasok p = contoh(QStringLiteral("P09"));
+        p.perkiraan = QString::fromLatin1(k.perkiraan);
+        uji::harusDitolak(d.db(), [&] { tambah(p); }, QString::fromLatin1(k.pesan));
+        const pemasok::Pemasok dimuat = *pemasok::baca(d.db(), QStringLiteral("P01"));
+        pemasok::Pemasok ubah = dimuat;
+        ubah.perkiraan = p.perkiraan;
+        uji::harusDitolak(
+            d.db(),
+            [&] {
+                Simpanan s(d.db(), QStringLiteral("01"));
+                pemasok::ubah(s, ubah, dimuat);
+                s.selesai();
+            },
+            QString::fromLatin1(k.pesan));
+    }
 }
 
 TEST_F(Pemasok, TabelMenolakKodeGandaApapunHurufnya)

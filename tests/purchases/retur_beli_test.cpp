@@ -412,7 +412,10 @@ TEST_F(ReturBeli, ReturSemuaMelebihiPembelianDitolak)
     r.baris = {{"A1", "Gula", 13, "PCS", 100, 1300}};
     r.total = 1300;
     r.totals = r.refund = 1450;
-    uji::harusDitolak(d.db(), [&] { simpan(r); }, {QStringLiteral("PT0124010001"), QStringLiteral("A1"), QStringLiteral("1 DUS")});
+    // The quantity is the user's own: the refusal says to lower it, not that the purchase changed.
+    uji::harusDitolak(d.db(), [&] { simpan(r); },
+                      {QStringLiteral("PT0124010001"), QStringLiteral("A1"), QStringLiteral("1 DUS"),
+                       QStringLiteral("yang bisa diretur.\nData tidak disimpan: kurangi jumlah returnya !")});
 }
 
 // An item deleted after it was entered: nothing of the return remains, counters and lock as

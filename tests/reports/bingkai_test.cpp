@@ -8,6 +8,7 @@
 #include "core/skema.h"
 #include "core/sql.h"
 #include "platform/report/pratinjau.h"
+#include "platform/report/tata_letak.h"
 #include "reports/bingkai.h"
 #include "reports/daftar_laporan.h"
 #include "reports/windows/cetak_ui.h"
@@ -69,6 +70,52 @@ TEST(DaftarLaporanMigrasi, BerkasLamaMendapatKodeYangKurangSekali)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT laporan FROM laporan WHERE kode = 'a1'")),
               QStringList{"Neraca Kami"});
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM laporan WHERE kode = 'b5'")), QStringList{"1"});
+}
+
+// Every report of the list whose print carries its own title: the title the list shows is the
+// one the printed report carries (a leading "Laporan " aside), so choosing a report by its title
+// prints that report. The open totals come in pairs with and without their documents.
+TEST(DaftarLaporanMigrasi, JudulSamaDenganJudulTataLetaknya)
+{
+    const struct {
+        const char* kode;
+        const char* layout;
+    } kasus[] = {{"a4", "rjurnal"},     {"a13", "rekapjurnal"}, {"e1", "rpemasok"},    {"e2", "rhutang"},
+                 {"e3", "rbhutang"},    {"e7", "thutangr"},     {"e8", "thutangr2"},   {"e11", "CetakAPAge"},
+                 {"f1", "rpelanggan"},  {"f2", "rpiutang"},     {"f3", "rbpiutang"},   {"f7", "tpiutangr"},
+                 {"f8", "tpiutangr2"},  {"f12", "CetakARAge"},  {"f13", "kartuvoucher"}, {"g2", "kkeluarr"}};
+    const auto tanpaAwalan = [](QString judul) {
+        judul = judul.trimmed();
+        if (judul.startsWith(QLatin1String("Laporan "), Qt::CaseInsensitive))
+            judul = judul.mid(8);
+        return judul.toLower();
+    };
+    uji::DatabaseUji d;
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kode);
+        const QString judul =
+            sql::satuNilai(d.db(), QStringLiteral("SELECT laporan FROM laporan WHERE kode = ?"), {QString::fromLatin1(k.kode)})
+                .value_or(QString())
+                .toString();
+        EXPECT_EQ(tanpaAwalan(judul), tanpaAwalan(lp::TataLetak::muat(QString::fromLatin1(k.layout)).judul));
+    }
+}
+
+// A file opened before the titles of the open totals were put right: the titles still as first
+// seeded are swapped, one a company chose itself stays.
+TEST(DaftarLaporanMigrasi, BerkasLamaJudulTotalTerbukaDibetulkan)
+{
+    uji::DatabaseUji d;
+    d.jalankan(QStringLiteral("UPDATE laporan SET laporan = 'Total Hutang (Tanpa Detail)' WHERE kode = 'e7';"
+                              "UPDATE laporan SET laporan = 'Total Hutang (Detail)' WHERE kode = 'e8';"
+                              "UPDATE laporan SET laporan = 'Total Piutang (Tanpa Detail)' WHERE kode = 'f7';"
+                              "UPDATE laporan SET laporan = 'Piutang Terbuka Ringkas' WHERE kode = 'f8';"
+                              "PRAGMA user_version = 1"));
+    skema::terapkan(d.db());
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT laporan FROM laporan WHERE kode IN ('e7', 'e8', 'f7', 'f8') "
+                                                "ORDER BY kode")),
+              (QStringList{"Total Hutang (Detail)", "Total Hutang (Tanpa Detail)", "Total Piutang (Detail)",
+                           "Piutang Terbuka Ringkas"}));
 }
 
 class Bingkai : public ::testing::Test {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
 
 #include "core/angka.h"
 #include "core/jam.h"
+#include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/kartu_barang.h"
 #include "reports/neraca.h"
 #include "sales/faktur.h"
 #include "tests/support/database_uji.h"
@@ -102,5 +106,48 @@ TEST_F(PerusahaanContoh, PenjualanPertamaTidakMembuatMinus)
               0);
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE jumlah_akhir < 0 OR jumlah_etalase < 0")), 0);
     EXPECT_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B002'")), 6);
+    bukuSesuaiStok();
+}
+
+// The sample's stock agrees with itself: each pending cashier line carries the item's stock after
+// its sale (the stock on hand), the stock sheet's receipts other than purchases are never negative,
+// and once "Update Kartu" has carried the cashier lines, the sheet adds up (opening + in - out =
+// on hand) and each item's stock card runs row by row to the stock on hand.
+TEST_F(PerusahaanContoh, StokKasirDanLembarStokSesuai)
+{
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT t.kode, t.sisa, b.jumlah_akhir + b.jumlah_etalase FROM "
+                                                "TDL_DETAILTRANSAKSI t JOIN barang b ON b.kode = t.kode "
+                                                "WHERE t.Status = 'b' AND t.sisa <> b.jumlah_akhir + b.jumlah_etalase")),
+              QStringList());
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode FROM barang WHERE masuk - jumlah_beli < 0")), QStringList());
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        kartu::updateKartuKasir(s);
+        s.selesai();
+    }
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM TDL_DETAILTRANSAKSI WHERE Status = 'b'")),
+              QStringList{"0"});
+    // The stock sheet's columns: opening, in, out, on hand.
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah_awal, masuk, keluar, jumlah_akhir + jumlah_etalase "
+                                                "FROM barang WHERE status = 'Aktif' AND abs(jumlah_awal + masuk - keluar "
+                                                "- jumlah_akhir - jumlah_etalase) > 0.000001")),
+              QStringList());
+    // Each card row moves from the one before it; the last ends at the stock on hand.
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT k.inv_code, k.masuk, k.keluar, k.sisa, "
+                                                       "b.jumlah_akhir + b.jumlah_etalase FROM keluar_masuk2 k "
+                                                       "JOIN barang b ON b.kode = k.inv_code ORDER BY k.inv_code, k.rowid"));
+    QHash<QString, double> terakhir;
+    QHash<QString, double> diTangan;
+    while (q.next()) {
+        const QString kode = q.value(0).toString();
+        const double sisa = q.value(3).toDouble();
+        if (terakhir.contains(kode))
+            EXPECT_NEAR(terakhir[kode] + q.value(1).toDouble() - q.value(2).toDouble(), sisa, 1e-6) << kode.toStdString();
+        terakhir[kode] = sisa;
+        diTangan[kode] = q.value(4).toDouble();
+    }
+    EXPECT_EQ(terakhir.size(), 5);
+    for (auto i = terakhir.cbegin(); i != terakhir.cend(); ++i)
+        EXPECT_NEAR(i.value(), diTangan[i.key()], 1e-6) << i.key().toStdString();
     bukuSesuaiStok();
 }

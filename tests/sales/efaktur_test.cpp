@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
@@ -79,16 +80,18 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
                            // Position 3: serial 1002. DPP 2497.5 − 227.5 + 100; halves round up.
                            "FK,01,0,0000000001002,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,"
                            "2370,228,0,,0,0,0,0,",
-                           "OF,B2,Teh,1001,3,2498,0,2270,228,0,0,,,,,,,,"}));
+                           // The one line takes the whole of the FK row's DPP.
+                           "OF,B2,Teh,1001,3,2498,0,2370,228,0,0,,,,,,,,"}));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
     EXPECT_TRUE(e.dilewati.isEmpty());
     for (const QStringList& b : e.baris)
         EXPECT_EQ(b.size(), 19) << b.join(QLatin1Char(',')).toStdString();
 }
 
-TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaSisaPembulatanDiBarisTerakhir)
+TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaMenurutDpp)
 {
-    // Three lines of 1/3 each and a VAT of 100 that does not split evenly; the rows add up.
+    // Three lines of 1/3 each and a VAT of 100 that does not split evenly; the rounding carries
+    // from line to line and the rows add up.
     d.jalankan(QStringLiteral(
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals, ppn) VALUES "
         "(4, 'ST4', '2024-03-01', 'C01', 'Toko Sinar', 1100, 100);"
@@ -99,8 +102,78 @@ TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaSisaPembulatanDiBarisTerakhir)
     ASSERT_EQ(b.size(), 7);
     EXPECT_TRUE(b[3].contains(QStringLiteral(",1000,100,0,"))) << b[3].toStdString();
     EXPECT_EQ(b.mid(4), (QStringList{"OF,A1,Gula,333,1,333,0,333,33,0,0,,,,,,,,",
-                                     "OF,A2,Kopi,333,1,333,0,333,33,0,0,,,,,,,,",
-                                     "OF,A3,Teh,167,2,334,0,334,34,0,0,,,,,,,,"}));
+                                     "OF,A2,Kopi,333,1,333,0,333,34,0,0,,,,,,,,",
+                                     "OF,A3,Teh,167,2,334,0,334,33,0,0,,,,,,,,"}));
+}
+
+// The importer takes an invoice only when its OF rows add up to its FK row, DPP and VAT alike,
+// and the FK row's VAT is the rate of its DPP. Invoices as the sales window and the cashier import
+// store them: odd cents, halves, line discounts, freight and a header discount.
+TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
+{
+    struct Kasus {
+        const char* nama;
+        double biayaKirim;
+        double ppn;
+        double disc;  // the header's discount, cashier import only
+        std::vector<std::tuple<double, double, double>> baris;  // quantity, price, line VAT
+        qint64 dpp;  // the FK row's
+    };
+    const Kasus kasus[] = {
+        {"sen ganjil", 0, 682.44, 0, {{3, 1234.5, 0}, {2.5, 999.99, 0}, {1, 0.5, 0}}, 6204},
+        {"sembilan setengah", 0, 0.5, 0, std::vector<std::tuple<double, double, double>>(9, {1, 0.5, 0}), 5},
+        // 3 × 2,000 less 10 % then 5 %, and one line at 0.45 of a rupiah.
+        {"diskon baris", 0, 564.35, 0, {{3, 1710, 0}, {1, 0.45, 0}}, 5130},
+        {"biaya kirim", 1000, 1100, 0, {{10, 1000, 0}}, 10000},
+        {"biaya kirim dan sen", 2500, 373.95, 0, {{1, 1133.33, 0}, {2, 1133.33, 0}, {0.5, 0.01, 0}}, 3400},
+        {"kasir", 0, 227.5, 100, {{1, 1100.5, 109.1}, {2.5, 555.5, 118.4}, {1, 0.5, 0}}, 2262},
+    };
+    int nomorBaris = 100;
+    for (int k = 0; k < static_cast<int>(std::size(kasus)); ++k) {
+        const Kasus& c = kasus[k];
+        const QString nomor = QStringLiteral("SX%1").arg(k);
+        double barang = 0, ppnBaris = 0;
+        for (const auto& [jumlah, harga, ppn] : c.baris) {
+            barang += angka::Round(jumlah * harga, 2);
+            ppnBaris += ppn;
+            d.jalankan(QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) "
+                                      "VALUES (%1, '%2', 'A1', 'Gula', %3, %4, %5, %6)")
+                           .arg(++nomorBaris)
+                           .arg(nomor)
+                           .arg(jumlah)
+                           .arg(harga)
+                           .arg(angka::Round(jumlah * harga, 2))
+                           .arg(ppn));
+        }
+        // The sales window's grand total holds goods, freight and VAT; the cashier's lines hold
+        // their VAT already and its header adds the discount back.
+        const double totals = barang + c.biayaKirim + c.ppn - ppnBaris - c.disc;
+        d.jalankan(QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, "
+                                  "biaya_kirim, ppn, totals, Disc) VALUES (%1, '%2', '2024-04-01', 'C01', 'Toko Sinar', "
+                                  "%3, %4, %5, %6, %7)")
+                       .arg(100 + k)
+                       .arg(nomor)
+                       .arg(barang)
+                       .arg(c.biayaKirim)
+                       .arg(c.ppn)
+                       .arg(totals)
+                       .arg(c.disc));
+        const efaktur::Ekspor e = efaktur::susun(d.db(), {{nomor, true}}, 1);
+        ASSERT_EQ(e.baris.size(), 4 + static_cast<qsizetype>(c.baris.size())) << c.nama;
+        const QStringList& fk = e.baris[3];
+        EXPECT_EQ(fk[10].toLongLong(), c.dpp) << c.nama;
+        EXPECT_EQ(fk[11].toLongLong(), static_cast<qint64>(angka::Round(c.ppn, 0))) << c.nama;
+        qint64 dpp = 0, ppn = 0;
+        for (qsizetype i = 4; i < e.baris.size(); ++i) {
+            const QStringList& of = e.baris[i];
+            EXPECT_GE(of[7].toLongLong(), 0) << c.nama << " " << of.join(QLatin1Char(',')).toStdString();
+            EXPECT_GE(of[8].toLongLong(), 0) << c.nama << " " << of.join(QLatin1Char(',')).toStdString();
+            dpp += of[7].toLongLong();
+            ppn += of[8].toLongLong();
+        }
+        EXPECT_EQ(dpp, fk[10].toLongLong()) << c.nama;
+        EXPECT_EQ(ppn, fk[11].toLongLong()) << c.nama;
+    }
 }
 
 TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)

@@ -89,7 +89,8 @@ TEST_F(AturanFileLayanan, NegativeQuantityOnAReturnOfAPurchase)
 }
 
 // An account deleted right after another user posted to it: its expense would leave the profit
-// and loss, and the journal could no longer be deleted.
+// and loss, and the journal could no longer be deleted. The delete now says so itself, naming the
+// journal; the file refuses a delete that forgets to.
 TEST_F(AturanFileLayanan, AnAccountAnotherUserPostedTo)
 {
     d.jalankan(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0226020001', '2026-02-02');"
@@ -101,6 +102,14 @@ TEST_F(AturanFileLayanan, AnAccountAnotherUserPostedTo)
         [&] {
             Simpanan s(d.db(), QStringLiteral("01"));
             ledger::hapusAkun(s, QStringLiteral("06.124"));
+            s.selesai();
+        },
+        QStringLiteral("Perkiraan 06.124 tidak dapat dihapus, sudah dipakai di jurnal GL0226020001 !"));
+    uji::harusDitolak(
+        d.db(),
+        [&] {
+            Simpanan s(d.db(), QStringLiteral("01"));
+            sql::jalankan(d.db(), QStringLiteral("DELETE FROM coa WHERE perkiraan = '06.124'"));
             s.selesai();
         },
         QStringLiteral("Perkiraan ini sudah dipakai di jurnal, tidak dapat dihapus !"));

@@ -20,6 +20,7 @@
 #include "core/database.h"
 #include "core/pengaturan.h"
 #include "core/sesi.h"
+#include "core/simpan.h"
 #include "core/windows/MDIForm1.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "masterdata/windows/model_daftar.h"
@@ -28,6 +29,8 @@
 #include "stock/windows/DJob.h"
 #include "stock/windows/GridStok.h"
 #include "stock/windows/HCosting.h"
+#include "masterdata/job.h"
+#include "stock/penyelesaian.h"
 #include "stock/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/stock/costing_uji.h"
@@ -252,6 +255,32 @@ TEST_F(JendelaCosting, ModeJobDenganPemilihJob)
     EXPECT_TRUE(c.Check1->isChecked());
     EXPECT_EQ(c.Text4->text(), QStringLiteral("J-03"));
     EXPECT_EQ(c.txtnomor1->text(), QStringLiteral("JC0326010002"));
+}
+
+// The job the window shows is finished meanwhile: the save says so, not that a field is empty,
+// and writes nothing.
+TEST_F(JendelaCosting, JobSelesaiSementaraDitolakDenganNamanya)
+{
+    setel("jobcosting", "y");
+    Costing& c = buka();
+    c.Check1->click();
+    ASSERT_EQ(c.Text4->text(), QStringLiteral("J-01"));
+    // Another window finishes the job: it leaves the active jobs.
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        penyelesaian::selesaikan(s, {QStringLiteral("J-01"), QStringLiteral("A"), 1, QStringLiteral("10:00:00"), 0});
+        s.selesai();
+    }
+    ASSERT_FALSE(job::baca(d.db(), QStringLiteral("J-01")));
+    ketikBaris(c, QStringLiteral("A"), QStringLiteral("1"));
+    c.txtket->setText(QStringLiteral("Bahan tambahan"));
+    perekam.bersihkan();
+    c.cmdsimpan->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Job J-01 sudah diselesaikan atau dihapus")))
+        << perekam.terakhir().toStdString();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hcosting")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(c.cmdsimpan->isEnabled());
 }
 
 TEST_F(JendelaCosting, PemilihAkunMengisiAkunBiaya)

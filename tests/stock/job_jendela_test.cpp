@@ -177,7 +177,7 @@ TEST_F(JendelaJob, KasBankMemilihJobLewatRegistri)
 
 TEST_F(JendelaJob, SimpanJobBaru)
 {
-    isiJob1 w(d.db(), sesi.userId);
+    isiJob1 w(d.db(), sesi);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Pekerjaan (Job)"));
     EXPECT_EQ(w.txtMulai->text(), QStringLiteral("05/03/2026"));
@@ -222,7 +222,7 @@ TEST_F(JendelaJob, SimpanJobBaru)
 
 TEST_F(JendelaJob, KodeJobAktifDitolakKodeJobSelesaiBoleh)
 {
-    isiJob1 w(d.db(), sesi.userId);
+    isiJob1 w(d.db(), sesi);
     w.show();
     const QString dipakai = QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! ");
     w.txtkode->setText(QStringLiteral("j-02"));
@@ -252,7 +252,7 @@ TEST_F(JendelaJob, KodeJobAktifDitolakKodeJobSelesaiBoleh)
 
 TEST_F(JendelaJob, EstimasiPerluKode)
 {
-    isiJob1 w(d.db(), sesi.userId);
+    isiJob1 w(d.db(), sesi);
     w.show();
     w.Command4->click();
     ASSERT_EQ(perekam.semua().size(), 1);
@@ -266,7 +266,7 @@ TEST_F(JendelaJob, EstimasiPerluKode)
 
 TEST_F(JendelaJob, DaftarMengeditDanMemperbarui)
 {
-    DaftarPekerjaan l(d.db(), sesi.userId);
+    DaftarPekerjaan l(d.db(), sesi);
     l.show();
     EXPECT_EQ(l.windowTitle(), QStringLiteral("Daftar Pekerjaan"));
     EXPECT_EQ(kolomGrid(l.flexgrid, 1), (QStringList{"J-01", "J-02", "K-03"}));
@@ -322,7 +322,7 @@ TEST_F(JendelaJob, DaftarMengeditDanMemperbarui)
 
 TEST_F(JendelaJob, DaftarJobSelesaiDanKosong)
 {
-    DaftarPekerjaan l(d.db(), sesi.userId);
+    DaftarPekerjaan l(d.db(), sesi);
     l.show();
     l.Option5->click();
     EXPECT_FALSE(l.cmdkoreksi->isEnabled());
@@ -356,7 +356,7 @@ TEST_F(JendelaJob, DaftarSepuluhRibuJobCepat)
                                  "SELECT printf('X%05d', i), 'Job ' || i, 'MASSAL', 'P01', 1.25, 2 FROM n"));
     QElapsedTimer t;
     t.start();
-    DaftarPekerjaan l(d.db(), sesi.userId);
+    DaftarPekerjaan l(d.db(), sesi);
     l.show();
     QCoreApplication::processEvents();
     const qint64 ms = t.elapsed();

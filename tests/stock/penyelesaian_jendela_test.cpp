@@ -50,7 +50,7 @@ protected:
 
 TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
 {
-    DaftarPekerjaan l(d.db(), sesi.userId);
+    DaftarPekerjaan l(d.db(), sesi);
     l.show();
     ASSERT_TRUE(l.cmdhapus->isEnabled());
     l.cmdhapus->click();
@@ -120,7 +120,7 @@ TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
 // refused with the reason and nothing moves.
 TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
 {
-    DaftarPekerjaan l(d.db(), sesi.userId);
+    DaftarPekerjaan l(d.db(), sesi);
     l.show();
     l.cmdhapus->click();
     isiJob1* w = l.jendelaJob();
@@ -141,7 +141,7 @@ TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
 
 TEST_F(JendelaSelesai, EstimasiDariJendelaJobDanCetakSpk)
 {
-    isiJob1 j(d.db(), sesi.userId);
+    isiJob1 j(d.db(), sesi);
     ASSERT_TRUE(j.modeEdit(QStringLiteral("J-01")));
     j.show();
     j.Command4->click();
@@ -213,7 +213,7 @@ TEST_F(JendelaSelesai, CetakanDaftarPekerjaan)
 {
     d.jalankan(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, noreff, total) VALUES"
                               " ('2026-03-05', 'JC0326010001', 'BL', 'J-01', 'KK0326010001', 75)"));
-    DaftarPekerjaan l(d.db(), sesi.userId);
+    DaftarPekerjaan l(d.db(), sesi);
     l.show();
     l.CmdCetak->click();
     platform::laporan::Pratinjau* p = platform::laporan::pratinjauTerbuka(QStringLiteral("ctkJobList"));

@@ -14,9 +14,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/database.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "ledger/daftar_akun.h"
+#include "core/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/Penyesuaian2.h"
@@ -211,6 +213,34 @@ TEST_F(JendelaReStock, DaftarCariDanHitung)
                                                         "         hasil penghitungan manual!!"),
                                          QStringLiteral("Proses tidak berhasil")}));
     EXPECT_EQ(Ppenyesuaian::aktif(), nullptr);
+}
+
+// The stock count steps aside for a re-stock; its menu item brings it back, steps and all.
+TEST_F(JendelaReStock, OpnameKembaliLewatMenuSesudahReStock)
+{
+    daftarJendelaStock();
+    ASSERT_FALSE(database::bukaFile(d.path()).has_value());
+    {
+        MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+        m.show();
+        auto* opname = qobject_cast<Penyesuaian*>(m.bukaJendela(QStringLiteral("Penyesuaian")));
+        ASSERT_TRUE(opname);
+        auto* daftar = qobject_cast<Penyesuaian2*>(m.bukaJendela(QStringLiteral("Penyesuaian2")));
+        ASSERT_TRUE(daftar);
+        cari(*daftar, QStringLiteral("gula"));
+        hitung(*daftar, QStringLiteral("7"));
+        daftar->Command1->click();
+        ASSERT_TRUE(Ppenyesuaian::aktif());
+        EXPECT_FALSE(opname->isVisible());
+        Ppenyesuaian::aktif()->close();
+        daftar->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(m.bukaJendela(QStringLiteral("Penyesuaian")), opname);
+        EXPECT_TRUE(opname->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    database::tutup({});
 }
 
 TEST_F(JendelaReStock, DariPilihanSampaiNota)
