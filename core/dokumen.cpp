@@ -1,5 +1,7 @@
 #include "core/dokumen.h"
 
+#include <algorithm>
+
 #include "core/angka.h"
 #include "core/sql.h"
 
@@ -8,6 +10,34 @@ namespace selvantar::dokumen {
 QString pesanBelumLengkap() { return QStringLiteral("Masih ada data yang belum diisi!"); }
 
 QString pesanPilihCaraBayar() { return QStringLiteral("Pilih Cara Pembayaran"); }
+
+namespace {
+
+bool samaNilai(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double)
+        return angka::sama(a.toDouble(), b.toDouble());
+    return a == b;
+}
+
+bool samaDeret(const QVariantList& a, const QVariantList& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), samaNilai);
+}
+
+}  // namespace
+
+bool samaTerbaca(const Terbaca& a, const Terbaca& b)
+{
+    return samaDeret(a.kepala, b.kepala) &&
+           std::equal(a.baris.begin(), a.baris.end(), b.baris.begin(), b.baris.end(), samaDeret);
+}
+
+void periksaOrderTidakBerubah(const QString& nomor, const Terbaca& dibaca, const Terbaca& kini)
+{
+    if (!samaTerbaca(dibaca, kini))
+        throw sudahBerubah(QStringLiteral("Order %1 sudah diubah oleh pengguna lain").arg(nomor));
+}
 
 QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka)
 {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include "core/galat.h"
@@ -34,6 +35,22 @@ public:
 // (another user saved first, or another window of this user). `keadaan` says what the save found
 // and names the document ("Order SO0126-01-0001 sudah dikirim seluruhnya").
 Ditolak sudahBerubah(const QString& keadaan);
+
+// What a window loaded of a stored document, value by value, for its save to compare under the
+// lock: the header's values and each line's, lines in entry order.
+struct Terbaca {
+    QVariantList kepala;
+    QVector<QVariantList> baris;
+};
+
+// The same values in the same places: amounts and quantities (doubles) to the cent, every other
+// value (text, date, whole number) equal.
+bool samaTerbaca(const Terbaca& a, const Terbaca& b);
+
+// The re-check of an order's "Update" after "Edit" (sales and purchase orders alike): the order
+// read under the lock (`kini`) must still be what the window loaded (`dibaca`); else Ditolak
+// "Order <nomor> sudah diubah oleh pengguna lain".
+void periksaOrderTidakBerubah(const QString& nomor, const Terbaca& dibaca, const Terbaca& kini);
 
 // An order (sales or purchase) that still holds a down payment not used: deleting it would strand
 // the advance. "Order … masih memiliki uang muka yang belum terpakai sebesar …, tidak dapat dihapus !"

@@ -134,6 +134,13 @@ Barang bacaWajib(const QSqlDatabase& db, const QString& kode)
     return *b;
 }
 
+QString keadaanKonversi(const Barang& b, double konversiDilihat)
+{
+    return QStringLiteral("Isi satuan %1 barang %2 sudah berubah dari %3 menjadi %4 %5")
+        .arg(b.bunit, b.kode, QString::number(konversiDilihat, 'g', 15), QString::number(b.konversi, 'g', 15),
+             b.nunit);
+}
+
 QString pesanSatuanAsing(const Barang& b, const QString& satuan)
 {
     return QStringLiteral("Satuan \"%1\" bukan satuan barang %2 - %3 (%4 atau %5) !")

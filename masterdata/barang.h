@@ -103,6 +103,11 @@ std::optional<double> hppSatuan(const Barang& b, const QString& satuan);
 void periksaSatuan(const QSqlDatabase& db, const QString& kode, const QString& satuan);
 QString pesanSatuanAsing(const Barang& b, const QString& satuan);
 
+// A document line priced in the big unit when it held `konversiDilihat` small units, found under
+// a save's lock to hold another number now: "Isi satuan <big unit> barang <code> sudah berubah dari
+// <n> menjadi <m> <small unit>".
+QString keadaanKonversi(const Barang& b, double konversiDilihat);
+
 // ---- Prices of a document line ----
 
 // A line's discount is a percentage from 0 to 100: more would turn the price negative, less

@@ -7,6 +7,7 @@
 #include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/baris_barang.h"
 
 namespace selvantar::mutasi {
 
@@ -27,6 +28,27 @@ void tulis(Simpanan& s, const Mutasi& m)
 {
     const QSqlDatabase& db = s.db();
     panjang::periksa({{m.noRef, panjang::pendek}, {m.ket, panjang::lain}});
+    // Every line's item as it is now, under the lock, before anything is written: the window
+    // checked the source when the line was entered, and another user may have sold the goods
+    // since. Goods leaving the warehouse are judged as a sale's are.
+    struct Pindah {
+        QString kode;
+        double jumlah;  // small units, from the warehouse to the shelf
+    };
+    QVector<Pindah> pindah;
+    barang::AmbilGudang ambil;
+    const double arah = m.arah == Arah::GudangKeEtalase ? 1 : -1;
+    for (const Baris& b : m.baris) {
+        const auto brg = barang::baca(db, b.kode);
+        if (!brg)
+            throw GalatData(QStringLiteral("Barang %1 tidak ditemukan.").arg(b.kode));
+        const double q = barang::keSatuanKecil(*brg, b.satuan, b.jumlah, 0).jumlah;
+        if (m.arah == Arah::GudangKeEtalase)
+            ambil.tambah(*brg, q);
+        pindah.append({brg->kode, q * arah});
+    }
+    ambil.periksa(db);
+
     sql::jalankan(db, QStringLiteral("INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES (?, ?, ?, ?)"),
                   {m.nomor, kartu::teksTanggal(m.tanggal), m.noRef, m.ket});
     for (const Baris& b : m.baris)
@@ -35,17 +57,11 @@ void tulis(Simpanan& s, const Mutasi& m)
                                      "VALUES (?, ?, ?, ?, ?, ?)"),
                       {m.nomor, b.kode, b.nama, b.jumlah, b.satuan, b.barcode});
     // The source loses what the other location gains; the item's stock on hand stays.
-    const double arah = m.arah == Arah::GudangKeEtalase ? 1 : -1;
-    for (const Baris& b : m.baris) {
-        const auto brg = barang::baca(db, b.kode);
-        if (!brg)
-            throw GalatData(QStringLiteral("Barang %1 tidak ditemukan.").arg(b.kode));
-        const double q = barang::keSatuanKecil(*brg, b.satuan, b.jumlah, 0).jumlah * arah;
+    for (const Pindah& p : pindah)
         sql::jalankan(db,
                       QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, "
                                      "jumlah_etalase = jumlah_etalase + ? WHERE kode = ?"),
-                      {q, q, brg->kode});
-    }
+                      {p.jumlah, p.jumlah, p.kode});
 }
 
 namespace {

@@ -58,9 +58,13 @@ void periksa(const Mutasi& m, double total);
 
 // Writes the header, the lines in order, and for each line moves its item's quantity from the
 // source location to the other: a small-unit line by its quantity, a big-unit line by
-// `konversi` times it, a line in neither unit not at all. Two lines of one item move it twice;
-// nothing checks the stock, so the source may go negative. Throws GalatData when a line's item
-// no longer exists (the save then rolls back).
+// `konversi` times it, a line in neither unit not at all. Two lines of one item move it twice.
+// With "no negative stock" (barang::stokMinusDilarang) a transfer to the shelf is judged first,
+// under the lock, by the sale's rule (barang::AmbilGudang): the lines of an item taking more
+// than its warehouse holds now are refused with dokumen::Ditolak naming it and what is left
+// (barang::pesanStokKurang), nothing written. Otherwise nothing checks the stock, so the source
+// may go negative (a shelf taken below 0 is left to the file's own rule). Throws GalatData when a
+// line's item no longer exists (the save then rolls back).
 void tulis(Simpanan& s, const Mutasi& m);
 
 // The quantity a line asks of its source in small units, rounded to a whole number with halves

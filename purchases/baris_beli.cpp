@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/angka.h"
+#include "masterdata/baris_barang.h"
+#include "purchases/pembelian.h"
 
 namespace selvantar::pembelian {
 
@@ -70,6 +72,24 @@ bool stokKurang(CekStok cek, const barang::Barang& b, const QString& satuan, dou
     if (cek == CekStok::Penyesuaian)
         return b.jumlahAkhir < -*kecil;
     return *kecil > b.jumlahAkhir;
+}
+
+void periksaGudang(const QSqlDatabase& db, CekStok cek, const barang::DaftarBarang& daftar,
+                   const QVector<BarisPembelian>& baris)
+{
+    barang::AmbilGudang ambil;
+    for (const BarisPembelian& b : baris) {
+        const barang::Barang* brg = daftar.cari(b.kode);
+        if (!brg)
+            continue;  // the save refuses a missing item when it reaches its line
+        const std::optional<double> kecil = keKecil(*brg, b.satuan, b.jumlah);
+        if (!kecil)
+            continue;  // not checked, as in the window
+        const double keluar = cek == CekStok::Retur ? *kecil : -*kecil;
+        if (keluar > 0)
+            ambil.tambah(*brg, keluar);
+    }
+    ambil.periksa(db);
 }
 
 bool kembalikan(BarisBeliTersimpan& l, const barang::Barang& b, double jumlah, const QString& satuan)

@@ -4,7 +4,9 @@
 // against what is left of its order, and the stock checks of an adjustment and of a return.
 // Plain values in, plain values out: the window reads its boxes and writes back what comes out.
 #include <optional>
+#include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 #include "masterdata/barang.h"
 
@@ -59,6 +61,15 @@ enum class CekStok {
 // True when the warehouse stock `jumlahAkhir` of the item cannot give the line's quantity; a unit
 // that is neither of the item's is not checked.
 bool stokKurang(CekStok cek, const barang::Barang& b, const QString& satuan, double jumlah);
+
+struct BarisPembelian;
+
+// The same rule in the save, under the lock, with the items `daftar` as the save read them
+// (barang::AmbilGudang): the lines of one item count together, a return's every line, an
+// adjustment's lines that lower the stock. With "no negative stock", dokumen::Ditolak naming the
+// item and what is left when they take more than the warehouse holds.
+void periksaGudang(const QSqlDatabase& db, CekStok cek, const barang::DaftarBarang& daftar,
+                   const QVector<BarisPembelian>& baris);
 
 // A stored purchase line as a return of the whole purchase reads and changes it: bought
 // `jumlah` in `satuan`; `jmlKembali` returned so far, counted in `satuan2`; `sisa` not yet

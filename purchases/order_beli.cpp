@@ -180,21 +180,18 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const OrderBeli&
 
 namespace {
 
-bool samaKepala(const KepalaOrder& a, const KepalaOrder& b)
+// The order as the rewrite compares it: every header value but the status (an order that expired
+// while it was edited is dated again by the rewrite), and every line.
+dokumen::Terbaca terbaca(const OrderDibaca& o)
 {
-    // Not the status: an order that expired while it was edited is dated again by the rewrite.
-    return a.tanggal == b.tanggal && a.kodePemasok == b.kodePemasok && a.namaPemasok == b.namaPemasok &&
-           a.noRef == b.noRef && a.keterangan == b.keterangan && angka::sama(a.total, b.total) &&
-           angka::sama(a.biayaKirim, b.biayaKirim) && angka::sama(a.totals, b.totals) && a.tglKirim == b.tglKirim &&
-           a.masa == b.masa && angka::sama(a.uangMuka, b.uangMuka) && angka::sama(a.uangMuka2, b.uangMuka2);
-}
-
-bool samaBaris(const BarisTersimpan& a, const BarisTersimpan& b)
-{
-    return a.kode == b.kode && a.nama == b.nama && angka::sama(a.jumlahOrder, b.jumlahOrder) &&
-           a.satuan1 == b.satuan1 && angka::sama(a.harga, b.harga) && angka::sama(a.total, b.total) &&
-           angka::sama(a.jumlahTerima, b.jumlahTerima) && a.satuan2 == b.satuan2 && angka::sama(a.sisa, b.sisa) &&
-           a.satuan3 == b.satuan3;
+    const KepalaOrder& k = o.kepala;
+    dokumen::Terbaca t;
+    t.kepala = {k.noPo,  k.tanggal,  k.kodePemasok, k.namaPemasok, k.noRef, k.keterangan, k.total,
+                k.biayaKirim, k.totals, k.tglKirim, k.masa,     k.uangMuka,    k.uangMuka2};
+    for (const BarisTersimpan& b : o.baris)
+        t.baris.append({b.kode, b.nama, b.jumlahOrder, b.satuan1, b.harga, b.total, b.jumlahTerima, b.satuan2, b.sisa,
+                        b.satuan3});
+    return t;
 }
 
 // The rewrite's re-check under the lock: the order still as "Edit" loaded it, nothing received.
@@ -205,9 +202,7 @@ void periksaBelumBerubah(const QSqlDatabase& db, const QString& noPo, const Orde
         throw orderDihapus(noPo);
     if (!bolehEdit(kini->baris))
         throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima, tidak bisa diubah lagi").arg(noPo));
-    if (dibaca.kepala.noPo != noPo || !samaKepala(kini->kepala, dibaca.kepala) ||
-        !std::equal(kini->baris.begin(), kini->baris.end(), dibaca.baris.begin(), dibaca.baris.end(), samaBaris))
-        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diubah oleh pengguna lain").arg(noPo));
+    dokumen::periksaOrderTidakBerubah(noPo, terbaca(dibaca), terbaca(*kini));
 }
 
 }  // namespace

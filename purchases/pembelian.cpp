@@ -15,6 +15,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "purchases/baris_beli.h"
 #include "purchases/order_beli.h"
 #include "receivables/pos_terbuka.h"
 
@@ -192,7 +193,7 @@ QString simpanHutang(Simpanan& s, const Pembelian& p, const QString& nomor)
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Hutang, d);
 }
 
-void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
+void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor, bool inklusif)
 {
     const bool dariOrder = p.jenis == Jenis::DariOrder;
     QVariant noRef;
@@ -203,12 +204,13 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor)
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
                                  "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, cara_bayar, tipe, no_ref, "
-                                 "no_po, konsinyasi, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "'g')"),
+                                 "no_po, konsinyasi, Status, persen_ppn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, 'g', ?)"),
                   {nomor, p.tanggal.toString(Qt::ISODate), p.keterangan, p.kodePemasok, p.namaPemasok, p.total,
                    p.biayaKirim, p.ppn, p.totals, p.bayar, dariOrder ? p.uangMukaOrder : 0.0, p.sisa,
                    teksCaraBayar(p.caraBayar), kodeJenis(p.jenis), noRef,
-                   dariOrder ? QVariant(p.nomorOrder) : QVariant(), pengaturan::yaTidak(p.konsinyasi)});
+                   dariOrder ? QVariant(p.nomorOrder) : QVariant(), pengaturan::yaTidak(p.konsinyasi),
+                   inklusif ? QVariant(persenPpn(s.db())) : QVariant()});
 }
 
 // The line's row, its stock-log row, and the item's quantities, last price and average cost. The
@@ -289,10 +291,21 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     const bool dariOrder = p.jenis == Jenis::DariOrder;
     // The order as it is now: another receipt may have received it or used its down payment.
     const double uangMuka = dariOrder ? order_beli::periksaTerbuka(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
+    if (!p.nomorMutasi.isEmpty())
+        terimaMutasi(s, p.nomorMutasi);
     const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
     // The lines' items as they are now, read once for the journal and the stock log (nothing
     // else in this save moves them).
     barang::DaftarBarang daftar(s.db(), kodeBarang(p));
+    // With "no negative stock", lines lowering the stock (an adjustment's) may not take more than
+    // the warehouse holds now: the window's stock check ran on what it held then.
+    periksaGudang(s.db(), CekStok::Penyesuaian, daftar, p.baris);
+    for (const BarisPembelian& b : p.baris) {
+        const barang::Barang& item = daftar.wajib(b.kode);
+        if (b.konversi && barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar &&
+            !angka::sama(*b.konversi, item.konversi))
+            throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));
+    }
     if (!p.konsinyasi) {
         const ledger::Jurnal j = jurnalPembelian(s, daftar, pemasok, p, t, inklusif, uangMuka);
         ledger::periksaSeimbang(j.baris);
@@ -300,7 +313,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
         if (!nol(p.sisa) && !dariOrder)
             t.nomorHutang = simpanHutang(s, p, t.nomor);
     }
-    tulisKepala(s, p, t.nomor);
+    tulisKepala(s, p, t.nomor, inklusif);
     double sisaOrder = 0;
     for (const BarisPembelian& b : p.baris) {
         tulisBaris(s, daftar, p, t.nomor, b, inklusif);
@@ -412,6 +425,20 @@ double persenPpn(const QSqlDatabase& db)
 }
 
 void periksa(const QSqlDatabase& db, const Pembelian& p) { periksaIsi(db, p, termasukPpn(db)); }
+
+void terimaMutasi(Simpanan& s, const QString& nomor)
+{
+    // The transfer tables are the sales side's (sales/transfer.h); the receipt is this save's.
+    const std::optional<QVariant> cek = sql::satuNilai(
+        s.db(), QStringLiteral("SELECT IFNULL(cek, '') FROM hpenjualan2 WHERE nomor = ? ORDER BY rowid LIMIT 1"),
+        {nomor});
+    if (!cek)
+        throw dokumen::sudahBerubah(QStringLiteral("Transaksi %1 sudah tidak ada").arg(nomor));
+    if (cek->toString().trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
+        throw dokumen::sudahBerubah(QStringLiteral("Transaksi %1 sudah pernah di proses").arg(nomor));
+    sql::jalankan(s.db(), QStringLiteral("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = ?"), {nomor});
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM barangmulti WHERE nomor = ?"), {nomor});
+}
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian& p)
 {

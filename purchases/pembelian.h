@@ -16,7 +16,9 @@
 // Errors: GalatData for input refused before anything is written (its text is the message to
 // show); dokumen::Ditolak naming the order when, under the lock, the order picked is no longer
 // open, its down payment changed or a line asks for more than is left of it
-// (order_beli::periksaTerbuka, terimaBaris), nothing kept; KunciTerpakai when another save holds the lock; GagalProses
+// (order_beli::periksaTerbuka, terimaBaris), nothing kept; dokumen::Ditolak naming the sale when
+// the transferred sale it receives is gone or was received by another purchase (terimaMutasi);
+// KunciTerpakai when another save holds the lock; GagalProses
 // for a failure after the lock, when everything the save had written (rows, counters, the lock)
 // has been rolled back.
 #include <optional>
@@ -60,6 +62,10 @@ struct BarisPembelian {
     // the VAT-inclusive mode every line needs its DPP, which is what it debits to inventory.
     std::optional<double> dpp;
     std::optional<double> ppn;
+    // The small units in the item's big unit when the window priced the line; none when not
+    // known. A line in the big unit is refused under the lock (dokumen::Ditolak naming the item)
+    // when the item now holds another number: it would take that many in at the old box's price.
+    std::optional<double> konversi;
 };
 
 // The purchase frame as it is when "Simpan" is pressed.
@@ -72,6 +78,9 @@ struct Pembelian {
     QString referensi;    // `txtref`: the supplier's reference of a direct purchase
     QString dariNomor;    // `Text4`: the purchase an adjustment refers to
     QString nomorOrder;   // `Text5`: the order being received
+    // The sale from another warehouse this purchase receives (the sales list's "Pilih" in its
+    // transfer mode); empty for any other purchase.
+    QString nomorMutasi;
     QDate jatuhTempo;     // due date of the payable (`Text3`)
     Jenis jenis = Jenis::BeliLangsung;
     bool konsinyasi = false;  // `chkKonsi`
@@ -160,6 +169,12 @@ double persenPpn(const QSqlDatabase& db);
 // unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP. An item
 // that no longer exists is not refused here: the save fails on it.
 void periksa(const QSqlDatabase& db, const Pembelian& p);
+
+// The receipt mark of the transferred sale `nomor` (`hpenjualan2`), taken inside the purchase
+// that receives it: read under the lock, refused (dokumen::Ditolak naming the sale) when it is
+// gone or already received, else marked "Y" and its item snapshots (`barangmulti`) deleted. So
+// one sale fills one purchase, however many windows picked it.
+void terimaMutasi(Simpanan& s, const QString& nomor);
 
 // Checks (periksa) and saves the purchase in one `Simpanan` of the user; see the top of this file.
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian& p);

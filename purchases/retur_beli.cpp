@@ -14,6 +14,7 @@
 #include "core/sql.h"
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
@@ -220,8 +221,35 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
     kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
 
+// The freight and VAT of a whole return as the purchase stands under the lock: what the goods
+// carry back (bebanRetur). In the VAT-inclusive mode the VAT is the lines' own (jumlahRetur, at
+// the purchase's rate), checked with the totals. The window worked them out before the lock, and
+// another return of the purchase may have taken its part since.
+void periksaBeban(const QSqlDatabase& db, const ReturPembelian& r, bool inklusif)
+{
+    const QString nomorBeli = r.dariPembelian.trimmed();
+    if (nomorBeli.isEmpty())
+        return;
+    const BebanRetur beban = bebanRetur(db, nomorBeli, nilaiBarangRetur(r.baris));
+    if (!beban.adaPembelian)
+        return;  // nothing to carry back from; its lines refuse what it no longer has
+    const double ppn = inklusif ? r.ppn : beban.ppn;
+    if (angka::sama(r.biayaKirim, beban.biayaKirim) && angka::sama(r.ppn, ppn))
+        return;
+    throw dokumen::sudahBerubah(QStringLiteral("Pembelian %1: biaya kirim dan PPN yang kembali dengan barang ini %2 "
+                                               "dan %3, bukan %4 dan %5")
+                                    .arg(nomorBeli, angka::standar(beban.biayaKirim), angka::standar(ppn),
+                                         angka::standar(r.biayaKirim), angka::standar(r.ppn)));
+}
+
 ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
 {
+    // The warehouse as it is now: the window's stock check ran on what it held then.
+    QStringList kode;
+    for (const BarisRetur& b : r.baris)
+        kode << b.kode;
+    periksaGudang(s.db(), CekStok::Retur, barang::DaftarBarang(s.db(), kode), r.baris);
+    periksaBeban(s.db(), r, inklusif);
     ReturTersimpan t;
     t.nomor = s.ambilNomor(r.nomor);
     const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, r.kodePemasok);
@@ -313,15 +341,32 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     if (adaRefund(r))
         pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
     for (const BarisRetur& b : r.baris) {
+        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.dariPembelian.trimmed().isEmpty());
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }
 }
 
-JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris)
+namespace {
+
+// The rate a purchase at VAT-inclusive prices split its lines at, when it was kept.
+std::optional<double> persenPpnPembelian(const QSqlDatabase& db, const QString& nomorBeli)
+{
+    if (nomorBeli.trimmed().isEmpty())
+        return std::nullopt;
+    const auto persen = sql::satuNilai(
+        db, QStringLiteral("SELECT persen_ppn FROM hpembelian WHERE nomor = ? ORDER BY rowid LIMIT 1"), {nomorBeli.trimmed()});
+    if (!persen || persen->isNull())
+        return std::nullopt;
+    return persen->toDouble();
+}
+
+}  // namespace
+
+JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian)
 {
     const bool inklusif = termasukPpn(db);
-    const double persen = inklusif ? persenPpn(db) : 0;
+    const double persen = inklusif ? persenPpnPembelian(db, dariPembelian).value_or(persenPpn(db)) : 0;
     JumlahRetur j;
     if (inklusif)
         j.ppn = 0;
@@ -343,18 +388,44 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris)
 
 BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang)
 {
-    QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT h.biaya_kirim, h.ppn, (SELECT SUM(d.total) FROM dpembelian d "
-                                               "WHERE d.nomor = h.nomor) FROM hpembelian h WHERE h.nomor = ? "
-                                               "ORDER BY h.rowid LIMIT 1"),
-                                {nomorBeli.trimmed()});
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT h.biaya_kirim, h.ppn, "
+                       "(SELECT SUM(d.total) FROM dpembelian d WHERE d.nomor = h.nomor), "
+                       "(SELECT SUM(ROUND(d.sisa * d.harga, 2)) FROM dpembelian d WHERE d.nomor = h.nomor), "
+                       "(SELECT SUM(r.biaya_kirim) FROM hrbeli r WHERE r.no_trans = h.nomor), "
+                       "(SELECT SUM(r.ppn) FROM hrbeli r WHERE r.no_trans = h.nomor) "
+                       "FROM hpembelian h WHERE h.nomor = ? ORDER BY h.rowid LIMIT 1"),
+        {nomorBeli.trimmed()});
     if (!q.next())
         return {};
     const double dibeli = q.value(2).toDouble();
     if (angka::bulat2(dibeli) <= 0)
         return {};
-    const double bagian = angka::sama(nilaiBarang, dibeli) ? 1.0 : std::clamp(nilaiBarang / dibeli, 0.0, 1.0);
-    return {angka::bulat2(q.value(0).toDouble() * bagian), angka::bulat2(q.value(1).toDouble() * bagian)};
+    BebanRetur b;
+    b.adaPembelian = true;
+    b.sisaBiayaKirim = std::max(0.0, angka::bulat2(q.value(0).toDouble() - q.value(4).toDouble()));
+    b.sisaPpn = std::max(0.0, angka::bulat2(q.value(1).toDouble() - q.value(5).toDouble()));
+    if (angka::bulat2(nilaiBarang) <= 0)
+        return b;
+    // The last goods of the purchase take what is left, so its freight and VAT come back whole.
+    if (angka::bulat2(nilaiBarang) >= angka::bulat2(q.value(3).toDouble())) {
+        b.biayaKirim = b.sisaBiayaKirim;
+        b.ppn = b.sisaPpn;
+        return b;
+    }
+    const double bagian = std::clamp(nilaiBarang / dibeli, 0.0, 1.0);
+    b.biayaKirim = std::min(angka::bulat2(q.value(0).toDouble() * bagian), b.sisaBiayaKirim);
+    b.ppn = std::min(angka::bulat2(q.value(1).toDouble() * bagian), b.sisaPpn);
+    return b;
+}
+
+double nilaiBarangRetur(const QVector<BarisRetur>& baris)
+{
+    double nilai = 0;
+    for (const BarisRetur& b : baris)
+        nilai += b.total;
+    return nilai;
 }
 
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)
@@ -363,7 +434,7 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
     // The lines as this save splits them, and the figures it stores checked against them: a
     // goods total, VAT or grand total that no longer adds up is refused before anything moves.
     ReturPembelian retur = r;
-    const JumlahRetur j = jumlahRetur(db, retur.baris);
+    const JumlahRetur j = jumlahRetur(db, retur.baris, retur.dariPembelian);
     if (!angka::sama(angka::bulat2(retur.total), j.total) || (j.ppn && !angka::sama(angka::bulat2(retur.ppn), *j.ppn)) ||
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.total + retur.biayaKirim + retur.ppn)) ||
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.refund + retur.sisa)))

@@ -16,9 +16,9 @@
 //
 // Errors: GalatData for input refused before anything is written (its text is the message);
 // dokumen::Ditolak when, under the lock, a line of the purchase returned whole has less left to
-// return than the return takes (or none of the item is left), or the payable chosen for the rest
-// no longer covers it (both
-// read by the window before the lock), nothing kept; KunciTerpakai when another save holds the
+// return than the return takes (or none of the item is left), the payable chosen for the rest
+// no longer covers it, or, with "no negative stock", the lines of an item take more than the
+// warehouse holds now (all read by the window before the lock), nothing kept; KunciTerpakai when another save holds the
 // lock; GagalRetur for a failure after the lock, when everything the save had written (rows,
 // counters, the lock) has been rolled back.
 #include <optional>
@@ -96,23 +96,32 @@ QString pesanTotalBerubah();         // the figures do not add up to the lines (
 
 // The goods total and VAT of a return's lines, as the save stores them: the lines' totals, or in
 // the VAT-inclusive mode (termasukPpn) their DPP, each line split as a purchase line is (its
-// item's VAT mark, the rate 'ppnbeli'); `ppn` is then the lines' VAT, else empty (the VAT is
-// typed or carried back from the purchase). Fills each line's dpp and ppn in that mode.
+// item's VAT mark) at the rate the purchase returned whole (`dariPembelian`) was split at, or,
+// for lines entered by hand or a purchase saved before the rate was kept, the rate 'ppnbeli' now;
+// `ppn` is then the lines' VAT, else empty (the VAT is typed, or carried back from the purchase
+// returned whole by bebanRetur). Fills each line's dpp and ppn in that mode.
 struct JumlahRetur {
     double total = 0;
     std::optional<double> ppn;
 };
-JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris);
+JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian = {});
 
 // The freight and VAT a return carries back from the purchase `nomorBeli` with goods worth
-// `nilaiBarang` at the purchase's prices (the loaded lines' quantity × price): the purchase's
-// freight and VAT in the proportion of those goods to all the purchase's line totals, all of
-// them when everything goes back. Nothing for a purchase not stored or without goods.
+// `nilaiBarang` (the lines' quantity × price): the purchase's freight and VAT in the proportion
+// of those goods to all the purchase's line totals, never more than what the purchase's earlier
+// returns left of them (`sisaBiayaKirim`, `sisaPpn`); everything left when the goods are all that
+// is left of the purchase. Nothing for a purchase not stored or without goods.
 struct BebanRetur {
+    bool adaPembelian = false;  // the purchase is stored, with goods
     double biayaKirim = 0;
     double ppn = 0;
+    double sisaBiayaKirim = 0;
+    double sisaPpn = 0;
 };
 BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang);
+
+// The goods of return lines as bebanRetur weighs them: the sum of their totals.
+double nilaiBarangRetur(const QVector<BarisRetur>& baris);
 
 // The refund typed against the grand total: the rest, refused when negative; "Potong Hutang"
 // is offered while the rest is not 0.
@@ -135,13 +144,16 @@ bool perluTanyaSisa(const ReturPembelian& r);
 void periksaIsiRetur(const ReturPembelian& r);
 
 // The refusals before the lock (GalatData with the message): periksaIsiRetur; a negative rest; a rest whose fate is not decided; a bank refund
-// without a bank; a giro refund without a giro that fits the refund; a line whose unit is
-// neither of its item's units.
+// without a bank; a giro refund without a giro that fits the refund; a line whose quantity is
+// not above 0 (barang::periksaJumlahRetur; a whole return's line may stay at 0) or whose unit
+// is neither of its item's units.
 void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r);
 
 // Checks (periksaRetur), refuses figures that do not add up to the lines (jumlahRetur, and the
 // grand total = goods + freight + VAT; GalatData pesanTotalBerubah) and saves the return in one
-// `Simpanan` of the user; see the top.
+// `Simpanan` of the user; see the top. A whole return's freight and VAT are read again under the
+// lock (bebanRetur; another return of the purchase may have taken its part since) and refused,
+// naming the purchase and the figures, when they are not what the goods carry back.
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r);
 
 }  // namespace selvantar::pembelian

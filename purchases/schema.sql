@@ -78,7 +78,10 @@ CREATE TABLE IF NOT EXISTS hpembelian (
     no_ref TEXT COLLATE NOCASE,
     no_po TEXT COLLATE NOCASE,
     konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
-    Status TEXT COLLATE NOCASE DEFAULT 'g'
+    Status TEXT COLLATE NOCASE DEFAULT 'g',
+    -- The VAT percent ('ppnbeli') a purchase at VAT-inclusive prices split its lines at, which
+    -- its returns reverse; NULL without the split, or for a purchase saved before it was kept.
+    persen_ppn REAL DEFAULT NULL
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hpembelian_nomor ON hpembelian (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpembelian_tanggal ON hpembelian (tanggal);
@@ -124,6 +127,7 @@ CREATE TABLE IF NOT EXISTS hrbeli (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hrbeli_nomor ON hrbeli (nomor);
 CREATE INDEX IF NOT EXISTS ix_hrbeli_tanggal ON hrbeli (tanggal);
+CREATE INDEX IF NOT EXISTS ix_hrbeli_no_trans ON hrbeli (no_trans);
 
 -- Purchase return lines with a quantity, numbered in entry order by `ID` (the highest + 1, given
 -- under the save lock; as with dpembelian, older files cannot be given a key column).

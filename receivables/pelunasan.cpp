@@ -27,17 +27,21 @@ bool melampaui(double sebelum, double sesudah)
 }
 
 // One paid row against its item as stored now (`lunas`: the balance before and after). The
-// page shows each item's balance and what the amount leaves of it, so an amount beyond 0 is
-// the user's own choice while the balance is still the one shown; once another save has changed
-// it, the amount must stay within what is open now.
+// page shows each item's balance and what the amount leaves of it, and the user typed the amount
+// against that balance: once another save has changed it (the same item paid from a second
+// window, say), the amount is refused whatever it is, so one payment is not recorded twice. An
+// amount beyond 0 is the user's own choice while the balance is still the one shown. A row
+// that carries no loaded balance can only be held to what is open now.
 void periksaSisa(Sisi sisi, const Baris& b, const pos_terbuka::BarisPembayaran& lunas)
 {
-    const bool sisaBerubah =
-        !b.sisaDimuat || angka::bulat2(*b.sisaDimuat) != angka::bulat2(lunas.sebelumnya);
-    if (sisaBerubah && melampaui(lunas.sebelumnya, lunas.sisa))
+    const QString jenis = sisi == Sisi::Piutang ? QStringLiteral("piutang") : QStringLiteral("hutang");
+    if (b.sisaDimuat && angka::bulat2(*b.sisaDimuat) != angka::bulat2(lunas.sebelumnya))
+        throw dokumen::sudahBerubah(QStringLiteral("Sisa %1 %2 sekarang %3, bukan %4 seperti saat dimuat")
+                                        .arg(jenis, b.nomor.trimmed(), angka::standar(lunas.sebelumnya),
+                                             angka::standar(*b.sisaDimuat)));
+    if (!b.sisaDimuat && melampaui(lunas.sebelumnya, lunas.sisa))
         throw dokumen::sudahBerubah(QStringLiteral("Sisa %1 %2 sekarang %3, jumlah bayar %4 melebihinya")
-                                        .arg(sisi == Sisi::Piutang ? QStringLiteral("piutang") : QStringLiteral("hutang"),
-                                             b.nomor.trimmed(), angka::standar(lunas.sebelumnya),
+                                        .arg(jenis, b.nomor.trimmed(), angka::standar(lunas.sebelumnya),
                                              angka::standar(b.jumlah)));
     // A payment never pays a payable above what it still owes.
     if (sisi == Sisi::Hutang && angka::bulat2(b.jumlah) > angka::bulat2(lunas.sebelumnya))

@@ -100,10 +100,11 @@ QString pesanBayarLebih();  // "Jumlah bayar lebih besar, silahkan di rubah"
 // untouched. Refused with GalatData (nothing written) when the partner has no account, a bank
 // is not chosen, the giro no longer fits the amount, or (payments) a row pays more than its
 // payable's balance (pesanBayarLebih). Each paid item is read again under the lock: one settled
-// meanwhile, or one whose balance changed since the page loaded it and no longer covers the
-// row's amount, is refused with dokumen::Ditolak naming the item. (An amount may take an item
-// beyond 0, a receipt above the balance as the page allows, only while the item still has the
-// balance the page showed.)
+// meanwhile, or one whose balance changed since the page loaded it (`sisaDimuat`), whatever the
+// amount, is refused with dokumen::Ditolak naming the item. (An amount may take an item beyond 0,
+// a receipt above the balance as the page allows, only while the item still has the balance the
+// page showed; a row without a loaded balance is refused only when its amount passes the
+// balance stored now.)
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p);
 
 // ---- What every document that moves a partner's money shares (receipts, payments and the

@@ -12,13 +12,13 @@
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
-#include "sales/setting_jual.h"
 
 namespace selvantar::penjualan {
 namespace {
@@ -181,27 +181,32 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     j.hpp.jumlah = hpp;
 }
 
-// With `jumlahakhir` "n" no invoice may take more of an item than the warehouse holds now, under
-// the lock: the window's checks ran on what the file held then, and they can be passed by. The
-// lines of one item count together, in small units.
+// With "no negative stock" no invoice may take more of an item than the warehouse holds now, under
+// the lock: the window's checks ran on what the file held then, and they can be passed by.
 void periksaStok(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
 {
-    if (!setting_jual::baca(db).cekStok)
-        return;
-    QHash<QString, double> diambil;
-    QStringList urutan;
+    barang::AmbilGudang ambil;
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
-        const QString kode = item.barang.kode;
-        if (!diambil.contains(kode))
-            urutan << kode;
-        diambil[kode] += keKecil(item, b).jumlah;
+        ambil.tambah(item.barang, keKecil(item, b).jumlah);
     }
-    for (const QString& kode : urutan) {
-        const barang::Barang& item = daftar[kode].barang;
-        const double jumlah = diambil.value(kode);
-        if (jumlah > item.jumlahAkhir && !angka::sama(jumlah, item.jumlahAkhir))
-            throw dokumen::Ditolak(pesanStokKurang(item));
+    ambil.periksa(db);
+}
+
+// What each line was priced with, read again under the lock (see the top of faktur.h).
+void periksaDasarHarga(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar)
+{
+    const bool cekHarga = setting_jual::baca(db).cekharga;
+    for (const BarisFaktur& b : f.baris) {
+        const barang::Barang& item = daftar[b.kode].barang;
+        const bool besar = barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar;
+        if (besar && b.konversi && !angka::sama(*b.konversi, item.konversi))
+            throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));
+        if (!cekHarga || !b.hpp)
+            continue;
+        const double hpp = besar ? item.hpp * item.konversi : item.hpp;
+        if (angka::bulat2(b.harga) < angka::bulat2(hpp) && angka::bulat2(hpp) > angka::bulat2(*b.hpp))
+            throw dokumen::sudahBerubah(keadaanHargaPokok(item, b.satuan, hpp, b.harga));
     }
 }
 
@@ -247,6 +252,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     }
     DaftarBarang daftar(s.db());
     periksaStok(s.db(), f, daftar);
+    periksaDasarHarga(s.db(), f, daftar);
     barisBarang(s.db(), f, daftar, j);
     t.hpp = j.hpp.jumlah;
 
@@ -304,10 +310,12 @@ QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
     return nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
 }
 
-QString pesanStokKurang(const barang::Barang& item)
+QString pesanStokKurang(const barang::Barang& item) { return barang::pesanStokKurang(item); }
+
+QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, double hpp, double harga)
 {
-    return QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi, tinggal %2 %3 !")
-        .arg(item.nama, QString::number(item.jumlahAkhir, 'g', 15), item.nunit);
+    return QStringLiteral("Harga pokok barang %1 sudah naik menjadi %2 per %3, harga jual %4 perlu dikonfirmasi lagi")
+        .arg(item.kode, angka::standar(hpp), satuan, angka::standar(harga));
 }
 
 QString pesanJatuhTempo()

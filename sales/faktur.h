@@ -17,6 +17,13 @@
 // line may deliver no more than its order line has left (another invoice of the order may have
 // come first); else dokumen::Ditolak.
 //
+// Each line was priced with the item as the window read it. Under the lock the save refuses
+// (dokumen::Ditolak naming the item) a line in the big unit whose item now holds another number of
+// small units in it than the line was priced for (`konversi`): it would issue that many at the
+// price of the old box. With 'cekharga' on (a price below cost needs a supervisor's approval) it
+// also refuses a line whose price is now below the item's cost when that cost rose above the one
+// the price was checked or approved against (`hpp`): the user asks for the approval again.
+//
 // With `jumlahakhir` "n" (lines may not take more than the warehouse holds) the save reads each
 // item's warehouse quantity again under the lock, whatever the kind of invoice, and refuses
 // (dokumen::Ditolak, pesanStokKurang) when the invoice's lines of the item take more.
@@ -73,6 +80,10 @@ struct BarisFaktur {
     double total = 0;
     QString diskon;          // the chain of discounts as shown ("10:5"), stored as text
     double hargaAsli = 0;    // the price before the discounts
+    // What the window priced the line with, as it read the item then; none when not known. The
+    // save compares them with the item under the lock (see the top of this file).
+    std::optional<double> konversi;  // small units in the item's big unit
+    std::optional<double> hpp;       // cost of one unit of the line that the price was held against
 };
 
 // The invoice page as it is when "Simpan" is pressed.
@@ -124,6 +135,9 @@ QString pesanJatuhTempo();      // "Maaf penyimpanan gagal , Pelanggan ... jatuh
 QString pesanUangMukaTanpaOrder();
 // "Jumlah stok <name> di gudang tidak mencukupi, tinggal <warehouse> <small unit> !"
 QString pesanStokKurang(const barang::Barang& item);
+// "Harga pokok barang <code> sudah naik menjadi <cost> per <unit>, harga jual <price> perlu
+// dikonfirmasi lagi"
+QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, double hpp, double harga);
 QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"
 
 // The refusals before the lock (GalatData with the message, in this order): customer code or

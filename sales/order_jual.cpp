@@ -184,7 +184,25 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
     });
 }
 
-void ubah(const QSqlDatabase& db, const QString& userId, const Order& o)
+namespace {
+
+// The row as the rewrite compares it: every header value but the status (bacaTerbuka holds that
+// to "b"), and every line.
+dokumen::Terbaca terbaca(const OrderDibaca& o)
+{
+    const KepalaOrder& k = o.kepala;
+    dokumen::Terbaca t;
+    t.kepala = {k.noSo,    k.kdOrder,  k.kodePelanggan, k.namaPelanggan, k.referensi, k.keterangan,
+                k.masa,    k.tanggal,  k.tglKirim,      k.tglOrder,      k.total,     k.biayaKirim,
+                k.totals,  k.uangMuka, k.uangMuka2,     k.sisa2};
+    for (const BarisOrder& b : o.baris)
+        t.baris.append({b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
+    return t;
+}
+
+}  // namespace
+
+void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const OrderDibaca& dibaca)
 {
     dokumen::periksaIsian({o.kodePelanggan, o.namaPelanggan, o.keterangan, o.referensi, o.masa}, o.total);
     panjang::periksa({{o.namaPelanggan, panjang::nama}, {o.keterangan, panjang::lain}, {o.referensi, panjang::pendek},
@@ -198,6 +216,8 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o)
     bacaTerbuka(s.db(), o.nomor);
     if (adaTerkirim(s.db(), o.nomor))
         throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah mulai dikirim").arg(o.nomor));
+    // Another user's "Update" since "Edit" would be lost under this one.
+    dokumen::periksaOrderTidakBerubah(o.nomor, terbaca(dibaca), terbaca(*bacaOrder(s.db(), o.nomor)));
     // The page shows the order's own dates (the list's "Edit" loads them); `kd_order` and
     // `tgl_order` stay.
     sql::jalankan(s.db(),
@@ -367,6 +387,14 @@ KepalaOrder bacaTerbuka(const QSqlDatabase& db, const QString& noSo)
     if (!samaStatus(status, QStringLiteral("b")))
         throw dokumen::sudahBerubah(keadaanKini(noSo, status));
     return *k;
+}
+
+std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noSo)
+{
+    std::optional<KepalaOrder> k = bacaKepala(db, noSo);
+    if (!k)
+        return std::nullopt;
+    return OrderDibaca{std::move(*k), bacaBarisSisa(db, noSo)};
 }
 
 QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo)

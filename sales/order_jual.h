@@ -88,11 +88,15 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o);
 // under the lock.
 Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Order& o);
 
+struct OrderDibaca;
+
 // The rewrite of an order opened for editing (`cmdupdate`): header and lines of row `o.nomor`
 // rewritten, `kd_order` and `tgl_order` kept; under the lock, with no counter and no journal.
-// Refused (dokumen::Ditolak) unless the row, read under the lock, is still open with nothing
-// delivered, as "Edit" loaded it.
-void ubah(const QSqlDatabase& db, const QString& userId, const Order& o);
+// Refused (dokumen::Ditolak naming the order) unless the row, read under the lock, is still open
+// with nothing delivered, and its header and lines are still what "Edit" loaded (`dibaca`; the
+// purchase order's rule, dokumen::periksaOrderTidakBerubah): another user's "Update" is not
+// overwritten.
+void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const OrderDibaca& dibaca);
 
 // B of the chain `kdOrder`: over the advance rows of every row of the chain, Σdebet − Σkredit −
 // Σpiutang. Negative while part of the down payments is unused.
@@ -149,6 +153,13 @@ struct KepalaOrder {
     double total = 0, biayaKirim = 0, totals = 0, uangMuka = 0, uangMuka2 = 0, sisa2 = 0;
 };
 std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo);
+// An order row as "Edit" loads it into the order page: its header and its lines (bacaBarisSisa).
+struct OrderDibaca {
+    KepalaOrder kepala;
+    QVector<BarisOrder> baris;
+};
+// None when the row is not stored.
+std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noSo);
 // The row as a save reads it under the lock: open ("b"), else dokumen::Ditolak naming the order
 // and what became of it (gone, continued by a further down payment, delivered, expired).
 KepalaOrder bacaTerbuka(const QSqlDatabase& db, const QString& noSo);

@@ -10,6 +10,7 @@
 #include "ledger/jurnal.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "receivables/pos_terbuka.h"
@@ -272,6 +273,7 @@ void periksaRetur(const QSqlDatabase& db, const Retur& r)
         }
     }
     for (const BarisRetur& b : r.baris) {
+        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.nomorJual.trimmed().isEmpty());
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }

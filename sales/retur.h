@@ -99,7 +99,9 @@ bool perluTanyaSisa(const Retur& r);
 
 // The refusals before the lock (GalatData with the message, in this order): customer code or
 // name or remark empty, or a goods total of 0; a refund by bank without a bank, by giro without a
-// giro or with one that no longer fits the refund; a line whose unit is neither of its item's;
+// giro or with one that no longer fits the refund; a line whose quantity is not above 0
+// (barang::periksaJumlahRetur; a whole-sale return's line may stay at 0) or whose unit is
+// neither of its item's;
 // a chosen receivable that is not open or no longer covers the rest (naming the receivable).
 void periksaRetur(const QSqlDatabase& db, const Retur& r);
 

@@ -331,8 +331,8 @@ Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& 
                                      "WHERE kode = ? ORDER BY rowid LIMIT 1")
                           .arg(kolomBarangBaru, kolomStok),
                       {b.kode});
-    sql::jalankan(db, QStringLiteral("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = ?"), {nomor});
-    sql::jalankan(db, QStringLiteral("DELETE FROM barangmulti WHERE nomor = ?"), {nomor});
+    // The sale is marked received by the purchase that receives it (pembelian::terimaMutasi), so a
+    // purchase left unsaved leaves it waiting and a second purchase of it is refused.
     simpan.selesai();
     return p;
 }

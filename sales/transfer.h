@@ -4,7 +4,9 @@
 // `dpenjualan2`, a snapshot of each line's item in `barangmulti`) and replaces that file's price
 // list `barangsync` with its own selling prices. The receiver pulls every waiting sale into its
 // own transfer tables, may take the price list over, and receives a pulled sale as a purchase:
-// items it lacks are created from their snapshots and the sale is marked received ("Y").
+// items it lacks are created from their snapshots when the sale is picked, and the purchase's
+// save marks the sale received ("Y") under its lock (pembelian::terimaMutasi), refusing a sale
+// another purchase received first.
 //
 //     transfer::DatabaseLain lain(db, path);          // GalatData when the file cannot be used
 //     transfer::kirim(db, userId, lain.db(), nomor);   // push
@@ -75,10 +77,11 @@ QString pesanBarangLengkap();  // " data barang lengkap, siap untuk Proses Trans
 // or when this database holds no item at all.
 Penerimaan periksa(const QSqlDatabase& db, const QString& nomor);
 
-// The receipt in one save: checked again under the lock, the new items created from their
-// snapshots with no stock and no average cost, the sale marked "Y" and its snapshots deleted.
-// `diperiksa` is what `periksa` told the user: a sale received since it said "waiting" is
-// refused (dokumen::Ditolak). Returns what was received; GalatData as `periksa`, nothing written.
+// The pick of a sale to receive, in one save: checked again under the lock and the new items
+// created from their snapshots with no stock and no average cost. The sale stays waiting ("N")
+// until the purchase filled from it is saved. `diperiksa` is what `periksa` told the user: a sale
+// received since it said "waiting" is refused (dokumen::Ditolak). Returns what was received;
+// GalatData as `periksa`, nothing written.
 Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& nomor, const Penerimaan& diperiksa);
 
 }  // namespace selvantar::transfer

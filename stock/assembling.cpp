@@ -277,6 +277,7 @@ Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor)
         }
         // Priced by its unit as a typed line is; a unit that is neither takes the small unit's cost.
         b.harga = barang::hppSatuan(*brg, b.satuan).value_or(brg->hpp);
+        b.hppDibaca = brg->hpp;
         b.total = costing::nilaiBaris(b);
         a.baris.append(b);
     }

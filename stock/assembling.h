@@ -114,7 +114,8 @@ struct Hasil {
 // characters of the description) with its warehouse raised by q and its `hpp` by
 // barang::hitungHpp over the stock on hand before; per line a stock-log row (`keluar` in small
 // units, `harga` the line's price, `namaP` the finished code + "(Produksi)") with the warehouse
-// lowered. Throws GalatData (the save then rolls back).
+// lowered. Throws GalatData (the save then rolls back); a material whose average cost moved
+// since its line was priced is refused naming it (costing::tulisBaris).
 Hasil simpan(Simpanan& s, const Produksi& p);
 
 // "Nota Assembling" of one document: the finished item in "Hasil Produksi", the lines in "Bahan
@@ -143,7 +144,8 @@ QVector<Template> daftarRecurring(const QSqlDatabase& db, const std::optional<QS
 QVector<Baris> rincianRecurring(const QSqlDatabase& db, const QString& nomor);
 
 // A template taken for a new assembling: its lines repriced at each item's average cost of now
-// (× `konversi` for the big unit), the total and the unit cost total ÷ quantity.
+// (× `konversi` for the big unit; that cost kept as read), the total and the unit cost total ÷
+// quantity.
 struct Ambilan {
     Template kepala;
     QVector<Baris> baris;

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/panjang.h"
 #include "core/pengaturan.h"
@@ -162,9 +163,20 @@ void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p)
 {
     p.barang.clear();
     p.barang.reserve(p.baris.size());
-    for (const Baris& b : p.baris)
+    for (const Baris& b : p.baris) {
         p.barang.append(barang::bacaWajib(db, b.kode));
+        if (b.hppDibaca && !angka::sama(*b.hppDibaca, p.barang.last().hpp))
+            throw dokumen::Ditolak(pesanHppBerubah(b.kode));
+    }
     simpanBaris(db, tabel, p.nomor, p.baris);
+}
+
+QString pesanHppBerubah(const QString& kode)
+{
+    return dokumen::sudahBerubah(
+               QStringLiteral("HPP rata-rata barang %1 sudah berubah sejak barisnya diisi, isi ulang baris barang itu")
+                   .arg(kode.trimmed()))
+        .pesan();
 }
 
 QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
@@ -213,7 +225,8 @@ QVector<Baris> dariPembelian(const QSqlDatabase& db, const QVector<BarisPembelia
     for (const BarisPembelian& p : baris) {
         const auto b = barang::baca(db, p.kode);
         const double harga = b ? barang::hppSatuan(*b, p.satuan).value_or(0) : 0;
-        hasil.append({p.kode, p.nama, p.sisa, p.satuan, harga, nilaiBaris(p.sisa, harga), {}});
+        hasil.append({p.kode, p.nama, p.sisa, p.satuan, harga, nilaiBaris(p.sisa, harga), {},
+                      b ? std::optional<double>(b->hpp) : std::nullopt});
     }
     return hasil;
 }

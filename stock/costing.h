@@ -39,6 +39,9 @@ struct Baris {
     double harga = 0;   // unit cost in that unit
     double total = 0;   // jumlah × harga as shown; the saves store nilaiBaris instead
     QString barcode;
+    // The item's average cost (`hpp`, small unit) the window read when it priced the line; none
+    // for a line that was not priced from the item (the save then compares nothing).
+    std::optional<double> hppDibaca;
 };
 
 struct Costing {
@@ -91,7 +94,8 @@ struct Hasil {
 // account's name) with the item's `keluar` raised and its warehouse quantity lowered (the shelf
 // and the average cost stay; nothing stops the warehouse going negative); in job mode the job's
 // "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back);
-// a job finished since the window picked it is refused (penyelesaian::jobMasihAktif).
+// a job finished since the window picked it is refused (penyelesaian::jobMasihAktif), and so is
+// a line whose item's average cost moved since the window read it (see tulisBaris).
 Hasil simpan(Simpanan& s, const Costing& c);
 
 // ---- goods issued at their line values ----
@@ -116,7 +120,14 @@ void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor,
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);
 
 // Reads each line's item (GalatData when one is missing) and stores the lines under the number.
+// A line whose item's average cost moved (at cents) since the window read it (`hppDibaca`) is
+// refused with dokumen::Ditolak naming the item (pesanHppBerubah): the line would post a cost
+// the item no longer has.
 void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p);
+
+// "HPP rata-rata barang <kode> sudah berubah sejak barisnya diisi ..." with the refusal's ending.
+// No figures: with 'hidehpp' the user is not shown the cost.
+QString pesanHppBerubah(const QString& kode);
 
 // The journal ("hpp", reference the number, amount T): Dr `perkiraan` T, then one credit per
 // inventory account in the order the accounts first occur, merged with any line already on that
@@ -143,7 +154,8 @@ struct BarisPembelian {
 inline constexpr int barisMaks = 199;
 
 // The purchase's remaining lines priced at each item's average cost in the line's unit (0 for
-// an item that is gone or a unit that is neither), the barcode left empty. More lines than
+// an item that is gone or a unit that is neither), with that cost as read, the barcode left
+// empty. More lines than
 // the grid holds: GalatData "Ada kesalahan proses, silahkan ulangi .. ".
 QVector<Baris> dariPembelian(const QSqlDatabase& db, const QVector<BarisPembelian>& baris);
 

@@ -126,6 +126,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         const Halaman hal = Halaman(h);
         connect(b_[h].hapus, &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].editor, &ui::EditorBaris::barisBerubah, this, [this, hal] { hitungTotal(hal); });
+        connect(b_[h].grid, &QTableWidget::itemChanged, this, [this, hal](QTableWidgetItem* i) {
+            if (i->column() > 0)
+                barisBerubah(hal);
+        });
         // After the editor has loaded the row: the unit list of its item.
         connect(b_[h].grid, &QTableWidget::cellClicked, this, [this, hal] { isi_satuan(hal); });
         connect(b_[h].daftarSatuan, &QListWidget::itemClicked, this, [this, hal] { pilihDariDaftar(hal, true); });
@@ -183,11 +187,13 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     QStringList judul = judulBaris();
     QList<int> lebar = lebarBaris(beli ? 1800 : 1700);
     if (beli) {
-        judul << QStringLiteral("DPP") << QStringLiteral("PPN");
-        lebar << 1200 << 1200;
+        judul << QStringLiteral("DPP") << QStringLiteral("PPN") << QString();
+        lebar << 1200 << 1200 << 0;
     }
 
     QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
+    if (beli)
+        g->setColumnHidden(KKonversi, true);
 
     Bingkai& b = b_[h];
     b.frame = frame;
@@ -213,7 +219,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     kotak.append({{b.jumlah, KJumlah, !beli}, {b.satuan, KSatuan, !beli}, {b.harga, KHarga, !beli}});
     QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
     if (beli)
-        kolomData << KDpp << KPpn;
+        kolomData << KDpp << KPpn << KKonversi;
     b.editor = new ui::EditorBaris({.grid = g,
                                     .kotak = kotak,
                                     .tombolHapus = b.hapus,

@@ -295,6 +295,8 @@ private:
     void enterDiskon();
     void enterTotalBeli();
     void cekStok(Halaman h);
+    // A line of the frame changed: a stock check that had passed lies over "Simpan" again.
+    void barisBerubah(Halaman h);
 
     pembelian::Pembelian bacaPembelian() const;
     void simpan();
@@ -324,6 +326,9 @@ private:
     std::optional<order_beli::OrderDibaca> orderDiedit_;
     QString prefixBeli_ = QStringLiteral("PT");
     QString galatNomor_;  // why the last number could not be built
+    // The transferred sale the purchase frame was filled from, which its save marks received;
+    // empty after a reset.
+    QString nomorMutasi_;
     std::array<bool, 3> nomorAda_{true, true, true};
     QString barcode_;  // the setting 'barcode' as read at load
 };

@@ -19,6 +19,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "purchases/baris_beli.h"
 #include "purchases/pembelian.h"
@@ -131,8 +132,19 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
     QLineEdit* kotak = b_[h].jumlah;
     bool ok = false;
     jumlah = angka::baca(kotak->text(), &ok);
-    if (ok && !kotak->text().trimmed().isEmpty())
-        return true;
+    if (ok && !kotak->text().trimmed().isEmpty()) {
+        // A return line's quantity is taken only above 0 (a whole return's line may stay at 0).
+        const int r = barisAktif(h);
+        const QString pesan =
+            h == HRetur ? barang::pesanJumlahRetur(sel(h, r, KKode), sel(h, r, KNama), jumlah, Check1->isChecked())
+                        : QString();
+        if (pesan.isEmpty())
+            return true;
+        ui::pesan(this, pesan, QStringLiteral("Pesan"));
+        kotak->setFocus();
+        kotak->selectAll();
+        return false;
+    }
     ui::pesan(this, pesanJumlahKosong(), judulProgram());
     if (kotak->text().trimmed().isEmpty())
         kotak->setText(QStringLiteral("0"));
@@ -181,8 +193,10 @@ bool TPembelian::harga_satuan(Halaman h)
         }
     const double harga = angka::baca(sel(h, r, KHarga));
     b.editor->tulis(r, KTotal, angka::standar(jumlah * harga));
-    if (h == HBeli)
+    if (h == HBeli) {
         tulisPisah(r, jumlah, harga);
+        b.editor->tulis(r, KKonversi, QString::number(brg->konversi, 'g', 15));
+    }
     return true;
 }
 
@@ -379,6 +393,17 @@ void TPembelian::cekStok(Halaman h)
     (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
 }
 
+// The check passed for the lines it saw: a line typed, changed, picked or removed since has not
+// been checked, so "Simpan" is covered until the check passes again. Only an adjustment and a
+// return are checked.
+void TPembelian::barisBerubah(Halaman h)
+{
+    if (h == HRetur)
+        tutupiSimpan(Cekjumlah2);
+    else if (h == HBeli && Option1->isChecked())
+        tutupiSimpan(cekjumlah);
+}
+
 void TPembelian::baris_berikut() { barisBerikut(HBeli); }
 void TPembelian::baris_berikut0() { barisBerikut(HOrder); }
 void TPembelian::baris_berikut1() { barisBerikut(HRetur); }
@@ -512,13 +537,24 @@ void TPembelian::htotal0()
 void TPembelian::htotal1()
 {
     QVector<pembelian::BarisPembelian> baris = barisRetur();
+    // A whole return carries the purchase's freight and VAT back with its goods.
+    const QString dariPembelian = Check1->isChecked() ? Text51->text().trimmed() : QString();
     pembelian::JumlahRetur j;
-    if (!ui::jalankanAtauLapor(this, [&] { j = pembelian::jumlahRetur(db_, baris); }))
+    std::optional<pembelian::BebanRetur> beban;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            j = pembelian::jumlahRetur(db_, baris, dariPembelian);
+            if (!dariPembelian.isEmpty())
+                beban = pembelian::bebanRetur(db_, dariPembelian, pembelian::nilaiBarangRetur(baris));
+        }))
         j.total = jumlahKolom(HRetur, KTotal);
     const double total = j.total;
     txttotal1->setText(angka::standar(total));
+    if (beban)
+        txtbiaya1->setText(angka::standar(beban->biayaKirim));
     if (j.ppn)
         txtppn1->setText(angka::standar(*j.ppn));
+    else if (beban)
+        txtppn1->setText(angka::standar(beban->ppn));
     const double semua = total + angka::baca(txtbiaya1->text()) + angka::baca(txtppn1->text());
     totals1->setText(angka::standar(semua));
     txtsisaR->setText(angka::standar(semua - angka::baca(tjumlahR->text())));

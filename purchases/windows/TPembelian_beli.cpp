@@ -72,6 +72,7 @@ void TPembelian::clear()
     pilihJenis(Optbeli, false);
     chkKonsi->setChecked(false);
     Check2->setChecked(false);
+    nomorMutasi_.clear();
     Check3->setChecked(true);
     kosongkanGrid(HBeli);
     aturSimpan(HBeli);
@@ -245,6 +246,7 @@ void TPembelian::terimaMutasi(const QVariantMap& nilai)
         baris << b;
     }
     Check2->setChecked(true);
+    nomorMutasi_ = nilai.value(QStringLiteral("nomor")).toString();
     muatBarisBeli(baris);
     if (daftar.size() > barisMaks)
         ui::pesan(this, pesanBarisPenuh(), QStringLiteral("Pesan"));
@@ -341,6 +343,7 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
     p.referensi = txtref->text();
     p.dariNomor = Text4->text();
     p.nomorOrder = Text5->text();
+    p.nomorMutasi = nomorMutasi_;
     p.jatuhTempo = DTPicker2->date();
     p.jenis = Option1->isChecked()   ? pembelian::Jenis::Penyesuaian
               : Optorder->isChecked() ? pembelian::Jenis::DariOrder
@@ -369,6 +372,8 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
         l.satuan = sel(HBeli, r, KSatuan);
         l.harga = angka::baca(sel(HBeli, r, KHarga));
         l.total = angka::baca(sel(HBeli, r, KTotal));
+        if (!sel(HBeli, r, KKonversi).isEmpty())
+            l.konversi = sel(HBeli, r, KKonversi).toDouble();
         if (!sel(HBeli, r, KDpp).isEmpty()) {
             l.dpp = angka::baca(sel(HBeli, r, KDpp));
             l.ppn = angka::baca(sel(HBeli, r, KPpn));

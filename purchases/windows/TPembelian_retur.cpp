@@ -88,12 +88,10 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
     txtket1->setText(QStringLiteral("Pengembalian barang"));
     chkReturKonsi->setChecked(a->konsinyasi);
     ui::EditorBaris* e = b_[HRetur].editor;
-    double total = 0;
     int r = 0;
     for (const daftar_beli::BarisSisa& b : sisa) {
         ++r;
         const double nilai = b.harga * b.sisa;
-        total += nilai;
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
         e->tulis(r, KJumlah, QString::number(b.sisa, 'g', 12));
@@ -103,11 +101,11 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
     }
     e->muat(r);
     e->sembunyikan();
-    // Freight and VAT go back in proportion to the goods loaded; the totals follow the lines.
-    pembelian::BebanRetur beban;
-    ui::jalankanAtauLapor(this, [&] { beban = pembelian::bebanRetur(db_, a->nomor, total); });
-    txtbiaya1->setText(angka::standar(beban.biayaKirim));
-    txtppn1->setText(angka::standar(beban.ppn));
+    // A whole return: freight and VAT go back with the goods (htotal1), the save takes the
+    // purchase's lines.
+    Check1->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label44, Text51})
+        w->setEnabled(true);
     htotal1();
     Text8->setText(QString::number(r));
     return true;

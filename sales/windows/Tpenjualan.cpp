@@ -271,8 +271,11 @@ void Tpenjualan::bangunFaktur()
     tataGudang->addWidget(Check3, 2, 0, 1, 2);
     Frame14->hide();
 
-    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"), judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal"),
-                             lebarBaris() << 700 << 1200, Tpenjualan::barisGrid, f);
+    FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"),
+                             judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal") << QString() << QString(),
+                             lebarBaris() << 700 << 1200 << 0 << 0, Tpenjualan::barisGrid, f);
+    for (int k : {KKonversi, KHpp})
+        FlexGrid->setColumnHidden(k, true);
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -289,7 +292,7 @@ void Tpenjualan::bangunFaktur()
                                                        .tombolHapus = tombol,
                                                        .kolomHapus = KNo,
                                                        .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal,
-                                                                     KDiskon, KHargaAwal},
+                                                                     KDiskon, KHargaAwal, KKonversi, KHpp},
                                                        .ambang = ambangEditor,
                                                        .barisMaks = barisGrid},
                                                       this);

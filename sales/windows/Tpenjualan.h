@@ -36,7 +36,9 @@ public:
     enum class Halaman { Faktur, Order, Retur };
 
     // Columns of the invoice grid; the order and return grids have the first seven.
-    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDiskon, KHargaAwal, JumlahKolom };
+    // The invoice grid's hidden KKonversi and KHpp hold what its line was priced with (the
+    // item's box size, the cost its price was held against), for the save to compare.
+    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDiskon, KHargaAwal, KKonversi, KHpp, JumlahKolom };
     // Line rows of every grid: a document holds at most 199 lines.
     static constexpr int barisGrid = 199;
 
@@ -315,7 +317,7 @@ private:
     void hitungTotalBaris(Halaman h);
     void hargaDitinggalkan(Halaman h);
     // The below-cost approval of the invoice's current line.
-    bool perluKonfirmasiHarga() const;
+    bool perluKonfirmasiHarga();
     void mintaKonfirmasiHarga();
     bool ajukanKonfirmasiHarga();
     void hargaKonfirmasiDitolak();
@@ -359,6 +361,11 @@ private:
     setting_jual::Setting setting_;
     CacheBarang cache_;
     std::optional<data_perusahaan::Data> perusahaan_;
+    // The order as "Edit" loaded it, which "Update" must still find; none on a new order.
+    std::optional<order_jual::OrderDibaca> orderDibaca_;
+    // The cost of one unit of the active invoice line that its price was last held against
+    // ('cekharga'), for the line's KHpp.
+    std::optional<double> hppDiperiksa_;
     std::unique_ptr<Halamannya> halaman_[3];
 };
 

@@ -17,6 +17,7 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "sales/baris_jual.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/Dsales.h"
 #include "sales/windows/Tpenjualan.h"
@@ -429,6 +430,13 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
         Label51->clear();
         panelDiskon(false);
     }
+    if (h == Halaman::Faktur) {
+        // What the line is priced with: the box size the window priced its unit by, and the cost
+        // its price was held against.
+        const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
+        e->tulis(r, KKonversi, b ? QString::number(b->konversi, 'g', 15) : QString());
+        e->tulis(r, KHpp, hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
+    }
     // `posisi`: the editors' texts into the row, then the next row.
     e->tulis(r, KKode, p.kode->text());
     if (p.nama)
@@ -608,6 +616,22 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
     }
     if (!adalahEnter(k))
         return false;
+    // A return line's quantity is taken only above 0 (a whole return's line may stay at 0): it
+    // is refused where it was typed, before the line moves on.
+    if (h == Halaman::Retur && (objek == p.jumlah || objek == p.harga)) {
+        bool terbaca = false;
+        const double jumlah = angka::baca(p.jumlah->text(), &terbaca);
+        const int r = p.editor->aturan().barisAktif();
+        const QString pesan = terbaca ? barang::pesanJumlahRetur(p.kode->text(), p.editor->teks(r, KNama), jumlah,
+                                                                  Check1->isChecked())
+                                      : QString();
+        if (!pesan.isEmpty() && !p.kode->text().trimmed().isEmpty()) {
+            ui::pesan(this, pesan, QStringLiteral("Pesan"));
+            p.jumlah->setFocus();
+            p.jumlah->selectAll();
+            return true;
+        }
+    }
     if (objek == tnama)
         txtjumlah->setFocus();
     else if (objek == diskon)

@@ -222,10 +222,14 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
     f.bayar = angka::baca(tjumlah->text());
     f.sisa = angka::baca(txtsisa->text());
     const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+    const auto dilihat = [e](int r, int k) {
+        const QString teks = e->teks(r, k);
+        return teks.isEmpty() ? std::nullopt : std::optional<double>(teks.toDouble());
+    };
     for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
         f.baris.append({e->teks(r, KKode), e->teks(r, KNama), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan),
                         angka::baca(e->teks(r, KHarga)), angka::baca(e->teks(r, KTotal)), e->teks(r, KDiskon),
-                        angka::baca(e->teks(r, KHargaAwal))});
+                        angka::baca(e->teks(r, KHargaAwal)), dilihat(r, KKonversi), dilihat(r, KHpp)});
     return f;
 }
 
@@ -342,6 +346,8 @@ void Tpenjualan::isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris)
         e->tulis(r, KTotal, angka::standar(b.total));
         e->tulis(r, KDiskon, b.diskon);
         e->tulis(r, KHargaAwal, angka::standar(b.hargaAsli));
+        e->tulis(r, KKonversi, b.konversi ? QString::number(*b.konversi, 'g', 15) : QString());
+        e->tulis(r, KHpp, b.hpp ? QString::number(*b.hpp, 'g', 15) : QString());
     }
     e->muat(r);
     htotal();

@@ -12,17 +12,26 @@
 
 namespace selvantar {
 
-bool Tpenjualan::perluKonfirmasiHarga() const
+// The price is held against the item's cost as the file holds it now (a purchase since the window
+// opened may have raised it); the save compares that cost again under the lock.
+bool Tpenjualan::perluKonfirmasiHarga()
 {
+    hppDiperiksa_.reset();
     if (!setting_.cekharga)
         return false;
-    const barang::Barang* b = cache_.kode(tkode->text().trimmed());
-    return b && baris_jual::dibawahHpp(*b, Text1->text().trimmed(), angka::baca(jual->text()));
+    std::optional<barang::Barang> b;
+    ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, tkode->text().trimmed()); });
+    if (!b)
+        return false;
+    const QString satuan = Text1->text().trimmed();
+    hppDiperiksa_ = baris_jual::hargaSatuan(*b, baris_jual::DasarHarga::Hpp, satuan);
+    return baris_jual::dibawahHpp(*b, satuan, angka::baca(jual->text()));
 }
 
 bool Tpenjualan::ajukanKonfirmasiHarga()
 {
-    const barang::Barang* b = cache_.kode(tkode->text().trimmed());
+    std::optional<barang::Barang> b;
+    ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, tkode->text().trimmed()); });
     if (!b)
         return false;
     const auto p = konfirmasi_harga::permintaanDari(*b, Text1->text().trimmed(), angka::baca(jual->text()),
@@ -31,6 +40,8 @@ bool Tpenjualan::ajukanKonfirmasiHarga()
     std::optional<konfirmasi_harga::Permintaan> diajukan;
     if (!ui::jalankanAtauLapor(this, [&] { diajukan = konfirmasi_harga::ajukan(db_, p); }) || !diajukan)
         return false;
+    // The approval is for the price against this cost.
+    hppDiperiksa_ = p.hpp;
     Check2->setChecked(false);
     // After a retry the waiting dialog opens without its message.
     const bool pertama = !findChild<konfirmasi2*>();

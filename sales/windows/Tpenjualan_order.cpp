@@ -82,8 +82,10 @@ void Tpenjualan::simpanOrder(bool uangMukaLanjutan)
 void Tpenjualan::ubahOrder()
 {
     // No message on success: the window closes, as the order was written back.
+    if (!orderDibaca_)
+        return;
     if (ui::jalankanSimpan(
-            this, [&] { order_jual::ubah(db_, sesi_.userId, orderDiLayar()); }, QString()))
+            this, [&] { order_jual::ubah(db_, sesi_.userId, orderDiLayar(), *orderDibaca_); }, QString()))
         close();
 }
 
@@ -216,18 +218,14 @@ void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
 
 void Tpenjualan::editOrder(const QString& noSo)
 {
-    std::optional<order_jual::KepalaOrder> k;
-    QVector<order_jual::BarisOrder> baris;
+    std::optional<order_jual::OrderDibaca> dibaca;
     if (!ui::jalankanSimpanAtau(
-            this,
-            [&] {
-                k = order_jual::bacaKepala(db_, noSo);
-                if (k)
-                    baris = order_jual::bacaBarisSisa(db_, noSo);
-            },
+            this, [&] { dibaca = order_jual::bacaOrder(db_, noSo); },
             QStringLiteral("Ada kesalahan proses, silahkan di ulangi")) ||
-        !k)
+        !dibaca)
         return;
+    const std::optional<order_jual::KepalaOrder> k = dibaca->kepala;
+    const QVector<order_jual::BarisOrder>& baris = dibaca->baris;
     tampilkanHalaman(Halaman::Order);
     Combo2->setCurrentIndex(0);
     cmdsimpan1->hide();
@@ -249,6 +247,8 @@ void Tpenjualan::editOrder(const QString& noSo)
     ui::EditorBaris* e = isiGridOrder(Halaman::Order, baris);
     e->sembunyikan();
     txtuangmuka1->setReadOnly(true);
+    // After the page's reset, which forgets any order loaded before.
+    orderDibaca_ = std::move(dibaca);
 }
 
 // ---- number and reset -----------------------------------------------------------------------------
@@ -285,6 +285,7 @@ void Tpenjualan::clear1()
     optkas1->setChecked(true);
     pilihKas(Halaman::Order);
     Text61->setText(QStringLiteral("1"));
+    orderDibaca_.reset();
     nomor_order();
     h.editor->kosongkan();
     h.editor->tampilkan();

@@ -27,6 +27,15 @@ constexpr int ambang = 5;
 
 QString teksBarcode(const barang::Barang& b) { return b.barcode.isEmpty() ? QStringLiteral("-") : b.barcode; }
 
+// The hidden KHpp cell: the average cost at full precision, empty when the line has none.
+QString teksHpp(double hpp) { return QString::number(hpp, 'g', 17); }
+std::optional<double> bacaHpp(const QString& teks)
+{
+    bool ok = false;
+    const double hpp = teks.toDouble(&ok);
+    return ok ? std::optional<double>(hpp) : std::nullopt;
+}
+
 bool tombolEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 QLineEdit* kotakAngka(const QString& nama, QWidget* induk, ui::SaringAngka saring, ui::BentukAngka bentuk)
@@ -44,9 +53,10 @@ GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : Q
     flexgrid = ui::gridBaris(QStringLiteral("flexgrid"),
                              {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
                               QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
-                              QStringLiteral("Total"), QStringLiteral("Barcode")},
+                              QStringLiteral("Total"), QStringLiteral("Barcode"), QStringLiteral("HPP")},
                              {500, 900, 3500, 900, 1200, 1200, 1700}, barisMaks, this);
     flexgrid->setColumnHidden(KBarcode, true);
+    flexgrid->setColumnHidden(KHpp, true);
     // Tab in a line editor moves on to the next editor, as in any form; the grid would take it
     // to move its own current cell and keep the focus in the editor.
     flexgrid->setTabKeyNavigation(false);
@@ -73,7 +83,7 @@ GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : Q
                                              {jual, KHarga, true}},
                                    .tombolHapus = tombol,
                                    .kolomHapus = KNo,
-                                   .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KBarcode},
+                                   .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KBarcode, KHpp},
                                    .ambang = ambang,
                                    .barisMaks = barisMaks},
                                   this);
@@ -127,7 +137,7 @@ void GridStok::isi(const QVector<QStringList>& baris)
     editor_->kosongkan();
     const int n = std::min(int(baris.size()), int(barisMaks));
     for (int r = 1; r <= n; ++r)
-        for (int k = KKode; k <= KBarcode; ++k)
+        for (int k = KKode; k <= KHpp; ++k)
             editor_->tulis(r, k, baris[r - 1].value(k - KKode));
     editor_->muat(n);
     editor_->sembunyikan();
@@ -141,7 +151,7 @@ void GridStok::isi(const QVector<costing::Baris>& baris)
     sel.reserve(baris.size());
     for (const costing::Baris& b : baris)
         sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
-                    angka::standar(b.total), b.barcode});
+                    angka::standar(b.total), b.barcode, b.hppDibaca ? teksHpp(*b.hppDibaca) : QString()});
     isi(sel);
 }
 
@@ -150,7 +160,7 @@ QVector<costing::Baris> GridStok::baris() const
     QVector<costing::Baris> hasil;
     for (int r = 1; r <= jumlahBaris(); ++r)
         hasil.append({sel(r, KKode), sel(r, KNama), angka::baca(sel(r, KJumlah)), sel(r, KSatuan),
-                      angka::baca(sel(r, KHarga)), angka::baca(sel(r, KTotal)), sel(r, KBarcode)});
+                      angka::baca(sel(r, KHarga)), angka::baca(sel(r, KTotal)), sel(r, KBarcode), bacaHpp(sel(r, KHpp))});
     return hasil;
 }
 
@@ -241,6 +251,7 @@ void GridStok::enterKode()
     tulis(KHarga, angka::standar(b->hpp));
     tulis(KTotal, angka::standar(b->hpp));
     tulis(KBarcode, teksBarcode(*b));
+    tulis(KHpp, teksHpp(b->hpp));
     Text1->setText(b->nunit);
     List1->clear();
     List1->addItems({b->nunit, b->bunit});
@@ -262,6 +273,7 @@ void GridStok::bukaPemilih(bool isiBaru)
             saya->editor_->tampilkan();
             Dbarang3::tulisBaris(t, {saya->flexgrid, &saya->editor_->aturan(), saya->tkode, nullptr, saya->Text1,
                                      saya->List1, saya->jual, saya->txtjumlah, {}, [saya] { saya->htotal(); }});
+            saya->tulis(KHpp, teksHpp(t.barang.hpp));
         },
         {.sesi = opsi_.sesi, .isiBaru = isiBaru, .kodeProduk = kodeProduk()}, db_);
 }
@@ -273,6 +285,7 @@ void GridStok::tunit()
     const auto b = barangBaris();
     if (const auto harga = b ? barang::hppSatuan(*b, Text1->text()) : std::nullopt) {
         tulis(KHarga, angka::standar(*harga));
+        tulis(KHpp, teksHpp(b->hpp));
         jual->setText(sel(barisAktif(), KHarga));
     }
     tulisTotalBaris();
@@ -292,6 +305,7 @@ void GridStok::cek_stok()
         txtjumlah->setText(QStringLiteral("1"));
         Text1->setText(b->nunit);
         tulis(KHarga, angka::standar(b->hpp));
+        tulis(KHpp, teksHpp(b->hpp));
         jual->setText(sel(barisAktif(), KHarga));
         tulis(KTotal, angka::standar(b->hpp));
         htotal();

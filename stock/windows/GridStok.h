@@ -38,7 +38,8 @@ class EditorBaris;
 class GridStok : public QWidget {
     Q_OBJECT
 public:
-    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KBarcode, JumlahKolom };
+    // KHpp (hidden): the item's average cost the line was priced from, for the save to compare.
+    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KBarcode, KHpp, JumlahKolom };
     static constexpr int barisMaks = 199;
 
     struct Opsi {
@@ -67,12 +68,12 @@ public:
     // A new document: the lines emptied, the editors over line 1, the total announced.
     void baru();
     // Lines written from outside (a copied document): each the cells of columns KKode to
-    // KBarcode. Earlier lines are emptied, the editors hidden until a row is clicked, the total
+    // KBarcode, and KHpp when given. Earlier lines are emptied, the editors hidden until a row is clicked, the total
     // announced.
     void isi(const QVector<QStringList>& baris);
     // The same from document lines: quantities as plain numbers, values in "Standard".
     void isi(const QVector<costing::Baris>& baris);
-    // The lines as the document saves them.
+    // The lines as the document saves them, each with the average cost it was priced from.
     QVector<costing::Baris> baris() const;
     // True when every line's quantity and unit value read as numbers; otherwise says so (a
     // cell left with "-" or emptied would be saved as 0).

@@ -8,7 +8,9 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/mutasi.h"
+#include "tests/masterdata/gerak_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -30,7 +32,8 @@ protected:
                 QStringLiteral("-")};
     }
 
-    void simpan(mutasi::Arah arah, const QVector<mutasi::Baris>& b) const
+    // Saved on `db`, else on the test's own connection.
+    void simpan(mutasi::Arah arah, const QVector<mutasi::Baris>& b, QSqlDatabase db = {}) const
     {
         mutasi::Mutasi m;
         m.nomor = mutasi::prefix(arah) + QStringLiteral("1226010001");
@@ -39,7 +42,7 @@ protected:
         m.ket = QStringLiteral("Pindah rak");
         m.arah = arah;
         m.baris = b;
-        Simpanan s(d.db(), QStringLiteral("01"));
+        Simpanan s(db.isValid() ? db : d.db(), QStringLiteral("01"));
         mutasi::tulis(s, m);
         s.selesai();
     }
@@ -81,7 +84,7 @@ TEST_F(Mutasi_, DuaDusDariGudangKeEtalaseDanKembali)
 
 TEST_F(Mutasi_, SatuanAsingTidakMemindahkanDanDuaBarisMemindahkanDuaKali)
 {
-    // Nothing checks the stock at the save: the shelf goes negative.
+    // With negative stock allowed nothing checks the stock at the save: the shelf goes negative.
     simpan(mutasi::Arah::EtalaseKeGudang,
            {baris("A1", 4, "PCS"), baris("A1", 3, "PCS"), baris("B2", 9, "KARTON"), baris("b2", 1, "pcs")});
     EXPECT_EQ(stok("A1"), QStringLiteral("107|-2|1500"));
@@ -89,6 +92,53 @@ TEST_F(Mutasi_, SatuanAsingTidakMemindahkanDanDuaBarisMemindahkanDuaKali)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan FROM dmutasi ORDER BY ID")),
               (QStringList{QStringLiteral("A1|4|PCS"), QStringLiteral("A1|3|PCS"), QStringLiteral("B2|9|KARTON"),
                            QStringLiteral("b2|1|pcs")}));
+}
+
+// With "no negative stock" (`jumlahakhir` other than 'y') a transfer to the shelf is judged
+// under the lock against the warehouse as it is then, the lines of one item together in small
+// units, and refused naming the item and what is left before anything is written; the file's own
+// rule never speaks. The shelf's side is left to that rule.
+TEST_F(Mutasi_, KeEtalaseTidakMelewatiStokGudang)
+{
+    struct Kasus {
+        const char* nama;
+        const char* setelan;
+        QVector<mutasi::Baris> baris;
+        const char* pesan;  // empty: stored
+    } kasus[] = {
+        {"all that is left", "n", {baris("B2", 3, "PCS")}, ""},
+        {"one more than is left", "n", {baris("B2", 4, "PCS")}, "Jumlah stok Teh di gudang tidak mencukupi, tinggal 3 PCS !"},
+        {"two lines of one item together", "x", {baris("A1", 8, "DUS"), baris("a1", 5, "PCS")},
+         "Jumlah stok Gula di gudang tidak mencukupi, tinggal 100 PCS !"},
+        {"negative stock allowed", "y", {baris("B2", 4, "PCS")}, ""},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM hmutasi; DELETE FROM dmutasi; UPDATE barang SET jumlah_akhir = 100, "
+                                  "jumlah_etalase = 5 WHERE kode = 'A1'; UPDATE barang SET jumlah_akhir = 3, "
+                                  "jumlah_etalase = 0 WHERE kode = 'B2'"));
+        d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = '%1'").arg(QLatin1String(k.setelan)));
+        if (!*k.pesan) {
+            simpan(mutasi::Arah::GudangKeEtalase, k.baris);
+            EXPECT_EQ(hitung(QStringLiteral("hmutasi")), 1);
+            continue;
+        }
+        uji::harusDitolak(d.db(), [&] { simpan(mutasi::Arah::GudangKeEtalase, k.baris); },
+                          QString::fromUtf8(k.pesan));
+    }
+}
+
+// The warehouse a window saw is not the one at the save: another user sold 2 of the 3 meanwhile.
+TEST_F(Mutasi_, StokTerjualSebelumDisimpan)
+{
+    d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'n'"));
+    uji::DuaPengguna dua(d);
+    ASSERT_FALSE(mutasi::melebihiStok(barang::bacaWajib(dua.a, QStringLiteral("B2")), kartu::Lokasi::Gudang,
+                                      QStringLiteral("PCS"), 3));
+    uji::jualBarang(dua.b, QStringLiteral("B2"), 2, QDate(2026, 12, 14));
+    uji::harusDitolak(dua.a, [&] { simpan(mutasi::Arah::GudangKeEtalase, {baris("B2", 3, "PCS")}, dua.a); },
+                      QStringLiteral("Jumlah stok Teh di gudang tidak mencukupi, tinggal 1 PCS !"));
+    EXPECT_EQ(stok("B2"), QStringLiteral("1|0|200"));
 }
 
 TEST_F(Mutasi_, BarangHilangMembatalkanSemuanya)

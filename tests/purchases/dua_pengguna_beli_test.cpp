@@ -93,6 +93,18 @@ public:
         return p;
     }
 
+    // An adjustment lowering B001 by `jumlah`, paid back in cash.
+    static pembelian::Pembelian penyesuaian(double jumlah)
+    {
+        pembelian::Pembelian p = beliKopi();
+        p.nomor = QStringLiteral("PA0224010001");
+        p.jenis = pembelian::Jenis::Penyesuaian;
+        p.dariNomor = kBeli;
+        p.baris = {{"B001", "Kopi", -jumlah, "PCS", 1000, -1000 * jumlah, {}, {}}};
+        p.total = p.totals = p.bayar = -1000 * jumlah;
+        return p;
+    }
+
     static void terima(const QSqlDatabase& db, const pembelian::Pembelian& p) { pembelian::simpan(db, kUser, p); }
 
     // A cash purchase kBeli of B001 × 10 PCS at 1,000.00.
@@ -217,6 +229,19 @@ TEST_F(DuaPenggunaBeli, TerimaYangMasihCukupDisimpan)
     EXPECT_EQ(satu(QStringLiteral("SELECT status || ' ' || sisa FROM horbeli")), QStringLiteral("s 0.0"));
 }
 
+// With "no negative stock" a return and an adjustment that the warehouse still covers after
+// another user took part of it are saved: the save counts what is there now.
+TEST_F(DuaPenggunaBeli, StokYangMasihCukupDisimpan)
+{
+    d.jalankan(QStringLiteral("DELETE FROM jumlahakhir; INSERT INTO jumlahakhir (Status) VALUES ('n');"
+                              "UPDATE barang SET jumlah_akhir = 12"));
+    uji::DuaPengguna dua(d);
+    simpanRetur(dua.b, retur(dua.b, 4, false));
+    simpanRetur(dua.a, retur(dua.a, 5, false));
+    terima(dua.a, penyesuaian(3));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang")).toDouble(), 0);
+}
+
 // An order that only expired while it was edited is dated again and reopened by its "Update".
 TEST_F(DuaPenggunaBeli, UpdateOrderYangKadaluwarsaDisimpan)
 {
@@ -286,6 +311,17 @@ std::function<void()> returSemuaSetelah(F& f, const D& dua, double jumlahB)
                         [jumlahB](const QSqlDatabase& db) { return F::retur(db, jumlahB, true); });
 }
 
+// "No negative stock" and 12 of B001 in the warehouse: A's window checked its lines against
+// them (`isiA`), then B took all 12 out with a return of its own.
+std::function<void()> setelahStokDiambil(F& f, const D& dua, const std::function<std::function<void()>(const QSqlDatabase&)>& isiA)
+{
+    f.d.jalankan(QStringLiteral("DELETE FROM jumlahakhir; INSERT INTO jumlahakhir (Status) VALUES ('n');"
+                                "UPDATE barang SET jumlah_akhir = 12"));
+    const std::function<void()> simpanA = isiA(dua.a);
+    F::simpanRetur(dua.b, F::retur(dua.b, 12, false));
+    return simpanA;
+}
+
 void kadaluwarsaLaluDihapus(const QSqlDatabase& b)
 {
     F::kadaluwarsa(b);
@@ -309,6 +345,21 @@ const Kasus kKasus[] = {
      {kOrder, "dihapus"}},
     {"ReturSemuaDuaKali", [](F& f, const D& dua) { return returSemuaSetelah(f, dua, 10); }, {kBeli, "tinggal 0"}},
     {"ReturSemuaMelebihiSisa", [](F& f, const D& dua) { return returSemuaSetelah(f, dua, 6); }, {kBeli, "tinggal 4"}},
+    {"ReturSetelahStokDiambil",
+     [](F& f, const D& dua) {
+         return setelahStokDiambil(f, dua, [](const QSqlDatabase& a) {
+             const pembelian::ReturPembelian r = F::retur(a, 12, false);
+             return std::function<void()>([a, r] { F::simpanRetur(a, r); });
+         });
+     },
+     {"Jumlah stok Kopi di gudang tidak mencukupi, tinggal 0 PCS !"}},
+    {"PenyesuaianSetelahStokDiambil",
+     [](F& f, const D& dua) {
+         return setelahStokDiambil(f, dua, [](const QSqlDatabase& a) {
+             return std::function<void()>([a] { F::terima(a, F::penyesuaian(12)); });
+         });
+     },
+     {"Jumlah stok Kopi di gudang tidak mencukupi, tinggal 0 PCS !"}},
     {"ReturPotongHutangYangSudahDibayar",
      [](F& f, const D& dua) {
          f.d.jalankan(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, kredit, "
@@ -331,6 +382,16 @@ const Kasus kKasus[] = {
      {kOrder, "diubah oleh pengguna lain"}},
     {"UpdateSetelahDihapus", [](F& f, const D& dua) { return updateSetelah(f, dua, kadaluwarsaLaluDihapus); },
      {kOrder, "dihapus"}},
+    {"BeliDusSetelahIsiDusDiubah",
+     [](F&, const D& dua) {
+         // A priced 2 DUS of B001 when a DUS held 12; B makes it 24 before A saves.
+         pembelian::Pembelian p = F::beliKopi();
+         p.baris = {{"B001", "Kopi", 2, "DUS", 12000, 24000, {}, {}, 12}};
+         p.total = p.totals = p.bayar = 24000;
+         sql::jalankan(dua.b, QStringLiteral("UPDATE barang SET konversi = 24 WHERE kode = 'B001'"));
+         return std::function<void()>([a = dua.a, p] { pembelian::simpan(a, kUser, p); });
+     },
+     {"B001", "Isi satuan DUS barang B001 sudah berubah dari 12 menjadi 24 PCS"}},
     {"HapusDuaKali",
      [](F& f, const D& dua) {
          f.buatOrder();

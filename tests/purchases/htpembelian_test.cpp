@@ -204,10 +204,13 @@ TEST_F(DaftarBeli, PilihanKembaliKePembukaSaja)
 
 TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
 {
-    // One line partly returned, one in full.
+    // One line partly returned, one in full, by a return that carried back its share (0.2) of
+    // the freight and VAT.
     d.jalankan(QStringLiteral("UPDATE dpembelian SET sisa = 4 WHERE kode = 'A1' AND nomor = 'PT0326010002';"
                               "UPDATE dpembelian SET sisa = 0 WHERE kode = 'C1';"
-                              "UPDATE hpembelian SET konsinyasi = 'y' WHERE nomor = 'PT0326010002'"));
+                              "UPDATE hpembelian SET konsinyasi = 'y' WHERE nomor = 'PT0326010002';"
+                              "INSERT INTO hrbeli (nomor, no_trans, biaya_kirim, ppn) VALUES ('PR0326010001', "
+                              "'PT0326010002', 10, 2)"));
     TPembelian t(d.db(), sesi);
     t.show();
     t.editor(TPembelian::HRetur)->tulis(5, 1, QStringLiteral("SISA"));  // an earlier row
@@ -231,6 +234,20 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.txttotal1->text(), QStringLiteral("27,600.00"));
     EXPECT_EQ(t.totals1->text(), QStringLiteral("27,648.00"));
     EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("27,648.00"));
+    EXPECT_TRUE(t.Check1->isChecked());
+
+    // Gula lowered to 2: freight and VAT follow the goods (25,800 of 34,500), a typed freight too.
+    t.FlexGrid1->setCurrentCell(0, 1);
+    emit t.FlexGrid1->cellClicked(0, 1);
+    t.txtjumlah1->setText(QStringLiteral("2"));
+    QTest::keyClick(t.txtjumlah1, Qt::Key_Return);
+    EXPECT_EQ(t.txttotal1->text(), QStringLiteral("25,800.00"));
+    EXPECT_EQ(t.txtbiaya1->text(), QStringLiteral("37.39"));
+    EXPECT_EQ(t.txtppn1->text(), QStringLiteral("7.48"));
+    t.txtbiaya1->setText(QStringLiteral("50"));
+    QTest::keyClick(t.txtbiaya1, Qt::Key_Return);
+    EXPECT_EQ(t.txtbiaya1->text(), QStringLiteral("37.39"));
+    EXPECT_EQ(t.totals1->text(), QStringLiteral("25,844.87"));
 
     EXPECT_FALSE(t.terimaReturPembelian(QStringLiteral("TIDAKADA")));
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "));
@@ -263,6 +280,10 @@ TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
                       QStringLiteral("UPDATE dpembelian SET sisa = ?, jml_kembali = 10 - ? WHERE kode = 'A1' AND "
                                      "nomor = 'PT0326010002'"),
                       {k.sisaGula, k.sisaGula});
+        // The Gula returned before carried its share (5,400 of 34,500) of freight and VAT back.
+        if (k.sisaGula < 10)
+            d.jalankan(QStringLiteral("INSERT INTO hrbeli (nomor, no_trans, biaya_kirim, ppn) VALUES ('PR0326010009', "
+                                      "'PT0326010002', 7.83, 1.57)"));
         pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"),
                           pengaturan::yaTidak(k.inklusif));
         pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
@@ -279,7 +300,8 @@ TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
         ASSERT_TRUE(t.Cekjumlah2->isHidden());
         t.cmdsimpan1->click();
         EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
-        EXPECT_EQ(nilai(QStringLiteral("SELECT total || ' ' || biaya_kirim || ' ' || ppn || ' ' || totals FROM hrbeli"))
+        EXPECT_EQ(nilai(QStringLiteral("SELECT total || ' ' || biaya_kirim || ' ' || ppn || ' ' || totals FROM hrbeli "
+                                       "WHERE nomor <> 'PR0326010009'"))
                       .toString(),
                   k.kepala);
         EXPECT_EQ(nilai(QStringLiteral("SELECT printf('%.2f', SUM(kredit)) FROM djurnal WHERE perkiraan = '01.131'"))

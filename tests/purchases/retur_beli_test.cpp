@@ -15,6 +15,7 @@
 #include "core/nomor_dokumen.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
+#include "purchases/pembelian.h"
 #include "purchases/retur_beli.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/purchases/uji_beli.h"
@@ -62,6 +63,19 @@ protected:
         r.ppn = 100;
         r.totals = r.refund = 1050;
         return r;
+    }
+
+    // The header of purchase PT0224010001 from S01, paid in cash; its lines are the test's.
+    static pembelian::Pembelian beli()
+    {
+        pembelian::Pembelian p;
+        p.nomor = QStringLiteral("PT0224010001");
+        p.tanggal = QDate(2024, 2, 1);
+        p.keterangan = QStringLiteral("Beli");
+        p.kodePemasok = QStringLiteral("S01");
+        p.namaPemasok = QStringLiteral("PT Sumber");
+        p.referensi = QStringLiteral("INV-1");
+        return p;
     }
 
     // One line of 900,000.00 with VAT 100,000.00: 300,000.00 refunded in cash, the rest set off.
@@ -353,22 +367,90 @@ TEST_F(ReturBeli, TotalTidakSesuaiBarisDitolak)
 }
 
 // Freight and VAT go back in proportion to the goods at the purchase's prices: all of them for
-// everything bought, part for a part.
+// everything bought, part for a part; never more than earlier returns of the purchase left, and
+// all of that with the last goods.
 TEST_F(ReturBeli, BebanReturSebandingBarang)
 {
     d.jalankan(QStringLiteral(
         "INSERT INTO hpembelian (nomor, total, biaya_kirim, ppn, totals) VALUES ('PT0124010001', 3000, 90, 300, 3390);"
-        "INSERT INTO dpembelian (id, nomor, kode, total) VALUES (1, 'PT0124010001', 'A1', 2000);"
-        "INSERT INTO dpembelian (id, nomor, kode, total) VALUES (2, 'PT0124010001', 'B1', 1000)"));
+        "INSERT INTO dpembelian (id, nomor, kode, jumlah, harga, total, sisa) VALUES (1, 'PT0124010001', 'A1', 2, 1000, "
+        "2000, 2);"
+        "INSERT INTO dpembelian (id, nomor, kode, jumlah, harga, total, sisa) VALUES (2, 'PT0124010001', 'B1', 1, 1000, "
+        "1000, 1)"));
     const struct {
+        const char* nama;
+        const char* sebelumnya;  // the purchase's lines and earlier returns before this one
         double barang, biaya, ppn;
-    } kasus[] = {{3000, 90, 300}, {1000, 30, 100}, {0, 0, 0}, {1, 0.03, 0.1}};
+    } kasus[] = {
+        {"semua", "", 3000, 90, 300},
+        {"sepertiga", "", 1000, 30, 100},
+        {"tanpa barang", "", 0, 0, 0},
+        {"sesen", "", 1, 0.03, 0.1},
+        // An earlier return of A1 carried 60 and 200 back: the B1 left takes the rest, 30 and 100.
+        {"sisa terakhir",
+         "UPDATE dpembelian SET sisa = 0 WHERE id = 1;"
+         "INSERT INTO hrbeli (nomor, no_trans, biaya_kirim, ppn) VALUES ('PR1', 'PT0124010001', 60, 200)",
+         1000, 30, 100},
+        // An earlier return kept the whole freight and VAT: nothing is left to carry back.
+        {"sudah diambil semua",
+         "UPDATE dpembelian SET sisa = 1 WHERE id = 1;"
+         "INSERT INTO hrbeli (nomor, no_trans, biaya_kirim, ppn) VALUES ('PR1', 'PT0124010001', 90, 300)",
+         1000, 0, 0},
+    };
     for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM hrbeli; UPDATE dpembelian SET sisa = jumlah"));
+        if (*k.sebelumnya)
+            d.jalankan(QString::fromUtf8(k.sebelumnya));
         const pembelian::BebanRetur b = pembelian::bebanRetur(d.db(), QStringLiteral("PT0124010001"), k.barang);
-        EXPECT_DOUBLE_EQ(b.biayaKirim, k.biaya) << k.barang;
-        EXPECT_DOUBLE_EQ(b.ppn, k.ppn) << k.barang;
+        EXPECT_DOUBLE_EQ(b.biayaKirim, k.biaya);
+        EXPECT_DOUBLE_EQ(b.ppn, k.ppn);
     }
     EXPECT_DOUBLE_EQ(pembelian::bebanRetur(d.db(), QStringLiteral("TIDAKADA"), 100).biayaKirim, 0);
+}
+
+// A purchase of 15,000.00 with freight and VAT of 1,500.00 each, returned in two parts: each part
+// carries back its share, the last one the rest, so both accounts end at 0 and the supplier
+// refunds what was paid. A return whose figures still hold the whole purchase's freight and VAT
+// (the pick's, before a line was lowered) is refused under the lock with what it may carry.
+TEST_F(ReturBeli, ReturSebagianMembawaBagianOngkirDanPpn)
+{
+    pembelian::Pembelian p = beli();
+    p.baris = {{"A1", "Gula", 10, "PCS", 1000, 10000, {}, {}}, {"B1", "Kopi", 10, "PCS", 500, 5000, {}, {}}};
+    p.total = 15000;
+    p.biayaKirim = p.ppn = 1500;
+    p.totals = p.bayar = 18000;
+    pembelian::simpan(d.db(), kUser, p);
+
+    const auto retur = [](QVector<BarisRetur> baris, double ongkir, double ppn) {
+        pembelian::ReturPembelian r = tunai();
+        r.dariPembelian = QStringLiteral("PT0224010001");
+        r.baris = baris;
+        r.total = pembelian::nilaiBarangRetur(baris);
+        r.biayaKirim = ongkir;
+        r.ppn = ppn;
+        r.totals = r.refund = r.total + ongkir + ppn;
+        return r;
+    };
+    const QVector<BarisRetur> pertama = {{"A1", "Gula", 4, "PCS", 1000, 4000}, {"B1", "Kopi", 10, "PCS", 500, 5000}};
+    uji::harusDitolak(d.db(), [&] { simpan(retur(pertama, 1500, 1500)); },
+                      {QStringLiteral("PT0224010001"), QStringLiteral("900.00 dan 900.00")});
+    const pembelian::BebanRetur beban = pembelian::bebanRetur(d.db(), QStringLiteral("PT0224010001"), 9000);
+    EXPECT_DOUBLE_EQ(beban.biayaKirim, 900);
+    EXPECT_DOUBLE_EQ(beban.ppn, 900);
+    simpan(retur(pertama, 900, 900));
+
+    const QVector<BarisRetur> kedua = {{"A1", "Gula", 6, "PCS", 1000, 6000}, {"B1", "Kopi", 0, "PCS", 500, 0}};
+    const pembelian::BebanRetur sisa = pembelian::bebanRetur(d.db(), QStringLiteral("PT0224010001"), 6000);
+    EXPECT_DOUBLE_EQ(sisa.biayaKirim, 600);
+    EXPECT_DOUBLE_EQ(sisa.ppn, 600);
+    uji::harusDitolak(d.db(), [&] { simpan(retur(kedua, 900, 900)); }, QStringLiteral("600.00 dan 600.00"));
+    simpan(retur(kedua, 600, 600));
+
+    uji::harapTotal(d.db(), kOngkir, {1500, 1500, 0});
+    uji::harapTotal(d.db(), kPpnMasukan, {1500, 1500, 0});
+    uji::harapTotal(d.db(), uji::kKas, {18000, 18000, 0});
+    uji::harapHitungUlangTetap(d.db());
 }
 
 // With VAT in the purchase prices a return splits its lines as the purchase did: inventory and
@@ -396,6 +478,104 @@ TEST_F(ReturBeli, TermasukPpnMengkreditDpp)
     EXPECT_DOUBLE_EQ(b.value(0).toDouble(), (10000 - 2000) / 8.0);
     EXPECT_DOUBLE_EQ(b.value(1).toDouble(), 8000);
     uji::harapHitungUlangTetap(d.db());
+}
+
+// A VAT-inclusive purchase at 10 %, returned after the rate became 12 %: the return reverses the
+// VAT the purchase booked (5 × 1,111.00 = 5,050.00 + 505.00), so the VAT account and the average
+// cost end where the half left should. A return typed by hand, tied to no purchase, splits at the
+// rate now.
+TEST_F(ReturBeli, TermasukPpnDibalikPadaTarifPembelian)
+{
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = 1000, jumlah_beli = 10, total_beli = 10000, "
+                              "ppn = 'y' WHERE kode = 'A1'"));
+    pembelian::Pembelian p = beli();
+    p.baris = {{"A1", "Gula", 10, "PCS", 1111, 11110, 10100, 1010}};
+    p.total = 10100;
+    p.ppn = 1010;
+    p.totals = p.bayar = 11110;
+    pembelian::simpan(d.db(), kUser, p);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT persen_ppn FROM hpembelian")).toDouble(), 10);
+
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("12"));
+    QVector<BarisRetur> tangan = {{"A1", "Gula", 5, "PCS", 1111, 5555}};
+    EXPECT_DOUBLE_EQ(*pembelian::jumlahRetur(d.db(), tangan).ppn, 595.18);
+
+    pembelian::ReturPembelian r = tunai();
+    r.dariPembelian = QStringLiteral("PT0224010001");
+    r.baris = {{"A1", "Gula", 5, "PCS", 1111, 5555}};
+    QVector<BarisRetur> dipisah = r.baris;
+    const pembelian::JumlahRetur j = pembelian::jumlahRetur(d.db(), dipisah, r.dariPembelian);
+    EXPECT_DOUBLE_EQ(j.total, 5050);
+    ASSERT_TRUE(j.ppn);
+    EXPECT_DOUBLE_EQ(*j.ppn, 505);
+    r.total = j.total;
+    r.ppn = *j.ppn;
+    r.biayaKirim = 0;
+    r.totals = r.refund = 5555;
+    simpan(r);
+    uji::harapTotal(d.db(), kPpnMasukan, {1010, 505, 505});
+    EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'A1'")).toDouble(), (20100 - 5050) / 15.0,
+                1e-9);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// With "no negative stock" the save reads the warehouse again under the lock: the lines of one
+// item count together in small units, and a return taking more than is there is refused naming
+// the item and what is left, before anything is written. With negative stock allowed it is saved.
+TEST_F(ReturBeli, StokGudangDiperiksaSaatSimpan)
+{
+    d.jalankan(QStringLiteral("DELETE FROM jumlahakhir; INSERT INTO jumlahakhir (Status) VALUES ('n')"));
+    const auto retur = [](QVector<BarisRetur> baris) {
+        pembelian::ReturPembelian r = tunai();
+        r.baris = baris;
+        r.total = 0;
+        for (const BarisRetur& b : baris)
+            r.total += b.total;
+        r.totals = r.refund = r.total;
+        r.biayaKirim = r.ppn = 0;
+        return r;
+    };
+    // 4 DUS (48) and 60 PCS of the 100 there.
+    uji::harusDitolak(d.db(), [&] { simpan(retur({{"A1", "Gula", 4, "DUS", 1200, 4800}, {"A1", "Gula", 60, "PCS", 100, 6000}})); },
+                      QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi, tinggal 100 PCS !"));
+    simpan(retur({{"A1", "Gula", 4, "DUS", 1200, 4800}, {"A1", "Gula", 52, "PCS", 100, 5200}}));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), 0);
+    d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'y'"));
+    simpan(retur({{"A1", "Gula", 10, "PCS", 100, 1000}}));
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")).toDouble(), -10);
+}
+
+// A return line takes goods back to the supplier: a negative quantity (which would raise the
+// stock, pay the supplier a "refund" and make the purchase line returnable beyond what was
+// bought) is refused, and so is 0 on a line typed by hand; a whole return's line may stay at 0.
+TEST_F(ReturBeli, JumlahReturHarusDiAtasNol)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'PT0124010001', 'A1', 'Gula', 24, 'PCS', 'PCS', 'PCS', 100, 2400, 0, 24)"));
+    const struct {
+        const char* nama;
+        bool semua;
+        double jumlah;
+        QString pesan;
+    } kasus[] = {
+        {"negatif dari pembelian", true, -5, QStringLiteral("Jumlah retur barang A1 - Gula tidak boleh kurang dari 0 !")},
+        {"negatif", false, -5, QStringLiteral("Jumlah retur barang A1 - Gula harus lebih dari 0 !")},
+        {"nol", false, 0, QStringLiteral("Jumlah retur barang A1 - Gula harus lebih dari 0 !")},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        pembelian::ReturPembelian r = tunai();
+        if (k.semua)
+            r.dariPembelian = QStringLiteral("PT0124010001");
+        r.baris = {{"A1", "Gula", k.jumlah, "PCS", 100, 100 * k.jumlah}, {"B1", "Kopi", 40, "PCS", 10, 400}};
+        r.total = 400 + 100 * k.jumlah;
+        r.biayaKirim = r.ppn = 0;
+        r.totals = r.refund = r.total;
+        uji::harusDitolak(d.db(), [&] { simpan(r); }, k.pesan);
+    }
 }
 
 // A whole return cannot bring back an item the purchase has no line of, nor more than a line

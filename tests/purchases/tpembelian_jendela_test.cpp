@@ -160,7 +160,9 @@ TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
     EXPECT_TRUE(perekam.teks().isEmpty());
 
     // Headers and widths (twips at 15 to the pixel), 199 numbered lines, striped.
-    ASSERT_EQ(t.FlexGrid->columnCount(), 9);
+    // The last column, hidden, holds the box size each line was priced by.
+    ASSERT_EQ(t.FlexGrid->columnCount(), 10);
+    EXPECT_TRUE(t.FlexGrid->isColumnHidden(9));
     EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(7)->text(), QStringLiteral("DPP"));
     EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(8)->text(), QStringLiteral("PPN"));
     EXPECT_EQ(t.FlexGrid->columnWidth(7), 1200 / 15);
@@ -472,6 +474,10 @@ TEST_F(JendelaPembelian, TerdaftarDenganNamanya)
 {
     daftarJendelaPurchases();
     EXPECT_TRUE(ui::adaJendela(QStringLiteral("TPembelian")));
+    // The registered windows open on the program's own connection, which these tests do not
+    // open: the later tests' buttons open none of them.
+    for (const char* nama : {"TPembelian", "Hopembelian", "Htpembelian"})
+        ui::daftarJendela(QString::fromLatin1(nama), [](const ui::KonteksJendela&) -> QWidget* { return nullptr; });
 }
 
 // "Bank" pays through the bank picked; the save books it on that bank's account.
@@ -1069,6 +1075,87 @@ TEST_F(JendelaPembelian, ReturSisaTanpaHutangDitanya)
     EXPECT_EQ(t.txthutangR->text(), QStringLiteral("t"));
     EXPECT_EQ(satu(QStringLiteral("SELECT kredit || ' ' || sisa || ' ' || status FROM hutang")),
               QStringLiteral("-3000.0 -3000.0 b"));
+}
+
+// The stock check passed for the lines it saw. A line raised afterwards, with Enter or only typed
+// and left, lays the check over "Simpan" again, which then asks for it; and with "no negative
+// stock" the save reads the warehouse again, so goods another user took after the check are
+// refused, naming the item and what is left, with nothing written. The adjustment page alike.
+TEST_F(JendelaPembelian, CekStokDiulangSetelahBarisBerubah)
+{
+    d.jalankan(QStringLiteral("DELETE FROM jumlahakhir; INSERT INTO jumlahakhir (Status) VALUES ('n')"));
+    TPembelian& t = buka();
+    isiRetur(t);  // 2 PCS of Gula, 3 in the warehouse
+    t.Cekjumlah2->click();
+    ASSERT_TRUE(t.Cekjumlah2->isHidden());
+    t.FlexGrid1->setCurrentCell(0, 1);
+    emit t.FlexGrid1->cellClicked(0, 1);
+    t.txtjumlah1->setText(QStringLiteral("50"));
+    enter(t.txtjumlah1);
+    EXPECT_FALSE(t.Cekjumlah2->isHidden());
+    perekam.bersihkan();
+    t.cmdsimpan1->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Tekan \"Cek Jmlh Stok\" terlebih dahulu !"});
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hrbeli")), QStringLiteral("0"));
+
+    t.txtjumlah1->setText(QStringLiteral("2"));
+    t.Cekjumlah2->click();
+    ASSERT_TRUE(t.Cekjumlah2->isHidden());
+    t.txtjumlah1->setText(QStringLiteral("3"));  // typed, not confirmed
+    EXPECT_FALSE(t.Cekjumlah2->isHidden());
+    t.Cekjumlah2->click();
+    ASSERT_TRUE(t.Cekjumlah2->isHidden());
+
+    // Another user sells 2 of the 3 before "Simpan".
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 1 WHERE kode = 'A1'"));
+    t.tjumlahR->setText(t.totals1->text());
+    enter(t.tjumlahR);
+    perekam.bersihkan();
+    t.cmdsimpan1->click();
+    ASSERT_EQ(perekam.teks().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi, tinggal 1 PCS !")))
+        << perekam.terakhir().toStdString();
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM hrbeli")), QStringLiteral("0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah_akhir || '' FROM barang WHERE kode = 'A1'")), QStringLiteral("1.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringLiteral("y"));
+    EXPECT_TRUE(t.cmdsimpan1->isEnabled());
+
+    keFrame(t, TPembelian::HBeli);
+    t.Option1->click();
+    ketikKode(t.tkode, QStringLiteral("A1"));
+    t.txtjumlah->setText(QStringLiteral("-1"));
+    enter(t.txtjumlah);
+    enter(t.beli);
+    t.cekjumlah->click();
+    ASSERT_TRUE(t.cekjumlah->isHidden());
+    klikBaris(t, 1);
+    t.txtjumlah->setText(QStringLiteral("-5"));
+    enter(t.txtjumlah);
+    EXPECT_FALSE(t.cekjumlah->isHidden());
+}
+
+// A return line's quantity is refused where it is typed unless it is above 0: neither its Enter
+// nor the price's takes the line. A whole return's line may be set to 0.
+TEST_F(JendelaPembelian, JumlahReturDiAtasNol)
+{
+    TPembelian& t = buka();
+    keFrame(t, TPembelian::HRetur);
+    ketikKode(t.tkode1, QStringLiteral("A1"));
+    for (const char* jumlah : {"-5", "0"}) {
+        SCOPED_TRACE(jumlah);
+        t.txtjumlah1->setText(QString::fromLatin1(jumlah));
+        perekam.bersihkan();
+        enter(t.txtjumlah1);
+        enter(t.beli1);
+        EXPECT_EQ(perekam.teks(), (QStringList{"Jumlah retur barang A1 - Gula harus lebih dari 0 !",
+                                              "Jumlah retur barang A1 - Gula harus lebih dari 0 !"}));
+        EXPECT_EQ(t.barisAktif(TPembelian::HRetur), 1);
+    }
+    t.Check1->setChecked(true);
+    perekam.bersihkan();
+    enter(t.beli1);
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    EXPECT_EQ(t.barisAktif(TPembelian::HRetur), 2);
 }
 
 // ---- preview, merge, prints ----------------------------------------------------------------------

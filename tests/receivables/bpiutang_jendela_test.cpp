@@ -230,9 +230,10 @@ TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)
               (QStringList{"RN0326010001 900.0 1", "RN0326010002 600.0 2"}));
 }
 
-// The page hands its loaded balances to the save: once another user's receipt has left less
-// than the amount typed, "Simpan" says so naming the receivable and writes nothing; above a
-// balance still as loaded, the amount is taken as typed.
+// The page hands its loaded balances to the save: once another user's receipt has changed a
+// balance, "Simpan" says so naming the receivable and writes nothing, whether the amount typed
+// is above what is left or would still fit; above a balance still as loaded, the amount is
+// taken as typed.
 TEST_F(JendelaBpiutang, SimpanMembandingkanSisaYangDimuat)
 {
     bpiutang& b = buka();
@@ -256,6 +257,14 @@ TEST_F(JendelaBpiutang, SimpanMembandingkanSisaYangDimuat)
         << perekam.terakhir().toStdString();
     EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
     EXPECT_TRUE(b.cmdsimpan->isEnabled());
+
+    // A part that the balance left would still cover: the same receipt recorded twice.
+    bayarDi(b, 1, QStringLiteral("200"));
+    b.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().startsWith(
+        QStringLiteral("Sisa piutang RN0326010001 sekarang 300.00, bukan 1,000.00 seperti saat dimuat")))
+        << perekam.terakhir().toStdString();
+    EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
 
     bayarDi(b, 1, QStringLiteral("0"));
     bayarDi(b, 2, QStringLiteral("1000"));

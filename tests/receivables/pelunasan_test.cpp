@@ -467,11 +467,15 @@ INSTANTIATE_TEST_SUITE_P(
                          "Sisa piutang RN0326010001 sekarang 300.00", 0},
         KasusDuaPengguna{"receipt above the balance A saw, changed since", Sisi::Piutang, 100, 1200,
                          "Sisa piutang RN0326010001 sekarang 900.00", 0},
-        KasusDuaPengguna{"both parts still fit", Sisi::Piutang, 300, 500, "", 200},
+        KasusDuaPengguna{"receivable paid in part by B, A's part would still fit", Sisi::Piutang, 300, 500,
+                         "Sisa piutang RN0326010001 sekarang 700.00, bukan 1,000.00", 0},
+        KasusDuaPengguna{"B's receipt leaves the balance as A loaded it", Sisi::Piutang, 0, 500, "", 500},
         KasusDuaPengguna{"payable settled by B", Sisi::Hutang, 500, 200, "Hutang PN0326010001 sudah lunas", 0},
         KasusDuaPengguna{"payable left below A's amount", Sisi::Hutang, 300, 300,
                          "Sisa hutang PN0326010001 sekarang 200.00", 0},
-        KasusDuaPengguna{"both payments still fit", Sisi::Hutang, 300, 200, "", 0}),
+        KasusDuaPengguna{"payable paid in part twice", Sisi::Hutang, 200, 200,
+                         "Sisa hutang PN0326010001 sekarang 300.00, bukan 500.00", 0},
+        KasusDuaPengguna{"B's payment leaves the balance as A loaded it", Sisi::Hutang, 0, 200, "", 300}),
     [](const auto& info) {
         QString nama = QString::fromUtf8(info.param.nama);
         nama.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));

@@ -362,6 +362,31 @@ TEST_F(BarisTpenjualan, CekJumlahStokSeluruhFaktur)
     EXPECT_FALSE(t.cekjumlah->isVisible());
 }
 
+// A return line's quantity is refused where it is typed unless it is above 0: neither its Enter
+// nor the price's takes the line. A whole-sale return's line may be set to 0.
+TEST_F(BarisTpenjualan, JumlahReturDiAtasNol)
+{
+    Tpenjualan& t = buka();
+    t.Combo1->setCurrentIndex(2);
+    Q_EMIT t.Combo1->activated(2);
+    ketikKode(t.tkodeR, QStringLiteral("B2"));
+    for (const char* jumlah : {"-5", "0"}) {
+        SCOPED_TRACE(jumlah);
+        t.txtjumlahR->setText(QString::fromLatin1(jumlah));
+        rekam.bersihkan();
+        enter(t.txtjumlahR);
+        enter(t.jualR);
+        EXPECT_EQ(rekam.teks(), (QStringList{"Jumlah retur barang B2 - Bayam harus lebih dari 0 !",
+                                            "Jumlah retur barang B2 - Bayam harus lebih dari 0 !"}));
+        EXPECT_EQ(t.editor(H::Retur)->aturan().barisAktif(), 1);
+    }
+    t.Check1->setChecked(true);
+    rekam.bersihkan();
+    enter(t.jualR);
+    EXPECT_TRUE(rekam.teks().isEmpty());
+    EXPECT_EQ(t.editor(H::Retur)->aturan().barisAktif(), 2);
+}
+
 TEST_F(BarisTpenjualan, BarisOrderDanRetur)
 {
     Tpenjualan& t = buka();

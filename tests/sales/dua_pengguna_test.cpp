@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/jam.h"
+#include "core/pengaturan.h"
+#include "core/sql.h"
 #include "sales/faktur.h"
 #include "sales/order_jual.h"
 #include "sales/retur.h"
@@ -56,11 +58,16 @@ protected:
     }
 
     // The order page as "Edit" loads it.
-    static order_jual::Order edit(const QSqlDatabase& db)
+    // The order page after the list's "Edit", and what "Edit" loaded.
+    struct Diedit {
+        order_jual::Order o;
+        order_jual::OrderDibaca dibaca;
+        void ubah(const QSqlDatabase& db, const QString& userId) const { order_jual::ubah(db, userId, o, dibaca); }
+    };
+    static Diedit edit(const QSqlDatabase& db)
     {
-        const order_jual::KepalaOrder k = *order_jual::bacaKepala(db, kNoSo);
-        order_jual::Order o = uji::contohOrder(k.noSo, k.tanggal, k.tglKirim, order_jual::bacaBarisSisa(db, kNoSo));
-        return o;
+        const order_jual::OrderDibaca d = *order_jual::bacaOrder(db, kNoSo);
+        return {uji::contohOrder(d.kepala.noSo, d.kepala.tanggal, d.kepala.tglKirim, d.baris), d};
     }
 
     // The invoice page as the pick of order row `noSo` fills it: the rest of each line (or
@@ -142,6 +149,15 @@ TEST_F(DuaPenggunaJual, UbahOrderYangSudahDikirimAtauDilanjutkan)
          QStringLiteral("sudah dikirim seluruhnya")},
         {"sebagian dikirim", [](const QSqlDatabase& b) { faktur(b, kUserB, pilihOrder(b, kNoSo, 1)); },
          QStringLiteral("sudah mulai dikirim")},
+        // B's "Update" (5 PCS instead of 3) would be lost under A's, which only changes the remark.
+        {"diubah pengguna lain",
+         [](const QSqlDatabase& b) {
+             Diedit e = edit(b);
+             e.o.baris[0].jumlah = 5;
+             e.o.baris[0].total = e.o.total = e.o.totals = 5 * e.o.baris[0].harga;
+             e.ubah(b, kUserB);
+         },
+         QStringLiteral("sudah diubah oleh pengguna lain")},
         {"uang muka lagi", uangMukaLagi, QStringLiteral("sudah dilanjutkan")},
     };
     uji::DuaPengguna dua(d);
@@ -149,9 +165,60 @@ TEST_F(DuaPenggunaJual, UbahOrderYangSudahDikirimAtauDilanjutkan)
         SCOPED_TRACE(k.nama);
         d.jalankan(QStringLiteral("DELETE FROM horjual; DELETE FROM dorjual; UPDATE hitung SET SO = 0"));
         order(d.db());
-        order_jual::Order dilihat = edit(dua.a);
+        Diedit dilihat = edit(dua.a);
+        dilihat.o.keterangan = QStringLiteral("Kirim pagi");
         k.simpanB(dua.b);
-        uji::harusDitolak(dua.a, [&] { order_jual::ubah(dua.a, kUserA, dilihat); }, {kNoSo, k.keadaan});
+        uji::harusDitolak(dua.a, [&] { dilihat.ubah(dua.a, kUserA); }, {kNoSo, k.keadaan});
+    }
+}
+
+// An invoice line carries what its price was worked out from: the box size of a line in the big
+// unit, and with 'cekharga' on the cost its price was held against (or approved below). Another
+// user changing them before the save would have the line issue another number of pieces at that
+// price, or sell below a cost nobody approved: refused naming the item. What still holds is saved.
+TEST_F(DuaPenggunaJual, FakturMemeriksaDasarHargaBaris)
+{
+    // 1 DUS of A1 (12 PCS at a cost of 50.00: 600.00 a DUS) at `harga`.
+    const auto dus = [](std::optional<double> konversi, std::optional<double> hpp, double harga) {
+        penjualan::Faktur f = jualGula(QStringLiteral("ST0224010001"));
+        f.baris = {{"A1", "Gula", 1, "DUS", harga, harga, QString(), harga, konversi, hpp}};
+        f.total = f.totals = f.bayar = harga;
+        return f;
+    };
+    const struct {
+        const char* nama;
+        const char* olehB;
+        penjualan::Faktur f;
+        QStringList ditolak;  // empty: saved
+    } kasus[] = {
+        {"isi dus berubah", "UPDATE barang SET konversi = 24", dus(12, 600, 1000),
+         {"Isi satuan DUS barang A1 sudah berubah dari 12 menjadi 24 PCS"}},
+        {"harga pokok naik di atas harga", "UPDATE barang SET hpp = 90", dus(12, 600, 1000),
+         {"Harga pokok barang A1 sudah naik menjadi 1,080.00 per DUS, harga jual 1,000.00"}},
+        {"disetujui di bawah pokok, lalu naik", "UPDATE barang SET hpp = 60", dus(12, 600, 500),
+         {"Harga pokok barang A1 sudah naik menjadi 720.00 per DUS"}},
+        {"disetujui di bawah pokok, tetap", "UPDATE barang SET hpp = 50", dus(12, 600, 500), {}},
+        {"harga pokok naik, harga masih di atasnya", "UPDATE barang SET hpp = 80", dus(12, 600, 1000), {}},
+        {"isi dus satuan kecil tidak berpengaruh", "UPDATE barang SET konversi = 24", [] {
+             penjualan::Faktur f = jualGula(QStringLiteral("ST0224010001"));
+             f.baris[0].konversi = 12;
+             f.bayar = f.totals;
+             return f;
+         }(), {}},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        uji::DatabaseUji db;
+        isiBerkas(db);
+        pengaturan::tulis(db.db(), pengaturan::Bentuk::Saklar, QStringLiteral("cekharga"), QStringLiteral("y"));
+        uji::DuaPengguna dua(db);
+        db.jalankan(QString::fromLatin1(k.olehB));
+        if (k.ditolak.isEmpty()) {
+            faktur(dua.a, kUserA, k.f);
+            EXPECT_EQ(sql::satuNilai(db.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(), 1);
+        } else {
+            uji::harusDitolak(dua.a, [&] { faktur(dua.a, kUserA, k.f); }, k.ditolak);
+        }
     }
 }
 
@@ -288,10 +355,10 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
              order(dua.b);
              const order_jual::Order dilihat =
                  uji::contohUangMukaLagi(QStringLiteral("SO0224010002"), kJam.date(), kNoSo, 300, 50);
-             order_jual::Order diubah = edit(dua.b);
-             diubah.baris[0].jumlah = 2;
-             diubah.baris[0].total = diubah.total = diubah.totals = 200;
-             order_jual::ubah(dua.b, kUserB, diubah);
+             Diedit diubah = edit(dua.b);
+             diubah.o.baris[0].jumlah = 2;
+             diubah.o.baris[0].total = diubah.o.total = diubah.o.totals = 200;
+             diubah.ubah(dua.b, kUserB);
              return [=, &dua] { order_jual::simpanUangMuka(dua.a, kUserA, dilihat); };
          },
          {kNoSo, QStringLiteral("sudah diubah"), QStringLiteral("200.00")}},

@@ -242,7 +242,8 @@ TEST_F(OrderJual, UbahMenulisUlangTanpaNomorAtauJurnal)
     order_jual::Order o = order();
     o.baris = {{"A1", "Gula", 5, "DUS", 100000, 500000}, {"B1", "Kopi", 2, "PAK", 50000, 100000}};
     o.total = o.totals = 600000;
-    order_jual::ubah(d.db(), kUser, o);
+    const order_jual::OrderDibaca dibaca = *order_jual::bacaOrder(d.db(), t.nomor);
+    order_jual::ubah(d.db(), kUser, o, dibaca);
     EXPECT_EQ(baris(QStringLiteral("SELECT no_so, kd_order, tgl_order, tanggal, tgl_kirim, totals, sisa2 FROM horjual")),
               QStringList{"SO0125010001|SO0125010001|2025-01-31|2025-01-31|2025-02-10|600000.00|600000.00"});
     EXPECT_EQ(baris(QStringLiteral("SELECT kode_barang, sisa FROM dorjual ORDER BY ID")),
@@ -251,10 +252,9 @@ TEST_F(OrderJual, UbahMenulisUlangTanpaNomorAtauJurnal)
     EXPECT_TRUE(baris(QStringLiteral("SELECT * FROM hjurnal")).isEmpty());
 
     o.nomor = QStringLiteral("SO0125019999");
-    EXPECT_THROW(order_jual::ubah(d.db(), kUser, o), GalatData);
+    EXPECT_THROW(order_jual::ubah(d.db(), kUser, o, dibaca), GalatData);
     EXPECT_EQ(baris(QStringLiteral("SELECT COUNT(*) FROM dorjual")), QStringList{"2"});
     EXPECT_TRUE(kunciBebas(d.db()));
-    (void)t;
 }
 
 }  // namespace

@@ -466,13 +466,43 @@ TEST_F(ReturJual, PenolakanDanKegagalanTidakMeninggalkanApaPun)
     EXPECT_EQ(penjualan::pesanGagalRetur(),
               QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!"));
 
-    // A row of quantity 0 stores no line.
+    // A row of quantity 0 typed in takes nothing back: refused.
     d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111'"));
     penjualan::Retur nol = tunai();
     nol.baris << BarisRetur{"B1", "Kopi", 0, "PCS", 500, 0};
-    simpan(nol);
-    EXPECT_EQ(baris(QStringLiteral("SELECT kode FROM drjual")), QStringList{"A1"});
-    EXPECT_EQ(baris(QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
+    uji::harusDitolak(d.db(), [&] { simpan(nol); }, QStringLiteral("Jumlah retur barang B1 - Kopi harus lebih dari 0 !"));
+}
+
+// A return takes goods back from the customer: a negative quantity (stock out, money in, the
+// sale line returnable beyond what was sold) is refused, and 0 on a line typed in; the line of a
+// whole-sale return may stay at 0, which leaves its sale line as it is and stores no return line.
+TEST_F(ReturJual, JumlahReturHarusDiAtasNol)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals) "
+        "VALUES (1, 'ST0124010007', '2024-01-20', 'C01', 'Toko Abadi', 6000);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 4, 'PCS', 'PCS', 'PCS', 1500, 6000, 0, 4),"
+        "(2, 'ST0124010007', 'B1', 'Kopi', 2, 'PCS', 'PCS', 'PCS', 500, 1000, 0, 2)"));
+    const auto retur = [](bool semua, double jumlah) {
+        penjualan::Retur r = tunai();
+        if (semua)
+            r.nomorJual = QStringLiteral("ST0124010007");
+        r.baris = {{"A1", "Gula", jumlah, "PCS", 1500, 1500 * jumlah, semua ? 1 : 0},
+                   {"B1", "Kopi", 2, "PCS", 500, 1000, semua ? 2 : 0}};
+        r.total = 1000 + 1500 * jumlah;
+        r.biayaKirim = r.ppn = 0;
+        r.totals = r.bayar = r.total;
+        return r;
+    };
+    uji::harusDitolak(d.db(), [&] { simpan(retur(true, -5)); },
+                      QStringLiteral("Jumlah retur barang A1 - Gula tidak boleh kurang dari 0 !"));
+    uji::harusDitolak(d.db(), [&] { simpan(retur(false, -5)); },
+                      QStringLiteral("Jumlah retur barang A1 - Gula harus lebih dari 0 !"));
+    simpan(retur(true, 0));
+    EXPECT_EQ(baris(QStringLiteral("SELECT ID, jml_kembali, sisa FROM dpenjualan ORDER BY ID")),
+              (QStringList{"1|0|4", "2|2|0"}));
+    EXPECT_EQ(baris(QStringLiteral("SELECT kode FROM drjual")), QStringList{"B1"});
 }
 
 TEST_F(ReturJual, CetakReturDanSembunyikanHarga)

@@ -178,7 +178,8 @@ TEST_F(JendelaTransfer, TransferLaluAmbilDenganPertanyaanHarga)
 }
 
 // From the purchase window's "Ambil dari gudang lain": the list in its transfer mode, "Pilih" on
-// a pulled sale creates the missing item, marks the sale and fills the purchase.
+// a pulled sale creates the missing item and fills the purchase, whose save marks the sale
+// received; a sale received before is filled after the warning, and its purchase refused.
 TEST_F(JendelaTransfer, TerimaMengisiPembelian)
 {
     daftarJendelaSales();
@@ -222,8 +223,9 @@ TEST_F(JendelaTransfer, TerimaMengisiPembelian)
                                          " data barang lengkap, siap untuk Proses Transfer"}));
     uji::hapusTertunda();
     EXPECT_FALSE(t.findChild<Htpenjualan*>());
-    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT cek FROM hpenjualan2 WHERE nomor = 'ST0326010001'")),
-              QStringLiteral("Y"));
+    // Picked, not yet received: the purchase's save marks it.
+    const QString cek1 = QStringLiteral("SELECT cek FROM hpenjualan2 WHERE nomor = 'ST0326010001'");
+    EXPECT_EQ(nilai(gudang.db(), cek1), QStringLiteral("N"));
     EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT hpp FROM barang WHERE kode = 'X9'")), QStringLiteral("0"));
     EXPECT_TRUE(t.Check2->isChecked());
     EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 2);
@@ -237,6 +239,21 @@ TEST_F(JendelaTransfer, TerimaMengisiPembelian)
     EXPECT_EQ(t.TxtPPn->text(), QStringLiteral("909.09"));
     EXPECT_EQ(t.totals->text(), QStringLiteral("12,000.00"));
     EXPECT_EQ(t.txtsisa->text(), QStringLiteral("12,000.00"));
+
+    gudang.jalankan(QStringLiteral(
+        "UPDATE barang SET perkiraan_barang = '01.131' WHERE kode = 'A1';"
+        "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'Toko Pusat', '02.111', 'Hutang')"));
+    const auto simpanBeli = [&] {
+        t.txtkode->setText(QStringLiteral("S01"));
+        t.txtnama->setText(QStringLiteral("Toko Pusat"));
+        t.txtref->setText(QStringLiteral("SJ-1"));
+        rekam.bersihkan();
+        t.cmdsimpan->click();
+    };
+    simpanBeli();
+    EXPECT_EQ(rekam.teks(), QStringList{"Data sudah disimpan !"});
+    EXPECT_EQ(nilai(gudang.db(), cek1), QStringLiteral("Y"));
+    t.cmdbaru->click();
 
     // A sale received before still fills the purchase, after the warning; one line of
     // 1,234,567.89 totals exactly that.
@@ -253,6 +270,12 @@ TEST_F(JendelaTransfer, TerimaMengisiPembelian)
     EXPECT_EQ(rekam.teks(), QStringList{" Transaksi ini sudah pernah di proses..."});
     EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 1);
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,234,567.89"));
+    // ... but its purchase is refused, naming it: it was received before.
+    simpanBeli();
+    ASSERT_EQ(rekam.teks().size(), 1);
+    EXPECT_TRUE(rekam.teks()[0].contains(QStringLiteral("Transaksi ST0326010002 sudah pernah di proses")))
+        << rekam.teks()[0].toStdString();
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpembelian")), QStringLiteral("1"));
 }
 
 }  // namespace

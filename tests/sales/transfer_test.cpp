@@ -10,6 +10,7 @@
 #include "core/galat.h"
 #include "core/rahasia.h"
 #include "core/skema.h"
+#include "purchases/pembelian.h"
 #include "sales/transfer.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
@@ -238,7 +239,7 @@ TEST_F(Transfer, SinkronHargaMenimpaKodeYangAda)
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
 }
 
-TEST_F(Transfer, TerimaMembuatBarangBaruLaluMenandaiY)
+TEST_F(Transfer, TerimaMembuatBarangBaru)
 {
     sampai(QStringLiteral("ST0326010001"));
     const QString nomor = QStringLiteral("ST0326010001");
@@ -262,28 +263,62 @@ TEST_F(Transfer, TerimaMembuatBarangBaruLaluMenandaiY)
                                           "keterangan1, hpp, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli "
                                           "FROM barang WHERE kode = 'X9'")),
         QStringList{"X9|Xigua|8999|BH|KRT|6|3200|5000|4800|4600|Tidak Aktif|G2|01.131|2026-01-03|hijau|0|0|0|0|0"});
-    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT cek FROM hpenjualan2")), QStringLiteral("Y"));
-    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barangmulti")), QStringLiteral("0"));
+    // Received only by the purchase's save: until then the sale waits.
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT cek FROM hpenjualan2")), QStringLiteral("N"));
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
-
-    // Received before: said, nothing checked, still handed over.
-    const transfer::Penerimaan lagi = transfer::terima(gudang.db(), user, nomor, transfer::periksa(gudang.db(), nomor));
-    EXPECT_TRUE(lagi.sudahDiproses);
-    EXPECT_EQ(lagi.baris.size(), 2);
-    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barang")), QStringLiteral("3"));
 }
 
-// Two users pick the same pulled sale: the one who was told it was waiting is refused once the
-// other has received it, rather than filling a second purchase without the warning.
-TEST_F(Transfer, TerimaYangSudahDiterimaUserLain)
+// Two users pick the same pulled sale. The purchase saved first marks it received and drops its
+// snapshots; a purchase filled from it in another window is refused naming the sale, whether that
+// window picked it before (both were told it was waiting) or after the other's save (warned, and
+// still handed the lines).
+TEST_F(Transfer, PembelianDariMutasiSekaliSaja)
 {
     sampai(QStringLiteral("ST0326010001"));
     const QString nomor = QStringLiteral("ST0326010001");
+    gudang.jalankan(QStringLiteral(
+        "UPDATE barang SET perkiraan_barang = '01.131' WHERE kode = 'A1';"
+        "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'Toko Pusat', '02.111', 'Hutang')"));
+    const auto beli = [&](const transfer::Penerimaan& p) {
+        pembelian::Pembelian b;
+        b.nomor = QStringLiteral("PT0326010001");
+        b.tanggal = b.jatuhTempo = QDate(2026, 3, 6);
+        b.keterangan = QStringLiteral("Mutasi");
+        b.kodePemasok = QStringLiteral("S01");
+        b.namaPemasok = QStringLiteral("Toko Pusat");
+        b.referensi = nomor;
+        b.nomorMutasi = nomor;
+        for (const auto& l : p.baris) {
+            b.baris.append({l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total, {}, {}});
+            b.total += l.total;
+        }
+        b.totals = b.bayar = b.total;
+        return b;
+    };
     uji::DuaPengguna dua(gudang);
-    const transfer::Penerimaan dilihat = transfer::periksa(dua.a, nomor);
-    transfer::terima(dua.b, user, nomor, transfer::periksa(dua.b, nomor));
-    uji::harusDitolak(dua.a, [&] { transfer::terima(dua.a, user, nomor, dilihat); },
+    const transfer::Penerimaan dilihatA = transfer::periksa(dua.a, nomor);
+    const transfer::Penerimaan diambilA = transfer::terima(dua.a, user, nomor, dilihatA);
+    const transfer::Penerimaan diambilB = transfer::terima(dua.b, user, nomor, transfer::periksa(dua.b, nomor));
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT cek FROM hpenjualan2")), QStringLiteral("N"));
+
+    pembelian::simpan(dua.b, user, beli(diambilB));
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT cek FROM hpenjualan2")), QStringLiteral("Y"));
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barangmulti")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'")),
+              QStringLiteral("27"));
+
+    uji::harusDitolak(dua.a, [&] { pembelian::simpan(dua.a, user, beli(diambilA)); },
+                      {nomor, QStringLiteral("sudah pernah di proses")});
+    // A window told "waiting" before the other purchase was saved is refused at the pick as well.
+    uji::harusDitolak(dua.a, [&] { transfer::terima(dua.a, user, nomor, dilihatA); },
                       {nomor, QStringLiteral("sudah diproses")});
+    // Picked after the warning: the lines are handed over, the purchase is refused.
+    const transfer::Penerimaan lagi = transfer::terima(dua.a, user, nomor, transfer::periksa(dua.a, nomor));
+    EXPECT_TRUE(lagi.sudahDiproses);
+    EXPECT_EQ(lagi.baris.size(), 2);
+    uji::harusDitolak(dua.a, [&] { pembelian::simpan(dua.a, user, beli(lagi)); },
+                      {nomor, QStringLiteral("sudah pernah di proses")});
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpembelian")), QStringLiteral("1"));
 }
 
 // A receipt that cannot be completed stops before any item is created or the sale is marked.

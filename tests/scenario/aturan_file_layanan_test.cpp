@@ -12,8 +12,9 @@
 #include "tests/support/dua_pengguna.h"
 
 // Faults two users and a first day at the shop found, replayed through the saves that let them
-// in. Each save here does not (yet) check what it should, so the file's own rule alone stands
-// between the save and broken books: every one is refused with the rule's text, writing nothing.
+// in. Where a save does not (yet) check what it should, the file's own rule alone stands between
+// the save and broken books: it is refused with the rule's text, writing nothing. Where the save
+// now checks it itself, it is refused with the save's own message first.
 
 using namespace selvantar;
 
@@ -70,21 +71,23 @@ protected:
 
 }  // namespace
 
-// A purchase return whose stock check passed, saved after another user sold the goods.
+// A purchase return whose stock check passed, saved after another user sold the goods. The save
+// now reads the warehouse again itself, naming the item; the file refuses a save that forgets to.
 TEST_F(AturanFileLayanan, PurchaseReturnAfterTheGoodsWereSold)
 {
     d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 0"));  // the other user's sale of 12
     uji::harusDitolak(d.db(), [&] { pembelian::simpanRetur(d.db(), QStringLiteral("01"), retur(12)); },
-                      QStringLiteral("Stok barang di gudang tidak boleh minus !"));
+                      QStringLiteral("Jumlah stok Minyak di gudang tidak mencukupi, tinggal 0 PCS !"));
 }
 
 // A negative quantity on a return of a whole purchase would give the goods and the money back the
-// wrong way, and leave the purchase line more to return than was bought.
+// wrong way, and leave the purchase line more to return than was bought. The save now refuses it
+// itself, naming the item; the file refuses a save that forgets to.
 TEST_F(AturanFileLayanan, NegativeQuantityOnAReturnOfAPurchase)
 {
     pembelian::ReturPembelian r = retur(-5, QStringLiteral("PT0226010001"));
     uji::harusDitolak(d.db(), [&] { pembelian::simpanRetur(d.db(), QStringLiteral("01"), r); },
-                      QStringLiteral("Jumlah barang retur pembelian tidak boleh negatif !"));
+                      QStringLiteral("Jumlah retur barang B2 - Minyak tidak boleh kurang dari 0 !"));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT sisa FROM dpembelian")), QStringList{"24"});
 }
 

@@ -32,8 +32,10 @@
 #include "masterdata/job.h"
 #include "stock/penyelesaian.h"
 #include "stock/windows/daftar.h"
+#include "tests/masterdata/gerak_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/stock/costing_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -213,6 +215,42 @@ TEST_F(JendelaCosting, CekStokGudangDibulatkanDanBarisDitolakTetapDiEditor)
     g->tkode->setText(QStringLiteral("Z"));
     enter(g->tkode);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Status barang TIDAK AKTIF"));
+}
+
+// Each line keeps the average cost it was priced from, also once a line above it is removed. A
+// purchase saved on another computer since moves B's cost: "Simpan" refuses naming B and writes
+// nothing; B entered again takes the new cost and the costing is stored.
+TEST_F(JendelaCosting, HppBerubahSejakBarisDiisiDitolak)
+{
+    Costing& c = buka();
+    GridStok* g = c.grid;
+    ketikBaris(c, QStringLiteral("A"), QStringLiteral("2"));
+    ketikBaris(c, QStringLiteral("B"), QStringLiteral("3"));
+    g->flexgrid->setCurrentCell(0, GridStok::KKode);
+    emit g->flexgrid->cellClicked(0, GridStok::KKode);
+    g->tombol->click();
+    ASSERT_EQ(g->jumlahBaris(), 1);
+    EXPECT_EQ(g->sel(1, GridStok::KKode), QStringLiteral("B"));
+    isiAkun(c);
+
+    uji::DuaPengguna dua(d);
+    beliBarang(dua.b, QStringLiteral("B"), 5, 700, QDate(2026, 3, 5));
+    const auto sebelum = uji::sidikBerkas(d.db());
+    c.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), costing::pesanHppBerubah(QStringLiteral("B")));
+    EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    EXPECT_TRUE(c.cmdsimpan->isEnabled());
+
+    // The user looks again: the line removed and typed anew shows (and saves) 600.
+    g->flexgrid->setCurrentCell(0, GridStok::KKode);
+    emit g->flexgrid->cellClicked(0, GridStok::KKode);
+    g->tombol->click();
+    ketikBaris(c, QStringLiteral("B"), QStringLiteral("3"));
+    EXPECT_EQ(g->sel(1, GridStok::KHarga), QStringLiteral("600.00"));
+    c.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, harga, total FROM dcosting")),
+              QStringList{QStringLiteral("B|600|1800")});
 }
 
 TEST_F(JendelaCosting, ModeJobDenganPemilihJob)

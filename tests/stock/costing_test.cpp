@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
@@ -153,7 +154,7 @@ TEST_F(CostingSimpan, IsianKurangDitolakSebelumKunci)
              c.modeJob = true;
              c.kodeJob = QStringLiteral("J-99");
          },
-         belum},
+         dokumen::sudahBerubah(QStringLiteral("Job J-99 sudah diselesaikan atau dihapus")).pesan()},
         {"job tanpa perkiraan barang dalam proses",
          [](auto& c) {
              c.modeJob = true;

@@ -1,5 +1,5 @@
-// Saves of the job documents that rely on what a window read: user A reads, user B saves first,
-// A's save is refused under the lock with the job named and nothing written.
+// Saves of the job and stock documents that rely on what a window read: user A reads, user B
+// saves first, A's save is refused under the lock with the job or item named and nothing written.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +7,12 @@
 
 #include "core/simpan.h"
 #include "masterdata/job.h"
+#include "stock/assembling.h"
 #include "stock/costing.h"
 #include "stock/estimasi.h"
 #include "stock/penyelesaian.h"
+#include "tests/masterdata/gerak_uji.h"
+#include "tests/stock/assembling_uji.h"
 #include "tests/stock/costing_uji.h"
 #include "tests/support/dua_pengguna.h"
 
@@ -119,5 +122,64 @@ const Kasus kKasus[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stok, DuaPengguna, ::testing::ValuesIn(kKasus),
                          [](const ::testing::TestParamInfo<Kasus>& info) { return "Kasus" + std::to_string(info.index); });
+
+// ---- a material's average cost moved by a purchase saved meanwhile ----
+
+struct KasusHpp {
+    const char* nama;
+    bool assembling;   // the assembling, else the costing
+    double hargaBeli;  // B's purchase of 5 of item B (A's lines read B at 500, 5 on hand)
+    bool ditolak;
+};
+
+void PrintTo(const KasusHpp& k, std::ostream* os) { *os << k.nama; }
+
+class HppBerubah : public uji::AssemblingUji, public ::testing::WithParamInterface<KasusHpp> {
+protected:
+    // The lines as the window priced them on `db`: each with its item's average cost as read.
+    QVector<costing::Baris> dibaca(const QSqlDatabase& db, QVector<costing::Baris> baris) const
+    {
+        for (costing::Baris& b : baris)
+            b.hppDibaca = barang::bacaWajib(db, b.kode).hpp;
+        return baris;
+    }
+};
+
+TEST_P(HppBerubah, SimpanMembandingkanHppSaatBarisDiisi)
+{
+    const KasusHpp& k = GetParam();
+    uji::DuaPengguna dua(d);
+    std::function<void()> simpanA;
+    if (k.assembling) {
+        assembling::Produksi p = uji::AssemblingUji::contoh();
+        p.baris = dibaca(dua.a, p.baris);
+        simpanA = [&, p] {
+            Simpanan s(dua.a, QStringLiteral("01"));
+            assembling::simpan(s, p);
+            s.selesai();
+        };
+    } else {
+        costing::Costing c = uji::CostingUji::contoh();
+        c.baris = dibaca(dua.a, c.baris);
+        simpanA = [&, c] { simpanCosting(dua.a, c); };
+    }
+    uji::beliBarang(dua.b, QStringLiteral("B"), 5, k.hargaBeli, QDate(2026, 3, 5));
+    if (k.ditolak) {
+        uji::harusDitolak(dua.a, simpanA, costing::pesanHppBerubah(QStringLiteral("B")));
+        return;
+    }
+    simpanA();
+    // The cost posted is the one on the line, which is still the item's.
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT harga FROM keluar_masuk2 WHERE inv_code = 'B' AND keluar > 0")),
+              QStringList{QStringLiteral("500")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stok, HppBerubah,
+                         ::testing::Values(KasusHpp{"costing, B dearer", false, 700, true},
+                                           KasusHpp{"costing, B cheaper", false, 300, true},
+                                           KasusHpp{"costing, B at the same cost", false, 500, false},
+                                           KasusHpp{"assembling, B dearer", true, 700, true},
+                                           KasusHpp{"assembling, B less than half a cent dearer", true, 500.008, false}),
+                         [](const ::testing::TestParamInfo<KasusHpp>& info) { return "Kasus" + std::to_string(info.index); });
 
 }  // namespace

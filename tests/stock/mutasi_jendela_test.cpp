@@ -29,8 +29,10 @@
 #include "stock/windows/GridStok.h"
 #include "stock/windows/Mutasi.h"
 #include "stock/windows/daftar.h"
+#include "tests/masterdata/gerak_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -142,9 +144,10 @@ TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
     EXPECT_FALSE(m.CmdCetak->isEnabled());
     QTableWidget* g = m.grid->flexgrid;
     ASSERT_EQ(g->rowCount(), 199);
-    ASSERT_EQ(g->columnCount(), 8);
+    ASSERT_EQ(g->columnCount(), 9);
     EXPECT_EQ(g->horizontalHeaderItem(5)->text(), QStringLiteral("Harga Satuan"));
     EXPECT_TRUE(g->isColumnHidden(GridStok::KBarcode));
+    EXPECT_TRUE(g->isColumnHidden(GridStok::KHpp));
     EXPECT_EQ(g->item(198, 0)->text(), QStringLiteral("199"));
     EXPECT_TRUE(m.grid->tkode->isVisible());
     EXPECT_FALSE(m.grid->tombol->isEnabled());
@@ -315,6 +318,39 @@ TEST_F(JendelaMutasi, CekStokTerhadapLokasiSumber)
     EXPECT_EQ(g->sel(1, GridStok::KSatuan), QStringLiteral("DUS"));
     EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("54,000.00"));
     EXPECT_FALSE(g->List1->isVisible());
+}
+
+// With "no negative stock" the save judges the warehouse again: another user sold 2 of the 3
+// the line was checked against, and "Simpan" names the item and what is left, writing nothing.
+// So does a line whose unit was clicked past the check.
+TEST_F(JendelaMutasi, SimpanMenilaiGudangLagi)
+{
+    d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = 'n'"));
+    Mutasi& m = buka();
+    GridStok* g = m.grid;
+    ketikBaris(m, QStringLiteral("B2"), QStringLiteral("3"));
+    m.txtket->setText(QStringLiteral("Isi rak depan"));
+    ASSERT_TRUE(perekam.teks().isEmpty());
+    uji::DuaPengguna dua(d);
+    uji::jualBarang(dua.b, QStringLiteral("B2"), 2, QDate(2026, 3, 5));
+    const auto sebelum = uji::sidikBerkas(d.db());
+    m.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah stok Teh di gudang tidak mencukupi, tinggal 1 PCS !"));
+    EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    EXPECT_EQ(stok("B2"), QStringLiteral("1|0"));
+
+    m.cmdbaru->click();
+    g->tkode->setText(QStringLiteral("A1"));
+    enter(g->tkode);
+    g->txtjumlah->setText(QStringLiteral("3"));
+    enter(g->txtjumlah);
+    QTest::keyClick(g->Text1, Qt::Key_Down);
+    g->List1->setCurrentRow(1);
+    emit g->List1->itemClicked(g->List1->item(1));
+    m.txtket->setText(QStringLiteral("Isi rak depan"));
+    m.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah stok Gula di gudang tidak mencukupi, tinggal 24 PCS !"));
+    EXPECT_EQ(stok("A1"), QStringLiteral("24|2"));
 }
 
 TEST_F(JendelaMutasi, KunciKodeAtauBarcode)
