@@ -29,6 +29,7 @@
 #include "ui/kontrol.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -167,6 +168,11 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
     Frame1b->hide();
     siapkan_kas();  // builds the JC number too
     resize(sizeHint().expandedTo(QSize(760, 560)));
+    // The page shown holds lines its "Cetak" has not yet followed with a save.
+    ui::tanyaSebelumTutup(this, [this] {
+        const Halaman& h = Frame1b->isHidden() ? *kas_ : *bank_;
+        return h.editor->aturan().jumlahBaris() > 0 && !h.cetak->isEnabled();
+    });
 }
 
 Tkas::~Tkas() = default;

@@ -26,6 +26,7 @@
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -68,6 +69,7 @@ JendelaDokumen::JendelaDokumen(const QSqlDatabase& db, const Sesi& sesi, const Q
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     bank_ = std::make_unique<BankDokumen>(Frame12, Text6, giro_.frame);
+    ui::tanyaSebelumTutup(this, [this] { return belumDisimpan(); });
 }
 
 JendelaDokumen::~JendelaDokumen()
@@ -91,6 +93,15 @@ void JendelaDokumen::susun(QLabel* jam, const QList<QGroupBox*>& frame)
     tata->addLayout(atas);
     for (QGroupBox* f : frame)
         tata->addWidget(f, 1);
+    halaman_ = frame;
+}
+
+int JendelaDokumen::halamanTampil() const
+{
+    for (int h = 1; h < halaman_.size(); ++h)
+        if (halaman_[h]->isVisibleTo(this))
+            return h;
+    return 0;
 }
 
 void JendelaDokumen::mulai(const QStringList& jenis, QLabel* jam)
@@ -159,15 +170,26 @@ void JendelaDokumen::tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushBut
     g->addWidget(cek, 0, 0);
 }
 
-JendelaDokumen::Kepala JendelaDokumen::buatKepala(const NamaKepala& n, QWidget* induk)
+void JendelaDokumen::buatKepala(const NamaKepala& n, const Kepala& ke, QWidget* induk)
 {
-    QLineEdit* nomor = ui::kotak(n.nomor, induk, true);
-    QDateEdit* tanggal = ui::pemilihTanggal(n.tanggal, induk);
-    QLineEdit* teksTanggal = ui::kotakTanggal(n.teksTanggal, tanggal, induk);
-    teksTanggal->hide();
-    QLineEdit* kode = ui::kotak(n.kode, induk, true);
-    QLineEdit* nama = ui::kotak(n.nama, induk, true);
-    return {nomor, tanggal, teksTanggal, kode, nama, ui::tombol(n.pilih, QStringLiteral("q"), induk)};
+    ke.nomor = ui::kotak(n.nomor, induk, true);
+    ke.tanggal = ui::pemilihTanggal(n.tanggal, induk);
+    ke.teksTanggal = ui::kotakTanggal(n.teksTanggal, ke.tanggal, induk);
+    ke.teksTanggal->hide();
+    ke.kode = ui::kotak(n.kode, induk, true);
+    ke.nama = ui::kotak(n.nama, induk, true);
+    ke.pilih = ui::tombol(n.pilih, QStringLiteral("q"), induk);
+}
+
+void JendelaDokumen::salinKotak(const GridBaris& g, const Kotak& ke)
+{
+    ke.grid = g.grid;
+    ke.kode = g.kode;
+    ke.jumlah = g.jumlah;
+    ke.satuan = g.satuan;
+    ke.daftarSatuan = g.daftarSatuan;
+    ke.harga = g.harga;
+    ke.hapus = g.hapus;
 }
 
 QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const QString& teksNomor,
@@ -181,8 +203,9 @@ QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const
     return g;
 }
 
-int JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk, int r)
+void JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk)
 {
+    int r = 0;
     baris(g, r++, 0, t.teksTotal, t.total, induk);
     g->addWidget(t.labelBiaya, r, 0);
     g->addWidget(t.biaya, r++, 1);
@@ -190,8 +213,7 @@ int JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk, i
         g->addWidget(t.labelPpn, r, 0);
         g->addWidget(t.ppn, r++, 1);
     }
-    baris(g, r++, 0, QStringLiteral("Total Seluruhnya"), t.totals, induk);
-    return r;
+    baris(g, r, 0, QStringLiteral("Total Seluruhnya"), t.totals, induk);
 }
 
 QStringList JendelaDokumen::judulBaris()
@@ -203,12 +225,21 @@ QStringList JendelaDokumen::judulBaris()
 
 QList<int> JendelaDokumen::lebarBaris(int lebarTotal) { return {500, 900, 3500, 900, 1200, 1200, lebarTotal}; }
 
-std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> JendelaDokumen::opsiCara(const QString& kas, const QString& bank,
-                                                                                 const QString& bg, QWidget* induk)
+JendelaDokumen::OpsiCara JendelaDokumen::opsiCara(const NamaCara& n, QWidget* induk)
 {
-    QRadioButton* opsiKas = ui::pilihan(kas, QStringLiteral("Kas"), induk);
-    QRadioButton* opsiBank = ui::pilihan(bank, QStringLiteral("Bank"), induk);
-    return {opsiKas, opsiBank, ui::pilihan(bg, QStringLiteral("BG"), induk)};
+    OpsiCara c;
+    c.frame = new QGroupBox(QStringLiteral("Cara Pembayaran"), induk);
+    if (!n.frame.isEmpty())
+        c.frame->setObjectName(n.frame);
+    c.kas = ui::pilihan(n.kas, QStringLiteral("Kas"), c.frame);
+    c.bank = ui::pilihan(n.bank, QStringLiteral("Bank"), c.frame);
+    c.bg = ui::pilihan(n.bg, QStringLiteral("BG"), c.frame);
+    auto* tata = new QHBoxLayout(c.frame);
+    for (QRadioButton* o : {c.kas, c.bank, c.bg})
+        tata->addWidget(o);
+    c.kas->setChecked(true);
+    c.frame->hide();
+    return c;
 }
 
 QListWidget* JendelaDokumen::daftarSatuan(const QString& nama, QWidget* induk)

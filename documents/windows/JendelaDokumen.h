@@ -1,21 +1,27 @@
 #pragma once
 // What the document windows of sales (Tpenjualan) and purchases (TPembelian) share, written once:
-// each of them shows three frames (the document, its order and its return) under one top bar, and
+// each of them shows three pages (the document, its order and its return) under one top bar, and
 // derives from JendelaDokumen for that bar and the steps both take.
 //
-// - The top bar: `Combo1` "Jenis Transaksi" (which frame is shown), `Combo2` "Cara Bayar", the bank
+// What the frame builds and owns:
+// - The top bar: `Combo1` "Jenis Transaksi" (which page is shown), `Combo2` "Cara Bayar", the bank
 //   frame `Frame12` with `Text6` and "q" `Command3`, the giro frame (named as each window names it)
 //   and the clock, which `Timer1` keeps. The bank chosen is kept in `bank_`.
 // - The payment steps over that bar: cash or a bank hides the giro frame and ends an open giro
 //   chain; a giro shows the frame, which follows the giro dialogs' value and rest.
-// - The header of every frame (number, date, partner code and name with its picker "q"), the
-//   document line grid's columns, the unit list under the unit box, and the stock check laid over
-//   "Simpan" until it passes.
-// - The first size of the window, with every grid column as wide as its title.
-// What differs (a frame's own boxes, its rules, its saves) stays in the window.
+// - Which page is shown (halamanTampil), and the question before the window closes while the page
+//   shown holds lines not saved (belumDisimpan, ui/tanya_tutup.h).
+// What it builds for the window, under the window's names, through its static builders: the
+// header of every page (number, date, partner code and name with its picker "q"), each page's
+// payment options in a hidden frame of their own, the totals block, the document line grid's
+// columns, the unit list under the unit box, and the stock check laid over "Simpan" until it
+// passes. The first size of the window, with every grid column as wide as its title.
+// The pages themselves, their controls (declared by each window) and what differs (a page's own
+// boxes, its rules, its saves) stay in the window. A name outside those builders may mean another
+// control in the other window (`Command5`, `Command7`, `Check2`, `Check3`, `Frame17`, `Frame19`,
+// `Label45` do): read it in its own window.
 #include <functional>
 #include <memory>
-#include <tuple>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -59,69 +65,10 @@ public:
     QPushButton* Command3;  // "q": choose the bank again
     QTimer* Timer1;         // the clock
 
-    // ---- what both windows' frames have under the same name ----
-    // The document frame (the purchase, the invoice): its header, line grid, totals and buttons.
-    QGroupBox* Frame1;
-    QLineEdit* txtnomor;
-    QDateEdit* DTPicker1;
-    QLineEdit* Text2;    // hidden: the date as text
-    QLineEdit* txtkode;  // the partner
-    QLineEdit* txtnama;
-    QPushButton* Command4;  // "q": the partner picker
-    QLineEdit* txtref;
-    QLineEdit* txtket;
-    QRadioButton* Optorder;  // "Dari Order"
-    QRadioButton* Option1;   // "Penyesuaian"
-    QLineEdit* Text5;        // the order received or invoiced
-    QPushButton* Command2;   // "q": the order list
-    QLineEdit* Text4;        // the document an adjustment refers to
-    QPushButton* Command1;   // "q": the document list
-    QGroupBox* Frame14;      // "Multi Gudang"
-    QDateEdit* DTPicker2;    // the due date
-    QLineEdit* Text3;
-    QRadioButton* optkas;  // hidden: `Combo2` chooses among them
-    QRadioButton* optbank;
-    QRadioButton* optbg;
-    QTableWidget* FlexGrid;
-    QLineEdit* tkode;
-    QLineEdit* tnama;
-    QLineEdit* txtjumlah;
-    QLineEdit* Text1;
-    QListWidget* List1;
-    QPushButton* tombol;  // "X"
-    QLineEdit* diskon;    // the line's discount, shown on demand
-    QLineEdit* txttotal;
-    QLineEdit* txtbiaya;  // freight, with its percentage
-    QLineEdit* tBiaya;
-    QLabel* Label52;
-    QLineEdit* TxtPPn;  // VAT, with its percentage
-    QLineEdit* tppn;
-    QLabel* Label53;
-    QLineEdit* totals;
-    QLineEdit* tjumlah;  // paid now
-    QLineEdit* txtuangmuka;
-    QLineEdit* txtsisa;
-    QPushButton* cekjumlah;  // "Cek Jmlh Stok", over "Simpan" until it passes
-    QPushButton* cmdCetak;
-    QPushButton* Command8;  // "...": lines of one item merged
-    QPushButton* cmdbaru;
-    QPushButton* cmdkeluar;
-    QPushButton* cmdDaftarTran;
-    // The order frame.
-    QGroupBox* Frame11;
-    QPushButton* cmdupdate;  // "Update" of an order opened for editing
-    // The return frame.
-    QGroupBox* Frame111;
-    QGroupBox* Frame18;  // "Pembatasan hak akses"
-    QCheckBox* Check1;   // every line of one earlier document returned
-    QLabel* Label44;
-    QLineEdit* tjumlahR;  // refunded now
-    QLineEdit* txtsisaR;
-
 protected:
-    // What a frame's line entry is made of: the frame, its grid with the floating line editors over
-    // the current row, "X", the unit list under the unit box, and the frame's hidden payment options
-    // that `Combo2` chooses among.
+    // What a page's line entry is made of, as a window keeps it per page: the page, its grid with the
+    // floating line editors over the current row, "X", the unit list under the unit box, and the
+    // page's payment options (opsiCara) that `Combo2` chooses among.
     struct GridBaris {
         QGroupBox* frame = nullptr;
         QTableWidget* grid = nullptr;
@@ -136,9 +83,19 @@ protected:
         QRadioButton* kas = nullptr;
         QRadioButton* bank = nullptr;
         QRadioButton* bg = nullptr;
-        // The grid and its line boxes, for the window's members of them (std::tie).
-        auto kotak() const { return std::tuple{grid, kode, jumlah, satuan, daftarSatuan, harga, hapus}; }
     };
+    // The window's members of a page's grid and line boxes, each given by name, as salinKotak
+    // fills them from the page's GridBaris.
+    struct Kotak {
+        QTableWidget*& grid;
+        QLineEdit*& kode;
+        QLineEdit*& jumlah;
+        QLineEdit*& satuan;
+        QListWidget*& daftarSatuan;
+        QLineEdit*& harga;
+        QPushButton*& hapus;
+    };
+    static void salinKotak(const GridBaris& g, const Kotak& ke);
 
     // The giro frame of the top bar as the window names it: its value and rest boxes, right-aligned
     // or not.
@@ -156,8 +113,16 @@ protected:
     struct NamaKepala {
         QString nomor, tanggal, teksTanggal, kode, nama, pilih;
     };
-    // In that order: the window takes them with std::tie.
-    using Kepala = std::tuple<QLineEdit*, QDateEdit*, QLineEdit*, QLineEdit*, QLineEdit*, QPushButton*>;
+    // The window's members the header is built into, each given by name:
+    //     buatKepala(nama, {.nomor = txtnomor, .tanggal = DTPicker1, ...}, f);
+    struct Kepala {
+        QLineEdit*& nomor;
+        QDateEdit*& tanggal;
+        QLineEdit*& teksTanggal;  // hidden
+        QLineEdit*& kode;
+        QLineEdit*& nama;
+        QPushButton*& pilih;
+    };
 
     // Builds `Combo1`, `Combo2` and the bank frame (in this order, which is the tab order) and the
     // giro frame `giro`; the window builds its frames next, then calls susun().
@@ -166,8 +131,15 @@ protected:
 
     const FrameGiro& frameGiro() const { return giro_; }
 
+    // The page shown holds lines not yet saved: closing the window, however it is closed, asks
+    // "Data belum disimpan. Keluar tanpa menyimpan ?" first (ui/tanya_tutup.h).
+    virtual bool belumDisimpan() const = 0;
+
     // The top bar over the frames, each frame below it taking the room left; `jam` is the clock.
+    // The frames are the window's pages in the order of `Combo1`.
     void susun(QLabel* jam, const QList<QGroupBox*>& frame);
+    // The page shown: its place in the list given to susun() (the first when none is shown).
+    int halamanTampil() const;
     // `Combo1` with the frames' names, `Combo2` with "Kas", "Bank" and "BG", the first of each
     // chosen, and the clock `jam` showing the time and going on.
     void mulai(const QStringList& jenis, QLabel* jam);
@@ -189,14 +161,13 @@ protected:
     // (tutupiSimpan), is what the mouse reaches there until it passes.
     static void tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek);
 
-    static Kepala buatKepala(const NamaKepala& n, QWidget* induk);
+    static void buatKepala(const NamaKepala& n, const Kepala& ke, QWidget* induk);
     // The header's first two rows: the number and the date, then the partner's caption `teksMitra`
     // and its row `barisMitra` (code, "q", name and what the window adds) across three columns.
     static QGridLayout* susunKepala(QWidget* nomor, QWidget* tanggal, const QString& teksNomor, const QString& teksMitra,
                                     QLayout* barisMitra, QWidget* induk);
     // The totals of a frame, a row each from `baris` on: the goods total, the freight under its
-    // caption, the VAT under its caption (when the frame has one) and "Total Seluruhnya". Returns
-    // the row after the last.
+    // caption, the VAT under its caption (when the frame has one) and "Total Seluruhnya".
     struct Total {
         QString teksTotal;
         QLineEdit* total = nullptr;
@@ -206,14 +177,24 @@ protected:
         QLineEdit* ppn = nullptr;
         QLineEdit* totals = nullptr;
     };
-    static int susunTotal(QGridLayout* g, const Total& t, QWidget* induk, int baris = 0);
+    static void susunTotal(QGridLayout* g, const Total& t, QWidget* induk);
     // The columns every document line grid starts with ("No." .. "Total") and their widths in
     // twips; `lebarTotal` is the width of "Total".
     static QStringList judulBaris();
     static QList<int> lebarBaris(int lebarTotal = 1700);
-    // A frame's payment options "Kas", "Bank" and "BG", named as the window names them.
-    static std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> opsiCara(const QString& kas, const QString& bank,
-                                                                           const QString& bg, QWidget* induk);
+    // A frame's payment options "Kas", "Bank" and "BG", named as the window names them, in a hidden
+    // frame "Cara Pembayaran" (`frame`, unnamed when empty) of their own: choosing one clears the
+    // other two whatever other options the page holds, and no other page's. "Kas" is chosen.
+    struct NamaCara {
+        QString frame, kas, bank, bg;
+    };
+    struct OpsiCara {
+        QGroupBox* frame = nullptr;
+        QRadioButton* kas = nullptr;
+        QRadioButton* bank = nullptr;
+        QRadioButton* bg = nullptr;
+    };
+    static OpsiCara opsiCara(const NamaCara& n, QWidget* induk);
     // The unit list shown under a line's unit box, hidden until asked for.
     static QListWidget* daftarSatuan(const QString& nama, QWidget* induk);
     static QCheckBox* centang(const QString& nama, const QString& teks, QWidget* induk);
@@ -226,6 +207,7 @@ protected:
 
 private:
     FrameGiro giro_;
+    QList<QGroupBox*> halaman_;
 };
 
 }  // namespace selvantar

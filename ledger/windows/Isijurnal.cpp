@@ -31,6 +31,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 namespace {
@@ -212,6 +213,12 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     DTPicker1->setDate(hariIni);
     Text2->setText(hariIni.toString(ui::formatTanggal()));
     transaksiBaru();
+    // Lines typed for a new journal or re-entered for a deleted one, not yet saved. A journal
+    // loaded for editing is already stored.
+    ui::tanyaSebelumTutup(this, [this] {
+        const auto menunggu = [](const QPushButton* simpan) { return !simpan->isHidden() && simpan->isEnabled(); };
+        return aturan().jumlahBaris() > 0 && (menunggu(cmdsimpan) || menunggu(CmdSimpan2));
+    });
 }
 
 // ---- grid -----------------------------------------------------------------------------------

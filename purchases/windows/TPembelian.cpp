@@ -50,20 +50,6 @@ QLineEdit* kotakTersembunyi(const QString& nama, QWidget* induk)
 
 constexpr auto& opsi = ui::pilihan;
 
-// A hidden frame holding a page's three payment options: `Combo2` chooses among them.
-QGroupBox* bingkaiCara(const QString& nama, QRadioButton* kas, QRadioButton* bank, QRadioButton* bg, QWidget* induk)
-{
-    auto* f = new QGroupBox(QStringLiteral("Cara Pembayaran"), induk);
-    f->setObjectName(nama);
-    auto* t = new QHBoxLayout(f);
-    for (QRadioButton* o : {kas, bank, bg}) {
-        o->setParent(f);
-        t->addWidget(o);
-    }
-    f->hide();
-    return f;
-}
-
 // A rights frame lying over the whole of its page while it is shown.
 QGroupBox* bingkaiHak(const QString& nama, QGroupBox* halaman)
 {
@@ -274,10 +260,11 @@ void TPembelian::buatBeli()
     QWidget* f = Frame1;
     Bingkai& b = b_[HBeli];
 
-    std::tie(txtnomor, DTPicker1, Text2, txtkode, txtnama, Command4) =
-        buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"), QStringLiteral("txtkode"),
-                    QStringLiteral("txtnama"), QStringLiteral("Command4")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"),
+                QStringLiteral("txtkode"), QStringLiteral("txtnama"), QStringLiteral("Command4")},
+               {.nomor = txtnomor, .tanggal = DTPicker1, .teksTanggal = Text2,
+                .kode = txtkode, .nama = txtnama, .pilih = Command4},
+               f);
     txtket = ui::kotak(QStringLiteral("txtket"), f);
     ui::pasangPilihSemua(txtket);
 
@@ -327,12 +314,15 @@ void TPembelian::buatBeli()
     Text3->hide();
     (new QHBoxLayout(Frame7))->addWidget(DTPicker2);
 
-    std::tie(optkas, optbank, optbg) =
-        opsiCara(QStringLiteral("optkas"), QStringLiteral("optbank"), QStringLiteral("optbg"), f);
-    bingkaiCara(QStringLiteral("Frame4"), optkas, optbank, optbg, f);
+    const OpsiCara cara = opsiCara(
+        {QStringLiteral("Frame4"), QStringLiteral("optkas"), QStringLiteral("optbank"), QStringLiteral("optbg")}, f);
+    optkas = cara.kas;
+    optbank = cara.bank;
+    optbg = cara.bg;
 
     buatGrid(HBeli, Frame1);
-    std::tie(FlexGrid, tkode, txtjumlah, Text1, List1, beli, tombol) = b.kotak();
+    salinKotak(b, {.grid = FlexGrid, .kode = tkode, .jumlah = txtjumlah, .satuan = Text1,
+                   .daftarSatuan = List1, .harga = beli, .hapus = tombol});
     tnama = b.nama;
     beli->setToolTip(
         QStringLiteral("Tulis Harga beli disini , tekan Huruf \"d\" jika ada diskon nya , tekan \"t\" untuk memasukkan "
@@ -470,10 +460,11 @@ void TPembelian::buatOrder()
     QWidget* f = Frame11;
     Bingkai& b = b_[HOrder];
 
-    std::tie(txtnomor0, DTPicker10, Text20, txtkode0, txtnama0, Command40) =
-        buatKepala({QStringLiteral("txtnomor0"), QStringLiteral("DTPicker10"), QStringLiteral("Text20"), QStringLiteral("txtkode0"),
-                    QStringLiteral("txtnama0"), QStringLiteral("Command40")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor0"), QStringLiteral("DTPicker10"), QStringLiteral("Text20"),
+                QStringLiteral("txtkode0"), QStringLiteral("txtnama0"), QStringLiteral("Command40")},
+               {.nomor = txtnomor0, .tanggal = DTPicker10, .teksTanggal = Text20,
+                .kode = txtkode0, .nama = txtnama0, .pilih = Command40},
+               f);
     txtket0 = ui::kotak(QStringLiteral("txtket0"), f);
     auto* Frame15 = new QGroupBox(QStringLiteral("Keterangan"), f);
     Frame15->setObjectName(QStringLiteral("Frame15"));
@@ -489,12 +480,15 @@ void TPembelian::buatOrder()
     for (QLineEdit* k : {txtket0, txtref0, Text60})
         ui::pasangPilihSemua(k);
 
-    std::tie(optkas0, optbank0, optbg0) =
-        opsiCara(QStringLiteral("optkas0"), QStringLiteral("optbank0"), QStringLiteral("optbg0"), f);
-    bingkaiCara(QStringLiteral("Frame40"), optkas0, optbank0, optbg0, f);
+    const OpsiCara cara = opsiCara(
+        {QStringLiteral("Frame40"), QStringLiteral("optkas0"), QStringLiteral("optbank0"), QStringLiteral("optbg0")}, f);
+    optkas0 = cara.kas;
+    optbank0 = cara.bank;
+    optbg0 = cara.bg;
 
     buatGrid(HOrder, Frame11);
-    std::tie(flexgrid0, tkode0, txtjumlah0, Text10, List10, beli0, tombol0) = b.kotak();
+    salinKotak(b, {.grid = flexgrid0, .kode = tkode0, .jumlah = txtjumlah0, .satuan = Text10,
+                   .daftarSatuan = List10, .harga = beli0, .hapus = tombol0});
 
     auto* Frame30 = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     Frame30->setObjectName(QStringLiteral("Frame30"));
@@ -563,10 +557,11 @@ void TPembelian::buatRetur()
     QWidget* f = Frame111;
     Bingkai& b = b_[HRetur];
 
-    std::tie(txtnomor1, DTPicker11, Text21, txtkode1, txtnama1, Command41) =
-        buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"), QStringLiteral("txtkode1"),
-                    QStringLiteral("txtnama1"), QStringLiteral("Command41")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"),
+                QStringLiteral("txtkode1"), QStringLiteral("txtnama1"), QStringLiteral("Command41")},
+               {.nomor = txtnomor1, .tanggal = DTPicker11, .teksTanggal = Text21,
+                .kode = txtkode1, .nama = txtnama1, .pilih = Command41},
+               f);
     txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
     ui::pasangPilihSemua(txtket1);
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"),
@@ -580,12 +575,15 @@ void TPembelian::buatRetur()
     chkReturKonsi = centang(QStringLiteral("chkReturKonsi"), QStringLiteral("Konsinyasi"), f);
     chkReturKonsi->setToolTip(QStringLiteral("(Centang Ini Jika Retur Pembelian Konsinyasi)"));
 
-    std::tie(optkas1, Optbank1, optbg1) =
-        opsiCara(QStringLiteral("optkas1"), QStringLiteral("Optbank1"), QStringLiteral("optbg1"), f);
-    bingkaiCara(QStringLiteral("Frame31"), optkas1, Optbank1, optbg1, f);
+    const OpsiCara cara = opsiCara(
+        {QStringLiteral("Frame31"), QStringLiteral("optkas1"), QStringLiteral("Optbank1"), QStringLiteral("optbg1")}, f);
+    optkas1 = cara.kas;
+    Optbank1 = cara.bank;
+    optbg1 = cara.bg;
 
     buatGrid(HRetur, Frame111);
-    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, beli1, tombol1) = b.kotak();
+    salinKotak(b, {.grid = FlexGrid1, .kode = tkode1, .jumlah = txtjumlah1, .satuan = Text11,
+                   .daftarSatuan = List11, .harga = beli1, .hapus = tombol1});
 
     auto* Frame13 = new QGroupBox(QStringLiteral("Pembayaran"), f);
     Frame13->setObjectName(QStringLiteral("Frame13"));

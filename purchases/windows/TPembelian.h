@@ -79,7 +79,53 @@ public:
     QLineEdit* Text7;       // hidden: that giro's number
     QCheckBox* Check3;      // hidden: the stock checks met no short line
 
-    // ---- purchase frame (besides JendelaDokumen's) ----
+    // ---- purchase frame ----
+    QGroupBox* Frame1;
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;    // hidden: the date as text
+    QLineEdit* txtkode;  // the partner
+    QLineEdit* txtnama;
+    QPushButton* Command4;  // "q": the partner picker
+    QLineEdit* txtref;
+    QLineEdit* txtket;
+    QRadioButton* Optorder;  // "Dari Order"
+    QRadioButton* Option1;   // "Penyesuaian"
+    QLineEdit* Text5;        // the order received or invoiced
+    QPushButton* Command2;   // "q": the order list
+    QLineEdit* Text4;        // the document an adjustment refers to
+    QPushButton* Command1;   // "q": the document list
+    QGroupBox* Frame14;      // "Multi Gudang"
+    QDateEdit* DTPicker2;    // the due date
+    QLineEdit* Text3;
+    QRadioButton* optkas;  // hidden: `Combo2` chooses among them
+    QRadioButton* optbank;
+    QRadioButton* optbg;
+    QTableWidget* FlexGrid;
+    QLineEdit* tkode;
+    QLineEdit* tnama;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QPushButton* tombol;  // "X"
+    QLineEdit* diskon;    // the line's discount, shown on demand
+    QLineEdit* txttotal;
+    QLineEdit* txtbiaya;  // freight, with its percentage
+    QLineEdit* tBiaya;
+    QLabel* Label52;
+    QLineEdit* TxtPPn;  // VAT, with its percentage
+    QLineEdit* tppn;
+    QLabel* Label53;
+    QLineEdit* totals;
+    QLineEdit* tjumlah;  // paid now
+    QLineEdit* txtuangmuka;
+    QLineEdit* txtsisa;
+    QPushButton* cekjumlah;  // "Cek Jmlh Stok", over "Simpan" until it passes
+    QPushButton* cmdCetak;
+    QPushButton* Command8;  // "...": lines of one item merged
+    QPushButton* cmdbaru;
+    QPushButton* cmdkeluar;
+    QPushButton* cmdDaftarTran;
     QGroupBox* Frame16;  // "Pembatasan hak akses"
     QGroupBox* Frame2;  // "Tipe Transaksi"
     QRadioButton* Optbeli;
@@ -97,7 +143,9 @@ public:
     QPushButton* cmdsimpan;
     QPushButton* Command7;  // "Preview"
 
-    // ---- order frame (besides JendelaDokumen's) ----
+    // ---- order frame ----
+    QGroupBox* Frame11;
+    QPushButton* cmdupdate;  // "Update" of an order opened for editing
     QGroupBox* Frame17;
     QLineEdit* txtnomor0;
     QDateEdit* DTPicker10;
@@ -131,7 +179,13 @@ public:
     QPushButton* cmdbaru0;
     QPushButton* cmdkeluar0;
 
-    // ---- return frame (besides JendelaDokumen's) ----
+    // ---- return frame ----
+    QGroupBox* Frame111;
+    QGroupBox* Frame18;  // "Pembatasan hak akses"
+    QCheckBox* Check1;   // every line of one earlier document returned
+    QLabel* Label44;
+    QLineEdit* tjumlahR;  // refunded now
+    QLineEdit* txtsisaR;
     QLineEdit* txtnomor1;
     QDateEdit* DTPicker11;
     QLineEdit* Text21;
@@ -173,6 +227,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+    bool belumDisimpan() const override;
 
 private:
     // What the shared steps need of one frame besides its line entry.

@@ -85,14 +85,14 @@ void TPembelian::aturSimpan(Halaman h)
     b_[h].cetak->setEnabled(false);
 }
 
-TPembelian::Halaman TPembelian::halamanTampil() const
+// Lines in the frame shown that its "Cetak" has not yet followed with a save.
+bool TPembelian::belumDisimpan() const
 {
-    if (Frame11->isVisibleTo(this))
-        return HOrder;
-    if (Frame111->isVisibleTo(this))
-        return HRetur;
-    return HBeli;
+    const Bingkai& b = b_[halamanTampil()];
+    return b.editor->aturan().jumlahBaris() > 0 && !b.cetak->isEnabled();
 }
+
+TPembelian::Halaman TPembelian::halamanTampil() const { return Halaman(JendelaDokumen::halamanTampil()); }
 
 void TPembelian::gantiFrame()
 {
@@ -264,10 +264,10 @@ void TPembelian::pilihCara(int posisi)
         pilihGiro();
 }
 
+// Cash or a bank is the way of the frame shown; the others keep theirs until they are reset.
 void TPembelian::pilihKas()
 {
-    for (const Bingkai& b : b_)
-        b.kas->setChecked(true);
+    b_[halamanTampil()].kas->setChecked(true);
     giro_ = {};
     optbaru->setChecked(false);
     tutupBankGiro();
@@ -275,8 +275,7 @@ void TPembelian::pilihKas()
 
 void TPembelian::pilihBank()
 {
-    for (const Bingkai& b : b_)
-        b.bank->setChecked(true);
+    b_[halamanTampil()].bank->setChecked(true);
     giro_ = {};
     optbaru->setChecked(false);
     akhiriRantaiGiro(this);

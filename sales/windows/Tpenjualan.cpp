@@ -195,13 +195,14 @@ Tpenjualan::~Tpenjualan() = default;
 
 Tpenjualan::Halamannya& Tpenjualan::hal(Halaman h) const { return *halaman_[int(h)]; }
 
-Tpenjualan::Halaman Tpenjualan::halaman() const
+Tpenjualan::Halaman Tpenjualan::halaman() const { return Halaman(halamanTampil()); }
+
+// Lines on the page shown that its "Cetak" has not yet followed with a save.
+bool Tpenjualan::belumDisimpan() const
 {
-    if (Frame11->isVisibleTo(this))
-        return Halaman::Order;
-    if (Frame111->isVisibleTo(this))
-        return Halaman::Retur;
-    return Halaman::Faktur;
+    const Halaman h = halaman();
+    const QPushButton* cetak = h == Halaman::Faktur ? cmdCetak : (h == Halaman::Order ? cmdcetak1 : cmdcetakR);
+    return editor(h)->aturan().jumlahBaris() > 0 && !cetak->isEnabled();
 }
 
 const Tpenjualan::Pembayaran& Tpenjualan::pembayaran(Halaman h) const { return hal(h).bayar; }
@@ -224,10 +225,11 @@ void Tpenjualan::bangunFaktur()
     Frame17 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    std::tie(txtnomor, DTPicker1, Text2, txtkode, txtnama, Command4) =
-        buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"), QStringLiteral("txtkode"),
-                    QStringLiteral("txtnama"), QStringLiteral("Command4")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor"), QStringLiteral("DTPicker1"), QStringLiteral("Text2"),
+                QStringLiteral("txtkode"), QStringLiteral("txtnama"), QStringLiteral("Command4")},
+               {.nomor = txtnomor, .tanggal = DTPicker1, .teksTanggal = Text2,
+                .kode = txtkode, .nama = txtnama, .pilih = Command4},
+               f);
     TxtSales = ui::kotak(QStringLiteral("TxtSales"), f, true);
     txtref = ui::kotak(QStringLiteral("txtref"), f);
     txtref->setText(QStringLiteral("-"));
@@ -474,10 +476,11 @@ void Tpenjualan::bangunGridHalaman(Halaman h, const NamaGrid& n, QWidget* f)
 void Tpenjualan::opsiBayar(Halaman h, const NamaOpsi& n, QWidget* f)
 {
     Halamannya& p = hal(h);
-    std::tie(p.kas, p.bank, p.bg) =
-        opsiCara(QString::fromLatin1(n.kas), QString::fromLatin1(n.bank), QString::fromLatin1(n.bg), f);
-    for (QRadioButton* o : {p.kas, p.bank, p.bg})
-        o->hide();
+    const OpsiCara c =
+        opsiCara({QString(), QString::fromLatin1(n.kas), QString::fromLatin1(n.bank), QString::fromLatin1(n.bg)}, f);
+    p.kas = c.kas;
+    p.bank = c.bank;
+    p.bg = c.bg;
 }
 
 void Tpenjualan::bangunOrder()
@@ -488,10 +491,11 @@ void Tpenjualan::bangunOrder()
     Frame19 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    std::tie(txtnomor1, DTPicker11, Text21, txtkode1, txtnama1, Command41) =
-        buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"), QStringLiteral("txtkode1"),
-                    QStringLiteral("txtnama1"), QStringLiteral("Command41")},
-                   f);
+    buatKepala({QStringLiteral("txtnomor1"), QStringLiteral("DTPicker11"), QStringLiteral("Text21"),
+                QStringLiteral("txtkode1"), QStringLiteral("txtnama1"), QStringLiteral("Command41")},
+               {.nomor = txtnomor1, .tanggal = DTPicker11, .teksTanggal = Text21,
+                .kode = txtkode1, .nama = txtnama1, .pilih = Command41},
+               f);
     txtref1 = ui::kotak(QStringLiteral("txtref1"), f);
     txtket1 = ui::kotak(QStringLiteral("txtket1"), f);
     DTPicker21 = ui::pemilihTanggal(QStringLiteral("DTPicker21"), f);
@@ -506,7 +510,8 @@ void Tpenjualan::bangunOrder()
     txtTglOrder->hide();
 
     bangunGridHalaman(Halaman::Order, {"FlexGrid1", "tkode1", "txtjumlah1", "Text11", "List11", "jual0", "tombol1"}, f);
-    std::tie(FlexGrid1, tkode1, txtjumlah1, Text11, List11, jual0, tombol1) = hal(Halaman::Order).kotak();
+    salinKotak(hal(Halaman::Order), {.grid = FlexGrid1, .kode = tkode1, .jumlah = txtjumlah1, .satuan = Text11,
+                     .daftarSatuan = List11, .harga = jual0, .hapus = tombol1});
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Bayar di Muka"), f);
     txttotal1 = angkaKotak(QStringLiteral("txttotal1"), frameBayar, true);
@@ -587,10 +592,11 @@ void Tpenjualan::bangunRetur()
     Frame18 = bingkai.penutup;
     QWidget* f = bingkai.isi;
 
-    std::tie(txtnomorR, DTPicker1R, Text2R, txtkodeR, txtnamaR, Command4R) =
-        buatKepala({QStringLiteral("txtnomorR"), QStringLiteral("DTPicker1R"), QStringLiteral("Text2R"), QStringLiteral("txtkodeR"),
-                    QStringLiteral("txtnamaR"), QStringLiteral("Command4R")},
-                   f);
+    buatKepala({QStringLiteral("txtnomorR"), QStringLiteral("DTPicker1R"), QStringLiteral("Text2R"),
+                QStringLiteral("txtkodeR"), QStringLiteral("txtnamaR"), QStringLiteral("Command4R")},
+               {.nomor = txtnomorR, .tanggal = DTPicker1R, .teksTanggal = Text2R,
+                .kode = txtkodeR, .nama = txtnamaR, .pilih = Command4R},
+               f);
     txtketR = ui::kotak(QStringLiteral("txtketR"), f);
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), f);
     Label44 = ui::label(QStringLiteral("Pilih Transaksi penjualannya"), f, QStringLiteral("Label44"));
@@ -602,7 +608,8 @@ void Tpenjualan::bangunRetur()
         w->setEnabled(false);
 
     bangunGridHalaman(Halaman::Retur, {"flexgridR", "tkodeR", "txtjumlahR", "Text1R", "List1R", "jualR", "tombolR"}, f);
-    std::tie(flexgridR, tkodeR, txtjumlahR, Text1R, List1R, jualR, tombolR) = hal(Halaman::Retur).kotak();
+    salinKotak(hal(Halaman::Retur), {.grid = flexgridR, .kode = tkodeR, .jumlah = txtjumlahR, .satuan = Text1R,
+                     .daftarSatuan = List1R, .harga = jualR, .hapus = tombolR});
 
     auto* frameBayar = new QGroupBox(QStringLiteral("Pembayaran"), f);
     txttotalR = angkaKotak(QStringLiteral("txttotalR"), frameBayar, true);

@@ -102,7 +102,53 @@ public:
     QLineEdit* Text9;
     QLabel* Label45;  // the clock
 
-    // ---- invoice page (besides JendelaDokumen's) ----
+    // ---- invoice page ----
+    QGroupBox* Frame1;
+    QLineEdit* txtnomor;
+    QDateEdit* DTPicker1;
+    QLineEdit* Text2;    // hidden: the date as text
+    QLineEdit* txtkode;  // the partner
+    QLineEdit* txtnama;
+    QPushButton* Command4;  // "q": the partner picker
+    QLineEdit* txtref;
+    QLineEdit* txtket;
+    QRadioButton* Optorder;  // "Dari Order"
+    QRadioButton* Option1;   // "Penyesuaian"
+    QLineEdit* Text5;        // the order received or invoiced
+    QPushButton* Command2;   // "q": the order list
+    QLineEdit* Text4;        // the document an adjustment refers to
+    QPushButton* Command1;   // "q": the document list
+    QGroupBox* Frame14;      // "Multi Gudang"
+    QDateEdit* DTPicker2;    // the due date
+    QLineEdit* Text3;
+    QRadioButton* optkas;  // hidden: `Combo2` chooses among them
+    QRadioButton* optbank;
+    QRadioButton* optbg;
+    QTableWidget* FlexGrid;
+    QLineEdit* tkode;
+    QLineEdit* tnama;
+    QLineEdit* txtjumlah;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    QPushButton* tombol;  // "X"
+    QLineEdit* diskon;    // the line's discount, shown on demand
+    QLineEdit* txttotal;
+    QLineEdit* txtbiaya;  // freight, with its percentage
+    QLineEdit* tBiaya;
+    QLabel* Label52;
+    QLineEdit* TxtPPn;  // VAT, with its percentage
+    QLineEdit* tppn;
+    QLabel* Label53;
+    QLineEdit* totals;
+    QLineEdit* tjumlah;  // paid now
+    QLineEdit* txtuangmuka;
+    QLineEdit* txtsisa;
+    QPushButton* cekjumlah;  // "Cek Jmlh Stok", over "Simpan" until it passes
+    QPushButton* cmdCetak;
+    QPushButton* Command8;  // "...": lines of one item merged
+    QPushButton* cmdbaru;
+    QPushButton* cmdkeluar;
+    QPushButton* cmdDaftarTran;
     QGroupBox* Frame17;  // "Pembatasan hak akses"
     QLineEdit* TxtSales;
     QRadioButton* Optjual;
@@ -125,7 +171,9 @@ public:
     QPushButton* cmdSimpanPenj;
     QPushButton* Command5;  // "Preview"
 
-    // ---- order page (besides JendelaDokumen's) ----
+    // ---- order page ----
+    QGroupBox* Frame11;
+    QPushButton* cmdupdate;  // "Update" of an order opened for editing
     QGroupBox* Frame19;
     QLineEdit* txtnomor1;
     QDateEdit* DTPicker11;
@@ -167,7 +215,13 @@ public:
     QPushButton* cmdDaftarTransaksi;  // " History Bayar"
     QPushButton* cmdkeluar1;
 
-    // ---- return page (besides JendelaDokumen's) ----
+    // ---- return page ----
+    QGroupBox* Frame111;
+    QGroupBox* Frame18;  // "Pembatasan hak akses"
+    QCheckBox* Check1;   // every line of one earlier document returned
+    QLabel* Label44;
+    QLineEdit* tjumlahR;  // refunded now
+    QLineEdit* txtsisaR;
     QLineEdit* txtnomorR;
     QDateEdit* DTPicker1R;
     QLineEdit* Text2R;
@@ -204,6 +258,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+    bool belumDisimpan() const override;
 
 private:
     // What each page has of its own: its line entry and payment options, and its payment.

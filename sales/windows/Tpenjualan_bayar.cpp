@@ -156,17 +156,16 @@ bool Tpenjualan::enterBayarRetur(bool enter)
 
 // ---- payment ------------------------------------------------------------------------------------
 
+// "Kas", "Bank" or "BG" in `Combo2`: the way of the page shown. The other pages keep theirs; each
+// is set back to cash when it is shown again or reset.
 void Tpenjualan::pilihCara(int posisi)
 {
     const Halaman kini = halaman();
     if (posisi == 0) {
-        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
-            hal(h).kas->setChecked(true);
-            pilihKas(h);
-        }
+        hal(kini).kas->setChecked(true);
+        pilihKas(kini);
     } else if (posisi == 1) {
-        for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur})
-            hal(h).bank->setChecked(true);
+        hal(kini).bank->setChecked(true);
         pilihBank(kini);
     } else if (posisi == 2) {
         hal(kini).bg->setChecked(true);

@@ -13,6 +13,7 @@
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -51,6 +52,8 @@ void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali)
     connect(cmdbaru, &QPushButton::clicked, this, &JendelaDokumenStok::baru);
     connect(CmdCetak, &QPushButton::clicked, this, &JendelaDokumenStok::cetak);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    // Lines that "Cetak" has not yet followed with a save are asked about before the window goes.
+    ui::tanyaSebelumTutup(this, [this] { return grid->jumlahBaris() > 0 && !CmdCetak->isEnabled(); });
 }
 
 void JendelaDokumenStok::kosongkanDokumen()

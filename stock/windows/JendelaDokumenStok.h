@@ -62,7 +62,8 @@ protected:
     void pasangGrid(const GridStok::Opsi& opsi);
 
     // Once everything is made and laid out: Enter moves on as Tab (except in the grid's editors
-    // and `kecuali`), the reference is limited, and the four buttons do their steps.
+    // and `kecuali`), the reference is limited, the four buttons do their steps, and closing with
+    // lines not saved asks first (ui/tanya_tutup.h).
     void ikat(const QList<QWidget*>& kecuali = {});
 
     // The start of "Transaksi Baru": the lines emptied, reference "-", total "0".

@@ -31,6 +31,7 @@
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -101,6 +102,21 @@ protected:
 };
 
 }  // namespace
+
+// Closing with a voucher entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaTkas, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       Tkas& t = buka();
+                       return std::pair<QWidget*, QPushButton*>{&t, t.cmdkeluar};
+                   },
+                   [&] {
+                       w->txtref->setText(QStringLiteral("REF-1"));
+                       isiKas(kPenjualan, QStringLiteral("100"));
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->aturanKas().jumlahBaris(); }},
+                  perekam);
+}
 
 TEST_F(JendelaTkas, DibukaDiHalamanKas)
 {

@@ -18,6 +18,7 @@
 #include "platform/report/pratinjau.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 
@@ -66,6 +67,22 @@ protected:
 };
 
 }  // namespace
+
+// Closing with a journal entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaIsiJurnal, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       w = std::make_unique<Isijurnal>(d.db(), sesi);
+                       w->show();
+                       return std::pair<QWidget*, QPushButton*>{w.get(), w->cmdkeluar};
+                   },
+                   [&] {
+                       isiBaris(kKas, QStringLiteral("1000"));
+                       isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("1000"));
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->aturan().jumlahBaris(); }},
+                  perekam);
+}
 
 TEST_F(JendelaIsiJurnal, DibukaKosongDenganNomorBerikut)
 {

@@ -33,6 +33,7 @@
 #include "receivables/windows/Dhutang.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -502,6 +503,75 @@ TEST_F(JendelaPembelian, BankDipilihDipakaiSimpan)
     t.cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(satu(QStringLiteral("SELECT kredit FROM djurnal WHERE perkiraan = '01.112'")), QStringLiteral("2000"));
+}
+
+// Cash after another way in the same window: a bank purchase saved, "Transaksi Baru", "BG" chosen
+// and left, then "Kas": the purchase is paid from cash. "Bank" on the order frame leaves the
+// purchase frame's way alone.
+TEST_F(JendelaPembelian, KasSetelahBankDanGiro)
+{
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES ('BCA', 'Bank BCA', "
+                              "'01.112', 'Bank BCA', '0123')"));
+    TPembelian& t = buka();
+    const auto isi = [&] {
+        pilihPemasok(t);
+        tambahBaris(t, 1);
+        t.tjumlah->setText(QStringLiteral("2000"));
+        t.htotal();
+    };
+    const auto cara = [&](int i) {
+        t.Combo2->setCurrentIndex(i);
+        emit t.Combo2->activated(i);
+    };
+    isi();
+    cara(1);
+    ASSERT_TRUE(Dbank::aktif());
+    Dbank::aktif()->Command3->click();
+    hapusTertunda();
+    t.cmdsimpan->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+
+    t.cmdbaru->click();
+    isi();
+    cara(2);
+    ASSERT_TRUE(pbg::aktif());
+    pbg::aktif()->close();
+    hapusTertunda();
+    cara(0);
+    perekam.bersihkan();
+    t.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT cara_bayar FROM hpembelian ORDER BY nomor")),
+              (QStringList{QStringLiteral("Bank"), QStringLiteral("Kas")}));
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || kredit FROM djurnal "
+                                           "WHERE kredit <> 0 AND perkiraan LIKE '01.11%' ORDER BY ID")),
+              (QStringList{QStringLiteral("01.112 2000.0"), QStringLiteral("01.111 2000.0")}));
+
+    t.Combo1->setCurrentIndex(TPembelian::HOrder);
+    emit t.Combo1->activated(TPembelian::HOrder);
+    cara(1);
+    ASSERT_TRUE(Dbank::aktif());
+    Dbank::aktif()->close();
+    hapusTertunda();
+    EXPECT_TRUE(t.optbank0->isChecked());
+    EXPECT_TRUE(t.optkas->isChecked());
+    EXPECT_FALSE(t.optbank->isChecked());
+    EXPECT_TRUE(t.optkas1->isChecked());
+}
+
+// Closing with a purchase entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaPembelian, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       TPembelian& t = buka();
+                       return std::pair<QWidget*, QPushButton*>{&t, t.cmdkeluar};
+                   },
+                   [&] {
+                       pilihPemasok(*w);
+                       tambahBaris(*w, 1);
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(TPembelian::HBeli); }},
+                  perekam);
 }
 
 // A sale handed over by the transfer fills the grid, ticks "Transfer" and is totalled; more

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/databg.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
@@ -25,6 +26,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 
@@ -493,6 +495,88 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan")),
               QStringList{QStringLiteral("A1|1|PCS|1000|1000")});
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM piutang WHERE sisa = 600"))->toInt(), 1);
+}
+
+// Cash after another way in the same window: a bank invoice saved, "Transaksi Baru", then "BG"
+// chosen and left, then "Kas". The cash invoice is saved and booked to cash, as the screen says.
+TEST_F(JendelaTpenjualan, KasSetelahBankDanGiro)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    Tpenjualan& t = buka();
+    const auto isiFaktur = [&] {
+        t.txtkode->setText(QStringLiteral("C01"));
+        t.txtnama->setText(QStringLiteral("Toko Sinar"));
+        tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+        t.tjumlah->setFocus();
+        t.tjumlah->setText(QStringLiteral("1000"));
+        enter(t.tjumlah);
+    };
+    isiFaktur();
+    pilihCara(t, 1);
+    ASSERT_TRUE(Dbank::aktif());
+    Dbank::aktif()->Command4->click();
+    hapusTertunda();
+    t.cmdSimpanPenj->click();
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+
+    t.cmdbaru->click();
+    EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+    isiFaktur();
+    pilihCara(t, 2);
+    ASSERT_TRUE(databg::aktif());
+    databg::aktif()->close();
+    hapusTertunda();
+    pilihCara(t, 0);
+    rekam.bersihkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT cara_bayar FROM hpenjualan ORDER BY nomor")),
+              (QStringList{QStringLiteral("Bank"), QStringLiteral("Kas")}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || debet FROM djurnal "
+                                                "WHERE debet <> 0 AND perkiraan LIKE '01.11%' ORDER BY ID")),
+              (QStringList{QStringLiteral("01.112 1000.0"), QStringLiteral("01.111 1000.0")}));
+}
+
+// A way chosen on the order or return page is that page's: the invoice page keeps "Kas".
+TEST_F(JendelaTpenjualan, CaraBayarTiapHalaman)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 1);
+    pilihCara(t, 1);
+    ASSERT_TRUE(Dbank::aktif());
+    Dbank::aktif()->close();
+    hapusTertunda();
+    EXPECT_TRUE(t.Optbank1->isChecked());
+    pilihHalaman(t, 2);
+    pilihCara(t, 1);
+    ASSERT_TRUE(Dbank::aktif());
+    Dbank::aktif()->close();
+    hapusTertunda();
+    EXPECT_TRUE(t.optbankR->isChecked());
+    EXPECT_FALSE(t.optkasR->isChecked());
+    EXPECT_TRUE(t.optkas->isChecked());
+    EXPECT_FALSE(t.optbank->isChecked());
+    EXPECT_FALSE(t.optbg->isChecked());
+    EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+}
+
+// Closing with an invoice entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaTpenjualan, TanyaSebelumTutup)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    ujiTanyaTutup({[&] {
+                       Tpenjualan& t = buka();
+                       return std::pair<QWidget*, QPushButton*>{&t, t.cmdkeluar};
+                   },
+                   [&] {
+                       w->txtkode->setText(QStringLiteral("C01"));
+                       w->txtnama->setText(QStringLiteral("Toko Sinar"));
+                       tambahBaris(w->tkode, w->jual, QStringLiteral("A1"));
+                   },
+                   [&] { w->cmdSimpanPenj->click(); }, [&] { return w->editor(H::Faktur)->aturan().jumlahBaris(); }},
+                  rekam);
 }
 
 // The return page's save: the question for a rest, the failure message, the buttons after a save

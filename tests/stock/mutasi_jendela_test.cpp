@@ -33,6 +33,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -109,6 +110,22 @@ protected:
 };
 
 }  // namespace
+
+// Closing with a transfer entered and not saved asks first (tests/ui/tutup_uji.h).
+TEST_F(JendelaMutasi, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       Mutasi& m = buka();
+                       return std::pair<QWidget*, QPushButton*>{&m, m.cmdkeluar};
+                   },
+                   [&] { ketikBaris(*w, QStringLiteral("A1"), QStringLiteral("1")); },
+                   [&] {
+                       w->txtket->setText(QStringLiteral("Isi rak depan"));
+                       w->cmdsimpan->click();
+                   },
+                   [&] { return w->grid->jumlahBaris(); }},
+                  perekam);
+}
 
 TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
 {

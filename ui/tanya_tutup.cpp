@@ -1,0 +1,46 @@
+#include "ui/tanya_tutup.h"
+
+#include <QCloseEvent>
+#include <QObject>
+#include <QWidget>
+
+#include "ui/pesan.h"
+
+namespace selvantar::ui {
+
+namespace {
+
+class PenjagaTutup : public QObject {
+public:
+    PenjagaTutup(QWidget* jendela, std::function<bool()> belumDisimpan)
+        : QObject(jendela), jendela_(jendela), belumDisimpan_(std::move(belumDisimpan))
+    {
+        jendela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override
+    {
+        if (objek != jendela_ || peristiwa->type() != QEvent::Close || !belumDisimpan_())
+            return false;
+        if (konfirmasi(jendela_, teksBelumDisimpan()))
+            return false;
+        peristiwa->ignore();
+        return true;
+    }
+
+private:
+    QWidget* jendela_;
+    std::function<bool()> belumDisimpan_;
+};
+
+}  // namespace
+
+QString teksBelumDisimpan() { return QStringLiteral("Data belum disimpan. Keluar tanpa menyimpan ?"); }
+
+void tanyaSebelumTutup(QWidget* jendela, std::function<bool()> belumDisimpan)
+{
+    new PenjagaTutup(jendela, std::move(belumDisimpan));
+}
+
+}  // namespace selvantar::ui
