@@ -27,6 +27,9 @@ double Round(double nilai, int digit);
 // True when two amounts agree to two decimals.
 bool sama(double a, double b);
 
+// True for an amount that is 0 to two decimals.
+inline bool nol(double nilai) { return sama(nilai, 0); }
+
 // True for a value that holds a number (not text that looks like one).
 bool adalahAngka(const QVariant& nilai);
 

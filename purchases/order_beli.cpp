@@ -18,8 +18,6 @@
 namespace selvantar::order_beli {
 namespace {
 
-bool nol(double nilai) { return angka::sama(nilai, 0); }
-
 dokumen::Ditolak orderDihapus(const QString& noPo)
 {
     return dokumen::sudahBerubah(QStringLiteral("Order %1 sudah dihapus").arg(noPo));
@@ -115,7 +113,7 @@ Tersimpan tulis(Simpanan& s, const OrderBeli& o)
     Tersimpan t;
     t.nomor = s.ambilNomor(o.nomor);
     mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, o.kodePemasok);
-    if (!nol(o.uangMuka))
+    if (!angka::nol(o.uangMuka))
         tulisUangMuka(s, o, t);
     QVariantList nilai = kolomKepala(o);
     nilai.prepend(t.nomor);
@@ -162,7 +160,7 @@ QDate kadaluwarsa(const QDate& tanggal, int masa) { return tanggal.addDays(masa)
 void periksa(const QSqlDatabase& db, const OrderBeli& o)
 {
     periksaIsi(db, o);
-    if (nol(o.uangMuka))
+    if (angka::nol(o.uangMuka))
         return;
     dokumen::periksaCaraBayar(o.uangMuka, o.caraBayar != pembelian::CaraBayar::BelumDipilih);
     if (o.caraBayar == pembelian::CaraBayar::Bank && (!o.bank || o.bank->perkiraan.trimmed().isEmpty()))
@@ -306,7 +304,7 @@ bool bolehEdit(const QVector<BarisTersimpan>& baris)
     double diterima = 0;
     for (const BarisTersimpan& b : baris)
         diterima += b.jumlahTerima;
-    return nol(diterima);
+    return angka::nol(diterima);
 }
 
 std::optional<OrderDibaca> bacaOrder(const QSqlDatabase& db, const QString& noPo)
@@ -389,7 +387,7 @@ TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& o, const
         t.satuan2 = t.satuan3 = N;
         t.harga = k != 0 ? o.harga / k : o.harga;
     };
-    const bool diterima = !nol(jt);
+    const bool diterima = !angka::nol(jt);
     if (sama(satuan, N) && sama(o.satuan1, N)) {
         t.jumlahTerima = jt + q;
         t.sisa = jo - t.jumlahTerima;
@@ -459,7 +457,7 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, co
 
 void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka)
 {
-    const QString status = nol(sisa) || sisa < 0 ? kodeStatus(Tab::SudahDikirim) : kodeStatus(Tab::BelumDikirim);
+    const QString status = angka::nol(sisa) || sisa < 0 ? kodeStatus(Tab::SudahDikirim) : kodeStatus(Tab::BelumDikirim);
     if (uangMuka)
         sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET sisa = ?, status = ?, uang_muka = ? WHERE no_po = ?"),
                       {sisa, status, *uangMuka, noPo});

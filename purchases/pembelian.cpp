@@ -22,8 +22,6 @@
 namespace selvantar::pembelian {
 namespace {
 
-bool nol(double nilai) { return angka::sama(nilai, 0); }
-
 QString kodeJenis(Jenis jenis)
 {
     switch (jenis) {
@@ -123,20 +121,20 @@ void bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, double u
     const double T = p.totals;
     const double P = p.bayar;
     const QString& order = p.nomorOrder;
-    if (!nol(uangMuka)) {
-        if (nol(P)) {
+    if (!angka::nol(uangMuka)) {
+        if (angka::nol(P)) {
             j.baris << barisUangMuka(s.db(), 0, T);
         } else {
             if (angka::bulat2(P) > angka::bulat2(T))
                 j.baris << barisUangMuka(s.db(), P - T, 0);
-            else if (!nol(T - P))
+            else if (!angka::nol(T - P))
                 j.baris << barisUangMuka(s.db(), 0, T - P);
             tulisPembayaran(s, j, p, t.nomor, t);
         }
-        order_beli::catatJhutang(s, order, p.kodePemasok, 0, nol(P) ? T : T - P, true);
+        order_beli::catatJhutang(s, order, p.kodePemasok, 0, angka::nol(P) ? T : T - P, true);
         return;
     }
-    if (nol(P)) {
+    if (angka::nol(P)) {
         t.nomorHutang = simpanHutang(s, p, t.nomor);
         const mitra::AkunMitra a = mitra::akun(s.db(), mitra::Jenis::Pemasok, p.kodePemasok);
         j.baris.append({a.perkiraan, a.deskripsi, 0, p.sisa});
@@ -168,10 +166,10 @@ ledger::Jurnal jurnalPembelian(Simpanan& s, const barang::DaftarBarang& daftar, 
     j.baris = barisJurnal(db, daftar, p, inklusif);
     if (p.jenis == Jenis::DariOrder) {
         bayarDariOrder(s, j, p, uangMuka, t);
-    } else if (nol(p.sisa)) {
+    } else if (angka::nol(p.sisa)) {
         tulisPembayaran(s, j, p, nomor, t);
     } else {
-        if (!nol(p.bayar))
+        if (!angka::nol(p.bayar))
             tulisPembayaran(s, j, p, nomor, t);
         j.baris.append({pemasok.perkiraan, pemasok.deskripsi, 0, p.sisa});
     }
@@ -238,9 +236,9 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
     panjang::periksa({{p.namaPemasok, panjang::nama}, {p.keterangan, panjang::lain}, {p.referensi, panjang::pendek}});
     dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
     // A payment through the bank needs the bank's account for its journal line.
-    if (p.caraBayar == CaraBayar::Bank && !nol(p.bayar) && p.perkiraanBank.trimmed().isEmpty())
+    if (p.caraBayar == CaraBayar::Bank && !angka::nol(p.bayar) && p.perkiraanBank.trimmed().isEmpty())
         throw GalatData(pesanPilihCaraBayar());
-    if (p.caraBayar == CaraBayar::BG && !nol(p.bayar))
+    if (p.caraBayar == CaraBayar::BG && !angka::nol(p.bayar))
         if (const QString pesan = giro::periksaSimpan(p.giro, p.bayar); !pesan.isEmpty())
             throw GalatData(pesan);
     const barang::DaftarBarang daftar(db, kodeBarang(p));
@@ -261,7 +259,7 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 void hutangDariOrder(Simpanan& s, const Pembelian& p, double uangMuka, Tersimpan& t)
 {
     const double rest = p.totals - uangMuka - p.bayar;
-    if ((nol(uangMuka) && nol(p.bayar)) || angka::bulat2(rest) <= 0)
+    if ((angka::nol(uangMuka) && angka::nol(p.bayar)) || angka::bulat2(rest) <= 0)
         return;
     pos_terbuka::Dokumen d;
     d.tanggal = p.tanggal;
@@ -310,7 +308,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
         const ledger::Jurnal j = jurnalPembelian(s, daftar, pemasok, p, t, inklusif, uangMuka);
         ledger::periksaSeimbang(j.baris);
         t.nomorJurnal = ledger::tulisJurnal(s, j);
-        if (!nol(p.sisa) && !dariOrder)
+        if (!angka::nol(p.sisa) && !dariOrder)
             t.nomorHutang = simpanHutang(s, p, t.nomor);
     }
     tulisKepala(s, p, t.nomor, inklusif);
@@ -354,7 +352,7 @@ QList<ledger::BarisJurnal> barisBarang(const QSqlDatabase& db, const barang::Daf
     QList<ledger::BarisJurnal> baris = persediaan.baris();
     const std::pair<const char*, double> lain[] = {{"bkb", biayaKirim}, {"pb", ppn}};
     for (const auto& [kode, nilai] : lain) {
-        if (nol(nilai))
+        if (angka::nol(nilai))
             continue;
         const Akun a = akunPeran(db, QString::fromLatin1(kode));
         const auto [debet, kreditNilai] = sisi(nilai);

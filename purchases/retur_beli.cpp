@@ -23,10 +23,8 @@
 namespace selvantar::pembelian {
 namespace {
 
-bool nol(double nilai) { return angka::sama(nilai, 0); }
-
 // The refund moves money only when there is one and the return is not a consignment.
-bool adaRefund(const ReturPembelian& r) { return !r.konsinyasi && !nol(r.refund); }
+bool adaRefund(const ReturPembelian& r) { return !r.konsinyasi && !angka::nol(r.refund); }
 
 QString pesanSisaBelumDitentukan()
 {
@@ -46,7 +44,7 @@ ledger::Jurnal jurnalRetur(const QSqlDatabase& db, const ReturPembelian& r, cons
     j.jumlah = r.totals;
     if (adaRefund(r))
         j.baris = pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
-    if (!nol(r.sisa))
+    if (!angka::nol(r.sisa))
         j.baris.append({pemasok.perkiraan, pemasok.deskripsi, r.sisa, 0});
     QVector<NilaiBarang> nilaiBarang;
     QStringList kode;
@@ -189,7 +187,7 @@ public:
                           {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan2, a.isi.satuan3, a.isi.harga, a.rowid});
             return;
         }
-        if (!nol(retur.jumlah))
+        if (!angka::nol(retur.jumlah))
             throw dokumen::sudahBerubah(
                 QStringLiteral("Pembelian %1: barang %2 tidak ada lagi yang bisa diretur").arg(nomorBeli_, retur.kode));
     }
@@ -210,7 +208,7 @@ private:
 void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b, BarisAsal& asal,
                 bool inklusif)
 {
-    if (!nol(b.jumlah))
+    if (!angka::nol(b.jumlah))
         sql::jalankan(s.db(),
                       QStringLiteral("INSERT INTO drbeli (ID, nomor, kode, nama, jumlah, satuan, harga, total) "
                                      "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM drbeli), ?, ?, ?, ?, ?, ?, ?)"),
@@ -259,7 +257,7 @@ ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
         t.nomorJurnal = ledger::tulisJurnal(s, j);
         if (adaRefund(r))
             catatRefund(s, r, t.nomor, pemasok, t);
-        if (!nol(r.sisa))
+        if (!angka::nol(r.sisa))
             t.nomorHutang = catatSisa(s, r, t.nomor);
     }
     tulisKepala(s, r, t.nomor);
@@ -310,7 +308,7 @@ QString periksaPotongHutang(const QSqlDatabase& db, const QString& kodePemasok, 
 {
     if (kodePemasok.trimmed().isEmpty())
         return pesanPilihPemasok();
-    if (nol(total))
+    if (angka::nol(total))
         return pesanTransaksiDulu();
     if (pelunasan::bacaTerbuka(db, pos_terbuka::Sisi::Hutang, kodePemasok.trimmed()).isEmpty())
         return pesanTidakAdaHutang();
@@ -319,7 +317,7 @@ QString periksaPotongHutang(const QSqlDatabase& db, const QString& kodePemasok, 
 
 bool perluTanyaSisa(const ReturPembelian& r)
 {
-    return !r.konsinyasi && !nol(r.sisa) && r.potong == PotongHutang::Belum;
+    return !r.konsinyasi && !angka::nol(r.sisa) && r.potong == PotongHutang::Belum;
 }
 
 void periksaIsiRetur(const ReturPembelian& r)
@@ -333,7 +331,7 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     periksaIsiRetur(r);
     if (angka::bulat2(r.sisa) < 0)
         throw GalatData(pesanSisaNegatif());
-    if (!r.konsinyasi && !nol(r.sisa) &&
+    if (!r.konsinyasi && !angka::nol(r.sisa) &&
         (r.potong == PotongHutang::Belum || (r.potong == PotongHutang::Pilihan && r.nomorHutang.trimmed().isEmpty())))
         throw GalatData(pesanSisaBelumDitentukan());
     // The refund's lines are only read here: a bank not chosen, no 'kas' link or a giro that

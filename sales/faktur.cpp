@@ -24,8 +24,6 @@
 namespace selvantar::penjualan {
 namespace {
 
-bool nol(double nilai) { return angka::sama(nilai, 0); }
-
 // `cara_bayar`: cash (or no way chosen) with nothing paid leaves everything on credit.
 QString teksCaraBayar(const Faktur& f) { return penjualan::teksCaraBayar(f.caraBayar, f.bayar, QStringLiteral("Hutang")); }
 
@@ -80,13 +78,13 @@ QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, doubl
 QString bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QString& nomor)
 {
     const double selisih = f.totals - f.bayar;
-    if (!nol(selisih)) {
+    if (!angka::nol(selisih)) {
         const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
         j.baris << (selisih > 0 ? debet(umj.perkiraan, umj.deskripsi, selisih)
                                 : kredit(umj.perkiraan, umj.deskripsi, -selisih));
         order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, selisih, 0);
     }
-    return nol(f.bayar) ? QString() : tulisPembayaran(s, j, f, nomor);
+    return angka::nol(f.bayar) ? QString() : tulisPembayaran(s, j, f, nomor);
 }
 
 // What the order's invoices billed beyond every down payment of its chain (`lebih`, above 0):
@@ -161,9 +159,9 @@ struct Jurnal2 {
 // journal: cost per account, then inventory per account, each c = small units × average cost.
 void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, Jurnal2& j)
 {
-    if (!nol(f.biayaKirim))
+    if (!angka::nol(f.biayaKirim))
         j.jual.baris << barisPeran(db, QStringLiteral("bkj"), 0, f.biayaKirim);
-    if (!nol(f.ppn))
+    if (!angka::nol(f.ppn))
         j.jual.baris << barisPeran(db, QStringLiteral("pj"), 0, f.ppn);
     ledger::BarisPerAkun pendapatan;
     ledger::BarisPerAkun biaya;
@@ -242,12 +240,12 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     const bool dariOrder = f.jenis == Jenis::DariOrder;
     if (dariOrder) {
         t.nomorGiro = bayarDariOrder(s, j.jual, f, t.nomor);
-    } else if (nol(f.sisa)) {
+    } else if (angka::nol(f.sisa)) {
         t.nomorGiro = tulisPembayaran(s, j.jual, f, t.nomor);
     } else {
         t.nomorPiutang =
             simpan_piutang(s, f, t.nomor, f.sisa, f.jenis == Jenis::Penyesuaian ? f.dariNomor : f.referensi);
-        if (!nol(f.bayar))
+        if (!angka::nol(f.bayar))
             t.nomorGiro = tulisPembayaran(s, j.jual, f, t.nomor);
         j.jual.baris << debet(akunPelanggan.perkiraan, akunPelanggan.deskripsi, f.sisa);
     }
@@ -308,7 +306,7 @@ QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
     case CaraBayar::BelumDipilih:
         break;
     }
-    return nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
+    return angka::nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
 }
 
 QString pesanStokKurang(const barang::Barang& item) { return barang::pesanStokKurang(item); }
@@ -338,7 +336,7 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
     panjang::periksa({{f.namaPelanggan, panjang::nama}, {f.sales, panjang::nama}, {f.keterangan, panjang::lain},
                       {f.referensi, panjang::pendek}});
     periksaBayar(f.caraBayar, f.bayar, f.bank, f.giro);
-    if (f.jenis != Jenis::DariOrder && !nol(f.uangMukaOrder))
+    if (f.jenis != Jenis::DariOrder && !angka::nol(f.uangMukaOrder))
         throw GalatData(pesanUangMukaTanpaOrder());
     if (f.jenis == Jenis::DariOrder) {
         QStringList kode;

@@ -21,8 +21,6 @@ namespace {
 
 using pos_terbuka::Sisi;
 
-bool nol(double nilai) { return angka::sama(nilai, 0); }
-
 bool samaSatuan(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // A receivable number chosen for the rest (not "t", not empty).
@@ -49,7 +47,7 @@ bool menutupSisa(double sisaPiutang, double sisaRetur) { return angka::bulat2(si
 // since a receipt or another return may reduce it in between.
 QString piutangTidakMenutup(const QSqlDatabase& db, const Retur& r)
 {
-    if (nol(r.sisa) || !adaPiutangDipilih(r))
+    if (angka::nol(r.sisa) || !adaPiutangDipilih(r))
         return {};
     const QString nomor = r.nomorPiutang.trimmed();
     const std::optional<double> sisa = sisaPiutang(db, nomor);
@@ -70,7 +68,7 @@ void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
                    r.nomorJual.isEmpty() ? QStringLiteral("-") : r.nomorJual, r.keterangan, r.kodePelanggan,
                    r.namaPelanggan, teksCaraBayarRetur(r), r.total, r.biayaKirim, r.totals, r.ppn});
     for (const BarisRetur& b : r.baris) {
-        if (nol(b.jumlah))
+        if (angka::nol(b.jumlah))
             continue;
         sql::jalankan(s.db(),
                       QStringLiteral("INSERT INTO drjual (ID, nomor, kode, nama, jumlah, total, harga, satuan) "
@@ -105,7 +103,7 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     catatKembali(t, item, b.satuan, b.jumlah);
     // The page was filled with what was left to return as the pick read it; another return of
     // the sale may have taken part of it since.
-    if (t.sisa < 0 && !nol(t.sisa))
+    if (t.sisa < 0 && !angka::nol(t.sisa))
         throw dokumen::sudahBerubah(
             QStringLiteral("Barang %1 pada penjualan %2 tinggal %3 %4 yang belum diretur")
                 .arg(b.kode, nomorJual, QString::number(sebelum.sisa, 'g', 15), sebelum.satuan3));
@@ -218,13 +216,13 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
 
     // The sales journal: revenue, freight and VAT back, then where the value goes.
     jual.baris = pendapatan.baris();
-    if (!nol(r.biayaKirim))
+    if (!angka::nol(r.biayaKirim))
         jual.baris << barisPeran(s.db(), QStringLiteral("bkj"), r.biayaKirim, 0);
-    if (!nol(r.ppn))
+    if (!angka::nol(r.ppn))
         jual.baris << barisPeran(s.db(), QStringLiteral("pj"), r.ppn, 0);
-    if (!nol(r.bayar))
+    if (!angka::nol(r.bayar))
         tulisRefund(s, jual, r, t);
-    if (!nol(r.sisa)) {
+    if (!angka::nol(r.sisa)) {
         jual.baris << ledger::BarisJurnal{akunPelanggan.perkiraan, akunPelanggan.deskripsi, 0, r.sisa};
         tulisSisa(s, r, t);
     }
@@ -256,13 +254,13 @@ QString teksCaraBayarRetur(const Retur& r)
     return teksCaraBayar(r.caraBayar, r.bayar, QStringLiteral("Potong Piutang"));
 }
 
-bool perluTanyaSisa(const Retur& r) { return !nol(r.sisa) && r.nomorPiutang.isEmpty(); }
+bool perluTanyaSisa(const Retur& r) { return !angka::nol(r.sisa) && r.nomorPiutang.isEmpty(); }
 
 void periksaRetur(const QSqlDatabase& db, const Retur& r)
 {
     dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
     panjang::periksa({{r.namaPelanggan, panjang::nama}, {r.keterangan, panjang::lain}});
-    if (!nol(r.bayar)) {
+    if (!angka::nol(r.bayar)) {
         if (r.caraBayar == CaraBayar::Bank && (!r.bank || r.bank->perkiraan.trimmed().isEmpty()))
             throw GalatData(dokumen::pesanPilihCaraBayar());
         if (r.caraBayar == CaraBayar::BG) {
@@ -295,7 +293,7 @@ void catatKembali(BarisTerjual& b, const barang::Barang& item, const QString& sa
     const bool kembaliBesar = !kembaliKecil && samaSatuan(satuan, item.bunit);
     const bool jualKecil = samaSatuan(b.satuan, item.nunit);
     const bool jualBesar = samaSatuan(b.satuan, item.bunit);
-    const bool belumKembali = nol(b.jmlKembali);
+    const bool belumKembali = angka::nol(b.jmlKembali);
     // The count moves to small units: what came back so far, the rest and the price with it.
     const auto keKecil = [&](double kembaliKecil) {
         b.jmlKembali = kembaliKecil;
