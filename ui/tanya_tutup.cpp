@@ -1,6 +1,7 @@
 #include "ui/tanya_tutup.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
 
@@ -21,7 +22,17 @@ public:
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override
     {
-        if (objek != jendela_ || peristiwa->type() != QEvent::Close || !belumDisimpan_())
+        if (objek != jendela_)
+            return false;
+        // Esc that no field or open cell took for itself closes the window, by the same question.
+        if (peristiwa->type() == QEvent::KeyPress) {
+            const auto* tombol = static_cast<QKeyEvent*>(peristiwa);
+            if (tombol->key() != Qt::Key_Escape || tombol->modifiers() != Qt::NoModifier)
+                return false;
+            jendela_->close();
+            return true;
+        }
+        if (peristiwa->type() != QEvent::Close || !belumDisimpan_())
             return false;
         if (konfirmasi(jendela_, teksBelumDisimpan()))
             return false;

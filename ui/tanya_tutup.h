@@ -1,6 +1,7 @@
 #pragma once
 // A document window that holds lines not yet saved asks before it closes, however it is closed:
-// its "Keluar", its close box (of its frame in the main window, or its own), the program closing.
+// its "Keluar", Esc (one that no field or open cell takes for itself), its close box (of its frame
+// in the main window, or its own), the program closing.
 // The question is "Data belum disimpan. Keluar tanpa menyimpan ?"; No keeps the window open with
 // everything as typed. A window with nothing entered, or just saved, closes without a word.
 //

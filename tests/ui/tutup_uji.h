@@ -1,8 +1,8 @@
 #pragma once
 // The closing rule every document window keeps (ui/tanya_tutup.h), as one table a window's test
 // runs on its own kind: nothing entered closes at once; a line entered asks "Data belum disimpan.
-// Keluar tanpa menyimpan ?" by "Keluar" and by the close box, No keeping the window with its
-// line, Yes closing it; Esc closes nothing; just saved closes without a word.
+// Keluar tanpa menyimpan ?" by "Keluar", by Esc and by the close box, No keeping the window with
+// its line, Yes closing it; just saved closes without a word.
 #include <functional>
 #include <utility>
 
@@ -57,7 +57,8 @@ inline void ujiTanyaTutup(const JendelaTutup& j, ui::PerekamPesan& rekam)
     const Kasus kasus[] = {
         {Kosong, CaraTutup::Keluar, true, false, true},     {Diisi, CaraTutup::Keluar, false, true, false},
         {Diisi, CaraTutup::Keluar, true, true, true},       {Diisi, CaraTutup::KotakTutup, false, true, false},
-        {Diisi, CaraTutup::KotakTutup, true, true, true},   {Diisi, CaraTutup::Esc, true, false, false},
+        {Diisi, CaraTutup::KotakTutup, true, true, true},   {Kosong, CaraTutup::Esc, true, false, true},
+        {Diisi, CaraTutup::Esc, false, true, false},        {Diisi, CaraTutup::Esc, true, true, true},
         {Disimpan, CaraTutup::KotakTutup, true, false, true},
     };
     for (const Kasus& k : kasus) {
