@@ -117,7 +117,7 @@ TEST_F(Mutasi_, KeEtalaseTidakMelewatiStokGudang)
         d.jalankan(QStringLiteral("DELETE FROM hmutasi; DELETE FROM dmutasi; UPDATE barang SET jumlah_akhir = 100, "
                                   "jumlah_etalase = 5 WHERE kode = 'A1'; UPDATE barang SET jumlah_akhir = 3, "
                                   "jumlah_etalase = 0 WHERE kode = 'B2'"));
-        d.jalankan(QStringLiteral("UPDATE jumlahakhir SET Status = '%1'").arg(QLatin1String(k.setelan)));
+        sql::jalankan(d.db(), QStringLiteral("UPDATE jumlahakhir SET Status = ?"), {QString::fromLatin1(k.setelan)});
         if (!*k.pesan) {
             simpan(mutasi::Arah::GudangKeEtalase, k.baris);
             EXPECT_EQ(hitung(QStringLiteral("hmutasi")), 1);
