@@ -88,11 +88,11 @@ QVector<qint64> bagiBulat(const QVector<double>& bagian, qint64 jumlah)
 void bagiKeBaris(QVector<BarisOf>& baris, qint64 dppFaktur, qint64 ppnFaktur)
 {
     const bool ppnDiBaris =
-        std::any_of(baris.cbegin(), baris.cend(), [](const BarisOf& b) { return !angka::sama(b.ppnPersis, 0); });
+        std::any_of(baris.cbegin(), baris.cend(), [](const BarisOf& b) { return !angka::nol(b.ppnPersis); });
     double dppSemua = 0;
     for (const BarisOf& b : baris)
         dppSemua += b.dppPersis;
-    const double tarif = angka::sama(dppSemua, 0) ? 0.0 : static_cast<double>(ppnFaktur) / dppSemua;
+    const double tarif = angka::nol(dppSemua) ? 0.0 : static_cast<double>(ppnFaktur) / dppSemua;
     QVector<double> dpp, ppn;
     for (const BarisOf& b : baris) {
         dpp << b.dppPersis;
