@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "app/daftar_semua.h"
 #include "core/berkas_database.h"
 #include "core/database.h"
+#include "core/log_program.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
 #include "ui/pesan.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvantar"));
+    // The log file the messages of a failure point to, in the user's own data folder.
+    selvantar::logprogram::pasang(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     selvantar::rahasia::setelFolderProgram(QApplication::applicationDirPath());
     selvantar::daftarSemuaJendela();
 
