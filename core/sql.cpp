@@ -60,7 +60,7 @@ QString teksSebab(SebabGagal sebab)
 {
     switch (sebab) {
     case SebabGagal::TidakAda:
-        return QStringLiteral("file database tidak ada di tempat yang disebut");
+        return QStringLiteral("file database tidak ada");
     case SebabGagal::Sibuk:
         return QStringLiteral("file database sedang dipakai program lain (menyimpan, menghitung ulang atau menyalin)");
     case SebabGagal::HanyaBaca:
@@ -73,7 +73,7 @@ QString teksSebab(SebabGagal sebab)
     case SebabGagal::Rusak:
         return QStringLiteral("file database rusak");
     case SebabGagal::BukanMilik:
-        return QStringLiteral("file ini bukan database program ini atau password databasenya berbeda");
+        return QStringLiteral("bukan database program ini atau password databasenya berbeda");
     case SebabGagal::Lain:
         break;
     }

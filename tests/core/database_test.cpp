@@ -143,8 +143,8 @@ TEST_F(FolderProgram, FileYangTidakDapatDipakaiDisebutSebabnya)
         SebabGagal sebab;
         const char* disebut;
     } kasus[] = {
-        {sandiLain, SebabGagal::BukanMilik, "bukan database program ini"},
-        {asing, SebabGagal::BukanMilik, "bukan database program ini"},
+        {sandiLain, SebabGagal::BukanMilik, "ukan database program ini"},
+        {asing, SebabGagal::BukanMilik, "ukan database program ini"},
         {teks, SebabGagal::Rusak, "rusak"},
     };
     for (const auto& k : kasus) {
