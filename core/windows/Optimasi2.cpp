@@ -142,10 +142,11 @@ void Optimasi2::simpan(Lanjut lanjut)
     const std::optional<QString> tujuan = tujuanBerkas(this, *berkas, Text1, sumber);
     if (!tujuan)
         return;
-    if (!salinAtauLapor(this, P1, QStringLiteral("Database gagal dicopy ! "),
-                        [&](const berkas_database::Kemajuan& kemajuan) {
-                            berkas_database::salin(sumber, *tujuan, kemajuan);
-                        }))
+    // On a thread of its own: the check of a large copy takes long, and the window must not freeze.
+    if (!salinDiLatarAtauLapor(this, P1, QStringLiteral("Database gagal dicopy ! "),
+                               [&](const berkas_database::Kemajuan& kemajuan) {
+                                   berkas_database::salin(sumber, *tujuan, kemajuan);
+                               }))
         return;
     ui::pesan(this, QStringLiteral("Database sudah dicopy !"));
     emit tersalin();
