@@ -9,6 +9,7 @@
 #include "core/berkas_database.h"
 #include "core/database.h"
 #include "core/log_program.h"
+#include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
 #include "ui/pesan.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     for (const QString& folder : {QFileInfo(selvantar::database::koneksi().databaseName()).absolutePath(),
                                   QDir::homePath()})
         selvantar::berkas_database::bersihkanSementara(folder);
+    // A "Lokasi.txt" write cut off at its rename.
+    selvantar::lokasi::bersihkanSisa(selvantar::lokasi::folderProgram());
 
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {

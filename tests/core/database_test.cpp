@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -42,6 +43,35 @@ TEST(Lokasi, TulisLaluBaca)
     EXPECT_EQ(f.readAll(), QByteArray("\"/data/toko.db\"\r\n"));
     EXPECT_EQ(lokasi::baca(dir.path()), QStringLiteral("/data/toko.db"));
     EXPECT_FALSE(lokasi::baca(dir.path() + QStringLiteral("/tidakada")).has_value());
+}
+
+// A write cut off at its rename leaves "Lokasi.txt.XXXXXX" beside the program; the next start
+// removes it, but not the file of a write going on now, nor anything else.
+TEST(Lokasi, SisaTulisTerputusDihapus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(lokasi::tulis(dir.path(), QStringLiteral("/data/toko.db")));
+    const QDateTime lama = QDateTime::currentDateTimeUtc().addSecs(-600);
+    const auto buat = [&](const char* nama, bool tua) {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(nama)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"/data/lain.db\"\r\n");
+        f.flush();
+        if (tua)
+            ASSERT_TRUE(f.setFileTime(lama, QFileDevice::FileModificationTime));
+    };
+    buat("Lokasi.txt.aB3xQ9", true);
+    buat("Lokasi.txt.Zz0000", true);
+    buat("Lokasi.txt.k2P7mN", false);
+    buat("Lokasi.txt.bak", true);
+    buat("Lokasi.txt.aB3xQ9x", true);
+    buat("lokasi.txt.aB3xQ9", true);
+
+    EXPECT_EQ(lokasi::bersihkanSisa(dir.path()), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Lokasi.txt", "Lokasi.txt.aB3xQ9x", "Lokasi.txt.bak", "Lokasi.txt.k2P7mN",
+                           "lokasi.txt.aB3xQ9"}));
+    EXPECT_EQ(lokasi::baca(dir.path()), QStringLiteral("/data/toko.db"));
 }
 
 namespace {
