@@ -69,6 +69,11 @@ QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun)
     return baris;
 }
 
+QString pesanJumlahBaris(const QString& perkiraan)
+{
+    return QStringLiteral("Jumlah perkiraan %1 harus lebih dari 0 !").arg(perkiraan.trimmed());
+}
+
 Transaksi periksa(const QSqlDatabase& db, const Transaksi& t)
 {
     // The book entry and the journal take the same texts.
@@ -77,6 +82,10 @@ Transaksi periksa(const QSqlDatabase& db, const Transaksi& t)
         bankTransaksi(db, t);
     Transaksi tersimpan = t;
     for (BarisBuku& b : tersimpan.baris) {
+        // The page fixes the direction (in or out): a line's amount is above 0. Written so that
+        // an amount that is no number is refused too.
+        if (!(angka::bulat2(b.jumlah) > 0))
+            throw GalatData(pesanJumlahBaris(b.perkiraan));
         const auto akun = ledger::akunDetail(db, b.perkiraan);
         if (!akun)
             throw GalatData(QStringLiteral("Nomor perkiraan %1 bukan perkiraan detail.").arg(b.perkiraan.trimmed()));

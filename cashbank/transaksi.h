@@ -58,9 +58,13 @@ bool dibebankanKeJob(const Transaksi& t);
 // payment's counter lines, empty on the others.
 QList<ledger::BarisJurnal> barisJurnal(const Transaksi& t, const AkunKas& akun);
 
+// "Jumlah perkiraan <perkiraan> harus lebih dari 0 !": the page fixes whether money comes in or
+// goes out, so a line's amount below 0 or at 0 has no meaning.
+QString pesanJumlahBaris(const QString& perkiraan);
+
 // Inside the caller's save, before anything is written: the voucher as it will be stored. The
-// bank of a bank voucher is in `bank`, every line's account is a detail account (its name taken
-// from `coa`), a job charged exists, the reference and the description fit the journal's
+// bank of a bank voucher is in `bank`, every line's amount is above 0 (pesanJumlahBaris), every
+// line's account is a detail account (its name taken from `coa`), a job charged exists, the reference and the description fit the journal's
 // columns. GalatData with the reason otherwise.
 Transaksi periksa(const QSqlDatabase& db, const Transaksi& t);
 

@@ -119,9 +119,18 @@ HasilTambah tambah(Simpanan& s, const TambahVoucher& t)
     return h;
 }
 
+QString pesanNominalMinus()
+{
+    return QStringLiteral("Nominal Penambahan Voucher harus lebih dari Rp 0,- ! , ulangi proses dari awal ");
+}
+
 HasilPosting posting(Simpanan& s, const QList<Penerima>& penerima, double nominal, const QDate& tanggal,
                      const QString& nomorDiLayar, const std::function<void(int)>& maju)
 {
+    // A grant adds to the balances; "Reset Saldo" is the way down. Written so that a nominal that
+    // is no number is refused too.
+    if (!(angka::bulat2(nominal) > 0))
+        throw GalatData(pesanNominalMinus());
     const QSqlDatabase& db = s.db();
     const Link link = bacaLink(db);
     isiPilihan(db, penerima, maju);

@@ -60,12 +60,16 @@ struct HasilPosting {
     int pelanggan = 0;   // the customers whose balance changed
 };
 
+// The refusal of a grant below Rp 0: the posting adds to the balances, the reset takes them down.
+QString pesanNominalMinus();
+
 // Grants `nominal` to each customer of `penerima` still on file: its stored balance grows by
 // it, with a "Posting Voucher" movement; one journal "Posting Voucher" of the whole grant
 // (Dr 'bvc', Cr 'vch'). `nomorDiLayar` gives the month of the journal's number. `maju` is told
 // how many customers are done. Refused (dokumen::Ditolak naming the customer, nothing written)
 // when a customer's stored balance is no longer the one listed: a grant or reset saved since
-// the list was read (the same list posted twice among them).
+// the list was read (the same list posted twice among them). GalatData(pesanNominalMinus),
+// nothing written, for a nominal not above 0.
 HasilPosting posting(Simpanan& simpanan, const QList<Penerima>& penerima, double nominal, const QDate& tanggal,
                      const QString& nomorDiLayar, const std::function<void(int)>& maju = {});
 

@@ -118,9 +118,29 @@ void periksaSeimbang(const QList<BarisJurnal>& baris)
         throw GalatData(QStringLiteral("Jumlah debet dan kredit harus sama !"));
 }
 
+QString pesanBarisTangan(const BarisJurnal& b)
+{
+    // Written so that an amount that is no number is refused too.
+    if (!(b.debet >= 0) || !(b.kredit >= 0) || angka::bulat2(b.debet) < 0 || angka::bulat2(b.kredit) < 0)
+        return QStringLiteral("Debet dan kredit perkiraan %1 tidak boleh kurang dari 0 !").arg(b.perkiraan.trimmed());
+    if (angka::nol(b.debet) == angka::nol(b.kredit))
+        return angka::nol(b.debet)
+                   ? QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !")
+                   : QStringLiteral("Baris perkiraan %1 hanya boleh berisi debet atau kredit !").arg(b.perkiraan.trimmed());
+    return {};
+}
+
+void periksaBarisTangan(const QList<BarisJurnal>& baris)
+{
+    for (const BarisJurnal& b : baris)
+        if (const QString pesan = pesanBarisTangan(b); !pesan.isEmpty())
+            throw GalatData(pesan);
+}
+
 QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const QDate& tanggal, const QString& noRef,
                          const QString& keterangan, const QList<BarisJurnal>& baris)
 {
+    periksaBarisTangan(baris);
     periksaSeimbang(baris);
     panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
     Jurnal j;
@@ -138,6 +158,7 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
 
 void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
+    periksaBarisTangan(baris);
     periksaSeimbang(baris);
     kepalaAda(simpanan.db(), nomor);
     // Re-entry follows a delete of the lines: lines already there were entered by another user
@@ -185,6 +206,12 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
     const QList<BarisSimpan> simpan = barisSimpan(db, nomor);
     if (!masihSama(simpan, dimuat) || !masihSama(simpan, baris, false))
         throw jurnalBerubah(nomor);
+    // A line changed here follows the rule of a line typed by hand; one left as it was loaded
+    // stays, so that an older journal can still be corrected line by line.
+    for (qsizetype i = 0; i < baris.size(); ++i)
+        if (!angka::sama(baris[i].debet, dimuat[i].debet) || !angka::sama(baris[i].kredit, dimuat[i].kredit))
+            if (const QString pesan = pesanBarisTangan(baris[i]); !pesan.isEmpty())
+                throw GalatData(pesan);
 
     // A missing account fails at its line; the save then takes everything back.
     simpanan.catatJurnal(nomor);

@@ -41,6 +41,12 @@ double totalKredit(const QList<BarisJurnal>& baris);
 // agree to two decimals. No lines pass.
 void periksaSeimbang(const QList<BarisJurnal>& baris);
 
+// The rule of a line of a journal typed by hand: a debit or a credit, above 0, the other side 0.
+// The refusal names the account; empty when the line is taken.
+QString pesanBarisTangan(const BarisJurnal& b);
+// GalatData(pesanBarisTangan) for the first line refused.
+void periksaBarisTangan(const QList<BarisJurnal>& baris);
+
 // A journal entered by hand (`kode` "um", `Status` "e", amount = the debit total), its number
 // built from the user's GL counter with the month and year of the number shown. Returns the
 // stored number.

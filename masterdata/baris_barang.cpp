@@ -1,5 +1,7 @@
 #include "masterdata/baris_barang.h"
 
+#include <cmath>
+
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -52,6 +54,24 @@ QString pesanJumlahRetur(const QString& kode, const QString& nama, double jumlah
 void periksaJumlahRetur(const QString& kode, const QString& nama, double jumlah, bool returSemua)
 {
     if (const QString pesan = pesanJumlahRetur(kode, nama, jumlah, returSemua); !pesan.isEmpty())
+        throw GalatData(pesan);
+}
+
+QString pesanJumlahBaris(const QString& kode, const QString& nama, double jumlah, bool koreksi)
+{
+    // Quantities have three decimals: anything within a millionth of 0 is none. Written so that
+    // a quantity that is no number (NaN) is refused too.
+    const bool ada = std::isfinite(jumlah) && std::abs(jumlah) >= 0.000001;
+    if (ada && (koreksi || jumlah > 0))
+        return {};
+    const QString barang = kode.trimmed() + QStringLiteral(" - ") + nama.trimmed();
+    return koreksi ? QStringLiteral("Jumlah barang %1 tidak boleh 0 !").arg(barang)
+                   : QStringLiteral("Jumlah barang %1 harus lebih dari 0 !").arg(barang);
+}
+
+void periksaJumlahBaris(const QString& kode, const QString& nama, double jumlah, bool koreksi)
+{
+    if (const QString pesan = pesanJumlahBaris(kode, nama, jumlah, koreksi); !pesan.isEmpty())
         throw GalatData(pesan);
 }
 

@@ -49,4 +49,15 @@ QString pesanJumlahRetur(const QString& kode, const QString& nama, double jumlah
 // GalatData(pesanJumlahRetur) when it is not empty.
 void periksaJumlahRetur(const QString& kode, const QString& nama, double jumlah, bool returSemua);
 
+// ---- Lines of the other documents ----
+
+// A document line's quantity, in the save: above 0. A line of nothing moves nothing and is only
+// a stray row; a line below 0 would move goods and money the other way than the document says
+// (a sale taking goods in, an issue putting them back). An adjustment (`koreksi`) corrects an
+// earlier document and may lower what it moved: its line may be below 0, never 0. The refusal
+// names the item; empty when the quantity is taken (a quantity that is no number is refused).
+QString pesanJumlahBaris(const QString& kode, const QString& nama, double jumlah, bool koreksi = false);
+// GalatData(pesanJumlahBaris) when it is not empty.
+void periksaJumlahBaris(const QString& kode, const QString& nama, double jumlah, bool koreksi = false);
+
 }  // namespace selvantar::barang

@@ -22,12 +22,16 @@ void periksa(const Mutasi& m, double total)
 {
     if (m.ket.isEmpty() || m.noRef.isEmpty() || angka::sama(total, 0))
         throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));
+    for (const Baris& b : m.baris)
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
 }
 
 void tulis(Simpanan& s, const Mutasi& m)
 {
     const QSqlDatabase& db = s.db();
     panjang::periksa({{m.noRef, panjang::pendek}, {m.ket, panjang::lain}});
+    for (const Baris& b : m.baris)
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
     // Every line's item as it is now, under the lock, before anything is written: the window
     // checked the source when the line was entered, and another user may have sold the goods
     // since. Goods leaving the warehouse are judged as a sale's are.

@@ -12,6 +12,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
 
@@ -39,6 +40,7 @@ void periksaIsi(const QSqlDatabase& db, const OrderBeli& o)
     panjang::periksa({{o.namaPemasok, panjang::nama}, {o.keterangan, panjang::lain}, {o.referensi, panjang::pendek},
                       {o.masa, panjang::pendek}});
     for (const BarisOrder& b : o.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }

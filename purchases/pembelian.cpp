@@ -13,6 +13,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
@@ -243,6 +244,7 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
             throw GalatData(pesan);
     const barang::DaftarBarang daftar(db, kodeBarang(p));
     for (const BarisPembelian& b : p.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah, p.jenis == Jenis::Penyesuaian);
         daftar.periksaSatuan(b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
         if (inklusif && !b.dpp)

@@ -205,6 +205,14 @@ double jumlah(const Pelunasan& p)
     return total;
 }
 
+bool adaYangDibayar(const Pelunasan& p)
+{
+    for (const Baris& b : p.baris)
+        if (angka::bulat2(b.jumlah) != 0.0)
+            return true;
+    return false;
+}
+
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
 {
     const QSqlDatabase& db = s.db();
@@ -212,6 +220,9 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
     const kasbank::Arah arah = sisi == Sisi::Piutang ? kasbank::Arah::Masuk : kasbank::Arah::Keluar;
     const double total = jumlah(p);
     const bool adaUang = angka::bulat2(total) != 0.0;
+    // A receipt or payment that settles nothing would only use up a number.
+    if (!adaYangDibayar(p))
+        throw GalatData(dokumen::pesanBelumLengkap());
 
     // Everything the journal needs is checked before anything is written.
     kasbank::AkunKas mitra;

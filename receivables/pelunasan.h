@@ -86,6 +86,10 @@ struct Pelunasan : Uang {
 // The amount of the page: the sum of its rows' amounts.
 double jumlah(const Pelunasan& p);
 
+// True when some row pays an amount other than 0. A page that pays nothing is refused
+// ("Masih ada data yang belum diisi!") before a number is taken.
+bool adaYangDibayar(const Pelunasan& p);
+
 struct Hasil {
     QString nomor;        // the stored RY/PY number
     QString nomorJurnal;  // GL; empty when nothing was received

@@ -345,6 +345,7 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
         order_jual::periksaFaktur(db, f.nomorOrder, kode);
     }
     for (const BarisFaktur& b : f.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah, f.jenis == Jenis::Penyesuaian);
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }

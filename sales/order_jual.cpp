@@ -9,6 +9,7 @@
 #include "core/sql.h"
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/mitra.h"
 
 namespace selvantar::order_jual {
@@ -28,8 +29,10 @@ void periksa(const Order& o, bool uangMukaWajib)
     if (!angka::sama(o.uangMuka, 0))
         penjualan::periksaBayar(o.caraBayar, o.uangMuka, o.bank, o.giro);
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
-    for (const BarisOrder& b : o.baris)
+    for (const BarisOrder& b : o.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         barang::periksaHarga(b.kode, b.nama, b.harga);
+    }
 }
 
 // The down payment's journal (Dr the way it was paid, Cr 'umj'; the giro with its register row)
@@ -210,6 +213,8 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
     if (!kadaluwarsa(o.tanggal, o.masa))
         throw GalatData(dokumen::pesanBelumLengkap());
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
+    for (const BarisOrder& b : o.baris)
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
     Simpanan s(db, userId);
     // The page was loaded from an open order with nothing delivered: a rewrite of an order
     // delivered, continued or expired since would open it again.

@@ -8,6 +8,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "stock/penyelesaian.h"
 
@@ -124,6 +125,7 @@ void periksa(const QSqlDatabase& db, const Produksi& p)
         throw GalatData(pesanJumlahSalah());
     barang::bacaWajib(db, p.kode);
     for (const Baris& b : p.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
     }

@@ -11,6 +11,7 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
+#include "masterdata/baris_barang.h"
 #include "masterdata/job.h"
 #include "masterdata/kartu_stok.h"
 #include "stock/penyelesaian.h"
@@ -84,6 +85,7 @@ void periksa(const QSqlDatabase& db, const Costing& c)
         periksaAkunJob(penyelesaian::jobMasihAktif(db, c.kodeJob));
     }
     for (const Baris& b : c.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
     }
@@ -164,6 +166,7 @@ void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p)
     p.barang.clear();
     p.barang.reserve(p.baris.size());
     for (const Baris& b : p.baris) {
+        barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         p.barang.append(barang::bacaWajib(db, b.kode));
         if (b.hppDibaca && !angka::sama(*b.hppDibaca, p.barang.last().hpp))
             throw dokumen::Ditolak(pesanHppBerubah(b.kode));

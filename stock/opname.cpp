@@ -206,11 +206,20 @@ std::optional<double> bacaHitungan(const QString& teks)
     return nilai;
 }
 
+QString pesanHitunganMinus(const QString& kode)
+{
+    return QStringLiteral("Jumlah hitungan barang %1 tidak boleh kurang dari 0 !").arg(kode.trimmed());
+}
+
 double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi, const QString& teks)
 {
     const std::optional<double> hitungan = bacaHitungan(teks);
     if (!hitungan)
         throw GalatData(QStringLiteral("Jumlah hitungan harus angka."));
+    // A count is what lies on the shelf: 0 and more. Below 0 it would post a loss of more than
+    // the stock holds.
+    if (!(*hitungan >= 0))
+        throw GalatData(pesanHitunganMinus(kode));
     const QString perintah =
         lokasi == Lokasi::Gudang
             ? QStringLiteral("UPDATE barang SET manual = ?, beda = ? - IFNULL(jumlah_akhir, 0) WHERE kode = ?")

@@ -76,9 +76,13 @@ QVector<BarisHitung> daftarBarang(const QSqlDatabase& db, const Pilihan& p);
 // A typed count: a number, or nothing (empty text, "-", "1.2.3").
 std::optional<double> bacaHitungan(const QString& teks);
 
+// "Jumlah hitungan barang <kode> tidak boleh kurang dari 0 !"
+QString pesanHitunganMinus(const QString& kode);
+
 // Stores one typed count of one item in one row update: the count and count − the location's
-// quantity. Throws GalatData for text that is no number or an item that is not there (nothing
-// written), GalatDatabase when the engine fails. Returns the stored count.
+// quantity. Throws GalatData for text that is no number, a count below 0 (pesanHitunganMinus) or
+// an item that is not there (nothing written), GalatDatabase when the engine fails. Returns the
+// stored count.
 double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi, const QString& teks);
 
 enum class Reset {

@@ -32,6 +32,17 @@ barang::Barang barangMasihSama(const QSqlDatabase& db, const ReStock& r)
     return b;
 }
 
+// The quantity moved is positive, and a loss leaves the location at the count, which is 0 or
+// more: a count below 0 would book a loss of more than the location holds.
+void periksaJumlah(const barang::Barang& b, const ReStock& r)
+{
+    if (!(r.jumlah >= 0.000001))
+        throw GalatData(QStringLiteral("Jumlah Re-Stock barang %1 harus lebih dari 0 !").arg(r.kode.trimmed()));
+    const double diLokasi = r.lokasi == Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
+    if (r.posisi == Posisi::Rugi && diLokasi - r.jumlah < -0.000001)
+        throw GalatData(opname::pesanHitunganMinus(r.kode));
+}
+
 }  // namespace
 
 int panjangBarcode(const QSqlDatabase& db)
@@ -73,6 +84,7 @@ Hasil posting(Simpanan& s, const ReStock& r)
     const bool laba = r.posisi == Posisi::Laba;
 
     const barang::Barang b = barangMasihSama(s.db(), r);
+    periksaJumlah(b, r);
     ledger::BarisJurnal persediaan{b.perkiraanBarang, b.deskripsiBarang};
     ledger::BarisJurnal pilihan{r.perkiraan, r.namaPerkiraan};
     (laba ? persediaan.debet : pilihan.debet) = t;

@@ -86,8 +86,9 @@ struct Hasil {
 // line through the posting rule), the location's quantity ± Q with its count made equal to it
 // and its difference 0, the stock log (`masuk` or `keluar` Q, reference the journal number),
 // and the re-stock header and line. Both numbers keep the month of the shown ones and take
-// their sequence from the counters now. Throws GalatData for an item that is not there or an
-// account that is missing. Refused (dokumen::Ditolak, nothing written) when the item's stock on
+// their sequence from the counters now. Throws GalatData for an item that is not there, an
+// account that is missing, a quantity Q not above 0, or a loss that would leave the location
+// below 0 (a count below 0, opname::pesanHitunganMinus); nothing is written. Refused (dokumen::Ditolak, nothing written) when the item's stock on
 // hand is no longer `stokTotal`: the list it was worked from is out of date.
 Hasil posting(Simpanan& s, const ReStock& r);
 

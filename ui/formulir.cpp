@@ -106,6 +106,9 @@ protected:
         return false;
     }
 
+public:
+    void gantiJenis(SaringAngka jenis) { jenis_ = jenis; }
+
 private:
     static bool diterima(const QString& teks) { return awalAngkaStandar(teks) && angka::dalamBatas(angka::baca(teks)); }
 
@@ -253,6 +256,13 @@ void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)
 {
     kotak->installEventFilter(new SaringKunci(kotak, jenis, bentuk));
     kotak->setProperty(tandaKotakAngka, true);
+}
+
+void gantiSaringAngka(QLineEdit* kotak, SaringAngka jenis)
+{
+    for (QObject* anak : kotak->children())
+        if (auto* s = dynamic_cast<SaringKunci*>(anak))
+            s->gantiJenis(jenis);
 }
 
 bool periksaKotakAngka(QWidget* jendela)

@@ -48,6 +48,10 @@ bool awalAngkaStandar(const QString& teks);
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus,
                        BentukAngka bentuk = BentukAngka::Tetap);
 
+// The characters a box given pasangSaringAngka takes from now on: a quantity box takes "-" only
+// while its document may hold a line below 0 (an adjustment).
+void gantiSaringAngka(QLineEdit* kotak, SaringAngka jenis);
+
 // A numeric entry box named `nama` that starts with `teks`: right-aligned, with
 // pasangSaringAngka(`saring`, `bentuk`), its whole text selected whenever it is entered.
 QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, BentukAngka bentuk,

@@ -104,6 +104,11 @@ void Tkas::enterJumlah(Halaman& h)
         h.jumlah->setFocus();
         return;
     }
+    if (nilai < 0) {
+        ui::pesan(this, kasbank::pesanJumlahBaris(h.kode->text()));
+        h.jumlah->setFocus();
+        return;
+    }
     if (h.kode->text().isEmpty()) {
         ui::pesan(this, QStringLiteral("Kode harus diisi !"));
         h.kode->setFocus();

@@ -333,6 +333,10 @@ void postingvoucher::posting()
         ui::pesan(this, QStringLiteral("Nominal Penambahan Voucher tidak boleh Rp 0,- ! , ulangi proses dari awal "));
         return;
     }
+    if (nominal < 0) {
+        ui::pesan(this, voucher::pesanNominalMinus());
+        return;
+    }
     if (!ui::konfirmasi(this, QStringLiteral(" Apakah yakin ingin melakukan posting penambahan voucher ? "),
                         QStringLiteral("PESAN")))
         return;

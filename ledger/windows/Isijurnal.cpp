@@ -329,6 +329,12 @@ void Isijurnal::enterKredit()
 
 void Isijurnal::catatBaris(bool sisiDebet, double nilai)
 {
+    ledger::BarisJurnal b{tkode->text(), {}, sisiDebet ? nilai : 0.0, sisiDebet ? 0.0 : nilai};
+    if (const QString pesan = ledger::pesanBarisTangan(b); !pesan.isEmpty()) {
+        ui::pesan(this, pesan);
+        (sisiDebet ? debet : kredit)->setFocus();
+        return;
+    }
     const int r = aturan().barisAktif();
     setSel(r, KPerkiraan, tkode->text());
     setSel(r, KDebet, sisiDebet ? angka::standar(nilai) : QStringLiteral("0"));

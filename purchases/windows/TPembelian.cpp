@@ -202,7 +202,8 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     b.kode = ui::kotak(QString::fromLatin1(n.kode), layar);
     if (beli)
         b.nama = ui::kotak(QStringLiteral("tnama"), layar);
-    b.jumlah = ui::kotakAngka(QString::fromLatin1(n.jumlah), {}, layar, ui::BentukAngka::Ringkas);
+    // A quantity is above 0; an adjustment's line may be below 0 (pilihJenis lets "-" in then).
+    b.jumlah = ui::kotakAngka(QString::fromLatin1(n.jumlah), {}, layar, ui::BentukAngka::Ringkas, ui::SaringAngka::Titik);
     b.satuan = ui::kotak(QString::fromLatin1(n.satuan), layar);
     b.daftarSatuan = daftarSatuan(QString::fromLatin1(n.daftar), layar);
     b.harga = ui::kotakAngka(QString::fromLatin1(n.harga), {}, layar, ui::BentukAngka::Standar);

@@ -159,6 +159,7 @@ void TPembelian::pilihJenis(QRadioButton* o, bool klik)
     const bool order = o == Optorder;
     const bool sesuai = o == Option1;
     prefixBeli_ = sesuai ? QStringLiteral("PA") : QStringLiteral("PT");
+    ui::gantiSaringAngka(b_[HBeli].jumlah, sesuai ? ui::SaringAngka::TitikMinus : ui::SaringAngka::Titik);
     Command2->setEnabled(order && ui::adaJendela(namaDaftarOrder));
     Command1->setEnabled(sesuai && ui::adaJendela(namaDaftarPembelian));
     if (sesuai)

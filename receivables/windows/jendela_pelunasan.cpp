@@ -482,6 +482,10 @@ void JendelaPelunasan::simpan()
     for (int r = 1; r <= jumlahBaris(); ++r)
         p.baris.append({sel(r, KNomor), sel(r, KRef), sel(r, KKet), angka::baca(sel(r, KBayar)),
                         angka::baca(sel(r, KJumlahItem))});
+    if (!pelunasan::adaYangDibayar(p)) {
+        ui::pesan(this, QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"));
+        return;
+    }
     const bool adaUang = angka::bulat2(pelunasan::jumlah(p)) != 0.0;
     if (adaUang && !cara_->adaPilihan()) {
         ui::pesan(this, QStringLiteral("Pilih Cara Pembayaran"), judulProgram());

@@ -139,7 +139,13 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     ui::pasangSaringAngka(Text61, SaringAngka::Minus, BentukAngka::Ringkas);
     for (QLineEdit* k : {tjumlah, txtuangmuka1, tjumlahR, jual, jual0, jualR})
         ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Standar);
-    for (QLineEdit* k : {txtjumlah, txtjumlah1, txtjumlahR, diskon, tBiaya, tppn})
+    // A quantity is above 0; only an adjustment's line may lower what the earlier sale moved.
+    for (QLineEdit* k : {txtjumlah, txtjumlah1, txtjumlahR})
+        ui::pasangSaringAngka(k, SaringAngka::Titik, BentukAngka::Ringkas);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool penyesuaian) {
+        ui::gantiSaringAngka(txtjumlah, penyesuaian ? SaringAngka::TitikMinus : SaringAngka::Titik);
+    });
+    for (QLineEdit* k : {diskon, tBiaya, tppn})
         ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Ringkas);
     for (QLineEdit* k : {txtref, txtket, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
                          jual0, tkodeR, txtjumlahR, Text1R, jualR})

@@ -63,7 +63,7 @@ GridStok::GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk) : Q
 
     QWidget* layar = flexgrid->viewport();
     tkode = ui::kotak(QStringLiteral("tkode"), layar);
-    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    txtjumlah = kotakAngka(QStringLiteral("txtjumlah"), layar, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     Text1 = ui::kotak(QStringLiteral("Text1"), layar, true);
     jual = kotakAngka(QStringLiteral("jual"), layar, ui::SaringAngka::Minus, ui::BentukAngka::Standar);
     List1 = new QListWidget(layar);

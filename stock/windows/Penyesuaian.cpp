@@ -435,7 +435,7 @@ void Penyesuaian::hubungkan()
     ui::pasangPilihSemua(Text1);
     // Installed before the window's own key filter, which answers a wrong key with "Harus
     // angka!" first; this one refuses what still would not read as a count.
-    ui::pasangSaringAngka(Text1, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(Text1, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     Text1->installEventFilter(this);
 }
 

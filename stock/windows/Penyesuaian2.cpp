@@ -171,7 +171,7 @@ Penyesuaian2::Penyesuaian2(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     ui::pasangPilihSemua(Text1);
     // Installed before the window's own key filter, which answers a wrong key with "Harus
     // angka!" first; this one refuses what still would not read as a count.
-    ui::pasangSaringAngka(Text1, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(Text1, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Option1, Option2})
         w->installEventFilter(this);
 

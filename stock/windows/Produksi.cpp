@@ -70,7 +70,7 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     }
     tataHasil->setColumnStretch(1, 3);
     tataHasil->addWidget(Command1, 1, kotakHasil.size());
-    ui::pasangSaringAngka(Text5, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(Text5, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     // Installed after the number filter, so "=" reaches this window before the filter drops it.
     Text5->installEventFilter(this);
     for (QLineEdit* k : {Text5, txtref, txtket})

@@ -31,7 +31,7 @@ bool tolakBukanAngka(QWidget* induk, const QKeyEvent* tombol)
     if (teks.isEmpty() || !teks.at(0).isPrint())
         return false;  // Backspace, Delete, the moving keys
     for (const QChar c : teks) {
-        if (!ui::karakterDiterima(c, ui::SaringAngka::TitikMinus)) {
+        if (!ui::karakterDiterima(c, ui::SaringAngka::Titik)) {
             ui::pesan(induk, QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
             return true;
         }

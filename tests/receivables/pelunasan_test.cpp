@@ -209,13 +209,17 @@ TEST_F(Pelunasan, AngsKe)
     EXPECT_EQ(pelunasan::angsKeTersimpan(d.db(), Sisi::Piutang, QStringLiteral("RN0326010002")), 1);
 }
 
-TEST_F(Pelunasan, TanpaJumlahHanyaDokumen)
+// A receipt that pays nothing would only use up a number: refused as incomplete, nothing written.
+TEST_F(Pelunasan, TanpaJumlahDitolak)
 {
     const QStringList sebelum = baris(QStringLiteral("SELECT nomor || kredit || sisa || angs_ke FROM piutang"));
-    const auto h = simpan(halaman(0, 0));
-    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah || '|' || cara_bayar FROM bpiutang")), QStringLiteral("0.0|Kas"));
-    EXPECT_TRUE(h.nomorJurnal.isEmpty());
-    for (const char* tabel : {"dbpiutang", "hjurnal", "djurnal", "hkasbank", "hbank", "dkasbank", "bg"})
+    try {
+        simpan(halaman(0, 0));
+        ADD_FAILURE() << "a receipt of nothing was saved";
+    } catch (const GalatData& e) {
+        EXPECT_EQ(e.pesan(), QStringLiteral("Masih ada data yang belum diisi!"));
+    }
+    for (const char* tabel : {"bpiutang", "dbpiutang", "hjurnal", "djurnal", "hkasbank", "hbank", "dkasbank", "bg"})
         EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"))
             << tabel;
     EXPECT_EQ(baris(QStringLiteral("SELECT nomor || kredit || sisa || angs_ke FROM piutang")), sebelum);

@@ -370,3 +370,30 @@ TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisCepat)
     // run, far from the hundred times of a pass per line.
     EXPECT_LT(msHarian, 20 * msSepersepuluh + 200);
 }
+
+// A line below 0 would put goods back and credit the expense; a line of 0 is a stray row. Both
+// are refused by the check and by the save itself, naming the item, with nothing written.
+TEST_F(CostingSimpan, JumlahBarisNolAtauMinusDitolakMenyebutBarang)
+{
+    for (const double jumlah : {-3.0, 0.0, 0.0000001}) {
+        SCOPED_TRACE(jumlah);
+        costing::Costing c = contoh();
+        c.baris[1].jumlah = jumlah;
+        c.baris[1].total = jumlah * c.baris[1].harga;
+        try {
+            costing::periksa(d.db(), c);
+            ADD_FAILURE() << "periksa took the line";
+        } catch (const GalatData& e) {
+            EXPECT_EQ(e.pesan(), QStringLiteral("Jumlah barang C - Map harus lebih dari 0 !"));
+        }
+        Simpanan s(d.db(), QStringLiteral("01"));
+        EXPECT_THROW(costing::simpan(s, c), GalatData);
+    }
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM dcosting")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'C'")),
+              QStringList{QStringLiteral("30")});
+    // A positive quantity of a thousandth is a line.
+    costing::Costing c = contoh();
+    c.baris[1].jumlah = 0.001;
+    EXPECT_NO_THROW(costing::periksa(d.db(), c));
+}

@@ -57,7 +57,8 @@ TEST_F(HitunganOpname, SatuHitunganMenulisJumlahDanSelisihnya)
 TEST_F(HitunganOpname, HitunganBukanAngkaAtauBarangHilangTidakMenulisApaPun)
 {
     const QStringList sebelum = semuaHitungan();
-    for (const char* teks : {"", " ", "-", ".", "1.2.3", "abc", "1,5"}) {
+    // A count below 0 is no count: it would post a loss of more than the stock holds.
+    for (const char* teks : {"", " ", "-", ".", "1.2.3", "abc", "1,5", "-5", "-0.5"}) {
         SCOPED_TRACE(teks);
         EXPECT_THROW(opname::simpanHitungan(d.db(), QStringLiteral("B01"), Lokasi::Gudang, QString::fromLatin1(teks)),
                      GalatData);
