@@ -1,6 +1,7 @@
 #include "cashbank/transaksi.h"
 
 #include "cashbank/bank.h"
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/daftar_akun.h"

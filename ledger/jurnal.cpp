@@ -1,5 +1,7 @@
 #include "ledger/jurnal.h"
 
+#include <cmath>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -120,13 +122,14 @@ void periksaSeimbang(const QList<BarisJurnal>& baris)
 
 QString pesanBarisTangan(const BarisJurnal& b)
 {
-    // Written so that an amount that is no number is refused too.
-    if (!(b.debet >= 0) || !(b.kredit >= 0) || angka::bulat2(b.debet) < 0 || angka::bulat2(b.kredit) < 0)
+    // An amount that is no number or past the ceiling is the ceiling check's to name.
+    if (!std::isfinite(b.debet) || !std::isfinite(b.kredit))
+        return {};
+    if (angka::bulat2(b.debet) < 0 || angka::bulat2(b.kredit) < 0)
         return QStringLiteral("Debet dan kredit perkiraan %1 tidak boleh kurang dari 0 !").arg(b.perkiraan.trimmed());
-    if (angka::nol(b.debet) == angka::nol(b.kredit))
-        return angka::nol(b.debet)
-                   ? QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !")
-                   : QStringLiteral("Baris perkiraan %1 hanya boleh berisi debet atau kredit !").arg(b.perkiraan.trimmed());
+    // A line may carry both sides (the online ledger sends such lines), never neither.
+    if (angka::nol(b.debet) && angka::nol(b.kredit))
+        return QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !");
     return {};
 }
 

@@ -41,7 +41,7 @@ double totalKredit(const QList<BarisJurnal>& baris);
 // agree to two decimals. No lines pass.
 void periksaSeimbang(const QList<BarisJurnal>& baris);
 
-// The rule of a line of a journal typed by hand: a debit or a credit, above 0, the other side 0.
+// The rule of a line of a journal typed by hand: neither side below 0, not both 0.
 // The refusal names the account; empty when the line is taken.
 QString pesanBarisTangan(const BarisJurnal& b);
 // GalatData(pesanBarisTangan) for the first line refused.

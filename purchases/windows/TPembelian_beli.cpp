@@ -26,6 +26,7 @@
 #include "core/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
+#include "ui/formulir.h"
 #include "purchases/pembelian.h"
 #include "purchases/windows/TPembelian_bersama.h"
 #include "ui/editor_baris.h"

@@ -165,7 +165,8 @@ TEST_F(TransaksiKas, HariKasDanBankTetapSetelahHitungUlang)
     kasbank::Transaksi bayar = transaksi(Buku::Bank, Arah::Keluar, {gaji(800), {kHutang, QStringLiteral("Hutang"), 60}});
     bayar.kodeBank = QStringLiteral("PJM");
     simpan(bayar);
-    simpan(transaksi(Buku::Kas, Arah::Keluar, {gaji(-25)}));  // a negative amount passes
+    // The page fixes the direction: a negative amount is refused, nothing written.
+    EXPECT_THROW(simpan(transaksi(Buku::Kas, Arah::Keluar, {gaji(-25)})), GalatData);
     harapHitungUlangSama();
 }
 

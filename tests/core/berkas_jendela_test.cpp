@@ -536,11 +536,16 @@ TEST(SalinDiLatar, MemeriksaLaluHasil)
     std::atomic<bool> detak{false};
     QString format;
     int maksimum = -1;
-    QTimer::singleShot(50, &w, [&] {
+    // The window's events keep running: a timer of the window sees the bar reach the check.
+    QTimer detik;
+    QObject::connect(&detik, &QTimer::timeout, &w, [&] {
+        if (bar->format() != QLatin1String("memeriksa"))
+            return;
         format = bar->format();
         maksimum = bar->maximum();
         detak = true;
     });
+    detik.start(10);
     const auto tungguDetak = [&] {
         QElapsedTimer t;
         t.start();

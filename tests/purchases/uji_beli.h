@@ -11,9 +11,6 @@
 #include "core/sql.h"
 #include "tests/support/database_uji.h"
 
-// Texts compared in these tests show as text when they differ.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace selvantar::uji {
 
 inline const QString kUserBeli = QStringLiteral("01");

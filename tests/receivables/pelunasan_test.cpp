@@ -453,7 +453,13 @@ TEST_P(PelunasanDuaPengguna, AMenyimpanSetelahB)
     const KasusDuaPengguna& k = GetParam();
     uji::DuaPengguna dua(d);
     const pelunasan::Pelunasan halamanA = dimuat(dua.a, k.sisi, k.bayarA);
-    simpanDi(dua.b, k.sisi, dimuat(dua.b, k.sisi, k.bayarB));
+    pelunasan::Pelunasan halamanB = dimuat(dua.b, k.sisi, k.bayarB);
+    if (k.bayarB == 0) {
+        // B pays another item only: a receipt of nothing is not saved.
+        ASSERT_GE(halamanB.baris.size(), 2);
+        halamanB.baris.last().jumlah = 10;
+    }
+    simpanDi(dua.b, k.sisi, halamanB);
     if (*k.alasan) {
         uji::harusDitolak(dua.a, [&] { simpanDi(dua.a, k.sisi, halamanA); }, QString::fromUtf8(k.alasan));
         return;
@@ -499,10 +505,9 @@ TEST_F(Pelunasan, LebihDariSisaYangDitampilkan)
 
 TEST_F(BayarHutang, KosongLebihDanNegatif)
 {
-    // Nothing entered: the payment of 0 alone.
-    simpanBayar(bayar(0, 0));
-    EXPECT_EQ(satu(QStringLiteral("SELECT printf('%.2f', jumlah) FROM bhutang")), QStringLiteral("0.00"));
-    for (const char* tabel : {"dbhutang", "hjurnal", "hkasbank", "bg"})
+    // Nothing entered: refused, no number used, nothing written.
+    EXPECT_THROW(simpanBayar(bayar(0, 0)), GalatData);
+    for (const char* tabel : {"bhutang", "dbhutang", "hjurnal", "hkasbank", "bg"})
         EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabel))), QStringLiteral("0"));
     EXPECT_EQ(hutang(), (QStringList{"PN0326010001 0.0 500.0 b", "PN0326010002 0.0 300.0 b"}));
 
@@ -524,7 +529,7 @@ TEST_F(BayarHutang, KosongLebihDanNegatif)
     } catch (const GalatData& g) {
         EXPECT_EQ(g.pesan(), pelunasan::pesanBayarLebih());
     }
-    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("1"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bhutang")), QStringLiteral("0"));
 
     // A negative amount raises the balance.
     simpanBayar(bayar(0, -50));

@@ -23,9 +23,6 @@
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 
-// Rows compared as text show as text when they differ.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace selvantar;
 using penjualan::BarisFaktur;
 using penjualan::CaraBayar;

@@ -26,8 +26,6 @@
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 
-// Shown as text when rows differ (defined with the invoice tests).
-void PrintTo(const QString& s, std::ostream* os);
 
 using namespace selvantar;
 using namespace selvantar::uji;

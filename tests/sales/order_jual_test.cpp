@@ -20,8 +20,6 @@
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
 
-// Shown as text when rows differ (defined with the invoice tests).
-void PrintTo(const QString& s, std::ostream* os);
 
 using namespace selvantar;
 using penjualan::CaraBayar;

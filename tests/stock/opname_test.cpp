@@ -30,7 +30,6 @@ TEST_F(HitunganOpname, SatuHitunganMenulisJumlahDanSelisihnya)
         {"5", Lokasi::Gudang, 5, 0},        // as many as the computer holds
         {"7.3", Lokasi::Gudang, 7.3, 2.3},  // no single-precision residue
         {" 12 ", Lokasi::Gudang, 12, 7},
-        {"-1", Lokasi::Gudang, -1, -6},
         {"3", Lokasi::Etalase, 3, 1},  // 2 on the shelf
         {"0.5", Lokasi::Etalase, 0.5, -1.5},
     };
@@ -48,7 +47,7 @@ TEST_F(HitunganOpname, SatuHitunganMenulisJumlahDanSelisihnya)
         EXPECT_NEAR(baca(gd ? QStringLiteral("beda") : QStringLiteral("beda_e")), k.selisih, 1e-12);
     }
     // Each location keeps its own last count.
-    EXPECT_DOUBLE_EQ(baca(QStringLiteral("manual")), -1);
+    EXPECT_DOUBLE_EQ(baca(QStringLiteral("manual")), 12);
     EXPECT_DOUBLE_EQ(baca(QStringLiteral("manual_e")), 0.5);
     const auto jenis = sql::satuNilai(d.db(), QStringLiteral("SELECT typeof(manual) FROM barang WHERE kode = 'B01'"));
     EXPECT_EQ(jenis->toString(), QStringLiteral("real"));

@@ -206,11 +206,15 @@ TEST_F(JendelaOpname, HurufDitolakDanHitunganKosongTidakDisimpan)
         EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("pesan"));
         EXPECT_EQ(w->Text1->text(), QStringLiteral("4"));
     }
-    // Backspace, the decimal point and the minus sign are typed.
+    // A count is never below 0: the minus sign is refused as a letter is.
     rekam.bersihkan();
     QTest::keyClick(w->Text1, Qt::Key_Backspace);
-    QTest::keyClicks(w->Text1, QStringLiteral("-1.5"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("-1.5"));
+    QTest::keyClicks(w->Text1, QStringLiteral("-"));
+    EXPECT_EQ(rekam.teks(), QStringList{QStringLiteral("Harus angka!")});
+    // Backspace and the decimal point are typed.
+    rekam.bersihkan();
+    QTest::keyClicks(w->Text1, QStringLiteral("1.5"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1.5"));
     EXPECT_TRUE(rekam.semua().isEmpty());
 
     const QStringList sebelum = semuaHitungan();

@@ -208,7 +208,7 @@ TEST_F(JendelaReStock, DaftarCariDanHitung)
     rekam.bersihkan();
     hitung(*w, QStringLiteral("10"));
     w->Command1->click();
-    hitung(*w, QStringLiteral("-"));
+    hitung(*w, QStringLiteral("."));
     w->Command1->click();
     EXPECT_EQ(rekam.teks(), (QStringList{QStringLiteral("Hasil penghitungan komputer sudah sama dengan\n"
                                                         "         hasil penghitungan manual!!"),

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <ostream>
+
+// Failed expectations print texts as texts, not as the bytes of their characters.
+inline void PrintTo(const QString& teks, std::ostream* os) { *os << '"' << teks.toStdString() << '"'; }
+
 namespace selvantar::uji {
 
 class DatabaseUji {
