@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -123,6 +124,7 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
 {
     periksaSeimbang(baris);
     panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
+    simpanan.periksaHak({hak::jurnalBaru});
     Jurnal j;
     j.nomor = nomorDiLayar;
     j.penomoran = Jurnal::Penomoran::DariPenghitung;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
@@ -214,6 +215,32 @@ TEST_F(JendelaPembelian, HakMenutupHalaman)
     t.Combo1->setCurrentIndex(TPembelian::HBeli);
     emit t.Combo1->activated(TPembelian::HBeli);
     EXPECT_TRUE(t.Frame16->isVisible());
+}
+
+// A covered page is closed to the keyboard too: Tab and Shift+Tab from the top bar go round the
+// window without landing under the cover, and its "Simpan" saves nothing, by key or by click.
+TEST_F(JendelaPembelian, HalamanTertutupTakTerjangkauKeyboard)
+{
+    sesi.CTrBeli = false;
+    TPembelian& t = buka();
+    QApplication::setActiveWindow(&t);
+    for (const auto& [tombol, ubah] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        t.Combo1->setFocus();
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), tombol, ubah);
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_TRUE(fokus);
+            EXPECT_FALSE(t.Frame1->isAncestorOf(fokus)) << fokus->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    QTest::keyClick(t.cmdsimpan, Qt::Key_Space);
+    QTest::keyClick(t.cmdsimpan, Qt::Key_Return);
+    t.cmdsimpan->click();
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpembelian")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    // The order page, granted, stays usable.
+    EXPECT_TRUE(t.Frame11->isEnabled());
 }
 
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)
