@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/database.h"
 #include "core/hak.h"
 #include "core/jam.h"
 #include "core/sandi.h"
@@ -481,6 +482,8 @@ TEST_F(Utama, HakDitolakMenutupSetiapJalanMasuk)
         if (!ui::adaJendela(nama))
             ui::daftarJendela(nama, [](const ui::KonteksJendela& k) { return jendelaUji(k); });
     d.jalankan(QStringLiteral("INSERT INTO barang (kode) VALUES ('B001')"));
+    // The program's own windows of this folder open on the program's connection.
+    ASSERT_FALSE(database::bukaFile(d.path()));
     int jalan = 0;
     for (const hak::Kendali& k : hak::tabel()) {
         // The price confirmation window asks its right itself, with its own text (sales tests).
@@ -523,6 +526,7 @@ TEST_F(Utama, HakDitolakMenutupSetiapJalanMasuk)
         }
     }
     EXPECT_GT(jalan, 100);
+    database::tutup({});
 }
 
 // The one place every opener goes through: each window the table governs, refused each of its

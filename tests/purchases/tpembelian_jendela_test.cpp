@@ -34,6 +34,7 @@
 #include "receivables/windows/Dhutang.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -223,12 +224,10 @@ TEST_F(JendelaPembelian, HalamanTertutupTakTerjangkauKeyboard)
 {
     sesi.CTrBeli = false;
     TPembelian& t = buka();
-    QApplication::setActiveWindow(&t);
-    for (const auto& [tombol, ubah] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
-        t.Combo1->setFocus();
-        for (int i = 0; i < 60; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), tombol, ubah);
-            QWidget* fokus = QApplication::focusWidget();
+    for (const bool mundur : {false, true}) {
+        const QList<QWidget*> jalur = uji::jalurFokus(t.Combo1, mundur);
+        ASSERT_EQ(jalur.size(), 60);
+        for (QWidget* fokus : jalur) {
             ASSERT_TRUE(fokus);
             EXPECT_FALSE(t.Frame1->isAncestorOf(fokus)) << fokus->objectName().toStdString();
         }

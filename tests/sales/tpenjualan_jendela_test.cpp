@@ -27,6 +27,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -188,15 +189,12 @@ TEST_F(JendelaTpenjualan, HalamanTertutupTakTerjangkauKeyboard)
     sesi.CTrJual = false;
     sesi.CRtJual = false;
     Tpenjualan& t = buka();
-    QApplication::setActiveWindow(&t);
-    for (const auto& [tombol, ubah] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
-        t.Combo1->setFocus();
-        for (int i = 0; i < 60; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), tombol, ubah);
-            QWidget* fokus = QApplication::focusWidget();
+    for (const bool mundur : {false, true}) {
+        const QList<QWidget*> jalur = uji::jalurFokus(t.Combo1, mundur);
+        ASSERT_EQ(jalur.size(), 60);
+        for (QWidget* fokus : jalur) {
             ASSERT_TRUE(fokus);
-            EXPECT_FALSE(t.Frame1->isAncestorOf(fokus)) << fokus->objectName().toStdString();
-            EXPECT_FALSE(t.Frame111->isAncestorOf(fokus)) << fokus->objectName().toStdString();
+            EXPECT_FALSE(t.Frame1->isAncestorOf(fokus) || t.Frame111->isAncestorOf(fokus)) << fokus->objectName().toStdString();
         }
     }
     EXPECT_FALSE(t.cmdSimpanPenj->isEnabled());

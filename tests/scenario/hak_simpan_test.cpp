@@ -16,6 +16,7 @@
 #include "core/sql.h"
 #include "purchases/order_beli.h"
 #include "tests/scenario/perusahaan_uji.h"
+#include "tests/support/database_uji.h"
 #include "tests/scenario/transaksi_uji.h"
 
 using namespace selvantar;
@@ -67,8 +68,8 @@ protected:
         uji::isiDataAwal(db, kAdmin);
         uji::setorModal(db, kAdmin, 10000000);
         // Something open on both sides for the receipt and the payment.
-        uji::beliKredit(db, kAdmin, 100, 0);
-        uji::jualKeC1(db, kAdmin, 10, 15000, 0);
+        uji::hari::beliKredit(db, kAdmin, 100, 0);
+        uji::hari::jualKeC1(db, kAdmin, 10, 15000, 0);
         sql::jalankan(db, QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
                                          "SELECT 'KASIR1', ?, \"Password\", ?, 'a' FROM user1 WHERE user_id = ?"),
                       {kKasir, QString(hak::jumlahPosisi, QLatin1Char('1')), kAdmin});
