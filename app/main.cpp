@@ -2,11 +2,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "app/daftar_semua.h"
 #include "core/berkas_database.h"
 #include "core/database.h"
+#include "core/log_program.h"
+#include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
 #include "ui/pesan.h"
@@ -16,6 +19,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvantar"));
+    // The log file the messages of a failure point to, in the user's own data folder.
+    selvantar::logprogram::pasang(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     selvantar::rahasia::setelFolderProgram(QApplication::applicationDirPath());
     selvantar::daftarSemuaJendela();
 
@@ -26,6 +31,8 @@ int main(int argc, char** argv)
     for (const QString& folder : {QFileInfo(selvantar::database::koneksi().databaseName()).absolutePath(),
                                   QDir::homePath()})
         selvantar::berkas_database::bersihkanSementara(folder);
+    // A "Lokasi.txt" write cut off at its rename.
+    selvantar::lokasi::bersihkanSisa(selvantar::lokasi::folderProgram());
 
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {

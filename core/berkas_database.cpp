@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -96,19 +97,66 @@ bool namaSementara(const QString& nama)
     return pola.match(nama).hasMatch();
 }
 
-// Held while a copy writes its scratch file. Never stale by age: a copy from another machine
-// may take long; one from this machine whose program is gone is stale at once.
+// Held while a copy writes its scratch file. One from this machine whose program is gone is
+// stale at once; one from another machine when it was not touched for `kunciBasiMenit` minutes.
 std::unique_ptr<QLockFile> kunciSementara(const QString& path)
 {
     auto kunci = std::make_unique<QLockFile>(path + akhiranKunci);
-    kunci->setStaleLockTime(0);
+    kunci->setStaleLockTime(kunciBasiMenit * 60 * 1000);
     return kunci;
 }
+
+// How often a running copy touches its lock file: well inside `kunciBasiMenit`.
+constexpr qint64 segarSetiapMs = 60 * 1000;
 
 void hapusSementara(const QString& path)
 {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// Puts the file's contents on the disk before it takes the target's name.
+void tulisKeDisk(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
+        throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis ke disk.").arg(path));
+}
+
+// SQLite's integrity check of a file; `berdetak` is called now and then while it runs.
+std::optional<QString> periksa(const QString& path, const std::function<void()>& berdetak)
+{
+    try {
+        Sambungan s(path, true);
+        struct Detak {
+            static int panggil(void* f)
+            {
+                (*static_cast<const std::function<void()>*>(f))();
+                return 0;
+            }
+        };
+        if (berdetak)
+            sqlite3_progress_handler(s.handle(), 100000, &Detak::panggil,
+                                     const_cast<std::function<void()>*>(&berdetak));
+        QSqlQuery q(s.db());
+        const bool jalan = q.exec(QStringLiteral("PRAGMA integrity_check"));
+        if (berdetak)
+            sqlite3_progress_handler(s.handle(), 0, nullptr, nullptr);
+        if (!jalan) {
+            qWarning().noquote() << "Pemeriksaan file gagal:" << q.lastError().text();
+            return QStringLiteral("file tidak dapat diperiksa");
+        }
+        if (!q.next())
+            return QStringLiteral("tidak ada jawaban");
+        const QString jawaban = q.value(0).toString();
+        if (jawaban != QLatin1String("ok")) {
+            qWarning().noquote() << "Pemeriksaan file:" << jawaban;
+            return QStringLiteral("isi file rusak");
+        }
+        return std::nullopt;
+    } catch (const Galat& g) {
+        return g.pesan();
+    }
 }
 
 // A scratch file beside the target, removed unless it was moved onto the target.
@@ -124,6 +172,7 @@ public:
         kunci_ = kunciSementara(path_);
         if (!kunci_->tryLock(0))
             throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis.").arg(tujuan));
+        disegarkan_.start();
     }
     ~FileSementara()
     {
@@ -135,6 +184,40 @@ public:
     FileSementara& operator=(const FileSementara&) = delete;
 
     const QString& path() const { return path_; }
+
+    // Tells copies of other machines that look into this folder that this one still runs: its
+    // lock file's time moves on now and then.
+    void segarkan()
+    {
+        if (disegarkan_.elapsed() < segarSetiapMs)
+            return;
+        disegarkan_.restart();
+        std::error_code ec;
+        std::filesystem::last_write_time(pathAsli(path_ + akhiranKunci),
+                                         std::filesystem::file_time_type::clock::now(), ec);
+    }
+
+    // The caller's progress, with the lock kept fresh at each step.
+    Kemajuan kemajuan(const Kemajuan& lapor)
+    {
+        return [this, lapor](qint64 selesai, qint64 total) {
+            segarkan();
+            if (lapor)
+                lapor(selesai, total);
+        };
+    }
+
+    // The copy is written: it is put on the disk and checked, keeping the lock fresh meanwhile,
+    // then moved onto the target.
+    void selesaikan(const QString& tujuan, const Kemajuan& lapor)
+    {
+        if (lapor)
+            lapor(0, memeriksa);
+        tulisKeDisk(path_);
+        if (const auto keluhan = periksa(path_, [this] { segarkan(); }))
+            throw GalatDatabase(QStringLiteral("Hasil copy tidak utuh: %1").arg(*keluhan));
+        pasang(tujuan);
+    }
 
     // Moves the finished file onto the target in one step: readers of the target see the old
     // file or the new one, never a half-written one.
@@ -151,6 +234,7 @@ public:
 private:
     QString path_;
     std::unique_ptr<QLockFile> kunci_;
+    QElapsedTimer disegarkan_;
 };
 
 // The engine's text of a failed copy goes to the log; the user reads `pesan`.
@@ -205,20 +289,6 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
         gagalSalin(QStringLiteral("Penyalinan gagal."), sqlite3_errmsg(dst));
 }
 
-// Puts the file's contents on the disk before it takes the target's name.
-void tulisKeDisk(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
-        throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis ke disk.").arg(path));
-}
-
-void pastikanUtuh(const QString& path)
-{
-    if (const auto keluhan = periksaUtuh(path))
-        throw GalatDatabase(QStringLiteral("Hasil copy tidak utuh: %1").arg(*keluhan));
-}
-
 // The five pairs of the template fill, in the order they are filled. Names come from this list
 // only.
 struct PasanganTemplate {
@@ -266,37 +336,15 @@ bool fileSama(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
-std::optional<QString> periksaUtuh(const QString& path)
-{
-    try {
-        Sambungan s(path, true);
-        QSqlQuery q(s.db());
-        if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) {
-            qWarning().noquote() << "Pemeriksaan file gagal:" << q.lastError().text();
-            return QStringLiteral("file tidak dapat diperiksa");
-        }
-        if (!q.next())
-            return QStringLiteral("tidak ada jawaban");
-        const QString jawaban = q.value(0).toString();
-        if (jawaban != QLatin1String("ok")) {
-            qWarning().noquote() << "Pemeriksaan file:" << jawaban;
-            return QStringLiteral("isi file rusak");
-        }
-        return std::nullopt;
-    } catch (const Galat& g) {
-        return g.pesan();
-    }
-}
+std::optional<QString> periksaUtuh(const QString& path) { return periksa(path, {}); }
 
 void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
 {
     if (fileSama(sumber, tujuan))
         throw GalatDatabase(QStringLiteral("File tujuan sama dengan database asal."));
     FileSementara sementara(tujuan);
-    salinKe(sumber, sementara.path(), kemajuan);
-    tulisKeDisk(sementara.path());
-    pastikanUtuh(sementara.path());
-    sementara.pasang(tujuan);
+    salinKe(sumber, sementara.path(), sementara.kemajuan(kemajuan));
+    sementara.selesaikan(tujuan, kemajuan);
 }
 
 int bersihkanSementara(const QString& folder)
@@ -369,7 +417,7 @@ void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const 
     if (fileSama(pathTemplate, tujuan))
         throw GalatDatabase(QStringLiteral("File tujuan sama dengan database template."));
     FileSementara sementara(tujuan);
-    salinKe(pathTemplate, sementara.path(), kemajuan);
+    salinKe(pathTemplate, sementara.path(), sementara.kemajuan(kemajuan));
     // The fill runs only on the fresh copy, on a connection of its own.
     const QString nama = namaKoneksiBaru();
     if (const auto alasan = database::bukaFile(sementara.path(), nama))
@@ -381,9 +429,7 @@ void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const 
         throw;
     }
     database::tutup(nama);
-    tulisKeDisk(sementara.path());
-    pastikanUtuh(sementara.path());
-    sementara.pasang(tujuan);
+    sementara.selesaikan(tujuan, kemajuan);
 }
 
 QList<JenisUsaha> daftarJenisUsaha(const QSqlDatabase& db)

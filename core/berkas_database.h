@@ -8,6 +8,8 @@
 // in the target's folder, checked with SQLite's integrity check and only then moved onto the
 // target name: a failed copy leaves the target as it was. A copy that is cut off leaves its
 // scratch file; the next copy into that folder, or the next start, removes it.
+//
+// Everything here opens its own connections, so a copy may run on a thread of its own.
 #include <functional>
 #include <optional>
 #include <QList>
@@ -19,8 +21,10 @@ namespace selvantar::berkas_database {
 // Database files carry this extension; a typed name without it gets it.
 inline constexpr const char* ekstensi = ".db";
 
-// Copy progress: bytes copied so far and the file's size.
+// Copy progress: bytes copied so far and the file's size. Once the pages are copied the copy is put
+// on the disk and checked, which has no measure: then `total` is `memeriksa`.
 using Kemajuan = std::function<void(qint64 selesai, qint64 total)>;
+inline constexpr qint64 memeriksa = -1;
 
 // The full path of a database file named in a box: the folder, then the typed name with the
 // extension added when missing. An empty name, or one with a path separator or "..", is refused
@@ -36,8 +40,12 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
 
 // Removes the scratch files that copies of this program left in `folder` when they were cut
 // off (a crash, a killed program), with their lock files; files of copies still running, and
-// every other file, stay. Every copy does it in its target's folder first; the program does it at
-// start. Returns how many scratch files went.
+// every other file, stay. A copy holds a lock file beside its scratch file and touches it as it
+// goes: the copy is taken for cut off when the lock names a process of this machine that is gone
+// (or a process of an earlier boot), or when the lock was not touched for `kunciBasiMenit`
+// minutes (a copy of another machine sharing the folder). Every copy does it in its target's
+// folder first; the program does it at start. Returns how many scratch files went.
+inline constexpr int kunciBasiMenit = 60;
 int bersihkanSementara(const QString& folder);
 
 // SQLite's integrity check of a file; the first complaint, or nothing when it is sound.

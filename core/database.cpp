@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include <QDebug>
 #include <QDir>
+#include <QSqlError>
+#include <QStorageInfo>
 #include <QFileInfo>
 
 #include "core/berkas_database.h"
@@ -10,6 +13,7 @@
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/skema.h"
+#include "core/sql.h"
 
 namespace selvantar::database {
 namespace {
@@ -19,13 +23,76 @@ QString namaAtauBawaan(const QString& nama)
     return nama.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection) : nama;
 }
 
-QSqlDatabase sambung(const QString& path, const QString& nama)
+QSqlDatabase sambung(const QString& path, const QString& nama, int tungguMs = tungguBawaan)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namaAtauBawaan(nama));
     db.setDatabaseName(path);
     // A second writer waits for the first instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(tungguMs));
     return db;
+}
+
+// A rollback journal with content beside the file: the engine replays it at the first read. It may
+// be this file's own, left by a crash, or one copied there with another file's.
+bool adaJurnalTertinggal(const QString& path)
+{
+    return QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+}
+
+bool lulusPeriksaCepat(const QSqlDatabase& db)
+{
+    return sql::satuNilai(db, QStringLiteral("PRAGMA quick_check(1)")).value_or(QVariant()).toString() ==
+           QLatin1String("ok");
+}
+
+// The file and its folder can be written: the engine writes its journal beside the file.
+bool dapatDitulis(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+}
+
+// Less room than a save needs for its journal and new pages.
+bool diskPenuh(const QString& path)
+{
+    constexpr qint64 ruangMinimum = 1024 * 1024;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < ruangMinimum;
+}
+
+GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
+{
+    QString teks = sql::teksSebab(sebab);
+    if (!teks.isEmpty())
+        teks[0] = teks[0].toUpper();
+    if (sebab == SebabGagal::Lain)
+        teks = QStringLiteral("Database tidak dapat dibuka");
+    return {sebab, QStringLiteral("%1: %2").arg(teks, QDir::toNativeSeparators(path))};
+}
+
+// Why the file cannot be worked on, reading only unless its schema is behind this program's.
+std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool adaJurnal,
+                                            QStringList& catatan)
+{
+    try {
+        if (!skema::milikProgram(db, rahasia::sandiDatabase()))
+            return gagalKarena(SebabGagal::BukanMilik, path);
+        if (adaJurnal && !lulusPeriksaCepat(db))
+            return gagalKarena(SebabGagal::Rusak, path);
+        if (!dapatDitulis(path))
+            return gagalKarena(SebabGagal::HanyaBaca, path);
+        if (diskPenuh(path))
+            return gagalKarena(SebabGagal::DiskPenuh, path);
+        if (!skema::terkini(db))
+            catatan << skema::terapkan(db);
+    } catch (const FileDipakai&) {
+        return gagalKarena(SebabGagal::Sibuk, path);
+    } catch (const GalatDatabase& g) {
+        return gagalKarena(g.sebab(), path);
+    } catch (const Galat& g) {
+        return GagalBuka{SebabGagal::Lain, g.pesan()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -41,30 +108,42 @@ void tutup(const QString& namaKoneksi)
     QSqlDatabase::removeDatabase(nama);
 }
 
-std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi, QStringList* catatan)
+std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi, QStringList* catatan,
+                                       int tungguMs)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return QStringLiteral("File database tidak ada: %1").arg(path);
-    std::optional<QString> alasan;
+        return gagalKarena(SebabGagal::TidakAda, path);
+    const bool adaJurnal = adaJurnalTertinggal(path);
+    std::optional<GagalBuka> gagal;
     {
-        QSqlDatabase db = sambung(path, namaKoneksi);
-        if (!db.open()) {
-            alasan = QStringLiteral("Database tidak dapat dibuka: %1").arg(path);
-        } else if (!skema::milikProgram(db, rahasia::sandiDatabase())) {
-            alasan = QStringLiteral("Bukan database program ini atau password berbeda: %1").arg(path);
-        } else {
-            try {
-                const QStringList dariSkema = skema::terapkan(db);
-                if (catatan)
-                    *catatan << dariSkema;
-            } catch (const Galat& g) {
-                alasan = g.pesan();
-            }
+        QSqlDatabase db = sambung(path, namaKoneksi, tungguMs);
+        QStringList dariSkema;
+        if (!db.open())
+            gagal = gagalKarena(sql::sebabMesin(db.lastError().nativeErrorCode().toInt()), path);
+        else
+            gagal = periksaDanTerapkan(db, path, adaJurnal, dariSkema);
+        if (!gagal && tungguMs != tungguBawaan) {
+            // A short wait was for the opening only; the work waits as every connection does.
+            db.close();
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(tungguBawaan));
+            if (!db.open())
+                gagal = gagalKarena(sql::sebabMesin(db.lastError().nativeErrorCode().toInt()), path);
         }
+        if (catatan)
+            *catatan << dariSkema;
     }
-    if (alasan)
+    if (gagal) {
+        qWarning().noquote() << "Database tidak dibuka:" << gagal->teks;
         tutup(namaKoneksi);
-    return alasan;
+    }
+    return gagal;
+}
+
+std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi, QStringList* catatan)
+{
+    if (const auto gagal = bukaFileRinci(path, namaKoneksi, catatan))
+        return gagal->teks;
+    return std::nullopt;
 }
 
 QSqlDatabase buatFile(const QString& path, const QString& namaKoneksi)
@@ -93,22 +172,43 @@ FileLain::~FileLain() { tutup(nama_); }
 
 QSqlDatabase FileLain::db() const { return QSqlDatabase::database(nama_, false); }
 
-PilihanDatabase buka(const QString& folderProgram)
+PilihanDatabase buka(const QString& folderProgram, int tungguMs)
 {
     QSqlDatabase ada = QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
     if (ada.isValid() && ada.isOpen())
-        return {ada.databaseName(), false};
+        return {ada.databaseName(), berkas_database::fileSama(ada.databaseName(), pathContoh(folderProgram))};
 
-    QStringList catatan;
-    if (const auto path = lokasi::baca(folderProgram); path && !bukaFile(*path, {}, &catatan))
-        return {*path, false, catatan};
+    const std::optional<QString> path = lokasi::baca(folderProgram);
+    if (!path || !QFileInfo(*path).isFile())
+        return bukaContoh(folderProgram);
+    PilihanDatabase hasil;
+    hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs);
+    if (!hasil.gagal)
+        hasil.path = *path;
+    return hasil;
+}
 
-    // The sample database beside the program; one that exists but cannot be used counts as missing.
-    const QString contoh = QDir(folderProgram).filePath(QString::fromLatin1(namaContoh));
-    catatan.clear();
-    if (!bukaFile(contoh, {}, &catatan))
-        return {contoh, true, catatan};
-    return {{}, true};
+QString pathContoh(const QString& folderProgram)
+{
+    return QDir(folderProgram).filePath(QString::fromLatin1(namaContoh));
+}
+
+PilihanDatabase bukaContoh(const QString& folderProgram)
+{
+    // One that exists but cannot be used counts as missing.
+    PilihanDatabase hasil;
+    hasil.pakaiContoh = true;
+    if (!bukaFile(pathContoh(folderProgram), {}, &hasil.catatan))
+        hasil.path = pathContoh(folderProgram);
+    else
+        hasil.catatan.clear();
+    return hasil;
+}
+
+bool diContoh(const QString& folderProgram)
+{
+    const QSqlDatabase db = koneksi();
+    return db.isOpen() && berkas_database::fileSama(db.databaseName(), pathContoh(folderProgram));
 }
 
 QSqlDatabase koneksi() { return QSqlDatabase::database(); }

@@ -5,9 +5,29 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/galat.h"
+
 namespace selvantar::database {
 
 inline constexpr const char* namaContoh = "selvantar.db";
+
+// How long a statement waits for another program's save before it gives up, in ms.
+inline constexpr int tungguBawaan = 10000;
+
+// Why a company file could not be opened, and the text naming the file and the cause.
+struct GagalBuka {
+    SebabGagal sebab;
+    QString teks;
+};
+
+// `bukaFile` with the cause. Opening reads only, unless the file's schema is behind this
+// program's: a file another program is writing opens (only a copy or a recompute's last step
+// keeps it from being read), and a file that cannot be written or whose disk is full is named as
+// such. When a rollback journal lay beside the file, the quick integrity check runs after the
+// engine replayed it. `tungguMs` is how long the opening waits for another program; the
+// connection then waits `tungguBawaan` as every other does.
+std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi = {},
+                                       QStringList* catatan = nullptr, int tungguMs = tungguBawaan);
 
 // Opens a company database file on a connection of the given name (the default connection
 // when empty): the file must exist, be this program's database and match the database
@@ -41,13 +61,24 @@ private:
 
 // Which file `buka_database` settles on, from "Lokasi.txt" in the program's folder.
 struct PilihanDatabase {
-    QString path;            // the file opened; empty when none could be
-    bool pakaiContoh = false;  // "Lokasi.txt" was missing, empty or unusable
+    QString path;              // the file opened; empty when none could be
+    bool pakaiContoh = false;  // the sample: "Lokasi.txt" is missing or names no file
     QStringList catatan;       // what the schema upgrade of that file has to tell the user
+    // The file "Lokasi.txt" names is there but could not be opened: why. Nothing was opened in
+    // its place; the user chooses what comes next.
+    std::optional<GagalBuka> gagal;
 };
 
-// Opens `koneksi` (the default connection) once for the run; later calls keep it.
-PilihanDatabase buka(const QString& folderProgram);
+// Opens `koneksi` (the default connection) once for the run; later calls keep it. The sample is
+// opened only when "Lokasi.txt" is missing, empty or names no file.
+PilihanDatabase buka(const QString& folderProgram, int tungguMs = tungguBawaan);
+
+// The sample database beside the program, opened as `koneksi` (when the user chooses it).
+QString pathContoh(const QString& folderProgram);
+PilihanDatabase bukaContoh(const QString& folderProgram);
+
+// Whether `koneksi` works on the sample database.
+bool diContoh(const QString& folderProgram);
 
 // The shared connection of the program.
 QSqlDatabase koneksi();

@@ -14,10 +14,25 @@ private:
     QString pesan_;
 };
 
-// A statement failed in the database engine.
+// Why the engine could not use the company file, as the user can act on it.
+enum class SebabGagal {
+    Lain,        // anything else; the log has the engine's words
+    TidakAda,    // no file at that path
+    Sibuk,       // another program holds the file (a save, a recompute, a copy)
+    HanyaBaca,   // the file or its folder cannot be written
+    Dipindah,    // the file was deleted, moved or replaced while the program ran
+    DiskPenuh,   // no room left on the file's disk
+    Rusak,       // the file is damaged
+    BukanMilik,  // not this program's database, or another database password
+};
+
+// A statement failed in the database engine. `sebab` says why, when the engine's code tells.
 class GalatDatabase : public Galat {
 public:
-    using Galat::Galat;
+    explicit GalatDatabase(const QString& pesan, SebabGagal sebab = SebabGagal::Lain) : Galat(pesan), sebab_(sebab) {}
+    SebabGagal sebab() const { return sebab_; }
+private:
+    SebabGagal sebab_;
 };
 
 // Input that cannot be saved (missing or inconsistent); the save wrote nothing.
@@ -30,6 +45,15 @@ public:
 class KunciTerpakai : public Galat {
 public:
     KunciTerpakai();
+protected:
+    explicit KunciTerpakai(const QString& pesan) : Galat(pesan) {}
+};
+
+// The engine found the file busy past the busy timeout: another program (a save, a recompute,
+// a backup) holds it. Unlike a taken save lock a reset cannot help; waiting does.
+class FileDipakai : public KunciTerpakai {
+public:
+    FileDipakai();
 };
 
 // A step of a document that later work brings (a payment way, an order's steps). Refused inside

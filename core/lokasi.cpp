@@ -1,8 +1,11 @@
 #include "core/lokasi.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace selvantar::lokasi {
@@ -52,6 +55,20 @@ bool tulis(const QString& folderProgram, const QString& pathDatabase)
         return false;
     const QByteArray isi = "\"" + pathDatabase.trimmed().toLocal8Bit() + "\"\r\n";
     return f.write(isi) == isi.size() && f.commit();
+}
+
+int bersihkanSisa(const QString& folderProgram)
+{
+    static const QRegularExpression pola(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(QLatin1String(namaFile))));
+    const QDateTime batas = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDir dir(folderProgram);
+    int dihapus = 0;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        if (pola.match(info.fileName()).hasMatch() && info.lastModified().toUTC() < batas &&
+            QFile::remove(info.absoluteFilePath()))
+            ++dihapus;
+    return dihapus;
 }
 
 }  // namespace selvantar::lokasi

@@ -23,7 +23,13 @@ QString fieldPertama(const QString& isi);
 // missing, unreadable or its first field is empty.
 std::optional<QString> baca(const QString& folderProgram);
 
-// Writes the path, trimmed and quoted, followed by CR LF; replaces the file atomically.
+// Writes the path, trimmed and quoted, followed by CR LF; replaces the file atomically: through a
+// file "Lokasi.txt.XXXXXX" beside it that is renamed onto it.
 bool tulis(const QString& folderProgram, const QString& pathDatabase);
+
+// Removes the "Lokasi.txt.XXXXXX" files that a write cut off at its rename left in the program's
+// folder (older than a minute: a write of another running program takes far less). Returns how
+// many went.
+int bersihkanSisa(const QString& folderProgram);
 
 }  // namespace selvantar::lokasi

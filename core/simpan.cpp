@@ -22,6 +22,12 @@ KunciTerpakai::KunciTerpakai()
 {
 }
 
+FileDipakai::FileDipakai()
+    : KunciTerpakai(QStringLiteral("Database sedang dipakai program lain (menyimpan, menghitung ulang atau menyalin).\n"
+                                   "Tunggu beberapa saat, lalu coba lagi."))
+{
+}
+
 namespace {
 
 // The save running on this thread, whose subject a refusal of the file names.

@@ -1,5 +1,8 @@
 #include "core/skema.h"
 
+#include <algorithm>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -279,6 +282,56 @@ int versi(const QSqlDatabase& db)
     return sql::satuNilai(db, QStringLiteral("PRAGMA user_version")).value_or(0).toInt();
 }
 
+namespace {
+
+// A fingerprint of every schema file and migration compiled into this program: a file last
+// brought up with the same one needs nothing from `terapkan`.
+const QString& sidikSkema()
+{
+    static const QString sidik = [] {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        for (const QString& path : berkas() + isiFolder(QStringLiteral(":/migrasi"))) {
+            h.addData(path.toUtf8());
+            h.addData(bacaResource(path).toUtf8());
+        }
+        return QString::fromLatin1(h.result().toHex());
+    }();
+    return sidik;
+}
+
+// Names of the unique indexes the schema files make. One an older file's repeats kept out is
+// looked for again at every opening, so its note keeps being shown until the rows are mended.
+const QStringList& indeksUnik()
+{
+    static const QStringList nama = [] {
+        static const QRegularExpression re(
+            QStringLiteral(R"(CREATE\s+UNIQUE\s+INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList hasil;
+        for (const QString& path : berkas()) {
+            auto cocok = re.globalMatch(bacaResource(path));
+            while (cocok.hasNext())
+                hasil << cocok.next().captured(1);
+        }
+        return hasil;
+    }();
+    return nama;
+}
+
+}  // namespace
+
+bool terkini(const QSqlDatabase& db)
+{
+    if (versi(db) != versiProgram() || nilaiIdentitas(db, QStringLiteral("skema")) != sidikSkema())
+        return false;
+    QSet<QString> ada;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'"));
+    while (q.next())
+        ada.insert(q.value(0).toString());
+    return std::all_of(indeksUnik().begin(), indeksUnik().end(),
+                       [&](const QString& nama) { return ada.contains(nama.toLower()); });
+}
+
 QStringList terapkan(const QSqlDatabase& db)
 {
     QStringList catatan;
@@ -291,6 +344,7 @@ QStringList terapkan(const QSqlDatabase& db)
             jalankanSkrip(db, bacaResource(migrasi[i]));
         // PRAGMA takes no bound parameters; the value is our own count.
         sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1").arg(migrasi.size()));
+        tulisIdentitas(db, QStringLiteral("skema"), sidikSkema());
     });
     return catatan;
 }
@@ -314,12 +368,8 @@ void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase)
 
 bool milikProgram(const QSqlDatabase& db, const QString& sandiDatabase)
 {
-    try {
-        return nilaiIdentitas(db, QStringLiteral("aplikasi")) == QLatin1String("selvantar") &&
-               sandi::cocokDatabase(sandiDatabase, nilaiIdentitas(db, QStringLiteral("sandi")));
-    } catch (const Galat&) {
-        return false;  // not a database at all
-    }
+    return nilaiIdentitas(db, QStringLiteral("aplikasi")) == QLatin1String("selvantar") &&
+           sandi::cocokDatabase(sandiDatabase, nilaiIdentitas(db, QStringLiteral("sandi")));
 }
 
 }  // namespace selvantar::skema

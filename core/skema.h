@@ -27,6 +27,11 @@ QStringList berkas();
 // left out and the file opens with all its rows: the returned notes say which, for the user.
 QStringList terapkan(const QSqlDatabase& db);
 
+// True when `terapkan` would change nothing: the file was last brought up by a program with this
+// schema and every unique index of it is there. Reads only, so a file another program is writing,
+// or one that cannot be written, still opens.
+bool terkini(const QSqlDatabase& db);
+
 // The one message for the notes of `terapkan`: which numbers or codes repeat, in shop words,
 // that the program goes on as usual, and what to do about them.
 QString pesanDataGanda(const QStringList& catatan);
@@ -34,7 +39,8 @@ QString pesanDataGanda(const QStringList& catatan);
 // Marks a database as this program's, protected by the given database password.
 void tandaiMilikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
 
-// True when the database carries this program's mark and its password matches.
+// True when the database carries this program's mark and its password matches. A file the engine
+// cannot read (busy, damaged, not a database) throws, as every statement does.
 bool milikProgram(const QSqlDatabase& db, const QString& sandiDatabase);
 
 // The texts the file's own rules refuse with: every RAISE(ABORT, '...') of the linked schema files.

@@ -10,21 +10,77 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/log_program.h"
 #include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/skema.h"
 
 namespace selvantar::sql {
 
-bool fileSibuk(const QSqlError& galat)
+namespace {
+
+// The engine's primary and extended result codes of a failed statement; 0 when the driver gave none.
+int kodeMesin(const QSqlError& galat)
 {
-    // The primary result code, also when the driver reports an extended one.
-    constexpr int sqliteBusy = 5;
-    constexpr int sqliteLocked = 6;
     bool ok = false;
-    const int kode = galat.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (kode == sqliteBusy || kode == sqliteLocked);
+    const int kode = galat.nativeErrorCode().toInt(&ok);
+    return ok ? kode : 0;
 }
+
+}  // namespace
+
+SebabGagal sebabMesin(int kode)
+{
+    // SQLite's result codes; the extended code keeps the primary one in its low byte.
+    switch (kode) {
+    case 1032:  // SQLITE_READONLY_DBMOVED: the file was unlinked or replaced under the connection
+        return SebabGagal::Dipindah;
+    default:
+        break;
+    }
+    switch (kode & 0xff) {
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+        return SebabGagal::Sibuk;
+    case 8:   // SQLITE_READONLY
+        return SebabGagal::HanyaBaca;
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return SebabGagal::Rusak;
+    case 13:  // SQLITE_FULL
+        return SebabGagal::DiskPenuh;
+    case 14:  // SQLITE_CANTOPEN: the file or its folder is gone or cannot be reached
+        return SebabGagal::Dipindah;
+    default:
+        return SebabGagal::Lain;
+    }
+}
+
+QString teksSebab(SebabGagal sebab)
+{
+    switch (sebab) {
+    case SebabGagal::TidakAda:
+        return QStringLiteral("file database tidak ada");
+    case SebabGagal::Sibuk:
+        return QStringLiteral("file database sedang dipakai program lain (menyimpan, menghitung ulang atau menyalin)");
+    case SebabGagal::HanyaBaca:
+        return QStringLiteral("file database atau foldernya hanya dapat dibaca (read-only), perubahan tidak dapat ditulis");
+    case SebabGagal::Dipindah:
+        return QStringLiteral("file database dipindahkan, diganti atau dihapus ketika program berjalan, atau foldernya "
+                              "tidak dapat dijangkau (jaringan terputus?)");
+    case SebabGagal::DiskPenuh:
+        return QStringLiteral("disk tempat file database sudah penuh");
+    case SebabGagal::Rusak:
+        return QStringLiteral("file database rusak");
+    case SebabGagal::BukanMilik:
+        return QStringLiteral("bukan database program ini atau password databasenya berbeda");
+    case SebabGagal::Lain:
+        break;
+    }
+    return {};
+}
+
+bool fileSibuk(const QSqlError& galat) { return sebabMesin(kodeMesin(galat)) == SebabGagal::Sibuk; }
 
 sqlite3* mesin(const QSqlDatabase& db)
 {
@@ -34,7 +90,14 @@ sqlite3* mesin(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
-QString pesanGagal() { return QStringLiteral("Perintah database gagal. Rinciannya tercatat di log program."); }
+QString pesanGagal(SebabGagal sebab)
+{
+    const QString alasan = teksSebab(sebab);
+    QString teks = QStringLiteral("Perintah database gagal");
+    if (!alasan.isEmpty())
+        teks += QStringLiteral(": ") + alasan;
+    return teks + QStringLiteral(".\n") + logprogram::rujukan();
+}
 
 std::optional<QString> aturanFile(const QSqlError& galat)
 {
@@ -54,9 +117,10 @@ void gagal(const QSqlError& galat)
     if (const std::optional<QString> aturan = aturanFile(galat))
         throw dokumen::Ditolak(pesanDitolakFile(*aturan));
     qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
-    if (fileSibuk(galat))
-        throw KunciTerpakai();
-    throw GalatDatabase(pesanGagal());
+    const SebabGagal sebab = sebabMesin(kodeMesin(galat));
+    if (sebab == SebabGagal::Sibuk)
+        throw FileDipakai();
+    throw GalatDatabase(pesanGagal(sebab), sebab);
 }
 
 namespace {

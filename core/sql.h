@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "core/galat.h"
+
 struct sqlite3;
 
 namespace selvantar::sql {
@@ -26,11 +28,17 @@ std::optional<QString> aturanFile(const QSqlError& galat);
 // dokumen::Ditolak with the rule's text, naming what the save was at (`pesanDitolakFile`).
 // Otherwise the engine's own text goes to the log, never to the user: a file another
 // connection kept busy past the busy timeout (at BEGIN, at a write or at COMMIT) throws
-// KunciTerpakai, the save lock's message; anything else GalatDatabase with `pesanGagal()`.
+// FileDipakai; anything else GalatDatabase with `pesanGagal` of its cause.
 [[noreturn]] void gagal(const QSqlError& galat);
 
-// What the user is told of a failed statement.
-QString pesanGagal();
+// What the user can act on, from the engine's result code (extended or primary).
+SebabGagal sebabMesin(int kode);
+
+// The cause in the user's words ("disk tempat file database sudah penuh"); empty for Lain.
+QString teksSebab(SebabGagal sebab);
+
+// What the user is told of a failed statement: its cause when known, and where the log is.
+QString pesanGagal(SebabGagal sebab = SebabGagal::Lain);
 
 // True for an engine error of a busy or locked file.
 bool fileSibuk(const QSqlError& galat);

@@ -336,17 +336,38 @@ void periksaJumlah(double nilai, const QString& apa)
     angka::periksaBatas({nilai});
 }
 
-// A text from outside that its column cannot hold: the refusal names it, for it cannot be edited
-// in the window.
+// A text that its column cannot hold: the refusal names it.
 void periksaPanjang(const QString& teks, int batas, const QString& apa)
 {
     if (!panjang::muat({{teks, batas}}))
         throw GalatData(panjang::pesanTerlaluPanjang(batas) + QLatin1Char('\n') + apa);
 }
 
+// A value of the service's answer as a refusal names it: its key, the grid and its row there (as
+// the answer listed them), what the row is about and the entry. `dariEntri` may be empty.
+QString dataLayanan(const char* kunci, const char* daftar, qsizetype ke, const QString& tentang,
+                    const QString& dariEntri)
+{
+    return QStringLiteral("\"%1\" %2 data ke-%3 (%4)%5")
+        .arg(QLatin1String(kunci), QLatin1String(daftar))
+        .arg(ke + 1)
+        .arg(tentang, dariEntri);
+}
+
+// A text of the service too long for its column: the user cannot shorten it here, only at the
+// service.
+void periksaPanjangLayanan(const QString& teks, int batas, const QString& apa)
+{
+    periksaPanjang(teks, batas,
+                   apa + QStringLiteral(" terlalu panjang.\nData dari layanan Quovexa: perbaiki di layanan Quovexa, "
+                                        "lalu ambil datanya lagi."));
+}
+
 // The entry as the books take it: texts cleaned, and the receivables imported before (whose
-// service `Id` is remembered) left out and named in `dilewati`.
-EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& dilewati)
+// service `Id` is remembered) left out and named in `dilewati`. `barisPiutang`: for each
+// receivable kept, its row in the answer.
+EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& dilewati,
+                   QVector<qsizetype>& barisPiutang)
 {
     EntriImpor e = asal;
     e.noRef = teksBersih(e.noRef);
@@ -355,7 +376,8 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& 
         b.deskripsi = teksBersih(b.deskripsi);
     e.piutang.clear();
     QStringList diambil;
-    for (PiutangEntri p : asal.piutang) {
+    for (qsizetype i = 0; i < asal.piutang.size(); ++i) {
+        PiutangEntri p = asal.piutang[i];
         p.idLayanan = p.idLayanan.trimmed();
         p.keterangan = teksBersih(p.keterangan);
         if (!p.idLayanan.isEmpty()) {
@@ -370,6 +392,7 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& 
             diambil << p.idLayanan;
         }
         e.piutang.append(p);
+        barisPiutang.append(i);
     }
     return e;
 }
@@ -392,7 +415,8 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
             throw dokumen::sudahBerubah(
                 QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
     HasilImporEntri hasil;
-    const EntriImpor e = siapkan(s.db(), entri, hasil.dilewati);
+    QVector<qsizetype> barisPiutang;
+    const EntriImpor e = siapkan(s.db(), entri, hasil.dilewati, barisPiutang);
     periksaSetup(s.db(), e);
     // Amounts and texts from outside: an impossible one is told as such, naming it, before any
     // sum is made of it. A line's description takes the place of its account's name.
@@ -401,16 +425,18 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
     periksaPanjang(e.noRef, ledger::panjangNoRef, QStringLiteral("No Reff") + dariEntri);
     for (qsizetype i = 0; i < e.baris.size(); ++i) {
         const ledger::BarisJurnal& b = e.baris[i];
-        const QString baris = QStringLiteral(" baris ke-%1 (perkiraan %2)%3").arg(i + 1).arg(b.perkiraan, dariEntri);
-        periksaJumlah(b.debet, QStringLiteral("Debet") + baris);
-        periksaJumlah(b.kredit, QStringLiteral("Kredit") + baris);
-        periksaPanjang(b.deskripsi, ledger::panjangNama, QStringLiteral("Deskripsi") + baris);
+        const QString perkiraan = QStringLiteral("perkiraan ") + b.perkiraan;
+        periksaJumlah(b.debet, dataLayanan("debet", "detail jurnal", i, perkiraan, dariEntri));
+        periksaJumlah(b.kredit, dataLayanan("kredit", "detail jurnal", i, perkiraan, dariEntri));
+        periksaPanjangLayanan(b.deskripsi, ledger::panjangNama,
+                              dataLayanan("deskripsi", "detail jurnal", i, perkiraan, dariEntri));
     }
     for (qsizetype i = 0; i < e.piutang.size(); ++i) {
         const PiutangEntri& p = e.piutang[i];
-        const QString piutang = QStringLiteral(" piutang ke-%1 (%2)%3").arg(i + 1).arg(p.kodePelanggan, dariEntri);
-        periksaJumlah(p.jumlah, QStringLiteral("Nilai") + piutang);
-        periksaPanjang(p.keterangan, pos_terbuka::panjangKeterangan, QStringLiteral("Deskripsi") + piutang);
+        const QString pelanggan = QStringLiteral("pelanggan ") + p.kodePelanggan;
+        periksaJumlah(p.jumlah, dataLayanan("nilai", "piutang", barisPiutang[i], pelanggan, dariEntri));
+        periksaPanjangLayanan(p.keterangan, pos_terbuka::panjangKeterangan,
+                              dataLayanan("deskripsi", "piutang", barisPiutang[i], pelanggan, dariEntri));
     }
     hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris);
     if (!id.isEmpty())

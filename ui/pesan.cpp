@@ -1,6 +1,8 @@
 #include "ui/pesan.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 
 namespace selvantar::ui {
 namespace {
@@ -52,6 +54,41 @@ bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul, Ikon 
     }
     QMessageBox kotak(ikonQt(ikon), judul, teks, QMessageBox::Yes | QMessageBox::No, induk);
     return kotak.exec() == QMessageBox::Yes;
+}
+
+int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStringList& tombol, Ikon ikon,
+          const std::function<bool()>& ulangi)
+{
+    if (PerekamPesan* r = perekam()) {
+        r->catatan_.append({teks, judul, ikon, true});
+        if (!r->pilihan_.isEmpty())
+            return r->pilihan_.takeFirst();
+        if (ulangi && ulangi())
+            return -1;
+        return static_cast<int>(tombol.size()) - 1;
+    }
+    QMessageBox kotak(ikonQt(ikon), judul, teks, QMessageBox::NoButton, induk);
+    QList<QAbstractButton*> daftar;
+    for (const QString& t : tombol)
+        daftar << kotak.addButton(t, QMessageBox::AcceptRole);
+    if (!daftar.isEmpty())
+        kotak.setEscapeButton(daftar.last());
+    QTimer waktu;
+    bool selesaiSendiri = false;
+    if (ulangi) {
+        QObject::connect(&waktu, &QTimer::timeout, &kotak, [&] {
+            if (ulangi()) {
+                selesaiSendiri = true;
+                kotak.close();
+            }
+        });
+        waktu.start(1000);
+    }
+    kotak.exec();
+    if (selesaiSendiri)
+        return -1;
+    const int indeks = static_cast<int>(daftar.indexOf(kotak.clickedButton()));
+    return indeks < 0 ? static_cast<int>(tombol.size()) - 1 : indeks;
 }
 
 void bunyi()

@@ -20,6 +20,12 @@ void pesan(QWidget* induk, const QString& teks, const QString& judul = QStringLi
 bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Konfirmasi"),
                 Ikon ikon = Ikon::Tanya);
 
+// A message with buttons of the caller's own captions; returns the index of the one pressed (Esc
+// or the close box: the last one). With `ulangi`, the box calls it every second and closes itself,
+// returning -1, once it returns true: a wait the user can also end by a button.
+int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStringList& tombol,
+          Ikon ikon = Ikon::Tanya, const std::function<bool()>& ulangi = {});
+
 // The system's beep before some messages.
 void bunyi();
 
@@ -45,14 +51,19 @@ public:
     QString terakhir() const { return catatan_.isEmpty() ? QString() : catatan_.last().teks; }
     void bersihkan() { catatan_.clear(); }
     void jawabBerikut(bool ya) { jawaban_.append(ya); }
+    // The button `pilih` answers next (by index); without one it answers the last button, after
+    // one call of its `ulangi`.
+    void pilihBerikut(int indeks) { pilihan_.append(indeks); }
     int jumlahBunyi() const { return bunyi_; }
 
 private:
     friend void pesan(QWidget*, const QString&, const QString&, Ikon);
     friend bool konfirmasi(QWidget*, const QString&, const QString&, Ikon);
     friend void bunyi();
+    friend int pilih(QWidget*, const QString&, const QString&, const QStringList&, Ikon, const std::function<bool()>&);
     QList<CatatanPesan> catatan_;
     QList<bool> jawaban_;
+    QList<int> pilihan_;
     int bunyi_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/log_program.h"
 #include "core/simpan.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -35,7 +36,7 @@ bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi, const QSt
     } catch (const std::exception& e) {
         // Not one of ours, so not worded for the user: the text goes to the log.
         qWarning().noquote() << "Penyimpanan gagal:" << QString::fromLocal8Bit(e.what());
-        gagal(QStringLiteral("Terjadi kesalahan. Rinciannya tercatat di log program."));
+        gagal(QStringLiteral("Terjadi kesalahan. ") + logprogram::rujukan());
         return false;
     }
     if (!pesanSukses.isEmpty())

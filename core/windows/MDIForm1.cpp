@@ -18,9 +18,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/database.h"
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/jam.h"
+#include "core/lokasi.h"
 #include "core/menu_utama.h"
 #include "core/rahasia.h"
 #include "core/windows/Menu.h"
@@ -305,6 +307,9 @@ void MDIForm1::muat()
     try {
         if (const auto nama = utama::namaPerusahaan(db_))
             setWindowTitle(*nama);
+        // Documents typed into the sample are not the shop's books: the title says where they go.
+        if (database::diContoh(lokasi::folderProgram()))
+            setWindowTitle(windowTitle() + QStringLiteral(" - DATA CONTOH"));
         const QDate hariIni = jam::hariIni();
         utama::tandaiKadaluwarsa(db_, utama::Order::Beli, hariIni);
         utama::tandaiKadaluwarsa(db_, utama::Order::Jual, hariIni);

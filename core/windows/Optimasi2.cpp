@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/berkas_database.h"
+#include "core/cadangan.h"
+#include "core/lokasi.h"
 #include "core/windows/daftar_berkas.h"
 #include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
@@ -142,11 +144,14 @@ void Optimasi2::simpan(Lanjut lanjut)
     const std::optional<QString> tujuan = tujuanBerkas(this, *berkas, Text1, sumber);
     if (!tujuan)
         return;
-    if (!salinAtauLapor(this, P1, QStringLiteral("Database gagal dicopy ! "),
-                        [&](const berkas_database::Kemajuan& kemajuan) {
-                            berkas_database::salin(sumber, *tujuan, kemajuan);
-                        }))
+    // On a thread of its own: the check of a large copy takes long, and the window must not freeze.
+    if (!salinDiLatarAtauLapor(this, P1, QStringLiteral("Database gagal dicopy ! "),
+                               [&](const berkas_database::Kemajuan& kemajuan) {
+                                   berkas_database::salin(sumber, *tujuan, kemajuan);
+                               }))
         return;
+    // Offered at start should this file ever be found damaged.
+    cadangan::catat(lokasi::folderProgram(), sumber, *tujuan);
     ui::pesan(this, QStringLiteral("Database sudah dicopy !"));
     emit tersalin();
     if (lanjut == Lanjut::Kompres)

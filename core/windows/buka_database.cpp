@@ -1,28 +1,128 @@
 #include "core/windows/buka_database.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 
+#include "core/cadangan.h"
 #include "core/database.h"
+#include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/skema.h"
 #include "ui/pesan.h"
 
 namespace selvantar {
+namespace {
+
+// How long one look at a busy file waits while the wait box shows, in ms: short, so the box
+// stays responsive.
+constexpr int tungguSekali = 300;
+
+enum class Langkah { Selesai, CobaLagi, Contoh, Keluar };
+
+QString judul() { return QCoreApplication::applicationName(); }
+
+// Another program holds the file: say so and try again every second by itself until it is free,
+// or until the user tries at once or leaves.
+// `pilihan` holds the last look at the file.
+Langkah tungguFileBebas(QWidget* induk, database::PilihanDatabase& pilihan, const QString& folder)
+{
+    const QString teks = pilihan.gagal->teks + QStringLiteral("\n\nProgram menunggu sampai file bebas, lalu membukanya sendiri.");
+    const int jawab = ui::pilih(induk, teks, judul(), {QStringLiteral("Coba Lagi"), QStringLiteral("Keluar")},
+                                ui::Ikon::Informasi, [&] {
+                                    pilihan = database::buka(folder, tungguSekali);
+                                    return !pilihan.gagal || pilihan.gagal->sebab != SebabGagal::Sibuk;
+                                });
+    if (jawab == -1)
+        return Langkah::Selesai;
+    return jawab == 0 ? Langkah::CobaLagi : Langkah::Keluar;
+}
+
+// A damaged file is not worked on: the newest backup remembered for it is offered, put back as a
+// new file beside it; the damaged one stays as it is.
+Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const QString& pathRusak,
+                         const QString& folder)
+{
+    const std::optional<QString> cadangan = cadangan::terakhir(folder, pathRusak);
+    QString teks = gagal.teks + QStringLiteral("\n\nFile ini tidak dipakai dan tidak diubah.");
+    QStringList tombol;
+    if (cadangan) {
+        teks += QStringLiteral("\nCadangan terakhir: %1 (%2).\n\"Pakai Cadangan\" menyalinnya menjadi file database "
+                               "baru di folder yang sama dan membukanya.")
+                    .arg(QDir::toNativeSeparators(*cadangan),
+                         QFileInfo(*cadangan).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        tombol << QStringLiteral("Pakai Cadangan");
+    }
+    tombol << QStringLiteral("Data Contoh") << QStringLiteral("Keluar");
+    const QString dipilih = tombol.value(ui::pilih(induk, teks, judul(), tombol, ui::Ikon::Kritis));
+    if (dipilih == QLatin1String("Pakai Cadangan")) {
+        try {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const QString baru = cadangan::pulihkan(*cadangan, pathRusak);
+            QApplication::restoreOverrideCursor();
+            if (!lokasi::tulis(folder, baru))
+                throw GalatData(QStringLiteral("Lokasi.txt tidak dapat ditulis di %1").arg(QDir::toNativeSeparators(folder)));
+            ui::pesan(induk, QStringLiteral("Cadangan disalin ke %1 dan dipakai sebagai database.")
+                                 .arg(QDir::toNativeSeparators(baru)),
+                      judul(), ui::Ikon::Informasi);
+            return Langkah::CobaLagi;
+        } catch (const Galat& g) {
+            QApplication::restoreOverrideCursor();
+            ui::pesan(induk, QStringLiteral("Cadangan tidak dapat dipakai:\n%1").arg(g.pesan()), judul(), ui::Ikon::Kritis);
+            return Langkah::Keluar;
+        }
+    }
+    return dipilih == QLatin1String("Data Contoh") ? Langkah::Contoh : Langkah::Keluar;
+}
+
+// The file "Lokasi.txt" names could not be opened: the user is told which file and why, and
+// chooses. The sample is never opened in its place unasked.
+Langkah tanyaGagal(QWidget* induk, database::PilihanDatabase& pilihan, const QString& folder)
+{
+    const database::GagalBuka gagal = *pilihan.gagal;
+    if (gagal.sebab == SebabGagal::Sibuk)
+        return tungguFileBebas(induk, pilihan, folder);
+    const std::optional<QString> path = lokasi::baca(folder);
+    if (gagal.sebab == SebabGagal::Rusak && path)
+        return tawarkanCadangan(induk, gagal, *path, folder);
+    const int jawab = ui::pilih(induk, gagal.teks, judul(),
+                                {QStringLiteral("Coba Lagi"), QStringLiteral("Data Contoh"), QStringLiteral("Keluar")},
+                                ui::Ikon::Kritis);
+    return jawab == 0 ? Langkah::CobaLagi : jawab == 1 ? Langkah::Contoh : Langkah::Keluar;
+}
+
+}  // namespace
 
 bool buka_database(QWidget* induk)
 {
-    const database::PilihanDatabase pilihan = database::buka(lokasi::folderProgram());
-    const QString judul = QCoreApplication::applicationName();
-    if (pilihan.pakaiContoh)
+    const QString folder = lokasi::folderProgram();
+    database::PilihanDatabase pilihan = database::buka(folder, tungguSekali);
+    bool contohDipilih = false;
+    while (pilihan.gagal) {
+        switch (tanyaGagal(induk, pilihan, folder)) {
+        case Langkah::Keluar:
+            return false;
+        case Langkah::Selesai:  // the wait ended by itself; `pilihan` is its last look
+            break;
+        case Langkah::Contoh:
+            contohDipilih = true;
+            pilihan = database::bukaContoh(folder);
+            break;
+        case Langkah::CobaLagi:
+            pilihan = database::buka(folder, tungguSekali);
+            break;
+        }
+    }
+    if (pilihan.pakaiContoh && !contohDipilih && !pilihan.path.isEmpty())
         ui::pesan(induk, QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),
-                  judul, ui::Ikon::Informasi);
+                  judul(), ui::Ikon::Informasi);
     if (pilihan.path.isEmpty()) {
-        ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul, ui::Ikon::Kritis);
+        ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul(), ui::Ikon::Kritis);
         return false;
     }
     // Repeats an older file holds: one message for all of them.
     if (!pilihan.catatan.isEmpty())
-        ui::pesan(induk, skema::pesanDataGanda(pilihan.catatan), judul, ui::Ikon::Peringatan);
+        ui::pesan(induk, skema::pesanDataGanda(pilihan.catatan), judul(), ui::Ikon::Peringatan);
     return true;
 }
 

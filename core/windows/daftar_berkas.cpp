@@ -1,13 +1,20 @@
 #include "core/windows/daftar_berkas.h"
 
+#include <atomic>
+#include <memory>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QStorageInfo>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/galat.h"
@@ -109,24 +116,87 @@ void DaftarBerkas::isiFile()
 
 QString DaftarBerkas::pathFile(const QString& nama) const { return QDir(folder_).filePath(nama); }
 
+namespace {
+
+// The bar's range and value for a copy's progress.
+void tunjukkan(QProgressBar* bar, qint64 selesai, qint64 total)
+{
+    if (total == berkas_database::memeriksa) {
+        // The check has no measure: the bar moves without end and says what is being done.
+        bar->setFormat(QStringLiteral("memeriksa"));
+        bar->setRange(0, 0);
+        return;
+    }
+    bar->resetFormat();
+    bar->setRange(0, 1000);
+    bar->setValue(total > 0 ? static_cast<int>(selesai * 1000 / total) : 0);
+}
+
+// The bar shown and the window closed to input while a copy runs; as it was once the copy ends.
+class TampilSalin {
+public:
+    TampilSalin(QWidget* jendela, QProgressBar* bar) : jendela_(jendela), bar_(bar)
+    {
+        jendela_->setEnabled(false);
+        tunjukkan(bar_, 0, 0);
+        bar_->show();
+    }
+    ~TampilSalin()
+    {
+        bar_->hide();
+        bar_->resetFormat();
+        bar_->setRange(0, 1000);
+        jendela_->setEnabled(true);
+    }
+    TampilSalin(const TampilSalin&) = delete;
+    TampilSalin& operator=(const TampilSalin&) = delete;
+
+private:
+    QWidget* jendela_;
+    QProgressBar* bar_;
+};
+
+// Installed on the application while a copy runs on its thread: the user's input to any window,
+// and any close, are dropped.
+class TolakMasukan : public QObject {
+public:
+    TolakMasukan() { qApp->installEventFilter(this); }
+    ~TolakMasukan() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            // A close that is not accepted keeps the window open.
+            e->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
 void salinDenganKemajuan(QWidget* jendela, QProgressBar* bar,
                          const std::function<void(const berkas_database::Kemajuan&)>& salin)
 {
-    struct Pulihkan {
-        QWidget* jendela;
-        QProgressBar* bar;
-        ~Pulihkan()
-        {
-            bar->hide();
-            jendela->setEnabled(true);
-        }
-    } pulihkan{jendela, bar};
-    jendela->setEnabled(false);
-    bar->setRange(0, 1000);
-    bar->setValue(0);
-    bar->show();
+    const TampilSalin tampil(jendela, bar);
     salin([bar](qint64 selesai, qint64 total) {
-        bar->setValue(total > 0 ? static_cast<int>(selesai * 1000 / total) : 0);
+        tunjukkan(bar, selesai, total);
         // Repaint only: input waits, so nothing else writes to the file while it is being read.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
@@ -161,6 +231,44 @@ bool salinAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& gagal,
         salinDenganKemajuan(jendela, bar, salin);
     } catch (const Galat& g) {
         ui::pesan(jendela, gagal + g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+        return false;
+    }
+    return true;
+}
+
+bool salinDiLatarAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& gagal,
+                           const std::function<void(const berkas_database::Kemajuan&)>& salin)
+{
+    // What the copy's thread tells the window's: the last progress, and how it ended.
+    std::atomic<qint64> selesai{0};
+    std::atomic<qint64> total{0};
+    std::optional<QString> galat;
+    std::unique_ptr<QThread> kerja(QThread::create([&] {
+        try {
+            salin([&](qint64 s, qint64 t) {
+                selesai = s;
+                total = t;
+            });
+        } catch (const Galat& g) {
+            galat = g.pesan();
+        } catch (const std::exception& e) {
+            galat = QString::fromLocal8Bit(e.what());
+        }
+    }));
+    {
+        const TampilSalin tampil(jendela, bar);
+        const TolakMasukan tolak;
+        QEventLoop tunggu;
+        QObject::connect(kerja.get(), &QThread::finished, &tunggu, &QEventLoop::quit);
+        QTimer jam;
+        QObject::connect(&jam, &QTimer::timeout, bar, [&] { tunjukkan(bar, selesai, total); });
+        jam.start(50);
+        kerja->start();
+        tunggu.exec();
+        kerja->wait();
+    }
+    if (galat) {
+        ui::pesan(jendela, gagal + *galat, QStringLiteral("Pesan"), ui::Ikon::Kritis);
         return false;
     }
     return true;

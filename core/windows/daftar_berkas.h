@@ -55,6 +55,7 @@ private:
 
 // Runs a copy with its progress on `bar`, shown meanwhile; the window takes no input until it
 // ends (what was typed or clicked meanwhile is handled afterwards). The copy's errors pass through.
+// A progress whose total is `berkas_database::memeriksa` turns the bar to "memeriksa".
 void salinDenganKemajuan(QWidget* jendela, QProgressBar* bar,
                          const std::function<void(const berkas_database::Kemajuan&)>& salin);
 
@@ -69,5 +70,14 @@ std::optional<QString> tujuanBerkas(QWidget* jendela, const DaftarBerkas& berkas
 // message. True when it was written.
 bool salinAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& gagal,
                     const std::function<void(const berkas_database::Kemajuan&)>& salin);
+
+// As salinAtauLapor, but `salin` runs on a thread of its own, so it must use connections of its
+// own (as every copy of `berkas_database` does), never one of the window's thread. Meanwhile
+// every window repaints, timers run and the bar moves (through the check it shows "memeriksa"),
+// but what the user presses, clicks or closes in any window of the program is dropped, not kept
+// for later: the copy is not started twice, its window not closed, and nothing else writes while
+// the copy reads. Returns once the copy has ended, its outcome said.
+bool salinDiLatarAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& gagal,
+                           const std::function<void(const berkas_database::Kemajuan&)>& salin);
 
 }  // namespace selvantar

@@ -6,11 +6,13 @@
 #include <ctime>
 #include <thread>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -100,13 +102,21 @@ TEST(BerkasDatabase, SalinanUtuhMenggantiFileLama)
     qint64 terakhir = -1;
     qint64 total = 0;
     int langkah = 0;
+    int memeriksa = 0;
     bd::salin(d.path(), path, [&](qint64 selesai, qint64 semua) {
+        // The check comes once, after every page was copied.
+        if (semua == bd::memeriksa) {
+            ++memeriksa;
+            return;
+        }
+        EXPECT_EQ(memeriksa, 0);
         EXPECT_GE(selesai, terakhir);
         terakhir = selesai;
         total = semua;
         ++langkah;
     });
     EXPECT_GT(langkah, 0);
+    EXPECT_EQ(memeriksa, 1);
     EXPECT_EQ(terakhir, total);
     EXPECT_EQ(total, QFileInfo(d.path()).size());
     EXPECT_FALSE(bd::periksaUtuh(path).has_value());
@@ -178,6 +188,73 @@ TEST(BerkasDatabase, SisaSalinanTerputusDihapus)
     jalan.unlock();
     EXPECT_EQ(bd::bersihkanSementara(tujuan.path()), 1);
     EXPECT_FALSE(QFileInfo::exists(di(".jalan.db.ab1.sementara")));
+}
+
+// What a lock file beside a scratch file tells: a copy of another machine sharing the folder is
+// cut off once its lock has not been touched for an hour (a running copy touches it as it goes);
+// a copy of another program running on this machine keeps its file; one whose process number now
+// belongs to another program is cut off.
+TEST(BerkasDatabase, KunciSalinanLainDibaca)
+{
+    QTemporaryDir tujuan;
+    const auto di = [&tujuan](const QString& nama) { return tujuan.filePath(nama); };
+    // The lines a lock file of this machine holds: process, program, machine and the rest.
+    QList<QByteArray> baris;
+    {
+        QLockFile contoh(di(QStringLiteral("contoh.kunci")));
+        ASSERT_TRUE(contoh.tryLock(0));
+        QFile f(di(QStringLiteral("contoh.kunci")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        baris = f.readAll().split('\n');
+        ASSERT_GE(baris.size(), 3);
+    }
+    // Another program of this machine, running now.
+    QProcess lain;
+    lain.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(lain.waitForStarted());
+    const QByteArray pidLain = QByteArray::number(lain.processId());
+
+    struct Kasus {
+        const char* nama;
+        QByteArray pid, program;
+        bool mesinIni;
+        int menit;  // since the lock was last touched
+        bool tetap;
+    };
+    const Kasus kasus[] = {
+        {"mesin lain, lama", "4242", "selvantar", false, 61, false},
+        {"mesin lain, baru disentuh", "4242", "selvantar", false, 5, true},
+        {"program lain di mesin ini", pidLain, "sleep", true, 30, true},
+        {"nomor proses dipakai program lain", pidLain, "selvantar", true, 0, false},
+    };
+    for (int i = 0; i < int(std::size(kasus)); ++i) {
+        const Kasus& k = kasus[i];
+        const QString sementara = di(QStringLiteral(".cadangan.db.k%1.sementara").arg(i));
+        tulisFile(sementara, "x");
+        QList<QByteArray> isi = baris;
+        isi[0] = k.pid;
+        isi[1] = k.program;
+        // Another machine: its name, and after it (where the lock holds them) its id and boot.
+        if (!k.mesinIni)
+            for (int j = 2; j < isi.size(); ++j)
+                if (!isi[j].isEmpty())
+                    isi[j] = "kasir-2-" + QByteArray::number(j);
+        tulisFile(sementara + QStringLiteral(".kunci"), isi.join('\n'));
+        QFile f(sementara + QStringLiteral(".kunci"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * k.menit), QFileDevice::FileModificationTime));
+    }
+    QFile::remove(di(QStringLiteral("contoh.kunci")));
+
+    uji::DatabaseUji d;
+    bd::salin(d.path(), di(QStringLiteral("cadangan.db")));
+    for (int i = 0; i < int(std::size(kasus)); ++i) {
+        const QString sementara = di(QStringLiteral(".cadangan.db.k%1.sementara").arg(i));
+        EXPECT_EQ(QFileInfo::exists(sementara), kasus[i].tetap) << kasus[i].nama;
+        EXPECT_EQ(QFileInfo::exists(sementara + QStringLiteral(".kunci")), kasus[i].tetap) << kasus[i].nama;
+    }
+    lain.kill();
+    lain.waitForFinished();
 }
 
 namespace {

@@ -2,12 +2,14 @@
 // picker, the relocation, the backup in its three modes and the way into compression.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +20,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/berkas_database.h"
+#include "core/cadangan.h"
 #include "core/database.h"
+#include "core/galat.h"
 #include "core/hak.h"
 #include "core/lokasi.h"
 #include "core/windows/Form1.h"
@@ -73,6 +80,21 @@ void tulisFile(const QString& path, const QByteArray& isi)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(isi);
+}
+
+// The company name in a copy, read on a connection of its own.
+QStringList namaPerusahaan(const QString& path)
+{
+    const QString nama = QStringLiteral("lihat");
+    QStringList hasil;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        db.setDatabaseName(path);
+        if (db.open())
+            hasil = uji::kolom(db, QStringLiteral("SELECT nama FROM perusahaan"));
+    }
+    database::tutup(nama);
+    return hasil;
 }
 
 constexpr const char* jenisJasa =
@@ -393,14 +415,9 @@ TEST_F(BerkasJendela, BackupDariMenuLaluTutup)
     EXPECT_EQ(tersalin.size(), 1);
     EXPECT_TRUE(jaga.isNull());
     EXPECT_FALSE(berkas_database::periksaUtuh(hasil).has_value());
-    const QString nama = QStringLiteral("lihat");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
-        db.setDatabaseName(hasil);
-        ASSERT_TRUE(db.open());
-        EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"TOKO LAMA"});
-    }
-    database::tutup(nama);
+    EXPECT_EQ(namaPerusahaan(hasil), QStringList{"TOKO LAMA"});
+    // Remembered beside the program, to be offered should the company file be found damaged.
+    EXPECT_EQ(cadangan::terakhir(lokasi::folderProgram(), database::koneksi().databaseName()), hasil);
     // Nothing else opened.
     EXPECT_FALSE(m->findChild<Optimasi*>());
 }
@@ -455,6 +472,100 @@ TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)
     w.CmdSimpan2->click();
     EXPECT_EQ(perekam.teks(), QStringList{"Database sudah dicopy !"});
     EXPECT_EQ(tersalin.size(), 1);
+}
+
+// The backup runs on a thread of its own. Here another program holds the company file, so the
+// copy waits for it: meanwhile the window's timers run, the bar shows, the window refuses to close
+// and a second click starts nothing. Once the file is free the copy ends whole.
+TEST_F(BerkasJendela, BackupTidakMembekukanJendela)
+{
+    utama().item(QStringLiteral("MnBD"))->trigger();
+    auto* w = terbuka<Optimasi2>();
+    ASSERT_TRUE(w);
+    w->berkas->aturFolder(data.path());
+    w->Text1->setText(QStringLiteral("cadangan"));
+
+    const QString penahan = QStringLiteral("penahan");
+    {
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), penahan);
+        lain.setDatabaseName(d.path());
+        ASSERT_TRUE(lain.open());
+        ASSERT_TRUE(QSqlQuery(lain).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(QSqlQuery(lain).exec(QStringLiteral("UPDATE perusahaan SET nama = 'TOKO BARU'")));
+    }
+    bool berdetak = false;
+    bool barTampil = false;
+    bool tertutup = true;
+    QTimer::singleShot(300, w, [&] {
+        berdetak = true;
+        barTampil = w->P1->isVisible();
+        tertutup = w->close() || w->parentWidget()->close();
+        QTest::mouseClick(w->CmdSimpan3, Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Escape);
+        // The other program's write goes in before the copy reads.
+        QSqlQuery(QSqlDatabase::database(penahan)).exec(QStringLiteral("COMMIT"));
+    });
+    QElapsedTimer lama;
+    lama.start();
+    QPointer<Optimasi2> jaga(w);
+    w->CmdSimpan3->click();
+    database::tutup(penahan);
+    EXPECT_LT(lama.elapsed(), 30000);
+    EXPECT_TRUE(berdetak);
+    EXPECT_TRUE(barTampil);
+    EXPECT_FALSE(tertutup);
+    tutupTertunda();
+    // One copy, told once, then the window closed as in this mode.
+    EXPECT_EQ(perekam.teks(), QStringList{"Database sudah dicopy !"});
+    EXPECT_TRUE(jaga.isNull());
+    const QString hasil = QDir(data.path()).filePath(QStringLiteral("cadangan.db"));
+    EXPECT_FALSE(berkas_database::periksaUtuh(hasil).has_value());
+    EXPECT_EQ(namaPerusahaan(hasil), QStringList{"TOKO BARU"});
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cadangan.db"});
+}
+
+// The copy's check has no measure: the bar says "memeriksa" and keeps moving while the window's
+// events run; a failure on the copy's thread is said as the window's failure.
+TEST(SalinDiLatar, MemeriksaLaluHasil)
+{
+    ui::PerekamPesan perekam;
+    QWidget w;
+    auto* bar = new QProgressBar(&w);
+    bar->hide();
+    w.show();
+    std::atomic<bool> detak{false};
+    QString format;
+    int maksimum = -1;
+    QTimer::singleShot(50, &w, [&] {
+        format = bar->format();
+        maksimum = bar->maximum();
+        detak = true;
+    });
+    const auto tungguDetak = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (!detak && t.elapsed() < 5000)
+            QThread::msleep(5);
+    };
+    EXPECT_TRUE(salinDiLatarAtauLapor(&w, bar, QStringLiteral("Gagal ! "), [&](const berkas_database::Kemajuan& k) {
+        k(10, 100);
+        k(0, berkas_database::memeriksa);
+        tungguDetak();
+    }));
+    EXPECT_TRUE(detak);
+    EXPECT_EQ(format, QStringLiteral("memeriksa"));
+    EXPECT_EQ(maksimum, 0);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(perekam.semua().isEmpty());
+
+    EXPECT_FALSE(salinDiLatarAtauLapor(&w, bar, QStringLiteral("Gagal ! "), [](const berkas_database::Kemajuan&) {
+        throw GalatDatabase(QStringLiteral("Hasil copy tidak utuh: isi file rusak"));
+    }));
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Gagal ! Hasil copy tidak utuh: isi file rusak"));
+    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Kritis);
+    EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(BerkasJendela, KompresLewatBackupAtauLangsung)

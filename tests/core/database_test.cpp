@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "core/database.h"
+#include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/sandi.h"
@@ -41,6 +43,35 @@ TEST(Lokasi, TulisLaluBaca)
     EXPECT_EQ(f.readAll(), QByteArray("\"/data/toko.db\"\r\n"));
     EXPECT_EQ(lokasi::baca(dir.path()), QStringLiteral("/data/toko.db"));
     EXPECT_FALSE(lokasi::baca(dir.path() + QStringLiteral("/tidakada")).has_value());
+}
+
+// A write cut off at its rename leaves "Lokasi.txt.XXXXXX" beside the program; the next start
+// removes it, but not the file of a write going on now, nor anything else.
+TEST(Lokasi, SisaTulisTerputusDihapus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(lokasi::tulis(dir.path(), QStringLiteral("/data/toko.db")));
+    const QDateTime lama = QDateTime::currentDateTimeUtc().addSecs(-600);
+    const auto buat = [&](const char* nama, bool tua) {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(nama)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"/data/lain.db\"\r\n");
+        f.flush();
+        if (tua)
+            ASSERT_TRUE(f.setFileTime(lama, QFileDevice::FileModificationTime));
+    };
+    buat("Lokasi.txt.aB3xQ9", true);
+    buat("Lokasi.txt.Zz0000", true);
+    buat("Lokasi.txt.k2P7mN", false);
+    buat("Lokasi.txt.bak", true);
+    buat("Lokasi.txt.aB3xQ9x", true);
+    buat("lokasi.txt.aB3xQ9", true);
+
+    EXPECT_EQ(lokasi::bersihkanSisa(dir.path()), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Lokasi.txt", "Lokasi.txt.aB3xQ9x", "Lokasi.txt.bak", "Lokasi.txt.k2P7mN",
+                           "lokasi.txt.aB3xQ9"}));
+    EXPECT_EQ(lokasi::baca(dir.path()), QStringLiteral("/data/toko.db"));
 }
 
 namespace {
@@ -108,32 +139,25 @@ TEST_F(FolderProgram, TanpaLokasiDanContohTidakAdaDatabase)
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("selvantar.db"))));
 }
 
-TEST_F(FolderProgram, PasswordLainDiperlakukanSepertiFileHilang)
+// A file Lokasi.txt names that is there but cannot be used is named with its cause; nothing is
+// opened in its place, so the user's next documents never go into the sample unasked.
+TEST_F(FolderProgram, FileYangTidakDapatDipakaiDisebutSebabnya)
 {
     buatContoh();
-    const QString path = QDir(lain.path()).filePath(QStringLiteral("lain.db"));
+    const QString sandiLain = QDir(lain.path()).filePath(QStringLiteral("lain.db"));
     {
         // A file made under another database password.
         QFile ini(QDir(program.path()).filePath(QStringLiteral("selvantar.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[rahasia]\nsandi_database=LAINLAGI\n");
     }
-    buatDatabase(path);
+    buatDatabase(sandiLain);
     QFile::remove(QDir(program.path()).filePath(QStringLiteral("selvantar.ini")));
-    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
-    const auto p = database::buka(program.path());
-    EXPECT_TRUE(p.pakaiContoh);
-    EXPECT_TRUE(p.path.endsWith(QStringLiteral("selvantar.db")));
-}
-
-TEST_F(FolderProgram, BukanDatabaseProgramIniDiperlakukanSepertiFileHilang)
-{
-    buatContoh();
     const QString teks = QDir(lain.path()).filePath(QStringLiteral("catatan.db"));
     {
         QFile f(teks);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("bukan database");
+        f.write(QByteArray(4096, 'x'));
     }
     const QString asing = QDir(lain.path()).filePath(QStringLiteral("asing.db"));
     {
@@ -144,11 +168,25 @@ TEST_F(FolderProgram, BukanDatabaseProgramIniDiperlakukanSepertiFileHilang)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("asing"));
-    for (const QString& path : {teks, asing}) {
-        tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const struct {
+        QString path;
+        SebabGagal sebab;
+        const char* disebut;
+    } kasus[] = {
+        {sandiLain, SebabGagal::BukanMilik, "ukan database program ini"},
+        {asing, SebabGagal::BukanMilik, "ukan database program ini"},
+        {teks, SebabGagal::Rusak, "rusak"},
+    };
+    for (const auto& k : kasus) {
+        tulisLokasi("\"" + k.path.toLocal8Bit() + "\"\r\n");
         const auto p = database::buka(program.path());
-        EXPECT_TRUE(p.pakaiContoh) << qPrintable(path);
-        database::tutup({});
+        ASSERT_TRUE(p.gagal.has_value()) << qPrintable(k.path);
+        EXPECT_EQ(p.gagal->sebab, k.sebab) << qPrintable(k.path);
+        EXPECT_TRUE(p.gagal->teks.contains(QLatin1String(k.disebut))) << qPrintable(p.gagal->teks);
+        EXPECT_TRUE(p.gagal->teks.contains(QDir::toNativeSeparators(k.path))) << qPrintable(p.gagal->teks);
+        EXPECT_TRUE(p.path.isEmpty());
+        EXPECT_FALSE(p.pakaiContoh);
+        EXPECT_FALSE(database::koneksi().isOpen());
     }
     // The foreign file was not changed into one of ours.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("periksa"));
@@ -158,6 +196,106 @@ TEST_F(FolderProgram, BukanDatabaseProgramIniDiperlakukanSepertiFileHilang)
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("periksa"));
+}
+
+// Opening an up-to-date file only reads: a colleague's long save holding the write lock does not
+// keep it from opening, and the opening leaves the file as it was.
+TEST_F(FolderProgram, FileTerkiniDibukaTanpaMenulis)
+{
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("toko.db"));
+    buatDatabase(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const QByteArray sebelum = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    {
+        QSqlDatabase lainProgram = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lain_program"));
+        lainProgram.setDatabaseName(path);
+        ASSERT_TRUE(lainProgram.open());
+        QSqlQuery q(lainProgram);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('B', 'simpan panjang')")));
+        const auto p = database::buka(program.path(), 300);
+        EXPECT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal ? p.gagal->teks : QString());
+        EXPECT_EQ(p.path, path);
+        q.exec(QStringLiteral("ROLLBACK"));
+        q.finish();
+        lainProgram.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lain_program"));
+    database::tutup({});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == sebelum);
+}
+
+// A file another program holds whole (a copy or a recompute's commit) is reported busy after the
+// short wait asked for, and opens once it is free.
+TEST_F(FolderProgram, FileSibukDisebutLaluTerbukaSetelahBebas)
+{
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("toko.db"));
+    buatDatabase(path);
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    QSqlDatabase lainProgram = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lain_program"));
+    lainProgram.setDatabaseName(path);
+    ASSERT_TRUE(lainProgram.open());
+    {
+        QSqlQuery q(lainProgram);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const auto p = database::buka(program.path(), 200);
+        ASSERT_TRUE(p.gagal.has_value());
+        EXPECT_EQ(p.gagal->sebab, SebabGagal::Sibuk);
+        EXPECT_TRUE(p.gagal->teks.contains(QStringLiteral("sedang dipakai program lain"))) << qPrintable(p.gagal->teks);
+        EXPECT_FALSE(database::koneksi().isOpen());
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    lainProgram.close();
+    lainProgram = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("lain_program"));
+    const auto p = database::buka(program.path(), 200);
+    EXPECT_FALSE(p.gagal.has_value());
+    EXPECT_EQ(p.path, path);
+}
+
+// A rollback journal lay beside the file: after the engine replayed it, the quick check runs, and
+// a file that fails it is named damaged and not opened. Without a journal no check is paid for.
+TEST_F(FolderProgram, JurnalTertinggalMemeriksaKeutuhan)
+{
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("toko.db"));
+    buatDatabase(path);
+    int halaman = 0;
+    int besarHalaman = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rusakkan"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        halaman = sql::satuNilai(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'hjurnal'"))->toInt();
+        besarHalaman = sql::satuNilai(db, QStringLiteral("PRAGMA page_size"))->toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rusakkan"));
+    {
+        // The journal-header table's first page is written over: a b-tree page of no known kind.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(halaman - 1) * besarHalaman);
+        f.write(QByteArray(8, '\xff'));
+    }
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    EXPECT_FALSE(database::buka(program.path()).gagal.has_value()) << "no journal, no check";
+    database::tutup({});
+
+    {
+        QFile jurnal(path + QStringLiteral("-journal"));
+        ASSERT_TRUE(jurnal.open(QIODevice::WriteOnly));
+        jurnal.write(QByteArray(512, '\x01'));  // not a journal the engine can replay: it drops it
+    }
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value());
+    EXPECT_EQ(p.gagal->sebab, SebabGagal::Rusak);
+    EXPECT_FALSE(database::koneksi().isOpen());
 }
 
 TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)

@@ -238,10 +238,11 @@ TEST_F(Simpan, DuaKoneksiBerebutKunciHanyaSatuMenang)
     kedua.selesai();
 }
 
-TEST_F(Simpan, PembacaMenahanFileSaatCommitJadiPesanKunci)
+TEST_F(Simpan, PembacaMenahanFileSaatCommitJadiPesanFileDipakai)
 {
     // A reader keeps its read transaction past the saver's busy timeout: the save has its write
-    // lock, but COMMIT cannot get the file. The user reads the lock message, not the engine's.
+    // lock, but COMMIT cannot get the file. The user is told another program holds the file and to
+    // wait, not the engine's words, and not the taken save lock's advice to reset it.
     const QSqlDatabase penyimpan = d.sambungan(QStringLiteral("penyimpan"), 100);
     const QSqlDatabase pembaca = d.sambungan(QStringLiteral("pembaca"));
     sql::jalankan(pembaca, QStringLiteral("BEGIN"));
@@ -249,14 +250,15 @@ TEST_F(Simpan, PembacaMenahanFileSaatCommitJadiPesanKunci)
     ui::PerekamPesan perekam;
     EXPECT_FALSE(ui::jalankanSimpan(nullptr, [&] { simpanDokumen(penyimpan, QStringLiteral("ST0326010001")); }));
     sql::jalankan(pembaca, QStringLiteral("COMMIT"));
-    EXPECT_EQ(perekam.teks(), QStringList{KunciTerpakai().pesan()});
+    EXPECT_EQ(perekam.teks(), QStringList{FileDipakai().pesan()});
+    EXPECT_FALSE(FileDipakai().pesan().contains(QStringLiteral("RESET")));
     EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 0);
     EXPECT_EQ(penghitungST(), 0);
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 
     // A writer holding the file at BEGIN IMMEDIATE says the same.
     Simpanan lain(d.db(), QStringLiteral("01"));
-    EXPECT_THROW(simpanDokumen(penyimpan, QStringLiteral("ST0326010001")), KunciTerpakai);
+    EXPECT_THROW(simpanDokumen(penyimpan, QStringLiteral("ST0326010001")), FileDipakai);
 }
 
 TEST_F(Simpan, GalatDatabaseTanpaTeksMesin)

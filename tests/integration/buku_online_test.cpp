@@ -210,6 +210,8 @@ TEST(BacaJawaban, BadAnswersSayWhy)
           Kasus{R"({"data":[{"debet":"-inf","kredit":0}]})", "Nilai terlalu besar !"},
           // "nan" reads as a double, but it is no amount.
           Kasus{R"({"data":[{"debet":"nan","kredit":0}]})", "Jawaban tidak sesuai: \"debet\" data ke-1 bukan angka"},
+          Kasus{R"({"data":[{"debet":0,"kredit":" NaN "}]})", "Jawaban tidak sesuai: \"kredit\" data ke-1 bukan angka"},
+          Kasus{R"({"data":[{"debet":"-nan","kredit":0}]})", "Jawaban tidak sesuai: \"debet\" data ke-1 bukan angka"},
           Kasus{R"({"data":[{"debet":1000000000000,"kredit":0}]})", "Nilai terlalu besar !"}}) {
         try {
             bacaDetail(k.isi);
@@ -375,21 +377,32 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
              Kasus{"receivable 1e20", piutangBernilai(1e20), "Nilai terlalu besar !", "", false},
              Kasus{"receivable inf", piutangBernilai(inf), "Nilai terlalu besar !", "", false},
              Kasus{"receivable nan", piutangBernilai(std::nan("")),
-                   "Nilai piutang ke-2 (C01) entri Quovexa ID 17 bukan angka !", "", false},
+                   "\"nilai\" piutang data ke-2 (pelanggan C01) entri Quovexa ID 17 bukan angka !", "", false},
              Kasus{"line inf", [&](EntriImpor& e) { e.baris = {{"01.111", "Kas", inf, 0}, {"04.111", "Jual", 0, inf}}; },
                    "Nilai terlalu besar !", "", false},
              Kasus{"customer", [](EntriImpor& e) { e.piutang.append({"C09", "AR- X", 0}); }, pesanImporGagal(), "C09",
                    true},
              Kasus{"account", [](EntriImpor& e) { e.baris[1].perkiraan = "09.999"; }, pesanImporGagal(), "09.999",
                    true},
-             // A text too long names its field, its line and the entry: none can be edited in the window.
+             // A text too long names its field and the entry; one of the service's answer names its
+             // key, its row in the answer and where it must be shortened.
              Kasus{"description", [](EntriImpor& e) { e.keterangan = QString(101, 'x'); }, "Data terlalu panjang !",
                    "\nKeterangan entri Quovexa ID 17", false},
              Kasus{"line description", [](EntriImpor& e) { e.baris[1].deskripsi = QString(51, 'x'); },
-                   "Data terlalu panjang !\nPaling banyak 50 karakter.\nDeskripsi baris ke-2 (perkiraan 04.111) "
-                   "entri Quovexa ID 17", "", false},
+                   "Data terlalu panjang !\nPaling banyak 50 karakter.\n\"deskripsi\" detail jurnal data ke-2 "
+                   "(perkiraan 04.111) entri Quovexa ID 17 terlalu panjang.\nData dari layanan Quovexa: perbaiki di "
+                   "layanan Quovexa, lalu ambil datanya lagi.", "", false},
              Kasus{"receivable description", [](EntriImpor& e) { e.piutang[0].keterangan = QString(101, 'x'); },
-                   "Data terlalu panjang !", "\nDeskripsi piutang ke-1 (C01) entri Quovexa ID 17", false},
+                   "Data terlalu panjang !",
+                   "\n\"deskripsi\" piutang data ke-1 (pelanggan C01) entri Quovexa ID 17 terlalu panjang.\n"
+                   "Data dari layanan Quovexa", false},
+             // Its row as the answer listed it, also after a receivable listed twice was left out.
+             Kasus{"receivable description after one left out",
+                   [](EntriImpor& e) {
+                       e.piutang = {{"C01", "AR- Toko", 75, "5"}, {"C01", "AR- Toko", 75, "5"},
+                                    {"C01", QString(101, 'x'), 75, "6"}};
+                   },
+                   "Data terlalu panjang !", "\n\"deskripsi\" piutang data ke-3 (pelanggan C01)", false},
          }) {
         const QStringList sebelum = isi();
         EntriImpor e = baik;

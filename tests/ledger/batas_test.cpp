@@ -156,7 +156,7 @@ TEST_F(SimpanTerhalang, PembacaMenahanFileSaatSimpan)
     sql::jalankan(pembaca, QStringLiteral("COMMIT"));
 
     ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_EQ(perekam.semua()[0].teks, KunciTerpakai().pesan());
+    EXPECT_EQ(perekam.semua()[0].teks, FileDipakai().pesan());
     EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Peringatan);
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt(), 0);
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal"))->toInt(), 0);

@@ -1,0 +1,162 @@
+// The start-up choice of the company file, as the user meets it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "core/cadangan.h"
+#include "core/database.h"
+#include "core/lokasi.h"
+#include "core/rahasia.h"
+#include "core/sql.h"
+#include "core/windows/buka_database.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+
+namespace {
+
+class MulaiProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rahasia::setelFolderProgram(program.path());
+        lokasi::setelFolderProgram(program.path());
+        database::buatFile(pathContoh(), QStringLiteral("buat"));
+        database::tutup(QStringLiteral("buat"));
+    }
+    void TearDown() override
+    {
+        database::tutup({});
+        rahasia::setelFolderProgram({});
+        lokasi::setelFolderProgram({});
+    }
+
+    QString pathContoh() const { return QDir(program.path()).filePath(QStringLiteral("selvantar.db")); }
+    QString buatToko(const QString& nama = QStringLiteral("toko.db"))
+    {
+        const QString path = QDir(data.path()).filePath(nama);
+        database::buatFile(path, QStringLiteral("buat"));
+        database::tutup(QStringLiteral("buat"));
+        lokasi::tulis(program.path(), path);
+        return path;
+    }
+    // A file that reads as damaged: the first page of one table is written over.
+    static void rusakkan(const QString& path)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(16 * 1024);
+        f.write(QByteArray(4096, '\xff'));
+        f.close();
+        QFile jurnal(path + QStringLiteral("-journal"));
+        ASSERT_TRUE(jurnal.open(QIODevice::WriteOnly));
+        jurnal.write(QByteArray(512, '\x01'));
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir data;
+    ui::PerekamPesan rekam;
+};
+
+}  // namespace
+
+// Each choice the user has for a file that cannot be used, and what it leads to.
+TEST_F(MulaiProgram, FileBukanMilikProgramMemberiPilihan)
+{
+    const QString asing = QDir(data.path()).filePath(QStringLiteral("asing.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("asing"));
+        db.setDatabaseName(asing);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE x (a)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("asing"));
+    lokasi::tulis(program.path(), asing);
+
+    // "Keluar": nothing is opened and the program ends.
+    rekam.pilihBerikut(2);
+    EXPECT_FALSE(buka_database());
+    EXPECT_FALSE(database::koneksi().isOpen());
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(asing)));
+    EXPECT_FALSE(rekam.terakhir().contains(QStringLiteral("Lokasi.txt tidak di temukan")));
+
+    // "Data Contoh": the sample, chosen, with no message blaming Lokasi.txt.
+    rekam.bersihkan();
+    rekam.pilihBerikut(1);
+    EXPECT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), pathContoh());
+    EXPECT_TRUE(database::diContoh(program.path()));
+    EXPECT_EQ(rekam.semua().size(), 1);
+}
+
+TEST_F(MulaiProgram, LokasiTanpaFileMemakaiContohDenganPesannya)
+{
+    lokasi::tulis(program.path(), QDir(data.path()).filePath(QStringLiteral("tidakada.db")));
+    EXPECT_TRUE(buka_database());
+    EXPECT_TRUE(database::diContoh(program.path()));
+    EXPECT_EQ(rekam.teks(), QStringList{QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh")});
+}
+
+// While another program holds the file the user is told so and may wait or leave; the sample is
+// never opened in its place.
+TEST_F(MulaiProgram, FileSibukDitungguBukanDigantiContoh)
+{
+    const QString path = buatToko();
+    QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lain_program"));
+    lain.setDatabaseName(path);
+    ASSERT_TRUE(lain.open());
+    {
+        QSqlQuery q(lain);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        // "Coba Lagi" while still held asks again; then "Keluar".
+        rekam.pilihBerikut(0);
+        rekam.pilihBerikut(1);
+        EXPECT_FALSE(buka_database());
+        ASSERT_EQ(rekam.semua().size(), 2);
+        EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("sedang dipakai program lain")));
+        EXPECT_FALSE(database::koneksi().isOpen());
+
+        // The wait ends by itself once the file is free.
+        rekam.bersihkan();
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    lain.close();
+    lain = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("lain_program"));
+    EXPECT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_TRUE(rekam.semua().isEmpty());
+}
+
+// A damaged file is left as it is; the newest backup of it is offered and put back beside it as a
+// new file, which Lokasi.txt then names.
+TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
+{
+    const QString path = buatToko();
+    const QString cadangan = QDir(data.path()).filePath(QStringLiteral("cadangan.db"));
+    ASSERT_TRUE(QFile::copy(path, cadangan));
+    cadangan::catat(program.path(), path, cadangan);
+    rusakkan(path);
+    const QByteArray rusak = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    rekam.pilihBerikut(0);  // "Pakai Cadangan"
+    ASSERT_TRUE(buka_database());
+    ASSERT_GE(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("rusak")));
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QDir::toNativeSeparators(cadangan)));
+    const QString baru = database::koneksi().databaseName();
+    EXPECT_TRUE(QFileInfo(baru).fileName().startsWith(QStringLiteral("toko-pulih-"))) << qPrintable(baru);
+    EXPECT_EQ(lokasi::baca(program.path()), baru);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == rusak) << "the damaged file is kept for whoever examines it";
+}
