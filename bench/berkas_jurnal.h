@@ -47,6 +47,12 @@ public:
         skema::terapkan(db);  // the indexes again
         sql::jalankan(db, QStringLiteral("INSERT OR IGNORE INTO hitung (user_id) VALUES ('02'), ('03'), ('04'), "
                                          "('05'), ('06'), ('07'), ('08'), ('09')"));
+        // The clerks are accounting users with every right, as the saves ask.
+        for (int u = 2; u <= 9; ++u)
+            sql::jalankan(db,
+                          QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+                                         "SELECT 'KASIR%1', '0%1', \"Password\", Flag, 'a' FROM user1 WHERE user_id = '01'")
+                              .arg(u));
         path_ = dir_.filePath(QStringLiteral("fixture.db"));
         if (!QFile::copy(d.path(), path_))
             throw Galat(QStringLiteral("fixture tidak dapat disalin"));

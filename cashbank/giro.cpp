@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -66,6 +67,7 @@ QString tipe(Jenis j) { return j == Jenis::Masuk ? QStringLiteral("i") : QString
 
 QString catat(Simpanan& s, Jenis jenis, const GiroBaru& g)
 {
+    s.periksaHak({hak::isiGiro});
     panjang::periksa({{g.noBg, panjangNoRef}, {g.noRef, panjangNoRef}, {g.bank, panjangBank}});
     // With no number on screen the prefix alone gives this month's number.
     const QString nomor = s.ambilNomor(prefix(jenis) + g.nomorDiLayar.mid(2));

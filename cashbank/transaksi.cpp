@@ -2,6 +2,7 @@
 
 #include "cashbank/bank.h"
 #include "core/angka.h"
+#include "core/hak.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/daftar_akun.h"
@@ -101,6 +102,7 @@ Transaksi periksa(const QSqlDatabase& db, const Transaksi& t)
 
 HasilTransaksi simpanTransaksi(Simpanan& s, const Transaksi& dariLayar)
 {
+    s.periksaHak({hak::transaksiKas});
     const Transaksi t = periksa(s.db(), dariLayar);
     const Entri e = entri(s.db(), t);
     HasilTransaksi hasil;

@@ -150,6 +150,64 @@ bool Sesi::*kotakSesi(const QString& nama)
     return nullptr;
 }
 
+// Each window a position opens from the main window (its menu item, toolbar icon or launcher
+// area), with the positions it needs; the user windows need the password right of their
+// sub-menu, the cashier ones the cashier password right too. `bebas` lists what an opener hands
+// over ("pilih" or "mode") when the window serves another right: a pick from a document window,
+// the journal window editing or re-entering a journal from the register.
+struct HakJendela {
+    const char* nama;
+    QList<int> posisi;
+    QStringList bebas;
+};
+
+const QList<HakJendela>& tabelJendela()
+{
+    static const QStringList pilihDokumen = {QStringLiteral("cmdpilih"), QStringLiteral("cmdpilih2"),
+                                             QStringLiteral("mutasi"), QStringLiteral("Cmd_Costing")};
+    static const QList<HakJendela> t = {
+        {"Hjurnal", {2}, {}},
+        {"Isijurnal", {3}, {QStringLiteral("edit"), QStringLiteral("isiulang")}},
+        {"Tpenjualan", {5}, {}},
+        {"Hopenjualan", {6}, {}},
+        {"Htpenjualan", {7}, pilihDokumen},
+        {"TPembelian", {9}, {}},
+        {"Hopembelian", {10}, {}},
+        {"Htpembelian", {11}, pilihDokumen},
+        {"bhutang", {14}, {}},
+        {"Hthutang", {15}, {}},
+        {"bpiutang", {17}, {}},
+        {"Htpiutang", {18}, {}},
+        {"Tkas", {20}, {}},
+        {"Isibg", {21}, {}},
+        {"Bank", {22}, {}},
+        {"BG", {23}, {}},
+        {"Dbarang", {25}, {}},
+        {"Penyesuaian", {26}, {}},
+        {"Penyesuaian2", {26}, {}},
+        {"valid", {28}, {}},
+        {"Konsolidasi", {28}, {}},
+        {"DSaldo", {29}, {}},
+        {"Laporan", {30}, {}},
+        {"frmtambah", {32}, {}},
+        {"ganti", {32}, {}},
+        {"Userlist", {32}, {}},
+        {"frmtambah2", {32, 43}, {}},
+        {"UserList2", {32, 43}, {}},
+        {"database", {33}, {}},
+        {"Form1", {36}, {}},
+        {"Retail", {36}, {}},
+        {"JRetail", {37}, {}},
+        {"Costing", {38}, {}},
+        {"HCosting", {38}, {}},
+        {"Mutasi", {39}, {}},
+        {"multiuser", {40}, {}},
+        {"Optimasi", {41}, {}},
+        {"Produksi", {42}, {}},
+    };
+    return t;
+}
+
 }  // namespace
 
 const QList<Posisi>& akuntansi()
@@ -247,6 +305,46 @@ void terapkanKotak(Sesi& sesi)
         if (k.jenis == Jenis::Kotak)
             if (bool Sesi::*kotak = kotakSesi(k.nama))
                 sesi.*kotak = tetapAktif(sesi.hak, k);
+}
+
+QList<int> posisiJendela(const QString& nama, const QVariantMap& nilai)
+{
+    for (const HakJendela& j : tabelJendela()) {
+        if (nama != QLatin1String(j.nama))
+            continue;
+        for (const char* kunci : {"pilih", "mode"})
+            if (j.bebas.contains(nilai.value(QLatin1String(kunci)).toString()))
+                return {};
+        return j.posisi;
+    }
+    return {};
+}
+
+QStringList jendelaBerhak()
+{
+    QStringList hasil;
+    for (const HakJendela& j : tabelJendela())
+        hasil << QString::fromLatin1(j.nama);
+    return hasil;
+}
+
+int jendelaDitolak(const QString& flag, const QString& nama, const QVariantMap& nilai)
+{
+    for (int p : posisiJendela(nama, nilai))
+        if (!boleh(flag, p))
+            return p;
+    return 0;
+}
+
+QString pesanTanpaHak() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
+
+QString pesanSimpanDitolak(int posisi)
+{
+    QString judul = QString::number(posisi);
+    for (const Posisi& p : akuntansi())
+        if (p.posisi == posisi)
+            judul = QStringLiteral("%1 (%2)").arg(p.judul, p.halaman);
+    return QStringLiteral("Anda tidak punya hak akses: %1.\nData tidak disimpan.").arg(judul);
 }
 
 }  // namespace selvantar

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace selvantar {
 struct Sesi;
@@ -16,6 +17,21 @@ namespace selvantar::hak {
 
 inline constexpr int jumlahPosisi = 59;
 inline constexpr int jumlahPosisiKasir = 23;
+
+// Positions the saves ask for what they write (their captions in akuntansi()).
+inline constexpr int jurnalBaru = 3;       // "Membuat Jurnal baru"
+inline constexpr int transaksiJual = 5;    // "Membuat Transaksi Baru" of sales
+inline constexpr int transaksiBeli = 9;    // "Membuat Transaksi Baru" of purchases
+inline constexpr int transaksiHutang = 14;
+inline constexpr int transaksiPiutang = 17;
+inline constexpr int transaksiKas = 20;    // "Membuat Trans. Baru" of cash and bank
+inline constexpr int isiGiro = 21;         // "Mengisi Data BG"
+inline constexpr int fakturJual = 51;      // "Membuat Transaksi Penjualan"
+inline constexpr int orderJual = 52;
+inline constexpr int returJual = 53;
+inline constexpr int fakturBeli = 54;      // "Membuat Transaksi Pembelian"
+inline constexpr int orderBeli = 55;
+inline constexpr int returBeli = 56;
 
 // What the user windows show for one position.
 struct Posisi {
@@ -72,5 +88,25 @@ QSet<QString> dimatikan(const QString& flag, Jenis jenis);
 
 // Sets the session's rights boxes from its rights string.
 void terapkanKotak(Sesi& sesi);
+
+// The positions a window needs to open, by the name it is registered under, all of them granted;
+// empty for a window no position governs. `nilai` is what the opener hands over: a transaction
+// list opened by a document window to pick a document ("pilih" naming its pick button, the
+// transfer's "mode" "mutasi") serves that window's right instead of the list's, and the journal
+// window opened to edit or re-enter a journal ("mode" "edit", "isiulang") serves the register's.
+QList<int> posisiJendela(const QString& nama, const QVariantMap& nilai = {});
+
+// The names of the windows some position governs, in the table's order.
+QStringList jendelaBerhak();
+
+// The first of those positions the rights string refuses; 0 when the window may open.
+int jendelaDitolak(const QString& flag, const QString& nama, const QVariantMap& nilai = {});
+
+// " Maaf keterbatasan Hak Akses... ": a window opened without its right.
+QString pesanTanpaHak();
+
+// "Anda tidak punya hak akses: <caption> (<page>).\nData tidak disimpan.": a save refused for the
+// user's right at `posisi`.
+QString pesanSimpanDitolak(int posisi);
 
 }  // namespace selvantar::hak

@@ -10,6 +10,9 @@ struct Sesi {
     QString hak;           // rights string, one character per position
     bool kasir = false;    // the companion cashier program is in use ('retail')
     bool setup = false;    // the first-time setup wizard is running
+    // The login applied the rights string: from then on every window opened with this session
+    // asks it (ui/registri.h). Windows made without a login (a tool, a test) open freely.
+    bool hakBerlaku = false;
 
     // The launcher's rights boxes: granted until the login's rights string switches them off
     // (core/hak.h gives the position of each).

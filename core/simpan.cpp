@@ -8,6 +8,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/sql.h"
 
@@ -80,6 +81,18 @@ Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(st
 }
 
 Simpanan::~Simpanan() { batal(); }
+
+void Simpanan::periksaHak(std::initializer_list<int> posisi)
+{
+    const QString flag =
+        sql::satuNilai(db_, QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ? AND kelompok = 'a' LIMIT 1"),
+                       {userId_})
+            .value_or(QVariant())
+            .toString();
+    for (int p : posisi)
+        if (!hak::boleh(flag, p))
+            throw dokumen::Ditolak(hak::pesanSimpanDitolak(p));
+}
 
 void Simpanan::lepasDariRantai() noexcept
 {

@@ -9,6 +9,7 @@
 //     ... write header, lines, journals ...
 //     s.selesai();
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <QDate>
 #include <QMap>
@@ -46,6 +47,12 @@ public:
     // it is the first number the save drew, its document's.
     void tentang(const QString& subjek) { subjek_ = subjek; }
     const QString& subjek() const { return subjek_; }
+
+    // The saving user's rights, read under the lock from `user1` (the accounting user of this
+    // save's user id): every position given must be granted, else the save is refused
+    // (dokumen::Ditolak, hak::pesanSimpanDitolak naming the first refused) before it writes. A
+    // user id no accounting user carries is refused as well.
+    void periksaHak(std::initializer_list<int> posisi);
 
     // Notes a journal whose lines this save writes, changes or deletes, before it touches them
     // (the posting rule notes every journal it writes). Its difference as it stands now is kept.

@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -146,6 +147,7 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
     periksaBarisTangan(baris);
     periksaSeimbang(baris);
     panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
+    simpanan.periksaHak({hak::jurnalBaru});
     Jurnal j;
     j.nomor = nomorDiLayar;
     j.penomoran = Jurnal::Penomoran::DariPenghitung;

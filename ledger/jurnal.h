@@ -49,7 +49,7 @@ void periksaBarisTangan(const QList<BarisJurnal>& baris);
 
 // A journal entered by hand (`kode` "um", `Status` "e", amount = the debit total), its number
 // built from the user's GL counter with the month and year of the number shown. Returns the
-// stored number.
+// stored number. Refused for a user without "Membuat Jurnal baru" (Simpanan::periksaHak).
 // The longest reference and description of a journal typed by hand.
 inline constexpr int panjangNoRef = panjang::pendek;
 inline constexpr int panjangKeterangan = panjang::lain;

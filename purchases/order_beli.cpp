@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -175,7 +176,10 @@ void periksa(const QSqlDatabase& db, const OrderBeli& o)
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const OrderBeli& o)
 {
     periksa(db, o);
-    return dokumen::simpan<pembelian::GagalProses>(db, userId, [&](Simpanan& s) { return tulis(s, o); });
+    return dokumen::simpan<pembelian::GagalProses>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiBeli, hak::orderBeli});
+        return tulis(s, o);
+    });
 }
 
 namespace {
@@ -211,6 +215,7 @@ void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o,
 {
     periksaIsi(db, o);
     dokumen::simpan<GagalUpdate>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiBeli, hak::orderBeli});
         periksaBelumBerubah(s.db(), o.nomor, dibaca);
         tulisUlang(s, o);
         return true;

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -444,7 +445,10 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian&
 {
     const bool inklusif = termasukPpn(db);
     periksaIsi(db, p, inklusif);
-    return dokumen::simpan<GagalProses>(db, userId, [&](Simpanan& s) { return tulis(s, p, inklusif); });
+    return dokumen::simpan<GagalProses>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiBeli, hak::fakturBeli});
+        return tulis(s, p, inklusif);
+    });
 }
 
 // ---- Giro payments ----

@@ -6,6 +6,7 @@
 
 #include "cashbank/bayar_giro.h"
 #include "cashbank/buku.h"
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -438,7 +439,10 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.refund + retur.sisa)))
         throw GalatData(pesanTotalBerubah());
     const bool inklusif = j.ppn.has_value();
-    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, retur, inklusif); });
+    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiBeli, hak::returBeli});
+        return tulis(s, retur, inklusif);
+    });
 }
 
 }  // namespace selvantar::pembelian

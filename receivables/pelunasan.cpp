@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "cashbank/buku.h"
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -215,6 +216,7 @@ bool adaYangDibayar(const Pelunasan& p)
 
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
 {
+    s.periksaHak({sisi == Sisi::Piutang ? hak::transaksiPiutang : hak::transaksiHutang});
     const QSqlDatabase& db = s.db();
     // A receipt takes money in, a payment gives it out.
     const kasbank::Arah arah = sisi == Sisi::Piutang ? kasbank::Arah::Masuk : kasbank::Arah::Keluar;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QVariant>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -38,6 +39,7 @@ QString pesanGagal() { return QStringLiteral("Penyimpanan gagal atau Masih ada d
 
 Hasil simpan(Simpanan& s, Sisi sisi, const Transaksi& t)
 {
+    s.periksaHak({sisi == Sisi::Piutang ? hak::transaksiPiutang : hak::transaksiHutang});
     const QSqlDatabase& db = s.db();
     const kasbank::Arah arah = arahUang(sisi);
     const bool keluar = arah == kasbank::Arah::Keluar;

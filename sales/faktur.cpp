@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "cashbank/buku.h"
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -394,7 +395,10 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f,
 {
     periksa(db, f, jam.date());
     const QString waktu = kartu::teksWaktu(jam.time());
-    return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) { return tulis(s, f, waktu); });
+    return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiJual, hak::fakturJual});
+        return tulis(s, f, waktu);
+    });
 }
 
 // ---- Payment records ----

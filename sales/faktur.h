@@ -154,7 +154,8 @@ void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databa
                   const std::optional<giro::BayarGiro>& giro);
 
 // Checks (periksa) and saves the invoice in one `Simpanan` of the user; `jam` is the window's
-// clock: its time goes into the stock log, its date decides what is overdue. See the top.
+// clock: its time goes into the stock log, its date decides what is overdue. See the top. The
+// user must hold the sales rights 5 and 51 (Simpanan::periksaHak), as returns 53 and orders 52.
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam);
 
 // ---- Payment records of the sales documents ----

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -152,6 +153,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
 {
     periksa(o, false);
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiJual, hak::orderJual});
         Tersimpan t;
         t.nomor = s.ambilNomor(o.nomor);
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
@@ -167,6 +169,7 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
 {
     periksa(o, true);
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiJual, hak::orderJual});
         // Read under the lock: another user may have continued or delivered it since it was picked.
         const KepalaOrder kini = bacaTerbuka(s.db(), o.lanjutan);
         // The page shows the order's totals; an "Update" of the order since changed them.
@@ -216,6 +219,7 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
     for (const BarisOrder& b : o.baris)
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
     Simpanan s(db, userId);
+    s.periksaHak({hak::transaksiJual, hak::orderJual});
     // The page was loaded from an open order with nothing delivered: a rewrite of an order
     // delivered, continued or expired since would open it again.
     bacaTerbuka(s.db(), o.nomor);

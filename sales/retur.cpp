@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -283,7 +284,10 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
 {
     periksaRetur(db, r);
     const QString waktu = kartu::teksWaktu(jam.time());
-    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) { return tulis(s, r, waktu); });
+    return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::transaksiJual, hak::returJual});
+        return tulis(s, r, waktu);
+    });
 }
 
 void catatKembali(BarisTerjual& b, const barang::Barang& item, const QString& satuan, double jumlah)

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/hak.h"
+#include "core/sesi.h"
+#include "ui/pesan.h"
+
 namespace selvantar::ui {
 namespace {
 QHash<QString, PembuatJendela>& daftar()
@@ -28,12 +32,21 @@ QStringList namaJendela()
 QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks)
 {
     const auto it = daftar().constFind(nama);
-    if (it == daftar().constEnd())
+    if (it == daftar().constEnd() || !bolehBuka(nama, konteks))
         return nullptr;
     QWidget* w = (*it)(konteks);
     if (w)
         w->setObjectName(nama);
     return w;
+}
+
+bool bolehBuka(const QString& nama, const KonteksJendela& konteks)
+{
+    const Sesi* sesi = konteks.sesi;
+    if (!sesi || !sesi->hakBerlaku || hak::jendelaDitolak(sesi->hak, nama, konteks.nilai) == 0)
+        return true;
+    pesan(konteks.induk, hak::pesanTanpaHak());
+    return false;
 }
 
 void segarkanBilaDaftar(QWidget* jendela)

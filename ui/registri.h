@@ -30,8 +30,16 @@ void daftarJendela(const QString& nama, PembuatJendela pembuat);
 bool adaJendela(const QString& nama);
 QStringList namaJendela();
 
-// A new window of that name, or nullptr when none is registered.
+// A new window of that name, or nullptr when none is registered or the session refuses it
+// (bolehBuka, which has said so).
 QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
+
+// Whether the logged-in user of the opener's session may open the window (core/hak.h gives the
+// positions each window needs, by name and by what the opener hands over); refused, it says
+// " Maaf keterbatasan Hak Akses... " over the opener. Every way into a window asks this: the
+// registry does, and a window that makes a window of its own folder itself asks it first. A
+// session the login has not applied rights to (none, a tool's, a test's) may open anything.
+bool bolehBuka(const QString& nama, const KonteksJendela& konteks);
 
 // A list window whose rows other windows and other users change. It re-reads its rows, as its
 // own refresh does (a period list keeps its period), when an opener brings it forward, so saves

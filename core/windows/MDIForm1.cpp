@@ -322,6 +322,7 @@ void MDIForm1::muat()
 void MDIForm1::terapkanHak()
 {
     hak::terapkanKotak(sesi_);
+    sesi_.hakBerlaku = true;
     matiHak_ = hak::dimatikan(sesi_.hak, hak::Jenis::Menu) + hak::dimatikan(sesi_.hak, hak::Jenis::Ikon) +
                hak::dimatikan(sesi_.hak, hak::Jenis::Area);
     // A notice stays as the launcher's load left it, unless its reminder is not granted.
@@ -472,7 +473,12 @@ QWidget* MDIForm1::jendelaTerbuka(const QString& nama) const
 QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur,
                                const QVariantMap& nilai)
 {
-    QWidget* ada = nilai.isEmpty() ? jendelaTerbuka(nama) : nullptr;
+    // The user's right first, for a window open already as well as a new one.
+    if (!ui::bolehBuka(nama, {&sesi_, this, nilai}))
+        return nullptr;
+    // A mode alone ("mode": the journal window to edit) still brings an open window forward.
+    const bool satuRekaman = !nilai.isEmpty() && !(nilai.size() == 1 && nilai.contains(QStringLiteral("mode")));
+    QWidget* ada = satuRekaman ? nullptr : jendelaTerbuka(nama);
     if (ada) {
         // A list brought forward shows what was saved since it was filled, by anyone.
         ui::segarkanBilaDaftar(ada);
@@ -555,7 +561,9 @@ bool MDIForm1::eventFilter(QObject* objek, QEvent* event)
         case QEvent::MouseButtonRelease: {
             sorot(k + 1, false);
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && ikon[k]->rect().contains(mouse->position().toPoint())) {
+            // A disabled icon still sends its mouse events here: it opens nothing.
+            if (mouse->button() == Qt::LeftButton && ikon[k]->isEnabled() &&
+                ikon[k]->rect().contains(mouse->position().toPoint())) {
                 bukaJendela(targetIkon(k + 1));
                 Sembunyi();
             }

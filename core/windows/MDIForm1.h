@@ -45,7 +45,9 @@ public:
     // `atur` runs on the window first (to show a button of it, say). Null when the name has no
     // window. Windows get the session and this window as parent through the registry.
     // `nilai` goes to the registry for a window opened on one record (an item's "kode"): such a
-    // window is always a new one, beside any open window of that name.
+    // window is always a new one, beside any open window of that name; a "mode" alone is no
+    // record. A window the user's rights refuse is not opened nor brought forward (null), and
+    // the user is told (ui::bolehBuka).
     QWidget* bukaJendela(const QString& nama, const std::function<void(QWidget*)>& atur = {},
                          const QVariantMap& nilai = {});
 

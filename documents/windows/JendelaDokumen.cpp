@@ -164,6 +164,13 @@ void JendelaDokumen::tutupiSimpan(QPushButton* cek)
     cek->raise();
 }
 
+void JendelaDokumen::tutupHalaman(QGroupBox* halaman, QGroupBox* penutup, bool tertutup)
+{
+    penutup->setVisible(tertutup);
+    penutup->raise();
+    halaman->setEnabled(!tertutup);
+}
+
 void JendelaDokumen::tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek)
 {
     g->addWidget(simpan, 0, 0);

@@ -160,6 +160,10 @@ protected:
     // "Simpan" and its stock check in one cell (0, 0) of `g`: the check, shown above "Simpan"
     // (tutupiSimpan), is what the mouse reaches there until it passes.
     static void tumpukCekStok(QGridLayout* g, QPushButton* simpan, QPushButton* cek);
+    // A page whose right the user lacks: its cover "Pembatasan hak akses" shown over it and the
+    // whole page disabled, so that neither the mouse nor the keyboard (Tab, Shift+Tab, a
+    // button's shortcut) reaches a box or "Simpan" under the cover. Granted: the cover hidden.
+    static void tutupHalaman(QGroupBox* halaman, QGroupBox* penutup, bool tertutup);
 
     static void buatKepala(const NamaKepala& n, const Kepala& ke, QWidget* induk);
     // The header's first two rows: the number and the date, then the partner's caption `teksMitra`

@@ -405,15 +405,17 @@ bool Hjurnal::eventFilter(QObject* objek, QEvent* peristiwa)
     return QWidget::eventFilter(objek, peristiwa);
 }
 
-QWidget* Hjurnal::buka(const QString& nama, const std::function<void(QWidget*)>& atur)
+QWidget* Hjurnal::buka(const QString& nama, const std::function<void(QWidget*)>& atur, const QVariantMap& nilai)
 {
     if (bukaJendela_)
-        return bukaJendela_(nama, atur);
+        return bukaJendela_(nama, atur, nilai);
     // On its own: the journal window it opened is brought forward while it is open.
+    if (!ui::bolehBuka(nama, {&sesi_, this, nilai}))
+        return nullptr;
     const bool jurnal = nama == QLatin1String("Isijurnal");
     QWidget* w = jurnal ? static_cast<QWidget*>(jurnal_.data()) : nullptr;
     if (!w) {
-        w = jurnal ? new Isijurnal(db_, sesi_) : ui::buatJendela(nama, {&sesi_, nullptr, {}});
+        w = jurnal ? new Isijurnal(db_, sesi_) : ui::buatJendela(nama, {&sesi_, nullptr, nilai});
         if (!w)
             return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -438,10 +440,20 @@ void Hjurnal::edit()
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
         return;
     }
-    jurnal_ = qobject_cast<Isijurnal*>(buka(QStringLiteral("Isijurnal"), [&jurnal](QWidget* w) {
-        if (auto* j = qobject_cast<Isijurnal*>(w))
-            j->mulaiEdit(jurnal);
-    }));
+    bukaJurnal(QStringLiteral("edit"), [&jurnal](Isijurnal& j) { j.mulaiEdit(jurnal); });
+}
+
+// The journal window to edit or re-enter a journal: it serves the register's right, not the
+// right to make a new journal.
+void Hjurnal::bukaJurnal(const QString& mode, const std::function<void(Isijurnal&)>& mulai)
+{
+    jurnal_ = qobject_cast<Isijurnal*>(buka(
+        QStringLiteral("Isijurnal"),
+        [&mulai](QWidget* w) {
+            if (auto* j = qobject_cast<Isijurnal*>(w))
+                mulai(*j);
+        },
+        {{QStringLiteral("mode"), mode}}));
 }
 
 void Hjurnal::hapus()
@@ -466,10 +478,7 @@ void Hjurnal::hapus()
         QString());
     if (!terhapus)
         return;
-    jurnal_ = qobject_cast<Isijurnal*>(buka(QStringLiteral("Isijurnal"), [&kepala](QWidget* w) {
-        if (auto* j = qobject_cast<Isijurnal*>(w))
-            j->mulaiIsiUlang(kepala);
-    }));
+    bukaJurnal(QStringLiteral("isiulang"), [&kepala](Isijurnal& j) { j.mulaiIsiUlang(kepala); });
 }
 
 }  // namespace selvantar

@@ -7,6 +7,7 @@
 #include <functional>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QVariantMap>
 #include <QWidget>
 
 #include "core/sesi.h"
@@ -29,9 +30,11 @@ class Hjurnal : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
     // How the register opens the journal window and the windows of later folders by name (the
-    // main window's way, `atur` running on the window first). Without it the journal window
-    // opens on its own and other windows come from the registry, each as a window of its own.
-    using PembukaJendela = std::function<QWidget*(const QString& nama, const std::function<void(QWidget*)>& atur)>;
+    // main window's way, `atur` running on the window first, `nilai` handed to the registry).
+    // Without it the journal window opens on its own and other windows come from the registry,
+    // each as a window of its own. Either way the user's right to the window is asked first.
+    using PembukaJendela = std::function<QWidget*(const QString& nama, const std::function<void(QWidget*)>& atur,
+                                                  const QVariantMap& nilai)>;
 
     Hjurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJendela = {}, QWidget* induk = nullptr);
 
@@ -79,7 +82,8 @@ private:
     void kosongkanDetail();
     void edit();
     void hapus();
-    QWidget* buka(const QString& nama, const std::function<void(QWidget*)>& atur = {});
+    QWidget* buka(const QString& nama, const std::function<void(QWidget*)>& atur = {}, const QVariantMap& nilai = {});
+    void bukaJurnal(const QString& mode, const std::function<void(Isijurnal&)>& mulai);
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -55,8 +55,8 @@ void daftarJendelaLedger()
         // its menu opens them.
         Hjurnal::PembukaJendela buka;
         if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
-            buka = [utama](const QString& nama, const std::function<void(QWidget*)>& atur) {
-                return utama->bukaJendela(nama, atur);
+            buka = [utama](const QString& nama, const std::function<void(QWidget*)>& atur, const QVariantMap& nilai) {
+                return utama->bukaJendela(nama, atur, nilai);
             };
         return new Hjurnal(database::koneksi(), sesiDari(k), std::move(buka), k.induk);
     });

@@ -693,11 +693,9 @@ void TPembelian::bacaPengaturan()
 
 void TPembelian::terapkanHak()
 {
-    Frame16->setVisible(!sesi_.CTrBeli);
-    Frame17->setVisible(!sesi_.COrBeli);
-    Frame18->setVisible(!sesi_.CRtBeli);
-    for (QGroupBox* f : {Frame16, Frame17, Frame18})
-        f->raise();
+    tutupHalaman(Frame1, Frame16, !sesi_.CTrBeli);
+    tutupHalaman(Frame11, Frame17, !sesi_.COrBeli);
+    tutupHalaman(Frame111, Frame18, !sesi_.CRtBeli);
 }
 
 }  // namespace selvantar

@@ -23,6 +23,7 @@
 #include "ui/kontrol.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 #include "ui/simpan_ui.h"
 
 namespace selvantar {
@@ -340,6 +341,9 @@ Tpenjualan* Hopenjualan::jendelaJual()
     for (QWidget* w : QApplication::allWidgets())
         if (auto* t = qobject_cast<Tpenjualan*>(w); t && t->isVisible())
             return pembuka_ = t;
+    // A new sales window needs the user's right to it, as from the menu.
+    if (!ui::bolehBuka(QStringLiteral("Tpenjualan"), {&sesi_, this, {}}))
+        return nullptr;
     auto* t = new Tpenjualan(db_, sesi_);
     t->setAttribute(Qt::WA_DeleteOnClose);
     t->show();

@@ -695,11 +695,9 @@ void Tpenjualan::bangunRetur()
 
 void Tpenjualan::terapkanHak()
 {
-    Frame17->setVisible(!sesi_.CTrJual);
-    Frame19->setVisible(!sesi_.COrJual);
-    Frame18->setVisible(!sesi_.CRtJual);
-    for (QGroupBox* f : {Frame17, Frame19, Frame18})
-        f->raise();
+    tutupHalaman(Frame1, Frame17, !sesi_.CTrJual);
+    tutupHalaman(Frame11, Frame19, !sesi_.COrJual);
+    tutupHalaman(Frame111, Frame18, !sesi_.CRtJual);
     // Without the right the price follows the price basis and the unit only.
     jual->setReadOnly(!sesi_.EditJual);
 }

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "core/database.h"
 #include "core/hak.h"
 #include "core/jam.h"
 #include "core/sandi.h"
@@ -439,6 +441,134 @@ TEST_F(Utama, PengingatMengikutiHak)
     EXPECT_TRUE(tidak->launcher->Command2->isHidden());
     EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
     EXPECT_FALSE(jendelaMdi(*tidak).contains(QStringLiteral("Hopenjualan")));
+}
+
+namespace {
+
+// Every window open in or over the main window, by name.
+QStringList terbuka(const MDIForm1& m)
+{
+    QStringList hasil;
+    for (QMdiSubWindow* sub : m.mdiArea->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() != QLatin1String("Menu"))
+            hasil << sub->widget()->objectName();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->parentWidget() == &m)
+            hasil << w->objectName();
+    return hasil;
+}
+
+// A click sent to the control itself: a greyed icon or a hidden area still gets it.
+void klikLangsung(QWidget* w)
+{
+    const QPointF titik(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent tekan(QEvent::MouseButtonPress, titik, w->mapToGlobal(titik), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent lepas(QEvent::MouseButtonRelease, titik, w->mapToGlobal(titik), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tekan);
+    QCoreApplication::sendEvent(w, &lepas);
+}
+
+}  // namespace
+
+// Every position that governs a window, through every way the main window has into it: its menu
+// item (triggered although greyed), its toolbar icon (clicked although disabled) and its launcher
+// area (clicked although hidden). Refused, nothing opens and the user is told; granted, the same
+// way opens the window.
+TEST_F(Utama, HakDitolakMenutupSetiapJalanMasuk)
+{
+    for (const QString& nama : hak::jendelaBerhak())
+        if (!ui::adaJendela(nama))
+            ui::daftarJendela(nama, [](const ui::KonteksJendela& k) { return jendelaUji(k); });
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode) VALUES ('B001')"));
+    // The program's own windows of this folder open on the program's connection.
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    int jalan = 0;
+    for (const hak::Kendali& k : hak::tabel()) {
+        // The price confirmation window asks its right itself, with its own text (sales tests).
+        if (k.posisi == 31 || k.jenis == hak::Jenis::Kotak || k.jenis == hak::Jenis::Pengingat)
+            continue;
+        for (const bool boleh : {false, true}) {
+            auto m = utamaDengan(flagDengan({{k.posisi, boleh ? '1' : '0'}}), true);
+            perekam.bersihkan();
+            bool adaJendela = true;
+            switch (k.jenis) {
+            case hak::Jenis::Menu: {
+                QAction* aksi = m->item(k.nama);
+                ASSERT_TRUE(aksi) << k.nama.toStdString();
+                adaJendela = !aksi->menu();  // a sub-menu opens no window itself
+                Q_EMIT aksi->triggered(false);
+                break;
+            }
+            case hak::Jenis::Ikon:
+                klikLangsung(kendali(m.get(), k.nama));
+                break;
+            default:
+                klikLangsung(kendali(m->launcher, k.nama));
+                break;
+            }
+            const QString jalanMasuk = QStringLiteral("%1 posisi %2 %3").arg(k.nama).arg(k.posisi).arg(boleh);
+            if (boleh) {
+                EXPECT_EQ(terbuka(*m).size(), adaJendela ? 1 : 0) << jalanMasuk.toStdString();
+            } else {
+                EXPECT_TRUE(terbuka(*m).isEmpty()) << jalanMasuk.toStdString() << " " << terbuka(*m).join(u',').toStdString();
+                // A disabled icon does nothing at all; the other ways are told.
+                if (k.jenis == hak::Jenis::Ikon)
+                    EXPECT_TRUE(perekam.semua().isEmpty()) << jalanMasuk.toStdString();
+                else if (adaJendela)
+                    EXPECT_EQ(perekam.teks(), QStringList{hak::pesanTanpaHak()}) << jalanMasuk.toStdString();
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->parentWidget() == m.get())
+                    w->close();
+            ++jalan;
+        }
+    }
+    EXPECT_GT(jalan, 100);
+    database::tutup({});
+}
+
+// The one place every opener goes through: each window the table governs, refused each of its
+// positions alone, is not made; a pick from a document window, the journal window to edit, and a
+// session the login did not apply rights to open as before.
+TEST_F(Utama, RegistriMenanyakanHakSetiapJendela)
+{
+    for (const QString& nama : hak::jendelaBerhak())
+        if (!ui::adaJendela(nama))
+            ui::daftarJendela(nama, [](const ui::KonteksJendela& k) { return jendelaUji(k); });
+    Sesi sesi;
+    sesi.hakBerlaku = true;
+    int diuji = 0;
+    for (const QString& nama : hak::jendelaBerhak()) {
+        const QList<int> posisi = hak::posisiJendela(nama);
+        ASSERT_FALSE(posisi.isEmpty()) << nama.toStdString();
+        for (int p : posisi) {
+            sesi.hak = flagDengan({{p, '0'}});
+            perekam.bersihkan();
+            EXPECT_FALSE(ui::bolehBuka(nama, {&sesi, nullptr, {}})) << nama.toStdString() << " " << p;
+            EXPECT_EQ(perekam.teks(), QStringList{hak::pesanTanpaHak()});
+            EXPECT_EQ(ui::buatJendela(nama, {&sesi, nullptr, {}}), nullptr) << nama.toStdString();
+            ++diuji;
+        }
+    }
+    EXPECT_EQ(diuji, 40);
+
+    const auto buka = [&](const QString& nama, const QVariantMap& nilai) {
+        std::unique_ptr<QWidget> w(ui::buatJendela(nama, {&sesi, nullptr, nilai}));
+        return w != nullptr;
+    };
+    sesi.hak = flagDengan({{3, '0'}, {7, '0'}, {11, '0'}});
+    EXPECT_TRUE(buka(QStringLiteral("Htpenjualan"), {{QStringLiteral("pilih"), QStringLiteral("cmdpilih")}}));
+    EXPECT_TRUE(buka(QStringLiteral("Htpenjualan"), {{QStringLiteral("mode"), QStringLiteral("mutasi")}}));
+    EXPECT_FALSE(buka(QStringLiteral("Htpenjualan"), {{QStringLiteral("pilih"), QStringLiteral("Command4")}}));
+    EXPECT_TRUE(buka(QStringLiteral("Htpembelian"), {{QStringLiteral("pilih"), QStringLiteral("Cmd_Costing")}}));
+    EXPECT_FALSE(buka(QStringLiteral("Htpembelian"), {}));
+    EXPECT_TRUE(buka(QStringLiteral("Isijurnal"), {{QStringLiteral("mode"), QStringLiteral("edit")}}));
+    EXPECT_FALSE(buka(QStringLiteral("Isijurnal"), {}));
+    sesi.hakBerlaku = false;
+    EXPECT_TRUE(buka(QStringLiteral("Isijurnal"), {}));
+    EXPECT_TRUE(ui::bolehBuka(QStringLiteral("Hjurnal"), {}));
 }
 
 TEST_F(Utama, StockOpnameDanKonfirmasiHarga)

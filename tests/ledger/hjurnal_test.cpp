@@ -554,6 +554,61 @@ TEST_F(JendelaDaftarJurnal, DibukaDariMenuDiDalamJendelaUtama)
     database::tutup({});
 }
 
+// "Isi Jurnal" asks the right to make a new journal, as the menu's "I&si Jurnal Baru" does, inside
+// the main window and on its own; editing a journal stays the register's.
+TEST_F(JendelaDaftarJurnal, IsiJurnalMenanyakanHakJurnalBaru)
+{
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    daftarJendelaLedger();
+    QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+    flag[hak::jurnalBaru - 1] = QLatin1Char('0');
+    const auto jendelaJurnal = [](const QList<QMdiSubWindow*>& sub) {
+        QList<Isijurnal*> hasil;
+        for (QMdiSubWindow* s : sub)
+            if (auto* j = qobject_cast<Isijurnal*>(s->widget()))
+                hasil << j;
+        return hasil;
+    };
+    {
+        MDIForm1 m(database::koneksi(), QStringLiteral("ADMIN"));
+        m.sesi().userId = QStringLiteral("01");
+        m.sesi().hak = flag;
+        m.terapkanHak();
+        m.show();
+        m.item(QStringLiteral("m11"))->trigger();
+        auto* h = qobject_cast<Hjurnal*>(m.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(h);
+        EXPECT_TRUE(h->Command1->isEnabled());
+        h->Command1->click();
+        EXPECT_TRUE(jendelaJurnal(m.mdiArea->subWindowList()).isEmpty());
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+
+        pilih(*h, kManual);
+        h->cmdedit->click();
+        const QList<Isijurnal*> edit = jendelaJurnal(m.mdiArea->subWindowList());
+        ASSERT_EQ(edit.size(), 1);
+        EXPECT_EQ(edit[0]->mode(), Isijurnal::Mode::Edit);
+        // The journal window open to edit is not brought forward to make a new one.
+        perekam.bersihkan();
+        h->Command1->click();
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+        EXPECT_EQ(edit[0]->mode(), Isijurnal::Mode::Edit);
+    }
+    {
+        Sesi sesi;
+        sesi.userId = QStringLiteral("01");
+        sesi.hak = flag;
+        sesi.hakBerlaku = true;
+        Hjurnal h(database::koneksi(), sesi);
+        perekam.bersihkan();
+        h.Command1->click();
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<Isijurnal*>(w) && w->isVisible());
+    }
+    database::tutup({});
+}
+
 // The register follows the books: a journal saved in the entry window appears at once, one saved
 // by another user when the register is brought forward; "Daftar Saldo" shows its balance column
 // whole at the size it opens with.

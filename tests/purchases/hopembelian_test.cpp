@@ -17,12 +17,14 @@
 #include <QTest>
 
 #include "core/angka.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/order_beli.h"
 #include "purchases/windows/Hopembelian.h"
 #include "purchases/windows/TPembelian.h"
+#include "purchases/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
@@ -194,6 +196,35 @@ TEST_F(DaftarOrderBeli, PilihMengisiPembelianDariOrder)
     EXPECT_NEAR(angka::baca(p.totals->text()), 1800 + angka::baca(p.txtbiaya->text()), 0.005);
     EXPECT_NEAR(angka::baca(p.txtsisa->text()), angka::baca(p.totals->text()) - 40, 0.005);
     EXPECT_FALSE(p.tkode->isVisible());
+}
+
+// "Pilih" opens the purchase window only for a user who may make purchases (right 9): the list
+// itself needs no more than right 10.
+TEST_F(DaftarOrderBeli, PilihMenanyakanHakTransaksiPembelian)
+{
+    static int dibuka;
+    dibuka = 0;
+    ui::daftarJendela(QStringLiteral("TPembelian"), [](const ui::KonteksJendela& k) -> QWidget* {
+        ++dibuka;
+        return new QWidget(k.induk);
+    });
+    sesi.hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+    sesi.hak[hak::transaksiBeli - 1] = QLatin1Char('0');
+    sesi.hakBerlaku = true;
+    Hopembelian& h = buka();
+    pilihBaris(h.ListView1, 0);
+    h.cmdpilih->click();
+    EXPECT_EQ(dibuka, 0);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    h.cmdkoreksi->click();
+    EXPECT_EQ(dibuka, 0);
+
+    sesi.hak[hak::transaksiBeli - 1] = QLatin1Char('1');
+    Hopembelian& boleh = buka();
+    pilihBaris(boleh.ListView1, 0);
+    boleh.cmdpilih->click();
+    EXPECT_EQ(dibuka, 1);
+    daftarJendelaPurchases();
 }
 
 TEST_F(DaftarOrderBeli, PilihOrderYangTerhapus)

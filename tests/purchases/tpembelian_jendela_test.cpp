@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
@@ -33,6 +34,7 @@
 #include "receivables/windows/Dhutang.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -214,6 +216,30 @@ TEST_F(JendelaPembelian, HakMenutupHalaman)
     t.Combo1->setCurrentIndex(TPembelian::HBeli);
     emit t.Combo1->activated(TPembelian::HBeli);
     EXPECT_TRUE(t.Frame16->isVisible());
+}
+
+// A covered page is closed to the keyboard too: Tab and Shift+Tab from the top bar go round the
+// window without landing under the cover, and its "Simpan" saves nothing, by key or by click.
+TEST_F(JendelaPembelian, HalamanTertutupTakTerjangkauKeyboard)
+{
+    sesi.CTrBeli = false;
+    TPembelian& t = buka();
+    for (const bool mundur : {false, true}) {
+        const QList<QWidget*> jalur = uji::jalurFokus(t.Combo1, mundur);
+        ASSERT_EQ(jalur.size(), 60);
+        for (QWidget* fokus : jalur) {
+            ASSERT_TRUE(fokus);
+            EXPECT_FALSE(t.Frame1->isAncestorOf(fokus)) << fokus->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(t.cmdsimpan->isEnabled());
+    QTest::keyClick(t.cmdsimpan, Qt::Key_Space);
+    QTest::keyClick(t.cmdsimpan, Qt::Key_Return);
+    t.cmdsimpan->click();
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpembelian")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    // The order page, granted, stays usable.
+    EXPECT_TRUE(t.Frame11->isEnabled());
 }
 
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)

@@ -27,7 +27,7 @@ const QString kUserB = QStringLiteral("02");
 const QDateTime kJam(QDate(2024, 2, 1), QTime(9, 30, 0));
 const QString kNoSo = QStringLiteral("SO0224010001");
 
-// Customer C01 and item A1 (PCS, DUS of 12) in stock.
+// Customer C01, item A1 (PCS, DUS of 12) in stock, and user 02.
 void isiBerkas(const uji::DatabaseUji& d)
 {
     d.jalankan(QStringLiteral(
@@ -37,7 +37,10 @@ void isiBerkas(const uji::DatabaseUji& d)
         "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang) VALUES "
         "('A1', 'Gula', 'PCS', 'DUS', 12, 100, 50, '04.111', 'Penjualan Barang Dagang', '05.111', "
         "'Harga Pokok Penjualan', '01.131', 'Persediaan Barang Dagang');"
-        "INSERT INTO hitung (user_id) VALUES ('02')"));
+        "INSERT INTO hitung (user_id) VALUES ('02');"
+        // The second user, with every right the saves ask, as ADMIN.
+        "INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+        "SELECT 'KASIR2', '02', \"Password\", Flag, 'a' FROM user1 WHERE user_id = '01'"));
 }
 
 class DuaPenggunaJual : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
@@ -26,6 +27,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -156,15 +158,19 @@ TEST_F(JendelaTpenjualan, HakAkses)
 {
     sesi.CTrJual = false;
     sesi.EditJual = false;
-    sesi.hak = QStringLiteral("11111011111");
-    Tpenjualan& t = buka();
-    EXPECT_TRUE(t.Frame17->isVisible());
-    EXPECT_EQ(t.Frame17->title(), QStringLiteral("Pembatasan hak akses"));
-    EXPECT_FALSE(t.Frame19->isVisibleTo(&t));
-    EXPECT_FALSE(t.Frame18->isVisibleTo(&t));
-    EXPECT_TRUE(t.jual->isReadOnly());
+    Tpenjualan& tertutup = buka();
+    EXPECT_TRUE(tertutup.Frame17->isVisible());
+    EXPECT_EQ(tertutup.Frame17->title(), QStringLiteral("Pembatasan hak akses"));
+    EXPECT_FALSE(tertutup.Frame1->isEnabled());
+    EXPECT_FALSE(tertutup.Frame19->isVisibleTo(&tertutup));
+    EXPECT_FALSE(tertutup.Frame18->isVisibleTo(&tertutup));
+    EXPECT_TRUE(tertutup.Frame11->isEnabled());
+    EXPECT_TRUE(tertutup.jual->isReadOnly());
 
     // "Dari Order" runs the order button at once; both order buttons check right 6.
+    sesi.CTrJual = true;
+    sesi.hak = QStringLiteral("11111011111");
+    Tpenjualan& t = buka();
     t.Optorder->click();
     EXPECT_TRUE(t.Command2->isEnabled());
     t.Command2->click();
@@ -174,6 +180,29 @@ TEST_F(JendelaTpenjualan, HakAkses)
     ASSERT_EQ(rekam.semua().size(), 3);
     for (const auto& c : rekam.semua())
         EXPECT_EQ(c.teks, QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+}
+
+// Under the covers the keyboard reaches nothing: Tab and Shift+Tab from the top bar go round the
+// window without landing in a covered page, and the invoice's "Simpan" saves nothing.
+TEST_F(JendelaTpenjualan, HalamanTertutupTakTerjangkauKeyboard)
+{
+    sesi.CTrJual = false;
+    sesi.CRtJual = false;
+    Tpenjualan& t = buka();
+    for (const bool mundur : {false, true}) {
+        const QList<QWidget*> jalur = uji::jalurFokus(t.Combo1, mundur);
+        ASSERT_EQ(jalur.size(), 60);
+        for (QWidget* fokus : jalur) {
+            ASSERT_TRUE(fokus);
+            EXPECT_FALSE(t.Frame1->isAncestorOf(fokus) || t.Frame111->isAncestorOf(fokus)) << fokus->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(t.cmdSimpanPenj->isEnabled());
+    QTest::keyClick(t.cmdSimpanPenj, Qt::Key_Space);
+    QTest::keyClick(t.cmdSimpanPenj, Qt::Key_Return);
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(rekam.semua().isEmpty());
 }
 
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)

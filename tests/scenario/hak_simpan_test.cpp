@@ -1,0 +1,151 @@
+// The saves a right governs ask it themselves, under the save lock, from the saving user's row in
+// `user1`: a user refused it is refused with the right's caption and nothing is written (no row,
+// no counter); granted, the same save goes through. Each save runs as its window runs it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <QMap>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "core/database.h"
+#include "core/dokumen.h"
+#include "core/hak.h"
+#include "core/jam.h"
+#include "core/nomor_dokumen.h"
+#include "core/sql.h"
+#include "purchases/order_beli.h"
+#include "tests/scenario/perusahaan_uji.h"
+#include "tests/support/database_uji.h"
+#include "tests/scenario/transaksi_uji.h"
+
+using namespace selvantar;
+using namespace uji::akun;
+
+namespace {
+
+const QString kKoneksiHak = QStringLiteral("hak_simpan");
+const QString kAdmin = QStringLiteral("01");
+const QString kKasir = QStringLiteral("02");
+
+// Every table's rows, as text, by table: what a refused save must leave as it found.
+QMap<QString, QStringList> isiFile(const QSqlDatabase& db)
+{
+    QMap<QString, QStringList> hasil;
+    for (const QString& tabel : uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                              "AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+        hasil.insert(tabel, uji::baris(db, QStringLiteral("SELECT * FROM \"%1\"").arg(tabel)));
+    return hasil;
+}
+
+order_beli::OrderBeli orderKeS1(const QSqlDatabase& db, const QString& userId)
+{
+    order_beli::OrderBeli o;
+    o.nomor = nomor::berikut(db, QStringLiteral("PO"), userId, uji::kHariUsaha);
+    o.tanggal = uji::kHariUsaha;
+    o.kodePemasok = QStringLiteral("S1");
+    o.namaPemasok = QStringLiteral("PT Gula Manis");
+    o.referensi = QStringLiteral("-");
+    o.keterangan = QStringLiteral("Order gula");
+    o.tglKirim = uji::kHariUsaha.addDays(3);
+    o.masa = QStringLiteral("30");
+    o.baris = {{QStringLiteral("A"), QStringLiteral("Gula"), 10, QStringLiteral("KG"), 10000, 100000}};
+    o.total = o.totals = 100000;
+    return o;
+}
+
+class HakSimpan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(uji::kJamUsaha);
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        uji::buatPerusahaan(path);
+        const std::optional<QString> gagal = database::bukaFile(path, kKoneksiHak);
+        ASSERT_FALSE(gagal) << gagal->toStdString();
+        db = QSqlDatabase::database(kKoneksiHak);
+        uji::isiDataAwal(db, kAdmin);
+        uji::setorModal(db, kAdmin, 10000000);
+        // Something open on both sides for the receipt and the payment.
+        uji::hari::beliKredit(db, kAdmin, 100, 0);
+        uji::hari::jualKeC1(db, kAdmin, 10, 15000, 0);
+        sql::jalankan(db, QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+                                         "SELECT 'KASIR1', ?, \"Password\", ?, 'a' FROM user1 WHERE user_id = ?"),
+                      {kKasir, QString(hak::jumlahPosisi, QLatin1Char('1')), kAdmin});
+        sql::jalankan(db, QStringLiteral("INSERT INTO hitung (user_id) VALUES (?)"), {kKasir});
+    }
+    void TearDown() override
+    {
+        db = {};
+        database::tutup(kKoneksiHak);
+        jam::setel({});
+    }
+
+    void aturHak(const QString& flag)
+    {
+        sql::jalankan(db, QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = ?"), {flag, kKasir});
+    }
+
+    QTemporaryDir dir;
+    QSqlDatabase db;
+};
+
+struct Kasus {
+    const char* nama;
+    QList<int> posisi;  // each refused alone must stop the save
+    std::function<void(const QSqlDatabase&, const QString&)> simpan;
+};
+
+}  // namespace
+
+TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
+{
+    using pos_terbuka::Sisi;
+    const QList<Kasus> kasus = {
+        {"jurnal tangan", {hak::jurnalBaru},
+         [](const QSqlDatabase& d, const QString& u) { uji::hari::jurnalTangan(d, u, kListrik, kKas, 50000); }},
+        {"faktur penjualan", {hak::transaksiJual, hak::fakturJual},
+         [](const QSqlDatabase& d, const QString& u) { uji::hari::jualKeC1(d, u, 2, 15000, 30000); }},
+        {"pembelian", {hak::transaksiBeli, hak::fakturBeli},
+         [](const QSqlDatabase& d, const QString& u) { uji::hari::beliKredit(d, u, 5, 0); }},
+        {"order pembelian", {hak::transaksiBeli, hak::orderBeli},
+         [](const QSqlDatabase& d, const QString& u) { order_beli::simpan(d, u, orderKeS1(d, u)); }},
+        {"kas keluar", {hak::transaksiKas},
+         [](const QSqlDatabase& d, const QString& u) { uji::hari::bayarBiaya(d, u, kListrik, 25000); }},
+        {"penerimaan piutang", {hak::transaksiPiutang},
+         [](const QSqlDatabase& d, const QString& u) { uji::hari::lunasiTertua(d, u, Sisi::Piutang, 1000); }},
+        {"pembayaran hutang", {hak::transaksiHutang},
+         [](const QSqlDatabase& d, const QString& u) { uji::hari::lunasiTertua(d, u, Sisi::Hutang, 1000); }},
+    };
+    for (const Kasus& k : kasus) {
+        for (int p : k.posisi) {
+            QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+            flag[p - 1] = QLatin1Char('0');
+            aturHak(flag);
+            const auto sebelum = isiFile(db);
+            try {
+                k.simpan(db, kKasir);
+                ADD_FAILURE() << k.nama << " tersimpan tanpa hak " << p;
+            } catch (const dokumen::Ditolak& e) {
+                EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p)) << k.nama;
+            }
+            EXPECT_TRUE(isiFile(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
+            EXPECT_TRUE(kunciBebas(db));
+        }
+        // A greyed box ("2") grants, as in the menus.
+        aturHak(QString(hak::jumlahPosisi, QLatin1Char('2')));
+        EXPECT_NO_THROW(k.simpan(db, kKasir)) << k.nama;
+    }
+    EXPECT_EQ(hak::pesanSimpanDitolak(hak::fakturJual),
+              QStringLiteral("Anda tidak punya hak akses: Membuat Transaksi Penjualan (Penjualan).\nData tidak disimpan."));
+}
+
+// A user id no accounting user carries saves nothing; the template's ADMIN saves everything.
+TEST_F(HakSimpan, PenggunaTanpaBarisDitolak)
+{
+    const auto sebelum = isiFile(db);
+    EXPECT_THROW(uji::hari::jurnalTangan(db, QStringLiteral("09"), kListrik, kKas, 50000), dokumen::Ditolak);
+    EXPECT_TRUE(isiFile(db) == sebelum);
+    EXPECT_NO_THROW(uji::hari::jurnalTangan(db, kAdmin, kListrik, kKas, 50000));
+}
