@@ -416,8 +416,17 @@ void Tpenjualan::hargaDitinggalkan(Halaman h)
         return;
     bool terbaca = false;
     const double harga = angka::baca(p.harga->text(), &terbaca);
-    if (terbaca)
-        tulisHargaDiBaris(h, harga);
+    if (!terbaca)
+        return;
+    const int r = e->aturan().barisAktif();
+    const bool berubah = !angka::sama(harga, angka::baca(e->teks(r, KHarga)));
+    tulisHargaDiBaris(h, harga);
+    // A changed price is held against the cost as Enter holds it; one below the cost keeps no
+    // cost, so the save asks for the supervisor's approval before it stores the line.
+    if (h == Halaman::Faktur && berubah) {
+        const bool dibawah = perluKonfirmasiHarga();
+        p.editor->tulis(r, KHpp, !dibawah && hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
+    }
 }
 
 void Tpenjualan::tulisHargaBaris(Halaman h)

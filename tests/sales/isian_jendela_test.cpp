@@ -13,7 +13,9 @@
 #include "core/angka.h"
 #include "core/panjang.h"
 #include "core/pengaturan.h"
+#include "sales/konfirmasi_harga.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/konfirmasi_harga.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/isian_uji.h"
 #include "tests/support/database_uji.h"
@@ -118,6 +120,73 @@ INSTANTIATE_TEST_SUITE_P(
                       Kasus{"PecahanKlik", QStringLiteral("2.5"), QStringLiteral("999.99"), {}, Tinggalkan::Klik,
                             QStringLiteral("pecahan")}),
     [](const auto& info) { return std::string(info.param.nama); });
+
+// With 'cekharga' on, a price below the cost left without Enter (by a click, Tab, or straight on
+// "Simpan"; on a new line, or on a line recorded with Enter and retyped) is not saved: the save
+// asks for the supervisor's approval as Enter does, and once approved the line is saved at it.
+struct KasusDibawahHpp {
+    const char* nama;
+    Tinggalkan cara;
+    bool barisTercatat;  // the line was first recorded with Enter at the item's price
+};
+void PrintTo(const KasusDibawahHpp& k, std::ostream* os) { *os << k.nama; }
+
+class IsianDibawahHpp : public IsianDasar, public ::testing::WithParamInterface<KasusDibawahHpp> {};
+
+TEST_P(IsianDibawahHpp, DisimpanSetelahDisetujui)
+{
+    const KasusDibawahHpp& k = GetParam();
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("cekharga"), QStringLiteral("y"));
+    sesi.hak = QString(59, QLatin1Char('1'));
+    w = std::make_unique<Tpenjualan>(d.db(), sesi);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    ketik(t.txtket, QStringLiteral("rugi"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.txtjumlah, QStringLiteral("2"));
+    klik(t.jual);
+    if (k.barisTercatat) {
+        QTest::keyClick(t.jual, Qt::Key_Return);
+        ASSERT_EQ(w->editor(H::Faktur)->aturan().jumlahBaris(), 1);
+        t.FlexGrid->setCurrentCell(0, 1);
+        emit t.FlexGrid->cellClicked(0, 1);
+        ASSERT_EQ(t.jual->text(), QStringLiteral("1,000.00"));
+    }
+    ketik(t.jual, QStringLiteral("500"));  // the cost is 600.00
+    tinggalkan(k.cara, t.tjumlah, t.cmdSimpanPenj);
+    simpanSetelah(k.cara, t.cmdSimpanPenj);
+    QApplication::processEvents();
+
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), QStringLiteral("0"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, harga_jual, Status FROM cekhpp")),
+              QStringList{QStringLiteral("A1|500|k")});
+    auto* tanya = t.findChild<konfirmasi*>();
+    ASSERT_TRUE(tanya && tanya->isVisible());
+    EXPECT_FALSE(rekam.teks().contains(QStringLiteral("Data sudah disimpan !")));
+
+    const auto minta = konfirmasi_harga::menunggu(d.db());
+    ASSERT_TRUE(minta);
+    konfirmasi_harga::putuskan(d.db(), sesi, *minta, true, jam::hariIni());
+    tanya->Command1->click();
+    QApplication::processEvents();
+    klik(t.cmdSimpanPenj);
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, jumlah, harga, total FROM dpenjualan")),
+              QStringList{QStringLiteral("A1|2|500|1000")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Baris, IsianDibawahHpp,
+                         ::testing::Values(KasusDibawahHpp{"Klik", Tinggalkan::Klik, false},
+                                           KasusDibawahHpp{"Tab", Tinggalkan::Tab, false},
+                                           KasusDibawahHpp{"LangsungSimpan", Tinggalkan::Simpan, false},
+                                           KasusDibawahHpp{"BarisTercatatDiketikUlangLangsungSimpan",
+                                                           Tinggalkan::Simpan, true}),
+                         [](const auto& info) { return std::string(info.param.nama); });
 
 // A price that is no number: refused where it is typed, and the line never reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)
