@@ -115,6 +115,32 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("pecahan")}),
     [](const auto& info) { return std::string(info.param.nama); });
 
+// "Transaksi Baru" closes the discount panel left open: the next line's "d" opens it, and the
+// percentage discounts the price rather than landing in it.
+TEST_F(IsianDasar, TransaksiBaruMenutupPanelDiskon)
+{
+    TPembelian& t = *w;
+    ketik(t.beli, QStringLiteral("15000"));
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ketik(t.diskon, QStringLiteral("10"));
+    klik(t.cmdbaru);
+    EXPECT_TRUE(t.diskon->isHidden());
+
+    t.txtkode->setText(QStringLiteral("S01"));
+    t.txtnama->setText(QStringLiteral("PT Sumber"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.txtjumlah, QStringLiteral("2"));
+    klik(t.beli);
+    ketik(t.beli, QStringLiteral("15000"));
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ASSERT_FALSE(t.diskon->isHidden());
+    QTest::keyClicks(t.diskon, QStringLiteral("15"));
+    QTest::keyClick(t.diskon, Qt::Key_Return);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("12,750.00"));
+}
+
 // A price that is no number: refused where it is typed, and the line never reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 {
