@@ -583,8 +583,15 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         if (auto* k = qobject_cast<QLineEdit*>(objek)) {
             bool terbaca = false;
             angka::baca(k->text(), &terbaca);
-            if (terbaca)
+            const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
+            const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
+            // The refund left by a click sets the rest as its Enter does (or is refused there).
+            if (terbaca && k == tjumlahR) {
+                if (ditinggalkan)
+                    enterRefund();
+            } else if (terbaca) {
                 enterUang(k);
+            }
         }
         return QWidget::eventFilter(objek, peristiwa);
     }
