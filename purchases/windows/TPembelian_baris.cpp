@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,8 +337,8 @@ void TPembelian::enterDiskon()
 }
 
 // The price from the line's total over its quantity; the line is then the rounded price times
-// the quantity.
-void TPembelian::enterTotalBeli()
+// the quantity. `lanjut`: Enter goes on to the next line; a box left by a click stays.
+void TPembelian::enterTotalBeli(bool lanjut)
 {
     const int r = barisAktif(HBeli);
     if (sel(HBeli, r, KKode).isEmpty())
@@ -356,6 +357,10 @@ void TPembelian::enterTotalBeli()
     b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
     tulisPisah(r, jumlah, harga);
     htotal();
+    if (!lanjut) {
+        txttotbeli->setText(QStringLiteral("0"));
+        return;
+    }
     aturPanel(txttotbeli, false);
     barisBerikut(HBeli);
 }
@@ -573,6 +578,21 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         return QWidget::eventFilter(objek, peristiwa);
     }
     if (peristiwa->type() == QEvent::FocusOut) {
+        // A discount or line total left by a click or Tab (not back into the price) counts as its
+        // Enter: the price follows what the box shows.
+        const auto alasanPanel = static_cast<QFocusEvent*>(peristiwa)->reason();
+        if ((objek == diskon || objek == txttotbeli) && !static_cast<QWidget*>(objek)->isHidden() &&
+            alasanPanel != Qt::ActiveWindowFocusReason && alasanPanel != Qt::PopupFocusReason &&
+            QApplication::focusWidget() != beli) {
+            bool terbaca = false;
+            const double nilai = angka::baca(static_cast<QLineEdit*>(objek)->text(), &terbaca);
+            if (terbaca && angka::bulat2(nilai) != 0.0) {
+                if (objek == diskon)
+                    enterDiskon();
+                else
+                    enterTotalBeli(false);
+            }
+        }
         for (const Bingkai& b : b_)
             if (objek == b.daftarSatuan)
                 b.daftarSatuan->hide();

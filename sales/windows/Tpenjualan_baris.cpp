@@ -577,6 +577,12 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
         if (objek == p.harga && ditinggalkan)
             hargaDitinggalkan(h);
+        // A percentage left by a click or Tab (not back into the price) counts as its Enter, and
+        // the price it makes is the line's.
+        if (objek == diskon && ditinggalkan && !diskon->isHidden() && QApplication::focusWidget() != jual) {
+            enterDiskon();
+            hargaDitinggalkan(Halaman::Faktur);
+        }
         if (objek == p.daftarSatuan) {
             p.daftarSatuan->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&

@@ -82,11 +82,15 @@ TEST_P(IsianPenjualan, TersimpanSepertiTampil)
     if (!k.diskon.isEmpty()) {
         QTest::keyClick(t.jual, Qt::Key_D);
         ketik(t.diskon, k.diskon);
-        QTest::keyClick(t.diskon, Qt::Key_Return);
-        t.jual->setFocus();
+        if (!k.diskonTanpaEnter) {
+            QTest::keyClick(t.diskon, Qt::Key_Return);
+            t.jual->setFocus();
+        }
     }
     tinggalkanHarga(k, t.tjumlah, t.cmdSimpanPenj);
     ASSERT_TRUE(rekam.teks().isEmpty()) << rekam.teks().join(QLatin1Char('\n')).toStdString();
+    // No percentage is left showing that the price does not hold.
+    EXPECT_TRUE(t.diskon->isHidden() || angka::bulat2(angka::baca(t.diskon->text())) == 0.0) << t.diskon->text().toStdString();
 
     // What the window shows once the line is left.
     const QString tampilBaris = QStringList{sel(Tpenjualan::KKode), sel(Tpenjualan::KJumlah), sel(Tpenjualan::KSatuan),
@@ -117,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("titik")},
                       Kasus{"DiskonLaluKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
                             Tinggalkan::Klik, QStringLiteral("diskon")},
+                      Kasus{"DiskonTanpaEnterKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Klik, QStringLiteral("diskon klik"), true},
+                      Kasus{"DiskonTanpaEnterTab", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Tab, QStringLiteral("diskon tab"), true},
+                      Kasus{"DiskonTanpaEnterLangsungSimpan", QStringLiteral("4"), QStringLiteral("2000"),
+                            QStringLiteral("10"), Tinggalkan::Simpan, QStringLiteral("diskon simpan"), true},
                       Kasus{"PecahanKlik", QStringLiteral("2.5"), QStringLiteral("999.99"), {}, Tinggalkan::Klik,
                             QStringLiteral("pecahan")}),
     [](const auto& info) { return std::string(info.param.nama); });

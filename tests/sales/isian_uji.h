@@ -25,6 +25,7 @@ struct KasusIsian {
     QString diskon;
     Tinggalkan cara;
     QString keterangan;
+    bool diskonTanpaEnter = false;  // the percentage box is left as `cara` says, not by Enter
 };
 
 inline void PrintTo(const KasusIsian& k, std::ostream* os) { *os << k.nama; }
