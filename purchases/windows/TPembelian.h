@@ -294,6 +294,7 @@ private:
     void aturPanel(QLineEdit* kotak, bool buka);
     void enterDiskon();
     void enterTotalBeli(bool lanjut = true);
+    QString satuanMasuk_;  // the unit box's text when it took the focus
     void cekStok(Halaman h);
     // A line of the frame changed: a stock check that had passed lies over "Simpan" again.
     void barisBerubah(Halaman h);

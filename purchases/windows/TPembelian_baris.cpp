@@ -577,7 +577,27 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
                 tutup->setGeometry(halaman->rect());
         return QWidget::eventFilter(objek, peristiwa);
     }
+    if (peristiwa->type() == QEvent::FocusIn) {
+        for (const Bingkai& b : b_)
+            if (objek == b.satuan)
+                satuanMasuk_ = b.satuan->text();
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (peristiwa->type() == QEvent::FocusOut) {
+        // A unit retyped and left by a click or Tab prices the line by it as its Enter does (a
+        // receipt of an order keeps its Enter, which holds the line to the order's rest).
+        const auto alasanSatuan = static_cast<QFocusEvent*>(peristiwa)->reason();
+        for (int h = 0; h < 3; ++h) {
+            const Bingkai& b = b_[h];
+            if (objek != b.satuan || alasanSatuan == Qt::ActiveWindowFocusReason ||
+                alasanSatuan == Qt::PopupFocusReason || QApplication::focusWidget() == b.daftarSatuan ||
+                b.satuan->text().trimmed().compare(satuanMasuk_.trimmed(), Qt::CaseInsensitive) == 0 ||
+                (Halaman(h) == HBeli && Optorder->isChecked()))
+                continue;
+            satuanMasuk_ = b.satuan->text();
+            if (harga_satuan(Halaman(h)))
+                hitungTotal(Halaman(h));
+        }
         // A discount or line total left by a click or Tab (not back into the price) counts as its
         // Enter: the price follows what the box shows.
         const auto alasanPanel = static_cast<QFocusEvent*>(peristiwa)->reason();

@@ -318,6 +318,7 @@ private:
     void hargaDitinggalkan(Halaman h);
     // The below-cost approval of the invoice's current line.
     bool perluKonfirmasiHarga();
+    QString satuanMasuk_;  // the unit box's text when it took the focus
     void mintaKonfirmasiHarga();
     bool ajukanKonfirmasiHarga();
     void hargaKonfirmasiDitolak();

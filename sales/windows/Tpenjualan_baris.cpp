@@ -572,9 +572,19 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         return false;
     Halamannya& p = hal(h);
 
+    if (peristiwa->type() == QEvent::FocusIn && objek == p.satuan)
+        satuanMasuk_ = p.satuan->text();
     if (peristiwa->type() == QEvent::FocusOut) {
         const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
+        // A unit retyped and left by a click or Tab prices the line by it as its Enter does.
+        if (objek == p.satuan && ditinggalkan && QApplication::focusWidget() != p.daftarSatuan &&
+            p.satuan->text().trimmed().compare(satuanMasuk_.trimmed(), Qt::CaseInsensitive) != 0 &&
+            p.editor->tampil() && !p.editor->teks(p.editor->aturan().barisAktif(), KKode).isEmpty()) {
+            satuanMasuk_ = p.satuan->text();
+            hargaiSatuan(h);
+            hitungTotal(h);
+        }
         if (objek == p.harga && ditinggalkan)
             hargaDitinggalkan(h);
         // A percentage left by a click or Tab (not back into the price) counts as its Enter, and

@@ -151,6 +151,26 @@ TEST_F(IsianDasar, TransaksiBaruMenutupPanelDiskon)
     EXPECT_EQ(t.beli->text(), QStringLiteral("12,750.00"));
 }
 
+// A unit retyped and left by a click or Tab prices the line by it, as Enter does: 2 DUS are
+// not bought at the price of a PCS (which would drag the average cost down).
+TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
+{
+    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Tab}) {
+        SCOPED_TRACE(int(cara));
+        TPembelian& t = *w;
+        ketik(t.txtjumlah, QStringLiteral("2"));
+        ketik(t.Text1, QStringLiteral(cara == Tinggalkan::Klik ? "DUS" : "PCS"));
+        if (cara == Tinggalkan::Klik)
+            klik(t.beli);
+        else
+            QTest::keyClick(t.Text1, Qt::Key_Tab);
+        const QString harga = cara == Tinggalkan::Klik ? QStringLiteral("18,000.00") : QStringLiteral("1,500.00");
+        EXPECT_EQ(sel(KSatuan), cara == Tinggalkan::Klik ? QStringLiteral("DUS") : QStringLiteral("PCS"));
+        EXPECT_EQ(sel(KHarga), harga);
+        EXPECT_EQ(sel(KTotal), angka::standar(2 * angka::baca(harga)));
+    }
+}
+
 // A price that is no number: refused where it is typed, and the line never reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 {

@@ -198,6 +198,32 @@ INSTANTIATE_TEST_SUITE_P(Baris, IsianDibawahHpp,
                                                            Tinggalkan::Simpan, true}),
                          [](const auto& info) { return std::string(info.param.nama); });
 
+// A unit retyped and left by a click or Tab prices the line by it, as Enter does: 2 DUS are
+// not sold at the price of a PCS.
+TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
+{
+    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Tab}) {
+        SCOPED_TRACE(int(cara));
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        Tpenjualan& t = *w;
+        t.tkode->setFocus();
+        t.tkode->setText(QStringLiteral("A1"));
+        QTest::keyClick(t.tkode, Qt::Key_Return);
+        ketik(t.txtjumlah, QStringLiteral("2"));
+        ketik(t.Text1, QStringLiteral("DUS"));
+        if (cara == Tinggalkan::Klik)
+            klik(t.jual);
+        else
+            QTest::keyClick(t.Text1, Qt::Key_Tab);
+        EXPECT_EQ(sel(Tpenjualan::KSatuan), QStringLiteral("DUS"));
+        EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("11,000.00"));
+        EXPECT_EQ(sel(Tpenjualan::KTotal), QStringLiteral("22,000.00"));
+        EXPECT_EQ(t.txttotal->text(), QStringLiteral("22,000.00"));
+    }
+}
+
 // A price that is no number: refused where it is typed, and the line never reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 {
