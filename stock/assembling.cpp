@@ -126,6 +126,8 @@ void periksa(const QSqlDatabase& db, const Produksi& p)
     for (const Baris& b : p.baris) {
         barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
+        // A unit cost typed over the average cost may be another, but never below zero.
+        barang::periksaHarga(b.kode, b.nama, b.harga);
     }
 }
 
