@@ -419,7 +419,9 @@ void Tpenjualan::hargaDitinggalkan(Halaman h)
     if (!terbaca)
         return;
     const int r = e->aturan().barisAktif();
-    const bool berubah = !angka::sama(harga, angka::baca(e->teks(r, KHarga)));
+    // The cell follows the box as it is typed: the change is counted from the box's text when it
+    // took the focus.
+    const bool berubah = !angka::sama(harga, angka::baca(hargaMasuk_));
     tulisHargaDiBaris(h, harga);
     // A changed price is held against the cost as Enter holds it; one below the cost keeps no
     // cost, so the save asks for the supervisor's approval before it stores the line.
@@ -574,6 +576,8 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
 
     if (peristiwa->type() == QEvent::FocusIn && objek == p.satuan)
         satuanMasuk_ = p.satuan->text();
+    if (peristiwa->type() == QEvent::FocusIn && objek == p.harga)
+        hargaMasuk_ = p.harga->text();
     if (peristiwa->type() == QEvent::FocusOut) {
         const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;

@@ -172,7 +172,9 @@ TEST_P(IsianDibawahHpp, DisimpanSetelahDisetujui)
     simpanSetelah(k.cara, t.cmdSimpanPenj);
     QApplication::processEvents();
 
-    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), QStringLiteral("0"));
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), QStringLiteral("0"))
+        << baris(d.db(), QStringLiteral("SELECT kode, jumlah, harga FROM dpenjualan")).join(' ').toStdString()
+        << rekam.teks().join('|').toStdString();
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, harga_jual, Status FROM cekhpp")),
               QStringList{QStringLiteral("A1|500|k")});
     auto* tanya = t.findChild<konfirmasi*>();
@@ -198,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(Baris, IsianDibawahHpp,
                                                            Tinggalkan::Simpan, true}),
                          [](const auto& info) { return std::string(info.param.nama); });
 
-// A unit retyped and left by a click or Tab prices the line by it, as Enter does: 2 DUS are
-// not sold at the price of a PCS.
+// A unit retyped and left by a click, or by a press straight on "Simpan", prices the line by it
+// as Enter does: 2 DUS are not sold at the price of a PCS.
 TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
 {
-    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Tab}) {
+    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Simpan}) {
         SCOPED_TRACE(int(cara));
         w = std::make_unique<Tpenjualan>(d.db(), sesi);
         w->show();
@@ -213,14 +215,13 @@ TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
         QTest::keyClick(t.tkode, Qt::Key_Return);
         ketik(t.txtjumlah, QStringLiteral("2"));
         ketik(t.Text1, QStringLiteral("DUS"));
-        if (cara == Tinggalkan::Klik)
-            klik(t.jual);
-        else
-            QTest::keyClick(t.Text1, Qt::Key_Tab);
+        tinggalkan(cara, t.jual, t.cmdSimpanPenj);
         EXPECT_EQ(sel(Tpenjualan::KSatuan), QStringLiteral("DUS"));
         EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("11,000.00"));
         EXPECT_EQ(sel(Tpenjualan::KTotal), QStringLiteral("22,000.00"));
         EXPECT_EQ(t.txttotal->text(), QStringLiteral("22,000.00"));
+        if (cara == Tinggalkan::Simpan)
+            QTest::mouseRelease(t.cmdSimpanPenj, Qt::LeftButton, {}, QPoint(4, 4));
     }
 }
 
