@@ -151,23 +151,24 @@ TEST_F(IsianDasar, TransaksiBaruMenutupPanelDiskon)
     EXPECT_EQ(t.beli->text(), QStringLiteral("12,750.00"));
 }
 
-// A unit retyped and left by a click or Tab prices the line by it, as Enter does: 2 DUS are
-// not bought at the price of a PCS (which would drag the average cost down).
+// A unit retyped and left by a click, or by a press straight on "Simpan", prices the line by it
+// as Enter does: 2 DUS are not bought at the price of a PCS (which would drag the average cost
+// down), and back to PCS the line is a PCS's price again.
 TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
 {
-    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Tab}) {
+    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Simpan}) {
         SCOPED_TRACE(int(cara));
         TPembelian& t = *w;
+        const bool dus = cara == Tinggalkan::Klik;
         ketik(t.txtjumlah, QStringLiteral("2"));
-        ketik(t.Text1, QStringLiteral(cara == Tinggalkan::Klik ? "DUS" : "PCS"));
-        if (cara == Tinggalkan::Klik)
-            klik(t.beli);
-        else
-            QTest::keyClick(t.Text1, Qt::Key_Tab);
-        const QString harga = cara == Tinggalkan::Klik ? QStringLiteral("18,000.00") : QStringLiteral("1,500.00");
-        EXPECT_EQ(sel(KSatuan), cara == Tinggalkan::Klik ? QStringLiteral("DUS") : QStringLiteral("PCS"));
+        ketik(t.Text1, QString::fromLatin1(dus ? "DUS" : "PCS"));
+        tinggalkan(cara, t.beli, t.cmdsimpan);
+        const QString harga = dus ? QStringLiteral("18,000.00") : QStringLiteral("1,500.00");
+        EXPECT_EQ(sel(KSatuan), dus ? QStringLiteral("DUS") : QStringLiteral("PCS"));
         EXPECT_EQ(sel(KHarga), harga);
         EXPECT_EQ(sel(KTotal), angka::standar(2 * angka::baca(harga)));
+        if (!dus)
+            QTest::mouseRelease(t.cmdsimpan, Qt::LeftButton, {}, QPoint(4, 4));
     }
 }
 

@@ -992,11 +992,13 @@ TEST_F(JendelaPembelian, ReturRefundDitinggalkanTanpaEnter)
     enum class Cara { Klik, Tab, Simpan };
     for (Cara cara : {Cara::Klik, Cara::Tab, Cara::Simpan}) {
         SCOPED_TRACE(int(cara));
+        d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 50"));  // the last return took some
         TPembelian& t = buka();
         t.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
         isiRetur(t);
         ASSERT_EQ(t.totals1->text(), QStringLiteral("3,000.00"));
+        t.Cekjumlah2->click();
         t.tjumlahR->setFocus();
         t.tjumlahR->selectAll();
         QTest::keyClicks(t.tjumlahR, QStringLiteral("1000"));
