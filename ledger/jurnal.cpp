@@ -141,6 +141,21 @@ void periksaBarisTangan(const QList<BarisJurnal>& baris)
             throw GalatData(pesan);
 }
 
+namespace {
+
+// The lines as the hand journal writes them: each account's name from `coa` at the save (the
+// grid's may be another account's when the number was retyped without Enter). A number not in
+// the chart keeps its text for the posting's refusal.
+QList<BarisJurnal> denganNamaAkun(const QSqlDatabase& db, QList<BarisJurnal> baris)
+{
+    for (BarisJurnal& b : baris)
+        if (const auto akun = cariPerkiraan(db, b.perkiraan.trimmed()))
+            b.deskripsi = akun->deskripsi;
+    return baris;
+}
+
+}  // namespace
+
 QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const QDate& tanggal, const QString& noRef,
                          const QString& keterangan, const QList<BarisJurnal>& baris)
 {
@@ -157,7 +172,7 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
     j.jumlah = totalDebet(baris);
     j.kode = QStringLiteral("um");
     j.status = QStringLiteral("e");
-    j.baris = baris;
+    j.baris = denganNamaAkun(simpanan.db(), baris);
     return tulisJurnal(simpanan, j);
 }
 
@@ -170,7 +185,7 @@ void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tangg
     // (or window) meanwhile, and a second set would count the journal twice.
     if (!barisSimpan(simpanan.db(), nomor).isEmpty())
         throw dokumen::sudahBerubah(QStringLiteral("Jurnal %1 sudah diisi kembali").arg(nomor));
-    Pembukuan(simpanan).tulisBaris(nomor, tanggal, baris);
+    Pembukuan(simpanan).tulisBaris(nomor, tanggal, denganNamaAkun(simpanan.db(), baris));
 }
 
 std::optional<AkunJurnal> cariPerkiraan(const QSqlDatabase& db, const QString& nomor)

@@ -202,9 +202,16 @@ void periksaDasarHarga(const QSqlDatabase& db, const Faktur& f, DaftarBarang& da
         const bool besar = barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar;
         if (besar && b.konversi && !angka::sama(*b.konversi, item.konversi))
             throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));
-        if (!cekHarga || !b.hpp)
+        if (!cekHarga)
             continue;
         const double hpp = besar ? item.hpp * item.konversi : item.hpp;
+        // A price never held against the cost (its box left without Enter) passes only at or
+        // above the cost: below it the supervisor has to approve it first.
+        if (!b.hpp) {
+            if (angka::bulat2(b.harga) < angka::bulat2(hpp))
+                throw dokumen::Ditolak(pesanDibawahHpp(item, b.satuan, hpp, b.harga));
+            continue;
+        }
         if (angka::bulat2(b.harga) < angka::bulat2(hpp) && angka::bulat2(hpp) > angka::bulat2(*b.hpp))
             throw dokumen::sudahBerubah(keadaanHargaPokok(item, b.satuan, hpp, b.harga));
     }
@@ -316,6 +323,13 @@ QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, dou
 {
     return QStringLiteral("Harga pokok barang %1 sudah naik menjadi %2 per %3, harga jual %4 perlu dikonfirmasi lagi")
         .arg(item.kode, angka::standar(hpp), satuan, angka::standar(harga));
+}
+
+QString pesanDibawahHpp(const barang::Barang& item, const QString& satuan, double hpp, double harga)
+{
+    return QStringLiteral("Harga jual %1 per %2 untuk barang %3 dibawah harga rata-rata %4. Konfirmasikan terlebih "
+                          "dahulu !!")
+        .arg(angka::standar(harga), satuan, item.kode, angka::standar(hpp));
 }
 
 QString pesanJatuhTempo()

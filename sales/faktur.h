@@ -22,7 +22,9 @@
 // small units in it than the line was priced for (`konversi`): it would issue that many at the
 // price of the old box. With 'cekharga' on (a price below cost needs a supervisor's approval) it
 // also refuses a line whose price is now below the item's cost when that cost rose above the one
-// the price was checked or approved against (`hpp`): the user asks for the approval again.
+// the price was checked or approved against (`hpp`): the user asks for the approval again. A line
+// with no such cost (its price box left without Enter) is refused when its price is below the
+// item's cost (dokumen::Ditolak, pesanDibawahHpp): it has not been approved.
 //
 // With `jumlahakhir` "n" (lines may not take more than the warehouse holds) the save reads each
 // item's warehouse quantity again under the lock, whatever the kind of invoice, and refuses
@@ -138,6 +140,8 @@ QString pesanStokKurang(const barang::Barang& item);
 // "Harga pokok barang <code> sudah naik menjadi <cost> per <unit>, harga jual <price> perlu
 // dikonfirmasi lagi"
 QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, double hpp, double harga);
+// A line priced below the cost with no approval, at the save.
+QString pesanDibawahHpp(const barang::Barang& item, const QString& satuan, double hpp, double harga);
 QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"
 
 // The refusals before the lock (GalatData with the message, in this order): customer code or

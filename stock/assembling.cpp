@@ -128,6 +128,8 @@ void periksa(const QSqlDatabase& db, const Produksi& p)
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
+        // A unit cost typed over the average cost may be another, but never below zero.
+        barang::periksaHarga(b.kode, b.nama, b.harga);
     }
 }
 

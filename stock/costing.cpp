@@ -88,6 +88,8 @@ void periksa(const QSqlDatabase& db, const Costing& c)
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
+        // A unit cost typed over the average cost may be another, but never below zero.
+        barang::periksaHarga(b.kode, b.nama, b.harga);
     }
 }
 

@@ -124,14 +124,7 @@ private:
         bool terbaca = false;
         const double nilai = angka::baca(teks, &terbaca);
         if (!terbaca) {
-            QTimer::singleShot(0, kotak_, [k = kotak_] {
-                // Gone, or already taken back by a save that refused it (periksaKotakAngka).
-                if (!k->isVisible() || k->hasFocus())
-                    return;
-                pesan(k->window(), pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
-                k->setFocus(Qt::OtherFocusReason);
-                k->selectAll();
-            });
+            tegurNanti(kotak_);
             return;
         }
         QString tampil = kotak_->text();
@@ -142,6 +135,30 @@ private:
         }
         if (tampil != kotak_->text())
             kotak_->setText(tampil);
+    }
+
+    // The refusal once the click that left the box is over: a button pressed on the way out
+    // ("Transaksi Baru") still gets its release, and what it did to the box is read again.
+    static void tegurNanti(QLineEdit* kotak)
+    {
+        QTimer::singleShot(0, kotak, [k = kotak] {
+            if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+                QTimer::singleShot(20, k, [k] { tegurNanti(k); });
+                return;
+            }
+            // Gone, already taken back by a save that refused it (periksaKotakAngka), or
+            // emptied or mended meanwhile (a page reset).
+            if (!k->isVisible() || k->hasFocus())
+                return;
+            const QString teks = k->text().trimmed();
+            bool terbaca = false;
+            angka::baca(teks, &terbaca);
+            if (teks.isEmpty() || terbaca)
+                return;
+            pesan(k->window(), pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
+            k->setFocus(Qt::OtherFocusReason);
+            k->selectAll();
+        });
     }
 
     QLineEdit* kotak_;

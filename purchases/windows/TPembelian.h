@@ -293,7 +293,8 @@ private:
     bool enterUang(QObject* kotak);
     void aturPanel(QLineEdit* kotak, bool buka);
     void enterDiskon();
-    void enterTotalBeli();
+    void enterTotalBeli(bool lanjut = true);
+    QString satuanMasuk_;  // the unit box's text when it took the focus
     void cekStok(Halaman h);
     // A line of the frame changed: a stock check that had passed lies over "Simpan" again.
     void barisBerubah(Halaman h);

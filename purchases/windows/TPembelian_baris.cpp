@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,8 +337,8 @@ void TPembelian::enterDiskon()
 }
 
 // The price from the line's total over its quantity; the line is then the rounded price times
-// the quantity.
-void TPembelian::enterTotalBeli()
+// the quantity. `lanjut`: Enter goes on to the next line; a box left by a click stays.
+void TPembelian::enterTotalBeli(bool lanjut)
 {
     const int r = barisAktif(HBeli);
     if (sel(HBeli, r, KKode).isEmpty())
@@ -356,6 +357,10 @@ void TPembelian::enterTotalBeli()
     b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
     tulisPisah(r, jumlah, harga);
     htotal();
+    if (!lanjut) {
+        txttotbeli->setText(QStringLiteral("0"));
+        return;
+    }
     aturPanel(txttotbeli, false);
     barisBerikut(HBeli);
 }
@@ -572,7 +577,42 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
                 tutup->setGeometry(halaman->rect());
         return QWidget::eventFilter(objek, peristiwa);
     }
+    if (peristiwa->type() == QEvent::FocusIn) {
+        for (const Bingkai& b : b_)
+            if (objek == b.satuan)
+                satuanMasuk_ = b.satuan->text();
+        return QWidget::eventFilter(objek, peristiwa);
+    }
     if (peristiwa->type() == QEvent::FocusOut) {
+        // A unit retyped and left by a click or Tab prices the line by it as its Enter does (a
+        // receipt of an order keeps its Enter, which holds the line to the order's rest).
+        const auto alasanSatuan = static_cast<QFocusEvent*>(peristiwa)->reason();
+        for (int h = 0; h < 3; ++h) {
+            const Bingkai& b = b_[h];
+            if (objek != b.satuan || alasanSatuan == Qt::ActiveWindowFocusReason ||
+                alasanSatuan == Qt::PopupFocusReason || QApplication::focusWidget() == b.daftarSatuan ||
+                b.satuan->text().trimmed().compare(satuanMasuk_.trimmed(), Qt::CaseInsensitive) == 0 ||
+                (Halaman(h) == HBeli && Optorder->isChecked()))
+                continue;
+            satuanMasuk_ = b.satuan->text();
+            if (harga_satuan(Halaman(h)))
+                hitungTotal(Halaman(h));
+        }
+        // A discount or line total left by a click or Tab (not back into the price) counts as its
+        // Enter: the price follows what the box shows.
+        const auto alasanPanel = static_cast<QFocusEvent*>(peristiwa)->reason();
+        if ((objek == diskon || objek == txttotbeli) && !static_cast<QWidget*>(objek)->isHidden() &&
+            alasanPanel != Qt::ActiveWindowFocusReason && alasanPanel != Qt::PopupFocusReason &&
+            QApplication::focusWidget() != beli) {
+            bool terbaca = false;
+            const double nilai = angka::baca(static_cast<QLineEdit*>(objek)->text(), &terbaca);
+            if (terbaca && angka::bulat2(nilai) != 0.0) {
+                if (objek == diskon)
+                    enterDiskon();
+                else
+                    enterTotalBeli(false);
+            }
+        }
         for (const Bingkai& b : b_)
             if (objek == b.daftarSatuan)
                 b.daftarSatuan->hide();
@@ -583,8 +623,15 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         if (auto* k = qobject_cast<QLineEdit*>(objek)) {
             bool terbaca = false;
             angka::baca(k->text(), &terbaca);
-            if (terbaca)
+            const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
+            const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
+            // The refund left by a click sets the rest as its Enter does (or is refused there).
+            if (terbaca && k == tjumlahR) {
+                if (ditinggalkan)
+                    enterRefund();
+            } else if (terbaca) {
                 enterUang(k);
+            }
         }
         return QWidget::eventFilter(objek, peristiwa);
     }

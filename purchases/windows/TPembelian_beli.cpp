@@ -75,6 +75,12 @@ void TPembelian::clear()
     Check2->setChecked(false);
     nomorMutasi_.clear();
     Check3->setChecked(true);
+    // The price editor's panels close with the document: a "d" or "t" of the next line opens
+    // them again rather than closing a leftover one.
+    for (QLineEdit* panel : {diskon, txttotbeli})
+        if (!panel->isHidden())
+            aturPanel(panel, false);
+    Label47->clear();
     kosongkanGrid(HBeli);
     aturSimpan(HBeli);
 }

@@ -318,6 +318,8 @@ private:
     void hargaDitinggalkan(Halaman h);
     // The below-cost approval of the invoice's current line.
     bool perluKonfirmasiHarga();
+    QString satuanMasuk_;  // the unit box's text when it took the focus
+    QString hargaMasuk_;   // the price box's text when it took the focus
     void mintaKonfirmasiHarga();
     bool ajukanKonfirmasiHarga();
     void hargaKonfirmasiDitolak();

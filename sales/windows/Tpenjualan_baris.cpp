@@ -416,8 +416,19 @@ void Tpenjualan::hargaDitinggalkan(Halaman h)
         return;
     bool terbaca = false;
     const double harga = angka::baca(p.harga->text(), &terbaca);
-    if (terbaca)
-        tulisHargaDiBaris(h, harga);
+    if (!terbaca)
+        return;
+    const int r = e->aturan().barisAktif();
+    // The cell follows the box as it is typed: the change is counted from the box's text when it
+    // took the focus.
+    const bool berubah = !angka::sama(harga, angka::baca(hargaMasuk_));
+    tulisHargaDiBaris(h, harga);
+    // A changed price is held against the cost as Enter holds it; one below the cost keeps no
+    // cost, so the save asks for the supervisor's approval before it stores the line.
+    if (h == Halaman::Faktur && berubah) {
+        const bool dibawah = perluKonfirmasiHarga();
+        p.editor->tulis(r, KHpp, !dibawah && hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
+    }
 }
 
 void Tpenjualan::tulisHargaBaris(Halaman h)
@@ -563,11 +574,29 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
         return false;
     Halamannya& p = hal(h);
 
+    if (peristiwa->type() == QEvent::FocusIn && objek == p.satuan)
+        satuanMasuk_ = p.satuan->text();
+    if (peristiwa->type() == QEvent::FocusIn && objek == p.harga)
+        hargaMasuk_ = p.harga->text();
     if (peristiwa->type() == QEvent::FocusOut) {
         const auto alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
         const bool ditinggalkan = alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason;
+        // A unit retyped and left by a click or Tab prices the line by it as its Enter does.
+        if (objek == p.satuan && ditinggalkan && QApplication::focusWidget() != p.daftarSatuan &&
+            p.satuan->text().trimmed().compare(satuanMasuk_.trimmed(), Qt::CaseInsensitive) != 0 &&
+            p.editor->tampil() && !p.editor->teks(p.editor->aturan().barisAktif(), KKode).isEmpty()) {
+            satuanMasuk_ = p.satuan->text();
+            hargaiSatuan(h);
+            hitungTotal(h);
+        }
         if (objek == p.harga && ditinggalkan)
             hargaDitinggalkan(h);
+        // A percentage left by a click or Tab (not back into the price) counts as its Enter, and
+        // the price it makes is the line's.
+        if (objek == diskon && ditinggalkan && !diskon->isHidden() && QApplication::focusWidget() != jual) {
+            enterDiskon();
+            hargaDitinggalkan(Halaman::Faktur);
+        }
         if (objek == p.daftarSatuan) {
             p.daftarSatuan->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&

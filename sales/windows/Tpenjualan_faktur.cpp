@@ -20,6 +20,7 @@
 #include "platform/report/pratinjau.h"
 #include "sales/cetak_jual.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/konfirmasi_harga.h"
 #include "sales/windows/Tpenjualan_bersama.h"
 #include "sales/windows/pilihdata.h"
 #include "ui/editor_baris.h"
@@ -238,6 +239,19 @@ void Tpenjualan::simpanFaktur()
     // Reached by the keyboard under the check laid over it: the check has to pass first.
     if (cekBelumLolos(cekjumlah, QStringLiteral("Lakukan \"Cek Jmlh Stok\" terlebih dahulu sebelum menyimpan !")))
         return;
+    // The line in the boxes priced below the cost and left without Enter asks for the approval
+    // as Enter does; a request already open is waited for. Other such lines the save refuses.
+    if (setting_.cekharga) {
+        const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
+        const int r = e->aturan().barisAktif();
+        const auto terbuka = [](QWidget* d) { return d && d->isVisible(); };
+        if (terbuka(findChild<konfirmasi*>()) || terbuka(findChild<konfirmasi2*>()))
+            return;
+        if (e->tampil() && !e->teks(r, KKode).isEmpty() && e->teks(r, KHpp).isEmpty() && perluKonfirmasiHarga()) {
+            mintaKonfirmasiHarga();
+            return;
+        }
+    }
     const penjualan::Faktur f = fakturDiLayar();
     try {
         // The price-basis frame is locked from the first check passed on, whatever follows.

@@ -768,3 +768,23 @@ TEST_F(JendelaTkas, YangDisimpanSamaDenganYangTampil)
         w.reset();
     }
 }
+
+// "Transaksi Baru" pressed from an amount holding only "-": the page resets on the button's
+// release and the emptied box is not scolded afterwards.
+TEST_F(JendelaTkas, TransaksiBaruTanpaTeguranBasi)
+{
+    Tkas& t = buka();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.tkode->setText(QStringLiteral("06.111"));
+    enter(t.tkode);
+    QTest::mouseClick(t.txtjumlah, Qt::LeftButton);
+    QTest::keyClicks(t.txtjumlah, QStringLiteral("-"));
+    perekam.bersihkan();
+    QTest::mousePress(t.Command2, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseRelease(t.Command2, Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_FALSE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+    EXPECT_EQ(t.aturanKas().jumlahBaris(), 0);
+}

@@ -90,8 +90,10 @@ TEST_F(Jurnal, SimpanBaruMenulisJurnalUmumDanMemposting)
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
     EXPECT_EQ(penghitung(), 0);
 
-    const QString nomor =
-        simpanBaru({{kKas, QStringLiteral("Kas"), 1000, 0}, {kPenjualan, QStringLiteral("Penjualan"), 0, 1000}});
+    // Each name is the account's own at the save, whatever the grid held (a number retyped
+    // without Enter keeps the old account's name there).
+    const QString nomor = simpanBaru(
+        {{kKas, QStringLiteral("Kas"), 1000, 0}, {kPenjualan, QStringLiteral("Biaya Iklan dan Promosi"), 0, 1000}});
     EXPECT_EQ(nomor, QStringLiteral("GL0326010001"));
     EXPECT_EQ(penghitung(), 1);
     QSqlQuery h = sql::jalankan(
@@ -108,7 +110,7 @@ TEST_F(Jurnal, SimpanBaruMenulisJurnalUmumDanMemposting)
                           QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || debet || '|' || kredit || '|' "
                                          "|| valid FROM djurnal WHERE nomor = ? ORDER BY ID"),
                           {nomor}),
-              (QStringList{"01.111|Kas|1000.0|0.0|Belum", "04.111|Penjualan|0.0|1000.0|Belum"}));
+              (QStringList{"01.111|Kas|1000.0|0.0|Belum", "04.111|Penjualan Barang Dagang|0.0|1000.0|Belum"}));
     harapGeser(d.db(), kKas, kas, {1000, 0, 1000});
     harapGeser(d.db(), kPenjualan, jual, {0, 1000, 1000});
     EXPECT_TRUE(angka::sama(total(d.db(), kLaba).saldo1 - laba.saldo1, 1000));
@@ -392,8 +394,10 @@ TEST_F(Jurnal, HapusMembalikBarisDanMenyimpanKepala)
     const Total kas = total(d.db(), kKas);
     const Total jual = total(d.db(), kPenjualan);
     const Total laba = total(d.db(), kLaba);
-    const QString nomor =
-        simpanBaru({{kKas, QStringLiteral("Kas"), 1000, 0}, {kPenjualan, QStringLiteral("Penjualan"), 0, 1000}});
+    // Each name is the account's own at the save, whatever the grid held (a number retyped
+    // without Enter keeps the old account's name there).
+    const QString nomor = simpanBaru(
+        {{kKas, QStringLiteral("Kas"), 1000, 0}, {kPenjualan, QStringLiteral("Biaya Iklan dan Promosi"), 0, 1000}});
     // A line of another writer carrying both sides goes back whole.
     d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
                               "VALUES ('%1', '2026-03-04', '01.112', 'Bank', 25, 40, 'Belum')")

@@ -76,11 +76,15 @@ TEST_P(IsianPembelian, TersimpanSepertiTampil)
     if (!k.diskon.isEmpty()) {
         QTest::keyClick(t.beli, Qt::Key_D);
         ketik(t.diskon, k.diskon);
-        QTest::keyClick(t.diskon, Qt::Key_Return);
-        t.beli->setFocus();
+        if (!k.diskonTanpaEnter) {
+            QTest::keyClick(t.diskon, Qt::Key_Return);
+            t.beli->setFocus();
+        }
     }
     tinggalkanHarga(k, t.tjumlah, t.cmdsimpan);
     ASSERT_TRUE(rekam.teks().isEmpty()) << rekam.teks().join(QLatin1Char('\n')).toStdString();
+    // No percentage is left showing that the price does not hold.
+    EXPECT_TRUE(t.diskon->isHidden() || angka::bulat2(angka::baca(t.diskon->text())) == 0.0) << t.diskon->text().toStdString();
 
     // What the window shows once the line is left.
     const QString tampilBaris =
@@ -111,9 +115,62 @@ INSTANTIATE_TEST_SUITE_P(
                             Tinggalkan::Simpan, QStringLiteral("titik")},
                       Kasus{"DiskonLaluKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
                             Tinggalkan::Klik, QStringLiteral("diskon")},
+                      Kasus{"DiskonTanpaEnterKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Klik, QStringLiteral("diskon klik"), true},
+                      Kasus{"DiskonTanpaEnterTab", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Tab, QStringLiteral("diskon tab"), true},
+                      Kasus{"DiskonTanpaEnterLangsungSimpan", QStringLiteral("4"), QStringLiteral("2000"),
+                            QStringLiteral("10"), Tinggalkan::Simpan, QStringLiteral("diskon simpan"), true},
                       Kasus{"PecahanKlik", QStringLiteral("2.5"), QStringLiteral("999.99"), {}, Tinggalkan::Klik,
                             QStringLiteral("pecahan")}),
     [](const auto& info) { return std::string(info.param.nama); });
+
+// "Transaksi Baru" closes the discount panel left open: the next line's "d" opens it, and the
+// percentage discounts the price rather than landing in it.
+TEST_F(IsianDasar, TransaksiBaruMenutupPanelDiskon)
+{
+    TPembelian& t = *w;
+    ketik(t.beli, QStringLiteral("15000"));
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ketik(t.diskon, QStringLiteral("10"));
+    klik(t.cmdbaru);
+    EXPECT_TRUE(t.diskon->isHidden());
+
+    t.txtkode->setText(QStringLiteral("S01"));
+    t.txtnama->setText(QStringLiteral("PT Sumber"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.txtjumlah, QStringLiteral("2"));
+    klik(t.beli);
+    ketik(t.beli, QStringLiteral("15000"));
+    QTest::keyClick(t.beli, Qt::Key_D);
+    ASSERT_FALSE(t.diskon->isHidden());
+    QTest::keyClicks(t.diskon, QStringLiteral("15"));
+    QTest::keyClick(t.diskon, Qt::Key_Return);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("12,750.00"));
+}
+
+// A unit retyped and left by a click, or by a press straight on "Simpan", prices the line by it
+// as Enter does: 2 DUS are not bought at the price of a PCS (which would drag the average cost
+// down), and back to PCS the line is a PCS's price again.
+TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
+{
+    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Simpan}) {
+        SCOPED_TRACE(int(cara));
+        TPembelian& t = *w;
+        const bool dus = cara == Tinggalkan::Klik;
+        ketik(t.txtjumlah, QStringLiteral("2"));
+        ketik(t.Text1, QString::fromLatin1(dus ? "DUS" : "PCS"));
+        tinggalkan(cara, t.beli, t.cmdsimpan);
+        const QString harga = dus ? QStringLiteral("18,000.00") : QStringLiteral("1,500.00");
+        EXPECT_EQ(sel(KSatuan), dus ? QStringLiteral("DUS") : QStringLiteral("PCS"));
+        EXPECT_EQ(sel(KHarga), harga);
+        EXPECT_EQ(sel(KTotal), angka::standar(2 * angka::baca(harga)));
+        if (!dus)
+            QTest::mouseRelease(t.cmdsimpan, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+}
 
 // A price that is no number: refused where it is typed, and the line never reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)

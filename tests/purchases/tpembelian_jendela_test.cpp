@@ -1011,6 +1011,40 @@ void isiRetur(TPembelian& t)
 
 }  // namespace
 
+// A refund left by a click, Tab or a click straight on "Simpan" sets "Sisa" as its Enter does,
+// and the return is saved with it.
+TEST_F(JendelaPembelian, ReturRefundDitinggalkanTanpaEnter)
+{
+    enum class Cara { Klik, Tab, Simpan };
+    for (Cara cara : {Cara::Klik, Cara::Tab, Cara::Simpan}) {
+        SCOPED_TRACE(int(cara));
+        d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 50"));  // the last return took some
+        TPembelian& t = buka();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        isiRetur(t);
+        ASSERT_EQ(t.totals1->text(), QStringLiteral("3,000.00"));
+        t.Cekjumlah2->click();
+        t.tjumlahR->setFocus();
+        t.tjumlahR->selectAll();
+        QTest::keyClicks(t.tjumlahR, QStringLiteral("1000"));
+        perekam.bersihkan();
+        if (cara == Cara::Klik)
+            QTest::mouseClick(t.txtket1, Qt::LeftButton);
+        else if (cara == Cara::Tab)
+            QTest::keyClick(t.tjumlahR, Qt::Key_Tab);
+        else
+            QTest::mousePress(t.cmdsimpan1, Qt::LeftButton);
+        EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("2,000.00"));
+        if (cara == Cara::Simpan)
+            QTest::mouseRelease(t.cmdsimpan1, Qt::LeftButton);
+        else
+            QTest::mouseClick(t.cmdsimpan1, Qt::LeftButton);
+        EXPECT_TRUE(perekam.teks().contains(QStringLiteral("Data sudah disimpan !")))
+            << perekam.teks().join('|').toStdString();
+    }
+}
+
 TEST_F(JendelaPembelian, ReturDenganPotongHutang)
 {
     d.jalankan(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, kredit, debet, "

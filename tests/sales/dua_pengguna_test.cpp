@@ -202,6 +202,9 @@ TEST_F(DuaPenggunaJual, FakturMemeriksaDasarHargaBaris)
          {"Harga pokok barang A1 sudah naik menjadi 720.00 per DUS"}},
         {"disetujui di bawah pokok, tetap", "UPDATE barang SET hpp = 50", dus(12, 600, 500), {}},
         {"harga pokok naik, harga masih di atasnya", "UPDATE barang SET hpp = 80", dus(12, 600, 1000), {}},
+        {"di bawah pokok tanpa persetujuan", "UPDATE barang SET hpp = 50", dus(12, std::nullopt, 500),
+         {"Harga jual 500.00 per DUS untuk barang A1 dibawah harga rata-rata 600.00"}},
+        {"tanpa pokok diperiksa, di atasnya", "UPDATE barang SET hpp = 50", dus(12, std::nullopt, 600), {}},
         {"isi dus satuan kecil tidak berpengaruh", "UPDATE barang SET konversi = 24", [] {
              penjualan::Faktur f = jualGula(QStringLiteral("ST0224010001"));
              f.baris[0].konversi = 12;

@@ -13,7 +13,9 @@
 #include "core/angka.h"
 #include "core/panjang.h"
 #include "core/pengaturan.h"
+#include "sales/konfirmasi_harga.h"
 #include "sales/windows/Tpenjualan.h"
+#include "sales/windows/konfirmasi_harga.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/isian_uji.h"
 #include "tests/support/database_uji.h"
@@ -80,11 +82,15 @@ TEST_P(IsianPenjualan, TersimpanSepertiTampil)
     if (!k.diskon.isEmpty()) {
         QTest::keyClick(t.jual, Qt::Key_D);
         ketik(t.diskon, k.diskon);
-        QTest::keyClick(t.diskon, Qt::Key_Return);
-        t.jual->setFocus();
+        if (!k.diskonTanpaEnter) {
+            QTest::keyClick(t.diskon, Qt::Key_Return);
+            t.jual->setFocus();
+        }
     }
     tinggalkanHarga(k, t.tjumlah, t.cmdSimpanPenj);
     ASSERT_TRUE(rekam.teks().isEmpty()) << rekam.teks().join(QLatin1Char('\n')).toStdString();
+    // No percentage is left showing that the price does not hold.
+    EXPECT_TRUE(t.diskon->isHidden() || angka::bulat2(angka::baca(t.diskon->text())) == 0.0) << t.diskon->text().toStdString();
 
     // What the window shows once the line is left.
     const QString tampilBaris = QStringList{sel(Tpenjualan::KKode), sel(Tpenjualan::KJumlah), sel(Tpenjualan::KSatuan),
@@ -115,9 +121,109 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("titik")},
                       Kasus{"DiskonLaluKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
                             Tinggalkan::Klik, QStringLiteral("diskon")},
+                      Kasus{"DiskonTanpaEnterKlik", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Klik, QStringLiteral("diskon klik"), true},
+                      Kasus{"DiskonTanpaEnterTab", QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("10"),
+                            Tinggalkan::Tab, QStringLiteral("diskon tab"), true},
+                      Kasus{"DiskonTanpaEnterLangsungSimpan", QStringLiteral("4"), QStringLiteral("2000"),
+                            QStringLiteral("10"), Tinggalkan::Simpan, QStringLiteral("diskon simpan"), true},
                       Kasus{"PecahanKlik", QStringLiteral("2.5"), QStringLiteral("999.99"), {}, Tinggalkan::Klik,
                             QStringLiteral("pecahan")}),
     [](const auto& info) { return std::string(info.param.nama); });
+
+// With 'cekharga' on, a price below the cost left without Enter (by a click, Tab, or straight on
+// "Simpan"; on a new line, or on a line recorded with Enter and retyped) is not saved: the save
+// asks for the supervisor's approval as Enter does, and once approved the line is saved at it.
+struct KasusDibawahHpp {
+    const char* nama;
+    Tinggalkan cara;
+    bool barisTercatat;  // the line was first recorded with Enter at the item's price
+};
+void PrintTo(const KasusDibawahHpp& k, std::ostream* os) { *os << k.nama; }
+
+class IsianDibawahHpp : public IsianDasar, public ::testing::WithParamInterface<KasusDibawahHpp> {};
+
+TEST_P(IsianDibawahHpp, DisimpanSetelahDisetujui)
+{
+    const KasusDibawahHpp& k = GetParam();
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("cekharga"), QStringLiteral("y"));
+    sesi.hak = QString(59, QLatin1Char('1'));
+    w = std::make_unique<Tpenjualan>(d.db(), sesi);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    ketik(t.txtket, QStringLiteral("rugi"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.txtjumlah, QStringLiteral("2"));
+    klik(t.jual);
+    if (k.barisTercatat) {
+        QTest::keyClick(t.jual, Qt::Key_Return);
+        ASSERT_EQ(w->editor(H::Faktur)->aturan().jumlahBaris(), 1);
+        t.FlexGrid->setCurrentCell(0, 1);
+        emit t.FlexGrid->cellClicked(0, 1);
+        ASSERT_EQ(t.jual->text(), QStringLiteral("1,000.00"));
+    }
+    ketik(t.jual, QStringLiteral("500"));  // the cost is 600.00
+    tinggalkan(k.cara, t.tjumlah, t.cmdSimpanPenj);
+    simpanSetelah(k.cara, t.cmdSimpanPenj);
+    QApplication::processEvents();
+
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), QStringLiteral("0"))
+        << baris(d.db(), QStringLiteral("SELECT kode, jumlah, harga FROM dpenjualan")).join(' ').toStdString()
+        << rekam.teks().join('|').toStdString();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, harga_jual, Status FROM cekhpp")),
+              QStringList{QStringLiteral("A1|500|k")});
+    auto* tanya = t.findChild<konfirmasi*>();
+    ASSERT_TRUE(tanya && tanya->isVisible());
+    EXPECT_FALSE(rekam.teks().contains(QStringLiteral("Data sudah disimpan !")));
+
+    const auto minta = konfirmasi_harga::menunggu(d.db());
+    ASSERT_TRUE(minta);
+    konfirmasi_harga::putuskan(d.db(), sesi, *minta, true, jam::hariIni());
+    tanya->Command1->click();
+    QApplication::processEvents();
+    klik(t.cmdSimpanPenj);
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, jumlah, harga, total FROM dpenjualan")),
+              QStringList{QStringLiteral("A1|2|500|1000")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Baris, IsianDibawahHpp,
+                         ::testing::Values(KasusDibawahHpp{"Klik", Tinggalkan::Klik, false},
+                                           KasusDibawahHpp{"Tab", Tinggalkan::Tab, false},
+                                           KasusDibawahHpp{"LangsungSimpan", Tinggalkan::Simpan, false},
+                                           KasusDibawahHpp{"BarisTercatatDiketikUlangLangsungSimpan",
+                                                           Tinggalkan::Simpan, true}),
+                         [](const auto& info) { return std::string(info.param.nama); });
+
+// A unit retyped and left by a click, or by a press straight on "Simpan", prices the line by it
+// as Enter does: 2 DUS are not sold at the price of a PCS.
+TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
+{
+    for (Tinggalkan cara : {Tinggalkan::Klik, Tinggalkan::Simpan}) {
+        SCOPED_TRACE(int(cara));
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        Tpenjualan& t = *w;
+        t.tkode->setFocus();
+        t.tkode->setText(QStringLiteral("A1"));
+        QTest::keyClick(t.tkode, Qt::Key_Return);
+        ketik(t.txtjumlah, QStringLiteral("2"));
+        ketik(t.Text1, QStringLiteral("DUS"));
+        tinggalkan(cara, t.jual, t.cmdSimpanPenj);
+        EXPECT_EQ(sel(Tpenjualan::KSatuan), QStringLiteral("DUS"));
+        EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("11,000.00"));
+        EXPECT_EQ(sel(Tpenjualan::KTotal), QStringLiteral("22,000.00"));
+        EXPECT_EQ(t.txttotal->text(), QStringLiteral("22,000.00"));
+        if (cara == Tinggalkan::Simpan)
+            QTest::mouseRelease(t.cmdSimpanPenj, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+}
 
 // A price that is no number: refused where it is typed, and the line never reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)

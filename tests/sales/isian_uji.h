@@ -12,8 +12,8 @@
 
 namespace selvantar::uji {
 
-// How the price box is left: a click into the payment box, or straight on "Simpan".
-enum class Tinggalkan { Klik, Simpan };
+// How the price box is left: a click into the payment box, Tab, or straight on "Simpan".
+enum class Tinggalkan { Klik, Tab, Simpan };
 
 // One line typed into a document: the code and Enter, then quantity and price typed over what
 // the item brought, the quantity left by a click, the price as `cara` says; `diskon` is a
@@ -25,6 +25,7 @@ struct KasusIsian {
     QString diskon;
     Tinggalkan cara;
     QString keterangan;
+    bool diskonTanpaEnter = false;  // the percentage box is left as `cara` says, not by Enter
 };
 
 inline void PrintTo(const KasusIsian& k, std::ostream* os) { *os << k.nama; }
@@ -43,23 +44,34 @@ inline void ketik(QLineEdit* kotak, const QString& teks)
     QTest::keyClicks(kotak, teks);
 }
 
-// The price box left as the case says; a save straight from it leaves on the button's press.
-inline void tinggalkanHarga(const KasusIsian& k, QWidget* kotakBayar, QWidget* simpan)
+// The box with the focus left by `cara`; a save straight from it leaves on the button's press.
+inline void tinggalkan(Tinggalkan cara, QWidget* kotakBayar, QWidget* simpan)
 {
-    if (k.cara == Tinggalkan::Klik)
+    if (cara == Tinggalkan::Klik)
         klik(kotakBayar);
+    else if (cara == Tinggalkan::Tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     else
         QTest::mousePress(simpan, Qt::LeftButton, {}, QPoint(4, 4));
     QApplication::processEvents();
 }
 
-inline void simpanSetelah(const KasusIsian& k, QWidget* simpan)
+// "Simpan" clicked, or released where it was pressed.
+inline void simpanSetelah(Tinggalkan cara, QWidget* simpan)
 {
-    if (k.cara == Tinggalkan::Klik)
-        klik(simpan);
-    else
+    if (cara == Tinggalkan::Simpan)
         QTest::mouseRelease(simpan, Qt::LeftButton, {}, QPoint(4, 4));
+    else
+        klik(simpan);
 }
+
+// The price box left as the case says; a save straight from it leaves on the button's press.
+inline void tinggalkanHarga(const KasusIsian& k, QWidget* kotakBayar, QWidget* simpan)
+{
+    tinggalkan(k.cara, kotakBayar, simpan);
+}
+
+inline void simpanSetelah(const KasusIsian& k, QWidget* simpan) { simpanSetelah(k.cara, simpan); }
 
 // A stored line "kode|jumlah|satuan|harga|total" in the window's forms.
 inline QString barisSepertiTampil(const QString& tersimpan)

@@ -164,6 +164,12 @@ TEST_F(AssemblingSimpan, PenolakanSebelumKunci)
         {"jumlah negatif", [](auto& p) { p.jumlah = -1; }, assembling::pesanJumlahSalah()},
         {"satuan asing", [](auto& p) { p.baris[0].satuan = QStringLiteral("RIM"); }, {}},
         {"bahan hilang", [](auto& p) { p.baris[0].kode = QStringLiteral("X"); }, barang::pesanTidakAda(QStringLiteral("X"))},
+        {"harga satuan bahan negatif",
+         [](auto& p) {
+             p.baris[0].harga = -500;
+             p.baris[0].nama = QStringLiteral("Bahan");
+         },
+         QStringLiteral("Harga barang A - Bahan tidak boleh kurang dari 0 !")},
     };
     for (const Kasus& k : kasus) {
         assembling::Produksi p = contoh();

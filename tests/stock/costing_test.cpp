@@ -176,6 +176,12 @@ TEST_F(CostingSimpan, IsianKurangDitolakSebelumKunci)
         {"satuan asing", [](auto& c) { c.baris[1].satuan = QStringLiteral("LUSIN"); },
          barang::pesanSatuanAsing(*barang::baca(d.db(), QStringLiteral("C")), QStringLiteral("LUSIN"))},
         {"barang hilang", [](auto& c) { c.baris[0].kode = QStringLiteral("Q"); }, barang::pesanTidakAda(QStringLiteral("Q"))},
+        {"harga satuan negatif",
+         [](auto& c) {
+             c.baris[0].harga = -1000;
+             c.baris[0].nama = QStringLiteral("Barang A");
+         },
+         QStringLiteral("Harga barang A - Barang A tidak boleh kurang dari 0 !")},
     };
     d.jalankan(QStringLiteral("INSERT INTO job (kode, nama, grup) VALUES ('J-02', 'Pagar', 'SIPIL')"));
     for (const Kasus& k : kasus) {
