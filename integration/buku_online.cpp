@@ -438,7 +438,8 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
         periksaPanjangLayanan(p.keterangan, pos_terbuka::panjangKeterangan,
                               dataLayanan("deskripsi", "piutang", barisPiutang[i], pelanggan, dariEntri));
     }
-    hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris);
+    hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris,
+                                                  ledger::NamaAkun::SepertiDiberikan);
     if (!id.isEmpty())
         sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx (id, nomor) VALUES (?, ?)"), {id, hasil.nomorJurnal});
     for (const PiutangEntri& p : e.piutang) {

@@ -157,7 +157,7 @@ QList<BarisJurnal> denganNamaAkun(const QSqlDatabase& db, QList<BarisJurnal> bar
 }  // namespace
 
 QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const QDate& tanggal, const QString& noRef,
-                         const QString& keterangan, const QList<BarisJurnal>& baris)
+                         const QString& keterangan, const QList<BarisJurnal>& baris, NamaAkun nama)
 {
     periksaBarisTangan(baris);
     periksaSeimbang(baris);
@@ -172,7 +172,7 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
     j.jumlah = totalDebet(baris);
     j.kode = QStringLiteral("um");
     j.status = QStringLiteral("e");
-    j.baris = denganNamaAkun(simpanan.db(), baris);
+    j.baris = nama == NamaAkun::DariDaftar ? denganNamaAkun(simpanan.db(), baris) : baris;
     return tulisJurnal(simpanan, j);
 }
 

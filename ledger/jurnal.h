@@ -54,8 +54,13 @@ void periksaBarisTangan(const QList<BarisJurnal>& baris);
 inline constexpr int panjangNoRef = panjang::pendek;
 inline constexpr int panjangKeterangan = panjang::lain;
 
+// Where a saved line's account name comes from: the chart at the save (a journal typed by hand,
+// whose grid may still show a retyped account's old name), or as given (the online ledger's lines).
+enum class NamaAkun { DariDaftar, SepertiDiberikan };
+
 QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const QDate& tanggal, const QString& noRef,
-                         const QString& keterangan, const QList<BarisJurnal>& baris);
+                         const QString& keterangan, const QList<BarisJurnal>& baris,
+                         NamaAkun nama = NamaAkun::DariDaftar);
 
 // Lines entered again under the kept header of a journal whose lines were deleted: no header is
 // added and no counter raised. Throws GalatData when there is no such header, and
