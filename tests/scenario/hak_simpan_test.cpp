@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <QMap>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -18,6 +17,7 @@
 #include "tests/scenario/perusahaan_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/scenario/transaksi_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 using namespace uji::akun;
@@ -27,16 +27,6 @@ namespace {
 const QString kKoneksiHak = QStringLiteral("hak_simpan");
 const QString kAdmin = QStringLiteral("01");
 const QString kKasir = QStringLiteral("02");
-
-// Every table's rows, as text, by table: what a refused save must leave as it found.
-QMap<QString, QStringList> isiFile(const QSqlDatabase& db)
-{
-    QMap<QString, QStringList> hasil;
-    for (const QString& tabel : uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                              "AND name NOT LIKE 'sqlite_%' ORDER BY name")))
-        hasil.insert(tabel, uji::baris(db, QStringLiteral("SELECT * FROM \"%1\"").arg(tabel)));
-    return hasil;
-}
 
 order_beli::OrderBeli orderKeS1(const QSqlDatabase& db, const QString& userId)
 {
@@ -123,14 +113,14 @@ TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
             QString flag(hak::jumlahPosisi, QLatin1Char('1'));
             flag[p - 1] = QLatin1Char('0');
             aturHak(flag);
-            const auto sebelum = isiFile(db);
+            const auto sebelum = uji::sidikBerkas(db);
             try {
                 k.simpan(db, kKasir);
                 ADD_FAILURE() << k.nama << " tersimpan tanpa hak " << p;
             } catch (const dokumen::Ditolak& e) {
                 EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p)) << k.nama;
             }
-            EXPECT_TRUE(isiFile(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
+            EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
             EXPECT_TRUE(kunciBebas(db));
         }
         // A greyed box ("2") grants, as in the menus.
@@ -144,8 +134,8 @@ TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
 // A user id no accounting user carries saves nothing; the template's ADMIN saves everything.
 TEST_F(HakSimpan, PenggunaTanpaBarisDitolak)
 {
-    const auto sebelum = isiFile(db);
+    const auto sebelum = uji::sidikBerkas(db);
     EXPECT_THROW(uji::hari::jurnalTangan(db, QStringLiteral("09"), kListrik, kKas, 50000), dokumen::Ditolak);
-    EXPECT_TRUE(isiFile(db) == sebelum);
+    EXPECT_TRUE(uji::sidikBerkas(db) == sebelum);
     EXPECT_NO_THROW(uji::hari::jurnalTangan(db, kAdmin, kListrik, kKas, 50000));
 }
