@@ -12,6 +12,7 @@
 #include "core/rahasia.h"
 #include "core/sql.h"
 #include "core/windows/buka_database.h"
+#include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -67,14 +68,7 @@ protected:
 TEST_F(MulaiProgram, FileBukanMilikProgramMemberiPilihan)
 {
     const QString asing = QDir(data.path()).filePath(QStringLiteral("asing.db"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("asing"));
-        db.setDatabaseName(asing);
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE x (a)"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("asing"));
+    ASSERT_TRUE(uji::buatFileAsing(asing));
     lokasi::tulis(program.path(), asing);
 
     // "Keluar": nothing is opened and the program ends.

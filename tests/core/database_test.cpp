@@ -160,14 +160,7 @@ TEST_F(FolderProgram, FileYangTidakDapatDipakaiDisebutSebabnya)
         f.write(QByteArray(4096, 'x'));
     }
     const QString asing = QDir(lain.path()).filePath(QStringLiteral("asing.db"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("asing"));
-        db.setDatabaseName(asing);
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE x (a)"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("asing"));
+    ASSERT_TRUE(uji::buatFileAsing(asing));
     const struct {
         QString path;
         SebabGagal sebab;

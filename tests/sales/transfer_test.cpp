@@ -99,15 +99,7 @@ protected:
 TEST_F(Transfer, FileLainDitolakDenganPesan)
 {
     const uji::DatabaseUji asing(uji::DatabaseUji::Isi::Kosong);
-    {
-        // A file of another program: no mark.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("asing"));
-        db.setDatabaseName(asing.folder() + QStringLiteral("/lain.db"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE x (a)"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("asing"));
+    ASSERT_TRUE(uji::buatFileAsing(asing.folder() + QStringLiteral("/lain.db")));
     skema::tandaiMilikProgram(asing.db(), QStringLiteral("sandi lain"));
     const QString hilang = file.folder() + QStringLiteral("/tidak_ada.db");
 

@@ -35,6 +35,20 @@ void isiSeed(const QSqlDatabase& db, const QString& sub)
     }
 }
 
+bool buatFileAsing(const QString& path)
+{
+    const QString nama = QStringLiteral("file_asing");
+    bool dibuat = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        db.setDatabaseName(path);
+        dibuat = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE TABLE x (a)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nama);
+    return dibuat;
+}
+
 QStringList kolom(const QSqlDatabase& db, const QString& perintah)
 {
     QStringList hasil;

@@ -40,6 +40,10 @@ private:
     mutable QStringList sambungan_;
 };
 
+// A plain SQLite file of another program at `path`: one table, none of this program's marks.
+// False when it could not be made.
+bool buatFileAsing(const QString& path);
+
 // The first column of every row of a query, as text, in order.
 QStringList kolom(const QSqlDatabase& db, const QString& perintah);
 
