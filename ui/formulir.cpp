@@ -96,8 +96,11 @@ public:
           terakhir_(kotak->text())
     {
         connect(kotak, &QLineEdit::textChanged, this, [this](const QString& teks) {
-            if (isi(teks) != Isi::Rusak && isi(teks) != Isi::TerlaluBesar)
-                terakhir_ = teks;
+            const Isi sekarang = isi(teks);
+            if (sekarang == Isi::Rusak || sekarang == Isi::TerlaluBesar)
+                return;
+            terakhir_ = teks;
+            rusak_ = false;
         });
         connect(kotak, &QLineEdit::textEdited, this, [this](const QString& teks) { disunting(teks); });
     }
@@ -225,10 +228,8 @@ private:
     void disunting(const QString& teks)
     {
         const Isi sekarang = isi(teks);
-        if (sekarang == Isi::Terbaca || sekarang == Isi::Awal) {
-            rusak_ = false;
+        if (sekarang == Isi::Terbaca || sekarang == Isi::Awal)
             return;
-        }
         if (bacaan_ == Bacaan::Tetap) {
             const QString alasan = pesanUntuk(teks);
             const int kursor = kotak_->cursorPosition() - int(teks.size() - terakhir_.size());
@@ -255,7 +256,10 @@ SaringKunci* saringDari(const QObject* kotak)
 {
     if (!kotak || !kotak->property(tandaKotakAngka).toBool())
         return nullptr;
-    return kotak->findChild<SaringKunci*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* anak : kotak->children())  // no meta-object of its own: findChild would take any child
+        if (auto* saring = dynamic_cast<SaringKunci*>(anak))
+            return saring;
+    return nullptr;
 }
 
 // Watches every numeric box from the application, so that it acts before the window's own

@@ -92,7 +92,7 @@ TEST_F(JendelaGiro, NilaiBgDibacaSepertiDitulis)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QStringList tampil;  // what the box showed while the save ran
-    connect(w.txtjumlah, &QLineEdit::textChanged, &w, [&](const QString& t) { tampil << t; });
+    QObject::connect(w.txtjumlah, &QLineEdit::textChanged, &w, [&](const QString& t) { tampil << t; });
 
     const auto ketik = [&](const QString& teks) {
         QTest::mouseClick(w.txtjumlah, Qt::LeftButton);
@@ -103,8 +103,8 @@ TEST_F(JendelaGiro, NilaiBgDibacaSepertiDitulis)
     ketik(QStringLiteral("150.000"));
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(uji::nilai(d.db(), QStringLiteral("SELECT jumlah FROM bg WHERE no_bg = 'BG-150'")),
-              QStringLiteral("150000.0"));
+    EXPECT_DOUBLE_EQ(uji::nilai(d.db(), QStringLiteral("SELECT jumlah FROM bg WHERE no_bg = 'BG-150'")).toDouble(),
+                     150000);
     EXPECT_TRUE(tampil.contains(QStringLiteral("150,000.00")));
 
     // 0, typed or left as the form starts: refused, nothing stored, the form as it was.
