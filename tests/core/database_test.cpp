@@ -277,7 +277,7 @@ TEST_F(FolderProgram, JurnalTertinggalMemeriksaKeutuhan)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("rusakkan"));
     {
-        // The journal's page of the sales table is written over: a b-tree page of no known kind.
+        // The journal-header table's first page is written over: a b-tree page of no known kind.
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.seek(qint64(halaman - 1) * besarHalaman);
