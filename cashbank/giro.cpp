@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/hak.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -65,10 +66,17 @@ QString prefix(Jenis j) { return j == Jenis::Masuk ? QStringLiteral("GM") : QStr
 
 QString tipe(Jenis j) { return j == Jenis::Masuk ? QStringLiteral("i") : QStringLiteral("o"); }
 
+bool nilaiDiterima(double jumlah) { return jumlah > 0 && !angka::nol(jumlah) && angka::dalamBatas(jumlah); }
+
+QString pesanNilaiKosong() { return QStringLiteral("Nilai BG harus lebih besar dari 0 !"); }
+
 QString catat(Simpanan& s, Jenis jenis, const GiroBaru& g)
 {
     s.periksaHak({hak::isiGiro});
     panjang::periksa({{g.noBg, panjangNoRef}, {g.noRef, panjangNoRef}, {g.bank, panjangBank}});
+    angka::periksaBatas({g.jumlah});
+    if (!nilaiDiterima(g.jumlah))
+        throw GalatData(pesanNilaiKosong());
     // With no number on screen the prefix alone gives this month's number.
     const QString nomor = s.ambilNomor(prefix(jenis) + g.nomorDiLayar.mid(2));
     const Status status = jenis == Jenis::Masuk ? Status::MasukBelumCair : Status::KeluarBelumCair;

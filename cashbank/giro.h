@@ -89,9 +89,16 @@ struct GiroBaru {
     QString tipe;       // "i"/"o" from the manual entry (see tipe()); empty from every other writer
 };
 
+// True for a giro's value above 0.00 and within the amount ceiling.
+bool nilaiDiterima(double jumlah);
+
+// The refusal of a giro whose value is 0.00 (or below).
+QString pesanNilaiKosong();
+
 // Adds a received ('mb') or issued ('kb') giro inside the caller's save, numbered from the
-// user's `GM` counter (raised). Returns the stored number. Only the lengths of the typed texts
-// are checked (GalatData): a giro may have no number, bank, partner or value.
+// user's `GM` counter (raised). Returns the stored number. The lengths of the typed texts and
+// the value are checked (GalatData): a giro may have no number, bank or partner, but its value
+// is above 0.00 (pesanNilaiKosong) and within the ceiling.
 QString catat(Simpanan& simpanan, Jenis jenis, const GiroBaru& g);
 
 // Passes a received giro on as payment: 'mb' → 'mp'; nothing else changes (it keeps the

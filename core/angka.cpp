@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "core/galat.h"
 
@@ -34,6 +35,76 @@ double baca(const QString& teks, bool* ok)
     if (ok)
         *ok = baik;
     return baik ? nilai : 0.0;
+}
+
+namespace {
+
+// An amount's text without its "Rp" and sign, split into its whole part (separators removed)
+// and its decimals; false when it has none of the accepted forms.
+bool uraiJumlah(const QString& teks, bool* negatif, QString* utuh)
+{
+    static const QRegularExpression depan(QStringLiteral("^(-?)\\s*(?:[Rr][Pp]\\s*(-?))?\\s*(.*)$"));
+    static const QRegularExpression bentuk[] = {
+        QRegularExpression(QStringLiteral("^([0-9]+)$")),                                  // 1500000
+        QRegularExpression(QStringLiteral("^([0-9]*)\\.([0-9]{1,2})$")),                   // 1500000.50, .5
+        QRegularExpression(QStringLiteral("^([0-9]+),([0-9]{1,2})$")),                     // 15,50
+        QRegularExpression(QStringLiteral("^([1-9][0-9]{0,2}(?:\\.[0-9]{3})+)(?:,([0-9]{1,2}))?$")),  // 1.500.000,50
+        QRegularExpression(QStringLiteral("^([1-9][0-9]{0,2}(?:,[0-9]{3})+)(?:\\.([0-9]{1,2}))?$")),  // 1,500,000.50
+    };
+    const QRegularExpressionMatch m = depan.match(teks.trimmed());
+    if (!m.hasMatch() || (!m.captured(1).isEmpty() && !m.captured(2).isEmpty()))
+        return false;
+    const QString badan = m.captured(3);
+    for (const QRegularExpression& b : bentuk) {
+        const QRegularExpressionMatch c = b.match(badan);
+        if (!c.hasMatch() || (c.captured(1).isEmpty() && c.captured(2).isEmpty()))
+            continue;
+        *negatif = !m.captured(1).isEmpty() || !m.captured(2).isEmpty();
+        QString angka = c.captured(1);
+        angka.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+        if (angka.isEmpty())
+            angka = QStringLiteral("0");
+        if (!c.captured(2).isEmpty())
+            angka += QLatin1Char('.') + c.captured(2);
+        *utuh = angka;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double bacaJumlah(const QString& teks, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (teks.trimmed().isEmpty()) {
+        if (ok)
+            *ok = true;
+        return 0.0;
+    }
+    bool negatif = false;
+    QString angka;
+    if (!uraiJumlah(teks, &negatif, &angka))
+        return 0.0;
+    bool baik = false;
+    const double nilai = angka.toDouble(&baik);
+    if (!baik)
+        return 0.0;
+    if (ok)
+        *ok = true;
+    return negatif ? -nilai : nilai;
+}
+
+bool awalJumlah(const QString& teks)
+{
+    // Every start of an accepted form becomes one with at most three more digits or "p0".
+    bool negatif = false;
+    QString angka;
+    for (const char* lanjut : {"", "0", "00", "000", "p0"})
+        if (uraiJumlah(teks + QLatin1String(lanjut), &negatif, &angka))
+            return true;
+    return teks.trimmed().isEmpty();
 }
 
 QString ringkas(double nilai, int desimal)

@@ -13,6 +13,19 @@ QString standar(double nilai);
 // Sets ok to false (and returns 0) for text that is not a number.
 double baca(const QString& teks, bool* ok = nullptr);
 
+// Reads an amount as a money box takes it, whether typed the Indonesian way or in "Standard"
+// form. A dot followed by exactly three digits groups thousands, and so does a comma: "15.000",
+// "1.500.000", "15.000,50" (the comma then marks the decimals), "1,500,000.50". A dot or comma
+// followed by one or two digits marks the decimals: "15.5", "15,50", "1500000.50". A leading
+// "Rp" (any case, a space after it or not) is dropped, and a "-" may stand before or after it.
+// "" reads as 0. Anything else ("1.5000", "1.500.00", "1,500.000", "01.500", "15.") sets ok to
+// false and returns 0.
+double bacaJumlah(const QString& teks, bool* ok = nullptr);
+
+// True when `teks` is an amount bacaJumlah reads or the start of one ("", "-", "Rp ", "1.500.",
+// "15.000,"): the text a money box may hold while it is being typed.
+bool awalJumlah(const QString& teks);
+
 // A quantity as it is shown: the number rounded to `desimal` decimals, without thousands
 // separators or trailing zeros ("5", "2.5", "-0.125"), and "0" rather than "-0".
 QString ringkas(double nilai, int desimal = 6);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include "core/angka.h"
@@ -63,35 +64,126 @@ private:
     std::function<void()> buka_;
 };
 
+const char* const tandaKotakAngka = "selvantarKotakAngka";
+
+// How a numeric box reads what it holds.
+enum class Bacaan {
+    Tetap,      // digit codes and numbers the window formats itself: angka::baca
+    Jumlah,     // money: angka::bacaJumlah, "15.000" is fifteen thousand
+    Kuantitas,  // quantities: angka::baca, the dot is the decimal point ("1.500" kg is 1.5)
+};
+
+Bacaan bacaanDari(BentukAngka bentuk)
+{
+    switch (bentuk) {
+    case BentukAngka::Standar: return Bacaan::Jumlah;
+    case BentukAngka::Ringkas: return Bacaan::Kuantitas;
+    case BentukAngka::Tetap: break;
+    }
+    return Bacaan::Tetap;
+}
+
+bool bolehMinus(SaringAngka jenis) { return jenis == SaringAngka::TitikMinus || jenis == SaringAngka::Minus; }
+
+// What a numeric box holds: a number it reads (within the amount ceiling), the start of one
+// ("-", "12.", "Rp "), a number beyond the ceiling, or text that is no number at all.
+enum class Isi { Terbaca, Awal, TerlaluBesar, Rusak };
+
 class SaringKunci : public QObject {
 public:
     SaringKunci(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)
-        : QObject(kotak), kotak_(kotak), jenis_(jenis), bentuk_(bentuk), terakhir_(kotak->text())
+        : QObject(kotak), kotak_(kotak), jenis_(jenis), bentuk_(bentuk), bacaan_(bacaanDari(bentuk)),
+          terakhir_(kotak->text())
     {
         connect(kotak, &QLineEdit::textChanged, this, [this](const QString& teks) {
-            if (diterima(teks))
-                terakhir_ = teks;
-        });
-        // An edit (typed or pasted) that the box would not read as what it shows is taken back
-        // and the box keeps the last text it could read.
-        connect(kotak, &QLineEdit::textEdited, this, [this](const QString& teks) {
-            if (diterima(teks))
+            const Isi sekarang = isi(teks);
+            if (sekarang == Isi::Rusak || sekarang == Isi::TerlaluBesar)
                 return;
-            const QString alasan = awalAngkaStandar(teks) ? angka::pesanTerlaluBesar() : pesanAngkaTidakTerbaca();
-            const int kursor = kotak_->cursorPosition() - int(teks.size() - terakhir_.size());
-            kotak_->setText(terakhir_);
-            kotak_->setCursorPosition(std::max(0, kursor));
-            pesan(kotak_->window(), alasan, QStringLiteral("Pesan"), Ikon::Peringatan);
+            terakhir_ = teks;
+            rusak_ = false;
+        });
+        connect(kotak, &QLineEdit::textEdited, this, [this](const QString& teks) { disunting(teks); });
+    }
+
+    double baca(const QString& teks, bool* ok) const
+    {
+        const bool terbaca = isi(teks) == Isi::Terbaca;
+        if (ok)
+            *ok = terbaca;
+        if (!terbaca)
+            return 0.0;
+        return bacaan_ == Bacaan::Jumlah ? angka::bacaJumlah(teks) : angka::baca(teks);
+    }
+
+    QString pesanTakTerbaca() const
+    {
+        return bacaan_ == Bacaan::Jumlah ? pesanJumlahTidakTerbaca() : pesanAngkaTidakTerbaca();
+    }
+
+    QString pesanUntuk(const QString& teks) const
+    {
+        return isi(teks) == Isi::TerlaluBesar ? angka::pesanTerlaluBesar() : pesanTakTerbaca();
+    }
+
+    // Rewrites the box in the form it shows what it read ("15.000" as "15,000.00"); false, and
+    // the text left as it is, when it reads as no number. An empty box stays empty.
+    bool tampilkanBacaan()
+    {
+        const QString teks = kotak_->text();
+        if (teks.trimmed().isEmpty())
+            return true;
+        bool terbaca = false;
+        const double nilai = baca(teks, &terbaca);
+        if (!terbaca)
+            return false;
+        QString tampil = teks;
+        switch (bentuk_) {
+        case BentukAngka::Tetap: return true;
+        case BentukAngka::Standar: tampil = angka::standar(nilai); break;
+        case BentukAngka::Ringkas: tampil = angka::ringkas(nilai); break;
+        }
+        if (tampil != teks)
+            kotak_->setText(tampil);
+        return true;
+    }
+
+    // The user left the box: it shows what it read, or says why not and takes the focus back.
+    // A message box or a menu taking the focus is not leaving.
+    void ditinggalkan(Qt::FocusReason alasan)
+    {
+        if (alasan == Qt::ActiveWindowFocusReason || alasan == Qt::PopupFocusReason || kotak_->isReadOnly())
+            return;
+        if (tampilkanBacaan())
+            return;
+        tegurNanti();
+    }
+
+    // The refusal once the click that left the box is over: a button pressed on the way out
+    // ("Transaksi Baru") still gets its release, and what it did to the box is read again.
+    void tegurNanti()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+                QTimer::singleShot(20, this, [this] { tegurNanti(); });
+                return;
+            }
+            // Gone, already taken back by a save that refused it (periksaKotakAngka), or
+            // emptied or mended meanwhile (a page reset).
+            if (!kotak_->isVisible() || kotak_->hasFocus() || tampilkanBacaan())
+                return;
+            pesan(kotak_->window(), pesanUntuk(kotak_->text()), QStringLiteral("Pesan"), Ikon::Peringatan);
+            kotak_->setFocus(Qt::OtherFocusReason);
+            kotak_->selectAll();
         });
     }
+
+    void gantiJenis(SaringAngka jenis) { jenis_ = jenis; }
+
+    Bacaan bacaan() const { return bacaan_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut) {
-            ditinggalkan(static_cast<QFocusEvent*>(event)->reason());
-            return false;
-        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* tombol = static_cast<QKeyEvent*>(event);
@@ -100,72 +192,133 @@ protected:
         const QString teks = tombol->text();
         if (teks.isEmpty() || !teks.at(0).isPrint())
             return false;  // Enter, Backspace, arrows
-        for (const QChar c : teks)
-            if (!karakterDiterima(c, jenis_))
-                return true;
+        for (const QChar c : teks) {
+            if (diterima(c))
+                continue;
+            // A money or quantity box says why the key did not go in, so that a number typed on
+            // after it ("1e5") is not taken for what was meant without a word.
+            if (bacaan_ != Bacaan::Tetap)
+                pesan(kotak_->window(), pesanTakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
+            return true;
+        }
         return false;
     }
 
-public:
-    void gantiJenis(SaringAngka jenis) { jenis_ = jenis; }
-
 private:
-    static bool diterima(const QString& teks) { return awalAngkaStandar(teks) && angka::dalamBatas(angka::baca(teks)); }
-
-    // The user left the box: it shows what it read, or takes the focus back for text that is
-    // only the start of a number. A message box or a menu taking the focus is not leaving.
-    void ditinggalkan(Qt::FocusReason alasan)
+    bool diterima(QChar c) const
     {
-        if (alasan == Qt::ActiveWindowFocusReason || alasan == Qt::PopupFocusReason || kotak_->isReadOnly())
-            return;
-        const QString teks = kotak_->text().trimmed();
-        if (teks.isEmpty())
-            return;
-        bool terbaca = false;
-        const double nilai = angka::baca(teks, &terbaca);
-        if (!terbaca) {
-            tegurNanti(kotak_);
-            return;
-        }
-        QString tampil = kotak_->text();
-        switch (bentuk_) {
-        case BentukAngka::Tetap: return;
-        case BentukAngka::Standar: tampil = angka::standar(nilai); break;
-        case BentukAngka::Ringkas: tampil = angka::ringkas(nilai); break;
-        }
-        if (tampil != kotak_->text())
-            kotak_->setText(tampil);
+        if (bacaan_ != Bacaan::Jumlah)
+            return karakterDiterima(c, jenis_);
+        // A money box takes both separators and a leading "Rp" whatever its filter; the filter
+        // says whether it takes a sign.
+        if (c == QLatin1Char('-'))
+            return bolehMinus(jenis_);
+        static const QString lain = QStringLiteral(".,RrPp ");
+        return karakterDiterima(c, SaringAngka::Polos) || lain.contains(c);
     }
 
-    // The refusal once the click that left the box is over: a button pressed on the way out
-    // ("Transaksi Baru") still gets its release, and what it did to the box is read again.
-    static void tegurNanti(QLineEdit* kotak)
+    Isi isi(const QString& teks) const
     {
-        QTimer::singleShot(0, kotak, [k = kotak] {
-            if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-                QTimer::singleShot(20, k, [k] { tegurNanti(k); });
-                return;
-            }
-            // Gone, already taken back by a save that refused it (periksaKotakAngka), or
-            // emptied or mended meanwhile (a page reset).
-            if (!k->isVisible() || k->hasFocus())
-                return;
-            const QString teks = k->text().trimmed();
+        if (bacaan_ == Bacaan::Jumlah) {
             bool terbaca = false;
-            angka::baca(teks, &terbaca);
-            if (teks.isEmpty() || terbaca)
-                return;
-            pesan(k->window(), pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
-            k->setFocus(Qt::OtherFocusReason);
-            k->selectAll();
-        });
+            const double nilai = angka::bacaJumlah(teks, &terbaca);
+            if (terbaca)
+                return angka::dalamBatas(nilai) ? Isi::Terbaca : Isi::TerlaluBesar;
+            return angka::awalJumlah(teks) ? Isi::Awal : Isi::Rusak;
+        }
+        if (!awalAngkaStandar(teks))
+            return Isi::Rusak;
+        bool terbaca = false;
+        const double nilai = angka::baca(teks, &terbaca);
+        if (!terbaca)
+            return Isi::Awal;
+        return angka::dalamBatas(nilai) ? Isi::Terbaca : Isi::TerlaluBesar;
+    }
+
+    // An edit, typed or pasted. A box for digit codes takes back an edit it would not read and
+    // keeps the last text it could. A money or quantity box keeps what was typed, so that no
+    // shorter number is left behind ("1.500.000" in a quantity never ends as 1.5): it says once
+    // that the text reads as no number, and neither leaving it nor a save passes it.
+    void disunting(const QString& teks)
+    {
+        const Isi sekarang = isi(teks);
+        if (sekarang == Isi::Terbaca || sekarang == Isi::Awal)
+            return;
+        if (bacaan_ == Bacaan::Tetap) {
+            const QString alasan = pesanUntuk(teks);
+            const int kursor = kotak_->cursorPosition() - int(teks.size() - terakhir_.size());
+            kotak_->setText(terakhir_);
+            kotak_->setCursorPosition(std::max(0, kursor));
+            pesan(kotak_->window(), alasan, QStringLiteral("Pesan"), Ikon::Peringatan);
+            return;
+        }
+        if (rusak_)
+            return;
+        rusak_ = true;
+        pesan(kotak_->window(), pesanUntuk(teks), QStringLiteral("Pesan"), Ikon::Peringatan);
     }
 
     QLineEdit* kotak_;
     SaringAngka jenis_;
     BentukAngka bentuk_;
+    Bacaan bacaan_;
     QString terakhir_;
+    bool rusak_ = false;
 };
+
+SaringKunci* saringDari(const QObject* kotak)
+{
+    if (!kotak || !kotak->property(tandaKotakAngka).toBool())
+        return nullptr;
+    for (QObject* anak : kotak->children())  // no meta-object of its own: findChild would take any child
+        if (auto* saring = dynamic_cast<SaringKunci*>(anak))
+            return saring;
+    return nullptr;
+}
+
+// Watches every numeric box from the application, so that it acts before the window's own
+// handlers of the same events: a box left, or Enter or Tab pressed in it, first shows what it
+// read, and the window then reads that. Enter in a money box that reads as no number goes no
+// further than the message.
+class PenjagaKotak : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::FocusOut && t != QEvent::KeyPress)
+            return false;
+        SaringKunci* saring = saringDari(objek);
+        if (!saring)
+            return false;
+        if (t == QEvent::FocusOut) {
+            saring->ditinggalkan(static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
+        auto* tombol = static_cast<QKeyEvent*>(event);
+        const int kunci = tombol->key();
+        if (kunci != Qt::Key_Return && kunci != Qt::Key_Enter && kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab)
+            return false;
+        auto* kotak = static_cast<QLineEdit*>(objek);
+        if (kotak->isReadOnly() || saring->tampilkanBacaan() || saring->bacaan() != Bacaan::Jumlah ||
+            kunci == Qt::Key_Tab || kunci == Qt::Key_Backtab)
+            return false;
+        pesan(kotak->window(), saring->pesanUntuk(kotak->text()), QStringLiteral("Pesan"), Ikon::Peringatan);
+        kotak->selectAll();
+        return true;
+    }
+};
+
+void pasangPenjaga()
+{
+    static QPointer<PenjagaKotak> penjaga;
+    if (penjaga || !QCoreApplication::instance())
+        return;
+    penjaga = new PenjagaKotak(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(penjaga);
+}
 
 class PilihSemua : public QObject {
 public:
@@ -259,27 +412,43 @@ QLineEdit* kotakJumlah(const QString& nama, QWidget* induk)
     return k;
 }
 
+QString pesanJumlahTidakTerbaca()
+{
+    return QStringLiteral("Angka tidak dapat dibaca !\nKetik jumlah misalnya 1500000.50, 1.500.000,50, 1,500,000.50 "
+                          "atau Rp 1.500.000.");
+}
+
 QString pesanAngkaTidakTerbaca()
 {
     return QStringLiteral("Angka tidak dapat dibaca !\nKetik angka dengan titik sebagai tanda desimal, tanpa titik "
                           "ribuan, misalnya 1500000.50.");
 }
 
-namespace {
-const char* const tandaKotakAngka = "selvantarKotakAngka";
-}
-
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)
 {
     kotak->installEventFilter(new SaringKunci(kotak, jenis, bentuk));
     kotak->setProperty(tandaKotakAngka, true);
+    pasangPenjaga();
+}
+
+double bacaKotak(const QLineEdit* kotak, bool* ok)
+{
+    if (const SaringKunci* saring = saringDari(kotak))
+        return saring->baca(kotak->text(), ok);
+    return angka::baca(kotak->text(), ok);
+}
+
+QString pesanKotakTidakTerbaca(const QLineEdit* kotak)
+{
+    if (const SaringKunci* saring = saringDari(kotak))
+        return saring->pesanUntuk(kotak->text());
+    return pesanAngkaTidakTerbaca();
 }
 
 void gantiSaringAngka(QLineEdit* kotak, SaringAngka jenis)
 {
-    for (QObject* anak : kotak->children())
-        if (auto* s = dynamic_cast<SaringKunci*>(anak))
-            s->gantiJenis(jenis);
+    if (SaringKunci* saring = saringDari(kotak))
+        saring->gantiJenis(jenis);
 }
 
 bool periksaKotakAngka(QWidget* jendela)
@@ -289,11 +458,10 @@ bool periksaKotakAngka(QWidget* jendela)
     for (QLineEdit* k : jendela->findChildren<QLineEdit*>()) {
         if (!k->property(tandaKotakAngka).toBool() || k->isReadOnly() || !k->isVisibleTo(jendela))
             continue;
-        bool terbaca = false;
-        angka::baca(k->text(), &terbaca);
-        if (terbaca)
+        // Read as the box reads it, whatever holds the focus: the save then reads what it shows.
+        if (SaringKunci* saring = saringDari(k); !saring || saring->tampilkanBacaan())
             continue;
-        pesan(jendela, pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
+        pesan(jendela, pesanKotakTidakTerbaca(k), QStringLiteral("Pesan"), Ikon::Peringatan);
         k->setFocus(Qt::OtherFocusReason);
         k->selectAll();
         return false;

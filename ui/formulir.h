@@ -28,29 +28,42 @@ bool karakterDiterima(QChar c, SaringAngka jenis);
 // Call once the window's controls exist.
 void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {});
 
-// How a numeric box shows the number it read once the user leaves it.
+// How a numeric box shows the number it read once the user leaves it, and so how it reads.
 enum class BentukAngka {
     Tetap,    // as typed: digit codes, and numbers the window formats itself
-    Standar,  // the "Standard" amount: "150.000" becomes "150.00", "1500" becomes "1,500.00"
-    Ringkas,  // a quantity without trailing zeros: "5.000" becomes "5", "2.50" becomes "2.5"
+    Standar,  // a money box: read by angka::bacaJumlah ("15.000" is fifteen thousand, "Rp 5.000"
+              // five thousand) and shown as the "Standard" amount ("15,000.00")
+    Ringkas,  // a quantity, the dot its decimal point, without trailing zeros: "1.500" becomes "1.5"
 };
 
 // True for a number in "Standard" form ("," groups thousands, "." marks the decimals) or the
 // start of one ("", "-", "12.").
 bool awalAngkaStandar(const QString& teks);
 
-// Makes the box swallow characters the filter refuses; navigation and Backspace pass. An edit
-// (typed or pasted) that no longer reads as a "Standard" number ("16.000.00", "12-5"), or that
-// would read beyond the amount ceiling, is taken back with a message: the box never holds a
-// number that the window would read as something else. Leaving the box rewrites its text in
-// `bentuk`, so that what it read is what it shows; text left unfinished ("-") is refused with
-// a message and the box takes the focus back.
+// Makes the box swallow characters the filter refuses; navigation and Backspace pass. A money
+// box (BentukAngka::Standar) takes ".", "," and a leading "Rp" whatever its filter, which only
+// says whether it takes "-". A key a money or quantity box refuses is refused with a message.
+//
+// An edit (typed or pasted) that no longer reads as a number nor the start of one ("16.000.00"
+// in a money box, "1.500.000" in a quantity), or would read beyond the amount ceiling: a money
+// or quantity box says so once and keeps what was typed, which neither leaving the box nor a
+// save passes, so no shorter number is left behind; a box of another form takes the edit back.
+//
+// Leaving the box, or Enter or Tab in it, rewrites its text in `bentuk` before the window's
+// own handlers see the key or the leaving, so that what it read is what it shows and what the
+// window reads; text that reads as no number is refused with a message on leaving (the box takes
+// the focus back), and Enter in such a money box goes no further than the message.
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikMinus,
                        BentukAngka bentuk = BentukAngka::Tetap);
 
 // The characters a box given pasangSaringAngka takes from now on: a quantity box takes "-" only
 // while its document may hold a line below 0 (an adjustment).
 void gantiSaringAngka(QLineEdit* kotak, SaringAngka jenis);
+
+// Reads a box given pasangSaringAngka the way the box reads, whatever holds the focus and
+// whether or not it was left; other boxes through angka::baca. ok is false for text that reads
+// as no number or beyond the ceiling.
+double bacaKotak(const QLineEdit* kotak, bool* ok = nullptr);
 
 // A numeric entry box named `nama` that starts with `teks`: right-aligned, with
 // pasangSaringAngka(`saring`, `bentuk`), its whole text selected whenever it is entered.
@@ -61,13 +74,20 @@ QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, 
 // until the window sets it.
 QLineEdit* kotakJumlah(const QString& nama, QWidget* induk);
 
-// The message for text that is not a number in "Standard" form.
+// The message for text that is not a number: in a quantity box (the dot its decimal point) and
+// in a money box, which names an example of each form it takes.
 QString pesanAngkaTidakTerbaca();
+QString pesanJumlahTidakTerbaca();
+
+// The message a box given pasangSaringAngka gives for the text it holds: the ceiling's, or
+// its kind's pesan...TidakTerbaca.
+QString pesanKotakTidakTerbaca(const QLineEdit* kotak);
 
 // True when every shown numeric box of the window (one given pasangSaringAngka) reads as a
-// number. Otherwise says so, gives the first such box the focus and returns false: a box left
-// with "-" by a click on "Simpan" is refused before the save reads it as 0. The save helpers of
-// ui/simpan_ui.h call it first.
+// number; each such box is first rewritten as leaving it would, so that a save clicked while a
+// box still holds "150.000" reads 150,000. Otherwise says so, gives the first such box the focus
+// and returns false: a box left with "-" by a click on "Simpan" is refused before the save reads
+// it as 0. The save helpers of ui/simpan_ui.h call it first.
 bool periksaKotakAngka(QWidget* jendela);
 
 // Text lengths and sizes of a window. Each box of `panjang` (a line edit, an editable combo box,

@@ -159,11 +159,14 @@ void Isibg::simpan()
     g.noRef = txtref->text();
     g.noBg = txtnomor->text();
     g.bank = txtbank->text();
-    bool terbaca = false;
-    g.jumlah = angka::baca(txtjumlah->text(), &terbaca);
-    if (!terbaca) {
-        ui::pesan(this, ui::pesanAngkaTidakTerbaca());
+    // Read as the box reads, whether or not the click on "Simpan" left it; it then shows it.
+    if (!ui::periksaKotakAngka(this))
+        return;
+    g.jumlah = ui::bacaKotak(txtjumlah);
+    if (!giro::nilaiDiterima(g.jumlah)) {
+        ui::pesan(this, giro::pesanNilaiKosong());
         txtjumlah->setFocus();
+        txtjumlah->selectAll();
         return;
     }
     g.tglTerima = QDate::fromString(Text1->text(), ui::formatTanggal());
@@ -197,15 +200,9 @@ bool Isibg::eventFilter(QObject* objek, QEvent* event)
         (jenis() == giro::Jenis::Masuk ? Command3 : Command4)->setFocus();
         return true;
     }
-    // Enter shows the amount as it was read and moves on, or refuses what reads as no number.
+    // Enter moves on once the box shows the amount it read (the box refuses what reads as no
+    // number before this is reached).
     if (objek == txtjumlah) {
-        bool terbaca = false;
-        const double nilai = angka::baca(txtjumlah->text(), &terbaca);
-        if (!terbaca) {
-            ui::pesan(this, ui::pesanAngkaTidakTerbaca());
-            return true;
-        }
-        txtjumlah->setText(angka::standar(nilai));
         focusNextChild();
         return true;
     }

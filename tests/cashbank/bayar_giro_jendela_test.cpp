@@ -23,6 +23,7 @@
 #include "tests/cashbank/giro_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -157,6 +158,8 @@ TEST_F(DialogGiro, SisaBayarPerkiraanDanNilaiMelebihi)
     g->Text1->clear();
     QTest::keyClicks(g->Text1, QStringLiteral("1a000000"));
     EXPECT_EQ(g->Text1->text(), QStringLiteral("1000000"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});  // the "a", refused with a word
+    perekam.bersihkan();
     QTest::keyClick(g->Text1, Qt::Key_Return);
     EXPECT_EQ(g->Text1->text(), QStringLiteral("1,000,000.00"));
     EXPECT_EQ(g->focusWidget(), g->Text1);

@@ -81,27 +81,62 @@ protected:
     uji::DatabaseUji d;
 };
 
-// The giro's value typed with thousands dots: the dot that makes it unreadable is refused with a
-// message, the box shows what it read once left, and a lone "-" is never saved as 0.00.
-TEST_F(JendelaGiro, NilaiBgTidakTerbacaDitolak)
+// The giro's value typed by keyboard the way it is written, "150.000", and "Simpan" clicked
+// straight away: stored as 150,000.00 and shown so before the form clears. A 0.00 giro is
+// refused and the form kept; text that reads as no number is never saved as 0.00.
+TEST_F(JendelaGiro, NilaiBgDibacaSepertiDitulis)
 {
     ui::PerekamPesan perekam;
     Isibg w(d.db(), sesi.userId);
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::mouseClick(w.txtjumlah, Qt::LeftButton);
-    w.txtjumlah->selectAll();
-    QTest::keyClicks(w.txtjumlah, QStringLiteral("1.500.000"));
-    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
-    QTest::mouseClick(w.txtbank, Qt::LeftButton);
-    EXPECT_EQ(w.txtjumlah->text(), QStringLiteral("1.50"));
+    QStringList tampil;  // what the box showed while the save ran
+    QObject::connect(w.txtjumlah, &QLineEdit::textChanged, &w, [&](const QString& t) { tampil << t; });
 
+    const auto ketik = [&](const QString& teks) {
+        QTest::mouseClick(w.txtjumlah, Qt::LeftButton);
+        w.txtjumlah->selectAll();
+        QTest::keyClicks(w.txtjumlah, teks);
+    };
+    w.txtnomor->setText(QStringLiteral("BG-150"));
+    ketik(QStringLiteral("150.000"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(uji::nilai(d.db(), QStringLiteral("SELECT jumlah FROM bg WHERE no_bg = 'BG-150'")).toDouble(),
+                     150000);
+    EXPECT_TRUE(tampil.contains(QStringLiteral("150,000.00")));
+
+    // 0, typed or left as the form starts: refused, nothing stored, the form as it was.
+    for (const QString& nol : {QStringLiteral("0"), QStringLiteral("0,00"), QString()}) {
+        perekam.bersihkan();
+        w.txtnomor->setText(QStringLiteral("BG-0"));
+        ketik(nol);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        EXPECT_EQ(perekam.teks(), QStringList{giro::pesanNilaiKosong()}) << nol.toStdString();
+        EXPECT_EQ(jumlahGiro(), 1);
+        EXPECT_EQ(w.txtnomor->text(), QStringLiteral("BG-0"));
+        EXPECT_TRUE(w.txtjumlah->hasFocus());
+    }
+
+    // "1.500.000" is one and a half million, not 1.50; a lone "-" is refused, not stored as 0.
     perekam.bersihkan();
+    ketik(QStringLiteral("1.500.000"));
+    QTest::mouseClick(w.txtbank, Qt::LeftButton);
+    EXPECT_EQ(w.txtjumlah->text(), QStringLiteral("1,500,000.00"));
     w.txtjumlah->setText(QStringLiteral("-"));
     w.Command1->click();
-    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
-    EXPECT_EQ(jumlahGiro(), 0);
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_EQ(jumlahGiro(), 1);
+
+    // Typed as the box cannot read it: kept as typed, refused at the save.
+    perekam.bersihkan();
+    ketik(QStringLiteral("1.500.00"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(perekam.terakhir(), ui::pesanJumlahTidakTerbaca());
+    EXPECT_EQ(w.txtjumlah->text(), QStringLiteral("1.500.00"));
+    EXPECT_EQ(jumlahGiro(), 1);
 }
 
 TEST_F(JendelaGiro, IsiBgMenyimpanMasukLaluKeluar)
@@ -182,14 +217,16 @@ TEST_F(JendelaGiro, IsiBgKosongTersimpanKunciTidak)
 {
     ui::PerekamPesan perekam;
     Isibg w(d.db(), sesi.userId);
+    w.txtjumlah->setText(QStringLiteral("5"));
     w.Command1->click();
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(uji::barisGiro(d.db(), QStringLiteral("GM0326010001")),
-              QStringLiteral("|||||||2026-03-05|2026-03-05||0.0|||i||mb"));
+              QStringLiteral("|||||||2026-03-05|2026-03-05||5.0|||i||mb"));
 
     // The lock taken: said, nothing written, the counter and the window as they were.
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     w.txtnomor->setText(QStringLiteral("X"));
+    w.txtjumlah->setText(QStringLiteral("5"));
     w.Command1->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, pesanKunci);

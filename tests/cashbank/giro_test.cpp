@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cashbank/giro.h"
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -64,17 +65,26 @@ TEST_F(RegisterGiro, CatatMasukDanKeluarBerbagiPenghitungGM)
     k.jumlah = 0.1 + 0.2;
     // The month of a number shown earlier is kept; the prefix follows the kind.
     k.nomorDiLayar = QStringLiteral("GM0226010007");
+    giro::GiroBaru polos;  // nothing but its value
+    polos.jumlah = 1;
     simpan([&](Simpanan& s) {
-        keluar = giro::catat(s, Jenis::Keluar, {});
+        keluar = giro::catat(s, Jenis::Keluar, polos);
         bulanLalu = giro::catat(s, Jenis::Keluar, k);
     });
     EXPECT_EQ(keluar, QStringLiteral("GK0326010002"));
     EXPECT_EQ(bulanLalu, QStringLiteral("GK0226010003"));
-    EXPECT_EQ(baris(keluar), QStringLiteral("||||||||||0.0|||||kb"));
+    EXPECT_EQ(baris(keluar), QStringLiteral("||||||||||1.0|||||kb"));
     EXPECT_EQ(baris(bulanLalu),
               QStringLiteral("|BCA|Bank BCA|S01|Pemasok Satu|S01|Pemasok Satu||||0.3|01.112|Bank BCA|||kb"));
     EXPECT_EQ(uji::nilai(d.db(), QStringLiteral("SELECT GM FROM hitung WHERE user_id = '01'")), QStringLiteral("3"));
     EXPECT_EQ(uji::nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), QStringLiteral("0"));
+
+    // A giro of 0.00 (or less, or beyond the ceiling) is refused, whatever window let it through.
+    for (const double nilai : {0.0, 0.004, -5.0, angka::batasJumlah * 10}) {
+        giro::GiroBaru nol = k;
+        nol.jumlah = nilai;
+        EXPECT_THROW(simpan([&](Simpanan& s) { giro::catat(s, Jenis::Masuk, nol); }), GalatData) << nilai;
+    }
 
     // A failure later in the same save takes the giro and its number back.
     EXPECT_THROW(simpan([&](Simpanan& s) {

@@ -21,6 +21,7 @@
 #include "tests/cashbank/giro_uji.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -96,8 +97,10 @@ TEST_F(JendelaPencairan, MasukKeKasBiayaDenganAtauTanpaEnter)
     // Only digits, "-" and "." go in; Enter twice shows the same amount cleared.
     c->Text5->setFocus();
     c->Text5->selectAll();
-    QTest::keyClicks(c->Text5, QStringLiteral("5a,0 00"));
+    QTest::keyClicks(c->Text5, QStringLiteral("5a000"));
     EXPECT_EQ(c->Text5->text(), QStringLiteral("5000"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});  // the "a", refused with a word
+    perekam.bersihkan();
     for (int i = 0; i < 2; ++i) {
         QTest::keyClick(c->Text5, Qt::Key_Return);
         EXPECT_EQ(c->Text5->text(), QStringLiteral("5,000.00"));
@@ -182,9 +185,10 @@ TEST_F(JendelaPencairan, MasukKeBankLewatPemilih)
     perekam.bersihkan();
     c->Text5->setText(QStringLiteral("-."));
     c->Text5->setFocus();
-    QTest::keyClick(c->Text5, Qt::Key_Return);
+    QTest::keyClick(c->Text5, Qt::Key_Return);  // the box itself refuses it, with the forms it takes
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
     c->Command2->click();
-    EXPECT_EQ(perekam.teks(), (QStringList{"Data harus dilengkapi !", "Data harus dilengkapi !"}));
+    EXPECT_EQ(perekam.teks().size(), 2);
     EXPECT_EQ(uji::semuaTertulis(d.db()), kosong);
 
     c->Text5->setText(QStringLiteral("0"));

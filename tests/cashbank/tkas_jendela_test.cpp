@@ -191,10 +191,12 @@ TEST_F(JendelaTkas, BarisDitolakDanDiterima)
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(t.focusWidget(), t.tkode);
 
-    // Only digits, "-" and "." reach the amount, and only where they still make a number.
+    // A key that is no part of an amount does not go in, and is refused with a word.
     t.txtjumlah->clear();
-    QTest::keyClicks(t.txtjumlah, QStringLiteral("1a2,3.5-x"));
-    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("123.5"));
+    perekam.bersihkan();
+    QTest::keyClicks(t.txtjumlah, QStringLiteral("1a2.5x"));
+    EXPECT_EQ(t.txtjumlah->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(perekam.teks(), QStringList(2, ui::pesanJumlahTidakTerbaca()));
     perekam.bersihkan();
 
     // An unknown number opens the account picker, whose pick fills the line.
@@ -661,11 +663,11 @@ TEST_F(JendelaTkas, YangDisimpanSamaDenganYangTampil)
           {1, "", Tinggal::Enter, "1750", Tinggal::Tab}},
          {"1,750.00", "250.50"},
          false},
-        {"kas: titik ribuan ditolak, tidak pernah 0.00",
+        {"kas: titik ribuan dibaca sebagai ribuan",
          false,
          {{1, kPenjualan, Tinggal::Enter, "1.500.000", Tinggal::Enter}},
-         {"1.50"},
-         true},
+         {"1,500,000.00"},
+         false},
         {"bank: jumlah diubah lalu klik di luar grid",
          true,
          {{1, kPenjualan, Tinggal::Enter, "300", Tinggal::Enter},

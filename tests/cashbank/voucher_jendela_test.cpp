@@ -26,6 +26,7 @@
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "ui/daftar_centang.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -59,8 +60,10 @@ TEST_F(JendelaVoucher, TambahVoucherMenulisSaldoKeJendelaPelanggan)
     EXPECT_EQ(w->Text4->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("05/03/2026"));
     w->Text4->clear();
-    QTest::keyClicks(w->Text4, QStringLiteral("-50.000x"));  // no decimal point, no letters
-    EXPECT_EQ(w->Text4->text(), QStringLiteral("-50000"));
+    QTest::keyClicks(w->Text4, QStringLiteral("-50.000x"));  // thousands typed with a dot; no letters
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("-50.000"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    perekam.bersihkan();
     uji::tinggalkan(w->Text4);
     EXPECT_EQ(w->Text4->text(), QStringLiteral("-50,000.00"));
 

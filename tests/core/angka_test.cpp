@@ -32,6 +32,51 @@ TEST(Angka, Baca)
     EXPECT_FALSE(angka::sama(1000.00, 1000.01));
 }
 
+// An amount typed the way an Indonesian writes it, or in the program's own form: a dot or comma
+// before exactly three digits groups thousands, before one or two digits marks the decimals.
+TEST(Angka, BacaJumlah)
+{
+    const struct {
+        const char* teks;
+        bool terbaca;
+        double nilai;
+        bool awal;  // may stand in a money box while it is typed
+    } kasus[] = {
+        {"15.000", true, 15000, true},          {"18.500", true, 18500, true},
+        {"1.065", true, 1065, true},            {"1.500.000", true, 1500000, true},
+        {"10.000.000", true, 10000000, true},   {"15.000,50", true, 15000.5, true},
+        {"1,500,000.50", true, 1500000.5, true}, {"1500000.50", true, 1500000.5, true},
+        {"15.5", true, 15.5, true},             {"15,50", true, 15.5, true},
+        {"1,500", true, 1500, true},            {"1100.50", true, 1100.5, true},
+        {"Rp 5.000", true, 5000, true},         {"rp5.000", true, 5000, true},
+        {"RP 1,500,000.50", true, 1500000.5, true}, {"-Rp 5.000", true, -5000, true},
+        {"Rp -5.000", true, -5000, true},       {"-2.5", true, -2.5, true},
+        {"0.00", true, 0, true},                {"", true, 0, true},
+        {" 7 ", true, 7, true},
+        // Starts of an amount, not yet one.
+        {"-", false, 0, true},                  {"Rp ", false, 0, true},
+        {"R", false, 0, true},                  {"1.500.", false, 0, true},
+        {"1.500.00", false, 0, true},           {"15.000,", false, 0, true},
+        {"15.", false, 0, true},                {"1,500,", false, 0, true},
+        // Neither.
+        {"1.5000", false, 0, false},            {"16.000.00.", false, 0, false},
+        {"1,500.000", false, 0, false},         {"1.500,000", false, 0, false},
+        {"01.500", false, 0, false},            {"1e5", false, 0, false},
+        {"0x10", false, 0, false},              {"12-5", false, 0, false},
+        {"-Rp -5", false, 0, false},            {"5.000 Rp", false, 0, false},
+        {"1,50,000", false, 0, false},          {",5", false, 0, false},
+    };
+    for (const auto& k : kasus) {
+        bool ok = !k.terbaca;
+        EXPECT_DOUBLE_EQ(angka::bacaJumlah(QString::fromLatin1(k.teks), &ok), k.nilai) << k.teks;
+        EXPECT_EQ(ok, k.terbaca) << k.teks;
+        EXPECT_EQ(angka::awalJumlah(QString::fromLatin1(k.teks)), k.awal) << k.teks;
+    }
+    // Whatever "Standard" shows, it reads back.
+    for (const double n : {0.0, 0.5, 12.34, 1065.0, -1500000.5, angka::batasJumlah})
+        EXPECT_DOUBLE_EQ(angka::bacaJumlah(angka::standar(n)), angka::bulat2(n)) << n;
+}
+
 TEST(Angka, RoundSetengahKeAtas)
 {
     const struct {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cstring>
+#include <tuple>
+
+#include "core/angka.h"
 #include "platform/capture/gambar.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
@@ -98,94 +103,176 @@ TEST(Formulir, KetikDanEnterDiKotakAngka)
     EXPECT_TRUE(catatan->hasFocus());
 }
 
-TEST(Formulir, KotakAngkaMenolakTeksYangTakTerbaca)
+// Every kind of money and quantity box, typed key by key and left by a click elsewhere: what
+// it read, what it then shows, and what it refused with which message. Money boxes read "15.000"
+// as fifteen thousand whatever their key filter; quantity boxes keep the dot as the decimal
+// point. Text that reads as no number stays as typed (no shorter number is left behind), is
+// refused on leaving and the box takes the focus back.
+TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
 {
     QWidget jendela;
     auto* tata = new QVBoxLayout(&jendela);
-    auto* harga = new QLineEdit(&jendela);
+    using ui::BentukAngka;
+    using ui::SaringAngka;
+    const auto kotak = [&](const char* nama, SaringAngka saring, BentukAngka bentuk) {
+        QLineEdit* k = ui::kotakAngka(QString::fromLatin1(nama), {}, &jendela, bentuk, saring);
+        tata->addWidget(k);
+        return k;
+    };
+    QLineEdit* harga = kotak("harga", SaringAngka::TitikMinus, BentukAngka::Standar);   // prices, cash lines
+    QLineEdit* ongkos = kotak("ongkos", SaringAngka::Minus, BentukAngka::Standar);      // freight, VAT, voucher
+    QLineEdit* giro = kotak("giro", SaringAngka::Titik, BentukAngka::Standar);          // giro value
+    QLineEdit* batas = kotak("batas", SaringAngka::Polos, BentukAngka::Standar);        // credit limit
+    QLineEdit* qty = kotak("qty", SaringAngka::TitikMinus, BentukAngka::Ringkas);       // quantities
+    QLineEdit* hari = kotak("hari", SaringAngka::Polos, BentukAngka::Ringkas);          // whole counts
     auto* lain = new QLineEdit(&jendela);
-    tata->addWidget(harga);
     tata->addWidget(lain);
-    ui::pasangSaringAngka(harga, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     jendela.show();
     QApplication::setActiveWindow(&jendela);
     ui::PerekamPesan perekam;
 
-    // Typed in local habits: the edit that makes the text unreadable is taken back, with a word.
+    const QString uang = ui::pesanJumlahTidakTerbaca();
+    const QString kuantitas = ui::pesanAngkaTidakTerbaca();
     const struct {
+        QLineEdit* kotak;
         const char* ketik;
-        const char* tersisa;
-        bool ditolak;
+        const char* tampil;  // once left; as typed when refused
+        double nilai;        // what bacaKotak reads while it is still being typed
+        QString pesan;       // said on leaving when the text is refused
+        bool diKetik;        // said already at the key that made the text no number
     } kasus[] = {
-        {"16.000.00", "16.00000", true},  // the second "." is refused; the rest is typed on
-        {"1.500.000", "1.500000", true},
-        {"12-5", "125", true},
-        {"-12.5", "-12.5", false},
-        {"1500", "1500", false},
+        {harga, "15.000", "15,000.00", 15000, {}},
+        {harga, "18.500", "18,500.00", 18500, {}},
+        {harga, "1.065", "1,065.00", 1065, {}},
+        {harga, "1.500.000", "1,500,000.00", 1500000, {}},
+        {harga, "15.000,50", "15,000.50", 15000.5, {}},
+        {harga, "1,500,000.50", "1,500,000.50", 1500000.5, {}},
+        {harga, "1500000.50", "1,500,000.50", 1500000.5, {}},
+        {harga, "15.5", "15.50", 15.5, {}},
+        {harga, "15,50", "15.50", 15.5, {}},
+        {harga, "Rp 5.000", "5,000.00", 5000, {}},
+        {harga, "rp5.000", "5,000.00", 5000, {}},
+        {harga, "-2.5", "-2.50", -2.5, {}},
+        {ongkos, "1100.50", "1,100.50", 1100.5, {}},
+        {ongkos, "5000.75", "5,000.75", 5000.75, {}},
+        {ongkos, "16.000", "16,000.00", 16000, {}},
+        {giro, "150.000", "150,000.00", 150000, {}},
+        {batas, "10.000.000", "10,000,000.00", 10000000, {}},
+        {qty, "1.500", "1.5", 1.5, {}},
+        {qty, "5.000", "5", 5, {}},
+        {qty, "2.50", "2.5", 2.5, {}},
+        {qty, "-0.125", "-0.125", -0.125, {}},
+        {hari, "30", "30", 30, {}},
+        // Refused: the text stays as typed; said once at the key that broke it, again on leaving.
+        {harga, "16.000.00", "16.000.00", 0, uang, false},  // the start of 16.000.000
+        {harga, "1.5000", "1.5000", 0, uang, true},
+        {harga, "1,500.000", "1,500.000", 0, uang, true},
+        {harga, "12-5", "12-5", 0, uang, true},
+        {harga, "9999999999999", "9999999999999", 0, angka::pesanTerlaluBesar(), true},
+        {giro, "1.500.000.00", "1.500.000.00", 0, uang, false},
+        {qty, "1.500.000", "1.500.000", 0, kuantitas, true},
+        {qty, "16.000.00", "16.000.00", 0, kuantitas, true},
     };
     for (const auto& k : kasus) {
-        harga->clear();
-        harga->setFocus();
+        const QString ketik = QString::fromLatin1(k.ketik);
+        k.kotak->clear();
+        k.kotak->setFocus();
         perekam.bersihkan();
-        QTest::keyClicks(harga, QString::fromLatin1(k.ketik));
-        EXPECT_EQ(harga->text(), QString::fromLatin1(k.tersisa)) << k.ketik;
-        EXPECT_EQ(!perekam.semua().isEmpty(), k.ditolak) << k.ketik;
-        if (k.ditolak)
-            EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+        QTest::keyClicks(k.kotak, ketik);
+        EXPECT_EQ(k.kotak->text(), ketik) << k.ketik;
+        bool terbaca = false;
+        EXPECT_DOUBLE_EQ(ui::bacaKotak(k.kotak, &terbaca), k.nilai) << k.ketik;
+        EXPECT_EQ(terbaca, k.pesan.isEmpty()) << k.ketik;
+        EXPECT_EQ(perekam.teks(), k.diKetik ? QStringList{k.pesan} : QStringList{}) << k.ketik;
+
+        // Left by a click elsewhere, not by Enter.
+        QTest::mouseClick(lain, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(k.kotak->text(), QString::fromLatin1(k.tampil)) << k.ketik;
+        if (k.pesan.isEmpty()) {
+            EXPECT_TRUE(lain->hasFocus()) << k.ketik;
+            EXPECT_TRUE(perekam.semua().isEmpty()) << k.ketik;
+        } else {
+            EXPECT_TRUE(k.kotak->hasFocus()) << k.ketik;
+            EXPECT_EQ(perekam.teks().size(), k.diKetik ? 2 : 1) << k.ketik;
+            EXPECT_EQ(perekam.terakhir(), k.pesan) << k.ketik;
+            k.kotak->clear();
+        }
     }
-    // A paste is held to the same rule.
+
+    // A key a money or quantity box does not take is refused with the message, not silently.
+    for (const auto& [k, ketik, pesan] : {std::tuple{harga, "1e", uang}, std::tuple{giro, "-", uang},
+                                          std::tuple{qty, "x", kuantitas}, std::tuple{hari, ".", kuantitas}}) {
+        k->clear();
+        k->setFocus();
+        perekam.bersihkan();
+        QTest::keyClicks(k, QString::fromLatin1(ketik));
+        EXPECT_EQ(perekam.teks(), QStringList{pesan}) << ketik;
+        EXPECT_FALSE(k->text().endsWith(QLatin1Char(ketik[std::strlen(ketik) - 1]))) << ketik;
+    }
+
+    // A paste is held to the same rule: a money box reads "Rp 5.000.000", a quantity keeps its dot.
+    lain->setFocus();
     harga->setText(QStringLiteral("5"));
     harga->selectAll();
     perekam.bersihkan();
     harga->insert(QStringLiteral("Rp 5.000.000"));
-    EXPECT_EQ(harga->text(), QStringLiteral("5"));
-    EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+    EXPECT_DOUBLE_EQ(ui::bacaKotak(harga), 5000000);
+    qty->setText(QStringLiteral("5"));
+    qty->selectAll();
+    qty->insert(QStringLiteral("Rp 5.000.000"));
+    EXPECT_EQ(perekam.teks(), QStringList{kuantitas});
+
+    // Only the start of a number: refused on leaving, and the box takes the focus back.
+    perekam.bersihkan();
+    harga->clear();
+    harga->setFocus();
+    QTest::keyClicks(harga, QStringLiteral("Rp "));
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    QTest::mouseClick(lain, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(harga->hasFocus());
+    EXPECT_EQ(perekam.teks(), QStringList{uang});
 }
 
-TEST(Formulir, KotakAngkaMenampilkanYangDibacaSaatDitinggalkan)
+// Enter in a money box: the window's own handler of the key reads what the box then shows, and
+// Enter on text that reads as no number goes no further than the message.
+TEST(Formulir, EnterDiKotakUangMembacaYangDitampilkan)
 {
     QWidget jendela;
     auto* tata = new QVBoxLayout(&jendela);
-    auto* jumlah = new QLineEdit(&jendela);
-    auto* qty = new QLineEdit(&jendela);
-    auto* kode = new QLineEdit(&jendela);
-    auto* lain = new QLineEdit(&jendela);
-    for (QLineEdit* k : {jumlah, qty, kode, lain})
-        tata->addWidget(k);
-    ui::pasangSaringAngka(jumlah, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
-    ui::pasangSaringAngka(qty, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
-    ui::pasangSaringAngka(kode, ui::SaringAngka::Polos);
+    QLineEdit* harga = ui::kotakAngka(QStringLiteral("harga"), {}, &jendela, ui::BentukAngka::Standar);
+    tata->addWidget(harga);
+    QList<double> dibaca;
+    struct Penangkap : QObject {
+        QList<double>* dibaca;
+        QLineEdit* kotak;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return)
+                *dibaca << angka::baca(kotak->text());
+            return false;
+        }
+    } penangkap;
+    penangkap.dibaca = &dibaca;
+    penangkap.kotak = harga;
+    harga->installEventFilter(&penangkap);  // after the box's own, as the windows do
     jendela.show();
     QApplication::setActiveWindow(&jendela);
     ui::PerekamPesan perekam;
 
-    const struct {
-        QLineEdit* kotak;
-        const char* ketik;
-        const char* tampil;
-    } kasus[] = {
-        {jumlah, "150.000", "150.00"}, {jumlah, "1500000", "1,500,000.00"}, {jumlah, "-2.5", "-2.50"},
-        {qty, "5.000", "5"},           {qty, "2.50", "2.5"},                {kode, "0012", "0012"},
-    };
-    for (const auto& k : kasus) {
-        k.kotak->clear();
-        k.kotak->setFocus();
-        QTest::keyClicks(k.kotak, QString::fromLatin1(k.ketik));
-        // Left by a click elsewhere, not by Enter.
-        QTest::mouseClick(lain, Qt::LeftButton);
-        EXPECT_TRUE(lain->hasFocus());
-        EXPECT_EQ(k.kotak->text(), QString::fromLatin1(k.tampil)) << k.ketik;
-    }
-    EXPECT_TRUE(perekam.semua().isEmpty());
+    harga->setFocus();
+    QTest::keyClicks(harga, QStringLiteral("18.500"));
+    QTest::keyClick(harga, Qt::Key_Return);
+    EXPECT_EQ(dibaca, QList<double>{18500});
+    EXPECT_EQ(harga->text(), QStringLiteral("18,500.00"));
 
-    // Only the start of a number: refused on leaving, and the box takes the focus back.
-    jumlah->clear();
-    jumlah->setFocus();
-    QTest::keyClicks(jumlah, QStringLiteral("-"));
-    QTest::mouseClick(lain, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(jumlah->hasFocus());
-    EXPECT_EQ(perekam.terakhir(), ui::pesanAngkaTidakTerbaca());
+    harga->clear();
+    QTest::keyClicks(harga, QStringLiteral("1.500.00"));
+    QTest::keyClick(harga, Qt::Key_Return);
+    EXPECT_EQ(dibaca, QList<double>{18500});
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_EQ(harga->text(), QStringLiteral("1.500.00"));
 }
 
 TEST(Formulir, SimpanMenolakKotakAngkaYangBelumSelesai)
@@ -215,13 +302,28 @@ TEST(Formulir, SimpanMenolakKotakAngkaYangBelumSelesai)
     QTest::mouseClick(simpan, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(disimpan, 0);
-    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});  // said once, not twice
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});  // said once, not twice
     EXPECT_TRUE(jumlah->hasFocus());
 
     QTest::keyClicks(jumlah, QStringLiteral("5"));
     QTest::mouseClick(simpan, Qt::LeftButton);
     EXPECT_EQ(disimpan, 1);
     EXPECT_EQ(jumlah->text(), QStringLiteral("5.00"));
+
+    // "Simpan" pressed without the box being left (a shortcut, a button that takes no focus):
+    // the save reads what the box reads, and the box shows it.
+    jumlah->setFocus();
+    jumlah->selectAll();
+    QTest::keyClicks(jumlah, QStringLiteral("150.000"));
+    double dibaca = 0;
+    QObject::disconnect(simpan, nullptr, &jendela, nullptr);
+    QObject::connect(simpan, &QPushButton::clicked, &jendela, [&] {
+        ui::jalankanSimpan(&jendela, [&] { dibaca = angka::baca(jumlah->text()); }, QString());
+    });
+    simpan->click();
+    EXPECT_TRUE(jumlah->hasFocus());
+    EXPECT_DOUBLE_EQ(dibaca, 150000);
+    EXPECT_EQ(jumlah->text(), QStringLiteral("150,000.00"));
 }
 
 TEST(CetakGambar, Penempatan)
