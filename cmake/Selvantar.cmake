@@ -94,7 +94,7 @@ function(selvantar_test name)
   selvantar_pch(${name} uji)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS)
   # Timing checks (tests whose name ends in "Cepat") run alone, so that the tests running

@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "ui/formulir.h"
+
 namespace selvantar::ui {
 namespace {
 
@@ -64,9 +66,11 @@ EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk
         if (!k.salinSaatKetik)
             continue;
         const int kolom = k.kolom;
-        connect(k.kotak, &QLineEdit::textChanged, this, [this, kolom](const QString& teks) {
-            if (tampil_ && !memuat_)
-                tulis(aturan_.barisAktif(), kolom, teks);
+        connect(k.kotak, &QLineEdit::textChanged, this, [this, kolom, kotak = k.kotak](const QString& teks) {
+            if (!tampil_ || memuat_)
+                return;
+            if (const std::optional<QString> isi = teksUntukSel(kotak, teks))
+                tulis(aturan_.barisAktif(), kolom, *isi);
         });
     }
     if (s_.tombolHapus) {

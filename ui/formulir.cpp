@@ -438,6 +438,18 @@ double bacaKotak(const QLineEdit* kotak, bool* ok)
     return angka::baca(kotak->text(), ok);
 }
 
+std::optional<QString> teksUntukSel(const QLineEdit* kotak, const QString& teks)
+{
+    const SaringKunci* saring = saringDari(kotak);
+    if (!saring || saring->bacaan() != Bacaan::Jumlah || teks.trimmed().isEmpty())
+        return teks;
+    bool terbaca = false;
+    const double nilai = saring->baca(teks, &terbaca);
+    if (!terbaca)
+        return std::nullopt;
+    return angka::standar(nilai);
+}
+
 QString pesanKotakTidakTerbaca(const QLineEdit* kotak)
 {
     if (const SaringKunci* saring = saringDari(kotak))

@@ -2,6 +2,7 @@
 // Shared behaviour of entry windows: Enter moves on like Tab, numeric boxes swallow keys that
 // cannot be part of a number. One call per window installs them.
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <utility>
 #include <QList>
@@ -59,6 +60,11 @@ void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis = SaringAngka::TitikM
 // The characters a box given pasangSaringAngka takes from now on: a quantity box takes "-" only
 // while its document may hold a line below 0 (an adjustment).
 void gantiSaringAngka(QLineEdit* kotak, SaringAngka jenis);
+
+// What a grid cell that follows box `kotak` as it is typed shows for `teks`: a money box's amount
+// in the standard form ("16.000" is 16,000.00), none while the text reads as no amount, so that
+// no total is counted from a number the box does not hold; any other box's text as it stands.
+std::optional<QString> teksUntukSel(const QLineEdit* kotak, const QString& teks);
 
 // Reads a box given pasangSaringAngka the way the box reads, whatever holds the focus and
 // whether or not it was left; other boxes through angka::baca. ok is false for text that reads

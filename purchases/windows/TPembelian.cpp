@@ -233,10 +233,11 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
         return;
     const std::pair<QLineEdit*, int> ikut[] = {{b.jumlah, KJumlah}, {b.satuan, KSatuan}, {b.harga, KHarga}};
     for (const auto& [k, kolom] : ikut)
-        connect(k, &QLineEdit::textChanged, this, [this, kolom = kolom](const QString& teks) {
+        connect(k, &QLineEdit::textChanged, this, [this, kotak = k, kolom = kolom](const QString& teks) {
             const int r = barisAktif(HBeli);
-            if (b_[HBeli].editor->tampil() && !sel(HBeli, r, KKode).isEmpty() && sel(HBeli, r, kolom) != teks)
-                b_[HBeli].editor->tulis(r, kolom, teks);
+            const std::optional<QString> isi = ui::teksUntukSel(kotak, teks);
+            if (isi && b_[HBeli].editor->tampil() && !sel(HBeli, r, KKode).isEmpty() && sel(HBeli, r, kolom) != *isi)
+                b_[HBeli].editor->tulis(r, kolom, *isi);
         });
 }
 

@@ -52,7 +52,7 @@ protected:
         enter(w->tkode);
         w->debet->setText(debet);
         enter(w->debet);
-        if (w->debet->text() == debet && w->focusWidget() == w->kredit) {
+        if (w->focusWidget() == w->kredit) {
             w->kredit->setText(kredit);
             enter(w->kredit);
         }
@@ -123,7 +123,7 @@ TEST_F(JendelaIsiJurnal, SimpanSeimbangDanTidak)
     w->txtref->setText(QStringLiteral("JV-1"));
     w->txtket->setText(QStringLiteral("Penjualan tunai"));
     isiBaris(kKas, QStringLiteral("1000"));
-    isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("999.995"));  // shown rounded: 1,000.00
+    isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("1.000"));  // the dot groups thousands
     isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("5"));
     EXPECT_EQ(baris(1), (QStringList{"01.111", "Kas", "1,000.00", "0"}));
     EXPECT_EQ(baris(2), (QStringList{"04.111", "Penjualan Barang Dagang", "0", "1,000.00"}));
@@ -284,13 +284,17 @@ TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
     perekam.bersihkan();
     w->kredit->setText(QStringLiteral("-"));
     enter(w->kredit);
-    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !")});
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_EQ(w->focusWidget(), w->kredit);
 
-    // The amount boxes take digits, "." and "-" only, and only where they still make a number.
+    // The amount boxes take digits, separators and "Rp"; a letter is refused aloud.
+    perekam.bersihkan();
     w->debet->clear();
     w->debet->setFocus();
-    QTest::keyClicks(w->debet, QStringLiteral("1a2,3.5-x"));
-    EXPECT_EQ(w->debet->text(), QStringLiteral("123.5"));
+    QTest::keyClicks(w->debet, QStringLiteral("1a2.500"));
+    EXPECT_EQ(w->debet->text(), QStringLiteral("12.500"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_DOUBLE_EQ(ui::bacaKotak(w->debet), 12500.0);
 }
 
 TEST_F(JendelaIsiJurnal, TombolXTidakMeninggalkanCelah)
@@ -475,10 +479,15 @@ TEST_F(JendelaIsiJurnal, YangDisimpanSamaDenganYangTampil)
          {"01.111|Kas|250.00|0.00", jual + "0.00|250.00"},
          "",
          false},
-        {"titik ribuan ditolak, yang terbaca yang tampil",
-         {{1, kKas, "1.500.000", "", Tinggal::Enter}, {2, kPenjualan, "", "1.5", Tinggal::Enter}},
-         {"01.111|Kas|1.50|0.00", jual + "0.00|1.50"},
+        {"titik dan koma ribuan, yang terbaca yang tampil",
+         {{1, kKas, "1.500.000", "", Tinggal::Enter}, {2, kPenjualan, "", "Rp 1,500,000.00", Tinggal::Enter}},
+         {"01.111|Kas|1,500,000.00|0.00", jual + "0.00|1,500,000.00"},
          "",
+         false},
+        {"bukan angka: tetap di kotak dan ditolak",
+         {{1, kKas, "1.5.0", "", Tinggal::Enter}},
+         {},
+         "Baris 1 belum dicatat",
          true},
         {"debet diubah lalu klik keluar: belum dicatat",
          {{1, kKas, "1500", "", Tinggal::Enter},
@@ -540,7 +549,7 @@ TEST_F(JendelaIsiJurnal, YangDisimpanSamaDenganYangTampil)
             tinggalkan(terakhir, b.cara);
         }
         QApplication::processEvents();
-        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka)
+        EXPECT_EQ(perekam.teks().contains(ui::pesanJumlahTidakTerbaca()), k.pesanAngka)
             << perekam.teks().join('|').toStdString();
 
         // The lines as the grid shows them, amounts read back in the standard form.

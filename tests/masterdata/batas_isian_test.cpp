@@ -85,33 +85,37 @@ TEST_F(BatasIsian, KotakJumlahMenolakDiAtasBatas)
             ASSERT_TRUE(kotak);
             ui::PerekamPesan perekam;
 
-            // The ceiling itself is taken; one more digit is not, and the box keeps its text.
+            // The ceiling itself is taken. A digit more stays in the box, so that no shorter
+            // number is left behind, with a word; Enter goes no further.
             kotak->clear();
             QTest::keyClicks(kotak, QStringLiteral("999999999999"));
             EXPECT_EQ(kotak->text(), QStringLiteral("999999999999"));
             EXPECT_TRUE(perekam.semua().isEmpty());
             QTest::keyClicks(kotak, QStringLiteral("9"));
-            EXPECT_EQ(kotak->text(), QStringLiteral("999999999999"));
+            EXPECT_EQ(kotak->text(), QStringLiteral("9999999999999"));
             EXPECT_EQ(perekam.teks(), QStringList{terlaluBesar});
+            perekam.bersihkan();
+            QTest::keyClick(kotak, Qt::Key_Return);
+            EXPECT_EQ(kotak->text(), QStringLiteral("9999999999999"));
+            EXPECT_EQ(perekam.teks(), QStringList{terlaluBesar});
+            bool terbaca = true;
+            ui::bacaKotak(kotak, &terbaca);
+            EXPECT_FALSE(terbaca);
 
-            // A card number typed stops at twelve digits.
+            // A card number typed is said once, however long it grows.
             perekam.bersihkan();
             kotak->clear();
             QTest::keyClicks(kotak, QStringLiteral("4111111111111111"));
-            EXPECT_EQ(kotak->text(), QStringLiteral("411111111111"));
-            EXPECT_FALSE(perekam.semua().isEmpty());
+            EXPECT_EQ(kotak->text(), QStringLiteral("4111111111111111"));
+            EXPECT_EQ(perekam.teks(), QStringList{terlaluBesar});
 
-            // Pasted text past the ceiling is taken back as well.
+            // Pasted text that is no amount at all is said to be so.
             perekam.bersihkan();
             kotak->setText(QStringLiteral("12"));
             kotak->selectAll();
-            kotak->insert(QStringLiteral("1,000,000,000,000.00"));
-            EXPECT_EQ(kotak->text(), QStringLiteral("12"));
-            kotak->selectAll();
             kotak->insert(QStringLiteral("1e20"));
-            EXPECT_EQ(kotak->text(), QStringLiteral("12"));
-            // And so is text that is no "Standard" number at all.
-            EXPECT_EQ(perekam.teks(), (QStringList{terlaluBesar, ui::pesanAngkaTidakTerbaca()}));
+            EXPECT_EQ(kotak->text(), QStringLiteral("1e20"));
+            EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
         }
     }
 }
@@ -221,7 +225,8 @@ TEST_F(BatasIsian, NamaPemasokPanjangTidakMendorongDaftarBarang)
 TEST_F(BatasIsian, KotakAngkaMenampilkanYangDibacaSaatDitinggal)
 {
     // A number typed in a local habit and left by a click on another box shows what it was read
-    // as: an amount in "Standard" form, a quantity without trailing zeros. Text that is only the
+    // as: an amount in "Standard" form (a dot before three digits groups thousands), a quantity
+    // without trailing zeros (the dot is its decimal point). Text that is only the
     // start of a number stays as typed with a message, never shown (and saved) as 0.00.
     const struct {
         const char* nama;
@@ -230,15 +235,17 @@ TEST_F(BatasIsian, KotakAngkaMenampilkanYangDibacaSaatDitinggal)
         const char* ketik;
         const char* tampil;
     } kasus[] = {
-        {"new item", jendela<Isibarang>(), "txtbeli", "150.000", "150.00"},
+        {"new item", jendela<Isibarang>(), "txtbeli", "150.000", "150,000.00"},
+        {"new item", jendela<Isibarang>(), "txtbeli", "Rp 15.000,50", "15,000.50"},
+        {"new item", jendela<Isibarang>(), "txtbeli", "18.50", "18.50"},
         {"new item", jendela<Isibarang>(), "txtjual", "1500", "1,500.00"},
         {"new item", jendela<Isibarang>(), "txtstok", "5.000", "5"},
         {"new item", jendela<Isibarang>(), "konversi", "12.0", "12"},
         {"new item", jendela<Isibarang>(), "txtbeli", "-", "-"},
-        {"shelf data", jendela<Isibarang2>(), "txtjual", "150.000", "150.00"},
+        {"shelf data", jendela<Isibarang2>(), "txtjual", "150.000", "150,000.00"},
         {"shelf data", jendela<Isibarang2>(), "txtdiskon", "10.50", "10.5"},
         {"item cost", jendela<Kbarang2>(), "txtHPP", "2500.5", "2,500.50"},
-        {"supplier", jendela<IsiPemasok>(), "txtbataskredit", "2500000", "2,500,000.00"},
+        {"supplier", jendela<IsiPemasok>(), "txtbataskredit", "10.000.000", "10,000,000.00"},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(std::string(k.nama) + " " + k.kotak + " " + k.ketik);
@@ -261,7 +268,7 @@ TEST_F(BatasIsian, KotakAngkaMenampilkanYangDibacaSaatDitinggal)
         QCoreApplication::processEvents();
         EXPECT_EQ(kotak->text(), QString::fromLatin1(k.tampil));
         const bool terbaca = QString::fromLatin1(k.tampil) != QStringLiteral("-");
-        EXPECT_EQ(perekam.teks(), terbaca ? QStringList{} : QStringList{ui::pesanAngkaTidakTerbaca()});
+        EXPECT_EQ(perekam.teks(), terbaca ? QStringList{} : QStringList{ui::pesanKotakTidakTerbaca(kotak)});
         // A box left with unfinished text takes the focus back.
         EXPECT_EQ(QApplication::focusWidget() == kotak, !terbaca);
     }

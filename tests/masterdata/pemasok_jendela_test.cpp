@@ -37,6 +37,7 @@
 #include "platform/spreadsheet/xlsx.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -600,8 +601,11 @@ TEST_F(JendelaPemasok, EnterPindahKotakJugaDiAlamat)
     EXPECT_EQ(QApplication::focusWidget(), isi.txtkota);
     QTest::keyClick(isi.txtkota, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), isi.txtpropinsi);
-    QTest::keyClicks(isi.txtbataskredit, QStringLiteral("12a.-5"));
-    EXPECT_EQ(isi.txtbataskredit->text(), QStringLiteral("0.00125"));  // digits only
+    ui::PerekamPesan perekam;
+    isi.txtbataskredit->selectAll();
+    QTest::keyClicks(isi.txtbataskredit, QStringLiteral("12a.-500"));
+    EXPECT_EQ(isi.txtbataskredit->text(), QStringLiteral("12.500"));  // no letter, no sign
+    EXPECT_EQ(perekam.teks(), QStringList(2, ui::pesanJumlahTidakTerbaca()));
 
     // Enter on the account lookup opens the account picker.
     isi.Command1->setFocus();

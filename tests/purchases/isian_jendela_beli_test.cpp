@@ -172,18 +172,25 @@ TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
     }
 }
 
-// A price that is no number: refused where it is typed, and the line never reads it as 0.00.
+// A price that is no number: refused where it is typed and where it is left, and the line never
+// reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 {
     TPembelian& t = *w;
-    ketik(t.beli, QStringLiteral("16.000.00"));
-    EXPECT_EQ(rekam.terakhir(), ui::pesanAngkaTidakTerbaca());
-    EXPECT_EQ(t.beli->text(), QStringLiteral("16.00000"));  // the second "." was taken back
-    EXPECT_EQ(t.focusWidget(), t.beli);
+    ketik(t.beli, QStringLiteral("16.0.0"));
+    EXPECT_EQ(rekam.terakhir(), ui::pesanJumlahTidakTerbaca());
+    EXPECT_EQ(t.beli->text(), QStringLiteral("16.0.0"));  // kept: no shorter number left behind
     klik(t.tjumlah);
-    EXPECT_EQ(t.beli->text(), QStringLiteral("16.00"));
-    EXPECT_EQ(sel(KHarga), QStringLiteral("16.00"));
-    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
+    EXPECT_EQ(rekam.terakhir(), ui::pesanJumlahTidakTerbaca());
+    EXPECT_EQ(t.focusWidget(), t.beli);
+    EXPECT_NE(t.txttotal->text(), QStringLiteral("0.00"));  // never read as 0.00
+    // Mended, the Indonesian way: the dot groups thousands.
+    ketik(t.beli, QStringLiteral("16.000"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16,000.00"));  // counted as it is typed
+    klik(t.tjumlah);
+    EXPECT_EQ(t.beli->text(), QStringLiteral("16,000.00"));
+    EXPECT_EQ(sel(KHarga), QStringLiteral("16,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16,000.00"));
 }
 
 // Enter through the header (its boxes and choices) lands in the first line's code box.

@@ -778,17 +778,17 @@ TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
          "800.00",
          false},
         {"Enter sampai baris terakhir, Enter lagi menyimpan",
-         {{1, "400.000", Tinggal::Enter}, {2, "800", Tinggal::Enter}},
+         {{1, "400.00", Tinggal::Enter}, {2, "800", Tinggal::Enter}},
          {"400.00", "800.00"},
          {"600.00", "0.00"},
          "1,200.00",
          false},
-        {"titik ribuan ditolak, yang terbaca yang tampil",
-         {{2, "250", Tinggal::Klik}, {1, "1.000.000", Tinggal::Tab}},
-         {"1.00", "250.00"},
-         {"999.00", "550.00"},
-         "251.00",
-         true},
+        {"titik ribuan dan Rp, yang terbaca yang tampil",
+         {{2, "Rp 250", Tinggal::Klik}, {1, "1.000", Tinggal::Tab}},
+         {"1,000.00", "250.00"},
+         {"0.00", "550.00"},
+         "1,250.00",
+         false},
     };
     for (const KasusTerima& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -817,7 +817,7 @@ TEST_F(JendelaBpiutang, YangDisimpanSamaDenganYangTampil)
             }
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(perekam.teks().contains(ui::pesanAngkaTidakTerbaca()), k.pesanAngka)
+        EXPECT_EQ(perekam.teks().contains(ui::pesanJumlahTidakTerbaca()), k.pesanAngka)
             << perekam.teks().join('|').toStdString();
 
         // What the page shows before "Simpan".

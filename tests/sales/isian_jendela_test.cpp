@@ -225,7 +225,8 @@ TEST_F(IsianDasar, SatuanDiketikUlangTanpaEnter)
     }
 }
 
-// A price that is no number: refused where it is typed, and the line never reads it as 0.00.
+// A price that is no number: refused where it is typed and where it is left, and the line never
+// reads it as 0.00.
 TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 {
     Tpenjualan& t = *w;
@@ -234,14 +235,20 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
     t.tkode->setFocus();
     t.tkode->setText(QStringLiteral("A1"));
     QTest::keyClick(t.tkode, Qt::Key_Return);
-    ketik(t.jual, QStringLiteral("16.000.00"));
-    EXPECT_EQ(rekam.terakhir(), ui::pesanAngkaTidakTerbaca());
-    EXPECT_EQ(t.jual->text(), QStringLiteral("16.00000"));  // the second "." was taken back
-    EXPECT_EQ(t.focusWidget(), t.jual);
+    ketik(t.jual, QStringLiteral("16.0.0"));
+    EXPECT_EQ(rekam.terakhir(), ui::pesanJumlahTidakTerbaca());
+    EXPECT_EQ(t.jual->text(), QStringLiteral("16.0.0"));  // kept: no shorter number left behind
     klik(t.tjumlah);
-    EXPECT_EQ(t.jual->text(), QStringLiteral("16.00"));
-    EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("16.00"));
-    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16.00"));
+    EXPECT_EQ(rekam.terakhir(), ui::pesanJumlahTidakTerbaca());
+    EXPECT_EQ(t.focusWidget(), t.jual);
+    EXPECT_NE(t.txttotal->text(), QStringLiteral("0.00"));  // never read as 0.00
+    // Mended, the Indonesian way: the dot groups thousands.
+    ketik(t.jual, QStringLiteral("16.000"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16,000.00"));  // counted as it is typed
+    klik(t.tjumlah);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("16,000.00"));
+    EXPECT_EQ(sel(Tpenjualan::KHarga), QStringLiteral("16,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("16,000.00"));
 }
 
 // Enter through the header (its boxes and choices) lands in the first line's code box.

@@ -335,7 +335,7 @@ TEST_F(KonfirmasiHarga, PenjualKeduaMenunggu)
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->Label1->isHidden());
     EXPECT_EQ(cekhppRows(), QStringList{QStringLiteral("A1|Apel|PCS|1000|800|C1|Toko Budi|2|50|950|PCS|k")});
-    EXPECT_EQ(b.jual->text(), QStringLiteral("800"));
+    EXPECT_EQ(b.jual->text(), QStringLiteral("800.00"));
 
     // Seller a meets the pending request and gives up: the price back.
     a.jual->setText(QStringLiteral("900"));

@@ -30,6 +30,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/ui/daftar_baku.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -205,10 +206,12 @@ TEST_F(JendelaJob, SimpanJobBaru)
     w.tnama->setText(QStringLiteral("Toko Maju"));
     w.DTPicker2->setDate(QDate(2026, 4, 30));
     w.txtestbiaya->clear();
-    QTest::keyClicks(w.txtestbiaya, QStringLiteral("12a.-3"));
-    EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("123"));
+    perekam.bersihkan();
+    QTest::keyClicks(w.txtestbiaya, QStringLiteral("12a.-300"));
+    EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("12.300"));  // letters and a sign are refused aloud
+    EXPECT_EQ(perekam.teks(), QStringList(2, ui::pesanJumlahTidakTerbaca()));
     tinggalkan(w.txtestbiaya);
-    EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("123.00"));
+    EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("12,300.00"));
     perekam.bersihkan();
     w.cmdsimpan->click();
     EXPECT_EQ(perekam.teks(), QStringList{" Data sudah disimpan "});
@@ -217,7 +220,7 @@ TEST_F(JendelaJob, SimpanJobBaru)
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT kode || '|' || nama || '|' || tanggalsampai || '|' || estbiaya || "
                                            "'|' || realbahan || '|' || realbiaya || '|' || kdperkiraan || '|' || "
                                            "tjawab FROM job WHERE kode = 'J-10'")),
-              QStringLiteral("J-10|Teras|2026-04-30|123.0|0.0|0.0||"));
+              QStringLiteral("J-10|Teras|2026-04-30|12300.0|0.0|0.0||"));
 }
 
 TEST_F(JendelaJob, KodeJobAktifDitolakKodeJobSelesaiBoleh)
