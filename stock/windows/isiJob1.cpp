@@ -84,7 +84,7 @@ isiJob1::isiJob1(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     lblNamaBrg = kotak(QStringLiteral("lblNamaBrg"), frameHasil, true);
     lblQty = kotak(QStringLiteral("lblQty"), frameHasil);
     lblQty->setAlignment(Qt::AlignRight);
-    ui::pasangSaringAngka(lblQty, ui::SaringAngka::TitikMinus, ui::BentukAngka::Ringkas);
+    ui::pasangSaringAngka(lblQty, ui::SaringAngka::Titik, ui::BentukAngka::Ringkas);
     txtSatuan = kotak(QStringLiteral("txtSatuan"), frameHasil, true);
     txtHPP = kotak(QStringLiteral("txtHPP"), frameHasil, true);
     txtHPP->setAlignment(Qt::AlignRight);

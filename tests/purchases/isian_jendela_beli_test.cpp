@@ -193,6 +193,29 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("16,000.00"));
 }
 
+// A quantity takes no sign on an invoice, an order or a return: a "-" typed is refused aloud and
+// the number stays as it was. Only an adjustment's line may go below 0.
+TEST_F(IsianDasar, JumlahTanpaMinusKecualiPenyesuaian)
+{
+    TPembelian& t = *w;
+    const auto ketikMinus = [&](QLineEdit* kotak) {
+        kotak->setText(QStringLiteral("2"));
+        kotak->selectAll();
+        QTest::keyClicks(kotak, QStringLiteral("-5"));
+        return kotak->text();
+    };
+    for (QLineEdit* kotak : {t.findChild<QLineEdit*>(QStringLiteral("txtjumlah")), t.findChild<QLineEdit*>(QStringLiteral("txtjumlah0")), t.findChild<QLineEdit*>(QStringLiteral("txtjumlah1"))}) {
+        SCOPED_TRACE(kotak->objectName().toStdString());
+        rekam.bersihkan();
+        EXPECT_EQ(ketikMinus(kotak), QStringLiteral("5"));
+        EXPECT_EQ(rekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
+    }
+    t.Option1->click();
+    rekam.bersihkan();
+    EXPECT_EQ(ketikMinus(t.txtjumlah), QStringLiteral("-5"));
+    EXPECT_TRUE(rekam.semua().isEmpty());
+}
+
 // Enter through the header (its boxes and choices) lands in the first line's code box.
 TEST_F(IsianDasar, EnterDariKepalaKeKodeBaris)
 {
