@@ -198,22 +198,10 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 TEST_F(IsianDasar, JumlahTanpaMinusKecualiPenyesuaian)
 {
     TPembelian& t = *w;
-    const auto ketikMinus = [&](QLineEdit* kotak) {
-        kotak->setText(QStringLiteral("2"));
-        kotak->selectAll();
-        QTest::keyClicks(kotak, QStringLiteral("-5"));
-        return kotak->text();
-    };
-    for (QLineEdit* kotak : {t.findChild<QLineEdit*>(QStringLiteral("txtjumlah")), t.findChild<QLineEdit*>(QStringLiteral("txtjumlah0")), t.findChild<QLineEdit*>(QStringLiteral("txtjumlah1"))}) {
-        SCOPED_TRACE(kotak->objectName().toStdString());
-        rekam.bersihkan();
-        EXPECT_EQ(ketikMinus(kotak), QStringLiteral("5"));
-        EXPECT_EQ(rekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
-    }
-    t.Option1->click();
-    rekam.bersihkan();
-    EXPECT_EQ(ketikMinus(t.txtjumlah), QStringLiteral("-5"));
-    EXPECT_TRUE(rekam.semua().isEmpty());
+    QList<QLineEdit*> jumlah;
+    for (const char* nama : {"txtjumlah", "txtjumlah0", "txtjumlah1"})
+        jumlah << t.findChild<QLineEdit*>(QString::fromLatin1(nama));
+    ujiJumlahTanpaMinus(jumlah, t.Option1, rekam);
 }
 
 // Enter through the header (its boxes and choices) lands in the first line's code box.

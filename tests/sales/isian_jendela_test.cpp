@@ -256,22 +256,7 @@ TEST_F(IsianDasar, HargaTakTerbacaDitolak)
 TEST_F(IsianDasar, JumlahTanpaMinusKecualiPenyesuaian)
 {
     Tpenjualan& t = *w;
-    const auto ketikMinus = [&](QLineEdit* kotak) {
-        kotak->setText(QStringLiteral("2"));
-        kotak->selectAll();
-        QTest::keyClicks(kotak, QStringLiteral("-5"));
-        return kotak->text();
-    };
-    for (QLineEdit* kotak : {t.txtjumlah, t.txtjumlah1, t.txtjumlahR}) {
-        SCOPED_TRACE(kotak->objectName().toStdString());
-        rekam.bersihkan();
-        EXPECT_EQ(ketikMinus(kotak), QStringLiteral("5"));
-        EXPECT_EQ(rekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
-    }
-    t.Option1->click();
-    rekam.bersihkan();
-    EXPECT_EQ(ketikMinus(t.txtjumlah), QStringLiteral("-5"));
-    EXPECT_TRUE(rekam.semua().isEmpty());
+    ujiJumlahTanpaMinus({t.txtjumlah, t.txtjumlah1, t.txtjumlahR}, t.Option1, rekam);
 }
 
 // Enter through the header (its boxes and choices) lands in the first line's code box.

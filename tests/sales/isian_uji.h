@@ -3,12 +3,17 @@
 // boxes left by a mouse click instead of Enter, and the stored row compared with the window's.
 #include <ostream>
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
 #include "core/angka.h"
+#include "ui/formulir.h"
+#include "ui/pesan.h"
 
 namespace selvantar::uji {
 
@@ -84,5 +89,27 @@ inline QString barisSepertiTampil(const QString& tersimpan)
 }
 
 inline QString standar(const QString& nilai) { return angka::standar(nilai.toDouble()); }
+
+// The quantity boxes of a document window take no sign: a "-" typed into each is refused aloud
+// and the number stays as it was. With `penyesuaian` clicked (an adjustment) the first takes it.
+inline void ujiJumlahTanpaMinus(const QList<QLineEdit*>& kotak, QAbstractButton* penyesuaian, ui::PerekamPesan& rekam)
+{
+    const auto ketikMinus = [](QLineEdit* k) {
+        k->setText(QStringLiteral("2"));
+        k->selectAll();
+        QTest::keyClicks(k, QStringLiteral("-5"));
+        return k->text();
+    };
+    for (QLineEdit* k : kotak) {
+        SCOPED_TRACE(k->objectName().toStdString());
+        rekam.bersihkan();
+        EXPECT_EQ(ketikMinus(k), QStringLiteral("5"));
+        EXPECT_EQ(rekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
+    }
+    penyesuaian->click();
+    rekam.bersihkan();
+    EXPECT_EQ(ketikMinus(kotak.first()), QStringLiteral("-5"));
+    EXPECT_TRUE(rekam.semua().isEmpty());
+}
 
 }  // namespace selvantar::uji
