@@ -1,5 +1,6 @@
 #include "platform/report/laporan.h"
 
+#include <limits>
 #include <QDateTime>
 
 #include "core/jam.h"
@@ -37,17 +38,31 @@ struct Grup {
     QList<Grup> anak;
 };
 
-// Lays one report out. Lives for one call of `susun`.
-class Penyusun {
+// Where a section goes in the flow of the report: the section, the row its fields show and the
+// rows its sums and counts run over (nullptr: none).
+struct Penempatan {
+    const BagianTerikat* bt = nullptr;
+    int baris = -1;
+    const QList<int>* lingkup = nullptr;
+};
+
+const QList<int> kTanpaBaris;
+
+}  // namespace
+
+// One report bound to its rows, ready to lay out any page: the sections in the order they flow
+// (group headers, details, group footers, the report footer), each page's end found by adding
+// up the sections' fixed heights. Read-only once built, so another thread may count its pages
+// while the window's thread lays out the ones shown.
+class Rancangan {
 public:
-    Penyusun(const TataLetak& t, const DataLaporan& d, const QHash<QString, QString>& teks, const Kemajuan& k)
-        : t_(t), d_(d), kemajuan_(k)
+    Rancangan(TataLetak t, DataLaporan d, const QHash<QString, QString>& teks) : t_(std::move(t)), d_(std::move(d))
     {
         const QDateTime kini = jam::sekarang();
         tanggal_ = kini.date().toString(QStringLiteral("dd/MM/yyyy"));
         waktu_ = kini.time().toString(QStringLiteral("HH:mm"));
         ikatGrup();
-        for (const Bagian& b : t_.bagian) {
+        for (const Bagian& b : std::as_const(t_.bagian)) {
             if (!b.tampil)
                 continue;
             BagianTerikat bt;
@@ -57,35 +72,100 @@ public:
                     bt.isi.append(ikat(b, e, teks));
             bagian_.append(bt);
         }
+        kl_ = cari(JenisBagian::KepalaLaporan);
+        kh_ = cari(JenisBagian::KepalaHalaman);
+        kk_ = cari(JenisBagian::KakiHalaman);
+        detail_ = cari(JenisBagian::Detail);
+
+        const int n = d_.jumlahBaris();
+        akar_.baris.reserve(n);
+        for (int r = 0; r < n; ++r)
+            akar_.baris.append(r);
+        pertama_.fill(QList<char>(n, 0), t_.grup.size() + 1);
+        bagi(akar_, 1);
+        tempat_.reserve(n + 2);
+        alirGrup(akar_, 1);
+        tambahTempat(cari(JenisBagian::KakiLaporan), n - 1, &akar_.baris);
+    }
+    Rancangan(const Rancangan&) = delete;
+    Rancangan& operator=(const Rancangan&) = delete;
+
+    Dokumen kepala() const
+    {
+        Dokumen dok;
+        dok.nama = t_.nama;
+        dok.judul = t_.judul;
+        dok.kertas = t_.kertas;
+        dok.lanskap = t_.lanskap;
+        return dok;
     }
 
-    Dokumen jalankan()
+    int jumlahTempat() const { return int(tempat_.size()); }
+    int jumlahBaris() const { return d_.jumlahBaris(); }
+
+    // Where the page after page `h` (which starts at section `awal`) starts: the index of its first
+    // section, jumlahTempat() when page `h` is the last.
+    int akhirHalaman(int h, int awal) const
     {
-        dok_.nama = t_.nama;
-        dok_.judul = t_.judul;
-        dok_.kertas = t_.kertas;
-        dok_.lanskap = t_.lanskap;
-        const int n = d_.jumlahBaris();
-        Grup akar;
-        akar.baris.reserve(n);
-        for (int r = 0; r < n; ++r)
-            akar.baris.append(r);
-        pertama_.fill(QList<char>(n, 0), t_.grup.size() + 1);
-        bagi(akar, 1);
-
-        bukaHalaman(n > 0 ? 0 : -1, akar.baris);
-        susunGrup(akar, 1);
-        tempatkan(cari(JenisBagian::KakiLaporan), n - 1, akar.baris);
-        tutupHalaman();
-
-        const QString semua = QString::number(dok_.halaman.size());
-        for (const auto& [h, i] : std::as_const(perluJumlahHalaman_)) {
-            QString& isi = dok_.halaman[h].teks[i].isi;
-            isi.replace(QLatin1String("%P"), semua);
+        double y = t_.margin.top();
+        if (h == 0 && kl_)
+            y += kl_->b->tinggi;
+        if (kh_)
+            y += kh_->b->tinggi;
+        const double batas = batasBawah();
+        bool adaIsi = false;
+        const int n = jumlahTempat();
+        for (int q = awal; q < n; ++q) {
+            const double tinggi = tempat_[q].bt->b->tinggi;
+            if (adaIsi && y + tinggi > batas + 0.5)
+                return q;
+            y += tinggi;
+            adaIsi = true;
         }
-        if (kemajuan_)
-            kemajuan_(n, n);
-        return std::move(dok_);
+        return n;
+    }
+
+    // The first section of every page.
+    QList<int> semuaAwal() const
+    {
+        QList<int> awal{0};
+        for (int a = 0;;) {
+            a = akhirHalaman(int(awal.size()) - 1, a);
+            if (a >= jumlahTempat())
+                return awal;
+            awal.append(a);
+        }
+    }
+
+    // Lays out page `h`, the sections [awal, akhir). `perluJumlah` gets the texts that still hold
+    // %P, the page count; `detail` counts the detail rows laid out.
+    Halaman susunHalaman(int h, int awal, int akhir, QList<int>* perluJumlah, int* detail = nullptr) const
+    {
+        Halaman hal;
+        const int n = d_.jumlahBaris();
+        const int buka = h == 0 ? (n > 0 ? 0 : -1) : tempat_[awal].baris;
+        double y = t_.margin.top();
+        if (h == 0 && kl_) {
+            gambar(hal, h, *kl_, y, n > 0 ? 0 : -1, akar_.baris, perluJumlah);
+            y += kl_->b->tinggi;
+        }
+        if (kh_) {
+            gambar(hal, h, *kh_, y, buka, kTanpaBaris, perluJumlah);
+            y += kh_->b->tinggi;
+        }
+        int terakhir = buka;
+        for (int q = awal; q < akhir; ++q) {
+            const Penempatan& p = tempat_[q];
+            gambar(hal, h, *p.bt, y, p.baris, p.lingkup ? *p.lingkup : kTanpaBaris, perluJumlah);
+            y += p.bt->b->tinggi;
+            if (p.baris >= 0)
+                terakhir = p.baris;
+            if (detail && p.bt == detail_)
+                ++*detail;
+        }
+        if (kk_)
+            gambar(hal, h, *kk_, tinggiHalaman() - t_.margin.bottom() - kk_->b->tinggi, terakhir, kTanpaBaris, perluJumlah);
+        return hal;
     }
 
 private:
@@ -184,70 +264,31 @@ private:
             bagi(a, tingkat + 1);
     }
 
-    void susunGrup(const Grup& g, int tingkat)
+    void tambahTempat(const BagianTerikat* bt, int baris, const QList<int>* lingkup)
+    {
+        if (bt)
+            tempat_.append({bt, baris, lingkup});
+    }
+
+    void alirGrup(const Grup& g, int tingkat)
     {
         if (tingkat > kunci_.size()) {
-            const BagianTerikat* detail = cari(JenisBagian::Detail);
-            for (int r : g.baris) {
-                tempatkan(detail, r, {});
-                if (kemajuan_ && (++selesai_ % 256) == 0)
-                    kemajuan_(selesai_, d_.jumlahBaris());
-            }
+            if (detail_)
+                for (int r : g.baris)
+                    tempat_.append({detail_, r, nullptr});
             return;
         }
         const BagianTerikat* kepala = cari(JenisBagian::KepalaGrup, tingkat);
         const BagianTerikat* kaki = cari(JenisBagian::KakiGrup, tingkat);
         for (const Grup& a : g.anak) {
-            tempatkan(kepala, a.baris.first(), a.baris);
-            susunGrup(a, tingkat + 1);
-            tempatkan(kaki, a.baris.last(), a.baris);
+            tambahTempat(kepala, a.baris.first(), &a.baris);
+            alirGrup(a, tingkat + 1);
+            tambahTempat(kaki, a.baris.last(), &a.baris);
         }
     }
 
     double tinggiHalaman() const { return t_.ukuranHalaman().height(); }
-
-    void bukaHalaman(int baris, const QList<int>& semua)
-    {
-        dok_.halaman.append(Halaman());
-        y_ = t_.margin.top();
-        if (dok_.halaman.size() == 1) {
-            if (const BagianTerikat* kl = cari(JenisBagian::KepalaLaporan)) {
-                gambar(*kl, y_, d_.jumlahBaris() > 0 ? 0 : -1, semua);
-                y_ += kl->b->tinggi;
-            }
-        }
-        if (const BagianTerikat* kh = cari(JenisBagian::KepalaHalaman)) {
-            gambar(*kh, y_, baris, {});
-            y_ += kh->b->tinggi;
-        }
-        const BagianTerikat* kk = cari(JenisBagian::KakiHalaman);
-        batasBawah_ = tinggiHalaman() - t_.margin.bottom() - (kk ? kk->b->tinggi : 0.0);
-        adaIsi_ = false;
-        barisTerakhir_ = baris;
-    }
-
-    void tutupHalaman()
-    {
-        if (const BagianTerikat* kk = cari(JenisBagian::KakiHalaman))
-            gambar(*kk, tinggiHalaman() - t_.margin.bottom() - kk->b->tinggi, barisTerakhir_, {});
-    }
-
-    // Puts a section below what the page holds, on a new page when it does not fit.
-    void tempatkan(const BagianTerikat* bt, int baris, const QList<int>& lingkup)
-    {
-        if (!bt)
-            return;
-        const double tinggi = bt->b->tinggi;
-        if (adaIsi_ && y_ + tinggi > batasBawah_ + 0.5) {
-            tutupHalaman();
-            bukaHalaman(baris, lingkup);
-        }
-        gambar(*bt, y_, baris, lingkup);
-        y_ += tinggi;
-        adaIsi_ = true;
-        if (baris >= 0)
-            barisTerakhir_ = baris;
-    }
+    double batasBawah() const { return tinggiHalaman() - t_.margin.bottom() - (kk_ ? kk_->b->tinggi : 0.0); }
 
     QString ringkas(const ElemenTerikat& et, const QList<int>& lingkup) const
     {
@@ -268,9 +309,9 @@ private:
         return et.e->format.terapkan(et.e->jenis == JenisElemen::Hitung ? QVariant(hitung) : QVariant(jumlah));
     }
 
-    void gambar(const BagianTerikat& bt, double atas, int baris, const QList<int>& lingkup)
+    void gambar(Halaman& h, int nomor, const BagianTerikat& bt, double atas, int baris, const QList<int>& lingkup,
+                QList<int>* perluJumlah) const
     {
-        Halaman& h = dok_.halaman.last();
         const double kiri = t_.margin.left();
         for (const ElemenTerikat& et : bt.isi) {
             const Elemen& e = *et.e;
@@ -283,15 +324,15 @@ private:
                 continue;
             }
             QString isi;
-            bool perluJumlah = false;
+            bool perluHalaman = false;
             switch (e.jenis) {
             case JenisElemen::Label:
                 isi = et.teks;
                 if (et.token && isi.contains(QLatin1Char('%'))) {
-                    isi.replace(QLatin1String("%p"), QString::number(dok_.halaman.size()));
+                    isi.replace(QLatin1String("%p"), QString::number(nomor + 1));
                     isi.replace(QLatin1String("%d"), tanggal_);
                     isi.replace(QLatin1String("%t"), waktu_);
-                    perluJumlah = isi.contains(QLatin1String("%P"));
+                    perluHalaman = isi.contains(QLatin1String("%P"));
                 }
                 break;
             case JenisElemen::Field:
@@ -302,28 +343,34 @@ private:
                 isi = ringkas(et, lingkup);
                 break;
             }
-            if (perluJumlah)
-                perluJumlahHalaman_.append({int(dok_.halaman.size()) - 1, int(h.teks.size())});
+            if (perluHalaman)
+                perluJumlah->append(int(h.teks.size()));
             h.teks.append({e.kotak.translated(kiri, atas), isi, e.huruf, e.rata, e.nama});
         }
     }
 
-    const TataLetak& t_;
-    const DataLaporan& d_;
-    const Kemajuan& kemajuan_;
+    const TataLetak t_;
+    const DataLaporan d_;
     QString tanggal_;
     QString waktu_;
     QList<BagianTerikat> bagian_;
+    const BagianTerikat* kl_ = nullptr;
+    const BagianTerikat* kh_ = nullptr;
+    const BagianTerikat* kk_ = nullptr;
+    const BagianTerikat* detail_ = nullptr;
     QList<QList<int>> kunci_;       // column indexes of each group level
     QList<QList<char>> pertama_;    // [level][row]: the row opens a group of that level
-    Dokumen dok_;
-    QList<QPair<int, int>> perluJumlahHalaman_;  // (page, text) still holding %P
-    double y_ = 0;
-    double batasBawah_ = 0;
-    bool adaIsi_ = false;
-    int barisTerakhir_ = -1;
-    int selesai_ = 0;
+    Grup akar_;
+    QList<Penempatan> tempat_;
 };
+
+namespace {
+
+void isiJumlahHalaman(Halaman& h, const QList<int>& perluJumlah, const QString& jumlah)
+{
+    for (int i : perluJumlah)
+        h.teks[i].isi.replace(QLatin1String("%P"), jumlah);
+}
 
 }  // namespace
 
@@ -384,17 +431,139 @@ void Laporan::setTampil(const QString& nama, bool tampil)
 
 void Laporan::tambahKolom(const QString& nama, Penghitung hitung) { hitung_.append({nama, std::move(hitung)}); }
 
-Dokumen Laporan::susun(const Kemajuan& kemajuan) const
+DataLaporan Laporan::dataLengkap() const
 {
     if (hitung_.isEmpty())
-        return Penyusun(tata_, data_, teks_, kemajuan).jalankan();
+        return data_;
     DataLaporan data = data_;
     for (const auto& [nama, hitung] : hitung_) {
         const int k = data.tambahKolom(nama);
         for (int r = 0; r < data.jumlahBaris(); ++r)
             data.setNilai(r, k, hitung(Baris(data, r, tata_.nama)));
     }
-    return Penyusun(tata_, data, teks_, kemajuan).jalankan();
+    return data;
+}
+
+Dokumen Laporan::susun(const Kemajuan& kemajuan) const
+{
+    const Rancangan r(tata_, dataLengkap(), teks_);
+    Dokumen dok = r.kepala();
+    const int n = r.jumlahBaris();
+    QList<QPair<int, QList<int>>> perluJumlah;  // (page, texts still holding %P)
+    int detail = 0;
+    for (int h = 0, awal = 0;; ++h) {
+        const int akhir = r.akhirHalaman(h, awal);
+        QList<int> perlu;
+        const int sebelum = detail;
+        dok.halaman.append(r.susunHalaman(h, awal, akhir, &perlu, &detail));
+        if (!perlu.isEmpty())
+            perluJumlah.append({h, std::move(perlu)});
+        if (kemajuan && detail / 256 != sebelum / 256)
+            kemajuan(detail, n);
+        if (akhir >= r.jumlahTempat())
+            break;
+        awal = akhir;
+    }
+    const QString semua = QString::number(dok.halaman.size());
+    for (const auto& [h, perlu] : std::as_const(perluJumlah))
+        isiJumlahHalaman(dok.halaman[h], perlu, semua);
+    if (kemajuan)
+        kemajuan(n, n);
+    return dok;
+}
+
+SusunanBertahap Laporan::susunBertahap() const
+{
+    SusunanBertahap s(std::make_shared<const Rancangan>(tata_, dataLengkap(), teks_));
+    s.halaman(0);  // page 1, and where it ends
+    if (s.r_->jumlahTempat() <= SusunanBertahap::kHitungLangsung)
+        s.hitungSemua();
+    return s;
+}
+
+SusunanBertahap::SusunanBertahap(std::shared_ptr<const Rancangan> r) : r_(std::move(r)), kepala_(r_->kepala()), awal_{0} {}
+
+SusunanBertahap::SusunanBertahap(Dokumen dokumen) : kepala_(std::move(dokumen)), lengkap_(true)
+{
+    for (int i = 0; i < kepala_.halaman.size(); ++i)
+        awal_.append(i);
+}
+
+int SusunanBertahap::jumlahHalaman() const { return lengkap_ ? int(awal_.size()) : -1; }
+
+bool SusunanBertahap::ada(int halaman)
+{
+    if (halaman < 0)
+        return false;
+    while (!lengkap_ && halaman >= awal_.size()) {
+        const int h = int(awal_.size()) - 1;
+        const int akhir = r_->akhirHalaman(h, awal_.last());
+        if (akhir >= r_->jumlahTempat())
+            lengkap_ = true;
+        else
+            awal_.append(akhir);
+    }
+    return halaman < awal_.size();
+}
+
+Halaman SusunanBertahap::halaman(int i)
+{
+    if (!ada(i))
+        return {};
+    if (!r_)
+        return kepala_.halaman[i];
+    auto it = tersusun_.find(i);
+    if (it == tersusun_.end()) {
+        QList<int> perlu;
+        const int awal = awal_[i];
+        const int akhir = i + 1 < awal_.size() ? awal_[i + 1] : r_->akhirHalaman(i, awal);
+        Halaman h = r_->susunHalaman(i, awal, akhir, &perlu);
+        it = tersusun_.insert(i, {std::move(h), std::move(perlu)});
+    }
+    Halaman h = it->first;
+    isiJumlahHalaman(h, it->second, lengkap_ ? QString::number(awal_.size()) : QStringLiteral("\u2026"));
+    return h;
+}
+
+std::function<QList<int>()> SusunanBertahap::tugasHitung() const
+{
+    if (!r_)
+        return [awal = awal_] { return awal; };
+    return [r = r_] { return r->semuaAwal(); };
+}
+
+void SusunanBertahap::terimaHitungan(const QList<int>& awal)
+{
+    if (lengkap_ || awal.size() < awal_.size())
+        return;
+    awal_ = awal;
+    lengkap_ = true;
+}
+
+void SusunanBertahap::hitungSemua()
+{
+    if (!lengkap_)
+        ada(std::numeric_limits<int>::max());
+}
+
+Dokumen SusunanBertahap::semua()
+{
+    if (!r_)
+        return kepala_;
+    hitungSemua();
+    Dokumen dok = kepala_;
+    dok.halaman.reserve(awal_.size());
+    const QString jumlah = QString::number(awal_.size());
+    for (int i = 0; i < awal_.size(); ++i) {
+        if (tersusun_.contains(i)) {
+            dok.halaman.append(halaman(i));
+            continue;
+        }
+        QList<int> perlu;
+        dok.halaman.append(r_->susunHalaman(i, awal_[i], i + 1 < awal_.size() ? awal_[i + 1] : r_->jumlahTempat(), &perlu));
+        isiJumlahHalaman(dok.halaman.last(), perlu, jumlah);
+    }
+    return dok;
 }
 
 }  // namespace selvantar::platform::laporan

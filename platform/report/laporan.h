@@ -1,8 +1,8 @@
 #pragma once
 // A report ready to print: a layout (platform/report/tata_letak.h), the rows bound to it and
 // what the window sets at run time (label texts, hidden elements and sections, orientation,
-// computed columns). `susun` lays it out into pages; platform/report/pratinjau.h shows, prints
-// and saves them.
+// computed columns). `susun` lays it out into pages; `susunBertahap` lays out only the pages
+// asked for (the preview); platform/report/pratinjau.h shows, prints and saves them.
 //
 //   laporan::Laporan r = laporan::Laporan::muat("DataReport81");
 //   r.setData(laporan::DataLaporan::dariQuery(q));
@@ -11,6 +11,7 @@
 //   r.tambahKolom("laba", [](const laporan::Baris& b) { return b.angka("total") - b.angka("hpp"); });
 //   laporan::tampilkan(this, r);
 #include <functional>
+#include <memory>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -45,6 +46,55 @@ using Penghitung = std::function<QVariant(const Baris&)>;
 // Called now and then while pages are laid out: rows done, rows in all.
 using Kemajuan = std::function<void(int selesai, int semua)>;
 
+class Rancangan;
+
+// A report laid out page by page as the pages are asked for: the rows bound and page 1 laid out
+// at once, any later page when it is first asked for (finding where the pages before it end is
+// adding up section heights; a page is laid out from its own rows only). Each page is the page
+// `Laporan::susun` gives, except that the page count (%P) reads "…" until it is known: known at
+// once for a short report, else counted by `tugasHitung` (on any thread, over the rows in memory)
+// and handed back with `terimaHitungan`, or counted here when every page is asked for. Used from
+// one thread; copies share what they laid out before the copy only.
+class SusunanBertahap {
+public:
+    // Up to this many sections in the flow the page count is worked out at once (well under a
+    // millisecond).
+    static constexpr int kHitungLangsung = 20000;
+
+    // A report laid out already, every page known.
+    explicit SusunanBertahap(Dokumen dokumen = {});
+
+    // The report's name, caption and paper, without pages.
+    const Dokumen& kepala() const { return kepala_; }
+    // -1 while the page count is not known yet.
+    int jumlahHalaman() const;
+    // Whether page `halaman` (0 for the first) exists; finds the pages before it.
+    bool ada(int halaman);
+    // Page `i` (an empty page when there is none).
+    Halaman halaman(int i);
+    // How many pages were laid out so far (a laid-out report: all).
+    int halamanTersusun() const { return r_ ? int(tersusun_.size()) : int(kepala_.halaman.size()); }
+
+    // Counts the pages: safe to run on another thread, also after this object is gone.
+    std::function<QList<int>()> tugasHitung() const;
+    // Takes what `tugasHitung` counted.
+    void terimaHitungan(const QList<int>& awal);
+    // Counts the pages here and now.
+    void hitungSemua();
+    // Every page, as `Laporan::susun` gives them.
+    Dokumen semua();
+
+private:
+    friend class Laporan;
+    explicit SusunanBertahap(std::shared_ptr<const Rancangan> r);
+
+    std::shared_ptr<const Rancangan> r_;
+    Dokumen kepala_;
+    QList<int> awal_;  // the first section of each page found so far
+    bool lengkap_ = false;
+    QHash<int, QPair<Halaman, QList<int>>> tersusun_;  // laid-out pages, with their texts holding %P
+};
+
 class Laporan {
 public:
     explicit Laporan(TataLetak tataLetak);
@@ -77,8 +127,12 @@ public:
     // Lays the rows out into pages. Throws GalatLaporan naming the layout and the element for
     // a column the rows do not have.
     Dokumen susun(const Kemajuan& kemajuan = {}) const;
+    // Binds the rows and lays out page 1 only; the other pages when asked for. Throws as `susun`.
+    SusunanBertahap susunBertahap() const;
 
 private:
+    DataLaporan dataLengkap() const;  // the rows with the computed columns
+
     TataLetak tata_;
     DataLaporan data_;
     QHash<QString, QString> teks_;  // lower-case label name -> text set at run time

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,6 +59,9 @@ Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
     cmdSebelum = tombol(this, QStringLiteral("cmdSebelum"), QStringLiteral("<"), QStringLiteral("Halaman sebelumnya"));
     lblHalaman = new QLabel(this);
     lblHalaman->setObjectName(QStringLiteral("lblHalaman"));
+    lblHitung = new QLabel(QStringLiteral("Menghitung halaman..."), this);
+    lblHitung->setObjectName(QStringLiteral("lblHitung"));
+    lblHitung->hide();
     cmdBerikut = tombol(this, QStringLiteral("cmdBerikut"), QStringLiteral(">"), QStringLiteral("Halaman berikutnya"));
     cmdAkhir = tombol(this, QStringLiteral("cmdAkhir"), QStringLiteral(">|"), QStringLiteral("Halaman terakhir"));
     cboZoom = new QComboBox(this);
@@ -66,7 +72,7 @@ Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
     cmdCetak = tombol(this, QStringLiteral("cmdCetak"), QStringLiteral("Cetak..."), QStringLiteral("Cetak ke printer"));
     cmdPdf = tombol(this, QStringLiteral("cmdPdf"), QStringLiteral("Simpan PDF..."), QStringLiteral("Simpan sebagai file PDF"));
     cmdTutup = tombol(this, QStringLiteral("cmdTutup"), QStringLiteral("Tutup"), QStringLiteral("Tutup pratinjau"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdAwal, cmdSebelum, lblHalaman, cmdBerikut, cmdAkhir, cboZoom})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAwal, cmdSebelum, lblHalaman, lblHitung, cmdBerikut, cmdAkhir, cboZoom})
         atas->addWidget(w);
     atas->addStretch();
     atas->addWidget(cmdCetak);
@@ -88,24 +94,63 @@ Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
     connect(cmdAwal, &QToolButton::clicked, this, [this] { keHalaman(0); });
     connect(cmdSebelum, &QToolButton::clicked, this, [this] { keHalaman(halaman_ - 1); });
     connect(cmdBerikut, &QToolButton::clicked, this, [this] { keHalaman(halaman_ + 1); });
-    connect(cmdAkhir, &QToolButton::clicked, this, [this] { keHalaman(dokumen_.jumlahHalaman() - 1); });
+    connect(cmdAkhir, &QToolButton::clicked, this, [this] { keHalaman(susunan_.jumlahHalaman() - 1); });
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int i) { setZoom(cboZoom->itemData(i).toInt()); });
     connect(cmdCetak, &QToolButton::clicked, this, &Pratinjau::cetakKePrinter);
     connect(cmdPdf, &QToolButton::clicked, this, &Pratinjau::simpanKePdf);
     connect(cmdTutup, &QToolButton::clicked, this, &QWidget::close);
 }
 
-void Pratinjau::setDokumen(Dokumen dokumen)
+void Pratinjau::setDokumen(Dokumen dokumen) { setSusunan(SusunanBertahap(std::move(dokumen))); }
+
+void Pratinjau::setSusunan(SusunanBertahap susunan)
 {
-    dokumen_ = std::move(dokumen);
-    setWindowTitle(dokumen_.judul.isEmpty() ? dokumen_.nama : dokumen_.judul);
+    susunan_ = std::move(susunan);
+    dokumen_.reset();
+    ++generasi_;
+    const Dokumen& kepala = susunan_.kepala();
+    setWindowTitle(kepala.judul.isEmpty() ? kepala.nama : kepala.judul);
     halaman_ = 0;
+    if (!jumlahDiketahui())
+        mulaiHitung();
     gambarUlang();
+}
+
+void Pratinjau::mulaiHitung()
+{
+    // The count runs over the rows in memory (no connection, no widget) and comes back through
+    // the watcher on this window's thread; a count of an earlier report is dropped.
+    auto janji = std::make_shared<QPromise<QList<int>>>();
+    auto* pengamat = new QFutureWatcher<QList<int>>(this);
+    const quint64 generasi = generasi_;
+    connect(pengamat, &QFutureWatcherBase::finished, this, [this, pengamat, generasi] {
+        pengamat->deleteLater();
+        if (generasi != generasi_ || pengamat->future().resultCount() == 0)
+            return;
+        susunan_.terimaHitungan(pengamat->result());
+        gambarUlang();
+    });
+    pengamat->setFuture(janji->future());
+    QThreadPool::globalInstance()->start([janji, tugas = susunan_.tugasHitung()] {
+        janji->start();
+        janji->addResult(tugas());
+        janji->finish();
+    });
+}
+
+const Dokumen& Pratinjau::dokumen() const
+{
+    if (!dokumen_)
+        dokumen_ = susunan_.semua();
+    return *dokumen_;
 }
 
 void Pratinjau::keHalaman(int halaman)
 {
-    halaman_ = std::clamp(halaman, 0, std::max(0, dokumen_.jumlahHalaman() - 1));
+    int batas = halaman;
+    while (batas > 0 && !susunan_.ada(batas))
+        --batas;
+    halaman_ = std::max(0, batas);
     gambarUlang();
 }
 
@@ -120,16 +165,22 @@ void Pratinjau::setZoom(int persen)
 
 void Pratinjau::gambarUlang()
 {
-    const int jumlah = dokumen_.jumlahHalaman();
-    lblHalaman->setText(QStringLiteral("Halaman %1 dari %2").arg(jumlah == 0 ? 0 : halaman_ + 1).arg(jumlah));
+    const int jumlah = susunan_.jumlahHalaman();
+    const bool adaHalaman = susunan_.ada(0);
+    lblHalaman->setText(QStringLiteral("Halaman %1 dari %2")
+                            .arg(adaHalaman ? halaman_ + 1 : 0)
+                            .arg(jumlah >= 0 ? QString::number(jumlah) : QStringLiteral("\u2026")));
+    lblHitung->setVisible(jumlah < 0);
     cmdAwal->setEnabled(halaman_ > 0);
     cmdSebelum->setEnabled(halaman_ > 0);
-    cmdBerikut->setEnabled(halaman_ + 1 < jumlah);
-    cmdAkhir->setEnabled(halaman_ + 1 < jumlah);
-    cmdCetak->setEnabled(jumlah > 0);
-    cmdPdf->setEnabled(jumlah > 0);
+    cmdBerikut->setEnabled(susunan_.ada(halaman_ + 1));
+    cmdAkhir->setEnabled(jumlah >= 0 && halaman_ + 1 < jumlah);
+    cmdCetak->setEnabled(adaHalaman);
+    cmdPdf->setEnabled(adaHalaman);
+    Dokumen satu = susunan_.kepala();
+    satu.halaman = {susunan_.halaman(halaman_)};
     const double dpi = logicalDpiX() * zoom_ / 100.0;
-    kertas_->setPixmap(QPixmap::fromImage(gambarHalaman(dokumen_, halaman_, dpi)));
+    kertas_->setPixmap(QPixmap::fromImage(gambarHalaman(satu, adaHalaman ? 0 : -1, dpi)));
     kertas_->adjustSize();
 }
 
@@ -139,7 +190,10 @@ void Pratinjau::keyPressEvent(QKeyEvent* e)
     case Qt::Key_PageDown: keHalaman(halaman_ + 1); break;
     case Qt::Key_PageUp: keHalaman(halaman_ - 1); break;
     case Qt::Key_Home: keHalaman(0); break;
-    case Qt::Key_End: keHalaman(dokumen_.jumlahHalaman() - 1); break;
+    case Qt::Key_End:
+        if (jumlahDiketahui())
+            keHalaman(susunan_.jumlahHalaman() - 1);
+        break;
     case Qt::Key_Escape: close(); break;
     default: QWidget::keyPressEvent(e); return;
     }
@@ -150,12 +204,12 @@ void Pratinjau::cetakKePrinter()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    printer.setPageOrientation(dokumen_.lanskap ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(susunan_.kepala().lanskap ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        cetak(dokumen_, printer);
+        cetak(dokumen(), printer);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan());
     }
@@ -163,14 +217,14 @@ void Pratinjau::cetakKePrinter()
 
 void Pratinjau::simpanKePdf()
 {
-    const QString usul = QDir::home().filePath(dokumen_.nama + QStringLiteral(".pdf"));
+    const QString usul = QDir::home().filePath(susunan_.kepala().nama + QStringLiteral(".pdf"));
     QString berkas = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), usul, QStringLiteral("PDF (*.pdf)"));
     if (berkas.isEmpty())
         return;
     if (!berkas.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         berkas += QStringLiteral(".pdf");
     try {
-        laporan::simpanPdf(dokumen_, berkas);
+        laporan::simpanPdf(dokumen(), berkas);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan());
     }
@@ -194,13 +248,13 @@ Dokumen susunDenganKemajuan(QWidget* induk, const Laporan& laporan)
 
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
 {
-    Dokumen dokumen = susunDenganKemajuan(induk, laporan);
+    SusunanBertahap susunan = laporan.susunBertahap();
     QPointer<Pratinjau>& w = terbuka()[laporan.nama().toLower()];
     // Owned by the caller's top window (the main window for a window inside it), so that the
     // preview outlives the report window that opened it but not the program.
     if (!w)
         w = new Pratinjau(induk ? induk->window() : nullptr);
-    w->setDokumen(std::move(dokumen));
+    w->setSusunan(std::move(susunan));
     w->show();
     w->raise();
     w->activateWindow();

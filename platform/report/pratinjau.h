@@ -1,12 +1,15 @@
 #pragma once
 // Showing a report: the modeless print preview (page navigation, zoom, print, save as PDF) and
-// the one-line calls the windows use.
+// the one-line calls the windows use. The preview shows page 1 as soon as the rows are read and
+// lays out each other page when it is turned to; the page count of a long report is worked out on
+// another thread meanwhile ("Halaman 1 dari …" until then).
 //
 //   laporan::tampilkan(this, "kmbarang", laporan::DataLaporan::dariQuery(q), {{"Label2", nama}});
 //   laporan::simpanPdf(laporan::Laporan::muat("kmbarang"), "/tmp/barang.pdf");
 //
 // Errors of the layout or its rows (GalatLaporan) reach the caller, which says them with
 // ui::pesan like any other error of a service.
+#include <optional>
 #include <QMap>
 #include <QWidget>
 
@@ -27,7 +30,13 @@ public:
     explicit Pratinjau(QWidget* induk = nullptr);
 
     void setDokumen(Dokumen dokumen);
-    const Dokumen& dokumen() const { return dokumen_; }
+    // Shows page 1 of a report laid out page by page, and counts its pages on another thread
+    // when they are not known yet.
+    void setSusunan(SusunanBertahap susunan);
+    // Every page (those not laid out yet are laid out now).
+    const Dokumen& dokumen() const;
+    // False while the page count is still being worked out.
+    bool jumlahDiketahui() const { return susunan_.jumlahHalaman() >= 0; }
 
     int halaman() const { return halaman_; }  // 0 for the first page
     void keHalaman(int halaman);
@@ -39,6 +48,7 @@ public:
     QToolButton* cmdBerikut = nullptr;
     QToolButton* cmdAkhir = nullptr;
     QLabel* lblHalaman = nullptr;
+    QLabel* lblHitung = nullptr;  // "Menghitung halaman..." while the page count is unknown
     QComboBox* cboZoom = nullptr;
     QToolButton* cmdCetak = nullptr;
     QToolButton* cmdPdf = nullptr;
@@ -51,8 +61,11 @@ private:
     void gambarUlang();
     void cetakKePrinter();
     void simpanKePdf();
+    void mulaiHitung();
 
-    Dokumen dokumen_;
+    mutable SusunanBertahap susunan_;
+    mutable std::optional<Dokumen> dokumen_;  // every page, once asked for
+    quint64 generasi_ = 0;                    // which report a page count belongs to
     int halaman_ = 0;
     int zoom_ = 100;
     QScrollArea* gulir_ = nullptr;

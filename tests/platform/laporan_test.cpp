@@ -302,4 +302,100 @@ TEST(Laporan, SemuaLayoutProgramDapatDibaca)
     EXPECT_EQ(TataLetak::muat(QStringLiteral("CONTOH_GRUP")).nama, QStringLiteral("contoh_grup"));
 }
 
+// Two pages are the same page: every text where it stands, with its font and alignment, and every
+// line and box.
+void samaHalaman(const Halaman& a, const Halaman& b, int nomor)
+{
+    ASSERT_EQ(a.teks.size(), b.teks.size()) << "halaman " << nomor;
+    for (int i = 0; i < a.teks.size(); ++i) {
+        const TeksHalaman& x = a.teks[i];
+        const TeksHalaman& y = b.teks[i];
+        EXPECT_EQ(x.isi, y.isi) << "halaman " << nomor << " teks " << i;
+        EXPECT_EQ(x.kotak, y.kotak) << "halaman " << nomor << " " << x.isi.toStdString();
+        EXPECT_EQ(x.nama, y.nama);
+        EXPECT_EQ(x.rata, y.rata);
+        EXPECT_EQ(x.huruf.ukuran, y.huruf.ukuran);
+        EXPECT_EQ(x.huruf.tebal, y.huruf.tebal);
+    }
+    ASSERT_EQ(a.garis.size(), b.garis.size()) << "halaman " << nomor;
+    for (int i = 0; i < a.garis.size(); ++i)
+        EXPECT_TRUE(a.garis[i].garis == b.garis[i].garis && a.garis[i].tebal == b.garis[i].tebal) << nomor;
+    ASSERT_EQ(a.kotak.size(), b.kotak.size()) << "halaman " << nomor;
+    for (int i = 0; i < a.kotak.size(); ++i)
+        EXPECT_TRUE(a.kotak[i].kotak == b.kotak[i].kotak && a.kotak[i].tebal == b.kotak[i].tebal) << nomor;
+}
+
+// Rows of the sample layout in memory, `jumlah` of them, the regions' rows interleaved so that
+// every group runs over many pages.
+DataLaporan dataBesar(int jumlah)
+{
+    DataLaporan data({QStringLiteral("wilayah"), QStringLiteral("kota"), QStringLiteral("kode"), QStringLiteral("nama"),
+                      QStringLiteral("jumlah")});
+    const QStringList wilayah{QStringLiteral("Barat"), QStringLiteral("Tengah"), QStringLiteral("Timur")};
+    for (int i = 0; i < jumlah; ++i) {
+        const QString w = wilayah[i % 3];
+        data.tambah({w, QStringLiteral("%1 %2").arg(w).arg(QChar(u'A' + (i / 3) % 4)), QStringLiteral("K%1").arg(i),
+                     QStringLiteral("Barang nomor %1").arg(i), (i % 7 == 0 ? -1 : 1) * (100 + (i * 137) % 900 + i % 100 / 100.0)});
+    }
+    return data;
+}
+
+// The preview lays a report out page by page: page 1 at once, the others as they are asked for in
+// any order, and each is the page of the whole layout (group headers and footers across pages, the
+// report footer's total, "Halaman n dari N").
+TEST_F(LaporanBergrup, SusunanBertahapSamaDenganSusunanPenuh)
+{
+    struct Kasus {
+        const char* apa;
+        int baris;  // 0: the 250 rows of the database
+        bool jumlahLangsung;
+    };
+    for (const Kasus& k : {Kasus{"250 baris", 0, true}, Kasus{"25.000 baris", 25000, false}}) {
+        SCOPED_TRACE(k.apa);
+        Laporan r = laporan();
+        if (k.baris > 0)
+            r.setData(dataBesar(k.baris));
+        r.setTeks(QStringLiteral("Label2"), QStringLiteral("PT Sumber Rejeki"));
+        const Dokumen penuh = r.susun();
+        ASSERT_GT(penuh.jumlahHalaman(), 5);
+
+        SusunanBertahap s = r.susunBertahap();
+        EXPECT_EQ(s.halamanTersusun(), 1);  // page 1 only, before anything else is laid out
+        EXPECT_EQ(s.jumlahHalaman(), k.jumlahLangsung ? penuh.jumlahHalaman() : -1);
+        const QString dari = k.jumlahLangsung ? QString::number(penuh.jumlahHalaman()) : QStringLiteral("\u2026");
+        EXPECT_EQ(s.halaman(0).teksDari(QStringLiteral("lblHalaman")),
+                  QStringList{QStringLiteral("Halaman 1 dari %1").arg(dari)});
+        EXPECT_EQ(s.halaman(4).teksDari(QStringLiteral("lblHalaman")),
+                  QStringList{QStringLiteral("Halaman 5 dari %1").arg(dari)});
+        EXPECT_EQ(s.halamanTersusun(), 2);
+
+        if (!k.jumlahLangsung) {
+            // The count, as another thread works it out, then handed back.
+            const auto tugas = s.tugasHitung();
+            s.terimaHitungan(tugas());
+        }
+        ASSERT_EQ(s.jumlahHalaman(), penuh.jumlahHalaman());
+        EXPECT_FALSE(s.ada(penuh.jumlahHalaman()));
+        for (int i = penuh.jumlahHalaman() - 1; i >= 0; --i)
+            samaHalaman(s.halaman(i), penuh.halaman[i], i);
+        const Dokumen semua = s.semua();
+        ASSERT_EQ(semua.jumlahHalaman(), penuh.jumlahHalaman());
+        for (int i = 0; i < penuh.jumlahHalaman(); ++i)
+            samaHalaman(semua.halaman[i], penuh.halaman[i], i);
+        EXPECT_EQ(penuh.halaman.last().teksDari(QStringLiteral("sumSemua")).size(), 1);
+    }
+
+    // Counted here when every page is asked for before the count came back.
+    Laporan r = laporan();
+    r.setData(dataBesar(25000));
+    SusunanBertahap s = r.susunBertahap();
+    const Dokumen penuh = r.susun();
+    const Dokumen semua = s.semua();
+    ASSERT_EQ(semua.jumlahHalaman(), penuh.jumlahHalaman());
+    for (int i : {0, 1, penuh.jumlahHalaman() - 1})
+        samaHalaman(semua.halaman[i], penuh.halaman[i], i);
+    s.terimaHitungan(s.tugasHitung()());
+    EXPECT_EQ(s.jumlahHalaman(), penuh.jumlahHalaman());
+}
+
 }  // namespace

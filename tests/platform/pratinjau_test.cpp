@@ -144,4 +144,48 @@ TEST_F(JendelaPratinjau, CetakKePrinterSemuaHalaman)
     EXPECT_EQ(QString::fromUtf8(teks).count(QLatin1Char('\f')), dok.jumlahHalaman());
 }
 
+// A long report shows page 1 at once; its page count is worked out on another thread while the
+// window answers, and the window says so until it is known.
+TEST_F(JendelaPratinjau, HalamanPertamaLangsungJumlahHalamanMenyusul)
+{
+    DataLaporan data({QStringLiteral("wilayah"), QStringLiteral("kota"), QStringLiteral("kode"), QStringLiteral("nama"),
+                      QStringLiteral("jumlah")});
+    for (int i = 0; i < 30000; ++i)
+        data.tambah({QStringLiteral("W%1").arg(i % 2), QStringLiteral("Kota %1").arg(i % 5), QStringLiteral("K%1").arg(i),
+                     QStringLiteral("Barang nomor %1").arg(i), i % 1000});
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    r.setData(data);
+    const Dokumen penuh = r.susun();
+
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, r);
+    EXPECT_EQ(p->lblHalaman->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    EXPECT_FALSE(p->jumlahDiketahui());
+    EXPECT_FALSE(p->lblHitung->isHidden());
+    EXPECT_FALSE(p->cmdAkhir->isEnabled());
+    EXPECT_TRUE(p->cmdBerikut->isEnabled());
+    QTest::mouseClick(p->cmdBerikut, Qt::LeftButton);
+    EXPECT_EQ(p->halaman(), 1);
+
+    const QString jumlah = QString::number(penuh.jumlahHalaman());
+    QTRY_COMPARE(p->lblHalaman->text(), QStringLiteral("Halaman 2 dari %1").arg(jumlah));
+    EXPECT_TRUE(p->lblHitung->isHidden());
+    QTest::mouseClick(p->cmdAkhir, Qt::LeftButton);
+    EXPECT_EQ(p->halaman(), penuh.jumlahHalaman() - 1);
+    EXPECT_FALSE(p->cmdBerikut->isEnabled());
+
+    // Printing takes every page, as the whole layout gives them.
+    const Dokumen& dok = p->dokumen();
+    ASSERT_EQ(dok.jumlahHalaman(), penuh.jumlahHalaman());
+    for (int i : {0, 1, penuh.jumlahHalaman() - 1})
+        EXPECT_EQ(dok.halaman[i].semuaTeks(), penuh.halaman[i].semuaTeks()) << i;
+
+    // A count still running for a report shown before is not taken for the one shown now.
+    tampilkan(&induk, r);
+    tampilkan(&induk, laporan());
+    EXPECT_EQ(p->lblHalaman->text(), QStringLiteral("Halaman 1 dari 7"));
+    QTest::qWait(200);
+    EXPECT_EQ(p->lblHalaman->text(), QStringLiteral("Halaman 1 dari 7"));
+}
+
 }  // namespace
