@@ -1,5 +1,6 @@
 #include "platform/report/laporan.h"
 
+#include <cmath>
 #include <limits>
 #include <QDateTime>
 
@@ -240,13 +241,37 @@ private:
         return k;
     }
 
+    // True when rows `a` and `b` hold the same values, of the same types, in the columns of a
+    // group level (so that their keys are the same too).
+    bool samaKunci(int a, int b, int tingkat) const
+    {
+        for (int i : kunci_[tingkat - 1]) {
+            const QVariant& x = d_.nilai(a, i);
+            const QVariant& y = d_.nilai(b, i);
+            if (x.metaType() != y.metaType() || x != y)
+                return false;
+            if (x.metaType().id() == QMetaType::Double && std::signbit(x.toDouble()) != std::signbit(y.toDouble()))
+                return false;  // 0 and -0 print differently
+        }
+        return true;
+    }
+
     // Splits a group into the groups of the next level, in the order their values first occur.
+    // Rows mostly come sorted, so a row with the values of the row before it goes to that row's
+    // group without building its key.
     void bagi(Grup& g, int tingkat)
     {
         if (tingkat > kunci_.size())
             return;
         QHash<QString, int> posisi;
+        int sebelum = -1;
+        int grupSebelum = 0;
         for (int r : std::as_const(g.baris)) {
+            if (sebelum >= 0 && samaKunci(r, sebelum, tingkat)) {
+                g.anak[grupSebelum].baris.append(r);
+                sebelum = r;
+                continue;
+            }
             const QString k = kunci(r, tingkat);
             auto it = posisi.constFind(k);
             int i = 0;
@@ -259,6 +284,8 @@ private:
                 i = *it;
             }
             g.anak[i].baris.append(r);
+            sebelum = r;
+            grupSebelum = i;
         }
         for (Grup& a : g.anak)
             bagi(a, tingkat + 1);
@@ -546,7 +573,7 @@ void SusunanBertahap::hitungSemua()
         ada(std::numeric_limits<int>::max());
 }
 
-Dokumen SusunanBertahap::semua()
+Dokumen SusunanBertahap::semua(const Kemajuan& kemajuan)
 {
     if (!r_)
         return kepala_;
@@ -562,7 +589,11 @@ Dokumen SusunanBertahap::semua()
         QList<int> perlu;
         dok.halaman.append(r_->susunHalaman(i, awal_[i], i + 1 < awal_.size() ? awal_[i + 1] : r_->jumlahTempat(), &perlu));
         isiJumlahHalaman(dok.halaman.last(), perlu, jumlah);
+        if (kemajuan && i % 16 == 15)
+            kemajuan(i + 1, int(awal_.size()));
     }
+    if (kemajuan)
+        kemajuan(int(awal_.size()), int(awal_.size()));
     return dok;
 }
 

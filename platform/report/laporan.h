@@ -81,8 +81,8 @@ public:
     void terimaHitungan(const QList<int>& awal);
     // Counts the pages here and now.
     void hitungSemua();
-    // Every page, as `Laporan::susun` gives them.
-    Dokumen semua();
+    // Every page, as `Laporan::susun` gives them; `kemajuan` hears of the pages done.
+    Dokumen semua(const Kemajuan& kemajuan = {});
 
 private:
     friend class Laporan;

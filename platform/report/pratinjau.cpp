@@ -46,6 +46,25 @@ QToolButton* tombol(QWidget* induk, const QString& nama, const QString& teks, co
 
 const int kZoom[] = {50, 75, 100, 125, 150, 200};
 
+// Runs `kerja` (which reports through the Kemajuan it is given), with a progress bar under `induk`
+// once it has taken longer than a second.
+template <typename F>
+Dokumen denganKemajuan(QWidget* induk, F kerja)
+{
+    QElapsedTimer waktu;
+    waktu.start();
+    std::unique_ptr<QProgressDialog> kemajuan;
+    return kerja([&](int selesai, int semua) {
+        if (!kemajuan && waktu.elapsed() > 1000 && selesai < semua) {
+            kemajuan = std::make_unique<QProgressDialog>(QStringLiteral("Menyusun laporan..."), QString(), 0, semua, induk);
+            kemajuan->setWindowModality(Qt::WindowModal);
+            kemajuan->setMinimumDuration(0);
+        }
+        if (kemajuan)
+            kemajuan->setValue(selesai);
+    });
+}
+
 }  // namespace
 
 Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
@@ -145,6 +164,14 @@ const Dokumen& Pratinjau::dokumen() const
     return *dokumen_;
 }
 
+const Dokumen& Pratinjau::dokumenUntukCetak()
+{
+    if (!dokumen_)
+        dokumen_ = denganKemajuan(this, [this](const Kemajuan& k) { return susunan_.semua(k); });
+    gambarUlang();  // the page count is known now
+    return *dokumen_;
+}
+
 void Pratinjau::keHalaman(int halaman)
 {
     int batas = halaman;
@@ -209,7 +236,7 @@ void Pratinjau::cetakKePrinter()
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        cetak(dokumen(), printer);
+        cetak(dokumenUntukCetak(), printer);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan());
     }
@@ -224,7 +251,7 @@ void Pratinjau::simpanKePdf()
     if (!berkas.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         berkas += QStringLiteral(".pdf");
     try {
-        laporan::simpanPdf(dokumen(), berkas);
+        laporan::simpanPdf(dokumenUntukCetak(), berkas);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan());
     }
@@ -232,18 +259,7 @@ void Pratinjau::simpanKePdf()
 
 Dokumen susunDenganKemajuan(QWidget* induk, const Laporan& laporan)
 {
-    QElapsedTimer waktu;
-    waktu.start();
-    std::unique_ptr<QProgressDialog> kemajuan;
-    return laporan.susun([&](int selesai, int semua) {
-        if (!kemajuan && waktu.elapsed() > 1000 && selesai < semua) {
-            kemajuan = std::make_unique<QProgressDialog>(QStringLiteral("Menyusun laporan..."), QString(), 0, semua, induk);
-            kemajuan->setWindowModality(Qt::WindowModal);
-            kemajuan->setMinimumDuration(0);
-        }
-        if (kemajuan)
-            kemajuan->setValue(selesai);
-    });
+    return denganKemajuan(induk, [&](const Kemajuan& k) { return laporan.susun(k); });
 }
 
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)

@@ -62,6 +62,7 @@ private:
     void cetakKePrinter();
     void simpanKePdf();
     void mulaiHitung();
+    const Dokumen& dokumenUntukCetak();  // every page, with a progress bar when that takes long
 
     mutable SusunanBertahap susunan_;
     mutable std::optional<Dokumen> dokumen_;  // every page, once asked for
