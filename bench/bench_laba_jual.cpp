@@ -102,9 +102,7 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, bench::kBarisLaporan, "baris jurnal", [] { berkas(); }, [] {
         for (const auto& [judul, w] : bench::hasilTataLetak())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2); tata letak halaman %.1f ms\n",
-                        judul.c_str(), w.baris.dinding, w.polos.dinding, bench::rasio(w.baris, w.polos).constData(),
-                        w.susun * 1000);
+            bench::cetakTataLetak(judul, w);
         std::printf("Grafik setahun, 100.000 penjualan: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n",
                     grafik.layanan.dinding, grafik.polos.dinding, bench::rasio(grafik.layanan, grafik.polos).constData());
     });

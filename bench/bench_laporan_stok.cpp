@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/laporan_bench.h"
 #include "masterdata/kartu_barang.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_stok.h"
@@ -83,6 +85,7 @@ kartu::PermintaanCetak permintaanKartu()
 struct Waktu {
     bench::Waktu layanan, polos;
     double tataLetak = 0;
+    bench::WaktuBertahap bertahap;
 };
 
 double median(std::array<double, kPutaran> w)
@@ -114,6 +117,7 @@ void BM_LaporanStok(benchmark::State& state)
             if (r.data().jumlahBaris() != n)
                 throw Galat(QStringLiteral("baris daftar persediaan berbeda"));
             stok.tataLetak = bench::waktu([&] { benchmark::DoNotOptimize(r.susun().jumlahHalaman()); });
+            stok.bertahap = bench::ukurBertahap(r);
 
             Waktu& kartu = hasil[1][i];
             kartuPolos(db);
@@ -122,14 +126,19 @@ void BM_LaporanStok(benchmark::State& state)
             kartu.layanan = bench::ukur([&] { l = kartu::siapkanCetak(db, permintaanKartu()); });
             if (l.baris.size() != n || n != kKartu)
                 throw Galat(QStringLiteral("baris kartu berbeda"));
-            kartu.tataLetak = bench::waktu([&] {
+            // The window hands its rows to the layout; that is part of every page's time.
+            std::optional<lp::Laporan> lk;
+            const double siap = bench::waktu([&] {
                 lp::DataLaporan data({QStringLiteral("tanggal"), QStringLiteral("no_ref"), QStringLiteral("masuk"),
                                       QStringLiteral("keluar"), QStringLiteral("nunit"), QStringLiteral("namaP"),
                                       QStringLiteral("sisa"), QStringLiteral("waktu")});
                 for (const kartu::BarisCetak& b : l.baris)
                     data.tambah({b.tanggal, b.noRef, b.masuk, b.keluar, b.nunit, b.namaP, b.sisa, b.waktu});
-                benchmark::DoNotOptimize(bingkai.siapkan(QStringLiteral("kmbarang"), std::move(data)).susun().jumlahHalaman());
+                lk.emplace(bingkai.siapkan(QStringLiteral("kmbarang"), std::move(data)));
             });
+            kartu.tataLetak = siap + bench::waktu([&] { benchmark::DoNotOptimize(lk->susun().jumlahHalaman()); });
+            kartu.bertahap = bench::ukurBertahap(*lk);
+            kartu.bertahap.pertama += siap;
         }
         std::array<double, kPutaran> w{};
         for (int i = 0; i < kPutaran; ++i)
@@ -148,16 +157,21 @@ int main(int argc, char** argv)
         const char* apa[2] = {"Persediaan per perkiraan, 50.000 barang", "Kartu barang, 200.000 baris"};
         for (int k = 0; k < 2; ++k) {
             std::array<bench::Waktu, kPutaran> layanan{}, polos{};
-            std::array<double, kPutaran> tata{};
+            std::array<double, kPutaran> tata{}, pertama{}, lain{}, hitung{};
             for (int i = 0; i < kPutaran; ++i) {
                 layanan[i] = hasil[k][i].layanan;
                 polos[i] = hasil[k][i].polos;
                 tata[i] = hasil[k][i].tataLetak;
+                pertama[i] = hasil[k][i].bertahap.pertama;
+                lain[i] = hasil[k][i].bertahap.lain;
+                hitung[i] = hasil[k][i].bertahap.hitung;
             }
-            std::printf("%s: baris %.0f ms, SQL polos %.0f ms, %s (target <= 2); tata letak halaman %.0f ms "
+            bench::WaktuBertahap b{median(pertama), median(lain), median(hitung), hasil[k][0].bertahap.halaman};
+            std::printf("%s: baris %.0f ms, SQL polos %.0f ms, %s (target <= 2); tata letak halaman %.0f ms; %s "
                         "(median %d putaran)\n",
                         apa[k], median(layanan).dinding * 1000, median(polos).dinding * 1000,
-                        bench::rasio(median(layanan), median(polos)).constData(), median(tata) * 1000, kPutaran);
+                        bench::rasio(median(layanan), median(polos)).constData(), median(tata) * 1000,
+                        bench::teksBertahap(b, median(layanan), median(polos)).c_str(), kPutaran);
         }
     });
 }

@@ -104,12 +104,55 @@ inline int jalankanBenchmarkLaporan(int& argc, char** argv)
     });
 }
 
+// The preview's page-by-page layout of a report whose rows are read: page 1 (bound and laid out),
+// the slowest of the later pages asked for (the next, the middle one before the page count is back,
+// the last after it), and the page count over every row as the preview's other thread works it out.
+struct WaktuBertahap {
+    double pertama = 0.0, lain = 0.0, hitung = 0.0;
+    int halaman = 0;
+};
+
+inline WaktuBertahap ukurBertahap(const platform::laporan::Laporan& l)
+{
+    WaktuBertahap w;
+    std::optional<platform::laporan::SusunanBertahap> s;
+    w.pertama = waktu([&] { s.emplace(l.susunBertahap()); });
+    QList<int> awal;
+    w.hitung = waktu([&] { awal = s->tugasHitung()(); });
+    w.halaman = int(awal.size());
+    for (int i : {1, w.halaman / 2})
+        if (i > 0 && i < w.halaman)
+            w.lain = std::max(w.lain, waktu([&] { benchmark::DoNotOptimize(s->halaman(i).teks.size()); }));
+    s->terimaHitungan(awal);
+    w.lain = std::max(w.lain, waktu([&] { benchmark::DoNotOptimize(s->halaman(w.halaman - 1).teks.size()); }));
+    return w;
+}
+
+// The line that says them: time to the first page counts from the start of the reading of the rows.
+inline std::string teksBertahap(const WaktuBertahap& w, const Waktu& baris, const Waktu& polos)
+{
+    char teks[200];
+    std::snprintf(teks, sizeof teks, "halaman pertama %.3f s (%.2fx SELECT polos), halaman lain <= %.1f ms, hitung %d halaman %.1f ms",
+                  baris.dinding + w.pertama, (baris.dinding + w.pertama) / polos.dinding, w.lain * 1000, w.halaman,
+                  w.hitung * 1000);
+    return teks;
+}
+
 // The timings of a report whose rows are measured apart from their page layout: the bare query,
-// the rows ready to lay out, and the page layout.
+// the rows ready to lay out, the whole page layout, and the preview's page-by-page layout.
 struct WaktuTataLetak {
     Waktu polos, baris;
     double susun = 0.0;
+    WaktuBertahap bertahap;
 };
+
+// One summary line of such a report.
+inline void cetakTataLetak(const std::string& judul, const WaktuTataLetak& w)
+{
+    std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2); tata letak halaman %.1f ms; %s\n", judul.c_str(),
+                w.baris.dinding, w.polos.dinding, rasio(w.baris, w.polos).constData(), w.susun * 1000,
+                teksBertahap(w.bertahap, w.baris, w.polos).c_str());
+}
 
 inline std::vector<std::pair<std::string, WaktuTataLetak>>& hasilTataLetak()
 {
@@ -152,6 +195,7 @@ void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const
             std::optional<platform::laporan::Laporan> l;
             w.baris = ukur([&] { l.emplace(laporan(s.db(), bingkai)); });
             w.susun = waktu([&] { benchmark::DoNotOptimize(l->susun().jumlahHalaman()); });
+            w.bertahap = ukurBertahap(*l);
             putaran.push_back(w);
         }
         std::sort(putaran.begin(), putaran.end(), [](const WaktuTataLetak& a, const WaktuTataLetak& b) {
@@ -169,9 +213,7 @@ inline int jalankanBenchmarkTataLetak(int& argc, char** argv, const std::functio
 {
     return jalankanBenchmark(argc, argv, kBarisLaporan, "baris jurnal", siapkan, [] {
         for (const auto& [judul, w] : hasilTataLetak())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2); tata letak halaman %.1f ms\n",
-                        judul.c_str(), w.baris.dinding, w.polos.dinding, rasio(w.baris, w.polos).constData(),
-                        w.susun * 1000);
+            cetakTataLetak(judul, w);
     });
 }
 
