@@ -73,8 +73,8 @@ private:
     QLabel* kertas_ = nullptr;
 };
 
-// Lays the report out (with a progress bar when that takes longer than a second) and shows it
-// in its preview window, modeless. Returns the window.
+// Lays out page 1 of the report and shows it in its preview window, modeless; the other pages
+// follow as they are turned to. Returns the window.
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan);
 // The same for a layout by name with its rows and label texts.
 Pratinjau* tampilkan(QWidget* induk, const QString& layout, DataLaporan data,
