@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -13,7 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -105,8 +106,12 @@ void Pratinjau::setDokumen(Dokumen dokumen)
 
 void Pratinjau::keHalaman(int halaman)
 {
+    const int lama = halaman_;
     halaman_ = std::clamp(halaman, 0, std::max(0, dokumen_.jumlahHalaman() - 1));
     gambarUlang();
+    // Another page is read from its top, whatever the scroll on the page before.
+    if (halaman_ != lama)
+        gulir_->verticalScrollBar()->setValue(0);
 }
 
 void Pratinjau::setZoom(int persen)
@@ -163,8 +168,8 @@ void Pratinjau::cetakKePrinter()
 
 void Pratinjau::simpanKePdf()
 {
-    const QString usul = QDir::home().filePath(dokumen_.nama + QStringLiteral(".pdf"));
-    QString berkas = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), usul, QStringLiteral("PDF (*.pdf)"));
+    const QString usul = QDir::home().filePath(namaBerkasPdf(dokumen_));
+    QString berkas = ui::simpanSebagai(this, QStringLiteral("Simpan PDF"), usul, QStringLiteral("PDF (*.pdf)"));
     if (berkas.isEmpty())
         return;
     if (!berkas.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -174,6 +179,16 @@ void Pratinjau::simpanKePdf()
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan());
     }
+}
+
+QString namaBerkasPdf(const Dokumen& dokumen)
+{
+    QString nama = (dokumen.judul.trimmed().isEmpty() ? dokumen.nama : dokumen.judul).trimmed();
+    // Characters a file name cannot hold on one system or another.
+    static const QRegularExpression terlarang(QStringLiteral("[\\\\/:*?\"<>|\\r\\n\\t]+"));
+    nama.replace(terlarang, QStringLiteral(" "));
+    nama = nama.simplified();
+    return (nama.isEmpty() ? QStringLiteral("Laporan") : nama) + QStringLiteral(".pdf");
 }
 
 Dokumen susunDenganKemajuan(QWidget* induk, const Laporan& laporan)
