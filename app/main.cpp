@@ -14,6 +14,7 @@
 #include "core/windows/buka_database.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/tanya_tutup.h"
 
 int main(int argc, char** argv)
 {
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     // A "Lokasi.txt" write cut off at its rename.
     selvantar::lokasi::bersihkanSisa(selvantar::lokasi::folderProgram());
 
+    selvantar::ui::pasangEscMenutupDialog();
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {
         selvantar::ui::pesan(nullptr, QStringLiteral("Jendela Login belum tersedia."));

@@ -53,6 +53,8 @@ EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk
     // or just enough to bring the current row into view. A row per scroll step makes the top
     // visible row exact.
     g->setAutoScroll(false);
+    // Tab leaves a line box for the next field; the grid does not take it to walk its cells.
+    g->setTabKeyNavigation(false);
     g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     if (s_.barisMaks > 0)
         g->setRowCount(s_.barisMaks);

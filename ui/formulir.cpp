@@ -41,8 +41,14 @@ protected:
             return false;
         if (tombol->modifiers() & ~Qt::KeypadModifier)
             return false;
+        // A date or number spin box takes Tab as its next section (day, month, year): one Enter
+        // leaves it, so the Tab goes to its parent, which moves the focus on.
+        auto* w = qobject_cast<QWidget*>(objek);
+        QObject* penerima = objek;
+        if (w && qobject_cast<QAbstractSpinBox*>(w) && w->parentWidget())
+            penerima = w->parentWidget();
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(objek, &tab);
+        QCoreApplication::sendEvent(penerima, &tab);
         return true;
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -118,6 +119,20 @@ void bunyi()
         return;
     }
     QApplication::beep();
+}
+
+void kabariEkspor(QWidget* induk, const QString& berkas, bool dibuka)
+{
+    if (dibuka)
+        return;
+    if (berkas.isEmpty()) {
+        pesan(induk, QStringLiteral("File Excel tidak dapat ditulis."), QStringLiteral("Pesan"), Ikon::Peringatan);
+        return;
+    }
+    pesan(induk,
+          QStringLiteral("Tidak ada program lembar kerja yang membuka file ini.\nFile Excel disimpan di:\n") +
+              QDir::toNativeSeparators(berkas),
+          QStringLiteral("Pesan"));
 }
 
 }  // namespace selvantar::ui

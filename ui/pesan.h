@@ -34,6 +34,10 @@ QString simpanSebagai(QWidget* induk, const QString& judul, const QString& usul,
 // The system's beep before some messages.
 void bunyi();
 
+// After an export to a spreadsheet file: nothing when the spreadsheet program opened it; where the
+// file was saved when no program did; that it could not be written when `berkas` is empty.
+void kabariEkspor(QWidget* induk, const QString& berkas, bool dibuka);
+
 // What a message box was asked to show, for tests.
 struct CatatanPesan {
     QString teks;

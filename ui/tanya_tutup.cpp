@@ -1,8 +1,11 @@
 #include "ui/tanya_tutup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/pesan.h"
@@ -45,7 +48,39 @@ private:
     std::function<bool()> belumDisimpan_;
 };
 
+// Esc that reached a picker or an entry dialog itself, taken by none of its fields, closes it
+// without choosing, through its own closing (which asks first when something is unsaved).
+class EscMenutupDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* peristiwa) override
+    {
+        if (peristiwa->type() != QEvent::KeyPress)
+            return false;
+        const auto* tombol = static_cast<QKeyEvent*>(peristiwa);
+        if (tombol->key() != Qt::Key_Escape || tombol->modifiers() != Qt::NoModifier)
+            return false;
+        auto* w = qobject_cast<QWidget*>(objek);
+        // A QDialog (message boxes, file dialogs) closes on Esc by itself.
+        if (!w || !w->isWindow() || w->windowType() != Qt::Dialog || qobject_cast<QDialog*>(w))
+            return false;
+        w->close();
+        return true;
+    }
+};
+
 }  // namespace
+
+void pasangEscMenutupDialog()
+{
+    static QPointer<EscMenutupDialog> penjaga;
+    if (penjaga || !QCoreApplication::instance())
+        return;
+    penjaga = new EscMenutupDialog(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(penjaga);
+}
 
 QString teksBelumDisimpan() { return QStringLiteral("Data belum disimpan. Keluar tanpa menyimpan ?"); }
 

@@ -20,4 +20,8 @@ QString teksBelumDisimpan();
 // Watches `jendela`'s close: while `belumDisimpan()` holds, the close waits for a Yes.
 void tanyaSebelumTutup(QWidget* jendela, std::function<bool()> belumDisimpan);
 
+// From now on Esc closes every picker and entry dialog (a window of the Qt::Dialog kind) that no
+// field of it took the key for, without choosing. Once for the program.
+void pasangEscMenutupDialog();
+
 }  // namespace selvantar::ui

@@ -157,7 +157,12 @@ bool Dbank::eventFilter(QObject* objek, QEvent* event)
 {
     if (kendali::tombolEnter(event)) {
         if (objek == Text7) {
-            cari();
+            // Enter searches for what was typed; in an empty search box it takes the highlighted
+            // bank.
+            if (Text7->text().trimmed().isEmpty())
+                pilihDariDaftar();
+            else
+                cari();
             return true;
         }
         if (objek == ListView1) {

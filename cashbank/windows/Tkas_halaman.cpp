@@ -334,6 +334,9 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
         kepala->addLayout(bank, baris++, 1);
         kepala->addWidget(ui::label(QStringLiteral("No. Rekening"), f), baris, 0);
         kepala->addWidget(h.rekBank, baris++, 1);
+        // Made after the buttons, the bank boxes still come after the date in the tab order.
+        QWidget::setTabOrder(h.tanggal, h.kodeBank);
+        QWidget::setTabOrder(h.kodeBank, h.pilihBank);
     }
     kepala->addWidget(ui::label(QStringLiteral("No Reff"), f), baris, 0);
     kepala->addWidget(h.ref, baris++, 1);

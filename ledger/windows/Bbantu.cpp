@@ -405,7 +405,8 @@ void Bbantu::ekspor()
     bool otomatis = false;
     if (!ledger_ui::tanyaEkspor(this, int(buku_.baris.size()), &otomatis))
         return;
-    lb::ekspor(lembarEkspor(otomatis));
+    const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(otomatis));
+    ui::kabariEkspor(this, hasil.berkas, hasil.dibuka);
 }
 
 }  // namespace selvantar

@@ -352,7 +352,8 @@ void DSaldo::ekspor()
     bool otomatis = false;
     if (!ledger_ui::tanyaEkspor(this, ListView1->topLevelItemCount(), &otomatis))
         return;
-    lb::ekspor(lembarEkspor(otomatis));
+    const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(otomatis));
+    ui::kabariEkspor(this, hasil.berkas, hasil.dibuka);
 }
 
 }  // namespace selvantar

@@ -715,8 +715,8 @@ platform::lembar::Lembar Dbarang::lembarEkspor(const QVector<Baris>& baris)
 
 void Dbarang::ekspor()
 {
-    // The spreadsheet program's failures are not reported.
-    platform::lembar::ekspor(lembarEkspor(model_->semua()));
+    const platform::lembar::HasilEkspor hasil = platform::lembar::ekspor(lembarEkspor(model_->semua()));
+    ui::kabariEkspor(this, hasil.berkas, hasil.dibuka);
 }
 
 void Dbarang::cekKodeDouble()

@@ -157,8 +157,8 @@ void DaftarMitraDasar::eksporDengan(
     QHash<QString, double> sisa;
     if (!ui::jalankanAtauLapor(this, [&] { sisa = mitra::sisaTerbuka(db_, bentuk_.jenis); }))
         return;
-    // The spreadsheet program's failures are not reported.
-    platform::lembar::ekspor(tulis(sisa, *otomatis));
+    const platform::lembar::HasilEkspor hasil = platform::lembar::ekspor(tulis(sisa, *otomatis));
+    ui::kabariEkspor(this, hasil.berkas, hasil.dibuka);
 }
 
 void DaftarMitraDasar::bukaTidakAktif()

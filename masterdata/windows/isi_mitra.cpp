@@ -130,8 +130,12 @@ void IsiMitra::tambahBaris(const QString& teks, QWidget* w, QWidget* kanan, QWid
 
 void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
 {
-    QList<QWidget*> urutan{txtkode,   txtnama,    DTPicker1, txtbataskredit, txtkontak, txtalamat, txtkota,
-                           txtpropinsi, txtkodepos, txttelepon, txtfax,       txtemail,  txtketerangan};
+    // The registration date is skipped by Tab and Enter: it is picked with the mouse, and digits
+    // meant for the credit limit never land in it.
+    for (QWidget* w : {static_cast<QWidget*>(txttanggal), static_cast<QWidget*>(DTPicker1)})
+        w->setFocusPolicy(Qt::ClickFocus);
+    QList<QWidget*> urutan{txtkode,     txtnama,    txtbataskredit, txtkontak, txtalamat, txtkota,
+                           txtpropinsi, txtkodepos, txttelepon,     txtfax,    txtemail,  txtketerangan};
     urutan << sendiri << Option1 << Option2 << cmdsimpan << cmdupdate << cmdkeluar << Command1;
     for (int i = 1; i < urutan.size(); ++i)
         setTabOrder(urutan[i - 1], urutan[i]);
@@ -227,7 +231,10 @@ mitra::Mitra IsiMitra::dariLayar() const
     mitra::Mitra m;
     m.kode = txtkode->text().trimmed();
     m.nama = txtnama->text();
+    // A line break left after the last line is no part of the address.
     m.alamat = txtalamat->toPlainText();
+    while (!m.alamat.isEmpty() && m.alamat.back().isSpace())
+        m.alamat.chop(1);
     m.kota = txtkota->text();
     m.propinsi = txtpropinsi->text();
     m.kodepos = txtkodepos->text();
@@ -254,13 +261,40 @@ void IsiMitra::periksaKode()
         kendali::tolakKode(txtkode);
 }
 
+// Says which box is still empty, the first in the order of the form, and puts the focus there
+// (on the lookup button for the account, which is picked, not typed).
+void IsiMitra::tunjukkanYangKosong()
+{
+    const std::pair<QString, QWidget*> wajib[] = {
+        {QStringLiteral("Kode"), txtkode},          {QStringLiteral("Nama"), txtnama},
+        {QStringLiteral("Tgl. Reg."), txttanggal},  {QStringLiteral("Batas Kredit"), txtbataskredit},
+        {QStringLiteral("No. Perk."), txtperkiraan}, {QStringLiteral("Kontak"), txtkontak},
+        {QStringLiteral("Alamat"), txtalamat},      {QStringLiteral("Kota"), txtkota},
+        {QStringLiteral("Propinsi"), txtpropinsi},  {QStringLiteral("Kode Pos"), txtkodepos},
+        {QStringLiteral("Telepon"), txttelepon},    {QStringLiteral("Fax"), txtfax},
+        {QStringLiteral("Email"), txtemail},        {QStringLiteral("Keterangan"), txtketerangan}};
+    for (const auto& [nama, kotak] : wajib) {
+        const auto* baris = qobject_cast<QLineEdit*>(kotak);
+        const QString isi = baris ? baris->text() : txtalamat->toPlainText();
+        if (!isi.trimmed().isEmpty())
+            continue;
+        ui::pesan(this, mitra::pesanTidakLengkap() + QStringLiteral("\n%1 belum diisi.").arg(nama));
+        QWidget* fokus = kotak == txtperkiraan ? static_cast<QWidget*>(Command1)
+                         : kotak == txttanggal ? static_cast<QWidget*>(DTPicker1)
+                                               : kotak;
+        fokus->setFocus();
+        return;
+    }
+    ui::pesan(this, mitra::pesanTidakLengkap());
+}
+
 void IsiMitra::simpan()
 {
     if (!kendali::angkaTerbaca({txtbataskredit}))
         return;
     const mitra::Mitra m = dariLayar();
     if (!mitra::lengkap(m) || txtbataskredit->text().trimmed().isEmpty()) {
-        ui::pesan(this, mitra::pesanTidakLengkap());
+        tunjukkanYangKosong();
         return;
     }
     if (!bolehSimpan() || !akunBoleh(m))
@@ -288,6 +322,10 @@ void IsiMitra::perbarui()
     if (!kendali::angkaTerbaca({txtbataskredit}))
         return;
     const mitra::Mitra m = dariLayar();
+    if (!mitra::lengkap(m) || txtbataskredit->text().trimmed().isEmpty()) {
+        tunjukkanYangKosong();
+        return;
+    }
     if (!akunBoleh(m))
         return;
     int terbuka = 0;

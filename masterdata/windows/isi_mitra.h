@@ -138,6 +138,7 @@ private:
         static QPointer<IsiMitra> w;
         return w;
     }
+    void tunjukkanYangKosong();
     void simpan();
     void perbarui();
     void pilihPerkiraan();

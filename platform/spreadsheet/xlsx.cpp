@@ -3,6 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHash>
@@ -153,22 +156,42 @@ bool buka(const QString& berkas)
 
 void setPembuka(Pembuka pembuka) { pembukaSekarang() = std::move(pembuka); }
 
-QString ekspor(const Lembar& lembar)
+namespace {
+
+// A file no program opened, moved where the user finds it: the documents folder, under a name
+// that says when it was made. It stays where it is when that folder cannot take it.
+QString pindahKeDokumen(const QString& berkas)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return berkas;
+    const QString dasar = QStringLiteral("Ekspor-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString tujuan = QDir(folder).filePath(dasar + QStringLiteral(".xlsx"));
+    for (int i = 2; QFileInfo::exists(tujuan); ++i)
+        tujuan = QDir(folder).filePath(dasar + QStringLiteral("-%1.xlsx").arg(i));
+    return QFile::rename(berkas, tujuan) ? tujuan : berkas;
+}
+
+}  // namespace
+
+HasilEkspor ekspor(const Lembar& lembar)
 {
     // A name of our own in the temporary folder; the spreadsheet program gets the file as is.
     QTemporaryFile tempat(QDir(QDir::tempPath()).filePath(QStringLiteral("selvantar-XXXXXX.xlsx")));
     tempat.setAutoRemove(false);
     if (!tempat.open())
-        return QString();
+        return {};
     const QString berkas = tempat.fileName();
     tempat.close();
     try {
         tulisXlsx(lembar, berkas);
     } catch (const GalatLembar&) {
         QFile::remove(berkas);
-        return QString();
+        return {};
     }
-    return buka(berkas) ? berkas : QString();
+    if (buka(berkas))
+        return {berkas, true};
+    return {pindahKeDokumen(berkas), false};
 }
 
 }  // namespace selvantar::platform::lembar

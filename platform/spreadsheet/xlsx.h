@@ -23,9 +23,16 @@ bool buka(const QString& berkas);
 // Replaces the opener (tests); an empty one gives the desktop's back.
 void setPembuka(Pembuka pembuka);
 
+// What an export did: the file it wrote (empty when none could be written) and whether the
+// spreadsheet program opened it.
+struct HasilEkspor {
+    QString berkas;
+    bool dibuka = false;
+};
+
 // The export's last step: writes the sheet to a new .xlsx file in the user's temporary folder
-// and opens it in the spreadsheet program. Returns the file, or an empty text when it could not
-// be written or opened. Says nothing: the exports ignore the spreadsheet program's failures.
-QString ekspor(const Lembar& lembar);
+// and opens it in the spreadsheet program. A file that no program opened is moved to the
+// user's documents folder (where it stays found), and its place there is given back.
+HasilEkspor ekspor(const Lembar& lembar);
 
 }  // namespace selvantar::platform::lembar

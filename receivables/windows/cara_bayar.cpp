@@ -94,6 +94,13 @@ void CaraBayar::pilihBank()
 
 void CaraBayar::pilihGiro()
 {
+    // With no partner there is nothing to pay yet: ask for the partner, not for an amount.
+    if (s_.kodeMitra && s_.kodeMitra->text().trimmed().isEmpty()) {
+        ui::pesan(s_.jendela, s_.pesanTanpaMitra, QStringLiteral("Pesan"));
+        keKas();
+        s_.kodeMitra->setFocus();
+        return;
+    }
     const double jumlah = s_.jumlahBayar();
     if (angka::bulat2(jumlah) == 0.0) {
         ui::pesan(s_.jendela, QStringLiteral("Jumlah pembayaran tidak boleh nol !"), QStringLiteral("Pesan"));

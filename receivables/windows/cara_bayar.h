@@ -42,6 +42,8 @@ public:
         Dbank::Pilih jenisBank = Dbank::Pilih::Piutang;
         PemanggilGiro jenisGiro = PemanggilGiro::TerimaPiutang;  // the settlement page's giro
         std::function<double()> jumlahBayar;  // the settlement page's amount, as it stands
+        QLineEdit* kodeMitra = nullptr;       // the partner's code: a giro needs the partner first
+        QString pesanTanpaMitra;              // what asks for the partner
         QSqlDatabase db;
     };
 

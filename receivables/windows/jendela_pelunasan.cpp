@@ -205,6 +205,9 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
                                    hitungTotal();
                                    return angka::baca(tbayar->text());
                                },
+                           .kodeMitra = txtkode,
+                           .pesanTanpaMitra = sisi == Sisi::Piutang ? QStringLiteral("Pilih dulu kode pelanggan !")
+                                                                    : QStringLiteral("Pilih dulu kode pemasok !"),
                            .db = db_},
                           this);
     halamanManual = new HalamanManual(sisi, db_, sesi_, cara_->bankDokumen(), this);

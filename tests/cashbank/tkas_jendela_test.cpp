@@ -415,6 +415,19 @@ TEST_F(JendelaTkas, HalamanBank)
     p->cmdpilih->click();
     EXPECT_EQ(t.txtkodeb->text(), QStringLiteral("BCA"));
     EXPECT_EQ(t.txtrekb->text(), QStringLiteral("0123"));
+    // Enter in the picker's empty search box takes the highlighted bank, as "Pilih" does.
+    t.txtkodeb->setText(QStringLiteral("XYZ"));
+    enter(t.txtkodeb);
+    p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    enter(p->Text7);
+    EXPECT_EQ(t.txtkodeb->text(), QStringLiteral("BCA"));
+    EXPECT_FALSE(Dbank::aktif() && Dbank::aktif()->isVisible());
+    // The bank comes right after the date when the page is tabbed through.
+    QWidget* lanjut = t.DTPicker1b->nextInFocusChain();
+    while (lanjut && t.DTPicker1b->isAncestorOf(lanjut))
+        lanjut = lanjut->nextInFocusChain();
+    EXPECT_EQ(lanjut, t.txtkodeb);
 
     // A bank payment.
     t.Optbank2->setChecked(true);

@@ -169,7 +169,8 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     isi->txtemail->clear();
     isi->cmdsimpan->click();
     ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data harus dilengkapi ! "));
+    // The first empty box in the form's order: the account, picked by its lookup button.
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data harus dilengkapi ! \nNo. Perk. belum diisi."));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
 
     // The account from the picker's AKTIVA accounts; still no salesman.

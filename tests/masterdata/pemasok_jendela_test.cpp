@@ -165,10 +165,13 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
     isi->txtkode->setText(QStringLiteral("P10"));
     isi->txtnama->setText(QStringLiteral("PT Baru"));
     isi->txtfax->clear();
+    QApplication::setActiveWindow(isi);
     isi->cmdsimpan->click();
     ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data harus dilengkapi ! "));
+    // The message names the first empty box and the focus waits there.
+    EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Data harus dilengkapi ! \nFax belum diisi."));
     EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
+    EXPECT_EQ(QApplication::focusWidget(), isi->txtfax);
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok")), QStringLiteral("3"));
 
     perekam.bersihkan();
@@ -176,7 +179,7 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
     isi->txtbataskredit->setText(QStringLiteral("1500000"));
     uji::tinggalkan(isi->txtbataskredit);
     EXPECT_EQ(isi->txtbataskredit->text(), QStringLiteral("1,500,000.00"));
-    isi->txtalamat->setPlainText(QStringLiteral("Jl. Baru 5"));
+    isi->txtalamat->setPlainText(QStringLiteral("Jl. Baru 5\n"));  // a line break left at the end is dropped
     isi->cmdsimpan->click();
     ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah di simpan")});
     EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
@@ -595,6 +598,10 @@ TEST_F(JendelaPemasok, EnterPindahKotakJugaDiAlamat)
     IsiPemasok isi(d.db(), sesi);
     isi.show();
     QApplication::setActiveWindow(&isi);
+    // The registration date is skipped: Enter after the name reaches the credit limit.
+    isi.txtnama->setFocus();
+    QTest::keyClick(isi.txtnama, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), isi.txtbataskredit);
     isi.txtalamat->setFocus();
     QTest::keyClick(isi.txtalamat, Qt::Key_Return);
     EXPECT_EQ(isi.txtalamat->toPlainText(), QStringLiteral("-"));  // no line break

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/spreadsheet/lembar.h"
 #include "platform/spreadsheet/xlsx.h"
+#include "ui/pesan.h"
 #include "tests/platform/alat_uji.h"
 
 using namespace selvantar;
@@ -136,17 +139,31 @@ TEST(Lembar, XlsxSahDanTeksTetapTeks)
 
 TEST_F(Pembuka, EksporMenulisKeFolderSementaraLaluMembuka)
 {
-    const QString berkas = ekspor(daftarSaldo());
+    const HasilEkspor h = ekspor(daftarSaldo());
     ASSERT_EQ(dibuka.size(), 1);
-    EXPECT_EQ(berkas, dibuka.first());
-    EXPECT_TRUE(berkas.endsWith(QLatin1String(".xlsx")));
-    EXPECT_EQ(QFileInfo(berkas).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-    EXPECT_GT(QFileInfo(berkas).size(), 1000);
+    EXPECT_TRUE(h.dibuka);
+    EXPECT_EQ(h.berkas, dibuka.first());
+    EXPECT_TRUE(h.berkas.endsWith(QLatin1String(".xlsx")));
+    EXPECT_EQ(QFileInfo(h.berkas).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_GT(QFileInfo(h.berkas).size(), 1000);
 
-    // Without a spreadsheet program the export gives up quietly.
+    // Without a spreadsheet program the file goes where the user finds it, and the export says
+    // where: the documents folder, not the temporary one.
+    QStandardPaths::setTestModeEnabled(true);
     berhasil = false;
-    EXPECT_TRUE(ekspor(daftarSaldo()).isEmpty());
+    const HasilEkspor tanpa = ekspor(daftarSaldo());
     EXPECT_EQ(dibuka.size(), 2);
+    EXPECT_FALSE(tanpa.dibuka);
+    EXPECT_EQ(QFileInfo(tanpa.berkas).absolutePath(),
+              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
+    EXPECT_GT(QFileInfo(tanpa.berkas).size(), 1000);
+    EXPECT_FALSE(QFileInfo::exists(dibuka.last()));
+    QFile::remove(tanpa.berkas);
+    QStandardPaths::setTestModeEnabled(false);
+    ui::PerekamPesan rekam;
+    ui::kabariEkspor(nullptr, tanpa.berkas, false);
+    ASSERT_EQ(rekam.teks().size(), 1);
+    EXPECT_TRUE(rekam.teks().first().endsWith(QDir::toNativeSeparators(tanpa.berkas)));
 }
 
 TEST(Lembar, BerkasTakBisaDitulisDilaporkan)

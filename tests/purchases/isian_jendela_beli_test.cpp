@@ -204,6 +204,15 @@ TEST_F(IsianDasar, JumlahTanpaMinusKecualiPenyesuaian)
     ujiJumlahTanpaMinus(jumlah, t.Option1, rekam);
 }
 
+// Tab leaves a line box for the next field: the grid does not keep it walking its cells.
+TEST_F(IsianDasar, TabMeninggalkanKotakBaris)
+{
+    w->txtjumlah->setFocus();
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), w->txtjumlah);
+}
+
 // Enter through the header (its boxes and choices) lands in the first line's code box.
 TEST_F(IsianDasar, EnterDariKepalaKeKodeBaris)
 {

@@ -353,6 +353,13 @@ TEST_F(JendelaBpiutang, Pesan)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
     EXPECT_EQ(satu(QStringLiteral("SELECT COUNT(*) FROM bpiutang")), QStringLiteral("0"));
 
+    // Giro before a customer: the customer is asked for, not an amount.
+    perekam.bersihkan();
+    b.Combo2->setCurrentIndex(2);
+    emit b.Combo2->activated(2);
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Pilih dulu kode pelanggan !")});
+    EXPECT_TRUE(b.optkas->isChecked());
+
     // A customer without open receivables.
     perekam.bersihkan();
     pilihPelanggan(b, 1);

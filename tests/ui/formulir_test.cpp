@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -102,6 +104,59 @@ TEST(Formulir, KetikDanEnterDiKotakAngka)
     // A box that keeps its Enter does not move on.
     QTest::keyClick(catatan, Qt::Key_Return);
     EXPECT_TRUE(catatan->hasFocus());
+}
+
+// One Enter leaves a date box, whichever section the cursor is in: the next box's digits never
+// land in the date's month or year.
+TEST(Formulir, EnterSekaliMeninggalkanKotakTanggal)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* nama = new QLineEdit(&jendela);
+    auto* tanggal = new QDateEdit(QDate(2026, 12, 15), &jendela);
+    tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* batas = new QLineEdit(&jendela);
+    for (QWidget* w : {static_cast<QWidget*>(nama), static_cast<QWidget*>(tanggal), static_cast<QWidget*>(batas)})
+        tata->addWidget(w);
+    ui::pasangEnterSebagaiTab(&jendela);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    for (QDateTimeEdit::Section bagian : {QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection}) {
+        SCOPED_TRACE(int(bagian));
+        nama->setFocus();
+        QTest::keyClick(nama, Qt::Key_Return);
+        ASSERT_TRUE(tanggal->hasFocus());
+        tanggal->setCurrentSection(bagian);
+        QTest::keyClick(tanggal, Qt::Key_Return);
+        EXPECT_TRUE(batas->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        EXPECT_EQ(tanggal->date(), QDate(2026, 12, 15));
+        batas->clear();
+    }
+}
+
+// Esc that no field takes closes a picker or an entry dialog without choosing; a message box and
+// a window inside the program are left to their own Esc.
+TEST(Formulir, EscMenutupPemilihDanDialogIsian)
+{
+    ui::pasangEscMenutupDialog();
+    QWidget pemilih(nullptr, Qt::Dialog);
+    auto* cari = new QLineEdit(&pemilih);
+    auto* daftar = new QTableWidget(3, 1, &pemilih);
+    auto* tata = new QVBoxLayout(&pemilih);
+    tata->addWidget(cari);
+    tata->addWidget(daftar);
+    QWidget biasa;
+    for (QWidget* fokus : {static_cast<QWidget*>(cari), static_cast<QWidget*>(daftar)}) {
+        pemilih.show();
+        QApplication::setActiveWindow(&pemilih);
+        fokus->setFocus();
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        EXPECT_FALSE(pemilih.isVisible());
+    }
+    biasa.show();
+    QTest::keyClick(&biasa, Qt::Key_Escape);
+    EXPECT_TRUE(biasa.isVisible());
 }
 
 // Every kind of money and quantity box, typed key by key and left by a click elsewhere: what
