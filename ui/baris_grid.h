@@ -36,7 +36,7 @@ public:
             return {barisAktif_, false};
         }
         barisAktif_ = r;
-        return {barisAktif_, true};
+        return {barisAktif_, r <= jumlahBaris_};
     }
 
     // A line editor or picker filled row baris_aktif.

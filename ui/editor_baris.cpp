@@ -31,8 +31,9 @@ QTableWidget* gridBaris(const QString& nama, const QStringList& judul, const QLi
     g->verticalHeader()->hide();
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->setHorizontalHeaderLabels(judul);
+    // A column is never narrower than its heading ("Harga Satuan"), so every heading reads whole.
     for (int k = 0; k < lebarTwip.size(); ++k)
-        g->setColumnWidth(k, lebarTwip[k] / 15);
+        g->setColumnWidth(k, std::max(lebarTwip[k] / 15, g->horizontalHeader()->sectionSizeHint(k)));
     g->setAlternatingRowColors(true);
     QPalette p = g->palette();
     p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
@@ -286,6 +287,8 @@ void EditorBaris::terima()
     if (s_.barisMaks > 0)
         berikut = std::min(berikut, s_.barisMaks);
     pindahKe(berikut);
+    if (s_.tombolHapus)
+        s_.tombolHapus->setEnabled(berikut <= aturan_.jumlahBaris());
     // Down to the threshold the boxes move; past it the grid scrolls under them.
     if (berikut - barisAtas() > s_.ambang)
         s_.grid->verticalScrollBar()->setValue(berikut - s_.ambang - 1);

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -529,6 +531,23 @@ void tengahkanDiLayar(QWidget* jendela)
     const QSize ukuran = jendela->testAttribute(Qt::WA_Resized) ? jendela->size() : jendela->sizeHint();
     const QRect area = layar->availableGeometry();
     jendela->move(area.center() - QPoint(ukuran.width() / 2, ukuran.height() / 2));
+}
+
+}  // namespace selvantar::ui
+
+namespace selvantar::ui {
+
+QSize ruangJendela(const QWidget* jendela)
+{
+    for (const QWidget* p = jendela->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QMdiArea*>(p)) {
+            const QStyle* gaya = area->style();
+            const int sisi = gaya->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, area);
+            const int judul = gaya->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area);
+            return area->viewport()->size() - QSize(2 * sisi, 2 * sisi + judul);
+        }
+    const QScreen* layar = jendela->screen() ? jendela->screen() : QGuiApplication::primaryScreen();
+    return layar ? layar->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 }  // namespace selvantar::ui

@@ -9,6 +9,7 @@
 
 class QChar;
 class QLineEdit;
+class QSize;
 class QWidget;
 
 namespace selvantar::ui {
@@ -115,5 +116,9 @@ void pasangPilihSemua(QWidget* kotak);
 
 // Places a top-level window in the middle of its screen, at its current or preferred size.
 void tengahkanDiLayar(QWidget* jendela);
+
+// The room a window has for its contents: inside the MDI area that holds it (less a window
+// frame and title), otherwise on its screen; a window's preferred size stays within it.
+QSize ruangJendela(const QWidget* jendela);
 
 }  // namespace selvantar::ui

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTimer>
 
 namespace selvantar::ui {
@@ -54,6 +55,8 @@ bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul, Ikon 
         return r->jawaban_.isEmpty() ? true : r->jawaban_.takeFirst();
     }
     QMessageBox kotak(ikonQt(ikon), judul, teks, QMessageBox::Yes | QMessageBox::No, induk);
+    kotak.button(QMessageBox::Yes)->setText(QStringLiteral("&Ya"));
+    kotak.button(QMessageBox::No)->setText(QStringLiteral("&Tidak"));
     return kotak.exec() == QMessageBox::Yes;
 }
 
@@ -90,6 +93,23 @@ int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStri
         return -1;
     const int indeks = static_cast<int>(daftar.indexOf(kotak.clickedButton()));
     return indeks < 0 ? static_cast<int>(tombol.size()) - 1 : indeks;
+}
+
+QString simpanSebagai(QWidget* induk, const QString& judul, const QString& usul, const QString& saring)
+{
+    QFileDialog dialog(induk, judul, usul, saring);
+    // Qt's own dialog, whose captions can be set; the desktop's would speak its own language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Simpan di:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nama File:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Jenis File:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Simpan"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Batal"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void bunyi()

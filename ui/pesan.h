@@ -16,7 +16,7 @@ enum class Ikon { Tidak, Informasi, Peringatan, Kritis, Tanya };
 void pesan(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Pesan"),
            Ikon ikon = Ikon::Tidak);
 
-// A Yes/No question; true for Yes. Title "Konfirmasi" unless given.
+// A Yes/No question, its buttons "Ya" and "Tidak"; true for "Ya". Title "Konfirmasi" unless given.
 bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Konfirmasi"),
                 Ikon ikon = Ikon::Tanya);
 
@@ -25,6 +25,11 @@ bool konfirmasi(QWidget* induk, const QString& teks, const QString& judul = QStr
 // returning -1, once it returns true: a wait the user can also end by a button.
 int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStringList& tombol,
           Ikon ikon = Ikon::Tanya, const std::function<bool()>& ulangi = {});
+
+// The file name to save to, asked in the program's own file dialog with its captions in Indonesian
+// ("Simpan di:", "Nama File:", "Jenis File:", "Simpan", "Batal"), starting at `usul` (a folder
+// and a proposed name); empty when cancelled. `saring` as QFileDialog takes it ("PDF (*.pdf)").
+QString simpanSebagai(QWidget* induk, const QString& judul, const QString& usul, const QString& saring);
 
 // The system's beep before some messages.
 void bunyi();

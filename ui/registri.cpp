@@ -1,8 +1,14 @@
 #include "ui/registri.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "core/hak.h"
@@ -16,6 +22,49 @@ QHash<QString, PembuatJendela>& daftar()
     static QHash<QString, PembuatJendela> semua;
     return semua;
 }
+// A box the user types into: shown, usable and reached by Tab.
+bool kotakKetik(const QWidget* w, const QWidget* jendela)
+{
+    if (!w->isEnabled() || !w->isVisibleTo(jendela) || !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return !s->isReadOnly();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->isReadOnly();
+    return false;
+}
+
+// As a window is shown with no control of its own chosen for the focus, the first box in its
+// tab order that the user types into takes it, so typing goes somewhere at once. A window that
+// chose its own (in its constructor or as it is shown) keeps it.
+class FokusAwal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* e) override
+    {
+        auto* jendela = static_cast<QWidget*>(objek);
+        if (e->type() != QEvent::Show || jendela->focusWidget())
+            return false;
+        for (QWidget* w = jendela->nextInFocusChain(); w && w != jendela; w = w->nextInFocusChain()) {
+            if (!jendela->isAncestorOf(w))
+                break;
+            if (kotakKetik(w, jendela)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void daftarJendela(const QString& nama, PembuatJendela pembuat) { daftar().insert(nama, std::move(pembuat)); }
@@ -35,8 +84,10 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks)
     if (it == daftar().constEnd() || !bolehBuka(nama, konteks))
         return nullptr;
     QWidget* w = (*it)(konteks);
-    if (w)
+    if (w) {
         w->setObjectName(nama);
+        w->installEventFilter(new FokusAwal(w));
+    }
     return w;
 }
 

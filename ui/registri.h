@@ -31,7 +31,8 @@ bool adaJendela(const QString& nama);
 QStringList namaJendela();
 
 // A new window of that name, or nullptr when none is registered or the session refuses it
-// (bolehBuka, which has said so).
+// (bolehBuka, which has said so). Shown with no control of its own chosen for the focus, the
+// window puts it in the first box in its tab order that takes typing (an editable, enabled box).
 QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks);
 
 // Whether the logged-in user of the opener's session may open the window (core/hak.h gives the

@@ -299,7 +299,7 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
     h.validasi->setObjectName(n(u.validasi));
     h.tandaTerima = new QRadioButton(QStringLiteral("Tanda Terima"), h.frameCetak);
     h.tandaTerima->setObjectName(n(u.tandaTerima));
-    h.cetakFrame = ui::tombol(n(u.cetakFrame), QStringLiteral("Cetak"), h.frameCetak);
+    h.cetakFrame = denganTip(ui::tombol(n(u.cetakFrame), QStringLiteral("Cetak"), h.frameCetak), " Cetak transaksi diatas ");
     h.batal = ui::tombol(n(u.batal), QStringLiteral("Batal"), h.frameCetak);
     auto* pilihanCetak = new QHBoxLayout(h.frameCetak);
     pilihanCetak->addWidget(h.validasi);

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,6 +37,10 @@ namespace selvantar {
 namespace {
 
 constexpr const char* namaProduk = "Selvantar";
+
+// Where the main window's size and place are kept between runs (the user's QSettings).
+const QString organisasiPengaturan = QStringLiteral("Selvantar");
+const QString kunciGeometri = QStringLiteral("JendelaUtama/geometri");
 
 struct ItemMenu {
     int tingkat;          // 0 = directly under "&Menu"
@@ -116,7 +121,7 @@ constexpr ItemMenu daftarMenu[] = {
     {3, "mpr1", "&Tambah User", "frmtambah2", false},
     {3, "mpr2", "&Edit Password ", "ganti", false},
     {3, "mpr3", "Edit &Hak Akses", "UserList2", false},
-    {1, "m85", "Daftar &Laporan", "Laporan", true},
+    {1, "m85", "&Daftar Laporan", "Laporan", true},
     {1, "mcal", "&Calculator", nullptr, false},
     {1, "mrst", "&Reset", "multiuser", false},
     {1, "mkel", "&Keluar", nullptr, true},
@@ -210,8 +215,13 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
     setCentralWidget(tengah);
 
     buatMenu();
-    resize(1040, 720);
-    ui::tengahkanDiLayar(this);
+    // The size and place the user left the window at; the first time, the whole screen.
+    QSettings simpanan(organisasiPengaturan, QCoreApplication::applicationName());
+    if (!restoreGeometry(simpanan.value(kunciGeometri).toByteArray())) {
+        resize(1040, 720);
+        ui::tengahkanDiLayar(this);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     muat();
 }
 
@@ -578,7 +588,8 @@ bool MDIForm1::eventFilter(QObject* objek, QEvent* event)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // Nothing is saved or asked on the way out.
+    // Nothing is saved or asked on the way out, but the window's size and place are kept.
+    QSettings(organisasiPengaturan, QCoreApplication::applicationName()).setValue(kunciGeometri, saveGeometry());
     if (!menutup_) {
         menutup_ = true;
         mdiArea->closeAllSubWindows();

@@ -1,11 +1,14 @@
 #include "core/windows/frmuser.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/galat.h"
@@ -17,6 +20,34 @@
 #include "ui/pesan.h"
 
 namespace selvantar {
+namespace {
+
+// The splash beside the login rather than over it: above it, or below, left or right of it,
+// whichever first fits on the screen, centred on the login along that side.
+void letakkanDiLuar(QWidget* splash, const QRect& login)
+{
+    const QScreen* layar = splash->screen();
+    if (!layar)
+        return;
+    const QRect area = layar->availableGeometry();
+    const QSize u = splash->size();
+    constexpr int sela = 8;
+    const int tengahX = login.center().x() - u.width() / 2;
+    const int tengahY = login.center().y() - u.height() / 2;
+    for (const QPoint& p : {QPoint(tengahX, login.top() - sela - u.height()), QPoint(tengahX, login.bottom() + sela),
+                            QPoint(login.left() - sela - u.width(), tengahY), QPoint(login.right() + sela, tengahY)}) {
+        QRect r(p, u);
+        // Slid along its side into the screen where it sticks out at an end.
+        r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - u.width() + 1)));
+        r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - u.height() + 1)));
+        if (area.contains(r) && !r.intersects(login)) {
+            splash->move(r.topLeft());
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
 {
@@ -83,9 +114,14 @@ void frmuser::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (splashDitampilkan_)
         return;
-    // The splash comes with the login and stays above it; it closes itself.
+    // The splash comes with the login and stays on top, beside it where the screen has room, so
+    // that it hides no box; it never takes the keyboard from the login, and closes itself.
     splashDitampilkan_ = true;
     splash_ = new frmSplash;
+    splash_->setAttribute(Qt::WA_ShowWithoutActivating);
+    splash_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    splash_->adjustSize();
+    letakkanDiLuar(splash_, frameGeometry());
     splash_->show();
     splash_->raise();
 }

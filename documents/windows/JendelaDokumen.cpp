@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -208,6 +210,22 @@ QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const
     g->addWidget(ui::label(teksMitra, induk), 1, 0);
     g->addLayout(barisMitra, 1, 1, 1, 3);
     return g;
+}
+
+QHBoxLayout* JendelaDokumen::barisMitra(std::initializer_list<QWidget*> isi)
+{
+    auto* tata = new QHBoxLayout;
+    for (QWidget* w : isi)
+        tata->addWidget(w, w == *(isi.begin() + 2) ? 1 : 0);
+    return tata;
+}
+
+void JendelaDokumen::lebarNomor(QLineEdit* kotak)
+{
+    QStyleOptionFrame opsi;
+    opsi.initFrom(kotak);
+    const QSize teks(kotak->fontMetrics().horizontalAdvance(QStringLiteral("WW0000000000")) + 8, kotak->sizeHint().height());
+    kotak->setMinimumWidth(kotak->style()->sizeFromContents(QStyle::CT_LineEdit, &opsi, teks, kotak).width());
 }
 
 void JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk)

@@ -21,6 +21,7 @@
 // control in the other window (`Command5`, `Command7`, `Check2`, `Check3`, `Frame17`, `Frame19`,
 // `Label45` do): read it in its own window.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <QSqlDatabase>
 #include <QString>
@@ -36,6 +37,7 @@ class QComboBox;
 class QDateEdit;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -170,6 +172,11 @@ protected:
     // and its row `barisMitra` (code, "q", name and what the window adds) across three columns.
     static QGridLayout* susunKepala(QWidget* nomor, QWidget* tanggal, const QString& teksNomor, const QString& teksMitra,
                                     QLayout* barisMitra, QWidget* induk);
+    // The partner's code, its picker button "q", its name (which takes the room left) and what
+    // the window adds, in a row.
+    static QHBoxLayout* barisMitra(std::initializer_list<QWidget*> isi);
+    // A box that shows a document number ("PO1226010001") is never narrower than one.
+    static void lebarNomor(QLineEdit* kotak);
     // The totals of a frame, a row each from `baris` on: the goods total, the freight under its
     // caption, the VAT under its caption (when the frame has one) and "Total Seluruhnya".
     struct Total {

@@ -1,5 +1,7 @@
 #include "masterdata/windows/model_daftar.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPalette>
@@ -20,7 +22,9 @@ void ModelArsir::pasang(QTableView* grid)
     for (int k = 0; k < kolom_.size(); ++k) {
         grid->setColumnHidden(k, kolom_[k].lebarTwip == 0);
         if (kolom_[k].lebarTwip > 0)
-            grid->setColumnWidth(k, kendali::lebarTwip(grid, kolom_[k].lebarTwip));
+            // Never narrower than its heading ("Tgl. Registrasi"), so every heading reads whole.
+            grid->setColumnWidth(k, std::max(kendali::lebarTwip(grid, kolom_[k].lebarTwip),
+                                             grid->horizontalHeader()->sectionSizeHint(k)));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QHBoxLayout>
@@ -15,7 +14,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -174,11 +175,15 @@ const Dokumen& Pratinjau::dokumenUntukCetak()
 
 void Pratinjau::keHalaman(int halaman)
 {
+    const int lama = halaman_;
     int batas = halaman;
     while (batas > 0 && !susunan_.ada(batas))
         --batas;
     halaman_ = std::max(0, batas);
     gambarUlang();
+    // Another page is read from its top, whatever the scroll on the page before.
+    if (halaman_ != lama)
+        gulir_->verticalScrollBar()->setValue(0);
 }
 
 void Pratinjau::setZoom(int persen)
@@ -244,8 +249,8 @@ void Pratinjau::cetakKePrinter()
 
 void Pratinjau::simpanKePdf()
 {
-    const QString usul = QDir::home().filePath(susunan_.kepala().nama + QStringLiteral(".pdf"));
-    QString berkas = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), usul, QStringLiteral("PDF (*.pdf)"));
+    const QString usul = QDir::home().filePath(namaBerkasPdf(susunan_.kepala()));
+    QString berkas = ui::simpanSebagai(this, QStringLiteral("Simpan PDF"), usul, QStringLiteral("PDF (*.pdf)"));
     if (berkas.isEmpty())
         return;
     if (!berkas.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -255,6 +260,16 @@ void Pratinjau::simpanKePdf()
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan());
     }
+}
+
+QString namaBerkasPdf(const Dokumen& dokumen)
+{
+    QString nama = (dokumen.judul.trimmed().isEmpty() ? dokumen.nama : dokumen.judul).trimmed();
+    // Characters a file name cannot hold on one system or another.
+    static const QRegularExpression terlarang(QStringLiteral("[\\\\/:*?\"<>|\\r\\n\\t]+"));
+    nama.replace(terlarang, QStringLiteral(" "));
+    nama = nama.simplified();
+    return (nama.isEmpty() ? QStringLiteral("Laporan") : nama) + QStringLiteral(".pdf");
 }
 
 Dokumen susunDenganKemajuan(QWidget* induk, const Laporan& laporan)

@@ -83,6 +83,10 @@ Pratinjau* tampilkan(QWidget* induk, const QString& layout, DataLaporan data,
 // The open preview of a layout, or nullptr.
 Pratinjau* pratinjauTerbuka(const QString& layout);
 
+// The file name "Simpan PDF..." proposes: the report's title (its layout's name when it has
+// none), without the characters a file name cannot hold, with ".pdf".
+QString namaBerkasPdf(const Dokumen& dokumen);
+
 // Lays the report out and writes it as a PDF file.
 void simpanPdf(const Laporan& laporan, const QString& berkas);
 

@@ -288,6 +288,7 @@ void TPembelian::buatBeli()
     auto* Frame6 = new QGroupBox(QStringLiteral("Nomor Order"), f);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     Text5 = ui::kotak(QStringLiteral("Text5"), Frame6, true);
+    lebarNomor(Text5);
     Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("q"), Frame6);
     auto* tataOrder = new QHBoxLayout(Frame6);
     tataOrder->addWidget(Text5);
@@ -295,6 +296,7 @@ void TPembelian::buatBeli()
     auto* Frame8 = new QGroupBox(QStringLiteral("Dari  No. Transaksi"), f);
     Frame8->setObjectName(QStringLiteral("Frame8"));
     Text4 = ui::kotak(QStringLiteral("Text4"), Frame8, true);
+    lebarNomor(Text4);
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("q"), Frame8);
     auto* tataDari = new QHBoxLayout(Frame8);
     tataDari->addWidget(Text4);
@@ -380,7 +382,7 @@ void TPembelian::buatBeli()
 
     // ---- layout ----
     QGridLayout* kepala = susunKepala(txtnomor, DTPicker1, QStringLiteral("No. Transaksi"), QStringLiteral("Pemasok"),
-                                      deret({txtkode, Command4, txtnama}), f);
+                                      barisMitra({txtkode, Command4, txtnama}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket, f, 3);
     kepala->setColumnStretch(1, 1);
     kepala->setColumnStretch(3, 1);
@@ -518,7 +520,7 @@ void TPembelian::buatOrder()
     cmdupdate->hide();
 
     QGridLayout* kepala = susunKepala(txtnomor0, DTPicker10, QStringLiteral("No. Order"), QStringLiteral("Pemasok"),
-                                      deret({txtkode0, Command40, txtnama0}), f);
+                                      barisMitra({txtkode0, Command40, txtnama0}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket0, f, 3);
     baris(kepala, 3, 0, QStringLiteral("Tanggal Kirim"), DTPicker20, f);
     kepala->addWidget(ui::label(QStringLiteral("Masa Berlaku"), f), 3, 2);
@@ -622,7 +624,7 @@ void TPembelian::buatRetur()
         t->setEnabled(false);
 
     QGridLayout* kepala = susunKepala(txtnomor1, DTPicker11, QStringLiteral("No. Retur"), QStringLiteral("Pemasok"),
-                                      deret({txtkode1, Command41, txtnama1}), f);
+                                      barisMitra({txtkode1, Command41, txtnama1}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket1, f, 3);
     auto* semua = new QVBoxLayout;
     semua->addWidget(Check1);

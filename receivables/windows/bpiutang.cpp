@@ -72,7 +72,6 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tataCari->addWidget(sKet, 1);
     tataCari->addWidget(Command7);
     tataCari->addWidget(Command8);
-    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
 
     // The instalment-term edit, over the grid until "Update" or "Keluar".
     FrameEditJK = new QGroupBox(f);
@@ -112,11 +111,10 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tataBantu->addWidget(Command11);
     Frame6->hide();
 
-    // The search above the list, the term edit under it, "Keluar" last.
+    // The search above the list, the term edit under it.
     tataHalaman_->insertWidget(1, Frame5);
     tataHalaman_->insertWidget(2, Frame6);
     tataHalaman_->insertWidget(tataHalaman_->indexOf(flexgrid) + 1, FrameEditJK, 0, Qt::AlignCenter);
-    tombolBawah_->addWidget(cmdkeluar);
 
     ui::pasangEnterSebagaiTab(this, {txtkode, bayar, sKet, txtJk, Frame1p->kode, Frame1p->ketEditor,
                                      Frame1p->jumlahEditor});
@@ -125,7 +123,6 @@ bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     sKet->installEventFilter(this);
     connect(Command8, &QPushButton::clicked, this, [this] { muatUlang(false); });
     connect(Command7, &QPushButton::clicked, this, [this] { muatUlang(true); });
-    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(flexgrid, &QTableWidget::cellDoubleClicked, this, [this](int baris) { bukaJangka(baris + 1); });
     connect(cmdUpdateJK, &QPushButton::clicked, this, &bpiutang::simpanJangka);
     connect(txtJk, &QLineEdit::returnPressed, this, &bpiutang::simpanJangka);

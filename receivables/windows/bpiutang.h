@@ -34,7 +34,6 @@ public:
     QRadioButton* Option2;  // "Semua piutang": chosen for a period in the reports window
     QPushButton* Command12; // "Tampilkan"
     QPushButton* Command11; // "Batal"
-    QPushButton* cmdkeluar;
 
     // The instalment-term edit over the receipt grid.
     QGroupBox* FrameEditJK;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -174,6 +175,10 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     for (QPushButton* t : {cmdsimpan, Command5, Command6, bukuBantu_, Command10, Command13})
         tombolBawah_->addWidget(t);
     tombolBawah_->addStretch();
+    // "Keluar" last, after whatever a window adds.
+    cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
+    tombolBawah_->addWidget(cmdkeluar);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     tataHalaman_ = new QVBoxLayout(f);
     tataHalaman_->addLayout(kepala);
     tataHalaman_->addWidget(ui::label(n(u.labelDaftar), f));
@@ -343,6 +348,18 @@ void JendelaPelunasan::lebarkanKolom()
                 lebar = std::max(lebar, grid_->fontMetrics().horizontalAdvance(i->text()) + sela);
         grid_->setColumnWidth(k, lebar);
     }
+}
+
+QSize JendelaPelunasan::sizeHint() const
+{
+    QSize ukuran = QWidget::sizeHint();
+    const int bingkai = 2 * grid_->frameWidth();
+    const QSize isi(grid_->horizontalHeader()->length() + bingkai + grid_->verticalScrollBar()->sizeHint().width(),
+                    grid_->horizontalHeader()->sizeHint().height() + 10 * grid_->verticalHeader()->defaultSectionSize() +
+                        bingkai + grid_->horizontalScrollBar()->sizeHint().height());
+    const QSize kini = grid_->sizeHint();
+    ukuran += QSize(std::max(0, isi.width() - kini.width()), std::max(0, isi.height() - kini.height()));
+    return ukuran.boundedTo(ui::ruangJendela(this));
 }
 
 bool JendelaPelunasan::eventFilter(QObject* objek, QEvent* peristiwa)

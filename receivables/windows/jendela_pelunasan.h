@@ -105,9 +105,14 @@ public:
     QPushButton* Command6;   // "Cetak"
     QPushButton* Command10;  // "Histori Bayar"
     QPushButton* Command13;  // "Reminder"
+    QPushButton* cmdkeluar;  // "Keluar"
 
     // The page entered by hand, its controls named as the page names them.
     HalamanManual* halamanManual;
+
+    // Wide enough, as far as the screen allows, for every column of the grid ("Jumlah Bayar",
+    // where the amount is typed, among them) and tall enough for ten lines.
+    QSize sizeHint() const override;
 
 protected:
     JendelaPelunasan(pos_terbuka::Sisi sisi, const Uraian& uraian, const QSqlDatabase& db, const Sesi& sesi,

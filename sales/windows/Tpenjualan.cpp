@@ -88,15 +88,6 @@ Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString&
     return b;
 }
 
-// The customer's code, its picker button "q", its name (stretched) and what follows, in a row.
-QHBoxLayout* barisPelanggan(std::initializer_list<QWidget*> isi)
-{
-    auto* tata = new QHBoxLayout;
-    for (QWidget* w : isi)
-        tata->addWidget(w, w == *(isi.begin() + 2) ? 1 : 0);
-    return tata;
-}
-
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false)
 {
     QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
@@ -250,6 +241,7 @@ void Tpenjualan::bangunFaktur()
         tataTipe->addWidget(o);
     auto* frameOrder = new QGroupBox(QStringLiteral("Nomor Order"), f);
     Text5 = ui::kotak(QStringLiteral("Text5"), frameOrder, true);
+    lebarNomor(Text5);
     Command2 = ui::tombol(QStringLiteral("Command2"), QStringLiteral("q"), frameOrder);
     auto* tataOrder = new QHBoxLayout(frameOrder);
     tataOrder->addWidget(Text5, 1);
@@ -372,7 +364,7 @@ void Tpenjualan::bangunFaktur()
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), f);
 
     QGridLayout* kepala = susunKepala(txtnomor, DTPicker1, QStringLiteral("No. Transaksi"), QStringLiteral("Pelanggan/Sales"),
-                                      barisPelanggan({txtkode, Command4, txtnama, TxtSales}), f);
+                                      barisMitra({txtkode, Command4, txtnama, TxtSales}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref, f);
     baris(kepala, 2, 2, QStringLiteral("Keterangan"), txtket, f);
     auto* samping = new QHBoxLayout;
@@ -551,11 +543,17 @@ void Tpenjualan::bangunOrder()
     cmdkeluar1 = ui::tombol(QStringLiteral("cmdkeluar1"), QStringLiteral("Keluar"), f);
 
     QGridLayout* kepala = susunKepala(txtnomor1, DTPicker11, QStringLiteral("No. Order"), QStringLiteral("Pelanggan"),
-                                      barisPelanggan({txtkode1, Command41, txtnama1}), f);
+                                      barisMitra({txtkode1, Command41, txtnama1}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref1, f);
-    baris(kepala, 2, 2, QStringLiteral("Tgl. Kirim"), DTPicker21, f);
+    baris(kepala, 2, 2, QStringLiteral("Tanggal Kirim"), DTPicker21, f);
     baris(kepala, 3, 0, QStringLiteral("Keterangan"), txtket1, f);
-    baris(kepala, 3, 2, QStringLiteral("Masa Berlaku"), Text61, f);
+    // The validity in days: "hari" after the box.
+    auto* masa = new QHBoxLayout;
+    masa->addWidget(Text61);
+    masa->addWidget(ui::label(QStringLiteral("hari"), f));
+    masa->addStretch();
+    kepala->addWidget(ui::label(QStringLiteral("Masa Berlaku"), f), 3, 2);
+    kepala->addLayout(masa, 3, 3);
     auto* daftar = new QHBoxLayout;
     daftar->addWidget(Text10, 1);
     daftar->addWidget(cmdQ);
@@ -607,6 +605,7 @@ void Tpenjualan::bangunRetur()
     Check1 = centang(QStringLiteral("Check1"), QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), f);
     Label44 = ui::label(QStringLiteral("Pilih Transaksi penjualannya"), f, QStringLiteral("Label44"));
     Text5R = ui::kotak(QStringLiteral("Text5R"), f, true);
+    lebarNomor(Text5R);
     Command2R = ui::tombol(QStringLiteral("Command2R"), QStringLiteral("q"), f);
     Command7 = ui::tombol(QStringLiteral("Command7"), QStringLiteral("Cek Barang"), f);
     Command7->hide();
@@ -650,7 +649,7 @@ void Tpenjualan::bangunRetur()
     cmdkeluarR = ui::tombol(QStringLiteral("cmdkeluarR"), QStringLiteral("Keluar"), f);
 
     QGridLayout* kepala = susunKepala(txtnomorR, DTPicker1R, QStringLiteral("No. Retur"), QStringLiteral("Pelanggan"),
-                                      barisPelanggan({txtkodeR, Command4R, txtnamaR}), f);
+                                      barisMitra({txtkodeR, Command4R, txtnamaR}), f);
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtketR, f, 3);
     kepala->addWidget(Check1, 3, 0, 1, 2);
     auto* asal = new QHBoxLayout;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -120,8 +119,8 @@ postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& us
     ui::pasangPilihSemua(txt_jml);
 
     pilihBerkas = [this] {
-        return QFileDialog::getSaveFileName(this, windowTitle(), QDir::homePath(),
-                                            QStringLiteral("CSV Files (*.csv);;All Files (*.*)"));
+        return ui::simpanSebagai(this, windowTitle(), QDir::homePath(),
+                                 QStringLiteral("CSV Files (*.csv);;All Files (*.*)"));
     };
 
     connect(Option1, &QRadioButton::toggled, this, &postingppnkeluaran::aturRentang);

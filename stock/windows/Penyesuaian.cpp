@@ -365,9 +365,14 @@ void Penyesuaian::susun()
     atas->addWidget(Label4);
     atas->addStretch();
     atas->addWidget(Label25);
-    auto* langkahLayout = new QHBoxLayout;
-    for (QGroupBox* g : {Frame4, Frame2, Frame5, Frame6, Frame7, Frame9})
-        langkahLayout->addWidget(g, g == Frame4 ? 3 : (g == Frame2 ? 2 : 1));
+    // The six steps in two rows of three, so that the whole window, "Keluar" and the last
+    // step's buttons included, fits a 1366-pixel screen.
+    auto* langkahLayout = new QGridLayout;
+    QGroupBox* const urutan[] = {Frame4, Frame2, Frame5, Frame6, Frame7, Frame9};
+    for (int i = 0; i < 6; ++i)
+        langkahLayout->addWidget(urutan[i], i / 3, i % 3);
+    for (int k = 0; k < 3; ++k)
+        langkahLayout->setColumnStretch(k, 1);
     auto* bawah = new QHBoxLayout;
     bawah->addWidget(P1, 1);
     bawah->addStretch();

@@ -145,6 +145,9 @@ TEST_F(JendelaTkas, DibukaDiHalamanKas)
     EXPECT_EQ(t.Option2->toolTip(), QStringLiteral(" Pilih transaksi Kas Masuk atau Kas Keluar  "));
     EXPECT_EQ(t.txtrefb->toolTip(), QStringLiteral(" Tulis no referensi disini (atau no BK/BM)"));
     EXPECT_EQ(t.cmdsimpanb->toolTip(), QStringLiteral(" Simpan transaksi diatas "));
+    // Both "Cetak" buttons of each page, the page's and the print frame's, say what they print.
+    for (QPushButton* cetak : {t.Command5, t.Command8})
+        EXPECT_EQ(cetak->toolTip(), QStringLiteral(" Cetak transaksi diatas ")) << cetak->objectName().toStdString();
     EXPECT_EQ(t.Command3b->text(), QStringLiteral("q"));
     EXPECT_EQ(t.Check1->text(), QStringLiteral("Pilih Alokasi Biaya (Job Costing)"));
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -249,6 +252,25 @@ TEST_F(Utama, SplashTutupSaatJendelaUtamaTampil)
     EXPECT_TRUE(splash.isNull());
 }
 
+// The splash stands beside the login, not over its boxes, and leaves it the keyboard.
+TEST_F(Utama, SplashTidakMenutupiLogin)
+{
+    auto* f = new frmuser(d.db());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    const QRect area = f->screen()->availableGeometry();
+    f->move(area.topLeft());
+    f->show();
+    QPointer<frmSplash> splash = f->splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(splash->frameGeometry().intersects(f->frameGeometry()));
+    EXPECT_TRUE(area.contains(splash->frameGeometry()));
+    f->close();
+    if (splash)
+        splash->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Utama, SandiDuaBelasKarakter)
 {
     tambahUser(QStringLiteral("Rina"), QStringLiteral("02"), QStringLiteral("Abcdefghij12"), semuaSatu());
@@ -371,7 +393,7 @@ TEST_F(Utama, StrukturMenu)
         {"oper", "&Operasional", "mnuMenu"},    {"m11", "Daftar J&urnal", "mjurnal"},
         {"m72", "Stock O&pname", "m7"},         {"mpr2", "&Edit Password ", "mpr"},
         {"m87", "Re&set (unlock saving)", "m8"}, {"mkel", "&Keluar", "oper"},
-        {"m85", "Daftar &Laporan", "oper"},
+        {"m85", "&Daftar Laporan", "oper"},
     };
     for (const auto& k : kasus) {
         QAction* a = m->item(QString::fromLatin1(k.nama));
@@ -388,6 +410,15 @@ TEST_F(Utama, StrukturMenu)
         if (k.jenis == hak::Jenis::Ikon || k.jenis == hak::Jenis::Area || k.jenis == hak::Jenis::Pengingat)
             EXPECT_TRUE(m->findChild<QWidget*>(k.nama)) << k.nama.toStdString();
     }
+    // Alt and a letter reaches one item: "Lain-Lain" and "Daftar Laporan" do not share theirs.
+    QHash<QChar, QStringList> huruf;
+    for (QAction* a : m->findChild<QMenu*>(QStringLiteral("oper"))->actions()) {
+        const qsizetype i = a->text().indexOf(QLatin1Char('&'));
+        if (i >= 0 && i + 1 < a->text().size())
+            huruf[a->text().at(i + 1).toUpper()] << a->text();
+    }
+    EXPECT_EQ(huruf.value(QLatin1Char('L')), QStringList{QStringLiteral("&Lain-Lain")});
+    EXPECT_EQ(huruf.value(QLatin1Char('D')), QStringList{QStringLiteral("&Daftar Laporan")});
     // Separators stand before the items that begin a group.
     const QList<QAction*> jurnal = m->findChild<QMenu*>(QStringLiteral("mjurnal"))->actions();
     const qsizetype i = jurnal.indexOf(m->item(QStringLiteral("m13")));
@@ -681,6 +712,34 @@ TEST_F(Utama, MenutupLauncherMenutupProgram)
     EXPECT_FALSE(m->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m->mdiArea->subWindowList().isEmpty());
+}
+
+// On a small screen the main window first fills it; after that it opens at the size and place the
+// user left it at.
+TEST_F(Utama, JendelaUtamaMengisiLayarLaluIngatUkurannya)
+{
+    QSettings(QStringLiteral("Selvantar"), QCoreApplication::applicationName()).clear();
+    QRect ditinggal;
+    {
+        auto m = utamaDengan(semuaSatu());
+        QApplication::processEvents();
+        EXPECT_TRUE(m->isMaximized());
+        // The whole screen but for the window's own frame.
+        const QSize layar = m->screen()->availableGeometry().size();
+        EXPECT_GE(m->width(), layar.width() - 16);
+        EXPECT_GE(m->height(), layar.height() - 40);
+        m->showNormal();
+        m->setGeometry(40, 30, 620, 450);
+        ditinggal = m->geometry();
+        m->close();
+    }
+    auto m = utamaDengan(semuaSatu());
+    EXPECT_FALSE(m->isMaximized());
+    EXPECT_EQ(m->geometry(), ditinggal);
+    // Left maximized, it opens maximized again.
+    m->showMaximized();
+    m->close();
+    EXPECT_TRUE(utamaDengan(semuaSatu())->isMaximized());
 }
 
 TEST(Splash, TutupPadaDetakKeEnambelas)

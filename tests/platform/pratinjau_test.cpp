@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -84,6 +88,55 @@ TEST_F(JendelaPratinjau, TampilTanpaModalDenganNavigasiDanZoom)
     QTest::mouseClick(p->cmdTutup, Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pratinjauTerbuka(QStringLiteral("contoh_grup")), nullptr);
+}
+
+// Scrolled to the foot of a page, the next page (by button or key) and the one before show from
+// their top; staying on a page keeps the scroll.
+TEST_F(JendelaPratinjau, HalamanLainMulaiDariAtas)
+{
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, laporan());
+    ASSERT_NE(p, nullptr);
+    p->resize(700, 400);
+    QApplication::processEvents();
+    auto* gulir = p->findChild<QScrollArea*>();
+    ASSERT_TRUE(gulir);
+    QScrollBar* tegak = gulir->verticalScrollBar();
+    ASSERT_GT(tegak->maximum(), 0);
+    for (const std::function<void()>& pindah : std::initializer_list<std::function<void()>>{
+             [p] { QTest::mouseClick(p->cmdBerikut, Qt::LeftButton); },
+             [p] { QTest::keyClick(p, Qt::Key_PageDown); }, [p] { QTest::mouseClick(p->cmdSebelum, Qt::LeftButton); },
+             [p] { QTest::mouseClick(p->cmdAkhir, Qt::LeftButton); }}) {
+        tegak->setValue(tegak->maximum());
+        const int sebelum = p->halaman();
+        pindah();
+        EXPECT_NE(p->halaman(), sebelum);
+        EXPECT_EQ(tegak->value(), 0) << "page " << p->halaman() + 1;
+    }
+    tegak->setValue(tegak->maximum());
+    QTest::mouseClick(p->cmdBerikut, Qt::LeftButton);  // on the last page already
+    EXPECT_EQ(tegak->value(), tegak->maximum());
+}
+
+// "Simpan PDF..." proposes the report's title as the file name.
+TEST(NamaPdf, JudulLaporan)
+{
+    const struct {
+        const char* nama;
+        const char* judul;
+        const char* berkas;
+    } kasus[] = {
+        {"DataReport6", "Neraca", "Neraca.pdf"},
+        {"DataReport6", "Laba / Rugi: 03/2026", "Laba Rugi 03 2026.pdf"},
+        {"DataReport6", "  ", "DataReport6.pdf"},
+        {"", "", "Laporan.pdf"},
+    };
+    for (const auto& k : kasus) {
+        Dokumen d;
+        d.nama = QString::fromUtf8(k.nama);
+        d.judul = QString::fromUtf8(k.judul);
+        EXPECT_EQ(namaBerkasPdf(d), QString::fromUtf8(k.berkas)) << k.judul;
+    }
 }
 
 TEST_F(JendelaPratinjau, GambarHalamanBerisiTinta)

@@ -30,6 +30,7 @@
 #include "core/windows/Menu.h"
 #include "masterdata/windows/Dpelanggan2.h"
 #include "receivables/pelunasan.h"
+#include "receivables/windows/bhutang.h"
 #include "receivables/windows/bpiutang.h"
 #include "receivables/windows/daftar.h"
 #include "receivables/windows/halaman_manual.h"
@@ -137,6 +138,41 @@ protected:
 };
 
 }  // namespace
+
+// Opened in the area a 1366x768 screen leaves (the main window filling it), the receipt and the
+// payment show "Jumlah Bayar" (where the amount is typed) and five lines or more without
+// scrolling; each has its "Keluar".
+TEST_F(JendelaBpiutang, UkuranAwalMenampilkanJumlahBayarDanKeluar)
+{
+    QMdiArea area;
+    area.resize(1366, 590);
+    area.show();
+    for (QWidget* jendela : std::initializer_list<QWidget*>{new bpiutang(d.db(), sesi), new bhutang(d.db(), sesi)}) {
+        QMdiSubWindow* sub = area.addSubWindow(jendela);
+        sub->show();
+        QCoreApplication::processEvents();
+        auto* grid = jendela->findChild<QTableWidget*>(QStringLiteral("flexgrid"));
+        if (!grid)
+            grid = jendela->findChild<QTableWidget*>(QStringLiteral("FlexGrid"));
+        ASSERT_TRUE(grid);
+        int kolomBayar = -1;
+        for (int k = 0; k < grid->columnCount(); ++k)
+            if (grid->horizontalHeaderItem(k) && grid->horizontalHeaderItem(k)->text() == QStringLiteral("Jumlah Bayar"))
+                kolomBayar = k;
+        ASSERT_GE(kolomBayar, 0);
+        EXPECT_LE(grid->columnViewportPosition(kolomBayar) + grid->columnWidth(kolomBayar), grid->viewport()->width());
+        EXPECT_GE(grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize(), 5);
+        EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry())) << jendela->objectName().toStdString();
+        // Both close by their own "Keluar".
+        auto* keluar = jendela->findChild<QPushButton*>(QStringLiteral("cmdkeluar"));
+        ASSERT_TRUE(keluar) << jendela->objectName().toStdString();
+        EXPECT_TRUE(keluar->isVisible());
+        EXPECT_EQ(keluar->text(), QStringLiteral("Keluar"));
+        keluar->click();
+        EXPECT_FALSE(jendela->isVisible());
+        delete sub;
+    }
+}
 
 TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
 {

@@ -154,6 +154,28 @@ TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010001"));
 }
 
+// The order page's captions: "Tanggal Kirim" beside the delivery date, "hari" after the validity.
+TEST_F(JendelaTpenjualan, KeteranganHalamanOrder)
+{
+    Tpenjualan& t = buka();
+    t.resize(1300, 700);
+    pilihHalaman(t, int(H::Order));
+    QApplication::processEvents();
+    QStringList label;
+    QLabel* hari = nullptr;
+    for (QLabel* l : t.Frame11->findChildren<QLabel*>()) {
+        label << l->text();
+        if (l->text() == QStringLiteral("hari"))
+            hari = l;
+    }
+    EXPECT_TRUE(label.contains(QStringLiteral("Tanggal Kirim")));
+    EXPECT_FALSE(label.contains(QStringLiteral("Tgl. Kirim")));
+    ASSERT_TRUE(hari);
+    EXPECT_TRUE(hari->isVisible());
+    EXPECT_GE(hari->x(), t.Text61->geometry().right());
+    EXPECT_NEAR(hari->geometry().center().y(), t.Text61->geometry().center().y(), 4);
+}
+
 TEST_F(JendelaTpenjualan, HakAkses)
 {
     sesi.CTrJual = false;

@@ -400,6 +400,30 @@ TEST_F(JendelaOpname, TerdaftarDanTerbukaMaksimal)
     database::tutup({});
 }
 
+// On a 1366x768 screen the main window leaves the windows an area of about 1366x590 (taskbar,
+// title, menu, toolbar and status strip taken off): every step and "Keluar" lie inside it.
+TEST_F(JendelaOpname, SemuaLangkahMuatDiLayar1366x768)
+{
+    const QSize area(1366, 590);
+    auto w = buka();
+    EXPECT_LE(w->minimumSizeHint().width(), area.width());
+    EXPECT_LE(w->minimumSizeHint().height(), area.height());
+    QMdiArea mdi;
+    mdi.resize(area);
+    mdi.show();
+    QMdiSubWindow* sub = mdi.addSubWindow(w.release());
+    sub->showMaximized();
+    QApplication::processEvents();
+    const QRect terlihat = mdi.viewport()->rect();
+    for (const char* nama : {"Command1", "Command11", "cetak2", "Command2", "Command6", "Command5", "Command4"}) {
+        auto* b = sub->widget()->findChild<QPushButton*>(QString::fromLatin1(nama));
+        ASSERT_TRUE(b) << nama;
+        const QRect r(b->mapTo(mdi.viewport(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(terlihat.contains(r)) << nama << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                          << r.height();
+    }
+}
+
 TEST_F(JendelaOpname, GrupBesarCepat)
 {
     tambahBanyak(QStringLiteral("Massal"), 20000);

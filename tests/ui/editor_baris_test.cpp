@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <QFontMetrics>
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +173,37 @@ TEST(EditorBaris, HapusBaris)
     EXPECT_EQ(h.akun->geometry(), h.sel(1, 1));
     h.hapus->click();  // nothing left to remove
     EXPECT_EQ(h.editor->aturan().jumlahBaris(), 0);
+}
+
+// "X" is disabled on the first empty line however it is reached: by accepting the line above it
+// after a click on that line, or by a click on the empty line itself.
+TEST(EditorBaris, XMatiDiBarisKosongPertama)
+{
+    Halaman h(7);
+    h.isi(QStringLiteral("01.111"), QStringLiteral("1"));
+    h.isi(QStringLiteral("04.111"), QStringLiteral("2"));
+    EXPECT_FALSE(h.hapus->isEnabled());
+    h.grid->setCurrentCell(1, 1);
+    EXPECT_TRUE(h.hapus->isEnabled());
+    h.editor->terima();
+    EXPECT_EQ(h.editor->aturan().barisAktif(), 3);
+    EXPECT_FALSE(h.hapus->isEnabled());
+    h.grid->setCurrentCell(0, 1);
+    EXPECT_TRUE(h.hapus->isEnabled());
+    h.grid->setCurrentCell(2, 1);
+    EXPECT_FALSE(h.hapus->isEnabled());
+}
+
+// Every heading of a line grid reads whole, whatever width the grid was given for its column.
+TEST(GridBaris, JudulTidakTerpotong)
+{
+    const QStringList judul{QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Harga Satuan"),
+                            QStringLiteral("Total")};
+    std::unique_ptr<QTableWidget> g(ui::gridBaris(QStringLiteral("flexgrid"), judul, {500, 900, 1200, 1700}, 5, nullptr));
+    const QFontMetrics huruf(g->horizontalHeader()->font());
+    for (int k = 0; k < judul.size(); ++k)
+        EXPECT_GE(g->columnWidth(k), huruf.horizontalAdvance(judul[k]) + 8) << judul[k].toStdString();
+    EXPECT_EQ(g->columnWidth(3), 1700 / 15);  // wide enough already: as given
 }
 
 TEST(EditorBaris, GulirMenyembunyikanLaluMengembalikan)

@@ -34,6 +34,7 @@ TEST(AturanBaris, PilihanMelewatiBarisKosongPertamaKembali)
     const auto p = a.pilih(5);
     EXPECT_EQ(p.baris, 3);
     EXPECT_FALSE(p.bolehHapus);
+    EXPECT_FALSE(a.pilih(3).bolehHapus);  // the first empty line: nothing to remove
     EXPECT_TRUE(a.pilih(2).bolehHapus);
     a.barisDitulis();  // rewriting a filled line adds nothing
     EXPECT_EQ(a.jumlahBaris(), 2);
