@@ -36,8 +36,15 @@ public:
             return {barisAktif_, false};
         }
         barisAktif_ = r;
-        return {barisAktif_, r <= jumlahBaris_};
+        return {barisAktif_, bolehHapus(r)};
     }
+
+    // The remove-line button's state on row r (1-based, at most the first empty row).
+    bool bolehHapus(int r) const { return r <= jumlahBaris_ || hapusDariBarisKosong_; }
+
+    // "X" on the first empty row takes the line recorded last (the hand journal's way); by
+    // default it is disabled there.
+    void setHapusDariBarisKosong(bool boleh) { hapusDariBarisKosong_ = boleh; }
 
     // A line editor or picker filled row baris_aktif.
     void barisDitulis()
@@ -62,6 +69,7 @@ public:
 private:
     int barisAktif_ = 1;
     int jumlahBaris_ = 0;
+    bool hapusDariBarisKosong_ = false;
 };
 
 // Applies the rule to a grid whose row 0 is the first line: a click past the first empty line

@@ -288,7 +288,7 @@ void EditorBaris::terima()
         berikut = std::min(berikut, s_.barisMaks);
     pindahKe(berikut);
     if (s_.tombolHapus)
-        s_.tombolHapus->setEnabled(berikut <= aturan_.jumlahBaris());
+        s_.tombolHapus->setEnabled(aturan_.bolehHapus(berikut));
     // Down to the threshold the boxes move; past it the grid scrolls under them.
     if (berikut - barisAtas() > s_.ambang)
         s_.grid->verticalScrollBar()->setValue(berikut - s_.ambang - 1);

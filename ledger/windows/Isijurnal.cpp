@@ -199,6 +199,7 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
                                    .kolomData = {KPerkiraan, KNama, KDebet, KKredit},
                                    .ambang = 7},
                                   this);
+    editor_->aturan().setHapusDariBarisKosong(true);
     connect(editor_, &ui::EditorBaris::barisBerubah, this, &Isijurnal::hitungTotal);
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });
