@@ -265,19 +265,17 @@ void IsiMitra::periksaKode()
 // (on the lookup button for the account, which is picked, not typed).
 void IsiMitra::tunjukkanYangKosong()
 {
-    const std::pair<QString, QWidget*> wajib[] = {
-        {QStringLiteral("Kode"), txtkode},          {QStringLiteral("Nama"), txtnama},
-        {QStringLiteral("Tgl. Reg."), txttanggal},  {QStringLiteral("Batas Kredit"), txtbataskredit},
-        {QStringLiteral("No. Perk."), txtperkiraan}, {QStringLiteral("Kontak"), txtkontak},
-        {QStringLiteral("Alamat"), txtalamat},      {QStringLiteral("Kota"), txtkota},
-        {QStringLiteral("Propinsi"), txtpropinsi},  {QStringLiteral("Kode Pos"), txtkodepos},
-        {QStringLiteral("Telepon"), txttelepon},    {QStringLiteral("Fax"), txtfax},
-        {QStringLiteral("Email"), txtemail},        {QStringLiteral("Keterangan"), txtketerangan}};
-    for (const auto& [nama, kotak] : wajib) {
+    QWidget* const wajib[] = {txtkode,   txtnama,   txttanggal, txtbataskredit, txtperkiraan, txtkontak, txtalamat,
+                              txtkota,   txtpropinsi, txtkodepos, txttelepon,   txtfax,       txtemail,  txtketerangan};
+    for (QWidget* kotak : wajib) {
         const auto* baris = qobject_cast<QLineEdit*>(kotak);
         const QString isi = baris ? baris->text() : txtalamat->toPlainText();
         if (!isi.trimmed().isEmpty())
             continue;
+        QString nama;
+        for (const QLabel* label : findChildren<QLabel*>())
+            if (label->buddy() == kotak)
+                nama = label->text();
         ui::pesan(this, mitra::pesanTidakLengkap() + QStringLiteral("\n%1 belum diisi.").arg(nama));
         QWidget* fokus = kotak == txtperkiraan ? static_cast<QWidget*>(Command1)
                          : kotak == txttanggal ? static_cast<QWidget*>(DTPicker1)

@@ -35,7 +35,9 @@ int lebarTwip(const QWidget* w, int twip)
 
 void BarisIsian::tambah(const QString& teks, QWidget* a, QWidget* b, QWidget* c)
 {
-    grid->addWidget(ui::label(teks, induk), baris, 0);
+    QLabel* label = ui::label(teks, induk);
+    label->setBuddy(a);  // the caption a message names the box by
+    grid->addWidget(label, baris, 0);
     grid->addWidget(a, baris, 1, 1, b ? 1 : 3);
     if (b)
         grid->addWidget(b, baris, 2, 1, c ? 1 : 2);
