@@ -180,7 +180,7 @@ inline void bacaPolos(const QSqlDatabase& db, const char* teks, const QVariantLi
 // A report against its baseline on fresh copies of `berkas`: three rounds, each after one
 // unmeasured baseline run that brings the file into the page cache; the round of the median ratio
 // of the rows ready to lay out (`laporan(db, bingkai)`) to the baseline (`dasar(db)`), with the
-// page layout timed beside.
+// page layout timed beside (its median over the rounds).
 template <typename P, typename L>
 void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const char* nama, P dasar, L laporan)
 {
@@ -198,10 +198,17 @@ void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const
             w.bertahap = ukurBertahap(*l);
             putaran.push_back(w);
         }
+        // The whole layout varies most from round to round (it allocates every page at once): its
+        // median over the rounds stands beside the round of the median ratio.
+        std::vector<double> susun;
+        for (const WaktuTataLetak& w : putaran)
+            susun.push_back(w.susun);
+        std::sort(susun.begin(), susun.end());
         std::sort(putaran.begin(), putaran.end(), [](const WaktuTataLetak& a, const WaktuTataLetak& b) {
             return a.baris.dinding / a.polos.dinding < b.baris.dinding / b.polos.dinding;
         });
-        const WaktuTataLetak& m = putaran[1];
+        WaktuTataLetak& m = putaran[1];
+        m.susun = susun[1];
         state.SetIterationTime(m.baris.dinding);
         state.counters["rasio"] = m.baris.dinding / m.polos.dinding;
         hasilTataLetak().emplace_back(nama, m);

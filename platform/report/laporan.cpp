@@ -1,7 +1,10 @@
 #include "platform/report/laporan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 #include <QDateTime>
 
 #include "core/jam.h"
@@ -20,6 +23,28 @@ double keAngka(const QVariant& v)
 
 bool bagianGrup(JenisBagian j) { return j == JenisBagian::KepalaGrup || j == JenisBagian::KakiGrup; }
 bool bagianLaporan(JenisBagian j) { return j == JenisBagian::KepalaLaporan || j == JenisBagian::KakiLaporan; }
+
+// True when two values are of one type and equal, so that they print alike. This runs for every
+// row and every column of a group's key, so the types rows are read as are compared directly.
+bool samaNilai(const QVariant& x, const QVariant& y)
+{
+    const int jenis = x.typeId();
+    if (jenis != y.typeId())
+        return false;
+    switch (jenis) {
+    case QMetaType::QString:
+        return *static_cast<const QString*>(x.constData()) == *static_cast<const QString*>(y.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(x.constData()) == *static_cast<const qlonglong*>(y.constData());
+    case QMetaType::Double: {
+        const double a = *static_cast<const double*>(x.constData());
+        const double b = *static_cast<const double*>(y.constData());
+        return a == b && std::signbit(a) == std::signbit(b);  // 0 and -0 print differently
+    }
+    default:
+        return x == y;
+    }
+}
 
 struct ElemenTerikat {
     const Elemen* e = nullptr;
@@ -245,47 +270,76 @@ private:
     // group level (so that their keys are the same too).
     bool samaKunci(int a, int b, int tingkat) const
     {
-        for (int i : kunci_[tingkat - 1]) {
-            const QVariant& x = d_.nilai(a, i);
-            const QVariant& y = d_.nilai(b, i);
-            if (x.metaType() != y.metaType() || x != y)
+        for (int i : kunci_[tingkat - 1])
+            if (!samaNilai(d_.nilai(a, i), d_.nilai(b, i)))
                 return false;
-            if (x.metaType().id() == QMetaType::Double && std::signbit(x.toDouble()) != std::signbit(y.toDouble()))
-                return false;  // 0 and -0 print differently
-        }
         return true;
     }
 
+    // A stretch of a group's rows holding the same values at one group level: where it starts in
+    // the group's rows, and the key of those values.
+    struct Lari {
+        int awal = 0;
+        QString kunci;
+    };
+
+    // The runs that start in positions [dari, sampai) of `baris`. Rows mostly come sorted, so
+    // only a row whose values differ from the row before it builds a key.
+    QList<Lari> cariLari(const QList<int>& baris, int dari, int sampai, int tingkat) const
+    {
+        QList<Lari> lari;
+        for (int p = dari; p < sampai; ++p)
+            if (p == 0 || !samaKunci(baris[p], baris[p - 1], tingkat))
+                lari.append({p, kunci(baris[p], tingkat)});
+        return lari;
+    }
+
+    // All the runs of `baris`, in order. A long list is cut into stretches, one per thread: the
+    // rows are read-only here, and comparing and keying them is most of the grouping's work.
+    QList<Lari> semuaLari(const QList<int>& baris, int tingkat) const
+    {
+        constexpr int kPerPotong = 25000;
+        const int n = int(baris.size());
+        const int potong = std::clamp(std::min(n / kPerPotong, int(std::thread::hardware_concurrency())), 1, 16);
+        if (potong == 1)
+            return cariLari(baris, 0, n, tingkat);
+        std::vector<QList<Lari>> hasil(potong);
+        {
+            std::vector<std::jthread> kerja;
+            for (int k = 1; k < potong; ++k)
+                kerja.emplace_back([&, k] { hasil[k] = cariLari(baris, n * qint64(k) / potong, n * qint64(k + 1) / potong, tingkat); });
+            hasil[0] = cariLari(baris, 0, n / potong, tingkat);
+        }
+        QList<Lari> lari = std::move(hasil[0]);
+        for (int k = 1; k < potong; ++k)
+            lari.append(std::move(hasil[k]));
+        return lari;
+    }
+
     // Splits a group into the groups of the next level, in the order their values first occur.
-    // Rows mostly come sorted, so a row with the values of the row before it goes to that row's
-    // group without building its key.
     void bagi(Grup& g, int tingkat)
     {
         if (tingkat > kunci_.size())
             return;
+        const QList<Lari> lari = semuaLari(g.baris, tingkat);
         QHash<QString, int> posisi;
-        int sebelum = -1;
-        int grupSebelum = 0;
-        for (int r : std::as_const(g.baris)) {
-            if (sebelum >= 0 && samaKunci(r, sebelum, tingkat)) {
-                g.anak[grupSebelum].baris.append(r);
-                sebelum = r;
-                continue;
-            }
-            const QString k = kunci(r, tingkat);
-            auto it = posisi.constFind(k);
+        posisi.reserve(lari.size());
+        g.anak.reserve(lari.size());
+        for (qsizetype j = 0; j < lari.size(); ++j) {
+            auto it = posisi.constFind(lari[j].kunci);
             int i = 0;
             if (it == posisi.cend()) {
                 i = int(g.anak.size());
-                posisi.insert(k, i);
+                posisi.insert(lari[j].kunci, i);
                 g.anak.append(Grup());
-                pertama_[tingkat][r] = 1;
+                pertama_[tingkat][g.baris[lari[j].awal]] = 1;
             } else {
                 i = *it;
             }
-            g.anak[i].baris.append(r);
-            sebelum = r;
-            grupSebelum = i;
+            QList<int>& tujuan = g.anak[i].baris;
+            const int akhir = j + 1 < lari.size() ? lari[j + 1].awal : int(g.baris.size());
+            for (int p = lari[j].awal; p < akhir; ++p)
+                tujuan.append(g.baris[p]);
         }
         for (Grup& a : g.anak)
             bagi(a, tingkat + 1);

@@ -225,6 +225,43 @@ TEST(Laporan, JumlahKolomGrupDihitungSekaliPerGrup)
     EXPECT_EQ(dok.halaman[0].teks[0].kotak.topLeft(), QPointF(720, 720));
 }
 
+TEST(Laporan, GrupBanyakBarisTakBerurutan)
+{
+    // Enough rows for the grouping to be cut into stretches: short runs of five interleaved groups,
+    // and one long run of its own group across the middle, where a stretch ends.
+    const QByteArray json = R"({
+        "grup": [["kode"]],
+        "bagian": [
+          {"jenis": "kepala grup", "tinggi": 200, "isi": [{"field": "txtKode", "kolom": "kode"}]},
+          {"jenis": "kaki grup", "tinggi": 200, "isi": [
+             {"jumlah": "sumNilai", "kolom": "nilai", "format": "0"},
+             {"hitung": "cntBaris", "kolom": "nilai"}]}
+        ]})";
+    constexpr int kBaris = 60000;
+    DataLaporan data({QStringLiteral("kode"), QStringLiteral("nilai")});
+    QMap<QString, QPair<qlonglong, int>> harap;  // group -> sum, rows
+    QStringList urutan;
+    for (int i = 0; i < kBaris; ++i) {
+        const QString kode = i >= 25000 && i < 35000 ? QStringLiteral("P") : QStringLiteral("G%1").arg(i / 7 % 5);
+        if (!harap.contains(kode))
+            urutan.append(kode);
+        harap[kode].first += i;
+        ++harap[kode].second;
+        data.tambah({kode, qlonglong(i)});
+    }
+    Laporan r(TataLetak::baca(QStringLiteral("uji_grup_besar"), json));
+    r.setData(data);
+    const Dokumen dok = r.susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")), urutan);
+    QStringList jumlah, hitung;
+    for (const QString& k : std::as_const(urutan)) {
+        jumlah.append(QString::number(harap[k].first));
+        hitung.append(QString::number(harap[k].second));
+    }
+    EXPECT_EQ(dok.teksDari(QStringLiteral("sumNilai")), jumlah);
+    EXPECT_EQ(dok.teksDari(QStringLiteral("cntBaris")), hitung);
+}
+
 TEST(Laporan, KesalahanMenyebutLayoutDanElemen)
 {
     const auto pesanGalat = [](const std::function<void()>& f) {
