@@ -27,6 +27,29 @@
 namespace selvantar::ui {
 namespace {
 
+// Enter (or the keypad's Enter) without other modifiers.
+bool tombolEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* tombol = static_cast<QKeyEvent*>(event);
+    if (tombol->key() != Qt::Key_Return && tombol->key() != Qt::Key_Enter)
+        return false;
+    return !(tombol->modifiers() & ~Qt::KeypadModifier);
+}
+
+// The focus moves on from `objek` as Tab moves it. A date or number spin box takes Tab as its next
+// section (day, month, year), so the Tab goes to its parent, which moves the focus on.
+void majuSepertiTab(QObject* objek)
+{
+    auto* w = qobject_cast<QWidget*>(objek);
+    QObject* penerima = objek;
+    if (w && qobject_cast<QAbstractSpinBox*>(w) && w->parentWidget())
+        penerima = w->parentWidget();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(penerima, &tab);
+}
+
 class EnterSebagaiTab : public QObject {
 public:
     using QObject::QObject;
@@ -34,23 +57,45 @@ public:
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (!tombolEnter(event))
             return false;
-        auto* tombol = static_cast<QKeyEvent*>(event);
-        if (tombol->key() != Qt::Key_Return && tombol->key() != Qt::Key_Enter)
-            return false;
-        if (tombol->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        // A date or number spin box takes Tab as its next section (day, month, year): one Enter
-        // leaves it, so the Tab goes to its parent, which moves the focus on.
-        auto* w = qobject_cast<QWidget*>(objek);
-        QObject* penerima = objek;
-        if (w && qobject_cast<QAbstractSpinBox*>(w) && w->parentWidget())
-            penerima = w->parentWidget();
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(penerima, &tab);
+        majuSepertiTab(objek);
         return true;
     }
+};
+
+// Marks a box given pasangEnterKeBaris: Enter-as-Tab, installed before or after, leaves it alone.
+const char* const tandaEnterKeBaris = "selvantarEnterKeBaris";
+
+// Enter in one of the last boxes of a header: to the next of them, and from the last to the box
+// where the first line is typed, passing those that are not there to be typed in.
+class EnterKeBaris : public QObject {
+public:
+    EnterKeBaris(const QList<QWidget*>& urutan, QObject* induk) : QObject(induk)
+    {
+        for (QWidget* w : urutan)
+            urutan_.append(w);
+    }
+
+protected:
+    bool eventFilter(QObject* objek, QEvent* event) override
+    {
+        if (!tombolEnter(event))
+            return false;
+        auto berikut = std::find(urutan_.cbegin(), urutan_.cend(), objek);
+        if (berikut != urutan_.cend())
+            ++berikut;
+        berikut = std::find_if(berikut, urutan_.cend(),
+                               [](const QPointer<QWidget>& w) { return w && w->isVisible() && w->isEnabled(); });
+        if (berikut != urutan_.cend())
+            (*berikut)->setFocus(Qt::TabFocusReason);
+        else
+            majuSepertiTab(objek);
+        return true;
+    }
+
+private:
+    QList<QPointer<QWidget>> urutan_;  // the header's last boxes in order, then the line's box
 };
 
 class KodeDariPemilih : public QObject {
@@ -376,7 +421,7 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
     auto* saring = new EnterSebagaiTab(jendela);
     const QList<QWidget*> anak = jendela->findChildren<QWidget*>();
     for (QWidget* w : anak) {
-        if (!kotakMasukan(w) || kecuali.contains(w))
+        if (!kotakMasukan(w) || kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool())
             continue;
         // The line edit inside a combo box or spin box receives the keys itself.
         if (qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
@@ -385,6 +430,17 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
         w->installEventFilter(saring);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
             combo->lineEdit()->installEventFilter(saring);
+    }
+}
+
+void pasangEnterKeBaris(const QList<QWidget*>& akhir, QWidget* baris)
+{
+    if (akhir.isEmpty())
+        return;
+    auto* saring = new EnterKeBaris(akhir + QList<QWidget*>{baris}, akhir.first());
+    for (QWidget* w : akhir) {
+        w->setProperty(tandaEnterKeBaris, true);
+        w->installEventFilter(saring);
     }
 }
 

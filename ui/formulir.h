@@ -26,9 +26,17 @@ enum class SaringAngka {
 bool karakterDiterima(QChar c, SaringAngka jenis);
 
 // Enter (or the keypad's Enter) in any entry box of the window moves the focus to the next
-// box in tab order. Boxes in `kecuali` keep their Enter (they run a command, or hold lines).
+// box in tab order. Boxes in `kecuali` keep their Enter (they run a command, or hold lines), and
+// so do boxes given pasangEnterKeBaris.
 // Call once the window's controls exist.
 void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {});
+
+// Enter in a box of `akhir`, the last boxes of a document's header in their order (check boxes
+// and options among them keep their state), goes on to the next of them, and from the last to
+// `baris`, the box where the document's line is typed (the item code box of the line grid, or the
+// amount box over the first open item); a box hidden or disabled is passed, and with none left
+// the focus moves on like Tab. Before or after pasangEnterSebagaiTab alike.
+void pasangEnterKeBaris(const QList<QWidget*>& akhir, QWidget* baris);
 
 // How a numeric box shows the number it read once the user leaves it, and so how it reads.
 enum class BentukAngka {

@@ -160,6 +160,11 @@ bool JendelaDokumen::cekBelumLolos(QPushButton* cek, const QString& pesan)
     return true;
 }
 
+void JendelaDokumen::enterKeBaris(const QList<QWidget*>& akhir, const GridBaris& g)
+{
+    ui::pasangEnterKeBaris(akhir, g.kode);
+}
+
 void JendelaDokumen::tutupiSimpan(QPushButton* cek)
 {
     cek->show();

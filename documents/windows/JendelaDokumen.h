@@ -98,6 +98,9 @@ protected:
         QPushButton*& hapus;
     };
     static void salinKotak(const GridBaris& g, const Kotak& ke);
+    // Enter in `akhir`, the last boxes of a page's header in their order, goes on to the page's
+    // first line: the code box `g.kode` (ui::pasangEnterKeBaris).
+    static void enterKeBaris(const QList<QWidget*>& akhir, const GridBaris& g);
 
     // The giro frame of the top bar as the window names it: its value and rest boxes, right-aligned
     // or not.

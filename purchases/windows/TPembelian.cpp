@@ -99,6 +99,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // ---- handlers shared by the frames ----
     ui::pasangEnterSebagaiTab(this, {txtref, tnama, tkode, txtjumlah, Text1, beli, tkode0, txtjumlah0, Text10, beli0,
                                      tkode1, txtjumlah1, Text11, beli1, diskon, txttotbeli});
+    // The last box of the order's and the return's header: Enter goes on to the page's first line
+    // (the purchase's reference does so itself, see eventFilter).
+    enterKeBaris({Text60}, b_[HOrder]);
+    enterKeBaris({chkReturKonsi}, b_[HRetur]);
     for (QWidget* w : {static_cast<QWidget*>(txtref), static_cast<QWidget*>(tnama), static_cast<QWidget*>(Command4)})
         w->installEventFilter(this);
     for (const Bingkai& b : b_)

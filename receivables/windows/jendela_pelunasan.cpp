@@ -227,6 +227,9 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
 
     // ---- handlers ----
     setTabOrder(bayar, cmdsimpan);
+    // The description ends the header: Enter goes on to the amount of the open item the editor is
+    // over (the first, once the partner's items are listed).
+    ui::pasangEnterKeBaris({txtket}, bayar);
     ui::batasiIsian(this, {{txtket, pos_terbuka::panjangKeterangan}});
     ui::pasangKodeDariPemilih(txtkode, [this] { pilihMitra(); });
     bayar->installEventFilter(this);

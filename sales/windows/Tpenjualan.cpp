@@ -116,11 +116,16 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     susun(Label45, {Frame1, Frame11, Frame111});
 
     // ---- shared handlers ----
-    QList<QWidget*> enterSendiri = {txtket, tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
+    QList<QWidget*> enterSendiri = {tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
                                     tkodeR, txtjumlahR, Text1R, jualR, txtbiaya, TxtPPn, tjumlah, txtbiaya1,
                                     txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R};
     ui::pasangEnterSebagaiTab(this, enterSendiri);
-    for (QWidget* w : {txtket, txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
+    // The last boxes of each page's header: Enter goes on to the page's first line (past the
+    // whole-return box while no sales list can serve it).
+    enterKeBaris({txtket}, hal(Halaman::Faktur));
+    enterKeBaris({Text61}, hal(Halaman::Order));
+    enterKeBaris({txtketR, Check1}, hal(Halaman::Retur));
+    for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
     TxtSales->installEventFilter(this);
     using ui::BentukAngka;

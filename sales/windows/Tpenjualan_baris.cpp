@@ -761,13 +761,7 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
     const auto* k = static_cast<QKeyEvent*>(peristiwa);
     if (!adalahEnter(k))
         return QWidget::eventFilter(objek, peristiwa);
-    if (objek == txtket) {
-        // The note ends the header: Enter goes on to the first line's code.
-        if (tkode->isVisible())
-            tkode->setFocus();
-        else
-            focusNextChild();
-    } else if (objek == txtbiaya || objek == TxtPPn) {
+    if (objek == txtbiaya || objek == TxtPPn) {
         enterBiayaPpn();
         focusNextChild();
     } else if (objek == tjumlah) {

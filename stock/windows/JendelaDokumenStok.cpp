@@ -44,9 +44,11 @@ void JendelaDokumenStok::pasangGrid(const GridStok::Opsi& opsi)
     connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
 }
 
-void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali)
+void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali, const QList<QWidget*>& akhirKepala)
 {
     ui::pasangEnterSebagaiTab(this, grid->kotakBaris() + kecuali);
+    for (QWidget* akhir : akhirKepala)
+        ui::pasangEnterKeBaris({akhir}, grid->tkode);
     ui::batasiIsian(this, {{txtref, panjang::pendek}});
     connect(cmdsimpan, &QPushButton::clicked, this, &JendelaDokumenStok::simpan);
     connect(cmdbaru, &QPushButton::clicked, this, &JendelaDokumenStok::baru);

@@ -62,9 +62,11 @@ protected:
     void pasangGrid(const GridStok::Opsi& opsi);
 
     // Once everything is made and laid out: Enter moves on as Tab (except in the grid's editors
-    // and `kecuali`), the reference is limited, the four buttons do their steps, and closing with
-    // lines not saved asks first (ui/tanya_tutup.h).
-    void ikat(const QList<QWidget*>& kecuali = {});
+    // and `kecuali`) and, from each box of `akhirKepala` that ends the header (a transfer's two
+    // direction options, either of which is the one Tab reaches), to the first line's code box;
+    // the reference is limited, the four buttons do their steps, and closing with lines not saved
+    // asks first (ui/tanya_tutup.h).
+    void ikat(const QList<QWidget*>& kecuali = {}, const QList<QWidget*>& akhirKepala = {});
 
     // The start of "Transaksi Baru": the lines emptied, reference "-", total "0".
     void kosongkanDokumen();

@@ -71,9 +71,8 @@ Mutasi::Mutasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     tata->addLayout(bawah);
     resize(1000, 640);
 
-    ikat();
-    for (QRadioButton* o : {Option1, Option2})
-        o->installEventFilter(this);
+    // The direction chosen ends the header.
+    ikat({}, {Option1, Option2});
 
     connect(Option1, &QRadioButton::clicked, this, &Mutasi::tulisNomorArah);
     connect(Option2, &QRadioButton::clicked, this, &Mutasi::tulisNomorArah);
@@ -125,15 +124,6 @@ void Mutasi::simpan()
 void Mutasi::cetak()
 {
     tampilkanNota([&] { return notaMutasi(db_, txtnomor->text()); });
-}
-
-bool Mutasi::eventFilter(QObject* objek, QEvent* peristiwa)
-{
-    if ((objek == Option1 || objek == Option2) && kendali::tombolEnter(peristiwa)) {
-        txtref->setFocus();
-        return true;
-    }
-    return QWidget::eventFilter(objek, peristiwa);
 }
 
 }  // namespace selvantar

@@ -33,9 +33,6 @@ public:
     QRadioButton* Option1;  // "Dari Gudang Ke Etalase"
     QRadioButton* Option2;  // "Dari Etalase Ke Gudang"
 
-protected:
-    bool eventFilter(QObject* objek, QEvent* peristiwa) override;
-
 private:
     void tulisNomorArah();
 };

@@ -242,6 +242,30 @@ TEST_F(JendelaPembelian, HalamanTertutupTakTerjangkauKeyboard)
     EXPECT_TRUE(t.Frame11->isEnabled());
 }
 
+// Typed by keyboard from a page's first header box after the supplier, Enter walks the header
+// and ends in the first line's code box, never on a button; the return's check boxes on the
+// road move on unticked.
+TEST_F(JendelaPembelian, EnterDariKepalaSampaiKodeBarisPertama)
+{
+    TPembelian& t = buka();
+    struct Kasus {
+        TPembelian::Halaman halaman;
+        QWidget* mulai;
+        QLineEdit* kode;
+    };
+    const Kasus kasus[] = {{TPembelian::HBeli, t.txtket, t.tkode},
+                           {TPembelian::HOrder, t.txtket0, t.tkode0},
+                           {TPembelian::HRetur, t.txtket1, t.tkode1}};
+    for (const Kasus& k : kasus) {
+        t.Combo1->setCurrentIndex(k.halaman);
+        emit t.Combo1->activated(k.halaman);
+        EXPECT_TRUE(uji::enterSampai(k.mulai, k.kode));
+    }
+    EXPECT_FALSE(t.Check1->isChecked());
+    EXPECT_FALSE(t.chkReturKonsi->isChecked());
+    EXPECT_TRUE(perekam.semua().isEmpty());
+}
+
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)
 {
     {

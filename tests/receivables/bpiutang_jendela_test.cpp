@@ -39,6 +39,7 @@
 #include "tests/receivables/cetak_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/fokus_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -233,6 +234,18 @@ TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
     EXPECT_EQ(b.jumlahBaris(), 0);
     EXPECT_TRUE(b.cmdsimpan->isEnabled());
     EXPECT_EQ(b.Text5->text(), QStringLiteral("02/03/2026"));
+}
+
+// Back in the header once the customer's receivables are listed, Enter from the description ends
+// where the first receivable's amount is typed, never on a button.
+TEST_F(JendelaBpiutang, EnterDariKepalaSampaiJumlahBayarBarisPertama)
+{
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    ASSERT_EQ(b.jumlahBaris(), 2);
+    EXPECT_TRUE(uji::enterSampai(b.txtket, b.bayar));
+    EXPECT_EQ(b.barisAktif(), 1);
+    EXPECT_TRUE(perekam.semua().isEmpty());
 }
 
 TEST_F(JendelaBpiutang, AngsKeDanJumlahTanpaEnter)

@@ -227,6 +227,30 @@ TEST_F(JendelaTpenjualan, HalamanTertutupTakTerjangkauKeyboard)
     EXPECT_TRUE(rekam.semua().isEmpty());
 }
 
+// Typed by keyboard from a page's first header box after the customer, Enter walks the header
+// and ends in the first line's code box, never on a button; the whole-return check box on the
+// return's road moves on unticked.
+TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
+{
+    Tpenjualan& t = buka();
+    struct Kasus {
+        H halaman;
+        QWidget* mulai;
+        QLineEdit* kode;
+    };
+    const Kasus kasus[] = {{H::Faktur, t.txtref, t.tkode}, {H::Order, t.txtref1, t.tkode1}, {H::Retur, t.txtketR, t.tkodeR}};
+    for (const Kasus& k : kasus) {
+        pilihHalaman(t, int(k.halaman));
+        EXPECT_TRUE(uji::enterSampai(k.mulai, k.kode));
+    }
+    // With a sales list to serve it, the whole-return box is on the road.
+    t.Check1->setEnabled(true);
+    const QList<QWidget*> jalur = uji::jalurEnter(t.txtketR, t.tkodeR);
+    EXPECT_EQ(jalur, (QList<QWidget*>{t.Check1, t.tkodeR})) << uji::namaJalur(jalur).toStdString();
+    EXPECT_FALSE(t.Check1->isChecked());
+    EXPECT_TRUE(rekam.semua().isEmpty());
+}
+
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
 {
     setel("p8", QStringLiteral("10"));

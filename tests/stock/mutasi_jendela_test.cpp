@@ -33,6 +33,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -125,6 +126,18 @@ TEST_F(JendelaMutasi, TanyaSebelumTutup)
                    },
                    [&] { return w->grid->jumlahBaris(); }},
                   perekam);
+}
+
+// Typed by keyboard from the reference, Enter walks the header and the direction (left as chosen,
+// either one) and ends in the first line's code box, never on a button.
+TEST_F(JendelaMutasi, EnterDariKepalaSampaiKodeBarisPertama)
+{
+    Mutasi& m = buka();
+    for (QRadioButton* arah : {m.Option1, m.Option2}) {
+        arah->click();
+        EXPECT_TRUE(uji::enterSampai(m.txtref, m.grid->tkode));
+        EXPECT_TRUE(arah->isChecked());
+    }
 }
 
 TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
