@@ -30,6 +30,8 @@ QTableWidget* gridBaris(const QString& nama, const QStringList& judul, const QLi
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->verticalHeader()->hide();
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A line is as tall as the boxes typed into it, no taller: a small screen shows more lines.
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     g->setHorizontalHeaderLabels(judul);
     // A column is never narrower than its heading ("Harga Satuan"), so every heading reads whole.
     for (int k = 0; k < lebarTwip.size(); ++k)

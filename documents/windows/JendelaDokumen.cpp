@@ -220,8 +220,11 @@ QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const
 QHBoxLayout* JendelaDokumen::barisMitra(std::initializer_list<QWidget*> isi)
 {
     auto* tata = new QHBoxLayout;
+    QWidget* nama = *(isi.begin() + 2);
+    // A partner's name reads whole however the header's frames share the width.
+    nama->setMinimumWidth(nama->fontMetrics().averageCharWidth() * 30);
     for (QWidget* w : isi)
-        tata->addWidget(w, w == *(isi.begin() + 2) ? 1 : 0);
+        tata->addWidget(w, w == nama ? 1 : 0);
     return tata;
 }
 

@@ -171,6 +171,8 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     ui::batasiIsian(this, {{txtket, panjang::lain}, {txtref, panjang::pendek}, {txtket0, panjang::lain},
                            {txtref0, panjang::pendek}, {txtket1, panjang::lain}, {Text60, panjang::pendek},
                            {txtnama, panjang::nama}, {txtnama0, panjang::nama}, {txtnama1, panjang::nama}});
+    // A new document starts with its partner, so the window opens on the partner's pick.
+    Command4->setFocus();
 }
 
 TPembelian::~TPembelian() = default;
@@ -390,15 +392,17 @@ void TPembelian::buatBeli()
     baris(kepala, 2, 0, QStringLiteral("Keterangan"), txtket, f, 3);
     kepala->setColumnStretch(1, 1);
     kepala->setColumnStretch(3, 1);
-    auto* kanan = new QVBoxLayout;
-    kanan->addWidget(Frame5);
-    kanan->addWidget(Frame6);
-    kanan->addWidget(Frame8);
+    // The number frames two by two, so the header stays low and the lines keep the height.
+    auto* kanan = new QGridLayout;
+    kanan->addWidget(Frame5, 0, 0);
+    kanan->addWidget(Frame6, 0, 1);
+    kanan->addWidget(Frame8, 1, 0);
+    kanan->addWidget(Frame7, 1, 1);
     auto* sisi = new QVBoxLayout;
     sisi->addWidget(chkKonsi);
     sisi->addWidget(Check2);
     sisi->addWidget(Frame14);
-    sisi->addWidget(Frame7);
+    sisi->addStretch();
     auto* atas = new QHBoxLayout;
     atas->addLayout(kepala, 3);
     atas->addWidget(Frame2);

@@ -641,8 +641,11 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
     const int kunci = tekan->key();
     const bool enter = kunci == Qt::Key_Return || kunci == Qt::Key_Enter;
     if (objek == Command4) {
-        // Any key on the supplier button opens the picker; Tab still moves on.
-        if (kunci == Qt::Key_Tab || kunci == Qt::Key_Backtab)
+        // Any key typed on the supplier button opens the picker; Tab still moves on, Esc still
+        // closes the window, and a modifier alone or a shortcut (Shift of Shift+Tab, Alt+letter)
+        // opens nothing.
+        if (kunci == Qt::Key_Tab || kunci == Qt::Key_Backtab || kunci == Qt::Key_Escape || tekan->text().isEmpty() ||
+            (tekan->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         pilihPemasok(HBeli);
         return true;

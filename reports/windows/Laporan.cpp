@@ -123,6 +123,7 @@ Laporan::Laporan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     P1 = new QProgressBar(this);
     P1->setObjectName(QStringLiteral("P1"));
     P1->setValue(0);
+    P1->hide();  // shown only while a report works with it (the receivable ageing)
     bawah->addWidget(Command1);
     bawah->addWidget(Command2);
     bawah->addWidget(P1, 1);

@@ -191,6 +191,8 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                            {txtref1, panjang::pendek}, {txtketR, panjang::lain}, {TxtSales, panjang::nama},
                            {Text61, panjang::pendek}, {txtnama, panjang::nama}, {txtnama1, panjang::nama},
                            {txtnamaR, panjang::nama}});
+    // A new document starts with its partner, so the window opens on the partner's pick.
+    Command4->setFocus();
 }
 
 Tpenjualan::~Tpenjualan() = default;
@@ -372,7 +374,9 @@ void Tpenjualan::bangunFaktur()
                                       barisMitra({txtkode, Command4, txtnama, TxtSales}), f);
     baris(kepala, 2, 0, QStringLiteral("No. Reff"), txtref, f);
     baris(kepala, 2, 2, QStringLiteral("Keterangan"), txtket, f);
+    // The header's boxes and its frames stand side by side, so the lines keep the height.
     auto* samping = new QHBoxLayout;
+    samping->addLayout(kepala, 1);
     samping->addWidget(frameTipe);
     auto* nomorLain = new QVBoxLayout;
     nomorLain->addWidget(frameOrder);
@@ -386,10 +390,17 @@ void Tpenjualan::bangunFaktur()
     jumlah->addWidget(Label52, 1, 3);
     jumlah->addWidget(tppn, 2, 2);
     jumlah->addWidget(Label53, 2, 3);
+    // The line boxes' own keys, said where the lines are typed.
+    auto* tombolBaris = ui::label(QStringLiteral("\"/\" pada Kode: ke Jumlah Pembayaran    \"d\" pada Harga: Diskon"), f,
+                                  QStringLiteral("lblTombol"));
+    tombolBaris->setEnabled(false);
+    tkode->setToolTip(QStringLiteral("Ketik \"/\" untuk ke Jumlah Pembayaran"));
+    jual->setToolTip(QStringLiteral("Ketik \"d\" untuk Diskon"));
     auto* diskonBaris = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Label49, diskon, Label50, Label51})
         diskonBaris->addWidget(w);
     diskonBaris->addStretch();
+    diskonBaris->addWidget(tombolBaris);
     auto* bawah = new QHBoxLayout;
     bawah->addLayout(jumlah);
     bawah->addWidget(framePembayaran);
@@ -406,7 +417,6 @@ void Tpenjualan::bangunFaktur()
     tombolBawah->addWidget(cmdkeluar);
     auto* tata = new QVBoxLayout(f);
     tata->setContentsMargins(0, 0, 0, 0);
-    tata->addLayout(kepala);
     tata->addLayout(samping);
     tata->addWidget(FlexGrid, 1);
     tata->addLayout(diskonBaris);

@@ -610,6 +610,28 @@ TEST_F(JendelaPembelian, KasSetelahBankDanGiro)
 }
 
 // Closing with a purchase entered and not saved asks first (tests/ui/tutup_uji.h).
+// The window opens on the supplier's pick: a key typed there opens the picker, a modifier
+// alone, a shortcut or Esc does not.
+TEST_F(JendelaPembelian, TombolPemasokMembukaPemilih)
+{
+    struct Kasus {
+        Qt::Key kunci;
+        Qt::KeyboardModifiers pengubah;
+        bool dibuka;
+    };
+    for (const Kasus& k : {Kasus{Qt::Key_Shift, Qt::ShiftModifier, false}, Kasus{Qt::Key_S, Qt::AltModifier, false},
+                           Kasus{Qt::Key_Escape, Qt::NoModifier, false}, Kasus{Qt::Key_A, Qt::NoModifier, true}}) {
+        SCOPED_TRACE(k.kunci);
+        TPembelian& t = buka();
+        ASSERT_EQ(t.focusWidget(), t.Command4);
+        QTest::keyClick(t.Command4, k.kunci, k.pengubah);
+        EXPECT_EQ(DPemasok2::aktif() != nullptr, k.dibuka);
+        if (DPemasok2* p = DPemasok2::aktif())
+            p->close();
+        hapusTertunda();
+    }
+}
+
 TEST_F(JendelaPembelian, TanyaSebelumTutup)
 {
     ujiTanyaTutup({[&] {

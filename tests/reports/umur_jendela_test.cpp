@@ -98,6 +98,7 @@ TEST_F(JendelaUmur, DaftarLaporanMencetakUmurSeketika)
     MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
     Laporan* daftar = bukaDaftarLaporan(m);
     ASSERT_TRUE(daftar);
+    EXPECT_TRUE(daftar->P1->isHidden());  // no bar standing at "0%" while nothing runs
     ui::PerekamPesan perekam;
     // No active partner: said, nothing printed.
     reports_ui::kirimLaporan(*daftar, QStringLiteral("f12"));

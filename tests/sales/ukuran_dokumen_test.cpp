@@ -1,13 +1,18 @@
 // The sales and purchase windows opened in the area a 1366x768 screen leaves them (the main
-// window filling it): partner names and document numbers show whole.
+// window filling it): partner names and document numbers show whole, every page's line grid shows
+// its columns unscrolled and enough lines to work in, and the partner's pick has the focus.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
 #include "core/jam.h"
 #include "purchases/windows/TPembelian.h"
@@ -49,6 +54,15 @@ protected:
         EXPECT_GE(kotak->contentsRect().width() - 4, perlu) << kotak->objectName().toStdString();
     }
 
+    // Every column in sight from "No." on, and at least six whole lines.
+    static void gridLapang(const QTableWidget* g)
+    {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
+        EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+        EXPECT_GE(g->viewport()->height() / g->rowHeight(0), 6);
+    }
+
     uji::DatabaseUji d;
     Sesi sesi;
     ui::PerekamPesan rekam;
@@ -64,11 +78,21 @@ const QString nomor = QStringLiteral("PO1226010001");
 TEST_F(UkuranDokumen, Penjualan)
 {
     auto* w = new Tpenjualan(d.db(), sesi);
+    EXPECT_EQ(w->focusWidget(), w->Command4);
     tampilkan(w, w->Combo1, int(Tpenjualan::Halaman::Faktur));
     EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()));
     muat(w->txtnama, namaPanjang);
     muat(w->Text5, nomor);
+    gridLapang(w->FlexGrid);
+    // The line boxes' keys ("/" to the payment, "d" for a discount) are said beside the lines.
+    const auto* tombol = w->findChild<QLabel*>(QStringLiteral("lblTombol"));
+    ASSERT_TRUE(tombol && tombol->isVisible());
+    EXPECT_GE(tombol->width(), tombol->sizeHint().width());
+    tampilkan(w, w->Combo1, int(Tpenjualan::Halaman::Order));
+    gridLapang(w->FlexGrid1);
+    muat(w->txtnama1, namaPanjang);
     tampilkan(w, w->Combo1, int(Tpenjualan::Halaman::Retur));
+    gridLapang(w->flexgridR);
     muat(w->Text5R, nomor);
     muat(w->txtnamaR, namaPanjang);
 }
@@ -76,13 +100,18 @@ TEST_F(UkuranDokumen, Penjualan)
 TEST_F(UkuranDokumen, Pembelian)
 {
     auto* w = new TPembelian(d.db(), sesi);
+    EXPECT_EQ(w->focusWidget(), w->Command4);
     tampilkan(w, w->Combo1, TPembelian::HBeli);
     EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()));
+    muat(w->txtnama, namaPanjang);
     muat(w->Text5, nomor);
     muat(w->Text4, nomor);
+    gridLapang(w->FlexGrid);
     tampilkan(w, w->Combo1, TPembelian::HOrder);
     muat(w->txtnama0, namaPanjang);
+    gridLapang(w->flexgrid0);
     tampilkan(w, w->Combo1, TPembelian::HRetur);
     muat(w->txtnama1, namaPanjang);
+    gridLapang(w->FlexGrid1);
 }
 
