@@ -3,6 +3,7 @@
 // dialogs, what "Simpan" says and stores; the payable page with its job; the window from the menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 #include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -192,6 +194,23 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(satu(QStringLiteral("SELECT nomor || '|' || tipe || '|' || kredit FROM hkasbank")),
               QStringLiteral("KK0326010003|o|800.0"));
     harapHitungUlangTetap(d.db());
+}
+
+// The payment shares the receipt's road: Enter from the description ends where the first
+// payable's amount is typed once the supplier's payables are listed; before that, with the amount
+// box hidden, it moves on past it.
+TEST_F(JendelaBhutang, EnterDariKepalaSampaiJumlahBayarBarisPertama)
+{
+    bhutang& b = buka();
+    QApplication::setActiveWindow(&b);
+    b.txtket->setFocus();
+    enter(b.txtket);
+    EXPECT_NE(QApplication::focusWidget(), b.txtket);
+    EXPECT_FALSE(b.bayar->hasFocus());
+
+    pilihPemasok(b);
+    EXPECT_TRUE(uji::enterSampai(b.txtket, b.bayar));
+    EXPECT_EQ(b.barisAktif(), 1);
 }
 
 TEST_F(JendelaBhutang, BayarSemuaDanNegatif)
