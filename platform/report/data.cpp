@@ -65,8 +65,6 @@ int DataLaporan::tambahKolom(const QString& nama)
     return i;
 }
 
-const QVariant& DataLaporan::nilai(int baris, int kolom) const { return baris_.at(baris).at(kolom); }
-
 void DataLaporan::setNilai(int baris, int kolom, const QVariant& nilai) { baris_[baris][kolom] = nilai; }
 
 QVariant DataLaporan::nilai(int baris, const QString& kolom) const

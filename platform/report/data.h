@@ -31,7 +31,7 @@ public:
     // Adds a column (empty in every row) and returns its index; an existing one is reused.
     int tambahKolom(const QString& nama);
 
-    const QVariant& nilai(int baris, int kolom) const;
+    const QVariant& nilai(int baris, int kolom) const { return baris_.at(baris).at(kolom); }
     void setNilai(int baris, int kolom, const QVariant& nilai);
     // By column name; an empty value for an unknown column.
     QVariant nilai(int baris, const QString& kolom) const;

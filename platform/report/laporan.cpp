@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 #include <QDateTime>
@@ -39,7 +40,7 @@ bool samaNilai(const QVariant& x, const QVariant& y)
     case QMetaType::Double: {
         const double a = *static_cast<const double*>(x.constData());
         const double b = *static_cast<const double*>(y.constData());
-        return a == b && std::signbit(a) == std::signbit(b);  // 0 and -0 print differently
+        return a == b && std::signbit(a) == std::signbit(b);  // 0 and -0 may print differently
     }
     default:
         return x == y;
@@ -276,44 +277,163 @@ private:
         return true;
     }
 
-    // A stretch of a group's rows holding the same values at one group level: where it starts in
-    // the group's rows, and the key of those values.
-    struct Lari {
-        int awal = 0;
-        QString kunci;
-    };
-
-    // The runs that start in positions [dari, sampai) of `baris`. Rows mostly come sorted, so
-    // only a row whose values differ from the row before it builds a key.
-    QList<Lari> cariLari(const QList<int>& baris, int dari, int sampai, int tingkat) const
+    // `kerja(dari, sampai)` over [0, n), in order. Grouping only reads the rows, and comparing
+    // and hashing them is most of its work: a long range is cut into stretches of at least
+    // `perPotong`, worked on as many threads (each allocating no more than its result).
+    template <typename F>
+    static auto bagiKerja(int n, int perPotong, F kerja) -> std::vector<decltype(kerja(0, 0))>
     {
-        QList<Lari> lari;
-        for (int p = dari; p < sampai; ++p)
-            if (p == 0 || !samaKunci(baris[p], baris[p - 1], tingkat))
-                lari.append({p, kunci(baris[p], tingkat)});
-        return lari;
+        const int potong = std::clamp(std::min(n / perPotong, int(std::thread::hardware_concurrency())), 1, 16);
+        std::vector<decltype(kerja(0, 0))> hasil(potong);
+        {
+            std::vector<std::jthread> benang;
+            for (int k = 1; k < potong; ++k)
+                benang.emplace_back([&, k] { hasil[k] = kerja(int(qint64(n) * k / potong), int(qint64(n) * (k + 1) / potong)); });
+            hasil[0] = kerja(0, int(qint64(n) / potong));
+        }
+        return hasil;
     }
 
-    // All the runs of `baris`, in order. A long list is cut into stretches, one per thread: the
-    // rows are read-only here, and comparing and keying them is most of the grouping's work.
-    QList<Lari> semuaLari(const QList<int>& baris, int tingkat) const
+    // Where each run of rows holding the same values at a group level starts in positions
+    // [dari, sampai) of `baris`. Rows mostly come sorted, so a row is compared with the row before
+    // it, value by value.
+    QList<int> awalLari(const QList<int>& baris, int dari, int sampai, int tingkat) const
     {
-        constexpr int kPerPotong = 25000;
-        const int n = int(baris.size());
-        const int potong = std::clamp(std::min(n / kPerPotong, int(std::thread::hardware_concurrency())), 1, 16);
-        if (potong == 1)
-            return cariLari(baris, 0, n, tingkat);
-        std::vector<QList<Lari>> hasil(potong);
-        {
-            std::vector<std::jthread> kerja;
-            for (int k = 1; k < potong; ++k)
-                kerja.emplace_back([&, k] { hasil[k] = cariLari(baris, n * qint64(k) / potong, n * qint64(k + 1) / potong, tingkat); });
-            hasil[0] = cariLari(baris, 0, n / potong, tingkat);
+        QList<int> awal;
+        for (int p = dari; p < sampai; ++p)
+            if (p == 0 || !samaKunci(baris[p], baris[p - 1], tingkat))
+                awal.append(p);
+        return awal;
+    }
+
+    // Where every run of `baris` starts.
+    QList<int> awalLari(const QList<int>& baris, int tingkat) const
+    {
+        std::vector<QList<int>> potongan = bagiKerja(int(baris.size()), 25000, [&](int dari, int sampai) {
+            return awalLari(baris, dari, sampai, tingkat);
+        });
+        QList<int> awal = std::move(potongan[0]);
+        for (size_t k = 1; k < potongan.size(); ++k)
+            awal.append(potongan[k]);
+        return awal;
+    }
+
+    // A hash of row `r`'s values at a group level as they were read; nothing when a value is of a
+    // type not hashed here or of another type than the values before it in its column (`jenis`),
+    // since only the printed form then tells which values group together.
+    std::optional<size_t> sidik(int r, int tingkat, QList<int>& jenis) const
+    {
+        const QList<int>& kolom = kunci_[tingkat - 1];
+        size_t h = 0;
+        for (qsizetype j = 0; j < kolom.size(); ++j) {
+            const QVariant& v = d_.nilai(r, kolom[j]);
+            const int t = v.typeId();
+            if (jenis[j] == QMetaType::UnknownType)
+                jenis[j] = t;
+            if (t != jenis[j] || (t != QMetaType::QString && v.isNull()))
+                return std::nullopt;
+            size_t satu = 0;
+            switch (t) {
+            case QMetaType::QString:
+                satu = qHash(*static_cast<const QString*>(v.constData()));
+                break;
+            case QMetaType::LongLong:
+                satu = qHash(*static_cast<const qlonglong*>(v.constData()));
+                break;
+            case QMetaType::Double: {
+                const double x = *static_cast<const double*>(v.constData());
+                if (std::isnan(x))
+                    return std::nullopt;
+                satu = qHash(x);
+                break;
+            }
+            default:
+                return std::nullopt;
+            }
+            h ^= satu + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         }
-        QList<Lari> lari = std::move(hasil[0]);
-        for (int k = 1; k < potong; ++k)
-            lari.append(std::move(hasil[k]));
-        return lari;
+        return h;
+    }
+
+    // The hashes of the values of every run (starting at `awal` in `baris`); nothing when a
+    // column holds values of more than one type, or of a type not hashed here.
+    std::optional<QList<size_t>> sidikLari(const QList<int>& baris, const QList<int>& awal, int tingkat) const
+    {
+        struct Potong {
+            QList<size_t> sidik;
+            QList<int> jenis;
+            bool utuh = true;
+        };
+        const qsizetype kolom = kunci_[tingkat - 1].size();
+        std::vector<Potong> potongan = bagiKerja(int(awal.size()), 4000, [&](int dari, int sampai) {
+            Potong p{{}, QList<int>(kolom, QMetaType::UnknownType)};
+            p.sidik.reserve(sampai - dari);
+            for (int j = dari; j < sampai && p.utuh; ++j) {
+                const std::optional<size_t> h = sidik(baris[awal[j]], tingkat, p.jenis);
+                p.utuh = h.has_value();
+                if (h)
+                    p.sidik.append(*h);
+            }
+            return p;
+        });
+        QList<int> jenis(kolom, QMetaType::UnknownType);
+        QList<size_t> semua;
+        semua.reserve(awal.size());
+        for (const Potong& p : potongan) {
+            if (!p.utuh)
+                return std::nullopt;
+            for (qsizetype j = 0; j < kolom; ++j) {
+                if (jenis[j] == QMetaType::UnknownType)
+                    jenis[j] = p.jenis[j];
+                else if (p.jenis[j] != QMetaType::UnknownType && p.jenis[j] != jenis[j])
+                    return std::nullopt;
+            }
+            semua.append(p.sidik);
+        }
+        return semua;
+    }
+
+    // The group of each run (starting at `awal` in `baris`), the groups numbered in the order they
+    // first occur. Runs are matched by the hash of their values; where values that print alike
+    // may not hash alike (another type in a column), or two groups share a hash, by the printed
+    // values themselves.
+    QList<int> grupLari(const QList<int>& baris, const QList<int>& awal, int tingkat) const
+    {
+        const std::optional<QList<size_t>> sidik = sidikLari(baris, awal, tingkat);
+        if (!sidik)
+            return grupMenurutTeks(baris, awal, tingkat);
+        QList<int> grup;
+        grup.reserve(awal.size());
+        QHash<size_t, int> menurutSidik;  // hash -> group
+        menurutSidik.reserve(awal.size());
+        QList<int> barisPertama;  // group -> its first row
+        for (qsizetype j = 0; j < awal.size(); ++j) {
+            const int r = baris[awal[j]];
+            auto it = menurutSidik.constFind((*sidik)[j]);
+            if (it == menurutSidik.cend()) {
+                it = menurutSidik.insert((*sidik)[j], int(barisPertama.size()));
+                barisPertama.append(r);
+            } else if (!samaKunci(r, barisPertama[*it], tingkat)) {
+                return grupMenurutTeks(baris, awal, tingkat);
+            }
+            grup.append(*it);
+        }
+        return grup;
+    }
+
+    QList<int> grupMenurutTeks(const QList<int>& baris, const QList<int>& awal, int tingkat) const
+    {
+        QList<int> grup;
+        grup.reserve(awal.size());
+        QHash<QString, int> posisi;
+        for (int p : awal) {
+            const QString k = kunci(baris[p], tingkat);
+            auto it = posisi.constFind(k);
+            if (it == posisi.cend())
+                it = posisi.insert(k, int(posisi.size()));
+            grup.append(*it);
+        }
+        return grup;
     }
 
     // Splits a group into the groups of the next level, in the order their values first occur.
@@ -321,24 +441,16 @@ private:
     {
         if (tingkat > kunci_.size())
             return;
-        const QList<Lari> lari = semuaLari(g.baris, tingkat);
-        QHash<QString, int> posisi;
-        posisi.reserve(lari.size());
-        g.anak.reserve(lari.size());
-        for (qsizetype j = 0; j < lari.size(); ++j) {
-            auto it = posisi.constFind(lari[j].kunci);
-            int i = 0;
-            if (it == posisi.cend()) {
-                i = int(g.anak.size());
-                posisi.insert(lari[j].kunci, i);
+        const QList<int> awal = awalLari(g.baris, tingkat);
+        const QList<int> grup = grupLari(g.baris, awal, tingkat);
+        for (qsizetype j = 0; j < awal.size(); ++j) {
+            if (grup[j] == g.anak.size()) {
                 g.anak.append(Grup());
-                pertama_[tingkat][g.baris[lari[j].awal]] = 1;
-            } else {
-                i = *it;
+                pertama_[tingkat][g.baris[awal[j]]] = 1;
             }
-            QList<int>& tujuan = g.anak[i].baris;
-            const int akhir = j + 1 < lari.size() ? lari[j + 1].awal : int(g.baris.size());
-            for (int p = lari[j].awal; p < akhir; ++p)
+            QList<int>& tujuan = g.anak[grup[j]].baris;
+            const int akhir = j + 1 < awal.size() ? awal[j + 1] : int(g.baris.size());
+            for (int p = awal[j]; p < akhir; ++p)
                 tujuan.append(g.baris[p]);
         }
         for (Grup& a : g.anak)

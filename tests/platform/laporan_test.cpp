@@ -260,6 +260,17 @@ TEST(Laporan, GrupBanyakBarisTakBerurutan)
     }
     EXPECT_EQ(dok.teksDari(QStringLiteral("sumNilai")), jumlah);
     EXPECT_EQ(dok.teksDari(QStringLiteral("cntBaris")), hitung);
+
+    // Values of other types that print alike group together, as their printed form says (0 and
+    // -0 among them).
+    DataLaporan campur({QStringLiteral("kode"), QStringLiteral("nilai")});
+    for (const QVariant& kode : {QVariant(qlonglong(1)), QVariant(2.0), QVariant(1.0), QVariant(QStringLiteral("1")),
+                                 QVariant(0.0), QVariant(-0.0), QVariant(qlonglong(2))})
+        campur.tambah({kode, qlonglong(1)});
+    r.setData(campur);
+    const Dokumen kecil = r.susun();
+    EXPECT_EQ(kecil.teksDari(QStringLiteral("txtKode")), (QStringList{"1", "2", "0"}));
+    EXPECT_EQ(kecil.teksDari(QStringLiteral("cntBaris")), (QStringList{"3", "2", "2"}));
 }
 
 TEST(Laporan, KesalahanMenyebutLayoutDanElemen)
