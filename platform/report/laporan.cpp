@@ -277,51 +277,46 @@ private:
         return true;
     }
 
-    // `kerja(dari, sampai)` over [0, n), in order. Grouping only reads the rows, and comparing
-    // and hashing them is most of its work: a long range is cut into stretches of at least
-    // `perPotong`, worked on as many threads (each allocating no more than its result).
-    template <typename F>
-    static auto bagiKerja(int n, int perPotong, F kerja) -> std::vector<decltype(kerja(0, 0))>
+    // How many stretches of at least `perPotong` a range of `n` is cut into: one per thread.
+    static int jumlahPotong(int n, int perPotong)
     {
-        const int potong = std::clamp(std::min(n / perPotong, int(std::thread::hardware_concurrency())), 1, 16);
-        std::vector<decltype(kerja(0, 0))> hasil(potong);
-        {
-            std::vector<std::jthread> benang;
-            for (int k = 1; k < potong; ++k)
-                benang.emplace_back([&, k] { hasil[k] = kerja(int(qint64(n) * k / potong), int(qint64(n) * (k + 1) / potong)); });
-            hasil[0] = kerja(0, int(qint64(n) / potong));
-        }
-        return hasil;
+        return std::clamp(std::min(n / perPotong, int(std::thread::hardware_concurrency())), 1, 16);
     }
 
-    // Where each run of rows holding the same values at a group level starts in positions
-    // [dari, sampai) of `baris`. Rows mostly come sorted, so a row is compared with the row before
-    // it, value by value.
-    QList<int> awalLari(const QList<int>& baris, int dari, int sampai, int tingkat) const
+    // `kerja(k, dari, sampai)` for each of the `potong` stretches of [0, n), the first on this
+    // thread and the others on threads of their own. Grouping only reads the rows, and comparing
+    // and hashing them is most of its work; the stretches write into room made for them here,
+    // so the threads allocate nothing.
+    template <typename F>
+    static void kerjakan(int n, int potong, F kerja)
     {
+        std::vector<std::jthread> benang;
+        for (int k = 1; k < potong; ++k)
+            benang.emplace_back([&, k] { kerja(k, int(qint64(n) * k / potong), int(qint64(n) * (k + 1) / potong)); });
+        kerja(0, 0, int(qint64(n) / potong));
+    }
+
+    // Where each run of rows holding the same values at a group level starts in `baris`. Rows
+    // mostly come sorted, so a row is compared with the row before it, value by value.
+    QList<int> awalLari(const QList<int>& baris, int tingkat) const
+    {
+        const int n = int(baris.size());
+        std::vector<char> mulai(n, 0);
+        kerjakan(n, jumlahPotong(n, 25000), [&](int, int dari, int sampai) {
+            for (int p = dari; p < sampai; ++p)
+                mulai[p] = p == 0 || !samaKunci(baris[p], baris[p - 1], tingkat);
+        });
         QList<int> awal;
-        for (int p = dari; p < sampai; ++p)
-            if (p == 0 || !samaKunci(baris[p], baris[p - 1], tingkat))
+        for (int p = 0; p < n; ++p)
+            if (mulai[p])
                 awal.append(p);
         return awal;
     }
 
-    // Where every run of `baris` starts.
-    QList<int> awalLari(const QList<int>& baris, int tingkat) const
-    {
-        std::vector<QList<int>> potongan = bagiKerja(int(baris.size()), 25000, [&](int dari, int sampai) {
-            return awalLari(baris, dari, sampai, tingkat);
-        });
-        QList<int> awal = std::move(potongan[0]);
-        for (size_t k = 1; k < potongan.size(); ++k)
-            awal.append(potongan[k]);
-        return awal;
-    }
-
     // A hash of row `r`'s values at a group level as they were read; nothing when a value is of a
-    // type not hashed here or of another type than the values before it in its column (`jenis`),
-    // since only the printed form then tells which values group together.
-    std::optional<size_t> sidik(int r, int tingkat, QList<int>& jenis) const
+    // type not hashed here or of another type than the values before it in its column (`jenis`,
+    // one type per column, UnknownType before the first).
+    std::optional<size_t> sidik(int r, int tingkat, int* jenis) const
     {
         const QList<int>& kolom = kunci_[tingkat - 1];
         size_t h = 0;
@@ -359,36 +354,30 @@ private:
     // column holds values of more than one type, or of a type not hashed here.
     std::optional<QList<size_t>> sidikLari(const QList<int>& baris, const QList<int>& awal, int tingkat) const
     {
-        struct Potong {
-            QList<size_t> sidik;
-            QList<int> jenis;
-            bool utuh = true;
-        };
+        const int n = int(awal.size());
+        const int potong = jumlahPotong(n, 4000);
         const qsizetype kolom = kunci_[tingkat - 1].size();
-        std::vector<Potong> potongan = bagiKerja(int(awal.size()), 4000, [&](int dari, int sampai) {
-            Potong p{{}, QList<int>(kolom, QMetaType::UnknownType)};
-            p.sidik.reserve(sampai - dari);
-            for (int j = dari; j < sampai && p.utuh; ++j) {
-                const std::optional<size_t> h = sidik(baris[awal[j]], tingkat, p.jenis);
-                p.utuh = h.has_value();
-                if (h)
-                    p.sidik.append(*h);
+        QList<size_t> semua(n);
+        size_t* tulis = semua.data();
+        std::vector<int> jenis(potong * kolom, QMetaType::UnknownType);  // each stretch's types
+        std::vector<char> utuh(potong, 1);
+        kerjakan(n, potong, [&](int k, int dari, int sampai) {
+            for (int j = dari; j < sampai && utuh[k]; ++j) {
+                const std::optional<size_t> h = sidik(baris[awal[j]], tingkat, &jenis[k * kolom]);
+                utuh[k] = h.has_value();
+                tulis[j] = h.value_or(0);
             }
-            return p;
         });
-        QList<int> jenis(kolom, QMetaType::UnknownType);
-        QList<size_t> semua;
-        semua.reserve(awal.size());
-        for (const Potong& p : potongan) {
-            if (!p.utuh)
+        for (int k = 0; k < potong; ++k) {
+            if (!utuh[k])
                 return std::nullopt;
             for (qsizetype j = 0; j < kolom; ++j) {
-                if (jenis[j] == QMetaType::UnknownType)
-                    jenis[j] = p.jenis[j];
-                else if (p.jenis[j] != QMetaType::UnknownType && p.jenis[j] != jenis[j])
+                const int satu = jenis[k * kolom + j];
+                if (satu != QMetaType::UnknownType && jenis[j] != QMetaType::UnknownType && satu != jenis[j])
                     return std::nullopt;
+                if (jenis[j] == QMetaType::UnknownType)
+                    jenis[j] = satu;
             }
-            semua.append(p.sidik);
         }
         return semua;
     }
