@@ -182,6 +182,23 @@ void kenali(const QString& pola, bool* angka, bool* tanggal)
     }
 }
 
+// The date of the first ten characters of `t` as yyyy-MM-dd. Dates come as plain digits almost
+// always (this runs for every printed field), and those are read here directly.
+QDate tanggalIso(const QString& t)
+{
+    int angka[8];
+    int k = 0;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        angka[k++] = c - u'0';
+    }
+    const int tahun = angka[0] * 1000 + angka[1] * 100 + angka[2] * 10 + angka[3];
+    const QDate d(tahun, angka[4] * 10 + angka[5], angka[6] * 10 + angka[7]);
+    return d.isValid() ? d : QDate();
+}
+
 bool keTanggal(const QVariant& v, QDateTime* hasil, bool* adaJam)
 {
     if (v.typeId() == QMetaType::QDate) {
@@ -199,7 +216,7 @@ bool keTanggal(const QVariant& v, QDateTime* hasil, bool* adaJam)
     const QString t = v.toString().trimmed();
     if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
         return false;
-    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = tanggalIso(t);
     if (!d.isValid())
         return false;
     QTime j(0, 0);
@@ -219,7 +236,13 @@ bool keTanggal(const QVariant& v, QDateTime* hasil, bool* adaJam)
     return true;
 }
 
-QString dua(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString dua(int n)
+{
+    if (n < 0 || n > 99)
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QChar c[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+    return QString(c, 2);
+}
 
 QString teksPolos(const QVariant& v)
 {

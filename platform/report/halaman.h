@@ -57,3 +57,7 @@ struct Dokumen {
 };
 
 }  // namespace selvantar::platform::laporan
+
+// Moved in memory as they are: a page's lists grow without copying their texts one by one.
+Q_DECLARE_TYPEINFO(selvantar::platform::laporan::TeksHalaman, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(selvantar::platform::laporan::Halaman, Q_RELOCATABLE_TYPE);

@@ -58,6 +58,7 @@ struct ElemenTerikat {
 struct BagianTerikat {
     const Bagian* b = nullptr;
     QList<ElemenTerikat> isi;
+    int teks = 0, garis = 0, kotak = 0;  // what it puts on a page
 };
 
 struct Grup {
@@ -94,9 +95,12 @@ public:
                 continue;
             BagianTerikat bt;
             bt.b = &b;
-            for (const Elemen& e : b.isi)
-                if (e.tampil)
-                    bt.isi.append(ikat(b, e, teks));
+            for (const Elemen& e : b.isi) {
+                if (!e.tampil)
+                    continue;
+                bt.isi.append(ikat(b, e, teks));
+                ++(e.jenis == JenisElemen::Garis ? bt.garis : e.jenis == JenisElemen::Kotak ? bt.kotak : bt.teks);
+            }
             bagian_.append(bt);
         }
         kl_ = cari(JenisBagian::KepalaLaporan);
@@ -169,6 +173,7 @@ public:
     Halaman susunHalaman(int h, int awal, int akhir, QList<int>* perluJumlah, int* detail = nullptr) const
     {
         Halaman hal;
+        siapkanRuang(hal, h, awal, akhir);
         const int n = d_.jumlahBaris();
         const int buka = h == 0 ? (n > 0 ? 0 : -1) : tempat_[awal].baris;
         double y = t_.margin.top();
@@ -196,6 +201,29 @@ public:
     }
 
 private:
+    // Makes room in page `h` for what its sections [awal, akhir) and its header and footer put
+    // on it, so that its lists are allocated once.
+    void siapkanRuang(Halaman& hal, int h, int awal, int akhir) const
+    {
+        int teks = 0, garis = 0, kotak = 0;
+        const auto tambah = [&](const BagianTerikat* bt) {
+            if (bt) {
+                teks += bt->teks;
+                garis += bt->garis;
+                kotak += bt->kotak;
+            }
+        };
+        if (h == 0)
+            tambah(kl_);
+        tambah(kh_);
+        tambah(kk_);
+        for (int q = awal; q < akhir; ++q)
+            tambah(tempat_[q].bt);
+        hal.teks.reserve(teks);
+        hal.garis.reserve(garis);
+        hal.kotak.reserve(kotak);
+    }
+
     [[noreturn]] void salah(const QString& tempat, const QString& alasan) const
     {
         throw GalatLaporan(QStringLiteral("Layout laporan \"%1\", %2: %3.").arg(t_.nama, tempat, alasan));

@@ -58,6 +58,13 @@ TEST(Format, TanggalDenganNamaBulanIndonesia)
         {QStringLiteral("2025-03-15"), "Short Date", "15/03/2025"},
         {QStringLiteral("2025-03-15"), "MMYY", "0325"},
         {QStringLiteral("bukan tanggal"), "DD-MMM-YYYY", "bukan tanggal"},
+        // Read as dates only when they are ones: no 30 February, no letters, no year 0.
+        {QStringLiteral("2024-02-29"), "DD-MMM-YYYY", "29-Feb-2024"},
+        {QStringLiteral("2023-02-29"), "DD-MMM-YYYY", "2023-02-29"},
+        {QStringLiteral("2023-13-01"), "", "2023-13-01"},
+        {QStringLiteral("2023-0a-01"), "", "2023-0a-01"},
+        {QStringLiteral("0000-01-01"), "", "0000-01-01"},
+        {QStringLiteral("0999-01-09"), "", "09/01/0999"},
         // No format: dates in the short form, whole numbers without decimals, text as it is.
         {QStringLiteral("2025-03-15"), "", "15/03/2025"},
         {12.0, "", "12"},
