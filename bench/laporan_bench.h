@@ -194,8 +194,11 @@ void ukurBarisDanTataLetak(benchmark::State& state, const QString& berkas, const
             const reports::BingkaiCetak bingkai(s.db());
             std::optional<platform::laporan::Laporan> l;
             w.baris = ukur([&] { l.emplace(laporan(s.db(), bingkai)); });
-            w.susun = waktu([&] { benchmark::DoNotOptimize(l->susun().jumlahHalaman()); });
+            // The preview first, as a user sees it before printing the whole report. (The other
+            // way round, each round's whole layout followed the round before's preview and
+            // measured up to twice as slow as when laid out alone.)
             w.bertahap = ukurBertahap(*l);
+            w.susun = waktu([&] { benchmark::DoNotOptimize(l->susun().jumlahHalaman()); });
             putaran.push_back(w);
         }
         // The whole layout varies most from round to round (it allocates every page at once): its

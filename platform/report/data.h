@@ -7,9 +7,17 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 class QSqlQuery;
 
 namespace selvantar::platform::laporan {
+
+// True when two values are of one type and equal, so that they print alike. Rows are compared
+// this way for every column of a group's key, so the types rows are read as are compared directly.
+bool samaNilai(const QVariant& x, const QVariant& y);
 
 class DataLaporan {
 public:
@@ -33,13 +41,39 @@ public:
 
     const QVariant& nilai(int baris, int kolom) const { return baris_.at(baris).at(kolom); }
     void setNilai(int baris, int kolom, const QVariant& nilai);
+
+    // Grouping helps: a long query's rows are compared with the row before them, and their values
+    // hashed, on another thread while they are read, so that grouping them needs no pass over
+    // them. The columns `kolom` as a bit mask when their bits are known; nothing when not.
+    std::optional<quint64> topengBeda(const QList<int>& kolom) const;
+    // The columns in which row `baris` differs from the row before it (the first row differs in
+    // every column), a bit per column.
+    quint64 bedaBaris(int baris) const { return tanda_->beda[size_t(baris) >> kGeser][size_t(baris) & kSisa]; }
+    // True when the values of the columns of `topeng` were hashed as read, each column holding
+    // values of one type that hash as they compare; sidikBaris() then gives a row's hash.
+    bool adaSidik(quint64 topeng) const { return (sidikBersih_ & topeng) == topeng; }
+    size_t sidikBaris(int baris, const QList<int>& kolom) const;
     // By column name; an empty value for an unknown column.
     QVariant nilai(int baris, const QString& kolom) const;
 
 private:
     QStringList kolom_;
     QHash<QString, int> indeks_;  // lower-case name -> index
+    // What the comparing thread found, in the stretches of rows it was handed; never changed, so
+    // copies share it.
+    struct Tanda {
+        int kolom = 0;
+        std::vector<std::vector<quint64>> beda;   // [stretch][row]
+        std::vector<std::vector<quint32>> sidik;  // [stretch][row * kolom + column]
+    };
+    friend class PembandingBaris;
+    static constexpr int kGeser = 12;  // 4096 rows a stretch
+    static constexpr size_t kSisa = (size_t(1) << kGeser) - 1;
+
     QList<QVariantList> baris_;
+    std::shared_ptr<const Tanda> tanda_;
+    quint64 bedaDiketahui_ = 0;  // columns whose bits tanda_ holds (a value set since drops one)
+    quint64 sidikBersih_ = 0;    // columns whose hashes tanda_ holds, as adaSidik() says
 };
 
 }  // namespace selvantar::platform::laporan

@@ -25,28 +25,6 @@ double keAngka(const QVariant& v)
 bool bagianGrup(JenisBagian j) { return j == JenisBagian::KepalaGrup || j == JenisBagian::KakiGrup; }
 bool bagianLaporan(JenisBagian j) { return j == JenisBagian::KepalaLaporan || j == JenisBagian::KakiLaporan; }
 
-// True when two values are of one type and equal, so that they print alike. This runs for every
-// row and every column of a group's key, so the types rows are read as are compared directly.
-bool samaNilai(const QVariant& x, const QVariant& y)
-{
-    const int jenis = x.typeId();
-    if (jenis != y.typeId())
-        return false;
-    switch (jenis) {
-    case QMetaType::QString:
-        return *static_cast<const QString*>(x.constData()) == *static_cast<const QString*>(y.constData());
-    case QMetaType::LongLong:
-        return *static_cast<const qlonglong*>(x.constData()) == *static_cast<const qlonglong*>(y.constData());
-    case QMetaType::Double: {
-        const double a = *static_cast<const double*>(x.constData());
-        const double b = *static_cast<const double*>(y.constData());
-        return a == b && std::signbit(a) == std::signbit(b);  // 0 and -0 may print differently
-    }
-    default:
-        return x == y;
-    }
-}
-
 struct ElemenTerikat {
     const Elemen* e = nullptr;
     int kolom = -1;
@@ -325,16 +303,26 @@ private:
     }
 
     // Where each run of rows holding the same values at a group level starts in `baris`. Rows
-    // mostly come sorted, so a row is compared with the row before it, value by value.
+    // mostly come sorted, so a row is compared with the row before it, value by value; where the
+    // rows were compared so as they were read, their bits tell.
     QList<int> awalLari(const QList<int>& baris, int tingkat) const
     {
         const int n = int(baris.size());
+        QList<int> awal;
+        if (const std::optional<quint64> topeng = d_.topengBeda(kunci_[tingkat - 1])) {
+            for (int p = 0; p < n; ++p) {
+                const bool berurutan = p > 0 && baris[p] == baris[p - 1] + 1;
+                if (p == 0 || (berurutan ? (d_.bedaBaris(baris[p]) & *topeng) != 0
+                                         : !samaKunci(baris[p], baris[p - 1], tingkat)))
+                    awal.append(p);
+            }
+            return awal;
+        }
         std::vector<char> mulai(n, 0);
         kerjakan(n, jumlahPotong(n, 25000), [&](int, int dari, int sampai) {
             for (int p = dari; p < sampai; ++p)
                 mulai[p] = p == 0 || !samaKunci(baris[p], baris[p - 1], tingkat);
         });
-        QList<int> awal;
         for (int p = 0; p < n; ++p)
             if (mulai[p])
                 awal.append(p);
@@ -382,6 +370,14 @@ private:
     // column holds values of more than one type, or of a type not hashed here.
     std::optional<QList<size_t>> sidikLari(const QList<int>& baris, const QList<int>& awal, int tingkat) const
     {
+        const QList<int>& kolomKunci = kunci_[tingkat - 1];
+        if (const std::optional<quint64> topeng = d_.topengBeda(kolomKunci); topeng && d_.adaSidik(*topeng)) {
+            QList<size_t> semua;
+            semua.reserve(awal.size());
+            for (int p : awal)
+                semua.append(d_.sidikBaris(baris[p], kolomKunci));
+            return semua;
+        }
         const int n = int(awal.size());
         const int potong = jumlahPotong(n, 4000);
         const qsizetype kolom = kunci_[tingkat - 1].size();

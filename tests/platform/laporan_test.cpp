@@ -227,10 +227,11 @@ TEST(Laporan, JumlahKolomGrupDihitungSekaliPerGrup)
 
 TEST(Laporan, GrupBanyakBarisTakBerurutan)
 {
-    // Enough rows for the grouping to be cut into stretches: short runs of five interleaved groups,
-    // and one long run of its own group across the middle, where a stretch ends.
+    // Enough rows for the grouping to be cut into stretches (and for a query's rows to be compared
+    // as they are read): short runs of five interleaved groups, and one long run of its own group
+    // across the middle, where a stretch ends. The second column of the key changes only once.
     const QByteArray json = R"({
-        "grup": [["kode"]],
+        "grup": [["kode", "sisi"]],
         "bagian": [
           {"jenis": "kepala grup", "tinggi": 200, "isi": [{"field": "txtKode", "kolom": "kode"}]},
           {"jenis": "kaki grup", "tinggi": 200, "isi": [
@@ -238,35 +239,65 @@ TEST(Laporan, GrupBanyakBarisTakBerurutan)
              {"hitung": "cntBaris", "kolom": "nilai"}]}
         ]})";
     constexpr int kBaris = 60000;
-    DataLaporan data({QStringLiteral("kode"), QStringLiteral("nilai")});
-    QMap<QString, QPair<qlonglong, int>> harap;  // group -> sum, rows
-    QStringList urutan;
-    for (int i = 0; i < kBaris; ++i) {
-        const QString kode = i >= 25000 && i < 35000 ? QStringLiteral("P") : QStringLiteral("G%1").arg(i / 7 % 5);
-        if (!harap.contains(kode))
-            urutan.append(kode);
-        harap[kode].first += i;
-        ++harap[kode].second;
-        data.tambah({kode, qlonglong(i)});
-    }
+    const auto kodeBaris = [](int i) {
+        return i >= 25000 && i < 35000 ? QStringLiteral("P") : QStringLiteral("G%1").arg(i / 7 % 5);
+    };
     Laporan r(TataLetak::baca(QStringLiteral("uji_grup_besar"), json));
-    r.setData(data);
-    const Dokumen dok = r.susun();
-    EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")), urutan);
-    QStringList jumlah, hitung;
-    for (const QString& k : std::as_const(urutan)) {
-        jumlah.append(QString::number(harap[k].first));
-        hitung.append(QString::number(harap[k].second));
-    }
-    EXPECT_EQ(dok.teksDari(QStringLiteral("sumNilai")), jumlah);
-    EXPECT_EQ(dok.teksDari(QStringLiteral("cntBaris")), hitung);
+    // The group keys, sums and counts, worked out here from each row's code.
+    const auto periksa = [&](const DataLaporan& data, const std::function<QString(int)>& kode, const char* asal) {
+        QMap<QString, QPair<qlonglong, int>> harap;  // group -> sum, rows
+        QStringList urutan, jumlah, hitung;
+        for (int i = 0; i < kBaris; ++i) {
+            if (!harap.contains(kode(i)))
+                urutan.append(kode(i));
+            harap[kode(i)].first += i;
+            ++harap[kode(i)].second;
+        }
+        for (const QString& k : std::as_const(urutan)) {
+            jumlah.append(QString::number(harap[k].first));
+            hitung.append(QString::number(harap[k].second));
+        }
+        r.setData(data);
+        const Dokumen dok = r.susun();
+        EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")), urutan) << asal;
+        EXPECT_EQ(dok.teksDari(QStringLiteral("sumNilai")), jumlah) << asal;
+        EXPECT_EQ(dok.teksDari(QStringLiteral("cntBaris")), hitung) << asal;
+    };
 
-    // Values of other types that print alike group together, as their printed form says (0 and
-    // -0 among them).
-    DataLaporan campur({QStringLiteral("kode"), QStringLiteral("nilai")});
+    DataLaporan dibangun({QStringLiteral("kode"), QStringLiteral("nilai"), QStringLiteral("sisi")});
+    for (int i = 0; i < kBaris; ++i)
+        dibangun.tambah({kodeBaris(i), qlonglong(i), QStringLiteral("A")});
+    periksa(dibangun, kodeBaris, "dibangun");
+
+    uji::DatabaseUji d;
+    const QString baris = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT %2 AS kode, i AS nilai, "
+        "'A' AS sisi FROM n ORDER BY i");
+    const auto dibaca = [&](const char* kode) {
+        QSqlQuery q = sql::jalankan(d.db(), baris.arg(kBaris - 1).arg(QLatin1String(kode)));
+        return DataLaporan::dariQuery(q);
+    };
+    DataLaporan kueri = dibaca("CASE WHEN i >= 25000 AND i < 35000 THEN 'P' ELSE 'G' || (i / 7 % 5) END");
+    periksa(kueri, kodeBaris, "kueri");
+    // A code changed after reading: into a group of its own, then into the group of the row above.
+    kueri.setNilai(40000, 0, QStringLiteral("X"));
+    periksa(kueri, [&](int i) { return i == 40000 ? QStringLiteral("X") : kodeBaris(i); }, "diubah");
+    kueri.setNilai(40000, 0, kodeBaris(39999));
+    periksa(kueri, [&](int i) { return i == 40000 ? kodeBaris(39999) : kodeBaris(i); }, "diubah lagi");
+
+    // Values of other types that print alike group together, as their printed form says: 1, 1.0
+    // and "1"; 2 and 2.0; 0 and 0.0. Read from a query, and built with -0 among them.
+    const auto campuran = [](int i) {
+        static const char* const cetak[] = {"1", "2", "1", "1", "0", "0", "2"};
+        return QString::fromLatin1(cetak[i % 7]);
+    };
+    periksa(dibaca("CASE i % 7 WHEN 0 THEN 1 WHEN 1 THEN 2.0 WHEN 2 THEN 1.0 WHEN 3 THEN '1' WHEN 4 THEN 0.0 "
+                   "WHEN 5 THEN 0 ELSE 2 END"),
+            campuran, "kueri campuran");
+    DataLaporan campur({QStringLiteral("kode"), QStringLiteral("nilai"), QStringLiteral("sisi")});
     for (const QVariant& kode : {QVariant(qlonglong(1)), QVariant(2.0), QVariant(1.0), QVariant(QStringLiteral("1")),
                                  QVariant(0.0), QVariant(-0.0), QVariant(qlonglong(2))})
-        campur.tambah({kode, qlonglong(1)});
+        campur.tambah({kode, qlonglong(1), QStringLiteral("A")});
     r.setData(campur);
     const Dokumen kecil = r.susun();
     EXPECT_EQ(kecil.teksDari(QStringLiteral("txtKode")), (QStringList{"1", "2", "0"}));
