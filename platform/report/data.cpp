@@ -213,7 +213,7 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
         }
         d.baris_.append(std::move(baris));
     }
-    // A short query is compared when grouped, if ever.
+    // A short query's rows are compared only if they are grouped, when they are.
     if (pembanding) {
         if (!belum.empty())
             pembanding->kirim(std::move(belum));
@@ -250,6 +250,8 @@ size_t DataLaporan::sidikBaris(int baris, const QList<int>& kolom) const
 
 std::optional<quint64> DataLaporan::topengBeda(const QList<int>& kolom) const
 {
+    if (!tanda_)
+        return std::nullopt;
     quint64 topeng = 0;
     for (int k : kolom) {
         if (k < 0 || k >= kKolomBeda || !(bedaDiketahui_ & (quint64(1) << k)))

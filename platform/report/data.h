@@ -41,6 +41,8 @@ public:
 
     const QVariant& nilai(int baris, int kolom) const { return baris_.at(baris).at(kolom); }
     void setNilai(int baris, int kolom, const QVariant& nilai);
+    // By column name; an empty value for an unknown column.
+    QVariant nilai(int baris, const QString& kolom) const;
 
     // Grouping helps: a long query's rows are compared with the row before them, and their values
     // hashed, on another thread while they are read, so that grouping them needs no pass over
@@ -53,8 +55,6 @@ public:
     // values of one type that hash as they compare; sidikBaris() then gives a row's hash.
     bool adaSidik(quint64 topeng) const { return (sidikBersih_ & topeng) == topeng; }
     size_t sidikBaris(int baris, const QList<int>& kolom) const;
-    // By column name; an empty value for an unknown column.
-    QVariant nilai(int baris, const QString& kolom) const;
 
 private:
     QStringList kolom_;
