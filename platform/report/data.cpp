@@ -1,5 +1,6 @@
 #include "platform/report/data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -34,7 +35,8 @@ bool samaNilai(const QVariant& x, const QVariant& y)
 
 namespace {
 
-constexpr int kKolomBeda = 64;  // columns a row's bits can tell apart
+constexpr int kKolomBeda = 64;        // columns a row's bits can tell apart
+constexpr size_t kBarisMulai = 32768;  // rows read before the comparing thread starts
 
 quint32 padatkan(size_t h) { return quint32(h ^ (quint64(h) >> 32)); }
 
@@ -79,20 +81,12 @@ public:
     PembandingBaris& operator=(const PembandingBaris&) = delete;
     ~PembandingBaris() { tutup(); }
 
-    void kirim(std::vector<const QVariant*> baris)
+    // Hands over `baris` in stretches and empties it.
+    void kirimSemua(std::vector<const QVariant*>& baris)
     {
-        auto p = std::make_unique<Potongan>();
-        tanda_->beda.emplace_back(baris.size());
-        tanda_->sidik.emplace_back(baris.size() * size_t(kolom_));
-        p->baris = std::move(baris);
-        p->beda = tanda_->beda.back().data();
-        p->sidik = tanda_->sidik.back().data();
-        {
-            const std::lock_guard kunci(m_);
-            antre_.push_back(p.get());
-        }
-        ada_.notify_one();
-        semua_.push_back(std::move(p));
+        for (size_t i = 0; i < baris.size(); i += kBaris)
+            kirim({baris.begin() + i, baris.begin() + std::min(i + kBaris, baris.size())});
+        baris.clear();
     }
 
     // Into `d`, once the thread has gone through every row handed over.
@@ -106,6 +100,22 @@ public:
     }
 
 private:
+    void kirim(std::vector<const QVariant*> baris)
+    {
+        auto p = std::make_unique<Potongan>();
+        tanda_->beda.emplace_back(new quint64[baris.size()]);
+        tanda_->sidik.emplace_back(new quint32[baris.size() * size_t(kolom_)]);
+        p->baris = std::move(baris);
+        p->beda = tanda_->beda.back().get();
+        p->sidik = tanda_->sidik.back().get();
+        {
+            const std::lock_guard kunci(m_);
+            antre_.push_back(p.get());
+        }
+        ada_.notify_one();
+        semua_.push_back(std::move(p));
+    }
+
     struct Potongan {
         std::vector<const QVariant*> baris;
         quint64* beda = nullptr;
@@ -204,19 +214,19 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
             baris.append(query.value(i));
         if (n > 0 && n <= kKolomBeda) {
             belum.push_back(baris.constData());
-            if (belum.size() == PembandingBaris::kBaris) {
+            // The thread starts once the query proves long, with the rows read so far.
+            if (belum.size() >= (pembanding ? PembandingBaris::kBaris : kBarisMulai)) {
                 if (!pembanding)
                     pembanding.emplace(n);
-                pembanding->kirim(std::exchange(belum, {}));
-                belum.reserve(PembandingBaris::kBaris);
+                pembanding->kirimSemua(belum);
             }
         }
         d.baris_.append(std::move(baris));
     }
-    // A short query's rows are compared only if they are grouped, when they are.
+    // A shorter query's rows are compared only if they are grouped, when they are: quickly enough
+    // then, and a thread would cost its reading more than it spares.
     if (pembanding) {
-        if (!belum.empty())
-            pembanding->kirim(std::move(belum));
+        pembanding->kirimSemua(belum);
         pembanding->serahkan(d);
     }
     return d;
@@ -241,7 +251,7 @@ int DataLaporan::indeks(const QString& kolom) const { return indeks_.value(kolom
 
 size_t DataLaporan::sidikBaris(int baris, const QList<int>& kolom) const
 {
-    const quint32* sidik = tanda_->sidik[size_t(baris) >> kGeser].data() + (size_t(baris) & kSisa) * size_t(tanda_->kolom);
+    const quint32* sidik = tanda_->sidik[size_t(baris) >> kGeser].get() + (size_t(baris) & kSisa) * size_t(tanda_->kolom);
     size_t h = 0;
     for (int k : kolom)
         h ^= sidik[k] + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);

@@ -63,11 +63,12 @@ private:
     // copies share it.
     struct Tanda {
         int kolom = 0;
-        std::vector<std::vector<quint64>> beda;   // [stretch][row]
-        std::vector<std::vector<quint32>> sidik;  // [stretch][row * kolom + column]
+        // Left unset when allocated: the comparing thread writes every element.
+        std::vector<std::unique_ptr<quint64[]>> beda;   // [stretch][row]
+        std::vector<std::unique_ptr<quint32[]>> sidik;  // [stretch][row * kolom + column]
     };
     friend class PembandingBaris;
-    static constexpr int kGeser = 12;  // 4096 rows a stretch
+    static constexpr int kGeser = 10;  // 1,024 rows a stretch
     static constexpr size_t kSisa = (size_t(1) << kGeser) - 1;
 
     QList<QVariantList> baris_;
