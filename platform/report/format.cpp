@@ -195,8 +195,7 @@ QDate tanggalIso(const QString& t)
         angka[k++] = c - u'0';
     }
     const int tahun = angka[0] * 1000 + angka[1] * 100 + angka[2] * 10 + angka[3];
-    const QDate d(tahun, angka[4] * 10 + angka[5], angka[6] * 10 + angka[7]);
-    return d.isValid() ? d : QDate();
+    return QDate(tahun, angka[4] * 10 + angka[5], angka[6] * 10 + angka[7]);  // invalid when no such day
 }
 
 bool keTanggal(const QVariant& v, QDateTime* hasil, bool* adaJam)
