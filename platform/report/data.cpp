@@ -33,34 +33,32 @@ bool samaNilai(const QVariant& x, const QVariant& y)
     }
 }
 
+std::optional<size_t> sidikNilai(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return qHash(*static_cast<const QString*>(v.constData()));
+    case QMetaType::LongLong:
+        if (v.isNull())
+            return std::nullopt;
+        return qHash(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double: {
+        const double x = *static_cast<const double*>(v.constData());
+        if (v.isNull() || std::isnan(x))
+            return std::nullopt;
+        return qHash(x) ^ (std::signbit(x) ? 1 : 0);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 constexpr int kKolomBeda = 64;        // columns a row's bits can tell apart
 constexpr size_t kBarisMulai = 32768;  // rows read before the comparing thread starts
 
 quint32 padatkan(size_t h) { return quint32(h ^ (quint64(h) >> 32)); }
-
-// A value's hash, as values that compare alike (samaNilai) hash alike; nothing for a value of a
-// type not hashed here (or that compares unlike itself).
-std::optional<quint32> sidikNilai(const QVariant& v, int jenis)
-{
-    switch (jenis) {
-    case QMetaType::QString:
-        return padatkan(qHash(*static_cast<const QString*>(v.constData())));
-    case QMetaType::LongLong:
-        if (v.isNull())
-            return std::nullopt;
-        return padatkan(qHash(*static_cast<const qlonglong*>(v.constData())));
-    case QMetaType::Double: {
-        const double x = *static_cast<const double*>(v.constData());
-        if (v.isNull() || std::isnan(x))
-            return std::nullopt;
-        return padatkan(qHash(x) ^ (std::signbit(x) ? 1 : 0));
-    }
-    default:
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -173,10 +171,10 @@ private:
         const int t = v.typeId();
         if (jenis_[size_t(k)] == QMetaType::UnknownType)
             jenis_[size_t(k)] = t;
-        const std::optional<quint32> h = t == jenis_[size_t(k)] ? sidikNilai(v, t) : std::nullopt;
+        const std::optional<size_t> h = t == jenis_[size_t(k)] ? sidikNilai(v) : std::nullopt;
         if (!h)
             kotor_ |= quint64(1) << k;
-        *sidik = h.value_or(0);
+        *sidik = padatkan(h.value_or(0));
     }
 
     const int kolom_;
@@ -254,7 +252,7 @@ size_t DataLaporan::sidikBaris(int baris, const QList<int>& kolom) const
     const quint32* sidik = tanda_->sidik[size_t(baris) >> kGeser].get() + (size_t(baris) & kSisa) * size_t(tanda_->kolom);
     size_t h = 0;
     for (int k : kolom)
-        h ^= sidik[k] + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h = gabungSidik(h, sidik[k]);
     return h;
 }
 

@@ -18,6 +18,11 @@ namespace selvantar::platform::laporan {
 // True when two values are of one type and equal, so that they print alike. Rows are compared
 // this way for every column of a group's key, so the types rows are read as are compared directly.
 bool samaNilai(const QVariant& x, const QVariant& y);
+// A value's hash, so that values samaNilai() finds equal hash alike; nothing for a NULL number, a
+// NaN, or a value of a type not hashed here.
+std::optional<size_t> sidikNilai(const QVariant& v);
+// The hash of a row's values in several columns: `h` so far and the next value's hash.
+inline size_t gabungSidik(size_t h, size_t satu) { return h ^ (satu + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
 
 class DataLaporan {
 public:

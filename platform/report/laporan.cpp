@@ -1,7 +1,6 @@
 #include "platform/report/laporan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -341,27 +340,10 @@ private:
             const int t = v.typeId();
             if (jenis[j] == QMetaType::UnknownType)
                 jenis[j] = t;
-            if (t != jenis[j] || (t != QMetaType::QString && v.isNull()))
+            const std::optional<size_t> satu = t == jenis[j] ? sidikNilai(v) : std::nullopt;
+            if (!satu)
                 return std::nullopt;
-            size_t satu = 0;
-            switch (t) {
-            case QMetaType::QString:
-                satu = qHash(*static_cast<const QString*>(v.constData()));
-                break;
-            case QMetaType::LongLong:
-                satu = qHash(*static_cast<const qlonglong*>(v.constData()));
-                break;
-            case QMetaType::Double: {
-                const double x = *static_cast<const double*>(v.constData());
-                if (std::isnan(x))
-                    return std::nullopt;
-                satu = qHash(x);
-                break;
-            }
-            default:
-                return std::nullopt;
-            }
-            h ^= satu + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+            h = gabungSidik(h, *satu);
         }
         return h;
     }
@@ -380,7 +362,7 @@ private:
         }
         const int n = int(awal.size());
         const int potong = jumlahPotong(n, 4000);
-        const qsizetype kolom = kunci_[tingkat - 1].size();
+        const qsizetype kolom = kolomKunci.size();
         QList<size_t> semua(n);
         size_t* tulis = semua.data();
         std::vector<int> jenis(potong * kolom, QMetaType::UnknownType);  // each stretch's types
