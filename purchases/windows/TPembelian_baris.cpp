@@ -187,8 +187,12 @@ bool TPembelian::harga_satuan(Halaman h)
             ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), judulProgram());
         return false;
     }
+    // A return line the pick of a whole purchase filled keeps the price it was bought at.
+    const std::optional<retur_baris::Dipilih> dipilih =
+        h == HRetur ? dipilihDariBeli(r) : std::optional<retur_baris::Dipilih>();
     if (!(h == HBeli && Check2->isChecked()))
-        if (const auto harga = pembelian::hargaSatuan(*brg, b.satuan->text())) {
+        if (const auto harga = dipilih ? retur_baris::hargaDipilih(*brg, *dipilih, b.satuan->text())
+                                       : pembelian::hargaSatuan(*brg, b.satuan->text())) {
             b.editor->tulis(r, KHarga, angka::standar(*harga));
             b.harga->setText(sel(h, r, KHarga));
         }

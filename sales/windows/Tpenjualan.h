@@ -356,6 +356,9 @@ private:
     void isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris);
     void cetakFaktur();
     penjualan::Retur returDiLayar() const;
+    // The sale line return row `baris` was filled from by the pick of a whole sale; none for a
+    // row typed in.
+    std::optional<retur_baris::Dipilih> dipilihDariJual(int baris) const;
     void simpanRetur();
     void cetakRetur();
     bool enterBayarRetur(bool enter);

@@ -182,7 +182,12 @@ void Tpenjualan::hargaiSatuan(Halaman h)
         ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), judulProgram());
         return;
     }
-    if (const auto harga = hargaBaris(h, *b, p.satuan->text())) {
+    // A line the pick of a whole sale filled keeps the price it was sold at, whatever the item costs now.
+    const std::optional<retur_baris::Dipilih> dipilih =
+        h == Halaman::Retur ? dipilihDariJual(r) : std::optional<retur_baris::Dipilih>();
+    const std::optional<double> harga =
+        dipilih ? retur_baris::hargaDipilih(*b, *dipilih, p.satuan->text()) : hargaBaris(h, *b, p.satuan->text());
+    if (harga) {
         e->tulis(r, KHarga, angka::standar(*harga));
         p.harga->setText(e->teks(r, KHarga));
     }
