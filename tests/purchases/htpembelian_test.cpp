@@ -210,7 +210,9 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
                               "UPDATE dpembelian SET sisa = 0 WHERE kode = 'C1';"
                               "UPDATE hpembelian SET konsinyasi = 'y' WHERE nomor = 'PT0326010002';"
                               "INSERT INTO hrbeli (nomor, no_trans, biaya_kirim, ppn) VALUES ('PR0326010001', "
-                              "'PT0326010002', 10, 2)"));
+                              "'PT0326010002', 10, 2);"
+                              // A later purchase's price, which a picked line never takes.
+                              "UPDATE barang SET harga_beli = 950 WHERE kode = 'A1'"));
     TPembelian t(d.db(), sesi);
     t.show();
     t.editor(TPembelian::HRetur)->tulis(5, 1, QStringLiteral("SISA"));  // an earlier row
@@ -236,7 +238,8 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("27,648.00"));
     EXPECT_TRUE(t.Check1->isChecked());
 
-    // Gula lowered to 2: freight and VAT follow the goods (25,800 of 34,500), a typed freight too.
+    // Gula lowered to 2 keeps the price it was bought at: freight and VAT follow the goods
+    // (25,800 of 34,500), a typed freight too.
     t.FlexGrid1->setCurrentCell(0, 1);
     emit t.FlexGrid1->cellClicked(0, 1);
     t.txtjumlah1->setText(QStringLiteral("2"));

@@ -16,6 +16,7 @@
 
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/databg.h"
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
@@ -753,7 +754,7 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, biaya_kirim, ppn, totals) "
         "VALUES (1, 'ST0226010007', '2026-02-20', 'C01', 'Toko Sinar', 500, 1000, 99999);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 1000, 24000, 3, 21),"
+        "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21),"
         "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4)"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
@@ -786,6 +787,37 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
     t.cmdbaruR->click();
     EXPECT_TRUE(t.tkodeR->isVisible());
     EXPECT_FALSE(t.Command7->isVisible());
+}
+
+// A picked line keeps the price it was sold at when its quantity or unit is changed, whatever
+// the item's price is now; freight and VAT follow the goods.
+TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
+{
+    // B2 sold at 225.00 (250.00 less 10 %), freight 400.00, VAT 99.00.
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'ST0226010008', '2026-02-20', 'C01', 'Toko Sinar', 900, 400, 99, 1399);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'ST0226010008', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 225, 900, 0, 4)"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    t.Check1->setChecked(true);
+    t.pilihPenjualanRetur(QStringLiteral("ST0226010008"));
+    t.flexgridR->setCurrentCell(0, 1);
+    emit t.flexgridR->cellClicked(0, 1);
+    t.txtjumlahR->setText(QStringLiteral("2"));
+    enter(t.txtjumlahR);
+    enter(t.Text1R);
+    const auto angkaSel = [&](int kolom) { return angka::baca(t.editor(H::Retur)->teks(1, kolom)); };
+    EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KHarga), 225);
+    EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KTotal), 450);
+    EXPECT_DOUBLE_EQ(angka::baca(t.txtbiayaR->text()), 200);
+    EXPECT_DOUBLE_EQ(angka::baca(t.txtppnR->text()), 49.5);
+    // In the big unit, by the line's own box of 5.
+    t.Text1R->setText(QStringLiteral("IKAT"));
+    t.txtjumlahR->setText(QStringLiteral("0"));
+    enter(t.Text1R);
+    EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KHarga), 1125);
 }
 
 }  // namespace
