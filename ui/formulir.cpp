@@ -110,7 +110,8 @@ protected:
         const int kunci = static_cast<QKeyEvent*>(event)->key();
         if (kunci == Qt::Key_Return || kunci == Qt::Key_Enter)
             buka_();
-        return kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab;
+        // Nothing is typed here; Tab moves on and Esc goes to the window (which may close).
+        return kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab && kunci != Qt::Key_Escape;
     }
 
 private:

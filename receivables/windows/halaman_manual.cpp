@@ -250,6 +250,12 @@ HalamanManual::~HalamanManual()
 
 int HalamanManual::jumlahBaris() const { return editor_->aturan().jumlahBaris(); }
 int HalamanManual::barisAktif() const { return editor_->aturan().barisAktif(); }
+
+bool HalamanManual::belumDisimpan() const
+{
+    return simpanTombol->isEnabled() &&
+           (jumlahBaris() > 0 || angka::bulat2(angka::baca(jumlahEditor->text())) != 0.0);
+}
 QString HalamanManual::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
 
 // ---- page ---------------------------------------------------------------------------------------

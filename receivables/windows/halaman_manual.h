@@ -58,6 +58,8 @@ public:
 
     int jumlahBaris() const;
     int barisAktif() const;
+    // Lines, or an amount typed in the editor, that "Simpan" has not yet stored.
+    bool belumDisimpan() const;
     QString sel(int baris, int kolom) const;
 
     QLineEdit* nomor;          // txtnomorp / txtnomorh

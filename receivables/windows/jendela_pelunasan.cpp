@@ -34,6 +34,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -247,6 +248,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     connect(bukuBantu_, &QPushButton::clicked, this, [this] { bukaBukuBantu(); });
     connect(Command10, &QPushButton::clicked, this, [this] { serahkanKeLaporan(historiBayar_); });
     connect(halamanManual->keluar, &QPushButton::clicked, this, &QWidget::close);
+    ui::tanyaSebelumTutup(this, [this] { return belumDisimpan(); });
 
     // ---- load (the window finishes it once its own controls exist) ----
     Combo1->setCurrentText(n(u.halamanBayar));
@@ -260,6 +262,21 @@ int JendelaPelunasan::jumlahBaris() const { return editor_->aturan().jumlahBaris
 int JendelaPelunasan::barisAktif() const { return editor_->aturan().barisAktif(); }
 QString JendelaPelunasan::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
 const bank::Databank& JendelaPelunasan::bankDipilih() const { return cara_->bank(); }
+
+bool JendelaPelunasan::belumDisimpan() const
+{
+    if (Combo1->currentIndex() == 0)
+        return halamanManual->belumDisimpan();
+    if (!cmdsimpan->isEnabled())
+        return false;
+    // The editor's box counts too: an amount typed and not yet taken into its line.
+    if (angka::bulat2(angka::baca(bayar->text())) != 0.0)
+        return true;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        if (angka::bulat2(angka::baca(sel(r, KBayar))) != 0.0)
+            return true;
+    return false;
+}
 
 // ---- pages ------------------------------------------------------------------------------------
 

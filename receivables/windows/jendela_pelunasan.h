@@ -74,6 +74,9 @@ public:
     QString sel(int baris, int kolom) const;
     // The bank this window keeps.
     const bank::Databank& bankDipilih() const;
+    // The page shown holds what was typed and not saved: an amount on the settlement page, a
+    // line (or an amount in its editor) on the page entered by hand, while its "Simpan" is on.
+    bool belumDisimpan() const;
 
     QComboBox* Combo1;  // "Jenis Transaksi"
     QComboBox* Combo2;  // "Cara Bayar"

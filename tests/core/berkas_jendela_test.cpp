@@ -69,18 +69,6 @@ void tutupTertunda()
     }
 }
 
-QByteArray isiFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void tulisFile(const QString& path, const QByteArray& isi)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(isi);
-}
 
 // The company name in a copy, read on a connection of its own.
 QStringList namaPerusahaan(const QString& path)
@@ -149,7 +137,7 @@ protected:
         return w && w->isVisible() ? w : nullptr;
     }
 
-    QString lokasiTxt() const { return QString::fromLocal8Bit(isiFile(QDir(program.path()).filePath("Lokasi.txt"))); }
+    QString lokasiTxt() const { return QString::fromLocal8Bit(uji::isiFile(QDir(program.path()).filePath("Lokasi.txt"))); }
 
     QTemporaryDir program;
     QTemporaryDir data;
@@ -259,7 +247,7 @@ TEST_F(BerkasJendela, DatabaseBaruDitolakAtauGagal)
     databasebaru w(database::koneksi(), sesi);
     w.berkas->aturFolder(data.path());
     const QString lama = QDir(data.path()).filePath(QStringLiteral("lama.db"));
-    tulisFile(lama, "isi lama");
+    ASSERT_TRUE(uji::tulisFile(lama, "isi lama"));
 
     auto simpan = [&](const QString& nama) {
         perekam.bersihkan();
@@ -271,7 +259,7 @@ TEST_F(BerkasJendela, DatabaseBaruDitolakAtauGagal)
         EXPECT_EQ(database::koneksi().databaseName(), d.path());
         EXPECT_FALSE(sesi.setup);
         EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lama.db"});
-        EXPECT_EQ(isiFile(lama), QByteArray("isi lama"));
+        EXPECT_EQ(uji::isiFile(lama), QByteArray("isi lama"));
     };
 
     simpan(QString());
@@ -310,7 +298,7 @@ TEST_F(BerkasJendela, DatabaseBaruMenimpaFileLamaSetelahDitanya)
     databasebaru w(database::koneksi(), sesi);
     w.berkas->aturFolder(data.path());
     const QString lama = QDir(data.path()).filePath(QStringLiteral("lama.db"));
-    tulisFile(lama, "isi lama");
+    ASSERT_TRUE(uji::tulisFile(lama, "isi lama"));
     w.Text1->setText(QStringLiteral("lama.db"));
     w.cmdsimpan->click();
     EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(lama),
@@ -325,8 +313,8 @@ TEST_F(BerkasJendela, LokasiDatabase)
 {
     ASSERT_TRUE(lokasi::tulis(program.path(), QStringLiteral("/lama/toko.db")));
     const QString pilihan = QDir(data.path()).filePath(QStringLiteral("cabang.db"));
-    tulisFile(pilihan, "x");
-    tulisFile(QDir(data.path()).filePath(QStringLiteral("catatan.txt")), "x");
+    ASSERT_TRUE(uji::tulisFile(pilihan, "x"));
+    ASSERT_TRUE(uji::tulisFile(QDir(data.path()).filePath(QStringLiteral("catatan.txt")), "x"));
 
     utama().item(QStringLiteral("m101"))->trigger();
     auto* w = terbuka<JendelaDatabase>();
@@ -337,7 +325,7 @@ TEST_F(BerkasJendela, LokasiDatabase)
 
     w->berkas->aturFolder(data.path());
     ASSERT_EQ(w->File1->count(), 1);  // database files only
-    emit w->File1->itemClicked(w->File1->item(0));
+    w->File1->setCurrentRow(0);
     EXPECT_EQ(w->Text1->text(), pilihan);
 
     // No: nothing happens.

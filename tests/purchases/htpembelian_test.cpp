@@ -24,8 +24,10 @@
 #include "purchases/harga_beli.h"
 #include "purchases/windows/Htpembelian.h"
 #include "purchases/windows/TPembelian.h"
+#include "purchases/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/jendela_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -553,3 +555,27 @@ TEST_F(DaftarBeli, SetahunPembelianTanpaJeda)
 }
 
 }  // namespace
+
+// The purchase list the purchase window opens closes once it has handed its pick over, every
+// time: the only "Transaksi Pembelian" left is the purchase window.
+TEST_F(DaftarBeli, DaftarYangDipakaiTidakTertinggal)
+{
+    daftarJendelaPurchases();
+    const KoneksiProgram program(d.path());
+    ASSERT_TRUE(program.terbuka());
+    TPembelian t(d.db(), sesi);
+    t.show();
+    for (int kali = 0; kali < 2; ++kali) {
+        SCOPED_TRACE(kali);
+        if (kali == 0)
+            t.Option1->click();  // an adjustment opens the list by itself
+        else
+            t.Command1->click();
+        auto* h = t.findChild<Htpembelian*>();
+        ASSERT_TRUE(h);
+        klik(*h, QStringLiteral("PT0326010002"));
+        h->cmdpilih2->click();
+        EXPECT_EQ(t.Text4->text(), QStringLiteral("PT0326010002"));
+        EXPECT_EQ(jendelaBerjudul(QStringLiteral("Transaksi Pembelian")), 1);
+    }
+}

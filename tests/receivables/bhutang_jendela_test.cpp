@@ -35,6 +35,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/fokus_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -117,6 +118,21 @@ protected:
 };
 
 }  // namespace
+
+// A payment typed and not saved asks before the window closes.
+TEST_F(JendelaBhutang, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       bhutang& b = buka();
+                       return std::pair<QWidget*, QPushButton*>{&b, b.cmdkeluar};
+                   },
+                   [&] {
+                       pilihPemasok(*w);
+                       bayarDi(*w, 1, QStringLiteral("500"));
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(); }},
+                  perekam);
+}
 
 TEST_F(JendelaBhutang, BayarKasLewatPemilih)
 {

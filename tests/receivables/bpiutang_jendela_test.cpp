@@ -40,6 +40,7 @@
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/fokus_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -121,6 +122,16 @@ protected:
         return *b.Frame1p;
     }
 
+    // The receivable page's customer picked through its own button: the list's "Pilih".
+    static void pilihPelangganManual(HalamanManual& h)
+    {
+        h.pilihMitra->click();
+        Dpelanggan2* p = Dpelanggan2::aktif();
+        ASSERT_TRUE(p);
+        p->command2->click();
+        hapusTertunda();
+    }
+
     // A line typed in the editors of the receivable page, with Enter.
     static void ketikBaris(HalamanManual& h, const QString& ket, const QString& jumlah)
     {
@@ -173,6 +184,45 @@ TEST_F(JendelaBpiutang, UkuranAwalMenampilkanJumlahBayarDanKeluar)
         EXPECT_FALSE(jendela->isVisible());
         delete sub;
     }
+}
+
+// A receipt typed and not saved, on either page, asks before the window closes; "Keluar" of the
+// page entered by hand closes the same window by the same question.
+TEST_F(JendelaBpiutang, TanyaSebelumTutup)
+{
+    SCOPED_TRACE("pelunasan");
+    ujiTanyaTutup({[&] {
+                       bpiutang& b = buka();
+                       return std::pair<QWidget*, QPushButton*>{&b, b.cmdkeluar};
+                   },
+                   [&] {
+                       pilihPelanggan(*w);
+                       bayarDi(*w, 1, QStringLiteral("500"));
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(); }},
+                  perekam);
+    SCOPED_TRACE("piutang manual");
+    ujiTanyaTutup({[&] {
+                       bpiutang& b = buka();
+                       return std::pair<QWidget*, QPushButton*>{&b, halamanPiutang(b).keluar};
+                   },
+                   [&] {
+                       HalamanManual& h = *w->Frame1p;
+                       pilihPelangganManual(h);
+                       h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
+                       ketikBaris(h, QStringLiteral("Tahap 1"), QStringLiteral("600"));
+                   },
+                   [&] { w->Frame1p->simpanTombol->click(); }, [&] { return w->Frame1p->jumlahBaris(); }},
+                  perekam);
+    // An amount typed in the line editor and not yet taken with Enter is typed work too.
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    bayarDi(b, 1, QStringLiteral("300"), false);
+    perekam.bersihkan();
+    perekam.jawabBerikut(false);
+    b.cmdkeluar->click();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+    EXPECT_TRUE(b.isVisible());
 }
 
 TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
@@ -691,11 +741,7 @@ TEST_F(JendelaBpiutang, CetakSlipPiutangManual)
 {
     bpiutang& b = buka();
     HalamanManual& h = halamanPiutang(b);
-    h.pilihMitra->click();
-    Dpelanggan2* p = Dpelanggan2::aktif();
-    ASSERT_TRUE(p);
-    p->command2->click();
-    hapusTertunda();
+    pilihPelangganManual(h);
     h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
     h.jatuhTempo->setDate(QDate(2026, 4, 5));
     ketikBaris(h, QStringLiteral("Tahap 2"), QStringLiteral("400"));
