@@ -1,5 +1,6 @@
 #include "platform/report/data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -61,7 +62,10 @@ struct DataLaporan::Kolom {
     std::vector<quint32> teks;      // index into `kata`
     std::vector<QString> kata;      // each distinct text once
     std::vector<size_t> sidikKata;  // the hash of each
-    QHash<QString, quint32> cariKata;
+    // Finds a text's index in `kata` by its hash, open addressing with a free slot of kKosong:
+    // the hash is worked out once per text read, and a slot takes four bytes.
+    std::vector<quint32> meja;
+    static constexpr quint32 kKosong = ~quint32(0);
     std::vector<QVariant> campur;
     std::vector<bool> kosong;  // the empty values of a typed column; left empty while there are none
     QVariant contohKosong;     // how an empty value reads
@@ -97,14 +101,33 @@ struct DataLaporan::Kolom {
         // Lines of one document mostly follow each other: their texts are the row's above.
         if (!teks.empty() && kata[teks.back()] == t)
             return teks.back();
-        const auto it = cariKata.constFind(t);
-        if (it != cariKata.cend())
-            return *it;
-        const auto i = quint32(kata.size());
-        kata.push_back(t);
-        sidikKata.push_back(qHash(t));
-        cariKata.insert(t, i);
-        return i;
+        const size_t h = qHash(t);
+        if (kata.size() * 2 >= meja.size())
+            perbesarMeja();
+        const size_t topeng = meja.size() - 1;
+        for (size_t p = h & topeng;; p = (p + 1) & topeng) {
+            const quint32 i = meja[p];
+            if (i == kKosong) {
+                meja[p] = quint32(kata.size());
+                kata.push_back(t);
+                sidikKata.push_back(h);
+                return meja[p];
+            }
+            if (sidikKata[i] == h && kata[i] == t)
+                return i;
+        }
+    }
+
+    void perbesarMeja()
+    {
+        meja.assign(std::max<size_t>(64, meja.size() * 2), kKosong);
+        const size_t topeng = meja.size() - 1;
+        for (size_t i = 0; i < kata.size(); ++i) {
+            size_t p = sidikKata[i] & topeng;
+            while (meja[p] != kKosong)
+                p = (p + 1) & topeng;
+            meja[p] = quint32(i);
+        }
     }
 
     // Holds `n` rows as values from now on.
