@@ -461,7 +461,7 @@ TEST_F(JendelaTpenjualan, HistoryBayar)
     t.cmdDaftarTransaksi->click();
     lp::Pratinjau* p = lp::pratinjauTerbuka(QStringLiteral("HistoryBayar"));
     ASSERT_TRUE(p);
-    const auto& hal = p->dokumen().halaman.first();
+    const auto hal = p->dokumen().halaman.first();
     EXPECT_EQ(hal.teksDari(QStringLiteral("txtNomor")), (QStringList{"SO0326010001", "SO0326010002"}));
     EXPECT_EQ(hal.teksDari(QStringLiteral("txtKeterangan")), (QStringList{"Pesan awal", "Tambah DP"}));
     EXPECT_EQ(hal.teksDari(QStringLiteral("txtDebet")), (QStringList{"300.00", "500.00"}));
