@@ -52,6 +52,9 @@ jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk
     resize(560, 360);
 
     connect(ListView1, &QTreeWidget::itemClicked, this, &jenisusaha::klik);
+    // The row moved to by the arrow keys is the one chosen, and Enter takes it.
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { klik(item); });
+    ui::pasangEnterMemilih(ListView1, [this] { pilih(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         klik(item);
         pilih();
