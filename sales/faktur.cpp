@@ -352,6 +352,16 @@ QString pesanUangMukaTanpaOrder()
 
 QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"); }
 
+bool sisaKasJadiPiutang(const Faktur& f)
+{
+    return f.caraBayar == CaraBayar::Kas && angka::nol(f.bayar) && angka::bulat2(f.sisa) > 0;
+}
+
+QString tanyaSisaJadiPiutang(const Faktur& f)
+{
+    return QStringLiteral("Sisa Rp %1 dijadikan piutang %2?").arg(angka::standar(f.sisa), f.namaPelanggan.trimmed());
+}
+
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {
     dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);

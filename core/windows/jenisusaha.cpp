@@ -53,6 +53,7 @@ jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk
     resize(560, 360);
 
     ui::ikutiBarisAktif(ListView1, [this](int baris) { klik(ListView1->topLevelItem(baris)); });
+    ui::pasangEnterMemilih(ListView1, [this] { pilih(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         klik(item);
         pilih();

@@ -275,8 +275,10 @@ private:
     void pilihBank();
     void pilihGiro();
 
-    void pilihPemasok(Halaman h);
-    void bukaBarang(Halaman h);
+    // The pickers; a code typed in the page's box is searched for (a supplier of that code is
+    // taken at once).
+    void pilihPemasok(Halaman h, const QString& kode = {});
+    void bukaBarang(Halaman h, const QString& kode = {});
     void terimaBarang(Halaman h, const Dbarang3::Terpilih& t);
     void barisBerikut(Halaman h);
     void hitungTotal(Halaman h);

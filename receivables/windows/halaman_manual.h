@@ -103,7 +103,8 @@ protected:
 private:
     void nomorBaru();
     void nomorJcBaru();
-    void bukaPemilihMitra();
+    // The partner picker; a typed `kode` is searched for and taken when it is one.
+    void bukaPemilihMitra(const QString& kode = {});
     void bukaPemilihJob();
     void aturJob();
     void enterJumlah();

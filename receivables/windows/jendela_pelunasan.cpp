@@ -232,7 +232,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     // over (the first, once the partner's items are listed).
     ui::pasangEnterKeBaris({txtket}, bayar);
     ui::batasiIsian(this, {{txtket, pos_terbuka::panjangKeterangan}});
-    ui::pasangKodeDariPemilih(txtkode, [this] { pilihMitra(); });
+    ui::pasangKodeDiketik(txtkode, [this](const QString& kode) { pilihMitra(kode); });
     bayar->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &JendelaPelunasan::gantiHalaman);
     connect(DTPicker1, &QDateEdit::dateChanged, this,
@@ -346,7 +346,10 @@ void JendelaPelunasan::muatDariPemilih(int jumlah)
     if (jumlah == 0)
         return;
     editor_->tampilkan();
-    bayar->setFocus();
+    // The header's description comes before the lines, as in the other documents: its proposed
+    // text selected, to be kept by Enter (which goes on to the first amount) or typed over.
+    txtket->setFocus();
+    txtket->selectAll();
 }
 
 // ---- amounts ------------------------------------------------------------------------------------

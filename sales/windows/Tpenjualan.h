@@ -291,8 +291,10 @@ private:
     void bukaDaftarOrder(bool pilihOrder);
     void bukaDaftarJual(const QString& tombolPilih);
     void gudangLain(bool centang);
-    void pilihPelanggan(Halaman h);
-    void pilihBarang(Halaman h);
+    // The pickers; a code typed in the page's box is searched for (a partner of that code is
+    // taken at once).
+    void pilihPelanggan(Halaman h, const QString& kode = {});
+    void pilihBarang(Halaman h, const QString& kode = {});
     std::optional<baris_jual::DasarHarga> dasarHarga() const;
     std::optional<double> hargaBaris(Halaman h, const barang::Barang& b, const QString& satuan) const;
     void hitungTotal(Halaman h);

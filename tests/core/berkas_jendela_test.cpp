@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QCoreApplication>
@@ -191,6 +192,8 @@ TEST_F(BerkasJendela, DatabaseBaruDariMenu)
 
     const QString baru = QDir(data.path()).filePath(QStringLiteral("Toko Jasa.db"));
     EXPECT_EQ(perekam.teks(), QStringList{"Lokasi database baru sudah disimpan !"});
+    // The caption names the new company at once, by its file until its company data is saved.
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Toko Jasa"));
     EXPECT_EQ(lokasiTxt(), QStringLiteral("\"%1\"\r\n").arg(baru));
     // The program works in the new file, filled for the chosen type, and the wizard starts.
     EXPECT_EQ(database::koneksi().databaseName(), baru);
@@ -237,6 +240,20 @@ TEST_F(BerkasJendela, PemilihJenisUsaha)
         auto* p = new jenisusaha(database::koneksi(), terima);
         p->Command2->click();
         EXPECT_EQ(dipilih, 2);
+    }
+    // By keyboard: the row moved to with the arrows is taken by Enter.
+    {
+        auto* p = new jenisusaha(database::koneksi(), terima);
+        p->show();
+        QApplication::setActiveWindow(p);
+        p->ListView1->setFocus();
+        p->ListView1->setCurrentItem(p->ListView1->topLevelItem(0));
+        QTest::keyClick(p->ListView1, Qt::Key_Down);
+        EXPECT_EQ(p->Text1->text(), QStringLiteral("JASA"));
+        QTest::keyClick(p->ListView1, Qt::Key_Return);
+        EXPECT_EQ(dipilih, 3);
+        EXPECT_EQ(kode, QStringLiteral("0100"));
+        EXPECT_EQ(jenis, QStringLiteral("JASA"));
     }
     tutupTertunda();
 }

@@ -177,7 +177,7 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(b.tbayar->text(), QStringLiteral("0"));
     EXPECT_TRUE(b.cmdBayarSemua->isVisible());
     EXPECT_TRUE(b.bayar->isVisible());
-    EXPECT_EQ(b.focusWidget(), b.bayar);
+    EXPECT_EQ(b.focusWidget(), b.txtket);
 
     // Above the balance: said without a title, the editor keeps the focus, balance and totals stay.
     perekam.bersihkan();

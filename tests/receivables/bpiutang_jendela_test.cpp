@@ -243,14 +243,36 @@ TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
     // "Reminder" works once the due-date list is registered.
     EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bpiutang2")));
 
-    // Any key but Enter is discarded in the code box.
+    // A code typed that is no customer's opens the picker on what it finds; the box stays empty.
+    QApplication::setActiveWindow(&b);
     b.txtkode->setFocus();
-    QTest::keyClicks(b.txtkode, QStringLiteral("C01"));
+    QTest::keyClicks(b.txtkode, QStringLiteral("C0"));
+    QTest::keyClick(b.txtkode, Qt::Key_Return);
+    Dpelanggan2* p = Dpelanggan2::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Text3->text(), QStringLiteral("C0"));
+    EXPECT_EQ(p->flexgrid->model()->rowCount(), 2);
     EXPECT_TRUE(b.txtkode->text().isEmpty());
+    p->close();
+    hapusTertunda();
 
-    pilihPelanggan(b);
+    // A customer's code typed and confirmed with Enter takes that customer; the focus goes on to
+    // the description, its proposal selected.
+    QApplication::setActiveWindow(&b);
+    b.txtkode->setFocus();
+    QTest::keyClicks(b.txtkode, QStringLiteral("c01"));
+    QTest::keyClick(b.txtkode, Qt::Key_Return);
+    hapusTertunda();
+    EXPECT_FALSE(Dpelanggan2::aktif());
     EXPECT_EQ(b.txtkode->text(), QStringLiteral("C01"));
     EXPECT_EQ(b.txtket->text(), QStringLiteral("Terima dari Toko Sinar"));
+    EXPECT_EQ(b.focusWidget(), b.txtket);
+    EXPECT_EQ(b.txtket->selectedText(), b.txtket->text());
+    // A letter typed into the amount paid is refused aloud.
+    b.bayar->setFocus();
+    QTest::keyClicks(b.bayar, QStringLiteral("C"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    perekam.bersihkan();
     EXPECT_EQ(b.jumlahBaris(), 2);
     EXPECT_EQ(b.tpiutang->text(), QStringLiteral("1,800.00"));
     EXPECT_EQ(b.sel(1, bpiutang::KRef), QStringLiteral("REF-1"));
@@ -555,6 +577,14 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_EQ(h.nama->text(), QStringLiteral("Toko Sinar"));
     EXPECT_EQ(b.focusWidget(), h.keterangan);
     h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
+    // Enter from the description reaches the line's own description, where typing goes.
+    QApplication::setActiveWindow(&b);
+    h.keterangan->setFocus();
+    enter(h.keterangan);
+    EXPECT_EQ(b.focusWidget(), h.ketEditor);
+    QTest::keyClicks(h.ketEditor, QStringLiteral("abc"));
+    EXPECT_EQ(h.ketEditor->text(), QStringLiteral("abc"));
+    h.ketEditor->clear();
 
     // Enter with no amount takes no line.
     h.jumlahEditor->setFocus();

@@ -2,6 +2,7 @@
 // groups, and the dispatcher over its whole table with stand-in parameter windows and prints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -443,3 +444,16 @@ TEST_F(JendelaLaporan, DaftarKosongDikatakanDanIsiTidakBerganda)
 }
 
 }  // namespace
+
+// "Daftar Laporan" opens in the main window at the size it asks for, its list heading whole.
+TEST_F(JendelaLaporan, TerbukaUtuhDiJendelaUtama)
+{
+    Laporan* w = buka();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    EXPECT_GE(w->width(), 520);
+    EXPECT_GE(w->height(), 460);
+    const QTableView* g = w->flexgrid[0];
+    EXPECT_LE(g->horizontalHeader()->sectionSizeHint(1), g->viewport()->width());
+    EXPECT_GE(g->viewport()->height() / g->rowHeight(0), 8);
+}

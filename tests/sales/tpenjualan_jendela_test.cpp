@@ -21,6 +21,7 @@
 #include "core/pengaturan.h"
 #include "core/sql.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/Dpelanggan2.h"
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/Dpiutang.h"
 #include "sales/windows/Tpenjualan.h"
@@ -571,6 +572,43 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan")),
               QStringList{QStringLiteral("A1|1|PCS|1000|1000")});
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM piutang WHERE sisa = 600"))->toInt(), 1);
+}
+
+// A cash sale with no amount typed: before the rest goes on credit the save asks; "Tidak" keeps
+// the window as it is and writes nothing, "Ya" saves the receivable. The customer is typed by code.
+TEST_F(JendelaTpenjualan, KasTanpaJumlahDitanyaSebelumJadiPiutang)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    Tpenjualan& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.txtkode->setFocus();
+    QTest::keyClicks(t.txtkode, QStringLiteral("c01"));
+    enter(t.txtkode);
+    hapusTertunda();
+    EXPECT_FALSE(Dpelanggan2::aktif());
+    EXPECT_EQ(t.txtkode->text(), QStringLiteral("C01"));
+    EXPECT_EQ(t.txtnama->text(), QStringLiteral("Toko Sinar"));
+    EXPECT_EQ(t.focusWidget(), t.txtket);
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    ASSERT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+
+    const QString tanya = QStringLiteral("Sisa Rp %1 dijadikan piutang Toko Sinar?").arg(angka::standar(1000));
+    rekam.bersihkan();
+    rekam.jawabBerikut(false);
+    t.cmdSimpanPenj->click();
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.semua()[0].pertanyaan);
+    EXPECT_EQ(rekam.semua()[0].teks, tanya);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(), 0);
+    EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
+    EXPECT_EQ(t.editor(H::Faktur)->aturan().jumlahBaris(), 1);
+
+    // "Ya": saved with the rest on credit.
+    rekam.bersihkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.teks(), (QStringList{tanya, QStringLiteral("Data sudah disimpan !")}));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT piutang FROM hpenjualan")), QStringList{"1000"});
 }
 
 // Cash after another way in the same window: a bank invoice saved, "Transaksi Baru", then "BG"
