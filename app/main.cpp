@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/daftar_semua.h"
+#include "core/angka.h"
 #include "core/berkas_database.h"
 #include "core/database.h"
 #include "core/log_program.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     // The log file the messages of a failure point to, in the user's own data folder.
     selvantar::logprogram::pasang(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     selvantar::rahasia::setelFolderProgram(QApplication::applicationDirPath());
+    selvantar::angka::aturGaya(selvantar::angka::gayaTersimpan());
     selvantar::daftarSemuaJendela();
 
     if (!selvantar::buka_database())

@@ -21,7 +21,7 @@ QString kata(int digit) { return QString::fromLatin1(kataAngka[digit]); }
 
 // The amount rounded to four decimals as plain text: no thousands separators, no trailing
 // zeros, the minus sign only on a value that is not zero.
-QString teksPolos(double jumlah) { return angka::ringkas(jumlah, 4); }
+QString teksPolos(double jumlah) { return angka::polos(jumlah, 4); }
 
 // The header's amount column: a receipt's money came in on the debit side, a payment's went out
 // on the credit side; the lines carry the opposite side.

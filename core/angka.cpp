@@ -1,12 +1,97 @@
 #include "core/angka.h"
 
+#include <atomic>
 #include <cmath>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include "core/galat.h"
 
 namespace selvantar::angka {
+
+namespace {
+
+std::atomic<GayaAngka> gayaDipakai{GayaAngka::Indonesia};
+
+// Where the choice is kept: the user's own settings of this program, beside the main window's
+// size and place.
+const char* const kunciGaya = "Angka/gaya";
+QString teksGaya(GayaAngka g) { return g == GayaAngka::Inggris ? QStringLiteral("inggris") : QStringLiteral("indonesia"); }
+
+GayaAngka lain(GayaAngka g) { return g == GayaAngka::Indonesia ? GayaAngka::Inggris : GayaAngka::Indonesia; }
+
+// A number shown in style `g`: digits grouped by threes with its separator or not grouped, and
+// any number of decimals after its mark. False when the text has another form.
+bool bacaDalamGaya(const QString& teks, GayaAngka g, double* nilai)
+{
+    static const QRegularExpression pola[] = {
+        // Indonesia, then Inggris.
+        QRegularExpression(QStringLiteral("^([-+]?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]+))?$")),
+        QRegularExpression(QStringLiteral("^([-+]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]+))?$")),
+    };
+    const QRegularExpressionMatch m = pola[g == GayaAngka::Indonesia ? 0 : 1].match(teks);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return false;
+    QString utuh = m.captured(2);
+    utuh.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    const QString mesin = m.captured(1) + (utuh.isEmpty() ? QStringLiteral("0") : utuh) + QLatin1Char('.') +
+                          (m.captured(3).isEmpty() ? QStringLiteral("0") : m.captured(3));
+    bool ok = false;
+    *nilai = mesin.toDouble(&ok);
+    return ok;
+}
+
+// Plain text with "." as its decimal point, as QString reads it.
+double bacaMesin(const QString& bersih, bool* ok)
+{
+    bool baik = false;
+    const double nilai = bersih.toDouble(&baik);
+    if (ok)
+        *ok = baik;
+    return baik ? nilai : 0.0;
+}
+
+const QRegularExpression& polaKuantitas()
+{
+    static const QRegularExpression pola(QStringLiteral("^-?[0-9]*(?:[.,][0-9]*)?$"));
+    return pola;
+}
+
+}  // namespace
+
+GayaAngka gaya() { return gayaDipakai.load(std::memory_order_relaxed); }
+void aturGaya(GayaAngka g) { gayaDipakai.store(g, std::memory_order_relaxed); }
+
+GayaAngka gayaTersimpan()
+{
+    const QSettings simpanan(QStringLiteral("Selvantar"), QCoreApplication::applicationName());
+    return simpanan.value(QLatin1String(kunciGaya)).toString() == teksGaya(GayaAngka::Inggris) ? GayaAngka::Inggris
+                                                                                                : GayaAngka::Indonesia;
+}
+
+void simpanGaya(GayaAngka g)
+{
+    QSettings(QStringLiteral("Selvantar"), QCoreApplication::applicationName()).setValue(QLatin1String(kunciGaya), teksGaya(g));
+    aturGaya(g);
+}
+
+QChar tandaDesimal() { return gaya() == GayaAngka::Indonesia ? QLatin1Char(',') : QLatin1Char('.'); }
+QChar tandaRibuan() { return gaya() == GayaAngka::Indonesia ? QLatin1Char('.') : QLatin1Char(','); }
+
+QString keGaya(QString teks)
+{
+    if (gaya() == GayaAngka::Inggris)
+        return teks;
+    for (QChar& c : teks) {
+        if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+        else if (c == QLatin1Char(','))
+            c = QLatin1Char('.');
+    }
+    return teks;
+}
 
 QString standar(double nilai)
 {
@@ -18,24 +103,49 @@ QString standar(double nilai)
     QString teks = c.toString(bulat2(nilai), 'f', 2);  // C locale: "," groups, "." decimals
     if (teks == QLatin1String("-0.00"))
         teks = QStringLiteral("0.00");
-    return teks;
+    return keGaya(teks);
 }
 
 double baca(const QString& teks, bool* ok)
 {
     QString bersih = teks.trimmed();
-    bersih.remove(QLatin1Char(','));
     if (bersih.isEmpty()) {
         if (ok)
             *ok = true;
         return 0.0;
     }
-    bool baik = false;
-    const double nilai = bersih.toDouble(&baik);
-    if (ok)
-        *ok = baik;
-    return baik ? nilai : 0.0;
+    double nilai = 0.0;
+    for (const GayaAngka g : {gaya(), lain(gaya())}) {
+        if (bacaDalamGaya(bersih, g, &nilai)) {
+            if (ok)
+                *ok = true;
+            return nilai;
+        }
+    }
+    // What the reader took before there were styles ("1,2345.5", "1e5").
+    bersih.remove(QLatin1Char(','));
+    return bacaMesin(bersih, ok);
 }
+
+double bacaKuantitas(const QString& teks, bool* ok)
+{
+    QString bersih = teks.trimmed();
+    if (bersih.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return 0.0;
+    }
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    if (!polaKuantitas().match(bersih).hasMatch() || !bersih.contains(digit)) {
+        if (ok)
+            *ok = false;
+        return 0.0;
+    }
+    bersih.replace(QLatin1Char(','), QLatin1Char('.'));
+    return bacaMesin(bersih, ok);
+}
+
+bool awalKuantitas(const QString& teks) { return polaKuantitas().match(teks.trimmed()).hasMatch(); }
 
 namespace {
 
@@ -107,7 +217,11 @@ bool awalJumlah(const QString& teks)
     return teks.trimmed().isEmpty();
 }
 
-QString ringkas(double nilai, int desimal)
+QString ringkas(double nilai, int desimal) { return keGaya(polos(nilai, desimal)); }
+
+QString kuantitas(double nilai, int digit) { return keGaya(QString::number(nilai, 'g', digit)); }
+
+QString polos(double nilai, int desimal)
 {
     QString teks = QString::number(nilai, 'f', desimal);
     while (teks.endsWith(QLatin1Char('0')))

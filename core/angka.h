@@ -1,17 +1,51 @@
 #pragma once
-// The "Standard" number text: "," for thousands, "." for decimals, two decimals, whatever the
-// machine's locale. Every amount shown or read back in a box goes through here.
+// The "Standard" number text: thousands grouped, two decimals, in the number style the shop
+// chose (Indonesian "1.234.567,50" unless it chose "1,234,567.50"), whatever the machine's
+// locale. Every amount shown or read back in a box, grid, list or report goes through here;
+// text that another program reads (the tax export, stored settings) does not.
 #include <initializer_list>
 #include <QString>
 #include <QVariant>
 
 namespace selvantar::angka {
 
+// How numbers are shown to people.
+enum class GayaAngka {
+    Indonesia,  // "1.234.567,50", quantities "2,5"
+    Inggris,    // "1,234,567.50", quantities "2.5"
+};
+
+// The style in use, for the whole program; Indonesia until set.
+GayaAngka gaya();
+void aturGaya(GayaAngka gaya);
+
+// The style this machine's user chose, kept in the user's settings (Indonesia when none was
+// chosen), and keeping a new choice there. simpanGaya also puts it in use.
+GayaAngka gayaTersimpan();
+void simpanGaya(GayaAngka gaya);
+
+// The decimal mark and the thousands separator of the style in use.
+QChar tandaDesimal();
+QChar tandaRibuan();
+
+// Rewrites a number written with "." for decimals and "," for thousands (as the program builds
+// it) in the style in use.
+QString keGaya(QString teks);
+
 QString standar(double nilai);
 
-// Reads a number typed or shown in "Standard" form ("1,234.50", "-12", "" = 0).
+// Reads a number as it is shown: in the style in use ("1.234,50"), or else in the other one
+// (a text shown before the style changed), or plain ("1234.5", "-12"); "" reads as 0. In the
+// Indonesian style "1.500" is fifteen hundred, in the other one and a half.
 // Sets ok to false (and returns 0) for text that is not a number.
 double baca(const QString& teks, bool* ok = nullptr);
+
+// Reads a quantity as a quantity box takes it: no thousands separators, "." or "," marks the
+// decimals ("2.5", "2,5", "-3"); "" reads as 0. Anything else sets ok to false and returns 0.
+double bacaKuantitas(const QString& teks, bool* ok = nullptr);
+
+// True when `teks` is a quantity bacaKuantitas reads or the start of one ("", "-", "2,").
+bool awalKuantitas(const QString& teks);
 
 // Reads an amount as a money box takes it, whether typed the Indonesian way or in "Standard"
 // form. A dot followed by exactly three digits groups thousands, and so does a comma: "15.000",
@@ -27,8 +61,16 @@ double bacaJumlah(const QString& teks, bool* ok = nullptr);
 bool awalJumlah(const QString& teks);
 
 // A quantity as it is shown: the number rounded to `desimal` decimals, without thousands
-// separators or trailing zeros ("5", "2.5", "-0.125"), and "0" rather than "-0".
+// separators or trailing zeros ("5", "2,5", "-0,125" in the Indonesian style), and "0" rather
+// than "-0".
 QString ringkas(double nilai, int desimal = 6);
+
+// A quantity as it is shown at full precision: `digit` significant digits, no thousands
+// separators, in the style in use ("2,5", "0,0416666666666667").
+QString kuantitas(double nilai, int digit = 15);
+
+// The same number as plain text for code to read, "." its decimal point whatever the style.
+QString polos(double nilai, int desimal = 6);
 
 // Rounds to two decimals, the precision every balance check compares at.
 double bulat2(double nilai);

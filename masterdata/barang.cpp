@@ -137,7 +137,7 @@ Barang bacaWajib(const QSqlDatabase& db, const QString& kode)
 QString keadaanKonversi(const Barang& b, double konversiDilihat)
 {
     return QStringLiteral("Isi satuan %1 barang %2 sudah berubah dari %3 menjadi %4 %5")
-        .arg(b.bunit, b.kode, QString::number(konversiDilihat, 'g', 15), QString::number(b.konversi, 'g', 15),
+        .arg(b.bunit, b.kode, angka::kuantitas(konversiDilihat), angka::kuantitas(b.konversi),
              b.nunit);
 }
 
@@ -305,12 +305,7 @@ QString teksMarkup(std::optional<double> persen)
 {
     if (!persen)
         return {};
-    QString teks = QString::number(angka::bulat2(*persen), 'f', 2);
-    while (teks.endsWith(QLatin1Char('0')))
-        teks.chop(1);
-    if (teks.endsWith(QLatin1Char('.')))
-        teks.chop(1);
-    return teks == QLatin1String("-0") ? QStringLiteral("0") : teks;
+    return angka::ringkas(*persen, 2);
 }
 
 double hppRataRata(double hpp, double stokSetelah, double q, double nilai)

@@ -19,7 +19,7 @@ bool stokMinusDilarang(const QSqlDatabase& db)
 QString pesanStokKurang(const Barang& b)
 {
     return QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi, tinggal %2 %3 !")
-        .arg(b.nama, QString::number(b.jumlahAkhir, 'g', 15), b.nunit);
+        .arg(b.nama, angka::kuantitas(b.jumlahAkhir), b.nunit);
 }
 
 void AmbilGudang::tambah(const Barang& b, double jumlahKecil)

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
@@ -92,12 +93,7 @@ double bulatGenap2(double nilai)
 QString teksJumlah(double nilai)
 {
     const double b = bulatGenap2(nilai);
-    QString t = QString::number(b == 0 ? 0.0 : b, 'f', 2);  // no "-0"
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    return t;
+    return angka::ringkas(b, 2);
 }
 
 QVector<Baris> daftar(const QSqlDatabase& db, const Saringan& s)

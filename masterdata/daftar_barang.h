@@ -31,7 +31,7 @@ struct Baris {
 double bulatGenap2(double nilai);
 
 // A quantity as the lists show it: rounded as above, without thousands separators or trailing
-// zeros ("12", "12.5", "-3.25").
+// zeros, in the number style ("12", "12,5", "-3,25").
 QString teksJumlah(double nilai);
 
 // ---- The item list ----

@@ -358,7 +358,7 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
     // delivered part of it since.
     if (b.sisa < 0 && !angka::sama(b.sisa, 0))
         throw dokumen::sudahBerubah(QStringLiteral("Barang %1 pada order %2 tinggal %3 %4 yang belum dikirim")
-                                        .arg(item.kode, noSo, QString::number(sebelum.sisa, 'g', 15), sebelum.satuan3));
+                                        .arg(item.kode, noSo, angka::kuantitas(sebelum.sisa), sebelum.satuan3));
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE dorjual SET jumlah_kirim = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
                                  "WHERE rowid = ?"),

@@ -108,7 +108,7 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     if (t.sisa < 0 && !angka::nol(t.sisa))
         throw dokumen::sudahBerubah(
             QStringLiteral("Barang %1 pada penjualan %2 tinggal %3 %4 yang belum diretur")
-                .arg(b.kode, nomorJual, QString::number(sebelum.sisa, 'g', 15), sebelum.satuan3));
+                .arg(b.kode, nomorJual, angka::kuantitas(sebelum.sisa), sebelum.satuan3));
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? WHERE rowid = ?"),
                   {t.jmlKembali, t.sisa, t.satuan3, t.satuan3, rowid});

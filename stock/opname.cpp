@@ -199,9 +199,10 @@ QVector<BarisHitung> daftarBarang(const QSqlDatabase& db, const Pilihan& p)
 
 std::optional<double> bacaHitungan(const QString& teks)
 {
+    // A count as typed or as the list shows it: "2.5" or "2,5", no thousands.
     bool ok = false;
-    const double nilai = teks.trimmed().toDouble(&ok);
-    if (!ok)
+    const double nilai = angka::bacaKuantitas(teks, &ok);
+    if (!ok || teks.trimmed().isEmpty())
         return std::nullopt;
     return nilai;
 }

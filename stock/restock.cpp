@@ -27,8 +27,8 @@ barang::Barang barangMasihSama(const QSqlDatabase& db, const ReStock& r)
     const barang::Barang b = barang::bacaWajib(db, r.kode);
     if (!angka::sama(b.stokDiTangan(), r.stokTotal))
         throw dokumen::sudahBerubah(QStringLiteral("Stok barang %1 sudah berubah sejak daftar dibaca (%2, sekarang %3)")
-                                        .arg(r.kode, QString::number(r.stokTotal, 'g', 15),
-                                             QString::number(b.stokDiTangan(), 'g', 15)));
+                                        .arg(r.kode, angka::kuantitas(r.stokTotal),
+                                             angka::kuantitas(b.stokDiTangan())));
     return b;
 }
 

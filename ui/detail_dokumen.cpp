@@ -87,7 +87,7 @@ void tampilkanDetail(const KotakDetail& kotak, QTableWidget* grid, const dokumen
     const int n = std::min<int>(int(d.baris.size()), grid->rowCount());
     for (int r = 0; r < n; ++r) {
         const dokumen::BarisDetail& b = d.baris[r];
-        const QString isi[] = {b.kode, b.nama, QString::number(b.jumlah, 'g', 12), b.satuan, angka::standar(b.harga),
+        const QString isi[] = {b.kode, b.nama, angka::kuantitas(b.jumlah, 12), b.satuan, angka::standar(b.harga),
                                angka::standar(b.total)};
         for (int k = 0; k < 6; ++k) {
             auto* i = new QTableWidgetItem(isi[k]);

@@ -94,7 +94,7 @@ const char* const tandaKotakAngka = "selvantarKotakAngka";
 enum class Bacaan {
     Tetap,      // digit codes and numbers the window formats itself: angka::baca
     Jumlah,     // money: angka::bacaJumlah, "15.000" is fifteen thousand
-    Kuantitas,  // quantities: angka::baca, the dot is the decimal point ("1.500" kg is 1.5)
+    Kuantitas,  // quantities: angka::bacaKuantitas, no thousands: "1.500" and "1,500" kg are 1.5
 };
 
 Bacaan bacaanDari(BentukAngka bentuk)
@@ -136,7 +136,12 @@ public:
             *ok = terbaca;
         if (!terbaca)
             return 0.0;
-        return bacaan_ == Bacaan::Jumlah ? angka::bacaJumlah(teks) : angka::baca(teks);
+        switch (bacaan_) {
+        case Bacaan::Jumlah: return angka::bacaJumlah(teks);
+        case Bacaan::Kuantitas: return angka::bacaKuantitas(teks);
+        case Bacaan::Tetap: break;
+        }
+        return angka::baca(teks);
     }
 
     QString pesanTakTerbaca() const
@@ -232,6 +237,9 @@ protected:
 private:
     bool diterima(QChar c) const
     {
+        // A quantity takes the comma as its decimal mark wherever it takes the dot.
+        if (bacaan_ == Bacaan::Kuantitas && c == QLatin1Char(','))
+            return karakterDiterima(QLatin1Char('.'), jenis_);
         if (bacaan_ != Bacaan::Jumlah)
             return karakterDiterima(c, jenis_);
         // A money box takes both separators and a leading "Rp" whatever its filter; the filter
@@ -251,10 +259,11 @@ private:
                 return angka::dalamBatas(nilai) ? Isi::Terbaca : Isi::TerlaluBesar;
             return angka::awalJumlah(teks) ? Isi::Awal : Isi::Rusak;
         }
-        if (!awalAngkaStandar(teks))
+        const bool kuantitas = bacaan_ == Bacaan::Kuantitas;
+        if (!(kuantitas ? angka::awalKuantitas(teks) : awalAngkaStandar(teks)))
             return Isi::Rusak;
         bool terbaca = false;
-        const double nilai = angka::baca(teks, &terbaca);
+        const double nilai = kuantitas ? angka::bacaKuantitas(teks, &terbaca) : angka::baca(teks, &terbaca);
         if (!terbaca)
             return Isi::Awal;
         return angka::dalamBatas(nilai) ? Isi::Terbaca : Isi::TerlaluBesar;
@@ -418,8 +427,11 @@ void pasangEnterKeBaris(const QList<QWidget*>& akhir, QWidget* baris)
 
 bool awalAngkaStandar(const QString& teks)
 {
-    static const QRegularExpression pola(QStringLiteral("^-?[0-9,]*(\\.[0-9]*)?$"));
-    return pola.match(teks.trimmed()).hasMatch();
+    // Either style: a number shown before the style changed still reads.
+    static const QRegularExpression pola[] = {QRegularExpression(QStringLiteral("^-?[0-9,]*(\\.[0-9]*)?$")),
+                                               QRegularExpression(QStringLiteral("^-?[0-9.]*(,[0-9]*)?$"))};
+    const QString t = teks.trimmed();
+    return pola[0].match(t).hasMatch() || pola[1].match(t).hasMatch();
 }
 
 QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, BentukAngka bentuk,
@@ -452,8 +464,8 @@ QString pesanTidakBolehNegatif() { return QStringLiteral("Jumlah tidak boleh neg
 
 QString pesanAngkaTidakTerbaca()
 {
-    return QStringLiteral("Angka tidak dapat dibaca !\nKetik angka dengan titik sebagai tanda desimal, tanpa titik "
-                          "ribuan, misalnya 1500000.50.");
+    return QStringLiteral("Angka tidak dapat dibaca !\nKetik angka tanpa titik ribuan, dengan koma atau titik sebagai "
+                          "tanda desimal, misalnya 2,5 atau 1500000.50.");
 }
 
 void pasangSaringAngka(QLineEdit* kotak, SaringAngka jenis, BentukAngka bentuk)

@@ -54,12 +54,13 @@ void pasangEnterMemilih(QWidget* daftar, std::function<void()> pilih);
 enum class BentukAngka {
     Tetap,    // as typed: digit codes, and numbers the window formats itself
     Standar,  // a money box: read by angka::bacaJumlah ("15.000" is fifteen thousand, "Rp 5.000"
-              // five thousand) and shown as the "Standard" amount ("15,000.00")
-    Ringkas,  // a quantity, the dot its decimal point, without trailing zeros: "1.500" becomes "1.5"
+              // five thousand) and shown as the "Standard" amount ("15.000,00")
+    Ringkas,  // a quantity, read by angka::bacaKuantitas (no thousands, "." or "," its decimal
+              // mark) and shown without trailing zeros: "1.500" becomes "1,5"
 };
 
-// True for a number in "Standard" form ("," groups thousands, "." marks the decimals) or the
-// start of one ("", "-", "12.").
+// True for a number in "Standard" form, in either style ("1,234.5" or "1.234,5"), or the start
+// of one ("", "-", "12.").
 bool awalAngkaStandar(const QString& teks);
 
 // Makes the box swallow characters the filter refuses; navigation and Backspace pass. A money
@@ -101,8 +102,8 @@ QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, 
 // until the window sets it.
 QLineEdit* kotakJumlah(const QString& nama, QWidget* induk);
 
-// The message for text that is not a number: in a quantity box (the dot its decimal point) and
-// in a money box, which names an example of each form it takes.
+// The message for text that is not a number: in a quantity box (no thousands, "," or "." its
+// decimal mark) and in a money box, which names an example of each form it takes.
 QString pesanAngkaTidakTerbaca();
 QString pesanJumlahTidakTerbaca();
 // The message for "-" typed in a money or quantity box that takes no sign.

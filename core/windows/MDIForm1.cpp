@@ -398,9 +398,7 @@ void MDIForm1::jalankanItem(const QString& nama)
     } else if (nama == QLatin1String("m86")) {
         konfirmasiHarga();
     } else if (nama == QLatin1String("mnRs")) {
-        mulaiProgram({QStringLiteral("gnome-control-center"), QStringLiteral("kcmshell6"),
-                      QStringLiteral("kcmshell5")},
-                     QStringLiteral("Program Regional Setting tidak ada"));
+        bukaJendela(QStringLiteral("RegionalSetting"));
     } else if (nama == QLatin1String("rol")) {
         if (!QDesktopServices::openUrl(QUrl(rahasia::alamatRemoteOnline())))
             ui::pesan(this, QStringLiteral("Program Browser tidak ada"), QCoreApplication::applicationName());
@@ -462,14 +460,9 @@ void MDIForm1::daftarTransPembelian()
 // Starts the first of the desktop's programs that is installed.
 void MDIForm1::mulaiProgram(const QStringList& kandidat, const QString& pesanTidakAda)
 {
-    static const QHash<QString, QStringList> argumen = {
-        {QStringLiteral("gnome-control-center"), {QStringLiteral("region")}},
-        {QStringLiteral("kcmshell6"), {QStringLiteral("kcm_regionandlang")}},
-        {QStringLiteral("kcmshell5"), {QStringLiteral("kcm_formats")}},
-    };
     for (const QString& program : kandidat) {
         const QString path = QStandardPaths::findExecutable(program);
-        if (!path.isEmpty() && QProcess::startDetached(path, argumen.value(program)))
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
             return;
     }
     ui::pesan(this, pesanTidakAda, QCoreApplication::applicationName());

@@ -6,6 +6,7 @@
 #include "core/windows/MDIForm1.h"
 #include "core/windows/Optimasi.h"
 #include "core/windows/Optimasi2.h"
+#include "core/windows/RegionalSetting.h"
 #include "core/windows/Reminder.h"
 #include "core/windows/Retail.h"
 #include "core/windows/SETUP.h"
@@ -74,6 +75,10 @@ void daftarJendelaCore()
         return new SETUP1(database::koneksi(), k.induk);
     });
     ui::daftarJendela(QStringLiteral("SETUP2"), [](const ui::KonteksJendela& k) -> QWidget* { return new SETUP2(k.induk); });
+    // The number style, in place of the desktop's regional panel.
+    ui::daftarJendela(QStringLiteral("RegionalSetting"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new RegionalSetting(k.induk);
+    });
 
     // Database files: a new company database, another location, backup and the way into compression.
     ui::daftarJendela(QStringLiteral("Form1"), [](const ui::KonteksJendela& k) -> QWidget* { return new Form1(k.induk); });

@@ -63,7 +63,7 @@ const QStringList judulDetail = {QStringLiteral("id."),    QStringLiteral("Kode 
                                  QStringLiteral("Harga"),  QStringLiteral("Total"),      QStringLiteral("total")};
 const int lebarDetail[] = {0, 0, 1000, 2300, 700, 800, 1100, 1400};
 
-QString polos(double v) { return QString::number(v, 'g', 15); }
+QString polos(double v) { return angka::kuantitas(v); }
 
 // The column widths of a grid, the first time only; a width of 0 hides its column.
 template <std::size_t N>

@@ -101,9 +101,16 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
 
     connect(txtkode, &QLineEdit::textChanged, this, &Anggaran::isi_data);
     connect(Command3, &QPushButton::clicked, this, &Anggaran::pilihAkun);
-    connect(flexgrid, &QTableWidget::cellClicked, this, [this](int r, int) { pindahKe(r + 1); });
+    connect(flexgrid, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (catatBulan())
+            pindahKe(r + 1);
+        hitungTotal();
+    });
+    // The month's cell follows the box as it is typed, as the box reads it ("1.000.000" is a
+    // million); while the text reads as no amount the cell keeps what it last read.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& teks) {
-        flexgrid->item(baris_ - 1, 1)->setText(angka::standar(angka::baca(teks)));
+        if (const std::optional<QString> isi = ui::teksUntukSel(Text1, teks))
+            flexgrid->item(baris_ - 1, 1)->setText(*isi);
     });
     // The editor stays over its cell when the grid is resized or scrolled.
     connect(flexgrid->horizontalHeader(), &QHeaderView::sectionResized, this, &Anggaran::letakkanEditor);
@@ -146,6 +153,25 @@ void Anggaran::pindahKe(int baris)
     Text1->setText(flexgrid->item(baris - 1, 1)->text());
     Text1->setFocus();
     Text1->selectAll();
+}
+
+// Puts what the box reads into its month's cell; says why not, keeping the box as typed, when
+// it reads as no amount, so that no other number is stored for the month.
+bool Anggaran::catatBulan()
+{
+    if (!Text1->isVisible() || Text1->text().trimmed().isEmpty())
+        return true;
+    bool terbaca = false;
+    const double nilai = ui::bacaKotak(Text1, &terbaca);
+    if (!terbaca) {
+        ui::pesan(this, ui::pesanKotakTidakTerbaca(Text1), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        Text1->setFocus();
+        return false;
+    }
+    const QString isi = angka::standar(nilai);
+    flexgrid->item(baris_ - 1, 1)->setText(isi);
+    Text1->setText(isi);
+    return true;
 }
 
 void Anggaran::hitungTotal()
@@ -193,10 +219,8 @@ bool Anggaran::eventFilter(QObject* objek, QEvent* event)
     }
     if (!enter)
         return false;
-    if (baris_ < 12)
+    if (catatBulan() && baris_ < 12)
         pindahKe(baris_ + 1);
-    else
-        Text1->setText(angka::standar(angka::baca(Text1->text())));
     hitungTotal();
     Text1->selectAll();
     return true;

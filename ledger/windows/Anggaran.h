@@ -40,6 +40,7 @@ protected:
 
 private:
     void pindahKe(int baris);
+    bool catatBulan();
     void letakkanEditor();
     void hitungTotal();
     void simpan();

@@ -28,7 +28,7 @@ QString angkaPolos(const QVariant& v)
         return {};
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? QString::number(d, 'g', 15) : v.toString();
+    return ok ? angka::kuantitas(d) : v.toString();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ const QString formatTanggal = ui::formatTanggal();
 QLineEdit* kotak(const QString& nama, QWidget* induk, bool bacaSaja = true) { return ui::kotak(nama, induk, bacaSaja); }
 
 // Numbers in the card's boxes are plain, as the quantity is, not "Standard".
-QString polos(double v) { return QString::number(v, 'g', 15); }
+QString polos(double v) { return angka::kuantitas(v); }
 
 QDate bacaTanggal(const QString& teks)
 {

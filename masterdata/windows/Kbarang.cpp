@@ -166,16 +166,16 @@ void Kbarang::bukaBarang(const barang::DataBarang& b)
     chkChkKonsi->setChecked(b.konsinyasi);
     normal1->setText(b.nunit);
     big1->setText(b.bunit);
-    konversi->setText(QString::number(b.konversi));
+    konversi->setText(angka::kuantitas(b.konversi, 6));
     Label14->setText(b.nunit);
     Label15->setText(b.bunit);
     // "###.##": at most two decimals; teksMarkup writes numbers in that form.
     Text4->setText(b.konversi > 0 ? barang::teksMarkup(b.jumlahAkhir / b.konversi) : QString());
-    txtstok->setText(QString::number(b.stokMin));
-    txtjumlah->setText(QString::number(b.jumlahAkhir));
+    txtstok->setText(angka::kuantitas(b.stokMin, 6));
+    txtjumlah->setText(angka::kuantitas(b.jumlahAkhir, 6));
     dimuat_ = b;
-    Text1->setText(QString::number(b.jumlahAkhir));
-    Text2->setText(QString::number(b.stokDiTangan()));
+    Text1->setText(angka::kuantitas(b.jumlahAkhir, 6));
+    Text2->setText(angka::kuantitas(b.stokDiTangan(), 6));
     Text3->setText(angka::standar(b.hpp));
     txtnama->setFocus();
 }

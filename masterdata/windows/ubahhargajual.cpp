@@ -153,7 +153,7 @@ bool ubahhargajual::bukaBarang(const QString& kode)
     Text2->setText(b->nama);
     Text3->setText(angka::standar(b->hpp));
     Text4->setText(angka::standar(b->hargaBeli));
-    Text5->setText(QString::number(b->stokDiTangan(), 'g', 15));
+    Text5->setText(angka::kuantitas(b->stokDiTangan()));
     const std::tuple<QLineEdit*, QLineEdit*, double> kecil[] = {
         {Text6, Text9, b->hargaJual}, {Text7, Text10, b->hargaJual1}, {Text8, Text11, b->hargaJual2}};
     for (const auto& [harga, margin, nilai] : kecil) {
@@ -167,7 +167,7 @@ bool ubahhargajual::bukaBarang(const QString& kode)
         margin->setText(barang::teksMarkup(barang::markupBesar(nilai, b->hpp, b->konversi)));
     }
     txtKonversi->setText(b->bunit);
-    txtNilaiSatuanBig->setText(QString::number(b->konversi, 'g', 15));
+    txtNilaiSatuanBig->setText(angka::kuantitas(b->konversi));
     txtKonversiBig->setText(b->nunit);
     for (QLabel* l : {Label12, Label21})
         l->setText(judul.h1);
@@ -194,7 +194,7 @@ void ubahhargajual::enterHarga(QLineEdit* harga, QLineEdit* margin, bool besar)
 
 void ubahhargajual::enterMargin(QLineEdit* margin, QLineEdit* harga, bool besar)
 {
-    const double persen = angka::baca(margin->text());
+    const double persen = ui::bacaKotak(margin);
     const double pokok = dasar(besar);
     harga->setText(angka::standar(pokok + persen / 100.0 * pokok));
     margin->setText(barang::teksMarkup(persen));

@@ -261,7 +261,7 @@ QString teksPolos(const QVariant& v)
         const double d = v.toDouble();
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
             return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 15);
+        return angka::keGaya(QString::number(d, 'g', 15));
     }
     default:
         return v.toString();
@@ -274,7 +274,7 @@ QString kelompokkan(const QString& digit)
     const int n = digit.size();
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            hasil += QLatin1Char(',');
+            hasil += angka::tandaRibuan();
         hasil += digit[i];
     }
     return hasil;
@@ -301,7 +301,7 @@ QString tulisAngka(const BagianAngka& b, double mutlak)
         bulatan = kelompokkan(bulatan);
     QString hasil = b.depan + bulatan;
     if (!desimal.isEmpty())
-        hasil += QLatin1Char('.') + desimal;
+        hasil += angka::tandaDesimal() + desimal;
     return hasil + b.belakang;
 }
 

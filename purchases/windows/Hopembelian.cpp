@@ -324,9 +324,9 @@ void Hopembelian::tampilkanOrder()
     for (int r = 0; r < baris.size(); ++r) {
         const order_beli::BarisTersimpan& b = baris[r];
         const QStringList sel = {QString::number(r + 1),        b.kode,
-                                 b.nama,                        QString::number(b.jumlahOrder),
+                                 b.nama,                        angka::kuantitas(b.jumlahOrder, 6),
                                  b.satuan1,                     angka::standar(b.harga),
-                                 angka::standar(b.total),       QString::number(b.jumlahTerima),
+                                 angka::standar(b.total),       angka::kuantitas(b.jumlahTerima, 6),
                                  b.satuan2,                     QString::number(b.sisa),
                                  b.satuan3};
         for (int c = 0; c < sel.size(); ++c)

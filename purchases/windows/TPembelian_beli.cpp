@@ -437,7 +437,7 @@ void TPembelian::muatBarisBeli(const QVector<pembelian::BarisPembelian>& baris)
         const pembelian::BarisPembelian& b = baris[r - 1];
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.jumlah));
+        e->tulis(r, KJumlah, angka::kuantitas(b.jumlah, 6));
         e->tulis(r, KSatuan, b.satuan);
         e->tulis(r, KHarga, angka::standar(b.harga));
         e->tulis(r, KTotal, angka::standar(b.total));

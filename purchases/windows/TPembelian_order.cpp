@@ -162,7 +162,7 @@ void TPembelian::cek_order()
     }
     ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"), QStringLiteral("Pesan"));
     ui::EditorBaris* e = b_[HBeli].editor;
-    txtjumlah->setText(QString::number(c.jumlah));
+    txtjumlah->setText(angka::kuantitas(c.jumlah, 6));
     Text1->setText(c.satuan);
     e->tulis(r, KJumlah, txtjumlah->text());
     e->tulis(r, KSatuan, c.satuan);
@@ -183,7 +183,7 @@ void TPembelian::tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersi
         const order_beli::BarisTersimpan& b = baris[r - 1];
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.sisa));
+        e->tulis(r, KJumlah, angka::kuantitas(b.sisa, 6));
         e->tulis(r, KSatuan, b.satuan3);
         e->tulis(r, KHarga, angka::standar(b.harga));
         e->tulis(r, KTotal, angka::standar(h == HBeli ? b.harga * b.sisa : b.total));

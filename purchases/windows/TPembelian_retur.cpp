@@ -104,7 +104,7 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
         const double nilai = b.harga * b.sisa;
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.sisa, 'g', 12));
+        e->tulis(r, KJumlah, angka::kuantitas(b.sisa, 12));
         e->tulis(r, KSatuan, b.satuan3);
         e->tulis(r, KHarga, angka::standar(b.harga));
         e->tulis(r, KTotal, angka::standar(nilai));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -224,6 +225,11 @@ void GrafikJual::gambar()
 {
     auto* chart = new QChart;
     chart->legend()->hide();
+    // The value axis groups and marks decimals the way the rest of the program shows amounts.
+    if (angka::gaya() == angka::GayaAngka::Indonesia) {
+        chart->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        chart->setLocalizeNumbers(true);
+    }
     auto* sumbuX = new QBarCategoryAxis;
     for (int i = 1; i <= nilai_.size(); ++i)
         sumbuX->append(QString::number(i));

@@ -288,7 +288,7 @@ void Hopenjualan::klikBaris(QTableWidget* daftar)
                 const bool uang = c == 4 || c == 5;
                 const QVariant v = q.value(c);
                 const QString teks = uang ? angka::standar(v.toDouble())
-                                     : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
+                                     : v.typeId() == QMetaType::Double ? angka::kuantitas(v.toDouble())
                                                                        : v.toString();
                 flexgrid->setItem(r, c + 1, new QTableWidgetItem(teks));
             }

@@ -357,7 +357,7 @@ void Tpenjualan::isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris)
         ++r;
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, QString::number(b.jumlah, 'g', 12));
+        e->tulis(r, KJumlah, angka::kuantitas(b.jumlah, 12));
         e->tulis(r, KSatuan, b.satuan);
         e->tulis(r, KHarga, angka::standar(b.harga));
         e->tulis(r, KTotal, angka::standar(b.total));

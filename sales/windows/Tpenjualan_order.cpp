@@ -125,7 +125,7 @@ ui::EditorBaris* Tpenjualan::isiGridOrder(Halaman h, const QVector<order_jual::B
         const order_jual::BarisOrder& b = baris.at(i);
         e->tulis(i + 1, KKode, b.kode);
         e->tulis(i + 1, KNama, b.nama);
-        e->tulis(i + 1, KJumlah, QString::number(b.jumlah, 'g', 15));
+        e->tulis(i + 1, KJumlah, angka::kuantitas(b.jumlah));
         e->tulis(i + 1, KSatuan, b.satuan);
         e->tulis(i + 1, KHarga, standar(b.harga));
         if (h == Halaman::Faktur) {

@@ -194,7 +194,7 @@ void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
         ++b;
         h.editor->tulis(b, KKode, baris.kode);
         h.editor->tulis(b, KNama, baris.nama);
-        h.editor->tulis(b, KJumlah, QString::number(baris.jumlah, 'g', 12));
+        h.editor->tulis(b, KJumlah, angka::kuantitas(baris.jumlah, 12));
         h.editor->tulis(b, KSatuan, baris.satuan);
         h.editor->tulis(b, KHarga, angka::standar(baris.harga));
         h.editor->tulis(b, KTotal, angka::standar(baris.total));

@@ -278,9 +278,9 @@ void cekhpp::isi()
     Text3->setText(p.nama);
     Text4->setText(p.kode);
     Text5->setText(angka::standar(p.hargaJual));
-    Text6->setText(QString::number(p.jumlah, 'g', 15));
+    Text6->setText(angka::kuantitas(p.jumlah));
     Label8->setText(p.satuan);
-    Text7->setText(QString::number(p.jumlahGudang, 'g', 15));
+    Text7->setText(angka::kuantitas(p.jumlahGudang));
     Label15->setText(p.satuanGudang);
     Text8->setText(angka::standar(p.hpp));
     Text9->setText(angka::standar(p.beli));

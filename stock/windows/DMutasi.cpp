@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/angka.h"
 #include "core/jam.h"
 #include "masterdata/mutasi.h"
 #include "masterdata/windows/model_daftar.h"
@@ -82,7 +83,7 @@ void DMutasi::tampilRincian(int baris)
         return;
     QVector<QStringList> isi;
     for (const mutasi::Baris& b : daftarBaris)
-        isi.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan});
+        isi.append({b.kode, b.nama, angka::kuantitas(b.jumlah), b.satuan});
     tampilkanRincian(std::move(isi));
 }
 

@@ -73,7 +73,7 @@ void Estimasi::muat(const QString& kodeJob)
     dibaca_ = tersimpan;
     QVector<QStringList> sel;
     for (const estimasi::Baris& b : tersimpan)
-        sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
+        sel.append({b.kode, b.nama, angka::kuantitas(b.jumlah), b.satuan, angka::standar(b.harga),
                     angka::standar(b.jumlah * b.harga), QString()});
     grid->isi(sel);
     cmd_update->show();

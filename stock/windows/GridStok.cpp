@@ -150,7 +150,7 @@ void GridStok::isi(const QVector<costing::Baris>& baris)
     QVector<QStringList> sel;
     sel.reserve(baris.size());
     for (const costing::Baris& b : baris)
-        sel.append({b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan, angka::standar(b.harga),
+        sel.append({b.kode, b.nama, angka::kuantitas(b.jumlah), b.satuan, angka::standar(b.harga),
                     angka::standar(b.total), b.barcode, b.hppDibaca ? teksHpp(*b.hppDibaca) : QString()});
     isi(sel);
 }

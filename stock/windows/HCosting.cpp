@@ -114,7 +114,7 @@ void HCosting::pilihBaris(int baris)
     txttotal->setText(angka::standar(kepala ? kepala->totals : 0));
     QVector<QStringList> isi;
     for (const costing::Baris& b : daftarBaris)
-        isi.append({QString::number(isi.size() + 1), b.kode, b.nama, QString::number(b.jumlah, 'g', 15), b.satuan,
+        isi.append({QString::number(isi.size() + 1), b.kode, b.nama, angka::kuantitas(b.jumlah), b.satuan,
                     angka::standar(b.harga), angka::standar(b.total)});
     tampilkanRincian(std::move(isi));
 }

@@ -148,8 +148,8 @@ void PenyesuaianB::setBaris(const QString& kode, const QString& nama, const QStr
     const QString harga = angka::standar(hpp);
     // The total is worked from the price as shown.
     const double total = restock::total(jumlah, angka::baca(harga));
-    const QString isi[] = {kode, nama, QString::number(jumlah, 'g', 15), satuan, harga, angka::standar(total),
-                           QString::number(stokTotal, 'g', 15)};
+    const QString isi[] = {kode, nama, angka::kuantitas(jumlah), satuan, harga, angka::standar(total),
+                           angka::kuantitas(stokTotal)};
     for (int k = 0; k < JumlahKolom; ++k)
         flexgrid->item(0, k)->setText(isi[k]);
     for (int k : {KolJumlah, KolHarga, KolTotal})

@@ -25,7 +25,7 @@
 namespace selvantar {
 namespace {
 
-QString angkaPolos(double nilai) { return QString::number(nilai, 'g', 15); }
+QString angkaPolos(double nilai) { return angka::kuantitas(nilai); }
 
 void tampilkanPemilih(Ppenyesuaian* p)
 {

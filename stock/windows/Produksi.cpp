@@ -163,7 +163,7 @@ void Produksi::jumlahkanBahan()
     double jumlah = 0;
     for (int r = 1; r <= grid->jumlahBaris(); ++r)
         jumlah += angka::baca(grid->sel(r, GridStok::KJumlah));
-    Text8->setText(QString::number(jumlah, 'g', 15));
+    Text8->setText(angka::kuantitas(jumlah));
 }
 
 void Produksi::hitungHargaSatuan()
@@ -299,7 +299,7 @@ void Produksi::ambil(const assembling::Ambilan& a)
     txtket->setText(a.kepala.keterangan);
     Text3->setText(a.kepala.kode);
     Text4->setText(a.kepala.nama);
-    Text5->setText(QString::number(a.kepala.jumlah, 'g', 15));
+    Text5->setText(angka::kuantitas(a.kepala.jumlah));
     Text6->setText(a.kepala.satuan);
     if (a.bahanHilang) {
         grid->baru();

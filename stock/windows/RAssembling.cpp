@@ -23,7 +23,7 @@ namespace selvantar {
 
 namespace {
 
-QString teksAngka(double nilai) { return QString::number(nilai, 'g', 15); }
+QString teksAngka(double nilai) { return angka::kuantitas(nilai); }
 
 }  // namespace
 

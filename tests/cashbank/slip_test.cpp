@@ -5,6 +5,7 @@
 #include "cashbank/slip.h"
 #include "core/galat.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/gaya_uji.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -48,8 +49,12 @@ TEST(Terbilang, TabelKasus)
         {-0.4, "RUPIAH"},
         {-999999999999, lebih},
     };
-    for (const auto& k : kasus)
-        EXPECT_EQ(kasbank::terbilang(k.jumlah), k.kata) << qPrintable(QString::number(k.jumlah, 'f', 5));
+    // The words do not depend on how numbers are shown.
+    for (const angka::GayaAngka g : {angka::GayaAngka::Indonesia, angka::GayaAngka::Inggris}) {
+        GayaUji gaya(g);
+        for (const auto& k : kasus)
+            EXPECT_EQ(kasbank::terbilang(k.jumlah), k.kata) << qPrintable(QString::number(k.jumlah, 'f', 5));
+    }
 }
 
 namespace {

@@ -2,9 +2,13 @@
 
 #include <limits>
 
+#include <QCoreApplication>
+#include <QSettings>
+
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/panjang.h"
+#include "tests/support/gaya_uji.h"
 
 using namespace selvantar;
 
@@ -75,6 +79,87 @@ TEST(Angka, BacaJumlah)
     // Whatever "Standard" shows, it reads back.
     for (const double n : {0.0, 0.5, 12.34, 1065.0, -1500000.5, angka::batasJumlah})
         EXPECT_DOUBLE_EQ(angka::bacaJumlah(angka::standar(n)), angka::bulat2(n)) << n;
+}
+
+// Each style shows amounts and quantities its own way, and reads back what either style shows,
+// so that a text shown before the style changed still reads as the same number.
+TEST(Angka, GayaTampilDanBacaKembali)
+{
+    using angka::GayaAngka;
+    const struct {
+        GayaAngka gaya;
+        double nilai;
+        const char* standar;
+        const char* ringkas;
+    } kasus[] = {
+        {GayaAngka::Indonesia, 1234567.5, "1.234.567,50", "1234567,5"},
+        {GayaAngka::Indonesia, -1059217.5, "-1.059.217,50", "-1059217,5"},
+        {GayaAngka::Indonesia, 2.5, "2,50", "2,5"},
+        {GayaAngka::Indonesia, 1.125, "1,13", "1,125"},
+        {GayaAngka::Indonesia, 0, "0,00", "0"},
+        {GayaAngka::Inggris, 1234567.5, "1,234,567.50", "1234567.5"},
+        {GayaAngka::Inggris, 1.125, "1.13", "1.125"},
+    };
+    for (const auto& k : kasus) {
+        uji::GayaUji gaya(k.gaya);
+        EXPECT_EQ(angka::standar(k.nilai), QLatin1String(k.standar)) << k.nilai;
+        EXPECT_EQ(angka::ringkas(k.nilai), QLatin1String(k.ringkas)) << k.nilai;
+        EXPECT_EQ(angka::kuantitas(k.nilai), QLatin1String(k.ringkas)) << k.nilai;
+        EXPECT_EQ(angka::polos(k.nilai), QString::number(k.nilai, 'g', 15)) << k.nilai;
+        for (const GayaAngka baca : {GayaAngka::Indonesia, GayaAngka::Inggris}) {
+            uji::GayaUji lain(baca);
+            bool ok = false;
+            EXPECT_DOUBLE_EQ(angka::baca(QLatin1String(k.standar), &ok), angka::bulat2(k.nilai)) << k.standar;
+            EXPECT_TRUE(ok);
+            EXPECT_DOUBLE_EQ(angka::bacaJumlah(QLatin1String(k.standar)), angka::bulat2(k.nilai)) << k.standar;
+            EXPECT_DOUBLE_EQ(angka::bacaKuantitas(QLatin1String(k.ringkas)), k.nilai) << k.ringkas;
+        }
+    }
+    // A dot before three digits: thousands in the Indonesian style, decimals in the other.
+    {
+        uji::GayaUji gaya(GayaAngka::Indonesia);
+        EXPECT_DOUBLE_EQ(angka::baca(QStringLiteral("1.500")), 1500);
+        EXPECT_DOUBLE_EQ(angka::baca(QStringLiteral("15.5")), 15.5);
+    }
+    uji::GayaUji gaya(GayaAngka::Inggris);
+    EXPECT_DOUBLE_EQ(angka::baca(QStringLiteral("1.500")), 1.5);
+    EXPECT_DOUBLE_EQ(angka::baca(QStringLiteral("1,500")), 1500);
+}
+
+// A quantity has no thousands: the dot and the comma both mark its decimals.
+TEST(Angka, BacaKuantitas)
+{
+    const struct {
+        const char* teks;
+        bool terbaca;
+        double nilai;
+        bool awal;
+    } kasus[] = {
+        {"2,5", true, 2.5, true},   {"2.5", true, 2.5, true},    {"1.500", true, 1.5, true},
+        {"-0,125", true, -0.125, true}, {"48", true, 48, true},   {"", true, 0, true},
+        {"-", false, 0, true},      {"2,", true, 2, true},       {",", false, 0, true},
+        {"1.500.000", false, 0, false}, {"1,500.5", false, 0, false}, {"2a", false, 0, false},
+    };
+    for (const auto& k : kasus) {
+        bool ok = !k.terbaca;
+        EXPECT_DOUBLE_EQ(angka::bacaKuantitas(QString::fromLatin1(k.teks), &ok), k.nilai) << k.teks;
+        EXPECT_EQ(ok, k.terbaca) << k.teks;
+        EXPECT_EQ(angka::awalKuantitas(QString::fromLatin1(k.teks)), k.awal) << k.teks;
+    }
+}
+
+// Without a choice the user's settings give the Indonesian style; a choice is kept and in use.
+TEST(Angka, GayaTersimpan)
+{
+    uji::GayaUji pulihkan(angka::gaya());
+    QSettings(QStringLiteral("Selvantar"), QCoreApplication::applicationName()).remove(QStringLiteral("Angka"));
+    EXPECT_EQ(angka::gayaTersimpan(), angka::GayaAngka::Indonesia);
+    angka::simpanGaya(angka::GayaAngka::Inggris);
+    EXPECT_EQ(angka::gaya(), angka::GayaAngka::Inggris);
+    EXPECT_EQ(angka::gayaTersimpan(), angka::GayaAngka::Inggris);
+    angka::simpanGaya(angka::GayaAngka::Indonesia);
+    EXPECT_EQ(angka::gayaTersimpan(), angka::GayaAngka::Indonesia);
+    EXPECT_EQ(angka::standar(1065000), QStringLiteral("1.065.000,00"));
 }
 
 TEST(Angka, RoundSetengahKeAtas)

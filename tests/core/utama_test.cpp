@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -27,11 +28,13 @@
 #include "core/sandi.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
+#include "core/windows/RegionalSetting.h"
 #include "core/windows/Menu.h"
 #include "core/windows/daftar.h"
 #include "core/windows/frmSplash.h"
 #include "core/windows/frmuser.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/gaya_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -602,6 +605,28 @@ TEST_F(Utama, RegistriMenanyakanHakSetiapJendela)
     sesi.hakBerlaku = false;
     EXPECT_TRUE(buka(QStringLiteral("Isijurnal"), {}));
     EXPECT_TRUE(ui::bolehBuka(QStringLiteral("Hjurnal"), {}));
+}
+
+// "Cek Regional Setting" opens the program's own choice of number style; the choice is kept for
+// the next start and in use at once.
+TEST_F(Utama, RegionalSettingMemilihGayaAngka)
+{
+    uji::GayaUji pulihkan(angka::GayaAngka::Indonesia);
+    auto m = utamaDengan(semuaSatu());
+    m->item(QStringLiteral("mnRs"))->trigger();
+    ASSERT_TRUE(jendelaMdi(*m).contains(QStringLiteral("RegionalSetting")));
+    auto* w = qobject_cast<RegionalSetting*>(m->mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->optIndonesia->isChecked());
+    w->optInggris->setFocus();
+    w->optInggris->click();
+    w->cmdsimpan->setFocus();
+    QTest::keyClick(w->cmdsimpan, Qt::Key_Space);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(angka::gaya(), angka::GayaAngka::Inggris);
+    EXPECT_EQ(angka::gayaTersimpan(), angka::GayaAngka::Inggris);
+    EXPECT_EQ(angka::standar(1065000), QStringLiteral("1,065,000.00"));
+    angka::simpanGaya(angka::GayaAngka::Indonesia);
 }
 
 TEST_F(Utama, StockOpnameDanKonfirmasiHarga)

@@ -26,6 +26,8 @@
 #include "platform/report/pratinjau.h"
 #include "platform/spreadsheet/xlsx.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/gaya_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -468,4 +470,64 @@ TEST_F(JendelaSaldo, AnggaranTahunLainKosong)
     perekam.bersihkan();
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses penyimpanan gagal!"));
+}
+
+// What is typed into a month is what its cell shows, the total counts and the save stores, typed
+// either way in either number style; text that reads as no amount is refused, never stored as
+// another number.
+TEST_F(JendelaSaldo, AnggaranMenyimpanYangDiketik)
+{
+    for (const angka::GayaAngka g : {angka::GayaAngka::Indonesia, angka::GayaAngka::Inggris}) {
+        uji::GayaUji gaya(g);
+        Anggaran w(d.db(), sesi);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.txtnama->setText(QStringLiteral("Biaya Gaji Karyawan"));
+        w.txtkode->setText(kGaji);
+        w.Text5->setText(QStringLiteral("2026"));
+        QTest::keyClick(w.Text5, Qt::Key_Return);
+
+        const struct {
+            const char* ketik;
+            double nilai;
+        } bulan[] = {{"1.000.000", 1000000}, {"15.000", 15000}, {"1500000.50", 1500000.5},
+                     {"1.059.217,50", 1059217.5}, {"1,059,217.50", 1059217.5}};
+        double total = 0;
+        for (const auto& b : bulan) {
+            QTest::keyClicks(w.Text1, QString::fromLatin1(b.ketik));
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            total += b.nilai;
+        }
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(w.flexgrid->item(r, 1)->text(), angka::standar(bulan[r].nilai)) << r;
+        EXPECT_DOUBLE_EQ(angka::baca(w.Text4->text()), total);
+        if (g == angka::GayaAngka::Indonesia)
+            EXPECT_EQ(w.flexgrid->item(0, 1)->text(), QStringLiteral("1.000.000,00"));
+
+        // June: no amount; Enter goes no further than the message, nor does a click on July.
+        perekam.bersihkan();
+        QTest::keyClicks(w.Text1, QStringLiteral("1.5000"));
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        EXPECT_EQ(w.barisAktif(), 6);
+        EXPECT_EQ(perekam.terakhir(), ui::pesanJumlahTidakTerbaca());
+        emit w.flexgrid->cellClicked(6, 1);
+        EXPECT_EQ(w.barisAktif(), 6);
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("1.5000"));
+        EXPECT_EQ(w.flexgrid->item(5, 1)->text(), angka::standar(1500)) << "the last amount the box read";
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT b1 FROM coa WHERE perkiraan = ?"), {kGaji})->toDouble(), 0);
+
+        w.Text1->selectAll();
+        QTest::keyClicks(w.Text1, QStringLiteral("2.000"));
+        perekam.bersihkan();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        EXPECT_TRUE(perekam.teks().isEmpty() || perekam.terakhir() == QStringLiteral("Data sudah disimpan !"))
+            << perekam.teks().join(QLatin1Char('|')).toStdString();
+        const QString tersimpan = sql::satuNilai(d.db(), QStringLiteral("SELECT b1 || ';' || b2 || ';' || b3 || ';' || b4 || "
+                                                                       "';' || b5 || ';' || b6 FROM coa WHERE perkiraan = ?"),
+                                                 {kGaji})->toString();
+        EXPECT_EQ(tersimpan, QStringLiteral("1000000.0;15000.0;1500000.5;1059217.5;1059217.5;2000.0"));
+        sql::jalankan(d.db(), QStringLiteral("UPDATE coa SET b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0 WHERE perkiraan = ?"),
+                      {kGaji});
+    }
 }

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "tests/platform/alat_uji.h"
 #include "ui/pesan.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/gaya_uji.h"
 
 using namespace selvantar;
 using namespace selvantar::platform::laporan;
@@ -178,6 +180,29 @@ TEST_F(JendelaPratinjau, PdfBerisiTeksLaporan)
                               "Barang nomor 249", "(100.00)", "Total Seluruhnya :"})
         EXPECT_TRUE(isi.contains(QString::fromLatin1(harap))) << harap;
     EXPECT_EQ(isi.count(QLatin1Char('\f')), 7);  // one form feed per page
+}
+
+// In the Indonesian number style the page model and the PDF show "1.234,56" and "(100,00)".
+TEST_F(JendelaPratinjau, GayaIndonesiaDiHalamanDanPdf)
+{
+    uji::GayaUji gaya(angka::GayaAngka::Indonesia);
+    const Dokumen dok = laporan().susun();
+    EXPECT_TRUE(dok.teksDari(QStringLiteral("txtJumlah")).contains(QStringLiteral("(100,00)")));
+    const QStringList total = dok.teksDari(QStringLiteral("sumSemua"));
+    ASSERT_EQ(total.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+,[0-9]{2}$")).match(total.first()).hasMatch())
+        << total.first().toStdString();
+
+    QTemporaryDir dir;
+    const QString berkas = dir.filePath(QStringLiteral("contoh.pdf"));
+    simpanPdf(laporan(), berkas);
+    if (!uji::adaAlat(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext tidak terpasang";
+    QByteArray teks;
+    ASSERT_TRUE(uji::jalankanAlat(QStringLiteral("pdftotext"), {berkas, QStringLiteral("-")}, &teks));
+    const QString isi = QString::fromUtf8(teks);
+    EXPECT_TRUE(isi.contains(QStringLiteral("(100,00)")));
+    EXPECT_TRUE(isi.contains(total.first())) << total.first().toStdString();
 }
 
 TEST_F(JendelaPratinjau, CetakKePrinterSemuaHalaman)

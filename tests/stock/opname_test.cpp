@@ -29,6 +29,7 @@ TEST_F(HitunganOpname, SatuHitunganMenulisJumlahDanSelisihnya)
         {"0", Lokasi::Gudang, 0, -5},       // 5 in the warehouse
         {"5", Lokasi::Gudang, 5, 0},        // as many as the computer holds
         {"7.3", Lokasi::Gudang, 7.3, 2.3},  // no single-precision residue
+        {"2,5", Lokasi::Gudang, 2.5, -2.5}, // the comma as the decimal mark, as the list shows it
         {" 12 ", Lokasi::Gudang, 12, 7},
         {"3", Lokasi::Etalase, 3, 1},  // 2 on the shelf
         {"0.5", Lokasi::Etalase, 0.5, -1.5},
@@ -57,7 +58,7 @@ TEST_F(HitunganOpname, HitunganBukanAngkaAtauBarangHilangTidakMenulisApaPun)
 {
     const QStringList sebelum = semuaHitungan();
     // A count below 0 is no count: it would post a loss of more than the stock holds.
-    for (const char* teks : {"", " ", "-", ".", "1.2.3", "abc", "1,5", "-5", "-0.5"}) {
+    for (const char* teks : {"", " ", "-", ".", "1.2.3", "abc", "1,5.0", "-5", "-0.5"}) {
         SCOPED_TRACE(teks);
         EXPECT_THROW(opname::simpanHitungan(d.db(), QStringLiteral("B01"), Lokasi::Gudang, QString::fromLatin1(teks)),
                      GalatData);

@@ -2,6 +2,8 @@
 // re-stock list's search and count entry, the posting window from the pick to the note.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 
 #include <QApplication>
@@ -376,6 +378,23 @@ TEST_F(JendelaReStock, KunciTerpakaiTidakMenulis)
 }
 
 }  // namespace
+
+// A count typed the Indonesian way ("2,5") or with a dot reads as the same quantity, and the
+// list shows counts and differences in the Indonesian style.
+TEST_F(JendelaReStock, HitunganGayaIndonesia)
+{
+    uji::GayaUji gaya(angka::GayaAngka::Indonesia);
+    auto w = buka();
+    QApplication::setActiveWindow(w.get());
+    w->Option2->setChecked(true);
+    cari(*w, QStringLiteral("beras"));
+    for (const auto& [ketik, rak, selisih] : {std::tuple{"2,5", "2,5", "-2,5"}, std::tuple{"3.5", "3,5", "-1,5"}}) {
+        hitung(*w, QString::fromLatin1(ketik));
+        EXPECT_EQ(w->model()->teks(0, ModelReStock::KolRak), QLatin1String(rak)) << ketik;
+        EXPECT_EQ(w->model()->teks(0, ModelReStock::KolSelisih), QLatin1String(selisih)) << ketik;
+    }
+    EXPECT_TRUE(rekam.semua().isEmpty());
+}
 
 TEST_F(JendelaReStock, HitunganDitinggalTanpaEnterDipakaiSepertiTampil)
 {

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/angka.h"
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -18,6 +20,9 @@ int main(int argc, char** argv)
     QTemporaryDir pengaturan;
     for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, pengaturan.path());
+    // Tests about something else read and compare amounts as "1,234.50"; a test about the number
+    // style sets the style it is about (tests/support/gaya_uji.h).
+    selvantar::angka::aturGaya(selvantar::angka::GayaAngka::Inggris);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,7 @@
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "tests/support/gaya_uji.h"
 #include "ui/tanya_tutup.h"
 
 using namespace selvantar;
@@ -293,6 +294,62 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
     QCoreApplication::processEvents();
     EXPECT_TRUE(harga->hasFocus());
     EXPECT_EQ(perekam.teks(), QStringList{uang});
+}
+
+// In the Indonesian style a money box shows "1.059.217,50" and a quantity "2,5", whichever way
+// they were typed, and each reads back what it shows.
+TEST(Formulir, KotakAngkaGayaIndonesia)
+{
+    uji::GayaUji gaya(angka::GayaAngka::Indonesia);
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    QLineEdit* harga = ui::kotakAngka(QStringLiteral("harga"), {}, &jendela, ui::BentukAngka::Standar);
+    QLineEdit* qty = ui::kotakAngka(QStringLiteral("qty"), {}, &jendela, ui::BentukAngka::Ringkas);
+    QLineEdit* kode = ui::kotakAngka(QStringLiteral("kode"), {}, &jendela, ui::BentukAngka::Tetap, ui::SaringAngka::Polos);
+    auto* lain = new QLineEdit(&jendela);
+    for (QWidget* w : {static_cast<QWidget*>(harga), static_cast<QWidget*>(qty), static_cast<QWidget*>(kode),
+                       static_cast<QWidget*>(lain)})
+        tata->addWidget(w);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    ui::PerekamPesan perekam;
+
+    const struct {
+        QLineEdit* kotak;
+        const char* ketik;
+        const char* tampil;
+        double nilai;
+    } kasus[] = {
+        {harga, "1.059.217,50", "1.059.217,50", 1059217.5},
+        {harga, "1,059,217.50", "1.059.217,50", 1059217.5},
+        {harga, "1059217.5", "1.059.217,50", 1059217.5},
+        {harga, "15.000", "15.000,00", 15000},
+        {harga, "Rp 5.000", "5.000,00", 5000},
+        {qty, "2,5", "2,5", 2.5},
+        {qty, "2.5", "2,5", 2.5},
+        {qty, "100,250", "100,25", 100.25},
+        {kode, "1500", "1500", 1500},
+    };
+    for (const bool denganEnter : {false, true}) {
+        for (const auto& k : kasus) {
+            k.kotak->clear();
+            k.kotak->setFocus();
+            QTest::keyClicks(k.kotak, QString::fromLatin1(k.ketik));
+            if (denganEnter)
+                QTest::keyClick(k.kotak, Qt::Key_Return);
+            else
+                QTest::mouseClick(lain, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(k.kotak->text(), QString::fromLatin1(k.tampil)) << k.ketik << denganEnter;
+            bool terbaca = false;
+            EXPECT_DOUBLE_EQ(ui::bacaKotak(k.kotak, &terbaca), k.nilai) << k.ketik;
+            EXPECT_TRUE(terbaca) << k.ketik;
+            EXPECT_DOUBLE_EQ(angka::baca(k.kotak->text()), k.nilai) << k.ketik;
+        }
+    }
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    // The read-only amount of a window starts at its zero.
+    EXPECT_EQ(ui::kotakJumlah(QStringLiteral("total"), &jendela)->text(), QStringLiteral("0,00"));
 }
 
 // Enter in a money box: the window's own handler of the key reads what the box then shows, and
