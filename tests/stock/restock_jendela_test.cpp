@@ -30,6 +30,7 @@
 #include "stock/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/restock_uji.h"
+#include "tests/support/gaya_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
