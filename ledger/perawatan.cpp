@@ -1,6 +1,7 @@
 #include "ledger/perawatan.h"
 
 #include <algorithm>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -232,8 +233,23 @@ namespace {
 // Runs the writes of one block of a step: inside the caller's save, or in a save of its own.
 using DalamSimpanan = std::function<void(const std::function<void()>&)>;
 
+// The size of the next block of a step whose blocks are saves of their own: each commit costs a
+// flush to the disk, so blocks that go quickly grow (up to `kBlokMaks` documents) and one that
+// held the lock long shrinks again, keeping each hold near a second.
+qsizetype blokBerikut(qsizetype blok, qint64 ms)
+{
+    constexpr qint64 cepat = 500;
+    constexpr qint64 lama = 1500;
+    constexpr qsizetype kBlokMaks = 16 * kBlokDokumen;
+    if (ms < cepat)
+        return std::min(blok * 2, kBlokMaks);
+    if (ms > lama)
+        return std::max(blok / 2, kBlokDokumen / 4);
+    return blok;
+}
+
 int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
-                       const DalamSimpanan& dalamSimpanan)
+                       const DalamSimpanan& dalamSimpanan, bool blokMenyesuaikan)
 {
     const QString sampai = hariBerikut(batas);
     const QList<TabelHapus> tabel = tabelLangkah(langkah);
@@ -253,9 +269,14 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         KemajuanHapus k;
         k.judul = QLatin1String(tabel[i].judul);
         k.semuaDokumen = int(daftar.size());
-        for (qsizetype awal = 0; awal < daftar.size(); awal += kBlokDokumen) {
-            const qsizetype akhir = std::min(awal + kBlokDokumen, daftar.size());
+        qsizetype blok = kBlokDokumen;
+        for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
+            akhir = std::min(awal + blok, daftar.size());
+            QElapsedTimer jam;
+            jam.start();
             dalamSimpanan([&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
+            if (blokMenyesuaikan)
+                blok = blokBerikut(blok, jam.elapsed());
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
@@ -269,7 +290,8 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
 
 int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor)
 {
-    return hapusLangkahDengan(simpanan.db(), langkah, batas, lapor, [](const std::function<void()>& tulis) { tulis(); });
+    return hapusLangkahDengan(
+        simpanan.db(), langkah, batas, lapor, [](const std::function<void()>& tulis) { tulis(); }, false);
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
@@ -279,7 +301,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
         Simpanan s(db, userId);
         tulis();
         s.selesai();
-    });
+    }, true);
 }
 
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)
