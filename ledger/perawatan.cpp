@@ -234,18 +234,16 @@ namespace {
 using DalamSimpanan = std::function<void(const std::function<void()>&)>;
 
 // The size of the next block of a step whose blocks are saves of their own: each commit costs a
-// flush to the disk, so blocks that go quickly grow (up to `kBlokMaks` documents) and one that
-// held the lock long shrinks again, keeping each hold near a second.
+// flush to the disk, so the blocks are sized to hold the lock about a second each, from how long
+// the last one took, growing or shrinking at most twofold a block, within 125 and 16,000
+// documents.
 qsizetype blokBerikut(qsizetype blok, qint64 ms)
 {
-    constexpr qint64 cepat = 500;
-    constexpr qint64 lama = 1500;
-    constexpr qsizetype kBlokMaks = 16 * kBlokDokumen;
-    if (ms < cepat)
-        return std::min(blok * 2, kBlokMaks);
-    if (ms > lama)
-        return std::max(blok / 2, kBlokDokumen / 4);
-    return blok;
+    constexpr double sasaranMs = 1000.0;
+    constexpr qsizetype kBlokMin = kBlokDokumen / 4;
+    constexpr qsizetype kBlokMaks = 32 * kBlokDokumen;
+    const double faktor = std::clamp(sasaranMs / double(std::max<qint64>(ms, 1)), 0.5, 2.0);
+    return std::clamp(qsizetype(double(blok) * faktor), kBlokMin, kBlokMaks);
 }
 
 int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
