@@ -161,6 +161,9 @@ void buatBerkasSkala(const QString& path, int hari)
         const QSqlDatabase db = d.db();
         sql::jalankan(db, QStringLiteral("PRAGMA synchronous = OFF"));
         sql::jalankan(db, QStringLiteral("PRAGMA cache_size = -262144"));
+        // The scratch tables of the load are as large as the journal: a small cache for them
+        // turns every join into disk reads.
+        sql::jalankan(db, QStringLiteral("PRAGMA temp.cache_size = -1048576"));
         buangIndeks(db);
         sql::jalankan(db, QStringLiteral("BEGIN"));
         skema::jalankanSkrip(db, QString::fromLatin1(kSkrip).replace(QStringLiteral("{HARI}"), QString::number(hari)));

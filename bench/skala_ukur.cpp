@@ -7,7 +7,8 @@
 // - the sales list over the whole span, against its query stepped through in the engine;
 // - the full recompute in short saves, against one UPDATE of every line's running balance by a
 //   window function, with the longest hold of the save lock;
-// - the compression's sales and stock-log steps (cut-off 30 June of the year before the last),
+// - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
+//   of the first year),
 //   against the bare DELETEs, with the longest hold of the save lock.
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
 // the service on one and the bare SQL on another, in the same order. Never analysed: the file
@@ -203,7 +204,9 @@ void ukurBerkas(const QString& path)
     }
 
     // The writes, on two fresh copies in the same order.
-    const QDate batas(akhir.year() - 1, 6, 30);
+    // As a shop compresses: half a year into the file at one year, the books up to a year and a
+    // half back at five.
+    const QDate batas = std::max(QDate(akhir.year() - 1, 6, 30), QDate(2022, 6, 30));
     const QString sampai = iso(batas.addDays(1));
     const QString user = QStringLiteral("01");
     bench::Salinan salinanPolos(path);

@@ -1,6 +1,7 @@
 #include "ledger/perawatan.h"
 
 #include <algorithm>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -232,8 +233,21 @@ namespace {
 // Runs the writes of one block of a step: inside the caller's save, or in a save of its own.
 using DalamSimpanan = std::function<void(const std::function<void()>&)>;
 
+// The size of the next block of a step whose blocks are saves of their own: each commit costs a
+// flush to the disk, so the blocks are sized to hold the lock about a second each, from how long
+// the last one took, growing or shrinking at most twofold a block, within 125 and 16,000
+// documents.
+qsizetype blokBerikut(qsizetype blok, qint64 ms)
+{
+    constexpr double sasaranMs = 1000.0;
+    constexpr qsizetype kBlokMin = kBlokDokumen / 4;
+    constexpr qsizetype kBlokMaks = 32 * kBlokDokumen;
+    const double faktor = std::clamp(sasaranMs / double(std::max<qint64>(ms, 1)), 0.5, 2.0);
+    return std::clamp(qsizetype(double(blok) * faktor), kBlokMin, kBlokMaks);
+}
+
 int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
-                       const DalamSimpanan& dalamSimpanan)
+                       const DalamSimpanan& dalamSimpanan, bool blokMenyesuaikan)
 {
     const QString sampai = hariBerikut(batas);
     const QList<TabelHapus> tabel = tabelLangkah(langkah);
@@ -253,9 +267,14 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         KemajuanHapus k;
         k.judul = QLatin1String(tabel[i].judul);
         k.semuaDokumen = int(daftar.size());
-        for (qsizetype awal = 0; awal < daftar.size(); awal += kBlokDokumen) {
-            const qsizetype akhir = std::min(awal + kBlokDokumen, daftar.size());
+        qsizetype blok = kBlokDokumen;
+        for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
+            akhir = std::min(awal + blok, daftar.size());
+            QElapsedTimer jam;
+            jam.start();
             dalamSimpanan([&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
+            if (blokMenyesuaikan)
+                blok = blokBerikut(blok, jam.elapsed());
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
@@ -269,7 +288,8 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
 
 int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor)
 {
-    return hapusLangkahDengan(simpanan.db(), langkah, batas, lapor, [](const std::function<void()>& tulis) { tulis(); });
+    return hapusLangkahDengan(
+        simpanan.db(), langkah, batas, lapor, [](const std::function<void()>& tulis) { tulis(); }, false);
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
@@ -279,7 +299,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
         Simpanan s(db, userId);
         tulis();
         s.selesai();
-    });
+    }, true);
 }
 
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)

@@ -59,7 +59,9 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
 
 // The same step for a file others keep saving in: the documents are chosen by one read, then each
 // block of documents (headers with their lines) is deleted in a save of its own (`userId`'s), so
-// the save lock is held for one block at a time and others' saves go in between. Each block
+// the save lock is held for one block at a time and others' saves go in between. The first block
+// holds 500 documents; the next ones are sized to hold the lock about a second, so that the
+// flush of each commit does not slow a large step. Each block
 // takes only the headers that still meet the step's condition under the lock; a block deleted
 // stays deleted when a later one fails (KunciTerpakai past the busy wait), as the step run again
 // takes the rest.
