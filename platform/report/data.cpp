@@ -146,11 +146,11 @@ struct DataLaporan::Kolom {
     void jadikan(Jenis j, int n)
     {
         jenis = j;
+        if (j == Jenis::Teks && n > 0)
+            simpanKata(QString());  // what the empty rows point at
         bulat.resize(j == Jenis::Bulat ? size_t(n) : 0);
         pecahan.resize(j == Jenis::Pecahan ? size_t(n) : 0);
         teks.resize(j == Jenis::Teks ? size_t(n) : 0);
-        if (j == Jenis::Teks && n > 0)
-            simpanKata(QString());  // what the empty rows point at
         kosong.assign(size_t(n), true);
     }
 

@@ -243,7 +243,8 @@ void Pratinjau::lukisDiLatar(const QString& teks, std::function<bool(const Sumbe
         return;
     const SumberHalaman sumber = susunan_.sumber();
     const int n = sumber.jumlahHalaman();
-    // Not modal: the pages can be turned while they are painted; only another print waits.
+    // Not modal: the pages can be turned while they are painted; no second print starts before
+    // this one ends.
     kemajuan_ = new QProgressDialog(teks, QStringLiteral("Batal"), 0, n, this);
     kemajuan_->setObjectName(QStringLiteral("dlgKemajuanCetak"));
     kemajuan_->setWindowTitle(windowTitle());

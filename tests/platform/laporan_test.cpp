@@ -350,11 +350,16 @@ TEST(Laporan, NilaiBarisTetapSepertiDibaca)
     EXPECT_EQ(salinan.nilai(1, 2), QVariant(QStringLiteral("Toko B")));
     EXPECT_TRUE(salinan.nilai(2, 4).isNull());
 
-    // A column added after the rows is empty in each until set.
-    const int baru = data.tambahKolom(QStringLiteral("laba"));
-    data.setNilai(4, baru, qlonglong(5));
-    EXPECT_FALSE(data.nilai(0, baru).isValid());
-    EXPECT_EQ(data.nilai(4, baru), QVariant(qlonglong(5)));
+    // A column added after the rows is empty in each until set, whatever it is set to.
+    for (const QVariant& isi : {QVariant(qlonglong(5)), QVariant(QStringLiteral("lima")), QVariant(QString())}) {
+        const int baru = data.tambahKolom(QStringLiteral("laba%1").arg(isi.toString()));
+        data.setNilai(4, baru, isi);
+        data.setNilai(2, baru, isi);
+        EXPECT_FALSE(data.nilai(0, baru).isValid());
+        EXPECT_EQ(data.nilai(4, baru), isi);
+        EXPECT_TRUE(data.sama(2, 4, baru));
+        EXPECT_FALSE(data.sama(0, 4, baru));
+    }
 }
 
 TEST(Laporan, KesalahanMenyebutLayoutDanElemen)
