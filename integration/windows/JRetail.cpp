@@ -400,7 +400,8 @@ void JRetail::tampilkanBaris(int baris)
     });
 }
 
-// Up and Down in the day grid move to the next row and show its lines.
+// Up and Down in the day grid move to the next row; the grid shows the lines of the row it moves
+// to (ui::ikutiBarisAktif).
 bool JRetail::eventFilter(QObject* objek, QEvent* event)
 {
     if (objek == flexgrid && event->type() == QEvent::KeyPress) {
@@ -412,7 +413,6 @@ bool JRetail::eventFilter(QObject* objek, QEvent* event)
             const int kini = flexgrid->currentIndex().isValid() ? flexgrid->currentIndex().row() : -1;
             const int baru = std::clamp(kini + (tombolKunci == Qt::Key_Up ? -1 : 1), 0, jumlah - 1);
             flexgrid->setCurrentIndex(modelHari_->index(baru, 1));
-            tampilkanBaris(baru);
             return true;
         }
     }

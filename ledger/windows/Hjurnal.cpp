@@ -317,8 +317,8 @@ void Hjurnal::segarkanDaftar()
     isi_data(tab);
     for (int r = 0; !nomor.isEmpty() && r < model(tab)->rowCount(); ++r)
         if (model(tab)->kepala(r).nomor == nomor) {
+            // The list shows the row it is moved to.
             ListView[tab]->setCurrentIndex(model(tab)->index(r, 0));
-            pilihJurnal(tab, r);
             return;
         }
     kosongkanDetail();
