@@ -33,7 +33,18 @@ struct TabelHapus {
     const char* tampilBaris;  // the line's field shown; without lines, a field of the header row
     const char* judul;        // progress title
     const char* teksKepala;   // shown in place of the key (the cash and bank tables), or nullptr
+    // A header (alias `h`) that the step keeps although it is due, and names: an order whose
+    // down payment is not used up yet (the file refuses to delete it, and with it gone the money
+    // could be neither used nor refunded). nullptr: every due header goes.
+    const char* tetap = nullptr;
 };
+
+// The sales order's chain (the row, or the rows continuing it) still holds a down payment that
+// no invoice used; the same sum the file's delete rule of `horjual` makes.
+const char* const kOrderJualBerUangMuka =
+    "(SELECT TOTAL(kredit) + TOTAL(piutang) - TOTAL(debet) FROM jpiutang "
+    "WHERE no_ref = h.no_so OR no_ref IN (SELECT no_so FROM horjual "
+    "WHERE kd_order = CASE WHEN COALESCE(h.kd_order, '') = '' THEN h.no_so ELSE h.kd_order END)) >= 0.005";
 
 QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
 {
@@ -46,7 +57,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
                  " Proses Penghapusan Data Pembayaran Piutang...", nullptr}};
     case LangkahKompresi::OrderJual:
         return {{"horjual", "tanggal", "status = 's'", "no_so", "dorjual", "no_so", "kode_barang",
-                 " Proses Penghapusan Data Order Penjualan yang sudah terkirim ...", nullptr}};
+                 " Proses Penghapusan Data Order Penjualan yang sudah terkirim ...", nullptr, kOrderJualBerUangMuka}};
     case LangkahKompresi::ReturJual:
         return {{"hrjual", "tanggal", nullptr, "nomor", "drjual", "nomor", "kode",
                  " Proses Penghapusan Data Retur Penjualan  ...", nullptr}};
@@ -61,7 +72,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
                  " Proses Penghapusan Data Pembayaran Hutang  ...", nullptr}};
     case LangkahKompresi::OrderBeli:
         return {{"horbeli", "tanggal", "status = 's'", "no_po", "dorbeli", "no_po", "kode_barang",
-                 " Proses Penghapusan Data Order pembelian diterima ...", nullptr}};
+                 " Proses Penghapusan Data Order pembelian diterima ...", nullptr, "h.uang_muka >= 0.005"}};
     case LangkahKompresi::ReturBeli:
         return {{"hrbeli", "tanggal", nullptr, "nomor", "drbeli", "nomor", "kode",
                  " Proses Penghapusan Data Retur Pembelian ...", nullptr}};
@@ -99,19 +110,25 @@ struct Dokumen {
     QString tampil;  // the header row's own field, for tables without lines
 };
 
-QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai)
+// The due documents of the table; those its `tetap` keeps are named in `dilewati` instead.
+QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, QStringList& dilewati)
 {
     QString syarat = sampaiTanggal(QLatin1String(t.tanggal));
     if (t.syarat)
         syarat += QStringLiteral(" AND ") + QLatin1String(t.syarat);
     const QString tampil = t.baris ? QStringLiteral("NULL") : QLatin1String(t.tampilBaris);
+    const QString tetap = t.tetap ? QLatin1String(t.tetap) : QStringLiteral("0");
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE %4 ORDER BY rowid")
-                                    .arg(QLatin1String(t.kunci), tampil, QLatin1String(t.kepala), syarat),
+                                QStringLiteral("SELECT rowid, %1, %2, %5 FROM %3 AS h WHERE %4 ORDER BY rowid")
+                                    .arg(QLatin1String(t.kunci), tampil, QLatin1String(t.kepala), syarat, tetap),
                                 {sampai});
     QVector<Dokumen> hasil;
-    while (q.next())
-        hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+    while (q.next()) {
+        if (q.value(3).toBool())
+            dilewati << q.value(1).toString();
+        else
+            hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+    }
     return hasil;
 }
 
@@ -214,18 +231,28 @@ struct BarisAwal {
 
 }  // namespace
 
-int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor)
+QString pesanOrderDilewati(const QStringList& nomor)
+{
+    return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.")
+        .arg(nomor.join(QStringLiteral(", ")));
+}
+
+int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
+                 QStringList* dilewati)
 {
     const QSqlDatabase& db = simpanan.db();
     const QString sampai = hariBerikut(batas);
     const QList<TabelHapus> tabel = tabelLangkah(langkah);
 
     QList<QVector<Dokumen>> dokumen;
+    QStringList tetap;
     int jumlah = 0;
     for (const TabelHapus& t : tabel) {
-        dokumen << pilihDokumen(db, t, sampai);
+        dokumen << pilihDokumen(db, t, sampai, tetap);
         jumlah += int(dokumen.last().size());
     }
+    if (dilewati)
+        *dilewati = tetap;
     if (jumlah == 0)
         return 0;
 

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace selvantar {
 class Simpanan;
@@ -52,7 +53,14 @@ using LaporHapus = std::function<void(const KemajuanHapus&)>;
 
 // The documents of one step up to and including `batas`: each header with its lines (the lines
 // whose key is the header's). Returns how many headers went; 0 when there was nothing to delete.
-int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor = {});
+// A delivered or received order whose down payment is not used up stays, so that the rest of
+// the step (and the steps after it) can go on: its number is put in `dilewati` when given.
+int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor = {},
+                 QStringList* dilewati = nullptr);
+
+// What the compression tells of the orders it kept: "Order <numbers> tidak dihapus, masih
+// memiliki uang muka yang belum terpakai."
+QString pesanOrderDilewati(const QStringList& nomor);
 
 // Told during the recap and the deletion of all journals: blocks done and blocks in all.
 using LaporBlok = std::function<void(int selesai, int semua)>;
