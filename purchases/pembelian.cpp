@@ -309,7 +309,10 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     periksaGudang(s.db(), CekStok::Penyesuaian, daftar, p.baris);
     for (const BarisPembelian& b : p.baris) {
         const barang::Barang& item = daftar.wajib(b.kode);
-        barang::periksaAktif(item);
+        // A sale handed over from another warehouse is received as it was sent, its items' status
+        // copied from there; a line the user typed must still name an item that may be bought.
+        if (p.nomorMutasi.isEmpty())
+            barang::periksaAktif(item);
         if (b.konversi && barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar &&
             !angka::sama(*b.konversi, item.konversi))
             throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));

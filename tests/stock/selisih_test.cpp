@@ -193,7 +193,7 @@ TEST_F(Selisih, BarisJurnalDigabungMenurutAturannya)
         QString gudangA02;      // A02's warehouse after the posting
     };
     const Kasus kasus[] = {
-        {"two surpluses: one debit line", "UPDATE barang SET beda = 2, hpp = 250 WHERE kode = 'A02'",
+        {"two surpluses: one debit line", "UPDATE barang SET manual = 7, beda = 2, hpp = 250 WHERE kode = 'A02'",
          uji::kPendapatanLain, uji::kSelisihHpp,
          {QStringLiteral("01.131|3500.00|0.00"), QStringLiteral("04.212|0.00|3500.00")}, {}, QStringLiteral("7")},
         {"a surplus and a shortage: a debit and a credit line", "", uji::kPendapatanLain, uji::kSelisihHpp,
