@@ -59,6 +59,30 @@ std::optional<Bank> baca(const QSqlDatabase& db, const QString& kode)
 
 bool kodeDipakai(const QSqlDatabase& db, const QString& kode) { return baca(db, kode).has_value(); }
 
+QString pesanAkunKosong(const QString& kode)
+{
+    return QStringLiteral("Nomor Perkiraan bank %1 harus diisi dengan perkiraan yang ada, tekan \"q\" untuk memilihnya !")
+        .arg(kode.trimmed());
+}
+
+void periksaAkun(const QSqlDatabase& db, const Bank& b)
+{
+    const QString akun = b.perkiraan.trimmed();
+    if (akun.isEmpty() ||
+        !sql::satuNilai(db, QStringLiteral("SELECT 1 FROM coa WHERE perkiraan = ?"), {akun}))
+        throw GalatData(pesanAkunKosong(b.kode));
+}
+
+Databank kini(const QSqlDatabase& db, const Databank& dipilih)
+{
+    const std::optional<Bank> b = baca(db, dipilih.kode);
+    if (!b)
+        throw dokumen::sudahBerubah(QStringLiteral("Bank %1 sudah dihapus").arg(dipilih.kode.trimmed()));
+    if (b->perkiraan.trimmed().isEmpty())
+        throw dokumen::Ditolak(pesanAkunKosong(b->kode));
+    return dataPilihan(*b);
+}
+
 namespace {
 
 void periksaPanjang(const Bank& b)
@@ -80,6 +104,7 @@ void tambah(Simpanan& s, Bank b)
     periksaPanjang(b);
     if (kodeDipakai(s.db(), b.kode))
         throw GalatData(kode::pesanDipakai());
+    periksaAkun(s.db(), b);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(QLatin1String(kolomBank)),
                   {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax});
@@ -103,6 +128,7 @@ void ubah(Simpanan& s, const Bank& b, const Bank& dibaca)
 {
     periksaTetap(s.db(), dibaca);
     periksaPanjang(b);
+    periksaAkun(s.db(), b);
     const int diubah = sql::jumlahBerubah(
         s.db(),
         QStringLiteral("UPDATE bank SET nama = ?, perkiraan = ?, deskripsi = ?, penabung = ?, no_rek = ?, alamat = ?, "

@@ -64,15 +64,25 @@ QVector<Bank> cari(const QSqlDatabase& db, const QString& teks);
 // The bank of that code (trimmed, letter case ignored).
 std::optional<Bank> baca(const QSqlDatabase& db, const QString& kode);
 
+// The bank a document's payment was chosen with, as `bank` holds it now: its account may have
+// been moved since the window read it, and the money goes where the bank says now. Refused
+// (dokumen::Ditolak naming the bank) when the bank is gone or names no account.
+Databank kini(const QSqlDatabase& db, const Databank& dipilih);
+
+// A bank's money is posted to its account: a bank without one (or with an account the chart
+// does not hold) is refused, GalatData pesanAkunKosong naming the bank.
+void periksaAkun(const QSqlDatabase& db, const Bank& b);
+QString pesanAkunKosong(const QString& kode);  // "Nomor Perkiraan bank <kode> harus diisi ..."
+
 // A bank has this code (trimmed, letter case ignored).
 bool kodeDipakai(const QSqlDatabase& db, const QString& kode);
 
 // "Simpan": a new bank, its code trimmed. A used code is refused with GalatData
-// kode::pesanDipakai() and nothing is written.
+// kode::pesanDipakai(), a missing account by periksaAkun; nothing is written.
 void tambah(Simpanan& simpanan, Bank b);
 
 // "Update": the bank of `b.kode` (trimmed) gets the other eight fields; its code never changes.
-// `dibaca` is the bank as the window read it: refused (dokumen::Ditolak naming the bank, nothing
+// `dibaca` is the bank as the window read it; the account is checked as by tambah. Refused (dokumen::Ditolak naming the bank, nothing
 // written) when the stored bank is gone or is no longer that (another user changed it since).
 void ubah(Simpanan& simpanan, const Bank& b, const Bank& dibaca);
 

@@ -110,6 +110,20 @@ CREATE INDEX IF NOT EXISTS ix_voucher_pelanggan ON voucher (kode_pelanggan, tang
 
 -- ---- What the file itself refuses (see ledger/schema.sql) ----
 
+-- A bank names the account its money is posted to: a bank without one would take payments that
+-- reach no account. An update that empties a bank's account is refused; a bank stored without one
+-- before may still be corrected.
+CREATE TRIGGER IF NOT EXISTS tolak_bank_tanpa_perkiraan_tambah BEFORE INSERT ON bank
+WHEN TRIM(COALESCE(NEW.perkiraan, '')) = ''
+BEGIN
+    SELECT RAISE(ABORT, 'Bank harus memiliki Nomor Perkiraan !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_bank_tanpa_perkiraan_ubah BEFORE UPDATE OF perkiraan ON bank
+WHEN TRIM(COALESCE(NEW.perkiraan, '')) = '' AND TRIM(COALESCE(OLD.perkiraan, '')) <> ''
+BEGIN
+    SELECT RAISE(ABORT, 'Bank harus memiliki Nomor Perkiraan !');
+END;
+
 -- The account a bank's money is posted to stays while the bank does; so do the customers and
 -- suppliers that a giro or a voucher movement names.
 CREATE TRIGGER IF NOT EXISTS tolak_hapus_perkiraan_bank BEFORE DELETE ON coa

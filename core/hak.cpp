@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/sesi.h"
+#include "core/sql.h"
 
 namespace selvantar::hak {
 namespace {
@@ -336,6 +337,14 @@ int jendelaDitolak(const QString& flag, const QString& nama, const QVariantMap& 
     return 0;
 }
 
+QString bacaFlag(const QSqlDatabase& db, const QString& userId)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ? AND kelompok = 'a' LIMIT 1"),
+                          {userId})
+        .value_or(QVariant())
+        .toString();
+}
+
 QString pesanTanpaHak() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
 
 QString pesanSimpanDitolak(int posisi)
@@ -352,5 +361,16 @@ QString pesanSimpanDitolak(int posisi)
 namespace selvantar {
 
 bool Sesi::boleh(int posisi) const { return selvantar::hak::boleh(this->hak, posisi); }
+
+void Sesi::segarkanHak()
+{
+    if (koneksi.isEmpty() || userId.isEmpty())
+        return;
+    const QSqlDatabase db = QSqlDatabase::database(koneksi, false);
+    if (!db.isOpen())
+        return;
+    hak = selvantar::hak::bacaFlag(db, userId);
+    selvantar::hak::terapkanKotak(*this);
+}
 
 }  // namespace selvantar

@@ -5,6 +5,7 @@
 // launcher (the login applies it once); a cashier user's has 23, read by the cashier program.
 #include <QList>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -26,6 +27,10 @@ inline constexpr int transaksiHutang = 14;
 inline constexpr int transaksiPiutang = 17;
 inline constexpr int transaksiKas = 20;    // "Membuat Trans. Baru" of cash and bank
 inline constexpr int isiGiro = 21;         // "Mengisi Data BG"
+inline constexpr int stockOpname = 26;    // "Stock Opname": counts, their posting, the re-stock
+inline constexpr int costing = 38;        // "Melakukan Costing"
+inline constexpr int mutasiBarang = 39;   // "Melakukan Mutasi Brg"
+inline constexpr int assembling = 42;     // "Merakit / campur Barang"
 inline constexpr int fakturJual = 51;      // "Membuat Transaksi Penjualan"
 inline constexpr int orderJual = 52;
 inline constexpr int returJual = 53;
@@ -88,6 +93,10 @@ QSet<QString> dimatikan(const QString& flag, Jenis jenis);
 
 // Sets the session's rights boxes from its rights string.
 void terapkanKotak(Sesi& sesi);
+
+// The rights string of the accounting user (`user1`, group 'a') of that user id as the file
+// holds it now; empty (nothing granted) when no such user is left.
+QString bacaFlag(const QSqlDatabase& db, const QString& userId);
 
 // The positions a window needs to open, by the name it is registered under, all of them granted;
 // empty for a window no position governs. `nilai` is what the opener hands over: a transaction

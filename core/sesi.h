@@ -13,6 +13,9 @@ struct Sesi {
     // The login applied the rights string: from then on every window opened with this session
     // asks it (ui/registri.h). Windows made without a login (a tool, a test) open freely.
     bool hakBerlaku = false;
+    // The connection of the company file the rights are read from: set, `segarkanHak` takes the
+    // rights as the administrator left them in the file, not as they were at the login.
+    QString koneksi;
 
     // The launcher's rights boxes: granted until the login's rights string switches them off
     // (core/hak.h gives the position of each).
@@ -38,6 +41,10 @@ struct Sesi {
     // Position k (1-based) is granted when its character reads as a number other than 0
     // ("1", or "2" for a greyed box); a missing position counts as "0".
     bool boleh(int posisi) const;
+
+    // The rights string and boxes read again from the file (`koneksi`), before a window opens:
+    // a change the administrator saved since the login applies. Nothing without a connection.
+    void segarkanHak();
 };
 
 }  // namespace selvantar

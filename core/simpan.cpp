@@ -84,11 +84,7 @@ Simpanan::~Simpanan() { batal(); }
 
 void Simpanan::periksaHak(std::initializer_list<int> posisi)
 {
-    const QString flag =
-        sql::satuNilai(db_, QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ? AND kelompok = 'a' LIMIT 1"),
-                       {userId_})
-            .value_or(QVariant())
-            .toString();
+    const QString flag = hak::bacaFlag(db_, userId_);
     for (int p : posisi)
         if (!hak::boleh(flag, p))
             throw dokumen::Ditolak(hak::pesanSimpanDitolak(p));

@@ -216,6 +216,26 @@ void terapkanIndeksUnik(const QSqlDatabase& db, const QString& perintah, const Q
     qWarning().noquote() << catatan.constLast() << QStringLiteral("(indeks %1 tidak dibuat)").arg(nama);
 }
 
+// A rule trigger of the schema: its name and its text from the name on, which is how the engine
+// keeps it (after "CREATE TRIGGER ", whatever came between).
+const QRegularExpression& reTriggerAturan()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^CREATE\s+TRIGGER\s+(?:IF\s+NOT\s+EXISTS\s+)?((\w+)[\s\S]*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// A trigger of the schema replaces the one of that name the file holds: "IF NOT EXISTS" alone
+// would keep an older body (or one changed by hand), and the file would be stamped current with
+// a rule that is not the program's.
+void terapkanTrigger(const QSqlDatabase& db, const QString& perintah, const QString& nama)
+{
+    // The name comes from the compiled-in schema, never from input.
+    sql::jalankan(db, QStringLiteral("DROP TRIGGER IF EXISTS \"%1\"").arg(nama));
+    sql::jalankan(db, perintah);
+}
+
 void terapkanBerkas(const QSqlDatabase& db, const QString& path, QStringList& catatan)
 {
     static const QRegularExpression reTabel(
@@ -229,6 +249,8 @@ void terapkanBerkas(const QSqlDatabase& db, const QString& path, QStringList& ca
             terapkanTabel(db, perintah, m.captured(1));
         else if (const auto u = reIndeksUnik.match(perintah); u.hasMatch())
             terapkanIndeksUnik(db, perintah, u, catatan);
+        else if (const auto t = reTriggerAturan().match(perintah); t.hasMatch())
+            terapkanTrigger(db, perintah, t.captured(2));
         else
             sql::jalankan(db, perintah);
     }
@@ -318,6 +340,35 @@ const QStringList& indeksUnik()
     return nama;
 }
 
+// The schema's rule triggers by name in lower case: their text from the name on, its spaces
+// made single.
+const QHash<QString, QString>& triggerAturan()
+{
+    static const QHash<QString, QString> teks = [] {
+        QHash<QString, QString> hasil;
+        for (const QString& path : berkas())
+            for (const QString& perintah : pecahPerintah(bacaResource(path)))
+                if (const auto m = reTriggerAturan().match(perintah); m.hasMatch())
+                    hasil.insert(m.captured(2).toLower(), m.captured(1).simplified());
+        return hasil;
+    }();
+    return teks;
+}
+
+// Every rule trigger of the schema is in the file with the schema's body: one dropped or changed
+// by another program is put back by `terapkan`.
+bool triggerSesuai(const QSqlDatabase& db)
+{
+    QHash<QString, QString> ada;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lower(name), sql FROM sqlite_master WHERE type = 'trigger'"));
+    while (q.next())
+        if (const auto m = reTriggerAturan().match(q.value(1).toString()); m.hasMatch())
+            ada.insert(q.value(0).toString(), m.captured(1).simplified());
+    const QHash<QString, QString>& skema = triggerAturan();
+    return std::all_of(skema.keyValueBegin(), skema.keyValueEnd(),
+                       [&](const auto& t) { return ada.value(t.first) == t.second; });
+}
+
 }  // namespace
 
 bool terkini(const QSqlDatabase& db)
@@ -329,7 +380,8 @@ bool terkini(const QSqlDatabase& db)
     while (q.next())
         ada.insert(q.value(0).toString());
     return std::all_of(indeksUnik().begin(), indeksUnik().end(),
-                       [&](const QString& nama) { return ada.contains(nama.toLower()); });
+                       [&](const QString& nama) { return ada.contains(nama.toLower()); }) &&
+           triggerSesuai(db);
 }
 
 QStringList terapkan(const QSqlDatabase& db)

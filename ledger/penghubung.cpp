@@ -1,5 +1,6 @@
 #include "ledger/penghubung.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -196,6 +197,51 @@ QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan)
             return QStringLiteral("perkiraan bank %1").arg(bank->toString());
     }
     return {};
+}
+
+void tolakKasAtauBank(const QSqlDatabase& db, const QString& perkiraan, const QString& kegunaan)
+{
+    const QString sebutan = sebutanKasAtauBank(db, perkiraan);
+    if (sebutan.isEmpty())
+        return;
+    const QString nama =
+        sql::satuNilai(db, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()})
+            .value_or(QVariant())
+            .toString();
+    throw GalatData(QStringLiteral("Perkiraan %1 %2 adalah %3, tidak dapat dipakai sebagai perkiraan %4 !")
+                        .arg(perkiraan.trimmed(), nama, sebutan, kegunaan));
+}
+
+QString akunUsulan(const QSqlDatabase& db, const QStringList& dipakai, const QStringList& calon)
+{
+    // The accounts of the cash account's sub-group hold money too (the banks the bank list has not
+    // named yet).
+    QSqlQuery uang = sql::jalankan(
+        db, QStringLiteral("SELECT c.perkiraan FROM coa c JOIN coa k ON k.grup3 = c.grup3 AND k.grup3 <> '' "
+                           "JOIN penghubung p ON p.kode = 'kas' AND p.perkiraan = k.perkiraan"));
+    QSet<QString> lewati;
+    while (uang.next())
+        lewati.insert(uang.value(0).toString().toUpper());
+    const auto boleh = [&](const QString& perkiraan) {
+        return !perkiraan.trimmed().isEmpty() && !lewati.contains(perkiraan.trimmed().toUpper()) &&
+               sebutanKasAtauBank(db, perkiraan).isEmpty();
+    };
+    for (const QString& perkiraan : dipakai)
+        if (calon.contains(perkiraan, Qt::CaseInsensitive) && boleh(perkiraan))
+            return perkiraan;
+    for (const QString& perkiraan : calon)
+        if (boleh(perkiraan))
+            return perkiraan;
+    return {};
+}
+
+QString akunUsulanDari(const QSqlDatabase& db, const QString& perintahDipakai, const QStringList& calon)
+{
+    QStringList dipakai;
+    QSqlQuery q = sql::jalankan(db, perintahDipakai);
+    while (q.next())
+        dipakai << q.value(0).toString();
+    return akunUsulan(db, dipakai, calon);
 }
 
 int isiTanggalJurnalKosong(Simpanan& s)

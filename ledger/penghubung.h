@@ -75,6 +75,20 @@ void simpanPenghubung(Simpanan& simpanan, const TabPenghubung& isian, const TabP
 // account); empty otherwise. A database without the bank table has no bank accounts.
 QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan);
 
+// The refusal of an account that holds money where a window asks for another kind (a partner's
+// receivable or payable, an item's inventory): GalatData "Perkiraan 01.111 Kas adalah perkiraan
+// kas, tidak dapat dipakai sebagai perkiraan <kegunaan> !". Nothing for any other account.
+void tolakKasAtauBank(const QSqlDatabase& db, const QString& perkiraan, const QString& kegunaan);
+
+// The account an account picker opens on when its box is empty: the first of `dipakai` (the
+// accounts the records of its kind use, most used first) that `calon` (the picker's list) holds,
+// else the first of `calon`, passing over the cash and bank accounts and the other accounts of
+// the cash account's sub-group, which Enter would otherwise take. Empty when none is left.
+QString akunUsulan(const QSqlDatabase& db, const QStringList& dipakai, const QStringList& calon);
+
+// `akunUsulan` with `dipakai` read by `perintahDipakai` (its first column, in order).
+QString akunUsulanDari(const QSqlDatabase& db, const QString& perintahDipakai, const QStringList& calon);
+
 // The setup check, over the link rows in stored order: "Masih ada yang kosong !" at the first
 // row without an account, the role's own message at the first row whose account does not
 // exist, else "Tidak ada masalah pada setup perkiraan penghubung !". Writes nothing.

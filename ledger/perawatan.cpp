@@ -34,7 +34,18 @@ struct TabelHapus {
     const char* tampilBaris;  // the line's field shown; without lines, a field of the header row
     const char* judul;        // progress title
     const char* teksKepala;   // shown in place of the key (the cash and bank tables), or nullptr
+    // A header (alias `h`) that the step keeps although it is due, and names: an order whose
+    // down payment is not used up yet (the file refuses to delete it, and with it gone the money
+    // could be neither used nor refunded). nullptr: every due header goes.
+    const char* tetap = nullptr;
 };
+
+// The sales order's chain (the row, or the rows continuing it) still holds a down payment that
+// no invoice used; the same sum the file's delete rule of `horjual` makes.
+const char* const kOrderJualBerUangMuka =
+    "(SELECT TOTAL(kredit) + TOTAL(piutang) - TOTAL(debet) FROM jpiutang "
+    "WHERE no_ref = h.no_so OR no_ref IN (SELECT no_so FROM horjual "
+    "WHERE kd_order = CASE WHEN COALESCE(h.kd_order, '') = '' THEN h.no_so ELSE h.kd_order END)) >= 0.005";
 
 QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
 {
@@ -47,7 +58,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
                  " Proses Penghapusan Data Pembayaran Piutang...", nullptr}};
     case LangkahKompresi::OrderJual:
         return {{"horjual", "tanggal", "status = 's'", "no_so", "dorjual", "no_so", "kode_barang",
-                 " Proses Penghapusan Data Order Penjualan yang sudah terkirim ...", nullptr}};
+                 " Proses Penghapusan Data Order Penjualan yang sudah terkirim ...", nullptr, kOrderJualBerUangMuka}};
     case LangkahKompresi::ReturJual:
         return {{"hrjual", "tanggal", nullptr, "nomor", "drjual", "nomor", "kode",
                  " Proses Penghapusan Data Retur Penjualan  ...", nullptr}};
@@ -62,7 +73,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
                  " Proses Penghapusan Data Pembayaran Hutang  ...", nullptr}};
     case LangkahKompresi::OrderBeli:
         return {{"horbeli", "tanggal", "status = 's'", "no_po", "dorbeli", "no_po", "kode_barang",
-                 " Proses Penghapusan Data Order pembelian diterima ...", nullptr}};
+                 " Proses Penghapusan Data Order pembelian diterima ...", nullptr, "h.uang_muka >= 0.005"}};
     case LangkahKompresi::ReturBeli:
         return {{"hrbeli", "tanggal", nullptr, "nomor", "drbeli", "nomor", "kode",
                  " Proses Penghapusan Data Retur Pembelian ...", nullptr}};
@@ -110,17 +121,29 @@ QString syaratHapus(const TabelHapus& t)
     return syarat;
 }
 
-QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai)
+// A due header that the step keeps all the same (see `tetap`).
+QString syaratTetap(const TabelHapus& t)
+{
+    return t.tetap ? QLatin1String(t.tetap) : QStringLiteral("0");
+}
+
+// The due documents of the table; those its `tetap` keeps are named in `dilewati` instead.
+QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, QStringList& dilewati)
 {
     const QString syarat = syaratHapus(t);
     const QString tampil = t.baris ? QStringLiteral("NULL") : QLatin1String(t.tampilBaris);
+    const QString tetap = syaratTetap(t);
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE %4 ORDER BY rowid")
-                                    .arg(QLatin1String(t.kunci), tampil, QLatin1String(t.kepala), syarat),
+                                QStringLiteral("SELECT rowid, %1, %2, %5 FROM %3 AS h WHERE %4 ORDER BY rowid")
+                                    .arg(QLatin1String(t.kunci), tampil, QLatin1String(t.kepala), syarat, tetap),
                                 {sampai});
     QVector<Dokumen> hasil;
-    while (q.next())
-        hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+    while (q.next()) {
+        if (q.value(3).toBool())
+            dilewati << q.value(1).toString();
+        else
+            hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+    }
     return hasil;
 }
 
@@ -160,11 +183,12 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
     }
     // The selection's own condition again: a block deleted in a save of its own meets the rows
     // as other users left them since the selection, and a row they reopened (or a new row that
-    // took a deleted one's rowid) stays, with its lines.
+    // took a deleted one's rowid), or an order that took a down payment meanwhile, stays, with
+    // its lines.
     rowid << sampai;
     k.kepalaDihapus = sql::jumlahBerubah(db,
-                  QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2) AND %3")
-                      .arg(QLatin1String(t.kepala), tandaTanya(rowid.size() - 1), syaratHapus(t)),
+                  QStringLiteral("DELETE FROM %1 AS h WHERE rowid IN (%2) AND %3 AND NOT (%4)")
+                      .arg(QLatin1String(t.kepala), tandaTanya(rowid.size() - 1), syaratHapus(t), syaratTetap(t)),
                   rowid);
     // The lines go with their header, but never from under a header that stays and carries the
     // same key (a number used twice): those lines may be its own.
@@ -228,6 +252,12 @@ struct BarisAwal {
 
 }  // namespace
 
+QString pesanOrderDilewati(const QStringList& nomor)
+{
+    return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.")
+        .arg(nomor.join(QStringLiteral(", ")));
+}
+
 namespace {
 
 // Runs the writes of one block of a step: inside the caller's save, or in a save of its own.
@@ -247,17 +277,20 @@ qsizetype blokBerikut(qsizetype blok, qint64 ms)
 }
 
 int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
-                       const DalamSimpanan& dalamSimpanan, bool blokMenyesuaikan)
+                       QStringList* dilewati, const DalamSimpanan& dalamSimpanan, bool blokMenyesuaikan)
 {
     const QString sampai = hariBerikut(batas);
     const QList<TabelHapus> tabel = tabelLangkah(langkah);
 
     QList<QVector<Dokumen>> dokumen;
+    QStringList tetap;
     int jumlah = 0;
     for (const TabelHapus& t : tabel) {
-        dokumen << pilihDokumen(db, t, sampai);
+        dokumen << pilihDokumen(db, t, sampai, tetap);
         jumlah += int(dokumen.last().size());
     }
+    if (dilewati)
+        *dilewati = tetap;
     if (jumlah == 0)
         return 0;
 
@@ -286,16 +319,17 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
 
 }  // namespace
 
-int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor)
+int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
+                 QStringList* dilewati)
 {
     return hapusLangkahDengan(
-        simpanan.db(), langkah, batas, lapor, [](const std::function<void()>& tulis) { tulis(); }, false);
+        simpanan.db(), langkah, batas, lapor, dilewati, [](const std::function<void()>& tulis) { tulis(); }, false);
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
-                         const LaporHapus& lapor)
+                         const LaporHapus& lapor, QStringList* dilewati)
 {
-    return hapusLangkahDengan(db, langkah, batas, lapor, [&](const std::function<void()>& tulis) {
+    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
         Simpanan s(db, userId);
         tulis();
         s.selesai();

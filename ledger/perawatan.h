@@ -15,6 +15,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace selvantar {
 class Simpanan;
@@ -55,7 +56,14 @@ using LaporHapus = std::function<void(const KemajuanHapus&)>;
 
 // The documents of one step up to and including `batas`: each header with its lines (the lines
 // whose key is the header's). Returns how many headers went; 0 when there was nothing to delete.
-int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor = {});
+// A delivered or received order whose down payment is not used up stays, so that the rest of
+// the step (and the steps after it) can go on: its number is put in `dilewati` when given.
+int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor = {},
+                 QStringList* dilewati = nullptr);
+
+// What the compression tells of the orders it kept: "Order <numbers> tidak dihapus, masih
+// memiliki uang muka yang belum terpakai."
+QString pesanOrderDilewati(const QStringList& nomor);
 
 // The same step for a file others keep saving in: the documents are chosen by one read, then each
 // block of documents (headers with their lines) is deleted in a save of its own (`userId`'s), so
@@ -66,7 +74,7 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
 // stays deleted when a later one fails (KunciTerpakai past the busy wait), as the step run again
 // takes the rest.
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
-                         const LaporHapus& lapor = {});
+                         const LaporHapus& lapor = {}, QStringList* dilewati = nullptr);
 
 // Told during the recap and the deletion of all journals: blocks done and blocks in all.
 using LaporBlok = std::function<void(int selesai, int semua)>;

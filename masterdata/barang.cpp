@@ -9,11 +9,13 @@
 #include <QVariantList>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/perintah.h"
 #include "core/sql.h"
+#include "ledger/penghubung.h"
 #include "masterdata/kode.h"
 
 namespace selvantar::barang {
@@ -134,6 +136,17 @@ Barang bacaWajib(const QSqlDatabase& db, const QString& kode)
     return *b;
 }
 
+bool tidakAktif(const Barang& b)
+{
+    return b.status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0;
+}
+
+void periksaAktif(const Barang& b)
+{
+    if (tidakAktif(b))
+        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 - %2 sudah tidak aktif").arg(b.kode, b.nama));
+}
+
 QString keadaanKonversi(const Barang& b, double konversiDilihat)
 {
     return QStringLiteral("Isi satuan %1 barang %2 sudah berubah dari %3 menjadi %4 %5")
@@ -200,7 +213,7 @@ DaftarBarang::DaftarBarang(const QSqlDatabase& db, const QStringList& kode)
         const QVariantList nilai(bagian.cbegin(), bagian.cend());
         // Only the number of "?" is built here; the codes themselves are bound.
         sql::Perintah baca(db, QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, jumlah_akhir, "
-                                              "jumlah_etalase, hpp, perkiraan_barang, deskripsi_barang "
+                                              "jumlah_etalase, hpp, perkiraan_barang, deskripsi_barang, Status "
                                               "FROM barang WHERE kode IN (%1)")
                                    .arg(QStringList(bagian.size(), QStringLiteral("?")).join(QLatin1Char(','))));
         QSqlQuery& q = baca.jalankan(nilai);
@@ -209,6 +222,7 @@ DaftarBarang::DaftarBarang(const QSqlDatabase& db, const QStringList& kode)
             b.hpp = q.value(7).toDouble();
             b.perkiraanBarang = q.value(8).toString();
             b.deskripsiBarang = q.value(9).toString();
+            b.status = q.value(10).toString();
             barang_.insert(kunciKode(b.kode), b);
         }
     }
@@ -357,6 +371,19 @@ void periksaPanjang(const QString& nama, const QString& nunit, const QString& bu
     panjang::periksa({{nama, panjangNama}, {nunit, panjangSatuan}, {bunit, panjangSatuan}});
 }
 
+void periksaAkunPersediaan(const QSqlDatabase& db, const QString& perkiraan)
+{
+    ledger::tolakKasAtauBank(db, perkiraan, QStringLiteral("persediaan barang"));
+}
+
+QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon)
+{
+    return ledger::akunUsulanDari(db,
+                                  QStringLiteral("SELECT perkiraan_barang FROM barang WHERE Status = 'Aktif' "
+                                                 "GROUP BY perkiraan_barang ORDER BY COUNT(*) DESC, perkiraan_barang"),
+                                  calon);
+}
+
 void tambah(Simpanan& s, const BarangBaru& baru)
 {
     const CekKonversi cek = periksaKonversi(baru.konversi, baru.nunit, baru.bunit);
@@ -370,6 +397,7 @@ void tambah(Simpanan& s, const BarangBaru& baru)
                          baru.jumlah * baru.hargaBeli});
     if (kodeDipakai(s.db(), baru.kode))
         throw GalatData(pesanKodeDipakai());
+    periksaAkunPersediaan(s.db(), baru.perkiraanBarang);
     sql::jalankan(
         s.db(),
         QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_awal, jumlah_akhir, jumlah_beli, "

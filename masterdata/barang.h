@@ -51,7 +51,7 @@ Barang bacaWajib(const QSqlDatabase& db, const QString& kode);
 std::optional<Barang> bacaSatuan(const QSqlDatabase& db, const QString& kode);
 QString pesanTidakAda(const QString& kode);  // "Barang dengan kode : <KODE> tidak ditemukan!"
 
-// The code, name, units, inventory account (`perkiraan_barang`, `deskripsi_barang`), average
+// The code, name, units, inventory account (`perkiraan_barang`, `deskripsi_barang`), status, average
 // cost and quantities (`hpp`, `jumlah_akhir`, `jumlah_etalase`) of the items of a document, read
 // in one statement instead of once per line: what a save checks, converts, posts and moves on
 // every line. Codes compare as the database compares them (ASCII letter case ignored).
@@ -71,6 +71,13 @@ public:
 private:
     QHash<QString, Barang> barang_;  // by code with ASCII letters in upper case
 };
+
+// An item marked "Tidak Aktif" may be neither sold nor bought.
+bool tidakAktif(const Barang& b);
+
+// The refusal of a save whose line names an item another user deactivated since the line was
+// entered: dokumen::Ditolak naming the item.
+void periksaAktif(const Barang& b);
 
 // ---- Item keys typed in a document line ----
 
@@ -206,6 +213,15 @@ struct BarangBaru {
     QString perkiraanHpp, deskripsiHpp;
     QString kdPemasok = QStringLiteral("CASH");
 };
+
+// An item's inventory account is never the cash or a bank's account: its purchases would move
+// the money while the stock is listed. GalatData naming the account (ledger::tolakKasAtauBank).
+void periksaAkunPersediaan(const QSqlDatabase& db, const QString& perkiraan);
+
+// The account the inventory-account picker opens on when the item has none yet: the one the
+// active items use most, else the first of `calon` (the picker's list), passing over the cash
+// and bank accounts (ledger::akunUsulan).
+QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon);
 
 // Writes a new item: hpp = harga_beli; jumlah_awal = jumlah_akhir = jumlah_beli = the opening
 // quantity; total_beli = quantity × harga_beli; "Aktif"; group and department "999". No

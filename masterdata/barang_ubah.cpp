@@ -334,6 +334,9 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
         {&DataBarang::nama, &DataBarang::perkiraanBarang, &DataBarang::deskripsiBarang, &DataBarang::perkiraanPendapatan,
          &DataBarang::deskripsiPendapatan, &DataBarang::perkiraanHpp, &DataBarang::deskripsiHpp, &DataBarang::kdPemasok,
          &DataBarang::status, &DataBarang::nunit, &DataBarang::bunit});
+    // An older item already kept on such an account may still be edited; it is not moved onto one.
+    if (k.perkiraanBarang.trimmed().compare(b.perkiraanBarang.trimmed(), Qt::CaseInsensitive) != 0)
+        periksaAkunPersediaan(s.db(), k.perkiraanBarang);
     if (k.tidakAktif) {
         const Hambatan h = hambatan(s.db(), b);
         if (h != Hambatan::Tidak)

@@ -172,45 +172,17 @@ QVector<Mitra> daftar(const QSqlDatabase& db, Jenis jenis, bool aktif, Cari cara
 
 void periksaAkun(const QSqlDatabase& db, Jenis jenis, const Mitra& m)
 {
-    const QString sebutanAkun = ledger::sebutanKasAtauBank(db, m.perkiraan);
-    if (sebutanAkun.isEmpty())
-        return;
-    const QString nama =
-        sql::satuNilai(db, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {m.perkiraan.trimmed()})
-            .value_or(QVariant(m.deskripsi))
-            .toString();
-    throw GalatData(QStringLiteral("Perkiraan %1 %2 adalah %3, tidak dapat dipakai sebagai perkiraan %4 !")
-                        .arg(m.perkiraan.trimmed(), nama, sebutanAkun,
-                             jenis == Jenis::Pelanggan ? QStringLiteral("piutang pelanggan")
-                                                       : QStringLiteral("hutang pemasok")));
+    ledger::tolakKasAtauBank(db, m.perkiraan,
+                             jenis == Jenis::Pelanggan ? QStringLiteral("piutang pelanggan") : QStringLiteral("hutang pemasok"));
 }
 
 QString akunUsulan(const QSqlDatabase& db, Jenis jenis, const QStringList& calon)
 {
-    // The accounts of the cash account's sub-group hold money too (the banks the bank list has not
-    // named yet): the picker does not open on them.
-    QSqlQuery uang = sql::jalankan(
-        db, QStringLiteral("SELECT c.perkiraan FROM coa c JOIN coa k ON k.grup3 = c.grup3 AND k.grup3 <> '' "
-                           "JOIN penghubung p ON p.kode = 'kas' AND p.perkiraan = k.perkiraan"));
-    QSet<QString> lewati;
-    while (uang.next())
-        lewati.insert(uang.value(0).toString().toUpper());
-    const auto boleh = [&](const QString& perkiraan) {
-        return !perkiraan.trimmed().isEmpty() && !lewati.contains(perkiraan.trimmed().toUpper()) &&
-               ledger::sebutanKasAtauBank(db, perkiraan).isEmpty();
-    };
-    QSqlQuery dipakai = sql::jalankan(
-        db, QStringLiteral("SELECT perkiraan FROM ") + tabel(jenis).nama +
-                QStringLiteral(" WHERE status2 = 'a' GROUP BY perkiraan ORDER BY COUNT(*) DESC, perkiraan"));
-    while (dipakai.next()) {
-        const QString perkiraan = dipakai.value(0).toString();
-        if (calon.contains(perkiraan, Qt::CaseInsensitive) && boleh(perkiraan))
-            return perkiraan;
-    }
-    for (const QString& perkiraan : calon)
-        if (boleh(perkiraan))
-            return perkiraan;
-    return {};
+    return ledger::akunUsulanDari(
+        db,
+        QStringLiteral("SELECT perkiraan FROM ") + tabel(jenis).nama +
+            QStringLiteral(" WHERE status2 = 'a' GROUP BY perkiraan ORDER BY COUNT(*) DESC, perkiraan"),
+        calon);
 }
 
 void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
@@ -315,11 +287,22 @@ AkunMitra akunDari(QSqlQuery& q, Jenis jenis, const QString& kode)
 
 }  // namespace
 
-AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode)
+AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode, Syarat syarat)
 {
     sql::Perintah tandai(s.db(), QStringLiteral("UPDATE ") + tabel(jenis).nama +
-                                     QStringLiteral(" SET Status = 'p' WHERE kode = ? RETURNING perkiraan, deskripsi"));
-    return akunDari(tandai.jalankan({kode}), jenis, kode);
+                                     QStringLiteral(" SET Status = 'p' WHERE kode = ? "
+                                                    "RETURNING perkiraan, deskripsi, status2, nama"));
+    QSqlQuery& q = tandai.jalankan({kode});
+    if (syarat == Syarat::Aktif) {
+        if (!q.next())
+            throw dokumen::sudahBerubah(
+                QStringLiteral("%1 dengan kode : %2 tidak ditemukan (sudah dihapus)").arg(sebutan(jenis), kode.trimmed()));
+        if (q.value(2).toString().trimmed().compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0)
+            throw dokumen::sudahBerubah(QStringLiteral("%1 %2 - %3 sudah tidak aktif")
+                                            .arg(sebutan(jenis), kode.trimmed(), q.value(3).toString().trimmed()));
+        return {q.value(0).toString(), q.value(1).toString()};
+    }
+    return akunDari(q, jenis, kode);
 }
 
 AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode)

@@ -135,10 +135,16 @@ struct AkunMitra {
     QString deskripsi;
 };
 
+// What a document asks of the partner it names at its save: that it is stored, or (a new sale,
+// purchase or order) that it is also still active: another user may have deactivated or deleted
+// it since the window picked it.
+enum class Syarat { Ada, Aktif };
+
 // A document names the partner: its `Status` becomes 'p' (used, so never deleted) and its
 // account is returned. Throws GalatData "Pelanggan (Pemasok) dengan kode : <kode> tidak
-// ditemukan!" when no partner has the code.
-AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode);
+// ditemukan!" when no partner has the code; with Syarat::Aktif a missing or inactive partner is
+// refused with dokumen::Ditolak naming it instead.
+AkunMitra tandaiDipakai(Simpanan& s, Jenis jenis, const QString& kode, Syarat syarat = Syarat::Ada);
 
 // The partner's account without marking it; the same refusal for an unknown code.
 AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode);

@@ -66,9 +66,11 @@ void tulisUangMuka(Simpanan& s, const OrderBeli& o, Tersimpan& t)
         t.nomorGiro = g.nomor;
         break;
     }
-    case pembelian::CaraBayar::Bank:
-        j.baris << ledger::BarisJurnal{o.bank->perkiraan, o.bank->deskripsi, 0, o.uangMuka};
+    case pembelian::CaraBayar::Bank: {
+        const bank::Databank b = bank::kini(s.db(), *o.bank);
+        j.baris << ledger::BarisJurnal{b.perkiraan, b.deskripsi, 0, o.uangMuka};
         break;
+    }
     case pembelian::CaraBayar::Kas:
     case pembelian::CaraBayar::BelumDipilih:
         j.baris << barisPeran(s.db(), QStringLiteral("kas"), 0, o.uangMuka);
@@ -117,7 +119,7 @@ Tersimpan tulis(Simpanan& s, const OrderBeli& o)
 {
     Tersimpan t;
     t.nomor = s.ambilNomor(o.nomor);
-    mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, o.kodePemasok);
+    mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, o.kodePemasok, mitra::Syarat::Aktif);
     if (!angka::nol(o.uangMuka))
         tulisUangMuka(s, o, t);
     QVariantList nilai = kolomKepala(o);

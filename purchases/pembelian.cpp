@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "cashbank/bank.h"
 #include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
@@ -96,9 +97,14 @@ void tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, const Q
         t.nomorGiro = g.nomor;
         return;
     }
-    case CaraBayar::Bank:
-        j.baris.append({p.perkiraanBank, p.deskripsiBank, 0, p.bayar});
+    case CaraBayar::Bank: {
+        // The account the bank names now: another user may have moved the bank since it was picked.
+        const bank::Databank b = p.kodeBank.trimmed().isEmpty()
+                                     ? bank::Databank{{}, {}, {}, p.perkiraanBank, p.deskripsiBank}
+                                     : bank::kini(s.db(), {p.kodeBank, {}, {}, p.perkiraanBank, p.deskripsiBank});
+        j.baris.append({b.perkiraan, b.deskripsi, 0, p.bayar});
         return;
+    }
     case CaraBayar::Kas:
     case CaraBayar::BelumDipilih:
         break;
@@ -298,7 +304,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     const double uangMuka = dariOrder ? order_beli::periksaTerbuka(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
     if (!p.nomorMutasi.isEmpty())
         terimaMutasi(s, p.nomorMutasi);
-    const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok);
+    const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok, mitra::Syarat::Aktif);
     // The lines' items as they are now, read once for the journal and the stock log (nothing
     // else in this save moves them).
     barang::DaftarBarang daftar(s.db(), kodeBarang(p));
@@ -307,6 +313,10 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     periksaGudang(s.db(), CekStok::Penyesuaian, daftar, p.baris);
     for (const BarisPembelian& b : p.baris) {
         const barang::Barang& item = daftar.wajib(b.kode);
+        // A sale handed over from another warehouse is received as it was sent, its items' status
+        // copied from there; a line the user typed must still name an item that may be bought.
+        if (p.nomorMutasi.isEmpty())
+            barang::periksaAktif(item);
         if (b.konversi && barang::jenisSatuan(item, b.satuan) == barang::Satuan::Besar &&
             !angka::sama(*b.konversi, item.konversi))
             throw dokumen::sudahBerubah(barang::keadaanKonversi(item, *b.konversi));

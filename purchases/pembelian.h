@@ -85,7 +85,9 @@ struct Pembelian {
     Jenis jenis = Jenis::BeliLangsung;
     bool konsinyasi = false;  // `chkKonsi`
     CaraBayar caraBayar = CaraBayar::Kas;
-    // The chosen bank's ledger account and its description, for a payment through the bank.
+    // The chosen bank's code, ledger account and its description, for a payment through the bank.
+    // With a code, the save pays from the account the bank names at the save.
+    QString kodeBank;
     QString perkiraanBank;
     QString deskripsiBank;
     std::optional<giro::BayarGiro> giro;  // the giro kept from the dialog's "OK"; none after "Batal"

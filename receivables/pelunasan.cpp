@@ -78,7 +78,9 @@ QList<ledger::BarisJurnal> barisUang(const QSqlDatabase& db, kasbank::Arah arah,
     if (u.cara == Cara::Bank) {
         if (u.bank.kode.trimmed().isEmpty() || u.bank.perkiraan.trimmed().isEmpty())
             throw GalatData(QStringLiteral("Bank belum dipilih."));
-        akun = {u.bank.perkiraan, u.bank.deskripsi};
+        // The account the bank names now: another user may have moved the bank since it was picked.
+        const bank::Databank b = bank::kini(db, u.bank);
+        akun = {b.perkiraan, b.deskripsi};
     } else {
         const auto kas = ledger::bacaPeran(db, QStringLiteral("kas"));
         if (!kas || kas->perkiraan.trimmed().isEmpty())
@@ -122,7 +124,7 @@ void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang
     e.noRef = c.noRef;
     if (e.buku == kasbank::Buku::Bank) {
         e.keterangan = c.keterangan;
-        e.bank = u.bank;
+        e.bank = bank::kini(s.db(), u.bank);
     } else {
         e.keterangan = c.keteranganKas;
     }

@@ -27,8 +27,6 @@ const barang::Barang* cari(const CacheBarang& cache, const QString& kode, Kunci 
     return kunci == Kunci::Kode ? cache.kode(k) : cache.barcode(k);
 }
 
-bool tidakAktif(const barang::Barang& b) { return b.status.compare(QStringLiteral("Tidak Aktif"), Qt::CaseInsensitive) == 0; }
-
 double hargaDasar(const barang::Barang& b, DasarHarga dasar, bool besar)
 {
     switch (dasar) {
@@ -130,7 +128,7 @@ HasilStatus cekStatusRetur(const QSqlDatabase& db, const QVector<Baris>& baris)
             h.hilang = l.kode;
             return h;
         }
-        if (tidakAktif(*b)) {
+        if (barang::tidakAktif(*b)) {
             h.kodeTidakAktif = b->kode;
             h.namaTidakAktif = b->nama;
             return h;

@@ -26,8 +26,6 @@ inline constexpr int panjangBarcodeRetur = 13;
 // The item the trimmed text names by that key in the window's items, or null.
 const barang::Barang* cari(const CacheBarang& cache, const QString& kode, Kunci kunci);
 
-bool tidakAktif(const barang::Barang& b);
-
 // ---- prices ---------------------------------------------------------------------------------
 
 // The invoice's price basis ("Multi Gudang").

@@ -235,7 +235,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
         order_jual::periksaFakturTerkunci(s.db(), f.nomorOrder, f.uangMukaOrder);
     Tersimpan t;
     t.nomor = s.ambilNomor(f.nomor);
-    const mitra::AkunMitra akunPelanggan = mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, f.kodePelanggan);
+    const mitra::AkunMitra akunPelanggan = mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, f.kodePelanggan, mitra::Syarat::Aktif);
 
     Jurnal2 j;
     for (ledger::Jurnal* jurnal : {&j.jual, &j.hpp}) {
@@ -410,9 +410,12 @@ QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar car
         baris << g.baris;
         return g.nomor;
     }
-    case CaraBayar::Bank:
-        baris << ledger::BarisJurnal{bank->perkiraan, bank->deskripsi, jumlah, 0};
+    case CaraBayar::Bank: {
+        // The account the bank names now: another user may have moved the bank since it was picked.
+        const bank::Databank b = bank::kini(s.db(), *bank);
+        baris << ledger::BarisJurnal{b.perkiraan, b.deskripsi, jumlah, 0};
         return {};
+    }
     case CaraBayar::Kas:
     case CaraBayar::BelumDipilih:
         break;

@@ -158,7 +158,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
         s.periksaHak({hak::transaksiJual, hak::orderJual});
         Tersimpan t;
         t.nomor = s.ambilNomor(o.nomor);
-        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
+        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan, mitra::Syarat::Aktif);
         if (!angka::sama(o.uangMuka, 0))
             tulisUangMuka(s, o, t.nomor, t);
         tulisKepala(s, o, t.nomor, t.nomor, o.tanggal, o.totals - o.uangMuka);
@@ -181,7 +181,7 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
         Tersimpan t;
         // Its own number, also right after an order was saved under the number on screen.
         t.nomor = s.ambilNomor(o.nomor);
-        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan);
+        mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan, mitra::Syarat::Aktif);
         tulisUangMuka(s, o, t.nomor, t);
         const QString kdOrder = kodeRantai(kini);
         const QDate tglOrder = kini.tglOrder.isValid() ? kini.tglOrder : kini.tanggal;

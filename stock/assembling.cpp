@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/hak.h"
 #include "core/galat.h"
 #include "core/panjang.h"
 #include "core/simpan.h"
@@ -141,6 +142,7 @@ bool stokAkhirNol(const QSqlDatabase& db, const Produksi& p)
 
 Hasil simpan(Simpanan& s, const Produksi& p)
 {
+    s.periksaHak({hak::assembling});
     const QSqlDatabase& db = s.db();
     panjang::periksa({{p.noRef, panjang::pendek}, {p.keterangan, panjang::lain}});
     if (stokAkhirNol(db, p))

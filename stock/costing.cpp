@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/hak.h"
 #include "core/galat.h"
 #include "core/panjang.h"
 #include "core/pengaturan.h"
@@ -95,6 +96,7 @@ void periksa(const QSqlDatabase& db, const Costing& c)
 
 Hasil simpan(Simpanan& s, const Costing& c)
 {
+    s.periksaHak({hak::costing});
     panjang::periksa({{c.noRef, panjang::pendek}, {c.keterangan, panjang::lain}});
     const AkunDibebani akun = akunDibebani(s.db(), c);
     Hasil h;

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/hak.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/perusahaan.h"
@@ -119,7 +120,8 @@ private:
 
 // One recap row as the posting reads it, with its item's inventory account, and whether the
 // item still has the count and difference the recap took (another posting, a re-stock, a new
-// count or a reset since then changes them).
+// count or a reset since then changes them), and its system quantity still lies that difference
+// away from the count (a sale or purchase since moves the quantity but not the difference).
 struct BarisPosting {
     QString kode, nama, satuan;
     double manual = 0, selisih = 0, hpp = 0;
@@ -133,10 +135,10 @@ QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& us
     QSqlQuery q = sql::jalankan(
         db,
         QStringLiteral("SELECT p.kode, p.nama, p.satuan, p.manual, p.selisih, p.hpp, b.perkiraan_barang, "
-                       "b.deskripsi_barang, b.kode IS NOT NULL, IFNULL(b.%1, 0), IFNULL(b.%2, 0) "
+                       "b.deskripsi_barang, b.kode IS NOT NULL, IFNULL(b.%1, 0), IFNULL(b.%2, 0), IFNULL(b.%3, 0) "
                        "FROM penyesuaian p LEFT JOIN barang b ON b.kode = p.kode "
                        "WHERE p.user_id = ? ORDER BY p.rowid")
-            .arg(kolomHitung(lokasi), kolomBeda(lokasi)),
+            .arg(kolomHitung(lokasi), kolomBeda(lokasi), kartu::kolomJumlah(lokasi)),
         {userId});
     QVector<BarisPosting> hasil;
     while (q.next()) {
@@ -145,7 +147,8 @@ QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& us
                 QStringLiteral("Barang dengan kode : %1 tidak ditemukan!").arg(q.value(0).toString().toUpper()));
         BarisPosting b{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
                        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString(), q.value(7).toString()};
-        b.masihSama = angka::sama(q.value(9).toDouble(), b.manual) && angka::sama(q.value(10).toDouble(), b.selisih);
+        b.masihSama = angka::sama(q.value(9).toDouble(), b.manual) && angka::sama(q.value(10).toDouble(), b.selisih) &&
+                      angka::sama(b.manual - q.value(11).toDouble(), b.selisih);
         hasil.append(b);
     }
     return hasil;
@@ -295,7 +298,7 @@ int jumlahRekap(const QSqlDatabase& db, const QString& userId)
 
 QString keadaanDilewati(const QStringList& kode)
 {
-    return QStringLiteral("Selisih barang %1 sudah berubah sejak direkap (sudah dibukukan atau dihitung ulang)")
+    return QStringLiteral("Selisih barang %1 sudah berubah sejak direkap (sudah dibukukan, dihitung ulang atau stoknya berubah)")
         .arg(kode.join(QStringLiteral(", ")));
 }
 
@@ -315,6 +318,7 @@ lp::Laporan laporanRekap(const QSqlDatabase& db, const QString& userId, const QS
 
 std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p, const Kemajuan& kemajuan)
 {
+    s.periksaHak({hak::stockOpname});
     QVector<BarisPosting> rekap = bacaRekapPosting(s.db(), s.userId(), p.lokasi);
     if (rekap.isEmpty())
         return std::nullopt;

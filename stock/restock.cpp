@@ -2,6 +2,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/hak.h"
 #include "core/galat.h"
 #include "core/panjang.h"
 #include "core/pengaturan.h"
@@ -79,6 +80,7 @@ double total(double jumlah, double harga) { return angka::bulat2(jumlah * harga)
 
 Hasil posting(Simpanan& s, const ReStock& r)
 {
+    s.periksaHak({hak::stockOpname});
     panjang::periksa({{r.keterangan, panjang::lain}});
     const double t = total(r.jumlah, r.harga);
     const bool laba = r.posisi == Posisi::Laba;

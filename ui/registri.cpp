@@ -93,8 +93,12 @@ QWidget* buatJendela(const QString& nama, const KonteksJendela& konteks)
 
 bool bolehBuka(const QString& nama, const KonteksJendela& konteks)
 {
-    const Sesi* sesi = konteks.sesi;
-    if (!sesi || !sesi->hakBerlaku || hak::jendelaDitolak(sesi->hak, nama, konteks.nilai) == 0)
+    Sesi* sesi = konteks.sesi;
+    if (!sesi || !sesi->hakBerlaku)
+        return true;
+    // The rights as the file holds them now: the administrator may have changed them since the login.
+    sesi->segarkanHak();
+    if (hak::jendelaDitolak(sesi->hak, nama, konteks.nilai) == 0)
         return true;
     pesan(konteks.induk, hak::pesanTanpaHak());
     return false;

@@ -131,11 +131,21 @@ bool Isibank::tolakKodeDipakai()
     return true;
 }
 
+bool Isibank::tolakTanpaAkun(const bank::Bank& b)
+{
+    if (ui::jalankanAtauLapor(this, [&] { bank::periksaAkun(db_, b); }))
+        return false;
+    perkiraan->setFocus();
+    return true;
+}
+
 void Isibank::simpan()
 {
     if (tolakKodeDipakai())
         return;
     const bank::Bank b = isian();
+    if (tolakTanpaAkun(b))
+        return;
     if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::tambah(s, b); }, ui::teksSudahDisimpan(),
                             bank::pesanSimpanGagal()))
         return;
@@ -147,6 +157,8 @@ void Isibank::simpan()
 void Isibank::update()
 {
     const bank::Bank b = isian();
+    if (tolakTanpaAkun(b))
+        return;
     if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::ubah(s, b, dibaca_); }, ui::teksSudahDisimpan(),
                             bank::pesanUpdateGagal()))
         return;

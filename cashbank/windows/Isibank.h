@@ -55,6 +55,8 @@ private:
     void pilihAkun();
     // The code is used by another bank: said (title "PESAN"), the focus back on it.
     bool tolakKodeDipakai();
+    // A bank without an account in the chart is refused before its save, the account box focused.
+    bool tolakTanpaAkun(const bank::Bank& b);
 
     QSqlDatabase db_;
     QString userId_;

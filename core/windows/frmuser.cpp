@@ -192,6 +192,8 @@ void frmuser::masuk(const QString& userId, const QString& flag)
     sesi.userId = userId;
     sesi.kasir = login::modeKasir(db_);
     sesi.hak = flag;
+    // Every window opened from now on reads the rights again from this file.
+    sesi.koneksi = db_.connectionName();
     m->terapkanHak();
     close();
 }

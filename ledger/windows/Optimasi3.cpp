@@ -212,6 +212,7 @@ void Optimasi3::jalankanDari(int posisi)
         return;
     sibuk_ = true;
     Frame3->setEnabled(false);
+    dilewati_.clear();
     for (int i = posisi; i <= kRekap; ++i) {
         if (i == kRekap) {
             // Once per opening of the window.
@@ -229,6 +230,8 @@ void Optimasi3::jalankanDari(int posisi)
             break;
         }
     }
+    if (!dilewati_.isEmpty())
+        ui::pesan(this, ledger::pesanOrderDilewati(dilewati_));
     sibuk_ = false;
 }
 
@@ -236,6 +239,7 @@ Optimasi3::Hasil Optimasi3::jalankanLangkah(int posisi)
 {
     const auto langkah = static_cast<ledger::LangkahKompresi>(posisi + 1);
     int jumlah = 0;
+    QStringList dilewati;
     QElapsedTimer jam;
     const auto lapor = [&](const ledger::KemajuanHapus& k) {
         if (!lbljudul->isVisible())
@@ -253,11 +257,12 @@ Optimasi3::Hasil Optimasi3::jalankanLangkah(int posisi)
     };
     // Block by block, each in a save of its own: others keep saving while a large file is purged.
     const bool jadi = ui::jalankanSimpan(
-        this, [&] { jumlah = ledger::hapusLangkahBertahap(db_, sesi_.userId, langkah, batas(), lapor); }, {},
+        this, [&] { jumlah = ledger::hapusLangkahBertahap(db_, sesi_.userId, langkah, batas(), lapor, &dilewati); }, {},
         QLatin1String(kTombol[posisi].pesanGagal));
     tampilkanKemajuan(false);
     if (!jadi)
         return Hasil::Gagal;
+    dilewati_ << dilewati;
     return jumlah == 0 ? Hasil::Kosong : Hasil::Selesai;
 }
 

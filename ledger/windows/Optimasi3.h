@@ -65,6 +65,8 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     bool sibuk_ = false;
+    // The orders the steps of the current run kept (a down payment not used up), told at its end.
+    QStringList dilewati_;
 };
 
 }  // namespace selvantar

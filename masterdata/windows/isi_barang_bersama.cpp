@@ -14,6 +14,7 @@
 #include "masterdata/windows/kendali.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
@@ -133,7 +134,7 @@ void IsianBarang::pilihAkun(int jenis)
     static const ledger::SaringAkun saring[] = {ledger::SaringAkun::Aktiva, ledger::SaringAkun::Pendapatan,
                                                 ledger::SaringAkun::Hpp};
     QPointer<IsianBarang> diri(this);
-    Dperkiraan_sok::buka(this, saring[jenis], [diri, jenis](const ledger::Akun& a) {
+    Dperkiraan_sok* p = Dperkiraan_sok::buka(this, saring[jenis], [diri, jenis](const ledger::Akun& a) {
         if (!diri)
             return;
         switch (jenis) {
@@ -154,6 +155,11 @@ void IsianBarang::pilihAkun(int jenis)
             break;
         }
     }, db_);
+    // The inventory list starts with the cash, which one Enter would take: it opens on the item's
+    // account, or on the inventory account the items use most.
+    if (jenis != Persediaan || p->pindahKeAkun(pbarang->text()))
+        return;
+    ui::jalankanAtauLapor(this, [&] { p->pindahKeAkun(barang::akunPersediaanUsulan(db_, p->nomorTerdaftar())); });
 }
 
 }  // namespace selvantar

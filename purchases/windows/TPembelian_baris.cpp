@@ -102,7 +102,7 @@ void TPembelian::enterKode(Halaman h)
         bukaBarang(h, kunci);
         return;
     }
-    if (h != HRetur && tidakAktif(*brg)) {
+    if (h != HRetur && barang::tidakAktif(*brg)) {
         ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
         b.kode->setFocus();
         return;

@@ -361,6 +361,7 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
                   : optbank->isChecked() ? pembelian::CaraBayar::Bank
                   : optkas->isChecked()  ? pembelian::CaraBayar::Kas
                                          : pembelian::CaraBayar::BelumDipilih;
+    p.kodeBank = bank_->data().kode;
     p.perkiraanBank = bank_->data().perkiraan;
     p.deskripsiBank = bank_->data().deskripsi;
     p.giro = giro_[HBeli];

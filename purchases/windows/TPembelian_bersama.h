@@ -31,8 +31,6 @@ inline QString judulProgram() { return QCoreApplication::applicationName(); }
 
 inline QString pesanJumlahKosong() { return QStringLiteral("jumlah harus diisi ..."); }
 
-inline bool tidakAktif(const barang::Barang& b) { return b.status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) == 0; }
-
 inline QString pesanCekStokDulu() { return QStringLiteral("Tekan \"Cek Jmlh Stok\" terlebih dahulu !"); }
 
 inline QString pesanBarisPenuh() { return QStringLiteral("Jumlah baris transaksi sudah mencapai batas 199 baris !"); }

@@ -141,7 +141,7 @@ void Tpenjualan::cariKode(Halaman h)
         return;
     }
     // The return takes back what was sold, active or not; "Cek Barang" tells about it.
-    if (h != Halaman::Retur && baris_jual::tidakAktif(*b)) {
+    if (h != Halaman::Retur && barang::tidakAktif(*b)) {
         ui::pesan(this, QStringLiteral("Status barang TIDAK AKTIF"), QStringLiteral("Pesan"));
         return;
     }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "masterdata/windows/kendali.h"
@@ -111,6 +112,8 @@ void Mutasi::simpan()
                         grid->sel(r, GridStok::KBarcode)});
     const auto periksa = [&] { mutasi::periksa(m, angka::baca(txttotal->text())); };
     const auto tulis = [&](Simpanan& s) {
+        // The right as the file holds it now (the purchase list's move to the shelf asks its own).
+        s.periksaHak({hak::mutasiBarang});
         // The shown prefix and month stay; the sequence is the counter's at the save.
         m.nomor = txtnomor->text().isEmpty() ? s.ambilNomor(mutasi::prefix(m.arah), jam::hariIni())
                                              : s.ambilNomor(txtnomor->text());

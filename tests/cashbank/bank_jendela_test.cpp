@@ -123,10 +123,21 @@ TEST_F(JendelaBank, IsiBaruMenolakKodeTerpakaiLaluMenyimpan)
     EXPECT_EQ(kodeBank().size(), 3);
     perekam.bersihkan();
 
-    // The account through the account picker, then a new bank saved trimmed; the boxes are
-    // emptied for the next one and the list refilled.
+    // Without an account, or with one the chart does not hold, nothing is saved and the account
+    // box takes the focus.
     isi->kode->setText(QStringLiteral(" BNI "));
     isi->nama->setText(QStringLiteral("Bank BNI"));
+    for (const char* akun : {"", "09.999"}) {
+        isi->perkiraan->setText(QString::fromLatin1(akun));
+        isi->cmdsimpan->click();
+        EXPECT_EQ(perekam.teks(), QStringList{bank::pesanAkunKosong(QStringLiteral("BNI"))});
+        EXPECT_EQ(isi->focusWidget(), isi->perkiraan);
+        perekam.bersihkan();
+    }
+    EXPECT_EQ(kodeBank().size(), 3);
+
+    // The account through the account picker, then a new bank saved trimmed; the boxes are
+    // emptied for the next one and the list refilled.
     isi->Command1->click();
     uji::pilihAkunDiPemilih(QStringLiteral("01.113"));
     EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Bank Mandiri"));
@@ -200,14 +211,14 @@ TEST_F(JendelaBank, DuaPenggunaBankBerubah)
         const char* alasan;
     } kasus[] = {
         {"update after a change",
-         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh B")}, x); },
-         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh A")}, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh B"), x.perkiraan}, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh A"), x.perkiraan}, x); },
          "Data bank BCA sudah diubah"},
         {"delete after a change",
-         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh B 2")}, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh B 2"), x.perkiraan}, x); },
          [](Simpanan& s, const bank::Bank& x) { bank::hapus(s, x); }, "Data bank BCA sudah diubah"},
         {"update after a delete", [](Simpanan& s, const bank::Bank& x) { bank::hapus(s, x); },
-         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh A")}, x); },
+         [](Simpanan& s, const bank::Bank& x) { bank::ubah(s, {x.kode, QStringLiteral("Oleh A"), x.perkiraan}, x); },
          "Bank BCA sudah dihapus"},
     };
     for (const auto& k : kasus) {
@@ -228,8 +239,9 @@ TEST_F(JendelaBank, KunciTerpakaiTidakMenulisApaPun)
     Bank w(d.db(), sesi);
     Isibank isi(d.db(), sesi.userId);
     isi.kode->setText(QStringLiteral("BNI"));
+    isi.perkiraan->setText(QStringLiteral("01.112"));
     isi.cmdsimpan->click();
-    isi.modeEdit({QStringLiteral("BCA"), QStringLiteral("Baru")});
+    isi.modeEdit({QStringLiteral("BCA"), QStringLiteral("Baru"), QStringLiteral("01.112")});
     isi.cmdupdate->click();
     w.ListView1->selectRow(0);
     w.cmdhapus->click();

@@ -317,6 +317,27 @@ TEST_F(Utama, HakPosisiMematikanMenuIkonArea)
     EXPECT_FALSE(kendali(dua->launcher, QStringLiteral("Label5"))->isHidden());
 }
 
+// The administrator changes a logged-in user's rights: a window opened afterwards follows the
+// rights the file holds, both ways, not the copy the login took.
+TEST_F(Utama, HakDibacaUlangDariFileSaatJendelaDibuka)
+{
+    tambahUser(QStringLiteral("Budi"), QStringLiteral("02"), QStringLiteral("rahasia"), flagDengan({{2, '0'}}));
+    auto m = login(QStringLiteral("budi"), QStringLiteral("rahasia"));
+    ASSERT_TRUE(m);
+    const auto bolehBuka = [&](const char* nama) {
+        return ui::bolehBuka(QString::fromLatin1(nama), {&m->sesi(), m.get(), {}});
+    };
+    EXPECT_FALSE(bolehBuka("Hjurnal"));
+    EXPECT_TRUE(bolehBuka("Tkas"));
+
+    d.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '02'").arg(flagDengan({{20, '0'}})));
+    perekam.bersihkan();
+    EXPECT_TRUE(bolehBuka("Hjurnal"));
+    EXPECT_FALSE(bolehBuka("Tkas"));
+    EXPECT_EQ(perekam.teks(), QStringList{hak::pesanTanpaHak()});
+    EXPECT_EQ(m->sesi().hak, flagDengan({{20, '0'}}));
+}
+
 TEST_F(Utama, HakLainnya)
 {
     // The reset right covers both reset items; a refused group closes its whole sub-menu.

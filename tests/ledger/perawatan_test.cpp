@@ -257,6 +257,38 @@ TEST_F(Perawatan, KasBankTigaTabelMasingMasingTanggalnya)
     EXPECT_EQ(langkah(LangkahKompresi::KasBank), 0);
 }
 
+// A delivered order whose down payment is not used up stays and is named; the step deletes the
+// other orders and succeeds, so the chain of steps goes on.
+TEST_F(Perawatan, OrderDenganUangMukaTersisaDilewatiDanDisebut)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horjual (no_so, kd_order, tanggal, status) VALUES ('SO1', 'SO1', '2026-01-10', 's'),"
+        " ('SO2', 'SO2', '2026-01-11', 's'), ('SO3', 'SO3', '2026-01-12', 's');"
+        // SO1: 2,000 paid down, 1,200 used by its invoice; SO3's advance used up.
+        "INSERT INTO jpiutang (no_ref, debet, kredit) VALUES ('SO1', 0, 2000), ('SO1', 1200, 0),"
+        " ('SO3', 0, 500), ('SO3', 500, 0);"
+        "INSERT INTO horbeli (no_po, tanggal, status, uang_muka) VALUES ('PO1', '2026-01-10', 's', 300),"
+        " ('PO2', '2026-01-11', 's', 0)"));
+    const struct {
+        LangkahKompresi langkah;
+        const char* tabel;
+        const char* kunci;
+        QStringList tetap;
+    } kasus[] = {{LangkahKompresi::OrderJual, "horjual", "no_so", {QStringLiteral("SO1")}},
+                 {LangkahKompresi::OrderBeli, "horbeli", "no_po", {QStringLiteral("PO1")}}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.tabel);
+        QStringList dilewati;
+        Simpanan s(db(), kUser);
+        EXPECT_EQ(ledger::hapusLangkah(s, k.langkah, kBatas, {}, &dilewati), k.langkah == LangkahKompresi::OrderJual ? 2 : 1);
+        s.selesai();
+        EXPECT_EQ(dilewati, k.tetap);
+        EXPECT_EQ(sisa(QLatin1String(k.tabel), QLatin1String(k.kunci)), k.tetap);
+    }
+    EXPECT_EQ(ledger::pesanOrderDilewati({QStringLiteral("SO1"), QStringLiteral("PO1")}),
+              QStringLiteral("Order SO1, PO1 tidak dihapus, masih memiliki uang muka yang belum terpakai."));
+}
+
 // A step is one save: a failure halfway through (here in its third block of documents) leaves
 // every document in place and the save lock free; a taken lock refuses the step.
 TEST_F(Perawatan, LangkahGagalTidakMengubahApaPun)

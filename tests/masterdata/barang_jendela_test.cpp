@@ -195,6 +195,34 @@ TEST_F(JendelaBarang, IsiBarangBaru)
     EXPECT_TRUE(w.chkChkKonsi->isChecked());
 }
 
+// The inventory-account picker opens on the item's account, else on the one the items use most,
+// never on the cash at the top of its list; an item kept on the cash is refused, naming it.
+TEST_F(JendelaBarang, AkunPersediaanBukanKas)
+{
+    ui::PerekamPesan perekam;
+    Isibarang w(d.db(), sesi);
+    const auto dibukaPada = [&] {
+        w.Command2->click();
+        Dperkiraan_sok* akun = Dperkiraan_sok::aktif();
+        const QString hasil = akun ? akun->pilihan().perkiraan : QString();
+        if (akun)
+            akun->close();
+        return hasil;
+    };
+    w.pbarang->clear();
+    EXPECT_EQ(dibukaPada(), QStringLiteral("01.131"));
+    w.pbarang->setText(QStringLiteral("01.121"));
+    EXPECT_EQ(dibukaPada(), QStringLiteral("01.121"));
+
+    w.txtkode->setText(QStringLiteral("B11"));
+    w.txtnama->setText(QStringLiteral("Kopi"));
+    w.pbarang->setText(QStringLiteral("01.111"));
+    w.cmdsimpan->click();
+    EXPECT_TRUE(perekam.terakhir().contains(QStringLiteral("Perkiraan 01.111 Kas adalah perkiraan kas")))
+        << perekam.terakhir().toStdString();
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE kode = 'B11'")), QStringLiteral("0"));
+}
+
 TEST_F(JendelaBarang, IsiBarangMenolakKodeDanKonversi)
 {
     ui::PerekamPesan perekam;

@@ -218,6 +218,30 @@ TEST_F(DuaPenggunaBeli, OrderDiterimaDuaKaliDitolak)
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT jumlah_akhir FROM barang")).toDouble(), 110);
 }
 
+// A picked bank BCA (then on 01.112) to pay its purchase; B moves BCA to 01.113 first. The
+// payment leaves the account BCA names now; a bank deleted meanwhile is refused, naming it.
+TEST_F(DuaPenggunaBeli, BayarBankDariPerkiraanBankSaatIni)
+{
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES "
+                              "('BCA', 'Bank BCA', '01.112', 'Bank BCA')"));
+    uji::DuaPengguna dua(d);
+    pembelian::Pembelian p = beliKopi();
+    p.baris = {{"B001", "Kopi", 10, "PCS", 1000, 10000, {}, {}}};
+    p.total = p.totals = p.bayar = 10000;
+    p.caraBayar = pembelian::CaraBayar::Bank;
+    p.kodeBank = QStringLiteral("BCA");
+    p.perkiraanBank = QStringLiteral("01.112");
+    p.deskripsiBank = QStringLiteral("Bank BCA");
+    sql::jalankan(dua.b, QStringLiteral("UPDATE bank SET perkiraan = '01.113', deskripsi = 'Bank Mandiri'"));
+    terima(dua.a, p);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT perkiraan, kredit FROM djurnal WHERE kredit > 0")),
+              QStringList{QStringLiteral("01.113|10000")});
+
+    p.nomor = QStringLiteral("PT0224010002");
+    sql::jalankan(dua.b, QStringLiteral("DELETE FROM bank"));
+    uji::harusDitolak(dua.a, [&] { terima(dua.a, p); }, QStringLiteral("Bank BCA sudah dihapus"));
+}
+
 // A receipt that still fits what another receipt left is saved and closes the order.
 TEST_F(DuaPenggunaBeli, TerimaYangMasihCukupDisimpan)
 {
@@ -322,6 +346,16 @@ std::function<void()> setelahStokDiambil(F& f, const D& dua, const std::function
     return simpanA;
 }
 
+// A's cash purchase of B001 × 10; B runs `olehB` before A saves.
+std::function<void()> beliSetelah(const D& dua, const char* olehB)
+{
+    pembelian::Pembelian p = F::beliKopi();
+    p.baris = {{"B001", "Kopi", 10, "PCS", 1000, 10000, {}, {}}};
+    p.total = p.totals = p.bayar = 10000;
+    sql::jalankan(dua.b, QString::fromLatin1(olehB));
+    return [a = dua.a, p] { F::terima(a, p); };
+}
+
 void kadaluwarsaLaluDihapus(const QSqlDatabase& b)
 {
     F::kadaluwarsa(b);
@@ -414,6 +448,16 @@ const Kasus kKasus[] = {
          return std::function<void()>([&dua] { order_beli::hapus(dua.a, QStringLiteral("01"), kOrder, order_beli::Tab::Kadaluwarsa); });
      },
      {kOrder, "Status order"}},
+    // A's purchase of B001 from S01 is open; B deactivates the item or the supplier first.
+    {"BeliBarangYangDinonaktifkan",
+     [](F&, const D& dua) { return beliSetelah(dua, "UPDATE barang SET Status = 'Tidak Aktif' WHERE kode = 'B001'"); },
+     {"Barang B001 - Kopi sudah tidak aktif"}},
+    {"BeliDariPemasokYangDinonaktifkan",
+     [](F&, const D& dua) { return beliSetelah(dua, "UPDATE pemasok SET status2 = 'ta' WHERE kode = 'S01'"); },
+     {"Pemasok S01 - PT Sumber sudah tidak aktif"}},
+    {"BeliDariPemasokYangDihapus",
+     [](F&, const D& dua) { return beliSetelah(dua, "DELETE FROM pemasok WHERE kode = 'S01'"); },
+     {"Pemasok dengan kode : S01 tidak ditemukan"}},
     {"PindahEtalaseDuaKali",
      [](F& f, const D& dua) {
          f.buatPembelian();

@@ -37,6 +37,7 @@ protected:
         d.jalankan(QStringLiteral(
             "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', '02.111', "
             "'Hutang Dagang');"
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA');"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang, deskripsi_barang) VALUES "
             "('A1', 'Gula', 'PCS', 'DUS', 12, '01.131', 'Persediaan Barang Dagang');"
             "INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang, deskripsi_barang) VALUES "
@@ -281,9 +282,9 @@ TEST_F(OrderPembelian, KunciDanKegagalanTidakMeninggalkanApaPun)
     try {
         simpan(o);
         ADD_FAILURE() << "saved";
-    } catch (const pembelian::GagalProses& g) {
-        EXPECT_TRUE(g.pesan().startsWith(pembelian::pesanGagalProses() + "\n")) << g.pesan().toStdString();
-        EXPECT_TRUE(g.pesan().contains(QStringLiteral("S99")));
+    } catch (const dokumen::Ditolak& g) {
+        // A supplier gone by the save is named, as another user may have deleted it.
+        EXPECT_TRUE(g.pesan().contains(QStringLiteral("Pemasok dengan kode : S99 tidak ditemukan"))) << g.pesan().toStdString();
     }
     EXPECT_EQ(keadaan(), awal);
 }

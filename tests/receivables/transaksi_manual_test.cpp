@@ -30,6 +30,7 @@ protected:
         d.jalankan(QStringLiteral(
             "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, Status) VALUES ('C01', 'Toko Sinar', '01.121', "
             "'Piutang Dagang', 'b');"
+            "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA');"
             "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi, Status) VALUES ('S01', 'CV Maju', '02.111', "
             "'Hutang Dagang', 'b');"
             "INSERT INTO job (kode, nama, grup, realbiaya) VALUES ('J1', 'Gedung A', 'PROYEK', 100);"

@@ -68,7 +68,7 @@ protected:
             "INSERT INTO dkasbank (nomor, perkiraan, deskripsi, debet, kredit) VALUES "
             "('K1', '04.111', 'Penjualan', 0, 10), ('K1', '04.211', 'Lain', 0, 20.5), ('K2', '06.121', 'Gaji', 5, 0),"
             "('K3', '04.111', 'Penjualan', 0, 7), ('HB1', '04.111', 'Penjualan', 0, 70), ('HB2', '04.111', 'Penjualan', 0, 30);"
-            "INSERT INTO bank (kode, nama, no_rek) VALUES ('B1', 'BCA', '123'), ('B2', 'BNI', '456');"
+            "INSERT INTO bank (kode, nama, no_rek, perkiraan) VALUES ('B1', 'BCA', '123', '01.112'), ('B2', 'BNI', '456', '01.113');"
             "INSERT INTO hbank (nomor, tanggal, keterangan, tipe, kode_bank, nama_bank) VALUES "
             "('HB1', '2024-03-05', 'Setor', 'i', 'B1', 'BCA'), ('HB2', '2024-03-05', 'Setor', 'i', 'B2', 'BNI');"
             "INSERT INTO bg (nomor, no_bg, Bank, tgl_terima, tgl_cair, jumlah, status) VALUES "

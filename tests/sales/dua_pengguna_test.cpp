@@ -38,6 +38,7 @@ void isiBerkas(const uji::DatabaseUji& d)
         "('A1', 'Gula', 'PCS', 'DUS', 12, 100, 50, '04.111', 'Penjualan Barang Dagang', '05.111', "
         "'Harga Pokok Penjualan', '01.131', 'Persediaan Barang Dagang');"
         "INSERT INTO hitung (user_id) VALUES ('02');"
+        "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA');"
         // The second user, with every right the saves ask, as ADMIN.
         "INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
         "SELECT 'KASIR2', '02', \"Password\", Flag, 'a' FROM user1 WHERE user_id = '01'"));
@@ -295,6 +296,22 @@ TEST_F(DuaPenggunaJual, DuaBarisSatuBarangDikirimMasingMasing)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT status FROM horjual")), QStringList{"s"});
 }
 
+// A bank sale debits the account its bank names at the save: B moved BCA to 01.113 after A's
+// invoice picked it.
+TEST_F(DuaPenggunaJual, FakturBankKePerkiraanBankSaatIni)
+{
+    uji::DuaPengguna dua(d);
+    penjualan::Faktur f = jualGula(QStringLiteral("ST0224010001"));
+    f.bayar = 500;
+    f.caraBayar = penjualan::CaraBayar::Bank;
+    f.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, QStringLiteral("01.112"),
+                            QStringLiteral("Bank BCA")};
+    sql::jalankan(dua.b, QStringLiteral("UPDATE bank SET perkiraan = '01.113', deskripsi = 'Bank Mandiri'"));
+    faktur(dua.a, kUserA, f);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT perkiraan, debet FROM djurnal WHERE perkiraan LIKE '01.11_'")),
+              QStringList{QStringLiteral("01.113|500")});
+}
+
 // The other sales saves that act on what a window read: one row per save, each on a fresh file.
 TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
 {
@@ -376,6 +393,33 @@ TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
              return [=, &dua] { penjualan::simpanRetur(dua.a, kUserA, dilihat, kJam); };
          },
          {kJual, QStringLiteral("tinggal 2 PCS")}},
+        {"faktur kredit untuk pelanggan yang dinonaktifkan",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // A's credit sale to C01 is open; B deactivates C01, which has nothing open yet.
+             penjualan::Faktur f = jualGula(kJual);
+             f.sisa = 500;
+             sql::jalankan(dua.b, QStringLiteral("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'C01'"));
+             return [=, &dua] { faktur(dua.a, kUserA, f); };
+         },
+         {QStringLiteral("Pelanggan C01 - Toko Abadi sudah tidak aktif")}},
+        {"order untuk pelanggan yang dihapus",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             // A's order with a down payment for C01; B deletes C01, which has no documents yet.
+             sql::jalankan(dua.b, QStringLiteral("DELETE FROM pelanggan WHERE kode = 'C01'"));
+             return [&dua] { order(dua.a, 100); };
+         },
+         {QStringLiteral("Pelanggan dengan kode : C01 tidak ditemukan")}},
+        {"faktur lewat bank yang dihapus",
+         [&](const uji::DuaPengguna& dua) -> SimpanA {
+             penjualan::Faktur f = jualGula(kJual);
+             f.bayar = 500;
+             f.caraBayar = penjualan::CaraBayar::Bank;
+             f.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, QStringLiteral("01.112"),
+                                     QStringLiteral("Bank BCA")};
+             sql::jalankan(dua.b, QStringLiteral("DELETE FROM bank WHERE kode = 'BCA'"));
+             return [=, &dua] { faktur(dua.a, kUserA, f); };
+         },
+         {QStringLiteral("Bank BCA sudah dihapus")}},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);

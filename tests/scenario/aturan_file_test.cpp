@@ -133,6 +133,10 @@ TEST(AturanFile, EveryRuleRefusesAForgetfulSave)
          "Perkiraan ini dipakai sebagai perkiraan penghubung, tidak dapat dihapus !"},
         {"bank's account deleted", "DELETE FROM coa WHERE perkiraan = '06.125'",
          "Perkiraan ini dipakai oleh data bank, tidak dapat dihapus !"},
+        {"bank without an account", "INSERT INTO bank (kode, nama) VALUES ('BNI', 'Bank BNI')",
+         "Bank harus memiliki Nomor Perkiraan !"},
+        {"bank's account emptied", "UPDATE bank SET perkiraan = ' ' WHERE kode = 'BCA'",
+         "Bank harus memiliki Nomor Perkiraan !"},
         {"item's account deleted", "DELETE FROM coa WHERE perkiraan = '06.211'",
          "Perkiraan ini dipakai oleh data barang, tidak dapat dihapus !"},
         {"customer's account deleted", "DELETE FROM coa WHERE perkiraan = '06.212'",
@@ -221,6 +225,28 @@ TEST(AturanFile, WhatTheBooksAllowIsWritten)
 
 // An older file whose rows already break a rule opens, and a write that brings them closer to the
 // rule is taken; one that moves them further is still refused.
+// Bringing a file up puts the schema's own rules in force: a rule whose body another program
+// changed (here to one that refuses nothing) or that is missing counts as not current, and is
+// put back before the file is stamped current.
+TEST(AturanFile, BringingAFileUpRestoresEveryRuleBody)
+{
+    uji::DatabaseUji d;
+    const QSqlDatabase db = buka(d);
+    ASSERT_TRUE(skema::terkini(db));
+    d.jalankan(QStringLiteral(
+        "DROP TRIGGER tolak_stok_gudang_minus_ubah;"
+        "CREATE TRIGGER tolak_stok_gudang_minus_ubah BEFORE UPDATE OF jumlah_akhir ON barang WHEN 0 BEGIN SELECT 1; END;"
+        "DROP TRIGGER tolak_hutang_sisa_ubah"));
+    EXPECT_FALSE(skema::terkini(db));
+
+    skema::terapkan(db);
+    EXPECT_TRUE(skema::terkini(db));
+    uji::harusDitolak(db, [&] { tulisLupa(db, QStringLiteral("UPDATE barang SET jumlah_akhir = -7")); },
+                      QStringLiteral("Stok barang di gudang tidak boleh minus !"));
+    uji::harusDitolak(db, [&] { tulisLupa(db, QStringLiteral("UPDATE hutang SET sisa = -1")); },
+                      QStringLiteral("Sisa hutang tidak boleh melewati 0 !"));
+}
+
 TEST(AturanFile, AnOlderFileCanBePutRight)
 {
     struct Kasus {

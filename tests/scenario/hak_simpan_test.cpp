@@ -13,7 +13,12 @@
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/sql.h"
+#include "core/simpan.h"
 #include "purchases/order_beli.h"
+#include "stock/assembling.h"
+#include "stock/costing.h"
+#include "stock/opname.h"
+#include "stock/restock.h"
 #include "tests/scenario/perusahaan_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/scenario/transaksi_uji.h"
@@ -85,7 +90,93 @@ struct Kasus {
     const char* nama;
     QList<int> posisi;  // each refused alone must stop the save
     std::function<void(const QSqlDatabase&, const QString&)> simpan;
+    // What the window wrote before its save (a count and its recap), done before each attempt.
+    std::function<void(const QSqlDatabase&, const QString&)> siapkan = {};
 };
+
+// Runs `tulis` in one save of that user, as the stock windows run theirs.
+void simpanStok(const QSqlDatabase& db, const QString& userId, const std::function<void(Simpanan&)>& tulis)
+{
+    Simpanan s(db, userId);
+    tulis(s);
+    s.selesai();
+}
+
+// One line of 1 KG of Gula at 10,000.00.
+const costing::Baris kSatuGula{QStringLiteral("A"), QStringLiteral("Gula"), 1, QStringLiteral("KG"), 10000, 10000, {}};
+
+costing::Costing costingGula(const QSqlDatabase& db, const QString& userId)
+{
+    costing::Costing c;
+    c.nomor = nomor::berikut(db, costing::kPrefix, userId, uji::kHariUsaha);
+    c.tanggal = uji::kHariUsaha;
+    c.noRef = QStringLiteral("-");
+    c.keterangan = QStringLiteral("Pemakaian");
+    c.perkiraan = kListrik;
+    c.namaPerkiraan = QStringLiteral("Biaya Listrik");
+    c.waktu = QStringLiteral("10:00:00");
+    c.baris = {kSatuGula};
+    return c;
+}
+
+assembling::Produksi rakitKopi(const QSqlDatabase& db, const QString& userId)
+{
+    assembling::Produksi p;
+    p.nomor = nomor::berikut(db, assembling::kPrefix, userId, uji::kHariUsaha);
+    p.tanggal = uji::kHariUsaha;
+    p.noRef = QStringLiteral("-");
+    p.keterangan = QStringLiteral("Rakit");
+    p.kode = QStringLiteral("B");
+    p.nama = QStringLiteral("Kopi");
+    p.jumlah = 1;
+    p.satuan = QStringLiteral("PCS");
+    p.waktu = QStringLiteral("10:00:00");
+    p.baris = {kSatuGula};
+    return p;
+}
+
+// One KG of Gula found on top of what the list shows.
+restock::ReStock restockGula(const QSqlDatabase& db, const QString& userId)
+{
+    restock::ReStock r;
+    r.nomorJurnal = nomor::berikut(db, QStringLiteral("GL"), userId, uji::kHariUsaha);
+    r.nomorRs = nomor::berikut(db, QStringLiteral("RS"), userId, uji::kHariUsaha);
+    r.tanggal = uji::kHariUsaha;
+    r.perkiraan = kPendapatanLain;
+    r.namaPerkiraan = QStringLiteral("Pendapatan Lain-lain");
+    r.keterangan = QStringLiteral("Selisih");
+    r.kode = QStringLiteral("A");
+    r.nama = QStringLiteral("Gula");
+    r.satuan = QStringLiteral("KG");
+    r.jumlah = 1;
+    r.harga = 10000;
+    r.stokTotal = sql::satuNilai(db, QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'A'"))
+                      ->toDouble();
+    r.waktu = QStringLiteral("10:00:00");
+    return r;
+}
+
+// Gula counted one KG above the warehouse, and the user's recap of it.
+void hitungGula(const QSqlDatabase& db, const QString& userId)
+{
+    const double gudang =
+        sql::satuNilai(db, QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A'"))->toDouble();
+    opname::simpanHitungan(db, QStringLiteral("A"), opname::Lokasi::Gudang, QString::number(gudang + 1));
+    opname::Pilihan p;
+    p.nilai = QStringLiteral("Persediaan Barang Dagang");
+    opname::rekapSelisih(db, userId, p, opname::Lokasi::Gudang);
+}
+
+opname::PostingSelisih postingGudang()
+{
+    opname::PostingSelisih p;
+    p.perkiraanPendapatan = kPendapatanLain;
+    p.namaPendapatan = QStringLiteral("Pendapatan Lain-lain");
+    p.perkiraanBiaya = kSelisih;
+    p.namaBiaya = QStringLiteral("Selisih Persediaan");
+    p.waktu = QStringLiteral("10:00:00");
+    return p;
+}
 
 }  // namespace
 
@@ -107,12 +198,31 @@ TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
          [](const QSqlDatabase& d, const QString& u) { uji::hari::lunasiTertua(d, u, Sisi::Piutang, 1000); }},
         {"pembayaran hutang", {hak::transaksiHutang},
          [](const QSqlDatabase& d, const QString& u) { uji::hari::lunasiTertua(d, u, Sisi::Hutang, 1000); }},
+        {"costing", {hak::costing},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanStok(d, u, [&](Simpanan& s) { costing::simpan(s, costingGula(d, u)); });
+         }},
+        {"assembling", {hak::assembling},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanStok(d, u, [&](Simpanan& s) { assembling::simpan(s, rakitKopi(d, u)); });
+         }},
+        {"re-stock", {hak::stockOpname},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanStok(d, u, [&](Simpanan& s) { restock::posting(s, restockGula(d, u)); });
+         }},
+        {"posting stock opname", {hak::stockOpname},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanStok(d, u, [](Simpanan& s) { opname::postingSelisih(s, postingGudang()); });
+         },
+         hitungGula},
     };
     for (const Kasus& k : kasus) {
         for (int p : k.posisi) {
             QString flag(hak::jumlahPosisi, QLatin1Char('1'));
             flag[p - 1] = QLatin1Char('0');
             aturHak(flag);
+            if (k.siapkan)
+                k.siapkan(db, kKasir);
             const auto sebelum = uji::sidikBerkas(db);
             try {
                 k.simpan(db, kKasir);
@@ -125,6 +235,8 @@ TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
         }
         // A greyed box ("2") grants, as in the menus.
         aturHak(QString(hak::jumlahPosisi, QLatin1Char('2')));
+        if (k.siapkan)
+            k.siapkan(db, kKasir);
         EXPECT_NO_THROW(k.simpan(db, kKasir)) << k.nama;
     }
     EXPECT_EQ(hak::pesanSimpanDitolak(hak::fakturJual),

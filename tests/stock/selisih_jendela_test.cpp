@@ -202,7 +202,7 @@ TEST_F(JendelaSelisih, ProsesMenyebutBarisYangSudahBerubah)
     rekam.bersihkan();
     w->Command1->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Proses Selesai !\nSelisih barang A02 sudah berubah sejak direkap "
-                                               "(sudah dibukukan atau dihitung ulang): tidak dibukukan."));
+                                               "(sudah dibukukan, dihitung ulang atau stoknya berubah): tidak dibukukan."));
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah FROM hjurnal")), QStringList{QStringLiteral("py|3000")});
 
     // A recap of items all booked since: refused with its reason, nothing written, "Proses" stays.

@@ -51,6 +51,9 @@ protected:
     {
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
         isiBarang(d);
+        // A second user with the ADMIN's rights: the posting asks its right under the lock.
+        d.jalankan(QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+                                  "SELECT 'GUDANG', '02', \"Password\", Flag, 'a' FROM user1 WHERE user_id = '01'"));
     }
     void TearDown() override { jam::setel({}); }
 
@@ -190,7 +193,7 @@ TEST_F(Selisih, BarisJurnalDigabungMenurutAturannya)
         QString gudangA02;      // A02's warehouse after the posting
     };
     const Kasus kasus[] = {
-        {"two surpluses: one debit line", "UPDATE barang SET beda = 2, hpp = 250 WHERE kode = 'A02'",
+        {"two surpluses: one debit line", "UPDATE barang SET manual = 7, beda = 2, hpp = 250 WHERE kode = 'A02'",
          uji::kPendapatanLain, uji::kSelisihHpp,
          {QStringLiteral("01.131|3500.00|0.00"), QStringLiteral("04.212|0.00|3500.00")}, {}, QStringLiteral("7")},
         {"a surplus and a shortage: a debit and a credit line", "", uji::kPendapatanLain, uji::kSelisihHpp,
@@ -311,6 +314,21 @@ TEST_F(Selisih, BarisYangSudahBerubahDilewatiDanDisebut)
     EXPECT_EQ(kartu().size(), 1);
     EXPECT_EQ(opname::jumlahRekap(d.db(), QStringLiteral("01")), 0);
     uji::harapHitungUlangTetap(d.db());
+}
+
+// A sale after the recap moves A02's warehouse quantity (5 → 3) but not its stored difference:
+// the recapped −2 would take the item to 1 while 3 were counted, so the row is left out and named.
+TEST_F(Selisih, BarisYangStoknyaBerubahOlehTransaksiLainDilewati)
+{
+    uji::DuaPengguna dua(d);
+    ASSERT_EQ(opname::rekapSelisih(dua.a, QStringLiteral("01"), pilihanGrup(), Lokasi::Gudang), 2);
+    sql::jalankan(dua.b, QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 2, keluar = keluar + 2 "
+                                        "WHERE kode = 'A02'"));
+
+    const auto h = posting(dua.a, akunUji(Lokasi::Gudang));
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->dilewati, QStringList{QStringLiteral("A02")});
+    EXPECT_EQ(barang(QStringLiteral("A02")).first().section(QLatin1Char('|'), 0, 0), QStringLiteral("3"));
 }
 
 TEST_F(Selisih, LembarStokPerGrupDenganBeliDanLain)
