@@ -292,6 +292,10 @@ TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
         pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"),
                           pengaturan::yaTidak(k.inklusif));
         pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("10"));
+        // Bought at VAT-inclusive prices, the purchase holds the VAT of its Gula: what comes back
+        // is held to it.
+        sql::jalankan(d.db(), QStringLiteral("UPDATE hpembelian SET ppn = ? WHERE nomor = 'PT0326010002'"),
+                      {k.inklusif ? 818.18 : 10.0});
         TPembelian t(d.db(), sesi);
         t.show();
         t.Combo1->setCurrentIndex(TPembelian::HRetur);
