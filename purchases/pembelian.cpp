@@ -227,7 +227,8 @@ void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, c
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
 
     barang::Barang& brg = daftar.wajib(b.kode);
-    const kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
+    kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
+    g.dibukukan = !p.konsinyasi;
     kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
 
