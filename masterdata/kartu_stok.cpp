@@ -1,7 +1,5 @@
 #include "masterdata/kartu_stok.h"
 
-#include <cmath>
-
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -10,7 +8,6 @@
 #include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "ledger/posting.h"
 #include "masterdata/barang.h"
 
 namespace selvantar::kartu {
@@ -140,38 +137,6 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g) { return Pencatat(s).catatGerak
 
 namespace {
 
-// What a receipt booked on the inventory account beyond the change of the item's stock value
-// (`lebih`; below 0, short of it), moved between that account and the item's cost account by a
-// journal of its own.
-void bukukanSelisihNilai(Simpanan& s, const Gerak& g, double lebih)
-{
-    if (angka::nol(lebih))
-        return;
-    QSqlQuery q = sql::jalankan(s.db(),
-                                QStringLiteral("SELECT perkiraan_barang, deskripsi_barang, perkiraan_hpp, deskripsi_hpp "
-                                               "FROM barang WHERE kode = ? ORDER BY rowid LIMIT 1"),
-                                {g.kode});
-    if (!q.next())
-        throw GalatData(barang::pesanTidakAda(g.kode));
-    ledger::BarisJurnal persediaan{q.value(0).toString(), q.value(1).toString()};
-    ledger::BarisJurnal biaya{q.value(2).toString(), q.value(3).toString()};
-    // An item with no cost account has no cost of goods to correct (it was never sold through
-    // the books): the save goes on as it did before such items were given one.
-    if (biaya.perkiraan.trimmed().isEmpty())
-        return;
-    const double n = std::abs(lebih);
-    (lebih > 0 ? biaya.debet : persediaan.debet) = n;
-    (lebih > 0 ? persediaan.kredit : biaya.kredit) = n;
-    ledger::Jurnal j;
-    j.tanggal = g.tanggal;
-    j.noRef = g.noRef;
-    j.keterangan = QStringLiteral("Selisih nilai persediaan %1").arg(g.kode);
-    j.kode = QStringLiteral("hpp");
-    j.jumlah = n;
-    j.baris = lebih > 0 ? QList<ledger::BarisJurnal>{biaya, persediaan} : QList<ledger::BarisJurnal>{persediaan, biaya};
-    ledger::tulisJurnal(s, j);
-}
-
 // A purchase line (q small units worth `nilai` in) or its return (both negative): the movement of
 // catatGerak, with the item's purchase figures moved by q and `nilai`, the average cost over the
 // stock on hand as it stands after the movement, and for a purchase its last price and date.
@@ -183,15 +148,12 @@ Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool harga
 {
     const SubjekSementara subjek(s, subjekGerak(g));
     nilai = angka::bulat2(nilai);  // what the save books
-    const double nilaiSebelum = barang::nilaiStok(brg.stokDiTangan(), brg.hpp);
     const double gerak = g.masuk - g.keluar;
     const double jumlah = g.ubahGudang ? gerak : 0.0;
     (g.lokasi == Lokasi::Gudang ? brg.jumlahAkhir : brg.jumlahEtalase) += jumlah;
     const double stok = brg.jumlahAkhir + brg.jumlahEtalase;
     const double hpp = barang::hppRataRata(brg.hpp, stok, q, nilai);
     brg.hpp = hpp;
-    if (g.dibukukan)
-        bukukanSelisihNilai(s, g, angka::bulat2(nilai - (barang::nilaiStok(stok, hpp) - nilaiSebelum)));
 
     const QString terakhir = hargaTerakhir ? QStringLiteral(", harga_beli = ?, tgl_beli = ?") : QString();
     // Counted once, among the purchases: `masuk` moves with `jumlah_beli` (down for a return or a

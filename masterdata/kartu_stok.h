@@ -71,9 +71,6 @@ struct Gerak {
     // The balance to log when the writer counted it itself (the cashier program); otherwise
     // the stock on hand before the movement + masuk − keluar.
     std::optional<double> sisa;
-    // A receipt at a value (catatPembelian, catatReturBeli) whose value its save books on the
-    // item's inventory account; false for a consignment's, which books nothing.
-    bool dibukukan = true;
 };
 
 struct Tercatat {
@@ -106,14 +103,8 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g);
 // A purchase line received: the movement of catatGerak (g.masuk = q small units at g.harga
 // each), then jumlah_beli += q, total_beli += nilai, harga_beli := g.harga, tgl_beli := the
 // date, and the moving-average cost over the new stock on hand.
-//
 // The save books `nilai` (to the cent) on the item's inventory account; the average cost takes it
-// into the item's stock value. Where the stock on hand cannot hold it (nothing or less than
-// nothing left after the movement, the average cost then staying as it was), what the stock
-// value did not take is booked at once, for g.dibukukan, by a journal of its own ("hpp",
-// reference g.noRef) between the inventory account and the item's cost account: goods already
-// issued at the old cost cost that much more or less. So the inventory account keeps equal to
-// the stock value.
+// into the item's stock value while there is stock on hand after the movement.
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
 // The same for a save that read its items once (barang::DaftarBarang): `barang` holds the item's
 // cost and quantities as this save last read or moved them, is used instead of reading them

@@ -228,7 +228,6 @@ void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, c
 
     barang::Barang& brg = daftar.wajib(b.kode);
     kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
-    g.dibukukan = !p.konsinyasi;
     kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
 

@@ -217,7 +217,6 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
     kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
-    g.dibukukan = !r.konsinyasi;
     kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
 
