@@ -335,7 +335,23 @@ double hitungHpp(double hpp, double stokSebelum, double q, double c)
     return hppRataRata(hpp, stokSebelum + q, q, q * c);
 }
 
-double nilaiPokok(double q, double hpp) { return angka::bulat2(q * hpp); }
+double nilaiStok(double jumlah, double hpp) { return angka::bulat2(jumlah * hpp); }
+
+double PokokKeluar::keluar(const Barang& b, double q)
+{
+    double& dipindah = dipindah_[b.kode.toUpper()];
+    const double sebelum = b.stokDiTangan() - dipindah;
+    dipindah += q;
+    return angka::bulat2(nilaiStok(sebelum, b.hpp) - nilaiStok(sebelum - q, b.hpp));
+}
+
+double PokokKeluar::keluar(const Barang& b, double q, double harga)
+{
+    if (angka::sama(harga, b.hpp))
+        return keluar(b, q);
+    dipindah_[b.kode.toUpper()] += q;  // the stock moves all the same
+    return angka::bulat2(q * harga);
+}
 
 CekKonversi periksaKonversi(double konversi, const QString& nunit, const QString& bunit)
 {

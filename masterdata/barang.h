@@ -165,9 +165,26 @@ double hppRataRata(double hpp, double stokSetelah, double q, double nilai);
 // by the purchase rule, so hpp stays as it was when S + q is not above 0.
 double hitungHpp(double hpp, double stokSebelum, double q, double c);
 
-// The cost a document books for q small units at the average cost: to the cent, since the average
-// carries more decimals than money and the running totals must equal their journal lines.
-double nilaiPokok(double q, double hpp);
+// The value of `jumlah` small units at the average cost, to the cent: an item's line of the stock
+// value lists, and what its inventory account holds for it.
+double nilaiStok(double jumlah, double hpp);
+
+// The cost a save books for goods leaving at the average cost (or coming back at it): the change
+// of each item's stock value to the cent, never q × hpp rounded line by line, so that however many
+// lines move an item its inventory account keeps equal to its stock value (the average carries
+// more decimals than money). One per save; items are taken with their stock and cost as the save
+// read them before it moved anything, and the lines of one item follow each other.
+class PokokKeluar {
+public:
+    // The cost of q small units of `b` leaving (q below 0: coming back at the same cost).
+    double keluar(const Barang& b, double q);
+    // The same for q small units valued at `harga` each: at the average cost (to the cent) as
+    // keluar, at a unit cost typed over it q × harga to the cent.
+    double keluar(const Barang& b, double q, double harga);
+
+private:
+    QHash<QString, double> dipindah_;  // small units moved so far, by code in upper case
+};
 
 // ---- Conversion checks ----
 

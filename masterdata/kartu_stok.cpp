@@ -147,6 +147,7 @@ namespace {
 Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool hargaTerakhir, barang::Barang& brg)
 {
     const SubjekSementara subjek(s, subjekGerak(g));
+    nilai = angka::bulat2(nilai);  // what the save books
     const double gerak = g.masuk - g.keluar;
     const double jumlah = g.ubahGudang ? gerak : 0.0;
     (g.lokasi == Lokasi::Gudang ? brg.jumlahAkhir : brg.jumlahEtalase) += jumlah;
@@ -155,8 +156,10 @@ Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool harga
     brg.hpp = hpp;
 
     const QString terakhir = hargaTerakhir ? QStringLiteral(", harga_beli = ?, tgl_beli = ?") : QString();
-    QVariantList nilaiKolom{jumlah, g.tambahPenghitung ? g.masuk : 0.0, g.tambahPenghitung ? g.keluar : 0.0, q,
-                            nilai, hpp};
+    // Counted once, among the purchases: `masuk` moves with `jumlah_beli` (down for a return or a
+    // lowering adjustment) and `keluar` not at all, so the stock sheet's other receipts
+    // (masuk − jumlah_beli) hold none of it and its issues none of a return.
+    QVariantList nilaiKolom{jumlah, g.tambahPenghitung ? q : 0.0, 0.0, q, nilai, hpp};
     if (hargaTerakhir)
         nilaiKolom << g.harga << teksTanggal(g.tanggal);
     nilaiKolom << g.kode;
@@ -202,11 +205,11 @@ Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai, barang::Baran
     return catatNilaiBeli(s, g, g.masuk, nilai, true, barang);
 }
 
-double catatHasilProduksi(Simpanan& s, const Gerak& g)
+double catatHasilProduksi(Simpanan& s, const Gerak& g, double nilai)
 {
     const barang::Barang b = barang::bacaWajib(s.db(), g.kode);
     catatGerak(s, g);
-    const double hpp = barang::hitungHpp(b.hpp, b.stokDiTangan(), g.masuk, g.harga);
+    const double hpp = barang::hppRataRata(b.hpp, b.stokDiTangan() + g.masuk, g.masuk, nilai);
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"), {hpp, g.kode});
     return hpp;
 }

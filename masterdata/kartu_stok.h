@@ -103,6 +103,8 @@ Tercatat catatGerak(Simpanan& s, const Gerak& g);
 // A purchase line received: the movement of catatGerak (g.masuk = q small units at g.harga
 // each), then jumlah_beli += q, total_beli += nilai, harga_beli := g.harga, tgl_beli := the
 // date, and the moving-average cost over the new stock on hand.
+// The save books `nilai` (to the cent) on the item's inventory account; the average cost takes it
+// into the item's stock value while there is stock on hand after the movement.
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
 // The same for a save that read its items once (barang::DaftarBarang): `barang` holds the item's
 // cost and quantities as this save last read or moved them, is used instead of reading them
@@ -110,13 +112,16 @@ Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai);
 Tercatat catatPembelian(Simpanan& s, const Gerak& g, double nilai, barang::Barang& barang);
 
 // A produced receipt (a finished job or assembling): the movement of catatGerak (g.masuk = q small
-// units at a cost of g.harga each), then the average cost by barang::hitungHpp over the stock on
-// hand before it. Returns the new average cost.
-double catatHasilProduksi(Simpanan& s, const Gerak& g);
+// units at a unit cost of g.harga, shown), then the average cost over the stock on hand after it
+// by the purchase rule with the receipt's booked value `nilai`: the unit cost is rounded to the
+// cent, and the item's stock value has to grow by what its inventory account was debited.
+// Returns the new average cost.
+double catatHasilProduksi(Simpanan& s, const Gerak& g, double nilai);
 
 // A purchase line returned to its supplier, the reverse of catatPembelian: the movement of
-// catatGerak (g.keluar = q small units at g.harga each), then jumlah_beli −= q, total_beli −=
-// nilai, and the average cost taken back over the stock on hand after the return, S:
+// catatGerak (g.keluar = q small units at g.harga each) logged as an issue but counted as a
+// negative purchase (masuk −= q, keluar unchanged), then jumlah_beli −= q, total_beli −= nilai,
+// and the average cost taken back over the stock on hand after the return, S:
 // (hpp × (S + q) − nilai) ÷ S when S > 0, else unchanged. The last price and date stay.
 Tercatat catatReturBeli(Simpanan& s, const Gerak& g, double nilai);
 

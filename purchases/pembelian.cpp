@@ -237,7 +237,7 @@ void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, c
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah,
                    brg.konversi, b.harga});
 
-    const kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
+    kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
     kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
 

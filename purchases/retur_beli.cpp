@@ -219,7 +219,7 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
                       {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
-    const kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
+    kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
     kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
 

@@ -23,7 +23,8 @@ BarangJual DaftarBarang::baca(const QString& kode) const
     sql::Perintah baca(
         db_,
         QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, deskripsi_pendapatan, "
-                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang, jumlah_akhir FROM barang "
+                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang, jumlah_akhir, jumlah_etalase "
+                       "FROM barang "
                        "WHERE kode = ?"));
     QSqlQuery& q = baca.jalankan({kode});
     if (!q.next())
@@ -39,6 +40,7 @@ BarangJual DaftarBarang::baca(const QString& kode) const
     b.hpp = {q.value(8).toString(), q.value(9).toString()};
     b.persediaan = {q.value(10).toString(), q.value(11).toString()};
     b.barang.jumlahAkhir = q.value(12).toDouble();
+    b.barang.jumlahEtalase = q.value(13).toDouble();
     return b;
 }
 

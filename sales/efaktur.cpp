@@ -47,16 +47,18 @@ const QStringList& judulOf()
 qint64 bulatAngka(double nilai) { return static_cast<qint64>(angka::Round(nilai, 0)); }
 QString bulat(double nilai) { return QString::number(bulatAngka(nilai)); }
 
-// One invoice line as the OF row takes it: its exact DPP and VAT, and the whole amounts the row
-// shows once the invoice's totals are shared out over its lines.
+// One invoice line as the OF row takes it: its exact goods value and VAT as stored, and the whole
+// amounts the row shows once the invoice's totals are shared out over its lines.
 struct BarisOf {
     QString kode;
     QString nama;
     double harga = 0;
     double jumlah = 0;
     double total = 0;
-    double dppPersis = 0;
+    double dppPersis = 0;  // the line's goods value before the invoice's discount
     double ppnPersis = 0;
+    qint64 hargaTotal = 0;
+    qint64 diskon = 0;
     qint64 dpp = 0;
     qint64 ppn = 0;
 };
@@ -82,26 +84,33 @@ QVector<qint64> bagiBulat(const QVector<double>& bagian, qint64 jumlah)
     return hasil;
 }
 
-// Shares the FK row's DPP and VAT out over the OF rows. Invoices saved by the sales window keep
-// their VAT on the header only: each line then takes the invoice's rate of its DPP. Lines of the
-// cashier import carry their own VAT.
-void bagiKeBaris(QVector<BarisOf>& baris, qint64 dppFaktur, qint64 ppnFaktur)
+// Shares the FK row's DPP (after the invoice's discount) and VAT out over the OF rows. Each line
+// takes the discount in proportion to its goods value; its DPP is what is left of it, and the
+// row's HARGA_TOTAL is its DPP plus its DISKON, so every row adds up and the rows add up to the
+// FK row. Invoices saved by the sales window keep their VAT on the header only: each line then
+// takes the VAT in proportion to its DPP. Lines of the cashier import carry their own VAT.
+void bagiKeBaris(QVector<BarisOf>& baris, double dppPersis, qint64 dppFaktur, qint64 ppnFaktur)
 {
     const bool ppnDiBaris =
         std::any_of(baris.cbegin(), baris.cend(), [](const BarisOf& b) { return !angka::nol(b.ppnPersis); });
-    double dppSemua = 0;
+    double barangSemua = 0;
     for (const BarisOf& b : baris)
-        dppSemua += b.dppPersis;
-    const double tarif = angka::nol(dppSemua) ? 0.0 : static_cast<double>(ppnFaktur) / dppSemua;
-    QVector<double> dpp, ppn;
+        barangSemua += b.dppPersis;
+    const double sisa = angka::nol(barangSemua) ? 0.0 : dppPersis / barangSemua;
+    const double tarif = angka::nol(dppPersis) ? 0.0 : static_cast<double>(ppnFaktur) / dppPersis;
+    QVector<double> dpp, diskon, ppn;
     for (const BarisOf& b : baris) {
-        dpp << b.dppPersis;
-        ppn << (ppnDiBaris ? b.ppnPersis : b.dppPersis * tarif);
+        dpp << b.dppPersis * sisa;
+        diskon << b.dppPersis - dpp.last();
+        ppn << (ppnDiBaris ? b.ppnPersis : dpp.last() * tarif);
     }
     const QVector<qint64> dppBulat = bagiBulat(dpp, dppFaktur);
+    const QVector<qint64> diskonBulat = bagiBulat(diskon, bulatAngka(barangSemua) - dppFaktur);
     const QVector<qint64> ppnBulat = bagiBulat(ppn, ppnFaktur);
     for (qsizetype i = 0; i < baris.size(); ++i) {
         baris[i].dpp = dppBulat[i];
+        baris[i].diskon = diskonBulat[i];
+        baris[i].hargaTotal = dppBulat[i] + diskonBulat[i];
         baris[i].ppn = ppnBulat[i];
     }
 }
@@ -218,11 +227,12 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             const QDate tanggal = QDate::fromString(kepala.value(0).toString().left(10), Qt::ISODate);
             const double totals = kepala.value(2).toDouble();
             const double ppn = kepala.value(3).toDouble();
-            const double disc = kepala.value(4).toDouble();
-            // The invoice's VAT is reckoned on the goods alone, so its freight stays out of the
-            // tax invoice's DPP: with it, the FK row's VAT would no longer be the rate of its DPP
-            // and no OF row could carry it.
-            const qint64 dpp = bulatAngka(totals - ppn + disc - kepala.value(8).toDouble());
+            // The DPP is what the goods were charged, after the invoice's discount: the VAT is
+            // that base's rate. The invoice's VAT is reckoned on the goods alone, so its freight
+            // stays out of the DPP too: with it, the FK row's VAT would no longer be the rate of
+            // its DPP and no OF row could carry it.
+            const double dppPersis = totals - ppn - kepala.value(8).toDouble();
+            const qint64 dpp = bulatAngka(dppPersis);
             tambahBaris(e,
                         {"FK", "01", "0", seri, tanggal.isValid() ? tanggal.toString(QStringLiteral("MM")) : QString(),
                          tanggal.isValid() ? QString::number(tanggal.year()) : QString(),
@@ -244,11 +254,11 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                 of << b;
             }
             baris.finish();
-            bagiKeBaris(of, dpp, bulatAngka(ppn));
+            bagiKeBaris(of, dppPersis, dpp, bulatAngka(ppn));
             for (const BarisOf& b : of)
                 tambahBaris(e,
-                            {"OF", b.kode, b.nama, bulat(b.harga), bulat(b.jumlah), bulat(b.total), "0",
-                             QString::number(b.dpp), QString::number(b.ppn), "0", "0"},
+                            {"OF", b.kode, b.nama, bulat(b.harga), bulat(b.jumlah), QString::number(b.hargaTotal),
+                             QString::number(b.diskon), QString::number(b.dpp), QString::number(b.ppn), "0", "0"},
                             judulOf(), nomor);
         }
         kepala.finish();

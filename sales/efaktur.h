@@ -56,10 +56,11 @@ struct Ekspor {
 
 // Builds the file from the ticked rows of `daftar`: per ticked invoice one FK row and one OF row
 // per line, the FK row's serial `seriAwal` + its position in the list (from 0, unticked rows
-// counted). The FK row's DPP is the invoice's goods (its freight left out, as its VAT leaves it
-// out); the OF rows share the FK row's DPP and VAT out in whole amounts that add up to it exactly.
-// When no line carries its own VAT (the sales window stores it on the header only), each line
-// takes the invoice's rate of its DPP. An invoice whose customer row is missing (or that is no
+// counted). The FK row's DPP is what the invoice's goods were charged, after its discount (its
+// freight left out, as its VAT leaves it out); the OF rows share the FK row's DPP and VAT and the
+// discount out in whole amounts that add up to it exactly, each row's HARGA_TOTAL its DPP plus its
+// DISKON. When no line carries its own VAT (the sales window stores it on the header only), each
+// line takes the invoice's rate of its DPP. An invoice whose customer row is missing (or that is no
 // longer stored) is left out but keeps its position. Throws GalatData(pesanSeriSalah()) when the
 // serials would need more than 13 digits.
 Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal);

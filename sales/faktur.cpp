@@ -1,5 +1,7 @@
 #include "sales/faktur.h"
 
+#include <cmath>
+
 #include <QSqlQuery>
 
 #include "cashbank/buku.h"
@@ -57,8 +59,10 @@ QString tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const Q
 }
 
 // `simpan_piutang`: an amount left on credit as an open receivable with its one line, whose
-// reference is `noRefBaris`.
-QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah, const QString& noRefBaris)
+// reference is `noRefBaris`; with none, an item with no line (the customer's credit, kept
+// as a sales return keeps its rest, for the receipts window to set off).
+QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah,
+                       const std::optional<QString>& noRefBaris)
 {
     pos_terbuka::Dokumen d;
     d.tanggal = f.tanggal;
@@ -69,7 +73,8 @@ QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, doubl
     d.keterangan = f.keterangan;
     d.sales = f.sales;
     d.jumlah = jumlah;
-    d.baris = {{noRefBaris, nomor, jumlah}};
+    if (noRefBaris)
+        d.baris = {{*noRefBaris, nomor, jumlah}};
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
 }
 
@@ -89,21 +94,26 @@ QString bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QS
     return angka::nol(f.bayar) ? QString() : tulisPembayaran(s, j, f, nomor);
 }
 
-// What the order's invoices billed beyond every down payment of its chain (`lebih`, above 0):
-// a receivable of the invoice with its line on the order, a journal of its own (Dr the customer,
+// What the order's invoices billed beyond every down payment of its chain (`lebih` above 0): a
+// receivable of the invoice with its line on the order, a journal of its own (Dr the customer,
 // Cr 'umj', under the order's number), and the advance row's `piutang` raised so that it is
-// booked once. Returns the receivable's and the journal's numbers.
+// booked once. Down payments left unused once the order is delivered (`lebih` below 0) go the
+// other way: the customer's credit (a negative item), Dr 'umj', Cr the customer, so no money stays
+// on an order that no invoice can use any more. Returns the item's and the journal's numbers.
 std::pair<QString, QString> piutangDariOrder(Simpanan& s, ledger::Pembukuan& buku, const Faktur& f,
                                              const QString& nomor, const mitra::AkunMitra& akun, double lebih)
 {
-    const QString piutang = simpan_piutang(s, f, nomor, lebih, f.nomorOrder);
+    const QString piutang = simpan_piutang(s, f, nomor, lebih, lebih > 0 ? std::optional(f.nomorOrder) : std::nullopt);
     const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
     ledger::Jurnal j;
     j.tanggal = f.tanggal;
     j.noRef = f.nomorOrder;
     j.keterangan = f.keterangan;
-    j.jumlah = lebih;
-    j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
+    j.jumlah = std::abs(lebih);
+    if (lebih > 0)
+        j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
+    else
+        j.baris = {debet(umj.perkiraan, umj.deskripsi, -lebih), kredit(akun.perkiraan, akun.deskripsi, -lebih)};
     const QString jurnal = buku.tulisJurnal(j);
     order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, 0, lebih);
     return {piutang, jurnal};
@@ -160,7 +170,8 @@ struct Jurnal2 {
 };
 
 // The credit side of the sales journal (freight, VAT, revenue per account) and the whole cost
-// journal: cost per account, then inventory per account, each c = small units × average cost.
+// journal: cost per account, then inventory per account, each c the change of the item's stock
+// value (barang::PokokKeluar).
 void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, Jurnal2& j)
 {
     if (!angka::nol(f.biayaKirim))
@@ -171,10 +182,11 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
     ledger::BarisPerAkun biaya;
     ledger::BarisPerAkun persediaan;
     double hpp = 0;
+    barang::PokokKeluar pokok;
     for (const BarisFaktur& b : f.baris) {
         const BarangJual& item = daftar[b.kode];
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, 0, b.total);
-        const double c = barang::nilaiPokok(keKecil(item, b).jumlah, item.barang.hpp);
+        const double c = pokok.keluar(item.barang, keKecil(item, b).jumlah);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, 0, c);
         hpp += c;
@@ -288,7 +300,8 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     }
     if (dariOrder) {
         const double lebih = order_jual::selesaikanFaktur(s, f.nomorOrder, sisaOrder);
-        if (angka::bulat2(lebih) > 0)
+        const bool terkirim = angka::nol(sisaOrder);
+        if (angka::bulat2(lebih) > 0 || (terkirim && angka::bulat2(lebih) < 0))
             std::tie(t.nomorPiutang, t.nomorJurnalOrder) = piutangDariOrder(s, buku, f, t.nomor, akunPelanggan, lebih);
     }
     t.nomorJurnalHpp = buku.tulisJurnal(j.hpp);

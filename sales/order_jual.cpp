@@ -27,6 +27,7 @@ void periksa(const Order& o, bool uangMukaWajib)
                       {o.masa, panjang::pendek}});
     if (!kadaluwarsa(o.tanggal, o.masa) || (uangMukaWajib && angka::sama(o.uangMuka, 0)))
         throw GalatData(dokumen::pesanBelumLengkap());
+    periksaUangMuka(o.uangMuka, o.totals);
     // Without a down payment the way of paying is not asked for.
     if (!angka::sama(o.uangMuka, 0))
         penjualan::periksaBayar(o.caraBayar, o.uangMuka, o.bank, o.giro);
@@ -142,6 +143,30 @@ QString pesanGagal()
     return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
 }
 
+QString pesanUangMukaLebih(double totals)
+{
+    return QStringLiteral("Uang muka tidak boleh lebih dari total seluruhnya order (%1) !").arg(angka::standar(totals));
+}
+
+QString pesanUangMukaLebihSisa(double sisa, double totals)
+{
+    return QStringLiteral("Uang muka tidak boleh lebih dari sisa order (%1 dari total seluruhnya %2) !")
+        .arg(angka::standar(sisa), angka::standar(totals));
+}
+
+QString keadaanUangMuka(double uangMuka, double sisa, std::optional<double> totals)
+{
+    if (angka::bulat2(uangMuka) <= angka::bulat2(sisa))
+        return {};
+    return totals ? pesanUangMukaLebihSisa(sisa, *totals) : pesanUangMukaLebih(sisa);
+}
+
+void periksaUangMuka(double uangMuka, double totals)
+{
+    if (const QString pesan = keadaanUangMuka(uangMuka, totals); !pesan.isEmpty())
+        throw GalatData(pesan);
+}
+
 std::optional<QDate> kadaluwarsa(const QDate& tanggal, const QString& masa)
 {
     bool ok = false;
@@ -178,6 +203,9 @@ Tersimpan simpanUangMuka(const QSqlDatabase& db, const QString& userId, const Or
         if (!angka::sama(kini.totals, o.totals))
             throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diubah, total seluruhnya kini %2")
                                             .arg(o.lanjutan, angka::standar(kini.totals)));
+        // Under the lock: the down payments saved since the page read the order count too.
+        if (const QString pesan = keadaanUangMuka(o.uangMuka, kini.sisa2, kini.totals); !pesan.isEmpty())
+            throw dokumen::Ditolak(pesan);
         Tersimpan t;
         // Its own number, also right after an order was saved under the number on screen.
         t.nomor = s.ambilNomor(o.nomor);
@@ -218,6 +246,7 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
     if (!kadaluwarsa(o.tanggal, o.masa))
         throw GalatData(dokumen::pesanBelumLengkap());
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
+    periksaUangMuka(o.uangMuka, o.totals);
     for (const BarisOrder& b : o.baris)
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
     Simpanan s(db, userId);
@@ -373,10 +402,11 @@ double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim)
         throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
     const double b = saldoUangMuka(s.db(), kodeRantai(*k));
     const bool terkirim = angka::sama(sisaKirim, 0);
+    // A delivered order keeps no advance: what is still unused becomes the customer's credit.
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE horjual SET sisa = ?, uang_muka = ?, status = CASE WHEN ? THEN 's' ELSE status "
                                  "END WHERE no_so = ?"),
-                  {sisaKirim, std::max(0.0, -b), terkirim, noSo});
+                  {sisaKirim, terkirim ? 0.0 : std::max(0.0, -b), terkirim, noSo});
     return b;
 }
 

@@ -76,7 +76,18 @@ QString pesanGagal();  // "Ada masalah dalam proses , coba periksa transaksi And
 // a whole number of days.
 std::optional<QDate> kadaluwarsa(const QDate& tanggal, const QString& masa);
 
-// A new order (`cmdsimpan1`): the refusals (dokumen::pesanBelumLengkap, pesanPilihCaraBayar),
+// A down payment may not exceed what it pays for: the order's grand total (`sisa` = the total),
+// or for a further one what the order still has to pay (`sisa`, of `totals`, checked under the
+// lock). Above it, the refusal naming the limit, else empty: money paid beyond an order could
+// never be used by its invoices.
+QString keadaanUangMuka(double uangMuka, double sisa, std::optional<double> totals = std::nullopt);
+// GalatData with keadaanUangMuka against the order's grand total.
+void periksaUangMuka(double uangMuka, double totals);
+QString pesanUangMukaLebih(double totals);  // "Uang muka tidak boleh lebih dari total seluruhnya order (…) !"
+QString pesanUangMukaLebihSisa(double sisa, double totals);
+
+// A new order (`cmdsimpan1`): the refusals (dokumen::pesanBelumLengkap, pesanPilihCaraBayar,
+// periksaUangMuka),
 // then in one save the "SO" number, the customer marked "p", with a down payment its journal and
 // advance row, the `horjual` row and its lines.
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o);
@@ -143,7 +154,9 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
                   double jumlah);
 
 // After the lines: the row's `sisa` = `sisaKirim` (the lines the invoice touched), "s" when that
-// is 0, `uang_muka` = the chain's unused advance. Returns B of the chain.
+// is 0, `uang_muka` = the chain's unused advance while something is left to deliver, else 0 (the
+// caller turns an unused advance of a delivered order into the customer's credit). Returns B of
+// the chain.
 double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim);
 
 // One order row as the list and the picks read it.

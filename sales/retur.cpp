@@ -206,6 +206,7 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     ledger::BarisPerAkun pendapatan;
     ledger::BarisPerAkun persediaan;
     ledger::BarisPerAkun biaya;
+    barang::PokokKeluar pokok;
     for (const BarisRetur& b : r.baris) {
         const BarangJual& item = daftar[b.kode];
         if (!r.nomorJual.isEmpty())
@@ -223,7 +224,7 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
         g.harga = kecil.harga;
         kartu.catatGerak(g);
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, b.total, 0);
-        const double c = barang::nilaiPokok(kecil.jumlah, item.barang.hpp);
+        const double c = -pokok.keluar(item.barang, -kecil.jumlah);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, c, 0);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, 0, c);
         t.hpp += c;

@@ -149,19 +149,18 @@ Hasil simpan(Simpanan& s, const Produksi& p)
         throw GalatData(pesanStokAkhirNol());
     const barang::Barang jadi = barang::bacaWajib(db, p.kode);
     Hasil h;
-    h.total = total(p);
+    h.nomor = p.nomor.isEmpty() ? s.ambilNomor(kPrefix, p.tanggal) : s.ambilNomor(p.nomor);
+    costing::Pengeluaran bahan{h.nomor, p.tanggal, p.keterangan, p.waktu, p.baris, {}, {}};
+    costing::tulisBaris(db, costing::TabelBaris::Produksi, bahan);
+    h.total = costing::totalNilai(bahan);
     // c follows from the stored lines, not from the text shown: a stale text would value the
     // receipt at a cost the journal never moved.
     const double c = hargaSatuan(h.total, p.jumlah);
-    h.nomor = p.nomor.isEmpty() ? s.ambilNomor(kPrefix, p.tanggal) : s.ambilNomor(p.nomor);
-
     sql::jalankan(db,
                   QStringLiteral("INSERT INTO hproduksi (nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, hpp, "
                                  "\"Group\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {h.nomor, kartu::teksTanggal(p.tanggal), p.noRef, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, c,
                    p.grup});
-    costing::Pengeluaran bahan{h.nomor, p.tanggal, p.keterangan, p.waktu, p.baris, {}};
-    costing::tulisBaris(db, costing::TabelBaris::Produksi, bahan);
     h.nomorJurnal = costing::tulisJurnalHpp(s, bahan, jadi.perkiraanBarang, jadi.deskripsiBarang, h.total);
 
     kartu::Gerak masuk;
@@ -174,7 +173,7 @@ Hasil simpan(Simpanan& s, const Produksi& p)
     masuk.namaP = p.keterangan.left(panjangNamaP);
     masuk.waktu = p.waktu;
     masuk.masuk = p.jumlah;
-    h.hppBaru = kartu::catatHasilProduksi(s, masuk);
+    h.hppBaru = kartu::catatHasilProduksi(s, masuk, h.total);
 
     kartu::Pencatat pencatat(s);
     costing::catatKeluar(pencatat, bahan, p.kode + QStringLiteral("(Produksi)"));

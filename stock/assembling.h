@@ -2,7 +2,7 @@
 // Assembling: one finished item made from materials taken out of the warehouse, valued at the
 // materials' cost. The save is one `Simpanan`: the "PP" document (`hproduksi`/`dproduksi`), one
 // "hpp" journal (Dr the finished item's inventory account T, Cr each material inventory account
-// its share), the finished item's stock-log row with its new average cost (barang::hitungHpp),
+// its share), the finished item's stock-log row with its new average cost (kartu::catatHasilProduksi),
 // and one stock-log row per material.
 //
 //     assembling::periksa(db, p);               // "Masih ada data yang belum diisi!" and the like
@@ -108,11 +108,11 @@ struct Hasil {
 // Writes the assembling inside the save: the zero-stock check again (the stock may have moved
 // since the question), the header and lines under a "PP" number from the `pp` counter; the
 // journal ("hpp", reference the PP number, amount T): Dr the finished item's inventory account
-// T, then each material's inventory account its line's value (costing::nilaiBaris), merged per
+// T, then each material's inventory account its line's value (costing::nilaiKeluar), merged per
 // account with any line of the journal, the debit line included; the finished item's stock-log
 // row (`masuk` q at c = hargaSatuan(T, q), whatever `teksHarga` says; `namaP` the first 40
 // characters of the description) with its warehouse raised by q and its `hpp` by
-// barang::hitungHpp over the stock on hand before; per line a stock-log row (`keluar` in small
+// kartu::catatHasilProduksi with the value T; per line a stock-log row (`keluar` in small
 // units, `harga` the line's price, `namaP` the finished code + "(Produksi)") with the warehouse
 // lowered. Throws GalatData (the save then rolls back); a material whose average cost moved
 // since its line was priced is refused naming it (costing::tulisBaris).

@@ -1,5 +1,7 @@
 #include "stock/costing.h"
 
+#include <functional>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -100,15 +102,15 @@ Hasil simpan(Simpanan& s, const Costing& c)
     panjang::periksa({{c.noRef, panjang::pendek}, {c.keterangan, panjang::lain}});
     const AkunDibebani akun = akunDibebani(s.db(), c);
     Hasil h;
-    h.total = total(c);
     h.nomor = c.nomor.isEmpty() ? s.ambilNomor(kPrefix, c.tanggal) : s.ambilNomor(c.nomor);
 
+    Pengeluaran keluar{h.nomor, c.tanggal, c.keterangan, c.waktu, c.baris, {}, {}};
+    tulisBaris(s.db(), TabelBaris::Costing, keluar);
+    h.total = totalNilai(keluar);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO hcosting (nomor, tanggal, no_ref, keterangan, KodePerkiraan, perkiraan, "
                                  "totals) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {h.nomor, teksTanggal(c.tanggal), c.noRef, c.keterangan, akun.perkiraan, akun.nama, h.total});
-    Pengeluaran keluar{h.nomor, c.tanggal, c.keterangan, c.waktu, c.baris, {}};
-    tulisBaris(s.db(), TabelBaris::Costing, keluar);
     h.nomorJurnal = tulisJurnalHpp(s, keluar, akun.perkiraan, akun.nama, h.total);
     kartu::Pencatat pencatat(s);
     catatKeluar(pencatat, keluar, akun.nama);
@@ -142,13 +144,40 @@ QString namaTabel(TabelBaris tabel)
 
 }  // namespace
 
-void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris)
+namespace {
+
+// The lines under the number, each with its total from `nilai`.
+void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris,
+                 const std::function<double(int)>& nilai)
 {
     const QString perintah = QStringLiteral("INSERT INTO %1 (nomor, kode, nama, jumlah, satuan, harga, total, barcode) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(namaTabel(tabel));
-    for (const Baris& b : baris)
-        sql::jalankan(db, perintah, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, nilaiBaris(b), b.barcode});
+    for (int i = 0; i < baris.size(); ++i) {
+        const Baris& b = baris[i];
+        sql::jalankan(db, perintah, {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, nilai(i), b.barcode});
+    }
+}
+
+}  // namespace
+
+void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris)
+{
+    simpanBaris(db, tabel, nomor, baris, [&baris](int i) { return nilaiBaris(baris[i]); });
+}
+
+double nilaiKeluar(barang::PokokKeluar& pokok, const barang::Barang& item, const Baris& b)
+{
+    const barang::JumlahKecil k = barang::keSatuanKecil(item, b.satuan, b.jumlah, b.harga);
+    return k.dikenal ? pokok.keluar(item, k.jumlah, k.harga) : nilaiBaris(b);
+}
+
+double totalNilai(const Pengeluaran& p)
+{
+    double t = 0;
+    for (double n : p.nilai)
+        t += n;
+    return angka::bulat2(t);
 }
 
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor)
@@ -169,13 +198,16 @@ void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p)
 {
     p.barang.clear();
     p.barang.reserve(p.baris.size());
+    p.nilai.clear();
+    barang::PokokKeluar pokok;
     for (const Baris& b : p.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         p.barang.append(barang::bacaWajib(db, b.kode));
         if (b.hppDibaca && !angka::sama(*b.hppDibaca, p.barang.last().hpp))
             throw dokumen::Ditolak(pesanHppBerubah(b.kode));
+        p.nilai.append(nilaiKeluar(pokok, p.barang.last(), b));
     }
-    simpanBaris(db, tabel, p.nomor, p.baris);
+    simpanBaris(db, tabel, p.nomor, p.baris, [&p](int i) { return p.nilai[i]; });
 }
 
 QString pesanHppBerubah(const QString& kode)
@@ -194,7 +226,7 @@ QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkira
     ledger::BarisPerAkun susun;
     susun.tambah(perkiraan, deskripsi, total, 0);
     for (int i = 0; i < p.baris.size(); ++i)
-        susun.tambah(p.barang[i].perkiraanBarang, p.barang[i].deskripsiBarang, 0, nilaiBaris(p.baris[i]));
+        susun.tambah(p.barang[i].perkiraanBarang, p.barang[i].deskripsiBarang, 0, p.nilai[i]);
     ledger::Jurnal j;
     j.tanggal = p.tanggal;
     j.noRef = p.nomor;

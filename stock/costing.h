@@ -109,7 +109,16 @@ struct Pengeluaran {
     QString waktu;
     QVector<Baris> baris;
     QVector<barang::Barang> barang;  // each line's item, read by tulisBaris
+    QVector<double> nilai;           // each line's value, worked out by tulisBaris (nilaiKeluar)
 };
+
+// The value of a line of goods leaving: priced at its item's average cost (to the cent), the
+// change of the item's stock value (barang::PokokKeluar), so the inventory account keeps equal to
+// the stock value; priced at a unit cost typed over the average, its nilaiBaris.
+double nilaiKeluar(barang::PokokKeluar& pokok, const barang::Barang& item, const Baris& b);
+
+// The sum of the values tulisBaris worked out, to the cent.
+double totalNilai(const Pengeluaran& p);
 
 // Where lines of this shape are stored: `dcosting`, `dproduksi` or `drassembling` (templates).
 enum class TabelBaris { Costing, Produksi, Recurring };
@@ -119,7 +128,8 @@ void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor,
 // The lines stored under the number, in the order entered.
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);
 
-// Reads each line's item (GalatData when one is missing) and stores the lines under the number.
+// Reads each line's item (GalatData when one is missing), works out each line's value
+// (nilaiKeluar) and stores the lines under the number with those values as their totals.
 // A line whose item's average cost moved (at cents) since the window read it (`hppDibaca`) is
 // refused with dokumen::Ditolak naming the item (pesanHppBerubah): the line would post a cost
 // the item no longer has.
@@ -129,8 +139,8 @@ void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p);
 // No figures: with 'hidehpp' the user is not shown the cost.
 QString pesanHppBerubah(const QString& kode);
 
-// The journal ("hpp", reference the number, amount T): Dr `perkiraan` T, then one credit per
-// inventory account in the order the accounts first occur, merged with any line already on that
+// The journal ("hpp", reference the number, amount T): Dr `perkiraan` T, then the line values
+// (p.nilai) credited, one line per inventory account in the order the accounts first occur, merged with any line already on that
 // account, the debit line included. Returns the journal's number.
 QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
                        double total);

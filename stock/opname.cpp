@@ -127,6 +127,7 @@ struct BarisPosting {
     double manual = 0, selisih = 0, hpp = 0;
     QString perkiraan, deskripsi;
     bool masihSama = true;
+    barang::Barang barang;  // the item's code, average cost and stock on hand as they are now
 };
 
 QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& userId, Lokasi lokasi)
@@ -135,7 +136,8 @@ QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& us
     QSqlQuery q = sql::jalankan(
         db,
         QStringLiteral("SELECT p.kode, p.nama, p.satuan, p.manual, p.selisih, p.hpp, b.perkiraan_barang, "
-                       "b.deskripsi_barang, b.kode IS NOT NULL, IFNULL(b.%1, 0), IFNULL(b.%2, 0), IFNULL(b.%3, 0) "
+                       "b.deskripsi_barang, b.kode IS NOT NULL, IFNULL(b.%1, 0), IFNULL(b.%2, 0), IFNULL(b.%3, 0), "
+                       "IFNULL(b.hpp, 0), IFNULL(b.jumlah_akhir, 0), IFNULL(b.jumlah_etalase, 0) "
                        "FROM penyesuaian p LEFT JOIN barang b ON b.kode = p.kode "
                        "WHERE p.user_id = ? ORDER BY p.rowid")
             .arg(kolomHitung(lokasi), kolomBeda(lokasi), kartu::kolomJumlah(lokasi)),
@@ -149,6 +151,10 @@ QVector<BarisPosting> bacaRekapPosting(const QSqlDatabase& db, const QString& us
                        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString(), q.value(7).toString()};
         b.masihSama = angka::sama(q.value(9).toDouble(), b.manual) && angka::sama(q.value(10).toDouble(), b.selisih) &&
                       angka::sama(b.manual - q.value(11).toDouble(), b.selisih);
+        b.barang.kode = b.kode;
+        b.barang.hpp = q.value(12).toDouble();
+        b.barang.jumlahAkhir = q.value(13).toDouble();
+        b.barang.jumlahEtalase = q.value(14).toDouble();
         hasil.append(b);
     }
     return hasil;
@@ -334,11 +340,13 @@ std::optional<HasilPosting> postingSelisih(Simpanan& s, const PostingSelisih& p,
         throw dokumen::sudahBerubah(keadaanDilewati(dilewati));
     const QDate hariIni = jam::hariIni();
 
-    // Surplus d > 0 at cost c is worth x = c × d, a shortage y = −(c × d).
+    // Surplus d > 0 is worth x, a shortage y = −x, x being the change of the item's stock value
+    // at its average cost, so the inventory account keeps equal to the stock value.
     JurnalSelisih susun;
     double jumlah = 0;
+    barang::PokokKeluar pokok;
     for (const BarisPosting& b : rekap) {
-        const double nilai = b.hpp * b.selisih;
+        const double nilai = -pokok.keluar(b.barang, -b.selisih);
         if (b.selisih > 0) {
             susun.persediaan(b.perkiraan, b.deskripsi, true, nilai);
             susun.lawan(p.perkiraanPendapatan, p.namaPendapatan, false, nilai);

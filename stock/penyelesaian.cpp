@@ -105,7 +105,7 @@ Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
     g.masuk = s.jumlah;
     // Only the warehouse quantity and the cost change on the item.
     g.tambahPenghitung = false;
-    h.hppBaru = kartu::catatHasilProduksi(simpanan, g);
+    h.hppBaru = kartu::catatHasilProduksi(simpanan, g, h.total);
 
     sql::jalankan(db, QStringLiteral("DELETE FROM job WHERE kode = ?"), {j.kode});
     sql::jalankan(db, QStringLiteral("DELETE FROM jobcosting WHERE kode = ?"), {j.kode});

@@ -1,5 +1,7 @@
 #include "stock/restock.h"
 
+#include <cmath>
+
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/hak.h"
@@ -82,11 +84,12 @@ Hasil posting(Simpanan& s, const ReStock& r)
 {
     s.periksaHak({hak::stockOpname});
     panjang::periksa({{r.keterangan, panjang::lain}});
-    const double t = total(r.jumlah, r.harga);
     const bool laba = r.posisi == Posisi::Laba;
-
     const barang::Barang b = barangMasihSama(s.db(), r);
     periksaJumlah(b, r);
+    // At the average cost the value is the change of the item's stock value.
+    barang::PokokKeluar pokok;
+    const double t = std::abs(pokok.keluar(b, laba ? -r.jumlah : r.jumlah, r.harga));
     ledger::BarisJurnal persediaan{b.perkiraanBarang, b.deskripsiBarang};
     ledger::BarisJurnal pilihan{r.perkiraan, r.namaPerkiraan};
     (laba ? persediaan.debet : pilihan.debet) = t;

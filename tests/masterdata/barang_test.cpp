@@ -47,6 +47,38 @@ TEST(AturanBarang, HppRataRata)
             << k.hpp << " " << k.stokSetelah << " " << k.q << " " << k.nilai;
 }
 
+// Goods leaving at an average cost of more decimals than money are booked as the change of the
+// item's stock value, so however they are split, the moves add up to the stock value they took.
+TEST(AturanBarang, PokokKeluarMengikutiNilaiStok)
+{
+    barang::Barang b = barangUji(QStringLiteral("KG"), QStringLiteral("SAK"), 50);
+    b.jumlahAkhir = 2;
+    b.jumlahEtalase = 1;
+    b.hpp = 3002.0 / 3;  // 1,000.666…: 3 KG worth 3,002.00
+    const struct {
+        const char* nama;
+        std::vector<double> gerak;  // small units out, below 0 back in
+        std::vector<double> harap;
+    } kasus[] = {
+        {"satu per satu sampai habis", {1, 1, 1}, {1000.67, 1000.66, 1000.67}},
+        {"sekaligus", {3}, {3002}},
+        {"keluar lalu kembali", {2, -1, 2}, {2001.33, -1000.66, 2001.33}},
+        {"pecahan", {0.5, 2.5}, {500.33, 2501.67}},
+        {"melewati nol", {4, -1}, {4002.67, -1000.67}},
+    };
+    for (const auto& k : kasus) {
+        barang::PokokKeluar pokok;
+        for (size_t i = 0; i < k.gerak.size(); ++i)
+            EXPECT_DOUBLE_EQ(pokok.keluar(b, k.gerak[i]), k.harap[i]) << k.nama << " gerak " << i;
+    }
+    // Priced at the average cost as shown (to the cent) it is the same rule; at another price the
+    // price's own value.
+    barang::PokokKeluar pokok;
+    EXPECT_DOUBLE_EQ(pokok.keluar(b, 1, 1000.67), 1000.67);
+    EXPECT_DOUBLE_EQ(pokok.keluar(b, 1, 1000.67), 1000.66);
+    EXPECT_DOUBLE_EQ(pokok.keluar(b, 1, 900), 900);
+}
+
 TEST(AturanBarang, SatuanBarisDanHarga)
 {
     barang::Barang b = barangUji(QStringLiteral("PCS"), QStringLiteral("DUS"), 12);

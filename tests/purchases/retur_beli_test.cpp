@@ -246,17 +246,19 @@ TEST_F(ReturBeli, StokDanHppRataRataDibalik)
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
         d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = 1000, jumlah_beli = 10, total_beli = "
-                                  "10000, keluar = 0 WHERE kode = 'A1'"));
+                                  "10000, masuk = 10, keluar = 0 WHERE kode = 'A1'"));
         pembelian::ReturPembelian r = tunai();
         r.baris = {k.baris};
         r.biayaKirim = r.ppn = 0;
         r.total = r.totals = r.refund = k.baris.total;
         const pembelian::ReturTersimpan t = simpan(r);
-        QSqlQuery b = baris(QStringLiteral("SELECT jumlah_akhir, hpp, keluar, jumlah_beli, total_beli, harga_beli "
-                                           "FROM barang WHERE kode = 'A1'"));
+        QSqlQuery b = baris(QStringLiteral("SELECT jumlah_akhir, hpp, keluar, jumlah_beli, total_beli, harga_beli, "
+                                           "masuk FROM barang WHERE kode = 'A1'"));
         EXPECT_DOUBLE_EQ(b.value(0).toDouble(), k.stok);
         EXPECT_DOUBLE_EQ(b.value(1).toDouble(), k.hpp);
-        EXPECT_DOUBLE_EQ(b.value(2).toDouble(), k.keluar);
+        // Counted once, as a smaller purchase: received and bought both fall, nothing issued.
+        EXPECT_DOUBLE_EQ(b.value(2).toDouble(), 0);
+        EXPECT_DOUBLE_EQ(b.value(6).toDouble(), 10 - k.keluar);
         EXPECT_DOUBLE_EQ(b.value(3).toDouble(), 10 - k.keluar);
         EXPECT_DOUBLE_EQ(b.value(4).toDouble(), 10000 - k.baris.total);
         EXPECT_DOUBLE_EQ(b.value(5).toDouble(), 100);  // the last purchase price stays

@@ -111,10 +111,14 @@ TEST_F(PerusahaanContoh, PenjualanPertamaTidakMembuatMinus)
 
 // The sample's stock agrees with itself: each pending cashier line carries the item's stock after
 // its sale (the stock on hand), the stock sheet's receipts other than purchases are never negative,
-// and once "Update Kartu" has carried the cashier lines, the sheet adds up (opening + in - out =
-// on hand) and each item's stock card runs row by row to the stock on hand.
+// the sheet adds up (opening + in - out = on hand) as the sample comes and once "Update Kartu" has
+// carried any cashier lines, and each item's stock card runs row by row to the stock on hand.
 TEST_F(PerusahaanContoh, StokKasirDanLembarStokSesuai)
 {
+    const QString lembarTidakSesuai = QStringLiteral(
+        "SELECT kode, jumlah_awal, masuk, keluar, jumlah_akhir + jumlah_etalase FROM barang WHERE status = 'Aktif' "
+        "AND abs(jumlah_awal + masuk - keluar - jumlah_akhir - jumlah_etalase) > 0.000001");
+    EXPECT_EQ(uji::baris(d.db(), lembarTidakSesuai), QStringList());
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT t.kode, t.sisa, b.jumlah_akhir + b.jumlah_etalase FROM "
                                                 "TDL_DETAILTRANSAKSI t JOIN barang b ON b.kode = t.kode "
                                                 "WHERE t.Status = 'b' AND t.sisa <> b.jumlah_akhir + b.jumlah_etalase")),
@@ -128,10 +132,7 @@ TEST_F(PerusahaanContoh, StokKasirDanLembarStokSesuai)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM TDL_DETAILTRANSAKSI WHERE Status = 'b'")),
               QStringList{"0"});
     // The stock sheet's columns: opening, in, out, on hand.
-    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah_awal, masuk, keluar, jumlah_akhir + jumlah_etalase "
-                                                "FROM barang WHERE status = 'Aktif' AND abs(jumlah_awal + masuk - keluar "
-                                                "- jumlah_akhir - jumlah_etalase) > 0.000001")),
-              QStringList());
+    EXPECT_EQ(uji::baris(d.db(), lembarTidakSesuai), QStringList());
     // Each card row moves from the one before it; the last ends at the stock on hand.
     QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT k.inv_code, k.masuk, k.keluar, k.sisa, "
                                                        "b.jumlah_akhir + b.jumlah_etalase FROM keluar_masuk2 k "

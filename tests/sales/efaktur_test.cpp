@@ -77,11 +77,12 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
                            // The header's VAT shared out by DPP: the lines add up to the FK row.
                            "OF,A1,Gula&Kopi,1000,9,9000,0,9000,900,0,0,,,,,,,,",
                            "OF,,A &B,1000,1,1000,0,1000,100,0,0,,,,,,,,",
-                           // Position 3: serial 1002. DPP 2497.5 − 227.5 + 100; halves round up.
+                           // Position 3: serial 1002. DPP 2497.5 − 227.5, what the goods were
+                           // charged; halves round up.
                            "FK,01,0,0000000001002,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,"
-                           "2370,228,0,,0,0,0,0,",
-                           // The one line takes the whole of the FK row's DPP.
-                           "OF,B2,Teh,1001,3,2498,0,2370,228,0,0,,,,,,,,"}));
+                           "2270,228,0,,0,0,0,0,",
+                           // The one line takes the whole of the FK row's DPP, its VAT left out.
+                           "OF,B2,Teh,1001,3,2270,0,2270,228,0,0,,,,,,,,"}));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
     EXPECT_TRUE(e.dilewati.isEmpty());
     for (const QStringList& b : e.baris)
@@ -126,7 +127,11 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         {"diskon baris", 0, 564.35, 0, {{3, 1710, 0}, {1, 0.45, 0}}, 5130},
         {"biaya kirim", 1000, 1100, 0, {{10, 1000, 0}}, 10000},
         {"biaya kirim dan sen", 2500, 373.95, 0, {{1, 1133.33, 0}, {2, 1133.33, 0}, {0.5, 0.01, 0}}, 3400},
-        {"kasir", 0, 227.5, 100, {{1, 1100.5, 109.1}, {2.5, 555.5, 118.4}, {1, 0.5, 0}}, 2262},
+        {"kasir", 0, 227.5, 100, {{1, 1100.5, 109.1}, {2.5, 555.5, 118.4}, {1, 0.5, 0}}, 2162},
+        // A discount on the whole sale, the VAT on what is left of the goods.
+        {"diskon kasir", 0, 9900, 10000, {{10, 10000, 0}}, 90000},
+        {"diskon kasir dan sen", 0, 111.08, 9.99, {{3, 0.5, 0}, {1, 1000.33, 0}, {2, 0.01, 0}}, 992},
+        {"tiga setengah sen", 0, 0.17, 0, std::vector<std::tuple<double, double, double>>(3, {1, 0.5, 0}), 2},
     };
     int nomorBaris = 100;
     for (int k = 0; k < static_cast<int>(std::size(kasus)); ++k) {
@@ -163,17 +168,40 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         const QStringList& fk = e.baris[3];
         EXPECT_EQ(fk[10].toLongLong(), c.dpp) << c.nama;
         EXPECT_EQ(fk[11].toLongLong(), static_cast<qint64>(angka::Round(c.ppn, 0))) << c.nama;
-        qint64 dpp = 0, ppn = 0;
+        qint64 dpp = 0, ppn = 0, hargaTotal = 0, diskon = 0;
         for (qsizetype i = 4; i < e.baris.size(); ++i) {
             const QStringList& of = e.baris[i];
-            EXPECT_GE(of[7].toLongLong(), 0) << c.nama << " " << of.join(QLatin1Char(',')).toStdString();
-            EXPECT_GE(of[8].toLongLong(), 0) << c.nama << " " << of.join(QLatin1Char(',')).toStdString();
+            const std::string teks = of.join(QLatin1Char(',')).toStdString();
+            for (const int kolom : {5, 6, 7, 8})
+                EXPECT_GE(of[kolom].toLongLong(), 0) << c.nama << " " << teks;
+            // Each row adds up on its own: DPP = HARGA_TOTAL − DISKON.
+            EXPECT_EQ(of[7].toLongLong(), of[5].toLongLong() - of[6].toLongLong()) << c.nama << " " << teks;
+            hargaTotal += of[5].toLongLong();
+            diskon += of[6].toLongLong();
             dpp += of[7].toLongLong();
             ppn += of[8].toLongLong();
         }
         EXPECT_EQ(dpp, fk[10].toLongLong()) << c.nama;
         EXPECT_EQ(ppn, fk[11].toLongLong()) << c.nama;
+        // The discount is the goods' value less what they were charged.
+        EXPECT_EQ(hargaTotal, static_cast<qint64>(angka::Round(barang - ppnBaris, 0))) << c.nama;
+        EXPECT_EQ(diskon, hargaTotal - dpp) << c.nama;
     }
+}
+
+// A cashier sale of 100,000 with 10,000 off the whole sale: VAT 9,900 on the 90,000 charged. The
+// discount goes to DISKON and the DPP is what was charged, on the FK row and on the OF row.
+TEST_F(EFaktur, DiskonPenjualanMasukDiskonDanDppSetelahnya)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, Disc, ppn, totals) VALUES "
+        "(9, 'SK1', '2024-03-01', 'C01', 'Toko Sinar', 100000, 10000, 9900, 99900);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) VALUES "
+        "(9, 'SK1', 'A1', 'Gula', 10, 10000, 100000, 0)"));
+    const QStringList b = baris(efaktur::susun(d.db(), daftar({{"SK1", true}}), 1));
+    ASSERT_EQ(b.size(), 5);
+    EXPECT_TRUE(b[3].contains(QStringLiteral(",90000,9900,0,"))) << b[3].toStdString();
+    EXPECT_EQ(b[4], QStringLiteral("OF,A1,Gula,10000,10,100000,10000,90000,9900,0,0,,,,,,,,"));
 }
 
 TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)

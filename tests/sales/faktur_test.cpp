@@ -324,8 +324,10 @@ TEST_F(Penjualan, BarisDigabungPerAkunDanSatuanBesar)
     uji::harapHitungUlangTetap(d.db());
 }
 
-// An average cost with more decimals than money: each invoice's cost is booked to the cent, so
-// two invoices leave the running totals where a recompute from the journal puts them.
+// An average cost with more decimals than money: each invoice's cost is booked to the cent, as
+// the change of the item's stock value (50 at 3,333.33… is 166,666.67, 49 of them 163,333.33, 48
+// of them 160,000.00), so two invoices leave the running totals where a recompute from the
+// journal puts them and the inventory account at the stock value.
 TEST_F(Penjualan, BiayaPokokDibukukanKeSen)
 {
     d.jalankan(QStringLiteral("UPDATE barang SET hpp = 10000.0 / 3 WHERE kode = 'B1'"));
@@ -333,9 +335,9 @@ TEST_F(Penjualan, BiayaPokokDibukukanKeSen)
     const penjualan::Tersimpan pertama = simpan(f);
     f.nomor = pertama.nomor;
     const penjualan::Tersimpan kedua = simpan(f);
-    for (const penjualan::Tersimpan& t : {pertama, kedua}) {
-        EXPECT_EQ(jurnal(t.nomorJurnalHpp), (QStringList{"05.111 3333.33 0.0", "01.131 0.0 3333.33"}));
-        EXPECT_DOUBLE_EQ(t.hpp, 3333.33);
+    for (const auto& [t, c] : {std::pair{pertama, QStringLiteral("3333.34")}, std::pair{kedua, QStringLiteral("3333.33")}}) {
+        EXPECT_EQ(jurnal(t.nomorJurnalHpp), (QStringList{"05.111 " + c + " 0.0", "01.131 0.0 " + c}));
+        EXPECT_DOUBLE_EQ(t.hpp, c.toDouble());
     }
     uji::harapHitungUlangTetap(d.db());
 }
@@ -652,13 +654,13 @@ TEST_F(FakturOrder, EnamKasusUangMuka)
         QStringList umj;
         const char* muka;  // the advance row's debet|sisa after, "" for none
         double piutang;
-        double uangMuka;
+        double kredit;  // the down payment left unused, now the customer's credit
         int gl;
     } kasus[] = {
         {100, 300, 0, {"02.113 300.0 0.0"}, "300.0|200.0", 200, 0, 3},
         {100, 300, 200, {"02.113 100.0 0.0"}, "100.0|0.0", 0, 0, 2},
-        {100, 80, 0, {"02.113 80.0 0.0"}, "80.0|-20.0", 0, 20, 2},
-        {100, 300, 350, {"02.113 0.0 50.0"}, "-50.0|-150.0", 0, 150, 2},
+        {100, 80, 0, {"02.113 80.0 0.0"}, "80.0|-20.0", 0, 20, 3},
+        {100, 300, 350, {"02.113 0.0 50.0"}, "-50.0|-150.0", 0, 150, 3},
         {0, 300, 0, {"02.113 300.0 0.0"}, "300.0|300.0", 300, 0, 3},
         {0, 300, 300, {}, "", 0, 0, 2},
     };
@@ -686,17 +688,25 @@ TEST_F(FakturOrder, EnamKasusUangMuka)
             EXPECT_EQ(teks(QStringLiteral("no_ref, kode, jumlah"), QStringLiteral("hjurnal WHERE nomor = ?"),
                            {t.nomorJurnalOrder}),
                       QStringList{QStringLiteral("%1||%2.0").arg(noSo).arg(k.piutang)});
+        } else if (k.kredit > 0) {
+            // The order is delivered: what it still held is the customer's, a negative item.
+            EXPECT_EQ(teks(QStringLiteral("no_ref, debet, sisa, Status"), QStringLiteral("piutang")),
+                      QStringList{QStringLiteral("%1|-%2.0|-%2.0|b").arg(t.nomor).arg(k.kredit)});
+            EXPECT_EQ(jurnal(t.nomorJurnalOrder), (QStringList{QStringLiteral("02.113 %1.0 0.0").arg(k.kredit),
+                                                                QStringLiteral("01.121 0.0 %1.0").arg(k.kredit)}));
+            EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), noSo), 0);
         } else {
             EXPECT_TRUE(t.nomorPiutang.isEmpty());
             EXPECT_EQ(hitung(QStringLiteral("piutang")), 0);
         }
-        EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT uang_muka FROM horjual WHERE no_so = ?"), {noSo}).toDouble(),
-                         k.uangMuka);
+        EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT uang_muka FROM horjual WHERE no_so = ?"), {noSo}).toDouble(), 0);
         EXPECT_EQ(penghitung(nomor::Penghitung::GL) - gl, k.gl);
-        // 'umj' is a HUTANG account: what the invoice uses of the advance lowers it.
+        // 'umj' is a HUTANG account: what the invoice uses of the advance lowers it, and so does
+        // what moves to the customer's credit.
         const double dipakai = std::min(k.dp, k.t - k.j);
         uji::harapGeser(d.db(), QStringLiteral("02.113"), umj,
-                        {std::max(0.0, k.t - k.j), std::max(0.0, k.j - k.t) + k.piutang, -dipakai});
+                        {std::max(0.0, k.t - k.j) + k.kredit, std::max(0.0, k.j - k.t) + k.piutang,
+                         -(dipakai + k.kredit)});
     }
     uji::harapHitungUlangTetap(d.db());
 }

@@ -256,3 +256,44 @@ TEST_F(OrderJual, UbahMenulisUlangTanpaNomorAtauJurnal)
 }
 
 }  // namespace
+
+// A down payment above what it pays for could never be used by the order's invoices: refused at
+// the save, naming the limit, with nothing written; up to the limit it is taken.
+TEST_F(OrderJual, UangMukaTidakMelebihiTotal)
+{
+    struct Kasus {
+        const char* nama;
+        double pertama;                // the new order's down payment (grand total 2,000,000.00)
+        std::optional<double> lanjut;  // a further one on it
+        std::optional<QString> pesan;  // the refusal, none when saved
+    } kasus[] = {
+        {"sama dengan total", 2000000, {}, {}},
+        {"di atas total", 2000000.01, {}, order_jual::pesanUangMukaLebih(2000000)},
+        {"lanjutan sampai sisa", 500000, 1500000, {}},
+        {"lanjutan di atas sisa", 500000, 1500001, order_jual::pesanUangMukaLebihSisa(1500000, 2000000)},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        d.jalankan(QStringLiteral("DELETE FROM jpiutang; DELETE FROM dorjual; DELETE FROM horjual"));
+        const int jurnalAwal = static_cast<int>(baris(QStringLiteral("SELECT nomor FROM hjurnal")).size());
+        order_jual::Order o = order(k.pertama);
+        o.nomor = nomor::berikut(d.db(), QStringLiteral("SO"), kUser, QDate(2025, 1, 31));
+        std::optional<QString> pesan;
+        try {
+            const auto t = order_jual::simpan(d.db(), kUser, o);
+            if (k.lanjut) {
+                order_jual::Order lagi = order(*k.lanjut);
+                lagi.nomor = nomor::berikut(d.db(), QStringLiteral("SO"), kUser, QDate(2025, 1, 31));
+                lagi.lanjutan = t.nomor;
+                lagi.baris.clear();
+                order_jual::simpanUangMuka(d.db(), kUser, lagi);
+            }
+        } catch (const Galat& g) {
+            pesan = g.pesan();
+        }
+        EXPECT_EQ(pesan, k.pesan);
+        const int jurnal = static_cast<int>(baris(QStringLiteral("SELECT nomor FROM hjurnal")).size()) - jurnalAwal;
+        EXPECT_EQ(jurnal, (k.lanjut ? 1 : 0) + (k.pesan ? 0 : 1));
+    }
+    uji::harapHitungUlangTetap(d.db());
+}

@@ -113,7 +113,8 @@ TEST_F(AssemblingSimpan, HargaSatuanDanRataRata)
     EXPECT_NEAR(hpp("P"), 10.40, 1e-9);
     EXPECT_EQ(stok("P").section(QLatin1Char('|'), 0, 1), QStringLiteral("20|5"));
 
-    // No stock: 100.00 for 3 gives the shown 33.33 as the new average, not 33.333...
+    // No stock: 100.00 for 3 is shown as 33.33 a unit, but the average takes the 100.00 the
+    // inventory account was debited, so the 3 on hand are worth exactly that.
     d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 0, jumlah_etalase = 0 WHERE kode = 'P'"));
     p.nomor.clear();
     p.jumlah = 3;
@@ -121,7 +122,7 @@ TEST_F(AssemblingSimpan, HargaSatuanDanRataRata)
     p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(p), p.jumlah));
     EXPECT_EQ(p.teksHarga, QStringLiteral("33.33"));
     simpan(p);
-    EXPECT_DOUBLE_EQ(hpp("P"), 33.33);
+    EXPECT_DOUBLE_EQ(hpp("P"), 100.0 / 3);
 }
 
 TEST_F(AssemblingSimpan, BahanDuaBarisSisaBerurutanDanSatuanBesar)

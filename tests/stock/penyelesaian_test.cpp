@@ -64,7 +64,9 @@ TEST_F(JobSelesai, PindahKeRiwayatDenganJurnalStokDanHpp)
     const int gl0 = penghitung(nomor::Penghitung::GL);
     const penyelesaian::Hasil h = simpan(selesai(QStringLiteral("F"), 3));
     EXPECT_DOUBLE_EQ(h.harga, 33.33);
-    EXPECT_DOUBLE_EQ(h.hppBaru, 33.33);
+    // The average cost takes the 100.00 booked, so the 3 on hand are worth what the inventory
+    // account holds; the unit cost shown stays at the cent.
+    EXPECT_DOUBLE_EQ(h.hppBaru, 100.0 / 3);
 
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, realbahan, realbiaya, tanggalmulai, tanggalsampai, tgltrans,"
                                            " catatan, estbahan, nmpelanggan FROM jobhis")),
@@ -93,8 +95,9 @@ TEST_F(JobSelesai, PindahKeRiwayatDenganJurnalStokDanHpp)
                                            " FROM keluar_masuk2")),
               QStringList{QStringLiteral("J-01|F|2026-03-05|Job|PCS|33.33|Toko Maju|3|3")});
     // Only the warehouse and the cost move; the period counter stays.
-    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah_akhir, jumlah_etalase, masuk, hpp FROM barang WHERE kode = 'F'")),
-              QStringList{QStringLiteral("3|0|4|33.33")});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah_akhir, jumlah_etalase, masuk, round(hpp * 3, 2) FROM barang "
+                                           "WHERE kode = 'F'")),
+              QStringList{QStringLiteral("3|0|4|100")});
     harapHitungUlangTetap(d.db());
 }
 
