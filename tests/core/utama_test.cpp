@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/database.h"
 #include "core/hak.h"
@@ -73,6 +74,15 @@ void daftarJendelaUji()
     });
     ui::daftarJendela(QStringLiteral("Dsales"),
                       [](const ui::KonteksJendela& k) { return jendelaUji(k, {QStringLiteral("Command3")}); });
+    // Windows that ask for a size of their own, one wider than any area.
+    for (const auto& [nama, lebar] : {std::pair{"UjiUkuran", 700}, std::pair{"UjiLebar", 3000}})
+        ui::daftarJendela(QString::fromLatin1(nama), [lebar](const ui::KonteksJendela& k) {
+            QWidget* w = jendelaUji(k);
+            auto* tata = new QVBoxLayout(w);
+            tata->addWidget(new QLabel(QStringLiteral("JENIS LAPORAN"), w));
+            w->resize(lebar, 460);
+            return w;
+        });
 }
 
 QString semuaSatu() { return QString(hak::jumlahPosisi, QLatin1Char('1')); }
@@ -449,6 +459,26 @@ TEST_F(Utama, StrukturMenu)
     const qsizetype i = jurnal.indexOf(m->item(QStringLiteral("m13")));
     ASSERT_GT(i, 0);
     EXPECT_TRUE(jurnal[i - 1]->isSeparator());
+}
+
+// A window opens in the main window at the size it asked for, and whole in sight: never
+// beyond the area, however wide it asked to be or wherever the area would place it.
+TEST_F(Utama, JendelaTerbukaUtuhDalamArea)
+{
+    auto m = utamaDengan(semuaSatu());
+    m->resize(1366, 768);
+    QApplication::processEvents();
+    const QRect ruang = m->mdiArea->viewport()->rect();
+    for (const char* nama : {"UjiUkuran", "UjiLebar", "UjiUkuran"}) {
+        SCOPED_TRACE(nama);
+        QWidget* w = m->bukaJendela(QString::fromLatin1(nama), {}, {{QStringLiteral("kode"), nama}});
+        ASSERT_TRUE(w);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_TRUE(sub);
+        EXPECT_TRUE(ruang.contains(sub->geometry()));
+        EXPECT_GE(w->height(), 460);
+        EXPECT_GE(w->width(), std::min(700, ruang.width() - 40));
+    }
 }
 
 TEST_F(Utama, JudulDanOrderSaatDimuat)

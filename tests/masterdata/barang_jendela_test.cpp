@@ -305,6 +305,8 @@ TEST_F(JendelaBarang, UbahHargaMenguncikanJumlah)
     baru.txtjumlah->setText(QStringLiteral("10"));
     baru.txtbeli->setText(QStringLiteral("100"));
     baru.cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+    perekam.bersihkan();
     EXPECT_EQ(nilai(QStringLiteral("SELECT jumlah_awal || '/' || jumlah_akhir || '/' || total_beli FROM barang "
                                    "WHERE kode = 'B40'")),
               QStringLiteral("0.0/0.0/0.0"));

@@ -612,7 +612,7 @@ TEST_F(JendelaPemasok, EnterPindahKotakJugaDiAlamat)
     isi.txtbataskredit->selectAll();
     QTest::keyClicks(isi.txtbataskredit, QStringLiteral("12a.-500"));
     EXPECT_EQ(isi.txtbataskredit->text(), QStringLiteral("12.500"));  // no letter, no sign
-    EXPECT_EQ(perekam.teks(), QStringList(2, ui::pesanJumlahTidakTerbaca()));
+    EXPECT_EQ(perekam.teks(), (QStringList{ui::pesanJumlahTidakTerbaca(), ui::pesanTidakBolehNegatif()}));
 
     // Enter on the account lookup opens the account picker.
     isi.Command1->setFocus();

@@ -95,6 +95,7 @@ TEST_F(JendelaSalesman, DaftarDanIsiBaru)
         EXPECT_TRUE(k->text().isEmpty()) << k->objectName().toStdString();
 
     // A code in use, on leaving the box and at the save; an empty name.
+    perekam.bersihkan();
     isi->txtkode->setText(QStringLiteral("s1"));
     QFocusEvent keluar(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(isi->txtkode, &keluar);

@@ -655,7 +655,7 @@ TEST_F(JendelaPembelian, KodeDiketik)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Text2->text(), QStringLiteral("a"));
     EXPECT_TRUE(p->Option1->isChecked());
-    ASSERT_EQ(p->model()->rowCount(), 1);
+    ASSERT_EQ(p->flexgrid->model()->rowCount(), 1);
     EXPECT_EQ(p->Text1->text(), QStringLiteral("A1"));
     p->close();
 }

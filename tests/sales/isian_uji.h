@@ -90,8 +90,8 @@ inline QString barisSepertiTampil(const QString& tersimpan)
 
 inline QString standar(const QString& nilai) { return angka::standar(nilai.toDouble()); }
 
-// The quantity boxes of a document window take no sign: a "-" typed into each is refused aloud
-// and the number stays as it was. With `penyesuaian` clicked (an adjustment) the first takes it.
+// The quantity boxes of a document window take no sign: a "-" typed into each is refused aloud,
+// saying why, and the number stays as it was. With `penyesuaian` clicked (an adjustment) the first takes it.
 inline void ujiJumlahTanpaMinus(const QList<QLineEdit*>& kotak, QAbstractButton* penyesuaian, ui::PerekamPesan& rekam)
 {
     const auto ketikMinus = [](QLineEdit* k) {
@@ -104,7 +104,7 @@ inline void ujiJumlahTanpaMinus(const QList<QLineEdit*>& kotak, QAbstractButton*
         SCOPED_TRACE(k->objectName().toStdString());
         rekam.bersihkan();
         EXPECT_EQ(ketikMinus(k), QStringLiteral("5"));
-        EXPECT_EQ(rekam.teks(), QStringList{ui::pesanAngkaTidakTerbaca()});
+        EXPECT_EQ(rekam.teks(), QStringList{ui::pesanTidakBolehNegatif()});
     }
     penyesuaian->click();
     rekam.bersihkan();

@@ -519,6 +519,9 @@ TEST_F(JendelaTpenjualan, SimpanFakturGudangLainMenawarkanTransfer)
         t.txtkode->setText(QStringLiteral("C01"));
         t.txtnama->setText(QStringLiteral("Toko Sinar"));
         tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+        t.tjumlah->setFocus();
+        t.tjumlah->setText(QStringLiteral("1000"));
+        enter(t.tjumlah);
         rekam.bersihkan();
         rekam.jawabBerikut(ya);
         t.cmdSimpanPenj->click();
