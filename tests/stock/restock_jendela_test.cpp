@@ -2,9 +2,8 @@
 // re-stock list's search and count entry, the posting window from the pick to the note.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <memory>
+#include <tuple>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +29,7 @@
 #include "stock/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/restock_uji.h"
+#include "tests/support/gaya_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
