@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench bench-skala clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,14 @@ test: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# The scale files (one and five years of a busy shop) and the benchmark over them; see README.
+SKALA ?= $(BUILD)/skala
+bench-skala: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target skala_buat skala_ukur
+	@mkdir -p $(SKALA)
+	@test -f $(SKALA)/skala-1810.db || $(BUILD)/bench/skala_buat $(SKALA)
+	@$(BUILD)/bench/skala_ukur $(SKALA)/skala-365.db $(SKALA)/skala-1810.db
 
 clean:
 	rm -rf $(BUILD)

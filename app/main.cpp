@@ -13,6 +13,7 @@
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/tanya_tutup.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     selvantar::lokasi::bersihkanSisa(selvantar::lokasi::folderProgram());
 
     selvantar::ui::pasangEscMenutupDialog();
+    selvantar::ui::pasangEnterMenekanTombol();
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {
         selvantar::ui::pesan(nullptr, QStringLiteral("Jendela Login belum tersedia."));

@@ -1,5 +1,5 @@
 // The checked copy of a company database (backup, new database from the template): a 200 MB
-// file copied through SQLite's online backup and checked, against the integrity check alone.
+// file copied through SQLite's online backup and checked, against the quick check alone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -27,6 +27,29 @@ inline QString skripJurnalLaporan()
                                   QStringLiteral("printf('GL%04d01%04d', i / 2 / 9999 % 10000, i / 2 % 9999 + 1)"));
 }
 
+// Sales of 2023 added to a file, for the sales reports: `faktur` documents spread over the year,
+// four in five direct sales of 5 lines, the others adjustments of 2 lines that a direct sales
+// report leaves out.
+inline QString skripPenjualanLangsung(int faktur)
+{
+    // Put together rather than with arg(): the script's printf() formats hold '%'.
+    const QString n = QString::number(faktur);
+    return QStringLiteral(R"(;
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < )") + n + QStringLiteral(R"( - 1)
+            INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, sales, keterangan, no_ref, cara_bayar,
+                                    tipe, total, biaya_kirim, ppn, totals, uang_muka, piutang)
+              SELECT i + 1, printf('ST%02d23%04d', i % 12 + 1, i), date('2023-01-01', '+' || (i * 365 / )") + n +
+           QStringLiteral(R"() || ' days'),
+                     printf('C%04d', i % 1000), printf('Pelanggan %d', i % 1000), 'Bayu', 'Penjualan', '-', 'Tunai',
+                     CASE WHEN i % 5 = 4 THEN 'p' ELSE 'jl' END, 500, 10, 50, 560, 300, 260
+              FROM n;
+            INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, harga, total)
+              SELECT (h.ID - 1) * 5 + k, h.nomor, printf('BRG%04d', (h.ID * 7 + k) % 5000), 'Barang', k, 'pcs', 100, 100 * k
+              FROM hpenjualan h, (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5)
+              WHERE h.tipe = 'jl' OR k <= 2
+        )");
+}
+
 // The statements' file, built once.
 inline const QString& berkasLaporan()
 {

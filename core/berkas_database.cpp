@@ -123,7 +123,11 @@ void tulisKeDisk(const QString& path)
         throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis ke disk.").arg(path));
 }
 
-// SQLite's integrity check of a file; `berdetak` is called now and then while it runs.
+// SQLite's quick check of a file; `berdetak` is called now and then while it runs. It reads every
+// page once: the b-trees, their records, free pages and the NOT NULL and CHECK rules, which is
+// what a copy can get wrong. It does not match each index against its table: a copy takes the
+// source's pages as they are, so that would check the source, not the copy, and costs ten times
+// as much on a large file.
 std::optional<QString> periksa(const QString& path, const std::function<void()>& berdetak)
 {
     try {
@@ -139,7 +143,7 @@ std::optional<QString> periksa(const QString& path, const std::function<void()>&
             sqlite3_progress_handler(s.handle(), 100000, &Detak::panggil,
                                      const_cast<std::function<void()>*>(&berdetak));
         QSqlQuery q(s.db());
-        const bool jalan = q.exec(QStringLiteral("PRAGMA integrity_check"));
+        const bool jalan = q.exec(QStringLiteral("PRAGMA quick_check"));
         if (berdetak)
             sqlite3_progress_handler(s.handle(), 0, nullptr, nullptr);
         if (!jalan) {

@@ -48,7 +48,8 @@ void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajua
 inline constexpr int kunciBasiMenit = 60;
 int bersihkanSementara(const QString& folder);
 
-// SQLite's integrity check of a file; the first complaint, or nothing when it is sound.
+// SQLite's quick check of a file (pages, b-trees, records, NOT NULL and CHECK rules); the first
+// complaint, or nothing when it is sound.
 std::optional<QString> periksaUtuh(const QString& path);
 
 // Replaces the chart of accounts, the link accounts, the cashier link accounts and the item

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "core/berkas_database.h"
+#include "core/galat.h"
 #include "core/jam.h"
 #include "core/lokasi.h"
 
@@ -17,6 +18,9 @@ namespace {
 QString pathCatatan(const QString& folderProgram) { return QDir(folderProgram).filePath(QString::fromLatin1(namaFile)); }
 
 QString berkutip(const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); }
+
+// A restored copy before "Lokasi.txt" names it.
+constexpr const char* akhiranBelumSelesai = ".memulihkan";
 
 // (company file, backup) pairs as stored.
 QList<std::pair<QString, QString>> baca(const QString& folderProgram)
@@ -58,15 +62,47 @@ std::optional<QString> terakhir(const QString& folderProgram, const QString& pat
     return std::nullopt;
 }
 
-QString pulihkan(const QString& pathCadangan, const QString& pathRusak)
+QString pakai(const QString& folderProgram, const QString& pathCadangan, const QString& pathRusak)
 {
     const QFileInfo rusak(pathRusak);
     const QString nama = QStringLiteral("%1-pulih-%2%3")
                              .arg(rusak.completeBaseName(), jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                                   QString::fromLatin1(berkas_database::ekstensi));
     const QString tujuan = rusak.absoluteDir().filePath(nama);
-    berkas_database::salin(pathCadangan, tujuan);
+    const QString belum = tujuan + QLatin1String(akhiranBelumSelesai);
+    berkas_database::salin(pathCadangan, belum);
+    if (!lokasi::tulis(folderProgram, tujuan)) {
+        QFile::remove(belum);
+        throw GalatData(
+            QStringLiteral("Lokasi.txt tidak dapat ditulis di %1").arg(QDir::toNativeSeparators(folderProgram)));
+    }
+    if (!QFile::rename(belum, tujuan))
+        throw GalatDatabase(QStringLiteral("Salinan cadangan tidak dapat dinamai %1").arg(QDir::toNativeSeparators(tujuan)));
     return tujuan;
+}
+
+int rapikanPemulihan(const QString& folderProgram)
+{
+    const std::optional<QString> dipakai = lokasi::baca(folderProgram);
+    if (!dipakai)
+        return 0;
+    const QDir folder = QFileInfo(*dipakai).absoluteDir();
+    if (!folder.exists())
+        return 0;
+    berkas_database::bersihkanSementara(folder.absolutePath());
+    int dihapus = 0;
+    const QString pola = QStringLiteral("*-pulih-*%1%2").arg(QString::fromLatin1(berkas_database::ekstensi),
+                                                             QLatin1String(akhiranBelumSelesai));
+    for (const QFileInfo& info : folder.entryInfoList({pola}, QDir::Files | QDir::Hidden)) {
+        const QString tujuan = info.absoluteFilePath().chopped(qsizetype(qstrlen(akhiranBelumSelesai)));
+        // Cut off between naming it in Lokasi.txt and the rename: the restore is finished.
+        if (berkas_database::fileSama(tujuan, *dipakai) && !QFileInfo::exists(tujuan) &&
+            QFile::rename(info.absoluteFilePath(), tujuan))
+            continue;
+        if (QFile::remove(info.absoluteFilePath()))
+            ++dihapus;
+    }
+    return dihapus;
 }
 
 }  // namespace selvantar::cadangan

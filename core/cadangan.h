@@ -18,8 +18,16 @@ void catat(const QString& folderProgram, const QString& pathDatabase, const QStr
 std::optional<QString> terakhir(const QString& folderProgram, const QString& pathDatabase);
 
 // Puts the backup back as a new company file beside the damaged one (which stays as it is for
-// whoever examines it), named "<name>-pulih-<yyyyMMdd-HHmmss>.db", and returns its path. The copy
-// is checked as every copy is. Throws GalatDatabase.
-QString pulihkan(const QString& pathCadangan, const QString& pathRusak);
+// whoever examines it), named "<name>-pulih-<yyyyMMdd-HHmmss>.db", makes "Lokasi.txt" name it and
+// returns its path. The copy is checked as every copy is. It is written as "<that name>.memulihkan"
+// and takes its name only once "Lokasi.txt" names it, so a program cut off on the way leaves no
+// whole copy that nothing names: the next start finishes or removes it (rapikanPemulihan).
+// Throws GalatDatabase, or GalatData when "Lokasi.txt" cannot be written (the copy then goes).
+QString pakai(const QString& folderProgram, const QString& pathCadangan, const QString& pathRusak);
+
+// At start, before the company file is opened, beside the file "Lokasi.txt" names: a restore cut
+// off after "Lokasi.txt" named its file takes that name; any other unfinished restore, and the
+// scratch file of a copy cut off, goes. Returns how many unfinished restores were removed.
+int rapikanPemulihan(const QString& folderProgram);
 
 }  // namespace selvantar::cadangan

@@ -2,14 +2,21 @@
 
 #include <atomic>
 
+#include <limits>
+
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QStorageInfo>
 #include <QFileInfo>
 
 #include "core/berkas_database.h"
 #include "core/galat.h"
+#include "core/jam.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/skema.h"
@@ -39,6 +46,33 @@ bool adaJurnalTertinggal(const QString& path)
     return QFileInfo(path + QStringLiteral("-journal")).size() > 0;
 }
 
+// A writer holds the file now (the engine's own test: a lock on its reserved byte), so its
+// journal is alive and the engine leaves it alone. Read from the kernel's list of locks: opening
+// the file here and closing it again would drop the locks this program's connections hold on it.
+bool sedangDitulis(const QString& path)
+{
+    constexpr qint64 byteReserved = 0x40000001;
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    QFile daftar(QStringLiteral("/proc/locks"));
+    if (!daftar.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(info.st_ino));
+    // "1: POSIX  ADVISORY  WRITE 1234 08:01:5678 1073741825 1073741825"
+    for (const QByteArray& baris : daftar.readAll().split('\n')) {
+        QList<QByteArray> kolom = baris.simplified().split(' ');
+        kolom.removeAll("->");  // a waiter's line, listed under the lock it waits for
+        if (kolom.size() < 8 || !kolom[5].endsWith(inode))
+            continue;
+        const qint64 awal = kolom[6].toLongLong();
+        const qint64 akhir = kolom[7] == "EOF" ? std::numeric_limits<qint64>::max() : kolom[7].toLongLong();
+        if (awal <= byteReserved && byteReserved <= akhir)
+            return true;
+    }
+    return false;
+}
+
 bool lulusPeriksaCepat(const QSqlDatabase& db)
 {
     return sql::satuNilai(db, QStringLiteral("PRAGMA quick_check(1)")).value_or(QVariant()).toString() ==
@@ -59,6 +93,81 @@ bool diskPenuh(const QString& path)
     const QStorageInfo disk(QFileInfo(path).absolutePath());
     return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < ruangMinimum;
 }
+
+// A path that is there but is no plain file: a folder, or a pipe or device that the engine would
+// wait on or read without end. Named as such, never opened.
+std::optional<GagalBuka> bukanFileBiasa(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return std::nullopt;
+    const QString apa = info.isDir() ? QStringLiteral("sebuah folder") : QStringLiteral("pipa (FIFO) atau perangkat");
+    return GagalBuka{SebabGagal::Lain,
+                     QStringLiteral("Bukan file database, melainkan %1: %2").arg(apa, QDir::toNativeSeparators(path))};
+}
+
+// The file and the journal lying beside it, copied as they were before the engine replays the
+// journal at the first read, so that whoever examines a file the replay damaged has the pair
+// that did it. Beside the file: "<name>-sebelum-dibuka-<yyyyMMdd-HHmmss>.db" and its "-journal".
+class SalinanSebelumDibuka {
+public:
+    explicit SalinanSebelumDibuka(const QString& path) : path_(path)
+    {
+        const QFileInfo info(path);
+        ukuran_ = info.size();
+        waktu_ = info.lastModified();
+        const QString salinan = info.absoluteDir().filePath(
+            QStringLiteral("%1-sebelum-dibuka-%2%3")
+                .arg(info.completeBaseName(), jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                     QString::fromLatin1(berkas_database::ekstensi)));
+        if (QFile::copy(path, salinan)) {
+            if (QFile::copy(path + akhiranJurnal(), salinan + akhiranJurnal()))
+                salinan_ = salinan;
+            else
+                QFile::remove(salinan);
+        }
+        if (salinan_.isEmpty())
+            qWarning().noquote() << "Salinan sebelum dibuka tidak dapat dibuat:" << salinan;
+    }
+    ~SalinanSebelumDibuka()
+    {
+        if (!simpan_ && !salinan_.isEmpty()) {
+            QFile::remove(salinan_ + akhiranJurnal());
+            QFile::remove(salinan_);
+        }
+    }
+    SalinanSebelumDibuka(const SalinanSebelumDibuka&) = delete;
+    SalinanSebelumDibuka& operator=(const SalinanSebelumDibuka&) = delete;
+
+    // The replay changed the file.
+    bool berubah() const
+    {
+        const QFileInfo kini(path_);
+        return kini.size() != ukuran_ || kini.lastModified() != waktu_;
+    }
+    // Keeps the copies (the file came out damaged) and says so in the failure's text; without
+    // them the text says the file was changed all the same.
+    void catatDi(GagalBuka& gagal)
+    {
+        simpan_ = true;
+        gagal.teks += salinan_.isEmpty()
+                          ? QStringLiteral("\nFile ini diubah saat dibuka: jurnal yang tertinggal di sampingnya "
+                                           "diterapkan. Salinan sebelum dibuka tidak dapat dibuat.")
+                          : QStringLiteral("\nFile ini diubah saat dibuka: jurnal yang tertinggal di sampingnya "
+                                           "diterapkan. Salinan file dan jurnalnya sebelum dibuka: %1")
+                                .arg(QDir::toNativeSeparators(salinan_));
+        gagal.diubahSaatDibuka = true;
+    }
+
+private:
+    static QString akhiranJurnal() { return QStringLiteral("-journal"); }
+
+    QString path_;
+    qint64 ukuran_ = 0;
+    QDateTime waktu_;
+    QString salinan_;
+    bool simpan_ = false;
+};
 
 GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
 {
@@ -111,9 +220,15 @@ void tutup(const QString& namaKoneksi)
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi, QStringList* catatan,
                                        int tungguMs)
 {
+    if (auto bukan = bukanFileBiasa(path))
+        return bukan;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return gagalKarena(SebabGagal::TidakAda, path);
     const bool adaJurnal = adaJurnalTertinggal(path);
+    // A journal that the engine will replay (no writer holds it) is copied with the file first.
+    std::optional<SalinanSebelumDibuka> salinan;
+    if (adaJurnal && !sedangDitulis(path))
+        salinan.emplace(path);
     std::optional<GagalBuka> gagal;
     {
         QSqlDatabase db = sambung(path, namaKoneksi, tungguMs);
@@ -132,6 +247,8 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         if (catatan)
             *catatan << dariSkema;
     }
+    if (gagal && salinan && gagal->sebab == SebabGagal::Rusak && salinan->berubah())
+        salinan->catatDi(*gagal);
     if (gagal) {
         qWarning().noquote() << "Database tidak dibuka:" << gagal->teks;
         tutup(namaKoneksi);
@@ -179,7 +296,9 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs)
         return {ada.databaseName(), berkas_database::fileSama(ada.databaseName(), pathContoh(folderProgram))};
 
     const std::optional<QString> path = lokasi::baca(folderProgram);
-    if (!path || !QFileInfo(*path).isFile())
+    // A path that names nothing gives the sample; one that names a folder, a pipe or a device is
+    // refused below, naming it.
+    if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
     hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs);

@@ -18,6 +18,9 @@ inline constexpr int tungguBawaan = 10000;
 struct GagalBuka {
     SebabGagal sebab;
     QString teks;
+    // Opening changed the file: the engine replayed a journal left beside it (the text says so
+    // and names the copies kept from before).
+    bool diubahSaatDibuka = false;
 };
 
 // `bukaFile` with the cause. Opening reads only, unless the file's schema is behind this

@@ -19,7 +19,9 @@ void lepas();
 // The log file's path; empty when none was set up.
 QString path();
 
-// "Rinciannya tercatat di <path>." — or, without a log file, in the program's output.
+// "Rinciannya tercatat di <path>." — the file set up, or the one in the temporary folder when
+// that cannot be written; when neither can, that the details could not be kept; without a log
+// file, in the program's output.
 QString rujukan();
 
 }  // namespace selvantar::logprogram

@@ -39,10 +39,17 @@ QString fieldPertama(const QString& isi)
 
 std::optional<QString> baca(const QString& folderProgram)
 {
-    QFile f(QDir(folderProgram).filePath(QString::fromLatin1(namaFile)));
+    // A path and its quotes fit many times over; a file named here never needs more.
+    constexpr qint64 batasBaca = 64 * 1024;
+    const QString nama = QDir(folderProgram).filePath(QString::fromLatin1(namaFile));
+    // Opening a pipe waits for a writer and a device such as /dev/zero never ends: only a plain
+    // file (or a link to one) is opened at all.
+    if (!QFileInfo(nama).isFile())
+        return std::nullopt;
+    QFile f(nama);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString path = fieldPertama(QString::fromLocal8Bit(f.readAll()));
+    const QString path = fieldPertama(QString::fromLocal8Bit(f.read(batasBaca)));
     if (path.isEmpty())
         return std::nullopt;
     return path;

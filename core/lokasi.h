@@ -20,7 +20,8 @@ QString pathTemplate();
 QString fieldPertama(const QString& isi);
 
 // Reads the first field of "Lokasi.txt" in the given folder; empty optional when the file is
-// missing, unreadable or its first field is empty.
+// missing, unreadable, not a plain file (a folder, a pipe, a device: none is waited on or read
+// to its end) or its first field is empty. Only the file's first kilobytes are read.
 std::optional<QString> baca(const QString& folderProgram);
 
 // Writes the path, trimmed and quoted, followed by CR LF; replaces the file atomically: through a

@@ -1,5 +1,6 @@
 #include "integration/impor_kasir.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QSqlError>
@@ -493,6 +494,22 @@ PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, dou
     return total >= 0 ? PisahPiutang{0, total} : PisahPiutang{total, 0};
 }
 
+namespace {
+
+// What is left of each line's price after the sale's discount on its whole: the discount shared
+// out over the lines by their value, so that a return gives back what was paid.
+double bagianSetelahDiskon(const QVector<BarisImpor>& baris, double diskon)
+{
+    double nilai = 0;
+    for (const BarisImpor& b : baris)
+        nilai += b.harga * b.jumlah;
+    if (angka::nol(diskon) || angka::bulat2(nilai) <= 0)
+        return 1;
+    return std::clamp(1 - diskon / nilai, 0.0, 1.0);
+}
+
+}  // namespace
+
 void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan)
 {
     QSqlQuery kepala(simpanan.db());
@@ -501,8 +518,8 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
                                   "ppn, Disc, voucher, totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp) "
                                   "VALUES (?, ?, 'Penjualan', ?, ?, ?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
     baris.prepare(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, harga, jml_kembali, sisa, satuan, "
-                                 "satuan2, satuan3, hpp, ppn, konsinyasi, total) "
-                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const auto jalankan = [](QSqlQuery& q, const QVariantList& nilai) {
         for (int i = 0; i < nilai.size(); ++i)
             q.bindValue(i, nilai[i]);
@@ -520,9 +537,11 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         jalankan(kepala, {j.kdTransaksi, j.tanggal, j.kdPelanggan, j.pelanggan,
                           total + j.voucher - j.ppn + j.nilaidiscglobal, j.ppn, j.nilaidiscglobal, j.voucher,
                           total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka, j.hpp});
-        for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+        const QVector<BarisImpor>& barisJual = data.barisDari(j.kdTransaksi);
+        const double bagian = bagianSetelahDiskon(barisJual, j.nilaidiscglobal);
+        for (const BarisImpor& b : barisJual)
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
-                             b.hpp, b.ppn, b.konsinyasi, b.harga * b.jumlah});
+                             b.hpp, b.ppn, b.konsinyasi, b.harga * b.jumlah, b.harga * bagian});
     }
 }
 

@@ -99,11 +99,19 @@ struct Dokumen {
     QString tampil;  // the header row's own field, for tables without lines
 };
 
-QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai)
+// The headers a step takes: dated up to the cut-off (the one bound value) and the table's own
+// condition.
+QString syaratHapus(const TabelHapus& t)
 {
     QString syarat = sampaiTanggal(QLatin1String(t.tanggal));
     if (t.syarat)
         syarat += QStringLiteral(" AND ") + QLatin1String(t.syarat);
+    return syarat;
+}
+
+QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai)
+{
+    const QString syarat = syaratHapus(t);
     const QString tampil = t.baris ? QStringLiteral("NULL") : QLatin1String(t.tampilBaris);
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE %4 ORDER BY rowid")
@@ -125,8 +133,8 @@ QString tandaTanya(qsizetype n)
 }
 
 // A block of documents of one table: the headers, then their lines.
-void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const Dokumen* awal, const Dokumen* akhir,
-               KemajuanHapus& k)
+void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, const Dokumen* awal,
+               const Dokumen* akhir, KemajuanHapus& k)
 {
     QVariantList rowid;
     QVariantList kunci;
@@ -149,8 +157,13 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const Dokumen* awal,
     } else {
         k.baris = t.baris ? QString() : terakhir.tampil;
     }
-    sql::jalankan(db,
-                  QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(QLatin1String(t.kepala), tandaTanya(rowid.size())),
+    // The selection's own condition again: a block deleted in a save of its own meets the rows
+    // as other users left them since the selection, and a row they reopened (or a new row that
+    // took a deleted one's rowid) stays, with its lines.
+    rowid << sampai;
+    k.kepalaDihapus = sql::jumlahBerubah(db,
+                  QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2) AND %3")
+                      .arg(QLatin1String(t.kepala), tandaTanya(rowid.size() - 1), syaratHapus(t)),
                   rowid);
     // The lines go with their header, but never from under a header that stays and carries the
     // same key (a number used twice): those lines may be its own.
@@ -214,9 +227,14 @@ struct BarisAwal {
 
 }  // namespace
 
-int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor)
+namespace {
+
+// Runs the writes of one block of a step: inside the caller's save, or in a save of its own.
+using DalamSimpanan = std::function<void(const std::function<void()>&)>;
+
+int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
+                       const DalamSimpanan& dalamSimpanan)
 {
-    const QSqlDatabase& db = simpanan.db();
     const QString sampai = hariBerikut(batas);
     const QList<TabelHapus> tabel = tabelLangkah(langkah);
 
@@ -229,6 +247,7 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
     if (jumlah == 0)
         return 0;
 
+    int dihapus = 0;
     for (qsizetype i = 0; i < tabel.size(); ++i) {
         const QVector<Dokumen>& daftar = dokumen[i];
         KemajuanHapus k;
@@ -236,13 +255,31 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
         k.semuaDokumen = int(daftar.size());
         for (qsizetype awal = 0; awal < daftar.size(); awal += kBlokDokumen) {
             const qsizetype akhir = std::min(awal + kBlokDokumen, daftar.size());
-            hapusBlok(db, tabel[i], daftar.constData() + awal, daftar.constData() + akhir, k);
+            dalamSimpanan([&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
+            dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
                 lapor(k);
         }
     }
-    return jumlah;
+    return dihapus;
+}
+
+}  // namespace
+
+int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor)
+{
+    return hapusLangkahDengan(simpanan.db(), langkah, batas, lapor, [](const std::function<void()>& tulis) { tulis(); });
+}
+
+int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
+                         const LaporHapus& lapor)
+{
+    return hapusLangkahDengan(db, langkah, batas, lapor, [&](const std::function<void()>& tulis) {
+        Simpanan s(db, userId);
+        tulis();
+        s.selesai();
+    });
 }
 
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)

@@ -4,7 +4,8 @@
 // the deletion of every journal.
 //
 // Each command is one save: it runs inside a `Simpanan`, so it holds the save lock and is all or
-// nothing; a step that fails leaves its documents in place. The work goes in blocks of rows and
+// nothing; a step that fails leaves its documents in place. A purge step also comes in blocks of
+// short saves, for a large file others keep saving in. The work goes in blocks of rows and
 // tells the caller after each block, so a window can move its progress bars in between.
 //
 // The purge reads and deletes documents of the sales, purchases, receivables, cashier and cash
@@ -12,6 +13,7 @@
 #include <functional>
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace selvantar {
@@ -47,12 +49,22 @@ struct KemajuanHapus {
     int dokumen = 0;       // documents of the current table done
     int semuaDokumen = 0;
     int barisDihapus = 0;  // lines deleted with the last block
+    int kepalaDihapus = 0; // headers deleted with the last block
 };
 using LaporHapus = std::function<void(const KemajuanHapus&)>;
 
 // The documents of one step up to and including `batas`: each header with its lines (the lines
 // whose key is the header's). Returns how many headers went; 0 when there was nothing to delete.
 int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor = {});
+
+// The same step for a file others keep saving in: the documents are chosen by one read, then each
+// block of documents (headers with their lines) is deleted in a save of its own (`userId`'s), so
+// the save lock is held for one block at a time and others' saves go in between. Each block
+// takes only the headers that still meet the step's condition under the lock; a block deleted
+// stays deleted when a later one fails (KunciTerpakai past the busy wait), as the step run again
+// takes the rest.
+int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
+                         const LaporHapus& lapor = {});
 
 // Told during the recap and the deletion of all journals: blocks done and blocks in all.
 using LaporBlok = std::function<void(int selesai, int semua)>;

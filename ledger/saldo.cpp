@@ -127,6 +127,9 @@ public:
         sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL)"));
         debet_ = sql::siapkan(db_, perintah(true));
         kredit_ = sql::siapkan(db_, perintah(false));
+        tulis_ = sql::siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
+                                                  "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
+                                                  "AND djurnal.saldo IS NOT t.s"));
         QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT MIN(ID), MAX(ID) FROM djurnal"));
         if (q.next() && !q.value(0).isNull()) {
             idAwal_ = q.value(0).toLongLong();
@@ -137,6 +140,7 @@ public:
     {
         debet_ = QSqlQuery();
         kredit_ = QSqlQuery();
+        tulis_ = QSqlQuery();
         QSqlQuery(db_).exec(QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
     }
     SaldoBaris(const SaldoBaris&) = delete;
@@ -148,18 +152,21 @@ public:
         sql::jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan});
     }
 
-    // Blocks of lines `tulis` writes.
+    // Blocks of lines `tulisBlok` writes.
     int jumlahBlok() const { return idAkhir_ < idAwal_ ? 0 : int((idAkhir_ - idAwal_) / kBlok + 1); }
 
-    // Writes the balances gathered; `selesaiBlok` is told after each block.
+    // Writes the balances gathered for block `b` (0 .. jumlahBlok() - 1): lines by entry order.
+    void tulisBlok(int b)
+    {
+        const qint64 dari = idAwal_ + qint64(b) * kBlok;
+        sql::jalankan(tulis_, {dari, dari + kBlok - 1});
+    }
+
+    // Writes every block; `selesaiBlok` is told after each.
     void tulis(const std::function<void(int)>& selesaiBlok)
     {
-        QSqlQuery q = sql::siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
-                                                  "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
-                                                  "AND djurnal.saldo IS NOT t.s"));
         for (int b = 0; b < jumlahBlok(); ++b) {
-            const qint64 dari = idAwal_ + qint64(b) * kBlok;
-            sql::jalankan(q, {dari, dari + kBlok - 1});
+            tulisBlok(b);
             if (selesaiBlok)
                 selesaiBlok(b + 1);
         }
@@ -181,6 +188,7 @@ private:
     QSqlDatabase db_;
     QSqlQuery debet_;
     QSqlQuery kredit_;
+    QSqlQuery tulis_;
     qint64 idAwal_ = 1;
     qint64 idAkhir_ = 0;
 };
@@ -281,6 +289,70 @@ private:
     qint64 lama_ = -2000;
 };
 
+// The first half of a full recompute: the running balance of every line, gathered account by
+// account (the window told after each), ready to be written a block of lines at a time.
+class SaldoTerkumpul {
+public:
+    SaldoTerkumpul(const QSqlDatabase& db, const KemajuanSaldo& kemajuan)
+        : kemajuan_(kemajuan), cache_(db), akun_(akunBerjurnal(db)), saldoBaris_(db),
+          semua_(int(akun_.size()) + saldoBaris_.jumlahBlok() + 1)
+    {
+        const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+        for (int i = 0; i < akun_.size(); ++i) {
+            saldoBaris_.hitung(akun_[i]);
+            lapor(kemajuan_, i + 1, semua_, akun_[i], bagan.value(kunci(akun_[i])).deskripsi);
+        }
+    }
+
+    int jumlahBlok() const { return saldoBaris_.jumlahBlok(); }
+    void tulisBlok(int b) { saldoBaris_.tulisBlok(b); }
+    void laporBlok(int b) const { lapor(kemajuan_, int(akun_.size()) + b + 1, semua_); }
+    void laporSelesai() const { lapor(kemajuan_, semua_, semua_); }
+
+private:
+    KemajuanSaldo kemajuan_;
+    CacheBesar cache_;
+    QStringList akun_;
+    SaldoBaris saldoBaris_;
+    int semua_;
+};
+
+// The running totals of every account from the lines as they stand now: every account from zero,
+// then the sums of those with lines, then the current-year-profit account. A line on an account
+// the chart no longer holds moves nothing, as it could not be posted. One pass of sums on the
+// index by account: it fits in one short hold of the save lock even on a large file.
+void tulisSemuaTotal(const QSqlDatabase& db)
+{
+    const QStringList akun = akunBerjurnal(db);
+    const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+    sql::jalankan(db, QStringLiteral("UPDATE coa SET debet1 = 0, kredit1 = 0, "
+                                     "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END")
+                          .arg(daftarKelas(false)));
+    PenjumlahAkun jumlahAkun(db);
+    PenulisTotal tulis(db);
+    double laba = 0.0;
+    qint64 idAkhirLaba = 0;
+    bool adaLabaRugi = false;
+    for (const QString& p : akun) {
+        const auto it = bagan.constFind(kunci(p));
+        if (it == bagan.constEnd())
+            continue;
+        const Jumlah j = jumlahAkun(p);
+        tulis(*it, j);
+        if (akun::labaRugi(it->grup)) {
+            adaLabaRugi = true;
+            laba += j.kredit - j.debet;
+            idAkhirLaba = std::max(idAkhirLaba, j.idAkhir);
+        }
+    }
+    if (adaLabaRugi) {
+        const std::optional<InfoAkun> r = akunLaba(db);
+        if (!r)
+            throw GalatData(pesanLinkLabaRugi());
+        tulisLaba(db, *r, laba, idAkhirLaba);
+    }
+}
+
 }  // namespace
 
 bool periodeBerjalan(int bulan, int tahun, const QDate& hariIni)
@@ -358,51 +430,32 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 {
-    const QSqlDatabase& db = simpanan.db();
     lapor(kemajuan, 0, 0);
-    const CacheBesar cache(db);
-    const QStringList akun = akunBerjurnal(db);
-    const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+    SaldoTerkumpul saldo(simpanan.db(), kemajuan);
+    for (int b = 0; b < saldo.jumlahBlok(); ++b) {
+        saldo.tulisBlok(b);
+        saldo.laporBlok(b);
+    }
+    tulisSemuaTotal(simpanan.db());
+    saldo.laporSelesai();
+}
 
-    // Line balances and the sums of each account that has lines.
-    PenjumlahAkun jumlahAkun(db);
-    SaldoBaris saldoBaris(db);
-    const int semua = int(akun.size()) + saldoBaris.jumlahBlok() + 1;
-    QVector<Jumlah> jumlah(akun.size());
-    for (int i = 0; i < akun.size(); ++i) {
-        jumlah[i] = jumlahAkun(akun[i]);
-        saldoBaris.hitung(akun[i]);
-        lapor(kemajuan, i + 1, semua, akun[i], bagan.value(kunci(akun[i])).deskripsi);
+void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan)
+{
+    lapor(kemajuan, 0, 0);
+    // Each read of the gathering is one statement, so it holds the file only as long as one
+    // account's lines take to read; the window hears of each piece once it is committed.
+    SaldoTerkumpul saldo(db, kemajuan);
+    for (int b = 0; b < saldo.jumlahBlok(); ++b) {
+        Simpanan s(db, userId);
+        saldo.tulisBlok(b);
+        s.selesai();
+        saldo.laporBlok(b);
     }
-    saldoBaris.tulis([&](int blok) { lapor(kemajuan, int(akun.size()) + blok, semua); });
-
-    // Every account from zero, then the sums of those with lines. A line on an account the chart
-    // no longer holds moves nothing, as it could not be posted.
-    sql::jalankan(db, QStringLiteral("UPDATE coa SET debet1 = 0, kredit1 = 0, "
-                                     "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END")
-                          .arg(daftarKelas(false)));
-    PenulisTotal tulis(db);
-    double laba = 0.0;
-    qint64 idAkhirLaba = 0;
-    bool adaLabaRugi = false;
-    for (int i = 0; i < akun.size(); ++i) {
-        const auto it = bagan.constFind(kunci(akun[i]));
-        if (it == bagan.constEnd())
-            continue;
-        tulis(*it, jumlah[i]);
-        if (akun::labaRugi(it->grup)) {
-            adaLabaRugi = true;
-            laba += jumlah[i].kredit - jumlah[i].debet;
-            idAkhirLaba = std::max(idAkhirLaba, jumlah[i].idAkhir);
-        }
-    }
-    if (adaLabaRugi) {
-        const std::optional<InfoAkun> r = akunLaba(db);
-        if (!r)
-            throw GalatData(pesanLinkLabaRugi());
-        tulisLaba(db, *r, laba, idAkhirLaba);
-    }
-    lapor(kemajuan, semua, semua);
+    Simpanan s(db, userId);
+    tulisSemuaTotal(db);
+    s.selesai();
+    saldo.laporSelesai();
 }
 
 void hitung_ulang_perkiraan(Simpanan& simpanan, const QString& perkiraan, const KemajuanSaldo& kemajuan)

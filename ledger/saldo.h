@@ -5,7 +5,8 @@
 // Everything here works account by account over the journal lines (sums and window functions
 // on the index by account), never line by line, and tells the caller how far it has got so a
 // window can move its progress bar between accounts. The rebuilds change the books: they run
-// inside a save (`Simpanan`), so they hold the save lock and are all or nothing.
+// inside a save (`Simpanan`), so they hold the save lock and are all or nothing; the full recompute
+// also comes in pieces of short saves, for a large file others keep saving in.
 #include <functional>
 #include <QDate>
 #include <QSqlDatabase>
@@ -61,6 +62,17 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 // balance of its account in date and entry order, on the side of the number's prefix. Throws
 // GalatData when revenue, cost or expense lines exist and the 'rl' link names no account.
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
+
+// The same full recompute for a file others keep saving in: the line balances are read account
+// by account, each read one statement, then written a block of lines at a time, and the running
+// totals written last from the lines as they then stand; each block and the totals are a save of
+// their own (`userId`'s), so the save lock is held for one block at a time and others' saves go
+// in between. Their postings keep right the totals they move, and the last step rebuilds every
+// total at once, so no save in between ever meets half-rebuilt totals. A line saved or changed
+// meanwhile keeps the balance its own save gave it. Throws KunciTerpakai when another save keeps
+// the lock past the busy wait; the blocks already written stay, as they hold only balances the
+// next recompute would write again.
+void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan = {});
 
 // The full recompute for one account (the ledger's "Cetak" with running balances): its running
 // totals and the running balances of its lines, as `hitungUlangPenuh` leaves them. Throws

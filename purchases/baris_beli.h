@@ -71,23 +71,4 @@ struct BarisPembelian;
 void periksaGudang(const QSqlDatabase& db, CekStok cek, const barang::DaftarBarang& daftar,
                    const QVector<BarisPembelian>& baris);
 
-// A stored purchase line as a return of the whole purchase reads and changes it: bought
-// `jumlah` in `satuan`; `jmlKembali` returned so far, counted in `satuan2`; `sisa` not yet
-// returned and `harga`, both in `satuan3`.
-struct BarisBeliTersimpan {
-    double jumlah = 0;
-    QString satuan;
-    QString satuan2;
-    QString satuan3;
-    double harga = 0;
-    double jmlKembali = 0;
-    double sisa = 0;
-};
-
-// The line after `jumlah` of `satuan` of its item `b` went back. A small-unit return against a
-// line bought in the big unit moves the line's count, rest and price to the small unit; a
-// big-unit return against counts kept in small units adds konversi × jumlah. False, the line
-// unchanged, for a unit that is neither of the item's or counts kept in a unit it cannot add to.
-bool kembalikan(BarisBeliTersimpan& l, const barang::Barang& b, double jumlah, const QString& satuan);
-
 }  // namespace selvantar::pembelian

@@ -7,6 +7,7 @@
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "masterdata/retur_baris.h"
 #include "masterdata/barang.h"
 
 namespace selvantar::daftar_beli {
@@ -124,13 +125,20 @@ std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
 QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT kode, nama, harga, sisa, satuan3 FROM dpembelian WHERE nomor = ? "
-                                               "ORDER BY id IS NULL, id, rowid"),
+                                QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi "
+                                               "FROM dpembelian WHERE nomor = ? ORDER BY id IS NULL, id, rowid"),
                                 {nomor});
     QVector<BarisSisa> hasil;
-    while (q.next())
-        hasil.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                      q.value(4).toString()});
+    while (q.next()) {
+        retur_baris::SisaBaris sisa;
+        sisa.sisa = q.value(3).toDouble();
+        sisa.satuan = q.value(4).toString();
+        sisa.satuan3 = q.value(5).toString();
+        sisa.konversi = q.value(6).toDouble();
+        const QString kode = q.value(0).toString();
+        const retur_baris::Tawaran t = retur_baris::tawaranSisa(sisa, q.value(2).toDouble(), barang::bacaSatuan(db, kode));
+        hasil.append({kode, q.value(1).toString(), t.harga, t.jumlah, t.satuan, sisa.konversi});
+    }
     return hasil;
 }
 

@@ -58,13 +58,15 @@ struct Asal {
 };
 std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor);
 
-// A line as far as it is not yet returned: `sisa` in `satuan3`, the unit of `harga`.
+// A line as far as it is not yet returned (retur_baris::tawaranSisa): `sisa` in `satuan3` at the
+// line's net price `harga` for that unit; `konversi` is the line's own box size.
 struct BarisSisa {
     QString kode;
     QString nama;
     double harga = 0;
     double sisa = 0;
     QString satuan3;
+    double konversi = 0;
 };
 // Every line of the purchase in entry order, also one returned in full (sisa 0).
 QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor);

@@ -13,6 +13,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
+#include "masterdata/retur_baris.h"
 #include "masterdata/baris_barang.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
@@ -106,9 +107,10 @@ void tulisBaris(Simpanan& s, const OrderBeli& o, const QString& nomor)
     for (const BarisOrder& b : o.baris)
         sql::jalankan(s.db(),
                       QStringLiteral("INSERT INTO dorbeli (ID, no_po, kode_barang, nama_barang, jumlah_order, "
-                                     "jumlah_terima, sisa, satuan1, satuan2, satuan3, harga, total) VALUES ((SELECT "
-                                     "COALESCE(MAX(ID), 0) + 1 FROM dorbeli), ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"),
-                      {nomor, b.kode, b.nama, b.jumlah, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total});
+                                     "jumlah_terima, sisa, satuan1, satuan2, satuan3, harga, total, konversi) VALUES ((SELECT "
+                                     "COALESCE(MAX(ID), 0) + 1 FROM dorbeli), ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, "
+                                     "(SELECT konversi FROM barang WHERE kode = ?))"),
+                      {nomor, b.kode, b.nama, b.jumlah, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.kode});
 }
 
 Tersimpan tulis(Simpanan& s, const OrderBeli& o)
@@ -273,7 +275,7 @@ std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noP
 namespace {
 
 const QString kolomBaris = QStringLiteral(
-    "kode_barang, nama_barang, jumlah_order, satuan1, harga, total, jumlah_terima, satuan2, sisa, satuan3");
+    "kode_barang, nama_barang, jumlah_order, satuan1, harga, total, jumlah_terima, satuan2, sisa, satuan3, konversi");
 
 BarisTersimpan bacaSatuBaris(const QSqlQuery& q)
 {
@@ -429,7 +431,7 @@ TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& o, const
     return t;
 }
 
-double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, const QString& satuan, double jumlah)
+double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& item, const QString& satuan, double jumlah)
 {
     // The item's first line with something left to receive (an order may hold the item twice),
     // else its first line.
@@ -438,9 +440,9 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, co
         QStringLiteral("SELECT rowid, %1 FROM dorbeli WHERE no_po = ? AND kode_barang = ? "
                        "ORDER BY sisa <= 0, ID, rowid LIMIT 1")
             .arg(kolomBaris),
-        {noPo, b.kode});
+        {noPo, item.kode});
     if (!q.next())
-        throw GalatData(QStringLiteral("Barang %1 tidak ada pada order %2 !").arg(b.kode, noPo));
+        throw GalatData(QStringLiteral("Barang %1 tidak ada pada order %2 !").arg(item.kode, noPo));
     const qlonglong id = q.value(0).toLongLong();
     BarisTersimpan o;
     o.jumlahOrder = q.value(3).toDouble();
@@ -450,6 +452,9 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, co
     o.satuan2 = q.value(8).toString();
     o.sisa = q.value(9).toDouble();
     o.satuan3 = q.value(10).toString();
+    // The order line counts with the box size it was ordered with.
+    retur_baris::periksaKonversiBaris(item, q.value(11).toDouble(), satuan);
+    const barang::Barang b = retur_baris::denganKonversiBaris(item, q.value(11).toDouble());
     // The window cut the line to the rest it read; another receipt may have taken it since.
     if (!pembelian::cekOrder(b, {o.sisa, o.satuan3}, jumlah, satuan).lolos)
         throw dokumen::sudahBerubah(QStringLiteral("Order %1: barang %2 tinggal %3 %4 yang belum diterima")

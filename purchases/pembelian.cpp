@@ -16,6 +16,7 @@
 #include "masterdata/barang.h"
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
+#include "masterdata/retur_baris.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
 #include "purchases/order_beli.h"
@@ -219,14 +220,17 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor, bool ink
 void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, const QString& nomor,
                 const BarisPembelian& b, bool inklusif)
 {
+    // The line keeps the box size it was priced with (checked against the item under the lock)
+    // and its net price, which is its price: a purchase has no discount beyond its lines'.
+    barang::Barang& brg = daftar.wajib(b.kode);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                 "harga, total, jml_kembali, sisa) "
+                                 "harga, total, jml_kembali, sisa, konversi, harga_bersih) "
                                  "VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM dpembelian), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "0, ?)"),
-                  {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah});
+                                 "0, ?, ?, ?)"),
+                  {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah,
+                   brg.konversi, b.harga});
 
-    barang::Barang& brg = daftar.wajib(b.kode);
     const kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
     kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
@@ -318,6 +322,10 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     double sisaOrder = 0;
     for (const BarisPembelian& b : p.baris) {
         tulisBaris(s, daftar, p, t.nomor, b, inklusif);
+        // A correction downwards lowers what can still be returned of the purchase it corrects.
+        if (p.jenis == Jenis::Penyesuaian && b.jumlah < 0)
+            retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Pembelian, p.dariNomor, daftar.wajib(b.kode),
+                                            b.satuan, -b.jumlah);
         if (dariOrder)
             sisaOrder += order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
     }

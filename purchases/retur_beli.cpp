@@ -18,6 +18,7 @@
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "masterdata/retur_baris.h"
 #include "purchases/baris_beli.h"
 #include "receivables/pos_terbuka.h"
 
@@ -150,22 +151,23 @@ public:
         if (nomorBeli_.isEmpty())
             return;
         QSqlQuery q = sql::jalankan(db,
-                                    QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan2, satuan3, harga, "
-                                                   "jml_kembali, sisa FROM dpembelian WHERE nomor = ? "
-                                                   "ORDER BY id, rowid"),
+                                    QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan3, jml_kembali, sisa, "
+                                                   "konversi FROM dpembelian WHERE nomor = ? ORDER BY id, rowid"),
                                     {nomorBeli_});
         while (q.next())
             baris_.append({q.value(0).toLongLong(), q.value(1).toString(),
-                           {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                            q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble()},
+                           {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toDouble(),
+                            q.value(6).toDouble(), q.value(7).toDouble()},
                            false});
     }
 
-    // The returned quantity written into the line the return line takes. Refused (dokumen::Ditolak
-    // naming the purchase and the item) when it is more than the line has left to return, in the
-    // line's unit: the window read that rest before the lock, and another return of the purchase
-    // may have taken it since; and when the purchase has no line of the item left for a line that
-    // returns something, which would bring goods and money back that were never bought.
+    // The returned quantity written into the line the return line takes, counted with the line's
+    // own box size; the line's price stays what was paid. Refused (dokumen::Ditolak naming the
+    // purchase and the item) when it is more than the line has left to return, in the line's
+    // unit: the window read that rest before the lock, and another return of the purchase may
+    // have taken it since; when the purchase has no line of the item left for a line that returns
+    // something, which would bring goods and money back that were never bought; and for a
+    // big-unit return of a line whose item's box changed since (retur_baris::periksaKonversiBaris).
     void kembalikan(Simpanan& s, const barang::Barang& b, const BarisRetur& retur)
     {
         if (nomorBeli_.isEmpty())
@@ -174,8 +176,9 @@ public:
             if (a.dipakai || a.kode.compare(retur.kode, Qt::CaseInsensitive) != 0)
                 continue;
             a.dipakai = true;
-            const BarisBeliTersimpan sebelum = a.isi;
-            if (!pembelian::kembalikan(a.isi, b, retur.jumlah, retur.satuan))
+            retur_baris::periksaKonversiBaris(b, a.isi.konversi, retur.satuan);
+            const retur_baris::SisaBaris sebelum = a.isi;
+            if (!retur_baris::kurangiSisa(a.isi, b, retur.satuan, retur.jumlah, true))
                 return;
             if (angka::bulat2(a.isi.sisa) < 0)
                 throw dokumen::Ditolak(
@@ -183,9 +186,9 @@ public:
                                    "Data tidak disimpan: kurangi jumlah returnya !")
                         .arg(nomorBeli_, retur.kode, QString::number(sebelum.sisa), sebelum.satuan3));
             sql::jalankan(s.db(),
-                          QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, "
-                                         "harga = ? WHERE rowid = ?"),
-                          {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan2, a.isi.satuan3, a.isi.harga, a.rowid});
+                          QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? "
+                                         "WHERE rowid = ?"),
+                          {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan3, a.isi.satuan3, a.rowid});
             return;
         }
         if (!angka::nol(retur.jumlah))
@@ -197,7 +200,7 @@ private:
     struct Asal {
         qint64 rowid = 0;
         QString kode;
-        BarisBeliTersimpan isi;
+        retur_baris::SisaBaris isi;
         bool dipakai = false;
     };
     QString nomorBeli_;
@@ -221,24 +224,22 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
 }
 
 // The freight and VAT of a whole return as the purchase stands under the lock: what the goods
-// carry back (bebanRetur). In the VAT-inclusive mode the VAT is the lines' own (jumlahRetur, at
-// the purchase's rate), checked with the totals. The window worked them out before the lock, and
-// another return of the purchase may have taken its part since.
+// carry back (bebanRetur; in the VAT-inclusive mode the lines' own VAT, held to what the purchase
+// has left, jumlahRetur). The window worked them out before the lock, and another return of the
+// purchase may have taken its part since.
 void periksaBeban(const QSqlDatabase& db, const ReturPembelian& r, bool inklusif)
 {
     const QString nomorBeli = r.dariPembelian.trimmed();
     if (nomorBeli.isEmpty())
         return;
     const BebanRetur beban = bebanRetur(db, nomorBeli, nilaiBarangRetur(r.baris));
-    if (!beban.adaPembelian)
+    if (!beban.adaDokumen)
         return;  // nothing to carry back from; its lines refuse what it no longer has
-    const double ppn = inklusif ? r.ppn : beban.ppn;
-    if (angka::sama(r.biayaKirim, beban.biayaKirim) && angka::sama(r.ppn, ppn))
-        return;
-    throw dokumen::sudahBerubah(QStringLiteral("Pembelian %1: biaya kirim dan PPN yang kembali dengan barang ini %2 "
-                                               "dan %3, bukan %4 dan %5")
-                                    .arg(nomorBeli, angka::standar(beban.biayaKirim), angka::standar(ppn),
-                                         angka::standar(r.biayaKirim), angka::standar(r.ppn)));
+    QVector<BarisRetur> baris = r.baris;
+    BebanRetur harap = beban;
+    if (inklusif)
+        harap.ppn = jumlahRetur(db, baris, nomorBeli).ppn.value_or(0);
+    retur_baris::periksaBeban(harap, r.biayaKirim, r.ppn, QStringLiteral("Pembelian ") + nomorBeli);
 }
 
 ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
@@ -367,65 +368,50 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     const bool inklusif = termasukPpn(db);
     const double persen = inklusif ? persenPpnPembelian(db, dariPembelian).value_or(persenPpn(db)) : 0;
     JumlahRetur j;
-    if (inklusif)
-        j.ppn = 0;
-    for (BarisRetur& b : baris) {
-        if (inklusif) {
-            const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
-            const Dpp d = pisahPpn(b.jumlah, b.harga, persen, true, brg && barangKenaPpn(*brg));
-            b.dpp = d.dpp;
-            b.ppn = d.ppn;
-            *j.ppn += d.ppn;
-        }
-        j.total += nilaiPersediaan(b, inklusif);
+    if (!inklusif) {
+        for (const BarisRetur& b : baris)
+            j.total += nilaiPersediaan(b, false);
+        j.total = angka::bulat2(j.total);
+        return j;
     }
+    double ppn = 0;
+    BarisRetur* terakhirKenaPpn = nullptr;
+    for (BarisRetur& b : baris) {
+        const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
+        const Dpp d = pisahPpn(b.jumlah, b.harga, persen, true, brg && barangKenaPpn(*brg));
+        b.dpp = d.dpp;
+        b.ppn = d.ppn;
+        ppn += d.ppn;
+        if (!angka::nol(d.ppn))
+            terakhirKenaPpn = &b;
+    }
+    ppn = angka::bulat2(ppn);
+    // Returned from a purchase, the lines' VAT is held to what the purchase has left of its own,
+    // and the last goods take exactly that rest: the cents each split rounded away land on the
+    // last line that carries VAT, so its DPP leaves inventory with them.
+    if (!dariPembelian.trimmed().isEmpty()) {
+        const BebanRetur beban = bebanRetur(db, dariPembelian, nilaiBarangRetur(baris), ppn);
+        if (beban.adaDokumen && terakhirKenaPpn && !angka::sama(beban.ppn, ppn)) {
+            const double selisih = angka::bulat2(beban.ppn - ppn);
+            *terakhirKenaPpn->ppn = angka::bulat2(*terakhirKenaPpn->ppn + selisih);
+            *terakhirKenaPpn->dpp = angka::bulat2(*terakhirKenaPpn->dpp - selisih);
+            ppn = beban.ppn;
+        }
+    }
+    for (const BarisRetur& b : baris)
+        j.total += nilaiPersediaan(b, true);
     j.total = angka::bulat2(j.total);
-    if (j.ppn)
-        j.ppn = angka::bulat2(*j.ppn);
+    j.ppn = ppn;
     return j;
 }
 
-BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang)
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang,
+                      std::optional<double> ppnBaris)
 {
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT h.biaya_kirim, h.ppn, "
-                       "(SELECT SUM(d.total) FROM dpembelian d WHERE d.nomor = h.nomor), "
-                       "(SELECT SUM(ROUND(d.sisa * d.harga, 2)) FROM dpembelian d WHERE d.nomor = h.nomor), "
-                       "(SELECT SUM(r.biaya_kirim) FROM hrbeli r WHERE r.no_trans = h.nomor), "
-                       "(SELECT SUM(r.ppn) FROM hrbeli r WHERE r.no_trans = h.nomor) "
-                       "FROM hpembelian h WHERE h.nomor = ? ORDER BY h.rowid LIMIT 1"),
-        {nomorBeli.trimmed()});
-    if (!q.next())
-        return {};
-    const double dibeli = q.value(2).toDouble();
-    if (angka::bulat2(dibeli) <= 0)
-        return {};
-    BebanRetur b;
-    b.adaPembelian = true;
-    b.sisaBiayaKirim = std::max(0.0, angka::bulat2(q.value(0).toDouble() - q.value(4).toDouble()));
-    b.sisaPpn = std::max(0.0, angka::bulat2(q.value(1).toDouble() - q.value(5).toDouble()));
-    if (angka::bulat2(nilaiBarang) <= 0)
-        return b;
-    // The last goods of the purchase take what is left, so its freight and VAT come back whole.
-    if (angka::bulat2(nilaiBarang) >= angka::bulat2(q.value(3).toDouble())) {
-        b.biayaKirim = b.sisaBiayaKirim;
-        b.ppn = b.sisaPpn;
-        return b;
-    }
-    const double bagian = std::clamp(nilaiBarang / dibeli, 0.0, 1.0);
-    b.biayaKirim = std::min(angka::bulat2(q.value(0).toDouble() * bagian), b.sisaBiayaKirim);
-    b.ppn = std::min(angka::bulat2(q.value(1).toDouble() * bagian), b.sisaPpn);
-    return b;
+    return retur_baris::bebanRetur(db, retur_baris::Sisi::Pembelian, nomorBeli, nilaiBarang, ppnBaris);
 }
 
-double nilaiBarangRetur(const QVector<BarisRetur>& baris)
-{
-    double nilai = 0;
-    for (const BarisRetur& b : baris)
-        nilai += b.total;
-    return nilai;
-}
+double nilaiBarangRetur(const QVector<BarisRetur>& baris) { return retur_baris::nilaiBarang(baris); }
 
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const ReturPembelian& r)
 {

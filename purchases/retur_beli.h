@@ -28,6 +28,7 @@
 #include <QString>
 #include <QVector>
 
+#include "masterdata/retur_baris.h"
 #include "purchases/pembelian.h"
 #include "receivables/pelunasan.h"
 
@@ -98,8 +99,10 @@ QString pesanTotalBerubah();         // the figures do not add up to the lines (
 // the VAT-inclusive mode (termasukPpn) their DPP, each line split as a purchase line is (its
 // item's VAT mark) at the rate the purchase returned whole (`dariPembelian`) was split at, or,
 // for lines entered by hand or a purchase saved before the rate was kept, the rate 'ppnbeli' now;
-// `ppn` is then the lines' VAT, else empty (the VAT is typed, or carried back from the purchase
-// returned whole by bebanRetur). Fills each line's dpp and ppn in that mode.
+// `ppn` is then the lines' VAT (for a purchase returned whole, held by bebanRetur to what it has
+// left, the last line carrying VAT taking the difference), else empty (the VAT is typed, or
+// carried back from the purchase returned whole by bebanRetur). Fills each line's dpp and ppn in
+// that mode.
 struct JumlahRetur {
     double total = 0;
     std::optional<double> ppn;
@@ -107,18 +110,11 @@ struct JumlahRetur {
 JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, const QString& dariPembelian = {});
 
 // The freight and VAT a return carries back from the purchase `nomorBeli` with goods worth
-// `nilaiBarang` (the lines' quantity × price): the purchase's freight and VAT in the proportion
-// of those goods to all the purchase's line totals, never more than what the purchase's earlier
-// returns left of them (`sisaBiayaKirim`, `sisaPpn`); everything left when the goods are all that
-// is left of the purchase. Nothing for a purchase not stored or without goods.
-struct BebanRetur {
-    bool adaPembelian = false;  // the purchase is stored, with goods
-    double biayaKirim = 0;
-    double ppn = 0;
-    double sisaBiayaKirim = 0;
-    double sisaPpn = 0;
-};
-BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang);
+// `nilaiBarang` (the lines' quantity × price), by the rule both sides share
+// (retur_baris::bagiBeban); `ppnBaris` is the lines' own VAT of a VAT-inclusive return.
+using BebanRetur = retur_baris::Beban;
+BebanRetur bebanRetur(const QSqlDatabase& db, const QString& nomorBeli, double nilaiBarang,
+                      std::optional<double> ppnBaris = std::nullopt);
 
 // The goods of return lines as bebanRetur weighs them: the sum of their totals.
 double nilaiBarangRetur(const QVector<BarisRetur>& baris);

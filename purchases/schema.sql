@@ -28,6 +28,8 @@ CREATE INDEX IF NOT EXISTS ix_horbeli_status ON horbeli (status, tgl_kirim);
 
 -- Purchase order line, `ID` in entry order (the highest + 1, given under the save lock).
 -- jumlah_order stays in satuan1; jumlah_terima is counted in satuan2, sisa and harga in satuan3.
+-- konversi is the item's small units in its big unit when the order was saved; receipts count
+-- with it.
 CREATE TABLE IF NOT EXISTS dorbeli (
     no_po TEXT COLLATE NOCASE,
     kode_barang TEXT COLLATE NOCASE,
@@ -40,7 +42,8 @@ CREATE TABLE IF NOT EXISTS dorbeli (
     satuan2 TEXT COLLATE NOCASE,
     satuan3 TEXT COLLATE NOCASE,
     harga REAL DEFAULT 0,
-    total REAL DEFAULT 0
+    total REAL DEFAULT 0,
+    konversi REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dorbeli_no_po ON dorbeli (no_po);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dorbeli_id ON dorbeli (ID);
@@ -87,8 +90,10 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_hpembelian_nomor ON hpembelian (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpembelian_tanggal ON hpembelian (tanggal);
 
 -- Purchase lines in the order entered (`id`). Quantities and prices are in the line's unit
--- `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3, the unit
--- of harga too); all three units are the line's own when it is saved.
+-- `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3); all three
+-- units are the line's own when it is saved, and a small-unit return of a big-unit line moves the
+-- two counts to the small unit. konversi (the item's small units in its big unit), harga and
+-- harga_bersih (the net unit price returns give back) stay as the purchase saved them.
 CREATE TABLE IF NOT EXISTS dpembelian (
     id INTEGER DEFAULT NULL,
     nomor TEXT COLLATE NOCASE,
@@ -101,7 +106,9 @@ CREATE TABLE IF NOT EXISTS dpembelian (
     harga REAL DEFAULT 0,
     total REAL DEFAULT 0,
     jml_kembali REAL DEFAULT 0,
-    sisa REAL DEFAULT 0
+    sisa REAL DEFAULT 0,
+    konversi REAL DEFAULT 0,
+    harga_bersih REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
 -- `id` numbers the lines in entry order: the save gives each new line the highest id + 1, under
@@ -189,45 +196,61 @@ CREATE INDEX IF NOT EXISTS ix_dpembelian1_user ON dpembelian1 (user_id);
 
 -- A line's rest stays between 0 and its quantity, with the quantity's sign, counted as on the
 -- sales side (sales/schema.sql).
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorbeli_tambah BEFORE INSERT ON dorbeli
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dorbeli_tambah BEFORE INSERT ON dorbeli
 WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0) > 0.000001
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0) > 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang order pembelian tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
 END;
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorbeli_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3 ON dorbeli
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dorbeli_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3, konversi ON dorbeli
 WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0)
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0)
     > COALESCE(max(min(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)) - OLD.sisa,
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)) - OLD.sisa,
          OLD.sisa - max(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)), 0), 0) + 0.000001
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)), 0), 0) + 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang order pembelian tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
 END;
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpembelian_tambah BEFORE INSERT ON dpembelian
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dpembelian_tambah BEFORE INSERT ON dpembelian
 WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0) > 0.000001
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0) > 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang pembelian yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dibeli !');
 END;
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpembelian_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3 ON dpembelian
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dpembelian_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3, konversi ON dpembelian
 WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0)
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0)
     > COALESCE(max(min(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)) - OLD.sisa,
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)) - OLD.sisa,
          OLD.sisa - max(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)), 0), 0) + 0.000001
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)), 0), 0) + 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang pembelian yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dibeli !');
+END;
+
+-- A line written without its conversion (the sqlite3 shell) takes the item's as it is at that
+-- moment, and its own price as its net price.
+CREATE TRIGGER IF NOT EXISTS isi_konversi_dpembelian AFTER INSERT ON dpembelian
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dpembelian SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode), 1),
+        harga_bersih = CASE WHEN NEW.harga_bersih IS NULL OR NEW.harga_bersih = 0 THEN NEW.harga ELSE NEW.harga_bersih END
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS isi_konversi_dorbeli AFTER INSERT ON dorbeli
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dorbeli SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode_barang), 1)
+    WHERE rowid = NEW.rowid;
 END;
 
 -- An order's down payment not yet used never goes below zero.

@@ -243,15 +243,32 @@ BatasTanggal batasRentang(Rentang rentang, const Periode& p)
     return {};
 }
 
+namespace {
+
+// Beyond a month, most lines of the selection are read whatever the index: the covering index
+// by account and date then gives the sums without a table lookup per line and already in account
+// order. Without ANALYZE figures the engine would take the date index for any date range, which
+// for "everything up to June" of five years costs five times as much. Within a month the date
+// index reads only that month's lines and stays the better plan.
+QString indeksRentang(const BatasTanggal& batas)
+{
+    const QDate dari = QDate::fromString(batas.dari, Qt::ISODate);
+    const QDate sampai = QDate::fromString(batas.sampai, Qt::ISODate);
+    const bool panjang = !dari.isValid() || !sampai.isValid() || dari.daysTo(sampai) > 31;
+    return panjang ? QStringLiteral(" INDEXED BY ix_djurnal_saldo") : QString();
+}
+
+}  // namespace
+
 QHash<QString, DebetKredit> jumlahJurnal(const QSqlDatabase& db, const BatasTanggal& batas, AkunDibaca pilih)
 {
     // The numbers beginning "04" to "06" are one range of the account index.
     const QString akun = pilih == AkunDibaca::LabaRugi ? QStringLiteral(" AND perkiraan >= '04' AND perkiraan < '07'")
                                                        : QString();
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT perkiraan, TOTAL(debet), TOTAL(kredit) FROM djurnal "
-                                               "WHERE tanggal >= ? AND tanggal < ?%1 GROUP BY perkiraan")
-                                    .arg(akun),
+                                QStringLiteral("SELECT perkiraan, TOTAL(debet), TOTAL(kredit) FROM djurnal%1 "
+                                               "WHERE tanggal >= ? AND tanggal < ?%2 GROUP BY perkiraan")
+                                    .arg(indeksRentang(batas), akun),
                                 {batas.dari, batas.sampai});
     QHash<QString, DebetKredit> hasil;
     while (q.next()) {

@@ -16,6 +16,7 @@
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "masterdata/retur_baris.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
@@ -127,16 +128,18 @@ void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
 }
 
 // The line's row, its stock-log row, and the item's issued and warehouse quantities.
+// The line keeps the box size it was priced with (checked against the item under the lock) and
+// its net price, which is its price: an invoice has no discount of its own beyond its lines'.
 void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QString& nomor, const QString& waktu,
-                const BarisFaktur& b, const barang::JumlahKecil& kecil)
+                const BarisFaktur& b, const barang::Barang& item, const barang::JumlahKecil& kecil)
 {
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                 "harga, total, Disc, hargaasli, jml_kembali, sisa) "
+                                 "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, 0, ?)"),
+                                 "?, ?, 0, ?, ?, ?)"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.diskon,
-                   b.hargaAsli, b.jumlah});
+                   b.hargaAsli, b.jumlah, item.konversi, b.harga});
     kartu::Gerak g;
     g.kode = b.kode;
     g.nama = b.nama;
@@ -277,7 +280,11 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     for (const BarisFaktur& b : f.baris) {
         if (dariOrder)
             sisaOrder += order_jual::kirimBaris(s, f.nomorOrder, daftar[b.kode].barang, b.satuan, b.jumlah);
-        tulisBaris(s, kartu, f, t.nomor, waktu, b, keKecil(daftar[b.kode], b));
+        tulisBaris(s, kartu, f, t.nomor, waktu, b, daftar[b.kode].barang, keKecil(daftar[b.kode], b));
+        // A correction downwards lowers what can still be returned of the sale it corrects.
+        if (f.jenis == Jenis::Penyesuaian && b.jumlah < 0)
+            retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Penjualan, f.dariNomor, daftar[b.kode].barang,
+                                            b.satuan, -b.jumlah);
     }
     if (dariOrder) {
         const double lebih = order_jual::selesaikanFaktur(s, f.nomorOrder, sisaOrder);
@@ -344,6 +351,16 @@ QString pesanUangMukaTanpaOrder()
 }
 
 QString judulGagal() { return QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"); }
+
+bool sisaKasJadiPiutang(const Faktur& f)
+{
+    return f.caraBayar == CaraBayar::Kas && angka::nol(f.bayar) && angka::bulat2(f.sisa) > 0;
+}
+
+QString tanyaSisaJadiPiutang(const Faktur& f)
+{
+    return QStringLiteral("Sisa Rp %1 dijadikan piutang %2?").arg(angka::standar(f.sisa), f.namaPelanggan.trimmed());
+}
 
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
 {

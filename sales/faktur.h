@@ -144,6 +144,12 @@ QString keadaanHargaPokok(const barang::Barang& item, const QString& satuan, dou
 QString pesanDibawahHpp(const barang::Barang& item, const QString& satuan, double hpp, double harga);
 QString judulGagal();           // "Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"
 
+// A sale on "Kas" with nothing paid whose rest would be left on credit: the cashier meant cash,
+// so the window asks tanyaSisaJadiPiutang before saving it as a receivable.
+bool sisaKasJadiPiutang(const Faktur& f);
+// "Sisa Rp <rest> dijadikan piutang <customer's name>?"
+QString tanyaSisaJadiPiutang(const Faktur& f);
+
 // The refusals before the lock (GalatData with the message, in this order): customer code or
 // name, remark or reference empty, or a goods total of 0; an amount paid without a way of paying,
 // or "Bank" without a bank; an order's down payment on an invoice not made from an order; a line

@@ -11,6 +11,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/posting.h"
 #include "masterdata/baris_barang.h"
+#include "masterdata/retur_baris.h"
 #include "masterdata/mitra.h"
 
 namespace selvantar::order_jual {
@@ -74,9 +75,10 @@ void tulisBaris(Simpanan& s, const QString& nomor, const QVector<BarisOrder>& ba
     for (const BarisOrder& b : baris)
         sql::jalankan(s.db(),
                       QStringLiteral("INSERT INTO dorjual (ID, no_so, kode_barang, nama_barang, jumlah_order, jumlah_kirim, "
-                                     "sisa, satuan1, satuan2, satuan3, harga, total) VALUES "
-                                     "((SELECT COALESCE(MAX(ID), 0) + 1 FROM dorjual), ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"),
-                      {nomor, b.kode, b.nama, b.jumlah, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total});
+                                     "sisa, satuan1, satuan2, satuan3, harga, total, konversi) VALUES "
+                                     "((SELECT COALESCE(MAX(ID), 0) + 1 FROM dorjual), ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, "
+                                     "(SELECT konversi FROM barang WHERE kode = ?))"),
+                      {nomor, b.kode, b.nama, b.jumlah, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.kode});
 }
 
 KepalaOrder dariBaris(const QSqlQuery& q)
@@ -340,7 +342,7 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
     // else its first line.
     QSqlQuery q = sql::jalankan(s.db(),
                                 QStringLiteral("SELECT rowid, jumlah_order, jumlah_kirim, sisa, satuan1, satuan2, satuan3, "
-                                               "harga FROM dorjual WHERE no_so = ? AND kode_barang = ? "
+                                               "harga, konversi FROM dorjual WHERE no_so = ? AND kode_barang = ? "
                                                "ORDER BY sisa <= 0, ID, rowid LIMIT 1"),
                                 {noSo, item.kode});
     if (!q.next())
@@ -349,7 +351,9 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
     BarisKirim b{q.value(1).toDouble(),  q.value(2).toDouble(),  q.value(3).toDouble(), q.value(4).toString(),
                  q.value(5).toString(), q.value(6).toString(), q.value(7).toDouble()};
     const BarisKirim sebelum = b;
-    kirim(b, item, satuan, jumlah);
+    // The order line counts with the box size it was ordered with.
+    retur_baris::periksaKonversiBaris(item, q.value(8).toDouble(), satuan);
+    kirim(b, retur_baris::denganKonversiBaris(item, q.value(8).toDouble()), satuan, jumlah);
     // The invoice was filled from the order's rest as the pick read it; another invoice may have
     // delivered part of it since.
     if (b.sisa < 0 && !angka::sama(b.sisa, 0))

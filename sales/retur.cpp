@@ -14,6 +14,7 @@
 #include "masterdata/baris_barang.h"
 #include "masterdata/kartu_stok.h"
 #include "masterdata/mitra.h"
+#include "masterdata/retur_baris.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/barang_jual.h"
 
@@ -21,8 +22,6 @@ namespace selvantar::penjualan {
 namespace {
 
 using pos_terbuka::Sisi;
-
-bool samaSatuan(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // A receivable number chosen for the rest (not "t", not empty).
 bool adaPiutangDipilih(const Retur& r)
@@ -79,10 +78,11 @@ void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
 }
 
 // The sale line a row of a whole-sale return comes back to: the one the pick filled it from, or,
-// for a row typed in, the sale's first line of that item.
+// for a row typed in, the sale's first line of that item. Its counts move with its own box size;
+// its price stays what was sold.
 void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b, const barang::Barang& item)
 {
-    const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan2, satuan3, jml_kembali, sisa, harga "
+    const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi "
                                          "FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
@@ -91,17 +91,18 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     if (!q.next())
         throw GalatData(QStringLiteral("Barang %1 tidak ada pada penjualan %2 !").arg(b.kode, nomorJual));
     const QVariant rowid = q.value(0);
-    BarisTerjual t;
+    retur_baris::SisaBaris t;
     t.jumlah = q.value(1).toDouble();
     t.satuan = q.value(2).toString();
-    t.satuan2 = q.value(3).toString();
-    t.satuan3 = q.value(4).toString();
-    t.jmlKembali = q.value(5).toDouble();
-    t.sisa = q.value(6).toDouble();
-    t.harga = q.value(7).toDouble();
+    t.satuan3 = q.value(3).toString();
+    t.jmlKembali = q.value(4).toDouble();
+    t.sisa = q.value(5).toDouble();
+    t.konversi = q.value(6).toDouble();
     q.finish();
-    const BarisTerjual sebelum = t;
-    catatKembali(t, item, b.satuan, b.jumlah);
+    retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);
+    const retur_baris::SisaBaris sebelum = t;
+    if (!retur_baris::kurangiSisa(t, item, b.satuan, b.jumlah, true))
+        return;
     // The page was filled with what was left to return as the pick read it; another return of
     // the sale may have taken part of it since.
     if (t.sisa < 0 && !angka::nol(t.sisa))
@@ -109,9 +110,21 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
             QStringLiteral("Barang %1 pada penjualan %2 tinggal %3 %4 yang belum diretur")
                 .arg(b.kode, nomorJual, angka::kuantitas(sebelum.sisa), sebelum.satuan3));
     sql::jalankan(s.db(),
-                  QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, harga = ? "
-                                 "WHERE rowid = ?"),
-                  {t.jmlKembali, t.sisa, t.satuan2, t.satuan3, t.harga, rowid});
+                  QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? WHERE rowid = ?"),
+                  {t.jmlKembali, t.sisa, t.satuan3, t.satuan3, rowid});
+}
+
+// The freight and VAT of a whole-sale return as the sale stands under the lock: what its goods
+// carry back. The window worked them out before the lock, and another return of the sale may have
+// taken its part since.
+void periksaBeban(const QSqlDatabase& db, const Retur& r)
+{
+    const QString nomorJual = r.nomorJual.trimmed();
+    if (nomorJual.isEmpty())
+        return;
+    const retur_baris::Beban beban = bebanRetur(db, nomorJual, nilaiBarangRetur(r.baris));
+    if (beban.adaDokumen)
+        retur_baris::periksaBeban(beban, r.biayaKirim, r.ppn, QStringLiteral("Penjualan ") + nomorJual);
 }
 
 DokumenJual dokumen(const Retur& r, const QString& nomor)
@@ -170,6 +183,7 @@ void tulisSisa(Simpanan& s, const Retur& r, ReturTersimpan& t)
 
 ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
 {
+    periksaBeban(s.db(), r);
     ReturTersimpan t;
     t.nomor = s.ambilNomor(r.nomor);
     const mitra::AkunMitra akunPelanggan = mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, r.kodePelanggan);
@@ -290,56 +304,11 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
     });
 }
 
-void catatKembali(BarisTerjual& b, const barang::Barang& item, const QString& satuan, double jumlah)
-{
-    const double k = item.konversi;
-    const bool kembaliKecil = samaSatuan(satuan, item.nunit);
-    const bool kembaliBesar = !kembaliKecil && samaSatuan(satuan, item.bunit);
-    const bool jualKecil = samaSatuan(b.satuan, item.nunit);
-    const bool jualBesar = samaSatuan(b.satuan, item.bunit);
-    const bool belumKembali = angka::nol(b.jmlKembali);
-    // The count moves to small units: what came back so far, the rest and the price with it.
-    const auto keKecil = [&](double kembaliKecil) {
-        b.jmlKembali = kembaliKecil;
-        b.satuan2 = b.satuan3 = item.nunit;
-        b.harga /= k;
-    };
-    if (kembaliKecil && jualKecil) {
-        b.jmlKembali += jumlah;
-        b.sisa = b.jumlah - b.jmlKembali;
-    } else if (kembaliKecil && jualBesar) {
-        if (belumKembali)
-            keKecil(jumlah);
-        else if (samaSatuan(b.satuan2, item.nunit))
-            b.jmlKembali += jumlah;
-        else if (samaSatuan(b.satuan2, item.bunit))
-            keKecil(b.jmlKembali * k + jumlah);
-        else
-            return;
-        b.sisa = b.jumlah * k - b.jmlKembali;
-    } else if (kembaliBesar && jualBesar) {
-        if (belumKembali) {
-            b.jmlKembali = jumlah;
-            b.sisa = b.jumlah - b.jmlKembali;
-        } else if (samaSatuan(b.satuan2, item.bunit)) {
-            b.jmlKembali += jumlah;
-            b.sisa = b.jumlah - b.jmlKembali;
-        } else if (samaSatuan(b.satuan2, item.nunit)) {
-            b.jmlKembali += k * jumlah;
-            b.sisa = b.jumlah * k - b.jmlKembali;
-        }
-    } else if (kembaliBesar && jualKecil) {
-        b.jmlKembali += k * jumlah;
-        b.sisa = b.jumlah - b.jmlKembali;
-    }
-}
-
 std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery h = sql::jalankan(
         db,
-        QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ? "
-                       "ORDER BY rowid LIMIT 1"),
+        QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1"),
         {nomor.trimmed()});
     if (!h.next())
         return std::nullopt;
@@ -347,24 +316,40 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
     p.nomor = h.value(0).toString();
     p.kodePelanggan = h.value(1).toString();
     p.pelanggan = h.value(2).toString();
-    p.biayaKirim = h.value(3).toDouble();
-    p.ppn = h.value(4).toDouble();
     QSqlQuery d = sql::jalankan(db,
-                                QStringLiteral("SELECT kode, nama, harga, sisa, satuan3, ID FROM dpenjualan "
-                                               "WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid"),
+                                QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, ID "
+                                               "FROM dpenjualan WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid"),
                                 {p.nomor});
     while (d.next()) {
+        retur_baris::SisaBaris sisa;
+        sisa.sisa = d.value(3).toDouble();
+        sisa.satuan = d.value(4).toString();
+        sisa.satuan3 = d.value(5).toString();
+        sisa.konversi = d.value(6).toDouble();
         BarisRetur b;
         b.kode = d.value(0).toString();
         b.nama = d.value(1).toString();
-        b.harga = d.value(2).toDouble();
-        b.jumlah = d.value(3).toDouble();
-        b.satuan = d.value(4).toString();
-        b.total = b.harga * b.jumlah;
-        b.idJual = d.value(5).toLongLong();
+        const retur_baris::Tawaran t =
+            retur_baris::tawaranSisa(sisa, d.value(2).toDouble(), barang::bacaSatuan(db, b.kode));
+        b.jumlah = t.jumlah;
+        b.satuan = t.satuan;
+        b.harga = t.harga;
+        b.total = angka::bulat2(b.harga * b.jumlah);
+        b.idJual = d.value(7).toLongLong();
+        b.konversi = sisa.konversi;
         p.baris << b;
     }
+    const retur_baris::Beban beban = bebanRetur(db, p.nomor, nilaiBarangRetur(p.baris));
+    p.biayaKirim = beban.biayaKirim;
+    p.ppn = beban.ppn;
     return p;
 }
+
+retur_baris::Beban bebanRetur(const QSqlDatabase& db, const QString& nomorJual, double nilaiBarang)
+{
+    return retur_baris::bebanRetur(db, retur_baris::Sisi::Penjualan, nomorJual, nilaiBarang);
+}
+
+double nilaiBarangRetur(const QVector<BarisRetur>& baris) { return retur_baris::nilaiBarang(baris); }
 
 }  // namespace selvantar::penjualan

@@ -28,6 +28,7 @@
 #include "cashbank/bayar_giro.h"
 #include "core/galat.h"
 #include "masterdata/barang.h"
+#include "masterdata/retur_baris.h"
 #include "sales/faktur.h"
 
 namespace selvantar::penjualan {
@@ -42,6 +43,9 @@ struct BarisRetur {
     double total = 0;
     // The sale line (`dpenjualan.ID`) the pick of a whole sale filled it from; 0 for a line typed in.
     qint64 idJual = 0;
+    // For a line the pick filled: the sale line's own box size, with which a change of unit
+    // converts the price it was filled with (retur_baris::hargaDipilih).
+    double konversi = 0;
 };
 
 // The return page as it is when "Simpan" is pressed.
@@ -108,26 +112,16 @@ void periksaRetur(const QSqlDatabase& db, const Retur& r);
 // Checks (periksaRetur) and saves the return in one `Simpanan` of the user; `jam` is the
 // window's clock (the stock log's time). See the top. Under the lock a line of a whole-sale
 // return may take back no more than its sale line has left to return (counted in the sale line's
-// units), and the chosen receivable must still cover the rest; else dokumen::Ditolak naming the
-// item and the sale, or the receivable.
+// units and box size; a big-unit line whose item's box changed since comes back in small units),
+// its freight and VAT must be what its goods carry back (bebanRetur), and the chosen receivable
+// must still cover the rest; else dokumen::Ditolak naming the item and the sale, the figures, or
+// the receivable. The sale line itself keeps its price: only its returned and returnable counts
+// move.
 ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const Retur& r, const QDateTime& jam);
 
-// The sale line's returned quantity after `jumlah` `satuan` of its item come back. `jmlKembali`
-// is counted in `satuan2`, `sisa` and `harga` are in `satuan3`; a small-unit return from a line
-// sold in the big unit moves the line's count to small units. Any other pair of units leaves it.
-struct BarisTerjual {
-    double jumlah = 0;  // sold, in `satuan`
-    QString satuan;
-    QString satuan2;
-    QString satuan3;
-    double jmlKembali = 0;
-    double sisa = 0;
-    double harga = 0;
-};
-void catatKembali(BarisTerjual& b, const barang::Barang& item, const QString& satuan, double jumlah);
-
-// A sale picked for a whole return: its customer, freight and VAT, and a line per sale line with
-// what is not yet returned (`sisa` in `satuan3` at `harga`).
+// A sale picked for a whole return: its customer, a line per sale line with what is not yet
+// returned at the line's net price (retur_baris::tawaranSisa), and the freight and VAT those goods
+// carry back (bebanRetur: all that is left of them).
 struct PenjualanRetur {
     QString nomor;
     QString kodePelanggan;
@@ -139,5 +133,12 @@ struct PenjualanRetur {
 
 // The sale `nomor` as stored, lines in entry order; none when there is no such sale.
 std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const QString& nomor);
+
+// The freight and VAT a return of goods worth `nilaiBarang` (the lines' quantity × net price)
+// carries back from the sale `nomorJual` (retur_baris::bebanRetur).
+retur_baris::Beban bebanRetur(const QSqlDatabase& db, const QString& nomorJual, double nilaiBarang);
+
+// The goods of return lines as bebanRetur weighs them: the sum of their totals.
+double nilaiBarangRetur(const QVector<BarisRetur>& baris);
 
 }  // namespace selvantar::penjualan

@@ -68,7 +68,8 @@ CREATE TABLE IF NOT EXISTS jualrugi (
 
 -- Sales order line.
 -- Ordered in satuan1, delivered (jumlah_kirim) in satuan2, still to deliver (sisa) in satuan3, the
--- unit of harga too; the three are equal when written. `ID` numbers the lines in entry order
+-- unit of harga too; the three are equal when written. konversi is the item's small units in its big unit when
+-- the order was saved; deliveries count with it. `ID` numbers the lines in entry order
 -- (highest + 1, under the save lock).
 CREATE TABLE IF NOT EXISTS dorjual (
     no_so TEXT COLLATE NOCASE,
@@ -82,7 +83,8 @@ CREATE TABLE IF NOT EXISTS dorjual (
     satuan1 TEXT COLLATE NOCASE DEFAULT '',
     satuan2 TEXT COLLATE NOCASE DEFAULT '',
     harga REAL DEFAULT 0,
-    total REAL DEFAULT 0
+    total REAL DEFAULT 0,
+    konversi REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dorjual_no_so ON dorjual (no_so);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dorjual_id ON dorjual (ID);
@@ -136,10 +138,13 @@ CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 
 -- Sales lines in entry order (`ID`, numbered as the header's). Quantities and prices are in the
--- line's unit `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3,
--- the unit of harga too); all three units are the line's own when it is saved. Disc is the
--- line's chain of discounts as typed ("10:5"), hargaasli the price before them. ppn and
--- konsinyasi come from the cashier import; hpp is filled by no save.
+-- line's unit `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3);
+-- all three units are the line's own when it is saved, and a small-unit return of a big-unit line
+-- moves the two counts to the small unit. Disc is the line's chain of discounts as typed
+-- ("10:5"), hargaasli the price before them. ppn and konsinyasi come from the cashier import; hpp
+-- is filled by no save. What the line was made with stays as it was saved: konversi, the item's
+-- small units in its big unit then; harga, the unit price printed; harga_bersih, the unit price
+-- after the line's discounts and its share of the sale's discount (`Disc`), which returns give back.
 CREATE TABLE IF NOT EXISTS dpenjualan (
     nomor TEXT COLLATE NOCASE,
     kode TEXT COLLATE NOCASE,
@@ -157,7 +162,9 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     sisa REAL DEFAULT 0,
     ppn REAL DEFAULT 0,
     konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
-    hpp REAL DEFAULT 0
+    hpp REAL DEFAULT 0,
+    konversi REAL DEFAULT 0,
+    harga_bersih REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);
@@ -340,46 +347,63 @@ CREATE TABLE IF NOT EXISTS barangsync (
 
 -- A line's rest stays between 0 and its quantity, with the quantity's sign. The rest is counted in
 -- `satuan3`: when that is no longer the line's own unit it is the item's small unit, and the
--- quantity counts `konversi` of it. A quantity 1e-6 off is rounding.
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorjual_tambah BEFORE INSERT ON dorjual
+-- quantity counts the line's own `konversi` of it (the item's, for a line written without one).
+-- A quantity 1e-6 off is rounding.
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dorjual_tambah BEFORE INSERT ON dorjual
 WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0) > 0.000001
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0) > 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang order penjualan tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
 END;
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dorjual_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3 ON dorjual
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dorjual_ubah BEFORE UPDATE OF sisa, jumlah_order, satuan1, satuan3, konversi ON dorjual
 WHEN max(min(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah_order * (CASE WHEN NEW.satuan3 IS NEW.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode_barang) END)), 0)
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode_barang)) END)), 0)
     > COALESCE(max(min(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)) - OLD.sisa,
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)) - OLD.sisa,
          OLD.sisa - max(0, OLD.jumlah_order * (CASE WHEN OLD.satuan3 IS OLD.satuan1 THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode_barang) END)), 0), 0) + 0.000001
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode_barang)) END)), 0), 0) + 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang order penjualan tidak boleh kurang dari 0 atau melebihi jumlah yang dipesan !');
 END;
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpenjualan_tambah BEFORE INSERT ON dpenjualan
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dpenjualan_tambah BEFORE INSERT ON dpenjualan
 WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0) > 0.000001
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0) > 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang penjualan yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dijual !');
 END;
-CREATE TRIGGER IF NOT EXISTS tolak_sisa_dpenjualan_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3 ON dpenjualan
+CREATE TRIGGER IF NOT EXISTS tolak_sisa_baris_dpenjualan_ubah BEFORE UPDATE OF sisa, jumlah, satuan, satuan3, konversi ON dpenjualan
 WHEN max(min(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)) - NEW.sisa,
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)) - NEW.sisa,
          NEW.sisa - max(0, NEW.jumlah * (CASE WHEN NEW.satuan3 IS NEW.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = NEW.kode) END)), 0)
+                 ELSE COALESCE(NULLIF(NEW.konversi, 0), (SELECT konversi FROM barang WHERE kode = NEW.kode)) END)), 0)
     > COALESCE(max(min(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)) - OLD.sisa,
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)) - OLD.sisa,
          OLD.sisa - max(0, OLD.jumlah * (CASE WHEN OLD.satuan3 IS OLD.satuan THEN 1
-                 ELSE (SELECT konversi FROM barang WHERE kode = OLD.kode) END)), 0), 0) + 0.000001
+                 ELSE COALESCE(NULLIF(OLD.konversi, 0), (SELECT konversi FROM barang WHERE kode = OLD.kode)) END)), 0), 0) + 0.000001
 BEGIN
     SELECT RAISE(ABORT, 'Sisa barang penjualan yang dapat diretur tidak boleh kurang dari 0 atau melebihi jumlah yang dijual !');
+END;
+
+-- A line written without its conversion (by the cashier program or the sqlite3 shell) takes the
+-- item's as it is at that moment, and its own price as its net price.
+CREATE TRIGGER IF NOT EXISTS isi_konversi_dpenjualan AFTER INSERT ON dpenjualan
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dpenjualan SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode), 1),
+        harga_bersih = CASE WHEN NEW.harga_bersih IS NULL OR NEW.harga_bersih = 0 THEN NEW.harga ELSE NEW.harga_bersih END
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS isi_konversi_dorjual AFTER INSERT ON dorjual
+WHEN NEW.konversi IS NULL OR NEW.konversi <= 0
+BEGIN
+    UPDATE dorjual SET konversi = COALESCE((SELECT konversi FROM barang WHERE kode = NEW.kode_barang), 1)
+    WHERE rowid = NEW.rowid;
 END;
 
 -- An order row's down payment not yet used never goes below zero.

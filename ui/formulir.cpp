@@ -27,16 +27,6 @@
 namespace selvantar::ui {
 namespace {
 
-// Enter (or the keypad's Enter) without other modifiers.
-bool tombolEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* tombol = static_cast<QKeyEvent*>(event);
-    if (tombol->key() != Qt::Key_Return && tombol->key() != Qt::Key_Enter)
-        return false;
-    return !(tombol->modifiers() & ~Qt::KeypadModifier);
-}
 
 // The focus moves on from `objek` as Tab moves it. A date or number spin box takes Tab as its next
 // section (day, month, year), so the Tab goes to its parent, which moves the focus on.
@@ -96,25 +86,6 @@ protected:
 
 private:
     QList<QPointer<QWidget>> urutan_;  // the header's last boxes in order, then the line's box
-};
-
-class KodeDariPemilih : public QObject {
-public:
-    KodeDariPemilih(QLineEdit* kotak, std::function<void()> buka) : QObject(kotak), buka_(std::move(buka)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int kunci = static_cast<QKeyEvent*>(event)->key();
-        if (kunci == Qt::Key_Return || kunci == Qt::Key_Enter)
-            buka_();
-        return kunci != Qt::Key_Tab && kunci != Qt::Key_Backtab;
-    }
-
-private:
-    std::function<void()> buka_;
 };
 
 const char* const tandaKotakAngka = "selvantarKotakAngka";
@@ -256,7 +227,8 @@ protected:
             // A money or quantity box says why the key did not go in, so that a number typed on
             // after it ("1e5") is not taken for what was meant without a word.
             if (bacaan_ != Bacaan::Tetap)
-                pesan(kotak_->window(), pesanTakTerbaca(), QStringLiteral("Pesan"), Ikon::Peringatan);
+                pesan(kotak_->window(), c == QLatin1Char('-') ? pesanTidakBolehNegatif() : pesanTakTerbaca(),
+                      QStringLiteral("Pesan"), Ikon::Peringatan);
             return true;
         }
         return false;
@@ -453,12 +425,6 @@ void pasangEnterKeBaris(const QList<QWidget*>& akhir, QWidget* baris)
     }
 }
 
-void pasangKodeDariPemilih(QLineEdit* kotak, std::function<void()> bukaPemilih)
-{
-    kotak->setContextMenuPolicy(Qt::NoContextMenu);
-    kotak->installEventFilter(new KodeDariPemilih(kotak, std::move(bukaPemilih)));
-}
-
 bool awalAngkaStandar(const QString& teks)
 {
     // Either style: a number shown before the style changed still reads.
@@ -493,6 +459,8 @@ QString pesanJumlahTidakTerbaca()
     return QStringLiteral("Angka tidak dapat dibaca !\nKetik jumlah misalnya 1500000.50, 1.500.000,50, 1,500,000.50 "
                           "atau Rp 1.500.000.");
 }
+
+QString pesanTidakBolehNegatif() { return QStringLiteral("Jumlah tidak boleh negatif !"); }
 
 QString pesanAngkaTidakTerbaca()
 {

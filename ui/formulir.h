@@ -8,6 +8,7 @@
 #include <QList>
 
 class QChar;
+class QEvent;
 class QLineEdit;
 class QSize;
 class QWidget;
@@ -37,6 +38,17 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {}
 // amount box over the first open item); a box hidden or disabled is passed, and with none left
 // the focus moves on like Tab. Before or after pasangEnterSebagaiTab alike.
 void pasangEnterKeBaris(const QList<QWidget*>& akhir, QWidget* baris);
+
+// True for a key press of Enter (or the keypad's Enter) without other modifiers.
+bool tombolEnter(const QEvent* event);
+
+// From now on Enter on a focused push or tool button presses it, in every window and dialog of
+// the program (Qt does so only in a QDialog). Once for the program.
+void pasangEnterMenekanTombol();
+
+// Enter (or the keypad's Enter) in `daftar`, a picker's list, runs `pilih`: the highlighted row is
+// taken as a double click takes it.
+void pasangEnterMemilih(QWidget* daftar, std::function<void()> pilih);
 
 // How a numeric box shows the number it read once the user leaves it, and so how it reads.
 enum class BentukAngka {
@@ -94,6 +106,8 @@ QLineEdit* kotakJumlah(const QString& nama, QWidget* induk);
 // decimal mark) and in a money box, which names an example of each form it takes.
 QString pesanAngkaTidakTerbaca();
 QString pesanJumlahTidakTerbaca();
+// The message for "-" typed in a money or quantity box that takes no sign.
+QString pesanTidakBolehNegatif();
 
 // The message a box given pasangSaringAngka gives for the text it holds: the ceiling's, or
 // its kind's pesan...TidakTerbaca.
@@ -116,9 +130,11 @@ void batasiIsian(QWidget* jendela, std::initializer_list<std::pair<QWidget*, int
 // The width, in characters, of every combo box of a window limited by batasiIsian.
 inline constexpr int lebarCombo = 15;
 
-// A partner's code box that only its picker fills: Enter runs `bukaPemilih`, Tab and Backtab
-// move on, every other key (and the context menu's paste) is discarded.
-void pasangKodeDariPemilih(QLineEdit* kotak, std::function<void()> bukaPemilih);
+// A partner's code box of a document: a code may be typed, and Enter hands the typed text
+// (trimmed, empty when none) to `cari`, which opens the picker on it and takes the partner of
+// that code. What was typed never stands in the box as a partner by itself: Enter, and leaving
+// the box, first put back the code the box held before the typing (the picker then fills it).
+void pasangKodeDiketik(QLineEdit* kotak, std::function<void(const QString& kode)> cari);
 
 // The box's whole text is selected whenever the box is entered, by key or by mouse.
 void pasangPilihSemua(QWidget* kotak);

@@ -13,6 +13,9 @@ class Simpanan;
 
 namespace selvantar::ui {
 
+// What a save that stored says.
+inline QString teksSudahDisimpan() { return QStringLiteral("Data sudah disimpan !"); }
+
 // Both save helpers first refuse a shown numeric box of `induk` that does not read as a number
 // (periksaKotakAngka), before `aksi` runs.
 
@@ -21,13 +24,13 @@ namespace selvantar::ui {
 // `pesanGagal` when given; on success shows `pesanSukses` unless it is empty. A failure that is
 // not a refusal is shown under `judulGagal`.
 bool jalankanSimpan(QWidget* induk, const std::function<void()>& aksi,
-                    const QString& pesanSukses = QStringLiteral("Data sudah disimpan !"),
+                    const QString& pesanSukses = teksSudahDisimpan(),
                     const QString& pesanGagal = {}, const QString& judulGagal = QStringLiteral("Pesan"));
 
 // The same with the save helper made here: `tulis` writes through it, then the save commits.
 bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userId,
                     const std::function<void(Simpanan&)>& tulis,
-                    const QString& pesanSukses = QStringLiteral("Data sudah disimpan !"),
+                    const QString& pesanSukses = teksSudahDisimpan(),
                     const QString& pesanGagal = {});
 
 // Runs `aksi` (which uses a Simpanan); true when it completed. A held lock shows the four-line

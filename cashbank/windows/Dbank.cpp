@@ -135,9 +135,10 @@ void Dbank::cari()
 
 void Dbank::pilihDariDaftar()
 {
-    for (int i = 0; i <= int(Pilih::Penjualan); ++i)
-        if (!tombol_[i]->isHidden()) {
-            tombol_[i]->click();
+    // Whichever opener's button is shown, the giro dialogs' included.
+    for (QPushButton* t : tombol_)
+        if (!t->isHidden()) {
+            t->click();
             return;
         }
 }

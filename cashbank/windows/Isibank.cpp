@@ -136,7 +136,7 @@ void Isibank::simpan()
     if (tolakKodeDipakai())
         return;
     const bank::Bank b = isian();
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::tambah(s, b); }, QString(),
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::tambah(s, b); }, ui::teksSudahDisimpan(),
                             bank::pesanSimpanGagal()))
         return;
     // Ready for the next bank.
@@ -147,7 +147,7 @@ void Isibank::simpan()
 void Isibank::update()
 {
     const bank::Bank b = isian();
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::ubah(s, b, dibaca_); }, QString(),
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { bank::ubah(s, b, dibaca_); }, ui::teksSudahDisimpan(),
                             bank::pesanUpdateGagal()))
         return;
     emit disimpan();

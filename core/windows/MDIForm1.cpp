@@ -1,9 +1,12 @@
 #include "core/windows/MDIForm1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -314,12 +317,8 @@ void MDIForm1::muat()
     // Closing the launcher ends the program.
     connect(launcher, &Menu::ditutup, this, &QWidget::close, Qt::QueuedConnection);
 
+    tampilkanJudul();
     try {
-        if (const auto nama = utama::namaPerusahaan(db_))
-            setWindowTitle(*nama);
-        // Documents typed into the sample are not the shop's books: the title says where they go.
-        if (database::diContoh(lokasi::folderProgram()))
-            setWindowTitle(windowTitle() + QStringLiteral(" - DATA CONTOH"));
         const QDate hariIni = jam::hariIni();
         utama::tandaiKadaluwarsa(db_, utama::Order::Beli, hariIni);
         utama::tandaiKadaluwarsa(db_, utama::Order::Jual, hariIni);
@@ -327,6 +326,20 @@ void MDIForm1::muat()
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
     }
     perbaruiKendali();
+}
+
+void MDIForm1::tampilkanJudul()
+{
+    try {
+        const auto nama = utama::namaPerusahaan(db_);
+        QString judul = nama ? *nama : QFileInfo(db_.databaseName()).completeBaseName();
+        // Documents typed into the sample are not the shop's books: the title says where they go.
+        if (database::diContoh(lokasi::folderProgram()))
+            judul += QStringLiteral(" - DATA CONTOH");
+        setWindowTitle(judul);
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
+    }
 }
 
 void MDIForm1::terapkanHak()
@@ -513,13 +526,34 @@ QWidget* MDIForm1::bukaJendela(const QString& nama, const std::function<void(QWi
         w->show();
         return w;
     }
+    // The size the window asked for itself; its frame in the area would otherwise open at the
+    // layout's smallest size, cutting lists and headings.
+    const QSize diminta = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     QMdiSubWindow* sub = mdiArea->addSubWindow(w);
     // The window closing itself takes its frame with it (queued: the frame may be what is
     // deleting it).
     connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
     sub->show();
+    if (mdiArea->isVisible())
+        letakkanDiArea(sub, diminta);
     mdiArea->setActiveSubWindow(sub);
     return w;
+}
+
+void MDIForm1::letakkanDiArea(QMdiSubWindow* sub, const QSize& diminta)
+{
+    const QWidget* w = sub->widget();
+    const QRect ruang = mdiArea->viewport()->rect();
+    QRect letak = sub->geometry();
+    if (diminta.isValid() && w->size() != diminta)
+        letak.setSize((diminta + sub->size() - w->size()).expandedTo(letak.size()));
+    // The whole frame in sight: no wider or taller than the area, and moved back inside it
+    // where the area's own placing (beside the launcher, cascaded) would push it out.
+    letak.setSize(letak.size().boundedTo(ruang.size()).expandedTo(sub->minimumSizeHint()));
+    letak.moveLeft(std::max(0, std::min(letak.left(), ruang.width() - letak.width())));
+    letak.moveTop(std::max(0, std::min(letak.top(), ruang.height() - letak.height())));
+    if (letak != sub->geometry())
+        sub->setGeometry(letak);
 }
 
 void MDIForm1::Sembunyi()

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace selvantar {
@@ -59,6 +60,10 @@ public:
     // Hides the 28 highlight lines of the toolbar icons.
     void Sembunyi();
 
+    // The caption names the company of the file in use: its name in the company data, or the
+    // file's own name while it has none (a company just made), and " - DATA CONTOH" on the sample.
+    void tampilkanJudul();
+
     // A menu item or sub-menu by its control name (`m11`, `mjurnal`...).
     QAction* item(const QString& nama) const { return item_.value(nama); }
 
@@ -78,6 +83,9 @@ private:
     void buatMenu();
     void buatToolbar();
     void muat();
+    // A window's frame in the area: at the size the window asked for (`diminta`, when valid),
+    // and whole in sight, within the area.
+    void letakkanDiArea(QMdiSubWindow* sub, const QSize& diminta);
     void jalankanItem(const QString& nama);
     void perbaruiKendali();
     void sorot(int k, bool ditekan);

@@ -44,7 +44,9 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
                          const QString& folder)
 {
     const std::optional<QString> cadangan = cadangan::terakhir(folder, pathRusak);
-    QString teks = gagal.teks + QStringLiteral("\n\nFile ini tidak dipakai dan tidak diubah.");
+    // Opening may have changed it already (a journal left beside it replayed): the text says so.
+    QString teks = gagal.teks + (gagal.diubahSaatDibuka ? QStringLiteral("\n\nFile ini tidak dipakai.")
+                                                        : QStringLiteral("\n\nFile ini tidak dipakai dan tidak diubah."));
     QStringList tombol;
     if (cadangan) {
         teks += QStringLiteral("\nCadangan terakhir: %1 (%2).\n\"Pakai Cadangan\" menyalinnya menjadi file database "
@@ -58,10 +60,8 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
     if (dipilih == QLatin1String("Pakai Cadangan")) {
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            const QString baru = cadangan::pulihkan(*cadangan, pathRusak);
+            const QString baru = cadangan::pakai(folder, *cadangan, pathRusak);
             QApplication::restoreOverrideCursor();
-            if (!lokasi::tulis(folder, baru))
-                throw GalatData(QStringLiteral("Lokasi.txt tidak dapat ditulis di %1").arg(QDir::toNativeSeparators(folder)));
             ui::pesan(induk, QStringLiteral("Cadangan disalin ke %1 dan dipakai sebagai database.")
                                  .arg(QDir::toNativeSeparators(baru)),
                       judul(), ui::Ikon::Informasi);
@@ -96,6 +96,8 @@ Langkah tanyaGagal(QWidget* induk, database::PilihanDatabase& pilihan, const QSt
 bool buka_database(QWidget* induk)
 {
     const QString folder = lokasi::folderProgram();
+    // A "Pakai Cadangan" of an earlier run cut off on the way is finished or removed first.
+    cadangan::rapikanPemulihan(folder);
     database::PilihanDatabase pilihan = database::buka(folder, tungguSekali);
     bool contohDipilih = false;
     while (pilihan.gagal) {

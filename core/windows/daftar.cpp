@@ -83,7 +83,11 @@ void daftarJendelaCore()
     // Database files: a new company database, another location, backup and the way into compression.
     ui::daftarJendela(QStringLiteral("Form1"), [](const ui::KonteksJendela& k) -> QWidget* { return new Form1(k.induk); });
     ui::daftarJendela(QStringLiteral("databasebaru"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new databasebaru(database::koneksi(), sesiDari(k), k.induk);
+        auto* w = new databasebaru(database::koneksi(), sesiDari(k), k.induk);
+        // The main window's caption names the new company at once.
+        if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
+            QObject::connect(w, &databasebaru::berkasBaruDipakai, utama, &MDIForm1::tampilkanJudul);
+        return w;
     });
     ui::daftarJendela(QStringLiteral("database"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new JendelaDatabase(k.induk);

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "core/galat.h"
+#include "ui/baris_aktif.h"
 #include "ui/pesan.h"
 
 namespace selvantar {
@@ -53,8 +54,7 @@ DaftarBerkas::DaftarBerkas(QWidget* induk, const QStringList& pola) : QObject(in
     connect(Drive1, &QComboBox::textActivated, this, &DaftarBerkas::aturDrive);
     connect(Dir1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { aturFolder(item->data(peranPath).toString()); });
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit fileDiklik(pathFile(item->text())); });
+    ui::ikutiBarisAktif(File1, [this](int baris) { emit fileDiklik(pathFile(File1->item(baris)->text())); });
 }
 
 void DaftarBerkas::aturDrive(const QString& drive) { aturFolder(drive); }

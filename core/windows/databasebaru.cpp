@@ -131,6 +131,7 @@ void databasebaru::simpan()
                   ui::Ikon::Kritis);
         return;
     }
+    emit berkasBaruDipakai();
     ui::pesan(this, QStringLiteral("Lokasi database baru sudah disimpan !"));
     sesi_.setup = true;
     bukaDari(this, QStringLiteral("SETUP"));

@@ -32,6 +32,10 @@ public:
     QPushButton* Command3;   // "Batal"
     QProgressBar* P1;
 
+signals:
+    // The program works in the new file from now on.
+    void berkasBaruDipakai();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

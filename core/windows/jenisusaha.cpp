@@ -10,6 +10,7 @@
 
 #include "core/berkas_database.h"
 #include "core/galat.h"
+#include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/formulir.h"
@@ -51,7 +52,8 @@ jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk
     tata->addLayout(tombol);
     resize(560, 360);
 
-    connect(ListView1, &QTreeWidget::itemClicked, this, &jenisusaha::klik);
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { klik(ListView1->topLevelItem(baris)); });
+    ui::pasangEnterMemilih(ListView1, [this] { pilih(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         klik(item);
         pilih();

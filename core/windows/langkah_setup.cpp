@@ -73,7 +73,7 @@ const Langkah* cari(const QString& nama)
     return nullptr;
 }
 
-void jadikanLangkah(QWidget* jendela, const Langkah& langkah)
+QList<QAbstractButton*> jadikanLangkah(QWidget* jendela, const Langkah& langkah)
 {
     // A window with a guided mode of its own switches to it first; the same window opened any
     // other way stays the normal list.
@@ -85,18 +85,23 @@ void jadikanLangkah(QWidget* jendela, const Langkah& langkah)
     QStringList matikan;
     for (const QString& teks : langkah.matikan)
         matikan << teks.trimmed();
+    QList<QAbstractButton*> dimatikan;
     for (QAbstractButton* b : kendaliSendiri<QAbstractButton>(jendela))
-        if (matikan.contains(tanpaPintasan(b->text()), Qt::CaseInsensitive))
+        if (b->isEnabled() && matikan.contains(tanpaPintasan(b->text()), Qt::CaseInsensitive)) {
             b->setEnabled(false);
+            dimatikan << b;
+        }
     for (QLineEdit* e : kendaliSendiri<QLineEdit>(jendela))
         if (langkah.bukaKunci.contains(e->objectName()))
             e->setReadOnly(false);
+    return dimatikan;
 }
 
 QWidget* buka(QWidget* dari, const Langkah& langkah, QObject* penerima, const char* slot)
 {
     return bukaDari(dari, langkah.jendela, [&](QWidget* w) {
-        jadikanLangkah(w, langkah);
+        for (QAbstractButton* b : jadikanLangkah(w, langkah))
+            QObject::connect(dari, &QObject::destroyed, b, [b] { b->setEnabled(true); });
         if (penerima && slot && w->metaObject()->indexOfSignal("langkahSetupSelesai()") >= 0)
             QObject::connect(w, SIGNAL(langkahSetupSelesai()), penerima, slot, Qt::UniqueConnection);
     });

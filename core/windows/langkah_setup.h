@@ -25,11 +25,13 @@
 //     item, salesman and customer windows, `tutupDaftarPemasok` below for the supplier list;
 //   - its entry window's save marks the step's `ceksetup` row with `setup_awal::tandaiSelesai`
 //     inside the save, and enables the list's continue button when it is visible.
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -54,12 +56,13 @@ struct Langkah {
 const QVector<Langkah>& semua();
 const Langkah* cari(const QString& nama);
 
-// Applies the step's changes to its window (see above).
-void jadikanLangkah(QWidget* jendela, const Langkah& langkah);
+// Applies the step's changes to its window (see above); returns the buttons it disabled.
+QList<QAbstractButton*> jadikanLangkah(QWidget* jendela, const Langkah& langkah);
 
 // Opens the step's window from the wizard window `dari` (inside its main window) as a wizard
 // step; `penerima`'s `slot` (a SLOT() signature) gets the window's `langkahSetupSelesai()`. Null
-// when the window is not available.
+// when the window is not available. Once `dari` is gone (the wizard is over) the buttons the step
+// disabled work again, so a step window left open can still be closed.
 QWidget* buka(QWidget* dari, const Langkah& langkah, QObject* penerima = nullptr, const char* slot = nullptr);
 
 // The supplier list's closing rule. While the wizard runs: without a saved supplier every open

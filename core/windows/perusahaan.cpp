@@ -150,7 +150,7 @@ void perusahaan::simpan()
             data_perusahaan::simpan(s, d);
             s.selesai();
         },
-        QString(), QStringLiteral("isian terlalu panjang!"));
+        ui::teksSudahDisimpan(), QStringLiteral("isian terlalu panjang!"));
     if (!tersimpan)
         return;
 

@@ -217,24 +217,37 @@ QGridLayout* JendelaDokumen::susunKepala(QWidget* nomor, QWidget* tanggal, const
     return g;
 }
 
+namespace {
+
+// The box is at least wide enough to show `contoh` whole.
+void lebarUntuk(QLineEdit* kotak, const QString& contoh)
+{
+    QStyleOptionFrame opsi;
+    opsi.initFrom(kotak);
+    const QSize teks(kotak->fontMetrics().horizontalAdvance(contoh) + 8, kotak->sizeHint().height());
+    kotak->setMinimumWidth(kotak->style()->sizeFromContents(QStyle::CT_LineEdit, &opsi, teks, kotak).width());
+}
+
+}  // namespace
+
 QHBoxLayout* JendelaDokumen::barisMitra(std::initializer_list<QWidget*> isi)
 {
     auto* tata = new QHBoxLayout;
     QWidget* nama = *(isi.begin() + 2);
-    // A partner's name reads whole however the header's frames share the width.
+    // A partner's name reads whole however the header's frames share the width, and so does its
+    // code ("C001", not "001"), and the salesman's name where the row has it.
     nama->setMinimumWidth(nama->fontMetrics().averageCharWidth() * 30);
+    if (auto* kode = qobject_cast<QLineEdit*>(*isi.begin()))
+        lebarUntuk(kode, QStringLiteral("WWW00000"));
+    if (isi.size() > 3)
+        if (auto* sales = qobject_cast<QLineEdit*>(*(isi.begin() + 3)))
+            lebarUntuk(sales, QStringLiteral("Wwwwwwwwwwwwww"));
     for (QWidget* w : isi)
         tata->addWidget(w, w == nama ? 1 : 0);
     return tata;
 }
 
-void JendelaDokumen::lebarNomor(QLineEdit* kotak)
-{
-    QStyleOptionFrame opsi;
-    opsi.initFrom(kotak);
-    const QSize teks(kotak->fontMetrics().horizontalAdvance(QStringLiteral("WW0000000000")) + 8, kotak->sizeHint().height());
-    kotak->setMinimumWidth(kotak->style()->sizeFromContents(QStyle::CT_LineEdit, &opsi, teks, kotak).width());
-}
+void JendelaDokumen::lebarNomor(QLineEdit* kotak) { lebarUntuk(kotak, QStringLiteral("WW0000000000")); }
 
 void JendelaDokumen::susunTotal(QGridLayout* g, const Total& t, QWidget* induk)
 {

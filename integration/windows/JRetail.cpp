@@ -26,6 +26,7 @@
 #include "masterdata/kartu_barang.h"
 #include "masterdata/windows/kendali.h"
 #include "platform/report/format.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -267,7 +268,7 @@ JRetail::JRetail(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         if (adaPenjualan_)
             txtket->setFocus();
     });
-    connect(flexgrid, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilkanBaris(i.row()); });
+    ui::ikutiBarisAktif(flexgrid, [this](int baris) { tampilkanBaris(baris); });
     connect(Command3, &QPushButton::clicked, this, [this] { jalankanPerintah([this] { updateKartu(); }); });
     connect(cmdCekData, &QPushButton::clicked, this, [this] { jalankanPerintah([this] { cekData(); }); });
     connect(Command2, &QPushButton::clicked, this, &JRetail::backup);

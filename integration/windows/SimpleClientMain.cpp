@@ -22,6 +22,7 @@
 #include "integration/windows/model_kasir.h"
 #include "ledger/jurnal.h"
 #include "masterdata/windows/kendali.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -199,7 +200,7 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
     ui::batasiIsian(this, {{txtket, ledger::panjangKeterangan}, {txtref, ledger::panjangNoRef}});
 
     connect(cmdQuery, &QPushButton::clicked, this, &SimpleClientMain::ambilDaftar);
-    connect(FlexGrid, &QTableView::clicked, this, [this](const QModelIndex& i) { pilihEntri(i.row()); });
+    ui::ikutiBarisAktif(FlexGrid, [this](int baris) { pilihEntri(baris); });
     connect(Command1, &QPushButton::clicked, this, &SimpleClientMain::tampilkanDetail);
     connect(Command2, &QPushButton::clicked, this, &SimpleClientMain::imporJurnal);
     connect(Command3, &QPushButton::clicked, this, [this] { Frame1->setVisible(Frame1->isHidden()); });

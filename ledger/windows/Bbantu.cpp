@@ -23,6 +23,7 @@
 #include "ledger/windows/alat.h"
 #include "platform/report/pratinjau.h"
 #include "platform/spreadsheet/xlsx.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -222,7 +223,7 @@ Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     connect(txtkode, &QLineEdit::textChanged, this, &Bbantu::isi_data);
     connect(Command1, &QPushButton::clicked, this, &Bbantu::pilihAkun);
     connect(Command3, &QPushButton::clicked, this, &Bbantu::isi_data);
-    connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { tampilkanJurnal(i.row()); });
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { tampilkanJurnal(baris); });
     connect(CmdCetak, &QPushButton::clicked, this, &Bbantu::cetak);
     connect(Command9, &QPushButton::clicked, this, &Bbantu::ekspor);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

@@ -271,12 +271,14 @@ void DSaldo::jalankanHitung(bool penuh)
     const bool selesai = ui::jalankanSimpan(
         this,
         [&] {
-            Simpanan s(db_, sesi_.userId);
             const ledger::KemajuanSaldo k = ledger_ui::kemajuanDi(P1, Label5, Label6, Label7);
-            if (penuh)
-                ledger::hitungUlangPenuh(s, k);
-            else
-                adaBaris = ledger::hitung_ulang_total(s, k);
+            if (penuh) {
+                // In short saves: others keep saving while a large file is recomputed.
+                ledger::hitungUlangPenuhBertahap(db_, sesi_.userId, k);
+                return;
+            }
+            Simpanan s(db_, sesi_.userId);
+            adaBaris = ledger::hitung_ulang_total(s, k);
             s.selesai();
         },
         QString());

@@ -27,6 +27,7 @@
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "ledger/windows/Isijurnal.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -183,12 +184,8 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJe
         v->setColumnWidth(3, 260);
         SSTab1->addTab(v, QString::fromLatin1(judulTab[t]));
         ListView[t] = v;
-        connect(v, &QTableView::clicked, this, [this, t](const QModelIndex& i) { pilihJurnal(t, i.row()); });
+        ui::ikutiBarisAktif(v, [this, t](int baris) { pilihJurnal(t, baris); });
     }
-    connect(ListView[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            pilihJurnal(0, i.row());
-    });
 
     flexgrid = new QTableWidget(barisDetail, 4, this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));

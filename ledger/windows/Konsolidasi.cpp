@@ -22,6 +22,7 @@
 #include "core/sesi.h"
 #include "core/simpan.h"
 #include "ledger/konsolidasi.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -205,7 +206,7 @@ Konsolidasi::Konsolidasi(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
     connect(Command4, &QPushButton::clicked, this, &Konsolidasi::pilihDatabase);
     connect(Drive1, &QComboBox::activated, this, &Konsolidasi::pilihDrive);
     connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& i) { bukaFolder(folderModel_->filePath(i)); });
-    connect(File1, &QListWidget::itemClicked, this, &Konsolidasi::pilihFile);
+    ui::ikutiBarisAktif(File1, [this](int) { pilihFile(); });
     connect(Command6, &QPushButton::clicked, this, &Konsolidasi::simpanPilihan);
     connect(Command7, &QPushButton::clicked, FrameDatabase, &QWidget::hide);
     connect(Command3, &QPushButton::clicked, this, [this] {

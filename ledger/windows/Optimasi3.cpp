@@ -251,9 +251,9 @@ Optimasi3::Hasil Optimasi3::jalankanLangkah(int posisi)
         if (waktunyaMelukis(jam) || k.dokumen == k.semuaDokumen)
             segarkan();
     };
+    // Block by block, each in a save of its own: others keep saving while a large file is purged.
     const bool jadi = ui::jalankanSimpan(
-        this, db_, sesi_.userId,
-        [&](Simpanan& s) { jumlah = ledger::hapusLangkah(s, langkah, batas(), lapor); }, {},
+        this, [&] { jumlah = ledger::hapusLangkahBertahap(db_, sesi_.userId, langkah, batas(), lapor); }, {},
         QLatin1String(kTombol[posisi].pesanGagal));
     tampilkanKemajuan(false);
     if (!jadi)

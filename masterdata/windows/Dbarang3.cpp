@@ -208,6 +208,15 @@ void Dbarang3::cari()
     flexgrid->setFocus();
 }
 
+void Dbarang3::cariKode(const QString& kode)
+{
+    if (kode.trimmed().isEmpty())
+        return;
+    Text2->setText(kode.trimmed());
+    Option1->setChecked(true);
+    cari();
+}
+
 void Dbarang3::muat(QVector<Baris> daftar)
 {
     model_->setel(std::move(daftar));

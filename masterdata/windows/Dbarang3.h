@@ -125,6 +125,9 @@ public:
     void tampil();
     // Search by the chosen method ("Mulai cari", Enter in the search box).
     void cari();
+    // The list searched by code for `kode` (a code typed in a document's line that names no
+    // item); nothing for an empty one.
+    void cariKode(const QString& kode);
     // Runs the first shown pick button; nothing while the list is empty.
     void pilih();
 

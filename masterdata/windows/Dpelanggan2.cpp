@@ -191,7 +191,6 @@ void Dpelanggan2::isiHalamanTerima(const HalamanTerima& h, const Tagihan& t)
     h.bayar->setText(g->item(0, 4)->text());
     h.bayar->show();
     h.bayar->raise();
-    h.bayar->setFocus();
 }
 
 void Dpelanggan2::isiBaru() { isiBaruDengan(Isipelanggan::buka(db_, Sesi{}, pemilikIsian())); }

@@ -105,7 +105,7 @@ public:
     };
     // Empties the grid and fills it with the receivables (the ten columns, a line each and ten
     // empty lines), the code, name, description and totals; "bayar" shown over the first line
-    // and focused when there is one, hidden otherwise; "Simpan" enabled exactly then.
+    // when there is one, hidden otherwise; "Simpan" enabled exactly then.
     static void isiHalamanTerima(const HalamanTerima& h, const Tagihan& t);
 
     // A picker with every pick button hidden and no receiver.

@@ -208,6 +208,9 @@ void Isibarang::simpan()
             etalase_->txtbarcode->setFocus();
         return;
     }
+    // The cashier's question above already says it was stored.
+    if (!sesi_.kasir)
+        ui::pesan(this, ui::teksSudahDisimpan());
     clear();
 }
 

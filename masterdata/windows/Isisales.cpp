@@ -81,7 +81,7 @@ void Isisales::simpan()
         kendali::tolakKode(txtkode);
         return;
     }
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { salesman::tambah(s, baru); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { salesman::tambah(s, baru); }))
         return;
     for (QLineEdit* k : {txtkode, txtnama, txtalamat, txttelepon, txtfax})
         k->clear();

@@ -358,7 +358,8 @@ void IsiMitra::pilihPerkiraan()
             return;
         diri->txtperkiraan->setText(a.perkiraan);
         diri->deskripsi->setText(a.deskripsi);
-        diri->txtkode->setFocus();
+        // On to the box after the account, as Enter goes.
+        diri->txtkontak->setFocus();
     }, db_);
     // It opens on the partner's account, or on the usual receivable (payable) account: never on
     // the list's first row, the cash, which Enter would take.

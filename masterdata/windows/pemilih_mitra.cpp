@@ -107,6 +107,25 @@ void PemilihMitra::pilih()
         }
 }
 
+void PemilihMitra::ambilKode(const QString& kode)
+{
+    const QString dicari = kode.trimmed();
+    if (dicari.isEmpty())
+        return;
+    Text3->setText(dicari);
+    Option1->setChecked(true);
+    cari1();
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const QModelIndex sel = model_->index(r, bentuk_.kolomKode);
+        if (sel.data().toString().compare(dicari, Qt::CaseInsensitive) != 0)
+            continue;
+        flexgrid->setCurrentIndex(sel);
+        pindahKe(r);
+        pilih();
+        return;
+    }
+}
+
 void PemilihMitra::closeEvent(QCloseEvent* event)
 {
     // A closed picker is on its way out: the next opening makes a new one.

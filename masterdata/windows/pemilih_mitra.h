@@ -34,6 +34,10 @@ public:
     void cari2();
     // Runs the first shown pick button; nothing while the list is empty.
     void pilih();
+    // A code typed into a document's partner box: the list searched by code for it, and the
+    // partner of exactly that code (in any case) picked at once; otherwise the picker stays open
+    // on what the search found.
+    void ambilKode(const QString& kode);
 
     QTableView* flexgrid;
     QLineEdit* Text1;  // hidden: the chosen code

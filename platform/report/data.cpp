@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -53,140 +49,171 @@ std::optional<size_t> sidikNilai(const QVariant& v)
     }
 }
 
-namespace {
+// One column's values. A column takes the type of its first value that is not empty; its empty
+// values (NULL) are marked apart and read back as the first of them was read, all of a column's
+// empty values being of one type as they come from a query. A value of another type, or an empty
+// value of another type, turns the column into a column of values.
+struct DataLaporan::Kolom {
+    enum class Jenis : quint8 { Kosong, Bulat, Pecahan, Teks, Campur };
 
-constexpr int kKolomBeda = 64;        // columns a row's bits can tell apart
-constexpr size_t kBarisMulai = 32768;  // rows read before the comparing thread starts
+    Jenis jenis = Jenis::Kosong;  // Kosong: every value so far empty
+    std::vector<qint64> bulat;
+    std::vector<double> pecahan;
+    std::vector<quint32> teks;      // index into `kata`
+    std::vector<QString> kata;      // each distinct text once
+    std::vector<size_t> sidikKata;  // the hash of each
+    // Finds a text's index in `kata` by its hash, open addressing with a free slot of kKosong:
+    // the hash is worked out once per text read, and a slot takes four bytes.
+    std::vector<quint32> meja;
+    static constexpr quint32 kKosong = ~quint32(0);
+    std::vector<QVariant> campur;
+    std::vector<bool> kosong;  // the empty values of a typed column; left empty while there are none
+    QVariant contohKosong;     // how an empty value reads
+    bool adaContoh = false;
 
-quint32 padatkan(size_t h) { return quint32(h ^ (quint64(h) >> 32)); }
+    bool kosongDi(int r) const { return jenis == Jenis::Kosong || (size_t(r) < kosong.size() && kosong[size_t(r)]); }
 
-}  // namespace
-
-// Compares each row with the row before it, column by column, and hashes the values that
-// changed, on a thread of its own while the reading thread goes on. Rows are handed over in
-// stretches of their values' addresses (a row's values stay where they are once stored); the
-// stretches and the room for what is found are allocated by the reading thread.
-class PembandingBaris {
-public:
-    static constexpr size_t kBaris = size_t(1) << DataLaporan::kGeser;
-
-    explicit PembandingBaris(int kolom)
-        : kolom_(kolom), jenis_(size_t(kolom), QMetaType::UnknownType), benang_([this] { kerja(); })
+    QVariant nilai(int r) const
     {
-        tanda_->kolom = kolom;
-    }
-    PembandingBaris(const PembandingBaris&) = delete;
-    PembandingBaris& operator=(const PembandingBaris&) = delete;
-    ~PembandingBaris() { tutup(); }
-
-    // Hands over `baris` in stretches and empties it.
-    void kirimSemua(std::vector<const QVariant*>& baris)
-    {
-        for (size_t i = 0; i < baris.size(); i += kBaris)
-            kirim({baris.begin() + i, baris.begin() + std::min(i + kBaris, baris.size())});
-        baris.clear();
-    }
-
-    // Into `d`, once the thread has gone through every row handed over.
-    void serahkan(DataLaporan& d)
-    {
-        tutup();
-        d.tanda_ = std::move(tanda_);
-        const quint64 semua = kolom_ == kKolomBeda ? ~quint64(0) : (quint64(1) << kolom_) - 1;
-        d.bedaDiketahui_ = semua;
-        d.sidikBersih_ = semua & ~kotor_;
-    }
-
-private:
-    void kirim(std::vector<const QVariant*> baris)
-    {
-        auto p = std::make_unique<Potongan>();
-        tanda_->beda.emplace_back(new quint64[baris.size()]);
-        tanda_->sidik.emplace_back(new quint32[baris.size() * size_t(kolom_)]);
-        p->baris = std::move(baris);
-        p->beda = tanda_->beda.back().get();
-        p->sidik = tanda_->sidik.back().get();
-        {
-            const std::lock_guard kunci(m_);
-            antre_.push_back(p.get());
+        if (jenis == Jenis::Campur)
+            return campur[size_t(r)];
+        if (kosongDi(r))
+            return contohKosong;
+        switch (jenis) {
+        case Jenis::Bulat: return QVariant(qlonglong(bulat[size_t(r)]));
+        case Jenis::Pecahan: return QVariant(pecahan[size_t(r)]);
+        default: return QVariant(kata[teks[size_t(r)]]);
         }
-        ada_.notify_one();
-        semua_.push_back(std::move(p));
     }
 
-    struct Potongan {
-        std::vector<const QVariant*> baris;
-        quint64* beda = nullptr;
-        quint32* sidik = nullptr;
-    };
-
-    void tutup()
+    static Jenis jenisDari(const QVariant& v)
     {
-        {
-            const std::lock_guard kunci(m_);
-            selesai_ = true;
+        switch (v.typeId()) {
+        case QMetaType::LongLong: return Jenis::Bulat;
+        case QMetaType::Double: return Jenis::Pecahan;
+        case QMetaType::QString: return Jenis::Teks;
+        default: return Jenis::Campur;
         }
-        ada_.notify_one();
-        if (benang_.joinable())
-            benang_.join();
     }
 
-    void kerja()
+    quint32 simpanKata(const QString& t)
     {
-        const QVariant* sebelum = nullptr;
-        const quint32* sidikSebelum = nullptr;
-        for (;;) {
-            Potongan* p = nullptr;
-            {
-                std::unique_lock kunci(m_);
-                ada_.wait(kunci, [&] { return !antre_.empty() || selesai_; });
-                if (antre_.empty())
-                    return;
-                p = antre_.front();
-                antre_.pop_front();
+        // Lines of one document mostly follow each other: their texts are the row's above.
+        if (!teks.empty() && kata[teks.back()] == t)
+            return teks.back();
+        const size_t h = qHash(t);
+        if (kata.size() * 2 >= meja.size())
+            perbesarMeja();
+        const size_t topeng = meja.size() - 1;
+        for (size_t p = h & topeng;; p = (p + 1) & topeng) {
+            const quint32 i = meja[p];
+            if (i == kKosong) {
+                meja[p] = quint32(kata.size());
+                kata.push_back(t);
+                sidikKata.push_back(h);
+                return meja[p];
             }
-            for (size_t i = 0; i < p->baris.size(); ++i) {
-                const QVariant* b = p->baris[i];
-                quint32* sidik = p->sidik + i * size_t(kolom_);
-                quint64 beda = 0;
-                for (int k = 0; k < kolom_; ++k) {
-                    if (sebelum && samaNilai(b[k], sebelum[k])) {
-                        sidik[k] = sidikSebelum[k];
-                        continue;
-                    }
-                    beda |= quint64(1) << k;
-                    catat(k, b[k], &sidik[k]);
-                }
-                p->beda[i] = beda;
-                sebelum = b;
-                sidikSebelum = sidik;
-            }
+            if (sidikKata[i] == h && kata[i] == t)
+                return i;
         }
     }
 
-    // Hashes a value of column `k` that differs from the one above it; the column's hashes are of
-    // no use when its values are of more than one type, or of one not hashed.
-    void catat(int k, const QVariant& v, quint32* sidik)
+    void perbesarMeja()
     {
-        const int t = v.typeId();
-        if (jenis_[size_t(k)] == QMetaType::UnknownType)
-            jenis_[size_t(k)] = t;
-        const std::optional<size_t> h = t == jenis_[size_t(k)] ? sidikNilai(v) : std::nullopt;
-        if (!h)
-            kotor_ |= quint64(1) << k;
-        *sidik = padatkan(h.value_or(0));
+        meja.assign(std::max<size_t>(64, meja.size() * 2), kKosong);
+        const size_t topeng = meja.size() - 1;
+        for (size_t i = 0; i < kata.size(); ++i) {
+            size_t p = sidikKata[i] & topeng;
+            while (meja[p] != kKosong)
+                p = (p + 1) & topeng;
+            meja[p] = quint32(i);
+        }
     }
 
-    const int kolom_;
-    std::vector<int> jenis_;  // each column's type, UnknownType before its first value
-    quint64 kotor_ = 0;       // columns whose hashes are of no use
-    std::shared_ptr<DataLaporan::Tanda> tanda_ = std::make_shared<DataLaporan::Tanda>();
-    std::mutex m_;
-    std::condition_variable ada_;
-    std::deque<Potongan*> antre_;
-    bool selesai_ = false;
-    std::vector<std::unique_ptr<Potongan>> semua_;
-    std::thread benang_;
+    // Holds `n` rows as values from now on.
+    void keCampur(int n)
+    {
+        std::vector<QVariant> semua;
+        semua.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            semua.push_back(nilai(r));
+        *this = Kolom();
+        jenis = Jenis::Campur;
+        campur = std::move(semua);
+    }
+
+    // Takes type `j` with `n` empty rows before it.
+    void jadikan(Jenis j, int n)
+    {
+        jenis = j;
+        bulat.resize(j == Jenis::Bulat ? size_t(n) : 0);
+        pecahan.resize(j == Jenis::Pecahan ? size_t(n) : 0);
+        teks.resize(j == Jenis::Teks ? size_t(n) : 0);
+        if (j == Jenis::Teks && n > 0)
+            simpanKata(QString());  // what the empty rows point at
+        kosong.assign(size_t(n), true);
+    }
+
+    // Whether value `v` can be held as this column holds its values, taking a type or an empty
+    // value's form when it has none yet; `n` rows are held so far.
+    bool muat(const QVariant& v, int n)
+    {
+        if (jenis == Jenis::Campur)
+            return false;
+        if (v.isNull()) {
+            if (!adaContoh) {
+                contohKosong = v;
+                adaContoh = true;
+            }
+            return v.typeId() == contohKosong.typeId();
+        }
+        const Jenis j = jenisDari(v);
+        if (jenis == Jenis::Kosong && j != Jenis::Campur)
+            jadikan(j, n);
+        return j == jenis;
+    }
+
+    // Row `r` of `n` (r == n: a new row) becomes `v`.
+    void tulis(int r, int n, const QVariant& v)
+    {
+        if (jenis != Jenis::Campur && !muat(v, n))
+            keCampur(n);
+        if (jenis == Jenis::Campur) {
+            if (r == n)
+                campur.push_back(v);
+            else
+                campur[size_t(r)] = v;
+            return;
+        }
+        const bool kosongkah = v.isNull();
+        if (kosongkah && kosong.empty() && jenis != Jenis::Kosong)
+            kosong.assign(size_t(n), false);
+        if (!kosong.empty()) {
+            if (r == n)
+                kosong.push_back(kosongkah);
+            else
+                kosong[size_t(r)] = kosongkah;
+        }
+        switch (jenis) {
+        case Jenis::Kosong: return;
+        case Jenis::Bulat: taruh(bulat, r, kosongkah ? 0 : *static_cast<const qlonglong*>(v.constData())); return;
+        case Jenis::Pecahan: taruh(pecahan, r, kosongkah ? 0.0 : *static_cast<const double*>(v.constData())); return;
+        default: {
+            const quint32 i = kosongkah ? 0 : simpanKata(*static_cast<const QString*>(v.constData()));
+            taruh(teks, r, i);
+            return;
+        }
+        }
+    }
+
+    template <typename T, typename U>
+    static void taruh(std::vector<T>& v, int r, U x)
+    {
+        if (size_t(r) == v.size())
+            v.push_back(T(x));
+        else
+            v[size_t(r)] = T(x);
+    }
 };
 
 DataLaporan::DataLaporan(const QStringList& kolom)
@@ -203,29 +230,10 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
         kolom << r.fieldName(i);
     DataLaporan d(kolom);
     const int n = int(kolom.size());
-    std::optional<PembandingBaris> pembanding;
-    std::vector<const QVariant*> belum;  // rows not yet handed to the comparing thread
     while (query.next()) {
-        QVariantList baris;
-        baris.reserve(n);
         for (int i = 0; i < n; ++i)
-            baris.append(query.value(i));
-        if (n > 0 && n <= kKolomBeda) {
-            belum.push_back(baris.constData());
-            // The thread starts once the query proves long, with the rows read so far.
-            if (belum.size() >= (pembanding ? PembandingBaris::kBaris : kBarisMulai)) {
-                if (!pembanding)
-                    pembanding.emplace(n);
-                pembanding->kirimSemua(belum);
-            }
-        }
-        d.baris_.append(std::move(baris));
-    }
-    // A shorter query's rows are compared only if they are grouped, when they are: quickly enough
-    // then, and a thread would cost its reading more than it spares.
-    if (pembanding) {
-        pembanding->kirimSemua(belum);
-        pembanding->serahkan(d);
+            d.isi_[size_t(i)]->tulis(d.jumlah_, d.jumlah_, query.value(i));
+        ++d.jumlah_;
     }
     return d;
 }
@@ -240,43 +248,27 @@ DataLaporan DataLaporan::dariPeta(const QList<QVariantMap>& baris, const QString
             if (i >= 0)
                 nilai[i] = it.value();
         }
-        d.baris_.append(std::move(nilai));
+        d.tambah(std::move(nilai));
     }
     return d;
 }
 
 int DataLaporan::indeks(const QString& kolom) const { return indeks_.value(kolom.toLower(), -1); }
 
-size_t DataLaporan::sidikBaris(int baris, const QList<int>& kolom) const
+DataLaporan::Kolom& DataLaporan::ubah(int kolom)
 {
-    const quint32* sidik = tanda_->sidik[size_t(baris) >> kGeser].get() + (size_t(baris) & kSisa) * size_t(tanda_->kolom);
-    size_t h = 0;
-    for (int k : kolom)
-        h = gabungSidik(h, sidik[k]);
-    return h;
-}
-
-std::optional<quint64> DataLaporan::topengBeda(const QList<int>& kolom) const
-{
-    if (!tanda_)
-        return std::nullopt;
-    quint64 topeng = 0;
-    for (int k : kolom) {
-        if (k < 0 || k >= kKolomBeda || !(bedaDiketahui_ & (quint64(1) << k)))
-            return std::nullopt;
-        topeng |= quint64(1) << k;
-    }
-    return topeng;
+    std::shared_ptr<Kolom>& k = isi_[size_t(kolom)];
+    if (k.use_count() > 1)
+        k = std::make_shared<Kolom>(*k);
+    return *k;
 }
 
 void DataLaporan::tambah(QVariantList nilai)
 {
-    // The new row has not been compared with the one before it.
-    tanda_.reset();
-    bedaDiketahui_ = 0;
-    sidikBersih_ = 0;
     nilai.resize(kolom_.size());
-    baris_.append(std::move(nilai));
+    for (int k = 0; k < kolom_.size(); ++k)
+        ubah(k).tulis(jumlah_, jumlah_, nilai[k]);
+    ++jumlah_;
 }
 
 int DataLaporan::tambahKolom(const QString& nama)
@@ -287,24 +279,57 @@ int DataLaporan::tambahKolom(const QString& nama)
     kolom_.append(nama);
     const int i = int(kolom_.size()) - 1;
     indeks_.insert(nama.toLower(), i);
-    for (QVariantList& b : baris_)
-        b.resize(kolom_.size());
+    auto k = std::make_shared<Kolom>();
+    // The rows there are already hold nothing in it.
+    k->adaContoh = jumlah_ > 0;
+    isi_.push_back(std::move(k));
     return i;
 }
 
-void DataLaporan::setNilai(int baris, int kolom, const QVariant& nilai)
-{
-    baris_[baris][kolom] = nilai;
-    if (kolom < kKolomBeda) {
-        bedaDiketahui_ &= ~(quint64(1) << kolom);
-        sidikBersih_ &= ~(quint64(1) << kolom);
-    }
-}
+QVariant DataLaporan::nilai(int baris, int kolom) const { return isi_[size_t(kolom)]->nilai(baris); }
+
+void DataLaporan::setNilai(int baris, int kolom, const QVariant& nilai) { ubah(kolom).tulis(baris, jumlah_, nilai); }
 
 QVariant DataLaporan::nilai(int baris, const QString& kolom) const
 {
     const int i = indeks(kolom);
-    return i < 0 ? QVariant() : baris_.at(baris).at(i);
+    return i < 0 ? QVariant() : nilai(baris, i);
+}
+
+bool DataLaporan::sama(int a, int b, int kolom) const
+{
+    const Kolom& k = *isi_[size_t(kolom)];
+    using J = Kolom::Jenis;
+    if (k.jenis == J::Campur || k.kosongDi(a) || k.kosongDi(b))
+        return samaNilai(k.nilai(a), k.nilai(b));
+    switch (k.jenis) {
+    case J::Bulat: return k.bulat[size_t(a)] == k.bulat[size_t(b)];
+    case J::Pecahan: {
+        const double x = k.pecahan[size_t(a)];
+        const double y = k.pecahan[size_t(b)];
+        return x == y && std::signbit(x) == std::signbit(y);
+    }
+    default: return k.teks[size_t(a)] == k.teks[size_t(b)];
+    }
+}
+
+int DataLaporan::jenis(int baris, int kolom) const
+{
+    const Kolom& k = *isi_[size_t(kolom)];
+    using J = Kolom::Jenis;
+    if (k.jenis == J::Campur)
+        return k.campur[size_t(baris)].typeId();
+    if (k.kosongDi(baris))
+        return k.contohKosong.typeId();
+    return k.jenis == J::Bulat ? QMetaType::LongLong : k.jenis == J::Pecahan ? QMetaType::Double : QMetaType::QString;
+}
+
+std::optional<size_t> DataLaporan::sidik(int baris, int kolom) const
+{
+    const Kolom& k = *isi_[size_t(kolom)];
+    if (k.jenis == Kolom::Jenis::Teks && !k.kosongDi(baris))
+        return k.sidikKata[k.teks[size_t(baris)]];
+    return sidikNilai(k.nilai(baris));
 }
 
 }  // namespace selvantar::platform::laporan

@@ -24,6 +24,11 @@ std::optional<size_t> sidikNilai(const QVariant& v);
 // The hash of a row's values in several columns: `h` so far and the next value's hash.
 inline size_t gabungSidik(size_t h, size_t satu) { return h ^ (satu + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
 
+// Rows are kept by column, each value in the form its column holds: whole numbers, fractions
+// and texts in typed arrays, each distinct text of a column once (a report repeats its document's
+// header, customer and item names on every line), a column holding values of several types as
+// values. A report over years of documents keeps millions of rows this way in a fraction of the
+// memory a value per cell takes. Copies share their columns until one of them is changed.
 class DataLaporan {
 public:
     DataLaporan() = default;
@@ -35,7 +40,7 @@ public:
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
 
     const QStringList& kolom() const { return kolom_; }
-    int jumlahBaris() const { return int(baris_.size()); }
+    int jumlahBaris() const { return jumlah_; }
     // -1 when there is no such column.
     int indeks(const QString& kolom) const;
 
@@ -44,42 +49,27 @@ public:
     // Adds a column (empty in every row) and returns its index; an existing one is reused.
     int tambahKolom(const QString& nama);
 
-    const QVariant& nilai(int baris, int kolom) const { return baris_.at(baris).at(kolom); }
+    // The value as it was read or set, of the same type.
+    QVariant nilai(int baris, int kolom) const;
     void setNilai(int baris, int kolom, const QVariant& nilai);
     // By column name; an empty value for an unknown column.
     QVariant nilai(int baris, const QString& kolom) const;
 
-    // Grouping helps: a long query's rows are compared with the row before them, and their values
-    // hashed, on another thread while they are read, so that grouping them needs no pass over
-    // them. The columns `kolom` as a bit mask when their bits are known; nothing when not.
-    std::optional<quint64> topengBeda(const QList<int>& kolom) const;
-    // The columns in which row `baris` differs from the row before it (the first row differs in
-    // every column), a bit per column.
-    quint64 bedaBaris(int baris) const { return tanda_->beda[size_t(baris) >> kGeser][size_t(baris) & kSisa]; }
-    // True when the values of the columns of `topeng` were hashed as read, each column holding
-    // values of one type that hash as they compare; sidikBaris() then gives a row's hash.
-    bool adaSidik(quint64 topeng) const { return (sidikBersih_ & topeng) == topeng; }
-    size_t sidikBaris(int baris, const QList<int>& kolom) const;
+    // What grouping asks of many rows, answered from the columns without building the values:
+    // samaNilai() of two rows' values in a column, the type of a value, and its sidikNilai().
+    bool sama(int a, int b, int kolom) const;
+    int jenis(int baris, int kolom) const;
+    std::optional<size_t> sidik(int baris, int kolom) const;
+
+    struct Kolom;
 
 private:
+    Kolom& ubah(int kolom);  // the column, no longer shared with a copy
+
     QStringList kolom_;
     QHash<QString, int> indeks_;  // lower-case name -> index
-    // What the comparing thread found, in the stretches of rows it was handed; never changed, so
-    // copies share it.
-    struct Tanda {
-        int kolom = 0;
-        // Left unset when allocated: the comparing thread writes every element.
-        std::vector<std::unique_ptr<quint64[]>> beda;   // [stretch][row]
-        std::vector<std::unique_ptr<quint32[]>> sidik;  // [stretch][row * kolom + column]
-    };
-    friend class PembandingBaris;
-    static constexpr int kGeser = 10;  // 1,024 rows a stretch
-    static constexpr size_t kSisa = (size_t(1) << kGeser) - 1;
-
-    QList<QVariantList> baris_;
-    std::shared_ptr<const Tanda> tanda_;
-    quint64 bedaDiketahui_ = 0;  // columns whose bits tanda_ holds (a value set since drops one)
-    quint64 sidikBersih_ = 0;    // columns whose hashes tanda_ holds, as adaSidik() says
+    int jumlah_ = 0;
+    std::vector<std::shared_ptr<Kolom>> isi_;
 };
 
 }  // namespace selvantar::platform::laporan

@@ -277,7 +277,7 @@ private:
     bool samaKunci(int a, int b, int tingkat) const
     {
         for (int i : kunci_[tingkat - 1])
-            if (!samaNilai(d_.nilai(a, i), d_.nilai(b, i)))
+            if (!d_.sama(a, b, i))
                 return false;
         return true;
     }
@@ -302,21 +302,11 @@ private:
     }
 
     // Where each run of rows holding the same values at a group level starts in `baris`. Rows
-    // mostly come sorted, so a row is compared with the row before it, value by value; where the
-    // rows were compared so as they were read, their bits tell.
+    // mostly come sorted, so a row is compared with the row before it, value by value.
     QList<int> awalLari(const QList<int>& baris, int tingkat) const
     {
         const int n = int(baris.size());
         QList<int> awal;
-        if (const std::optional<quint64> topeng = d_.topengBeda(kunci_[tingkat - 1])) {
-            for (int p = 0; p < n; ++p) {
-                const bool berurutan = p > 0 && baris[p] == baris[p - 1] + 1;
-                if (p == 0 || (berurutan ? (d_.bedaBaris(baris[p]) & *topeng) != 0
-                                         : !samaKunci(baris[p], baris[p - 1], tingkat)))
-                    awal.append(p);
-            }
-            return awal;
-        }
         std::vector<char> mulai(n, 0);
         kerjakan(n, jumlahPotong(n, 25000), [&](int, int dari, int sampai) {
             for (int p = dari; p < sampai; ++p)
@@ -336,11 +326,10 @@ private:
         const QList<int>& kolom = kunci_[tingkat - 1];
         size_t h = 0;
         for (qsizetype j = 0; j < kolom.size(); ++j) {
-            const QVariant& v = d_.nilai(r, kolom[j]);
-            const int t = v.typeId();
+            const int t = d_.jenis(r, kolom[j]);
             if (jenis[j] == QMetaType::UnknownType)
                 jenis[j] = t;
-            const std::optional<size_t> satu = t == jenis[j] ? sidikNilai(v) : std::nullopt;
+            const std::optional<size_t> satu = t == jenis[j] ? d_.sidik(r, kolom[j]) : std::nullopt;
             if (!satu)
                 return std::nullopt;
             h = gabungSidik(h, *satu);
@@ -352,17 +341,9 @@ private:
     // column holds values of more than one type, or of a type not hashed here.
     std::optional<QList<size_t>> sidikLari(const QList<int>& baris, const QList<int>& awal, int tingkat) const
     {
-        const QList<int>& kolomKunci = kunci_[tingkat - 1];
-        if (const std::optional<quint64> topeng = d_.topengBeda(kolomKunci); topeng && d_.adaSidik(*topeng)) {
-            QList<size_t> semua;
-            semua.reserve(awal.size());
-            for (int p : awal)
-                semua.append(d_.sidikBaris(baris[p], kolomKunci));
-            return semua;
-        }
+        const qsizetype kolom = kunci_[tingkat - 1].size();
         const int n = int(awal.size());
         const int potong = jumlahPotong(n, 4000);
-        const qsizetype kolom = kolomKunci.size();
         QList<size_t> semua(n);
         size_t* tulis = semua.data();
         std::vector<int> jenis(potong * kolom, QMetaType::UnknownType);  // each stretch's types
@@ -700,17 +681,25 @@ Halaman SusunanBertahap::halaman(int i)
         return {};
     if (!r_)
         return kepala_.halaman[i];
-    auto it = tersusun_.find(i);
+    auto it = std::find_if(tersusun_.begin(), tersusun_.end(), [i](const Tersusun& t) { return t.nomor == i; });
     if (it == tersusun_.end()) {
         QList<int> perlu;
-        const int awal = awal_[i];
-        const int akhir = i + 1 < awal_.size() ? awal_[i + 1] : r_->akhirHalaman(i, awal);
-        Halaman h = r_->susunHalaman(i, awal, akhir, &perlu);
-        it = tersusun_.insert(i, {std::move(h), std::move(perlu)});
+        Halaman h = r_->susunHalaman(i, awal_[i], akhirDari(i), &perlu);
+        if (tersusun_.size() >= kSimpanHalaman)
+            tersusun_.removeLast();
+        tersusun_.prepend({i, std::move(h), std::move(perlu)});
+    } else if (it != tersusun_.begin()) {
+        std::rotate(tersusun_.begin(), it, it + 1);
     }
-    Halaman h = it->first;
-    isiJumlahHalaman(h, it->second, lengkap_ ? QString::number(awal_.size()) : QStringLiteral("\u2026"));
+    Halaman h = tersusun_.first().halaman;
+    isiJumlahHalaman(h, tersusun_.first().perluJumlah,
+                     lengkap_ ? QString::number(awal_.size()) : QStringLiteral("\u2026"));
     return h;
+}
+
+int SusunanBertahap::akhirDari(int i) const
+{
+    return i + 1 < awal_.size() ? awal_[i + 1] : r_->akhirHalaman(i, awal_[i]);
 }
 
 std::function<QList<int>()> SusunanBertahap::tugasHitung() const
@@ -734,28 +723,49 @@ void SusunanBertahap::hitungSemua()
         ada(std::numeric_limits<int>::max());
 }
 
-Dokumen SusunanBertahap::semua(const Kemajuan& kemajuan)
+SumberHalaman SusunanBertahap::sumber()
 {
     if (!r_)
-        return kepala_;
+        return SumberHalaman(kepala_);
     hitungSemua();
-    Dokumen dok = kepala_;
-    dok.halaman.reserve(awal_.size());
-    const QString jumlah = QString::number(awal_.size());
-    for (int i = 0; i < awal_.size(); ++i) {
-        if (tersusun_.contains(i)) {
-            dok.halaman.append(halaman(i));
-            continue;
-        }
-        QList<int> perlu;
-        dok.halaman.append(r_->susunHalaman(i, awal_[i], i + 1 < awal_.size() ? awal_[i + 1] : r_->jumlahTempat(), &perlu));
-        isiJumlahHalaman(dok.halaman.last(), perlu, jumlah);
+    return SumberHalaman(r_, kepala_, awal_);
+}
+
+Dokumen SusunanBertahap::semua(const Kemajuan& kemajuan)
+{
+    const SumberHalaman s = sumber();
+    if (!r_)
+        return s.kepala();
+    Dokumen dok = s.kepala();
+    const int n = s.jumlahHalaman();
+    dok.halaman.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        dok.halaman.append(s.halaman(i));
         if (kemajuan && i % 16 == 15)
-            kemajuan(i + 1, int(awal_.size()));
+            kemajuan(i + 1, n);
     }
     if (kemajuan)
-        kemajuan(int(awal_.size()), int(awal_.size()));
+        kemajuan(n, n);
     return dok;
+}
+
+SumberHalaman::SumberHalaman(Dokumen dokumen) : kepala_(std::move(dokumen)) {}
+
+SumberHalaman::SumberHalaman(std::shared_ptr<const Rancangan> r, Dokumen kepala, QList<int> awal)
+    : r_(std::move(r)), kepala_(std::move(kepala)), awal_(std::move(awal))
+{
+}
+
+Halaman SumberHalaman::halaman(int i) const
+{
+    if (i < 0 || i >= jumlahHalaman())
+        return {};
+    if (!r_)
+        return kepala_.halaman[i];
+    QList<int> perlu;
+    Halaman h = r_->susunHalaman(i, awal_[i], i + 1 < awal_.size() ? awal_[i + 1] : r_->jumlahTempat(), &perlu);
+    isiJumlahHalaman(h, perlu, QString::number(awal_.size()));
+    return h;
 }
 
 }  // namespace selvantar::platform::laporan

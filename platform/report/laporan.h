@@ -48,18 +48,45 @@ using Kemajuan = std::function<void(int selesai, int semua)>;
 
 class Rancangan;
 
+// The pages of a report for painting them one after another: each page laid out when it is asked
+// for and not kept, so that printing a report of any length holds one page at a time. Reads the
+// bound rows only, so it may be used on another thread, also after what it came from is gone.
+class SumberHalaman {
+public:
+    // A report laid out already.
+    explicit SumberHalaman(Dokumen dokumen = {});
+
+    // The report's name, caption and paper (with its pages when it was laid out already).
+    const Dokumen& kepala() const { return kepala_; }
+    int jumlahHalaman() const { return r_ ? int(awal_.size()) : int(kepala_.halaman.size()); }
+    // Page `i` (0 for the first), "Halaman n dari N" filled in.
+    Halaman halaman(int i) const;
+
+private:
+    friend class SusunanBertahap;
+    SumberHalaman(std::shared_ptr<const Rancangan> r, Dokumen kepala, QList<int> awal);
+
+    std::shared_ptr<const Rancangan> r_;
+    Dokumen kepala_;
+    QList<int> awal_;  // the first section of each page
+};
+
 // A report laid out page by page as the pages are asked for: the rows bound and page 1 laid out
 // at once, any later page when it is first asked for (finding where the pages before it end is
 // adding up section heights; a page is laid out from its own rows only). Each page is the page
 // `Laporan::susun` gives, except that the page count (%P) reads "…" until it is known: known at
 // once for a short report, else counted by `tugasHitung` (on any thread, over the rows in memory)
-// and handed back with `terimaHitungan`, or counted here when every page is asked for. Used from
-// one thread; copies share what they laid out before the copy only.
+// and handed back with `terimaHitungan`, or counted here when every page is asked for. Only the
+// last few pages asked for are kept, so that turning through a long report does not hold it all.
+// Used from one thread; copies share what they laid out before the copy only.
 class SusunanBertahap {
 public:
     // Up to this many sections in the flow the page count is worked out at once (well under a
     // millisecond).
     static constexpr int kHitungLangsung = 20000;
+    // Laid-out pages kept for turning back and forth: a page takes about as long to lay out again
+    // as to find in a longer list, and each one kept holds all its texts.
+    static constexpr int kSimpanHalaman = 8;
 
     // A report laid out already, every page known.
     explicit SusunanBertahap(Dokumen dokumen = {});
@@ -72,7 +99,7 @@ public:
     bool ada(int halaman);
     // Page `i` (an empty page when there is none).
     Halaman halaman(int i);
-    // How many pages were laid out so far (a laid-out report: all).
+    // How many laid-out pages are kept: at most kSimpanHalaman (a report laid out already: all).
     int halamanTersusun() const { return r_ ? int(tersusun_.size()) : int(kepala_.halaman.size()); }
 
     // Counts the pages: safe to run on another thread, also after this object is gone.
@@ -83,16 +110,24 @@ public:
     void hitungSemua();
     // Every page, as `Laporan::susun` gives them; `kemajuan` hears of the pages done.
     Dokumen semua(const Kemajuan& kemajuan = {});
+    // The pages for painting one by one (counts them first when they are not counted yet).
+    SumberHalaman sumber();
 
 private:
     friend class Laporan;
     explicit SusunanBertahap(std::shared_ptr<const Rancangan> r);
+    int akhirDari(int i) const;  // where page `i` (found already) ends
 
     std::shared_ptr<const Rancangan> r_;
     Dokumen kepala_;
     QList<int> awal_;  // the first section of each page found so far
     bool lengkap_ = false;
-    QHash<int, QPair<Halaman, QList<int>>> tersusun_;  // laid-out pages, with their texts holding %P
+    struct Tersusun {
+        int nomor;
+        Halaman halaman;
+        QList<int> perluJumlah;  // its texts holding %P
+    };
+    QList<Tersusun> tersusun_;  // the pages laid out last, the latest asked for first
 };
 
 class Laporan {

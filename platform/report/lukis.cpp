@@ -32,13 +32,21 @@ void aturKertas(Perangkat& p, const Dokumen& d)
     p.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void lukisSemua(QPainter& painter, const Dokumen& d, double skala, const std::function<void()>& halamanBaru)
+QString namaLaporan(const Dokumen& d) { return d.judul.isEmpty() ? d.nama : d.judul; }
+
+// Paints the pages one by one, each laid out just before; false when `lanjut` stopped it.
+bool lukisSemua(QPainter& painter, const SumberHalaman& sumber, double skala, const std::function<void()>& halamanBaru,
+                const LanjutCetak& lanjut)
 {
-    for (int i = 0; i < d.halaman.size(); ++i) {
+    const int n = sumber.jumlahHalaman();
+    for (int i = 0; i < n; ++i) {
         if (i > 0)
             halamanBaru();
-        lukisHalaman(painter, d.halaman[i], skala);
+        lukisHalaman(painter, sumber.halaman(i), skala);
+        if (lanjut && !lanjut(i + 1, n))
+            return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -92,22 +100,30 @@ QImage gambarHalaman(const Dokumen& dokumen, int halaman, double dpi)
     return gambar;
 }
 
-void cetak(const Dokumen& dokumen, QPrinter& printer)
+bool cetak(const SumberHalaman& sumber, QPrinter& printer, const LanjutCetak& lanjut)
 {
+    const Dokumen& dokumen = sumber.kepala();
     printer.setFullPage(true);
     aturKertas(printer, dokumen);
     if (printer.docName().isEmpty())
-        printer.setDocName(dokumen.judul.isEmpty() ? dokumen.nama : dokumen.judul);
+        printer.setDocName(namaLaporan(dokumen));
     QPainter p;
     if (!p.begin(&printer))
-        throw GalatLaporan(QStringLiteral("Laporan \"%1\" tidak dapat dicetak: printer tidak dapat dipakai.")
-                               .arg(dokumen.judul.isEmpty() ? dokumen.nama : dokumen.judul));
-    lukisSemua(p, dokumen, printer.resolution() / 1440.0, [&printer] { printer.newPage(); });
+        throw GalatLaporan(
+            QStringLiteral("Laporan \"%1\" tidak dapat dicetak: printer tidak dapat dipakai.").arg(namaLaporan(dokumen)));
+    if (!lukisSemua(p, sumber, printer.resolution() / 1440.0, [&printer] { printer.newPage(); }, lanjut)) {
+        printer.abort();
+        return false;
+    }
     p.end();
+    return true;
 }
 
-void simpanPdf(const Dokumen& dokumen, const QString& berkas)
+void cetak(const Dokumen& dokumen, QPrinter& printer) { cetak(SumberHalaman(dokumen), printer); }
+
+bool simpanPdf(const SumberHalaman& sumber, const QString& berkas, const LanjutCetak& lanjut)
 {
+    const Dokumen& dokumen = sumber.kepala();
     QSaveFile f(berkas);
     const auto gagal = [&] {
         throw GalatLaporan(QStringLiteral("File PDF \"%1\" tidak dapat ditulis.").arg(berkas));
@@ -118,16 +134,23 @@ void simpanPdf(const Dokumen& dokumen, const QString& berkas)
         QPdfWriter pdf(&f);
         pdf.setResolution(1200);
         pdf.setCreator(QStringLiteral("Selvantar"));
-        pdf.setTitle(dokumen.judul.isEmpty() ? dokumen.nama : dokumen.judul);
+        pdf.setTitle(namaLaporan(dokumen));
         aturKertas(pdf, dokumen);
         QPainter p;
         if (!p.begin(&pdf))
             gagal();
-        lukisSemua(p, dokumen, pdf.resolution() / 1440.0, [&pdf] { pdf.newPage(); });
+        if (!lukisSemua(p, sumber, pdf.resolution() / 1440.0, [&pdf] { pdf.newPage(); }, lanjut)) {
+            p.end();
+            f.cancelWriting();
+            return false;
+        }
         p.end();
     }
     if (!f.commit())
         gagal();
+    return true;
 }
+
+void simpanPdf(const Dokumen& dokumen, const QString& berkas) { simpanPdf(SumberHalaman(dokumen), berkas); }
 
 }  // namespace selvantar::platform::laporan

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 #include "platform/report/halaman.h"
+#include "platform/report/laporan.h"
 
 class QPainter;
 class QPrinter;
@@ -16,12 +19,19 @@ void lukisHalaman(QPainter& painter, const Halaman& halaman, double skala);
 // One page as a picture on white paper at `dpi` dots per inch (the preview).
 QImage gambarHalaman(const Dokumen& dokumen, int halaman, double dpi);
 
-// Sets the printer's paper and orientation to the report's and prints every page.
+// Told after each page painted: pages done, pages in all. Returning false stops the painting.
+using LanjutCetak = std::function<bool(int selesai, int semua)>;
+
+// Sets the printer's paper and orientation to the report's and prints every page, each laid out
+// just before it is painted. False when `lanjut` stopped it (the print job is then abandoned).
 // Throws GalatLaporan when the printer cannot be used.
+bool cetak(const SumberHalaman& sumber, QPrinter& printer, const LanjutCetak& lanjut = {});
 void cetak(const Dokumen& dokumen, QPrinter& printer);
 
-// Writes the report as a PDF file (replacing it only once it is complete).
+// Writes the report as a PDF file page by page, replacing the file only once it is complete.
+// False when `lanjut` stopped it (the file is then left as it was).
 // Throws GalatLaporan when the file cannot be written.
+bool simpanPdf(const SumberHalaman& sumber, const QString& berkas, const LanjutCetak& lanjut = {});
 void simpanPdf(const Dokumen& dokumen, const QString& berkas);
 
 }  // namespace selvantar::platform::laporan

@@ -3,7 +3,6 @@
 #include <memory>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QHBoxLayout>
@@ -46,25 +45,6 @@ QToolButton* tombol(QWidget* induk, const QString& nama, const QString& teks, co
 }
 
 const int kZoom[] = {50, 75, 100, 125, 150, 200};
-
-// Runs `kerja` (which reports through the Kemajuan it is given), with a progress bar under `induk`
-// once it has taken longer than a second.
-template <typename F>
-Dokumen denganKemajuan(QWidget* induk, F kerja)
-{
-    QElapsedTimer waktu;
-    waktu.start();
-    std::unique_ptr<QProgressDialog> kemajuan;
-    return kerja([&](int selesai, int semua) {
-        if (!kemajuan && waktu.elapsed() > 1000 && selesai < semua) {
-            kemajuan = std::make_unique<QProgressDialog>(QStringLiteral("Menyusun laporan..."), QString(), 0, semua, induk);
-            kemajuan->setWindowModality(Qt::WindowModal);
-            kemajuan->setMinimumDuration(0);
-        }
-        if (kemajuan)
-            kemajuan->setValue(selesai);
-    });
-}
 
 }  // namespace
 
@@ -121,12 +101,13 @@ Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
     connect(cmdTutup, &QToolButton::clicked, this, &QWidget::close);
 }
 
+Pratinjau::~Pratinjau() { cetakan_.cancel(); }
+
 void Pratinjau::setDokumen(Dokumen dokumen) { setSusunan(SusunanBertahap(std::move(dokumen))); }
 
 void Pratinjau::setSusunan(SusunanBertahap susunan)
 {
     susunan_ = std::move(susunan);
-    dokumen_.reset();
     ++generasi_;
     const Dokumen& kepala = susunan_.kepala();
     setWindowTitle(kepala.judul.isEmpty() ? kepala.nama : kepala.judul);
@@ -158,20 +139,7 @@ void Pratinjau::mulaiHitung()
     });
 }
 
-const Dokumen& Pratinjau::dokumen() const
-{
-    if (!dokumen_)
-        dokumen_ = susunan_.semua();
-    return *dokumen_;
-}
-
-const Dokumen& Pratinjau::dokumenUntukCetak()
-{
-    if (!dokumen_)
-        dokumen_ = denganKemajuan(this, [this](const Kemajuan& k) { return susunan_.semua(k); });
-    gambarUlang();  // the page count is known now
-    return *dokumen_;
-}
+Dokumen Pratinjau::dokumen() const { return susunan_.semua(); }
 
 void Pratinjau::keHalaman(int halaman)
 {
@@ -207,8 +175,8 @@ void Pratinjau::gambarUlang()
     cmdSebelum->setEnabled(halaman_ > 0);
     cmdBerikut->setEnabled(susunan_.ada(halaman_ + 1));
     cmdAkhir->setEnabled(jumlah >= 0 && halaman_ + 1 < jumlah);
-    cmdCetak->setEnabled(adaHalaman);
-    cmdPdf->setEnabled(adaHalaman);
+    cmdCetak->setEnabled(adaHalaman && !kemajuan_);
+    cmdPdf->setEnabled(adaHalaman && !kemajuan_);
     Dokumen satu = susunan_.kepala();
     satu.halaman = {susunan_.halaman(halaman_)};
     const double dpi = logicalDpiX() * zoom_ / 100.0;
@@ -234,17 +202,21 @@ void Pratinjau::keyPressEvent(QKeyEvent* e)
 
 void Pratinjau::cetakKePrinter()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    printer.setPageOrientation(susunan_.kepala().lanskap ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, this);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(windowTitle());
+    printer->setPageOrientation(susunan_.kepala().lanskap ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    try {
-        cetak(dokumenUntukCetak(), printer);
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan());
-    }
+    cetakKe(std::move(printer));
+}
+
+void Pratinjau::cetakKe(std::unique_ptr<QPrinter> printer)
+{
+    lukisDiLatar(QStringLiteral("Mencetak laporan..."),
+                 [printer = std::shared_ptr<QPrinter>(std::move(printer))](const SumberHalaman& s, const LanjutCetak& lanjut) {
+                     return cetak(s, *printer, lanjut);
+                 });
 }
 
 void Pratinjau::simpanKePdf()
@@ -255,11 +227,65 @@ void Pratinjau::simpanKePdf()
         return;
     if (!berkas.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         berkas += QStringLiteral(".pdf");
-    try {
-        laporan::simpanPdf(dokumenUntukCetak(), berkas);
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan());
-    }
+    simpanPdfKe(berkas);
+}
+
+void Pratinjau::simpanPdfKe(const QString& berkas)
+{
+    lukisDiLatar(QStringLiteral("Menyimpan PDF..."), [berkas](const SumberHalaman& s, const LanjutCetak& lanjut) {
+        return laporan::simpanPdf(s, berkas, lanjut);
+    });
+}
+
+void Pratinjau::lukisDiLatar(const QString& teks, std::function<bool(const SumberHalaman&, const LanjutCetak&)> lukis)
+{
+    if (kemajuan_)
+        return;
+    const SumberHalaman sumber = susunan_.sumber();
+    const int n = sumber.jumlahHalaman();
+    // Not modal: the pages can be turned while they are painted; only another print waits.
+    kemajuan_ = new QProgressDialog(teks, QStringLiteral("Batal"), 0, n, this);
+    kemajuan_->setObjectName(QStringLiteral("dlgKemajuanCetak"));
+    kemajuan_->setWindowTitle(windowTitle());
+    kemajuan_->setAutoClose(false);
+    kemajuan_->setAutoReset(false);
+    kemajuan_->setMinimumDuration(0);
+    kemajuan_->setValue(0);
+    gambarUlang();  // the page count is known now, and the buttons wait
+
+    // The painting thread reads its own copy of the pages' source and says how far it got
+    // through the promise; "Batal" cancels the promise, which stops it after the page it paints.
+    auto janji = std::make_shared<QPromise<QString>>();
+    cetakan_ = janji->future();
+    auto* pengamat = new QFutureWatcher<QString>(this);
+    connect(pengamat, &QFutureWatcherBase::progressValueChanged, kemajuan_, &QProgressDialog::setValue);
+    connect(kemajuan_, &QProgressDialog::canceled, pengamat, [f = cetakan_]() mutable { f.cancel(); });
+    connect(pengamat, &QFutureWatcherBase::finished, this, [this, pengamat] {
+        pengamat->deleteLater();
+        kemajuan_->deleteLater();
+        kemajuan_ = nullptr;
+        const QFuture<QString> f = pengamat->future();
+        const QString galat = f.isCanceled() || f.resultCount() == 0 ? QString() : f.result();
+        gambarUlang();
+        if (!galat.isEmpty())
+            ui::pesan(this, galat);
+    });
+    pengamat->setFuture(cetakan_);
+    QThreadPool::globalInstance()->start([janji, sumber, lukis = std::move(lukis), n] {
+        janji->start();
+        janji->setProgressRange(0, n);
+        QString galat;
+        try {
+            lukis(sumber, [&janji](int selesai, int) {
+                janji->setProgressValue(selesai);
+                return !janji->isCanceled();
+            });
+        } catch (const Galat& g) {
+            galat = g.pesan();
+        }
+        janji->addResult(galat);
+        janji->finish();
+    });
 }
 
 QString namaBerkasPdf(const Dokumen& dokumen)
@@ -270,11 +296,6 @@ QString namaBerkasPdf(const Dokumen& dokumen)
     nama.replace(terlarang, QStringLiteral(" "));
     nama = nama.simplified();
     return (nama.isEmpty() ? QStringLiteral("Laporan") : nama) + QStringLiteral(".pdf");
-}
-
-Dokumen susunDenganKemajuan(QWidget* induk, const Laporan& laporan)
-{
-    return denganKemajuan(induk, [&](const Kemajuan& k) { return laporan.susun(k); });
 }
 
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
@@ -302,6 +323,6 @@ Pratinjau* tampilkan(QWidget* induk, const QString& layout, DataLaporan data, co
 
 Pratinjau* pratinjauTerbuka(const QString& layout) { return terbuka().value(layout.toLower()); }
 
-void simpanPdf(const Laporan& laporan, const QString& berkas) { simpanPdf(laporan.susun(), berkas); }
+void simpanPdf(const Laporan& laporan, const QString& berkas) { simpanPdf(laporan.susunBertahap().sumber(), berkas); }
 
 }  // namespace selvantar::platform::laporan

@@ -9,14 +9,19 @@
 //
 // Errors of the layout or its rows (GalatLaporan) reach the caller, which says them with
 // ui::pesan like any other error of a service.
-#include <optional>
+#include <functional>
+#include <memory>
+#include <QFuture>
 #include <QMap>
 #include <QWidget>
 
 #include "platform/report/laporan.h"
+#include "platform/report/lukis.h"
 
 class QComboBox;
 class QLabel;
+class QPrinter;
+class QProgressDialog;
 class QScrollArea;
 class QToolButton;
 
@@ -28,13 +33,14 @@ class Pratinjau : public QWidget {
     Q_OBJECT
 public:
     explicit Pratinjau(QWidget* induk = nullptr);
+    ~Pratinjau() override;  // stops a print or PDF still being painted
 
     void setDokumen(Dokumen dokumen);
     // Shows page 1 of a report laid out page by page, and counts its pages on another thread
     // when they are not known yet.
     void setSusunan(SusunanBertahap susunan);
-    // Every page (those not laid out yet are laid out now).
-    const Dokumen& dokumen() const;
+    // Every page, laid out now (the window itself keeps only the pages it shows).
+    Dokumen dokumen() const;
     // False while the page count is still being worked out.
     bool jumlahDiketahui() const { return susunan_.jumlahHalaman() >= 0; }
 
@@ -54,6 +60,14 @@ public:
     QToolButton* cmdPdf = nullptr;
     QToolButton* cmdTutup = nullptr;
 
+    // Prints every page, or writes them to the PDF file `berkas`, on another thread page by page,
+    // with a progress bar and "Batal"; the window answers meanwhile. What "Cetak..." and
+    // "Simpan PDF..." do once the printer or the file is chosen.
+    void cetakKe(std::unique_ptr<QPrinter> printer);
+    void simpanPdfKe(const QString& berkas);
+    // The progress bar of the print or PDF under way, else nullptr.
+    QProgressDialog* kemajuanCetak() const { return kemajuan_; }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -62,10 +76,12 @@ private:
     void cetakKePrinter();
     void simpanKePdf();
     void mulaiHitung();
-    const Dokumen& dokumenUntukCetak();  // every page, with a progress bar when that takes long
+    // Runs `lukis` over every page on another thread, `teks` above its progress bar.
+    void lukisDiLatar(const QString& teks, std::function<bool(const SumberHalaman&, const LanjutCetak&)> lukis);
 
     mutable SusunanBertahap susunan_;
-    mutable std::optional<Dokumen> dokumen_;  // every page, once asked for
+    QFuture<QString> cetakan_;  // the print or PDF under way: its error message, if any
+    QProgressDialog* kemajuan_ = nullptr;
     quint64 generasi_ = 0;                    // which report a page count belongs to
     int halaman_ = 0;
     int zoom_ = 100;
@@ -87,10 +103,7 @@ Pratinjau* pratinjauTerbuka(const QString& layout);
 // none), without the characters a file name cannot hold, with ".pdf".
 QString namaBerkasPdf(const Dokumen& dokumen);
 
-// Lays the report out and writes it as a PDF file.
+// Writes the report as a PDF file, laying out each page just before it is painted.
 void simpanPdf(const Laporan& laporan, const QString& berkas);
-
-// Lays the report out, with a progress bar under `induk` when that takes longer than a second.
-Dokumen susunDenganKemajuan(QWidget* induk, const Laporan& laporan);
 
 }  // namespace selvantar::platform::laporan

@@ -20,9 +20,12 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/pembuka.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/windows/TPembelian.h"
+#include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -130,8 +133,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
         v->horizontalHeader()->setStretchLastSection(true);
         SSTab1->addTab(v, QString::fromLatin1(judul[i]));
         *list[i] = v;
-        connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Hopembelian::tampilkanOrder);
-        connect(v, &QTableView::clicked, this, &Hopembelian::tampilkanOrder);
+        ui::ikutiBarisAktif(v, [this](int) { tampilkanOrder(); });
     }
 
     flexgrid = new QTableWidget(this);
@@ -339,6 +341,10 @@ TPembelian* Hopembelian::jendelaPembelian()
 {
     if (pembelian_)
         return pembelian_;
+    // Inside the main window: its purchase window, opened there as its menu opens it when there
+    // is none, never as a window of its own behind it.
+    if (MDIForm1* utama = utamaDari(this))
+        return pembelian_ = qobject_cast<TPembelian*>(utama->bukaJendela(QStringLiteral("TPembelian")));
     for (QWidget* w : QApplication::allWidgets())
         if (auto* t = qobject_cast<TPembelian*>(w)) {
             pembelian_ = t;
@@ -376,7 +382,7 @@ void Hopembelian::pilih()
 void Hopembelian::koreksi()
 {
     if (serahkan(&TPembelian::muatOrder))
-        hide();
+        close();
 }
 
 void Hopembelian::hapusOrder()

@@ -23,6 +23,7 @@
 #include "platform/report/pratinjau.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/harga_beli.h"
+#include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -182,7 +183,7 @@ Htpembelian::Htpembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* indu
         Q_EMIT d->dateChanged(hariIni);
         connect(d, &QDateEdit::dateChanged, this, &Htpembelian::isi_data);
     }
-    connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilDetail(i.row()); });
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { tampilDetail(baris); });
     connect(flexgrid, &QTableWidget::cellDoubleClicked, this, [this](int baris, int) { ubahHarga(baris); });
     connect(cmdpilih, &QPushButton::clicked, this, &Htpembelian::pilihRetur);
     connect(cmdpilih2, &QPushButton::clicked, this, &Htpembelian::pilihPenyesuaian);
@@ -247,7 +248,8 @@ void Htpembelian::serahkan(const QVariantMap& nilai)
 {
     if (penerima_)
         penerima_(nilai);
-    hide();
+    // Done with: closed, not hidden, so that no second window of its title lingers.
+    close();
 }
 
 void Htpembelian::pilihRetur()

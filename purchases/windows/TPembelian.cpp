@@ -98,7 +98,13 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
     // ---- handlers shared by the frames ----
     ui::pasangEnterSebagaiTab(this, {txtref, tnama, tkode, txtjumlah, Text1, beli, tkode0, txtjumlah0, Text10, beli0,
-                                     tkode1, txtjumlah1, Text11, beli1, diskon, txttotbeli});
+                                     tkode1, txtjumlah1, Text11, beli1, diskon, txttotbeli, txtkode, txtkode0,
+                                     txtkode1});
+    // A supplier's code typed on a page and confirmed with Enter takes that supplier.
+    for (Halaman h : {HBeli, HOrder, HRetur}) {
+        QLineEdit* kode = h == HBeli ? txtkode : h == HOrder ? txtkode0 : txtkode1;
+        ui::pasangKodeDiketik(kode, [this, h](const QString& k) { pilihPemasok(h, k); });
+    }
     // The last box of the order's and the return's header: Enter goes on to the page's first line
     // (the purchase's reference does so itself, see eventFilter).
     enterKeBaris({Text60}, b_[HOrder]);

@@ -17,6 +17,7 @@
 #include "cashbank/bayar_giro.h"
 #include "core/sesi.h"
 #include "documents/windows/JendelaDokumen.h"
+#include "masterdata/retur_baris.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/order_beli.h"
@@ -274,8 +275,10 @@ private:
     void pilihBank();
     void pilihGiro();
 
-    void pilihPemasok(Halaman h);
-    void bukaBarang(Halaman h);
+    // The pickers; a code typed in the page's box is searched for (a supplier of that code is
+    // taken at once).
+    void pilihPemasok(Halaman h, const QString& kode = {});
+    void bukaBarang(Halaman h, const QString& kode = {});
     void terimaBarang(Halaman h, const Dbarang3::Terpilih& t);
     void barisBerikut(Halaman h);
     void hitungTotal(Halaman h);
@@ -312,6 +315,9 @@ private:
     void potongHutang();
     void simpanRetur();
     // The return grid's lines as the save takes them.
+    // The purchase line return row `baris` was filled from by the pick of a whole purchase; none
+    // for a row typed in.
+    std::optional<retur_baris::Dipilih> dipilihDariBeli(int baris) const;
     QVector<pembelian::BarisPembelian> barisRetur() const;
     void simpan0();
     void update0();

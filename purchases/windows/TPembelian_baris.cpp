@@ -36,12 +36,12 @@ using namespace jendela_beli;
 
 // ---- pickers ------------------------------------------------------------------------------------
 
-void TPembelian::pilihPemasok(Halaman h)
+void TPembelian::pilihPemasok(Halaman h, const QString& kode)
 {
     static const DPemasok2::Pilih jenis[] = {DPemasok2::Pilih::Pembelian, DPemasok2::Pilih::OrderBeli,
                                              DPemasok2::Pilih::ReturBeli};
     QPointer<TPembelian> saya(this);
-    DPemasok2::buka(
+    DPemasok2* pemilih = DPemasok2::buka(
         this, jenis[h],
         [saya, h](const DPemasok2::Terpilih& p) {
             if (!saya)
@@ -54,18 +54,20 @@ void TPembelian::pilihPemasok(Halaman h)
             berikut[h]->setFocus();
         },
         db_);
+    pemilih->ambilKode(kode);
 }
 
-void TPembelian::bukaBarang(Halaman h)
+void TPembelian::bukaBarang(Halaman h, const QString& kode)
 {
     QPointer<TPembelian> saya(this);
-    Dbarang3::buka(
+    Dbarang3* pemilih = Dbarang3::buka(
         this, b_[h].pilihBarang,
         [saya, h](const Dbarang3::Terpilih& t) {
             if (saya)
                 saya->terimaBarang(h, t);
         },
         {&sesi_, true}, db_);
+    pemilih->cariKode(kode);
 }
 
 void TPembelian::terimaBarang(Halaman h, const Dbarang3::Terpilih& t)
@@ -97,7 +99,7 @@ void TPembelian::enterKode(Halaman h)
         return;
     }
     if (!brg) {
-        bukaBarang(h);
+        bukaBarang(h, kunci);
         return;
     }
     if (h != HRetur && tidakAktif(*brg)) {
@@ -187,8 +189,12 @@ bool TPembelian::harga_satuan(Halaman h)
             ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), judulProgram());
         return false;
     }
+    // A return line the pick of a whole purchase filled keeps the price it was bought at.
+    const std::optional<retur_baris::Dipilih> dipilih =
+        h == HRetur ? dipilihDariBeli(r) : std::optional<retur_baris::Dipilih>();
     if (!(h == HBeli && Check2->isChecked()))
-        if (const auto harga = pembelian::hargaSatuan(*brg, b.satuan->text())) {
+        if (const auto harga = dipilih ? retur_baris::hargaDipilih(*brg, *dipilih, b.satuan->text())
+                                       : pembelian::hargaSatuan(*brg, b.satuan->text())) {
             b.editor->tulis(r, KHarga, angka::standar(*harga));
             b.harga->setText(sel(h, r, KHarga));
         }

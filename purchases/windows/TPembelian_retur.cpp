@@ -27,6 +27,16 @@
 
 namespace selvantar {
 
+namespace {
+
+// A return row the pick of a whole purchase filled keeps on its code cell the unit and net price
+// it was filled with and the purchase line's box size.
+constexpr int peranSatuanBeli = Qt::UserRole + 2;
+constexpr int peranHargaBeli = Qt::UserRole + 3;
+constexpr int peranKonversiBeli = Qt::UserRole + 4;
+
+}  // namespace
+
 using namespace jendela_beli;
 
 // ---- the return frame's reset and number --------------------------------------------------------
@@ -98,6 +108,10 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
         e->tulis(r, KSatuan, b.satuan3);
         e->tulis(r, KHarga, angka::standar(b.harga));
         e->tulis(r, KTotal, angka::standar(nilai));
+        QTableWidgetItem* kode = FlexGrid1->item(r - 1, KKode);
+        kode->setData(peranSatuanBeli, b.satuan3);
+        kode->setData(peranHargaBeli, b.harga);
+        kode->setData(peranKonversiBeli, b.konversi);
     }
     e->muat(r);
     e->sembunyikan();
@@ -166,6 +180,15 @@ void TPembelian::potongHutang()
             saya->Command6->hide();
         },
         db_);
+}
+
+std::optional<retur_baris::Dipilih> TPembelian::dipilihDariBeli(int baris) const
+{
+    const QTableWidgetItem* kode = FlexGrid1->item(baris - 1, KKode);
+    if (!kode || !kode->data(peranSatuanBeli).isValid())
+        return std::nullopt;
+    return retur_baris::Dipilih{kode->data(peranSatuanBeli).toString(), kode->data(peranHargaBeli).toDouble(),
+                                kode->data(peranKonversiBeli).toDouble()};
 }
 
 QVector<pembelian::BarisPembelian> TPembelian::barisRetur() const

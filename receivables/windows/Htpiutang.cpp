@@ -17,6 +17,7 @@
 
 #include "core/angka.h"
 #include "core/jam.h"
+#include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -188,7 +189,7 @@ Htpiutang::Htpiutang(const QSqlDatabase& db, const QString& userId, Sisi sisi, Q
         });
     connect(SSTab1, &QTabWidget::currentChanged, this, &Htpiutang::gantiTab);
     for (QTableView* v : {ListView1, ListView2})
-        connect(v, &QTableView::clicked, this, [this, v](const QModelIndex& i) { tampilDetail(v, i.row()); });
+        ui::ikutiBarisAktif(v, [this, v](int baris) { tampilDetail(v, baris); });
     connect(cmdhapus, &QPushButton::clicked, this, &Htpiutang::hapus);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 

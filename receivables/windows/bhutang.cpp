@@ -93,17 +93,18 @@ void bhutang::halamanManualDibuka()
 
 // ---- supplier and payables ----------------------------------------------------------------------
 
-void bhutang::pilihMitra()
+void bhutang::pilihMitra(const QString& kode)
 {
     // A supplier without open payables is refused by the picker: this page stays as it is.
     QPointer<bhutang> saya(this);
-    DPemasok2::bukaBayar(
+    DPemasok2* pemilih = DPemasok2::bukaBayar(
         this,
         [saya](const DPemasok2::Tagihan& t) {
             if (saya)
                 saya->isiHalamanBayar(t);
         },
         db_);
+    pemilih->ambilKode(kode);
 }
 
 void bhutang::isiHalamanBayar(const DPemasok2::Tagihan& t)

@@ -39,7 +39,7 @@ public:
 
 protected:
     void tulisJudul(bool dariPemilih) override;
-    void pilihMitra() override;
+    void pilihMitra(const QString& kode = {}) override;
     void halamanManualDibuka() override;
     bool bolehBayar(int baris, double jumlah) override;
     // "Buku Bantu" prints the supplier's open payables at once.

@@ -172,11 +172,11 @@ void bpiutang::tampilkanBukuBantu()
 
 // ---- customer and receivables -------------------------------------------------------------------
 
-void bpiutang::pilihMitra()
+void bpiutang::pilihMitra(const QString& kode)
 {
     bersihkan_bayar();
     QPointer<bpiutang> saya(this);
-    Dpelanggan2::bukaTerima(
+    Dpelanggan2* pemilih = Dpelanggan2::bukaTerima(
         this,
         [saya](const Dpelanggan2::Tagihan& t) {
             if (!saya)
@@ -188,6 +188,7 @@ void bpiutang::pilihMitra()
             saya->muatDariPemilih(int(t.piutang.size()));
         },
         db_);
+    pemilih->ambilKode(kode);
 }
 
 void bpiutang::muatUlang(bool cari)

@@ -50,7 +50,7 @@ public:
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
     void tulisJudul(bool dariPemilih) override;
-    void pilihMitra() override;
+    void pilihMitra(const QString& kode = {}) override;
     void hitungBaris(int baris) override;
     void bukaBukuBantu() override;
 

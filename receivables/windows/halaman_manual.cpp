@@ -226,14 +226,16 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     ui::batasiIsian(this, {{ref, pos_terbuka::panjangNoRef},
                            {keterangan, pos_terbuka::panjangKeterangan},
                            {ketEditor, pos_terbuka::panjangKeterangan}});
-    ui::pasangKodeDariPemilih(kode, [this] { bukaPemilihMitra(); });
+    ui::pasangKodeDiketik(kode, [this](const QString& k) { bukaPemilihMitra(k); });
+    // The description ends the header: Enter goes on to the line's own description.
+    ui::pasangEnterKeBaris({keterangan}, ketEditor);
     for (QLineEdit* kotak : {ketEditor, jumlahEditor})
         kotak->installEventFilter(this);
     connect(tanggal, &QDateEdit::dateChanged, this,
             [this](const QDate& t) { teksTanggal->setText(t.toString(ui::formatTanggal())); });
     connect(jatuhTempo, &QDateEdit::dateChanged, this,
             [this](const QDate& t) { teksJatuhTempo->setText(t.toString(ui::formatTanggal())); });
-    connect(pilihMitra, &QPushButton::clicked, this, &HalamanManual::bukaPemilihMitra);
+    connect(pilihMitra, &QPushButton::clicked, this, [this] { bukaPemilihMitra(); });
     connect(simpanTombol, &QPushButton::clicked, this, &HalamanManual::simpan);
     connect(baruTombol, &QPushButton::clicked, this, &HalamanManual::baru);
     // The slip of the stored document, its number as the save left it on the page.
@@ -250,6 +252,12 @@ HalamanManual::~HalamanManual()
 
 int HalamanManual::jumlahBaris() const { return editor_->aturan().jumlahBaris(); }
 int HalamanManual::barisAktif() const { return editor_->aturan().barisAktif(); }
+
+bool HalamanManual::belumDisimpan() const
+{
+    return simpanTombol->isEnabled() &&
+           (jumlahBaris() > 0 || angka::bulat2(angka::baca(jumlahEditor->text())) != 0.0);
+}
 QString HalamanManual::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
 
 // ---- page ---------------------------------------------------------------------------------------
@@ -318,7 +326,7 @@ void HalamanManual::tampilkanJob(bool tampil)
 
 // ---- partner and job ------------------------------------------------------------------------------
 
-void HalamanManual::bukaPemilihMitra()
+void HalamanManual::bukaPemilihMitra(const QString& dicari)
 {
     QPointer<HalamanManual> saya(this);
     const auto isi = [saya](const QString& k, const QString& nm) {
@@ -328,13 +336,15 @@ void HalamanManual::bukaPemilihMitra()
         saya->nama->setText(nm);
         saya->keterangan->setFocus();
     };
+    PemilihMitra* pemilih = nullptr;
     if (sisi_ == Sisi::Piutang)
-        Dpelanggan2::buka(
+        pemilih = Dpelanggan2::buka(
             this, Dpelanggan2::Pilih::PiutangManual, [isi](const Dpelanggan2::Terpilih& p) { isi(p.kode, p.nama); },
             db_);
     else
-        DPemasok2::buka(
+        pemilih = DPemasok2::buka(
             this, DPemasok2::Pilih::HutangManual, [isi](const DPemasok2::Terpilih& p) { isi(p.kode, p.nama); }, db_);
+    pemilih->ambilKode(dicari);
 }
 
 void HalamanManual::aturJob()

@@ -58,6 +58,8 @@ public:
 
     int jumlahBaris() const;
     int barisAktif() const;
+    // Lines, or an amount typed in the editor, that "Simpan" has not yet stored.
+    bool belumDisimpan() const;
     QString sel(int baris, int kolom) const;
 
     QLineEdit* nomor;          // txtnomorp / txtnomorh
@@ -101,7 +103,8 @@ protected:
 private:
     void nomorBaru();
     void nomorJcBaru();
-    void bukaPemilihMitra();
+    // The partner picker; a typed `kode` is searched for and taken when it is one.
+    void bukaPemilihMitra(const QString& kode = {});
     void bukaPemilihJob();
     void aturJob();
     void enterJumlah();

@@ -34,6 +34,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -231,7 +232,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     // over (the first, once the partner's items are listed).
     ui::pasangEnterKeBaris({txtket}, bayar);
     ui::batasiIsian(this, {{txtket, pos_terbuka::panjangKeterangan}});
-    ui::pasangKodeDariPemilih(txtkode, [this] { pilihMitra(); });
+    ui::pasangKodeDiketik(txtkode, [this](const QString& kode) { pilihMitra(kode); });
     bayar->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &JendelaPelunasan::gantiHalaman);
     connect(DTPicker1, &QDateEdit::dateChanged, this,
@@ -247,6 +248,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     connect(bukuBantu_, &QPushButton::clicked, this, [this] { bukaBukuBantu(); });
     connect(Command10, &QPushButton::clicked, this, [this] { serahkanKeLaporan(historiBayar_); });
     connect(halamanManual->keluar, &QPushButton::clicked, this, &QWidget::close);
+    ui::tanyaSebelumTutup(this, [this] { return belumDisimpan(); });
 
     // ---- load (the window finishes it once its own controls exist) ----
     Combo1->setCurrentText(n(u.halamanBayar));
@@ -260,6 +262,21 @@ int JendelaPelunasan::jumlahBaris() const { return editor_->aturan().jumlahBaris
 int JendelaPelunasan::barisAktif() const { return editor_->aturan().barisAktif(); }
 QString JendelaPelunasan::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
 const bank::Databank& JendelaPelunasan::bankDipilih() const { return cara_->bank(); }
+
+bool JendelaPelunasan::belumDisimpan() const
+{
+    if (Combo1->currentIndex() == 0)
+        return halamanManual->belumDisimpan();
+    if (!cmdsimpan->isEnabled())
+        return false;
+    // The editor's box counts too: an amount typed and not yet taken into its line.
+    if (angka::bulat2(angka::baca(bayar->text())) != 0.0)
+        return true;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        if (angka::bulat2(angka::baca(sel(r, KBayar))) != 0.0)
+            return true;
+    return false;
+}
 
 // ---- pages ------------------------------------------------------------------------------------
 
@@ -329,7 +346,10 @@ void JendelaPelunasan::muatDariPemilih(int jumlah)
     if (jumlah == 0)
         return;
     editor_->tampilkan();
-    bayar->setFocus();
+    // The header's description comes before the lines, as in the other documents: its proposed
+    // text selected, to be kept by Enter (which goes on to the first amount) or typed over.
+    txtket->setFocus();
+    txtket->selectAll();
 }
 
 // ---- amounts ------------------------------------------------------------------------------------

@@ -74,6 +74,9 @@ public:
     QString sel(int baris, int kolom) const;
     // The bank this window keeps.
     const bank::Databank& bankDipilih() const;
+    // The page shown holds what was typed and not saved: an amount on the settlement page, a
+    // line (or an amount in its editor) on the page entered by hand, while its "Simpan" is on.
+    bool belumDisimpan() const;
 
     QComboBox* Combo1;  // "Jenis Transaksi"
     QComboBox* Combo2;  // "Cara Bayar"
@@ -120,8 +123,8 @@ protected:
 
     // The headers of the grid: after a pick (`dariPemilih`) or after a reset.
     virtual void tulisJudul(bool dariPemilih) = 0;
-    // The partner picker opened by "q" or Enter in `txtkode`.
-    virtual void pilihMitra() = 0;
+    // The partner picker opened by "q" or Enter in `txtkode`, with the code typed there.
+    virtual void pilihMitra(const QString& kode = {}) = 0;
     // The page entered by hand is shown.
     virtual void halamanManualDibuka() {}
     // "Buku Bantu" clicked.
@@ -137,7 +140,8 @@ protected:
     // Line `baris` recomputed from its amount: its rest, and what a window adds.
     virtual void hitungBaris(int baris);
     void hitungTotal();
-    // The grid filled from a pick: lines 1..jumlah written, the editor over line 1, focused.
+    // The grid filled from a pick: lines 1..jumlah written, the editor over line 1, the focus on
+    // the description.
     void muatDariPemilih(int jumlah);
 
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;

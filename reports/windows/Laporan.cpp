@@ -15,6 +15,7 @@
 #include "core/windows/MDIForm1.h"
 #include "reports/daftar_laporan.h"
 #include "reports/windows/pengirim.h"
+#include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
 
@@ -99,9 +100,10 @@ Laporan::Laporan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         g->horizontalHeader()->setStretchLastSection(true);
         if (t == 1)
             g->setToolTip(QStringLiteral(" Pilih salah satu laporan berikut, kemudian tekan tombol TAMPILKAN"));
-        connect(g, &QTableView::clicked, this, [this, t](const QModelIndex& i) { pilihBaris(t, i); });
+        ui::ikutiBarisAktif(g, [this, t](int baris) { pilihBaris(t, baris); });
         connect(g, &QTableView::doubleClicked, this, [this, t](const QModelIndex& i) {
-            pilihBaris(t, i);
+            if (i.isValid())
+                pilihBaris(t, i.row());
             Tampilkan();
         });
         // The disabled, greyed grid of a group the login does not grant; it is still filled.
@@ -158,11 +160,7 @@ void Laporan::pilihTab(int tab)
         flexgrid[tab]->clearSelection();
 }
 
-void Laporan::pilihBaris(int tab, const QModelIndex& indeks)
-{
-    if (indeks.isValid())
-        kode_laporan = model_[tab]->kode(indeks.row());
-}
+void Laporan::pilihBaris(int tab, int baris) { kode_laporan = model_[tab]->kode(baris); }
 
 void Laporan::Tampilkan() { reports_ui::kirimLaporan(*this, kode_laporan); }
 

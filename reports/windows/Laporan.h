@@ -50,7 +50,7 @@ public:
 private:
     class Model;
     void isiGrid(int tab);
-    void pilihBaris(int tab, const QModelIndex& indeks);
+    void pilihBaris(int tab, int baris);
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -16,6 +16,8 @@
 
 #include "core/angka.h"
 #include "core/jam.h"
+#include "core/windows/MDIForm1.h"
+#include "core/windows/pembuka.h"
 #include "platform/report/pratinjau.h"
 #include "sales/order_jual.h"
 #include "sales/windows/Tpenjualan.h"
@@ -145,7 +147,8 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
             return;
         if (Tpenjualan* t = jendelaJual()) {
             (t->*langkah)(noSo);
-            hide();
+            // Done with: closed, not hidden, so that no second window of its title lingers.
+            close();
         }
     };
     connect(cmdPilih, &QPushButton::clicked, this, [perintah] { perintah(&Tpenjualan::pilihOrderFaktur); });
@@ -337,7 +340,11 @@ Tpenjualan* Hopenjualan::jendelaJual()
 {
     if (pembuka_)
         return pembuka_;
-    // Opened from the menu: an open sales window takes the pick, else a new one opens.
+    // Opened from the menu: the main window's sales window takes the pick, opened there as its
+    // menu opens it (right checked) when there is none, never as a window of its own behind it.
+    if (MDIForm1* utama = utamaDari(this))
+        return pembuka_ = qobject_cast<Tpenjualan*>(utama->bukaJendela(QStringLiteral("Tpenjualan")));
+    // Without a main window: an open sales window takes the pick, else a new one opens.
     for (QWidget* w : QApplication::allWidgets())
         if (auto* t = qobject_cast<Tpenjualan*>(w); t && t->isVisible())
             return pembuka_ = t;

@@ -23,6 +23,7 @@
 #include "sales/cetak_jual.h"
 #include "sales/transfer.h"
 #include "sales/windows/Tpenjualan.h"
+#include "ui/baris_aktif.h"
 #include "ui/detail_dokumen.h"
 #include "ui/formulir.h"
 #include "sales/windows/pilihdata.h"
@@ -184,7 +185,7 @@ Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     });
     connect(Command2, &QPushButton::clicked, this, &Htpenjualan::terimaMutasi);
     connect(Command3, &QPushButton::clicked, this, &Htpenjualan::ambilData);
-    connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilDetail(i.row()); });
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { tampilDetail(baris); });
     connect(cmdpilih, &QPushButton::clicked, this, &Htpenjualan::pilihRetur);
     connect(cmdpilih2, &QPushButton::clicked, this, &Htpenjualan::pilihPenyesuaian);
     connect(cmd_cetak, &QPushButton::clicked, this, &Htpenjualan::cetakUlang);
@@ -243,7 +244,7 @@ void Htpenjualan::pilihRetur()
     if (nomor.isEmpty() || !pemanggil_)
         return;
     pemanggil_->pilihPenjualanRetur(nomor);
-    hide();
+    close();
 }
 
 void Htpenjualan::pilihPenyesuaian()
@@ -262,7 +263,7 @@ void Htpenjualan::pilihPenyesuaian()
     t->txtnama->setText(a->pelanggan);
     t->txtkode->setText(a->kodePelanggan);
     t->txtket->setText(QStringLiteral("Penyesuaian"));
-    hide();
+    close();
 }
 
 void Htpenjualan::aturPenerimaMutasi(QWidget* pembuka, std::function<void(const QVariantMap&)> penerima)

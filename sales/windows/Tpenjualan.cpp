@@ -118,8 +118,14 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // ---- shared handlers ----
     QList<QWidget*> enterSendiri = {tkode, jual, diskon, txtjumlah, Text1, tnama, tkode1, txtjumlah1, Text11, jual0,
                                     tkodeR, txtjumlahR, Text1R, jualR, txtbiaya, TxtPPn, tjumlah, txtbiaya1,
-                                    txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R};
+                                    txtuangmuka1, txtbiayaR, txtppnR, tjumlahR, List1, List11, List1R,
+                                    txtkode, txtkode1, txtkodeR};
     ui::pasangEnterSebagaiTab(this, enterSendiri);
+    // A customer's code typed on a page and confirmed with Enter takes that customer.
+    for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
+        QLineEdit* kode = h == Halaman::Faktur ? txtkode : h == Halaman::Order ? txtkode1 : txtkodeR;
+        ui::pasangKodeDiketik(kode, [this, h](const QString& k) { pilihPelanggan(h, k); });
+    }
     // The last boxes of each page's header: Enter goes on to the page's first line (past the
     // whole-return box while no sales list can serve it).
     enterKeBaris({txtket}, hal(Halaman::Faktur));

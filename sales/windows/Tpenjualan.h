@@ -291,8 +291,10 @@ private:
     void bukaDaftarOrder(bool pilihOrder);
     void bukaDaftarJual(const QString& tombolPilih);
     void gudangLain(bool centang);
-    void pilihPelanggan(Halaman h);
-    void pilihBarang(Halaman h);
+    // The pickers; a code typed in the page's box is searched for (a partner of that code is
+    // taken at once).
+    void pilihPelanggan(Halaman h, const QString& kode = {});
+    void pilihBarang(Halaman h, const QString& kode = {});
     std::optional<baris_jual::DasarHarga> dasarHarga() const;
     std::optional<double> hargaBaris(Halaman h, const barang::Barang& b, const QString& satuan) const;
     void hitungTotal(Halaman h);
@@ -356,6 +358,9 @@ private:
     void isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris);
     void cetakFaktur();
     penjualan::Retur returDiLayar() const;
+    // The sale line return row `baris` was filled from by the pick of a whole sale; none for a
+    // row typed in.
+    std::optional<retur_baris::Dipilih> dipilihDariJual(int baris) const;
     void simpanRetur();
     void cetakRetur();
     bool enterBayarRetur(bool enter);

@@ -41,12 +41,12 @@ bool tombolDiskon(const QKeyEvent* k) { return k->text() == QStringLiteral("d") 
 
 // ---- pickers and prices -------------------------------------------------------------------------
 
-void Tpenjualan::pilihBarang(Halaman h)
+void Tpenjualan::pilihBarang(Halaman h, const QString& kode)
 {
     static const Dbarang3::Pilih jenis[] = {Dbarang3::Pilih::Jual, Dbarang3::Pilih::OrderJual,
                                             Dbarang3::Pilih::ReturJual};
     QPointer<Tpenjualan> saya(this);
-    Dbarang3::buka(
+    Dbarang3* pemilih = Dbarang3::buka(
         this, jenis[int(h)],
         [saya, h](const Dbarang3::Terpilih& t) {
             if (!saya)
@@ -60,6 +60,7 @@ void Tpenjualan::pilihBarang(Halaman h)
             p.editor->tampilkan();
         },
         {&sesi_, false}, db_);
+    pemilih->cariKode(kode);
 }
 
 Dbarang3::HargaFaktur Tpenjualan::hargaFaktur() const
@@ -136,7 +137,7 @@ void Tpenjualan::cariKode(Halaman h)
         kunci = baris_jual::kunciRetur(teks);
     const barang::Barang* b = baris_jual::cari(cache_, teks, kunci);
     if (!b) {
-        pilihBarang(h);
+        pilihBarang(h, teks);
         return;
     }
     // The return takes back what was sold, active or not; "Cek Barang" tells about it.
@@ -182,7 +183,12 @@ void Tpenjualan::hargaiSatuan(Halaman h)
         ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), judulProgram());
         return;
     }
-    if (const auto harga = hargaBaris(h, *b, p.satuan->text())) {
+    // A line the pick of a whole sale filled keeps the price it was sold at, whatever the item costs now.
+    const std::optional<retur_baris::Dipilih> dipilih =
+        h == Halaman::Retur ? dipilihDariJual(r) : std::optional<retur_baris::Dipilih>();
+    const std::optional<double> harga =
+        dipilih ? retur_baris::hargaDipilih(*b, *dipilih, p.satuan->text()) : hargaBaris(h, *b, p.satuan->text());
+    if (harga) {
         e->tulis(r, KHarga, angka::standar(*harga));
         p.harga->setText(e->teks(r, KHarga));
     }
@@ -683,11 +689,11 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
 // ---- the customer picker ------------------------------------------------------------------------
 
 
-void Tpenjualan::pilihPelanggan(Halaman h)
+void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
 {
     QPointer<Tpenjualan> saya(this);
     if (h == Halaman::Faktur) {
-        Dpelanggan2::bukaFaktur(
+        Dpelanggan2* pemilih = Dpelanggan2::bukaFaktur(
             this,
             [saya](const Dpelanggan2::Faktur& p) {
                 if (!saya)
@@ -701,10 +707,11 @@ void Tpenjualan::pilihPelanggan(Halaman h)
                 saya->txtket->setFocus();
             },
             db_);
+        pemilih->ambilKode(kode);
         return;
     }
     const bool order = h == Halaman::Order;
-    Dpelanggan2::buka(
+    Dpelanggan2* pemilih = Dpelanggan2::buka(
         this, order ? Dpelanggan2::Pilih::Order : Dpelanggan2::Pilih::Retur,
         [saya, order](const Dpelanggan2::Terpilih& p) {
             if (!saya)
@@ -714,6 +721,7 @@ void Tpenjualan::pilihPelanggan(Halaman h)
             (order ? saya->txtref1 : saya->txtketR)->setFocus();
         },
         db_);
+    pemilih->ambilKode(kode);
 }
 
 void Tpenjualan::hapusBarisSelesai(Halaman h)

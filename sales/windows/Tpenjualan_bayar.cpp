@@ -19,6 +19,7 @@
 #include "sales/windows/Tpenjualan.h"
 #include "sales/windows/Tpenjualan_bersama.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 
@@ -90,7 +91,18 @@ void Tpenjualan::htotalo()
 void Tpenjualan::htotalr()
 {
     total_jual::Retur r = bacaRetur();
-    total_jual::htotalr(r, jumlahBarang(Halaman::Retur));
+    const double barang = jumlahBarang(Halaman::Retur);
+    // A whole-sale return carries the sale's freight and VAT back with its goods.
+    const QString nomorJual = Check1->isChecked() ? Text5R->text().trimmed() : QString();
+    if (!nomorJual.isEmpty()) {
+        retur_baris::Beban beban;
+        if (ui::jalankanAtauLapor(this, [&] { beban = penjualan::bebanRetur(db_, nomorJual, barang); }) &&
+            beban.adaDokumen) {
+            r.biaya = angka::standar(beban.biayaKirim);
+            r.ppn = angka::standar(beban.ppn);
+        }
+    }
+    total_jual::htotalr(r, barang);
     tulisRetur(r);
 }
 

@@ -256,6 +256,9 @@ void Tpenjualan::simpanFaktur()
     try {
         // The price-basis frame is locked from the first check passed on, whatever follows.
         dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
+        // "Tidak" leaves the window as it is, for the amount paid to be typed.
+        if (penjualan::sisaKasJadiPiutang(f) && !ui::konfirmasi(this, penjualan::tanyaSisaJadiPiutang(f)))
+            return;
         if (Frame14->isVisibleTo(this))
             Frame14->setEnabled(false);
         const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());

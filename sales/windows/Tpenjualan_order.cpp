@@ -84,9 +84,13 @@ void Tpenjualan::ubahOrder()
     // No message on success: the window closes, as the order was written back.
     if (!orderDibaca_)
         return;
-    if (ui::jalankanSimpan(
+    if (!ui::jalankanSimpan(
             this, [&] { order_jual::ubah(db_, sesi_.userId, orderDiLayar(), *orderDibaca_); }, QString()))
-        close();
+        return;
+    // Written back: the page's "Cetak" follows the save as after any other, so the close that
+    // ends the edit does not ask about work that is stored.
+    cmdcetak1->setEnabled(true);
+    close();
 }
 
 void Tpenjualan::cetakOrder()

@@ -79,8 +79,21 @@ void Tpenjualan::clearR()
 
 // ---- return save, print and the pick of a whole sale ----------------------------------------------
 
-// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell.
+// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell
+// with the unit and net price it was filled with and the sale line's box size.
 constexpr int peranIdJual = Qt::UserRole + 1;
+constexpr int peranSatuanJual = Qt::UserRole + 2;
+constexpr int peranHargaJual = Qt::UserRole + 3;
+constexpr int peranKonversiJual = Qt::UserRole + 4;
+
+std::optional<retur_baris::Dipilih> Tpenjualan::dipilihDariJual(int baris) const
+{
+    const QTableWidgetItem* kode = flexgridR->item(baris - 1, KKode);
+    if (!kode || kode->data(peranIdJual).toLongLong() == 0)
+        return std::nullopt;
+    return retur_baris::Dipilih{kode->data(peranSatuanJual).toString(), kode->data(peranHargaJual).toDouble(),
+                                kode->data(peranKonversiJual).toDouble()};
+}
 
 penjualan::Retur Tpenjualan::returDiLayar() const
 {
@@ -112,7 +125,8 @@ penjualan::Retur Tpenjualan::returDiLayar() const
         const QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
         r.baris.append({e->teks(b, KKode), e->teks(b, KNama), angka::baca(e->teks(b, KJumlah)), e->teks(b, KSatuan),
                         angka::baca(e->teks(b, KHarga)), angka::baca(e->teks(b, KTotal)),
-                        kode ? kode->data(peranIdJual).toLongLong() : 0});
+                        kode ? kode->data(peranIdJual).toLongLong() : 0,
+                        kode ? kode->data(peranKonversiJual).toDouble() : 0});
     }
     return r;
 }
@@ -184,7 +198,11 @@ void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
         h.editor->tulis(b, KSatuan, baris.satuan);
         h.editor->tulis(b, KHarga, angka::standar(baris.harga));
         h.editor->tulis(b, KTotal, angka::standar(baris.total));
-        flexgridR->item(b - 1, KKode)->setData(peranIdJual, baris.idJual);
+        QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
+        kode->setData(peranIdJual, baris.idJual);
+        kode->setData(peranSatuanJual, baris.satuan);
+        kode->setData(peranHargaJual, baris.harga);
+        kode->setData(peranKonversiJual, baris.konversi);
     }
     h.editor->muat(b);
     // Whole lines come back as the sale left them: no typing over them, no line removed.

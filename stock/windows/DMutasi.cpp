@@ -14,6 +14,7 @@
 #include "masterdata/mutasi.h"
 #include "masterdata/windows/model_daftar.h"
 #include "stock/windows/alat.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
@@ -54,7 +55,7 @@ DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk)
     tata->addLayout(bawah);
     resize(1000, 560);
 
-    connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { tampilRincian(i.row()); });
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { tampilRincian(baris); });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     isi_data();

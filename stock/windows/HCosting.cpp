@@ -17,6 +17,7 @@
 #include "stock/costing.h"
 #include "stock/windows/Costing.h"
 #include "stock/windows/alat.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -74,7 +75,7 @@ HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela buka
     tata->addLayout(bawah);
     resize(1000, 640);
 
-    connect(ListView1, &QTableView::clicked, this, [this](const QModelIndex& i) { pilihBaris(i.row()); });
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { pilihBaris(baris); });
     connect(Command1, &QPushButton::clicked, this, &HCosting::costingBaru);
     connect(Command2, &QPushButton::clicked, this, &HCosting::cetakDetail);
     connect(Command4, &QPushButton::clicked, this, &HCosting::cetakDaftar);

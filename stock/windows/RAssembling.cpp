@@ -13,6 +13,7 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "stock/windows/alat.h"
+#include "ui/baris_aktif.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -63,7 +64,7 @@ RAssembling::RAssembling(const QSqlDatabase& db, Penerima penerima, QWidget* ind
     tata->addLayout(bawah);
     resize(900, 600);
 
-    connect(ListView1, &QTableWidget::cellClicked, this, [this](int r) { klik(r); });
+    ui::ikutiBarisAktif(ListView1, [this](int baris) { klik(baris); });
     connect(cmdambil, &QPushButton::clicked, this, &RAssembling::ambil);
     connect(cmdhapus, &QPushButton::clicked, this, &RAssembling::hapus);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);

@@ -131,7 +131,7 @@ TEST_F(JendelaBank, IsiBaruMenolakKodeTerpakaiLaluMenyimpan)
     uji::pilihAkunDiPemilih(QStringLiteral("01.113"));
     EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Bank Mandiri"));
     isi->cmdsimpan->click();
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(kodeBank(), (QStringList{"MDR", "BCA", "ONL", "BNI"}));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT perkiraan || ' ' || deskripsi FROM bank WHERE kode = 'BNI'")),
               QStringList{"01.113 Bank Mandiri"});
@@ -164,6 +164,8 @@ TEST_F(JendelaBank, UpdateDanHapus)
     isi->cmdupdate->click();
     uji::hapusTertunda();
     EXPECT_FALSE(tertutup);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    perekam.bersihkan();
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM bank WHERE kode = 'BCA'")),
               QStringList{"BCA Pusat"});
     EXPECT_EQ(kolomDaftar(w.ListView1, 1), (QStringList{"Bank Mandiri", "BCA Pusat", "Bank O'Neil"}));
@@ -321,21 +323,25 @@ TEST_F(JendelaBank, PemilihMengambilBankPertamaDanMencari)
     EXPECT_EQ(diterima[1].nama, QStringLiteral("Bank Mandiri"));
 }
 
-TEST_F(JendelaBank, EnterTidakMemilihUntukGiro)
+// The giro dialogs' pickers take the highlighted bank on Enter like every other opener's: in the
+// empty search box it opens on, and in the list.
+TEST_F(JendelaBank, EnterMemilihUntukGiro)
 {
     QWidget giro;
-    int diterima = 0;
+    QStringList diterima;
     for (Dbank::Pilih jenis : {Dbank::Pilih::CairGiro, Dbank::Pilih::DataGiro, Dbank::Pilih::BankGiroKeluar}) {
-        Dbank* p = Dbank::buka(&giro, jenis, [&](const bank::Databank&) { ++diterima; }, d.db());
+        SCOPED_TRACE(int(jenis));
+        Dbank* p = Dbank::buka(&giro, jenis, [&](const bank::Databank& b) { diterima << b.kode; }, d.db());
+        QTest::keyClick(p->Text7, Qt::Key_Return);
+        EXPECT_EQ(diterima, QStringList{"MDR"});
+        uji::hapusTertunda();
+        EXPECT_FALSE(Dbank::aktif());
+
+        p = Dbank::buka(&giro, jenis, [&](const bank::Databank& b) { diterima << b.kode; }, d.db());
+        p->ListView1->selectRow(1);
         QTest::keyClick(p->ListView1, Qt::Key_Return);
-        QTest::mouseDClick(p->ListView1->viewport(), Qt::LeftButton, {},
-                           p->ListView1->visualItemRect(p->ListView1->item(0, 0)).center());
-        EXPECT_EQ(diterima, 0);
-        EXPECT_EQ(Dbank::aktif(), p);
-        // Only its own button picks.
-        p->tombolPilih(jenis)->click();
-        EXPECT_EQ(diterima, 1);
-        diterima = 0;
+        EXPECT_EQ(diterima, (QStringList{"MDR", "BCA"}));
+        diterima.clear();
         uji::hapusTertunda();
     }
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QCoreApplication>
@@ -69,18 +70,6 @@ void tutupTertunda()
     }
 }
 
-QByteArray isiFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void tulisFile(const QString& path, const QByteArray& isi)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(isi);
-}
 
 // The company name in a copy, read on a connection of its own.
 QStringList namaPerusahaan(const QString& path)
@@ -149,7 +138,7 @@ protected:
         return w && w->isVisible() ? w : nullptr;
     }
 
-    QString lokasiTxt() const { return QString::fromLocal8Bit(isiFile(QDir(program.path()).filePath("Lokasi.txt"))); }
+    QString lokasiTxt() const { return QString::fromLocal8Bit(uji::isiFile(QDir(program.path()).filePath("Lokasi.txt"))); }
 
     QTemporaryDir program;
     QTemporaryDir data;
@@ -203,6 +192,8 @@ TEST_F(BerkasJendela, DatabaseBaruDariMenu)
 
     const QString baru = QDir(data.path()).filePath(QStringLiteral("Toko Jasa.db"));
     EXPECT_EQ(perekam.teks(), QStringList{"Lokasi database baru sudah disimpan !"});
+    // The caption names the new company at once, by its file until its company data is saved.
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Toko Jasa"));
     EXPECT_EQ(lokasiTxt(), QStringLiteral("\"%1\"\r\n").arg(baru));
     // The program works in the new file, filled for the chosen type, and the wizard starts.
     EXPECT_EQ(database::koneksi().databaseName(), baru);
@@ -250,6 +241,20 @@ TEST_F(BerkasJendela, PemilihJenisUsaha)
         p->Command2->click();
         EXPECT_EQ(dipilih, 2);
     }
+    // By keyboard: the row moved to with the arrows is taken by Enter.
+    {
+        auto* p = new jenisusaha(database::koneksi(), terima);
+        p->show();
+        QApplication::setActiveWindow(p);
+        p->ListView1->setFocus();
+        p->ListView1->setCurrentItem(p->ListView1->topLevelItem(0));
+        QTest::keyClick(p->ListView1, Qt::Key_Down);
+        EXPECT_EQ(p->Text1->text(), QStringLiteral("JASA"));
+        QTest::keyClick(p->ListView1, Qt::Key_Return);
+        EXPECT_EQ(dipilih, 3);
+        EXPECT_EQ(kode, QStringLiteral("0100"));
+        EXPECT_EQ(jenis, QStringLiteral("JASA"));
+    }
     tutupTertunda();
 }
 
@@ -259,7 +264,7 @@ TEST_F(BerkasJendela, DatabaseBaruDitolakAtauGagal)
     databasebaru w(database::koneksi(), sesi);
     w.berkas->aturFolder(data.path());
     const QString lama = QDir(data.path()).filePath(QStringLiteral("lama.db"));
-    tulisFile(lama, "isi lama");
+    ASSERT_TRUE(uji::tulisFile(lama, "isi lama"));
 
     auto simpan = [&](const QString& nama) {
         perekam.bersihkan();
@@ -271,7 +276,7 @@ TEST_F(BerkasJendela, DatabaseBaruDitolakAtauGagal)
         EXPECT_EQ(database::koneksi().databaseName(), d.path());
         EXPECT_FALSE(sesi.setup);
         EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lama.db"});
-        EXPECT_EQ(isiFile(lama), QByteArray("isi lama"));
+        EXPECT_EQ(uji::isiFile(lama), QByteArray("isi lama"));
     };
 
     simpan(QString());
@@ -310,7 +315,7 @@ TEST_F(BerkasJendela, DatabaseBaruMenimpaFileLamaSetelahDitanya)
     databasebaru w(database::koneksi(), sesi);
     w.berkas->aturFolder(data.path());
     const QString lama = QDir(data.path()).filePath(QStringLiteral("lama.db"));
-    tulisFile(lama, "isi lama");
+    ASSERT_TRUE(uji::tulisFile(lama, "isi lama"));
     w.Text1->setText(QStringLiteral("lama.db"));
     w.cmdsimpan->click();
     EXPECT_EQ(perekam.teks(), (QStringList{QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya ?").arg(lama),
@@ -325,8 +330,8 @@ TEST_F(BerkasJendela, LokasiDatabase)
 {
     ASSERT_TRUE(lokasi::tulis(program.path(), QStringLiteral("/lama/toko.db")));
     const QString pilihan = QDir(data.path()).filePath(QStringLiteral("cabang.db"));
-    tulisFile(pilihan, "x");
-    tulisFile(QDir(data.path()).filePath(QStringLiteral("catatan.txt")), "x");
+    ASSERT_TRUE(uji::tulisFile(pilihan, "x"));
+    ASSERT_TRUE(uji::tulisFile(QDir(data.path()).filePath(QStringLiteral("catatan.txt")), "x"));
 
     utama().item(QStringLiteral("m101"))->trigger();
     auto* w = terbuka<JendelaDatabase>();
@@ -337,7 +342,7 @@ TEST_F(BerkasJendela, LokasiDatabase)
 
     w->berkas->aturFolder(data.path());
     ASSERT_EQ(w->File1->count(), 1);  // database files only
-    emit w->File1->itemClicked(w->File1->item(0));
+    w->File1->setCurrentRow(0);
     EXPECT_EQ(w->Text1->text(), pilihan);
 
     // No: nothing happens.

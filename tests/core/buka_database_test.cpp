@@ -153,4 +153,34 @@ TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == rusak) << "the damaged file is kept for whoever examines it";
+    // The engine dropped that journal without touching the file: so the text says, and no copy
+    // of it from before the opening stays; the restore left nothing unfinished.
+    EXPECT_TRUE(rekam.semua().first().teks.contains(QStringLiteral("tidak dipakai dan tidak diubah")));
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.memulihkan"), QStringLiteral("*-sebelum-dibuka-*")},
+                                          QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+// "Pakai Cadangan" cut off: before Lokasi.txt named the restored copy, the next start removes the
+// copy; after it, the next start gives the copy its name and opens it.
+TEST_F(MulaiProgram, PemulihanTerputusDiselesaikanAtauDihapus)
+{
+    const QString path = buatToko();
+    const QString sisa = QDir(data.path()).filePath(QStringLiteral("toko-pulih-20260301-080000.db.memulihkan"));
+    ASSERT_TRUE(QFile::copy(path, sisa));
+    const QString lainFile = QDir(data.path()).filePath(QStringLiteral("catatan.memulihkan"));
+    ASSERT_TRUE(QFile::copy(path, lainFile));
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    EXPECT_FALSE(QFile::exists(sisa));
+    EXPECT_TRUE(QFile::exists(lainFile)) << "only a restore's unfinished copy goes";
+    database::tutup({});
+
+    const QString baru = QDir(data.path()).filePath(QStringLiteral("toko-pulih-20260301-090000.db"));
+    ASSERT_TRUE(QFile::copy(path, baru + QStringLiteral(".memulihkan")));
+    ASSERT_TRUE(lokasi::tulis(program.path(), baru));
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), baru);
+    EXPECT_FALSE(QFile::exists(baru + QStringLiteral(".memulihkan")));
+    EXPECT_TRUE(rekam.semua().isEmpty());
 }

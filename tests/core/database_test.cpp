@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -74,7 +78,49 @@ TEST(Lokasi, SisaTulisTerputusDihapus)
     EXPECT_EQ(lokasi::baca(dir.path()), QStringLiteral("/data/toko.db"));
 }
 
+// A "Lokasi.txt" that is a folder, a pipe or a device is not read: no wait for a writer, no
+// reading without end.
+TEST(Lokasi, BukanFileBiasaTidakDibaca)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Lokasi.txt"));
+    const std::function<bool()> buat[] = {
+        [&] { return QDir().mkdir(path); },
+        [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+        [&] { return QFile::link(QStringLiteral("/dev/zero"), path); },
+    };
+    for (const auto& b : buat) {
+        ASSERT_TRUE(b());
+        EXPECT_FALSE(lokasi::baca(dir.path()).has_value());
+        ASSERT_TRUE(QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path));
+    }
+}
+
 namespace {
+
+// The file and its journal as a save cut off half-way leaves them (a writer that does not sync,
+// so that the journal is one the engine replays): the journal keeps the pages as they were.
+QByteArray jurnalSimpanTerputus(const QString& path)
+{
+    QByteArray jurnal;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("terputus"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA synchronous = OFF")));
+        EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('A', 'terputus')")));
+        QFile f(path + QStringLiteral("-journal"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        jurnal = f.readAll();
+        q.exec(QStringLiteral("ROLLBACK"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("terputus"));
+    return jurnal;
+}
 
 // A program folder with a sample database and, when asked, a company database elsewhere.
 class FolderProgram : public ::testing::Test {
@@ -289,6 +335,89 @@ TEST_F(FolderProgram, JurnalTertinggalMemeriksaKeutuhan)
     ASSERT_TRUE(p.gagal.has_value());
     EXPECT_EQ(p.gagal->sebab, SebabGagal::Rusak);
     EXPECT_FALSE(database::koneksi().isOpen());
+}
+
+// Lokasi.txt naming a folder, a pipe or a device: refused at once, naming it; the sample is not
+// opened in its place.
+TEST_F(FolderProgram, LokasiMenunjukBukanFileDitolakDenganNamanya)
+{
+    buatContoh();
+    const QString pipa = QDir(lain.path()).filePath(QStringLiteral("pipa.db"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipa).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* disebut;
+    } kasus[] = {
+        {lain.path(), "sebuah folder"},
+        {pipa, "pipa (FIFO) atau perangkat"},
+        {QStringLiteral("/dev/zero"), "pipa (FIFO) atau perangkat"},
+    };
+    for (const auto& k : kasus) {
+        tulisLokasi("\"" + k.path.toLocal8Bit() + "\"\r\n");
+        const auto p = database::buka(program.path());
+        ASSERT_TRUE(p.gagal.has_value()) << qPrintable(k.path);
+        EXPECT_EQ(p.gagal->teks, QStringLiteral("Bukan file database, melainkan %1: %2")
+                                     .arg(QLatin1String(k.disebut), QDir::toNativeSeparators(k.path)));
+        EXPECT_FALSE(p.pakaiContoh);
+        EXPECT_FALSE(database::koneksi().isOpen());
+    }
+}
+
+// A journal lying beside the file is replayed by the engine at the first read. The file and the
+// journal are copied first; when the replay left the file damaged (another file's journal), the
+// copies stay and the text says the opening changed it; a file's own journal of a save cut off
+// repairs it, and no copy stays.
+TEST_F(FolderProgram, JurnalTertinggalDisalinSebelumDiputar)
+{
+    const QString a = QDir(lain.path()).filePath(QStringLiteral("a.db"));
+    const QString b = QDir(lain.path()).filePath(QStringLiteral("b.db"));
+    buatDatabase(a);
+    buatDatabase(b);
+    {
+        // b grows well past a: the replay of a's journal cuts it back to a's size.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("isi"));
+        db.setDatabaseName(b);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE isi (x BLOB)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                          "INSERT INTO isi SELECT randomblob(1000) FROM n")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("isi"));
+    const QByteArray jurnalA = jurnalSimpanTerputus(a);
+    ASSERT_FALSE(jurnalA.isEmpty());
+    const auto salinan = [&] {
+        return QDir(lain.path()).entryList({QStringLiteral("*-sebelum-dibuka-*")}, QDir::Files, QDir::Name);
+    };
+
+    // a's own journal: the file opens, nothing is kept.
+    ASSERT_TRUE(uji::tulisFile(a + QStringLiteral("-journal"), jurnalA));
+    tulisLokasi("\"" + a.toLocal8Bit() + "\"\r\n");
+    auto p = database::buka(program.path());
+    EXPECT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal ? p.gagal->teks : QString());
+    EXPECT_EQ(salinan(), QStringList());
+    database::tutup({});
+
+    // a's journal beside b.
+    const QByteArray sebelum = uji::isiFile(b);
+    ASSERT_TRUE(uji::tulisFile(b + QStringLiteral("-journal"), jurnalA));
+    tulisLokasi("\"" + b.toLocal8Bit() + "\"\r\n");
+    p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value());
+    EXPECT_EQ(p.gagal->sebab, SebabGagal::Rusak);
+    EXPECT_TRUE(p.gagal->diubahSaatDibuka);
+    EXPECT_NE(uji::isiFile(b), sebelum) << "the replay changed b";
+    const QStringList ada = salinan();
+    ASSERT_EQ(ada.size(), 2) << qPrintable(ada.join(QLatin1Char(' ')));
+    const QString salinanB = QDir(lain.path()).filePath(ada[0]);
+    EXPECT_TRUE(ada[0].startsWith(QStringLiteral("b-sebelum-dibuka-")) && ada[0].endsWith(QStringLiteral(".db")));
+    EXPECT_EQ(ada[1], ada[0] + QStringLiteral("-journal"));
+    EXPECT_TRUE(uji::isiFile(salinanB) == sebelum);
+    EXPECT_TRUE(uji::isiFile(salinanB + QStringLiteral("-journal")) == jurnalA);
+    EXPECT_TRUE(p.gagal->teks.contains(QStringLiteral("diubah saat dibuka"))) << qPrintable(p.gagal->teks);
+    EXPECT_TRUE(p.gagal->teks.contains(QDir::toNativeSeparators(salinanB))) << qPrintable(p.gagal->teks);
 }
 
 TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)

@@ -56,3 +56,43 @@ TEST(LogProgram, PesanGagalMenyebutSebab)
         EXPECT_TRUE(pesan.contains(QStringLiteral("Rinciannya tercatat di"))) << qPrintable(pesan);
     }
 }
+
+// A log folder that cannot be written: the lines go to the temporary folder's log, which the
+// message then names; when that cannot be written either, no log is promised.
+TEST(LogProgram, LogTakTertulisTidakDisebut)
+{
+    QTemporaryDir dir;
+    QFile berkas(QDir(dir.path()).filePath(QStringLiteral("bukan-folder")));
+    ASSERT_TRUE(berkas.open(QIODevice::WriteOnly));
+    berkas.close();
+    // Below a plain file no folder can be made, whoever runs the test.
+    const QString tidakBisa = QDir(berkas.fileName()).filePath(QStringLiteral("log"));
+    const QByteArray tmpLama = qgetenv("TMPDIR");
+    QTemporaryDir sementara;
+    // A temporary folder whose "selvantar.log" is a folder: no log can be opened there either.
+    QTemporaryDir sementaraPenuh;
+    ASSERT_TRUE(QDir(sementaraPenuh.path()).mkdir(QStringLiteral("selvantar.log")));
+
+    for (const bool cadanganBisa : {true, false}) {
+        SCOPED_TRACE(cadanganBisa ? "cadangan dapat ditulis" : "tidak ada yang dapat ditulis");
+        qputenv("TMPDIR", (cadanganBisa ? sementara : sementaraPenuh).path().toLocal8Bit());
+        logprogram::pasang(tidakBisa);
+        qWarning().noquote() << "Perintah database gagal: disk I/O error (kode 10)";
+        const QString rujukan = logprogram::rujukan();
+        EXPECT_FALSE(rujukan.contains(QDir::toNativeSeparators(tidakBisa))) << qPrintable(rujukan);
+        if (cadanganBisa) {
+            const QString log = QDir(sementara.path()).filePath(QStringLiteral("selvantar.log"));
+            EXPECT_EQ(rujukan, QStringLiteral("Rinciannya tercatat di %1").arg(QDir::toNativeSeparators(log)));
+            QFile f(log);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains("disk I/O error (kode 10)"));
+        } else {
+            EXPECT_EQ(rujukan, QStringLiteral("Rinciannya tidak dapat dicatat karena log program tidak dapat ditulis."));
+        }
+        logprogram::lepas();
+    }
+    if (tmpLama.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpLama);
+}

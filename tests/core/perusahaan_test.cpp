@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include "core/windows/langkah_setup.h"
 #include "core/windows/perusahaan.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -115,9 +117,13 @@ TEST_F(JendelaPerusahaan, SimpanPertamaDariMenu)
 
     isiSemua(*w);
     w->txtKetua->clear();  // signatories may be empty
-    w->Command1->click();
+    // "Simpan" pressed by Enter, as a keyboard user reaches it.
+    ui::pasangEnterMenekanTombol();
+    QApplication::setActiveWindow(m.get());
+    w->Command1->setFocus();
+    QTest::keyClick(w->Command1, Qt::Key_Return);
 
-    EXPECT_TRUE(perekam.teks().isEmpty());
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(perusahaanTersimpan(), QStringList{"001|TOKO BARU|Jl. Asia Afrika 1|022-123|CV||-"});
     EXPECT_EQ(ceksetup().value(1), QStringLiteral("perusahaan=s"));
     EXPECT_EQ(ceksetup().value(0), QStringLiteral("setup=b"));

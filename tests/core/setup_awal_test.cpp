@@ -401,3 +401,25 @@ TEST_F(Wizard, DaftarPemasokSetelahPemasokTersimpanMenutupWizard)
 }
 
 #include "setup_awal_test.moc"
+
+// "OK, Saya ingin memulai" ends the checklist with a step window still open: the buttons the
+// step had switched off work again, so the salesman list can be closed by its "Keluar".
+TEST_F(Wizard, LangkahTerbukaBisaDitutupSetelahWizard)
+{
+    utama();
+    SETUP1* s1 = daftarPeriksa();
+    s1->tombol(QStringLiteral("salesman"))->click();
+    auto* sales = qobject_cast<LangkahUji*>(m->mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(sales);
+    QWidget* keluar = tombolDi(sales, QStringLiteral("Keluar"));
+    ASSERT_FALSE(keluar->isEnabled());
+    ASSERT_FALSE(sales->lanjut_->isEnabled());
+
+    s1->Command7->click();
+    tutupTertunda();
+    EXPECT_FALSE(jendelaMdi().contains(QStringLiteral("SETUP1")));
+    EXPECT_TRUE(keluar->isEnabled());
+    EXPECT_TRUE(tombolDi(sales, QStringLiteral("Hapus"))->isEnabled());
+    // A button the window keeps off for itself stays off.
+    EXPECT_FALSE(sales->lanjut_->isEnabled());
+}

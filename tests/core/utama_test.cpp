@@ -6,6 +6,7 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,8 +432,9 @@ TEST_F(Utama, StrukturMenu)
 
 TEST_F(Utama, JudulDanOrderSaatDimuat)
 {
+    // A company with no company data yet is named by its file.
     auto tanpa = utamaDengan(semuaSatu());
-    EXPECT_EQ(tanpa->windowTitle(), QStringLiteral("Selvantar"));
+    EXPECT_EQ(tanpa->windowTitle(), QFileInfo(d.path()).completeBaseName());
 
     d.jalankan(QStringLiteral(
         "INSERT INTO perusahaan (kode, nama) VALUES ('001', 'TOKO SUMBER REJEKI');"

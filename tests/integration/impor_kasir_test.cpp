@@ -18,6 +18,7 @@
 #include "integration/impor_kasir.h"
 #include "integration/kasir.h"
 #include "ledger/saldo.h"
+#include "sales/retur.h"
 #include "tests/integration/kasir_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
@@ -214,6 +215,26 @@ TEST_F(ImporKasir, PaymentKindsDiscountVoucherAndVat)
     EXPECT_EQ(barisJurnal(hasil.nomorJurnal),
               (QStringList{"01.121|90|0", "01.112|100|0", "01.124|110|0", "04.113|5|0", "02.132|10|0",
                            "04.111|0|305", "02.121|0|10"}));
+}
+
+// A sale with a discount on its whole: its lines keep the price printed and carry their share of
+// the discount as the net price, so a return of all of it gives back what was paid.
+TEST_F(ImporKasir, DiscountOnTheWholeSaleIsSharedOverItsLines)
+{
+    tambahJual(db(), {.kode = "G1", .tanggal = kTanggal, .total = 99900, .ppn = 9900, .pembayaran = 99900,
+                      .dibayar = 99900, .nilaidiscglobal = 10000});
+    tambahBaris(db(), {.jual = "G1", .kode = "A", .jumlah = 6, .harga = 10000});
+    tambahBaris(db(), {.jual = "G1", .kode = "B", .jumlah = 4, .harga = 10000});
+    Simpanan s(db(), QStringLiteral("01"));
+    kasir::tulisDokumenPenjualan(s, kasir::bacaImpor(db(), kHari, kasir::Pilihan::SemuaTertunda));
+    s.selesai();
+    EXPECT_EQ(kolom(db(), "SELECT CAST(harga AS INTEGER) || '|' || CAST(harga_bersih AS INTEGER) FROM dpenjualan "
+                          "ORDER BY rowid"),
+              (QStringList{"10000|9000", "10000|9000"}));
+    const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), QStringLiteral("G1"));
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->baris[0].total + p->baris[1].total, 90000);
+    EXPECT_DOUBLE_EQ(p->ppn, 9900);
 }
 
 TEST_F(ImporKasir, AllOnCreditWritesNoPaymentLine)

@@ -185,6 +185,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "TDL_DETAILTRANSAKSIHIS", "KD_TRANSAKSI"},
         KasusLangkah{LangkahKompresi::KartuPersediaan, "keluar_masuk2", "inv_code", "tanggal"}));
 
+// In blocks of their own saves: another user saves between two blocks, and a receivable reopened
+// meanwhile (its receipt deleted) stays with its lines although it was chosen before.
+TEST_F(Perawatan, LangkahBertahapMemberiJalanSimpananLain)
+{
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+        "INSERT INTO piutang (nomor, tanggal, status) SELECT printf('PI%04d', i), '2026-01-10', 'l' FROM n;"
+        "INSERT INTO dtrpiutang (nomor, no_ref) SELECT nomor, 'R' || nomor FROM piutang"));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 200);
+    int blok = 0;
+    const int jumlah = ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::PiutangLunas, kBatas,
+                                                    [&](const ledger::KemajuanHapus& k) {
+        if (++blok != 1)
+            return;
+        EXPECT_EQ(k.dokumen, 500);
+        Simpanan s(lain, kUser);
+        sql::jalankan(lain, QStringLiteral("UPDATE piutang SET status = 'b' WHERE nomor = 'PI0650'"));
+        s.selesai();
+    });
+    EXPECT_EQ(blok, 2);
+    EXPECT_EQ(jumlah, 699);
+    EXPECT_EQ(sisa(QStringLiteral("piutang"), QStringLiteral("nomor")), QStringList{QStringLiteral("PI0650")});
+    EXPECT_EQ(sisa(QStringLiteral("dtrpiutang"), QStringLiteral("no_ref")), QStringList{QStringLiteral("RPI0650")});
+}
+
 // A number used twice, once up to the cut-off and once after it: the header that stays keeps the
 // lines under that number. Only an older file opened without the unique index holds such a pair.
 TEST_F(Perawatan, BarisTidakDiambilDariKepalaYangTetap)

@@ -316,3 +316,35 @@ TEST_F(Saldo, KemajuanPerAkunDenganNomorDanNama)
     EXPECT_EQ(terakhir, semua);
     EXPECT_TRUE(label.contains(QStringLiteral("01.111 Kas")));
 }
+
+// The recompute in short saves lets another connection save between its blocks, and its totals
+// come from the lines as they stand at its end, that save's lines included.
+TEST_F(Saldo, HitungUlangBertahapMemberiJalanSimpananLain)
+{
+    isiBuku();
+    acak();
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 200);
+    bool disimpan = false;
+    ledger::hitungUlangPenuhBertahap(d.db(), QStringLiteral("01"), [&](int i, int n, const QString& p, const QString&) {
+        // Between two blocks of lines, the lock free: the other user's sale goes in at once.
+        if (disimpan || !p.isEmpty() || i == 0 || i == n)
+            return;
+        ledger::Jurnal j;
+        j.tanggal = QDate(2026, 3, 15);
+        j.kode = QStringLiteral("um");
+        j.keterangan = QStringLiteral("lain");
+        j.baris = {{kKas, {}, 777.25, 0}, {kPenjualan, {}, 0, 777.25}};
+        Simpanan s(lain, QStringLiteral("01"));
+        ledger::tulisJurnal(s, j);
+        s.selesai();
+        disimpan = true;
+    });
+    ASSERT_TRUE(disimpan);
+    for (const QString& p : {kBank, kModal, kHpp})
+        for (const auto& [tersimpan, harapan] : saldoBaris(d.db(), p, p != kModal))
+            EXPECT_TRUE(dekat(tersimpan, harapan)) << p.toStdString();
+    const QMap<QString, Total> bertahap = semuaTotal(d.db());
+    EXPECT_TRUE(angka::sama(bertahap[kPenjualan].kredit1, 1250.75 + 777.25));
+    simpan([](Simpanan& s) { ledger::hitungUlangPenuh(s); });
+    harapSama(semuaTotal(d.db()), bertahap);
+}

@@ -170,8 +170,8 @@ TEST_F(JendelaBarang, IsiBarangBaru)
     w.chkChkKonsi->setChecked(true);
 
     w.cmdsimpan->click();
-    // Without the cashier add-on nothing is said.
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    // Without the cashier add-on the save says it stored the item.
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || '|' || bunit || '|' || konversi || '|' || jumlah_awal || '|' || "
                                    "jumlah_akhir || '|' || jumlah_beli || '|' || hpp || '|' || total_beli || '|' || "
                                    "perkiraan_barang || '|' || kd_pemasok || '|' || konsinyasi || '|' || Status "
@@ -235,7 +235,7 @@ TEST_F(JendelaBarang, IsiBarangMenolakKodeDanKonversi)
     w.normal1->setText(QStringLiteral("PCS"));
     w.big1->setText(QStringLiteral("PCS"));
     w.cmdsimpan->click();
-    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT bunit FROM barang WHERE kode = 'B20'")), QStringLiteral("PCS"));
 }
 
@@ -250,7 +250,7 @@ TEST_F(JendelaBarang, IsiBarangLangkahSetup)
     QSignalSpy setup(w.get(), &Isibarang::langkahSetupSelesai);
     w->txtkode->setText(QStringLiteral("B30"));
     w->cmdsimpan->click();
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(setup.count(), 1);
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")), QStringLiteral("s"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'setup'")), QStringLiteral("b"));

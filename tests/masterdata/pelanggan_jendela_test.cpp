@@ -780,6 +780,8 @@ TEST_F(JendelaPelanggan, PemilihPerkiraanTidakMembukaDiKas)
     QTest::keyClick(p->ListView1, Qt::Key_Return);
     EXPECT_EQ(isi->txtperkiraan->text(), QStringLiteral("01.121"));
     EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Piutang Dagang"));
+    // The entry goes on with the box after the account.
+    EXPECT_EQ(isi->focusWidget(), isi->txtkontak);
 
     // Ctrl+Home up to the first row, the cash, and Enter.
     isi->Command1->click();

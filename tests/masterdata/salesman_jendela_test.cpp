@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Isisales.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -78,8 +80,12 @@ TEST_F(JendelaSalesman, DaftarDanIsiBaru)
     isi->txtnama->setText(QStringLiteral("Citra"));
     isi->txtalamat->clear();
     isi->txttelepon->clear();
-    isi->Command1->click();
-    EXPECT_TRUE(perekam.semua().isEmpty());
+    // "Simpan" pressed by Enter; the save says so.
+    ui::pasangEnterMenekanTombol();
+    QApplication::setActiveWindow(isi);
+    isi->Command1->setFocus();
+    QTest::keyClick(isi->Command1, Qt::Key_Return);
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT namas || alamats || telepons || faxs FROM salesman WHERE kodes = 'S3'")),
               QStringLiteral("Citra---"));
     EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("salesman")));

@@ -227,9 +227,9 @@ TEST(Laporan, JumlahKolomGrupDihitungSekaliPerGrup)
 
 TEST(Laporan, GrupBanyakBarisTakBerurutan)
 {
-    // Enough rows for the grouping to be cut into stretches (and for a query's rows to be compared
-    // as they are read): short runs of five interleaved groups, and one long run of its own group
-    // across the middle, where a stretch ends. The second column of the key changes only once.
+    // Enough rows for the grouping to be cut into stretches over threads: short runs of five
+    // interleaved groups, and one long run of its own group across the middle, where a stretch
+    // ends. The second column of the key changes only once.
     const QByteArray json = R"({
         "grup": [["kode", "sisi"]],
         "bagian": [
@@ -302,6 +302,59 @@ TEST(Laporan, GrupBanyakBarisTakBerurutan)
     const Dokumen kecil = r.susun();
     EXPECT_EQ(kecil.teksDari(QStringLiteral("txtKode")), (QStringList{"1", "2", "0"}));
     EXPECT_EQ(kecil.teksDari(QStringLiteral("cntBaris")), (QStringList{"3", "2", "2"}));
+}
+
+// Rows are kept by column: each value reads back as it was read or set, of the same type, empty
+// values too, whatever mix of types a column holds; a text repeated anywhere in its column is kept
+// once; a copy keeps its values when the rows it came from are changed.
+TEST(Laporan, NilaiBarisTetapSepertiDibaca)
+{
+    uji::DatabaseUji d;
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral(R"(
+        WITH t(i, b, p, s, c, k) AS (VALUES
+          (0, 7, 1.5, 'Toko A', 1, NULL),
+          (1, NULL, -0.0, 'Toko B', 'satu', NULL),
+          (2, -3, NULL, NULL, 2.5, NULL),
+          (3, 9000000000, 2.0, 'Toko A', NULL, NULL),
+          (4, 0, 0.0, '', 3, NULL))
+        SELECT b, p, s, c, k FROM t ORDER BY i)"));
+    DataLaporan data = DataLaporan::dariQuery(q);
+    QSqlQuery lagi = sql::jalankan(d.db(), q.lastQuery());
+    for (int r = 0; lagi.next(); ++r) {
+        for (int k = 0; k < 5; ++k) {
+            const QVariant harap = lagi.value(k);
+            const QVariant ada = data.nilai(r, k);
+            EXPECT_EQ(ada.typeId(), harap.typeId()) << r << "," << k;
+            EXPECT_EQ(ada.isNull(), harap.isNull()) << r << "," << k;
+            EXPECT_TRUE(samaNilai(ada, harap)) << r << "," << k << " " << ada.toString().toStdString();
+            EXPECT_EQ(data.jenis(r, k), harap.typeId()) << r << "," << k;
+        }
+    }
+    ASSERT_EQ(data.jumlahBaris(), 5);
+    EXPECT_EQ(data.nilai(0, 2).toString().constData(), data.nilai(3, 2).toString().constData());
+    EXPECT_FALSE(data.sama(0, 3, 0));
+    EXPECT_TRUE(data.sama(0, 3, 2));
+    EXPECT_FALSE(data.sama(1, 4, 1));  // -0 and 0 may print differently
+
+    const DataLaporan salinan = data;
+    data.setNilai(0, 0, QStringLiteral("tujuh"));  // a text in a column of whole numbers
+    data.setNilai(1, 2, QStringLiteral("Toko A"));
+    data.setNilai(2, 4, 12.5);                     // a column of empty values takes a number
+    EXPECT_EQ(data.nilai(0, 0), QVariant(QStringLiteral("tujuh")));
+    EXPECT_EQ(data.nilai(2, 0), QVariant(qlonglong(-3)));
+    EXPECT_TRUE(data.nilai(1, 0).isNull());
+    EXPECT_TRUE(data.sama(1, 3, 2));
+    EXPECT_EQ(data.nilai(2, 4), QVariant(12.5));
+    EXPECT_TRUE(data.nilai(3, 4).isNull());
+    EXPECT_EQ(salinan.nilai(0, 0), QVariant(qlonglong(7)));
+    EXPECT_EQ(salinan.nilai(1, 2), QVariant(QStringLiteral("Toko B")));
+    EXPECT_TRUE(salinan.nilai(2, 4).isNull());
+
+    // A column added after the rows is empty in each until set.
+    const int baru = data.tambahKolom(QStringLiteral("laba"));
+    data.setNilai(4, baru, qlonglong(5));
+    EXPECT_FALSE(data.nilai(0, baru).isValid());
+    EXPECT_EQ(data.nilai(4, baru), QVariant(qlonglong(5)));
 }
 
 TEST(Laporan, KesalahanMenyebutLayoutDanElemen)
@@ -457,6 +510,9 @@ TEST_F(LaporanBergrup, SusunanBertahapSamaDenganSusunanPenuh)
         EXPECT_FALSE(s.ada(penuh.jumlahHalaman()));
         for (int i = penuh.jumlahHalaman() - 1; i >= 0; --i)
             samaHalaman(s.halaman(i), penuh.halaman[i], i);
+        // Turning through every page keeps only the last few laid out.
+        EXPECT_LE(s.halamanTersusun(), SusunanBertahap::kSimpanHalaman);
+        samaHalaman(s.halaman(penuh.jumlahHalaman() - 1), penuh.halaman.last(), penuh.jumlahHalaman() - 1);
         const Dokumen semua = s.semua();
         ASSERT_EQ(semua.jumlahHalaman(), penuh.jumlahHalaman());
         for (int i = 0; i < penuh.jumlahHalaman(); ++i)

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include "platform/report/lukis.h"
 #include "platform/report/pratinjau.h"
 #include "tests/platform/alat_uji.h"
+#include "ui/pesan.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 
@@ -220,6 +223,104 @@ TEST_F(JendelaPratinjau, CetakKePrinterSemuaHalaman)
     ASSERT_TRUE(uji::jalankanAlat(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("cetak.pdf")), QStringLiteral("-")},
                                   &teks));
     EXPECT_EQ(QString::fromUtf8(teks).count(QLatin1Char('\f')), dok.jumlahHalaman());
+}
+
+// The rows of the sample layout, enough of them for a few hundred pages.
+DataLaporan dataPanjang(int jumlah)
+{
+    DataLaporan data({QStringLiteral("wilayah"), QStringLiteral("kota"), QStringLiteral("kode"), QStringLiteral("nama"),
+                      QStringLiteral("jumlah")});
+    for (int i = 0; i < jumlah; ++i)
+        data.tambah({QStringLiteral("W%1").arg(i % 2), QStringLiteral("Kota %1").arg(i % 5), QStringLiteral("K%1").arg(i),
+                     QStringLiteral("Barang nomor %1").arg(i), i % 1000});
+    return data;
+}
+
+int halamanPdf(const QString& berkas)
+{
+    QByteArray teks;
+    if (!uji::jalankanAlat(QStringLiteral("pdftotext"), {berkas, QStringLiteral("-")}, &teks))
+        return -1;
+    return int(QString::fromUtf8(teks).count(QLatin1Char('\f')));
+}
+
+// A PDF and a print are painted page by page on another thread: the progress bar with "Batal"
+// shows at once, the pages can still be turned meanwhile, and no other print starts before it ends.
+TEST_F(JendelaPratinjau, PdfDanCetakDiLatarDenganKemajuan)
+{
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    r.setData(dataPanjang(8000));
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, r);
+    QTemporaryDir dir;
+    const QString berkas = dir.filePath(QStringLiteral("panjang.pdf"));
+    p->simpanPdfKe(berkas);
+    QProgressDialog* kemajuan = p->kemajuanCetak();
+    ASSERT_TRUE(kemajuan);
+    EXPECT_EQ(kemajuan->labelText(), QStringLiteral("Menyimpan PDF..."));
+    auto* batal = kemajuan->findChild<QPushButton*>();
+    ASSERT_TRUE(batal);
+    EXPECT_EQ(batal->text(), QStringLiteral("Batal"));
+    const int jumlah = kemajuan->maximum();
+    EXPECT_GT(jumlah, 100);
+    EXPECT_TRUE(p->jumlahDiketahui());
+    EXPECT_FALSE(p->cmdPdf->isEnabled());
+    EXPECT_FALSE(p->cmdCetak->isEnabled());
+    QTest::mouseClick(p->cmdBerikut, Qt::LeftButton);
+    EXPECT_EQ(p->halaman(), 1);
+    p->simpanPdfKe(dir.filePath(QStringLiteral("lagi.pdf")));  // not while this one is painted
+    EXPECT_EQ(p->kemajuanCetak(), kemajuan);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!p->kemajuanCetak(), 120000);
+    EXPECT_TRUE(p->cmdPdf->isEnabled());
+    EXPECT_TRUE(QFile::exists(berkas));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("lagi.pdf"))));
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    const QString cetakan = dir.filePath(QStringLiteral("cetak.pdf"));
+    printer->setOutputFileName(cetakan);
+    p->cetakKe(std::move(printer));
+    ASSERT_TRUE(p->kemajuanCetak());
+    EXPECT_EQ(p->kemajuanCetak()->labelText(), QStringLiteral("Mencetak laporan..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!p->kemajuanCetak(), 120000);
+
+    if (!uji::adaAlat(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext tidak terpasang";
+    EXPECT_EQ(halamanPdf(berkas), jumlah);
+    EXPECT_EQ(halamanPdf(cetakan), jumlah);
+}
+
+// "Batal" stops the painting and leaves the file as it was; a file that cannot be written is said.
+TEST_F(JendelaPratinjau, PdfDibatalkanAtauGagal)
+{
+    ui::PerekamPesan perekam;
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    r.setData(dataPanjang(8000));
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, r);
+    QTemporaryDir dir;
+    const QString berkas = dir.filePath(QStringLiteral("lama.pdf"));
+    {
+        QFile f(berkas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("lama");
+    }
+    p->simpanPdfKe(berkas);
+    ASSERT_TRUE(p->kemajuanCetak());
+    auto* batal = p->kemajuanCetak()->findChild<QPushButton*>();
+    ASSERT_TRUE(batal);
+    batal->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!p->kemajuanCetak(), 120000);
+    QFile f(berkas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("lama"));
+    EXPECT_TRUE(perekam.semua().isEmpty());
+
+    const QString salah = dir.filePath(QStringLiteral("tidak-ada/laporan.pdf"));
+    p->simpanPdfKe(salah);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->kemajuanCetak(), 120000);
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("File PDF \"%1\" tidak dapat ditulis.").arg(salah)});
 }
 
 // A long report shows page 1 at once; its page count is worked out on another thread while the

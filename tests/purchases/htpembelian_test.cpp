@@ -24,8 +24,10 @@
 #include "purchases/harga_beli.h"
 #include "purchases/windows/Htpembelian.h"
 #include "purchases/windows/TPembelian.h"
+#include "purchases/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/jendela_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -210,7 +212,9 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
                               "UPDATE dpembelian SET sisa = 0 WHERE kode = 'C1';"
                               "UPDATE hpembelian SET konsinyasi = 'y' WHERE nomor = 'PT0326010002';"
                               "INSERT INTO hrbeli (nomor, no_trans, biaya_kirim, ppn) VALUES ('PR0326010001', "
-                              "'PT0326010002', 10, 2)"));
+                              "'PT0326010002', 10, 2);"
+                              // A later purchase's price, which a picked line never takes.
+                              "UPDATE barang SET harga_beli = 950 WHERE kode = 'A1'"));
     TPembelian t(d.db(), sesi);
     t.show();
     t.editor(TPembelian::HRetur)->tulis(5, 1, QStringLiteral("SISA"));  // an earlier row
@@ -236,7 +240,8 @@ TEST_F(DaftarBeli, PilihReturMengisiBingkaiRetur)
     EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("27,648.00"));
     EXPECT_TRUE(t.Check1->isChecked());
 
-    // Gula lowered to 2: freight and VAT follow the goods (25,800 of 34,500), a typed freight too.
+    // Gula lowered to 2 keeps the price it was bought at: freight and VAT follow the goods
+    // (25,800 of 34,500), a typed freight too.
     t.FlexGrid1->setCurrentCell(0, 1);
     emit t.FlexGrid1->cellClicked(0, 1);
     t.txtjumlah1->setText(QStringLiteral("2"));
@@ -550,3 +555,27 @@ TEST_F(DaftarBeli, SetahunPembelianTanpaJeda)
 }
 
 }  // namespace
+
+// The purchase list the purchase window opens closes once it has handed its pick over, every
+// time: the only "Transaksi Pembelian" left is the purchase window.
+TEST_F(DaftarBeli, DaftarYangDipakaiTidakTertinggal)
+{
+    daftarJendelaPurchases();
+    const KoneksiProgram program(d.path());
+    ASSERT_TRUE(program.terbuka());
+    TPembelian t(d.db(), sesi);
+    t.show();
+    for (int kali = 0; kali < 2; ++kali) {
+        SCOPED_TRACE(kali);
+        if (kali == 0)
+            t.Option1->click();  // an adjustment opens the list by itself
+        else
+            t.Command1->click();
+        auto* h = t.findChild<Htpembelian*>();
+        ASSERT_TRUE(h);
+        klik(*h, QStringLiteral("PT0326010002"));
+        h->cmdpilih2->click();
+        EXPECT_EQ(t.Text4->text(), QStringLiteral("PT0326010002"));
+        EXPECT_EQ(jendelaBerjudul(QStringLiteral("Transaksi Pembelian")), 1);
+    }
+}

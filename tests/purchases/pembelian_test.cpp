@@ -471,7 +471,7 @@ TEST(SkemaPembelian, FileLamaMendapatKolomBaru)
     EXPECT_EQ(q.value(3).toDouble(), 0);
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpembelian')")),
               (QStringList{"nomor", "kode", "id", "nama", "jumlah", "satuan", "satuan2", "satuan3", "harga", "total",
-                           "jml_kembali", "sisa"}));
+                           "jml_kembali", "sisa", "konversi", "harga_bersih"}));
 }
 
 }  // namespace

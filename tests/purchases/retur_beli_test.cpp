@@ -292,7 +292,7 @@ TEST_F(ReturBeli, ReturSemuaMengubahBarisPembelianSatuPerSatu)
 
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT id, jml_kembali || '', sisa || '', satuan, satuan2, satuan3, harga || '' FROM "
                                                 "dpembelian ORDER BY id")),
-              (QStringList{"1|6.0|18.0|DUS|PCS|PCS|100.0", "2|5.0|0.0|PCS|PCS|PCS|10.0", "3|3.0|2.0|PCS|PCS|PCS|100.0"}));
+              (QStringList{"1|6.0|18.0|DUS|PCS|PCS|1200.0", "2|5.0|0.0|PCS|PCS|PCS|10.0", "3|3.0|2.0|PCS|PCS|PCS|100.0"}));
     EXPECT_EQ(nilai(QStringLiteral("SELECT no_trans FROM hrbeli")).toString(), QStringLiteral("PT0124010001"));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || jumlah FROM drbeli ORDER BY ID")),
               (QStringList{"A1 6.0", "A1 3.0"}));

@@ -632,6 +632,33 @@ TEST_F(JendelaPembelian, TombolPemasokMembukaPemilih)
     }
 }
 
+// Codes typed by keyboard: a supplier's code and Enter take that supplier; an item's code that
+// names no item opens the item picker searched by code on what was typed.
+TEST_F(JendelaPembelian, KodeDiketik)
+{
+    TPembelian& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.txtkode->setFocus();
+    QTest::keyClicks(t.txtkode, QStringLiteral("s01"));
+    enter(t.txtkode);
+    hapusTertunda();
+    EXPECT_FALSE(DPemasok2::aktif());
+    EXPECT_EQ(t.txtkode->text(), QStringLiteral("S01"));
+    EXPECT_EQ(t.txtnama->text(), QStringLiteral("PT Sumber"));
+    EXPECT_EQ(t.focusWidget(), t.txtket);
+
+    t.tkode->setFocus();
+    QTest::keyClicks(t.tkode, QStringLiteral("a"));
+    enter(t.tkode);
+    Dbarang3* p = Dbarang3::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Text2->text(), QStringLiteral("a"));
+    EXPECT_TRUE(p->Option1->isChecked());
+    ASSERT_EQ(p->model()->rowCount(), 1);
+    EXPECT_EQ(p->Text1->text(), QStringLiteral("A1"));
+    p->close();
+}
+
 TEST_F(JendelaPembelian, TanyaSebelumTutup)
 {
     ujiTanyaTutup({[&] {

@@ -35,6 +35,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/fokus_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -118,6 +119,21 @@ protected:
 
 }  // namespace
 
+// A payment typed and not saved asks before the window closes.
+TEST_F(JendelaBhutang, TanyaSebelumTutup)
+{
+    ujiTanyaTutup({[&] {
+                       bhutang& b = buka();
+                       return std::pair<QWidget*, QPushButton*>{&b, b.cmdkeluar};
+                   },
+                   [&] {
+                       pilihPemasok(*w);
+                       bayarDi(*w, 1, QStringLiteral("500"));
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(); }},
+                  perekam);
+}
+
 TEST_F(JendelaBhutang, BayarKasLewatPemilih)
 {
     bhutang& b = buka();
@@ -161,7 +177,7 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(b.tbayar->text(), QStringLiteral("0"));
     EXPECT_TRUE(b.cmdBayarSemua->isVisible());
     EXPECT_TRUE(b.bayar->isVisible());
-    EXPECT_EQ(b.focusWidget(), b.bayar);
+    EXPECT_EQ(b.focusWidget(), b.txtket);
 
     // Above the balance: said without a title, the editor keeps the focus, balance and totals stay.
     perekam.bersihkan();

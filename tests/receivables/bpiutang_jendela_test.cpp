@@ -40,6 +40,7 @@
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/fokus_uji.h"
+#include "tests/ui/tutup_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -121,6 +122,16 @@ protected:
         return *b.Frame1p;
     }
 
+    // The receivable page's customer picked through its own button: the list's "Pilih".
+    static void pilihPelangganManual(HalamanManual& h)
+    {
+        h.pilihMitra->click();
+        Dpelanggan2* p = Dpelanggan2::aktif();
+        ASSERT_TRUE(p);
+        p->command2->click();
+        hapusTertunda();
+    }
+
     // A line typed in the editors of the receivable page, with Enter.
     static void ketikBaris(HalamanManual& h, const QString& ket, const QString& jumlah)
     {
@@ -175,6 +186,45 @@ TEST_F(JendelaBpiutang, UkuranAwalMenampilkanJumlahBayarDanKeluar)
     }
 }
 
+// A receipt typed and not saved, on either page, asks before the window closes; "Keluar" of the
+// page entered by hand closes the same window by the same question.
+TEST_F(JendelaBpiutang, TanyaSebelumTutup)
+{
+    SCOPED_TRACE("pelunasan");
+    ujiTanyaTutup({[&] {
+                       bpiutang& b = buka();
+                       return std::pair<QWidget*, QPushButton*>{&b, b.cmdkeluar};
+                   },
+                   [&] {
+                       pilihPelanggan(*w);
+                       bayarDi(*w, 1, QStringLiteral("500"));
+                   },
+                   [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(); }},
+                  perekam);
+    SCOPED_TRACE("piutang manual");
+    ujiTanyaTutup({[&] {
+                       bpiutang& b = buka();
+                       return std::pair<QWidget*, QPushButton*>{&b, halamanPiutang(b).keluar};
+                   },
+                   [&] {
+                       HalamanManual& h = *w->Frame1p;
+                       pilihPelangganManual(h);
+                       h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
+                       ketikBaris(h, QStringLiteral("Tahap 1"), QStringLiteral("600"));
+                   },
+                   [&] { w->Frame1p->simpanTombol->click(); }, [&] { return w->Frame1p->jumlahBaris(); }},
+                  perekam);
+    // An amount typed in the line editor and not yet taken with Enter is typed work too.
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    bayarDi(b, 1, QStringLiteral("300"), false);
+    perekam.bersihkan();
+    perekam.jawabBerikut(false);
+    b.cmdkeluar->click();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+    EXPECT_TRUE(b.isVisible());
+}
+
 TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
 {
     bpiutang& b = buka();
@@ -193,14 +243,36 @@ TEST_F(JendelaBpiutang, TerimaKasLewatPemilih)
     // "Reminder" works once the due-date list is registered.
     EXPECT_EQ(b.Command13->isEnabled(), ui::adaJendela(QStringLiteral("Bpiutang2")));
 
-    // Any key but Enter is discarded in the code box.
+    // A code typed that is no customer's opens the picker on what it finds; the box stays empty.
+    QApplication::setActiveWindow(&b);
     b.txtkode->setFocus();
-    QTest::keyClicks(b.txtkode, QStringLiteral("C01"));
+    QTest::keyClicks(b.txtkode, QStringLiteral("C0"));
+    QTest::keyClick(b.txtkode, Qt::Key_Return);
+    Dpelanggan2* p = Dpelanggan2::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Text3->text(), QStringLiteral("C0"));
+    EXPECT_EQ(p->flexgrid->model()->rowCount(), 2);
     EXPECT_TRUE(b.txtkode->text().isEmpty());
+    p->close();
+    hapusTertunda();
 
-    pilihPelanggan(b);
+    // A customer's code typed and confirmed with Enter takes that customer; the focus goes on to
+    // the description, its proposal selected.
+    QApplication::setActiveWindow(&b);
+    b.txtkode->setFocus();
+    QTest::keyClicks(b.txtkode, QStringLiteral("c01"));
+    QTest::keyClick(b.txtkode, Qt::Key_Return);
+    hapusTertunda();
+    EXPECT_FALSE(Dpelanggan2::aktif());
     EXPECT_EQ(b.txtkode->text(), QStringLiteral("C01"));
     EXPECT_EQ(b.txtket->text(), QStringLiteral("Terima dari Toko Sinar"));
+    EXPECT_EQ(b.focusWidget(), b.txtket);
+    EXPECT_EQ(b.txtket->selectedText(), b.txtket->text());
+    // A letter typed into the amount paid is refused aloud.
+    b.bayar->setFocus();
+    QTest::keyClicks(b.bayar, QStringLiteral("C"));
+    EXPECT_EQ(perekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    perekam.bersihkan();
     EXPECT_EQ(b.jumlahBaris(), 2);
     EXPECT_EQ(b.tpiutang->text(), QStringLiteral("1,800.00"));
     EXPECT_EQ(b.sel(1, bpiutang::KRef), QStringLiteral("REF-1"));
@@ -505,6 +577,14 @@ TEST_F(JendelaBpiutang, PiutangManualKas)
     EXPECT_EQ(h.nama->text(), QStringLiteral("Toko Sinar"));
     EXPECT_EQ(b.focusWidget(), h.keterangan);
     h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
+    // Enter from the description reaches the line's own description, where typing goes.
+    QApplication::setActiveWindow(&b);
+    h.keterangan->setFocus();
+    enter(h.keterangan);
+    EXPECT_EQ(b.focusWidget(), h.ketEditor);
+    QTest::keyClicks(h.ketEditor, QStringLiteral("abc"));
+    EXPECT_EQ(h.ketEditor->text(), QStringLiteral("abc"));
+    h.ketEditor->clear();
 
     // Enter with no amount takes no line.
     h.jumlahEditor->setFocus();
@@ -691,11 +771,7 @@ TEST_F(JendelaBpiutang, CetakSlipPiutangManual)
 {
     bpiutang& b = buka();
     HalamanManual& h = halamanPiutang(b);
-    h.pilihMitra->click();
-    Dpelanggan2* p = Dpelanggan2::aktif();
-    ASSERT_TRUE(p);
-    p->command2->click();
-    hapusTertunda();
+    pilihPelangganManual(h);
     h.keterangan->setText(QStringLiteral("Pinjaman karyawan"));
     h.jatuhTempo->setDate(QDate(2026, 4, 5));
     ketikBaris(h, QStringLiteral("Tahap 2"), QStringLiteral("400"));

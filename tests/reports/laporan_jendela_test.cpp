@@ -2,6 +2,7 @@
 // groups, and the dispatcher over its whole table with stand-in parameter windows and prints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -221,6 +222,38 @@ TEST_F(JendelaLaporan, TabMenampilkanKelompoknyaDanMemilihKodePertama)
     EXPECT_EQ(tombolTampil(terbuka(QStringLiteral("pilihurut"))), QStringList{"Command1"});
 }
 
+// On every tab the report that runs is the row highlighted, reached by a click or by the arrow
+// keys after it.
+TEST_F(JendelaLaporan, TampilkanLaporanYangDisorotDenganPanah)
+{
+    Laporan* w = buka();
+    ASSERT_TRUE(w);
+    for (int t = 0; t < 7; ++t) {
+        w->SSTab1->setCurrentIndex(t);
+        QTableView* g = w->flexgrid[t];
+        if (g->model()->rowCount() < 3)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "tab " << t);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+        EXPECT_EQ(w->kode_laporan, g->model()->index(0, 0).data().toString());
+        for (const auto& [kunci, baris] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}}) {
+            QTest::keyClick(g, kunci);
+            ASSERT_EQ(g->currentIndex().row(), baris);
+            EXPECT_EQ(kodeTerpilih(g), g->model()->index(baris, 0).data().toString());
+            EXPECT_EQ(w->kode_laporan, kodeTerpilih(g));
+        }
+    }
+    // "Tampilkan" runs the highlighted row: a print of the receivables tab.
+    w->SSTab1->setCurrentIndex(5);
+    QTableView* g = w->flexgrid[5];
+    const int r = isiGrid(g, 0).indexOf(QStringLiteral("f12"));
+    ASSERT_GT(r, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r - 1, 1)).center());
+    QTest::keyClick(g, Qt::Key_Down);
+    w->Command1->click();
+    EXPECT_EQ(cetakan(), QStringList{"umur_piutang"});
+}
+
 TEST_F(JendelaLaporan, KelompokTanpaHakAbuAbuDanDitolak)
 {
     masuk({48});
@@ -411,3 +444,16 @@ TEST_F(JendelaLaporan, DaftarKosongDikatakanDanIsiTidakBerganda)
 }
 
 }  // namespace
+
+// "Daftar Laporan" opens in the main window at the size it asks for, its list heading whole.
+TEST_F(JendelaLaporan, TerbukaUtuhDiJendelaUtama)
+{
+    Laporan* w = buka();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    EXPECT_GE(w->width(), 520);
+    EXPECT_GE(w->height(), 460);
+    const QTableView* g = w->flexgrid[0];
+    EXPECT_LE(g->horizontalHeader()->sectionSizeHint(1), g->viewport()->width());
+    EXPECT_GE(g->viewport()->height() / g->rowHeight(0), 8);
+}

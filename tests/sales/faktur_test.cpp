@@ -589,15 +589,24 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     d.jalankan(
         QStringLiteral("DROP TABLE hpenjualan; DROP TABLE dpenjualan;"
                        "CREATE TABLE hpenjualan (nomor TEXT, tanggal TEXT, kode_pelanggan TEXT, sales TEXT);"
-                       "CREATE TABLE dpenjualan (nomor TEXT, kode TEXT);"
+                       "CREATE TABLE dpenjualan (nomor TEXT, kode TEXT, jumlah REAL, satuan TEXT, satuan3 TEXT, "
+                       "harga REAL, total REAL);"
                        "INSERT INTO hpenjualan VALUES ('ST0124010001', '2024-01-05', 'C01', 'Budi');"
+                       "INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12);"
+                       // 2 DUS whose price an earlier small-unit return divided by the box size.
+                       "INSERT INTO dpenjualan VALUES ('ST0124010001', 'A1', 2, 'DUS', 'PCS', 15500, 372000);"
                        "PRAGMA user_version = 0"));
     skema::terapkan(d.db());
+    // The line takes the item's box size once and gets back the price it was sold at.
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT CAST(konversi AS INTEGER), CAST(harga AS INTEGER), "
+                                                "CAST(harga_bersih AS INTEGER) FROM dpenjualan")),
+              QStringList{"12|186000|186000"});
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, ID IS NULL, totals, piutang, hpp FROM hpenjualan")),
               QStringList{"ST0124010001|1|0|0|0"});
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
-              (QStringList{"nomor", "kode", "ID", "nama", "jumlah", "satuan", "satuan2", "satuan3", "harga", "total",
-                           "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp"}));
+              (QStringList{"nomor", "kode", "jumlah", "satuan", "satuan3", "harga", "total", "ID", "nama", "satuan2",
+                           "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp", "konversi",
+                           "harga_bersih"}));
 }
 
 

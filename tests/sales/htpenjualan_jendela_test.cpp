@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/sql.h"
 #include "sales/windows/Htpenjualan.h"
@@ -122,6 +124,39 @@ TEST_F(JendelaDaftarJual, RentangKlikDanCetakUlang)
     ASSERT_EQ(dok.jumlahHalaman(), 1);
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label7")), QStringList{"Surat Jalan"});
     EXPECT_EQ(dok.teksDari(QStringLiteral("Label69")), QStringList{"ADMIN"});
+}
+
+// The detail, the number box and "Cetak Ulang" follow the row the arrow keys move to, not the
+// row first clicked.
+TEST_F(JendelaDaftarJual, DetailDanCetakUlangMengikutiBarisTerpilih)
+{
+    Htpenjualan& h = bukaDaftar(QStringLiteral("Command4"));
+    h.DTPicker1->setDate(QDate(2026, 3, 4));
+    h.Command1->click();
+    ASSERT_EQ(kolom(h.ListView1, 0), (QStringList{"ST0326010001", "ST0326010002"}));
+    QTableView* v = h.ListView1;
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
+    EXPECT_EQ(h.Text3->text(), QStringLiteral("ST0326010001"));
+    QTest::keyClick(v, Qt::Key_Down);
+    ASSERT_EQ(v->currentIndex().row(), 1);
+    EXPECT_EQ(h.Text3->text(), QStringLiteral("ST0326010002"));
+    EXPECT_DOUBLE_EQ(angka::baca(h.totals->text()), 2300.0);
+    EXPECT_EQ(h.flexgrid->item(0, 1)->text(), QStringLiteral("A1"));
+    EXPECT_DOUBLE_EQ(angka::baca(h.flexgrid->item(0, 6)->text()), 2000.0);
+
+    h.cmd_cetak->click();
+    const platform::laporan::Dokumen dok = uji::pratinjau(QStringLiteral("DataReport1"));
+    ASSERT_EQ(dok.jumlahHalaman(), 1);
+    const QString teks = dok.halaman.first().semuaTeks().join(QLatin1Char('\n'));
+    EXPECT_TRUE(teks.contains(QStringLiteral("ST0326010002"))) << qPrintable(teks);
+    EXPECT_FALSE(teks.contains(QStringLiteral("ST0326010001")));
+
+    // A click on the row already highlighted shows it again.
+    QTest::keyClick(v, Qt::Key_Up);
+    EXPECT_EQ(h.Text3->text(), QStringLiteral("ST0326010001"));
+    h.Text3->clear();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
+    EXPECT_EQ(h.Text3->text(), QStringLiteral("ST0326010001"));
 }
 
 TEST_F(JendelaDaftarJual, PilihPenyesuaianDanRetur)

@@ -12,19 +12,25 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "core/sql.h"
+#include "core/windows/MDIForm1.h"
 #include "sales/order_jual.h"
 #include "sales/windows/Hopenjualan.h"
+#include "sales/windows/Htpenjualan.h"
+#include "sales/windows/daftar.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/jendela_uji.h"
 #include "tests/ui/daftar_baku.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -382,8 +388,11 @@ TEST_F(JendelaOrder, EditLaluUpdate)
     t.editor(H::Order)->tulis(1, Tpenjualan::KTotal, QStringLiteral("500,000.00"));
     t.txttotal1->setText(QStringLiteral("500,000.00"));
     t.totals1->setText(QStringLiteral("500,000.00"));
+    rekam.bersihkan();
     t.cmdupdate->click();
+    // Written back, the window closes without asking whether to leave unsaved work.
     EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(rekam.teks(), QStringList{});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT tanggal, tgl_kirim, kd_order, tgl_order, CAST(totals AS INTEGER) "
                                            "FROM horjual")),
               QStringList{"2026-03-05|2026-03-08|SO0326010001|2026-03-05|500000"});
@@ -433,3 +442,75 @@ TEST_F(JendelaOrder, OrderDilanjutkanUserLainDitolak)
 }
 
 }  // namespace
+
+// A list used for a pick closes once it has handed the pick over: in the main window, after the
+// order list's pick, the return's sale list and the order list's "Edit" from the menu, the only
+// window of each title is the sales window the user sees, in the main window.
+TEST_F(JendelaOrder, DaftarYangDipakaiTidakTertinggal)
+{
+    daftarJendelaSales();
+    const KoneksiProgram program(d.path());
+    ASSERT_TRUE(program.terbuka());
+    const QString nomor = order(kHariIni.addDays(3), 0, QStringLiteral("SO0326010001"));
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, keterangan, cara_bayar, total, "
+        "biaya_kirim, ppn, totals, uang_muka) VALUES (1, 'ST0326010001', '2026-03-05', 'C01', 'Toko Abadi', '-', "
+        "'Kas', 9000, 0, 0, 9000, 9000);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, sisa) VALUES "
+        "(1, 'ST0326010001', 'A1', 'Gula', 1, 'PCS', 'PCS', 'PCS', 9000, 9000, 1)"));
+    const QString judulJual = QStringLiteral("Transaksi Penjualan");
+    const QString judulOrder = QStringLiteral("Order penjualan");
+    const auto jendelaAktif = [](MDIForm1& m) {
+        return m.mdiArea->activeSubWindow() ? m.mdiArea->activeSubWindow()->widget() : nullptr;
+    };
+    {
+        MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+        masukDenganSemuaHak(m);
+        m.showMaximized();
+        m.item(QStringLiteral("m21"))->trigger();
+        auto* t = qobject_cast<Tpenjualan*>(jendelaAktif(m));
+        ASSERT_TRUE(t);
+
+        // The invoice page's order list: "Pilih".
+        t->Optorder->click();
+        auto* o = t->findChild<Hopenjualan*>();
+        ASSERT_TRUE(o);
+        o->DTPicker2->setDate(kHariIni.addDays(5));
+        pilihBaris(o->ListView1, nomor);
+        o->cmdPilih->click();
+        EXPECT_EQ(t->Text5->text(), nomor);
+        EXPECT_EQ(jendelaBerjudul(judulOrder), 0);
+        EXPECT_EQ(jendelaBerjudul(judulJual), 1);
+
+        // The return's sale list: "Pilih".
+        t->Combo1->setCurrentIndex(int(H::Retur));
+        Q_EMIT t->Combo1->activated(int(H::Retur));
+        t->Check1->click();
+        auto* j = t->findChild<Htpenjualan*>();
+        ASSERT_TRUE(j);
+        j->Command1->click();
+        ASSERT_EQ(j->ListView1->model()->rowCount(), 1);
+        j->ListView1->selectRow(0);
+        j->cmdpilih->click();
+        EXPECT_EQ(t->Text5R->text(), QStringLiteral("ST0326010001"));
+        EXPECT_EQ(jendelaBerjudul(judulJual), 1);
+        rekam.jawabBerikut(true);  // the return's line is left unsaved
+        t->close();
+        EXPECT_EQ(jendelaBerjudul(judulJual), 0);
+
+        // The order list from the menu, "Edit": the order page of a sales window in the main window.
+        m.item(QStringLiteral("m22"))->trigger();
+        auto* h = qobject_cast<Hopenjualan*>(jendelaAktif(m));
+        ASSERT_TRUE(h);
+        h->DTPicker2->setDate(kHariIni.addDays(5));
+        pilihBaris(h->ListView1, nomor);
+        h->cmdkoreksi->click();
+        EXPECT_EQ(jendelaBerjudul(judulOrder), 0);
+        EXPECT_EQ(jendelaBerjudul(judulJual), 1);
+        auto* edit = qobject_cast<Tpenjualan*>(jendelaAktif(m));
+        ASSERT_TRUE(edit) << "the sales window opens in the main window";
+        EXPECT_EQ(edit->txtnomor1->text(), nomor);
+        rekam.jawabBerikut(true);
+        m.close();
+    }
+}

@@ -16,10 +16,12 @@
 
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/databg.h"
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/Dpelanggan2.h"
 #include "platform/report/pratinjau.h"
 #include "receivables/windows/Dpiutang.h"
 #include "sales/windows/Tpenjualan.h"
@@ -460,7 +462,7 @@ TEST_F(JendelaTpenjualan, HistoryBayar)
     t.cmdDaftarTransaksi->click();
     lp::Pratinjau* p = lp::pratinjauTerbuka(QStringLiteral("HistoryBayar"));
     ASSERT_TRUE(p);
-    const auto& hal = p->dokumen().halaman.first();
+    const auto hal = p->dokumen().halaman.first();
     EXPECT_EQ(hal.teksDari(QStringLiteral("txtNomor")), (QStringList{"SO0326010001", "SO0326010002"}));
     EXPECT_EQ(hal.teksDari(QStringLiteral("txtKeterangan")), (QStringList{"Pesan awal", "Tambah DP"}));
     EXPECT_EQ(hal.teksDari(QStringLiteral("txtDebet")), (QStringList{"300.00", "500.00"}));
@@ -570,6 +572,43 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM dpenjualan")),
               QStringList{QStringLiteral("A1|1|PCS|1000|1000")});
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM piutang WHERE sisa = 600"))->toInt(), 1);
+}
+
+// A cash sale with no amount typed: before the rest goes on credit the save asks; "Tidak" keeps
+// the window as it is and writes nothing, "Ya" saves the receivable. The customer is typed by code.
+TEST_F(JendelaTpenjualan, KasTanpaJumlahDitanyaSebelumJadiPiutang)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    Tpenjualan& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.txtkode->setFocus();
+    QTest::keyClicks(t.txtkode, QStringLiteral("c01"));
+    enter(t.txtkode);
+    hapusTertunda();
+    EXPECT_FALSE(Dpelanggan2::aktif());
+    EXPECT_EQ(t.txtkode->text(), QStringLiteral("C01"));
+    EXPECT_EQ(t.txtnama->text(), QStringLiteral("Toko Sinar"));
+    EXPECT_EQ(t.focusWidget(), t.txtket);
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    ASSERT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
+
+    const QString tanya = QStringLiteral("Sisa Rp %1 dijadikan piutang Toko Sinar?").arg(angka::standar(1000));
+    rekam.bersihkan();
+    rekam.jawabBerikut(false);
+    t.cmdSimpanPenj->click();
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.semua()[0].pertanyaan);
+    EXPECT_EQ(rekam.semua()[0].teks, tanya);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(), 0);
+    EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
+    EXPECT_EQ(t.editor(H::Faktur)->aturan().jumlahBaris(), 1);
+
+    // "Ya": saved with the rest on credit.
+    rekam.bersihkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.teks(), (QStringList{tanya, QStringLiteral("Data sudah disimpan !")}));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT piutang FROM hpenjualan")), QStringList{"1000"});
 }
 
 // Cash after another way in the same window: a bank invoice saved, "Transaksi Baru", then "BG"
@@ -753,7 +792,7 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, biaya_kirim, ppn, totals) "
         "VALUES (1, 'ST0226010007', '2026-02-20', 'C01', 'Toko Sinar', 500, 1000, 99999);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
-        "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 1000, 24000, 3, 21),"
+        "sisa) VALUES (1, 'ST0226010007', 'A1', 'Apel', 2, 'DUS', 'PCS', 'PCS', 12000, 24000, 3, 21),"
         "(2, 'ST0226010007', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 250, 1000, 0, 4)"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
@@ -786,6 +825,37 @@ TEST_F(JendelaRetur, PilihSeluruhPenjualan)
     t.cmdbaruR->click();
     EXPECT_TRUE(t.tkodeR->isVisible());
     EXPECT_FALSE(t.Command7->isVisible());
+}
+
+// A picked line keeps the price it was sold at when its quantity or unit is changed, whatever
+// the item's price is now; freight and VAT follow the goods.
+TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
+{
+    // B2 sold at 225.00 (250.00 less 10 %), freight 400.00, VAT 99.00.
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'ST0226010008', '2026-02-20', 'C01', 'Toko Sinar', 900, 400, 99, 1399);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'ST0226010008', 'B2', 'Bayam', 4, 'PCS', 'PCS', 'PCS', 225, 900, 0, 4)"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    t.Check1->setChecked(true);
+    t.pilihPenjualanRetur(QStringLiteral("ST0226010008"));
+    t.flexgridR->setCurrentCell(0, 1);
+    emit t.flexgridR->cellClicked(0, 1);
+    t.txtjumlahR->setText(QStringLiteral("2"));
+    enter(t.txtjumlahR);
+    enter(t.Text1R);
+    const auto angkaSel = [&](int kolom) { return angka::baca(t.editor(H::Retur)->teks(1, kolom)); };
+    EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KHarga), 225);
+    EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KTotal), 450);
+    EXPECT_DOUBLE_EQ(angka::baca(t.txtbiayaR->text()), 200);
+    EXPECT_DOUBLE_EQ(angka::baca(t.txtppnR->text()), 49.5);
+    // In the big unit, by the line's own box of 5.
+    t.Text1R->setText(QStringLiteral("IKAT"));
+    t.txtjumlahR->setText(QStringLiteral("0"));
+    enter(t.Text1R);
+    EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KHarga), 1125);
 }
 
 }  // namespace

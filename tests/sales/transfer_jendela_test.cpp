@@ -84,7 +84,7 @@ protected:
         p.berkas->aturFolder(d.folder());
         const QList<QListWidgetItem*> ada = p.File1->findItems(QStringLiteral("uji.db"), Qt::MatchExactly);
         ASSERT_EQ(ada.size(), 1);
-        emit p.File1->itemClicked(ada.first());
+        p.File1->setCurrentItem(ada.first());
     }
 
     uji::DatabaseUji toko;
@@ -184,10 +184,8 @@ TEST_F(JendelaTransfer, TerimaMengisiPembelian)
 {
     daftarJendelaSales();
     // The windows opened by name work on the program's connection.
-    ASSERT_FALSE(database::bukaFile(gudang.path()));
-    struct Tutup {
-        ~Tutup() { database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection)); }
-    } tutup;
+    const uji::KoneksiProgram program(gudang.path());
+    ASSERT_TRUE(program.terbuka());
     kirim(QStringLiteral("ST0326010001"));
     kirim(QStringLiteral("ST0326010002"));
     ambil();

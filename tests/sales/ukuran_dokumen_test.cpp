@@ -82,6 +82,8 @@ TEST_F(UkuranDokumen, Penjualan)
     tampilkan(w, w->Combo1, int(Tpenjualan::Halaman::Faktur));
     EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()));
     muat(w->txtnama, namaPanjang);
+    muat(w->txtkode, QStringLiteral("C001"));
+    muat(w->TxtSales, QStringLiteral("Sutrisno"));
     muat(w->Text5, nomor);
     gridLapang(w->FlexGrid);
     // The line boxes' keys ("/" to the payment, "d" for a discount) are said beside the lines.
@@ -91,6 +93,7 @@ TEST_F(UkuranDokumen, Penjualan)
     tampilkan(w, w->Combo1, int(Tpenjualan::Halaman::Order));
     gridLapang(w->FlexGrid1);
     muat(w->txtnama1, namaPanjang);
+    muat(w->txtkode1, QStringLiteral("C001"));
     tampilkan(w, w->Combo1, int(Tpenjualan::Halaman::Retur));
     gridLapang(w->flexgridR);
     muat(w->Text5R, nomor);
@@ -104,6 +107,7 @@ TEST_F(UkuranDokumen, Pembelian)
     tampilkan(w, w->Combo1, TPembelian::HBeli);
     EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()));
     muat(w->txtnama, namaPanjang);
+    muat(w->txtkode, QStringLiteral("S001"));
     muat(w->Text5, nomor);
     muat(w->Text4, nomor);
     gridLapang(w->FlexGrid);

@@ -35,6 +35,22 @@ void isiSeed(const QSqlDatabase& db, const QString& sub)
     }
 }
 
+KoneksiProgram::KoneksiProgram(const QString& path) : terbuka_(!database::bukaFile(path)) {}
+
+KoneksiProgram::~KoneksiProgram() { database::tutup(QString::fromLatin1(QSqlDatabase::defaultConnection)); }
+
+QByteArray isiFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool tulisFile(const QString& path, const QByteArray& isi)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(isi) == isi.size();
+}
+
 bool buatFileAsing(const QString& path)
 {
     const QString nama = QStringLiteral("file_asing");

@@ -44,6 +44,25 @@ private:
 // False when it could not be made.
 bool buatFileAsing(const QString& path);
 
+// The program's own connection (the one windows opened by name work on) on the file at `path`
+// while it lives; `terbuka` says whether it opened.
+class KoneksiProgram {
+public:
+    explicit KoneksiProgram(const QString& path);
+    ~KoneksiProgram();
+    KoneksiProgram(const KoneksiProgram&) = delete;
+    KoneksiProgram& operator=(const KoneksiProgram&) = delete;
+    bool terbuka() const { return terbuka_; }
+
+private:
+    bool terbuka_;
+};
+
+// A file's bytes (empty when it cannot be read), and a file written with `isi` (false when it
+// could not be).
+QByteArray isiFile(const QString& path);
+bool tulisFile(const QString& path, const QByteArray& isi);
+
 // The first column of every row of a query, as text, in order.
 QStringList kolom(const QSqlDatabase& db, const QString& perintah);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -257,9 +258,12 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
         }
     }
 
-    // A key a money or quantity box does not take is refused with the message, not silently.
-    for (const auto& [k, ketik, pesan] : {std::tuple{harga, "1e", uang}, std::tuple{giro, "-", uang},
-                                          std::tuple{qty, "x", kuantitas}, std::tuple{hari, ".", kuantitas}}) {
+    // A key a money or quantity box does not take is refused with the message, not silently; a
+    // sign where none is taken with its own reason.
+    const QString negatif = ui::pesanTidakBolehNegatif();
+    for (const auto& [k, ketik, pesan] :
+         {std::tuple{harga, "1e", uang}, std::tuple{giro, "-", negatif}, std::tuple{batas, "-", negatif},
+          std::tuple{qty, "x", kuantitas}, std::tuple{hari, ".", kuantitas}, std::tuple{hari, "-", negatif}}) {
         k->clear();
         k->setFocus();
         perekam.bersihkan();
@@ -474,4 +478,85 @@ TEST(CetakGambar, AmbilGambarJendela)
     const QPixmap p = platform::ambil_gambar_form(&w);
     EXPECT_GE(p.width(), 200);
     EXPECT_GE(p.height(), 100);
+}
+
+// Enter on a focused push button presses it, once, in a plain window as in a dialog; a check box
+// keeps Enter for moving on, and a disabled button stays unpressed.
+TEST(Formulir, EnterMenekanTombolYangFokus)
+{
+    ui::pasangEnterMenekanTombol();
+    QWidget jendela(nullptr, Qt::Dialog);
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* simpan = new QPushButton(QStringLiteral("Simpan"), &jendela);
+    auto* mati = new QPushButton(QStringLiteral("Hapus"), &jendela);
+    auto* centang = new QCheckBox(QStringLiteral("Aktif"), &jendela);
+    for (QWidget* w : {static_cast<QWidget*>(simpan), static_cast<QWidget*>(mati), static_cast<QWidget*>(centang)})
+        tata->addWidget(w);
+    int ditekan = 0;
+    int matiDitekan = 0;
+    QObject::connect(simpan, &QPushButton::clicked, [&] { ++ditekan; });
+    QObject::connect(mati, &QPushButton::clicked, [&] { ++matiDitekan; });
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+
+    simpan->setFocus();
+    QTest::keyClick(simpan, Qt::Key_Return);
+    QTest::keyClick(simpan, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(ditekan, 2);
+    QTest::keyClick(simpan, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(ditekan, 2);
+
+    mati->setFocus();
+    mati->setEnabled(false);
+    QTest::keyClick(mati, Qt::Key_Return);
+    EXPECT_EQ(matiDitekan, 0);
+
+    centang->setFocus();
+    QTest::keyClick(centang, Qt::Key_Return);
+    EXPECT_FALSE(centang->isChecked());
+}
+
+// A code typed into a partner's box goes to the window's search on Enter, and never stays in
+// the box as a partner by itself: Enter and leaving put back the code the window had set.
+TEST(Formulir, KodeDiketikDicariDenganEnter)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* kode = new QLineEdit(&jendela);
+    auto* lain = new QLineEdit(&jendela);
+    tata->addWidget(kode);
+    tata->addWidget(lain);
+    QStringList dicari;
+    ui::pasangKodeDiketik(kode, [&](const QString& k) {
+        dicari << k;
+        if (k.compare(QStringLiteral("c001"), Qt::CaseInsensitive) == 0)
+            kode->setText(QStringLiteral("C001"));  // the picker takes it
+    });
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+
+    kode->setFocus();
+    QTest::keyClicks(kode, QStringLiteral(" c001 "));
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+
+    // An unknown code: searched for, the box keeps the partner it had.
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("ZZ9"));
+    QTest::keyClick(kode, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+
+    // Typed and left by Tab without Enter: nothing searched, the code put back.
+    kode->setFocus();
+    QTest::keyClick(kode, Qt::Key_Backspace);
+    QTest::keyClick(kode, Qt::Key_Tab);
+    EXPECT_TRUE(lain->hasFocus());
+    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+    EXPECT_EQ(dicari, (QStringList{"c001", "ZZ9"}));
+
+    // Enter in the empty box opens the search on nothing.
+    kode->clear();
+    kode->setFocus();
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(dicari.last(), QString());
 }

@@ -1,0 +1,271 @@
+// The scale benchmark: skala_ukur FILE [FILE ...], over files made by skala_buat. For each file
+// it times what a shop with years of books waits for, each beside the bare SQL that reads or
+// writes the same rows on the same file:
+// - the backup, against SQLite's online backup plus its quick check of the copy;
+// - a past month's balance sheet (June of the last year) and the annual worksheet of that year,
+//   against the grouped sums on the covering index by account and date;
+// - the sales list over the whole span, against its query stepped through in the engine;
+// - the full recompute in short saves, against one UPDATE of every line's running balance by a
+//   window function, with the longest hold of the save lock;
+// - the compression's sales and stock-log steps (cut-off 30 June of the year before the last),
+//   against the bare DELETEs, with the longest hold of the save lock.
+// Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
+// the service on one and the bare SQL on another, in the same order. Never analysed: the file
+// keeps no sqlite_stat1, as a shop's file does not.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "bench/berkas_jurnal.h"
+#include "core/berkas_database.h"
+#include "core/database.h"
+#include "core/galat.h"
+#include "core/sql.h"
+#include "ledger/perawatan.h"
+#include "ledger/saldo.h"
+#include "reports/neraca.h"
+#include "sales/daftar_jual.h"
+
+using namespace selvantar;
+
+namespace {
+
+using Jam = std::chrono::steady_clock;
+
+double detikSejak(Jam::time_point t0) { return std::chrono::duration<double>(Jam::now() - t0).count(); }
+
+double ukur(const std::function<void()>& f)
+{
+    const auto t0 = Jam::now();
+    f();
+    return detikSejak(t0);
+}
+
+// The longest gap between two reports of a command that saves in pieces: what one piece held.
+class JedaTerlama {
+public:
+    void tanda()
+    {
+        const auto kini = Jam::now();
+        if (ada_)
+            terlama_ = std::max(terlama_, std::chrono::duration<double>(kini - akhir_).count());
+        akhir_ = kini;
+        ada_ = true;
+    }
+    // A report of work that holds no lock: the next piece starts from here.
+    void mulai()
+    {
+        akhir_ = Jam::now();
+        ada_ = true;
+    }
+    double detik() const { return terlama_; }
+
+private:
+    Jam::time_point akhir_;
+    bool ada_ = false;
+    double terlama_ = 0.0;
+};
+
+void baris(const char* nama, double layanan, double polos, double kunci = -1.0)
+{
+    std::printf("  %-44s %8.2f s  polos %8.2f s  %5.2fx", nama, layanan, polos, layanan / polos);
+    if (kunci >= 0)
+        std::printf("  kunci terlama %.2f s", kunci);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void jalankanSql(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {})
+{
+    QSqlQuery q = sql::jalankan(db, perintah, nilai);
+    while (q.next()) {
+    }
+}
+
+// Every row of a query, stepped through in the engine with each column read as text.
+void langkahSql(const QSqlDatabase& db, const QString& perintah, const QStringList& nilai)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray teks = perintah.toUtf8();
+    if (sqlite3_prepare_v2(sql::mesin(db), teks.constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw Galat(QString::fromUtf8(sqlite3_errmsg(sql::mesin(db))));
+    QList<QByteArray> terikat;
+    for (int i = 0; i < nilai.size(); ++i) {
+        terikat << nilai[i].toUtf8();
+        sqlite3_bind_text(st, i + 1, terikat.last().constData(), -1, SQLITE_STATIC);
+    }
+    qint64 panjang = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            panjang += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) ? 1 : 0);
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(panjang);
+}
+
+// SQLite's own backup of a file in one step, then its quick check of the copy.
+void cadanganPolos(const QString& asal, const QString& tujuan)
+{
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    sqlite3_open_v2(asal.toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(tujuan.toUtf8().constData(), &b, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_backup* k = sqlite3_backup_init(b, "main", a, "main");
+    sqlite3_backup_step(k, -1);
+    sqlite3_backup_finish(k);
+    sqlite3_exec(b, "PRAGMA quick_check", nullptr, nullptr, nullptr);
+    sqlite3_close(b);
+    sqlite3_close(a);
+}
+
+QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
+
+void ukurBerkas(const QString& path)
+{
+    const QString nama = QStringLiteral("skala");
+    if (const auto alasan = database::bukaFile(path, nama))
+        throw Galat(*alasan);
+    QDate akhir;
+    {
+        const QSqlDatabase db = QSqlDatabase::database(nama);
+        akhir = QDate::fromString(sql::satuNilai(db, QStringLiteral("SELECT MAX(tanggal) FROM djurnal"))->toString(),
+                                  Qt::ISODate);
+        std::printf("%s: sampai %s, %d penjualan, %d baris jurnal, %d baris kartu stok, %.0f MB\n", qPrintable(path),
+                    qPrintable(iso(akhir)), sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(),
+                    sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM djurnal"))->toInt(),
+                    sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2"))->toInt(),
+                    QFileInfo(path).size() / 1e6);
+        std::fflush(stdout);
+
+        // Statements and the sales list, warm.
+        const int tahun = akhir.year();
+        const reports::Periode juni{6, tahun};
+        const QString bareSampai = QStringLiteral(
+            "SELECT perkiraan, TOTAL(debet), TOTAL(kredit) FROM djurnal INDEXED BY ix_djurnal_saldo "
+            "WHERE tanggal >= ? AND tanggal < ? GROUP BY perkiraan");
+        const auto neraca = [&] { benchmark::DoNotOptimize(reports::neraca(db, juni, akhir)); };
+        const auto neracaPolos = [&] { jalankanSql(db, bareSampai, {QStringLiteral("0000"), QStringLiteral("%1-07-01").arg(tahun)}); };
+        const auto lajur = [&] {
+            benchmark::DoNotOptimize(reports::neracaLajur(db, reports::Lajur::MutasiTahunan, juni, akhir));
+        };
+        const auto lajurPolos = [&] {
+            jalankanSql(db, bareSampai, {QStringLiteral("0000"), QStringLiteral("%1-01-01").arg(tahun + 1)});
+            jalankanSql(db, bareSampai, {QStringLiteral("%1-01-01").arg(tahun), QStringLiteral("%1-01-01").arg(tahun + 1)});
+        };
+        const QDate awal(2022, 1, 1);
+        const auto daftar = [&] {
+            benchmark::DoNotOptimize(daftar_jual::daftar(db, awal, akhir, daftar_jual::Sumber::Sendiri));
+        };
+        const auto daftarPolos = [&] {
+            langkahSql(db,
+                       QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, "
+                                      "total, NULL FROM hpenjualan WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor"),
+                       {iso(awal), iso(akhir.addDays(1))});
+        };
+        struct Ukuran {
+            const char* judul;
+            std::function<void()> layanan;
+            std::function<void()> polos;
+        };
+        const std::vector<Ukuran> ukuran = {{"neraca Juni (bulan lalu)", neraca, neracaPolos},
+                                            {"neraca lajur tahunan", lajur, lajurPolos},
+                                            {"daftar penjualan seluruh masa", daftar, daftarPolos}};
+        for (const auto& [judul, layanan, polos] : ukuran) {
+            layanan();
+            polos();
+            double l = 1e9, p = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                p = std::min(p, ukur(polos));
+                l = std::min(l, ukur(layanan));
+            }
+            baris(judul, l, p);
+        }
+    }
+    database::tutup(nama);
+
+    // The backup.
+    {
+        QTemporaryDir dir;
+        const QString hasil = dir.filePath(QStringLiteral("cadangan.db"));
+        const double p = ukur([&] { cadanganPolos(path, dir.filePath(QStringLiteral("polos.db"))); });
+        const double l = ukur([&] { berkas_database::salin(path, hasil); });
+        baris("backup (salin) / .backup + quick_check", l, p);
+    }
+
+    // The writes, on two fresh copies in the same order.
+    const QDate batas(akhir.year() - 1, 6, 30);
+    const QString sampai = iso(batas.addDays(1));
+    const QString user = QStringLiteral("01");
+    bench::Salinan salinanPolos(path);
+    bench::Salinan salinan(path);
+    const QSqlDatabase dbPolos = salinanPolos.db();
+    const QSqlDatabase db = salinan.db();
+    JedaTerlama jeda;
+
+    const double hitungPolos = ukur([&] {
+        sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
+        sql::jalankan(dbPolos, QStringLiteral("UPDATE djurnal SET saldo = w.s FROM (SELECT ID, SUM(debet - kredit) OVER "
+                                              "(PARTITION BY perkiraan ORDER BY tanggal, ID) AS s FROM djurnal) w "
+                                              "WHERE djurnal.ID = w.ID"));
+        sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
+    });
+    const double hitung = ukur([&] {
+        ledger::hitungUlangPenuhBertahap(db, user, [&](int, int, const QString& perkiraan, const QString&) {
+            // Reports with an account come from the reading, not from a save.
+            if (perkiraan.isEmpty())
+                jeda.tanda();
+            else
+                jeda.mulai();
+        });
+    });
+    baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik());
+
+    const auto langkah = [&](const char* judul, ledger::LangkahKompresi l, const QStringList& polos) {
+        const double p = ukur([&] {
+            sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
+            for (const QString& perintah : polos)
+                sql::jalankan(dbPolos, perintah, {sampai});
+            sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
+        });
+        JedaTerlama j;
+        // From the first block's report on: the time before it is the selection, a read.
+        const double s = ukur([&] {
+            ledger::hapusLangkahBertahap(db, user, l, batas, [&](const ledger::KemajuanHapus&) { j.tanda(); });
+        });
+        baris(judul, s, p, j.detik());
+    };
+    langkah("kompresi: penjualan / DELETE", ledger::LangkahKompresi::Penjualan,
+            {QStringLiteral("DELETE FROM dpenjualan WHERE nomor IN (SELECT nomor FROM hpenjualan WHERE tanggal < ?)"),
+             QStringLiteral("DELETE FROM hpenjualan WHERE tanggal < ?")});
+    langkah("kompresi: kartu stok / DELETE", ledger::LangkahKompresi::KartuPersediaan,
+            {QStringLiteral("DELETE FROM keluar_masuk2 WHERE tanggal < ?")});
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "pakai: skala_ukur BERKAS.db [BERKAS.db ...]\n");
+        return 2;
+    }
+    try {
+        for (int i = 1; i < argc; ++i)
+            ukurBerkas(QString::fromLocal8Bit(argv[i]));
+    } catch (const Galat& g) {
+        std::fprintf(stderr, "%s\n", qPrintable(g.pesan()));
+        return 1;
+    }
+    return 0;
+}

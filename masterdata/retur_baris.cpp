@@ -1,0 +1,219 @@
+#include "masterdata/retur_baris.h"
+
+#include <algorithm>
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/dokumen.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+
+namespace selvantar::retur_baris {
+
+barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris)
+{
+    barang::Barang b = item;
+    if (konversiBaris > 0)
+        b.konversi = konversiBaris;
+    return b;
+}
+
+void periksaKonversiBaris(const barang::Barang& item, double konversiBaris, const QString& satuan)
+{
+    if (konversiBaris > 0 && barang::jenisSatuan(item, satuan) == barang::Satuan::Besar &&
+        !angka::sama(konversiBaris, item.konversi))
+        throw dokumen::sudahBerubah(barang::keadaanKonversi(item, konversiBaris));
+}
+
+bool kurangiSisa(SisaBaris& b, const barang::Barang& item, const QString& satuan, double jumlah, bool kembali)
+{
+    using barang::Satuan;
+    const barang::Barang baris = denganKonversiBaris(item, b.konversi);
+    const Satuan u = barang::jenisSatuan(baris, satuan);
+    const Satuan hitung = barang::jenisSatuan(baris, b.satuan3);
+    if (u == Satuan::TidakDikenal || hitung == Satuan::TidakDikenal)
+        return false;
+    const double k = baris.konversi;
+    double keluar = jumlah;
+    if (u == Satuan::Kecil && hitung == Satuan::Besar) {
+        // The counts move to the small unit, the line's own conversion: what is left stays what it was.
+        b.jmlKembali *= k;
+        b.sisa *= k;
+        b.satuan3 = baris.nunit;
+    } else if (u == Satuan::Besar && hitung == Satuan::Kecil) {
+        keluar = jumlah * k;
+    }
+    b.sisa -= keluar;
+    if (kembali)
+        b.jmlKembali += keluar;
+    return true;
+}
+
+double hargaSisa(const SisaBaris& b, double hargaBersih)
+{
+    const bool dalamSatuanBaris = b.satuan3.isEmpty() || b.satuan3.compare(b.satuan, Qt::CaseInsensitive) == 0;
+    return dalamSatuanBaris || b.konversi <= 0 ? hargaBersih : hargaBersih / b.konversi;
+}
+
+Tawaran tawaranSisa(const SisaBaris& b, double hargaBersih, const std::optional<barang::Barang>& item)
+{
+    const double harga = hargaSisa(b, hargaBersih);
+    if (item && b.konversi > 0 && !angka::sama(b.konversi, item->konversi) &&
+        barang::jenisSatuan(*item, b.satuan3) == barang::Satuan::Besar)
+        return {b.sisa * b.konversi, item->nunit, harga / b.konversi};
+    return {b.sisa, b.satuan3, harga};
+}
+
+std::optional<double> hargaDipilih(const barang::Barang& item, const Dipilih& d, const QString& satuan)
+{
+    using barang::Satuan;
+    const barang::Barang baris = denganKonversiBaris(item, d.konversi);
+    const Satuan u = barang::jenisSatuan(baris, satuan);
+    const Satuan asal = barang::jenisSatuan(baris, d.satuan);
+    if (u == Satuan::TidakDikenal || asal == Satuan::TidakDikenal)
+        return std::nullopt;
+    if (u == asal)
+        return d.harga;
+    return u == Satuan::Kecil ? d.harga / baris.konversi : d.harga * baris.konversi;
+}
+
+namespace {
+
+struct Tabel {
+    QString kepala;
+    QString baris;
+    QString retur;
+};
+
+// Table names come from this fixed list only.
+Tabel tabel(Sisi sisi)
+{
+    if (sisi == Sisi::Penjualan)
+        return {QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual")};
+    return {QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli")};
+}
+
+}  // namespace
+
+Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
+{
+    const Tabel t = tabel(sisi);
+    // The net price of one unit of a line's rest: its own when the rest is in its unit, else a
+    // small unit's by the line's conversion.
+    const QString hargaSisa = QStringLiteral(
+        "d.harga_bersih / (CASE WHEN d.satuan3 IS NULL OR d.satuan3 = d.satuan OR d.konversi <= 0 THEN 1 "
+        "ELSE d.konversi END)");
+    QSqlQuery q = sql::jalankan(
+        db,
+        QStringLiteral("SELECT h.biaya_kirim, h.ppn, "
+                       "(SELECT SUM(ROUND(d.jumlah * d.harga_bersih, 2)) FROM %2 d WHERE d.nomor = h.nomor), "
+                       "(SELECT SUM(ROUND(d.sisa * %4, 2)) FROM %2 d WHERE d.nomor = h.nomor), "
+                       "(SELECT SUM(r.biaya_kirim) FROM %3 r WHERE r.no_trans = h.nomor), "
+                       "(SELECT SUM(r.ppn) FROM %3 r WHERE r.no_trans = h.nomor) "
+                       "FROM %1 h WHERE h.nomor = ? ORDER BY h.rowid LIMIT 1")
+            .arg(t.kepala, t.baris, t.retur, hargaSisa),
+        {nomor.trimmed()});
+    Dokumen d;
+    if (!q.next())
+        return d;
+    d.ada = true;
+    d.biayaKirim = q.value(0).toDouble();
+    d.ppn = q.value(1).toDouble();
+    d.nilaiBarang = q.value(2).toDouble();
+    d.sisaBarang = q.value(3).toDouble();
+    d.kembaliBiayaKirim = q.value(4).toDouble();
+    d.kembaliPpn = q.value(5).toDouble();
+    return d;
+}
+
+void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const barang::Barang& item,
+                        const QString& satuan, double jumlah)
+{
+    const QString tabelBaris = tabel(sisi).baris;
+    QSqlQuery q = sql::jalankan(s.db(),
+                                QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi FROM %1 "
+                                               "WHERE nomor = ? AND kode = ? ORDER BY sisa <= 0, id, rowid")
+                                    .arg(tabelBaris),
+                                {nomor.trimmed(), item.kode});
+    struct Baris {
+        QVariant rowid;
+        SisaBaris isi;
+    };
+    QVector<Baris> daftar;
+    while (q.next())
+        daftar.append({q.value(0),
+                       {q.value(1).toDouble(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble(),
+                        q.value(5).toDouble(), q.value(6).toDouble()}});
+    q.finish();
+    double tinggal = jumlah;
+    double sisaSemula = 0;
+    for (Baris& b : daftar) {
+        if (angka::bulat2(tinggal) <= 0 || angka::bulat2(b.isi.sisa) <= 0)
+            break;
+        // The line's rest in the adjustment's unit, by the line's own box size.
+        const barang::Barang satuanBaris = denganKonversiBaris(item, b.isi.konversi);
+        const barang::Satuan u = barang::jenisSatuan(satuanBaris, satuan);
+        const barang::Satuan hitung = barang::jenisSatuan(satuanBaris, b.isi.satuan3);
+        double sisa = b.isi.sisa;
+        if (u == barang::Satuan::Kecil && hitung == barang::Satuan::Besar)
+            sisa *= satuanBaris.konversi;
+        else if (u == barang::Satuan::Besar && hitung == barang::Satuan::Kecil)
+            sisa /= satuanBaris.konversi;
+        sisaSemula += sisa;
+        const double ambil = std::min(sisa, tinggal);
+        if (!kurangiSisa(b.isi, item, satuan, ambil, false))
+            continue;
+        b.isi.sisa = std::max(0.0, b.isi.sisa);
+        tinggal -= ambil;
+        sql::jalankan(s.db(),
+                      QStringLiteral("UPDATE %1 SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? WHERE rowid = ?")
+                          .arg(tabelBaris),
+                      {b.isi.jmlKembali, b.isi.sisa, b.isi.satuan3, b.isi.satuan3, b.rowid});
+    }
+    // Goods already returned cannot be corrected off the document as well.
+    if (!daftar.isEmpty() && angka::bulat2(tinggal) > 0)
+        throw dokumen::Ditolak(QStringLiteral("Barang %1 pada %2 tinggal %3 %4 yang belum diretur, tidak dapat "
+                                              "dikurangi %5 %4 !")
+                                   .arg(item.kode, nomor.trimmed(), QString::number(sisaSemula, 'g', 15), satuan,
+                                        QString::number(jumlah, 'g', 15)));
+}
+
+Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppnBaris)
+{
+    Beban b;
+    if (!d.ada || angka::bulat2(d.nilaiBarang) <= 0)
+        return b;
+    b.adaDokumen = true;
+    b.sisaBiayaKirim = std::max(0.0, angka::bulat2(d.biayaKirim - d.kembaliBiayaKirim));
+    b.sisaPpn = std::max(0.0, angka::bulat2(d.ppn - d.kembaliPpn));
+    if (angka::bulat2(nilaiKembali) <= 0)
+        return b;
+    if (angka::bulat2(nilaiKembali) >= angka::bulat2(d.sisaBarang)) {
+        b.biayaKirim = b.sisaBiayaKirim;
+        b.ppn = b.sisaPpn;
+        return b;
+    }
+    const double bagian = std::clamp(nilaiKembali / d.nilaiBarang, 0.0, 1.0);
+    b.biayaKirim = std::min(angka::bulat2(d.biayaKirim * bagian), b.sisaBiayaKirim);
+    b.ppn = std::min(angka::bulat2(ppnBaris.value_or(d.ppn * bagian)), b.sisaPpn);
+    return b;
+}
+
+Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, double nilaiKembali,
+                 std::optional<double> ppnBaris)
+{
+    return bagiBeban(bacaDokumen(db, sisi, nomor), nilaiKembali, ppnBaris);
+}
+
+void periksaBeban(const Beban& beban, double biayaKirim, double ppn, const QString& namaDokumen)
+{
+    if (angka::sama(biayaKirim, beban.biayaKirim) && angka::sama(ppn, beban.ppn))
+        return;
+    throw dokumen::sudahBerubah(QStringLiteral("%1: biaya kirim dan PPN yang kembali dengan barang ini %2 dan %3, "
+                                               "bukan %4 dan %5")
+                                    .arg(namaDokumen, angka::standar(beban.biayaKirim), angka::standar(beban.ppn),
+                                         angka::standar(biayaKirim), angka::standar(ppn)));
+}
+
+}  // namespace selvantar::retur_baris

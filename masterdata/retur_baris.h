@@ -1,0 +1,127 @@
+#pragma once
+// What a stored sales or purchase line lets come back, and what of its document's freight and
+// VAT comes back with it: one rule for both sides.
+//
+// A stored line keeps the unit conversion it was priced with (`konversi`) and its net unit price
+// in its own unit (`harga_bersih`: after its own discounts and its share of the document's
+// discount). Its unit price `harga` is never rewritten. What is left to return (`sisa`, in
+// `satuan3`, which a small-unit return of a big-unit line turns into the small unit) is counted
+// with the line's conversion, never the item's current one.
+#include <optional>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include "masterdata/barang.h"
+
+namespace selvantar {
+class Simpanan;
+}
+
+namespace selvantar::retur_baris {
+
+// The returnable counts of one stored line. `jmlKembali` and `sisa` are both in `satuan3`
+// (`satuan2` always follows it).
+struct SisaBaris {
+    double jumlah = 0;  // sold or bought, in `satuan`
+    QString satuan;
+    QString satuan3;
+    double jmlKembali = 0;
+    double sisa = 0;
+    double konversi = 1;  // the line's own: small units in one big unit when it was saved
+};
+
+// The item as the line counts it: its units with the line's conversion.
+barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris);
+
+// Refuses (dokumen::sudahBerubah, barang::keadaanKonversi) a quantity in the big unit against a
+// stored line whose box held another number of small units than the item's box holds now: it
+// would move that many at the old box's price. A small-unit quantity counts with the line's own.
+void periksaKonversiBaris(const barang::Barang& item, double konversiBaris, const QString& satuan);
+
+// `jumlah` of `satuan` taken off the line's rest (and, when `kembali`, added to what came back):
+// a small-unit quantity against counts kept in the big unit moves them to the small unit first.
+// False, the line unchanged, for a unit that is neither of the item's. The rest may go below 0:
+// the caller refuses that (a return) or keeps it at 0 (an adjustment).
+bool kurangiSisa(SisaBaris& b, const barang::Barang& item, const QString& satuan, double jumlah, bool kembali);
+
+// The line's net price for one unit of its rest (`satuan3`).
+double hargaSisa(const SisaBaris& b, double hargaBersih);
+
+// What the pick of a whole document offers of a stored line: its rest in `satuan3` at the net
+// price of that unit; when the rest is still in the big unit and the item's box now holds another
+// number of small units than the line's did, the rest in small units, which the line's own box
+// size counts and prices.
+struct Tawaran {
+    double jumlah = 0;
+    QString satuan;
+    double harga = 0;
+};
+Tawaran tawaranSisa(const SisaBaris& b, double hargaBersih, const std::optional<barang::Barang>& item);
+
+// A return line the pick of a whole document filled from a stored line keeps that line's net
+// price: in the unit it was filled in, that price; in the item's other unit, that price by the
+// line's own box size. None for a unit that is neither of the item's.
+struct Dipilih {
+    QString satuan;
+    double harga = 0;
+    double konversi = 1;
+};
+std::optional<double> hargaDipilih(const barang::Barang& item, const Dipilih& d, const QString& satuan);
+
+// The goods of return lines as the freight and VAT rule weighs them: the sum of their totals.
+template <class Baris>
+double nilaiBarang(const QVector<Baris>& baris)
+{
+    double nilai = 0;
+    for (const Baris& b : baris)
+        nilai += b.total;
+    return nilai;
+}
+
+// Which side's tables a document lives in.
+enum class Sisi { Penjualan, Pembelian };
+
+// A document as its returns see it, read from the file.
+struct Dokumen {
+    bool ada = false;
+    double biayaKirim = 0;
+    double ppn = 0;
+    double nilaiBarang = 0;        // the goods it moved, at the lines' net prices
+    double sisaBarang = 0;         // of which not yet returned
+    double kembaliBiayaKirim = 0;  // freight its earlier returns gave back
+    double kembaliPpn = 0;         // VAT its earlier returns gave back
+};
+Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor);
+
+// An adjustment that lowers what the document `nomor` moved lowers what can still be returned of
+// it: its lines of the item, those with something left first, take `jumlah` (above 0) of
+// `satuan` off their rests, each no further than 0, so a later return of the whole document
+// offers what it finally moved. Refused (dokumen::Ditolak naming the item, the document and what
+// is left) when its lines have less left than that: the rest came back by returns already.
+void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const barang::Barang& item,
+                        const QString& satuan, double jumlah);
+
+// The freight and VAT a return of goods worth `nilaiKembali` (at the lines' net prices) carries
+// back: the document's freight and VAT in the proportion of those goods to all it moved, or for
+// VAT the returned lines' own (`ppnBaris`, a VAT-inclusive purchase's split); never more than its
+// earlier returns left (`sisaBiayaKirim`, `sisaPpn`); everything left when these goods are all
+// that is left of it, so the last part takes exactly the rest.
+struct Beban {
+    bool adaDokumen = false;  // the document is stored and moved goods
+    double biayaKirim = 0;
+    double ppn = 0;
+    double sisaBiayaKirim = 0;
+    double sisaPpn = 0;
+};
+Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppnBaris = std::nullopt);
+Beban bebanRetur(const QSqlDatabase& db, Sisi sisi, const QString& nomor, double nilaiKembali,
+                 std::optional<double> ppnBaris = std::nullopt);
+
+// Refuses (dokumen::sudahBerubah naming `namaDokumen`, "Penjualan ST…" or "Pembelian PT…", and both
+// pairs of figures) a return's freight and VAT other than `beban`'s: the page worked them out
+// before the lock, and another return of the document may have taken its part since.
+void periksaBeban(const Beban& beban, double biayaKirim, double ppn, const QString& namaDokumen);
+
+}  // namespace selvantar::retur_baris
