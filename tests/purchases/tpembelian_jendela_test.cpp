@@ -27,6 +27,7 @@
 #include "core/sql.h"
 #include "masterdata/windows/DPemasok2.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "masterdata/windows/model_barang.h"
 #include "platform/report/pratinjau.h"
 #include "purchases/retur_beli.h"
 #include "purchases/windows/TPembelian.h"
