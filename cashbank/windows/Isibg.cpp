@@ -39,7 +39,7 @@ Isibg::Isibg(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     txtbank = ui::kotak(QStringLiteral("txtbank"), this);
     txtjumlah = ui::kotak(QStringLiteral("txtjumlah"), this);
     txtjumlah->setAlignment(Qt::AlignRight);
-    txtjumlah->setText(QStringLiteral("0.00"));
+    txtjumlah->setText(angka::standar(0));
     // The dates are chosen with their pickers; the boxes show what was chosen.
     Text1 = ui::kotak(QStringLiteral("Text1"), this, true);
     text2 = ui::kotak(QStringLiteral("text2"), this, true);

@@ -43,7 +43,7 @@ QLineEdit* kotakJumlah(const QString& nama, QWidget* induk, bool bacaSaja)
 {
     QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
     k->setAlignment(Qt::AlignRight);
-    k->setText(QStringLiteral("0.00"));
+    k->setText(angka::standar(0));
     return k;
 }
 

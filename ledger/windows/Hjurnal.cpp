@@ -201,7 +201,7 @@ Hjurnal::Hjurnal(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela bukaJe
 
     txtdebet = kotakTotal(QStringLiteral("txtdebet"), this);
     txtkredit = kotakTotal(QStringLiteral("txtkredit"), this);
-    Label3 = ui::label(QStringLiteral("0.00"), this, QStringLiteral("Label3"));
+    Label3 = ui::label(angka::standar(0), this, QStringLiteral("Label3"));
     Label3->setStyleSheet(QStringLiteral("color: red;"));
     Text1 = ui::kotak(QStringLiteral("Text1"), this);
 

@@ -134,7 +134,7 @@ void Isibarang::clear()
     txtkode->clear();
     txtnama->clear();
     for (QLineEdit* k : {txtbeli, txtjual, txtJualBig})
-        k->setText(QStringLiteral("0.00"));
+        k->setText(angka::standar(0));
     txthpp->clear();
     txtstok->setText(QStringLiteral("1"));
     txtjumlah->setText(QStringLiteral("0"));

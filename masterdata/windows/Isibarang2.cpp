@@ -191,7 +191,7 @@ Isibarang2::Isibarang2(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     Combo3->addItems(ket[2]);
     txtjumlah->setEnabled(!kunciJumlah);
     for (QLineEdit* k : {txtjual1, txtjual, txtjual1BU, txtjual2BU})
-        k->setText(QStringLiteral("0.00"));
+        k->setText(angka::standar(0));
     txtjumlah->setText(QStringLiteral("0"));
     txtdiskon->setText(QStringLiteral("0"));
     txtbarcode->setText(QStringLiteral("-"));

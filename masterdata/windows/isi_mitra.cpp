@@ -178,7 +178,7 @@ void IsiMitra::kosongkan()
     for (QLineEdit* k : {txtkota, txtpropinsi, txtkodepos, txtkontak, txttelepon, txtfax, txtemail, txtketerangan})
         k->setText(QStringLiteral("-"));
     txtalamat->setPlainText(QStringLiteral("-"));
-    txtbataskredit->setText(QStringLiteral("0.00"));
+    txtbataskredit->setText(angka::standar(0));
     Option1->setChecked(true);
 }
 

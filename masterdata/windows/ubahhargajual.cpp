@@ -50,7 +50,7 @@ ubahhargajual::ubahhargajual(const QSqlDatabase& db, const Sesi& sesi, QWidget* 
                           const char* namaHarga, QLineEdit*& margin, const char* namaMargin, int r) {
         auto* g = qobject_cast<QGridLayout*>(f->layout());
         judul = ui::label(teks, f, QString::fromLatin1(namaJudul));
-        harga = ui::kotakAngka(QString::fromLatin1(namaHarga), QStringLiteral("0.00"), f, ui::BentukAngka::Standar);
+        harga = ui::kotakAngka(QString::fromLatin1(namaHarga), angka::standar(0), f, ui::BentukAngka::Standar);
         margin = ui::kotakAngka(QString::fromLatin1(namaMargin), QStringLiteral("0"), f, ui::BentukAngka::Ringkas);
         g->addWidget(judul, r, 0);
         g->addWidget(harga, r, 1);

@@ -65,7 +65,7 @@ void TPembelian::clear()
     txtket->setText(QStringLiteral("-"));
     for (QLineEdit* k : {tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka})
         k->setText(QStringLiteral("0"));
-    TxtPPn->setText(QStringLiteral("0.00"));
+    TxtPPn->setText(angka::standar(0));
     Combo2->setCurrentIndex(0);
     optkas->setChecked(true);
     pilihKas();

@@ -290,7 +290,7 @@ void HalamanManual::bersihkan()
     for (QLineEdit* kotak : {kode, nama, ketEditor, keterangan, jumlahEditor})
         kotak->clear();
     ref->setText(QStringLiteral("-"));
-    total->setText(sisi_ == Sisi::Piutang ? QStringLiteral("0") : QStringLiteral("0.00"));
+    total->setText(sisi_ == Sisi::Piutang ? QStringLiteral("0") : angka::standar(0));
     simpanTombol->setEnabled(true);
     cetak->setEnabled(false);
     editor_->tampilkan();

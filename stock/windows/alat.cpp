@@ -31,7 +31,8 @@ bool tolakBukanAngka(QWidget* induk, const QKeyEvent* tombol)
     if (teks.isEmpty() || !teks.at(0).isPrint())
         return false;  // Backspace, Delete, the moving keys
     for (const QChar c : teks) {
-        if (!ui::karakterDiterima(c, ui::SaringAngka::Titik)) {
+        // The comma marks the decimals as the dot does ("2,5").
+        if (!ui::karakterDiterima(c, ui::SaringAngka::Titik) && c != QLatin1Char(',')) {
             ui::pesan(induk, QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
             return true;
         }

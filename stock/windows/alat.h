@@ -19,7 +19,7 @@ class QWidget;
 namespace selvantar::stok_ui {
 
 // The key filter of a count box: a typed character that cannot be part of a number (digits,
-// the decimal point can; a count is never below 0) is dropped with "Harus angka!" (title "pesan").
+// the decimal point or comma can; a count is never below 0) is dropped with "Harus angka!" (title "pesan").
 // True when the key was dropped; moving keys, Backspace and shortcuts pass.
 bool tolakBukanAngka(QWidget* induk, const QKeyEvent* tombol);
 

@@ -2,9 +2,8 @@
 // re-stock list's search and count entry, the posting window from the pick to the note.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <memory>
+#include <tuple>
 
 #include <QApplication>
 #include <QCheckBox>
