@@ -209,7 +209,7 @@ TEST_F(JendelaJob, SimpanJobBaru)
     perekam.bersihkan();
     QTest::keyClicks(w.txtestbiaya, QStringLiteral("12a.-300"));
     EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("12.300"));  // letters and a sign are refused aloud
-    EXPECT_EQ(perekam.teks(), QStringList(2, ui::pesanJumlahTidakTerbaca()));
+    EXPECT_EQ(perekam.teks(), (QStringList{ui::pesanJumlahTidakTerbaca(), ui::pesanTidakBolehNegatif()}));
     tinggalkan(w.txtestbiaya);
     EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("12,300.00"));
     perekam.bersihkan();

@@ -199,7 +199,7 @@ TEST_F(JendelaOpname, HurufDitolakDanHitunganKosongTidakDisimpan)
 {
     auto w = buka();
     w->Text1->setText(QStringLiteral("4"));
-    for (const char* tombol : {"a", " ", ","}) {
+    for (const char* tombol : {"a", " "}) {
         rekam.bersihkan();
         QTest::keyClicks(w->Text1, QString::fromLatin1(tombol));
         EXPECT_EQ(rekam.teks(), QStringList{QStringLiteral("Harus angka!")}) << tombol;
@@ -215,6 +215,11 @@ TEST_F(JendelaOpname, HurufDitolakDanHitunganKosongTidakDisimpan)
     rekam.bersihkan();
     QTest::keyClicks(w->Text1, QStringLiteral("1.5"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("1.5"));
+    EXPECT_TRUE(rekam.semua().isEmpty());
+    // The comma is the Indonesian decimal mark.
+    w->Text1->clear();
+    QTest::keyClicks(w->Text1, QStringLiteral("2,5"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("2,5"));
     EXPECT_TRUE(rekam.semua().isEmpty());
 
     const QStringList sebelum = semuaHitungan();
