@@ -2,7 +2,8 @@
 // and VAT in proportion with the last part taking the rest, counts kept with the box size each
 // line was sold or bought with, and the line itself never rewritten. A table of the cases found,
 // then a seeded random run of sales, purchases, adjustments, box-size changes and partial returns
-// checked after every step. SELVANTAR_ACAK_LANGKAH sets the number of steps of the random run.
+// checked after every step (nothing returned beyond what was paid, every rest in range, the
+// inventory accounts equal to the stock value). SELVANTAR_ACAK_LANGKAH sets the number of steps of the random run.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -13,7 +14,10 @@
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/pengaturan.h"
+#include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
+#include "ledger/saldo.h"
 #include "masterdata/retur_baris.h"
 #include "purchases/baris_beli.h"
 #include "purchases/daftar_beli.h"
@@ -24,6 +28,7 @@
 #include "sales/retur.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/persediaan_uji.h"
 
 using namespace selvantar;
 
@@ -259,6 +264,21 @@ protected:
 
     void jalankanAcak(bool termasukPpn);
 
+    // The opening stock (2 × 1,000 at 5.00) booked against the owner's capital, so that the books
+    // start equal to the stock value.
+    void bukuPersediaanAwal() const
+    {
+        Simpanan s(d.db(), kUser);
+        ledger::Jurnal j;
+        j.tanggal = kTanggal;
+        j.keterangan = QStringLiteral("Persediaan awal");
+        j.jumlah = 10000;
+        j.baris = {{QStringLiteral("01.131"), QStringLiteral("Persediaan"), 10000, 0},
+                   {QStringLiteral("03.111"), QStringLiteral("Modal Disetor"), 0, 10000}};
+        ledger::tulisJurnal(s, j);
+        s.selesai();
+    }
+
     uji::DatabaseUji d;
 };
 
@@ -427,6 +447,7 @@ void ReturDibayar::jalankanAcak(bool termasukPpn)
                               ? quint32(qEnvironmentVariableIntValue("SELVANTAR_ACAK_BENIH"))
                               : QRandomGenerator::global()->generate();
     QRandomGenerator acak(benih);
+    bukuPersediaanAwal();
     const std::string jejak = "benih " + std::to_string(benih) + " (SELVANTAR_ACAK_BENIH), PPN termasuk " +
                               (termasukPpn ? "y" : "n");
     QStringList jualan, belian;
@@ -497,6 +518,17 @@ void ReturDibayar::jalankanAcak(bool termasukPpn)
             ADD_FAILURE() << di << ": " << g.pesan().toStdString();
         }
         harapTidakLebih(di);
+        EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db())) << di;
+    }
+    // Both recomputes rebuild the inventory accounts from their lines: still the stock value.
+    for (const bool penuh : {false, true}) {
+        Simpanan s(d.db(), kUser);
+        if (penuh)
+            ledger::hitungUlangPenuh(s);
+        else
+            ledger::hitung_ulang_total(s);
+        s.selesai();
+        EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db())) << jejak << (penuh ? ", hitung ulang penuh" : ", hitung ulang total");
     }
 }
 
