@@ -143,10 +143,13 @@ void tulisRefund(Simpanan& s, ledger::Jurnal& j, const Retur& r, ReturTersimpan&
         t.nomorGiro = g.nomor;
         return;
     }
-    case CaraBayar::Bank:
-        j.baris << ledger::BarisJurnal{r.bank->perkiraan, r.bank->deskripsi, 0, r.bayar};
-        t.nomorBuku = tulis_bank_keluar(s, d, *r.bank, r.bayar);
+    case CaraBayar::Bank: {
+        // The account the bank names now: another user may have moved the bank since it was picked.
+        const bank::Databank b = bank::kini(s.db(), *r.bank);
+        j.baris << ledger::BarisJurnal{b.perkiraan, b.deskripsi, 0, r.bayar};
+        t.nomorBuku = tulis_bank_keluar(s, d, b, r.bayar);
         return;
+    }
     case CaraBayar::Kas:
     case CaraBayar::BelumDipilih:
         break;

@@ -312,6 +312,26 @@ TEST_F(DuaPenggunaJual, FakturBankKePerkiraanBankSaatIni)
               QStringList{QStringLiteral("01.113|500")});
 }
 
+// A refund by bank credits the account its bank names at the save, as the sale's payment does.
+TEST_F(DuaPenggunaJual, ReturBankKePerkiraanBankSaatIni)
+{
+    penjualan::Faktur f = jualGula(QStringLiteral("ST0224010001"));
+    f.bayar = 500;
+    penjualan::simpan(d.db(), kUserA, f, kJam);
+    uji::DuaPengguna dua(d);
+    penjualan::Retur r = returGula(QStringLiteral("SR0224010001"));
+    r.baris = {{"A1", "Gula", 3, "PCS", 100, 300}};
+    r.total = r.totals = r.bayar = 300;
+    r.caraBayar = penjualan::CaraBayar::Bank;
+    r.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, QStringLiteral("01.112"),
+                            QStringLiteral("Bank BCA")};
+    sql::jalankan(dua.b, QStringLiteral("UPDATE bank SET perkiraan = '01.113', deskripsi = 'Bank Mandiri'"));
+    penjualan::simpanRetur(dua.a, kUserA, r, kJam);
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT perkiraan, kredit FROM djurnal WHERE perkiraan LIKE '01.11_' "
+                                                "AND kredit > 0")),
+              QStringList{QStringLiteral("01.113|300")});
+}
+
 // The other sales saves that act on what a window read: one row per save, each on a fresh file.
 TEST_F(DuaPenggunaJual, SimpananLainMemeriksaUlang)
 {

@@ -182,6 +182,8 @@ TEST_F(ReturJual, BiayaPokokDibukukanKeSen)
 
 TEST_F(ReturJual, RefundLewatBankAtauGiroSendiri)
 {
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', "
+                              "'Bank BCA')"));
     penjualan::Retur bank = tunai();
     bank.caraBayar = CaraBayar::Bank;
     bank.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("123"), uji::kBank,
