@@ -1,5 +1,7 @@
 #include "masterdata/kartu_stok.h"
 
+#include <algorithm>
+
 #include <QSqlQuery>
 
 #include "core/angka.h"
@@ -8,6 +10,7 @@
 #include "core/perintah.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/posting.h"
 #include "masterdata/barang.h"
 
 namespace selvantar::kartu {
@@ -153,6 +156,9 @@ Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool harga
     (g.lokasi == Lokasi::Gudang ? brg.jumlahAkhir : brg.jumlahEtalase) += jumlah;
     const double stok = brg.jumlahAkhir + brg.jumlahEtalase;
     const double hpp = barang::hppRataRata(brg.hpp, stok, q, nilai);
+    // The stock value before (by the average rule, stok − q) and after, each to the cent as the
+    // stock lists show it: what the books move beyond that change stays with the save to book.
+    const double selisih = angka::bulat2(angka::bulat2(brg.hpp * (stok - q)) + nilai - angka::bulat2(hpp * stok));
     brg.hpp = hpp;
 
     const QString terakhir = hargaTerakhir ? QStringLiteral(", harga_beli = ?, tgl_beli = ?") : QString();
@@ -174,7 +180,9 @@ Tercatat catatNilaiBeli(Simpanan& s, Gerak g, double q, double nilai, bool harga
     g.sisa = stok + (g.ubahGudang ? 0.0 : gerak);
     g.ubahGudang = false;
     g.tambahPenghitung = false;
-    return catatGerak(s, g);
+    Tercatat t = catatGerak(s, g);
+    t.selisihNilai = angka::nol(selisih) ? 0.0 : selisih;
+    return t;
 }
 
 // The item's cost and quantities as they stand (a NULL reads as 0, as COALESCE makes it).
@@ -239,6 +247,38 @@ bool catatKartu(Simpanan& s, const EditJumlah& e)
     g.harga = angka::bulat2(e.hpp);  // the cost as the window shows it
     tulisBaris(s.db(), g, e.nama, e.stokSebelum + e.baru - e.lama);
     return true;
+}
+
+void SelisihNilai::tambah(const QString& kode, const Tercatat& t)
+{
+    if (!angka::nol(t.selisihNilai))
+        selisih_.append({kode, t.selisihNilai});
+}
+
+void SelisihNilai::bukukan(Simpanan& s, const QString& nomor, const QDate& tanggal) const
+{
+    if (selisih_.isEmpty() || nomor.isEmpty())
+        return;
+    QList<ledger::BarisJurnal> baris;
+    sql::Perintah akun(s.db(), QStringLiteral("SELECT perkiraan_barang, deskripsi_barang, perkiraan_hpp, deskripsi_hpp "
+                                              "FROM barang WHERE kode = ? ORDER BY rowid LIMIT 1"));
+    for (const auto& [kode, jumlah] : selisih_) {
+        QSqlQuery& q = akun.jalankan({kode});
+        if (!q.next())
+            throw GalatData(barang::pesanTidakAda(kode));
+        // An item with no cost account keeps the rest on its inventory account: a purchase is not
+        // refused for an account that only the cost of a sale needs.
+        if (q.value(2).toString().trimmed().isEmpty())
+            continue;
+        // Above the stock value the rest leaves the inventory for the cost of goods; below it,
+        // the other way round.
+        const double keluar = std::max(jumlah, 0.0);
+        const double masuk = std::max(-jumlah, 0.0);
+        baris << ledger::BarisJurnal{q.value(2).toString(), q.value(3).toString(), keluar, masuk}
+              << ledger::BarisJurnal{q.value(0).toString(), q.value(1).toString(), masuk, keluar};
+    }
+    if (!baris.isEmpty())
+        ledger::Pembukuan(s).tulisBaris(nomor, tanggal, baris);
 }
 
 }  // namespace selvantar::kartu

@@ -76,6 +76,24 @@ struct Gerak {
 struct Tercatat {
     qint64 id = 0;    // the new log row
     double sisa = 0;  // stock on hand after the movement, as logged
+    // A purchase line or its return: what the item's inventory account holds beyond the item's
+    // stock value (on hand × average cost, to the cent) once the line's value is booked. Nil while
+    // stock is left for the average cost to take the value into; a receipt or return that leaves
+    // none (or less than none) leaves the rest here, for SelisihNilai.
+    double selisihNilai = 0;
+};
+
+// The rests of a save's purchase lines (Tercatat::selisihNilai), booked under the save's own
+// journal so that every inventory account stays equal to its items' stock value: each item's
+// inventory account moved onto that value against the item's cost account.
+class SelisihNilai {
+public:
+    void tambah(const QString& kode, const Tercatat& t);
+    // Lines added under the journal `nomor` of this save; nothing when every rest is nil.
+    void bukukan(Simpanan& s, const QString& nomor, const QDate& tanggal) const;
+
+private:
+    QList<std::pair<QString, double>> selisih_;
 };
 
 // Logs movements within one save, its statements prepared once, so a save that moves many

@@ -223,8 +223,8 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor, bool ink
 // The line's row, its stock-log row, and the item's quantities, last price and average cost. The
 // cost is what the inventory account was debited with: in the VAT-inclusive mode the line's DPP,
 // so that later cost journals take out of inventory what went into it.
-void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, const QString& nomor,
-                const BarisPembelian& b, bool inklusif)
+kartu::Tercatat tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, const QString& nomor,
+                          const BarisPembelian& b, bool inklusif)
 {
     // The line keeps the box size it was priced with (checked against the item under the lock)
     // and its net price, which is its price: a purchase has no discount beyond its lines'.
@@ -238,7 +238,7 @@ void tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, c
                    brg.konversi, b.harga});
 
     kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
-    kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
+    return kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
 
 // The refusals before the lock (see periksa), with the VAT mode already read.
@@ -330,8 +330,9 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     }
     tulisKepala(s, p, t.nomor, inklusif);
     double sisaOrder = 0;
+    kartu::SelisihNilai selisih;
     for (const BarisPembelian& b : p.baris) {
-        tulisBaris(s, daftar, p, t.nomor, b, inklusif);
+        selisih.tambah(b.kode, tulisBaris(s, daftar, p, t.nomor, b, inklusif));
         // A correction downwards lowers what can still be returned of the purchase it corrects.
         if (p.jenis == Jenis::Penyesuaian && b.jumlah < 0)
             retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Pembelian, p.dariNomor, daftar.wajib(b.kode),
@@ -339,6 +340,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
         if (dariOrder)
             sisaOrder += order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
     }
+    selisih.bukukan(s, t.nomorJurnal, p.tanggal);
     if (!dariOrder)
         return t;
     // A consignment receipt leaves the order's down payment for the next receipt.

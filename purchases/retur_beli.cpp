@@ -209,8 +209,8 @@ private:
 
 // One return line: its row (when it has a quantity), the purchase line it came from, its
 // stock-log row and the item's quantities, purchase totals and average cost.
-void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b, BarisAsal& asal,
-                bool inklusif)
+kartu::Tercatat tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b,
+                           BarisAsal& asal, bool inklusif)
 {
     if (!angka::nol(b.jumlah))
         sql::jalankan(s.db(),
@@ -220,7 +220,7 @@ void tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, cons
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
     kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
-    kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
+    return kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
 
 // The freight and VAT of a whole return as the purchase stands under the lock: what the goods
@@ -264,8 +264,10 @@ ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
     }
     tulisKepala(s, r, t.nomor);
     BarisAsal asal(s.db(), r.dariPembelian);
+    kartu::SelisihNilai selisih;
     for (const BarisRetur& b : r.baris)
-        tulisBaris(s, r, t.nomor, b, asal, inklusif);
+        selisih.tambah(b.kode, tulisBaris(s, r, t.nomor, b, asal, inklusif));
+    selisih.bukukan(s, t.nomorJurnal, r.tanggal);
     return t;
 }
 

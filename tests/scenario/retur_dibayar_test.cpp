@@ -264,17 +264,33 @@ protected:
 
     void jalankanAcak(bool termasukPpn);
 
-    // The opening stock (2 × 1,000 at 5.00) booked against the owner's capital, so that the books
-    // start equal to the stock value.
+    // Both recomputes rebuild the inventory accounts from their lines: still the stock value.
+    void harapNilaiStokSetelahHitungUlang(const std::string& jejak) const
+    {
+        for (const bool penuh : {false, true}) {
+            Simpanan s(d.db(), kUser);
+            if (penuh)
+                ledger::hitungUlangPenuh(s);
+            else
+                ledger::hitung_ulang_total(s);
+            s.selesai();
+            EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db()))
+                << jejak << (penuh ? ", hitung ulang penuh" : ", hitung ulang total");
+        }
+    }
+
+    // The opening stock (at first 2 × 1,000 at 5.00) booked against the owner's capital, so that
+    // the books start equal to the stock value.
     void bukuPersediaanAwal() const
     {
+        const double nilai = angkaDari(QStringLiteral("SELECT SUM(ROUND(hpp * jumlah_akhir, 2)) FROM barang"));
         Simpanan s(d.db(), kUser);
         ledger::Jurnal j;
         j.tanggal = kTanggal;
         j.keterangan = QStringLiteral("Persediaan awal");
-        j.jumlah = 10000;
-        j.baris = {{QStringLiteral("01.131"), QStringLiteral("Persediaan"), 10000, 0},
-                   {QStringLiteral("03.111"), QStringLiteral("Modal Disetor"), 0, 10000}};
+        j.jumlah = nilai;
+        j.baris = {{QStringLiteral("01.131"), QStringLiteral("Persediaan"), nilai, 0},
+                   {QStringLiteral("03.111"), QStringLiteral("Modal Disetor"), 0, nilai}};
         ledger::tulisJurnal(s, j);
         s.selesai();
     }
@@ -436,6 +452,26 @@ TEST_F(ReturDibayar, FakturDariOrderMemakaiKotakOrder)
                       {QStringLiteral("Isi satuan DUS barang A1 sudah berubah dari 12 menjadi 24 PCS")});
 }
 
+// A purchase into stock below zero, and a purchase return that empties the stock at a price other
+// than the average cost, leave no rest of value on the inventory account: each save books it to
+// the item's cost account.
+TEST_F(ReturDibayar, PenerimaanTanpaSisaStokMengikutiNilaiStok)
+{
+    sql::jalankan(d.db(), QStringLiteral("UPDATE barang SET jumlah_akhir = 0 WHERE kode = 'A1'"));
+    bukuPersediaanAwal();
+    const QString stok = QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'");
+    jual({{"A1", 5, "PCS", 10000}}, 0, 0);
+    beli({{"A1", 3, "PCS", 6}}, 0, 0);
+    EXPECT_EQ(angkaDari(stok), -2);
+    EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db())) << "beli ke stok minus";
+    const QString pt = beli({{"A1", 10, "PCS", 5.5}}, 0, 0);
+    jual({{"A1", 3, "PCS", 10000}}, 0, 0);
+    pembelian::simpanRetur(d.db(), kUser, *returBeli(pt, 0.5, true));
+    EXPECT_EQ(angkaDari(stok), 0);
+    EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db())) << "retur menghabiskan stok";
+    harapNilaiStokSetelahHitungUlang("menghabiskan stok");
+}
+
 // Seeded random sequences on both sides; purchases in one VAT mode for the whole run.
 void ReturDibayar::jalankanAcak(bool termasukPpn)
 {
@@ -520,16 +556,7 @@ void ReturDibayar::jalankanAcak(bool termasukPpn)
         harapTidakLebih(di);
         EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db())) << di;
     }
-    // Both recomputes rebuild the inventory accounts from their lines: still the stock value.
-    for (const bool penuh : {false, true}) {
-        Simpanan s(d.db(), kUser);
-        if (penuh)
-            ledger::hitungUlangPenuh(s);
-        else
-            ledger::hitung_ulang_total(s);
-        s.selesai();
-        EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db())) << jejak << (penuh ? ", hitung ulang penuh" : ", hitung ulang total");
-    }
+    harapNilaiStokSetelahHitungUlang(jejak);
 }
 
 TEST_F(ReturDibayar, UrutanAcakTidakPernahMengembalikanLebih) { jalankanAcak(false); }
