@@ -340,7 +340,7 @@ TEST_F(Utama, HakDibacaUlangDariFileSaatJendelaDibuka)
     EXPECT_FALSE(bolehBuka("Hjurnal"));
     EXPECT_TRUE(bolehBuka("Tkas"));
 
-    d.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '02'").arg(flagDengan({{20, '0'}})));
+    sql::jalankan(d.db(), QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = '02'"), {flagDengan({{20, '0'}})});
     perekam.bersihkan();
     EXPECT_TRUE(bolehBuka("Hjurnal"));
     EXPECT_FALSE(bolehBuka("Tkas"));
