@@ -175,8 +175,8 @@ void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const bara
     if (!daftar.isEmpty() && angka::bulat2(tinggal) > 0)
         throw dokumen::Ditolak(QStringLiteral("Barang %1 pada %2 tinggal %3 %4 yang belum diretur, tidak dapat "
                                               "dikurangi %5 %4 !")
-                                   .arg(item.kode, nomor.trimmed(), QString::number(sisaSemula, 'g', 15), satuan,
-                                        QString::number(jumlah, 'g', 15)));
+                                   .arg(item.kode, nomor.trimmed(), angka::kuantitas(sisaSemula), satuan,
+                                        angka::kuantitas(jumlah)));
 }
 
 Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppnBaris)
