@@ -127,6 +127,21 @@ const Akun& pemasokDari(const DataImpor& data, const BarisImpor& b)
 
 bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }
 
+// The cashier program lowers the stock itself and writes what it left and the line's cost. The
+// books take out the change of the item's rounded stock value that the move made, as the
+// program's own saves do (barang::PokokKeluar), so the inventory account keeps equal to the stock
+// value; the line's cost rounded on its own would drift from it by cents. A consignment line, or
+// one whose item or unit is unknown, keeps the cashier program's cost.
+double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item)
+{
+    if (konsinyasi(b) || !item)
+        return b.hpp;
+    const barang::JumlahKecil k = barang::keSatuanKecil(*item, b.satuan, b.jumlah, b.harga);
+    if (!k.dikenal || std::abs(k.jumlah) < 0.000001)
+        return b.hpp;
+    return barang::nilaiStokKeluar(b.sisa, k.jumlah, b.hpp / k.jumlah);
+}
+
 // Every line must say whether it is sold on consignment: one that says neither would fall out of
 // every pass and leave the journal unbalanced.
 void periksaKonsinyasi(const JualImpor& j, const QVector<BarisImpor>& baris)
@@ -294,14 +309,22 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT KD_TRANSAKSI, kode, nama, satuan, konsinyasi, kd_pemasok, JUMLAH_BARANG, "
-                           "HARGA_BARANG, hpp, ppn FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1) ORDER BY ID")
+                           "HARGA_BARANG, hpp, ppn, sisa FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1) "
+                           "ORDER BY ID")
                 .arg(kodeJual),
             rentang);
-        while (q.next())
-            data.baris[kunci(q.value(0).toString())].append(
-                {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
-                 q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(),
-                 q.value(9).toDouble()});
+        // Units by item code, read once for all the lines that sell it.
+        QHash<QString, std::optional<barang::Barang>> satuan;
+        while (q.next()) {
+            BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                         q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(),
+                         q.value(9).toDouble(), q.value(10).toDouble()};
+            auto item = satuan.find(kunci(b.kode));
+            if (item == satuan.end())
+                item = satuan.insert(kunci(b.kode), barang::bacaSatuan(db, b.kode));
+            b.pokok = pokokKasir(b, *item);
+            data.baris[kunci(q.value(0).toString())].append(std::move(b));
+        }
     }
 
     data.statusPpn = !saklarTidak(db, QStringLiteral("statusppn"));
@@ -534,14 +557,18 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         const double total = wajibAngka(j, j.total);
         const PisahPiutang pisah =
             pisahPiutang(wajibAngka(j, j.kembali), wajibAngka(j, j.pembayaran), wajibAngka(j, j.dibayar), total);
+        const QVector<BarisImpor>& barisJual = data.barisDari(j.kdTransaksi);
+        // The sale's cost moves with its lines' cost as the books took it.
+        double hpp = j.hpp;
+        for (const BarisImpor& b : barisJual)
+            hpp += b.pokok - b.hpp;
         jalankan(kepala, {j.kdTransaksi, j.tanggal, j.kdPelanggan, j.pelanggan,
                           total + j.voucher - j.ppn + j.nilaidiscglobal, j.ppn, j.nilaidiscglobal, j.voucher,
-                          total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka, j.hpp});
-        const QVector<BarisImpor>& barisJual = data.barisDari(j.kdTransaksi);
+                          total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka, hpp});
         const double bagian = bagianSetelahDiskon(barisJual, j.nilaidiscglobal);
         for (const BarisImpor& b : barisJual)
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
-                             b.hpp, b.ppn, b.konsinyasi, b.harga * b.jumlah, b.harga * bagian});
+                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, b.harga * bagian});
     }
 }
 
@@ -559,7 +586,7 @@ ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, 
                 kemajuan(fase, j.kdTransaksi, langkahAwal + i + 1, 4 * n);
             for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
                 if (!konsinyasi(b))
-                    tambah(barangDari(data, b), b.hpp);
+                    tambah(barangDari(data, b), b.pokok);
         }
     };
     ledger::BarisPerAkun hpp;

@@ -52,8 +52,10 @@ struct BarisImpor {
     QString kdPemasok;
     double jumlah = 0;
     double harga = 0;
-    double hpp = 0;  // cost of the whole line
+    double hpp = 0;  // cost of the whole line, at the average cost the cashier program read
     double ppn = 0;
+    double sisa = 0;   // stock on hand after the line, as the cashier program left it
+    double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
 };
 
 struct Akun {

@@ -337,12 +337,17 @@ double hitungHpp(double hpp, double stokSebelum, double q, double c)
 
 double nilaiStok(double jumlah, double hpp) { return angka::bulat2(jumlah * hpp); }
 
+double nilaiStokKeluar(double sisa, double q, double hpp)
+{
+    return angka::bulat2(nilaiStok(sisa + q, hpp) - nilaiStok(sisa, hpp));
+}
+
 double PokokKeluar::keluar(const Barang& b, double q)
 {
     double& dipindah = dipindah_[b.kode.toUpper()];
     const double sebelum = b.stokDiTangan() - dipindah;
     dipindah += q;
-    return angka::bulat2(nilaiStok(sebelum, b.hpp) - nilaiStok(sebelum - q, b.hpp));
+    return nilaiStokKeluar(sebelum - q, q, b.hpp);
 }
 
 double PokokKeluar::keluar(const Barang& b, double q, double harga)

@@ -169,6 +169,11 @@ double hitungHpp(double hpp, double stokSebelum, double q, double c);
 // value lists, and what its inventory account holds for it.
 double nilaiStok(double jumlah, double hpp);
 
+// What q small units leaving at `hpp` each take off the stock value when `sisa` is left on hand
+// after them: the change of the rounded value, so that moves one after another add up to the
+// value's whole change.
+double nilaiStokKeluar(double sisa, double q, double hpp);
+
 // The cost a save books for goods leaving at the average cost (or coming back at it): the change
 // of each item's stock value to the cent, never q × hpp rounded line by line, so that however many
 // lines move an item its inventory account keeps equal to its stock value (the average carries

@@ -22,9 +22,10 @@ QString teksPosisi(Posisi p) { return p == Posisi::Laba ? QStringLiteral("Laba")
 
 QString teksLokasi(Lokasi l) { return l == Lokasi::Gudang ? QStringLiteral("Gudang") : QStringLiteral("Etalase"); }
 
-// The item read inside the save, refused when its stock on hand is no longer what the list
-// showed: the difference to book was worked from that stock (another re-stock, a sale or a
-// posting since then would make it book the difference a second time or a wrong one).
+// The item read inside the save, refused when its stock on hand or its average cost is no longer
+// what the list showed: the difference to book was worked from that stock (another re-stock, a
+// sale or a posting since then would make it book the difference a second time or a wrong one),
+// and it is valued at that cost (at another, the inventory account would part from the stock value).
 barang::Barang barangMasihSama(const QSqlDatabase& db, const ReStock& r)
 {
     const barang::Barang b = barang::bacaWajib(db, r.kode);
@@ -32,6 +33,10 @@ barang::Barang barangMasihSama(const QSqlDatabase& db, const ReStock& r)
         throw dokumen::sudahBerubah(QStringLiteral("Stok barang %1 sudah berubah sejak daftar dibaca (%2, sekarang %3)")
                                         .arg(r.kode, angka::kuantitas(r.stokTotal),
                                              angka::kuantitas(b.stokDiTangan())));
+    if (!angka::sama(b.hpp, r.harga))
+        throw dokumen::sudahBerubah(
+            QStringLiteral("HPP rata-rata barang %1 sudah berubah sejak daftar dibaca (%2, sekarang %3)")
+                .arg(r.kode, angka::standar(r.harga), angka::standar(b.hpp)));
     return b;
 }
 

@@ -29,7 +29,7 @@ const QString kUser = QStringLiteral("01");
 const QString kKoneksi = QStringLiteral("persediaan_nilai_stok");
 using namespace uji::akun;
 
-enum class Keluar { Faktur, Costing, ReStock, Opname };
+enum class Keluar { Faktur, Kasir, Costing, ReStock, Opname };
 
 class PersediaanNilaiStok : public ::testing::TestWithParam<Keluar> {
 protected:
@@ -67,6 +67,17 @@ protected:
         p.total = p.totals = p.sisa = kg * harga;
         p.waktu = QStringLiteral("10:00:00");
         pembelian::simpan(db, kUser, p);
+    }
+
+    // 1 KG of A sold at the cashier, its line's cost at the average cost the cashier program read,
+    // and the day imported.
+    void kasir1(int ke)
+    {
+        const double hpp = barang::bacaWajib(db, QStringLiteral("A")).hpp;
+        uji::hari::tulisJualKasir(db, {QStringLiteral("K%1").arg(ke), QStringLiteral("Kas"), QStringLiteral("UMUM"),
+                                       QStringLiteral("Umum"), 1500, 1500, 0,
+                                       {{QStringLiteral("A"), 1, QStringLiteral("KG"), 1500, hpp, {}}}});
+        uji::hari::imporHariKasir(db, kUser);
     }
 
     // 1 KG of A out by costing to the electricity expense, at the average cost.
@@ -153,6 +164,7 @@ TEST_P(PersediaanNilaiStok, SetiapPengeluaranMengikutiNilaiStok)
     for (int i = 0; i < 3; ++i) {
         switch (GetParam()) {
         case Keluar::Faktur: uji::hari::jualKeC1(db, kUser, 1, 1500, 0); break;
+        case Keluar::Kasir: kasir1(i); break;
         case Keluar::Costing: costing1(); break;
         case Keluar::ReStock: hilang1(); break;
         case Keluar::Opname: hitungKurang1(); break;
@@ -169,6 +181,7 @@ TEST_P(PersediaanNilaiStok, SetiapPengeluaranMengikutiNilaiStok)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pengeluaran, PersediaanNilaiStok,
-                         ::testing::Values(Keluar::Faktur, Keluar::Costing, Keluar::ReStock, Keluar::Opname));
+                         ::testing::Values(Keluar::Faktur, Keluar::Kasir, Keluar::Costing, Keluar::ReStock,
+                                           Keluar::Opname));
 
 }  // namespace

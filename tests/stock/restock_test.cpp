@@ -294,6 +294,16 @@ TEST_F(ReStock, DuaPenggunaDariDaftarLamaHanyaSatuYangDibukukan)
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hstock")), 1);
 }
 
+// The average cost moved after the list was read (an edited purchase, say): valued at the cost the
+// window shows, the inventory account would part from the stock value, so the posting is refused.
+TEST_F(ReStock, HppBerubahSejakDaftarDitolak)
+{
+    const restock::ReStock r = siapkan(QStringLiteral("B01"), Posisi::Rugi, Lokasi::Gudang, 1, 1000, uji::kBiayaLain);
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 1000.25 WHERE kode = 'B01'"));
+    uji::harusDitolak(d.db(), [&] { posting(r); }, QStringList{QStringLiteral("B01"), QStringLiteral("HPP")});
+    EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM hstock")), 0);
+}
+
 TEST_F(ReStock, NotaMembacaDokumenTersimpan)
 {
     const restock::Hasil h =
