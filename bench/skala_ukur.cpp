@@ -252,6 +252,25 @@ void ukurBerkas(const QString& path)
              QStringLiteral("DELETE FROM hpenjualan WHERE tanggal < ?")});
     langkah("kompresi: kartu stok / DELETE", ledger::LangkahKompresi::KartuPersediaan,
             {QStringLiteral("DELETE FROM keluar_masuk2 WHERE tanggal < ?")});
+
+    // The recap against the same sums written and the lines and headers deleted in one bare
+    // transaction.
+    const double rekapPolos = ukur([&] {
+        sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
+        sql::jalankan(dbPolos,
+                      QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                                     "SELECT 'GLPOLOS', ?, perkiraan, MIN(deskripsi), TOTAL(debet), TOTAL(kredit), 'Valid' "
+                                     "FROM djurnal WHERE tanggal < ? GROUP BY perkiraan"),
+                      {iso(batas), sampai});
+        sql::jalankan(dbPolos, QStringLiteral("DELETE FROM djurnal WHERE tanggal < ? AND nomor <> 'GLPOLOS'"), {sampai});
+        sql::jalankan(dbPolos, QStringLiteral("DELETE FROM hjurnal WHERE tanggal < ?"), {sampai});
+        sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
+    });
+    JedaTerlama jedaRekap;
+    const double rekap = ukur([&] {
+        ledger::rekapJurnalBertahap(db, user, batas, QString(), [&](int, int) { jedaRekap.tanda(); });
+    });
+    baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik());
 }
 
 }  // namespace

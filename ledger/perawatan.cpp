@@ -1,6 +1,7 @@
 #include "ledger/perawatan.h"
 
 #include <algorithm>
+#include <limits>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlQuery>
@@ -233,23 +234,6 @@ QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, const QString&
 
 constexpr int kBlokBaris = 20000;
 
-struct SisiAkun {
-    qint64 idPertama = 0;  // the first line met on this side; 0 when the account has none
-    double jumlah = 0.0;
-};
-
-struct AkunRekap {
-    QString perkiraan;
-    SisiAkun debet;
-    SisiAkun kredit;
-};
-
-struct BarisAwal {
-    qint64 idPertama;
-    QString perkiraan;
-    double jumlah;
-};
-
 }  // namespace
 
 QString pesanOrderDilewati(const QStringList& nomor)
@@ -336,121 +320,241 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
     }, true);
 }
 
-HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)
-{
-    const QSqlDatabase& db = simpanan.db();
-    const QString sampai = hariBerikut(batas);
-    HasilRekap hasil;
-    // An opening journal is a "GL" journal, whatever the window showed.
-    hasil.nomor = nomorDiLayar.startsWith(QLatin1String("GL"))
-                      ? simpanan.ambilNomor(nomorDiLayar)
-                      : simpanan.ambilNomor(QStringLiteral("GL"), jam::hariIni());
-    simpanan.catatJurnal(hasil.nomor);
+namespace {
 
-    const auto blokBaris = blokId(db, QStringLiteral("djurnal"), QStringLiteral("ID"), kBlokBaris);
-    const auto blokKepala = blokId(db, QStringLiteral("hjurnal"), QStringLiteral("rowid"), kBlokBaris);
-    const int semua = int(blokBaris.size()) * 3 + int(blokKepala.size());
-    int selesai = 0;
-    const auto maju = [&] {
-        ++selesai;
-        if (lapor)
-            lapor(selesai, semua);
-    };
-    if (lapor)
-        lapor(0, semua);
+// One side of an account's opening line while the recap builds it.
+struct SisiAwal {
+    qint64 idPertama = 0;  // the first line summed into it; 0 while the account has none
+    QVariant deskripsi;    // that line's description, which the opening line takes
+    qint64 idBaris = 0;    // the opening line written for it so far
+};
 
-    // Opening lines of an earlier recap become ordinary lines and are summed again, and no line
-    // is left without a mark.
-    for (const auto& [dari, ke] : blokBaris) {
-        sql::jalankan(db,
-                      QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE ID BETWEEN ? AND ? "
-                                     "AND (valid IS NULL OR valid = '' OR valid = 'Valid')"),
-                      {dari, ke});
-        maju();
+struct AkunAwal {
+    QString perkiraan;
+    SisiAwal debet;
+    SisiAwal kredit;
+};
+
+// The recap in pieces, each one of the caller's writes (`DalamSimpanan`): the lines are marked,
+// the opening header written, then the journals met in each block of lines move into the opening
+// lines whole (their lines up to the cut-off summed in, then deleted), the headers up to the
+// cut-off go, and a last piece sweeps what came in meanwhile and puts the opening lines in order.
+// After every piece each account's lines still sum to what they did, and the opening journal is
+// balanced, so others may save and read in between.
+class RekapBertahap {
+public:
+    using Tulis = std::function<void(const std::function<void(Simpanan&)>&)>;
+
+    RekapBertahap(const QSqlDatabase& db, const QDate& batas, const LaporBlok& lapor, Tulis tulis)
+        : db_(db), batas_(batas), sampai_(hariBerikut(batas)), lapor_(lapor), tulis_(std::move(tulis))
+    {
     }
 
-    // The sums of each account's debits and credits up to the cut-off, with the first line of
-    // each side, gathered block by block in line order. Accounts compare without regard to case.
-    QHash<QString, AkunRekap> akun;
-    const QString jumlahBlok = QStringLiteral(
-        "SELECT perkiraan, TOTAL(debet), MIN(CASE WHEN debet <> 0 THEN ID END), "
-        "TOTAL(kredit), MIN(CASE WHEN kredit <> 0 THEN ID END) "
-        "FROM djurnal WHERE ID BETWEEN ? AND ? AND %1 AND IFNULL(valid, '') <> 'Valid' GROUP BY perkiraan")
-                                   .arg(sampaiTanggal(QStringLiteral("tanggal")));
-    for (const auto& [dari, ke] : blokBaris) {
-        QSqlQuery q = sql::jalankan(db, jumlahBlok, {dari, ke, sampai});
+    HasilRekap jalankan(const QString& nomorDiLayar)
+    {
+        const auto blokBaris = blokId(db_, QStringLiteral("djurnal"), QStringLiteral("ID"), kBlokBaris);
+        const auto blokKepala = blokId(db_, QStringLiteral("hjurnal"), QStringLiteral("rowid"), kBlokBaris);
+        semua_ = int(blokBaris.size()) * 2 + int(blokKepala.size()) + 1;
+        maju(0);
+
+        // Opening lines of an earlier recap become ordinary lines and are summed again, and no
+        // line is left without a mark.
+        for (const auto& [dari, ke] : blokBaris) {
+            tulis_([&](Simpanan&) {
+                sql::jalankan(db_,
+                              QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE ID BETWEEN ? AND ? "
+                                             "AND (valid IS NULL OR valid = '' OR valid = 'Valid')"),
+                              {dari, ke});
+            });
+            maju();
+        }
+        tulis_([&](Simpanan& s) { buka(s, nomorDiLayar); });
+        qint64 barisTerakhir = 0;
+        for (const auto& [dari, ke] : blokBaris) {
+            tulis_([&](Simpanan& s) { pindahkan(s, dari, ke); });
+            barisTerakhir = ke;
+            maju();
+        }
+        qint64 kepalaTerakhir = 0;
+        for (const auto& [dari, ke] : blokKepala) {
+            tulis_([&](Simpanan&) { hapusKepala(dari, ke); });
+            kepalaTerakhir = ke;
+            maju();
+        }
+        // What others saved since the blocks were counted, and the opening lines in order.
+        tulis_([&](Simpanan& s) {
+            const qint64 akhir = sql::satuNilai(db_, QStringLiteral("SELECT IFNULL(MAX(ID), 0) FROM djurnal"))->toLongLong();
+            if (akhir > barisTerakhir)
+                pindahkan(s, barisTerakhir + 1, akhir);
+            hapusKepala(kepalaTerakhir + 1, std::numeric_limits<qint64>::max());
+            tutup(s);
+        });
+        maju();
+        return hasil_;
+    }
+
+private:
+    void maju(int langkah = 1)
+    {
+        selesai_ += langkah;
+        if (lapor_)
+            lapor_(selesai_, semua_);
+    }
+
+    // The header, so that the opening journal has its number before any line moves into it.
+    void buka(Simpanan& s, const QString& nomorDiLayar)
+    {
+        // An opening journal is a "GL" journal, whatever the window showed.
+        hasil_.nomor = nomorDiLayar.startsWith(QLatin1String("GL")) ? s.ambilNomor(nomorDiLayar)
+                                                                   : s.ambilNomor(QStringLiteral("GL"), jam::hariIni());
+        sql::jalankan(db_,
+                      QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+                                     "VALUES (?, ?, '-', 'Saldo Awal', 0)"),
+                      {hasil_.nomor, batas_.toString(Qt::ISODate)});
+    }
+
+    // The lines up to the cut-off of every journal that has such a line in the block (and the
+    // block's lines without a number), the opening journal's own excepted.
+    QString syaratBlok() const
+    {
+        const QString tanggal = sampaiTanggal(QStringLiteral("tanggal"));
+        return QStringLiteral("(nomor IN (SELECT nomor FROM djurnal WHERE ID BETWEEN ? AND ? AND %1) "
+                              "OR (nomor IS NULL AND ID BETWEEN ? AND ?)) AND %1 AND nomor IS NOT ?")
+            .arg(tanggal);
+    }
+    QVariantList nilaiBlok(qint64 dari, qint64 ke) const { return {dari, ke, sampai_, dari, ke, sampai_, hasil_.nomor}; }
+
+    void pindahkan(Simpanan& s, qint64 dari, qint64 ke)
+    {
+        s.catatJurnal(hasil_.nomor);
+        const QVariantList nilai = nilaiBlok(dari, ke);
+        // Each account's sums with the first line of each side. Accounts compare without regard
+        // to case.
+        QSqlQuery q = sql::jalankan(db_,
+                                    QStringLiteral("SELECT perkiraan, TOTAL(debet), MIN(CASE WHEN debet <> 0 THEN ID END), "
+                                                   "TOTAL(kredit), MIN(CASE WHEN kredit <> 0 THEN ID END) "
+                                                   "FROM djurnal WHERE %1 GROUP BY perkiraan")
+                                        .arg(syaratBlok()),
+                                    nilai);
         while (q.next()) {
             const QString perkiraan = q.value(0).toString();
-            AkunRekap& a = akun[perkiraan.toUpper()];
+            AkunAwal& a = akun_[perkiraan.toUpper()];
             if (a.perkiraan.isNull())
                 a.perkiraan = perkiraan;
-            const auto tambah = [&](SisiAkun& sisi, int kolomJumlah, int kolomId) {
-                if (q.value(kolomId).isNull())
-                    return;
-                if (sisi.idPertama == 0)
-                    sisi.idPertama = q.value(kolomId).toLongLong();
-                sisi.jumlah += q.value(kolomJumlah).toDouble();
-            };
-            tambah(a.debet, 1, 2);
-            tambah(a.kredit, 3, 4);
+            tambah(a, a.debet, q.value(1).toDouble(), q.value(2), true);
+            tambah(a, a.kredit, q.value(3).toDouble(), q.value(4), false);
         }
-        maju();
+        sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE %1").arg(syaratBlok()), nilai);
+    }
+
+    void tambah(const AkunAwal& a, SisiAwal& sisi, double jumlah, const QVariant& idPertama, bool debet)
+    {
+        if (idPertama.isNull())
+            return;
+        const qint64 id = idPertama.toLongLong();
+        if (sisi.idPertama == 0 || id < sisi.idPertama) {
+            sisi.idPertama = id;
+            sisi.deskripsi =
+                sql::satuNilai(db_, QStringLiteral("SELECT deskripsi FROM djurnal WHERE ID = ?"), {id}).value_or(QVariant());
+        }
+        const QString kolom = debet ? QStringLiteral("debet") : QStringLiteral("kredit");
+        if (sisi.idBaris) {
+            sql::jalankan(db_, QStringLiteral("UPDATE djurnal SET %1 = %1 + ? WHERE ID = ?").arg(kolom),
+                          {jumlah, sisi.idBaris});
+            return;
+        }
+        QSqlQuery q = sql::jalankan(db_,
+                                    QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, "
+                                                   "kredit, valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
+                                    {hasil_.nomor, batas_.toString(Qt::ISODate), a.perkiraan, sisi.deskripsi,
+                                     debet ? jumlah : 0.0, debet ? 0.0 : jumlah});
+        sisi.idBaris = q.lastInsertId().toLongLong();
+    }
+
+    // Headers up to the cut-off go; lines after it stay, whatever their header.
+    void hapusKepala(qint64 dari, qint64 ke)
+    {
+        sql::jalankan(db_,
+                      QStringLiteral("DELETE FROM hjurnal WHERE rowid BETWEEN ? AND ? AND %1 AND nomor IS NOT ?")
+                          .arg(sampaiTanggal(QStringLiteral("tanggal"))),
+                      {dari, ke, sampai_, hasil_.nomor});
     }
 
     // One opening line per account and side, debits first, each side in the order its accounts
-    // were first met; each takes the description of that first line.
-    QVector<BarisAwal> debet;
-    QVector<BarisAwal> kredit;
-    for (const AkunRekap& a : std::as_const(akun)) {
-        if (a.debet.idPertama)
-            debet.push_back({a.debet.idPertama, a.perkiraan, a.debet.jumlah});
-        if (a.kredit.idPertama)
-            kredit.push_back({a.kredit.idPertama, a.perkiraan, a.kredit.jumlah});
-    }
-    const auto urut = [](const BarisAwal& x, const BarisAwal& y) { return x.idPertama < y.idPertama; };
-    std::sort(debet.begin(), debet.end(), urut);
-    std::sort(kredit.begin(), kredit.end(), urut);
-    const QString tanggal = batas.toString(Qt::ISODate);
-    const auto tulis = [&](const QVector<BarisAwal>& daftar, bool sisiDebet) {
-        for (const BarisAwal& b : daftar) {
-            const QVariant deskripsi =
-                sql::satuNilai(db, QStringLiteral("SELECT deskripsi FROM djurnal WHERE ID = ?"), {b.idPertama})
-                    .value_or(QVariant());
-            sql::jalankan(db,
-                          QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
-                          {hasil.nomor, tanggal, b.perkiraan, deskripsi, sisiDebet ? b.jumlah : 0.0,
-                           sisiDebet ? 0.0 : b.jumlah});
+    // were first met, each with the description of that first line; the header takes the
+    // credit total.
+    void tutup(Simpanan& s)
+    {
+        s.catatJurnal(hasil_.nomor);
+        struct Baris {
+            qint64 idPertama;
+            const AkunAwal* akun;
+            const SisiAwal* sisi;
+            double jumlah;
+        };
+        QVector<Baris> debet;
+        QVector<Baris> kredit;
+        const auto jumlahBaris = [&](const SisiAwal& sisi, bool sisiDebet) {
+            return sql::satuNilai(db_, QStringLiteral("SELECT %1 FROM djurnal WHERE ID = ?")
+                                           .arg(sisiDebet ? QStringLiteral("debet") : QStringLiteral("kredit")),
+                                  {sisi.idBaris})
+                ->toDouble();
+        };
+        for (const AkunAwal& a : std::as_const(akun_)) {
+            if (a.debet.idBaris)
+                debet.push_back({a.debet.idPertama, &a, &a.debet, jumlahBaris(a.debet, true)});
+            if (a.kredit.idBaris)
+                kredit.push_back({a.kredit.idPertama, &a, &a.kredit, jumlahBaris(a.kredit, false)});
         }
-    };
-    tulis(debet, true);
-    tulis(kredit, false);
-    hasil.barisDebet = int(debet.size());
-    hasil.barisKredit = int(kredit.size());
-    for (const BarisAwal& b : std::as_const(kredit))
-        hasil.jumlah += b.jumlah;
-
-    // The lines summed go (the opening lines written above lie past the last block); so do the
-    // headers up to the cut-off, while lines after it stay whatever their header.
-    const QString hapusBaris =
-        QStringLiteral("DELETE FROM djurnal WHERE ID BETWEEN ? AND ? AND %1 AND IFNULL(valid, '') <> 'Valid'")
-            .arg(sampaiTanggal(QStringLiteral("tanggal")));
-    for (const auto& [dari, ke] : blokBaris) {
-        sql::jalankan(db, hapusBaris, {dari, ke, sampai});
-        maju();
-    }
-    const QString hapusKepala = QStringLiteral("DELETE FROM hjurnal WHERE rowid BETWEEN ? AND ? AND %1")
-                                    .arg(sampaiTanggal(QStringLiteral("tanggal")));
-    for (const auto& [dari, ke] : blokKepala) {
-        sql::jalankan(db, hapusKepala, {dari, ke, sampai});
-        maju();
+        const auto urut = [](const Baris& x, const Baris& y) { return x.idPertama < y.idPertama; };
+        std::sort(debet.begin(), debet.end(), urut);
+        std::sort(kredit.begin(), kredit.end(), urut);
+        sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {hasil_.nomor});
+        const auto tulis = [&](const QVector<Baris>& daftar, bool sisiDebet) {
+            for (const Baris& b : daftar)
+                sql::jalankan(db_,
+                              QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, "
+                                             "valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
+                              {hasil_.nomor, batas_.toString(Qt::ISODate), b.akun->perkiraan, b.sisi->deskripsi,
+                               sisiDebet ? b.jumlah : 0.0, sisiDebet ? 0.0 : b.jumlah});
+        };
+        tulis(debet, true);
+        tulis(kredit, false);
+        hasil_.barisDebet = int(debet.size());
+        hasil_.barisKredit = int(kredit.size());
+        for (const Baris& b : std::as_const(kredit))
+            hasil_.jumlah += b.jumlah;
+        sql::jalankan(db_, QStringLiteral("UPDATE hjurnal SET jumlah = ? WHERE nomor = ?"), {hasil_.jumlah, hasil_.nomor});
     }
 
-    sql::jalankan(db,
-                  QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
-                                 "VALUES (?, ?, '-', 'Saldo Awal', ?)"),
-                  {hasil.nomor, tanggal, hasil.jumlah});
-    return hasil;
+    QSqlDatabase db_;
+    QDate batas_;
+    QString sampai_;
+    LaporBlok lapor_;
+    Tulis tulis_;
+    QHash<QString, AkunAwal> akun_;
+    HasilRekap hasil_;
+    int selesai_ = 0;
+    int semua_ = 0;
+};
+
+}  // namespace
+
+HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)
+{
+    return RekapBertahap(simpanan.db(), batas, lapor, [&](const std::function<void(Simpanan&)>& tulis) {
+               tulis(simpanan);
+           }).jalankan(nomorDiLayar);
+}
+
+HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, const QDate& batas,
+                               const QString& nomorDiLayar, const LaporBlok& lapor)
+{
+    return RekapBertahap(db, batas, lapor, [&](const std::function<void(Simpanan&)>& tulis) {
+               Simpanan s(db, userId);
+               tulis(s);
+               s.selesai();
+           }).jalankan(nomorDiLayar);
 }
 
 HasilHapusJurnal hapusSemuaJurnal(Simpanan& simpanan, const LaporBlok& lapor)

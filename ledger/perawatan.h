@@ -4,8 +4,8 @@
 // the deletion of every journal.
 //
 // Each command is one save: it runs inside a `Simpanan`, so it holds the save lock and is all or
-// nothing; a step that fails leaves its documents in place. A purge step also comes in blocks of
-// short saves, for a large file others keep saving in. The work goes in blocks of rows and
+// nothing; a step that fails leaves its documents in place. A purge step and the recap also come
+// in pieces of short saves, for a large file others keep saving in. The work goes in blocks of rows and
 // tells the caller after each block, so a window can move its progress bars in between.
 //
 // The purge reads and deletes documents of the sales, purchases, receivables, cashier and cash
@@ -96,6 +96,14 @@ struct HasilRekap {
 // Account totals are not touched: the opening lines carry exactly what they replace.
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar,
                        const LaporBlok& lapor = {});
+
+// The same recap for a file others keep saving in: in pieces, each a save of its own (`userId`'s)
+// holding the lock for one block of lines or headers. Between pieces every account's lines sum
+// to what they did and the opening journal balances; journals saved meanwhile up to the cut-off
+// are taken by the last piece. A piece refused past the busy wait leaves the pieces before it
+// done, and a recap run again folds their opening lines in like an earlier recap's.
+HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, const QDate& batas,
+                               const QString& nomorDiLayar, const LaporBlok& lapor = {});
 
 struct HasilHapusJurnal {
     int kepala = 0;

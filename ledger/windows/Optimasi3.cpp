@@ -284,10 +284,10 @@ bool Optimasi3::rekap()
         if (waktunyaMelukis(jam) || selesai == semua)
             segarkan();
     };
+    // Piece by piece, each in a save of its own: others keep saving while a large journal is recapped.
     ledger::HasilRekap hasil;
     const bool jadi = ui::jalankanSimpan(
-        this, db_, sesi_.userId,
-        [&](Simpanan& s) { hasil = ledger::rekapJurnal(s, batas(), txtnomor->text(), lapor); }, {},
+        this, [&] { hasil = ledger::rekapJurnalBertahap(db_, sesi_.userId, batas(), txtnomor->text(), lapor); }, {},
         QLatin1String(kTombol[kRekap].pesanGagal));
     tampilkanKemajuan(false);
     if (!jadi)

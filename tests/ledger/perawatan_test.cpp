@@ -439,6 +439,35 @@ TEST_F(Rekap, RekapKeduaDanRekapKosong)
               QStringList{QStringLiteral("Saldo Awal 0.0")});
 }
 
+// The recap in pieces, as the compression window runs it: the lock is free between pieces, and a
+// journal another user saves up to the cut-off meanwhile is folded in like the others.
+TEST_F(Rekap, BertahapMemberiJalanDanMengambilJurnalYangMenyusul)
+{
+    const QString diLayar = nomor::berikut(db(), QStringLiteral("GL"), kUser, jam::hariIni());
+    QString menyusul;
+    int dilapor = 0;
+    const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, diLayar, [&](int selesai, int semua) {
+        ++dilapor;
+        EXPECT_TRUE(kunciBebas(db())) << selesai << "/" << semua;
+        if (selesai == 2)
+            menyusul = jurnal(QDate(2026, 1, 15),
+                              {{kKas, QStringLiteral("Kas susulan"), 5, 0}, {kModal, QStringLiteral("Modal"), 0, 5}});
+    });
+    EXPECT_GT(dilapor, 3);
+    ASSERT_FALSE(menyusul.isEmpty());
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT perkiraan || '|' || deskripsi || '|' || debet || '|' || kredit FROM djurnal "
+                                    "WHERE nomor = '") +
+                     hasil.nomor + QStringLiteral("' ORDER BY ID")),
+              (QStringList{QStringLiteral("01.111|Kas awal|1455.25|0.0"), QStringLiteral("05.111|HPP jan|300.0|0.0"),
+                           QStringLiteral("01.112|Bank|70.0|0.0"), QStringLiteral("03.111|Modal|0.0|1005.0"),
+                           QStringLiteral("01.111|Kas|0.0|370.0"), QStringLiteral("04.111|Penjualan|0.0|450.25")}));
+    EXPECT_TRUE(angka::sama(hasil.jumlah, 1825.25));
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal")), (QStringList{hasil.nomor, sesudah_}));
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = '") + menyusul + QStringLiteral("'")),
+              0);
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
 // A failing recap leaves the journal, the marks and the counter as they were.
 TEST_F(Rekap, GagalTidakMengubahApaPun)
 {
