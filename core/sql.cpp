@@ -312,6 +312,62 @@ bool adaTabel(const QSqlDatabase& db, const QString& tabel)
                      {tabel}).has_value();
 }
 
+void gagalMesin(sqlite3* h)
+{
+    gagal(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                    QString::number(sqlite3_extended_errcode(h))));
+}
+
+Pernyataan::Pernyataan(sqlite3* h, const QString& perintah) : h_(h)
+{
+    if (!h_)
+        throw GalatDatabase(pesanGagal());
+    if (sqlite3_prepare_v2(h_, perintah.toUtf8().constData(), -1, &p_, nullptr) != SQLITE_OK)
+        gagalMesin(h_);
+}
+
+Pernyataan::Pernyataan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
+    : Pernyataan(mesin(db), perintah)
+{
+    for (int i = 0; i < nilai.size(); ++i)
+        ikat(i + 1, nilai[i]);
+}
+
+Pernyataan::~Pernyataan() { sqlite3_finalize(p_); }
+
+void Pernyataan::ikat(int i, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (v.isNull())
+        rc = sqlite3_bind_null(p_, i);
+    else if (v.typeId() == QMetaType::Double)
+        rc = sqlite3_bind_double(p_, i, v.toDouble());
+    else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        rc = sqlite3_bind_int64(p_, i, v.toLongLong());
+    else
+        rc = sqlite3_bind_text(p_, i, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        gagalMesin(h_);
+}
+
+bool Pernyataan::langkah()
+{
+    const int rc = sqlite3_step(p_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        gagalMesin(h_);
+    return false;
+}
+
+QString Pernyataan::teks(int kolom) const
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(p_, kolom));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(p_, kolom)) : QString();
+}
+
+double Pernyataan::angka(int kolom) const { return sqlite3_column_double(p_, kolom); }
+
 QString polaMengandung(const QString& teks)
 {
     QString pola = teks;

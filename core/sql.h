@@ -12,6 +12,7 @@
 #include "core/galat.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace selvantar::sql {
 
@@ -61,6 +62,35 @@ std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perinta
 int jumlahBerubah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
 
 bool adaTabel(const QSqlDatabase& db, const QString& tabel);
+
+// A failure of the engine itself, reported as `gagal` reports one of QtSql.
+[[noreturn]] void gagalMesin(sqlite3* h);
+
+// A statement prepared on the engine itself and finalized when it goes: for reading or copying
+// hundreds of thousands of rows without a QVariant per value. Fails as `jalankan` does.
+class Pernyataan {
+public:
+    Pernyataan(sqlite3* h, const QString& perintah);
+    // Prepared on the connection's engine, with positional "?" values bound.
+    Pernyataan(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai);
+    ~Pernyataan();
+    Pernyataan(const Pernyataan&) = delete;
+    Pernyataan& operator=(const Pernyataan&) = delete;
+
+    void ikat(int i, const QVariant& v);  // i from 1
+    // The next row; false past the last.
+    bool langkah();
+    // A column of the current row, from 0: as text (empty for NULL), or as a number.
+    QString teks(int kolom) const;
+    double angka(int kolom) const;
+
+    sqlite3_stmt* p() const { return p_; }
+    sqlite3* h() const { return h_; }
+
+private:
+    sqlite3* h_;
+    sqlite3_stmt* p_ = nullptr;
+};
 
 // A LIKE pattern (used with ESCAPE '\') matching any text that contains `teks`; the text's own
 // "%", "_" and "\" match themselves.

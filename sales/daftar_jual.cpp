@@ -16,25 +16,25 @@ QVector<Penjualan> daftar(const QSqlDatabase& db, const QDate& dari, const QDate
 {
     const QString cek = sumber == Sumber::Mutasi ? QStringLiteral("cek") : QStringLiteral("NULL");
     // Stored dates may carry a time: the end day counts whole.
-    QSqlQuery q = sql::jalankan(
-        db,
-        QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, total, %1 "
-                       "FROM %2 WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor")
-            .arg(cek, kepala(sumber)),
-        {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
+    // Straight from the engine: a whole span holds hundreds of thousands of sales.
+    sql::Pernyataan q(db,
+                      QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, "
+                                     "total, %1 FROM %2 WHERE tanggal >= ? AND tanggal < ? ORDER BY tanggal, nomor")
+                          .arg(cek, kepala(sumber)),
+                      {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)});
     QVector<Penjualan> hasil;
-    while (q.next()) {
+    while (q.langkah()) {
         Penjualan p;
-        p.nomor = q.value(0).toString();
-        p.tanggal = q.value(1).toString();
-        p.noSo = q.value(2).toString();
-        p.kodePelanggan = q.value(3).toString();
-        p.pelanggan = q.value(4).toString();
-        p.keterangan = q.value(5).toString();
-        p.caraBayar = q.value(6).toString();
-        p.total = q.value(7).toDouble();
-        p.cek = q.value(8).toString();
-        hasil << p;
+        p.nomor = q.teks(0);
+        p.tanggal = q.teks(1);
+        p.noSo = q.teks(2);
+        p.kodePelanggan = q.teks(3);
+        p.pelanggan = q.teks(4);
+        p.keterangan = q.teks(5);
+        p.caraBayar = q.teks(6);
+        p.total = q.angka(7);
+        p.cek = q.teks(8);
+        hasil << std::move(p);
     }
     return hasil;
 }

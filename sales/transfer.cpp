@@ -49,60 +49,16 @@ QString dipilih(const QString& path)
 // Progress is reported every so many rows: a repaint per row would cost more than the row.
 constexpr int langkahKemajuan = 500;
 
-// A failure of the engine, as the QtSql helpers report it (a busy file is the save lock's message).
-[[noreturn]] void gagalMesin(sqlite3* h)
-{
-    sql::gagal(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
-                         QString::number(sqlite3_extended_errcode(h))));
-}
-
-// A prepared statement of the engine, finalized when it goes.
-class Pernyataan {
-public:
-    Pernyataan(sqlite3* h, const QString& perintah) : h_(h)
-    {
-        if (!h_)
-            throw GalatDatabase(sql::pesanGagal());
-        if (sqlite3_prepare_v2(h_, perintah.toUtf8().constData(), -1, &p_, nullptr) != SQLITE_OK)
-            gagalMesin(h_);
-    }
-    ~Pernyataan() { sqlite3_finalize(p_); }
-    Pernyataan(const Pernyataan&) = delete;
-    Pernyataan& operator=(const Pernyataan&) = delete;
-
-    sqlite3_stmt* p() const { return p_; }
-    sqlite3* h() const { return h_; }
-
-    void ikat(int i, const QVariant& v)
-    {
-        int rc = SQLITE_OK;
-        if (v.isNull())
-            rc = sqlite3_bind_null(p_, i);
-        else if (v.typeId() == QMetaType::Double)
-            rc = sqlite3_bind_double(p_, i, v.toDouble());
-        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-            rc = sqlite3_bind_int64(p_, i, v.toLongLong());
-        else
-            rc = sqlite3_bind_text(p_, i, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        if (rc != SQLITE_OK)
-            gagalMesin(h_);
-    }
-
-private:
-    sqlite3* h_;
-    sqlite3_stmt* p_ = nullptr;
-};
-
 // Every row `pilih` reads on `dari` written into `ke` by `tulis`, whose placeholders take the
 // row's columns in order. The values pass from engine to engine as they are stored: a price list
 // holds tens of thousands of rows. Returns how many rows `tulis` changed.
 int salinBaris(const QSqlDatabase& dari, const QString& pilih, const QVariantList& nilaiPilih, const QSqlDatabase& ke,
                const QString& tulis, const Kemajuan& kemajuan = {}, qint64 total = 0)
 {
-    Pernyataan baca(sql::mesin(dari), pilih);
+    sql::Pernyataan baca(sql::mesin(dari), pilih);
     for (int i = 0; i < nilaiPilih.size(); ++i)
         baca.ikat(i + 1, nilaiPilih[i]);
-    Pernyataan tulisan(sql::mesin(ke), tulis);
+    sql::Pernyataan tulisan(sql::mesin(ke), tulis);
     const int kolom = sqlite3_column_count(baca.p());
     qint64 n = 0;
     int berubah = 0;
@@ -110,16 +66,16 @@ int salinBaris(const QSqlDatabase& dari, const QString& pilih, const QVariantLis
     while ((rc = sqlite3_step(baca.p())) == SQLITE_ROW) {
         for (int i = 0; i < kolom; ++i)
             if (sqlite3_bind_value(tulisan.p(), i + 1, sqlite3_column_value(baca.p(), i)) != SQLITE_OK)
-                gagalMesin(tulisan.h());
+                sql::gagalMesin(tulisan.h());
         if (sqlite3_step(tulisan.p()) != SQLITE_DONE)
-            gagalMesin(tulisan.h());
+            sql::gagalMesin(tulisan.h());
         berubah += sqlite3_changes(tulisan.h());
         sqlite3_reset(tulisan.p());
         if (kemajuan && ++n % langkahKemajuan == 0)
             kemajuan(n, total);
     }
     if (rc != SQLITE_DONE)
-        gagalMesin(baca.h());
+        sql::gagalMesin(baca.h());
     if (kemajuan)
         kemajuan(n, total);
     return berubah;
