@@ -30,8 +30,9 @@ QMap<QString, QString> BingkaiCetak::teksPerusahaan(const QString& labelNama) co
 
 lp::DataLaporan BingkaiCetak::baris(const QString& perintah, const QVariantList& nilai) const
 {
-    QSqlQuery q = sql::jalankan(db_, perintah, nilai);
-    return lp::DataLaporan::dariQuery(q);
+    // Straight from the engine: a report over years reads millions of values.
+    sql::Pernyataan q(db_, perintah, nilai);
+    return lp::DataLaporan::dariMesin(q);
 }
 
 lp::Laporan BingkaiCetak::siapkan(lp::Laporan laporan, lp::DataLaporan data, const QMap<QString, QString>& teks,
@@ -63,8 +64,8 @@ lp::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, co
     if (saring)
         nilai << *saring;
     nilai << dari.toString(Qt::ISODate) << sampai.addDays(1).toString(Qt::ISODate);
-    QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    return lp::DataLaporan::dariQuery(q);
+    sql::Pernyataan q(db, perintah, nilai);
+    return lp::DataLaporan::dariMesin(q);
 }
 
 QMap<QString, QString> teksDariSampai(const QString& mulai, const QString& sampai)

@@ -7,6 +7,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include "core/sql.h"
+
 namespace selvantar::platform::laporan {
 
 bool samaNilai(const QVariant& x, const QVariant& y)
@@ -206,6 +210,18 @@ struct DataLaporan::Kolom {
         }
     }
 
+    // A new row `n` holding the same text as row n − 1, when `sama` says so and the column holds
+    // texts; false leaves the row to be written.
+    bool ulangTeks(int n, bool sama)
+    {
+        if (!sama || jenis != Jenis::Teks || teks.size() != size_t(n) || n == 0 || kosongDi(n - 1))
+            return false;
+        if (!kosong.empty())
+            kosong.push_back(false);
+        teks.push_back(teks.back());
+        return true;
+    }
+
     template <typename T, typename U>
     static void taruh(std::vector<T>& v, int r, U x)
     {
@@ -233,6 +249,47 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
     while (query.next()) {
         for (int i = 0; i < n; ++i)
             d.isi_[size_t(i)]->tulis(d.jumlah_, d.jumlah_, query.value(i));
+        ++d.jumlah_;
+    }
+    return d;
+}
+
+DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan)
+{
+    sqlite3_stmt* st = pernyataan.p();
+    const int n = sqlite3_column_count(st);
+    QStringList kolom;
+    for (int i = 0; i < n; ++i)
+        kolom << QString::fromUtf8(sqlite3_column_name(st, i));
+    DataLaporan d(kolom);
+    // Each column's last text as the engine held it, while the column holds texts.
+    std::vector<QByteArray> mentah(static_cast<size_t>(n));
+    std::vector<bool> adaMentah(static_cast<size_t>(n), false);
+    while (pernyataan.langkah()) {
+        for (int i = 0; i < n; ++i) {
+            Kolom& k = *d.isi_[size_t(i)];
+            const int jenis = sqlite3_column_type(st, i);
+            if (jenis != SQLITE_TEXT) {
+                adaMentah[size_t(i)] = false;
+                // As QtSql's driver gives them: a NULL reads as an empty text value.
+                const QVariant v = jenis == SQLITE_INTEGER ? QVariant(qlonglong(sqlite3_column_int64(st, i)))
+                                   : jenis == SQLITE_FLOAT ? QVariant(sqlite3_column_double(st, i))
+                                   : jenis == SQLITE_BLOB
+                                       ? QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                                             sqlite3_column_bytes(st, i)))
+                                       : QVariant(QMetaType::fromType<QString>());
+                k.tulis(d.jumlah_, d.jumlah_, v);
+                continue;
+            }
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            const int panjang = sqlite3_column_bytes(st, i);
+            QByteArray& terakhir = mentah[size_t(i)];
+            if (adaMentah[size_t(i)] && k.ulangTeks(d.jumlah_, QByteArrayView(t, panjang) == terakhir))
+                continue;
+            k.tulis(d.jumlah_, d.jumlah_, QVariant(QString::fromUtf8(t, panjang)));
+            terakhir = QByteArray(t, panjang);
+            adaMentah[size_t(i)] = k.jenis == Kolom::Jenis::Teks;
+        }
         ++d.jumlah_;
     }
     return d;

@@ -13,6 +13,10 @@
 
 class QSqlQuery;
 
+namespace selvantar::sql {
+class Pernyataan;
+}
+
 namespace selvantar::platform::laporan {
 
 // True when two values are of one type and equal, so that they print alike. Rows are compared
@@ -36,6 +40,10 @@ public:
 
     // Every row the (executed) query still has; the columns are the query's, also with no row.
     static DataLaporan dariQuery(QSqlQuery& query);
+    // The same from a statement of the engine itself, not yet stepped, each value of the type
+    // dariQuery reads it as. A text equal to the one above it in its column is not decoded again:
+    // a report repeats its document's header, customer and item on every line.
+    static DataLaporan dariMesin(sql::Pernyataan& pernyataan);
     // Rows from memory. The columns are `kolom` when given, else the keys of the first row.
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
 

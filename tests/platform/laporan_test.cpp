@@ -305,32 +305,48 @@ TEST(Laporan, GrupBanyakBarisTakBerurutan)
 }
 
 // Rows are kept by column: each value reads back as it was read or set, of the same type, empty
-// values too, whatever mix of types a column holds; a text repeated anywhere in its column is kept
-// once; a copy keeps its values when the rows it came from are changed.
+// values too, whatever mix of types a column holds, read through QtSql or from the engine itself;
+// a text repeated anywhere in its column is kept once; a copy keeps its values when the rows it
+// came from are changed.
 TEST(Laporan, NilaiBarisTetapSepertiDibaca)
 {
     uji::DatabaseUji d;
-    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral(R"(
+    const QString perintah = QStringLiteral(R"(
         WITH t(i, b, p, s, c, k) AS (VALUES
           (0, 7, 1.5, 'Toko A', 1, NULL),
           (1, NULL, -0.0, 'Toko B', 'satu', NULL),
           (2, -3, NULL, NULL, 2.5, NULL),
           (3, 9000000000, 2.0, 'Toko A', NULL, NULL),
-          (4, 0, 0.0, '', 3, NULL))
-        SELECT b, p, s, c, k FROM t ORDER BY i)"));
+          (4, 0, 0.0, '', 3, NULL),
+          (5, 1, 1.0, 'Kopi ☕', 'satu', NULL),
+          (6, 1, 1.0, 'Kopi ☕', 'satu', x'00ff'),
+          (7, 1, 1.0, 'Kopi ☕!', 4, NULL))
+        SELECT b, p, s, c, k FROM t ORDER BY i)");
+    QSqlQuery q = sql::jalankan(d.db(), perintah);
     DataLaporan data = DataLaporan::dariQuery(q);
-    QSqlQuery lagi = sql::jalankan(d.db(), q.lastQuery());
-    for (int r = 0; lagi.next(); ++r) {
-        for (int k = 0; k < 5; ++k) {
-            const QVariant harap = lagi.value(k);
-            const QVariant ada = data.nilai(r, k);
-            EXPECT_EQ(ada.typeId(), harap.typeId()) << r << "," << k;
-            EXPECT_EQ(ada.isNull(), harap.isNull()) << r << "," << k;
-            EXPECT_TRUE(samaNilai(ada, harap)) << r << "," << k << " " << ada.toString().toStdString();
-            EXPECT_EQ(data.jenis(r, k), harap.typeId()) << r << "," << k;
+    sql::Pernyataan p(d.db(), perintah, {});
+    const DataLaporan dariMesin = DataLaporan::dariMesin(p);
+    for (const DataLaporan* dibaca : {static_cast<const DataLaporan*>(&data), &dariMesin}) {
+        SCOPED_TRACE(dibaca == &data ? "QtSql" : "mesin");
+        QSqlQuery lagi = sql::jalankan(d.db(), perintah);
+        int r = 0;
+        for (; lagi.next(); ++r) {
+            for (int k = 0; k < 5; ++k) {
+                const QVariant harap = lagi.value(k);
+                const QVariant ada = dibaca->nilai(r, k);
+                EXPECT_EQ(ada.typeId(), harap.typeId()) << r << "," << k;
+                EXPECT_EQ(ada.isNull(), harap.isNull()) << r << "," << k;
+                EXPECT_TRUE(samaNilai(ada, harap)) << r << "," << k << " " << ada.toString().toStdString();
+                EXPECT_EQ(dibaca->jenis(r, k), harap.typeId()) << r << "," << k;
+            }
         }
+        EXPECT_EQ(dibaca->jumlahBaris(), r);
+        EXPECT_EQ(dibaca->kolom(), (QStringList{QStringLiteral("b"), QStringLiteral("p"), QStringLiteral("s"),
+                                                QStringLiteral("c"), QStringLiteral("k")}));
+        EXPECT_TRUE(dibaca->sama(5, 6, 2));
+        EXPECT_FALSE(dibaca->sama(6, 7, 2));
     }
-    ASSERT_EQ(data.jumlahBaris(), 5);
+    ASSERT_EQ(data.jumlahBaris(), 8);
     EXPECT_EQ(data.nilai(0, 2).toString().constData(), data.nilai(3, 2).toString().constData());
     EXPECT_FALSE(data.sama(0, 3, 0));
     EXPECT_TRUE(data.sama(0, 3, 2));
