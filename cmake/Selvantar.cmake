@@ -16,9 +16,10 @@ set(SELVANTAR_PCH_JENDELA ${SELVANTAR_PCH_LAYANAN}
   <QRadioButton> <QTableView> <QTableWidget> <QVBoxLayout> <QWidget>)
 set(SELVANTAR_PCH_UJI ${SELVANTAR_PCH_JENDELA} <gtest/gtest.h>)
 
-# Test code compiles at -O1: it is about half of what the build compiles and runs little of its
-# own, the code under test keeps its optimisation. Its precompiled header must match.
-set(SELVANTAR_OPSI_UJI -O1)
+# Test code compiles without optimisation: it is more than half of what the build compiles and
+# runs little of its own (a test file takes about 60% of the time it takes at -O1), while the
+# code under test keeps its optimisation. Its precompiled header must match.
+set(SELVANTAR_OPSI_UJI -O0)
 
 if(SELVANTAR_PCH)
   foreach(jenis layanan jendela uji)

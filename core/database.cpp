@@ -30,14 +30,6 @@ QString namaAtauBawaan(const QString& nama)
     return nama.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection) : nama;
 }
 
-QSqlDatabase sambung(const QString& path, const QString& nama, int tungguMs = tungguBawaan)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namaAtauBawaan(nama));
-    db.setDatabaseName(path);
-    // A second writer waits for the first instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(tungguMs));
-    return db;
-}
 
 // A rollback journal with content beside the file: the engine replays it at the first read. It may
 // be this file's own, left by a crash, or one copied there with another file's.
@@ -205,6 +197,15 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
 }
 
 }  // namespace
+
+QSqlDatabase sambung(const QString& path, const QString& nama, int tungguMs)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namaAtauBawaan(nama));
+    db.setDatabaseName(path);
+    // A second writer waits for the first instead of failing at once.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(tungguMs));
+    return db;
+}
 
 void tutup(const QString& namaKoneksi)
 {

@@ -43,6 +43,10 @@ std::optional<QString> bukaFile(const QString& path, const QString& namaKoneksi 
 // connection that stays open under the given name. Throws GalatDatabase.
 QSqlDatabase buatFile(const QString& path, const QString& namaKoneksi);
 
+// The connection `nama` (empty: the default one) to the file at `path` with the program's
+// settings, not yet opened and not checked: what `buatFile` opens, for a file copied from one it made.
+QSqlDatabase sambung(const QString& path, const QString& nama, int tungguMs = tungguBawaan);
+
 void tutup(const QString& namaKoneksi);
 
 // Another company database file, open on a connection of its own while this object lives

@@ -1,13 +1,17 @@
 #include "tests/support/database_uji.h"
 
 #include <atomic>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 
 #include "core/database.h"
 #include "core/galat.h"
+#include "core/rahasia.h"
 #include "core/skema.h"
 #include "core/sql.h"
 
@@ -18,17 +22,85 @@ QString namaBaru()
     static std::atomic<int> n{0};
     return QStringLiteral("uji_%1").arg(++n);
 }
+
+// The seed files of data/<sub> whose folder's schema the test links, by name.
+QStringList fileSeed(const QString& sub)
+{
+    const QDir folder(QStringLiteral(SELVANTAR_DATA_DIR) + QLatin1Char('/') + sub);
+    QStringList hasil;
+    // "<nn>-<folder>.sql" seeds the tables of that folder: a test that does not link the folder
+    // has not got its tables.
+    for (const QString& nama : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        if (QFile::exists(QStringLiteral(":/skema/") + nama))
+            hasil << folder.filePath(nama);
+    return hasil;
+}
+
+QStringList subSeed(DatabaseUji::Isi isi)
+{
+    switch (isi) {
+    case DatabaseUji::Isi::Kosong: return {};
+    case DatabaseUji::Isi::Template: return {QStringLiteral("template")};
+    case DatabaseUji::Isi::Sample: return {QStringLiteral("template"), QStringLiteral("sample")};
+    }
+    return {};
+}
+
+// A new file as `isi` asks, made once per build of a test program and copied for each test after:
+// making one runs a few hundred statements with a sync per commit, most of what a short test took.
+// It is named by what goes into it (the schema and migrations the program links, the seed files,
+// the database password), so a change to any of them makes a new one.
+QString fileAwal(DatabaseUji::Isi isi)
+{
+    QCryptographicHash sidik(QCryptographicHash::Sha256);
+    const auto tambahFile = [&](const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Galat(QStringLiteral("tidak dapat membaca %1").arg(path));
+        sidik.addData(path.toUtf8());
+        sidik.addData(f.readAll());
+    };
+    for (const char* folder : {":/skema", ":/migrasi"}) {
+        QStringList isiFolder;
+        for (QDirIterator it(QString::fromLatin1(folder), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            isiFolder << it.next();
+        isiFolder.sort();
+        for (const QString& path : std::as_const(isiFolder))
+            tambahFile(path);
+    }
+    for (const QString& sub : subSeed(isi))
+        for (const QString& path : fileSeed(sub))
+            tambahFile(path);
+    sidik.addData(rahasia::sandiDatabase().toUtf8());
+    const QDir folder(QStringLiteral(SELVANTAR_UJI_AWAL));
+    const QString path = folder.filePath(QString::fromLatin1(sidik.result().toHex()) + QStringLiteral(".db"));
+    if (QFile::exists(path))
+        return path;
+
+    // Made beside and renamed, so that tests starting at once never copy half a file.
+    folder.mkpath(QStringLiteral("."));
+    QTemporaryFile baru(folder.filePath(QStringLiteral("baru-XXXXXX.db")));
+    if (!baru.open())
+        throw Galat(QStringLiteral("tidak dapat membuat %1").arg(baru.fileTemplate()));
+    baru.close();
+    QFile::remove(baru.fileName());
+    const QString nama = namaBaru() + QStringLiteral("_awal");
+    {
+        QSqlDatabase db = database::buatFile(baru.fileName(), nama);
+        for (const QString& sub : subSeed(isi))
+            isiSeed(db, sub);
+    }
+    database::tutup(nama);
+    if (!QFile::rename(baru.fileName(), path) && !QFile::exists(path))
+        throw Galat(QStringLiteral("tidak dapat menyimpan %1").arg(path));
+    return path;
+}
 }  // namespace
 
 void isiSeed(const QSqlDatabase& db, const QString& sub)
 {
-    const QDir folder(QStringLiteral(SELVANTAR_DATA_DIR) + QLatin1Char('/') + sub);
-    for (const QString& nama : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        // "<nn>-<folder>.sql" seeds the tables of that folder: a test that does not link the
-        // folder has not got its tables.
-        if (!QFile::exists(QStringLiteral(":/skema/") + nama))
-            continue;
-        QFile f(folder.filePath(nama));
+    for (const QString& path : fileSeed(sub)) {
+        QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             throw Galat(QStringLiteral("tidak dapat membaca %1").arg(f.fileName()));
         skema::jalankanSkrip(db, QString::fromUtf8(f.readAll()));
@@ -89,11 +161,10 @@ QStringList baris(const QSqlDatabase& db, const QString& perintah, const QVarian
 
 DatabaseUji::DatabaseUji(Isi isi) : path_(dir_.filePath(QStringLiteral("uji.db"))), nama_(namaBaru())
 {
-    QSqlDatabase db = database::buatFile(path_, nama_);
-    if (isi != Isi::Kosong)
-        isiSeed(db, QStringLiteral("template"));
-    if (isi == Isi::Sample)
-        isiSeed(db, QStringLiteral("sample"));
+    if (!QFile::copy(fileAwal(isi), path_))
+        throw Galat(QStringLiteral("tidak dapat menyalin ke %1").arg(path_));
+    if (!database::sambung(path_, nama_).open())
+        throw Galat(QStringLiteral("tidak dapat membuka %1").arg(path_));
 }
 
 DatabaseUji::~DatabaseUji()
