@@ -85,12 +85,16 @@ function(selvantar_windows name)
   set(SELVANTAR_WINDOW_LIBS ${SELVANTAR_WINDOW_LIBS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# selvantar_test(<name> SOURCES ... LIBS ...): one GoogleTest executable, run by ctest
-# offscreen, with the seed data folder known to fixtures.
+# selvantar_test(<name> SOURCES ... LIBS ... [LAMA]): one GoogleTest executable, run by ctest
+# offscreen, with the seed data folder known to fixtures. LAMA: its tests take tens of seconds
+# each, and ctest starts them first, so that on few processors they do not run on alone at the end.
 function(selvantar_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "LAMA" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} testsupport testsupport_main GTest::gtest GTest::gmock)
+  # The Qt modules of the tests' precompiled header as well: a test program that does without one
+  # of them would lack its QT_..._LIB definition, and the compiler would parse every header again.
+  target_link_libraries(${name} PRIVATE ${A_LIBS} testsupport testsupport_main GTest::gtest GTest::gmock
+    Qt6::Widgets Qt6::PrintSupport Qt6::Sql)
   target_compile_options(${name} PRIVATE ${SELVANTAR_OPSI_UJI})
   selvantar_pch(${name} uji)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -107,5 +111,11 @@ function(selvantar_test name)
     "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n"
     "  endif()\n"
     "endforeach()\n")
+  if(A_LAMA)
+    file(APPEND ${serial_file}
+      "foreach(t IN LISTS ${name}_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES COST 1000)\n"
+      "endforeach()\n")
+  endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${serial_file})
 endfunction()

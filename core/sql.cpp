@@ -337,15 +337,27 @@ Pernyataan::~Pernyataan() { sqlite3_finalize(p_); }
 
 void Pernyataan::ikat(int i, const QVariant& v)
 {
+    // As QtSql's driver binds them.
     int rc = SQLITE_OK;
-    if (v.isNull())
-        rc = sqlite3_bind_null(p_, i);
-    else if (v.typeId() == QMetaType::Double)
-        rc = sqlite3_bind_double(p_, i, v.toDouble());
-    else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-        rc = sqlite3_bind_int64(p_, i, v.toLongLong());
-    else
-        rc = sqlite3_bind_text(p_, i, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+    case QMetaType::UnknownType: rc = sqlite3_bind_null(p_, i); break;
+    case QMetaType::Double: rc = sqlite3_bind_double(p_, i, v.toDouble()); break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: rc = sqlite3_bind_int64(p_, i, v.toLongLong()); break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        rc = sqlite3_bind_blob(p_, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        rc = sqlite3_bind_text(p_, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
     if (rc != SQLITE_OK)
         gagalMesin(h_);
 }

@@ -30,9 +30,7 @@ QMap<QString, QString> BingkaiCetak::teksPerusahaan(const QString& labelNama) co
 
 lp::DataLaporan BingkaiCetak::baris(const QString& perintah, const QVariantList& nilai) const
 {
-    // Straight from the engine: a report over years reads millions of values.
-    sql::Pernyataan q(db_, perintah, nilai);
-    return lp::DataLaporan::dariMesin(q);
+    return lp::DataLaporan::dariPerintah(db_, perintah, nilai);
 }
 
 lp::Laporan BingkaiCetak::siapkan(lp::Laporan laporan, lp::DataLaporan data, const QMap<QString, QString>& teks,
@@ -64,8 +62,7 @@ lp::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, co
     if (saring)
         nilai << *saring;
     nilai << dari.toString(Qt::ISODate) << sampai.addDays(1).toString(Qt::ISODate);
-    sql::Pernyataan q(db, perintah, nilai);
-    return lp::DataLaporan::dariMesin(q);
+    return lp::DataLaporan::dariPerintah(db, perintah, nilai);
 }
 
 QMap<QString, QString> teksDariSampai(const QString& mulai, const QString& sampai)

@@ -18,12 +18,6 @@ QVariantList batas(const QDate& dari, const QDate& sampai)
     return {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)};
 }
 
-lp::DataLaporan baca(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
-{
-    QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    return lp::DataLaporan::dariQuery(q);
-}
-
 QString layoutAkun(LaporanAkun jenis)
 {
     return jenis == LaporanAkun::BukuBesar ? QStringLiteral("rdbesar") : QStringLiteral("ArusKas");
@@ -48,7 +42,7 @@ lp::DataLaporan barisLaporanAkun(const QSqlDatabase& db, LaporanAkun jenis, cons
     nilai << batas(dari, sampai);
     if (jenis == LaporanAkun::BukuBesar) {
         // One row per date: the layout prints the days, never the single lines.
-        return baca(
+        return lp::DataLaporan::dariPerintah(
             db, QStringLiteral("SELECT j.tanggal AS tanggal, TOTAL(j.debet) AS debet, TOTAL(j.kredit) AS kredit, "
                            "TOTAL(j.debet - j.kredit) AS mutasi "
                            "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
@@ -58,7 +52,7 @@ lp::DataLaporan barisLaporanAkun(const QSqlDatabase& db, LaporanAkun jenis, cons
     }
     // Each line of the account brings the other lines of its journal, so an account posted twice
     // in one journal brings them twice.
-    return baca(
+    return lp::DataLaporan::dariPerintah(
         db, QStringLiteral("SELECT l.tanggal AS t1, l.nomor AS t2, l.perkiraan AS t3, l.deskripsi AS t4, "
                        "l.debet AS n1, l.kredit AS n2, l.kredit - l.debet AS n3 "
                        "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
@@ -96,7 +90,7 @@ lp::DataLaporan barisLaporanJurnal(const QSqlDatabase& db, LaporanJurnal jenis, 
                                   "ORDER BY j.perkiraan, j.deskripsi, j.tanggal, j.nomor, j.ID");
         break;
     }
-    return baca(db, perintah, batas(dari, sampai));
+    return lp::DataLaporan::dariPerintah(db, perintah, batas(dari, sampai));
 }
 
 lp::Laporan laporanAkun(const BingkaiCetak& bingkai, LaporanAkun jenis, const QDate& dari, const QDate& sampai,

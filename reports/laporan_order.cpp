@@ -33,9 +33,8 @@ QString perintahOrder(JenisOrder jenis)
 
 lp::DataLaporan barisOrder(const QSqlDatabase& db, JenisOrder jenis, StatusOrder status)
 {
-    QSqlQuery q = sql::jalankan(db, perintahOrder(jenis),
-                                {status == StatusOrder::Dikirim ? QStringLiteral("s") : QStringLiteral("k")});
-    return lp::DataLaporan::dariQuery(q);
+    return lp::DataLaporan::dariPerintah(db, perintahOrder(jenis),
+                                         {status == StatusOrder::Dikirim ? QStringLiteral("s") : QStringLiteral("k")});
 }
 
 lp::Laporan laporanOrder(const BingkaiCetak& bingkai, JenisOrder jenis, StatusOrder status)

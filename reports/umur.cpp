@@ -44,18 +44,13 @@ QString batasEmber(int ember)
 
 QString urutan(bool urutNama) { return urutNama ? QStringLiteral("nama, kode") : QStringLiteral("kode, nama"); }
 
-lp::DataLaporan baca(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {})
-{
-    QSqlQuery q = sql::jalankan(db, perintah, nilai);
-    return lp::DataLaporan::dariQuery(q);
-}
 
 }  // namespace
 
 lp::DataLaporan umurPerTanggal(const QSqlDatabase& db, Mitra mitra, int ember, const QDate& hari)
 {
     const Tabel& t = tabel(mitra);
-    return baca(db,
+    return lp::DataLaporan::dariPerintah(db,
                 kHari + QStringLiteral("SELECT nomor, tanggal, %1 AS nama, %2 AS kode, keterangan, sisa, jatuh_tempo, "
                                        "status FROM %3, h WHERE status = 'b' AND %4 "
                                        "ORDER BY kode, nama, jatuh_tempo, nomor")
@@ -141,7 +136,7 @@ lp::DataLaporan totalTerbuka(const QSqlDatabase& db, TotalTerbuka laporan, bool 
         tambahan = QStringLiteral("debet, kredit, ");
     else if (laporan == TotalTerbuka::PiutangDetail)
         tambahan = QStringLiteral("no_ref, ");
-    return baca(db, QStringLiteral("SELECT nomor, tanggal, %1%2 AS nama, %3 AS kode, keterangan, sisa, jatuh_tempo, "
+    return lp::DataLaporan::dariPerintah(db, QStringLiteral("SELECT nomor, tanggal, %1%2 AS nama, %3 AS kode, keterangan, sisa, jatuh_tempo, "
                                    "status FROM %4 WHERE status = 'b' ORDER BY %5, tanggal, nomor")
                         .arg(tambahan, t.nama, t.kode, t.tabel, urutan(urutNama)));
 }
@@ -178,7 +173,7 @@ QString pesanBelumAdaData() { return QStringLiteral(" Belum ada data !"); }
 
 lp::DataLaporan piutangPerSales(const QSqlDatabase& db, const QString& sales)
 {
-    return baca(db,
+    return lp::DataLaporan::dariPerintah(db,
                 QStringLiteral("SELECT piutang.nomor AS nomor, piutang.tanggal AS tanggal, piutang.nama_pelanggan AS nama, "
                                "piutang.kode_pelanggan AS kode, piutang.keterangan AS keterangan, piutang.sisa AS sisa, "
                                "piutang.jatuh_tempo AS jatuh_tempo, piutang.status AS status, pelanggan.nama_sales AS sales "

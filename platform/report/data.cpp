@@ -295,6 +295,12 @@ DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan)
     return d;
 }
 
+DataLaporan DataLaporan::dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
+{
+    sql::Pernyataan q(db, perintah, nilai);
+    return dariMesin(q);
+}
+
 DataLaporan DataLaporan::dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom)
 {
     DataLaporan d(kolom.isEmpty() && !baris.isEmpty() ? baris.first().keys() : kolom);

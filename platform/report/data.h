@@ -3,6 +3,7 @@
 // or built in memory. Column names are found without regard to case, as the database finds them.
 #include <QHash>
 #include <QList>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
@@ -44,6 +45,8 @@ public:
     // dariQuery reads it as. A text equal to the one above it in its column is not decoded again:
     // a report repeats its document's header, customer and item on every line.
     static DataLaporan dariMesin(sql::Pernyataan& pernyataan);
+    // The rows of a statement with positional "?" values, read as dariMesin reads them.
+    static DataLaporan dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
     // Rows from memory. The columns are `kolom` when given, else the keys of the first row.
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
 
