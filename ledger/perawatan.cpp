@@ -414,7 +414,8 @@ private:
     }
 
     // The lines up to the cut-off of every journal that has such a line in the block (and the
-    // block's lines without a number), the opening journal's own excepted.
+    // block's lines without a number), the opening journal's own excepted. Fixed text: every value
+    // is bound (nilaiBlok).
     QString syaratBlok() const
     {
         const QString tanggal = sampaiTanggal(QStringLiteral("tanggal"));
@@ -457,7 +458,7 @@ private:
             sisi.deskripsi =
                 sql::satuNilai(db_, QStringLiteral("SELECT deskripsi FROM djurnal WHERE ID = ?"), {id}).value_or(QVariant());
         }
-        const QString kolom = debet ? QStringLiteral("debet") : QStringLiteral("kredit");
+        const QString kolom = debet ? QStringLiteral("debet") : QStringLiteral("kredit");  // a fixed name
         if (sisi.idBaris) {
             sql::jalankan(db_, QStringLiteral("UPDATE djurnal SET %1 = %1 + ? WHERE ID = ?").arg(kolom),
                           {jumlah, sisi.idBaris});
@@ -494,17 +495,17 @@ private:
         };
         QVector<Baris> debet;
         QVector<Baris> kredit;
-        const auto jumlahBaris = [&](const SisiAwal& sisi, bool sisiDebet) {
-            return sql::satuNilai(db_, QStringLiteral("SELECT %1 FROM djurnal WHERE ID = ?")
-                                           .arg(sisiDebet ? QStringLiteral("debet") : QStringLiteral("kredit")),
-                                  {sisi.idBaris})
-                ->toDouble();
-        };
+        // Each opening line's sum as the pieces left it, in one read: a side's line holds only that side.
+        QHash<qint64, double> jumlah;
+        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT ID, debet + kredit FROM djurnal WHERE nomor = ?"),
+                                    {hasil_.nomor});
+        while (q.next())
+            jumlah.insert(q.value(0).toLongLong(), q.value(1).toDouble());
         for (const AkunAwal& a : std::as_const(akun_)) {
             if (a.debet.idBaris)
-                debet.push_back({a.debet.idPertama, &a, &a.debet, jumlahBaris(a.debet, true)});
+                debet.push_back({a.debet.idPertama, &a, &a.debet, jumlah.value(a.debet.idBaris)});
             if (a.kredit.idBaris)
-                kredit.push_back({a.kredit.idPertama, &a, &a.kredit, jumlahBaris(a.kredit, false)});
+                kredit.push_back({a.kredit.idPertama, &a, &a.kredit, jumlah.value(a.kredit.idBaris)});
         }
         const auto urut = [](const Baris& x, const Baris& y) { return x.idPertama < y.idPertama; };
         std::sort(debet.begin(), debet.end(), urut);

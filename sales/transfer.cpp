@@ -55,9 +55,7 @@ constexpr int langkahKemajuan = 500;
 int salinBaris(const QSqlDatabase& dari, const QString& pilih, const QVariantList& nilaiPilih, const QSqlDatabase& ke,
                const QString& tulis, const Kemajuan& kemajuan = {}, qint64 total = 0)
 {
-    sql::Pernyataan baca(sql::mesin(dari), pilih);
-    for (int i = 0; i < nilaiPilih.size(); ++i)
-        baca.ikat(i + 1, nilaiPilih[i]);
+    sql::Pernyataan baca(dari, pilih, nilaiPilih);
     sql::Pernyataan tulisan(sql::mesin(ke), tulis);
     const int kolom = sqlite3_column_count(baca.p());
     qint64 n = 0;

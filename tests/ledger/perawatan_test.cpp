@@ -463,8 +463,7 @@ TEST_F(Rekap, BertahapMemberiJalanDanMengambilJurnalYangMenyusul)
                            QStringLiteral("01.111|Kas|0.0|370.0"), QStringLiteral("04.111|Penjualan|0.0|450.25")}));
     EXPECT_TRUE(angka::sama(hasil.jumlah, 1825.25));
     EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal")), (QStringList{hasil.nomor, sesudah_}));
-    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = '") + menyusul + QStringLiteral("'")),
-              0);
+    EXPECT_EQ(sql::satuNilai(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ?"), {menyusul})->toInt(), 0);
     EXPECT_TRUE(kunciBebas(db()));
 }
 
