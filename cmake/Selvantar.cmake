@@ -33,6 +33,22 @@ if(SELVANTAR_PCH)
   target_compile_options(pch_uji PRIVATE ${SELVANTAR_OPSI_UJI})
 endif()
 
+option(SELVANTAR_UNITY "Compile the program's own code in batches of files, each batch as one file" ON)
+
+# The program's libraries compile their files eight at a time as one: the Qt templates and inline
+# code every file uses are then compiled once per batch instead of once per file, which takes
+# about 40% off their compile time. A file's own helpers (anonymous namespace) therefore share a
+# namespace with the other files of its batch and must not take a name another file uses for
+# something else. Tests keep one file each: their fixtures and helpers repeat names on purpose.
+function(selvantar_unity target)
+  if(SELVANTAR_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A class of one file holding a type of that file's own is fine there; in a batch the
+    # compiler takes the file for a header and warns.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # selvantar_pch(<target> <kind>): <target> compiles with the headers of <kind> (layanan, jendela
 # or uji) compiled in advance.
 function(selvantar_pch target jenis)
@@ -55,6 +71,7 @@ function(selvantar_services name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${A_LIBS})
   selvantar_pch(${name} layanan)
+  selvantar_unity(${name})
   if(A_SCHEMA)
     set(alias "${A_ORDER}-${name}.sql")
     set_source_files_properties(${A_SCHEMA} PROPERTIES QT_RESOURCE_ALIAS ${alias})
@@ -79,6 +96,7 @@ function(selvantar_windows name)
   # Qt6::Sql as well: the windows' precompiled headers include QtSql.
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Sql ${A_LIBS})
   selvantar_pch(${name} jendela)
+  selvantar_unity(${name})
   if(A_RESOURCES)
     qt_add_resources(${name} "${name}_data" PREFIX "/${name}" FILES ${A_RESOURCES})
   endif()

@@ -295,6 +295,10 @@ int jumlahBerubah(const QSqlDatabase& db, const QString& perintah, const QVarian
     });
 }
 
+QString teksIsi(const QString& teks) { return teks.isNull() ? QStringLiteral("") : teks; }
+
+QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
+
 bool adaTabel(const QSqlDatabase& db, const QString& tabel)
 {
     // The engine finds the name in the schema it already holds (ASCII letter case ignored, a view

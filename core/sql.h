@@ -3,6 +3,7 @@
 // parameters, and a failing statement throws (see `gagal`).
 #include <initializer_list>
 #include <optional>
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,6 +63,12 @@ std::optional<QVariant> satuNilai(const QSqlDatabase& db, const QString& perinta
 int jumlahBerubah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
 
 bool adaTabel(const QSqlDatabase& db, const QString& tabel);
+
+// A text to store: empty rather than NULL when left empty, so readers compare it one way.
+QString teksIsi(const QString& teks);
+
+// A date as the file stores it, "YYYY-MM-DD".
+QString teksTanggal(const QDate& tanggal);
 
 // A failure of the engine itself, reported as `gagal` reports one of QtSql.
 [[noreturn]] void gagalMesin(sqlite3* h);

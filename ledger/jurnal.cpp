@@ -19,11 +19,6 @@ const QString kolomKepala =
 
 QDate bacaTanggal(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
 
-QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
-
-// Texts left empty are stored as '' rather than NULL, as every journal writer stores them.
-QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 KepalaJurnal kepalaDari(const QSqlQuery& q)
 {
     return {q.value(0).toString(), bacaTanggal(q.value(1)), q.value(2).toString(), q.value(3).toString(),
@@ -238,12 +233,12 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
     Pembukuan p(simpanan);
     sql::jalankan(
         db, QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE nomor = ?"),
-        {teksTanggal(tanggal), teks(noRef), teks(keterangan), totalDebet(baris), nomor});
+        {sql::teksTanggal(tanggal), sql::teksIsi(noRef), sql::teksIsi(keterangan), totalDebet(baris), nomor});
     QSqlQuery ubah =
         sql::siapkan(db, QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, tanggal = ?, valid = 'Belum' WHERE ID = ?"));
     for (qsizetype i = 0; i < baris.size(); ++i) {
         const BarisJurnal& b = baris[i];
-        sql::jalankan(ubah, {b.debet, b.kredit, teksTanggal(tanggal), simpan[i].id});
+        sql::jalankan(ubah, {b.debet, b.kredit, sql::teksTanggal(tanggal), simpan[i].id});
         p.ubahBaris(simpan[i].perkiraan, dimuat[i].debet, dimuat[i].kredit, b.debet, b.kredit);
     }
     sql::jalankan(db, QStringLiteral("DELETE FROM editjurnal WHERE user_id = ?"), {simpanan.userId()});
@@ -270,7 +265,7 @@ QVector<KepalaJurnal> daftarJurnal(const QSqlDatabase& db, int bulan, int tahun,
     if (!awal.isValid())
         return {};
     // A range on the stored ISO text, so the date index serves the month.
-    const QVariantList periode{teksTanggal(awal), teksTanggal(awal.addMonths(1))};
+    const QVariantList periode{sql::teksTanggal(awal), sql::teksTanggal(awal.addMonths(1))};
     const QString dalamBulan = QStringLiteral("WHERE tanggal >= ? AND tanggal < ? ");
     QSqlQuery q = tab == TabJurnal::Semua
                       ? sql::jalankan(db, kolomKepala + dalamBulan + QStringLiteral("ORDER BY nomor"), periode)

@@ -52,9 +52,6 @@ QList<AkunKonsolidasi> akunAtauGagal(const QSqlDatabase& sumber)
     return akun;
 }
 
-// Texts left empty are stored as '' rather than NULL, as the other journal writers do.
-QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 }  // namespace
 
 QString pesanTujuanTidakDitemukan() { return QStringLiteral("Database tujuan tidak ditemukan !"); }
@@ -148,7 +145,7 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
     sql::jalankan(tujuan,
                   QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, kode, Status) "
                                  "VALUES (?, ?, 'Konsolidasi', ?, '', 'ko')"),
-                  {nomor, hari, teks(keterangan)});
+                  {nomor, hari, sql::teksIsi(keterangan)});
     simpanTujuan.catatJurnal(nomor);
     for (qsizetype i = 0; i < akun.size(); ++i) {
         const AkunKonsolidasi& a = akun[i];
@@ -158,12 +155,12 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
             sql::jalankan(tujuan,
                           QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, valid) "
                                          "VALUES (?, ?, ?, ?, ?, 'Belum')"),
-                          {nomor, hari, t.perkiraan, teks(t.deskripsi), a.debet2});
+                          {nomor, hari, t.perkiraan, sql::teksIsi(t.deskripsi), a.debet2});
         if (!angka::sama(a.kredit2, 0.0))
             sql::jalankan(tujuan,
                           QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, kredit, valid) "
                                          "VALUES (?, ?, ?, ?, ?, 'Belum')"),
-                          {nomor, hari, t.perkiraan, teks(t.deskripsi), a.kredit2});
+                          {nomor, hari, t.perkiraan, sql::teksIsi(t.deskripsi), a.kredit2});
     }
     // The target first: if it fails, the source's counter goes back with it.
     simpanTujuan.selesai();

@@ -16,11 +16,6 @@ namespace {
 // Account numbers compare without regard to case, as the database compares them.
 QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
 
-QString teksTanggal(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
-
-// Texts left empty are stored as '' rather than NULL, so readers compare them one way.
-QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 QStringList akunDari(const QList<BarisJurnal>& baris)
 {
     QStringList hasil;
@@ -184,8 +179,8 @@ QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
             nomor = simpanan_.ambilNomor(jurnal.nomor);
         }
     }
-    siap().kepala.jalankan({nomor, teksTanggal(jurnal.tanggal), teks(jurnal.noRef), teks(jurnal.keterangan),
-                            jurnal.jumlah, teks(jurnal.kode), teks(jurnal.status)});
+    siap().kepala.jalankan({nomor, sql::teksTanggal(jurnal.tanggal), sql::teksIsi(jurnal.noRef), sql::teksIsi(jurnal.keterangan),
+                            jurnal.jumlah, sql::teksIsi(jurnal.kode), sql::teksIsi(jurnal.status)});
     tulisSemua(nomor, jurnal.tanggal, jurnal.baris);
     return nomor;
 }
@@ -201,10 +196,10 @@ void Pembukuan::tulisSemua(const QString& nomor, const QDate& tanggal, const QLi
 {
     // The save will not commit the journal unbalanced.
     simpanan_.catatJurnal(nomor);
-    const QString hari = teksTanggal(tanggal);
+    const QString hari = sql::teksTanggal(tanggal);
     for (const BarisJurnal& b : baris) {
         posting_baris(b.perkiraan, b.debet, b.kredit);
-        siap().baris.jalankan({nomor, hari, b.perkiraan, teks(b.deskripsi), b.debet, b.kredit, teks(b.valid)});
+        siap().baris.jalankan({nomor, hari, b.perkiraan, sql::teksIsi(b.deskripsi), b.debet, b.kredit, sql::teksIsi(b.valid)});
     }
 }
 

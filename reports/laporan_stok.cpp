@@ -15,8 +15,6 @@ namespace lp = platform::laporan;
 
 namespace {
 
-QString iso(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
-
 // The item-line columns of the assembling and costing layouts in the order they print them, then
 // the document's number, date and reference (`d` the lines, `h` the documents).
 const QString kBarisDokumen = QStringLiteral(
@@ -149,7 +147,7 @@ PerintahLaporan perintahMutasi(const QDate& mulai, const QDate& sampai, ArahMuta
         "h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, h.ket AS ket "
         "FROM dmutasi d INNER JOIN hmutasi h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? %1"
         "ORDER BY h.tanggal, h.nomor, d.ID");
-    QVariantList nilai{iso(mulai), iso(sampai)};
+    QVariantList nilai{sql::teksTanggal(mulai), sql::teksTanggal(sampai)};
     QString saring;
     if (arah != ArahMutasi::Semua) {
         saring = QStringLiteral("AND h.nomor LIKE ? ");
@@ -171,7 +169,7 @@ PerintahLaporan perintahRestock(const QDate& mulai, const QDate& sampai)
                 "d.laba AS laba_baris, d.rugi AS rugi_baris, d.laba - d.rugi AS selisih_baris "
                 "FROM dstock d INNER JOIN hstock h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? "
                 "ORDER BY h.tanggal, h.nomor, d.ID"),
-            {iso(mulai), iso(sampai)}};
+            {sql::teksTanggal(mulai), sql::teksTanggal(sampai)}};
 }
 
 PerintahLaporan perintahAssembling(const QDate& mulai, const QDate& sampai, const std::optional<QString>& grup)
@@ -183,9 +181,9 @@ PerintahLaporan perintahAssembling(const QDate& mulai, const QDate& sampai, cons
         "h.hpp AS hppjd FROM dproduksi d INNER JOIN hproduksi h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? %1"
         "ORDER BY h.tanggal, h.nomor, d.rowid");
     if (!grup)
-        return {QStringLiteral("PAssembling"), dasar.arg(QString()), {iso(mulai), iso(sampai)}};
+        return {QStringLiteral("PAssembling"), dasar.arg(QString()), {sql::teksTanggal(mulai), sql::teksTanggal(sampai)}};
     return {QStringLiteral("PAssemblingOpt"), dasar.arg(QStringLiteral("AND h.\"group\" = ? ")),
-            {iso(mulai), iso(sampai), *grup}};
+            {sql::teksTanggal(mulai), sql::teksTanggal(sampai), *grup}};
 }
 
 PerintahLaporan perintahCosting(const QDate& mulai, const QDate& sampai)
@@ -195,7 +193,7 @@ PerintahLaporan perintahCosting(const QDate& mulai, const QDate& sampai)
                 "h.keterangan AS keterangan, h.totals AS totals, h.KodePerkiraan AS kodeperkiraan, h.perkiraan AS perkiraan "
                 "FROM dcosting d INNER JOIN hcosting h ON d.nomor = h.nomor WHERE h.tanggal BETWEEN ? AND ? "
                 "ORDER BY h.tanggal, h.nomor, d.rowid"),
-            {iso(mulai), iso(sampai)}};
+            {sql::teksTanggal(mulai), sql::teksTanggal(sampai)}};
 }
 
 PerintahLaporan perintahJualRugi(const QDate& mulai, const QDate& sampai)
@@ -203,7 +201,7 @@ PerintahLaporan perintahJualRugi(const QDate& mulai, const QDate& sampai)
     // The log's entry order is its row order.
     return {QStringLiteral("dbarangrg"),
             QStringLiteral("SELECT * FROM jualrugi WHERE tanggal BETWEEN ? AND ? ORDER BY rowid"),
-            {iso(mulai), iso(sampai)}};
+            {sql::teksTanggal(mulai), sql::teksTanggal(sampai)}};
 }
 
 PerintahLaporan perintahHarga(DaftarHarga daftar, const QString& grup, UrutHarga urut)

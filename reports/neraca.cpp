@@ -32,8 +32,6 @@ bool semuaAngka(const QString& teks)
     return true;
 }
 
-QString iso(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
-
 int cariAkun(const QVector<AkunLaporan>& akun, const QString& perkiraan)
 {
     const QString k = kunci(perkiraan);
@@ -230,15 +228,15 @@ BatasTanggal batasRentang(Rentang rentang, const Periode& p)
     const QString awalMasa = QStringLiteral("0000");
     switch (rentang) {
     case Rentang::SampaiAkhirBulan:
-        return {awalMasa, iso(awalBulan.addMonths(1))};
+        return {awalMasa, sql::teksTanggal(awalBulan.addMonths(1))};
     case Rentang::TahunSampaiBulan:
-        return {iso(awalTahun), iso(awalBulan.addMonths(1))};
+        return {sql::teksTanggal(awalTahun), sql::teksTanggal(awalBulan.addMonths(1))};
     case Rentang::Bulan:
-        return {iso(awalBulan), iso(awalBulan.addMonths(1))};
+        return {sql::teksTanggal(awalBulan), sql::teksTanggal(awalBulan.addMonths(1))};
     case Rentang::SampaiAkhirTahun:
-        return {awalMasa, iso(awalTahun.addYears(1))};
+        return {awalMasa, sql::teksTanggal(awalTahun.addYears(1))};
     case Rentang::Tahun:
-        return {iso(awalTahun), iso(awalTahun.addYears(1))};
+        return {sql::teksTanggal(awalTahun), sql::teksTanggal(awalTahun.addYears(1))};
     }
     return {};
 }
@@ -463,7 +461,7 @@ QVector<AkunLaporan> neracaHarian(const QSqlDatabase& db, const QDate& tanggal, 
 {
     QVector<AkunLaporan> akun = akunDetail(db);
     // Lines without a date fall outside, as in every selection.
-    isiPenutup(db, akun, tanggal == hariIni, {QStringLiteral("0000"), iso(tanggal.addDays(1))});
+    isiPenutup(db, akun, tanggal == hariIni, {QStringLiteral("0000"), sql::teksTanggal(tanggal.addDays(1))});
     return akun;
 }
 
@@ -545,7 +543,7 @@ RugiLaba rugiLabaBulan(const QSqlDatabase& db, const Periode& periode)
 
 RugiLaba rugiLabaAntara(const QSqlDatabase& db, const QDate& dari, const QDate& sampai)
 {
-    return rugiLaba(db, {iso(dari), iso(sampai.addDays(1))});
+    return rugiLaba(db, {sql::teksTanggal(dari), sql::teksTanggal(sampai.addDays(1))});
 }
 
 QVector<AkunLaporan> rugiLabaAkumulasi(const QSqlDatabase& db, const Periode& periode, const QDate& hariIni)

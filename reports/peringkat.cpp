@@ -14,8 +14,6 @@ namespace lp = platform::laporan;
 
 namespace {
 
-QString iso(const QDate& tanggal) { return tanggal.toString(Qt::ISODate); }
-
 // A sales movement: an invoice ("ST…") or a cashier sale, whose code is 10 characters long.
 const QString kJual = QStringLiteral("(k.no_ref LIKE 'ST%' OR length(k.no_ref) = 10)");
 
@@ -54,7 +52,7 @@ QSqlQuery sumber(const QSqlDatabase& db, const PermintaanPeringkat& p)
         nilai << p.nilai;
         break;
     }
-    nilai << iso(p.mulai) << iso(p.sampai);
+    nilai << sql::teksTanggal(p.mulai) << sql::teksTanggal(p.sampai);
     return sql::jalankan(db, perintah + urut, nilai);
 }
 
@@ -247,7 +245,7 @@ bool tandaiSlow(const QSqlDatabase& db, const QDate& mulai, const QDate& sampai)
             "UPDATE barang SET slow = CASE WHEN EXISTS (SELECT 1 FROM keluar_masuk2 k WHERE k.inv_code = barang.kode "
             "AND k.tanggal BETWEEN ? AND ? AND (k.no_ref LIKE 'ST%' OR k.no_ref LIKE 'PT%' OR length(k.no_ref) = 10)) "
             "THEN 'N' ELSE 'Y' END"),
-            {iso(mulai), iso(sampai)});
+            {sql::teksTanggal(mulai), sql::teksTanggal(sampai)});
     });
     return true;
 }

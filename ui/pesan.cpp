@@ -38,6 +38,8 @@ QStringList PerekamPesan::teks() const
     return hasil;
 }
 
+QString judulProgram() { return QCoreApplication::applicationName(); }
+
 void pesan(QWidget* induk, const QString& teks, const QString& judul, Ikon ikon)
 {
     if (PerekamPesan* r = perekam()) {

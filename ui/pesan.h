@@ -12,6 +12,9 @@ namespace selvantar::ui {
 
 enum class Ikon { Tidak, Informasi, Peringatan, Kritis, Tanya };
 
+// The program's name: the title of the messages that carry no title of their own.
+QString judulProgram();
+
 // A notice with an OK button; title "Pesan" unless given.
 void pesan(QWidget* induk, const QString& teks, const QString& judul = QStringLiteral("Pesan"),
            Ikon ikon = Ikon::Tidak);

@@ -40,7 +40,6 @@ namespace {
 // List columns: the scratch row's id, then the customer and the three amounts.
 enum Kolom { kId, kKode, kNama, kSales, kSaldo, kTambah, kAkhir };
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
 QString pesanTidakAdaData() { return QStringLiteral(" Tidak ada data...."); }
 
 }  // namespace
@@ -297,7 +296,7 @@ std::function<void(int)> postingvoucher::kemajuan(int semua)
 void postingvoucher::cetakRekap()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, pesanTidakAdaData(), judulProgram());
+        ui::pesan(this, pesanTidakAdaData(), ui::judulProgram());
         return;
     }
     // The rows carry the nominal of the list; a different one in the box would be printed beside
@@ -360,7 +359,7 @@ void postingvoucher::posting()
 void postingvoucher::resetSaldo()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, pesanTidakAdaData(), judulProgram());
+        ui::pesan(this, pesanTidakAdaData(), ui::judulProgram());
         return;
     }
     if (!ui::konfirmasi(this,
@@ -377,7 +376,7 @@ void postingvoucher::resetSaldo()
     if (!berhasil)
         return;
     isi_daftar_voucher();
-    ui::pesan(this, QStringLiteral(" Reset Saldo Selesai.... "), judulProgram());
+    ui::pesan(this, QStringLiteral(" Reset Saldo Selesai.... "), ui::judulProgram());
 }
 
 lb::Lembar postingvoucher::eksporLembar() const

@@ -37,9 +37,9 @@ using ui::tombol;
 // Headers of the three grids (column 0 hidden), trailing spaces as the service's users know them.
 const QStringList judulDaftar = {"", "Id", "Tanggal", "User ", "Deskripsi", "status", "Status2", "Tanggal-IA"};
 const int lebarDaftar[] = {0, 900, 1200, 1500, 2800, 1000, 1000, 1200};
-const QStringList judulDetail = {"", "Id", "Kode", "Tanggal ", "Nomor", "Deskripsi", "Debet", "Kredit", "User",
+const QStringList judulDetailJurnal = {"", "Id", "Kode", "Tanggal ", "Nomor", "Deskripsi", "Debet", "Kredit", "User",
                                  "Status"};
-const int lebarDetail[] = {0, 500, 700, 1000, 1000, 2500, 1200, 1200, 900, 700};
+const int lebarDetailJurnal[] = {0, 500, 700, 1000, 1000, 2500, 1200, 1200, 900, 700};
 const QStringList judulPiutang = {"", "Id", "Tanggal", "Kode ", "Deskripsi", "Nilai", "User", "Status"};
 const int lebarPiutang[] = {0, 900, 1200, 1500, 2600, 1500, 900, -1};
 
@@ -82,7 +82,7 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
       sesi_(sesi),
       klien_(new bukuonline::Klien(this)),
       modelDaftar_(new ModelKasir(judulDaftar, this)),
-      modelDetail_(new ModelKasir(judulDetail, this)),
+      modelDetail_(new ModelKasir(judulDetailJurnal, this)),
       modelPiutang_(new ModelKasir(judulPiutang, this))
 {
     setObjectName(QStringLiteral("SimpleClientMain"));
@@ -109,7 +109,7 @@ SimpleClientMain::SimpleClientMain(const QSqlDatabase& db, const Sesi& sesi, QWi
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
     Command2 = tombol(QStringLiteral("Command2"), QStringLiteral(" Import Jurnal dan Piutang"), this);
     Command2->setEnabled(false);
-    FlexGrid1 = grid(QStringLiteral("FlexGrid1"), modelDetail_, lebarDetail, this);
+    FlexGrid1 = grid(QStringLiteral("FlexGrid1"), modelDetail_, lebarDetailJurnal, this);
     Text4 = ui::kotak(QStringLiteral("Text4"), this, true);
     Text5 = ui::kotak(QStringLiteral("Text5"), this, true);
     FlexGrid2 = grid(QStringLiteral("FlexGrid2"), modelPiutang_, lebarPiutang, this);

@@ -30,7 +30,7 @@ namespace {
 
 namespace lb = platform::lembar;
 
-QLabel* label(const QString& nama, QWidget* induk)
+QLabel* labelTersembunyi(const QString& nama, QWidget* induk)
 {
     auto* l = new QLabel(induk);
     l->setObjectName(nama);
@@ -100,9 +100,9 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     P1 = new QProgressBar(this);
     P1->setObjectName(QStringLiteral("P1"));
     P1->hide();
-    Label5 = label(QStringLiteral("Label5"), this);
-    Label6 = label(QStringLiteral("Label6"), this);
-    Label7 = label(QStringLiteral("Label7"), this);
+    Label5 = labelTersembunyi(QStringLiteral("Label5"), this);
+    Label6 = labelTersembunyi(QStringLiteral("Label6"), this);
+    Label7 = labelTersembunyi(QStringLiteral("Label7"), this);
 
     // ---- layout ----
     QLabel* judul = ledger_ui::judulBesar(QStringLiteral("Daftar Saldo perkiraan (akun)"), this);

@@ -29,7 +29,7 @@ namespace {
 using ui::kotak;
 using ui::pemilihTanggal;
 
-enum Kolom { KTanggal, KNomor, KReferensi, KKeterangan, KDebet, KKredit };
+enum KolomValid { KValidTanggal, KValidNomor, KValidReferensi, KValidKeterangan, KValidDebet, KValidKredit };
 
 QString teksJumlah(const QVariant& v)
 {
@@ -143,17 +143,17 @@ void valid::isi_data()
     for (qsizetype n = 0; n < baris.size(); ++n) {
         const ledger::BarisRekonsiliasi& b = baris[n];
         auto* i = new QTreeWidgetItem;
-        i->setText(KTanggal, b.tanggal.isValid() ? b.tanggal.toString(ui::formatTanggal()) : QString());
-        i->setText(KNomor, b.nomor);
-        i->setText(KReferensi, b.noRef);
-        i->setText(KKeterangan, b.keterangan);
-        i->setText(KDebet, teksJumlah(b.debet));
-        i->setText(KKredit, teksJumlah(b.kredit));
-        i->setTextAlignment(KDebet, Qt::AlignRight | Qt::AlignVCenter);
-        i->setTextAlignment(KKredit, Qt::AlignRight | Qt::AlignVCenter);
+        i->setText(KValidTanggal, b.tanggal.isValid() ? b.tanggal.toString(ui::formatTanggal()) : QString());
+        i->setText(KValidNomor, b.nomor);
+        i->setText(KValidReferensi, b.noRef);
+        i->setText(KValidKeterangan, b.keterangan);
+        i->setText(KValidDebet, teksJumlah(b.debet));
+        i->setText(KValidKredit, teksJumlah(b.kredit));
+        i->setTextAlignment(KValidDebet, Qt::AlignRight | Qt::AlignVCenter);
+        i->setTextAlignment(KValidKredit, Qt::AlignRight | Qt::AlignVCenter);
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
-        i->setCheckState(KTanggal, Qt::Unchecked);
-        i->setData(KTanggal, peranIndeks, qlonglong(n));
+        i->setCheckState(KValidTanggal, Qt::Unchecked);
+        i->setData(KValidTanggal, peranIndeks, qlonglong(n));
         item << i;
     }
     ListView1->addTopLevelItems(item);
@@ -176,8 +176,8 @@ void valid::validkan()
     QList<ledger::BarisRekonsiliasi> dicentang;
     for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* i = ListView1->topLevelItem(r);
-        if (i->checkState(KTanggal) == Qt::Checked)
-            dicentang << baris_.at(i->data(KTanggal, peranIndeks).toLongLong());
+        if (i->checkState(KValidTanggal) == Qt::Checked)
+            dicentang << baris_.at(i->data(KValidTanggal, peranIndeks).toLongLong());
     }
     const QString perkiraan = txtkode->text().trimmed();
     const bool jadi = ui::jalankanSimpan(

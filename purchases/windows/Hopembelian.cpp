@@ -35,7 +35,7 @@ namespace selvantar {
 
 namespace {
 
-constexpr int twipsPerPiksel = 15;
+constexpr int twipsPerPikselDaftar = 15;
 
 QString teksTanggal(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -274,7 +274,7 @@ void Hopembelian::tampil_detail()
         flexgrid->setHorizontalHeaderItem(k, new QTableWidgetItem(QString::fromLatin1(judul[k])));
         flexgrid->setColumnHidden(k, lebar[k] == 0);
         if (lebar[k] > 0)
-            flexgrid->setColumnWidth(k, lebar[k] / twipsPerPiksel);
+            flexgrid->setColumnWidth(k, lebar[k] / twipsPerPikselDaftar);
     }
 }
 

@@ -39,7 +39,7 @@ using namespace jendela_beli;
 namespace {
 
 // The editors move down to the top visible row + 5, then the grid scrolls under them.
-constexpr int ambangEditor = 5;
+constexpr int ambangEditorBeli = 5;
 
 QLineEdit* kotakTersembunyi(const QString& nama, QWidget* induk)
 {
@@ -238,7 +238,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
                                     .tombolHapus = b.hapus,
                                     .kolomHapus = KNo,
                                     .kolomData = kolomData,
-                                    .ambang = ambangEditor,
+                                    .ambang = ambangEditorBeli,
                                     .barisMaks = barisMaks},
                                    this);
     if (!beli)

@@ -95,7 +95,7 @@ void TPembelian::enterKode(Halaman h)
         brg = barang::cariKunci(db_, kunci,
                                 h == HBeli ? barang::panjangBarcodeDari(barcode_) : barang::panjangBarcodeTetap);
     } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), judulProgram(), ui::Ikon::Kritis);
+        ui::pesan(this, QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi "), ui::judulProgram(), ui::Ikon::Kritis);
         return;
     }
     if (!brg) {
@@ -148,7 +148,7 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
         kotak->selectAll();
         return false;
     }
-    ui::pesan(this, pesanJumlahKosong(), judulProgram());
+    ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
     if (kotak->text().trimmed().isEmpty())
         kotak->setText(QStringLiteral("0"));
     kotak->setFocus();
@@ -184,9 +184,9 @@ bool TPembelian::harga_satuan(Halaman h)
     }
     if (!brg) {
         if (h == HBeli)
-            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), judulProgram());
+            ui::pesan(this, QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."), ui::judulProgram());
         else if (h == HOrder)
-            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), judulProgram());
+            ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), ui::judulProgram());
         return false;
     }
     // A return line the pick of a whole purchase filled keeps the price it was bought at.
@@ -263,13 +263,13 @@ void TPembelian::isi_satuan(Halaman h)
         brg = barang::baca(db_, kode);
     } catch (const Galat&) {
         if (h == HOrder)
-            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), judulProgram());
+            ui::pesan(this, QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "), ui::judulProgram());
         return;
     }
     if (brg) {
         b.daftarSatuan->addItems({brg->nunit, brg->bunit});
     } else if (h == HBeli) {
-        ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), ui::judulProgram());
         tkode->clear();
     }
 }
@@ -287,7 +287,7 @@ void TPembelian::enterHarga(Halaman h)
     bool ok = false;
     const double harga = angka::baca(b.harga->text(), &ok);
     if (!ok || b.harga->text().trimmed().isEmpty()) {
-        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
         b.harga->setFocus();
         return;
     }
@@ -354,7 +354,7 @@ void TPembelian::enterTotalBeli(bool lanjut)
     const double jumlah = angka::baca(txtjumlah->text(), &okJumlah);
     const double total = angka::baca(txttotbeli->text(), &okTotal);
     if (!okJumlah || !okTotal || txtjumlah->text().trimmed().isEmpty() || angka::bulat2(jumlah) == 0.0) {
-        ui::pesan(this, pesanJumlahKosong(), judulProgram());
+        ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
         return;
     }
     beli->setText(angka::standar(total / jumlah));
@@ -389,7 +389,7 @@ void TPembelian::cekStok(Halaman h)
         if (!brg || !pembelian::stokKurang(jenis, *brg, sel(h, i, KSatuan), angka::baca(sel(h, i, KJumlah))))
             continue;
         ui::pesan(this, QStringLiteral("Jumlah stok ") + sel(h, i, KNama) + QStringLiteral(" di gudang tidak mencukupi"),
-                  judulProgram());
+                  ui::judulProgram());
         if (i == n ||
             !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
                             QStringLiteral("Konfirmasi"))) {
@@ -400,7 +400,7 @@ void TPembelian::cekStok(Halaman h)
     }
     if (!Check3->isChecked())
         return;
-    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulProgram());
     (h == HBeli ? cekjumlah : Cekjumlah2)->hide();
 }
 

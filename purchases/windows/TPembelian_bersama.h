@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "masterdata/barang.h"
+#include "ui/pesan.h"
 
 namespace selvantar::jendela_beli {
 
@@ -26,8 +27,6 @@ inline constexpr int twipsPerPiksel = 15;
 // Columns of the purchase grid (the order and return grids stop at KTotal); the hidden KKonversi
 // holds the box size the line's unit was priced by, for the save to compare.
 enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn, KKonversi };
-
-inline QString judulProgram() { return QCoreApplication::applicationName(); }
 
 inline QString pesanJumlahKosong() { return QStringLiteral("jumlah harus diisi ..."); }
 

@@ -152,7 +152,7 @@ void TPembelian::cek_order()
     } catch (const Galat&) {
     }
     if (!order || !brg) {
-        ui::pesan(this, QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "), judulProgram());
+        ui::pesan(this, QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "), ui::judulProgram());
         return;
     }
     const pembelian::CekOrder c = pembelian::cekOrder(*brg, {order->sisa, order->satuan3}, jumlah, Text1->text());

@@ -31,8 +31,6 @@ using daftar_pos::Sisi;
 
 namespace {
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
 enum Kolom { kTanggal, kNomor, kNama, kKeterangan, kJumlah, kBayar, kSisa, kJatuhTempo };
 
 }  // namespace
@@ -190,7 +188,7 @@ BhutangJT* Bpiutang2::reschedule()
 {
     const int baris = flexgrid->currentRow();
     if (baris < 0 || baris >= flexgrid->rowCount()) {
-        ui::pesan(this, QStringLiteral("Pilih dulu transaksi yang akan di-edit !"), judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih dulu transaksi yang akan di-edit !"), ui::judulProgram());
         return nullptr;
     }
     auto* jt = new BhutangJT(db_, userId_, this, this);

@@ -23,7 +23,7 @@ using pos_terbuka::Sisi;
 
 namespace {
 
-const JendelaPelunasan::Uraian uraian{
+const JendelaPelunasan::Uraian uraianHutang{
     .nama = "bhutang",
     .judul = "Pembayaran Hutang",
     .halamanManual = "Transaksi Hutang",
@@ -47,7 +47,7 @@ constexpr int barisKosong = 10;
 }  // namespace
 
 bhutang::bhutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
-    : JendelaPelunasan(Sisi::Hutang, uraian, db, sesi, induk)
+    : JendelaPelunasan(Sisi::Hutang, uraianHutang, db, sesi, induk)
 {
     FlexGrid = grid_;
     thutang = tJumlah_;

@@ -31,7 +31,7 @@ using pos_terbuka::Sisi;
 
 namespace {
 
-const JendelaPelunasan::Uraian uraian{
+const JendelaPelunasan::Uraian uraianPiutang{
     .nama = "bpiutang",
     .judul = "Penerimaan Piutang",
     .halamanManual = "Transaksi Piutang",
@@ -49,12 +49,10 @@ const JendelaPelunasan::Uraian uraian{
     .historiBayar = "byrpiutang1",
 };
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
 }  // namespace
 
 bpiutang::bpiutang(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
-    : JendelaPelunasan(Sisi::Piutang, uraian, db, sesi, induk)
+    : JendelaPelunasan(Sisi::Piutang, uraianPiutang, db, sesi, induk)
 {
     flexgrid = grid_;
     tpiutang = tJumlah_;
@@ -194,12 +192,12 @@ void bpiutang::pilihMitra(const QString& kode)
 void bpiutang::muatUlang(bool cari)
 {
     if (txtkode->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Pilih dulu kode pelanggan !"), judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih dulu kode pelanggan !"), ui::judulProgram());
         Command2->setFocus();
         return;
     }
     if (cari && sKet->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Kriteria pencarian data harus diisi !"), judulProgram());
+        ui::pesan(this, QStringLiteral("Kriteria pencarian data harus diisi !"), ui::judulProgram());
         sKet->setFocus();
         return;
     }
@@ -270,7 +268,7 @@ void bpiutang::simpanJangka()
         angs = transaksi_manual::bacaJangka(txtJk->text());
     } catch (const GalatData& g) {
         const bool kosong = g.pesan() == transaksi_manual::pesanBelumDiisi();
-        ui::pesan(this, g.pesan(), kosong ? QStringLiteral("Pesan") : judulProgram());
+        ui::pesan(this, g.pesan(), kosong ? QStringLiteral("Pesan") : ui::judulProgram());
         return;
     }
     double nilai = 0;
@@ -282,7 +280,7 @@ void bpiutang::simpanJangka()
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         return;
     } catch (const Galat&) {
-        ui::pesan(this, transaksi_manual::pesanDataSalah(), judulProgram());
+        ui::pesan(this, transaksi_manual::pesanDataSalah(), ui::judulProgram());
         return;
     }
     FrameEditJK->hide();

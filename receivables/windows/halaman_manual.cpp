@@ -41,7 +41,7 @@ const QString jendelaJob = QStringLiteral("DJob");
 
 // Lines 1 to 99; the boxes move down to the top visible row + 8, then the grid scrolls.
 constexpr int barisMaks = 99;
-constexpr int ambangEditor = 8;
+constexpr int ambangEditorManual = 8;
 
 // The names of one side's page.
 struct Nama {
@@ -78,9 +78,7 @@ const Nama namaHutang{"Frame1h",   "Isi Transaksi Hutang", "txtnomorh", "DTPicke
                       "txtjumlahh", "tombolh",             "txttotalh", "Frame2h",    "optkash",   "optbankh",
                       "optbgh",    "cmdsimpanh",           "cmdkeluarh", "Total"};
 
-QString n(const char* nama) { return QString::fromUtf8(nama); }
-
-QString judulProgram() { return QCoreApplication::applicationName(); }
+QString teksDari(const char* nama) { return QString::fromUtf8(nama); }
 
 // A job field still empty or at its design text "-".
 bool kosong(const QLineEdit* kotak) { return kotak->text().trimmed().isEmpty() || kotak->text().trimmed() == "-"; }
@@ -92,26 +90,26 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     : QGroupBox(induk), sisi_(sisi), db_(db), sesi_(sesi), bank_(bank)
 {
     const Nama& u = sisi == Sisi::Piutang ? namaPiutang : namaHutang;
-    setObjectName(n(u.frame));
-    setTitle(n(u.judul));
+    setObjectName(teksDari(u.frame));
+    setTitle(teksDari(u.judul));
     QWidget* f = this;
 
-    nomor = ui::kotak(n(u.nomor), f, true);
-    tanggal = ui::pemilihTanggal(n(u.tanggal), f);
-    teksTanggal = ui::kotak(n(u.teksTanggal), f, true);
+    nomor = ui::kotak(teksDari(u.nomor), f, true);
+    tanggal = ui::pemilihTanggal(teksDari(u.tanggal), f);
+    teksTanggal = ui::kotak(teksDari(u.teksTanggal), f, true);
     jatuhTempo = ui::pemilihTanggal(QStringLiteral("DTPicker2"), f);
     teksJatuhTempo = ui::kotak(QStringLiteral("Text3"), f, true);
     teksJatuhTempo->hide();
-    kode = ui::kotak(n(u.kode), f);
-    nama = ui::kotak(n(u.nama), f);
+    kode = ui::kotak(teksDari(u.kode), f);
+    nama = ui::kotak(teksDari(u.nama), f);
     nama->setEnabled(false);
-    pilihMitra = ui::tombol(n(u.pilihMitra), QStringLiteral("q"), f);
-    ref = ui::kotak(n(u.ref), f);
+    pilihMitra = ui::tombol(teksDari(u.pilihMitra), QStringLiteral("q"), f);
+    ref = ui::kotak(teksDari(u.ref), f);
     ui::pasangPilihSemua(ref);
-    keterangan = ui::kotak(n(u.keterangan), f);
+    keterangan = ui::kotak(teksDari(u.keterangan), f);
 
     grid = new QTableWidget(barisMaks, JumlahKolom, f);
-    grid->setObjectName(n(u.grid));
+    grid->setObjectName(teksDari(u.grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     // Tab in a line box moves the focus on (and so leaves the box), never the grid's current cell.
@@ -127,38 +125,38 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
     grid->setColumnWidth(KKeterangan, 4500 / 15);
     grid->setColumnWidth(KJumlah, 1500 / 15);
     grid->setColumnWidth(KHapus, 24);
-    ketEditor = ui::kotak(n(u.ketEditor), grid->viewport());
-    jumlahEditor = ui::kotak(n(u.jumlahEditor), grid->viewport());
+    ketEditor = ui::kotak(teksDari(u.ketEditor), grid->viewport());
+    jumlahEditor = ui::kotak(teksDari(u.jumlahEditor), grid->viewport());
     jumlahEditor->setAlignment(Qt::AlignRight);
     ui::pasangSaringAngka(jumlahEditor, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
-    hapus = ui::tombol(n(u.hapus), QStringLiteral("X"), grid->viewport());
+    hapus = ui::tombol(teksDari(u.hapus), QStringLiteral("X"), grid->viewport());
     editor_ = new ui::EditorBaris({.grid = grid,
                                    .kotak = {{ketEditor, KKeterangan, true}, {jumlahEditor, KJumlah, true}},
                                    .tombolHapus = hapus,
                                    .kolomHapus = KHapus,
                                    .kolomData = {KKeterangan, KJumlah},
-                                   .ambang = ambangEditor,
+                                   .ambang = ambangEditorManual,
                                    .barisMaks = barisMaks},
                                   this);
     connect(editor_, &ui::EditorBaris::barisBerubah, this, &HalamanManual::hitungTotal);
 
-    total = ui::kotak(n(u.total), f, true);
+    total = ui::kotak(teksDari(u.total), f, true);
     total->setAlignment(Qt::AlignRight);
 
     frameCara = new QGroupBox(QStringLiteral("Metode Bayar"), f);
-    frameCara->setObjectName(n(u.frameCara));
+    frameCara->setObjectName(teksDari(u.frameCara));
     optKas = new QRadioButton(QStringLiteral("Kas"), frameCara);
-    optKas->setObjectName(n(u.optKas));
+    optKas->setObjectName(teksDari(u.optKas));
     optBank = new QRadioButton(QStringLiteral("Bank"), frameCara);
-    optBank->setObjectName(n(u.optBank));
+    optBank->setObjectName(teksDari(u.optBank));
     optBg = new QRadioButton(QStringLiteral("BG"), frameCara);
-    optBg->setObjectName(n(u.optBg));
+    optBg->setObjectName(teksDari(u.optBg));
     frameCara->hide();
 
-    simpanTombol = ui::tombol(n(u.simpan), QStringLiteral("Simpan"), f);
+    simpanTombol = ui::tombol(teksDari(u.simpan), QStringLiteral("Simpan"), f);
     cetak = ui::tombol(QStringLiteral("Command3"), QStringLiteral("Cetak"), f);
     baruTombol = ui::tombol(QStringLiteral("Command4"), QStringLiteral("Transaksi Baru"), f);
-    keluar = ui::tombol(n(u.keluar), QStringLiteral("Keluar"), f);
+    keluar = ui::tombol(teksDari(u.keluar), QStringLiteral("Keluar"), f);
     // "Cetak" waits for a save.
     cetak->setEnabled(false);
 
@@ -186,7 +184,7 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
 
     auto* bawah = new QHBoxLayout;
     bawah->addStretch();
-    bawah->addWidget(ui::label(n(u.labelTotal), f));
+    bawah->addWidget(ui::label(teksDari(u.labelTotal), f));
     bawah->addWidget(total);
     auto* tombolBawah = new QHBoxLayout;
     for (QPushButton* t : {simpanTombol, cetak, baruTombol})
@@ -460,7 +458,7 @@ void HalamanManual::simpan()
 {
     const bool denganJob = frameJob && pilihAlokasi->isChecked();
     if (denganJob && (kosong(kodeJob) || kosong(namaJob))) {
-        ui::pesan(this, QStringLiteral("Silahkan pilih job terlebih dahulu"), judulProgram());
+        ui::pesan(this, QStringLiteral("Silahkan pilih job terlebih dahulu"), ui::judulProgram());
         pilihJob->setFocus();
         return;
     }

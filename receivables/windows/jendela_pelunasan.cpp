@@ -46,11 +46,9 @@ namespace {
 constexpr int barisHalaman = 199;
 
 // The editor moves down to the top visible row + 5, then the grid scrolls under it.
-constexpr int ambangEditor = 5;
+constexpr int ambangEditorPelunasan = 5;
 
 QString n(const char* teks) { return QString::fromUtf8(teks); }
-
-QString judulProgram() { return QCoreApplication::applicationName(); }
 
 // The operational reports window that shows a partner's history and ledger for a period.
 const QString laporanMitra = QStringLiteral("Flaporan2");
@@ -118,7 +116,7 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     ui::pasangSaringAngka(bayar, ui::SaringAngka::TitikMinus, ui::BentukAngka::Standar);
     ui::pasangPilihSemua(bayar);
     editor_ = new ui::EditorBaris(
-        {.grid = grid_, .kotak = {{bayar, KBayar, true}}, .kolomData = {KBayar}, .ambang = ambangEditor}, this);
+        {.grid = grid_, .kotak = {{bayar, KBayar, true}}, .kolomData = {KBayar}, .ambang = ambangEditorPelunasan}, this);
     // Only the items loaded are lines: a click below them stays on the last one.
     editor_->setBarisTetap(true);
 
@@ -465,7 +463,7 @@ bool JendelaPelunasan::adaMitra()
 {
     if (!txtkode->text().trimmed().isEmpty())
         return true;
-    ui::pesan(this, cetak_pos::pesanMitraBelumDipilih(sisi_), judulProgram());
+    ui::pesan(this, cetak_pos::pesanMitraBelumDipilih(sisi_), ui::judulProgram());
     return false;
 }
 
@@ -531,7 +529,7 @@ void JendelaPelunasan::simpan()
     }
     const bool adaUang = angka::bulat2(pelunasan::jumlah(p)) != 0.0;
     if (adaUang && !cara_->adaPilihan()) {
-        ui::pesan(this, QStringLiteral("Pilih Cara Pembayaran"), judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih Cara Pembayaran"), ui::judulProgram());
         return;
     }
     cara_->isiUang(p);

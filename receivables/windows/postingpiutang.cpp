@@ -45,8 +45,6 @@ namespace {
 enum Kolom { kId, kTanggal, kNoRef, kNama, kKeterangan, kPiutang, kBayar, kSisa, kJatuhTempo, kNomor, kKode,
              kPotongan, kAngs, kAngsKe, kSales };
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
 QString hariIniTeks() { return QLocale::c().toString(jam::hariIni(), QStringLiteral("dd-MMM-yyyy")); }
 
 }  // namespace
@@ -544,7 +542,7 @@ void postingpiutang::cariData()
 void postingpiutang::cetakRekap()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
         return;
     }
     QStringList ya, tidak;
@@ -560,7 +558,7 @@ void postingpiutang::cetakRekap()
                                  "* Jika tanggal sistem tidak cocok, betulkan lalu restart program.\r\n"
                                  "* Jika tanggal sistem tidak bermasalah, hubungi Customer Support- Korvendal.\r\n") +
                       g.pesan(),
-                  judulProgram());
+                  ui::judulProgram());
         return;
     }
     tombolPosting_->setEnabled(true);
@@ -580,7 +578,7 @@ void postingpiutang::posting()
         return;
     }
     if (rekap_.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
         return;
     }
     const bool angsuran = varian_ == posting_lunas::Varian::Angsuran;
@@ -611,7 +609,7 @@ void postingpiutang::bukaJangka()
     if (!Frame7)
         return;
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, QStringLiteral("Data belum ada"), judulProgram());
+        ui::pesan(this, QStringLiteral("Data belum ada"), ui::judulProgram());
         return;
     }
     const QModelIndex i = ListView1->currentIndex();
@@ -636,7 +634,7 @@ void postingpiutang::simpanJangka()
     }
     const auto bulat = [](bool ok, double n) { return ok && n > 0 && n == std::floor(n) && n < 1e6; };
     if (!bulat(okJk, jk) || !bulat(okKe, ke)) {
-        ui::pesan(this, QStringLiteral("Data Salah"), judulProgram());
+        ui::pesan(this, QStringLiteral("Data Salah"), ui::judulProgram());
         return;
     }
     const QString nomor = lblNoJK->text();

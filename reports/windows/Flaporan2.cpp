@@ -34,7 +34,7 @@ namespace selvantar {
 
 namespace {
 
-QHash<QString, Flaporan2::Pencetak>& pencetak()
+QHash<QString, Flaporan2::Pencetak>& pencetakFlaporan2()
 {
     static QHash<QString, Flaporan2::Pencetak> semua;
     return semua;
@@ -72,7 +72,7 @@ QToolButton* tombolPemilih(const QString& nama, QWidget* induk)
 
 }  // namespace
 
-void Flaporan2::daftarLaporan(const QString& tombol, Pencetak cetak) { pencetak().insert(tombol, std::move(cetak)); }
+void Flaporan2::daftarLaporan(const QString& tombol, Pencetak cetak) { pencetakFlaporan2().insert(tombol, std::move(cetak)); }
 
 const QStringList& Flaporan2::namaTombolLaporan()
 {
@@ -213,8 +213,8 @@ void Flaporan2::buatTombol()
         QPushButton* t = ui::tombol(nama, QStringLiteral("OK"), this);
         t->setGeometry(8, 148, 80, 26);
         t->hide();
-        const auto it = pencetak().constFind(nama);
-        if (it == pencetak().constEnd()) {
+        const auto it = pencetakFlaporan2().constFind(nama);
+        if (it == pencetakFlaporan2().constEnd()) {
             t->setEnabled(false);
         } else {
             const Pencetak cetak = *it;

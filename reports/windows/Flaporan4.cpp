@@ -18,7 +18,7 @@ namespace selvantar {
 
 namespace {
 
-QHash<QString, Flaporan4::Pencetak>& pencetak()
+QHash<QString, Flaporan4::Pencetak>& pencetakFlaporan4()
 {
     static QHash<QString, Flaporan4::Pencetak> semua;
     return semua;
@@ -26,7 +26,7 @@ QHash<QString, Flaporan4::Pencetak>& pencetak()
 
 }  // namespace
 
-void Flaporan4::daftarLaporan(const QString& tombol, Pencetak cetak) { pencetak().insert(tombol, std::move(cetak)); }
+void Flaporan4::daftarLaporan(const QString& tombol, Pencetak cetak) { pencetakFlaporan4().insert(tombol, std::move(cetak)); }
 
 // Positions in twips at 15 to the pixel: the frame 4035 x 2175 at the corner, the report buttons
 // 975 x 855 at (240, 960), "Keluar" beside them at (1200, 960).
@@ -56,9 +56,9 @@ Flaporan4::Flaporan4(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
         QPushButton* t = reports_ui::buatTombolOk(Frame1, QLatin1String(namaUmur[i]), tempatOk);
         *umur[i] = t;
         tombolLaporan_ << t;
-        const auto cetak = pencetak().constFind(t->objectName());
-        t->setEnabled(cetak != pencetak().cend());
-        if (cetak != pencetak().cend())
+        const auto cetak = pencetakFlaporan4().constFind(t->objectName());
+        t->setEnabled(cetak != pencetakFlaporan4().cend());
+        if (cetak != pencetakFlaporan4().cend())
             connect(t, &QPushButton::clicked, this, [this, c = *cetak] { c(*this); });
     }
     cmd_NeracaHarian->raise();

@@ -94,12 +94,6 @@ private:
     bool mutasi_ = false;
 };
 
-namespace {
-
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
-}  // namespace
-
 Htpenjualan::Htpenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* pemanggil, QWidget* induk)
     : QWidget(induk, Qt::Window), db_(db), sesi_(sesi), pemanggil_(pemanggil)
 {
@@ -291,11 +285,11 @@ void Htpenjualan::terimaMutasi()
     try {
         const transfer::Penerimaan cek = transfer::periksa(db_, nomor);
         if (cek.sudahDiproses) {
-            ui::pesan(this, transfer::pesanSudahDiproses(), judulProgram());
+            ui::pesan(this, transfer::pesanSudahDiproses(), ui::judulProgram());
         } else {
             for (const transfer::BarangBaru& b : cek.barangBaru)
-                ui::pesan(this, transfer::pesanBarangBaru(b), judulProgram());
-            ui::pesan(this, transfer::pesanBarangLengkap(), judulProgram());
+                ui::pesan(this, transfer::pesanBarangBaru(b), ui::judulProgram());
+            ui::pesan(this, transfer::pesanBarangLengkap(), ui::judulProgram());
         }
         const transfer::Penerimaan p = transfer::terima(db_, sesi_.userId, nomor, cek);
         QVariantList baris;
@@ -305,7 +299,7 @@ void Htpenjualan::terimaMutasi()
                                  {QStringLiteral("harga"), b.harga},   {QStringLiteral("total"), b.total}};
         penerimaMutasi_({{QStringLiteral("nomor"), nomor}, {QStringLiteral("baris"), baris}});
     } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), judulProgram());
+        ui::pesan(this, g.pesan(), ui::judulProgram());
         return;
     }
     close();
@@ -321,7 +315,7 @@ void Htpenjualan::cetak(bool suratJalan)
                                                                : cetak_jual::CetakFaktur::CetakUlang,
                                                     Text3->text(), sesi_.userId, teks));
     } catch (const GalatData&) {
-        ui::pesan(this, cetak_jual::pesanTidakAdaFaktur(), judulProgram());
+        ui::pesan(this, cetak_jual::pesanTidakAdaFaktur(), ui::judulProgram());
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
     }

@@ -441,7 +441,7 @@ void Tpenjualan::bangunFaktur()
     connect(cmdDaftarTran, &QPushButton::clicked, this, [this] {
         // Right 7: "Daftar Trans. Penjualan", as the menu checks it.
         if (!sesi_.boleh(7)) {
-            ui::pesan(this, teksHakTerbatas(), judulProgram());
+            ui::pesan(this, teksHakTerbatas(), ui::judulProgram());
             return;
         }
         bukaDaftarJual(QStringLiteral("Command4"));

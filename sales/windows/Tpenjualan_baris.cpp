@@ -180,7 +180,7 @@ void Tpenjualan::hargaiSatuan(Halaman h)
     const int r = e->aturan().barisAktif();
     const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
     if (!b) {
-        ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), ui::judulProgram());
         return;
     }
     // A line the pick of a whole sale filled keeps the price it was sold at, whatever the item costs now.
@@ -222,7 +222,7 @@ void Tpenjualan::cek_stok()
     if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, tkode->text().trimmed()); }))
         return;
     if (!b) {
-        ui::pesan(this, baris_jual::pesanGagal(3), judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(3), ui::judulProgram());
         return;
     }
     const int r = hal(Halaman::Faktur).editor->aturan().barisAktif();
@@ -248,7 +248,7 @@ void Tpenjualan::cek_order()
     if (!baca)
         return;
     if (!sisa || !b) {
-        ui::pesan(this, baris_jual::pesanGagal(5), judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(5), ui::judulProgram());
         return;
     }
     if (!baris_jual::melebihiOrder(*b, *sisa, e->teks(r, KSatuan), angka::baca(e->teks(r, KJumlah)))) {
@@ -291,10 +291,10 @@ void Tpenjualan::isiSatuan(Halaman h)
     if (const barang::Barang* b = cache_.kode(kode)) {
         p.daftarSatuan->addItems({b->nunit, b->bunit});
     } else if (h == Halaman::Faktur) {
-        ui::pesan(this, QStringLiteral(" kode barang salah ..."), judulProgram());
+        ui::pesan(this, QStringLiteral(" kode barang salah ..."), ui::judulProgram());
         p.kode->clear();
     } else {
-        ui::pesan(this, baris_jual::pesanGagal(8), judulProgram());
+        ui::pesan(this, baris_jual::pesanGagal(8), ui::judulProgram());
     }
 }
 
@@ -483,7 +483,7 @@ void Tpenjualan::cekJumlahStok()
         "Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang yang kurang ! ");
     for (int k = 0; k < h.kurang.size(); ++k) {
         ui::pesan(this, QStringLiteral("Jumlah stok %1 di gudang tidak mencukupi").arg(h.namaKurang.at(k)),
-                  judulProgram());
+                  ui::judulProgram());
         if (h.kurang.at(k) == baris.size() - 1 ||
             !ui::konfirmasi(this, QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"),
                             QStringLiteral("Konfirmasi"))) {
@@ -496,7 +496,7 @@ void Tpenjualan::cekJumlahStok()
         ui::pesan(this, baris_jual::pesanBarangHilang(h.hilang), QStringLiteral("Pesan"));
         return;
     }
-    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulProgram());
     if (Check4->isChecked())
         cekjumlah->hide();
 }
@@ -510,14 +510,14 @@ void Tpenjualan::cekBarangRetur()
         ui::pesan(this,
                   QStringLiteral("Barang %1 Kode : %2 sudah tidak aktif, aktifkan terlebih dahulu")
                       .arg(h.namaTidakAktif, h.kodeTidakAktif),
-                  judulProgram());
+                  ui::judulProgram());
         return;
     }
     if (!h.hilang.isEmpty()) {
         ui::pesan(this, baris_jual::pesanBarangHilang(h.hilang), QStringLiteral("Pesan"));
         return;
     }
-    ui::pesan(this, QStringLiteral("Data barang siap silahkan melakukan retur !"), judulProgram());
+    ui::pesan(this, QStringLiteral("Data barang siap silahkan melakukan retur !"), ui::judulProgram());
     Command7->hide();
 }
 
@@ -607,7 +607,7 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
             p.daftarSatuan->hide();
         } else if (objek == txtjumlah && txtjumlah->text().isEmpty() && !tkode->text().isEmpty() &&
                    hal(Halaman::Faktur).editor->tampil()) {
-            ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), judulProgram());
+            ui::pesan(this, QStringLiteral("jumlah harus diisi ..."), ui::judulProgram());
             txtjumlah->setText(QStringLiteral("0"));
             txtjumlah->setFocus();
             txtjumlah->selectAll();
@@ -688,7 +688,6 @@ bool Tpenjualan::kunciBaris(QObject* objek, QEvent* peristiwa)
 
 // ---- the customer picker ------------------------------------------------------------------------
 
-
 void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
 {
     QPointer<Tpenjualan> saya(this);
@@ -731,7 +730,6 @@ void Tpenjualan::hapusBarisSelesai(Halaman h)
 }
 
 // ---- keys ---------------------------------------------------------------------------------------
-
 
 bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
 {

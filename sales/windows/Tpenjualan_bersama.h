@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/report/laporan.h"
+#include "ui/pesan.h"
 
 namespace selvantar::jendela_jual {
 
@@ -19,8 +20,6 @@ inline const QString halamanRetur = QStringLiteral("Retur Penjualan");
 inline const QString daftarOrder = QStringLiteral("Hopenjualan");
 inline const QString daftarJual = QStringLiteral("Htpenjualan");
 inline const QString layoutRiwayat = QStringLiteral("HistoryBayar");
-
-inline QString judulProgram() { return QCoreApplication::applicationName(); }
 
 inline QString teksHakTerbatas() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
 

@@ -35,7 +35,6 @@ using setting_jual::TipeFaktur;
 
 // ---- number, set-up and reset ----------------------------------------------------------------
 
-
 void Tpenjualan::nomor_jual()
 {
     ui::jalankanAtauLapor(this, [this] {
@@ -136,7 +135,7 @@ void Tpenjualan::bukaDaftarOrder(bool pilihOrder)
 {
     // Right 6: "Melihat Daftar Order".
     if (!sesi_.boleh(6)) {
-        ui::pesan(this, teksHakTerbatas(), judulProgram());
+        ui::pesan(this, teksHakTerbatas(), ui::judulProgram());
         return;
     }
     ui::KonteksJendela k;
@@ -169,7 +168,7 @@ void Tpenjualan::gudangLain(bool centang)
         Option2->setChecked(true);
     if (hal(Halaman::Faktur).editor->aturan().jumlahBaris() > 0)
         ui::pesan(this, QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "),
-                  judulProgram());
+                  ui::judulProgram());
 }
 
 // ---- invoice save ------------------------------------------------------------------------------
@@ -322,7 +321,7 @@ void Tpenjualan::pratinjau()
                            QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
             ambil_preview();
         else
-            ui::pesan(this, QStringLiteral("Belum ada transaksi... "), judulProgram());
+            ui::pesan(this, QStringLiteral("Belum ada transaksi... "), ui::judulProgram());
         return;
     }
     if (!ui::jalankanSimpan(this, [&] { cetak_jual::simpanPratinjau(db_, sesi_.userId, f); }, QString()))
@@ -339,7 +338,7 @@ void Tpenjualan::ambil_preview()
     if (!ui::jalankanAtauLapor(this, [&] { baris = cetak_jual::ambilPratinjau(db_, sesi_.userId); }))
         return;
     if (baris.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data preview yang disimpan ..."), judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data preview yang disimpan ..."), ui::judulProgram());
         return;
     }
     isiGridFaktur(baris);
@@ -374,7 +373,7 @@ void Tpenjualan::gabungBaris()
 {
     const penjualan::Faktur f = fakturDiLayar();
     if (f.baris.isEmpty()) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data yang di refresh .... "), judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data yang di refresh .... "), ui::judulProgram());
         return;
     }
     QVector<penjualan::BarisFaktur> gabungan;

@@ -302,7 +302,7 @@ void Tpenjualan::clear1()
 void Tpenjualan::riwayatBayar()
 {
     if (txtkode1->text().isEmpty()) {
-        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), judulProgram());
+        ui::pesan(this, QStringLiteral("Pilih pelanggan dulu !"), ui::judulProgram());
         return;
     }
     ui::jalankanAtauLapor(this, [this] {

@@ -22,15 +22,6 @@
 #include "ui/pesan.h"
 
 namespace selvantar {
-namespace {
-
-QString judulProgram()
-{
-    return QCoreApplication::applicationName();
-}
-
-}  // namespace
-
 pilihdata::pilihdata(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     : QWidget(induk, Qt::Window), db_(db), sesi_(sesi)
 {
@@ -131,7 +122,7 @@ void pilihdata::transfer()
             transfer::kirim(db_, sesi_.userId, lain->db(), tnomor->text(), k);
         }))
         return;
-    ui::pesan(this, QStringLiteral(" Proses Transfer Selesai"), judulProgram());
+    ui::pesan(this, QStringLiteral(" Proses Transfer Selesai"), ui::judulProgram());
     close();
 }
 
@@ -145,16 +136,16 @@ void pilihdata::ambil()
                         [&](const transfer::Kemajuan&) { jumlah = transfer::ambil(db_, sesi_.userId, lain->db()); }))
         return;
     if (jumlah == 0) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
         return;
     }
     emit diambil();
-    ui::pesan(this, QString::number(jumlah) + QStringLiteral(" data"), judulProgram());
+    ui::pesan(this, QString::number(jumlah) + QStringLiteral(" data"), ui::judulProgram());
     // The sales are here whatever becomes of the prices: a failed sync is said and passed over.
     if (ui::konfirmasi(this, QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN")))
         salinAtauLapor(this, P1, QString(),
                        [&](const transfer::Kemajuan& k) { transfer::sinkronHarga(db_, sesi_.userId, lain->db(), k); });
-    ui::pesan(this, QStringLiteral(" Proses Ambil Selesai "), judulProgram());
+    ui::pesan(this, QStringLiteral(" Proses Ambil Selesai "), ui::judulProgram());
     close();
 }
 

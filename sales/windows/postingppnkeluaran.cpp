@@ -32,8 +32,6 @@ namespace {
 // List columns: the scratch row's id, then the invoice as listed.
 enum Kolom { kId, kTanggal, kNomor, kKode, kNama, kTotal, kKredit, kPpn, kCaraBayar, kKeterangan };
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
 }  // namespace
 
 postingppnkeluaran::postingppnkeluaran(const QSqlDatabase& db, const QString& userId, QWidget* induk)
@@ -181,13 +179,13 @@ void postingppnkeluaran::simpan()
         ui::pesan(this, efaktur::pesanSimpanGagal(), QStringLiteral("Pesan"));
         return;
     }
-    ui::pesan(this, QStringLiteral(" Berhasil di simpan ... "), judulProgram());
+    ui::pesan(this, QStringLiteral(" Berhasil di simpan ... "), ui::judulProgram());
 }
 
 void postingppnkeluaran::proses()
 {
     if (ListView1->jumlahBaris() == 0) {
-        ui::pesan(this, QStringLiteral(" Tidak ada data...."), judulProgram());
+        ui::pesan(this, QStringLiteral(" Tidak ada data...."), ui::judulProgram());
         return;
     }
     const std::optional<qint64> seri = efaktur::bacaSeri(txtNoSeri->text());
@@ -214,7 +212,7 @@ void postingppnkeluaran::proses()
     if (!ekspor.dilewati.isEmpty())
         catatan << QStringLiteral("Faktur ini tidak ditulis:") << ekspor.dilewati;
     if (!catatan.isEmpty())
-        ui::pesan(this, catatan.join(QLatin1Char('\n')), judulProgram());
+        ui::pesan(this, catatan.join(QLatin1Char('\n')), ui::judulProgram());
 }
 
 }  // namespace selvantar

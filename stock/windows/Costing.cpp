@@ -45,8 +45,6 @@ const QString namaDaftarPembelian = QStringLiteral("Htpembelian");
 constexpr int lebarNamaTanpaHarga = 6400;
 constexpr int twipPerPiksel = 15;
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
 QString pesanTambahStok()
 {
     return QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah jumlah stok barang yang "
@@ -308,13 +306,13 @@ void Costing::cekStock()
             return;
         if (!b || !mutasi::kurangDiGudang(*b, grid->sel(r, GridStok::KSatuan), angka::baca(grid->sel(r, GridStok::KJumlah))))
             continue;
-        ui::pesan(this, mutasi::pesanKurangDiGudang(b->nama), judulProgram());
+        ui::pesan(this, mutasi::pesanKurangDiGudang(b->nama), ui::judulProgram());
         if (r == jumlah || !ui::konfirmasi(this, mutasi::pertanyaanLanjut())) {
             ui::pesan(this, pesanTambahStok(), QStringLiteral("Pesan"));
             return;
         }
     }
-    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), judulProgram());
+    ui::pesan(this, QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), ui::judulProgram());
     cmd_cek->hide();
 }
 

@@ -24,7 +24,7 @@ namespace selvantar {
 namespace {
 
 // The detail grid shows at least this many rows, more when a transfer has more lines.
-constexpr int barisRincian = 100;
+constexpr int barisRincianMutasi = 100;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ DMutasi::DMutasi(const QSqlDatabase& db, QWidget* induk)
                          {QStringLiteral("Nama Barang"), 3230},
                          {QStringLiteral("Jumlah"), 900, true},
                          {QStringLiteral("Satuan"), 1200}},
-                        barisRincian, induk)
+                        barisRincianMutasi, induk)
 {
     Command1 = tombolTampilkan();
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);

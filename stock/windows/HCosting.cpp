@@ -28,7 +28,7 @@ namespace selvantar {
 namespace {
 
 // The detail grid shows at least this many rows, more when a costing has more lines.
-constexpr int barisRincian = 200;
+constexpr int barisRincianCosting = 200;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ HCosting::HCosting(const QSqlDatabase& db, const Sesi& sesi, PembukaJendela buka
                          {QStringLiteral("Satuan"), 1200},
                          {QStringLiteral("Harga Satuan"), 1400, true},
                          {QStringLiteral("Total"), 1400, true}},
-                        barisRincian, induk),
+                        barisRincianCosting, induk),
       sesi_(sesi), bukaJendela_(std::move(bukaJendela))
 {
     Command3 = tombolTampilkan();

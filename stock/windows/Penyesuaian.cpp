@@ -23,7 +23,6 @@
 #include "masterdata/barang.h"
 #include "masterdata/windows/aksi_barang.h"
 #include "masterdata/windows/kendali.h"
-#include "platform/report/format.h"
 #include "platform/report/pratinjau.h"
 #include "stock/windows/Ppenyesuaian.h"
 #include "stock/windows/alat.h"
@@ -36,8 +35,6 @@ namespace selvantar {
 namespace {
 
 using opname::Lokasi;
-
-QString angkaPolos(double nilai) { return platform::laporan::format(QVariant(nilai), QString()); }
 
 QString belumAdaGrup() { return QStringLiteral(" Belum ada data grup barang !"); }
 
@@ -150,14 +147,14 @@ QString ModelOpname::teks(int r, int k) const
     case KolKode: return b.kode;
     case KolNama: return b.nama;
     case KolUnit: return b.nunit;
-    case KolGudang: return angkaPolos(b.jumlahAkhir);
-    case KolEtalase: return angkaPolos(b.jumlahEtalase);
-    case KolTotal: return angkaPolos(b.jumlahAkhir + b.jumlahEtalase);
-    case KolStockGd: return angkaPolos(b.manual);
-    case KolSelisihGd: return angkaPolos(b.selisih(Lokasi::Gudang));
-    case KolHpp: return angkaPolos(b.hpp);
-    case KolStockEt: return angkaPolos(b.manualE);
-    case KolSelisihEt: return angkaPolos(b.selisih(Lokasi::Etalase));
+    case KolGudang: return stok_ui::angkaPolos(b.jumlahAkhir);
+    case KolEtalase: return stok_ui::angkaPolos(b.jumlahEtalase);
+    case KolTotal: return stok_ui::angkaPolos(b.jumlahAkhir + b.jumlahEtalase);
+    case KolStockGd: return stok_ui::angkaPolos(b.manual);
+    case KolSelisihGd: return stok_ui::angkaPolos(b.selisih(Lokasi::Gudang));
+    case KolHpp: return stok_ui::angkaPolos(b.hpp);
+    case KolStockEt: return stok_ui::angkaPolos(b.manualE);
+    case KolSelisihEt: return stok_ui::angkaPolos(b.selisih(Lokasi::Etalase));
     default: return {};
     }
 }

@@ -15,7 +15,6 @@
 
 #include "core/angka.h"
 #include "masterdata/windows/kendali.h"
-#include "platform/report/format.h"
 #include "stock/opname.h"
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/Ppenyesuaian.h"
@@ -27,8 +26,6 @@
 
 namespace selvantar {
 namespace {
-
-QString angkaPolos(double nilai) { return platform::laporan::format(QVariant(nilai), QString()); }
 
 // A cell read as a number; none for an empty cell or text that is not one.
 std::optional<double> bacaSel(const QString& teks) { return opname::bacaHitungan(teks); }
@@ -55,8 +52,8 @@ void ModelReStock::setel(const QVector<restock::Baris>& baris)
     beginResetModel();
     baris_.clear();
     for (const restock::Baris& b : baris)
-        baris_.append({QString(), b.kode, b.nama, b.nunit, angkaPolos(b.jumlah), angkaPolos(b.hitungan),
-                       angkaPolos(b.selisih), angkaPolos(b.stokTotal)});
+        baris_.append({QString(), b.kode, b.nama, b.nunit, stok_ui::angkaPolos(b.jumlah), stok_ui::angkaPolos(b.hitungan),
+                       stok_ui::angkaPolos(b.selisih), stok_ui::angkaPolos(b.stokTotal)});
     endResetModel();
 }
 
@@ -260,7 +257,7 @@ void Penyesuaian2::hitungSelisih()
         return;
     const auto rak = bacaSel(model_->teks(r, ModelReStock::KolRak));
     const auto komputer = bacaSel(model_->teks(r, ModelReStock::KolKomputer));
-    model_->setTeks(r, ModelReStock::KolSelisih, rak && komputer ? angkaPolos(*rak - *komputer) : QString());
+    model_->setTeks(r, ModelReStock::KolSelisih, rak && komputer ? stok_ui::angkaPolos(*rak - *komputer) : QString());
 }
 
 void Penyesuaian2::reStock()

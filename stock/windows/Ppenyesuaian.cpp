@@ -25,7 +25,7 @@
 namespace selvantar {
 namespace {
 
-QString angkaPolos(double nilai) { return angka::kuantitas(nilai); }
+QString angkaKuantitas(double nilai) { return angka::kuantitas(nilai); }
 
 void tampilkanPemilih(Ppenyesuaian* p)
 {
@@ -79,7 +79,7 @@ Ppenyesuaian* Ppenyesuaian::bukaReStock(Penyesuaian2* pemanggil, const BarangReS
         p->setMode(Mode::Kerugian);
         p->isi_data();
     }
-    p->Text3->setText(angkaPolos(barang.stokTotal));
+    p->Text3->setText(angkaKuantitas(barang.stokTotal));
     p->Check1->setChecked(barang.lokasi == restock::Lokasi::Gudang);
     tampilkanPemilih(p);
     return p;

@@ -31,8 +31,6 @@ namespace selvantar {
 
 namespace {
 
-QString judulProgram() { return QCoreApplication::applicationName(); }
-
 QLineEdit* kotakKanan(const QString& nama, QWidget* induk, bool bacaSaja)
 {
     QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
@@ -181,7 +179,7 @@ void Produksi::jumlahDariBahan()
 void Produksi::enterJumlah()
 {
     if (angka::sama(angka::baca(Text5->text()), 0)) {
-        ui::pesan(this, assembling::pesanJumlahSalah(), judulProgram());
+        ui::pesan(this, assembling::pesanJumlahSalah(), ui::judulProgram());
         Text5->setText(QStringLiteral("0"));
         hitungHargaSatuan();
         Text5->setFocus();
@@ -258,7 +256,7 @@ void Produksi::simpan()
     if (!ui::jalankanAtauLapor(this, [&] { nol = assembling::stokAkhirNol(db_, p); }))
         return;
     if (nol) {
-        ui::pesan(this, assembling::pesanStokAkhirNol(), judulProgram());
+        ui::pesan(this, assembling::pesanStokAkhirNol(), ui::judulProgram());
         return;
     }
     if (!simpanDokumen({}, [&](Simpanan& s) { return assembling::simpan(s, p).nomor; }))

@@ -17,6 +17,7 @@
 
 #include "core/jam.h"
 #include "masterdata/windows/kendali.h"
+#include "platform/report/format.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -121,6 +122,8 @@ KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol)
     tata->addStretch();
     return k;
 }
+
+QString angkaPolos(double nilai) { return platform::laporan::format(QVariant(nilai), QString()); }
 
 QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> tombol, QLineEdit* total)
 {

@@ -55,6 +55,9 @@ struct KisaranTanggal {
 };
 KisaranTanggal kisaranTanggal(QWidget* jendela, const QString& namaTombol);
 
+// A count as the count sheets show it: the plain number, without thousands separators.
+QString angkaPolos(double nilai);
+
 // The bottom row of a stock document window: its buttons, then "Total " and the total box.
 QHBoxLayout* barisBawah(QWidget* jendela, std::initializer_list<QPushButton*> tombol, QLineEdit* total);
 
