@@ -36,10 +36,11 @@ endif()
 option(SELVANTAR_UNITY "Compile the program's own code in batches of files, each batch as one file" ON)
 
 # The program's libraries compile their files eight at a time as one: the Qt templates and inline
-# code every file uses are then compiled once per batch instead of once per file, which takes
-# about 40% off their compile time. A file's own helpers (anonymous namespace) therefore share a
-# namespace with the other files of its batch and must not take a name another file uses for
-# something else. Tests keep one file each: their fixtures and helpers repeat names on purpose.
+# code every file uses are then compiled once per batch instead of once per file, which halves their
+# compile time. A file's own helpers (anonymous namespace) therefore share a namespace with the
+# other files of its batch: see "Folders and their order" in docs/architecture.md for what that asks.
+# Tests keep one file per compile: each test file has fixtures and helpers of its own, and many
+# share names.
 function(selvantar_unity target)
   if(SELVANTAR_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
