@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "masterdata/barang.h"
-#include "ui/pesan.h"
 
 namespace selvantar::jendela_beli {
 

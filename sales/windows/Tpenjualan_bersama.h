@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "platform/report/laporan.h"
-#include "ui/pesan.h"
 
 namespace selvantar::jendela_jual {
 
