@@ -179,8 +179,9 @@ QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
             nomor = simpanan_.ambilNomor(jurnal.nomor);
         }
     }
-    siap().kepala.jalankan({nomor, sql::teksTanggal(jurnal.tanggal), sql::teksIsi(jurnal.noRef), sql::teksIsi(jurnal.keterangan),
-                            jurnal.jumlah, sql::teksIsi(jurnal.kode), sql::teksIsi(jurnal.status)});
+    siap().kepala.jalankan({nomor, sql::teksTanggal(jurnal.tanggal), sql::teksIsi(jurnal.noRef),
+                            sql::teksIsi(jurnal.keterangan), jurnal.jumlah, sql::teksIsi(jurnal.kode),
+                            sql::teksIsi(jurnal.status)});
     tulisSemua(nomor, jurnal.tanggal, jurnal.baris);
     return nomor;
 }
@@ -199,7 +200,8 @@ void Pembukuan::tulisSemua(const QString& nomor, const QDate& tanggal, const QLi
     const QString hari = sql::teksTanggal(tanggal);
     for (const BarisJurnal& b : baris) {
         posting_baris(b.perkiraan, b.debet, b.kredit);
-        siap().baris.jalankan({nomor, hari, b.perkiraan, sql::teksIsi(b.deskripsi), b.debet, b.kredit, sql::teksIsi(b.valid)});
+        siap().baris.jalankan(
+            {nomor, hari, b.perkiraan, sql::teksIsi(b.deskripsi), b.debet, b.kredit, sql::teksIsi(b.valid)});
     }
 }
 
