@@ -414,15 +414,11 @@ private:
     }
 
     // The lines up to the cut-off of every journal that has such a line in the block (and the
-    // block's lines without a number), the opening journal's own excepted. Fixed text: every value
-    // is bound (nilaiBlok).
-    QString syaratBlok() const
-    {
-        const QString tanggal = sampaiTanggal(QStringLiteral("tanggal"));
-        return QStringLiteral("(nomor IN (SELECT nomor FROM djurnal WHERE ID BETWEEN ? AND ? AND %1) "
-                              "OR (nomor IS NULL AND ID BETWEEN ? AND ?)) AND %1 AND nomor IS NOT ?")
-            .arg(tanggal);
-    }
+    // block's lines without a number), the opening journal's own excepted; its values are
+    // `nilaiBlok`'s.
+    static constexpr const char* kSyaratBlok =
+        "(nomor IN (SELECT nomor FROM djurnal WHERE ID BETWEEN ? AND ? AND tanggal <> '' AND tanggal < ?) "
+        "OR (nomor IS NULL AND ID BETWEEN ? AND ?)) AND tanggal <> '' AND tanggal < ? AND nomor IS NOT ?";
     QVariantList nilaiBlok(qint64 dari, qint64 ke) const { return {dari, ke, sampai_, dari, ke, sampai_, hasil_.nomor}; }
 
     void pindahkan(Simpanan& s, qint64 dari, qint64 ke)
@@ -434,8 +430,8 @@ private:
         QSqlQuery q = sql::jalankan(db_,
                                     QStringLiteral("SELECT perkiraan, TOTAL(debet), MIN(CASE WHEN debet <> 0 THEN ID END), "
                                                    "TOTAL(kredit), MIN(CASE WHEN kredit <> 0 THEN ID END) "
-                                                   "FROM djurnal WHERE %1 GROUP BY perkiraan")
-                                        .arg(syaratBlok()),
+                                                   "FROM djurnal WHERE ")
+                                        + QLatin1String(kSyaratBlok) + QStringLiteral(" GROUP BY perkiraan"),
                                     nilai);
         while (q.next()) {
             const QString perkiraan = q.value(0).toString();
@@ -445,7 +441,7 @@ private:
             tambah(a, a.debet, q.value(1).toDouble(), q.value(2), true);
             tambah(a, a.kredit, q.value(3).toDouble(), q.value(4), false);
         }
-        sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE %1").arg(syaratBlok()), nilai);
+        sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE ") + QLatin1String(kSyaratBlok), nilai);
     }
 
     void tambah(const AkunAwal& a, SisiAwal& sisi, double jumlah, const QVariant& idPertama, bool debet)
@@ -458,16 +454,17 @@ private:
             sisi.deskripsi =
                 sql::satuNilai(db_, QStringLiteral("SELECT deskripsi FROM djurnal WHERE ID = ?"), {id}).value_or(QVariant());
         }
-        const QString kolom = debet ? QStringLiteral("debet") : QStringLiteral("kredit");  // a fixed name
         if (sisi.idBaris) {
-            sql::jalankan(db_, QStringLiteral("UPDATE djurnal SET %1 = %1 + ? WHERE ID = ?").arg(kolom),
+            sql::jalankan(db_,
+                          debet ? QStringLiteral("UPDATE djurnal SET debet = debet + ? WHERE ID = ?")
+                                : QStringLiteral("UPDATE djurnal SET kredit = kredit + ? WHERE ID = ?"),
                           {jumlah, sisi.idBaris});
             return;
         }
         QSqlQuery q = sql::jalankan(db_,
                                     QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, "
                                                    "kredit, valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
-                                    {hasil_.nomor, batas_.toString(Qt::ISODate), a.perkiraan, sisi.deskripsi,
+                                    {hasil_.nomor, sql::teksTanggal(batas_), a.perkiraan, sisi.deskripsi,
                                      debet ? jumlah : 0.0, debet ? 0.0 : jumlah});
         sisi.idBaris = q.lastInsertId().toLongLong();
     }
