@@ -189,6 +189,6 @@ lp::Laporan laporanPiutangPerSales(const BingkaiCetak& bingkai, const QString& s
                            {{QStringLiteral("Label6"), teksTanggal}});
 }
 
-QString tanggalTotalTerbuka(const QDate& hariIni) { return hariIni.toString(QStringLiteral("dd/MM/yy")); }
+QString tanggalTotalTerbuka(const QDate& hariIni) { return hariIni.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace selvantar::reports

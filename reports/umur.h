@@ -77,7 +77,8 @@ QString pesanBelumAdaData();  // " Belum ada data !"
 platform::laporan::DataLaporan piutangPerSales(const QSqlDatabase& db, const QString& sales);
 platform::laporan::Laporan laporanPiutangPerSales(const BingkaiCetak& bingkai, const QString& sales,
                                                   const QString& teksTanggal);
-// Today as the open-totals reports head it: "DD/MM/YY".
+// Today as the open-totals reports head it: "DD/MM/YYYY", the year in four digits as every
+// other report prints it.
 QString tanggalTotalTerbuka(const QDate& hariIni);
 
 }  // namespace selvantar::reports

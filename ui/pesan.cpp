@@ -123,6 +123,13 @@ void bunyi()
     QApplication::beep();
 }
 
+std::optional<bool> tanyaEkspor(QWidget* induk, int jumlahBaris)
+{
+    if (!konfirmasi(induk, QStringLiteral("Anda yakin ingin mengekspor %1 baris data ke excel? ").arg(jumlahBaris)))
+        return std::nullopt;
+    return konfirmasi(induk, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
+}
+
 void kabariEkspor(QWidget* induk, const QString& berkas, bool dibuka)
 {
     if (dibuka)

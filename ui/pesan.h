@@ -2,6 +2,7 @@
 // Every message box of the program goes through here, with the text and title as the windows
 // give them. Tests install a recorder in place of the modal box and read what was said.
 #include <functional>
+#include <optional>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,11 @@ QString simpanSebagai(QWidget* induk, const QString& judul, const QString& usul,
 
 // The system's beep before some messages.
 void bunyi();
+
+// Before a list's export to a spreadsheet: "Anda yakin ingin mengekspor <n> baris data ke excel? ",
+// then "Apakah ingin menggunakan auto format cell? " (title "Konfirmasi"). No value when the first
+// is answered No, else whether the cells are formatted automatically.
+std::optional<bool> tanyaEkspor(QWidget* induk, int jumlahBaris);
 
 // After an export to a spreadsheet file: nothing when the spreadsheet program opened it; where the
 // file was saved when no program did; that it could not be written when `berkas` is empty.

@@ -40,6 +40,9 @@ SETUP::SETUP(QWidget* induk) : QWidget(induk)
     tata->addLayout(tombol);
     setMinimumWidth(420);
 
+    // The page has one thing to do: Enter does it at once.
+    Command1->setFocus();
+
     connect(Command1, &QPushButton::clicked, this, [this] {
         bukaDari(this, QStringLiteral("SETUP1"));
         close();

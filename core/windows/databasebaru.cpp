@@ -87,6 +87,8 @@ databasebaru::databasebaru(const QSqlDatabase& db, Sesi& sesi, QWidget* induk)
     berkas->aturFolder(QDir::homePath());
     Text1->setText(QStringLiteral("Selvantar"));
     ui::batasiIsian(this);
+    // Enter goes from the name to the business type's "Pilih" and on to "Simpan", as Tab does.
+    ui::pasangEnterSebagaiTab(this);
 }
 
 // The name is selected, ready to be typed over, whenever the window comes up.

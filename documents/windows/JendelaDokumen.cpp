@@ -74,6 +74,14 @@ JendelaDokumen::JendelaDokumen(const QSqlDatabase& db, const Sesi& sesi, const Q
     ui::tanyaSebelumTutup(this, [this] { return belumDisimpan(); });
 }
 
+bool JendelaDokumen::bolehMulaiBaru() { return !belumDisimpan() || ui::konfirmasi(this, ui::teksBelumDisimpan()); }
+
+void JendelaDokumen::nolkan(std::initializer_list<QLineEdit*> kotak)
+{
+    for (QLineEdit* k : kotak)
+        k->setText(angka::standar(0));
+}
+
 JendelaDokumen::~JendelaDokumen()
 {
     // A giro dialog still open for this window gives it nothing later.

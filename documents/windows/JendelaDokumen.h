@@ -139,6 +139,11 @@ protected:
     // The page shown holds lines not yet saved: closing the window, however it is closed, asks
     // "Data belum disimpan. Keluar tanpa menyimpan ?" first (ui/tanya_tutup.h).
     virtual bool belumDisimpan() const = 0;
+    // "Transaksi Baru" of the page shown: true when the page may be cleared, after the question
+    // closing asks while its lines are not yet saved (a No keeps everything as typed).
+    bool bolehMulaiBaru();
+    // Sets money boxes to 0 shown as every amount is shown ("0,00"), not a bare "0".
+    static void nolkan(std::initializer_list<QLineEdit*> kotak);
 
     // The top bar over the frames, each frame below it taking the room left; `jam` is the clock.
     // The frames are the window's pages in the order of `Combo1`.

@@ -95,12 +95,20 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     ui::pasangEnterSebagaiTab(this, {Text1, Text5});
 
     ui::batasiIsian(this);
+    // A number may be typed in "Perkiraan" as in other windows; Enter looks it up. Installed after
+    // Enter-as-Tab, so that it sees the Enter first.
+    ui::pasangKodeDiketik(txtkode, [this](const QString& kode) { pilihAkun(kode); });
     // Installed after the numeric filter, so it sees a key first.
     Text1->installEventFilter(this);
     Text5->installEventFilter(this);
 
-    connect(txtkode, &QLineEdit::textChanged, this, &Anggaran::isi_data);
-    connect(Command3, &QPushButton::clicked, this, &Anggaran::pilihAkun);
+    // Another account reloads the grid; what is being typed does not, nor the account put back
+    // when the typing is left.
+    connect(txtkode, &QLineEdit::textChanged, this, [this](const QString& kode) {
+        if (!txtkode->isModified() && kode != kodeDimuat_)
+            isi_data();
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] { pilihAkun(); });
     connect(flexgrid, &QTableWidget::cellClicked, this, [this](int r, int) {
         if (catatBulan())
             pindahKe(r + 1);
@@ -184,6 +192,7 @@ void Anggaran::hitungTotal()
 
 void Anggaran::isi_data()
 {
+    kodeDimuat_ = txtkode->text();
     std::optional<ledger::Anggaran> jumlah;
     try {
         jumlah = ledger::bacaAnggaran(db_, txtkode->text(), Text5->text());
@@ -226,12 +235,22 @@ bool Anggaran::eventFilter(QObject* objek, QEvent* event)
     return true;
 }
 
-void Anggaran::pilihAkun()
+void Anggaran::pilihAkun(const QString& kode)
 {
-    Dperkiraan_sok::buka(this, ledger::SaringAkun::KecualiLaba, [this](const ledger::Akun& a) {
+    Dperkiraan_sok* p = Dperkiraan_sok::buka(this, ledger::SaringAkun::KecualiLaba, [this](const ledger::Akun& a) {
         txtnama->setText(a.deskripsi);
         txtkode->setText(a.perkiraan);
     }, db_);
+    if (kode.isEmpty())
+        return;
+    if (p->pindahKeAkun(kode)) {
+        p->pilih();
+        return;
+    }
+    // No such account in the list: what was typed waits in the picker's search box.
+    p->Option1->setChecked(true);
+    p->Text3->setText(kode);
+    p->Text3->setFocus();
 }
 
 void Anggaran::simpan()
@@ -246,7 +265,7 @@ void Anggaran::simpan()
             ledger::simpanAnggaran(s, txtkode->text(), Text5->text(), jumlah);
             s.selesai();
         },
-        QString(), QStringLiteral("Proses penyimpanan gagal!"));
+        ui::teksSudahDisimpan(), QStringLiteral("Proses penyimpanan gagal!"));
     if (!tersimpan)
         return;
     tampil();
@@ -260,6 +279,7 @@ void Anggaran::simpan()
         const QSignalBlocker tahan(txtkode);
         txtkode->clear();
     }
+    kodeDimuat_.clear();
     txtnama->clear();
     Command3->setFocus();
 }

@@ -44,11 +44,14 @@ private:
     void letakkanEditor();
     void hitungTotal();
     void simpan();
-    void pilihAkun();
+    // The account picker; a number typed in `txtkode` (`kode`) is taken at once when the list
+    // holds it, otherwise the picker opens with it as the text to look for.
+    void pilihAkun(const QString& kode = {});
 
     QSqlDatabase db_;
     Sesi sesi_;
     int baris_ = 1;
+    QString kodeDimuat_;  // the account whose amounts the grid holds
 };
 
 }  // namespace selvantar

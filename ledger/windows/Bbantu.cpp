@@ -403,10 +403,10 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
 
 void Bbantu::ekspor()
 {
-    bool otomatis = false;
-    if (!ledger_ui::tanyaEkspor(this, int(buku_.baris.size()), &otomatis))
+    const std::optional<bool> otomatis = ui::tanyaEkspor(this, int(buku_.baris.size()));
+    if (!otomatis)
         return;
-    const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(otomatis));
+    const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(*otomatis));
     ui::kabariEkspor(this, hasil.berkas, hasil.dibuka);
 }
 

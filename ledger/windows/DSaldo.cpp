@@ -351,10 +351,10 @@ lb::Lembar DSaldo::lembarEkspor(bool formatOtomatis) const
 
 void DSaldo::ekspor()
 {
-    bool otomatis = false;
-    if (!ledger_ui::tanyaEkspor(this, ListView1->topLevelItemCount(), &otomatis))
+    const std::optional<bool> otomatis = ui::tanyaEkspor(this, ListView1->topLevelItemCount());
+    if (!otomatis)
         return;
-    const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(otomatis));
+    const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(*otomatis));
     ui::kabariEkspor(this, hasil.berkas, hasil.dibuka);
 }
 

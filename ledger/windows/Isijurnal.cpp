@@ -288,10 +288,10 @@ void Isijurnal::enterAkun()
     const int r = aturan().barisAktif();
     tkode->setText(akun->perkiraan);
     setSel(r, KNama, akun->deskripsi);
-    setSel(r, KDebet, QStringLiteral("0"));
-    setSel(r, KKredit, QStringLiteral("0"));
-    debet->setText(QStringLiteral("0"));
-    kredit->setText(QStringLiteral("0"));
+    setSel(r, KDebet, angka::standar(0));
+    setSel(r, KKredit, angka::standar(0));
+    debet->setText(angka::standar(0));
+    kredit->setText(angka::standar(0));
     debet->setFocus();
 }
 
@@ -299,8 +299,8 @@ void Isijurnal::akunDipilih(const QString& perkiraan, const QString& nama)
 {
     tkode->setText(perkiraan);
     setSel(aturan().barisAktif(), KNama, nama);
-    debet->setText(QStringLiteral("0"));
-    kredit->setText(QStringLiteral("0"));
+    debet->setText(angka::standar(0));
+    kredit->setText(angka::standar(0));
     debet->setFocus();
 }
 
@@ -338,8 +338,8 @@ void Isijurnal::catatBaris(bool sisiDebet, double nilai)
     }
     const int r = aturan().barisAktif();
     setSel(r, KPerkiraan, tkode->text());
-    setSel(r, KDebet, sisiDebet ? angka::standar(nilai) : QStringLiteral("0"));
-    setSel(r, KKredit, sisiDebet ? QStringLiteral("0") : angka::standar(nilai));
+    setSel(r, KDebet, angka::standar(sisiDebet ? nilai : 0.0));
+    setSel(r, KKredit, angka::standar(sisiDebet ? 0.0 : nilai));
     editor_->terima();
 }
 
@@ -423,9 +423,9 @@ void Isijurnal::transaksiBaru()
     }
     txtref->clear();
     txtket->clear();
-    tdebet->setText(QStringLiteral("0"));
-    tkredit->setText(QStringLiteral("0"));
-    selisih->setText(QStringLiteral("0"));
+    tdebet->setText(angka::standar(0));
+    tkredit->setText(angka::standar(0));
+    selisih->setText(angka::standar(0));
     aturMode(Mode::Baru);
     editor_->tampilkan();
     txtref->setFocus();
@@ -439,9 +439,9 @@ void Isijurnal::mulaiIsiUlang(const ledger::KepalaJurnal& kepala)
     Text2->setText(kepala.tanggal.toString(ui::formatTanggal()));
     txtref->setText(kepala.noRef);
     txtket->setText(kepala.keterangan);
-    tdebet->setText(QStringLiteral("0"));
-    tkredit->setText(QStringLiteral("0"));
-    selisih->setText(QStringLiteral("0"));
+    tdebet->setText(angka::standar(0));
+    tkredit->setText(angka::standar(0));
+    selisih->setText(angka::standar(0));
     aturMode(Mode::IsiUlang);
     editor_->tampilkan();
     tkode->setFocus();

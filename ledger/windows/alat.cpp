@@ -47,14 +47,6 @@ void munculkan(QWidget* jendela)
     jendela->activateWindow();
 }
 
-bool tanyaEkspor(QWidget* induk, int jumlahBaris, bool* formatOtomatis)
-{
-    if (!ui::konfirmasi(induk, QStringLiteral("Anda yakin ingin mengimport %1 baris data ke excel? ").arg(jumlahBaris)))
-        return false;
-    *formatOtomatis = ui::konfirmasi(induk, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
-    return true;
-}
-
 ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor, QLabel* nama, QLabel* hitungan)
 {
     auto jam = std::make_shared<QElapsedTimer>();

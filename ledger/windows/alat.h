@@ -34,10 +34,6 @@ void tampilkanDiSamping(QWidget* pembuka, QWidget* jendela);
 // Brings a window already shown to the front, inside the work area or on its own.
 void munculkan(QWidget* jendela);
 
-// The export's questions: "Anda yakin ingin mengimport <n> baris data ke excel? ", then whether
-// to use the automatic cell format. False when the first is answered No.
-bool tanyaEkspor(QWidget* induk, int jumlahBaris, bool* formatOtomatis);
-
 // Reports of a long service moved onto a progress bar and up to three labels (account number,
 // name, count), repainting the window now and then but taking no input meanwhile.
 ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor = nullptr, QLabel* nama = nullptr,

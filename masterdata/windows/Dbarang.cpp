@@ -343,8 +343,9 @@ void Dbarang::muatAwal()
         Command5->show();
 
     const auto langkah = [this]() -> bool {
+        // With no item at all it is the items that are missing, not their groups.
         if (!daftar_barang::adaBarang(db_)) {
-            ui::pesan(this, pesanGrup());
+            ui::pesan(this, QStringLiteral(" Belum ada data barang !"));
             return false;
         }
         isiPilihan(Combo1, daftar_barang::deskripsi(db_));

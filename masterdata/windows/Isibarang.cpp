@@ -67,6 +67,9 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
 
     cmdsimpan = tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    // The HPP account is the last box the entry needs (the supplier starts as CASH): after its
+    // pick the focus goes on to "Simpan", not back to the prices, where Enter would go round.
+    setelahHpp_ = cmdsimpan;
 
     // ---- layout ----
     kendali::BarisIsian isian{new QGridLayout, this};

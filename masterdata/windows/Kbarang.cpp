@@ -212,6 +212,8 @@ void Kbarang::perbarui()
             [&](Simpanan& s) { barang::koreksi(s, k, dimuat_, sesi_.namaUser, waktu); },
             QStringLiteral("Proses penyimpanan gagal!")))
         return;
+    // As every other save of the item does, so that "Update" is not taken for a click that did nothing.
+    ui::pesan(this, ui::teksSudahDisimpan());
     close();
     BeritaBarang::berubah();
 }

@@ -104,6 +104,7 @@ void Kbarang2::perbarui()
                                [&](Simpanan& s) { barang::ubahHpp(s, dimuat_, nama, beli, hpp); },
                                QStringLiteral("Proses penyimpanan gagal!")))
         return;
+    ui::pesan(this, ui::teksSudahDisimpan());
     close();
     BeritaBarang::berubah();
 }

@@ -151,7 +151,7 @@ void DaftarMitraDasar::laporKosong() { ui::pesan(this, QStringLiteral("Tidak ada
 void DaftarMitraDasar::eksporDengan(
     int jumlahBaris, const std::function<platform::lembar::Lembar(const QHash<QString, double>&, bool)>& tulis)
 {
-    const std::optional<bool> otomatis = kendali::tanyaEkspor(this, jumlahBaris);
+    const std::optional<bool> otomatis = ui::tanyaEkspor(this, jumlahBaris);
     if (!otomatis)
         return;
     QHash<QString, double> sisa;

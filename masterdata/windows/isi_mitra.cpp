@@ -134,9 +134,11 @@ void IsiMitra::selesaiDibangun(const QList<QWidget*>& sendiri)
     // meant for the credit limit never land in it.
     for (QWidget* w : {static_cast<QWidget*>(txttanggal), static_cast<QWidget*>(DTPicker1)})
         w->setFocusPolicy(Qt::ClickFocus);
-    QList<QWidget*> urutan{txtkode,     txtnama,    txtbataskredit, txtkontak, txtalamat, txtkota,
-                           txtpropinsi, txtkodepos, txttelepon,     txtfax,    txtemail,  txtketerangan};
-    urutan << sendiri << Option1 << Option2 << cmdsimpan << cmdupdate << cmdkeluar << Command1;
+    // The account's "..." stands where its row stands, so that Enter from the credit limit
+    // reaches the one box the save requires that no key can type.
+    QList<QWidget*> urutan{txtkode,   txtnama,     txtbataskredit, Command1,   txtkontak, txtalamat, txtkota,
+                           txtpropinsi, txtkodepos, txttelepon,   txtfax,     txtemail,  txtketerangan};
+    urutan << sendiri << Option1 << Option2 << cmdsimpan << cmdupdate << cmdkeluar;
     for (int i = 1; i < urutan.size(); ++i)
         setTabOrder(urutan[i - 1], urutan[i]);
 

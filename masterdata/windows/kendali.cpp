@@ -240,16 +240,6 @@ bool PanelCari::eventFilter(QObject* objek, QEvent* event)
     return QGroupBox::eventFilter(objek, event);
 }
 
-std::optional<bool> tanyaEkspor(QWidget* w, int jumlahBaris)
-{
-    if (!ui::konfirmasi(w,
-                        QStringLiteral("Anda yakin ingin mengimport ") + QString::number(jumlahBaris) +
-                            QStringLiteral(" baris data ke excel? "),
-                        QStringLiteral("Konfirmasi")))
-        return std::nullopt;
-    return ui::konfirmasi(w, QStringLiteral("Apakah ingin menggunakan auto format cell? "), QStringLiteral("Konfirmasi"));
-}
-
 platform::lembar::Lembar lembarDaftar(const QString& judul, const QStringList& kolom)
 {
     platform::lembar::Lembar l;

@@ -131,10 +131,6 @@ private:
     std::function<void(mitra::Cari)> cari_;
 };
 
-// A list's export asks "Anda yakin ingin mengimport <n> baris data ke excel? " and then whether
-// to use the automatic cell format: no value when the first is answered No, else the second.
-std::optional<bool> tanyaEkspor(QWidget* w, int jumlahBaris);
-
 // The sheet of a list's export: the title in the first cell, in Verdana bold, and the
 // headings in row 2; the rows follow from row 3.
 platform::lembar::Lembar lembarDaftar(const QString& judul, const QStringList& kolom);

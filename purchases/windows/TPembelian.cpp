@@ -22,6 +22,7 @@
 
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/rantai_giro.h"
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/panjang.h"
 #include "core/pengaturan.h"
@@ -204,8 +205,14 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     }
 
     QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
-    if (beli)
+    if (beli) {
         g->setColumnHidden(KKonversi, true);
+        // The tax base and the tax of a line hold amounts as large as its total: each column is
+        // wide enough for tens of millions as shown, whatever the font.
+        const int lebarJumlah = g->fontMetrics().horizontalAdvance(angka::standar(99999999.99)) + 16;
+        for (int k : {KDpp, KPpn})
+            g->setColumnWidth(k, std::max(g->columnWidth(k), lebarJumlah));
+    }
 
     Bingkai& b = b_[h];
     b.frame = frame;
@@ -467,7 +474,10 @@ void TPembelian::buatBeli()
     connect(cmdCetak, &QPushButton::clicked, this, [this] {
         cetak([this] { return pembelian::cetakPembelian(db_, txtnomor->text(), labelBiaya(HBeli)); });
     });
-    connect(cmdbaru, &QPushButton::clicked, this, &TPembelian::clear);
+    connect(cmdbaru, &QPushButton::clicked, this, [this] {
+        if (bolehMulaiBaru())
+            clear();
+    });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -564,7 +574,10 @@ void TPembelian::buatOrder()
     connect(cmdcetak0, &QPushButton::clicked, this, [this] {
         cetak([this] { return pembelian::cetakOrder(db_, txtnomor0->text(), Label29->text()); });
     });
-    connect(cmdbaru0, &QPushButton::clicked, this, &TPembelian::clear0);
+    connect(cmdbaru0, &QPushButton::clicked, this, [this] {
+        if (bolehMulaiBaru())
+            clear0();
+    });
     connect(cmdkeluar0, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -679,6 +692,8 @@ void TPembelian::buatRetur()
     connect(Check1, &QCheckBox::clicked, this, &TPembelian::pilihReturSemua);
     connect(Command21, &QPushButton::clicked, this, [this] { bukaDaftarPembelian(QStringLiteral("cmdpilih")); });
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
+        if (!bolehMulaiBaru())
+            return;
         clear1();
         tutupiSimpan(Cekjumlah2);
     });

@@ -63,9 +63,7 @@ void TPembelian::clear()
     for (QLineEdit* k : {txtkode, txtnama, tkode, tnama, txtjumlah, beli, Text1, Text5, Text4})
         k->clear();
     txtket->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka})
-        k->setText(QStringLiteral("0"));
-    TxtPPn->setText(angka::standar(0));
+    nolkan({tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka, TxtPPn});
     Combo2->setCurrentIndex(0);
     optkas->setChecked(true);
     pilihKas();

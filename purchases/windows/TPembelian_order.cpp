@@ -42,8 +42,7 @@ void TPembelian::clear0()
         k->clear();
     txtref0->setText(QStringLiteral("-"));
     txtket0->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {txtbiaya0, txtsisa0, txttotal0, totals0, txtuangmuka0})
-        k->setText(QStringLiteral("0"));
+    nolkan({txtbiaya0, txtsisa0, txttotal0, totals0, txtuangmuka0});
     Text60->setText(QStringLiteral("1"));
     // An order opened for editing is left: "Update" hidden, the down payment typed again.
     cmdupdate->hide();
@@ -222,7 +221,7 @@ bool TPembelian::terimaOrder(const QString& noPo)
     txtnama->setText(k->namaPemasok);
     txtkode->setText(k->kodePemasok);
     txtbiaya->setText(angka::standar(k->biayaKirim));
-    tjumlah->setText(QStringLiteral("0"));
+    nolkan({tjumlah});
     txtket->setText(k->keterangan);
     txtuangmuka->setText(angka::standar(k->uangMuka));
     tulisBarisOrder(HBeli, baris);

@@ -52,15 +52,14 @@ void TPembelian::clear1()
 {
     for (QLineEdit* k : {txtkode1, txtnama1, txtjumlah1, txtket1, tkode1, beli1, Text11, txthutangR, hNoref, hSisa})
         k->clear();
-    for (QLineEdit* k : {txtbiaya1, totals1, tjumlahR, txtsisaR, txttotal1})
-        k->setText(QStringLiteral("0"));
+    nolkan({txtbiaya1, totals1, tjumlahR, txtsisaR, txttotal1});
     // A whole-purchase return starts unticked too: the next return must not write into the
     // previous purchase's lines.
     Check1->setChecked(false);
     pilihReturSemua(false);
     for (QLineEdit* k : {Text51, Text8})
         k->clear();
-    txtppn1->setText(QStringLiteral("0"));
+    nolkan({txtppn1});
     chkReturKonsi->setChecked(false);
     Combo2->setCurrentIndex(0);
     optkas1->setChecked(true);
@@ -142,7 +141,7 @@ bool TPembelian::enterRefund()
     const pembelian::Refund r = pembelian::hitungRefund(angka::baca(totals1->text()), angka::baca(tjumlahR->text()));
     if (r.ditolak) {
         ui::pesan(this, pembelian::pesanSisaNegatif(), QStringLiteral("PESAN"));
-        tjumlahR->setText(QStringLiteral("0"));
+        nolkan({tjumlahR});
         txtsisaR->setText(totals1->text());
         tjumlahR->setFocus();
         tjumlahR->selectAll();

@@ -8,6 +8,7 @@
 #include "platform/report/pratinjau.h"
 #include "reports/umur.h"
 #include "reports/windows/Flaporan.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
@@ -32,6 +33,7 @@ FLaporan10::FLaporan10(const QSqlDatabase& db, QWidget* induk) : QWidget(induk),
 
     connect(Piutsales, &QPushButton::clicked, this, &FLaporan10::Piutsales_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void FLaporan10::isiSales()

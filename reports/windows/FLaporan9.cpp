@@ -8,6 +8,7 @@
 
 #include "core/jam.h"
 #include "reports/windows/Flaporan.h"
+#include "ui/formulir.h"
 
 namespace selvantar {
 
@@ -74,6 +75,7 @@ FLaporan9::FLaporan9(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
         bulan->setEditText(QStringLiteral(" %1").arg(hariIni.month()));
     for (QComboBox* tahun : {Combo2, Combo4})
         tahun->setEditText(QString::number(hariIni.year()));
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void FLaporan9::jalankan(reports::Komparasi jenis)

@@ -160,6 +160,8 @@ Flaporan::Flaporan(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_
     connect(btnanggaranRL, &QPushButton::clicked, this, &Flaporan::btnanggaranRL_Click);
     connect(btnanggaranNeraca, &QPushButton::clicked, this, &Flaporan::btnanggaranNeraca_Click);
     ui::batasiIsian(this);
+    // Enter moves on to the shown "OK", which Enter then presses: a report by keyboard alone.
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void Flaporan::jalankan(const std::function<lp::Laporan(const QString&, const QString&)>& laporan, BacaPeriode baca)

@@ -73,6 +73,7 @@ Flaporan4::Flaporan4(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_NeracaHarian, &QPushButton::clicked, this, &Flaporan4::cmd_NeracaHarian_Click);
     ui::batasiIsian(this);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 QDate Flaporan4::tanggal() const { return DTPicker1->date(); }

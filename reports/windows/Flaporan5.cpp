@@ -93,6 +93,7 @@ Flaporan5::Flaporan5(const QSqlDatabase& db, const QString& userId, QWidget* ind
     connect(aKas, &QPushButton::clicked, this, &Flaporan5::aKas_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     ui::batasiIsian(this);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void Flaporan5::pilihAkun()

@@ -57,6 +57,7 @@ Flaporan6::Flaporan6(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     connect(barang, &QPushButton::clicked, this, &Flaporan6::barang_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     ui::batasiIsian(this);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void Flaporan6::Command1_Click()

@@ -71,6 +71,7 @@ Flaporan7::Flaporan7(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     connect(LHutang, &QPushButton::clicked, this, &Flaporan7::LHutang_Click);
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
     ui::batasiIsian(this);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void Flaporan7::LPiutang_Click()

@@ -58,6 +58,7 @@ Flaporan8::Flaporan8(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     connect(Cmdbanding, &QPushButton::clicked, this, [this] { cetak(DaftarHarga::Perbandingan); });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
     ui::batasiIsian(this);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void Flaporan8::isiGrup()

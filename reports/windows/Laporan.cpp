@@ -92,6 +92,8 @@ Laporan::Laporan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the list for "Tampilkan"; the arrows walk the reports.
+        g->setTabKeyNavigation(false);
         g->verticalHeader()->hide();
         model_[t] = new Model(g);
         g->setModel(model_[t]);

@@ -131,6 +131,7 @@ flaporan_ket::flaporan_ket(const QSqlDatabase& db, QWidget* induk) : QWidget(ind
     connect(Command3, &QPushButton::clicked, this, &flaporan_ket::Command3_Click);
     connect(cmd_keluar, &QPushButton::clicked, this, &QWidget::close);
     ui::batasiIsian(this);
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void flaporan_ket::muat()

@@ -453,6 +453,8 @@ void Tpenjualan::bangunFaktur()
     connect(Command8, &QPushButton::clicked, this, &Tpenjualan::gabungBaris);
     connect(cmdCetak, &QPushButton::clicked, this, &Tpenjualan::cetakFaktur);
     connect(cmdbaru, &QPushButton::clicked, this, [this] {
+        if (!bolehMulaiBaru())
+            return;
         clear();
         txtref->setFocus();
     });
@@ -600,6 +602,8 @@ void Tpenjualan::bangunOrder()
             txtket1->setFocus();
     });
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
+        if (!bolehMulaiBaru())
+            return;
         clear1();
         txtsisa1->clear();
     });
@@ -707,7 +711,10 @@ void Tpenjualan::bangunRetur()
     connect(Command6, &QPushButton::clicked, this, &Tpenjualan::potongPiutang);
     connect(cmdsimpanR, &QPushButton::clicked, this, &Tpenjualan::simpanRetur);
     connect(cmdcetakR, &QPushButton::clicked, this, &Tpenjualan::cetakRetur);
-    connect(cmdbaruR, &QPushButton::clicked, this, &Tpenjualan::clearR);
+    connect(cmdbaruR, &QPushButton::clicked, this, [this] {
+        if (bolehMulaiBaru())
+            clearR();
+    });
     connect(cmdkeluarR, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Retur).editor, &ui::EditorBaris::barisBerubah, this,
             [this] { hapusBarisSelesai(Halaman::Retur); });

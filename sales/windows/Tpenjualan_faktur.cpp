@@ -56,8 +56,7 @@ void Tpenjualan::clear()
     for (QLineEdit* k : {txtkode, txtnama, txtjumlah, tkode, tnama, TxtSales, jual, Text1, Text5, Text4})
         k->clear();
     txtket->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {tjumlah, txtbiaya, TPiutang, TPiutangJT, Bkredit, txtsisa, txttotal, totals, txtuangmuka, TxtPPn})
-        k->setText(QStringLiteral("0"));
+    nolkan({tjumlah, txtbiaya, TPiutang, TPiutangJT, Bkredit, txtsisa, txttotal, totals, txtuangmuka, TxtPPn});
     List1->clear();
     List1->hide();
     Label51->clear();
@@ -122,7 +121,7 @@ void Tpenjualan::tipeFakturDipilih()
     // "Dari Order" left there is taken out of the totals.
     if (tipe != TipeFaktur::DariOrder) {
         Text5->clear();
-        txtuangmuka->setText(QStringLiteral("0"));
+        nolkan({txtuangmuka});
         htotal();
     }
     if (tipe == TipeFaktur::DariOrder)

@@ -168,7 +168,7 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     txtnama->setText(k->namaPelanggan);
     txtkode->setText(k->kodePelanggan);
     txtbiaya->setText(standar(k->biayaKirim));
-    tjumlah->setText(QStringLiteral("0"));
+    nolkan({tjumlah});
     txtket->setText(k->keterangan);
     ui::EditorBaris* e = isiGridOrder(Halaman::Faktur, baris);
     // The chain's advance not yet used by earlier invoices of the order.
@@ -276,8 +276,7 @@ void Tpenjualan::clear1()
         k->clear();
     txtket1->setText(QStringLiteral("-"));
     txtref1->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang})
-        k->setText(QStringLiteral("0"));
+    nolkan({txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang});
     totals1->clear();
     List11->clear();
     List11->hide();

@@ -49,8 +49,7 @@ void Tpenjualan::clearR()
     for (QLineEdit* k : {txtkodeR, txtnamaR, txtjumlahR, tkodeR, jualR, Text1R, txtpiutangR, Text5R})
         k->clear();
     txtketR->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {txtbiayaR, totalsR, txttotalR, tjumlahR, txtsisaR, txtppnR})
-        k->setText(QStringLiteral("0"));
+    nolkan({txtbiayaR, totalsR, txttotalR, tjumlahR, txtsisaR, txtppnR});
     List1R->clear();
     List1R->hide();
     Combo2->setCurrentIndex(0);

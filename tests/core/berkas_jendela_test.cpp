@@ -44,6 +44,8 @@
 #include "core/windows/databasebaru.h"
 #include "core/windows/jenisusaha.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -207,6 +209,20 @@ TEST_F(BerkasJendela, DatabaseBaruDariMenu)
     // The old database is as it was.
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"TOKO LAMA"});
     EXPECT_GT(uji::kolom(d.db(), QStringLiteral("SELECT perkiraan FROM coa")).size(), 2);
+}
+
+// By keyboard alone: Enter from the file name reaches the business type's "Pilih" and presses it.
+TEST_F(BerkasJendela, EnterDariNamaSampaiPilihJenis)
+{
+    ui::pasangEnterMenekanTombol();
+    utama();
+    auto* w = qobject_cast<databasebaru*>(m->bukaJendela(QStringLiteral("databasebaru")));
+    ASSERT_TRUE(w);
+    const QList<QWidget*> jalur = uji::jalurEnter(w->Text1, w->Command1);
+    ASSERT_FALSE(jalur.isEmpty());
+    EXPECT_EQ(jalur.last(), w->Command1) << uji::namaJalur(jalur).toStdString();
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    EXPECT_TRUE(w->findChild<jenisusaha*>());
 }
 
 TEST_F(BerkasJendela, PemilihJenisUsaha)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "core/database.h"
@@ -27,6 +29,7 @@
 #include "core/windows/langkah_setup.h"
 #include "core/windows/perusahaan.h"
 #include "tests/support/database_uji.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -230,6 +233,21 @@ TEST_F(Wizard, MulaiSetiapLoginSampaiLangkahDitutup)
     EXPECT_FALSE(u->sesi().setup);
     EXPECT_FALSE(terbuka(*u).contains(QStringLiteral("SETUP")));
     EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.terakhir().toStdString();
+}
+
+// The welcome page opens on its "OK": Enter goes on to the checklist.
+TEST_F(Wizard, SambutanOkDenganEnter)
+{
+    ui::pasangEnterMenekanTombol();
+    utama();
+    auto* s = qobject_cast<SETUP*>(m->bukaJendela(QStringLiteral("SETUP")));
+    ASSERT_TRUE(s);
+    QApplication::setActiveWindow(m.get());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), s->Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    tutupTertunda();
+    EXPECT_TRUE(jendelaMdi().contains(QStringLiteral("SETUP1")));
 }
 
 TEST_F(Wizard, DaftarPeriksaMenunjukkanLangkahTersimpan)

@@ -96,8 +96,9 @@ TEST_F(JendelaIsiJurnal, DibukaKosongDenganNomorBerikut)
     EXPECT_FALSE(w->Frame2->isVisible());
     EXPECT_FALSE(w->tombol->isEnabled());
     EXPECT_TRUE(w->tkode->isVisible());
+    // Zero is shown as every amount is.
     for (QLineEdit* t : {w->tdebet, w->tkredit, w->selisih})
-        EXPECT_EQ(t->text(), QStringLiteral("0"));
+        EXPECT_EQ(t->text(), QStringLiteral("0.00"));
     QStringList judul;
     for (int k = 0; k < 5; ++k)
         judul << w->flexgrid->horizontalHeaderItem(k)->text();
@@ -125,8 +126,8 @@ TEST_F(JendelaIsiJurnal, SimpanSeimbangDanTidak)
     isiBaris(kKas, QStringLiteral("1000"));
     isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("1.000"));  // the dot groups thousands
     isiBaris(kPenjualan, QStringLiteral("0"), QStringLiteral("5"));
-    EXPECT_EQ(baris(1), (QStringList{"01.111", "Kas", "1,000.00", "0"}));
-    EXPECT_EQ(baris(2), (QStringList{"04.111", "Penjualan Barang Dagang", "0", "1,000.00"}));
+    EXPECT_EQ(baris(1), (QStringList{"01.111", "Kas", "1,000.00", "0.00"}));
+    EXPECT_EQ(baris(2), (QStringList{"04.111", "Penjualan Barang Dagang", "0.00", "1,000.00"}));
     EXPECT_EQ(w->aturan().jumlahBaris(), 3);
     EXPECT_EQ(w->selisih->text(), QStringLiteral("-5.00"));
 
@@ -164,7 +165,7 @@ TEST_F(JendelaIsiJurnal, SimpanSeimbangDanTidak)
     EXPECT_EQ(w->aturan().jumlahBaris(), 0);
     EXPECT_TRUE(w->sel(1, 1).isEmpty());
     EXPECT_TRUE(w->txtref->text().isEmpty());
-    EXPECT_EQ(w->tdebet->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->tdebet->text(), QStringLiteral("0.00"));
 }
 
 TEST_F(JendelaIsiJurnal, NomorTersimpanDiambilSaatSimpan)
@@ -267,8 +268,8 @@ TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
     enter(w->tkode);
     EXPECT_TRUE(perekam.semua().isEmpty());
     EXPECT_EQ(w->tkode->text(), QStringLiteral("01.100"));
-    EXPECT_EQ(baris(1), (QStringList{"01.100", "AKTIVA LANCAR", "0", "0"}));
-    EXPECT_EQ(w->debet->text(), QStringLiteral("0"));
+    EXPECT_EQ(baris(1), (QStringList{"01.100", "AKTIVA LANCAR", "0.00", "0.00"}));
+    EXPECT_EQ(w->debet->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->focusWidget(), w->debet);
 
     // Debit "0" moves on to the credit; both "0" are refused there.

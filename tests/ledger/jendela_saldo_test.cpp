@@ -282,7 +282,7 @@ TEST_F(JendelaSaldo, EksporDaftarSaldoDenganSubtotal)
     QTest::mouseClick(w.Command9, Qt::LeftButton);
     EXPECT_TRUE(dibuka.isEmpty());
     EXPECT_EQ(perekam.terakhir(),
-              QStringLiteral("Anda yakin ingin mengimport %1 baris data ke excel? ").arg(w.ListView1->topLevelItemCount()));
+              QStringLiteral("Anda yakin ingin mengekspor %1 baris data ke excel? ").arg(w.ListView1->topLevelItemCount()));
     perekam.jawabBerikut(true);
     perekam.jawabBerikut(false);
     QTest::mouseClick(w.Command9, Qt::LeftButton);
@@ -449,7 +449,7 @@ TEST_F(JendelaSaldo, AnggaranTahunLainKosong)
 
     perekam.bersihkan();
     QTest::mouseClick(w.Command1, Qt::LeftButton);
-    EXPECT_TRUE(perekam.teks().isEmpty());
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(w.txtkode->text(), QString());
     EXPECT_EQ(w.flexgrid->item(0, 1)->text(), QString());
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT b1 || ';' || b2 || ';' || tahun FROM coa WHERE perkiraan = ?"),
@@ -470,6 +470,33 @@ TEST_F(JendelaSaldo, AnggaranTahunLainKosong)
     perekam.bersihkan();
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Proses penyimpanan gagal!"));
+}
+
+// A number typed in "Perkiraan" and Enter take its account as the picker would, and the months
+// are typed next; a number the list does not hold opens the picker with it to look for, so
+// nothing typed is swallowed without a word.
+TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
+{
+    Anggaran w(d.db(), sesi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtkode->setFocus();
+    QTest::keyClicks(w.txtkode, kGaji);
+    QTest::keyClick(w.txtkode, Qt::Key_Return);
+    EXPECT_EQ(w.txtkode->text(), kGaji);
+    EXPECT_FALSE(w.txtnama->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1);
+    EXPECT_EQ(Dperkiraan_sok::aktif(), nullptr);
+
+    w.txtkode->setFocus();
+    w.txtkode->selectAll();
+    QTest::keyClicks(w.txtkode, QStringLiteral("99.999"));
+    QTest::keyClick(w.txtkode, Qt::Key_Return);
+    EXPECT_EQ(w.txtkode->text(), kGaji);
+    Dperkiraan_sok* p = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Text3->text(), QStringLiteral("99.999"));
+    p->close();
 }
 
 // What is typed into a month is what its cell shows, the total counts and the save stores, typed
@@ -521,8 +548,7 @@ TEST_F(JendelaSaldo, AnggaranMenyimpanYangDiketik)
         QTest::keyClicks(w.Text1, QStringLiteral("2.000"));
         perekam.bersihkan();
         QTest::mouseClick(w.Command1, Qt::LeftButton);
-        EXPECT_TRUE(perekam.teks().isEmpty() || perekam.terakhir() == QStringLiteral("Data sudah disimpan !"))
-            << perekam.teks().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
         const QString tersimpan = sql::satuNilai(d.db(), QStringLiteral("SELECT b1 || ';' || b2 || ';' || b3 || ';' || b4 || "
                                                                        "';' || b5 || ';' || b6 FROM coa WHERE perkiraan = ?"),
                                                  {kGaji})->toString();

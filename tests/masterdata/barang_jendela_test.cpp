@@ -195,6 +195,21 @@ TEST_F(JendelaBarang, IsiBarangBaru)
     EXPECT_TRUE(w.chkChkKonsi->isChecked());
 }
 
+// By keyboard: Enter on the HPP account's "..." and Enter in its list take the account and leave
+// the focus on "Simpan", not back on the prices, where Enter would go round the boxes again.
+TEST_F(JendelaBarang, SetelahAkunHppKeSimpan)
+{
+    Isibarang w(d.db(), sesi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.Command4, Qt::Key_Return);
+    Dperkiraan_sok* akun = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(akun);
+    QTest::keyClick(akun->ListView1, Qt::Key_Return);
+    EXPECT_FALSE(w.phpp->text().isEmpty());
+    EXPECT_EQ(w.focusWidget(), w.cmdsimpan);
+}
+
 // The inventory-account picker opens on the item's account, else on the one the items use most,
 // never on the cash at the top of its list; an item kept on the cash is refused, naming it.
 TEST_F(JendelaBarang, AkunPersediaanBukanKas)
@@ -564,14 +579,14 @@ TEST_F(JendelaBarang, KoreksiBarang)
     EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Peringatan);
     EXPECT_EQ(jumlahLog(), 0);
 
-    // 10 → 7 with 12 on hand: 3 out, 9 left; the window closes and the list refills.
+    // 10 → 7 with 12 on hand: 3 out, 9 left; said stored, the window closes and the list refills.
     d.jalankan(QStringLiteral("UPDATE status SET Status = 'y'"));
     perekam.bersihkan();
     w->txtjual->setText(QStringLiteral("1950"));
     tinggalkan(w->txtjual);
     EXPECT_EQ(w->txtjual->text(), QStringLiteral("1,950.00"));
     w->cmdupdate->click();
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT no_ref || '|' || namaP || '|' || masuk || '|' || keluar || '|' || sisa "
                                    "FROM keluar_masuk2")),
               QStringLiteral("000000|Edit (Gd) by: ADMIN|0.0|3.0|9.0"));
@@ -610,7 +625,7 @@ TEST_F(JendelaBarang, CekHpp)
     w.txtbeli->setText(QStringLiteral("1450"));
     w.txtHPP->setText(QStringLiteral("1,475.50"));
     w.cmdupdate->click();
-    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || '|' || harga_beli || '|' || hpp || '|' || jumlah_akhir || '|' || "
                                    "harga_jual FROM barang WHERE kode = 'A1'")),
               QStringLiteral("Gula Lokal|1450.0|1475.5|10.0|1800.0"));

@@ -245,7 +245,7 @@ TEST_F(JendelaDbarang, PesanSaatDataBelumAda)
         int baris;  // rows listed at opening
     };
     const Kasus kasus[] = {
-        {"tanpa barang", "DELETE FROM barang", QStringLiteral(" Belum ada data grup barang !"), 0},
+        {"tanpa barang", "DELETE FROM barang", QStringLiteral(" Belum ada data barang !"), 0},
         {"tanpa pemasok", "DELETE FROM pemasok", QStringLiteral(" Belum ada data pemasok !"), 0},
         {"tanpa grup", "DELETE FROM TBL_GROUP", QStringLiteral(" Belum ada data grup barang !"), 0},
         {"tanpa dept", "UPDATE barang SET kd_dept = 'X'", QStringLiteral(" Belum ada data grup barang !"), 0},

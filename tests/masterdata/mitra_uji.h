@@ -198,7 +198,7 @@ inline void eksporTanpaFormatOtomatis(DaftarMitraDasar* w, ui::PerekamPesan& per
     w->Command10->click();
     platform::lembar::setPembuka({});
     EXPECT_EQ(perekam.teks(),
-              (QStringList{QStringLiteral("Anda yakin ingin mengimport %1 baris data ke excel? ").arg(baris),
+              (QStringList{QStringLiteral("Anda yakin ingin mengekspor %1 baris data ke excel? ").arg(baris),
                            QStringLiteral("Apakah ingin menggunakan auto format cell? ")}))
         << judulJendela(w);
     ASSERT_EQ(dibuka.size(), 1) << judulJendela(w);

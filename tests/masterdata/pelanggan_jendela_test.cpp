@@ -33,6 +33,7 @@
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Isipelanggan.h"
+#include "tests/support/fokus_uji.h"
 #include "masterdata/windows/PLGTA.h"
 #include "masterdata/windows/PasKasir.h"
 #include "masterdata/windows/daftar.h"
@@ -773,7 +774,11 @@ TEST_F(JendelaPelanggan, PemilihPerkiraanTidakMembukaDiKas)
     w->Command1->click();
     Isipelanggan* isi = w->isian();
     ASSERT_TRUE(isi);
-    isi->Command1->click();
+    // Enter from the credit limit reaches the account's "...", and Enter there opens the picker.
+    const QList<QWidget*> jalur = uji::jalurEnter(isi->txtbataskredit, isi->Command1, 2);
+    ASSERT_FALSE(jalur.isEmpty());
+    EXPECT_EQ(jalur.last(), isi->Command1) << uji::namaJalur(jalur).toStdString();
+    QTest::keyClick(isi->Command1, Qt::Key_Return);
     Dperkiraan_sok* p = Dperkiraan_sok::aktif();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->nomorTerdaftar().value(0), QStringLiteral("01.111"));

@@ -22,6 +22,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/databg.h"
 #include "cashbank/windows/pbg.h"
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "core/sql.h"
@@ -36,6 +37,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/fokus_uji.h"
+#include "tests/support/gaya_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -672,6 +674,39 @@ TEST_F(JendelaPembelian, TanyaSebelumTutup)
                    },
                    [&] { w->cmdsimpan->click(); }, [&] { return w->jumlahBaris(TPembelian::HBeli); }},
                   perekam);
+}
+
+// "Transaksi Baru" with a line typed and not saved asks what "Keluar" asks: No keeps the line, Yes
+// starts afresh with its amounts shown as every amount is ("0.00"); an empty page asks nothing.
+TEST_F(JendelaPembelian, TransaksiBaruMenanyaDulu)
+{
+    TPembelian& t = buka();
+    perekam.bersihkan();
+    t.cmdbaru->click();
+    EXPECT_TRUE(perekam.teks().isEmpty());
+    pilihPemasok(t);
+    tambahBaris(t, 1);
+    for (const bool jawab : {false, true}) {
+        perekam.bersihkan();
+        perekam.jawabBerikut(jawab);
+        t.cmdbaru->click();
+        EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+        EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), jawab ? 0 : 1);
+    }
+    for (const QLineEdit* k : {t.txtbiaya, t.tjumlah, t.txttotal, t.totals, t.txtsisa, t.txtuangmuka})
+        EXPECT_EQ(k->text(), angka::standar(0)) << k->objectName().toStdString();
+}
+
+// The tax base and tax columns hold an amount of tens of millions whole, in either number style.
+TEST_F(JendelaPembelian, KolomDppMemuatJumlah)
+{
+    for (const angka::GayaAngka g : {angka::GayaAngka::Indonesia, angka::GayaAngka::Inggris}) {
+        uji::GayaUji gaya(g);
+        TPembelian& t = buka();
+        const int perlu = t.FlexGrid->fontMetrics().horizontalAdvance(angka::standar(99999999.99)) + 8;
+        for (int k : {7, 8})  // "DPP", "PPN"
+            EXPECT_GE(t.FlexGrid->columnWidth(k), perlu) << t.FlexGrid->horizontalHeaderItem(k)->text().toStdString();
+    }
 }
 
 // A sale handed over by the transfer fills the grid, ticks "Transfer" and is totalled; more

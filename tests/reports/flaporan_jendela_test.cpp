@@ -12,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include "core/database.h"
 #include "core/jam.h"
@@ -26,6 +28,7 @@
 #include "tests/reports/jendela_uji.h"
 #include "tests/reports/neraca_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/fokus_uji.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -136,6 +139,41 @@ TEST_F(JendelaPeriode, DaftarLaporanMenampilkanTombolDanBingkai)
     auto* f9 = qobject_cast<FLaporan9*>(terbuka(QStringLiteral("FLaporan9")));
     ASSERT_TRUE(f9);
     EXPECT_TRUE(f9->Command1->isVisibleTo(f9));
+}
+
+// A report by keyboard alone: Tab leaves the report list for "Tampilkan", and in the period
+// windows Enter goes from the month through the year to the report's shown "OK".
+TEST_F(JendelaPeriode, DaftarDanPeriodeLewatKeyboard)
+{
+    daftarJendelaReports();
+    ASSERT_FALSE(database::bukaFile(d.path()));
+    MDIForm1 m(d.db(), QStringLiteral("ADMIN"));
+    Laporan* daftar = bukaDaftarLaporan(m);
+    ASSERT_TRUE(daftar);
+    const QList<QWidget*> tab = uji::jalurFokus(daftar->flexgrid[0], false, 1);
+    ASSERT_EQ(tab.size(), 1);
+    EXPECT_EQ(tab.first(), daftar->Command1) << uji::namaJalur(tab).toStdString();
+
+    const auto terbuka = [&](const QString& nama) -> QWidget* {
+        for (QMdiSubWindow* s : m.mdiArea->subWindowList())
+            if (s->widget() && s->widget()->objectName() == nama)
+                return s->widget();
+        return nullptr;
+    };
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a1"));
+    auto* f = qobject_cast<Flaporan*>(terbuka(QStringLiteral("Flaporan")));
+    reports_ui::kirimLaporan(*daftar, QStringLiteral("a18"));
+    auto* f9 = qobject_cast<FLaporan9*>(terbuka(QStringLiteral("FLaporan9")));
+    ASSERT_TRUE(f && f9);
+    const struct {
+        QWidget* dari;
+        QWidget* ok;
+    } jalan[] = {{f->Combo1, f->Command3}, {f9->Combo1, f9->Command1}};
+    for (const auto& j : jalan) {
+        const QList<QWidget*> jalur = uji::jalurEnter(j.dari, j.ok, 6);
+        ASSERT_FALSE(jalur.isEmpty());
+        EXPECT_EQ(jalur.last(), j.ok) << uji::namaJalur(jalur).toStdString();
+    }
 }
 
 namespace {

@@ -219,7 +219,7 @@ TEST_F(Umur, TotalTerbukaPerMitra)
     piutang("R9", "C1", "2024-02-01", 90, "l", "2024-01-01");
     reports::BingkaiCetak bingkai(d.db());
     const QString hari = reports::tanggalTotalTerbuka(QDate(2024, 5, 15));
-    EXPECT_EQ(hari, QString("15/05/24"));
+    EXPECT_EQ(hari, QString("15/05/2024"));  // the year in four digits, as the other reports print it
     for (bool urutNama : {false, true}) {
         const lp::Dokumen dok = reports::laporanTotalTerbuka(bingkai, TotalTerbuka::PiutangDetail, urutNama, hari).susun();
         EXPECT_EQ(dok.teksDari("txtNomor"), (QStringList{"R1", "R3", "R2"}));

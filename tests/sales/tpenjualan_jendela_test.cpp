@@ -696,6 +696,30 @@ TEST_F(JendelaTpenjualan, TanyaSebelumTutup)
                   rekam);
 }
 
+// "Transaksi Baru" with a line typed and not saved asks what "Keluar" asks: No keeps the line, Yes
+// starts afresh with its amounts shown as every amount is ("0.00"); an empty page asks nothing.
+TEST_F(JendelaTpenjualan, TransaksiBaruMenanyaDulu)
+{
+    d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
+                              "perkiraan_barang = '01.131'"));
+    Tpenjualan& t = buka();
+    rekam.bersihkan();
+    t.cmdbaru->click();
+    EXPECT_TRUE(rekam.teks().isEmpty());
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    for (const bool jawab : {false, true}) {
+        rekam.bersihkan();
+        rekam.jawabBerikut(jawab);
+        t.cmdbaru->click();
+        EXPECT_EQ(rekam.teks(), QStringList{ui::teksBelumDisimpan()});
+        EXPECT_EQ(t.editor(H::Faktur)->aturan().jumlahBaris(), jawab ? 0 : 1);
+    }
+    for (const QLineEdit* k : {t.txtbiaya, t.tjumlah, t.txttotal, t.totals, t.txtsisa, t.txtuangmuka, t.TxtPPn})
+        EXPECT_EQ(k->text(), angka::standar(0)) << k->objectName().toStdString();
+}
+
 // The return page's save: the question for a rest, the failure message, the buttons after a save
 // and the print; the pick of a whole sale.
 class JendelaRetur : public JendelaTpenjualan {
