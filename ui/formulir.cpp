@@ -70,6 +70,8 @@ public:
 protected:
     bool eventFilter(QObject* objek, QEvent* event) override
     {
+        if (ketikanKeBaris(objek, event))
+            return true;
         if (!tombolEnter(event))
             return false;
         auto berikut = std::find(urutan_.cbegin(), urutan_.cend(), objek);
@@ -85,6 +87,27 @@ protected:
     }
 
 private:
+    // A character typed on a check box or option of the header, which takes none, is the start of
+    // the line's code typed after one Enter too few: it goes on to the line's box. Posted, so that
+    // the box takes it after the selection its entering makes, as it takes the next keys.
+    bool ketikanKeBaris(QObject* objek, QEvent* event) const
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* tombol = qobject_cast<QAbstractButton*>(objek);
+        const auto* kunci = static_cast<const QKeyEvent*>(event);
+        const QString teks = kunci->text();
+        if (!tombol || !tombol->isCheckable() || teks.isEmpty() || !teks.front().isPrint() || teks.front().isSpace() ||
+            (kunci->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return false;
+        QWidget* baris = urutan_.last();
+        if (!baris || !baris->isVisible() || !baris->isEnabled())
+            return false;
+        baris->setFocus(Qt::TabFocusReason);
+        QCoreApplication::postEvent(baris, new QKeyEvent(QEvent::KeyPress, kunci->key(), kunci->modifiers(), teks));
+        return true;
+    }
+
     QList<QPointer<QWidget>> urutan_;  // the header's last boxes in order, then the line's box
 };
 

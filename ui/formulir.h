@@ -36,7 +36,9 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali = {}
 // and options among them keep their state), goes on to the next of them, and from the last to
 // `baris`, the box where the document's line is typed (the item code box of the line grid, or the
 // amount box over the first open item); a box hidden or disabled is passed, and with none left
-// the focus moves on like Tab. Before or after pasangEnterSebagaiTab alike.
+// the focus moves on like Tab. A character typed on a check box or option among them goes on to
+// `baris`, so a code typed after one Enter too few is not lost. Before or after
+// pasangEnterSebagaiTab alike.
 void pasangEnterKeBaris(const QList<QWidget*>& akhir, QWidget* baris);
 
 // True for a key press of Enter (or the keypad's Enter) without other modifiers.

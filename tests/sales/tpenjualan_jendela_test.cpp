@@ -250,6 +250,16 @@ TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
     const QList<QWidget*> jalur = uji::jalurEnter(t.txtketR, t.tkodeR);
     EXPECT_EQ(jalur, (QList<QWidget*>{t.Check1, t.tkodeR})) << uji::namaJalur(jalur).toStdString();
     EXPECT_FALSE(t.Check1->isChecked());
+    // A code typed at once after the remark's Enter, with the box still ahead, reaches the code box.
+    t.txtketR->setFocus();
+    QTest::keyClick(t.txtketR, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), t.Check1);
+    QTest::keyClick(t.Check1, Qt::Key_A, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), t.tkodeR);
+    EXPECT_EQ(t.tkodeR->text(), QStringLiteral("A1"));
+    EXPECT_FALSE(t.Check1->isChecked());
     EXPECT_TRUE(rekam.semua().isEmpty());
 }
 

@@ -137,6 +137,19 @@ TEST_F(JendelaMutasi, EnterDariKepalaSampaiKodeBarisPertama)
         arah->click();
         EXPECT_TRUE(uji::enterSampai(m.txtref, m.grid->tkode));
         EXPECT_TRUE(arah->isChecked());
+        // A code typed at once after the remark's Enter, the direction still ahead, reaches the
+        // code box and leaves the direction as it was.
+        m.txtket->setFocus();
+        QTest::keyClick(m.txtket, Qt::Key_Return);
+        QWidget* pilihan = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QRadioButton*>(pilihan));
+        QTest::keyClick(pilihan, Qt::Key_A, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        EXPECT_EQ(QApplication::focusWidget(), m.grid->tkode);
+        EXPECT_EQ(m.grid->tkode->text(), QStringLiteral("A1"));
+        EXPECT_TRUE(arah->isChecked());
+        m.grid->tkode->clear();
     }
 }
 
