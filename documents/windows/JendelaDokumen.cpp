@@ -82,6 +82,27 @@ void JendelaDokumen::nolkan(std::initializer_list<QLineEdit*> kotak)
         k->setText(angka::standar(0));
 }
 
+QWidget* JendelaDokumen::bukaDaftar(const QString& nama, const ui::KonteksJendela& k,
+                                   const std::function<void(QWidget*)>& atur)
+{
+    static const char* const tanda = "selvantarDaftarDokumen";
+    for (QWidget* lama : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (lama->isWindow() && lama->property(tanda).toString() == nama) {
+            lama->setProperty(tanda, QVariant());
+            lama->close();
+        }
+    QWidget* w = ui::buatJendela(nama, k);
+    if (!w)
+        return nullptr;
+    w->setProperty(tanda, nama);
+    if (atur)
+        atur(w);
+    w->setWindowFlag(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
 JendelaDokumen::~JendelaDokumen()
 {
     // A giro dialog still open for this window gives it nothing later.

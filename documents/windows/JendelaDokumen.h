@@ -31,6 +31,7 @@
 #include "cashbank/bayar_giro.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/sesi.h"
+#include "ui/registri.h"
 
 class QCheckBox;
 class QComboBox;
@@ -144,6 +145,11 @@ protected:
     bool bolehMulaiBaru();
     // Sets money boxes to 0 shown as every amount is shown ("0,00"), not a bare "0".
     static void nolkan(std::initializer_list<QLineEdit*> kotak);
+    // Opens the list window `nama` of the registry over this window, as a window of its own, for
+    // the pick `k` asks (`atur` adjusts it before it shows). One such list at a time: a list of
+    // that name still open from an earlier button is closed first, so no second copy stands
+    // beside it and no pick lands through the request before.
+    QWidget* bukaDaftar(const QString& nama, const ui::KonteksJendela& k, const std::function<void(QWidget*)>& atur = {});
 
     // The top bar over the frames, each frame below it taking the room left; `jam` is the clock.
     // The frames are the window's pages in the order of `Combo1`.

@@ -205,12 +205,7 @@ void TPembelian::bukaDaftarPembelian(const QString& tombolPilih)
             saya->terimaReturPembelian(v.value(QStringLiteral("nomor")).toString());
         }
     };
-    if (QWidget* w = ui::buatJendela(namaDaftarPembelian, k)) {
-        MDIForm1::aturDaftarPembelian(w, sesi_);
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    bukaDaftar(namaDaftarPembelian, k, [this](QWidget* w) { MDIForm1::aturDaftarPembelian(w, sesi_); });
 }
 
 void TPembelian::daftarTransaksi() { bukaDaftarPembelian(QString()); }
@@ -227,11 +222,7 @@ void TPembelian::ambilDariGudang()
         if (saya)
             saya->terimaMutasi(v);
     };
-    if (QWidget* w = ui::buatJendela(namaDaftarPenjualan, k)) {
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    bukaDaftar(namaDaftarPenjualan, k);
 }
 
 // Placed as the line entry places lines (the VAT split by the settings), the editors waiting

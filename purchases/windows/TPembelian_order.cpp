@@ -68,11 +68,7 @@ void TPembelian::bukaOrder()
     k.sesi = &sesi_;
     k.induk = this;
     k.nilai.insert(QStringLiteral("pilih"), QStringLiteral("pembelian"));
-    if (QWidget* w = ui::buatJendela(namaDaftarOrder, k)) {
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    bukaDaftar(namaDaftarOrder, k);
 }
 
 order_beli::OrderBeli TPembelian::bacaOrder() const

@@ -141,11 +141,7 @@ void Tpenjualan::bukaDaftarOrder(bool pilihOrder)
     k.sesi = &sesi_;
     k.induk = this;
     k.nilai.insert(QStringLiteral("pilih"), pilihOrder ? QStringLiteral("cmdPilihOrder") : QStringLiteral("cmdpilih"));
-    if (QWidget* w = ui::buatJendela(daftarOrder, k)) {
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    bukaDaftar(daftarOrder, k);
 }
 
 void Tpenjualan::bukaDaftarJual(const QString& tombolPilih)
@@ -154,11 +150,7 @@ void Tpenjualan::bukaDaftarJual(const QString& tombolPilih)
     k.sesi = &sesi_;
     k.induk = this;
     k.nilai.insert(QStringLiteral("pilih"), tombolPilih);
-    if (QWidget* w = ui::buatJendela(daftarJual, k)) {
-        w->setWindowFlag(Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    bukaDaftar(daftarJual, k);
 }
 
 void Tpenjualan::gudangLain(bool centang)

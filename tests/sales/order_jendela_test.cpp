@@ -471,8 +471,10 @@ TEST_F(JendelaOrder, DaftarYangDipakaiTidakTertinggal)
         auto* t = qobject_cast<Tpenjualan*>(jendelaAktif(m));
         ASSERT_TRUE(t);
 
-        // The invoice page's order list: "Pilih".
+        // The invoice page's order list: "Pilih". Its "q" while the list is open leaves one list.
         t->Optorder->click();
+        t->Command2->click();
+        EXPECT_EQ(jendelaBerjudul(judulOrder), 1);
         auto* o = t->findChild<Hopenjualan*>();
         ASSERT_TRUE(o);
         o->DTPicker2->setDate(kHariIni.addDays(5));
@@ -486,6 +488,8 @@ TEST_F(JendelaOrder, DaftarYangDipakaiTidakTertinggal)
         t->Combo1->setCurrentIndex(int(H::Retur));
         Q_EMIT t->Combo1->activated(int(H::Retur));
         t->Check1->click();
+        t->Command2R->click();
+        EXPECT_EQ(jendelaBerjudul(judulJual), 2) << "the sales window and one list";
         auto* j = t->findChild<Htpenjualan*>();
         ASSERT_TRUE(j);
         j->Command1->click();
