@@ -328,6 +328,10 @@ void periksaIsiRetur(const ReturPembelian& r)
 {
     dokumen::periksaIsian({r.kodePemasok, r.namaPemasok, r.keterangan}, r.total);
     panjang::periksa({{r.namaPemasok, panjang::nama}, {r.keterangan, panjang::lain}});
+    // A line below 0 (an adjustment picked as the purchase) is named before the rest it makes
+    // negative is asked about or refused.
+    for (const BarisRetur& b : r.baris)
+        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.dariPembelian.trimmed().isEmpty());
 }
 
 void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
@@ -343,7 +347,6 @@ void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r)
     if (adaRefund(r))
         pelunasan::barisUang(db, kasbank::Arah::Masuk, r, r.refund);
     for (const BarisRetur& b : r.baris) {
-        barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.dariPembelian.trimmed().isEmpty());
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
     }

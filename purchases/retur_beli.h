@@ -135,14 +135,14 @@ QString periksaPotongHutang(const QSqlDatabase& db, const QString& kodePemasok, 
 // The question on the rest is asked before the save: a rest, nothing decided, not consignment.
 bool perluTanyaSisa(const ReturPembelian& r);
 
-// The first refusal, before the question on the rest: supplier code or name or remark empty, or
-// a goods total of 0 (GalatData "Masih ada data yang belum diisi!").
+// The first refusals, before the question on the rest: supplier code or name or remark empty, or
+// a goods total of 0 (GalatData "Masih ada data yang belum diisi!"); a line whose quantity is not
+// above 0 (barang::periksaJumlahRetur; a whole return's line may stay at 0, not go below it).
 void periksaIsiRetur(const ReturPembelian& r);
 
-// The refusals before the lock (GalatData with the message): periksaIsiRetur; a negative rest; a rest whose fate is not decided; a bank refund
-// without a bank; a giro refund without a giro that fits the refund; a line whose quantity is
-// not above 0 (barang::periksaJumlahRetur; a whole return's line may stay at 0) or whose unit
-// is neither of its item's units.
+// The refusals before the lock (GalatData with the message): periksaIsiRetur; a negative rest; a
+// rest whose fate is not decided; a bank refund without a bank; a giro refund without a giro that
+// fits the refund; a line whose unit is neither of its item's units.
 void periksaRetur(const QSqlDatabase& db, const ReturPembelian& r);
 
 // Checks (periksaRetur), refuses figures that do not add up to the lines (jumlahRetur, and the

@@ -578,6 +578,16 @@ TEST_F(ReturBeli, JumlahReturHarusDiAtasNol)
         r.totals = r.refund = r.total;
         uji::harusDitolak(d.db(), [&] { simpan(r); }, k.pesan);
     }
+    // A whole return picked from an adjustment holds only lines below 0 and so a rest below 0:
+    // the line is named, before the rest is asked about or refused.
+    pembelian::ReturPembelian r = tunai();
+    r.dariPembelian = QStringLiteral("PT0124010001");
+    r.baris = {{"A1", "Gula", -4, "PCS", 100, -400}};
+    r.total = r.totals = r.sisa = -400;
+    r.biayaKirim = r.ppn = r.refund = 0;
+    EXPECT_THROW(pembelian::periksaIsiRetur(r), GalatData);  // what the window checks before its question
+    uji::harusDitolak(d.db(), [&] { simpan(r); },
+                      QStringLiteral("Jumlah retur barang A1 - Gula tidak boleh kurang dari 0 !"));
 }
 
 // A whole return cannot bring back an item the purchase has no line of, nor more than a line
