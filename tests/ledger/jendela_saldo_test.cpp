@@ -486,7 +486,8 @@ TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
     EXPECT_EQ(w.txtkode->text(), kGaji);
     EXPECT_FALSE(w.txtnama->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w.Text1);
-    EXPECT_EQ(Dperkiraan_sok::aktif(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dperkiraan_sok::aktif(), nullptr) << "taken without the list";
 
     w.txtkode->setFocus();
     w.txtkode->selectAll();
