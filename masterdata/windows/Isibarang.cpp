@@ -56,7 +56,7 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     for (QLineEdit* k : {txtbeli, txtjual, txtJualBig, txtstok, txtjumlah})
         k->setAlignment(Qt::AlignRight);
 
-    buatAkun(txtbeli);
+    buatAkun(nullptr);  // "Simpan", where the HPP pick leads, is made below
     txtPemasok = kotak(QStringLiteral("txtPemasok"), this, true);
     txtPemasok->setFocusPolicy(Qt::ClickFocus);
     cmdPemasok = tombol(QStringLiteral("cmdPemasok"), QStringLiteral("..."), this);
@@ -69,7 +69,7 @@ Isibarang::Isibarang(const QSqlDatabase& db, const Sesi& sesi, bool setup, QWidg
     cmdkeluar = tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
     // The HPP account is the last box the entry needs (the supplier starts as CASH): after its
     // pick the focus goes on to "Simpan", not back to the prices, where Enter would go round.
-    setelahHpp_ = cmdsimpan;
+    aturSetelahHpp(cmdsimpan);
 
     // ---- layout ----
     kendali::BarisIsian isian{new QGridLayout, this};

@@ -47,6 +47,8 @@ protected:
     // an account button opens its picker as a click does; after a pick the focus moves to the
     // next account's button, and after the last to `setelahHpp`.
     void buatAkun(QWidget* setelahHpp);
+    // Where the focus goes after the HPP pick, for a window whose box is made after the accounts.
+    void aturSetelahHpp(QWidget* setelahHpp) { setelahHpp_ = setelahHpp; }
     // Creates the unit boxes in their two frames and lays them out.
     void buatSatuan(QGroupBox* satuan, QGroupBox* konversi);
     // The three account rows of the grid.
