@@ -320,13 +320,13 @@ TEST_F(JendelaIsiJurnal, TombolXTidakMeninggalkanCelah)
     EXPECT_FALSE(w->tombol->isEnabled());
     EXPECT_TRUE(w->sel(2, 1).isEmpty());
     isiBaris(kGaji, QStringLiteral("0"), QStringLiteral("100"));
-    EXPECT_EQ(baris(2), (QStringList{"06.121", "Biaya Gaji Karyawan", "0", "100.00"}));
+    EXPECT_EQ(baris(2), (QStringList{"06.121", "Biaya Gaji Karyawan", "0.00", "100.00"}));
     EXPECT_EQ(w->aturan().jumlahBaris(), 2);
 
     // "X" on the first line moves the ones below up.
     w->flexgrid->setCurrentCell(0, 1);
     w->tombol->click();
-    EXPECT_EQ(baris(1), (QStringList{"06.121", "Biaya Gaji Karyawan", "0", "100.00"}));
+    EXPECT_EQ(baris(1), (QStringList{"06.121", "Biaya Gaji Karyawan", "0.00", "100.00"}));
     EXPECT_EQ(w->aturan().jumlahBaris(), 1);
     EXPECT_EQ(w->aturan().barisAktif(), 1);
     EXPECT_EQ(w->tkode->text(), QStringLiteral("06.121"));
@@ -352,8 +352,8 @@ TEST_F(JendelaIsiJurnal, PemilihAkunMengisiBaris)
     EXPECT_EQ(w->tkode->text(), akun.perkiraan);
     EXPECT_EQ(w->sel(1, 1), akun.perkiraan);
     EXPECT_EQ(w->sel(1, 2), akun.deskripsi);
-    EXPECT_EQ(w->debet->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->kredit->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->debet->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w->kredit->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->focusWidget(), w->debet);
 }
 

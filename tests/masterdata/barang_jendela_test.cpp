@@ -335,7 +335,7 @@ TEST_F(JendelaBarang, UbahHargaMenguncikanJumlah)
     EXPECT_FALSE(edit.txtjumlah->isEnabled());
     edit.txtnama->setText(QStringLiteral("Gula Pasir"));
     edit.cmdupdate->click();
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(QStringLiteral("SELECT nama || '/' || jumlah_akhir FROM barang WHERE kode = 'A1'")),
               QStringLiteral("Gula Pasir/10.0"));
     EXPECT_EQ(jumlahLog(), 0);
