@@ -125,7 +125,7 @@ TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
     t.Optjual->click();
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010042"));
     EXPECT_TRUE(t.Text5->text().isEmpty());
-    EXPECT_EQ(t.txtuangmuka->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.txtuangmuka->text(), QStringLiteral("0.00"));
     EXPECT_EQ(t.txtsisa->text(), QStringLiteral("0.00"));
 
     // Order -> return -> order: the order lines are gone, its number is the same.
@@ -144,12 +144,13 @@ TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
 
     pilihHalaman(t, 0);
     tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    rekam.jawabBerikut(true);
     t.cmdbaru->click();
+    EXPECT_EQ(rekam.teks(), QStringList{ui::teksBelumDisimpan()});
     EXPECT_EQ(t.editor(H::Faktur)->aturan().jumlahBaris(), 0);
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("ST0326010042"));
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT ST FROM hitung WHERE user_id = '01'")), QStringList{"41"});
     EXPECT_EQ(kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
-    EXPECT_TRUE(rekam.semua().isEmpty());
 
     d.jalankan(QStringLiteral("UPDATE hitung SET ST = 9999 WHERE user_id = '01'"));
     t.cmdbaru->click();
@@ -254,7 +255,7 @@ TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
     t.txtketR->setFocus();
     QTest::keyClick(t.txtketR, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), t.Check1);
-    QTest::keyClick(t.Check1, Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyClick(t.Check1, 'A');
     QCoreApplication::processEvents();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
     EXPECT_EQ(QApplication::focusWidget(), t.tkodeR);

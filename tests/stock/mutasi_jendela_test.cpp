@@ -143,7 +143,7 @@ TEST_F(JendelaMutasi, EnterDariKepalaSampaiKodeBarisPertama)
         QTest::keyClick(m.txtket, Qt::Key_Return);
         QWidget* pilihan = QApplication::focusWidget();
         ASSERT_TRUE(qobject_cast<QRadioButton*>(pilihan));
-        QTest::keyClick(pilihan, Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyClick(pilihan, 'A');
         QCoreApplication::processEvents();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
         EXPECT_EQ(QApplication::focusWidget(), m.grid->tkode);
