@@ -184,7 +184,7 @@ TEST_F(DaftarOrderBeli, PilihMengisiPembelianDariOrder)
     EXPECT_EQ(p.txtkode->text(), QStringLiteral("S01"));
     EXPECT_EQ(p.txtket->text(), QStringLiteral("Order PO0326010001"));
     EXPECT_EQ(p.txtuangmuka->text(), QStringLiteral("40.00"));  // not uang_muka2
-    EXPECT_EQ(p.tjumlah->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.tjumlah->text(), QStringLiteral("0.00"));
     EXPECT_EQ(p.jumlahBaris(TPembelian::HBeli), 1);
     EXPECT_EQ((QStringList{p.sel(TPembelian::HBeli, 1, 3), p.sel(TPembelian::HBeli, 1, 4),
                            p.sel(TPembelian::HBeli, 1, 5), p.sel(TPembelian::HBeli, 1, 6)}),

@@ -170,8 +170,8 @@ TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
     EXPECT_TRUE(t.FlexGrid->isColumnHidden(9));
     EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(7)->text(), QStringLiteral("DPP"));
     EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(8)->text(), QStringLiteral("PPN"));
-    EXPECT_EQ(t.FlexGrid->columnWidth(7), 1200 / 15);
-    EXPECT_EQ(t.FlexGrid->columnWidth(8), 1200 / 15);
+    EXPECT_GE(t.FlexGrid->columnWidth(7), 1200 / 15);  // and wide enough for its amounts (KolomDppMemuatJumlah)
+    EXPECT_GE(t.FlexGrid->columnWidth(8), 1200 / 15);
     EXPECT_EQ(t.FlexGrid->columnWidth(6), 1800 / 15);
     EXPECT_EQ(t.flexgrid0->columnCount(), 7);
     EXPECT_EQ(t.FlexGrid1->columnWidth(6), 1700 / 15);
@@ -483,7 +483,7 @@ TEST_F(JendelaPembelian, GantiFrameMengosongkanPembelian)
     EXPECT_EQ(t.jumlahBaris(TPembelian::HBeli), 0);
     EXPECT_TRUE(t.sel(TPembelian::HBeli, 1, 1).isEmpty());
     EXPECT_TRUE(t.sel(TPembelian::HBeli, 2, 2).isEmpty());
-    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
 }
 
 TEST_F(JendelaPembelian, PembelianLewatPemilihTersimpan)
@@ -1169,7 +1169,7 @@ TEST_F(JendelaPembelian, ReturDenganPotongHutang)
     enter(t.tjumlahR);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Sisa tidak boleh negatif !"));
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("PESAN"));
-    EXPECT_EQ(t.tjumlahR->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.tjumlahR->text(), QStringLiteral("0.00"));
     EXPECT_EQ(t.txtsisaR->text(), QStringLiteral("3,000.00"));
     EXPECT_FALSE(t.cmdhutangR->isEnabled());
     t.tjumlahR->setText(QStringLiteral("1000"));
