@@ -233,10 +233,6 @@ void GrafikJual::gambar()
     auto* sumbuX = new QBarCategoryAxis;
     for (int i = 1; i <= nilai_.size(); ++i)
         sumbuX->append(QString::number(i));
-    // A month's 31 days leave each day too narrow for "10" to "31" side by side, which the chart
-    // would cut to "...": standing upright, each day number needs only a line's height of width.
-    if (nilai_.size() > 12)
-        sumbuX->setLabelsAngle(-90);
     auto* sumbuY = new QValueAxis;
     const auto [terkecil, terbesar] = std::minmax_element(nilai_.cbegin(), nilai_.cend());
     const double bawah = std::min(0.0, nilai_.isEmpty() ? 0.0 : *terkecil);

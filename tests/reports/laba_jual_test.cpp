@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -434,25 +432,6 @@ TEST_F(GrafikUji, BulanPerHariDanTahunPerBulanSamaDenganSql)
     w->CmdRefresh->click();
     EXPECT_EQ(w->txttotal->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->nilaiGrafik(), QList<double>(12, 0.0));
-}
-
-// Every day of a month's chart is named whole, "10" to "31" as well, at the window's size.
-TEST_F(GrafikUji, SumbuHariTerbacaUtuh)
-{
-    w->resize(820, 516);
-    w->show();
-    w->Combo1->setEditText(QStringLiteral(" 2"));
-    w->CmdRefresh->click();
-    QCoreApplication::processEvents();
-    w->MSChart1->grab();  // lays the chart out as it is painted
-    QStringList label;
-    for (QGraphicsItem* i : w->MSChart1->scene()->items())
-        if (auto* teks = dynamic_cast<QGraphicsTextItem*>(i))
-            label << teks->toPlainText();
-    for (int hari = 1; hari <= 31; ++hari)
-        EXPECT_TRUE(label.contains(QString::number(hari))) << hari;
-    for (const QString& l : std::as_const(label))
-        EXPECT_FALSE(l.contains(QStringLiteral("...")) || l.contains(QChar(0x2026))) << l.toStdString();
 }
 
 TEST_F(GrafikUji, BulanBukanAngkaTidakBisaDitampilkan)
