@@ -153,7 +153,7 @@ TEST_F(JendelaUmur, PilihUrutan)
     w.Command3->click();
     lp::Dokumen dok = tertutup(QStringLiteral("thutangr2"));
     EXPECT_EQ(dok.teksDari("Function1"), QStringList{"90.00"});
-    EXPECT_EQ(dok.teksDari("Label6"), QStringList{"15/05/24"});
+    EXPECT_EQ(dok.teksDari("Label6"), QStringList{"15/05/2024"});
     w.Command2->click();
     EXPECT_EQ(tertutup(QStringLiteral("tpiutangr")).teksDari("txtNomor"), QStringList{"R1"});
 }
