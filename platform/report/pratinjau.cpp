@@ -1,8 +1,11 @@
 #include "platform/report/pratinjau.h"
 
+#include <limits>
 #include <memory>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QHBoxLayout>
@@ -17,6 +20,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +51,80 @@ QToolButton* tombol(QWidget* induk, const QString& nama, const QString& teks, co
 
 const int kZoom[] = {50, 75, 100, 125, 150, 200};
 
+// Holds back the user's clicks, keys and window closes from every window but the wait's own
+// progress bar while report rows are read: the window that asked for them (its caller's frame is
+// still running) stays as it was, as a modal dialog keeps it, also before the bar shows.
+class TahanMasukan : public QObject {
+public:
+    explicit TahanMasukan(const QWidget* bebas) : bebas_(bebas) { qApp->installEventFilter(this); }
+    ~TahanMasukan() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        if (e->type() == QEvent::Close && !e->spontaneous())
+            return false;
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return w->window() != bebas_;
+        if (auto* jendela = qobject_cast<QWindow*>(o))
+            return jendela != bebas_->windowHandle();
+        return false;
+    }
+
+private:
+    const QWidget* bebas_;
+};
+
+void tungguBacaan(const BacaanLatar& bacaan)
+{
+    QEventLoop putaran;
+    QFutureWatcher<void> pengamat;
+    QObject::connect(&pengamat, &QFutureWatcherBase::finished, &putaran, &QEventLoop::quit);
+    pengamat.setFuture(bacaan.selesai);
+    if (bacaan.selesai.isFinished())
+        return;
+
+    QProgressDialog kemajuan(QStringLiteral("Membaca data laporan..."), QStringLiteral("Batal"), 0, 0,
+                             QApplication::activeWindow());
+    kemajuan.setObjectName(QStringLiteral("dlgBacaLaporan"));
+    kemajuan.setWindowTitle(QStringLiteral("Laporan"));
+    kemajuan.setWindowModality(Qt::ApplicationModal);
+    kemajuan.setAutoClose(false);
+    kemajuan.setAutoReset(false);
+    kemajuan.setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
+    const TahanMasukan tahan(&kemajuan);
+    bool dibatalkan = false;
+    QObject::connect(&kemajuan, &QProgressDialog::canceled, &putaran, [&] {
+        dibatalkan = true;
+        bacaan.batal();
+        putaran.quit();
+    });
+    QTimer kabar;
+    QObject::connect(&kabar, &QTimer::timeout, &kemajuan, [&] {
+        kemajuan.setLabelText(QStringLiteral("Membaca data laporan... %1 baris").arg(bacaan.dibaca()));
+        if (!kemajuan.isVisible() && !dibatalkan)
+            kemajuan.show();
+    });
+    kabar.start(kTampilBacaMs);
+    putaran.exec();
+}
+
 }  // namespace
+
+void pasangPenantiBaca() { setPenantiBaca(tungguBacaan); }
 
 Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
 {
