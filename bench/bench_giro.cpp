@@ -8,12 +8,13 @@
 
 #include "cashbank/giro.h"
 #include "tests/support/database_uji.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int jumlahGiro = 200000;
+const int jumlahGiro = bench::ukuran(200000);
 
 const giro::Status semuaStatus[] = {giro::Status::MasukBelumCair, giro::Status::MasukSudahCair,
                                     giro::Status::KeluarBelumCair, giro::Status::KeluarSudahCair,

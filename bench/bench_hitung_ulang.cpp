@@ -18,12 +18,13 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/saldo.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
+const int kBaris = bench::ukuran(1000000);
 const QString kUser = QStringLiteral("01");
 
 // Four lines to a journal number.

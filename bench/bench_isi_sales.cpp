@@ -14,13 +14,14 @@
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "reports/isi_sales.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
-constexpr int kPenjualan = 100000;
+const int kBaris = bench::ukuran(1000000);
+const int kPenjualan = bench::ukuran(100000);
 const QString kUser = QStringLiteral("01");
 
 const QString& fixture()

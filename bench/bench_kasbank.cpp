@@ -15,6 +15,7 @@
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 using kasbank::Arah;
@@ -22,8 +23,8 @@ using kasbank::Buku;
 
 namespace {
 
-constexpr int kVoucher = 20000;
-constexpr int kBarisLama = 1000000;
+const int kVoucher = bench::ukuran(20000);
+const int kBarisLama = bench::ukuran(1000000);
 const QString kKas = QStringLiteral("01.111");
 const QString kBank = QStringLiteral("01.112");
 const QString kLaba = QStringLiteral("03.122");

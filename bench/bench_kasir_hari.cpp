@@ -18,15 +18,16 @@
 #include "core/simpan.h"
 #include "integration/kasir.h"
 #include "masterdata/kartu_barang.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kHistori = 1000000;
-constexpr int kJual = 5000;
+const int kHistori = bench::ukuran(1000000);
+const int kJual = bench::ukuran(5000);
 constexpr int kBarisPerJual = 10;
-constexpr int kBarang = 1000;
+const int kBarang = bench::ukuran(1000);
 constexpr int kPutaran = 3;
 const QString kUser = QStringLiteral("01");
 const QDate kHari(2025, 3, 1);

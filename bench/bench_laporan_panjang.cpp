@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     const double skala = angkaLingkungan("SKALA_LAPORAN", 1);
     const int batasPdf = int(angkaLingkungan("HALAMAN_PDF", 2000));
     const bool caraLama = angkaLingkungan("CARA_LAMA", 0) != 0;
-    const int faktur = int(50000 * skala);
+    const int faktur = bench::ukuran(int(50000 * skala));
     try {
         std::printf("Menyiapkan %d penjualan (skala %.2f)...\n", faktur, skala);
         std::fflush(stdout);

@@ -18,15 +18,16 @@
 #include "masterdata/kartu_barang.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_stok.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 namespace lp = platform::laporan;
 
 namespace {
 
-constexpr int kBarisLama = 1000000;
-constexpr int kBarang = 50000;
-constexpr int kKartu = 200000;
+const int kBarisLama = bench::ukuran(1000000);
+const int kBarang = bench::ukuran(50000);
+const int kKartu = bench::ukuran(200000);
 constexpr int kPutaran = 3;
 const QString kItem = QStringLiteral("B00007");
 

@@ -17,15 +17,16 @@
 #include "core/simpan.h"
 #include "masterdata/barang.h"
 #include "stock/opname.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kBarisLama = 1000000;
-constexpr int kKartuLama = 200000;
-constexpr int kBarang = 50000;
-constexpr int kSelisih = 5000;
+const int kBarisLama = bench::ukuran(1000000);
+const int kKartuLama = bench::ukuran(200000);
+const int kBarang = bench::ukuran(50000);
+const int kSelisih = bench::ukuran(5000);
 constexpr int kPutaran = 3;
 const QString kUser = QStringLiteral("01");
 const QString kPendapatan = QStringLiteral("04.212");

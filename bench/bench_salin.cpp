@@ -8,12 +8,13 @@
 
 #include "core/berkas_database.h"
 #include "tests/support/database_uji.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int megabita = 200;
+const int megabita = bench::ukuran(200);
 
 const uji::DatabaseUji& databaseBesar()
 {

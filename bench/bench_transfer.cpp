@@ -10,12 +10,13 @@
 #include "core/sql.h"
 #include "sales/transfer.h"
 #include "tests/support/database_uji.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int jumlahBarang = 50000;
+const int jumlahBarang = bench::ukuran(50000);
 const QString nomor = QStringLiteral("ST0326010001");
 
 struct Berkas {

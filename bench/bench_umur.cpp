@@ -7,13 +7,14 @@
 
 #include "bench/laporan_bench.h"
 #include "reports/umur.h"
+#include "bench/ukuran.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kPelanggan = 5000;
-constexpr int kPiutang = 100000;
+const int kPelanggan = bench::ukuran(5000);
+const int kPiutang = bench::ukuran(100000);
 const QDate kHariIni(2024, 6, 30);
 
 const QString& berkasUmur()
