@@ -1,6 +1,9 @@
 #include "platform/report/pratinjau.h"
 
+#include <exception>
 #include <limits>
+#include <optional>
+#include <thread>
 #include <memory>
 #include <QComboBox>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
@@ -88,33 +92,38 @@ private:
     const QWidget* bebas_;
 };
 
-void tungguBacaan(const BacaanLatar& bacaan)
+// Runs the event loop until `kerja` has finished, holding back input meanwhile; once it lasts, a
+// progress bar says `teks()`, with "Batal" (which calls `kerja.batal`) when the work can stop.
+void tunggu(const BacaanLatar& kerja, const std::function<QString()>& teks)
 {
     QEventLoop putaran;
     QFutureWatcher<void> pengamat;
     QObject::connect(&pengamat, &QFutureWatcherBase::finished, &putaran, &QEventLoop::quit);
-    pengamat.setFuture(bacaan.selesai);
-    if (bacaan.selesai.isFinished())
+    pengamat.setFuture(kerja.selesai);
+    if (kerja.selesai.isFinished())
         return;
 
-    QProgressDialog kemajuan(QStringLiteral("Membaca data laporan..."), QStringLiteral("Batal"), 0, 0,
-                             QApplication::activeWindow());
+    QProgressDialog kemajuan(teks(), QStringLiteral("Batal"), 0, 0, QApplication::activeWindow());
     kemajuan.setObjectName(QStringLiteral("dlgBacaLaporan"));
     kemajuan.setWindowTitle(QStringLiteral("Laporan"));
     kemajuan.setWindowModality(Qt::ApplicationModal);
     kemajuan.setAutoClose(false);
     kemajuan.setAutoReset(false);
     kemajuan.setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
+    if (!kerja.batal)
+        kemajuan.setCancelButton(nullptr);
     const TahanMasukan tahan(&kemajuan);
     bool dibatalkan = false;
     QObject::connect(&kemajuan, &QProgressDialog::canceled, &putaran, [&] {
+        if (!kerja.batal)
+            return;  // closed by its window's button: the work cannot stop, the bar stays
         dibatalkan = true;
-        bacaan.batal();
+        kerja.batal();
         putaran.quit();
     });
     QTimer kabar;
     QObject::connect(&kabar, &QTimer::timeout, &kemajuan, [&] {
-        kemajuan.setLabelText(QStringLiteral("Membaca data laporan... %1 baris").arg(bacaan.dibaca()));
+        kemajuan.setLabelText(teks());
         if (!kemajuan.isVisible() && !dibatalkan)
             kemajuan.show();
     });
@@ -122,9 +131,53 @@ void tungguBacaan(const BacaanLatar& bacaan)
     putaran.exec();
 }
 
+void tungguBacaan(const BacaanLatar& bacaan)
+{
+    tunggu(bacaan, [&bacaan] { return QStringLiteral("Membaca data laporan... %1 baris").arg(bacaan.dibaca()); });
+}
+
+bool& penantiTerpasang()
+{
+    static bool terpasang = false;
+    return terpasang;
+}
+
+// Page 1 of the report laid out: on a thread of its own while the window waits, when the program
+// waits for its reports that way (the rows are in memory: binding and grouping a long report's
+// rows takes seconds).
+SusunanBertahap susunHalamanPertama(const Laporan& laporan)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!penantiTerpasang() || !app || QThread::currentThread() != app->thread())
+        return laporan.susunBertahap();
+    QPromise<void> janji;
+    std::optional<SusunanBertahap> hasil;
+    std::exception_ptr galat;
+    std::thread penyusun([&] {
+        janji.start();
+        try {
+            hasil.emplace(laporan.susunBertahap());
+        } catch (...) {
+            galat = std::current_exception();
+        }
+        janji.finish();
+    });
+    const BacaanLatar kerja{janji.future(), {}, [] { return 0; }};
+    tunggu(kerja, [] { return QStringLiteral("Menyusun halaman pertama..."); });
+    // The wait may end early (the program ends); the layout cannot be stopped, so it is waited for.
+    penyusun.join();
+    if (galat)
+        std::rethrow_exception(galat);
+    return std::move(*hasil);
+}
+
 }  // namespace
 
-void pasangPenantiBaca() { setPenantiBaca(tungguBacaan); }
+void pasangPenantiBaca()
+{
+    setPenantiBaca(tungguBacaan);
+    penantiTerpasang() = true;
+}
 
 Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
 {
@@ -379,7 +432,7 @@ QString namaBerkasPdf(const Dokumen& dokumen)
 
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
 {
-    SusunanBertahap susunan = laporan.susunBertahap();
+    SusunanBertahap susunan = susunHalamanPertama(laporan);
     QPointer<Pratinjau>& w = terbuka()[laporan.nama().toLower()];
     // Owned by the caller's top window (the main window for a window inside it), so that the
     // preview outlives the report window that opened it but not the program.

@@ -10,6 +10,7 @@
 
 #include "core/sql.h"
 #include "platform/report/data.h"
+#include "platform/report/galat_laporan.h"
 #include "platform/report/pratinjau.h"
 #include "tests/platform/alat_uji.h"
 #include "tests/support/database_uji.h"
@@ -67,7 +68,7 @@ TEST_F(BacaDiLatar, BarisDanHalamanSamaDenganBacaLangsung)
     int tunggu = 0;
     setPenantiBaca([&tunggu](const BacaanLatar& b) {
         ++tunggu;
-        b.selesai.waitForFinished();
+        QFuture<void>(b.selesai).waitForFinished();
     });
     const DataLaporan latar = DataLaporan::dariPerintah(d.db(), kContoh, {QStringLiteral("01")});
     EXPECT_EQ(tunggu, 1);
@@ -146,7 +147,7 @@ TEST_F(BacaDiLatar, TetapDiKoneksiSendiri)
     int tunggu = 0;
     setPenantiBaca([&tunggu](const BacaanLatar& b) {
         ++tunggu;
-        b.selesai.waitForFinished();
+        QFuture<void>(b.selesai).waitForFinished();
     });
     QSqlDatabase db = d.db();
     sql::jalankan(db, QStringLiteral("CREATE TEMP TABLE pilih (kode TEXT)"));
@@ -169,6 +170,26 @@ TEST_F(BacaDiLatar, TetapDiKoneksiSendiri)
     // The file's own tables, read on their own thread.
     EXPECT_EQ(DataLaporan::dariPerintah(db, kContoh, {QStringLiteral("01")}).jumlahBaris(), 5000);
     EXPECT_EQ(tunggu, 1);
+}
+
+// Page 1 is laid out on a thread of its own too: the preview shows it as before, and a layout error
+// reaches the caller.
+TEST_F(BacaDiLatar, HalamanPertamaDisusunDiLatar)
+{
+    pasangPenantiBaca();
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    r.setData(DataLaporan::dariPerintah(d.db(), kContoh, {QStringLiteral("01")}));
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, r);
+    ASSERT_NE(p, nullptr);
+    const QStringList pertama = r.susun().halaman.first().semuaTeks();
+    EXPECT_EQ(p->dokumen().halaman.first().semuaTeks(), pertama);
+    EXPECT_TRUE(p->lblHalaman->text().startsWith(QStringLiteral("Halaman 1 dari "))) << p->lblHalaman->text().toStdString();
+    delete p;
+
+    Laporan salah = Laporan::muat(QStringLiteral("contoh_grup"));
+    salah.setData(DataLaporan::dariPerintah(d.db(), QStringLiteral("SELECT t1 AS wilayah FROM temp_report")));
+    EXPECT_THROW(tampilkan(&induk, salah), GalatLaporan);
 }
 
 // A statement the engine fails while reading on the other thread fails here, as it did before.
