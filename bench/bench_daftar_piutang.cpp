@@ -10,9 +10,9 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "receivables/daftar_pos.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "sales/efaktur.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

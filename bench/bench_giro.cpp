@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "bench/ukuran.h"
 #include "cashbank/giro.h"
 #include "tests/support/database_uji.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

@@ -15,10 +15,10 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/saldo.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

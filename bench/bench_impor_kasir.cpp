@@ -14,10 +14,10 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "integration/impor_kasir.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

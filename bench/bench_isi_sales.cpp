@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "reports/isi_sales.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

@@ -11,11 +11,11 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "cashbank/transaksi.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 using kasbank::Arah;

@@ -13,12 +13,12 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "integration/kasir.h"
 #include "masterdata/kartu_barang.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

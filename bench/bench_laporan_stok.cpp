@@ -15,10 +15,10 @@
 
 #include "bench/berkas_jurnal.h"
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "masterdata/kartu_barang.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_stok.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 namespace lp = platform::laporan;

@@ -13,11 +13,11 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "masterdata/barang.h"
 #include "stock/opname.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

@@ -11,9 +11,9 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "purchases/pembelian.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 using pembelian::BarisPembelian;

@@ -11,10 +11,10 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "receivables/pelunasan.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

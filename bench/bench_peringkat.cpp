@@ -12,8 +12,8 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
-#include "reports/peringkat.h"
 #include "bench/ukuran.h"
+#include "reports/peringkat.h"
 
 using namespace selvantar;
 

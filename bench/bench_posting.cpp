@@ -14,11 +14,11 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

@@ -9,9 +9,9 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "receivables/posting_lunas.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

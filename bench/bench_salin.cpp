@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/ukuran.h"
 #include "core/berkas_database.h"
 #include "tests/support/database_uji.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

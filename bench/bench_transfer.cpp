@@ -7,10 +7,10 @@
 #include <QSqlQuery>
 #include <QVector>
 
+#include "bench/ukuran.h"
 #include "core/sql.h"
 #include "sales/transfer.h"
 #include "tests/support/database_uji.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/laporan_bench.h"
-#include "reports/umur.h"
 #include "bench/ukuran.h"
+#include "reports/umur.h"
 
 using namespace selvantar;
 

@@ -8,9 +8,9 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "cashbank/voucher.h"
 #include "core/simpan.h"
-#include "bench/ukuran.h"
 
 using namespace selvantar;
 
