@@ -18,7 +18,7 @@ run: build
 
 # The benchmarks are built too: each runs once on a small size among the tests.
 test: build
-	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks_uji
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: configure

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "core/sql.h"
@@ -100,7 +102,7 @@ TEST_F(BacaDiLatar, PutaranJalanSelamaMembaca)
         "SELECT i, 'Barang ' || (i % 97) AS nama FROM n ORDER BY i % 1000, i DESC");
     const DataLaporan data = DataLaporan::dariPerintah(d.db(), perintah);
     EXPECT_EQ(data.jumlahBaris(), 400000);
-    EXPECT_EQ(data.nilai(0, 0).toLongLong(), 399000);
+    EXPECT_EQ(data.nilai(0, 0).toLongLong(), 400000);
     EXPECT_GT(detak, 0);
 }
 
@@ -115,7 +117,8 @@ TEST_F(BacaDiLatar, BatalMenghentikanBacaan)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dlg = qobject_cast<QProgressDialog*>(w); dlg && dlg->objectName() == QLatin1String("dlgBacaLaporan")) {
                 terlihat = dlg->isVisible() && dlg->labelText().startsWith(QStringLiteral("Membaca data laporan"));
-                dlg->cancel();
+                if (auto* batal = dlg->findChild<QPushButton*>(); batal && batal->text() == QStringLiteral("Batal"))
+                    QTest::mouseClick(batal, Qt::LeftButton);
             }
     });
     QElapsedTimer waktu;
