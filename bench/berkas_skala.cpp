@@ -61,13 +61,21 @@ CREATE TEMP TABLE baris AS
 CREATE TEMP TABLE jual_total AS
   SELECT g, SUM(b.jumlah * i.jual) AS total, SUM(b.jumlah * i.pokok) AS hpp FROM baris b JOIN item i ON i.i = b.item GROUP BY g;
 
--- Purchases: 14 a day of 8 lines, 40 of each item at its cost, every other one on credit.
+-- Purchases: 14 a day of 8 lines, every other one on credit. Each restocks its item with what
+-- the item sold since its last purchase (250 purchases earlier) and 2 more, at its cost.
 CREATE TEMP TABLE beli AS
   SELECT CAST(h.d * 14 + a.s AS INTEGER) AS g, h.d, h.tanggal, a.s, printf('%02d', a.s % 8 + 1) AS user,
          printf('S%02d', a.s % 10) AS pemasok, a.s % 2 AS kredit
   FROM hari h, angka a WHERE a.s < 14;
+CREATE INDEX temp.ix_jual_g ON jual (g);
+CREATE TEMP TABLE laku AS
+  SELECT b.item, j.d, SUM(b.jumlah) AS jumlah FROM baris b JOIN jual j ON j.g = b.g GROUP BY b.item, j.d;
+CREATE INDEX temp.ix_laku ON laku (item, d);
 CREATE TEMP TABLE beli_baris AS
-  SELECT b.g, k.s AS k, CAST((b.g * 8 + k.s) % 2000 AS INTEGER) AS item, 40 AS jumlah FROM beli b, (SELECT s FROM angka WHERE s < 8) k;
+  SELECT b.g, k.s AS k, CAST((b.g * 8 + k.s) % 2000 AS INTEGER) AS item,
+         2 + (SELECT TOTAL(l.jumlah) FROM laku l WHERE l.item = (b.g * 8 + k.s) % 2000
+                AND l.d >= CASE WHEN b.g >= 250 THEN (b.g - 250) / 14 ELSE 0 END AND l.d < b.d) AS jumlah
+  FROM beli b, (SELECT s FROM angka WHERE s < 8) k;
 CREATE TEMP TABLE beli_total AS
   SELECT g, SUM(b.jumlah * i.pokok) AS total FROM beli_baris b JOIN item i ON i.i = b.item GROUP BY g;
 
@@ -109,7 +117,6 @@ CREATE TEMP TABLE nomor AS
   FROM urut u JOIN hitung h ON h.user_id = u.user;
 CREATE INDEX temp.ix_nomor_g ON nomor (jenis, g);
 CREATE INDEX temp.ix_nomor_id ON nomor (id);
-CREATE INDEX temp.ix_jual_g ON jual (g);
 CREATE INDEX temp.ix_jual_total_g ON jual_total (g);
 CREATE INDEX temp.ix_baris_g ON baris (g);
 CREATE INDEX temp.ix_beli_g ON beli (g);
@@ -289,7 +296,8 @@ DROP TABLE temp.jl;
 DROP TABLE temp.jh;
 DROP TABLE temp.gerak;
 DROP TABLE temp.baris;
-DROP TABLE temp.beli_baris
+DROP TABLE temp.beli_baris;
+DROP TABLE temp.laku
 )";
 
 // The tables the load fills: their indexes go first and are made again once, as a bulk load wants.

@@ -14,7 +14,7 @@
 // and the stock, and rows present for every report and step the scale benchmark measures.
 //
 // Per day: 250 invoices (1-6 lines; 60 % cash, 15 % bank, 25 % on credit, each settled by a
-// receipt 30 days later), 14 purchases of 8 lines (half on credit, paid 30 days later), 3 cash
+// receipt 30 days later), 14 purchases of 8 lines, each restocking what its item sold since its last purchase (half on credit, paid 30 days later), 3 cash
 // expenses. A file needs 31 days or more, so that it holds receipts and payments.
 #include <QDate>
 #include <QSqlDatabase>

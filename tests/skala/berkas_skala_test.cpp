@@ -15,6 +15,7 @@
 #include "core/sql.h"
 #include "purchases/pembelian.h"
 #include "receivables/pelunasan.h"
+#include "reports/laporan_jual.h"
 #include "sales/faktur.h"
 #include "tests/support/database_uji.h"
 
@@ -95,6 +96,64 @@ void samaJurnal(const QSqlDatabase& db, const QString& kolom, const QString& dib
     EXPECT_EQ(a, bentuk(db, QStringLiteral("djurnal"), baris, {disimpan}, kecualiBaris));
 }
 
+// The tables of one side of the open items: the items, their lines, the settlements and theirs.
+struct TabelPos {
+    pos_terbuka::Sisi sisi;
+    QString prefix;  // of a settlement's number
+    QString item, baris, lunas, barisLunas;
+};
+const TabelPos kPiutang{pos_terbuka::Sisi::Piutang, QStringLiteral("RY"), QStringLiteral("piutang"),
+                        QStringLiteral("dtrpiutang"), QStringLiteral("bpiutang"), QStringLiteral("dbpiutang")};
+const TabelPos kHutang{pos_terbuka::Sisi::Hutang, QStringLiteral("PY"), QStringLiteral("hutang"),
+                       QStringLiteral("dtrhutang"), QStringLiteral("bhutang"), QStringLiteral("dbhutang")};
+
+// The generated item booked for document `dibuat` was settled by a generated settlement; the
+// item just saved for `disimpan` (of the same partner and amount) is settled the same day by the
+// same user in cash through the service. Then the two items, their settlements, the cash-book
+// entries and the journals must have the same rows but for their numbers.
+void lunasiDanBandingkan(const QSqlDatabase& db, const TabelPos& t, const QString& dibuat, const QString& disimpan,
+                         const QString& kodeMitra, const QString& namaMitra, double jumlah)
+{
+    const QString item = teks(db, QStringLiteral("SELECT nomor FROM %1 WHERE no_ref = ?").arg(t.item), {dibuat});
+    const QString itemBaru = teks(db, QStringLiteral("SELECT nomor FROM %1 WHERE no_ref = ?").arg(t.item), {disimpan});
+    const QString lunas = teks(db, QStringLiteral("SELECT nomor FROM %1 WHERE no_ref = ?").arg(t.barisLunas), {item});
+    ASSERT_FALSE(lunas.isEmpty());
+    const QDate tanggal =
+        QDate::fromString(teks(db, QStringLiteral("SELECT tanggal FROM %1 WHERE nomor = ?").arg(t.lunas), {lunas}), Qt::ISODate);
+    jam::setel(QDateTime(tanggal, QTime(10, 0)));
+    pelunasan::Pelunasan p;
+    p.nomorDiLayar = nomor::berikut(db, t.prefix, pengguna(lunas), tanggal);
+    p.tanggal = tanggal;
+    p.kodeMitra = kodeMitra;
+    p.namaMitra = namaMitra;
+    p.keterangan = QStringLiteral("-");
+    p.baris = {{itemBaru, itemBaru, QStringLiteral("-"), jumlah, jumlah}};
+    Simpanan s(db, pengguna(lunas));
+    const QString lunasBaru = pelunasan::simpan(s, t.sisi, p).nomor;
+    s.selesai();
+
+    const QStringList pos{QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan")};
+    const QStringList nomorSaja{QStringLiteral("nomor")};
+    const QStringList nomorRef{QStringLiteral("nomor"), QStringLiteral("no_ref")};
+    const QString dariBuku = QStringLiteral("nomor = (SELECT nomor FROM hkasbank WHERE no_ref = ?)");
+    const struct {
+        QString tabel, kondisi;
+        QStringList kecuali;
+        QString a, b;
+    } banding[] = {{t.item, QStringLiteral("nomor = ?"), pos, item, itemBaru},
+                   {t.baris, QStringLiteral("nomor = ?"), pos, item, itemBaru},
+                   {t.lunas, QStringLiteral("nomor = ?"), nomorSaja, lunas, lunasBaru},
+                   {t.barisLunas, QStringLiteral("nomor = ?"), nomorRef, lunas, lunasBaru},
+                   {QStringLiteral("hkasbank"), QStringLiteral("no_ref = ?"), nomorRef, lunas, lunasBaru},
+                   {QStringLiteral("dkasbank"), dariBuku, nomorSaja, lunas, lunasBaru}};
+    for (const auto& b : banding) {
+        const QStringList dibuatBaris = bentuk(db, b.tabel, b.kondisi, {b.a}, b.kecuali);
+        EXPECT_FALSE(dibuatBaris.isEmpty()) << b.tabel.toStdString();
+        EXPECT_EQ(dibuatBaris, bentuk(db, b.tabel, b.kondisi, {b.b}, b.kecuali)) << b.tabel.toStdString();
+    }
+    samaJurnal(db, QStringLiteral("no_ref"), lunas, lunasBaru);
+}
+
 TEST_F(BerkasSkala, LulusPemeriksaannyaSendiri)
 {
     const QSqlDatabase db = salinan();
@@ -105,6 +164,9 @@ TEST_F(BerkasSkala, LulusPemeriksaannyaSendiri)
         for (const char* prefix : {"ST", "PT", "RY", "PY", "KK", "GL", "RN", "PN"})
             EXPECT_FALSE(nomor::dipakai(db, nomor::berikut(db, QLatin1String(prefix), user, akhir))) << prefix << user.toStdString();
     EXPECT_EQ(teks(db, QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QString::number(250 * kHari));
+    // The direct sales report reads every invoice's lines.
+    EXPECT_EQ(reports::barisLaporanJual(db, reports::LaporanJual::Langsung, bench::awalSkala(), akhir).jumlahBaris(),
+              teks(db, QStringLiteral("SELECT COUNT(*) FROM dpenjualan")).toInt());
 }
 
 TEST_F(BerkasSkala, PenjualanKreditDanPelunasannyaSepertiSimpanan)
@@ -141,39 +203,7 @@ TEST_F(BerkasSkala, PenjualanKreditDanPelunasannyaSepertiSimpanan)
               bentuk(db, QStringLiteral("keluar_masuk2"), QStringLiteral("no_ref = ?"), {jual.nomor}, gerak));
     samaJurnal(db, QStringLiteral("no_ref"), st, jual.nomor);
 
-    // The receipt of the generated receivable, and the same receipt of the one just saved.
-    const QString rn = teks(db, QStringLiteral("SELECT nomor FROM piutang WHERE no_ref = ?"), {st});
-    const QString ry = teks(db, QStringLiteral("SELECT nomor FROM dbpiutang WHERE no_ref = ?"), {rn});
-    ASSERT_FALSE(ry.isEmpty());
-    const QDate tglRy = QDate::fromString(teks(db, QStringLiteral("SELECT tanggal FROM bpiutang WHERE nomor = ?"), {ry}), Qt::ISODate);
-    jam::setel(QDateTime(tglRy, QTime(10, 0)));
-    pelunasan::Pelunasan p;
-    p.nomorDiLayar = nomor::berikut(db, QStringLiteral("RY"), pengguna(ry), tglRy);
-    p.tanggal = tglRy;
-    p.kodeMitra = f.kodePelanggan;
-    p.namaMitra = f.namaPelanggan;
-    p.keterangan = QStringLiteral("-");
-    p.baris = {{jual.nomorPiutang, jual.nomorPiutang, QStringLiteral("-"), f.totals, f.totals}};
-    Simpanan s(db, pengguna(ry));
-    const pelunasan::Hasil h = pelunasan::simpan(s, pos_terbuka::Sisi::Piutang, p);
-    s.selesai();
-
-    const QStringList pos{QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan")};
-    EXPECT_EQ(bentuk(db, QStringLiteral("piutang"), QStringLiteral("nomor = ?"), {rn}, pos),
-              bentuk(db, QStringLiteral("piutang"), QStringLiteral("nomor = ?"), {jual.nomorPiutang}, pos));
-    EXPECT_EQ(bentuk(db, QStringLiteral("dtrpiutang"), QStringLiteral("nomor = ?"), {rn}, pos),
-              bentuk(db, QStringLiteral("dtrpiutang"), QStringLiteral("nomor = ?"), {jual.nomorPiutang}, pos));
-    EXPECT_EQ(bentuk(db, QStringLiteral("bpiutang"), QStringLiteral("nomor = ?"), {ry}, {QStringLiteral("nomor")}),
-              bentuk(db, QStringLiteral("bpiutang"), QStringLiteral("nomor = ?"), {h.nomor}, {QStringLiteral("nomor")}));
-    const QStringList lunas{QStringLiteral("nomor"), QStringLiteral("no_ref")};
-    EXPECT_EQ(bentuk(db, QStringLiteral("dbpiutang"), QStringLiteral("nomor = ?"), {ry}, lunas),
-              bentuk(db, QStringLiteral("dbpiutang"), QStringLiteral("nomor = ?"), {h.nomor}, lunas));
-    EXPECT_EQ(bentuk(db, QStringLiteral("hkasbank"), QStringLiteral("no_ref = ?"), {ry}, lunas),
-              bentuk(db, QStringLiteral("hkasbank"), QStringLiteral("no_ref = ?"), {h.nomor}, lunas));
-    const QString dariBuku = QStringLiteral("nomor = (SELECT nomor FROM hkasbank WHERE no_ref = ?)");
-    EXPECT_EQ(bentuk(db, QStringLiteral("dkasbank"), dariBuku, {ry}, {QStringLiteral("nomor")}),
-              bentuk(db, QStringLiteral("dkasbank"), dariBuku, {h.nomor}, {QStringLiteral("nomor")}));
-    samaJurnal(db, QStringLiteral("no_ref"), ry, h.nomor);
+    lunasiDanBandingkan(db, kPiutang, st, jual.nomor, f.kodePelanggan, f.namaPelanggan, f.totals);
 }
 
 TEST_F(BerkasSkala, PembelianKreditDanPembayarannyaSepertiSimpanan)
@@ -213,38 +243,7 @@ TEST_F(BerkasSkala, PembelianKreditDanPembayarannyaSepertiSimpanan)
               bentuk(db, QStringLiteral("keluar_masuk2"), QStringLiteral("no_ref = ?"), {beli.nomor}, gerak));
     samaJurnal(db, QStringLiteral("no_ref"), pt, beli.nomor);
 
-    const QString pn = teks(db, QStringLiteral("SELECT nomor FROM hutang WHERE no_ref = ?"), {pt});
-    const QString py = teks(db, QStringLiteral("SELECT nomor FROM dbhutang WHERE no_ref = ?"), {pn});
-    ASSERT_FALSE(py.isEmpty());
-    const QDate tglPy = QDate::fromString(teks(db, QStringLiteral("SELECT tanggal FROM bhutang WHERE nomor = ?"), {py}), Qt::ISODate);
-    jam::setel(QDateTime(tglPy, QTime(10, 0)));
-    pelunasan::Pelunasan p;
-    p.nomorDiLayar = nomor::berikut(db, QStringLiteral("PY"), pengguna(py), tglPy);
-    p.tanggal = tglPy;
-    p.kodeMitra = b.kodePemasok;
-    p.namaMitra = b.namaPemasok;
-    p.keterangan = QStringLiteral("-");
-    p.baris = {{beli.nomorHutang, beli.nomorHutang, QStringLiteral("-"), b.totals, b.totals}};
-    Simpanan s(db, pengguna(py));
-    const pelunasan::Hasil h = pelunasan::simpan(s, pos_terbuka::Sisi::Hutang, p);
-    s.selesai();
-
-    const QStringList pos{QStringLiteral("nomor"), QStringLiteral("no_ref"), QStringLiteral("keterangan")};
-    EXPECT_EQ(bentuk(db, QStringLiteral("hutang"), QStringLiteral("nomor = ?"), {pn}, pos),
-              bentuk(db, QStringLiteral("hutang"), QStringLiteral("nomor = ?"), {beli.nomorHutang}, pos));
-    EXPECT_EQ(bentuk(db, QStringLiteral("dtrhutang"), QStringLiteral("nomor = ?"), {pn}, pos),
-              bentuk(db, QStringLiteral("dtrhutang"), QStringLiteral("nomor = ?"), {beli.nomorHutang}, pos));
-    EXPECT_EQ(bentuk(db, QStringLiteral("bhutang"), QStringLiteral("nomor = ?"), {py}, {QStringLiteral("nomor")}),
-              bentuk(db, QStringLiteral("bhutang"), QStringLiteral("nomor = ?"), {h.nomor}, {QStringLiteral("nomor")}));
-    const QStringList lunas{QStringLiteral("nomor"), QStringLiteral("no_ref")};
-    EXPECT_EQ(bentuk(db, QStringLiteral("dbhutang"), QStringLiteral("nomor = ?"), {py}, lunas),
-              bentuk(db, QStringLiteral("dbhutang"), QStringLiteral("nomor = ?"), {h.nomor}, lunas));
-    EXPECT_EQ(bentuk(db, QStringLiteral("hkasbank"), QStringLiteral("no_ref = ?"), {py}, lunas),
-              bentuk(db, QStringLiteral("hkasbank"), QStringLiteral("no_ref = ?"), {h.nomor}, lunas));
-    const QString dariBuku = QStringLiteral("nomor = (SELECT nomor FROM hkasbank WHERE no_ref = ?)");
-    EXPECT_EQ(bentuk(db, QStringLiteral("dkasbank"), dariBuku, {py}, {QStringLiteral("nomor")}),
-              bentuk(db, QStringLiteral("dkasbank"), dariBuku, {h.nomor}, {QStringLiteral("nomor")}));
-    samaJurnal(db, QStringLiteral("no_ref"), py, h.nomor);
+    lunasiDanBandingkan(db, kHutang, pt, beli.nomor, b.kodePemasok, b.namaPemasok, b.totals);
 }
 
 TEST_F(BerkasSkala, BiayaSepertiSimpanan)
