@@ -205,7 +205,14 @@ TEST_F(MulaiProgram, SalinanPembukaanTerputusDirapikan)
         file.write(isi);
     };
     // A lock whose process is gone, as a killed program leaves it.
-    const QByteArray kunciMati = "2147483646\nselvantar\n\n";
+    const QByteArray kunciMati = [&] {
+        QLockFile contoh(di(QStringLiteral("contoh.kunci")));
+        contoh.tryLock(0);
+        QFile f(di(QStringLiteral("contoh.kunci")));
+        f.open(QIODevice::ReadOnly);
+        QByteArray isi = f.readAll();
+        return isi.replace(0, isi.indexOf('\n'), "999999999");
+    }();
     for (const char* waktu : {"20261216-100000", "20261216-100100"}) {
         const QString s = di(QStringLiteral("toko-sebelum-dibuka-%1.db").arg(QLatin1String(waktu)));
         tulis(s, QByteArray(8192, 'a'));
