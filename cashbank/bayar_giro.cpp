@@ -4,6 +4,7 @@
 
 #include "cashbank/bank.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/penghubung.h"
@@ -99,8 +100,9 @@ QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const 
     // that bank's account. Name and account are the bank's of the code, as the list holds it now,
     // whatever the dialog showed.
     const std::optional<bank::Databank> b = bankGiro(simpanan.db(), baru.bank);
+    // The dialog took the bank from the list: one gone since is another user's change, a refusal.
     if (!b || b->perkiraan.trimmed().isEmpty())
-        throw GalatData(pesanBankTidakAda(baru.bank));
+        throw dokumen::Ditolak(pesanBankTidakAda(baru.bank));
     GiroBaru dariBank = baru;
     dariBank.bank = b->kode;
     dariBank.namaBank = b->nama;

@@ -89,8 +89,8 @@ GiroBaru giroBaru(const BayarGiro& g);
 // The giro's row in the register, inside the document's save: a giro given that was passed on
 // moves from 'mb' to 'mp' (refused when another user moved it first); any other becomes the new
 // row `baru` of kind `arah`. A new giro given takes its bank's name and account from the bank of
-// its code at the save (bankGiro); a code the bank list does not hold is refused with GalatData
-// pesanBankTidakAda. Returns the giro's register number.
+// its code at the save (bankGiro); a code the bank list does not hold is refused with
+// dokumen::Ditolak pesanBankTidakAda. Returns the giro's register number.
 QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const GiroBaru& baru);
 
 // ---- A document paid or refunded by giro ----

@@ -445,7 +445,7 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
     QTest::keyClicks(g->txtbank, QStringLiteral("MDR"));
     EXPECT_EQ(g->txtnamabank->text(), QStringLiteral("Bank Mandiri"));
     EXPECT_EQ(g->txtperkiraan->text(), QStringLiteral("01.113"));
-    QTest::keyClick(g->txtbank, Qt::Key_X);
+    QTest::keyClicks(g->txtbank, QStringLiteral("X"));
     for (QLineEdit* k : {g->txtnamabank, g->txtperkiraan, g->txtdeskripsi})
         EXPECT_EQ(k->text(), QString()) << k->objectName().toStdString();
     const int okSebelum = retur.jumlahOk;
