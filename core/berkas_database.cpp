@@ -87,12 +87,13 @@ std::filesystem::path pathAsli(const QString& path) { return std::filesystem::pa
 const QString akhiranSementara = QStringLiteral(".sementara");
 const QString akhiranKunci = QStringLiteral(".kunci");
 
-// ".<target name>.<random>.sementara", the target being a database file: the pattern of this
+// ".<target name>.<random>.sementara", the target being a database file, or one with a word after
+// its extension while it is not in place yet (a restore's ".db.memulihkan"): the pattern of this
 // program's scratch files and nothing else.
 bool namaSementara(const QString& nama)
 {
     static const QRegularExpression pola(
-        QStringLiteral("^\\..+%1\\.[0-9a-z]+\\.sementara$").arg(QRegularExpression::escape(QLatin1String(ekstensi))),
+        QStringLiteral("^\\..+%1(\\.[a-z]+)?\\.[0-9a-z]+\\.sementara$").arg(QRegularExpression::escape(QLatin1String(ekstensi))),
         QRegularExpression::CaseInsensitiveOption);
     return pola.match(nama).hasMatch();
 }
