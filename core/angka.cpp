@@ -160,6 +160,9 @@ QString pesanKuantitasTidakTerbaca(const QString& teks)
                                                 "1.000 atau 2,5")
                                : QStringLiteral("koma sebagai pemisah ribuan dan titik sebagai tanda desimal, misalnya "
                                                 "1,000 atau 2.5");
+    // A quantity cell left empty has no text to name.
+    if (teks.trimmed().isEmpty())
+        return QStringLiteral("Jumlah belum diisi !\nKetik jumlah dengan %1.").arg(contoh);
     return QStringLiteral("Jumlah \"%1\" tidak dapat dibaca !\nKetik jumlah dengan %2.").arg(teks.trimmed(), contoh);
 }
 

@@ -183,6 +183,7 @@ TEST(Angka, BacaKuantitas)
     EXPECT_EQ(angka::pesanKuantitasTidakTerbaca(QStringLiteral(" 1.000.5 ")),
               QStringLiteral("Jumlah \"1.000.5\" tidak dapat dibaca !\nKetik jumlah dengan titik sebagai pemisah "
                              "ribuan dan koma sebagai tanda desimal, misalnya 1.000 atau 2,5."));
+    EXPECT_TRUE(angka::pesanKuantitasTidakTerbaca(QString()).startsWith(QStringLiteral("Jumlah belum diisi !\n")));
     uji::GayaUji inggris(GayaAngka::Inggris);
     EXPECT_TRUE(angka::pesanKuantitasTidakTerbaca(QStringLiteral("x")).endsWith(QStringLiteral("misalnya 1,000 atau 2.5.")));
 }

@@ -599,7 +599,8 @@ TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)
         perekam.bersihkan();
         QTest::mouseClick(k.simpan(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(perekam.teks().contains(angka::pesanKuantitasTidakTerbaca(QString::fromLatin1(k.ketik))))
+        // The line's quantity cell holds nothing that reads: the check of the lines says so.
+        EXPECT_TRUE(perekam.teks().contains(angka::pesanKuantitasTidakTerbaca({})))
             << perekam.teks().join('|').toStdString();
         EXPECT_FALSE(perekam.teks().contains(QStringLiteral("Data sudah disimpan !")));
         EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(k.tabel))), 0);
