@@ -440,21 +440,19 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
     saldo.laporSelesai();
 }
 
-void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan)
+void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan,
+                              const Berhenti& berhenti)
 {
     lapor(kemajuan, 0, 0);
     // Each read of the gathering is one statement, so it holds the file only as long as one
     // account's lines take to read; the window hears of each piece once it is committed.
     SaldoTerkumpul saldo(db, kemajuan);
+    SimpananBergiliran giliran(db, userId, berhenti);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
-        Simpanan s(db, userId);
-        saldo.tulisBlok(b);
-        s.selesai();
+        giliran.potong([&](Simpanan&) { saldo.tulisBlok(b); });
         saldo.laporBlok(b);
     }
-    Simpanan s(db, userId);
-    tulisSemuaTotal(db);
-    s.selesai();
+    giliran.potong([&](Simpanan&) { tulisSemuaTotal(db); });
     saldo.laporSelesai();
 }
 

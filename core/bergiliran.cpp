@@ -1,0 +1,31 @@
+#include "core/bergiliran.h"
+
+#include <chrono>
+#include <thread>
+
+#include <QElapsedTimer>
+
+namespace selvantar {
+
+SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti)
+    : db_(db), userId_(std::move(userId)), berhenti_(std::move(berhenti))
+{
+}
+
+qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
+{
+    if (berhenti_ && berhenti_())
+        throw Dibatalkan();
+    QElapsedTimer jam;
+    {
+        Simpanan s(db_, userId_);
+        jam.start();
+        tulis(s);
+        s.selesai();
+    }
+    const qint64 ms = jam.elapsed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
+    return ms;
+}
+
+}  // namespace selvantar
