@@ -2,6 +2,8 @@
 // inside the main window on the program's own connection.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <memory>
 #include <QAction>
 #include <QCheckBox>
@@ -333,6 +335,34 @@ TEST_F(JendelaPerawatan, RantaiBerhentiDiLangkahGagal)
     EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
     EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
     EXPECT_TRUE(kunciBebas(db()));
+}
+
+// "Batal" while the chain runs: the piece running goes on to its end, the next piece is not
+// begun, the user is told that what was done stays, and the lock is free.
+TEST_F(JendelaPerawatan, BatalMenghentikanRantaiDiAntaraPotongan)
+{
+    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
+                              "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
+                              "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
+    auto* w = bukaKompresi(QDate(2025, 12, 31));
+    ASSERT_TRUE(w);
+    w->Check1->setChecked(true);
+    // Clicked when the window first answers, after the first piece of the first step.
+    QTimer::singleShot(0, w->cmdbatal, [w] { w->cmdbatal->click(); });
+    w->tombol[0]->click();
+
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.semua()[0].teks.contains(QStringLiteral("Proses dihentikan."))) << perekam.semua()[0].teks.toStdString();
+    // The sales went; the two steps with nothing to delete ask no piece; the returns were stopped.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(w->tombol[i]->isEnabled()) << i;
+    for (int i = 3; i < 15; ++i)
+        EXPECT_TRUE(w->tombol[i]->isEnabled()) << i;
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 0);
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
+    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
+    EXPECT_TRUE(kunciBebas(db()));
+    EXPECT_FALSE(w->cmdbatal->isVisible());
 }
 
 // No to the recap's question changes nothing; the recompute asks first and tells when done.
