@@ -113,6 +113,39 @@ protected:
         return w;
     }
 
+    // The chain from the first step over a sale, a sales return and a settled receivable, which
+    // the caller makes stop at the returns (a rule of the file, or "Batal" pressed when the
+    // window first answers, after the first piece). Checks where it stopped; returns what was said.
+    QString rantaiBerhentiDiRetur(bool batal)
+    {
+        d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
+                                  "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
+                                  "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
+        auto* w = bukaKompresi(QDate(2025, 12, 31));
+        if (!w) {
+            ADD_FAILURE() << "Optimasi3";
+            return {};
+        }
+        w->Check1->setChecked(true);
+        if (batal)
+            QTimer::singleShot(0, w->cmdbatal, [w] { w->cmdbatal->click(); });
+        w->tombol[0]->click();
+
+        EXPECT_EQ(perekam.semua().size(), 1);
+        const QString teks = perekam.semua().value(0).teks;
+        EXPECT_TRUE(teks.startsWith(QStringLiteral(" Proses hapus tidak berhasil ..... "))) << teks.toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(w->tombol[i]->isEnabled()) << i;
+        for (int i = 3; i < 15; ++i)
+            EXPECT_TRUE(w->tombol[i]->isEnabled()) << i;
+        EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 0);
+        EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
+        EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
+        EXPECT_TRUE(kunciBebas(db()));
+        EXPECT_FALSE(w->cmdbatal->isVisible());
+        return teks;
+    }
+
     uji::DatabaseUji d;
     ui::PerekamPesan perekam;
     std::unique_ptr<MDIForm1> m;
@@ -312,57 +345,20 @@ TEST_F(JendelaPerawatan, KasBankBerantaiKeRekap)
     EXPECT_FALSE(terbuka<Optimasi3>());
 }
 
-// A chain stops at a step that fails: its documents stay, its button stays on, the later steps
-// and the recap do not run; the steps before it are done.
+// A chain stops at a step that fails, or at the step running when "Batal" was pressed: its
+// documents stay, its button stays on, the later steps and the recap do not run; the steps before
+// it are done (the two with nothing to delete ask no piece), and the lock is free.
 TEST_F(JendelaPerawatan, RantaiBerhentiDiLangkahGagal)
 {
-    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
-                              "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
-                              "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
     sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hrjual BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    auto* w = bukaKompresi(QDate(2025, 12, 31));
-    ASSERT_TRUE(w);
-    w->Check1->setChecked(true);
-    w->tombol[0]->click();
-
-    ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_TRUE(perekam.semua()[0].teks.startsWith(QStringLiteral(" Proses hapus tidak berhasil ..... ")));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(w->tombol[i]->isEnabled()) << i;
-    for (int i = 3; i < 15; ++i)
-        EXPECT_TRUE(w->tombol[i]->isEnabled()) << i;
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 0);
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
-    EXPECT_TRUE(kunciBebas(db()));
+    const QString teks = rantaiBerhentiDiRetur(false);
+    EXPECT_FALSE(teks.contains(QStringLiteral("Proses dihentikan.")));
 }
 
-// "Batal" while the chain runs: the piece running goes on to its end, the next piece is not
-// begun, the user is told that what was done stays, and the lock is free.
-TEST_F(JendelaPerawatan, BatalMenghentikanRantaiDiAntaraPotongan)
+TEST_F(JendelaPerawatan, RantaiBerhentiSaatBatal)
 {
-    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
-                              "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
-                              "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
-    auto* w = bukaKompresi(QDate(2025, 12, 31));
-    ASSERT_TRUE(w);
-    w->Check1->setChecked(true);
-    // Clicked when the window first answers, after the first piece of the first step.
-    QTimer::singleShot(0, w->cmdbatal, [w] { w->cmdbatal->click(); });
-    w->tombol[0]->click();
-
-    ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_TRUE(perekam.semua()[0].teks.contains(QStringLiteral("Proses dihentikan."))) << perekam.semua()[0].teks.toStdString();
-    // The sales went; the two steps with nothing to delete ask no piece; the returns were stopped.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(w->tombol[i]->isEnabled()) << i;
-    for (int i = 3; i < 15; ++i)
-        EXPECT_TRUE(w->tombol[i]->isEnabled()) << i;
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 0);
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
-    EXPECT_TRUE(kunciBebas(db()));
-    EXPECT_FALSE(w->cmdbatal->isVisible());
+    const QString teks = rantaiBerhentiDiRetur(true);
+    EXPECT_TRUE(teks.contains(QStringLiteral("Proses dihentikan."))) << teks.toStdString();
 }
 
 // No to the recap's question changes nothing; the recompute asks first and tells when done.
