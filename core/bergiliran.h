@@ -3,6 +3,7 @@
 // saving in: a series of short saves that hand the file to a waiting save between them, and
 // that the user can stop between two of them.
 #include <functional>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -47,6 +48,20 @@ private:
     QSqlDatabase db_;
     QString userId_;
     Berhenti berhenti_;
+};
+
+// A long read in many statements outside any save (the gathering of a full recompute, account by
+// account). A save that waits for the file cannot commit while one of them runs, and the next
+// starts at once: after about 0.6 s of such reading `setelahBaca` leaves the file free for
+// `jedaSerahMs`, as between the pieces of a write.
+class BacaBergiliran {
+public:
+    BacaBergiliran();
+    // Called after each statement of the read.
+    void setelahBaca();
+
+private:
+    QElapsedTimer jam_;
 };
 
 }  // namespace selvantar
