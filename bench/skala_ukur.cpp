@@ -13,15 +13,24 @@
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
 // the service on one and the bare SQL on another, in the same order. Never analysed: the file
 // keeps no sqlite_stat1, as a shop's file does not.
+//
+// Beside the backup and each write of the service, a colleague saves: a second process of this
+// program (`skala_ukur --penyimpan FILE`) takes the save lock and commits every 100 ms with the
+// program's busy wait, and the line says how many of its saves went in, how many were refused
+// and the longest wait.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#include <thread>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -31,6 +40,7 @@
 #include "core/berkas_database.h"
 #include "core/database.h"
 #include "core/galat.h"
+#include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/perawatan.h"
 #include "ledger/saldo.h"
@@ -77,11 +87,85 @@ private:
     double terlama_ = 0.0;
 };
 
-void baris(const char* nama, double layanan, double polos, double kunci = -1.0)
+// The colleague's side: saves every 100 ms on the file until it is ended, one line each:
+// "ok <ms waited>" or "tolak <ms waited>".
+int jalankanPenyimpan(const QString& path)
+{
+    const QString nama = QStringLiteral("penyimpan");
+    if (const auto alasan = database::bukaFile(path, nama)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*alasan));
+        return 1;
+    }
+    const QSqlDatabase db = QSqlDatabase::database(nama);
+    std::printf("siap\n");
+    std::fflush(stdout);
+    for (;;) {
+        QElapsedTimer tunggu;
+        tunggu.start();
+        const char* hasil = "ok";
+        try {
+            Simpanan s(db, QStringLiteral("02"));
+            s.selesai();
+        } catch (const Galat&) {
+            hasil = "tolak";
+        }
+        std::printf("%s %lld\n", hasil, static_cast<long long>(tunggu.elapsed()));
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// A colleague saving on the file while it lives (a second process of this program); `hasil`
+// ends it and sums up its saves.
+class Penyimpan {
+public:
+    explicit Penyimpan(const QString& path)
+    {
+        proses_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--penyimpan"), path});
+        proses_.waitForStarted();
+        proses_.waitForReadyRead(30000);
+    }
+    ~Penyimpan() { akhiri(); }
+    Penyimpan(const Penyimpan&) = delete;
+    Penyimpan& operator=(const Penyimpan&) = delete;
+
+    // "simpan N, ditolak M, tunggu terlama X s".
+    std::string hasil()
+    {
+        akhiri();
+        int ok = 0;
+        int tolak = 0;
+        qint64 terlama = 0;
+        for (const QByteArray& b : proses_.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> kata = b.split(' ');
+            if (kata.size() != 2)
+                continue;
+            (kata[0] == "ok" ? ok : tolak) += 1;
+            terlama = std::max(terlama, kata[1].toLongLong());
+        }
+        char teks[128];
+        std::snprintf(teks, sizeof teks, "simpan lain %d, ditolak %d, tunggu terlama %.2f s", ok, tolak, terlama / 1000.0);
+        return teks;
+    }
+
+private:
+    void akhiri()
+    {
+        if (proses_.state() == QProcess::NotRunning)
+            return;
+        proses_.terminate();
+        proses_.waitForFinished(10000);
+    }
+    QProcess proses_;
+};
+
+void baris(const char* nama, double layanan, double polos, double kunci = -1.0, const std::string& lain = {})
 {
     std::printf("  %-44s %8.2f s  polos %8.2f s  %5.2fx", nama, layanan, polos, layanan / polos);
     if (kunci >= 0)
         std::printf("  kunci terlama %.2f s", kunci);
+    if (!lain.empty())
+        std::printf("  %s", lain.c_str());
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -194,15 +278,6 @@ void ukurBerkas(const QString& path)
     }
     database::tutup(nama);
 
-    // The backup.
-    {
-        QTemporaryDir dir;
-        const QString hasil = dir.filePath(QStringLiteral("cadangan.db"));
-        const double p = ukur([&] { cadanganPolos(path, dir.filePath(QStringLiteral("polos.db"))); });
-        const double l = ukur([&] { berkas_database::salin(path, hasil); });
-        baris("backup (salin) / .backup + quick_check", l, p);
-    }
-
     // The writes, on two fresh copies in the same order.
     // As a shop compresses: half a year into the file at one year, the books up to a year and a
     // half back at five.
@@ -213,7 +288,19 @@ void ukurBerkas(const QString& path)
     bench::Salinan salinan(path);
     const QSqlDatabase dbPolos = salinanPolos.db();
     const QSqlDatabase db = salinan.db();
+    const QString pathKerja = db.databaseName();
     JedaTerlama jeda;
+
+    // The backup of the working copy, beside the colleague.
+    {
+        QTemporaryDir dir;
+        const QString hasil = dir.filePath(QStringLiteral("cadangan.db"));
+        const double p = ukur([&] { cadanganPolos(path, dir.filePath(QStringLiteral("polos.db"))); });
+        QFile::remove(dir.filePath(QStringLiteral("polos.db")));
+        Penyimpan lain(pathKerja);
+        const double l = ukur([&] { berkas_database::salin(pathKerja, hasil); });
+        baris("backup (salin) / .backup + quick_check", l, p, -1.0, lain.hasil());
+    }
 
     const double hitungPolos = ukur([&] {
         sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
@@ -222,6 +309,7 @@ void ukurBerkas(const QString& path)
                                               "WHERE djurnal.ID = w.ID"));
         sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
     });
+    Penyimpan lainHitung(pathKerja);
     const double hitung = ukur([&] {
         ledger::hitungUlangPenuhBertahap(db, user, [&](int, int, const QString& perkiraan, const QString&) {
             // Reports with an account come from the reading, not from a save.
@@ -231,7 +319,7 @@ void ukurBerkas(const QString& path)
                 jeda.mulai();
         });
     });
-    baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik());
+    baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik(), lainHitung.hasil());
 
     const auto langkah = [&](const char* judul, ledger::LangkahKompresi l, const QStringList& polos) {
         const double p = ukur([&] {
@@ -241,11 +329,12 @@ void ukurBerkas(const QString& path)
             sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
         });
         JedaTerlama j;
+        Penyimpan lain(pathKerja);
         // From the first block's report on: the time before it is the selection, a read.
         const double s = ukur([&] {
             ledger::hapusLangkahBertahap(db, user, l, batas, [&](const ledger::KemajuanHapus&) { j.tanda(); });
         });
-        baris(judul, s, p, j.detik());
+        baris(judul, s, p, j.detik(), lain.hasil());
     };
     langkah("kompresi: penjualan / DELETE", ledger::LangkahKompresi::Penjualan,
             {QStringLiteral("DELETE FROM dpenjualan WHERE nomor IN (SELECT nomor FROM hpenjualan WHERE tanggal < ?)"),
@@ -267,10 +356,11 @@ void ukurBerkas(const QString& path)
         sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
     });
     JedaTerlama jedaRekap;
+    Penyimpan lainRekap(pathKerja);
     const double rekap = ukur([&] {
         ledger::rekapJurnalBertahap(db, user, batas, QString(), [&](int, int) { jedaRekap.tanda(); });
     });
-    baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik());
+    baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik(), lainRekap.hasil());
 }
 
 }  // namespace
@@ -278,6 +368,8 @@ void ukurBerkas(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--penyimpan") == 0)
+        return jalankanPenyimpan(QString::fromLocal8Bit(argv[2]));
     if (argc < 2) {
         std::fprintf(stderr, "pakai: skala_ukur BERKAS.db [BERKAS.db ...]\n");
         return 2;

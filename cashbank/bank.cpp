@@ -65,12 +65,30 @@ QString pesanAkunKosong(const QString& kode)
         .arg(kode.trimmed());
 }
 
-void periksaAkun(const QSqlDatabase& db, const Bank& b)
+namespace {
+
+// The account's name in the chart; none when the chart does not hold the account.
+std::optional<QString> deskripsiAkun(const QSqlDatabase& db, const QString& perkiraan)
 {
-    const QString akun = b.perkiraan.trimmed();
-    if (akun.isEmpty() ||
-        !sql::satuNilai(db, QStringLiteral("SELECT 1 FROM coa WHERE perkiraan = ?"), {akun}))
+    const QString akun = perkiraan.trimmed();
+    if (akun.isEmpty())
+        return std::nullopt;
+    const auto nama = sql::satuNilai(db, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {akun});
+    if (!nama)
+        return std::nullopt;
+    return nama->toString();
+}
+
+}  // namespace
+
+QString namaAkun(const QSqlDatabase& db, const QString& perkiraan) { return deskripsiAkun(db, perkiraan).value_or(QString()); }
+
+QString periksaAkun(const QSqlDatabase& db, const Bank& b)
+{
+    const std::optional<QString> nama = deskripsiAkun(db, b.perkiraan);
+    if (!nama)
         throw GalatData(pesanAkunKosong(b.kode));
+    return *nama;
 }
 
 Databank kini(const QSqlDatabase& db, const Databank& dipilih)
@@ -104,7 +122,8 @@ void tambah(Simpanan& s, Bank b)
     periksaPanjang(b);
     if (kodeDipakai(s.db(), b.kode))
         throw GalatData(kode::pesanDipakai());
-    periksaAkun(s.db(), b);
+    // The description labels the bank's book: it is the account's own name, whatever the box held.
+    b.deskripsi = periksaAkun(s.db(), b);
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(QLatin1String(kolomBank)),
                   {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.noRek, b.alamat, b.telepon, b.fax});
@@ -124,11 +143,11 @@ void periksaTetap(const QSqlDatabase& db, const Bank& dibaca)
 
 }  // namespace
 
-void ubah(Simpanan& s, const Bank& b, const Bank& dibaca)
+void ubah(Simpanan& s, Bank b, const Bank& dibaca)
 {
     periksaTetap(s.db(), dibaca);
     periksaPanjang(b);
-    periksaAkun(s.db(), b);
+    b.deskripsi = periksaAkun(s.db(), b);
     const int diubah = sql::jumlahBerubah(
         s.db(),
         QStringLiteral("UPDATE bank SET nama = ?, perkiraan = ?, deskripsi = ?, penabung = ?, no_rek = ?, alamat = ?, "

@@ -26,7 +26,7 @@ struct Bank {
     QString kode;
     QString nama;
     QString perkiraan;  // the ledger account of the bank's money
-    QString deskripsi;  // that account's name, copied when it was picked
+    QString deskripsi;  // that account's name, taken from the chart at the save
     QString penabung;
     QString noRek;
     QString alamat;
@@ -70,21 +70,26 @@ std::optional<Bank> baca(const QSqlDatabase& db, const QString& kode);
 Databank kini(const QSqlDatabase& db, const Databank& dipilih);
 
 // A bank's money is posted to its account: a bank without one (or with an account the chart
-// does not hold) is refused, GalatData pesanAkunKosong naming the bank.
-void periksaAkun(const QSqlDatabase& db, const Bank& b);
+// does not hold) is refused, GalatData pesanAkunKosong naming the bank. Returns the account's
+// name in the chart, which the save stores as the bank's description.
+QString periksaAkun(const QSqlDatabase& db, const Bank& b);
+
+// The name of the account `perkiraan` (trimmed) in the chart; empty when the chart has none.
+QString namaAkun(const QSqlDatabase& db, const QString& perkiraan);
 QString pesanAkunKosong(const QString& kode);  // "Nomor Perkiraan bank <kode> harus diisi ..."
 
 // A bank has this code (trimmed, letter case ignored).
 bool kodeDipakai(const QSqlDatabase& db, const QString& kode);
 
-// "Simpan": a new bank, its code trimmed. A used code is refused with GalatData
-// kode::pesanDipakai(), a missing account by periksaAkun; nothing is written.
+// "Simpan": a new bank, its code trimmed, its description the account's name in the chart (the
+// one given is not used). A used code is refused with GalatData kode::pesanDipakai(), a missing
+// account by periksaAkun; nothing is written.
 void tambah(Simpanan& simpanan, Bank b);
 
 // "Update": the bank of `b.kode` (trimmed) gets the other eight fields; its code never changes.
 // `dibaca` is the bank as the window read it; the account is checked as by tambah. Refused (dokumen::Ditolak naming the bank, nothing
 // written) when the stored bank is gone or is no longer that (another user changed it since).
-void ubah(Simpanan& simpanan, const Bank& b, const Bank& dibaca);
+void ubah(Simpanan& simpanan, Bank b, const Bank& dibaca);
 
 // "Hapus": deletes the bank `dibaca` as the window listed it, refused like ubah when it is gone
 // or changed since. Entries that used it keep their copies.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "cashbank/bank.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/penghubung.h"
@@ -12,6 +14,20 @@ namespace selvantar::giro {
 QString pesanDataKurang() { return QStringLiteral(" Data harus dilengkapi!"); }
 QString pesanPerkiraanKosong() { return QStringLiteral(" Perkiraan harus diisi"); }
 QString pesanMelebihi() { return QStringLiteral(" Nilai BG Tidak boleh melebihi Jumlah Bayar "); }
+QString pesanBankTidakAda(const QString& kode)
+{
+    return QStringLiteral("Bank %1 tidak ada dalam Daftar Bank, pilih bank BG dengan tombol \"q\" !").arg(kode.trimmed());
+}
+
+std::optional<bank::Databank> bankGiro(const QSqlDatabase& db, const QString& kode)
+{
+    const std::optional<bank::Bank> b = bank::baca(db, kode);
+    if (!b)
+        return std::nullopt;
+    bank::Databank hasil = bank::dataPilihan(*b);
+    hasil.deskripsi = bank::namaAkun(db, b->perkiraan);
+    return hasil;
+}
 
 std::optional<double> bacaNilai(const QString& teks)
 {
@@ -78,7 +94,21 @@ QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const 
         teruskan(simpanan, g.nomorDiteruskan);
         return g.nomorDiteruskan;
     }
-    return catat(simpanan, arah, baru);
+    if (arah == Jenis::Masuk)
+        return catat(simpanan, arah, baru);
+    // A giro the company gives is drawn on one of its banks: its clearing takes the money from
+    // that bank's account. Name and account are the bank's of the code, as the list holds it now,
+    // whatever the dialog showed.
+    const std::optional<bank::Databank> b = bankGiro(simpanan.db(), baru.bank);
+    // The dialog took the bank from the list: one gone since is another user's change, a refusal.
+    if (!b || b->perkiraan.trimmed().isEmpty())
+        throw dokumen::Ditolak(pesanBankTidakAda(baru.bank));
+    GiroBaru dariBank = baru;
+    dariBank.bank = b->kode;
+    dariBank.namaBank = b->nama;
+    dariBank.perkiraan = b->perkiraan;
+    dariBank.deskripsi = b->deskripsi;
+    return catat(simpanan, arah, dariBank);
 }
 
 QString periksaSimpan(const std::optional<BayarGiro>& g, double jumlah)

@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "cashbank/bank.h"
 #include "cashbank/giro.h"
 #include "ledger/posting.h"
 
@@ -52,6 +53,11 @@ struct BayarGiro {
 QString pesanDataKurang();       // " Data harus dilengkapi!"
 QString pesanPerkiraanKosong();  // " Perkiraan harus diisi"
 QString pesanMelebihi();         // " Nilai BG Tidak boleh melebihi Jumlah Bayar "
+QString pesanBankTidakAda(const QString& kode);  // "Bank <kode> tidak ada dalam Daftar Bank, ..."
+
+// The bank of that code (trimmed, letter case ignored) a new giro of the company's is drawn on,
+// with its account's name from the chart; none when the bank list has no such bank.
+std::optional<bank::Databank> bankGiro(const QSqlDatabase& db, const QString& kode);
 
 // The giro's value read from its box: none when the text is empty or not a number ("-", ".").
 std::optional<double> bacaNilai(const QString& teks);
@@ -82,7 +88,9 @@ GiroBaru giroBaru(const BayarGiro& g);
 
 // The giro's row in the register, inside the document's save: a giro given that was passed on
 // moves from 'mb' to 'mp' (refused when another user moved it first); any other becomes the new
-// row `baru` of kind `arah`. Returns the giro's register number.
+// row `baru` of kind `arah`. A new giro given takes its bank's name and account from the bank of
+// its code at the save (bankGiro); a code the bank list does not hold is refused with
+// dokumen::Ditolak pesanBankTidakAda. Returns the giro's register number.
 QString catatRegister(Simpanan& simpanan, Jenis arah, const BayarGiro& g, const GiroBaru& baru);
 
 // ---- A document paid or refunded by giro ----

@@ -23,15 +23,19 @@ QString teksGaya(GayaAngka g) { return g == GayaAngka::Inggris ? QStringLiteral(
 GayaAngka lain(GayaAngka g) { return g == GayaAngka::Indonesia ? GayaAngka::Inggris : GayaAngka::Indonesia; }
 
 // A number shown in style `g`: digits grouped by threes with its separator or not grouped, and
-// any number of decimals after its mark. False when the text has another form.
-bool bacaDalamGaya(const QString& teks, GayaAngka g, double* nilai)
+// any number of decimals after its mark. False when the text has another form. With `ketat`
+// a grouped number starts with 1 to 9 ("0.125" is no thousands) and a decimal mark may end the
+// text ("2," is two): how a quantity is typed.
+bool bacaDalamGaya(const QString& teks, GayaAngka g, double* nilai, bool ketat = false)
 {
     static const QRegularExpression pola[] = {
-        // Indonesia, then Inggris.
+        // Indonesia, then Inggris; each loose, then strict.
         QRegularExpression(QStringLiteral("^([-+]?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]+))?$")),
         QRegularExpression(QStringLiteral("^([-+]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]+))?$")),
+        QRegularExpression(QStringLiteral("^(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*))?$")),
+        QRegularExpression(QStringLiteral("^(-?)([1-9][0-9]{0,2}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]*))?$")),
     };
-    const QRegularExpressionMatch m = pola[g == GayaAngka::Indonesia ? 0 : 1].match(teks);
+    const QRegularExpressionMatch m = pola[(g == GayaAngka::Indonesia ? 0 : 1) + (ketat ? 2 : 0)].match(teks);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return false;
     QString utuh = m.captured(2);
@@ -51,12 +55,6 @@ double bacaMesin(const QString& bersih, bool* ok)
     if (ok)
         *ok = baik;
     return baik ? nilai : 0.0;
-}
-
-const QRegularExpression& polaKuantitas()
-{
-    static const QRegularExpression pola(QStringLiteral("^-?[0-9]*(?:[.,][0-9]*)?$"));
-    return pola;
 }
 
 }  // namespace
@@ -129,23 +127,44 @@ double baca(const QString& teks, bool* ok)
 
 double bacaKuantitas(const QString& teks, bool* ok)
 {
-    QString bersih = teks.trimmed();
-    if (bersih.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return 0.0;
-    }
-    static const QRegularExpression digit(QStringLiteral("[0-9]"));
-    if (!polaKuantitas().match(bersih).hasMatch() || !bersih.contains(digit)) {
-        if (ok)
-            *ok = false;
-        return 0.0;
-    }
-    bersih.replace(QLatin1Char(','), QLatin1Char('.'));
-    return bacaMesin(bersih, ok);
+    const QString bersih = teks.trimmed();
+    double nilai = 0.0;
+    bool terbaca = bersih.isEmpty();
+    // The style in use decides a text both would read ("1.000", "1,250"); a text only the other
+    // style reads ("2.5" in the Indonesian one, where a dot groups exactly three digits) means
+    // what it can only mean.
+    for (const GayaAngka g : {gaya(), lain(gaya())})
+        if (!terbaca && bacaDalamGaya(bersih, g, &nilai, true))
+            terbaca = true;
+    if (ok)
+        *ok = terbaca;
+    return terbaca ? nilai : 0.0;
 }
 
-bool awalKuantitas(const QString& teks) { return polaKuantitas().match(teks.trimmed()).hasMatch(); }
+bool awalKuantitas(const QString& teks)
+{
+    // Every start of a quantity becomes one with at most three more digits.
+    bool ok = false;
+    for (const char* lanjut : {"", "0", "00", "000"}) {
+        bacaKuantitas(teks + QLatin1String(lanjut), &ok);
+        if (ok)
+            return true;
+    }
+    return false;
+}
+
+QString pesanKuantitasTidakTerbaca(const QString& teks)
+{
+    const QString contoh = gaya() == GayaAngka::Indonesia
+                               ? QStringLiteral("titik sebagai pemisah ribuan dan koma sebagai tanda desimal, misalnya "
+                                                "1.000 atau 2,5")
+                               : QStringLiteral("koma sebagai pemisah ribuan dan titik sebagai tanda desimal, misalnya "
+                                                "1,000 atau 2.5");
+    // A quantity cell left empty has no text to name.
+    if (teks.trimmed().isEmpty())
+        return QStringLiteral("Jumlah belum diisi !\nKetik jumlah dengan %1.").arg(contoh);
+    return QStringLiteral("Jumlah \"%1\" tidak dapat dibaca !\nKetik jumlah dengan %2.").arg(teks.trimmed(), contoh);
+}
 
 namespace {
 

@@ -40,12 +40,21 @@ QString standar(double nilai);
 // Sets ok to false (and returns 0) for text that is not a number.
 double baca(const QString& teks, bool* ok = nullptr);
 
-// Reads a quantity as a quantity box takes it: no thousands separators, "." or "," marks the
-// decimals ("2.5", "2,5", "-3"); "" reads as 0. Anything else sets ok to false and returns 0.
+// Reads a quantity as a quantity box takes it, in the style in use: in the Indonesian style
+// "1.000" is a thousand, "1,250" one and a quarter and "1.000,5" a thousand and a half; in the
+// English style "1.250" is one and a quarter and "1,000" a thousand. A text only the other style
+// reads is read that way ("2.5" in the Indonesian style, where a dot before anything but three
+// digits groups nothing); a grouped number starts with 1 to 9, so "0.125" is a decimal either way.
+// "" reads as 0, "2," as 2. Anything else ("1.000.5", "1,000.000,5", "1e5") sets ok to false and
+// returns 0.
 double bacaKuantitas(const QString& teks, bool* ok = nullptr);
 
-// True when `teks` is a quantity bacaKuantitas reads or the start of one ("", "-", "2,").
+// True when `teks` is a quantity bacaKuantitas reads or the start of one ("", "-", "2,", "1.00").
 bool awalKuantitas(const QString& teks);
+
+// The refusal of a quantity bacaKuantitas does not read: it names the text and shows the forms
+// of the style in use.
+QString pesanKuantitasTidakTerbaca(const QString& teks);
 
 // Reads an amount as a money box takes it, whether typed the Indonesian way or in "Standard"
 // form. A dot followed by exactly three digits groups thousands, and so does a comma: "15.000",

@@ -7,6 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDebug>
@@ -28,14 +32,57 @@
 
 #include "core/database.h"
 #include "core/galat.h"
+#include "core/bergiliran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
 namespace selvantar::berkas_database {
 namespace {
 
-// Pages copied per backup step: small enough for the progress to move, large enough to be quick.
-constexpr int halamanPerLangkah = 1024;
+// Bytes copied or compared per step: small enough for the progress to move, large enough to be
+// quick.
+constexpr qint64 bytePerLangkah = 1 << 20;
+
+// How long one round of the snapshot may keep other users from saving, before it lets them in
+// and goes on; after `putaranTerbatas` rounds cut short by a save in between, the next round
+// runs to its end.
+constexpr qint64 tahanBacaMs = 800;
+constexpr int putaranTerbatas = 3;
+
+// Why a file could not be written, as the user can act on it.
+QString sebabTulis(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("disk tujuan sudah penuh");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("tidak ada izin menulis di folder tujuan");
+    case EROFS:
+        return QStringLiteral("disk tujuan hanya dapat dibaca (read-only)");
+    default:
+        return QStringLiteral("kesalahan sistem: %1").arg(QString::fromLocal8Bit(std::strerror(err)));
+    }
+}
+
+SebabGagal sebabGagalTulis(int err)
+{
+    if (err == ENOSPC || err == EDQUOT)
+        return SebabGagal::DiskPenuh;
+    if (err == EACCES || err == EPERM || err == EROFS)
+        return SebabGagal::HanyaBaca;
+    return SebabGagal::Lain;
+}
+
+// A copy that could not be written names why and the folder it was written to.
+[[noreturn]] void gagalTulis(int err, const QString& path)
+{
+    const QString pesan = QStringLiteral("Penyalinan gagal: %1 (folder %2).")
+                              .arg(sebabTulis(err), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    qWarning().noquote() << pesan << QString::fromLocal8Bit(std::strerror(err));
+    throw GalatDatabase(pesan, sebabGagalTulis(err));
+}
 
 QString namaKoneksiBaru()
 {
@@ -87,12 +134,13 @@ std::filesystem::path pathAsli(const QString& path) { return std::filesystem::pa
 const QString akhiranSementara = QStringLiteral(".sementara");
 const QString akhiranKunci = QStringLiteral(".kunci");
 
-// ".<target name>.<random>.sementara", the target being a database file: the pattern of this
+// ".<target name>.<random>.sementara", the target being a database file, or one with a word after
+// its extension while it is not in place yet (a restore's ".db.memulihkan"): the pattern of this
 // program's scratch files and nothing else.
 bool namaSementara(const QString& nama)
 {
     static const QRegularExpression pola(
-        QStringLiteral("^\\..+%1\\.[0-9a-z]+\\.sementara$").arg(QRegularExpression::escape(QLatin1String(ekstensi))),
+        QStringLiteral("^\\..+%1(\\.[a-z]+)?\\.[0-9a-z]+\\.sementara$").arg(QRegularExpression::escape(QLatin1String(ekstensi))),
         QRegularExpression::CaseInsensitiveOption);
     return pola.match(nama).hasMatch();
 }
@@ -118,9 +166,14 @@ void hapusSementara(const QString& path)
 // Puts the file's contents on the disk before it takes the target's name.
 void tulisKeDisk(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
-        throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis ke disk.").arg(path));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
+        gagalTulis(err, path);
+    }
+    ::close(fd);
 }
 
 // SQLite's quick check of a file; `berdetak` is called now and then while it runs. It reads every
@@ -174,8 +227,11 @@ public:
             QStringLiteral(".%1.%2%3")
                 .arg(info.fileName(), QString::number(QRandomGenerator::global()->generate64(), 36), akhiranSementara));
         kunci_ = kunciSementara(path_);
-        if (!kunci_->tryLock(0))
+        if (!kunci_->tryLock(0)) {
+            if (kunci_->error() == QLockFile::PermissionError)
+                gagalTulis(EACCES, tujuan);
             throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis.").arg(tujuan));
+        }
         disegarkan_.start();
     }
     ~FileSementara()
@@ -230,8 +286,7 @@ public:
         std::error_code ec;
         std::filesystem::rename(pathAsli(path_), pathAsli(tujuan), ec);
         if (ec)
-            throw GalatDatabase(QStringLiteral("File %1 tidak dapat ditulis: %2")
-                                    .arg(tujuan, QString::fromLocal8Bit(ec.message().c_str())));
+            gagalTulis(ec.value(), tujuan);
         path_.clear();
     }
 
@@ -241,14 +296,149 @@ private:
     QElapsedTimer disegarkan_;
 };
 
-// The engine's text of a failed copy goes to the log; the user reads `pesan`.
-[[noreturn]] void gagalSalin(const QString& pesan, const char* keterangan)
+// The engine's own handle on the main file of a connection. The copy reads through it, on the
+// engine's file descriptor: opening and closing another descriptor of the file would drop every
+// lock the engine holds on it in this process.
+sqlite3_file* fileMesin(sqlite3* h)
 {
-    qWarning().noquote() << pesan << QString::fromUtf8(keterangan);
-    throw GalatDatabase(pesan);
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        throw GalatDatabase(QStringLiteral("Driver database tidak mendukung penyalinan."));
+    return f;
 }
 
-// The online backup of one file into another, under one read transaction on the source.
+qint64 ukuranFile(sqlite3_file* f)
+{
+    sqlite3_int64 ukuran = 0;
+    if (f->pMethods->xFileSize(f, &ukuran) != SQLITE_OK)
+        throw GalatDatabase(QStringLiteral("Penyalinan gagal: file database tidak dapat dibaca."));
+    return ukuran;
+}
+
+// Bytes of the source; past its end (a file that shrank meanwhile) they read as zeros.
+void bacaAsal(sqlite3_file* f, QByteArray& buf, qint64 n, qint64 dari)
+{
+    buf.resize(n);
+    const int rc = f->pMethods->xRead(f, buf.data(), int(n), dari);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        throw GalatDatabase(QStringLiteral("Penyalinan gagal: file database tidak dapat dibaca."));
+}
+
+// The scratch file the copy writes, with plain writes: nothing else has it open meanwhile.
+class FileSalinan {
+public:
+    explicit FileSalinan(const QString& path) : path_(path)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            gagalTulis(errno, path_);
+    }
+    ~FileSalinan() { ::close(fd_); }
+    FileSalinan(const FileSalinan&) = delete;
+    FileSalinan& operator=(const FileSalinan&) = delete;
+
+    void tulis(const QByteArray& buf, qint64 dari)
+    {
+        for (qint64 ditulis = 0; ditulis < buf.size();) {
+            const ssize_t n = ::pwrite(fd_, buf.constData() + ditulis, size_t(buf.size() - ditulis), dari + ditulis);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                gagalTulis(n < 0 ? errno : ENOSPC, path_);
+            ditulis += n;
+        }
+    }
+
+    // Writes the bytes where the copy holds others; true when it already held them.
+    bool samakan(const QByteArray& buf, qint64 dari)
+    {
+        lama_.resize(buf.size());
+        qint64 dibaca = 0;
+        while (dibaca < buf.size()) {
+            const ssize_t n = ::pread(fd_, lama_.data() + dibaca, size_t(buf.size() - dibaca), dari + dibaca);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            dibaca += n;
+        }
+        if (dibaca == buf.size() && std::memcmp(lama_.constData(), buf.constData(), size_t(buf.size())) == 0)
+            return true;
+        tulis(buf, dari);
+        return false;
+    }
+
+    void potong(qint64 ukuran)
+    {
+        if (::ftruncate(fd_, ukuran) != 0)
+            gagalTulis(errno, path_);
+    }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    QByteArray lama_;
+};
+
+// The bytes of the source as they are now, copied without holding the file: writers go on, so the
+// copy may hold pages of several states, which the snapshot below puts right.
+void salinLepas(sqlite3_file* f, FileSalinan& hasil, const Kemajuan& kemajuan)
+{
+    const qint64 ukuran = ukuranFile(f);
+    QByteArray buf;
+    for (qint64 dari = 0; dari < ukuran; dari += bytePerLangkah) {
+        bacaAsal(f, buf, std::min(bytePerLangkah, ukuran - dari), dari);
+        hasil.tulis(buf, dari);
+        if (kemajuan)
+            kemajuan(dari + buf.size(), ukuran);
+    }
+}
+
+// The copy made one state of the source: under a read transaction, which keeps every writer from
+// changing the file, each step of the source is compared with the copy and written where they
+// differ, and the copy is cut to the source's size. A round holds the file at most `tahanBacaMs`
+// and then lets waiting saves in; the next round goes on where it stopped when nobody wrote
+// meanwhile, and starts over when someone did. Once `putaranTerbatas` rounds were started over,
+// a round runs to its end: by then the copy differs from the file in few pages, and the file is
+// in the cache, so it is short.
+void samakanDenganAsal(const QSqlDatabase& asal, sqlite3_file* f, FileSalinan& hasil)
+{
+    qint64 versi = -1;
+    qint64 dari = 0;
+    int diulang = 0;
+    QByteArray buf;
+    for (;;) {
+        // Taking the read lock also rolls back a journal a crashed writer left.
+        sql::jalankan(asal, QStringLiteral("BEGIN"));
+        sql::satuNilai(asal, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        const qint64 v = sql::satuNilai(asal, QStringLiteral("PRAGMA data_version"))->toLongLong();
+        if (v != versi) {
+            if (versi != -1)
+                ++diulang;
+            versi = v;
+            dari = 0;
+        }
+        const bool terbatas = diulang < putaranTerbatas;
+        const qint64 ukuran = ukuranFile(f);
+        QElapsedTimer jam;
+        jam.start();
+        while (dari < ukuran && !(terbatas && jam.elapsed() >= tahanBacaMs)) {
+            bacaAsal(f, buf, std::min(bytePerLangkah, ukuran - dari), dari);
+            hasil.samakan(buf, dari);
+            dari += buf.size();
+        }
+        if (dari >= ukuran) {
+            hasil.potong(ukuran);
+            sql::jalankan(asal, QStringLiteral("COMMIT"));
+            return;
+        }
+        sql::jalankan(asal, QStringLiteral("COMMIT"));
+        QThread::msleep(jedaSerahMs);
+    }
+}
+
+// A copy of one file into another: first the bytes as they come, with no hold on the file, then
+// the snapshot that makes them one state of it, in short holds.
 void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
 {
     if (!QFileInfo(sumber).isFile())
@@ -256,41 +446,10 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     // A copy is asked for by hand and may wait longer than a save for busy writers to let go.
     // Opened for writing too, so that a journal left by a crashed writer is rolled back first.
     Sambungan asal(sumber, false, 60000);
-    // The read transaction keeps every page of the copy from one state of the file: writers of
-    // other connections wait for it instead of making the backup start over.
-    sql::jalankan(asal.db(), QStringLiteral("BEGIN"));
-    const qint64 ukuranHalaman = sql::satuNilai(asal.db(), QStringLiteral("PRAGMA page_size"))->toLongLong();
-    sql::satuNilai(asal.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
-
-    Sambungan hasil(tujuan, false);
-    // The scratch file needs no journal and no flush per step: it is flushed once below, after
-    // the source is free again, and it is thrown away if anything fails.
-    sql::jalankan(hasil.db(), QStringLiteral("PRAGMA journal_mode = OFF"));
-    sql::jalankan(hasil.db(), QStringLiteral("PRAGMA synchronous = OFF"));
-    sqlite3* dst = hasil.handle();
-    sqlite3_backup* backup = sqlite3_backup_init(dst, "main", asal.handle(), "main");
-    if (!backup)
-        gagalSalin(QStringLiteral("Penyalinan tidak dapat dimulai."), sqlite3_errmsg(dst));
-    int rc = SQLITE_OK;
-    int sibuk = 0;
-    do {
-        rc = sqlite3_backup_step(backup, halamanPerLangkah);
-        if (kemajuan) {
-            const qint64 semua = sqlite3_backup_pagecount(backup);
-            kemajuan((semua - sqlite3_backup_remaining(backup)) * ukuranHalaman, semua * ukuranHalaman);
-        }
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (++sibuk > 200)
-                break;
-            QThread::msleep(50);
-        }
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    const int akhir = sqlite3_backup_finish(backup);
-    QSqlQuery(asal.db()).exec(QStringLiteral("COMMIT"));
-    if (rc != SQLITE_DONE)
-        gagalSalin(QStringLiteral("Penyalinan gagal."), sqlite3_errstr(rc));
-    if (akhir != SQLITE_OK)
-        gagalSalin(QStringLiteral("Penyalinan gagal."), sqlite3_errmsg(dst));
+    sqlite3_file* f = fileMesin(asal.handle());
+    FileSalinan hasil(tujuan);
+    salinLepas(f, hasil, kemajuan);
+    samakanDenganAsal(asal.db(), f, hasil);
 }
 
 // The five pairs of the template fill, in the order they are filled. Names come from this list

@@ -2,11 +2,12 @@
 // Company database files beside the one in use: the consistent copy (backup), the new company
 // database made from the template, and the business types the template offers.
 //
-// Copies go through SQLite's online backup on a connection of their own that holds a read
-// transaction for the whole copy, so the copy is one consistent state of the file even while
-// other users write (their writes wait, as for any reader). A copy is written to a scratch file
-// in the target's folder, checked with SQLite's integrity check and only then moved onto the
-// target name: a failed copy leaves the target as it was. A copy that is cut off leaves its
+// A copy is one consistent state of the file even while other users save, and never keeps them
+// waiting long: the file's bytes are copied first with no hold on it, then made one state of it
+// under read transactions of at most about a second each, between which waiting saves get in
+// (see `salin`). A copy is written to a scratch file in the target's folder, checked with
+// SQLite's quick check and only then moved onto the target name: a failed copy leaves the
+// target as it was, and says why (the disk full, no right to write there, the system's words). A copy that is cut off leaves its
 // scratch file; the next copy into that folder, or the next start, removes it.
 //
 // Everything here opens its own connections, so a copy may run on a thread of its own.

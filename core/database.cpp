@@ -1,6 +1,7 @@
 #include "core/database.h"
 
 #include <atomic>
+#include <memory>
 
 #include <limits>
 
@@ -13,6 +14,8 @@
 #include <QSqlError>
 #include <QStorageInfo>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
 
 #include "core/berkas_database.h"
 #include "core/galat.h"
@@ -65,10 +68,12 @@ bool sedangDitulis(const QString& path)
     return false;
 }
 
-bool lulusPeriksaCepat(const QSqlDatabase& db)
+// The quick check reads every page but does not match the indexes against their tables; a
+// replayed journal of another file can leave them apart, which only the full check sees.
+bool lulusPeriksa(const QSqlDatabase& db, bool menyeluruh)
 {
-    return sql::satuNilai(db, QStringLiteral("PRAGMA quick_check(1)")).value_or(QVariant()).toString() ==
-           QLatin1String("ok");
+    const QString perintah = menyeluruh ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
+    return sql::satuNilai(db, perintah).value_or(QVariant()).toString() == QLatin1String("ok");
 }
 
 // The file and its folder can be written: the engine writes its journal beside the file.
@@ -98,9 +103,43 @@ std::optional<GagalBuka> bukanFileBiasa(const QString& path)
                      QStringLiteral("Bukan file database, melainkan %1: %2").arg(apa, QDir::toNativeSeparators(path))};
 }
 
+const QString sisipanSalinan = QStringLiteral("-sebelum-dibuka-");
+const QString akhiranJurnal = QStringLiteral("-journal");
+const QString akhiranKunci = QStringLiteral(".kunci");
+
+// Held beside the copies while an opening runs: a lock whose program is gone marks copies that an
+// opening cut off left behind.
+std::unique_ptr<QLockFile> kunciSalinan(const QString& salinan)
+{
+    auto kunci = std::make_unique<QLockFile>(salinan + akhiranKunci);
+    kunci->setStaleLockTime(berkas_database::kunciBasiMenit * 60 * 1000);
+    return kunci;
+}
+
+// Both files hold the same bytes (read a piece at a time).
+bool isiSama(const QString& a, const QString& b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    constexpr qint64 sepotong = 1 << 20;
+    while (!fa.atEnd())
+        if (fa.read(sepotong) != fb.read(sepotong))
+            return false;
+    return true;
+}
+
+void hapusSalinan(const QString& salinan)
+{
+    QFile::remove(salinan + akhiranJurnal);
+    QFile::remove(salinan);
+}
+
 // The file and the journal lying beside it, copied as they were before the engine replays the
-// journal at the first read, so that whoever examines a file the replay damaged has the pair
-// that did it. Beside the file: "<name>-sebelum-dibuka-<yyyyMMdd-HHmmss>.db" and its "-journal".
+// journal at the first read, so that whoever examines a file the replay changed has the pair
+// that did it. Beside the file: "<name>-sebelum-dibuka-<yyyyMMdd-HHmmss>.db" and its "-journal",
+// with a lock file while the opening runs.
 class SalinanSebelumDibuka {
 public:
     explicit SalinanSebelumDibuka(const QString& path) : path_(path)
@@ -109,55 +148,66 @@ public:
         ukuran_ = info.size();
         waktu_ = info.lastModified();
         const QString salinan = info.absoluteDir().filePath(
-            QStringLiteral("%1-sebelum-dibuka-%2%3")
-                .arg(info.completeBaseName(), jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+            QStringLiteral("%1%2%3%4")
+                .arg(info.completeBaseName(), sisipanSalinan,
+                     jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                      QString::fromLatin1(berkas_database::ekstensi)));
-        if (QFile::copy(path, salinan)) {
-            if (QFile::copy(path + akhiranJurnal(), salinan + akhiranJurnal()))
+        kunci_ = kunciSalinan(salinan);
+        if (kunci_->tryLock(0) && QFile::copy(path, salinan)) {
+            if (QFile::copy(path + akhiranJurnal, salinan + akhiranJurnal))
                 salinan_ = salinan;
             else
                 QFile::remove(salinan);
         }
-        if (salinan_.isEmpty())
+        if (salinan_.isEmpty()) {
+            kunci_->unlock();
             qWarning().noquote() << "Salinan sebelum dibuka tidak dapat dibuat:" << salinan;
+        }
     }
     ~SalinanSebelumDibuka()
     {
-        if (!simpan_ && !salinan_.isEmpty()) {
-            QFile::remove(salinan_ + akhiranJurnal());
-            QFile::remove(salinan_);
-        }
+        if (!simpan_ && !salinan_.isEmpty())
+            hapusSalinan(salinan_);
+        kunci_->unlock();
     }
     SalinanSebelumDibuka(const SalinanSebelumDibuka&) = delete;
     SalinanSebelumDibuka& operator=(const SalinanSebelumDibuka&) = delete;
 
-    // The replay changed the file.
+    // The replay changed the file. A file's own journal of a save cut off before it wrote a page
+    // puts back the pages it already holds: the time moves, the contents do not.
     bool berubah() const
     {
         const QFileInfo kini(path_);
-        return kini.size() != ukuran_ || kini.lastModified() != waktu_;
+        if (kini.size() != ukuran_)
+            return true;
+        if (kini.lastModified() == waktu_)
+            return false;
+        return salinan_.isEmpty() || !isiSama(path_, salinan_);
     }
-    // Keeps the copies (the file came out damaged) and says so in the failure's text; without
-    // them the text says the file was changed all the same.
-    void catatDi(GagalBuka& gagal)
+    // Keeps the copies and says where; without them the text says the file was changed all the same.
+    QString simpan()
     {
         simpan_ = true;
-        gagal.teks += salinan_.isEmpty()
-                          ? QStringLiteral("\nFile ini diubah saat dibuka: jurnal yang tertinggal di sampingnya "
-                                           "diterapkan. Salinan sebelum dibuka tidak dapat dibuat.")
-                          : QStringLiteral("\nFile ini diubah saat dibuka: jurnal yang tertinggal di sampingnya "
-                                           "diterapkan. Salinan file dan jurnalnya sebelum dibuka: %1")
-                                .arg(QDir::toNativeSeparators(salinan_));
+        return salinan_.isEmpty()
+                   ? QStringLiteral("File ini diubah saat dibuka: jurnal yang tertinggal di sampingnya diterapkan. "
+                                    "Salinan sebelum dibuka tidak dapat dibuat.")
+                   : QStringLiteral("File ini diubah saat dibuka: jurnal yang tertinggal di sampingnya diterapkan. "
+                                    "Salinan file dan jurnalnya sebelum dibuka: %1")
+                         .arg(QDir::toNativeSeparators(salinan_));
+    }
+    // The file came out damaged: the copies are kept and the failure's text says so.
+    void catatDi(GagalBuka& gagal)
+    {
+        gagal.teks += QLatin1Char('\n') + simpan();
         gagal.diubahSaatDibuka = true;
     }
 
 private:
-    static QString akhiranJurnal() { return QStringLiteral("-journal"); }
-
     QString path_;
     qint64 ukuran_ = 0;
     QDateTime waktu_;
     QString salinan_;
+    std::unique_ptr<QLockFile> kunci_;
     bool simpan_ = false;
 };
 
@@ -173,12 +223,13 @@ GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
 
 // Why the file cannot be worked on, reading only unless its schema is behind this program's.
 std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool adaJurnal,
-                                            QStringList& catatan)
+                                            bool diterapkan, QStringList& catatan)
 {
     try {
         if (!skema::milikProgram(db, rahasia::sandiDatabase()))
             return gagalKarena(SebabGagal::BukanMilik, path);
-        if (adaJurnal && !lulusPeriksaCepat(db))
+        // A journal a writer still holds was not replayed: the quick look is enough then.
+        if (adaJurnal && !lulusPeriksa(db, diterapkan))
             return gagalKarena(SebabGagal::Rusak, path);
         if (!dapatDitulis(path))
             return gagalKarena(SebabGagal::HanyaBaca, path);
@@ -219,7 +270,7 @@ void tutup(const QString& namaKoneksi)
 }
 
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi, QStringList* catatan,
-                                       int tungguMs)
+                                       int tungguMs, QString* diubah)
 {
     if (auto bukan = bukanFileBiasa(path))
         return bukan;
@@ -237,7 +288,7 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         if (!db.open())
             gagal = gagalKarena(sql::sebabMesin(db.lastError().nativeErrorCode().toInt()), path);
         else
-            gagal = periksaDanTerapkan(db, path, adaJurnal, dariSkema);
+            gagal = periksaDanTerapkan(db, path, adaJurnal, salinan.has_value(), dariSkema);
         if (!gagal && tungguMs != tungguBawaan) {
             // A short wait was for the opening only; the work waits as every connection does.
             db.close();
@@ -250,6 +301,14 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
     }
     if (gagal && salinan && gagal->sebab == SebabGagal::Rusak && salinan->berubah())
         salinan->catatDi(*gagal);
+    // A sound file the replay changed opens, and the pair that changed it stays for whoever
+    // wants to know what the replay did.
+    if (!gagal && salinan && salinan->berubah()) {
+        const QString teks = salinan->simpan();
+        qWarning().noquote() << teks;
+        if (diubah)
+            *diubah = teks;
+    }
     if (gagal) {
         qWarning().noquote() << "Database tidak dibuka:" << gagal->teks;
         tutup(namaKoneksi);
@@ -302,10 +361,56 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs)
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
-    hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs);
+    hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs, &hasil.diubahSaatDibuka);
     if (!hasil.gagal)
         hasil.path = *path;
     return hasil;
+}
+
+QStringList rapikanSalinanTerputus(const QString& folder)
+{
+    const QDir dir(folder);
+    // Per company file, the copies whose opening was cut off, oldest first (the time is in the name).
+    QMap<QString, QStringList> terputus;
+    const QString pola = QStringLiteral("*%1*%2%3").arg(sisipanSalinan, QString::fromLatin1(berkas_database::ekstensi),
+                                                        akhiranKunci);
+    for (const QString& namaKunci : dir.entryList({pola}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString salinan = dir.filePath(namaKunci.chopped(akhiranKunci.size()));
+        const auto kunci = kunciSalinan(salinan);
+        // An opening still running holds its lock: its copies stay.
+        if (!kunci->tryLock(0))
+            continue;
+        kunci->unlock();
+        if (QFileInfo::exists(salinan))
+            terputus[namaKunci.section(sisipanSalinan, 0, 0)] << salinan;
+    }
+    QStringList disimpan;
+    for (const QStringList& salinan : std::as_const(terputus)) {
+        // The oldest whole pair holds the file as it was before any replay; the later ones hold
+        // only what a cut-off opening had already made of it.
+        bool adaYangDisimpan = false;
+        for (const QString& s : salinan) {
+            if (!adaYangDisimpan && QFileInfo::exists(s + akhiranJurnal)) {
+                adaYangDisimpan = true;
+                disimpan << s;
+            } else {
+                hapusSalinan(s);
+            }
+            QFile::remove(s + akhiranKunci);
+        }
+    }
+    return disimpan;
+}
+
+QString pesanSalinanTerputus(const QStringList& disimpan)
+{
+    QStringList path;
+    for (const QString& s : disimpan)
+        path << QDir::toNativeSeparators(s);
+    return QStringLiteral("Pembukaan database sebelumnya terhenti sebelum selesai. Salinan file dan jurnalnya dari "
+                          "sebelum dibuka disimpan di:\n%1\nSalinan lain yang ditinggalkan pembukaan itu sudah "
+                          "dihapus.")
+        .arg(path.join(QLatin1Char('\n')));
 }
 
 QString pathContoh(const QString& folderProgram)

@@ -26,11 +26,22 @@ struct GagalBuka {
 // `bukaFile` with the cause. Opening reads only, unless the file's schema is behind this
 // program's: a file another program is writing opens (only a copy or a recompute's last step
 // keeps it from being read), and a file that cannot be written or whose disk is full is named as
-// such. When a rollback journal lay beside the file, the quick integrity check runs after the
-// engine replayed it. `tungguMs` is how long the opening waits for another program; the
+// such. When a rollback journal lay beside the file and the engine replayed it, the full
+// integrity check runs (indexes against their tables too); a journal another program still
+// writes gets the quick check. A file the replay changed keeps the copy of itself and its journal
+// from before opening: a damaged one names it in the failure, a sound one opens and `diubah`
+// receives the text naming it. `tungguMs` is how long the opening waits for another program; the
 // connection then waits `tungguBawaan` as every other does.
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi = {},
-                                       QStringList* catatan = nullptr, int tungguMs = tungguBawaan);
+                                       QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
+                                       QString* diubah = nullptr);
+
+// The copies from before opening ("<name>-sebelum-dibuka-<time>.db" and its "-journal") that an
+// opening cut off (a crash, a killed program) left in `folder`: per company file the oldest whole
+// pair is kept, as the file was before any replay, and the others go. Copies of an opening still
+// running stay. Returns the copies kept, for pesanSalinanTerputus.
+QStringList rapikanSalinanTerputus(const QString& folder);
+QString pesanSalinanTerputus(const QStringList& disimpan);
 
 // Opens a company database file on a connection of the given name (the default connection
 // when empty): the file must exist, be this program's database and match the database
@@ -71,6 +82,9 @@ struct PilihanDatabase {
     QString path;              // the file opened; empty when none could be
     bool pakaiContoh = false;  // the sample: "Lokasi.txt" is missing or names no file
     QStringList catatan;       // what the schema upgrade of that file has to tell the user
+    // Opening replayed a journal left beside the file, which changed it and passed the full
+    // check: the text saying so and naming the copies kept from before; empty otherwise.
+    QString diubahSaatDibuka;
     // The file "Lokasi.txt" names is there but could not be opened: why. Nothing was opened in
     // its place; the user chooses what comes next.
     std::optional<GagalBuka> gagal;

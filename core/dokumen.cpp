@@ -45,6 +45,11 @@ QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka)
         .arg(nomorOrder, angka::standar(uangMuka));
 }
 
+QString teksTidakAdaLagi(const QString& jenis, const QString& nomor)
+{
+    return QStringLiteral("%1 %2 sudah tidak ada lagi: sudah dihapus, misalnya oleh kompresi data").arg(jenis, nomor.trimmed());
+}
+
 Ditolak sudahBerubah(const QString& keadaan)
 {
     return Ditolak(QStringLiteral("%1.\nData tidak disimpan: buka kembali datanya dan periksa lagi !").arg(keadaan));

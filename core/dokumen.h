@@ -36,6 +36,10 @@ public:
 // and names the document ("Order SO0126-01-0001 sudah dikirim seluruhnya").
 Ditolak sudahBerubah(const QString& keadaan);
 
+// What sudahBerubah says of a document another user removed meanwhile (a compression purges old
+// sales and purchases): "Penjualan ST0124010001 sudah tidak ada lagi: sudah dihapus, ...".
+QString teksTidakAdaLagi(const QString& jenis, const QString& nomor);
+
 // What a window loaded of a stored document, value by value, for its save to compare under the
 // lock: the header's values and each line's, lines in entry order.
 struct Terbaca {

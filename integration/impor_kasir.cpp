@@ -130,8 +130,11 @@ bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String
 // The cashier program lowers the stock itself and writes what it left and the line's cost. The
 // books take out the change of the item's rounded stock value that the move made, as the
 // program's own saves do (barang::PokokKeluar), so the inventory account keeps equal to the stock
-// value; the line's cost rounded on its own would drift from it by cents. A consignment line, or
-// one whose item or unit is unknown, keeps the cashier program's cost.
+// value; the line's cost rounded on its own would drift from it by cents. The stock value is held
+// at the item's average cost, so the move is valued at that cost whenever the line's cost is it
+// to the cent (the cashier program read it); only a line costed otherwise (the cost changed
+// since) is valued at its own cost per unit. A consignment line, or one whose item or unit is
+// unknown, keeps the cashier program's cost.
 double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item)
 {
     if (konsinyasi(b) || !item)
@@ -139,7 +142,8 @@ double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item
     const barang::JumlahKecil k = barang::keSatuanKecil(*item, b.satuan, b.jumlah, b.harga);
     if (!k.dikenal || std::abs(k.jumlah) < 0.000001)
         return b.hpp;
-    return barang::nilaiStokKeluar(b.sisa, k.jumlah, b.hpp / k.jumlah);
+    const double hpp = angka::sama(barang::nilaiStok(k.jumlah, item->hpp), b.hpp) ? item->hpp : b.hpp / k.jumlah;
+    return barang::nilaiStokKeluar(b.sisa, k.jumlah, hpp);
 }
 
 // Every line must say whether it is sold on consignment: one that says neither would fall out of
@@ -313,7 +317,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                            "ORDER BY ID")
                 .arg(kodeJual),
             rentang);
-        // Units by item code, read once for all the lines that sell it.
+        // Units and average cost by item code, read once for all the lines that sell it.
         QHash<QString, std::optional<barang::Barang>> satuan;
         while (q.next()) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
@@ -321,8 +325,10 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                          q.value(9).toDouble(), q.value(10).toDouble()};
             auto item = satuan.find(kunci(b.kode));
             if (item == satuan.end())
-                item = satuan.insert(kunci(b.kode), barang::bacaSatuan(db, b.kode));
+                item = satuan.insert(kunci(b.kode), barang::baca(db, b.kode));
             b.pokok = pokokKasir(b, *item);
+            if (*item)
+                b.konversi = (*item)->konversi;
             data.baris[kunci(q.value(0).toString())].append(std::move(b));
         }
     }
@@ -537,12 +543,16 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
 {
     QSqlQuery kepala(simpanan.db());
     QSqlQuery baris(simpanan.db());
-    kepala.prepare(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
-                                  "ppn, Disc, voucher, totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp) "
-                                  "VALUES (?, ?, 'Penjualan', ?, ?, ?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
-    baris.prepare(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, harga, jml_kembali, sisa, satuan, "
-                                 "satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih) "
-                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // Each row takes the next `ID` as the invoice save numbers its rows: a return's pick of the
+    // sale follows its lines by it, and prints and the tax export sort by it.
+    kepala.prepare(QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
+                                  "total, ppn, Disc, voucher, totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp) "
+                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM hpenjualan), ?, ?, 'Penjualan', ?, ?, "
+                                  "?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
+    baris.prepare(QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, jml_kembali, sisa, "
+                                 "satuan, satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih, konversi) "
+                                 "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, 0, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, ?, ?)"));
     const auto jalankan = [](QSqlQuery& q, const QVariantList& nilai) {
         for (int i = 0; i < nilai.size(); ++i)
             q.bindValue(i, nilai[i]);
@@ -568,7 +578,7 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         const double bagian = bagianSetelahDiskon(barisJual, j.nilaidiscglobal);
         for (const BarisImpor& b : barisJual)
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
-                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, b.harga * bagian});
+                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, b.harga * bagian, b.konversi});
     }
 }
 

@@ -56,6 +56,7 @@ struct BarisImpor {
     double ppn = 0;
     double sisa = 0;   // stock on hand after the line, as the cashier program left it
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
+    double konversi = 0;  // the item's small units in its big unit at the import; 0 when unknown
 };
 
 struct Akun {

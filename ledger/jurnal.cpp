@@ -136,6 +136,27 @@ void periksaBarisTangan(const QList<BarisJurnal>& baris)
             throw GalatData(pesan);
 }
 
+QString pesanAkunLaba(const QSqlDatabase& db, const QString& perkiraan)
+{
+    const auto nama = sql::satuNilai(
+        db,
+        QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ? AND (kode2 = 'd' OR perkiraan IN "
+                       "(SELECT perkiraan FROM penghubung WHERE kode = 'rl'))"),
+        {perkiraan.trimmed()});
+    if (!nama)
+        return {};
+    return QStringLiteral("Perkiraan %1 %2 menampung laba tahun berjalan, yang dihitung dari semua pendapatan dan "
+                          "biaya: perkiraan ini tidak dapat diisi dengan jurnal manual !")
+        .arg(perkiraan.trimmed(), nama->toString());
+}
+
+void periksaBukanAkunLaba(const QSqlDatabase& db, const QList<BarisJurnal>& baris)
+{
+    for (const BarisJurnal& b : baris)
+        if (const QString pesan = pesanAkunLaba(db, b.perkiraan); !pesan.isEmpty())
+            throw GalatData(pesan);
+}
+
 namespace {
 
 // The lines as the hand journal writes them: each account's name from `coa` at the save (the
@@ -156,6 +177,7 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
 {
     periksaBarisTangan(baris);
     periksaSeimbang(baris);
+    periksaBukanAkunLaba(simpanan.db(), baris);
     panjang::periksa({{noRef, panjangNoRef}, {keterangan, panjangKeterangan}});
     simpanan.periksaHak({hak::jurnalBaru});
     Jurnal j;
@@ -175,6 +197,7 @@ void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tangg
 {
     periksaBarisTangan(baris);
     periksaSeimbang(baris);
+    periksaBukanAkunLaba(simpanan.db(), baris);
     kepalaAda(simpanan.db(), nomor);
     // Re-entry follows a delete of the lines: lines already there were entered by another user
     // (or window) meanwhile, and a second set would count the journal twice.
@@ -224,9 +247,11 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
     // A line changed here follows the rule of a line typed by hand; one left as it was loaded
     // stays, so that an older journal can still be corrected line by line.
     for (qsizetype i = 0; i < baris.size(); ++i)
-        if (!angka::sama(baris[i].debet, dimuat[i].debet) || !angka::sama(baris[i].kredit, dimuat[i].kredit))
+        if (!angka::sama(baris[i].debet, dimuat[i].debet) || !angka::sama(baris[i].kredit, dimuat[i].kredit)) {
             if (const QString pesan = pesanBarisTangan(baris[i]); !pesan.isEmpty())
                 throw GalatData(pesan);
+            periksaBukanAkunLaba(db, {baris[i]});
+        }
 
     // A missing account fails at its line; the save then takes everything back.
     simpanan.catatJurnal(nomor);

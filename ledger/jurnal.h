@@ -47,6 +47,14 @@ QString pesanBarisTangan(const BarisJurnal& b);
 // GalatData(pesanBarisTangan) for the first line refused.
 void periksaBarisTangan(const QList<BarisJurnal>& baris);
 
+// The current year's profit account (the 'rl' link, marked in the chart) takes no line typed by
+// hand: the statements put the year's profit there in place of its own lines, so such a line
+// would leave every balance sheet and trial balance out of balance by its amount. The refusal
+// naming the account and saying why; empty for any other account.
+QString pesanAkunLaba(const QSqlDatabase& db, const QString& perkiraan);
+// GalatData(pesanAkunLaba) for the first line on that account.
+void periksaBukanAkunLaba(const QSqlDatabase& db, const QList<BarisJurnal>& baris);
+
 // A journal entered by hand (`kode` "um", `Status` "e", amount = the debit total), its number
 // built from the user's GL counter with the month and year of the number shown. Returns the
 // stored number. Refused for a user without "Membuat Jurnal baru" (Simpanan::periksaHak).

@@ -201,7 +201,11 @@ QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan)
 
 void tolakKasAtauBank(const QSqlDatabase& db, const QString& perkiraan, const QString& kegunaan)
 {
-    const QString sebutan = sebutanKasAtauBank(db, perkiraan);
+    tolakSebagai(db, perkiraan, sebutanKasAtauBank(db, perkiraan), kegunaan);
+}
+
+void tolakSebagai(const QSqlDatabase& db, const QString& perkiraan, const QString& sebutan, const QString& kegunaan)
+{
     if (sebutan.isEmpty())
         return;
     const QString nama =

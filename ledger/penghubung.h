@@ -80,6 +80,10 @@ QString sebutanKasAtauBank(const QSqlDatabase& db, const QString& perkiraan);
 // kas, tidak dapat dipakai sebagai perkiraan <kegunaan> !". Nothing for any other account.
 void tolakKasAtauBank(const QSqlDatabase& db, const QString& perkiraan, const QString& kegunaan);
 
+// The same refusal for an account of the kind `sebutan` ("perkiraan piutang", ...) names; nothing
+// when `sebutan` is empty.
+void tolakSebagai(const QSqlDatabase& db, const QString& perkiraan, const QString& sebutan, const QString& kegunaan);
+
 // The account an account picker opens on when its box is empty: the first of `dipakai` (the
 // accounts the records of its kind use, most used first) that `calon` (the picker's list) holds,
 // else the first of `calon`, passing over the cash and bank accounts and the other accounts of

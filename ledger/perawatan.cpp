@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <QElapsedTimer>
+#include <optional>
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -244,20 +244,22 @@ QString pesanOrderDilewati(const QStringList& nomor)
 
 namespace {
 
-// Runs the writes of one block of a step: inside the caller's save, or in a save of its own.
-using DalamSimpanan = std::function<void(const std::function<void()>&)>;
+// Runs the writes of one block of a step, inside the caller's save or in a save of its own, and
+// says how long that save held the lock (0 inside the caller's).
+using DalamSimpanan = std::function<qint64(const std::function<void()>&)>;
 
-// The size of the next block of a step whose blocks are saves of their own: each commit costs a
-// flush to the disk, so the blocks are sized to hold the lock about a second each, from how long
-// the last one took, growing or shrinking at most twofold a block, within 125 and 16,000
-// documents.
-qsizetype blokBerikut(qsizetype blok, qint64 ms)
+// How long one piece of a long command may hold the save lock: a colleague's save that waits
+// for it waits about that long, plus the hand-over after it.
+constexpr double kSasaranMs = 600.0;
+
+// The size of the next piece of a command whose pieces are saves of their own: each commit
+// costs a flush to the disk, so the pieces are sized to hold the lock about `kSasaranMs` each,
+// from how long the last one held it, growing or shrinking at most twofold a piece, within
+// `kecil` and `besar`.
+qint64 ukuranBerikut(qint64 ukuran, qint64 ms, qint64 kecil, qint64 besar)
 {
-    constexpr double sasaranMs = 1000.0;
-    constexpr qsizetype kBlokMin = kBlokDokumen / 4;
-    constexpr qsizetype kBlokMaks = 32 * kBlokDokumen;
-    const double faktor = std::clamp(sasaranMs / double(std::max<qint64>(ms, 1)), 0.5, 2.0);
-    return std::clamp(qsizetype(double(blok) * faktor), kBlokMin, kBlokMaks);
+    const double faktor = std::clamp(kSasaranMs / double(std::max<qint64>(ms, 1)), 0.5, 2.0);
+    return std::clamp(qint64(double(ukuran) * faktor), kecil, besar);
 }
 
 int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
@@ -287,11 +289,10 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         qsizetype blok = kBlokDokumen;
         for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
             akhir = std::min(awal + blok, daftar.size());
-            QElapsedTimer jam;
-            jam.start();
-            dalamSimpanan([&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
+            const qint64 ms = dalamSimpanan(
+                [&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
             if (blokMenyesuaikan)
-                blok = blokBerikut(blok, jam.elapsed());
+                blok = qsizetype(ukuranBerikut(blok, ms, kBlokDokumen / 4, 32 * kBlokDokumen));
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
@@ -307,17 +308,21 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
                  QStringList* dilewati)
 {
     return hapusLangkahDengan(
-        simpanan.db(), langkah, batas, lapor, dilewati, [](const std::function<void()>& tulis) { tulis(); }, false);
+        simpanan.db(), langkah, batas, lapor, dilewati,
+        [](const std::function<void()>& tulis) {
+            tulis();
+            return qint64(0);
+        },
+        false);
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
-                         const LaporHapus& lapor, QStringList* dilewati)
+                         const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti)
 {
-    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
-        Simpanan s(db, userId);
-        tulis();
-        s.selesai();
-    }, true);
+    SimpananBergiliran giliran(db, userId, berhenti);
+    return hapusLangkahDengan(
+        db, langkah, batas, lapor, dilewati,
+        [&](const std::function<void()>& tulis) { return giliran.potong([&](Simpanan&) { tulis(); }); }, true);
 }
 
 namespace {
@@ -343,7 +348,9 @@ struct AkunAwal {
 // balanced, so others may save and read in between.
 class RekapBertahap {
 public:
-    using Tulis = std::function<void(const std::function<void(Simpanan&)>&)>;
+    // Runs one piece and says how long it held the lock; nullopt inside the caller's one save,
+    // where the pieces need no sizing.
+    using Tulis = std::function<std::optional<qint64>(const std::function<void(Simpanan&)>&)>;
 
     RekapBertahap(const QSqlDatabase& db, const QDate& batas, const LaporBlok& lapor, Tulis tulis)
         : db_(db), batas_(batas), sampai_(hariBerikut(batas)), lapor_(lapor), tulis_(std::move(tulis))
@@ -359,25 +366,28 @@ public:
 
         // Opening lines of an earlier recap become ordinary lines and are summed again, and no
         // line is left without a mark.
+        Rentang tandai;
         for (const auto& [dari, ke] : blokBaris) {
-            tulis_([&](Simpanan&) {
+            sepanjang(tandai, dari, ke, [&](Simpanan&, qint64 d, qint64 k) {
                 sql::jalankan(db_,
                               QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE ID BETWEEN ? AND ? "
                                              "AND (valid IS NULL OR valid = '' OR valid = 'Valid')"),
-                              {dari, ke});
+                              {d, k});
             });
             maju();
         }
-        tulis_([&](Simpanan& s) { buka(s, nomorDiLayar); });
+        nomorDiLayar_ = nomorDiLayar;
         qint64 barisTerakhir = 0;
+        Rentang pindah;
         for (const auto& [dari, ke] : blokBaris) {
-            tulis_([&](Simpanan& s) { pindahkan(s, dari, ke); });
+            sepanjang(pindah, dari, ke, [&](Simpanan& s, qint64 d, qint64 k) { pindahkan(s, d, k); });
             barisTerakhir = ke;
             maju();
         }
         qint64 kepalaTerakhir = 0;
+        Rentang kepala;
         for (const auto& [dari, ke] : blokKepala) {
-            tulis_([&](Simpanan&) { hapusKepala(dari, ke); });
+            sepanjang(kepala, dari, ke, [&](Simpanan&, qint64 d, qint64 k) { hapusKepala(d, k); });
             kepalaTerakhir = ke;
             maju();
         }
@@ -394,6 +404,24 @@ public:
     }
 
 private:
+    // The ids one piece of a kind covers, as the last piece of that kind left it.
+    struct Rentang {
+        qint64 ukuran = kBlokBaris;
+    };
+
+    // `kerja` over the ids `dari`..`ke` in pieces of a save each, every piece sized from how
+    // long the last one of its kind held the lock.
+    void sepanjang(Rentang& r, qint64 dari, qint64 ke, const std::function<void(Simpanan&, qint64, qint64)>& kerja)
+    {
+        for (qint64 d = dari; d <= ke;) {
+            const qint64 k = ke - d < r.ukuran ? ke : d + r.ukuran - 1;
+            const std::optional<qint64> ms = tulis_([&](Simpanan& s) { kerja(s, d, k); });
+            if (ms)
+                r.ukuran = ukuranBerikut(r.ukuran, *ms, kBlokBaris / 64, kBlokBaris * 8);
+            d = k + 1;
+        }
+    }
+
     void maju(int langkah = 1)
     {
         selesai_ += langkah;
@@ -401,12 +429,16 @@ private:
             lapor_(selesai_, semua_);
     }
 
-    // The header, so that the opening journal has its number before any line moves into it.
-    void buka(Simpanan& s, const QString& nomorDiLayar)
+    // The header, written by the first piece that moves lines (or by the last piece), so that the
+    // opening journal has its number before any line moves into it and is never left without
+    // lines by a stop.
+    void buka(Simpanan& s)
     {
+        if (!hasil_.nomor.isEmpty())
+            return;
         // An opening journal is a "GL" journal, whatever the window showed.
-        hasil_.nomor = nomorDiLayar.startsWith(QLatin1String("GL")) ? s.ambilNomor(nomorDiLayar)
-                                                                   : s.ambilNomor(QStringLiteral("GL"), jam::hariIni());
+        hasil_.nomor = nomorDiLayar_.startsWith(QLatin1String("GL")) ? s.ambilNomor(nomorDiLayar_)
+                                                                    : s.ambilNomor(QStringLiteral("GL"), jam::hariIni());
         sql::jalankan(db_,
                       QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
                                      "VALUES (?, ?, '-', 'Saldo Awal', 0)"),
@@ -423,6 +455,7 @@ private:
 
     void pindahkan(Simpanan& s, qint64 dari, qint64 ke)
     {
+        buka(s);
         s.catatJurnal(hasil_.nomor);
         const QVariantList nilai = nilaiBlok(dari, ke);
         // Each account's sums with the first line of each side. Accounts compare without regard
@@ -441,7 +474,19 @@ private:
             tambah(a, a.debet, q.value(1).toDouble(), q.value(2), true);
             tambah(a, a.kredit, q.value(3).toDouble(), q.value(4), false);
         }
+        // The journals whose lines moved lose their headers (dated up to the cut-off) now, and the
+        // opening header carries what moved in, so that a stop between pieces leaves no header
+        // with an amount and no lines.
+        sql::jalankan(db_,
+                      QStringLiteral("DELETE FROM hjurnal WHERE nomor IN (SELECT nomor FROM djurnal WHERE %1) AND %2 "
+                                     "AND nomor IS NOT ?")
+                          .arg(QLatin1String(kSyaratBlok), sampaiTanggal(QStringLiteral("tanggal"))),
+                      nilai + QVariantList{sampai_, hasil_.nomor});
         sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE ") + QLatin1String(kSyaratBlok), nilai);
+        sql::jalankan(db_,
+                      QStringLiteral("UPDATE hjurnal SET jumlah = (SELECT TOTAL(kredit) FROM djurnal WHERE nomor = ?) "
+                                     "WHERE nomor = ?"),
+                      {hasil_.nomor, hasil_.nomor});
     }
 
     void tambah(const AkunAwal& a, SisiAwal& sisi, double jumlah, const QVariant& idPertama, bool debet)
@@ -483,6 +528,7 @@ private:
     // credit total.
     void tutup(Simpanan& s)
     {
+        buka(s);
         s.catatJurnal(hasil_.nomor);
         struct Baris {
             qint64 idPertama;
@@ -531,6 +577,7 @@ private:
     LaporBlok lapor_;
     Tulis tulis_;
     QHash<QString, AkunAwal> akun_;
+    QString nomorDiLayar_;
     HasilRekap hasil_;
     int selesai_ = 0;
     int semua_ = 0;
@@ -540,19 +587,23 @@ private:
 
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)
 {
-    return RekapBertahap(simpanan.db(), batas, lapor, [&](const std::function<void(Simpanan&)>& tulis) {
-               tulis(simpanan);
-           }).jalankan(nomorDiLayar);
+    return RekapBertahap(simpanan.db(), batas, lapor,
+                         [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
+                             tulis(simpanan);
+                             return std::nullopt;
+                         })
+        .jalankan(nomorDiLayar);
 }
 
 HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, const QDate& batas,
-                               const QString& nomorDiLayar, const LaporBlok& lapor)
+                               const QString& nomorDiLayar, const LaporBlok& lapor, const Berhenti& berhenti)
 {
-    return RekapBertahap(db, batas, lapor, [&](const std::function<void(Simpanan&)>& tulis) {
-               Simpanan s(db, userId);
-               tulis(s);
-               s.selesai();
-           }).jalankan(nomorDiLayar);
+    SimpananBergiliran giliran(db, userId, berhenti);
+    return RekapBertahap(db, batas, lapor,
+                         [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
+                             return giliran.potong(tulis);
+                         })
+        .jalankan(nomorDiLayar);
 }
 
 HasilHapusJurnal hapusSemuaJurnal(Simpanan& simpanan, const LaporBlok& lapor)

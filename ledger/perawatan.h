@@ -17,9 +17,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace selvantar {
-class Simpanan;
-}
+#include "core/bergiliran.h"
 
 namespace selvantar::ledger {
 
@@ -66,15 +64,16 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
 QString pesanOrderDilewati(const QStringList& nomor);
 
 // The same step for a file others keep saving in: the documents are chosen by one read, then each
-// block of documents (headers with their lines) is deleted in a save of its own (`userId`'s), so
-// the save lock is held for one block at a time and others' saves go in between. The first block
-// holds 500 documents; the next ones are sized to hold the lock about a second, so that the
-// flush of each commit does not slow a large step. Each block
+// block of documents (headers with their lines) is deleted in a save of its own (`userId`'s,
+// through `SimpananBergiliran`), so the save lock is held for one block at a time and handed to
+// a waiting save after each. The first block holds 500 documents; the next ones are sized to hold
+// the lock about 0.6 s, so that the flush of each commit does not slow a large step. Each block
 // takes only the headers that still meet the step's condition under the lock; a block deleted
-// stays deleted when a later one fails (KunciTerpakai past the busy wait), as the step run again
-// takes the rest.
+// stays deleted when a later one fails (KunciTerpakai past the busy wait) or the user stops the
+// step (`berhenti`, Dibatalkan), as the step run again takes the rest.
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
-                         const LaporHapus& lapor = {}, QStringList* dilewati = nullptr);
+                         const LaporHapus& lapor = {}, QStringList* dilewati = nullptr,
+                         const Berhenti& berhenti = {});
 
 // Told during the recap and the deletion of all journals: blocks done and blocks in all.
 using LaporBlok = std::function<void(int selesai, int semua)>;
@@ -97,13 +96,19 @@ struct HasilRekap {
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar,
                        const LaporBlok& lapor = {});
 
-// The same recap for a file others keep saving in: in pieces, each a save of its own (`userId`'s)
-// holding the lock for one block of lines or headers. Between pieces every account's lines sum
-// to what they did and the opening journal balances; journals saved meanwhile up to the cut-off
-// are taken by the last piece. A piece refused past the busy wait leaves the pieces before it
-// done, and a recap run again folds their opening lines in like an earlier recap's.
+// The same recap for a file others keep saving in: in pieces, each a save of its own (`userId`'s,
+// through `SimpananBergiliran`) holding the lock for a range of lines or headers sized to about
+// 0.6 s, the lock handed to a waiting save after each. Between pieces every account's lines sum
+// to what they did, the opening journal balances and its header carries its amount, and a
+// journal whose lines up to the cut-off moved into it has lost its header (dated up to the
+// cut-off) in the same piece: the register never lists a journal without lines that the recap
+// emptied. Journals saved meanwhile up to the cut-off are taken by the last piece. A piece
+// refused past the busy wait, a stop (`berhenti`, Dibatalkan) or a killed program leaves the
+// pieces before it done, and a recap run again folds their opening lines in like an earlier
+// recap's.
 HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, const QDate& batas,
-                               const QString& nomorDiLayar, const LaporBlok& lapor = {});
+                               const QString& nomorDiLayar, const LaporBlok& lapor = {},
+                               const Berhenti& berhenti = {});
 
 struct HasilHapusJurnal {
     int kepala = 0;

@@ -293,13 +293,17 @@ private:
 // account (the window told after each), ready to be written a block of lines at a time.
 class SaldoTerkumpul {
 public:
-    SaldoTerkumpul(const QSqlDatabase& db, const KemajuanSaldo& kemajuan)
+    // `bergiliran`: the reading runs outside any save, and lets waiting saves in now and then.
+    SaldoTerkumpul(const QSqlDatabase& db, const KemajuanSaldo& kemajuan, bool bergiliran)
         : kemajuan_(kemajuan), cache_(db), akun_(akunBerjurnal(db)), saldoBaris_(db),
           semua_(int(akun_.size()) + saldoBaris_.jumlahBlok() + 1)
     {
         const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+        BacaBergiliran baca;
         for (int i = 0; i < akun_.size(); ++i) {
             saldoBaris_.hitung(akun_[i]);
+            if (bergiliran)
+                baca.setelahBaca();
             lapor(kemajuan_, i + 1, semua_, akun_[i], bagan.value(kunci(akun_[i])).deskripsi);
         }
     }
@@ -431,7 +435,7 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 {
     lapor(kemajuan, 0, 0);
-    SaldoTerkumpul saldo(simpanan.db(), kemajuan);
+    SaldoTerkumpul saldo(simpanan.db(), kemajuan, false);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
         saldo.tulisBlok(b);
         saldo.laporBlok(b);
@@ -440,21 +444,19 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
     saldo.laporSelesai();
 }
 
-void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan)
+void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan,
+                              const Berhenti& berhenti)
 {
     lapor(kemajuan, 0, 0);
     // Each read of the gathering is one statement, so it holds the file only as long as one
     // account's lines take to read; the window hears of each piece once it is committed.
-    SaldoTerkumpul saldo(db, kemajuan);
+    SaldoTerkumpul saldo(db, kemajuan, true);
+    SimpananBergiliran giliran(db, userId, berhenti);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
-        Simpanan s(db, userId);
-        saldo.tulisBlok(b);
-        s.selesai();
+        giliran.potong([&](Simpanan&) { saldo.tulisBlok(b); });
         saldo.laporBlok(b);
     }
-    Simpanan s(db, userId);
-    tulisSemuaTotal(db);
-    s.selesai();
+    giliran.potong([&](Simpanan&) { tulisSemuaTotal(db); });
     saldo.laporSelesai();
 }
 

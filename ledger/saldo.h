@@ -13,9 +13,7 @@
 #include <QString>
 #include <QVector>
 
-namespace selvantar {
-class Simpanan;
-}
+#include "core/bergiliran.h"
 
 namespace selvantar::ledger {
 
@@ -68,11 +66,13 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 // totals written last from the lines as they then stand; each block and the totals are a save of
 // their own (`userId`'s), so the save lock is held for one block at a time and others' saves go
 // in between. Their postings keep right the totals they move, and the last step rebuilds every
-// total at once, so no save in between ever meets half-rebuilt totals. A line saved or changed
+// total at once, so no save in between ever meets half-rebuilt totals. The saves go through
+// `SimpananBergiliran`: the lock is handed to a waiting save after each. A line saved or changed
 // meanwhile keeps the balance its own save gave it. Throws KunciTerpakai when another save keeps
-// the lock past the busy wait; the blocks already written stay, as they hold only balances the
-// next recompute would write again.
-void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan = {});
+// the lock past the busy wait, or Dibatalkan when `berhenti` stops it between pieces; the blocks
+// already written stay, as they hold only balances the next recompute would write again.
+void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan = {},
+                              const Berhenti& berhenti = {});
 
 // The full recompute for one account (the ledger's "Cetak" with running balances): its running
 // totals and the running balances of its lines, as `hitungUlangPenuh` leaves them. Throws

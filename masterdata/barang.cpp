@@ -392,17 +392,58 @@ void periksaPanjang(const QString& nama, const QString& nunit, const QString& bu
     panjang::periksa({{nama, panjangNama}, {nunit, panjangSatuan}, {bunit, panjangSatuan}});
 }
 
+QString sebutanBukanPersediaan(const QSqlDatabase& db, const QString& perkiraan)
+{
+    if (QString uang = ledger::sebutanKasAtauBank(db, perkiraan); !uang.isEmpty())
+        return uang;
+    const QString nomor = perkiraan.trimmed();
+    if (nomor.isEmpty())
+        return {};
+    // The cash account's sub-group holds the banks the bank list has not named yet; the class of
+    // the debts and the partners' accounts hold what is owed; a receivable is named so in the
+    // chart, or is a customer's account or one the giro and cashier links use for money to come.
+    const auto sebutan = sql::satuNilai(
+        db,
+        QStringLiteral(
+            "SELECT CASE "
+            "WHEN EXISTS (SELECT 1 FROM coa k JOIN penghubung p ON p.kode = 'kas' AND p.perkiraan = k.perkiraan "
+            "             WHERE k.grup3 = c.grup3 AND k.grup3 <> '') THEN 'perkiraan kas dan bank' "
+            "WHEN c.grup = 'HUTANG' OR EXISTS (SELECT 1 FROM pemasok WHERE perkiraan = c.perkiraan) "
+            "  THEN 'perkiraan hutang' "
+            "WHEN c.deskripsi LIKE '%piutang%' OR c.grup3 LIKE '%piutang%' "
+            "  OR EXISTS (SELECT 1 FROM pelanggan WHERE perkiraan = c.perkiraan) "
+            "  OR EXISTS (SELECT 1 FROM penghubung WHERE kode = 'bg' AND perkiraan = c.perkiraan) "
+            "  OR EXISTS (SELECT 1 FROM penghubung1 WHERE kode IN ('krd', 'lln') AND nomor = c.perkiraan) "
+            "  THEN 'perkiraan piutang' "
+            "ELSE '' END FROM coa c WHERE c.perkiraan = ?"),
+        {nomor});
+    return sebutan.value_or(QVariant()).toString();
+}
+
 void periksaAkunPersediaan(const QSqlDatabase& db, const QString& perkiraan)
 {
-    ledger::tolakKasAtauBank(db, perkiraan, QStringLiteral("persediaan barang"));
+    ledger::tolakSebagai(db, perkiraan, sebutanBukanPersediaan(db, perkiraan), QStringLiteral("persediaan barang"));
 }
 
 QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon)
 {
-    return ledger::akunUsulanDari(db,
-                                  QStringLiteral("SELECT perkiraan_barang FROM barang WHERE Status = 'Aktif' "
-                                                 "GROUP BY perkiraan_barang ORDER BY COUNT(*) DESC, perkiraan_barang"),
-                                  calon);
+    // The items' most used account first, then the chart's inventory accounts, then the rest.
+    QStringList urutan;
+    QSqlQuery dipakai = sql::jalankan(db, QStringLiteral("SELECT perkiraan_barang FROM barang WHERE Status = 'Aktif' "
+                                                         "GROUP BY perkiraan_barang ORDER BY COUNT(*) DESC, perkiraan_barang"));
+    while (dipakai.next())
+        if (calon.contains(dipakai.value(0).toString(), Qt::CaseInsensitive))
+            urutan << dipakai.value(0).toString();
+    QSqlQuery persediaan = sql::jalankan(db, QStringLiteral("SELECT perkiraan FROM coa WHERE deskripsi LIKE '%persediaan%' "
+                                                            "OR grup3 LIKE '%persediaan%' ORDER BY perkiraan"));
+    while (persediaan.next())
+        if (calon.contains(persediaan.value(0).toString(), Qt::CaseInsensitive))
+            urutan << persediaan.value(0).toString();
+    urutan << calon;
+    for (const QString& perkiraan : std::as_const(urutan))
+        if (!perkiraan.trimmed().isEmpty() && sebutanBukanPersediaan(db, perkiraan).isEmpty())
+            return perkiraan;
+    return {};
 }
 
 void tambah(Simpanan& s, const BarangBaru& baru)

@@ -236,13 +236,18 @@ struct BarangBaru {
     QString kdPemasok = QStringLiteral("CASH");
 };
 
-// An item's inventory account is never the cash or a bank's account: its purchases would move
-// the money while the stock is listed. GalatData naming the account (ledger::tolakKasAtauBank).
+// An item's inventory account holds its stock, never money or what is owed: its purchases would
+// move the money or the debts while the stock is listed. The kind of account that cannot be one
+// ("perkiraan kas", "perkiraan bank <code>", "perkiraan kas dan bank" for the cash account's
+// sub-group, "perkiraan hutang", "perkiraan piutang"); empty for any other account.
+QString sebutanBukanPersediaan(const QSqlDatabase& db, const QString& perkiraan);
+// GalatData naming the account and its kind (ledger::tolakSebagai) for such an account.
 void periksaAkunPersediaan(const QSqlDatabase& db, const QString& perkiraan);
 
 // The account the inventory-account picker opens on when the item has none yet: the one the
-// active items use most, else the first of `calon` (the picker's list), passing over the cash
-// and bank accounts (ledger::akunUsulan).
+// active items use most, else the first of `calon` (the picker's list) that the chart names an
+// inventory account ("persediaan" in its name or sub-group), else the first of `calon`; never one
+// sebutanBukanPersediaan names.
 QString akunPersediaanUsulan(const QSqlDatabase& db, const QStringList& calon);
 
 // Writes a new item: hpp = harga_beli; jumlah_awal = jumlah_akhir = jumlah_beli = the opening

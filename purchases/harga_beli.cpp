@@ -103,11 +103,14 @@ void tulisCekHarga(const QSqlDatabase& db, const QString& userId, const QVector<
         kemajuan, [&](int i, const dokumen::BarisDetail& d) {
             const auto b = barangAktif(db, d.kode);
             const barang::Barang x = b.value_or(barang::Barang{});
+            // The stock is counted in the small unit: a line bought by the box shows its pieces.
+            const barang::JumlahKecil kecil = barang::keSatuanKecil(x, d.satuan, d.jumlah, d.harga);
+            const double dibeli = b && kecil.dikenal ? kecil.jumlah : d.jumlah;
             return QVariantList{i + 1,
                                 d.nama,
                                 d.kode,
                                 angka::standar(d.harga),
-                                d.jumlah,
+                                dibeli,
                                 judul.h1,
                                 judul.h2,
                                 judul.h3,
@@ -119,7 +122,7 @@ void tulisCekHarga(const QSqlDatabase& db, const QString& userId, const QVector<
                                 b ? teksMargin(barang::markup(x.hargaJual2, x.hpp)) : QString(),
                                 atauKosong(b, angka::bulat2(x.hpp)),
                                 // The stock before this purchase, as the check shows it.
-                                atauKosong(b, x.stokDiTangan() - d.jumlah),
+                                atauKosong(b, x.stokDiTangan() - dibeli),
                                 0,
                                 0,
                                 0};

@@ -37,10 +37,10 @@ void updateHargaJual(Simpanan& s, const QStringList& kode, double persen);
 using Kemajuan = std::function<void(int selesai, int semua)>;
 
 // Replaces the user's scratch rows with one row per purchase line for the price check: line
-// number, name, code, price as shown, quantity, the captions of the three price levels (created
-// when missing), the three prices and their margins over the average cost (unrounded; empty over
-// a cost of 0), the cost and the stock before the purchase. A line whose item is not an active
-// one keeps empty item fields. One transaction.
+// number, name, code, price as shown, quantity in the item's small unit, the captions of the
+// three price levels (created when missing), the three prices and their margins over the average
+// cost (unrounded; empty over a cost of 0), the cost and the stock before the purchase, in the
+// small unit too. A line whose item is not an active one keeps empty item fields. One transaction.
 void tulisCekHarga(const QSqlDatabase& db, const QString& userId, const QVector<dokumen::BarisDetail>& baris,
                    const Kemajuan& kemajuan = {});
 

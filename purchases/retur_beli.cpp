@@ -159,6 +159,8 @@ public:
                            {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toDouble(),
                             q.value(6).toDouble(), q.value(7).toDouble()},
                            false});
+        ada_ = !baris_.isEmpty() ||
+               sql::satuNilai(db, QStringLiteral("SELECT 1 FROM hpembelian WHERE nomor = ?"), {nomorBeli_}).has_value();
     }
 
     // The returned quantity written into the line the return line takes, counted with the line's
@@ -191,6 +193,9 @@ public:
                           {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan3, a.isi.satuan3, a.rowid});
             return;
         }
+        // The page still shows the purchase: another user may have purged it since (compression).
+        if (!angka::nol(retur.jumlah) && !ada_)
+            throw dokumen::sudahBerubah(dokumen::teksTidakAdaLagi(QStringLiteral("Pembelian"), nomorBeli_));
         if (!angka::nol(retur.jumlah))
             throw dokumen::sudahBerubah(
                 QStringLiteral("Pembelian %1: barang %2 tidak ada lagi yang bisa diretur").arg(nomorBeli_, retur.kode));
@@ -204,6 +209,7 @@ private:
         bool dipakai = false;
     };
     QString nomorBeli_;
+    bool ada_ = false;
     QVector<Asal> baris_;
 };
 

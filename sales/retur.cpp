@@ -88,8 +88,15 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
                                       {nomorJual, b.kode});
-    if (!q.next())
+    if (!q.next()) {
+        // The page still shows the sale: another user may have purged it since (compression).
+        if (!sql::satuNilai(s.db(),
+                            QStringLiteral("SELECT 1 FROM hpenjualan WHERE nomor = ? UNION ALL "
+                                           "SELECT 1 FROM dpenjualan WHERE nomor = ?"),
+                            {nomorJual, nomorJual}))
+            throw dokumen::sudahBerubah(dokumen::teksTidakAdaLagi(QStringLiteral("Penjualan"), nomorJual));
         throw GalatData(QStringLiteral("Barang %1 tidak ada pada penjualan %2 !").arg(b.kode, nomorJual));
+    }
     const QVariant rowid = q.value(0);
     retur_baris::SisaBaris t;
     t.jumlah = q.value(1).toDouble();

@@ -117,7 +117,7 @@ const char* const tandaKotakAngka = "selvantarKotakAngka";
 enum class Bacaan {
     Tetap,      // digit codes and numbers the window formats itself: angka::baca
     Jumlah,     // money: angka::bacaJumlah, "15.000" is fifteen thousand
-    Kuantitas,  // quantities: angka::bacaKuantitas, no thousands: "1.500" and "1,500" kg are 1.5
+    Kuantitas,  // quantities: angka::bacaKuantitas, in the style in use ("1.000" a thousand, "1,5")
 };
 
 Bacaan bacaanDari(BentukAngka bentuk)
@@ -167,14 +167,20 @@ public:
         return angka::baca(teks);
     }
 
-    QString pesanTakTerbaca() const
+    // A quantity's refusal names the text it could not read.
+    QString pesanTakTerbaca(const QString& teks) const
     {
-        return bacaan_ == Bacaan::Jumlah ? pesanJumlahTidakTerbaca() : pesanAngkaTidakTerbaca();
+        switch (bacaan_) {
+        case Bacaan::Jumlah: return pesanJumlahTidakTerbaca();
+        case Bacaan::Kuantitas: return angka::pesanKuantitasTidakTerbaca(teks);
+        case Bacaan::Tetap: break;
+        }
+        return pesanAngkaTidakTerbaca();
     }
 
     QString pesanUntuk(const QString& teks) const
     {
-        return isi(teks) == Isi::TerlaluBesar ? angka::pesanTerlaluBesar() : pesanTakTerbaca();
+        return isi(teks) == Isi::TerlaluBesar ? angka::pesanTerlaluBesar() : pesanTakTerbaca(teks);
     }
 
     // Rewrites the box in the form it shows what it read ("15.000" as "15,000.00"); false, and
@@ -250,7 +256,8 @@ protected:
             // A money or quantity box says why the key did not go in, so that a number typed on
             // after it ("1e5") is not taken for what was meant without a word.
             if (bacaan_ != Bacaan::Tetap)
-                pesan(kotak_->window(), c == QLatin1Char('-') ? pesanTidakBolehNegatif() : pesanTakTerbaca(),
+                pesan(kotak_->window(),
+                      c == QLatin1Char('-') ? pesanTidakBolehNegatif() : pesanTakTerbaca(kotak_->text() + c),
                       QStringLiteral("Pesan"), Ikon::Peringatan);
             return true;
         }
@@ -294,7 +301,7 @@ private:
 
     // An edit, typed or pasted. A box for digit codes takes back an edit it would not read and
     // keeps the last text it could. A money or quantity box keeps what was typed, so that no
-    // shorter number is left behind ("1.500.000" in a quantity never ends as 1.5): it says once
+    // shorter number is left behind ("1.000.5" in a quantity never ends as 1000): it says once
     // that the text reads as no number, and neither leaving it nor a save passes it.
     void disunting(const QString& teks)
     {

@@ -57,8 +57,9 @@ enum class BentukAngka {
     Tetap,    // as typed: digit codes, and numbers the window formats itself
     Standar,  // a money box: read by angka::bacaJumlah ("15.000" is fifteen thousand, "Rp 5.000"
               // five thousand) and shown as the "Standard" amount ("15.000,00")
-    Ringkas,  // a quantity, read by angka::bacaKuantitas (no thousands, "." or "," its decimal
-              // mark) and shown without trailing zeros: "1.500" becomes "1,5"
+    Ringkas,  // a quantity, read by angka::bacaKuantitas in the style in use and shown without
+              // thousands or trailing zeros: in the Indonesian style "1.500" becomes "1500" and
+              // "1,50" becomes "1,5"
 };
 
 // True for a number in "Standard" form, in either style ("1,234.5" or "1.234,5"), or the start
@@ -70,7 +71,7 @@ bool awalAngkaStandar(const QString& teks);
 // says whether it takes "-". A key a money or quantity box refuses is refused with a message.
 //
 // An edit (typed or pasted) that no longer reads as a number nor the start of one ("16.000.00"
-// in a money box, "1.500.000" in a quantity), or would read beyond the amount ceiling: a money
+// in a money box, "1.000.5" in a quantity), or would read beyond the amount ceiling: a money
 // or quantity box says so once and keeps what was typed, which neither leaving the box nor a
 // save passes, so no shorter number is left behind; a box of another form takes the edit back.
 //
@@ -104,8 +105,8 @@ QLineEdit* kotakAngka(const QString& nama, const QString& teks, QWidget* induk, 
 // until the window sets it.
 QLineEdit* kotakJumlah(const QString& nama, QWidget* induk);
 
-// The message for text that is not a number: in a quantity box (no thousands, "," or "." its
-// decimal mark) and in a money box, which names an example of each form it takes.
+// The message for text that is not a number in a box of digits, and in a money box, which names
+// an example of each form it takes. A quantity box names the text (angka::pesanKuantitasTidakTerbaca).
 QString pesanAngkaTidakTerbaca();
 QString pesanJumlahTidakTerbaca();
 // The message for "-" typed in a money or quantity box that takes no sign.

@@ -30,6 +30,9 @@ Isibank::Isibank(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"), this);
     cmdupdate = ui::tombol(QStringLiteral("cmdupdate"), QStringLiteral("Update"), this);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
+    // The account's name labels the bank's book: it is shown from the chart, never typed.
+    deskripsi->setReadOnly(true);
+    deskripsi->setFocusPolicy(Qt::NoFocus);
 
     auto* isian = new QGridLayout;
     kendali::BarisIsian baris{isian, this};
@@ -67,6 +70,7 @@ Isibank::Isibank(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     kendali::pasangEnterMengklik(Command1);
     kode->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Isibank::pilihAkun);
+    connect(perkiraan, &QLineEdit::textChanged, this, &Isibank::tampilkanNamaAkun);
     connect(cmdsimpan, &QPushButton::clicked, this, &Isibank::simpan);
     connect(cmdupdate, &QPushButton::clicked, this, &Isibank::update);
     connect(cmdkeluar, &QPushButton::clicked, this, [this] {
@@ -98,6 +102,8 @@ void Isibank::modeEdit(const bank::Bank& b)
     const QList<QLineEdit*> k = kotak();
     for (int i = 0; i < k.size(); ++i)
         k[i]->setText(isi[i]);
+    // An older row may carry a typed description: the box shows the account's name the save stores.
+    tampilkanNamaAkun();
     kode->setReadOnly(true);
     cmdsimpan->hide();
     cmdupdate->show();
@@ -110,13 +116,19 @@ bank::Bank Isibank::isian() const
             no_rek->text(),         alamat->text(), telepon->text(),   fax->text()};
 }
 
+void Isibank::tampilkanNamaAkun()
+{
+    QString nama;
+    ui::jalankanAtauLapor(this, [&] { nama = bank::namaAkun(db_, perkiraan->text()); });
+    deskripsi->setText(nama);
+}
+
 void Isibank::pilihAkun()
 {
     Dperkiraan_sok::buka(
         this, ledger::SaringAkun::KecualiLaba,
         [this](const ledger::Akun& a) {
             perkiraan->setText(a.perkiraan);
-            deskripsi->setText(a.deskripsi);
             penabung->setFocus();
         },
         db_);

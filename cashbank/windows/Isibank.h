@@ -53,6 +53,8 @@ protected:
 private:
     QList<QLineEdit*> kotak() const;
     void pilihAkun();
+    // The account name box follows the account number, from the chart.
+    void tampilkanNamaAkun();
     // The code is used by another bank: said (title "PESAN"), the focus back on it.
     bool tolakKodeDipakai();
     // A bank without an account in the chart is refused before its save, the account box focused.

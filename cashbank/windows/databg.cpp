@@ -22,6 +22,7 @@
 #include "ui/kontrol.h"
 #include "ui/pemilih.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 namespace {
@@ -136,6 +137,7 @@ databg::databg(QWidget* induk) : QWidget(induk)
     connect(Text1, &QLineEdit::textChanged, this, &databg::hitung);
     connect(Text3, &QLineEdit::textChanged, this, &databg::hitung);
     connect(Command4, &QPushButton::clicked, this, &databg::pilihBank);
+    connect(txtbank, &QLineEdit::textEdited, this, &databg::ikutiKodeBank);
     connect(Command3, &QPushButton::clicked, this, &databg::pilihAkun);
     connect(Command1, &QPushButton::clicked, this, &databg::ok);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -260,6 +262,11 @@ void databg::ok()
         ui::pesan(this, pesan);
         return;
     }
+    if (giroPerusahaan() && g.perkiraan.trimmed().isEmpty()) {
+        ui::pesan(this, giro::pesanBankTidakAda(g.bank));
+        txtbank->setFocus();
+        return;
+    }
     // The giro is handed over once; the hidden dialog keeps its fields for the next opening.
     const PenerimaGiro penerima = std::exchange(rantai_.penerima, PenerimaGiro{});
     sembunyikan();
@@ -303,6 +310,20 @@ void databg::pilihBank()
             txtdeskripsi->setText(b.deskripsi);
         },
         rantai_.db);
+}
+
+bool databg::giroPerusahaan() const { return !Command4->isHidden(); }
+
+void databg::ikutiKodeBank()
+{
+    if (!giroPerusahaan())
+        return;
+    std::optional<bank::Databank> b;
+    ui::jalankanAtauLapor(this, [&] { b = giro::bankGiro(rantai_.db, txtbank->text()); });
+    // A code the list does not hold shows no other bank's name or account.
+    txtnamabank->setText(b ? b->nama : QString());
+    txtperkiraan->setText(b ? b->perkiraan : QString());
+    txtdeskripsi->setText(b ? b->deskripsi : QString());
 }
 
 void databg::pilihAkun()

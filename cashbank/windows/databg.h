@@ -92,6 +92,10 @@ private:
     void hitung();
     void pilihBank();
     void pilihAkun();
+    // "Buat BG Baru": the giro is the company's own, drawn on a bank of its list.
+    bool giroPerusahaan() const;
+    // The bank code typed: the name and account of the bank of that code, or none.
+    void ikutiKodeBank();
 
     RantaiGiro rantai_;
     QString nomorDiteruskan_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/cadangan.h"
 #include "core/database.h"
@@ -75,6 +76,23 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
     return dipilih == QLatin1String("Data Contoh") ? Langkah::Contoh : Langkah::Keluar;
 }
 
+// Copies an earlier opening cut off left beside the company file or the sample: the one that may
+// be needed stays and the user is told where, the others go.
+void rapikanSalinanTerputus(QWidget* induk, const QString& folder)
+{
+    QStringList folderData{QDir(folder).absolutePath()};
+    if (const std::optional<QString> path = lokasi::baca(folder)) {
+        const QString folderFile = QFileInfo(*path).absolutePath();
+        if (QFileInfo(folderFile).isDir() && !folderData.contains(folderFile))
+            folderData.prepend(folderFile);
+    }
+    QStringList disimpan;
+    for (const QString& f : std::as_const(folderData))
+        disimpan << database::rapikanSalinanTerputus(f);
+    if (!disimpan.isEmpty())
+        ui::pesan(induk, database::pesanSalinanTerputus(disimpan), judul(), ui::Ikon::Peringatan);
+}
+
 // The file "Lokasi.txt" names could not be opened: the user is told which file and why, and
 // chooses. The sample is never opened in its place unasked.
 Langkah tanyaGagal(QWidget* induk, database::PilihanDatabase& pilihan, const QString& folder)
@@ -98,6 +116,7 @@ bool buka_database(QWidget* induk)
     const QString folder = lokasi::folderProgram();
     // A "Pakai Cadangan" of an earlier run cut off on the way is finished or removed first.
     cadangan::rapikanPemulihan(folder);
+    rapikanSalinanTerputus(induk, folder);
     database::PilihanDatabase pilihan = database::buka(folder, tungguSekali);
     bool contohDipilih = false;
     while (pilihan.gagal) {
@@ -122,6 +141,8 @@ bool buka_database(QWidget* induk)
         ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul(), ui::Ikon::Kritis);
         return false;
     }
+    if (!pilihan.diubahSaatDibuka.isEmpty())
+        ui::pesan(induk, pilihan.diubahSaatDibuka, judul(), ui::Ikon::Peringatan);
     // Repeats an older file holds: one message for all of them.
     if (!pilihan.catatan.isEmpty())
         ui::pesan(induk, skema::pesanDataGanda(pilihan.catatan), judul(), ui::Ikon::Peringatan);

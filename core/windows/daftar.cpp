@@ -59,9 +59,9 @@ void daftarJendelaCore()
     registrasi<ganti>("ganti");
     ui::daftarJendela(QStringLiteral("perusahaan"), [](const ui::KonteksJendela& k) -> QWidget* {
         auto* w = new perusahaan(database::koneksi(), sesiDari(k), k.induk);
-        // The main window's caption follows the saved company name.
+        // The main window's caption follows the saved company name, with its sample marker.
         if (auto* utama = qobject_cast<MDIForm1*>(k.induk))
-            QObject::connect(w, &perusahaan::namaTersimpan, utama, &QWidget::setWindowTitle);
+            QObject::connect(w, &perusahaan::namaTersimpan, utama, &MDIForm1::tampilkanJudul);
         return w;
     });
     ui::daftarJendela(QStringLiteral("Retail"), [](const ui::KonteksJendela& k) -> QWidget* {

@@ -76,13 +76,13 @@ INSERT INTO tambahan (aplikasi, Status) VALUES ('C003', 'pl');
 
 -- Two days of the cashier program's sales on the demo items, on the stock cards but not yet
 -- imported into the books: the first closed by its cashier, the second still open. Each sale
--- balances against its lines.
+-- balances against its lines, and its cost is its lines' cost.
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, KD_KASIR, KD_SALES, TGL_TRANSAKSI, waktu, kd_pelanggan,
                            pelanggan, total, cara_bayar, pembayaran, Dibayar, KEMBALI, nilaidiscglobal,
                            kembalidisc, voucher, ppn, hpp, harian, bulanan, keterangan, keterangan2, Status,
                            status2, closing) VALUES
   ('K1-260120-0001', 'C1', 'K1', 'SL01', '2026-01-20', '08:15:10', 'UMUM', 'UMUM', 38500, 'Kas', 38500, 40000,
-   1500, 0, 0, 0, 0, 33500, '20', '01', '-', '-', 'b', 'a', 's'),
+   1500, 0, 0, 0, 0, 33000, '20', '01', '-', '-', 'b', 'a', 's'),
   ('K1-260120-0002', 'C1', 'K1', 'SL01', '2026-01-20', '10:42:03', 'C001', 'Toko Sinar Jaya', 68000, 'Debit',
    68000, 68000, 0, 0, 0, 0, 0, 60000, '20', '01', '-', '-', 'b', 'a', 's'),
   ('K1-260121-0001', 'C1', 'K1', 'SL01', '2026-01-21', '09:05:44', 'UMUM', 'UMUM', 14500, 'Kas', 14500, 20000,

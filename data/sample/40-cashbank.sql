@@ -6,10 +6,12 @@ INSERT INTO bank (kode, nama, perkiraan, deskripsi, penabung, no_rek, alamat, te
    '022-4207890', '');
 
 -- The sample company's opening balances, entered as one general journal "Saldo Awal" by user 01
--- on the first day of its books: cash and both banks, and the stock each item carries (its
--- quantity in both locations at its average cost, per inventory account), all against paid-in
--- capital. The sample holds no receivables or payables. The books then agree with the stock: the
--- balance sheet balances and the inventory account equals the stock value.
+-- on the first day of its books: cash and both banks, and the stock each item carried before the
+-- cashier sales still waiting for their import (its quantity in both locations, plus what those
+-- sales took off the stock cards, at its average cost, per inventory account), all against
+-- paid-in capital. The sample holds no receivables or payables. The balance sheet balances; the
+-- inventory account stands above the stock value by those sales' cost, which their import
+-- books, so that once they are imported the inventory account equals the stock value.
 CREATE TEMP TABLE saldo_awal (perkiraan TEXT, deskripsi TEXT, debet REAL, kredit REAL);
 
 INSERT INTO saldo_awal VALUES
@@ -17,13 +19,17 @@ INSERT INTO saldo_awal VALUES
   ('01.112', 'Bank BCA', 25000000, 0),
   ('01.113', 'Bank Mandiri', 15000000, 0);
 
+-- The pending cashier lines sell the items' small units, none on consignment.
 INSERT INTO saldo_awal
-  SELECT perkiraan_barang, MAX(deskripsi_barang),
-         round(TOTAL((jumlah_akhir + jumlah_etalase) * hpp), 2), 0
-  FROM barang
-  WHERE IFNULL(perkiraan_barang, '') <> ''
-  GROUP BY perkiraan_barang
-  HAVING TOTAL((jumlah_akhir + jumlah_etalase) * hpp) <> 0;
+  SELECT b.perkiraan_barang, MAX(b.deskripsi_barang),
+         round(TOTAL((b.jumlah_akhir + b.jumlah_etalase + IFNULL(k.jumlah, 0)) * b.hpp), 2), 0
+  FROM barang b
+  LEFT JOIN (SELECT d.kode, TOTAL(d.JUMLAH_BARANG) AS jumlah FROM TDL_DETAILTRANSAKSI d
+             JOIN TBL_TRANSAKSI t ON t.KD_TRANSAKSI = d.KD_TRANSAKSI
+             WHERE t.Status = 'b' AND d.konsinyasi = 'n' GROUP BY d.kode) AS k ON k.kode = b.kode
+  WHERE IFNULL(b.perkiraan_barang, '') <> ''
+  GROUP BY b.perkiraan_barang
+  HAVING TOTAL((b.jumlah_akhir + b.jumlah_etalase + IFNULL(k.jumlah, 0)) * b.hpp) <> 0;
 
 INSERT INTO saldo_awal
   SELECT '03.111', 'Modal Disetor', 0, round(TOTAL(debet) - TOTAL(kredit), 2) FROM saldo_awal;

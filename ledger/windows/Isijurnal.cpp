@@ -274,8 +274,11 @@ void Isijurnal::enterAkun()
         return;
     }
     std::optional<ledger::AkunJurnal> akun;
+    QString akunLaba;
     try {
         akun = ledger::cariPerkiraan(db_, nomor);
+        if (akun)
+            akunLaba = ledger::pesanAkunLaba(db_, akun->perkiraan);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
         return;
@@ -283,6 +286,13 @@ void Isijurnal::enterAkun()
     if (!akun) {
         ui::pesan(this, QStringLiteral("Data tidak ditemukan"), QString());
         tkode->setFocus();
+        return;
+    }
+    // The account lists leave the current year's profit out; a typed number is refused the same.
+    if (!akunLaba.isEmpty()) {
+        ui::pesan(this, akunLaba);
+        tkode->setFocus();
+        tkode->selectAll();
         return;
     }
     const int r = aturan().barisAktif();

@@ -1,6 +1,7 @@
 #include "ledger/windows/Optimasi3.h"
 
 #include <array>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -129,6 +130,7 @@ Optimasi3::Optimasi3(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     lbljudul = ui::label({}, this, QStringLiteral("lbljudul"));
     lblkunci = ui::label({}, this, QStringLiteral("lblkunci"));
     lblbaris = ui::label({}, this, QStringLiteral("lblbaris"));
+    cmdbatal = ui::tombol(QStringLiteral("cmdbatal"), QStringLiteral("Batal"), this);
     Command17 = ui::tombol(QStringLiteral("Command17"), QStringLiteral("Cari Jurnal tidak balance "), this);
     Command18 = ui::tombol(QStringLiteral("Command18"), QStringLiteral("Hitung Ulang Saldo"), this);
     Command14 = ui::tombol(QStringLiteral("Command14"), QStringLiteral("Keluar"), this);
@@ -144,6 +146,7 @@ Optimasi3::Optimasi3(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     kemajuan->addWidget(lblkunci, 2, 0, 1, 2);
     kemajuan->addWidget(P1, 3, 0);
     kemajuan->addWidget(lblbaris, 4, 0, 1, 2);
+    kemajuan->addWidget(cmdbatal, 5, 1);
     kemajuan->setColumnStretch(0, 1);
 
     auto* bawah = new QHBoxLayout;
@@ -179,6 +182,7 @@ Optimasi3::Optimasi3(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
             [this] { ledger_ui::tampilkanDiSamping(this, new JurnalSalah(db_, sesi_)); });
     connect(Command18, &QPushButton::clicked, this, &Optimasi3::hitungUlangSaldo);
     connect(Command14, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdbatal, &QPushButton::clicked, this, [this] { batal_ = true; });
 
     // The number the opening journal is expected to get; the recap takes the real one under the
     // save lock.
@@ -194,7 +198,7 @@ QDate Optimasi3::batas() const { return QDate::fromString(Text2->text(), ui::for
 
 void Optimasi3::tampilkanKemajuan(bool tampil)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{P1, P2, lblpersen, lbljudul, lblkunci, lblbaris})
+    for (QWidget* w : std::initializer_list<QWidget*>{P1, P2, lblpersen, lbljudul, lblkunci, lblbaris, cmdbatal})
         w->setVisible(tampil);
     if (!tampil) {
         P1->reset();
@@ -204,13 +208,56 @@ void Optimasi3::tampilkanKemajuan(bool tampil)
     }
 }
 
-void Optimasi3::segarkan() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+namespace {
+
+// While a step runs between its saves, the program answers only "Batal": every other click, key
+// or close is dropped, so nothing else starts meanwhile.
+class HanyaBatal : public QObject {
+public:
+    explicit HanyaBatal(QObject* batal) : batal_(batal) { qApp->installEventFilter(this); }
+    ~HanyaBatal() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* penerima, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            // The window system's windows pass them on to the widget under the mouse or in focus.
+            return penerima->isWidgetType() && penerima != batal_;
+        case QEvent::Close:
+            e->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QObject* batal_;
+};
+
+}  // namespace
+
+void Optimasi3::segarkan()
+{
+    const HanyaBatal hanyaBatal(cmdbatal);
+    QCoreApplication::processEvents();
+}
 
 void Optimasi3::jalankanDari(int posisi)
 {
     if (sibuk_ || posisi < 0 || posisi > kRekap)
         return;
     sibuk_ = true;
+    batal_ = false;
     Frame3->setEnabled(false);
     dilewati_.clear();
     for (int i = posisi; i <= kRekap; ++i) {
@@ -257,7 +304,8 @@ Optimasi3::Hasil Optimasi3::jalankanLangkah(int posisi)
     };
     // Block by block, each in a save of its own: others keep saving while a large file is purged.
     const bool jadi = ui::jalankanSimpan(
-        this, [&] { jumlah = ledger::hapusLangkahBertahap(db_, sesi_.userId, langkah, batas(), lapor, &dilewati); }, {},
+        this, [&] { jumlah = ledger::hapusLangkahBertahap(db_, sesi_.userId, langkah, batas(), lapor, &dilewati,
+                                                               [this] { return batal_; }); }, {},
         QLatin1String(kTombol[posisi].pesanGagal));
     tampilkanKemajuan(false);
     if (!jadi)
@@ -287,7 +335,8 @@ bool Optimasi3::rekap()
     // Piece by piece, each in a save of its own: others keep saving while a large journal is recapped.
     ledger::HasilRekap hasil;
     const bool jadi = ui::jalankanSimpan(
-        this, [&] { hasil = ledger::rekapJurnalBertahap(db_, sesi_.userId, batas(), txtnomor->text(), lapor); }, {},
+        this, [&] { hasil = ledger::rekapJurnalBertahap(db_, sesi_.userId, batas(), txtnomor->text(), lapor,
+                                                                     [this] { return batal_; }); }, {},
         QLatin1String(kTombol[kRekap].pesanGagal));
     tampilkanKemajuan(false);
     if (!jadi)

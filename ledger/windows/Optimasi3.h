@@ -46,6 +46,7 @@ public:
     QLabel* lbljudul;       // the step's progress title
     QLabel* lblkunci;       // the document's key; the account's number in the recompute
     QLabel* lblbaris;       // the line's field; the account's name in the recompute
+    QPushButton* cmdbatal;  // "Batal": stops the running step or recap between two of its saves
     QPushButton* Command17; // "Cari Jurnal tidak balance "
     QPushButton* Command18; // "Hitung Ulang Saldo"
     QPushButton* Command14; // "Keluar", once the recap has run
@@ -65,6 +66,7 @@ private:
     QSqlDatabase db_;
     Sesi sesi_;
     bool sibuk_ = false;
+    bool batal_ = false;
     // The orders the steps of the current run kept (a down payment not used up), told at its end.
     QStringList dilewati_;
 };

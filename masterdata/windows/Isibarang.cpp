@@ -155,13 +155,13 @@ barang::BarangBaru Isibarang::dariLayar() const
     b.nama = txtnama->text();
     b.nunit = normal1->text();
     b.bunit = big1->text();
-    b.konversi = angka::baca(konversi->text());
+    b.konversi = ui::bacaKotak(konversi);
     // A quantity that may not be typed is 0, whatever the box was left holding.
-    b.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : 0.0;
+    b.jumlah = txtjumlah->isEnabled() ? ui::bacaKotak(txtjumlah) : 0.0;
     b.hargaBeli = angka::baca(txtbeli->text());
     b.hargaJual = angka::baca(txtjual->text());
     b.hargaJualBig = angka::baca(txtJualBig->text());
-    b.stokMin = angka::baca(txtstok->text());
+    b.stokMin = ui::bacaKotak(txtstok);
     b.konsinyasi = chkChkKonsi->isChecked();
     tulisAkun(b);
     return b;

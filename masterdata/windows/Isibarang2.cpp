@@ -327,7 +327,7 @@ barang::Etalase Isibarang2::dariLayar() const
     e.hargaJualBig2 = angka::baca(txtjual1BU->text());
     e.hargaJualBig3 = angka::baca(txtjual2BU->text());
     // A quantity that may not be typed keeps what the item holds.
-    e.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : (edit_ ? dimuat_.jumlahEtalase : 0.0);
+    e.jumlah = txtjumlah->isEnabled() ? ui::bacaKotak(txtjumlah) : (edit_ ? dimuat_.jumlahEtalase : 0.0);
     e.discount = angka::baca(txtdiskon->text());
     e.keterangan1 = Combo2->currentText();
     e.keterangan2 = Combo1->currentText();

@@ -191,10 +191,10 @@ barang::Koreksi Kbarang::dariLayar() const
     k.tidakAktif = Check1->isChecked();
     k.nunit = normal1->text();
     k.bunit = big1->text();
-    k.konversi = angka::baca(konversi->text());
-    k.stokMin = angka::baca(txtstok->text());
+    k.konversi = ui::bacaKotak(konversi);
+    k.stokMin = ui::bacaKotak(txtstok);
     // A quantity that may not be typed stays as loaded.
-    k.jumlah = txtjumlah->isEnabled() ? angka::baca(txtjumlah->text()) : dimuat_.jumlahAkhir;
+    k.jumlah = txtjumlah->isEnabled() ? ui::bacaKotak(txtjumlah) : dimuat_.jumlahAkhir;
     k.konsinyasi = chkChkKonsi->isChecked();
     return k;
 }

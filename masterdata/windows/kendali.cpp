@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/angka.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
 #include "masterdata/kode.h"
@@ -97,11 +96,12 @@ void pasangEnterMengklik(QPushButton* tombol) { tombol->installEventFilter(new E
 bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak)
 {
     for (QLineEdit* k : kotak) {
+        // Read as the box reads it: a quantity in the number style, an amount as money.
         bool terbaca = false;
-        angka::baca(k->text(), &terbaca);
+        ui::bacaKotak(k, &terbaca);
         if (terbaca)
             continue;
-        ui::pesan(k->window(), ui::pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        ui::pesan(k->window(), ui::pesanKotakTidakTerbaca(k), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
         k->setFocus();
         k->selectAll();
         return false;

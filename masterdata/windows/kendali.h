@@ -62,8 +62,9 @@ bool tombolEsc(const QEvent* event);
 // moves on like Tab).
 void pasangEnterMengklik(QPushButton* tombol);
 
-// True when every box reads as a number (an empty one as 0); otherwise says so and puts the
-// focus on the first that does not: a box left with "-" is not saved as 0.
+// True when every box reads as a number as the box reads it (ui::bacaKotak; an empty one as 0);
+// otherwise says so with the box's message and puts the focus on the first that does not: a box
+// left with "-" is not saved as 0.
 bool angkaTerbaca(std::initializer_list<QLineEdit*> kotak);
 
 // The box lost its focus to another control of its window, not to a message box or a popup.

@@ -304,7 +304,7 @@ void Costing::cekStock()
         std::optional<barang::Barang> b;
         if (!ui::jalankanAtauLapor(this, [&] { b = barang::baca(db_, grid->sel(r, GridStok::KKode)); }))
             return;
-        if (!b || !mutasi::kurangDiGudang(*b, grid->sel(r, GridStok::KSatuan), angka::baca(grid->sel(r, GridStok::KJumlah))))
+        if (!b || !mutasi::kurangDiGudang(*b, grid->sel(r, GridStok::KSatuan), grid->jumlah(r)))
             continue;
         ui::pesan(this, mutasi::pesanKurangDiGudang(b->nama), ui::judulProgram());
         if (r == jumlah || !ui::konfirmasi(this, mutasi::pertanyaanLanjut())) {

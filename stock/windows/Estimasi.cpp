@@ -87,7 +87,7 @@ QVector<estimasi::Baris> Estimasi::baris() const
     QVector<estimasi::Baris> hasil;
     for (int r = 1; r <= grid->jumlahBaris(); ++r)
         hasil.append({grid->sel(r, GridStok::KKode), grid->sel(r, GridStok::KNama),
-                      angka::baca(grid->sel(r, GridStok::KJumlah)), grid->sel(r, GridStok::KSatuan),
+                      grid->jumlah(r), grid->sel(r, GridStok::KSatuan),
                       angka::baca(grid->sel(r, GridStok::KHarga))});
     return hasil;
 }

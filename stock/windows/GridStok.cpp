@@ -118,6 +118,7 @@ QList<QWidget*> GridStok::kotakBaris() const { return {tkode, txtjumlah, Text1, 
 int GridStok::jumlahBaris() const { return editor_->aturan().jumlahBaris(); }
 int GridStok::barisAktif() const { return editor_->aturan().barisAktif(); }
 QString GridStok::sel(int baris, int kolom) const { return editor_->teks(baris, kolom); }
+double GridStok::jumlah(int baris, bool* terbaca) const { return angka::bacaKuantitas(sel(baris, KJumlah), terbaca); }
 void GridStok::tulis(int kolom, const QString& teks) { editor_->tulis(barisAktif(), kolom, teks); }
 
 void GridStok::baru()
@@ -159,7 +160,7 @@ QVector<costing::Baris> GridStok::baris() const
 {
     QVector<costing::Baris> hasil;
     for (int r = 1; r <= jumlahBaris(); ++r)
-        hasil.append({sel(r, KKode), sel(r, KNama), angka::baca(sel(r, KJumlah)), sel(r, KSatuan),
+        hasil.append({sel(r, KKode), sel(r, KNama), jumlah(r), sel(r, KSatuan),
                       angka::baca(sel(r, KHarga)), angka::baca(sel(r, KTotal)), sel(r, KBarcode), bacaHpp(sel(r, KHpp))});
     return hasil;
 }
@@ -169,9 +170,14 @@ bool GridStok::angkaTerbaca()
     for (int r = 1; r <= jumlahBaris(); ++r) {
         for (int k : {KJumlah, KHarga}) {
             bool terbaca = false;
-            angka::baca(sel(r, k), &terbaca);
+            if (k == KJumlah)
+                jumlah(r, &terbaca);
+            else
+                angka::baca(sel(r, k), &terbaca);
             if (!terbaca || sel(r, k).trimmed().isEmpty()) {
-                ui::pesan(this, ui::pesanAngkaTidakTerbaca(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+                ui::pesan(this,
+                          k == KJumlah ? angka::pesanKuantitasTidakTerbaca(sel(r, k)) : ui::pesanAngkaTidakTerbaca(),
+                          QStringLiteral("Pesan"), ui::Ikon::Peringatan);
                 return false;
             }
         }
@@ -192,7 +198,7 @@ void GridStok::htotal() { emit totalBerubah(angka::standar(total())); }
 void GridStok::tulisTotalBaris()
 {
     const int r = barisAktif();
-    tulis(KTotal, angka::standar(costing::nilaiBaris(angka::baca(sel(r, KJumlah)), angka::baca(sel(r, KHarga)))));
+    tulis(KTotal, angka::standar(costing::nilaiBaris(jumlah(r), angka::baca(sel(r, KHarga)))));
 }
 
 void GridStok::hitungUlangBaris()
@@ -298,7 +304,7 @@ void GridStok::cek_stok()
     const std::optional<kartu::Lokasi> lokasi = opsi_.lokasiStok ? opsi_.lokasiStok() : std::nullopt;
     // Read afresh: another window may have moved the stock since the line was started.
     const auto b = lokasi ? barangBaris() : std::nullopt;
-    const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), angka::baca(txtjumlah->text()),
+    const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), ui::bacaKotak(txtjumlah),
                                                   opsi_.permintaan);
     if (lebih) {
         ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));

@@ -92,6 +92,8 @@ public:
     int barisAktif() const;
     // A cell; `baris` counts lines from 1.
     QString sel(int baris, int kolom) const;
+    // A line's quantity, read as its quantity box reads it (angka::bacaKuantitas).
+    double jumlah(int baris, bool* terbaca = nullptr) const;
     ui::EditorBaris* editor() const { return editor_; }
     // The editors and the list that keep their own Enter (for the window's Enter-as-Tab).
     QList<QWidget*> kotakBaris() const;

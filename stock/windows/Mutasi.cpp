@@ -108,7 +108,7 @@ void Mutasi::simpan()
     m.arah = arah();
     for (int r = 1; r <= grid->jumlahBaris(); ++r)
         m.baris.append({grid->sel(r, GridStok::KKode), grid->sel(r, GridStok::KNama),
-                        angka::baca(grid->sel(r, GridStok::KJumlah)), grid->sel(r, GridStok::KSatuan),
+                        grid->jumlah(r), grid->sel(r, GridStok::KSatuan),
                         grid->sel(r, GridStok::KBarcode)});
     const auto periksa = [&] { mutasi::periksa(m, angka::baca(txttotal->text())); };
     const auto tulis = [&](Simpanan& s) {

@@ -182,9 +182,9 @@ void PenyesuaianB::proses()
     r.kode = teksSel(KolKode);
     r.nama = teksSel(KolNama);
     r.satuan = teksSel(KolSatuan);
-    r.jumlah = angka::baca(teksSel(KolJumlah));
+    r.jumlah = angka::bacaKuantitas(teksSel(KolJumlah));
     r.harga = angka::baca(teksSel(KolHarga));
-    r.stokTotal = angka::baca(Text1->text());
+    r.stokTotal = angka::bacaKuantitas(Text1->text());
     r.namaUser = sesi_.namaUser;
     r.waktu = Label5->text();
 

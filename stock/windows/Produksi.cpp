@@ -160,13 +160,13 @@ void Produksi::jumlahkanBahan()
 {
     double jumlah = 0;
     for (int r = 1; r <= grid->jumlahBaris(); ++r)
-        jumlah += angka::baca(grid->sel(r, GridStok::KJumlah));
+        jumlah += grid->jumlah(r);
     Text8->setText(angka::kuantitas(jumlah));
 }
 
 void Produksi::hitungHargaSatuan()
 {
-    Text7->setText(angka::standar(assembling::hargaSatuan(angka::baca(txttotal->text()), angka::baca(Text5->text()))));
+    Text7->setText(angka::standar(assembling::hargaSatuan(angka::baca(txttotal->text()), ui::bacaKotak(Text5))));
 }
 
 void Produksi::jumlahDariBahan()
@@ -178,7 +178,7 @@ void Produksi::jumlahDariBahan()
 
 void Produksi::enterJumlah()
 {
-    if (angka::sama(angka::baca(Text5->text()), 0)) {
+    if (angka::sama(ui::bacaKotak(Text5), 0)) {
         ui::pesan(this, assembling::pesanJumlahSalah(), ui::judulProgram());
         Text5->setText(QStringLiteral("0"));
         hitungHargaSatuan();
@@ -234,7 +234,7 @@ assembling::Produksi Produksi::dokumen() const
     p.keterangan = txtket->text();
     p.kode = Text3->text();
     p.nama = Text4->text();
-    p.jumlah = angka::baca(Text5->text());
+    p.jumlah = ui::bacaKotak(Text5);
     p.satuan = Text6->text();
     p.teksHarga = Text7->text();
     p.grup = Combo2->currentText();

@@ -370,7 +370,7 @@ void isiJob1::pilihHasil()
 void isiJob1::hitungHpp()
 {
     txtHPP->setText(angka::standar(penyelesaian::hargaSatuan(angka::baca(txtRealbahan->text()),
-                                                              angka::baca(lblQty->text()))));
+                                                              ui::bacaKotak(lblQty))));
 }
 
 void isiJob1::selesai()
@@ -380,7 +380,7 @@ void isiJob1::selesai()
         return;
     }
     bool angkaSah = false;
-    const double jumlah = angka::baca(lblQty->text(), &angkaSah);
+    const double jumlah = ui::bacaKotak(lblQty, &angkaSah);
     if (!angkaSah || !(jumlah > 0)) {
         pesanProgram(this, penyelesaian::pesanJumlahSalah());
         lblQty->setFocus();

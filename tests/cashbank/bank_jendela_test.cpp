@@ -196,6 +196,50 @@ TEST_F(JendelaBank, UpdateDanHapus)
     EXPECT_EQ(perekam.semua().size(), 2);
 }
 
+// The description labels the bank's book: it always is the name of the bank's account in the
+// chart. The box only shows it; a typed account number brings its name, and a save (new or
+// update) stores the chart's name whatever description it was handed.
+TEST_F(JendelaBank, DeskripsiMengikutiPerkiraan)
+{
+    ui::PerekamPesan perekam;
+    Bank w(d.db(), sesi);
+    w.cmdisi->click();
+    Isibank* isi = w.isian();
+    ASSERT_TRUE(isi);
+    EXPECT_TRUE(isi->deskripsi->isReadOnly());
+    EXPECT_EQ(isi->deskripsi->focusPolicy(), Qt::NoFocus);
+    isi->kode->setText(QStringLiteral("BNI"));
+    isi->nama->setText(QStringLiteral("Bank BNI"));
+    isi->perkiraan->setFocus();
+    QTest::keyClicks(isi->perkiraan, QStringLiteral("01.113"));
+    EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Bank Mandiri"));
+    QTest::keyClick(isi->perkiraan, Qt::Key_Backspace);
+    EXPECT_TRUE(isi->deskripsi->text().isEmpty());
+    QTest::keyClick(isi->perkiraan, Qt::Key_2);
+    EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Bank BCA"));
+    isi->deskripsi->setText(QStringLiteral("TOKO BERKAH MINGGU"));  // cannot be typed; set anyway
+    isi->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+
+    // Straight through the services too, the way the window's saves call them.
+    Simpanan s(d.db(), QStringLiteral("01"));
+    bank::tambah(s, {QStringLiteral("BRI"), QStringLiteral("Bank BRI"), QStringLiteral("01.113"), QStringLiteral("Ketikan")});
+    const bank::Bank mdr = *bank::baca(d.db(), QStringLiteral("MDR"));
+    bank::Bank ubahan = mdr;
+    ubahan.perkiraan = QStringLiteral("01.112");
+    ubahan.deskripsi = QStringLiteral("Ketikan");
+    bank::ubah(s, ubahan, mdr);
+    s.selesai();
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || perkiraan || ' ' || deskripsi FROM bank "
+                                                "WHERE kode IN ('BNI', 'BRI', 'MDR') ORDER BY kode")),
+              (QStringList{"BNI 01.112 Bank BCA", "BRI 01.113 Bank Mandiri", "MDR 01.112 Bank BCA"}));
+
+    // An older row with a typed description opens showing the account's name.
+    d.jalankan(QStringLiteral("UPDATE bank SET deskripsi = 'Ketikan lama' WHERE kode = 'BCA'"));
+    isi->modeEdit(*bank::baca(d.db(), QStringLiteral("BCA")));
+    EXPECT_EQ(isi->deskripsi->text(), QStringLiteral("Bank BCA"));
+}
+
 // Two users on one bank: A reads the list, B changes or deletes the bank, A's "Update" or
 // "Hapus" from what it read is refused naming the bank, nothing written.
 TEST_F(JendelaBank, DuaPenggunaBankBerubah)

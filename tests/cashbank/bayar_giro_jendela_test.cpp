@@ -436,12 +436,33 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
     EXPECT_EQ(g->txtperkiraan->text(), QStringLiteral("01.112"));
     EXPECT_EQ(g->txtdeskripsi->text(), QStringLiteral("Bank BCA"));
     g->txtnomor->setText(QStringLiteral("BG-900"));
+
+    // A code typed over the picked bank: the name and account follow it, and one the bank list
+    // does not hold shows none and is refused at "OK".
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES "
+                              "('MDR', 'Bank Mandiri', '01.113', 'Bank Mandiri')"));
+    g->txtbank->selectAll();
+    QTest::keyClicks(g->txtbank, QStringLiteral("MDR"));
+    EXPECT_EQ(g->txtnamabank->text(), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(g->txtperkiraan->text(), QStringLiteral("01.113"));
+    QTest::keyClicks(g->txtbank, QStringLiteral("X"));
+    for (QLineEdit* k : {g->txtnamabank, g->txtperkiraan, g->txtdeskripsi})
+        EXPECT_EQ(k->text(), QString()) << k->objectName().toStdString();
+    const int okSebelum = retur.jumlahOk;
+    g->Command1->click();
+    EXPECT_EQ(perekam.teks(), QStringList{giro::pesanBankTidakAda(QStringLiteral("MDRX"))});
+    EXPECT_EQ(retur.jumlahOk, okSebelum);
+    perekam.bersihkan();
+    g->txtbank->selectAll();
+    QTest::keyClicks(g->txtbank, QStringLiteral("bca"));
+    EXPECT_EQ(g->txtnamabank->text(), QStringLiteral("Bank BCA"));
+    EXPECT_EQ(g->txtperkiraan->text(), QStringLiteral("01.112"));
     g->Command1->click();
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(retur.giro);
     EXPECT_FALSE(retur.giro->diteruskan());
     EXPECT_EQ(retur.giro->noBg, QStringLiteral("BG-900"));
-    EXPECT_EQ(retur.giro->bank, QStringLiteral("BCA"));
+    EXPECT_EQ(retur.giro->bank, QStringLiteral("bca"));
     EXPECT_EQ(retur.giro->namaBank, QStringLiteral("Bank BCA"));
     EXPECT_EQ(retur.giro->perkiraan, QStringLiteral("01.112"));
     EXPECT_EQ(retur.giro->tglCair, QDate(2026, 4, 20));

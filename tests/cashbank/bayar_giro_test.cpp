@@ -25,6 +25,13 @@ public:
 
 class BayarGiroSimpan : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES "
+                                  "('BCA', 'Bank BCA', '01.112', 'Bank BCA'), "
+                                  "('MDR', 'Bank Mandiri', '01.113', 'Ketikan lama')"));
+    }
+
     // A giro as "OK" hands it over: worth `nilai` for the amount due `jumlahBayar`.
     static giro::BayarGiro giroDariDialog(double nilai, double jumlahBayar, const QString& akunSisa = {})
     {
@@ -103,6 +110,34 @@ protected:
 
     uji::DatabaseUji d;
 };
+
+// A giro the company gives is drawn on the bank of its code as the bank list holds it at the
+// save: a code typed over a picked bank takes that bank's name and account (and the account's
+// own name), and a code the list does not hold is refused, nothing written.
+TEST_F(BayarGiroSimpan, BankGiroMengikutiKodeBank)
+{
+    giro::BayarGiro g = giroDariDialog(1000, 1000);
+    g.bank = QStringLiteral(" mdr ");  // typed over BCA's name and account
+    simpanBayar(g, 1000);
+    const QString nomorBg =
+        sql::satuNilai(d.db(), QStringLiteral("SELECT nomor FROM bg ORDER BY rowid DESC LIMIT 1"))->toString();
+    EXPECT_EQ(uji::barisGiro(d.db(), nomorBg),
+              QStringLiteral("BG-1|MDR|Bank Mandiri|S01||S01||2026-03-05|2026-04-30||1000.0|01.113|Bank Mandiri||"
+                             "PY0326010001|kb"));
+
+    g.bank = QStringLiteral("XYZ");
+    const int jurnal = jumlah(QStringLiteral("hjurnal"));
+    const int bg = jumlah(QStringLiteral("bg"));
+    try {
+        simpanBayar(g, 1000);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& e) {
+        EXPECT_EQ(e.pesan(), giro::pesanBankTidakAda(QStringLiteral("XYZ")));
+        EXPECT_EQ(e.pesan(), QStringLiteral("Bank XYZ tidak ada dalam Daftar Bank, pilih bank BG dengan tombol \"q\" !"));
+    }
+    EXPECT_EQ(jumlah(QStringLiteral("hjurnal")), jurnal);
+    EXPECT_EQ(jumlah(QStringLiteral("bg")), bg);
+}
 
 TEST_F(BayarGiroSimpan, JumlahBerubahSetelahOk)
 {

@@ -112,8 +112,9 @@ TEST(Angka, GayaTampilDanBacaKembali)
             EXPECT_DOUBLE_EQ(angka::baca(QLatin1String(k.standar), &ok), angka::bulat2(k.nilai)) << k.standar;
             EXPECT_TRUE(ok);
             EXPECT_DOUBLE_EQ(angka::bacaJumlah(QLatin1String(k.standar)), angka::bulat2(k.nilai)) << k.standar;
-            EXPECT_DOUBLE_EQ(angka::bacaKuantitas(QLatin1String(k.ringkas)), k.nilai) << k.ringkas;
         }
+        // A quantity reads back as it is shown, in the style it is shown in.
+        EXPECT_DOUBLE_EQ(angka::bacaKuantitas(QLatin1String(k.ringkas)), k.nilai) << k.ringkas;
     }
     // A dot before three digits: thousands in the Indonesian style, decimals in the other.
     {
@@ -126,26 +127,65 @@ TEST(Angka, GayaTampilDanBacaKembali)
     EXPECT_DOUBLE_EQ(angka::baca(QStringLiteral("1,500")), 1500);
 }
 
-// A quantity has no thousands: the dot and the comma both mark its decimals.
+// A quantity is read in the style in use: where both styles would read a text, the style decides
+// ("1.000" is a thousand in the Indonesian style, one in the English one); a text only one style
+// reads means what it can only mean; anything else is refused, and the refusal names it.
 TEST(Angka, BacaKuantitas)
 {
+    using angka::GayaAngka;
+    constexpr double tolak = -999;  // not read
     const struct {
         const char* teks;
-        bool terbaca;
-        double nilai;
-        bool awal;
+        double indonesia;
+        double inggris;
+        bool awal;  // the start of a quantity, whichever style
     } kasus[] = {
-        {"2,5", true, 2.5, true},   {"2.5", true, 2.5, true},    {"1.500", true, 1.5, true},
-        {"-0,125", true, -0.125, true}, {"48", true, 48, true},   {"", true, 0, true},
-        {"-", false, 0, true},      {"2,", true, 2, true},       {",", false, 0, true},
-        {"1.500.000", false, 0, false}, {"1,500.5", false, 0, false}, {"2a", false, 0, false},
+        {"1.000", 1000, 1, true},
+        {"1,250", 1.25, 1250, true},
+        {"1.250", 1250, 1.25, true},
+        {"1,000", 1, 1000, true},
+        {"1.000,5", 1000.5, 1000.5, true},
+        {"1,000.5", 1000.5, 1000.5, true},
+        {"1.000.000", 1000000, 1000000, true},
+        {"1,000,000", 1000000, 1000000, true},
+        {"2,5", 2.5, 2.5, true},
+        {"2.5", 2.5, 2.5, true},
+        {"12.50", 12.5, 12.5, true},
+        {"0.125", 0.125, 0.125, true},
+        {"0,125", 0.125, 0.125, true},
+        {"-0,125", -0.125, -0.125, true},
+        {"48", 48, 48, true},
+        {"", 0, 0, true},
+        {"2,", 2, 2, true},
+        {"-", tolak, tolak, true},
+        {",", tolak, tolak, true},
+        {"1.00", 1, 1, true},  // and the start of "1.000"
+        {"1.000.5", tolak, tolak, true},  // the start of "1.000.500"
+        {"1,000.000,5", tolak, tolak, false},
+        {"16.000.00", tolak, tolak, true},  // the start of "16.000.000"
+        {"1e5", tolak, tolak, false},
+        {"2a", tolak, tolak, false},
+        {"+5", tolak, tolak, false},
     };
     for (const auto& k : kasus) {
-        bool ok = !k.terbaca;
-        EXPECT_DOUBLE_EQ(angka::bacaKuantitas(QString::fromLatin1(k.teks), &ok), k.nilai) << k.teks;
-        EXPECT_EQ(ok, k.terbaca) << k.teks;
-        EXPECT_EQ(angka::awalKuantitas(QString::fromLatin1(k.teks)), k.awal) << k.teks;
+        for (const GayaAngka g : {GayaAngka::Indonesia, GayaAngka::Inggris}) {
+            uji::GayaUji gaya(g);
+            const double harap = g == GayaAngka::Indonesia ? k.indonesia : k.inggris;
+            const char* nama = g == GayaAngka::Indonesia ? "Indonesia" : "Inggris";
+            bool ok = harap == tolak;
+            const double nilai = angka::bacaKuantitas(QString::fromLatin1(k.teks), &ok);
+            EXPECT_EQ(ok, harap != tolak) << k.teks << " " << nama;
+            EXPECT_DOUBLE_EQ(nilai, harap == tolak ? 0 : harap) << k.teks << " " << nama;
+            EXPECT_EQ(angka::awalKuantitas(QString::fromLatin1(k.teks)), k.awal) << k.teks << " " << nama;
+        }
     }
+    uji::GayaUji indonesia(GayaAngka::Indonesia);
+    EXPECT_EQ(angka::pesanKuantitasTidakTerbaca(QStringLiteral(" 1.000.5 ")),
+              QStringLiteral("Jumlah \"1.000.5\" tidak dapat dibaca !\nKetik jumlah dengan titik sebagai pemisah "
+                             "ribuan dan koma sebagai tanda desimal, misalnya 1.000 atau 2,5."));
+    EXPECT_TRUE(angka::pesanKuantitasTidakTerbaca(QString()).startsWith(QStringLiteral("Jumlah belum diisi !\n")));
+    uji::GayaUji inggris(GayaAngka::Inggris);
+    EXPECT_TRUE(angka::pesanKuantitasTidakTerbaca(QStringLiteral("x")).endsWith(QStringLiteral("misalnya 1,000 atau 2.5.")));
 }
 
 // Without a choice the user's settings give the Indonesian style; a choice is kept and in use.

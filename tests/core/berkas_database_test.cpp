@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <ctime>
 #include <thread>
+
+#include <sys/resource.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -144,6 +147,33 @@ TEST(BerkasDatabase, SalinanGagalTidakMengubahApaPun)
     // A folder that cannot be written.
     EXPECT_THROW(bd::salin(d.path(), QStringLiteral("/proc/tidak-bisa/cadangan.db")), GalatDatabase);
     EXPECT_TRUE(bd::periksaUtuh(bukanDb).has_value());
+}
+
+// A copy the system refuses to write says why and names the folder (here a file size limit, as a
+// full disk gives "disk tujuan sudah penuh"), and leaves nothing there.
+TEST(BerkasDatabase, SalinanGagalMenyebutSebabnya)
+{
+    uji::DatabaseUji d;
+    QTemporaryDir tujuan;
+    const QString path = tujuan.filePath(QStringLiteral("cadangan.db"));
+    ASSERT_GT(QFileInfo(d.path()).size(), 16 * 1024);
+    rlimit lama{};
+    getrlimit(RLIMIT_FSIZE, &lama);
+    rlimit kecil = lama;
+    kecil.rlim_cur = 16 * 1024;
+    const auto sinyalLama = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &kecil);
+    QString pesan;
+    try {
+        bd::salin(d.path(), path);
+    } catch (const GalatDatabase& g) {
+        pesan = g.pesan();
+    }
+    setrlimit(RLIMIT_FSIZE, &lama);
+    std::signal(SIGXFSZ, sinyalLama);
+    EXPECT_TRUE(pesan.startsWith(QStringLiteral("Penyalinan gagal: kesalahan sistem: "))) << pesan.toStdString();
+    EXPECT_TRUE(pesan.contains(QDir::toNativeSeparators(tujuan.path()))) << pesan.toStdString();
+    EXPECT_EQ(isiFolder(tujuan.path()), QStringList{});
 }
 
 // A backup cut off half-way leaves its hidden scratch file (and maybe its SQLite journal and its
@@ -478,6 +508,8 @@ TEST(BerkasDatabase, SalinanBesarSaatAdaYangMenulis)
     EXPECT_EQ(bagian[1].toInt(), 2 * bagian[2].toInt());
     EXPECT_GE(bagian[2].toInt(), sebelum);
     EXPECT_EQ(bagian[3], QStringLiteral("0"));
+    // The copy holds the file only in short rounds: the writer never waits long.
+    EXPECT_LT(terlama, 2500);
     std::printf("salinan %d MB: %.2f s prosesor, %.2f s berjalan; penulis menunggu paling lama %lld ms\n", mb, detik,
                 detikDinding, static_cast<long long>(terlama.load()));
 }

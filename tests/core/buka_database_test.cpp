@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -170,9 +171,14 @@ TEST_F(MulaiProgram, PemulihanTerputusDiselesaikanAtauDihapus)
     ASSERT_TRUE(QFile::copy(path, sisa));
     const QString lainFile = QDir(data.path()).filePath(QStringLiteral("catatan.memulihkan"));
     ASSERT_TRUE(QFile::copy(path, lainFile));
+    // Cut off while still copying the backup: the copy's own scratch file, full size.
+    const QString sementara =
+        QDir(data.path()).filePath(QStringLiteral(".toko-pulih-20260301-080000.db.memulihkan.1tuj90ippmqk8.sementara"));
+    ASSERT_TRUE(QFile::copy(path, sementara));
     ASSERT_TRUE(buka_database());
     EXPECT_EQ(database::koneksi().databaseName(), path);
     EXPECT_FALSE(QFile::exists(sisa));
+    EXPECT_FALSE(QFile::exists(sementara));
     EXPECT_TRUE(QFile::exists(lainFile)) << "only a restore's unfinished copy goes";
     database::tutup({});
 
@@ -182,5 +188,63 @@ TEST_F(MulaiProgram, PemulihanTerputusDiselesaikanAtauDihapus)
     ASSERT_TRUE(buka_database());
     EXPECT_EQ(database::koneksi().databaseName(), baru);
     EXPECT_FALSE(QFile::exists(baru + QStringLiteral(".memulihkan")));
+    EXPECT_TRUE(rekam.semua().isEmpty());
+}
+
+// An opening cut off (a crash during the replay of a journal or the upgrade after it) leaves its
+// copies from before opening with their lock. The next start keeps the oldest whole pair of each
+// file, which holds it as it was before any replay, says where, and removes the others; copies an
+// opening kept on purpose, and those of an opening still running, stay.
+TEST_F(MulaiProgram, SalinanPembukaanTerputusDirapikan)
+{
+    const QString path = buatToko();
+    const auto di = [&](const QString& nama) { return QDir(data.path()).filePath(nama); };
+    const auto tulis = [](const QString& f, const QByteArray& isi) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(isi);
+    };
+    // A lock whose process is gone, as a killed program leaves it.
+    const QByteArray kunciMati = [&] {
+        QLockFile contoh(di(QStringLiteral("contoh.kunci")));
+        contoh.tryLock(0);
+        QFile f(di(QStringLiteral("contoh.kunci")));
+        f.open(QIODevice::ReadOnly);
+        QByteArray isi = f.readAll();
+        return isi.replace(0, isi.indexOf('\n'), "999999999");
+    }();
+    for (const char* waktu : {"20261216-100000", "20261216-100100"}) {
+        const QString s = di(QStringLiteral("toko-sebelum-dibuka-%1.db").arg(QLatin1String(waktu)));
+        tulis(s, QByteArray(8192, 'a'));
+        tulis(s + QStringLiteral("-journal"), "j");
+        tulis(s + QStringLiteral(".kunci"), kunciMati);
+    }
+    // Killed while copying the file: no journal copy yet.
+    const QString potongan = di(QStringLiteral("toko-sebelum-dibuka-20261216-095900.db"));
+    tulis(potongan, "setengah");
+    tulis(potongan + QStringLiteral(".kunci"), kunciMati);
+    // Kept on purpose by an earlier opening; and one of an opening running now.
+    const QString disimpan = di(QStringLiteral("toko-sebelum-dibuka-20261215-090000.db"));
+    tulis(disimpan, "lama");
+    tulis(disimpan + QStringLiteral("-journal"), "j");
+    const QString berjalan = di(QStringLiteral("lain-sebelum-dibuka-20261216-100000.db"));
+    tulis(berjalan, "x");
+    QLockFile kunci(berjalan + QStringLiteral(".kunci"));
+    ASSERT_TRUE(kunci.tryLock(0));
+
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), path);
+    const QString tetap = di(QStringLiteral("toko-sebelum-dibuka-20261216-100000.db"));
+    EXPECT_EQ(rekam.teks(), QStringList{database::pesanSalinanTerputus({tetap})});
+    EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(tetap)));
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*-sebelum-dibuka-*")}, QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"lain-sebelum-dibuka-20261216-100000.db", "lain-sebelum-dibuka-20261216-100000.db.kunci",
+                           "toko-sebelum-dibuka-20261215-090000.db", "toko-sebelum-dibuka-20261215-090000.db-journal",
+                           "toko-sebelum-dibuka-20261216-100000.db", "toko-sebelum-dibuka-20261216-100000.db-journal"}));
+
+    // Said once: the next start finds nothing to tidy.
+    database::tutup({});
+    rekam.bersihkan();
+    ASSERT_TRUE(buka_database());
     EXPECT_TRUE(rekam.semua().isEmpty());
 }

@@ -100,7 +100,10 @@ namespace {
 
 // The file and its journal as a save cut off half-way leaves them (a writer that does not sync,
 // so that the journal is one the engine replays): the journal keeps the pages as they were.
-QByteArray jurnalSimpanTerputus(const QString& path)
+QByteArray jurnalSimpanTerputus(const QString& path,
+                                const QString& perintah = QStringLiteral("INSERT INTO reset_log (oleh, alasan) "
+                                                                         "VALUES ('A', 'terputus')"),
+                                bool simpan = false)
 {
     QByteArray jurnal;
     {
@@ -110,11 +113,11 @@ QByteArray jurnalSimpanTerputus(const QString& path)
         QSqlQuery q(db);
         EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA synchronous = OFF")));
         EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
-        EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('A', 'terputus')")));
+        EXPECT_TRUE(q.exec(perintah));
         QFile f(path + QStringLiteral("-journal"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         jurnal = f.readAll();
-        q.exec(QStringLiteral("ROLLBACK"));
+        q.exec(simpan ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
         q.finish();
         db.close();
     }
@@ -418,6 +421,73 @@ TEST_F(FolderProgram, JurnalTertinggalDisalinSebelumDiputar)
     EXPECT_TRUE(uji::isiFile(salinanB + QStringLiteral("-journal")) == jurnalA);
     EXPECT_TRUE(p.gagal->teks.contains(QStringLiteral("diubah saat dibuka"))) << qPrintable(p.gagal->teks);
     EXPECT_TRUE(p.gagal->teks.contains(QDir::toNativeSeparators(salinanB))) << qPrintable(p.gagal->teks);
+}
+
+// A journal whose replay changes only some pages of a table and leaves its indexes as they were:
+// the quick check passes such a file, the full check does not. A journal beside another copy of
+// the file (a backup copied over a crashed company file) does that. Such a file is named as
+// damaged and the copies from before opening stay. A sound file the replay changed opens, and
+// its copies stay too, named in what the user is told.
+TEST_F(FolderProgram, JurnalDiputarDiperiksaMenyeluruh)
+{
+    const QString asal = QDir(lain.path()).filePath(QStringLiteral("asal.db"));
+    buatDatabase(asal);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("isi"));
+        db.setDatabaseName(asal);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                                          "INSERT INTO pelanggan (kode, nama) SELECT 'C' || i, 'Pelanggan ' || i FROM n")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("isi"));
+    const QString s1 = QDir(lain.path()).filePath(QStringLiteral("s1.db"));
+    const QString co = QDir(lain.path()).filePath(QStringLiteral("co.db"));
+    ASSERT_TRUE(QFile::copy(asal, s1));
+    ASSERT_TRUE(QFile::copy(asal, co));
+    // s1's save cut off holds the customers' table pages as they were, with no index page.
+    const QByteArray jurnalS1 = jurnalSimpanTerputus(s1, QStringLiteral("UPDATE pelanggan SET alamat = 'alamat baru'"));
+    ASSERT_FALSE(jurnalS1.isEmpty());
+    // co gains a customer: its table page and its indexes change.
+    jurnalSimpanTerputus(co, QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C999', 'Pelanggan Baru')"), true);
+    ASSERT_TRUE(QFile::remove(co + QStringLiteral("-journal")) || !QFile::exists(co + QStringLiteral("-journal")));
+    const QByteArray sebelum = uji::isiFile(co);
+    ASSERT_TRUE(uji::tulisFile(co + QStringLiteral("-journal"), jurnalS1));
+    tulisLokasi("\"" + co.toLocal8Bit() + "\"\r\n");
+    const auto p = database::buka(program.path());
+    ASSERT_TRUE(p.gagal.has_value()) << "opened a file whose indexes disagree with its rows";
+    EXPECT_EQ(p.gagal->sebab, SebabGagal::Rusak);
+    EXPECT_TRUE(p.gagal->diubahSaatDibuka);
+    EXPECT_FALSE(database::koneksi().isOpen());
+    const QStringList ada =
+        QDir(lain.path()).entryList({QStringLiteral("co-sebelum-dibuka-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(ada.size(), 2) << qPrintable(ada.join(QLatin1Char(' ')));
+    EXPECT_TRUE(uji::isiFile(QDir(lain.path()).filePath(ada[0])) == sebelum);
+    EXPECT_TRUE(p.gagal->teks.contains(QDir::toNativeSeparators(QDir(lain.path()).filePath(ada[0]))));
+
+    // A's own save cut off after it wrote its pages: the replay puts the file back as it was
+    // before the save, sound, and the file opens; the pair from before opening stays, named.
+    const QString a = QDir(lain.path()).filePath(QStringLiteral("a.db"));
+    ASSERT_TRUE(QFile::copy(asal, a));
+    const QByteArray jurnalA = jurnalSimpanTerputus(a, QStringLiteral("UPDATE pelanggan SET alamat = 'baru'"), true);
+    const QByteArray setelahSimpan = uji::isiFile(a);
+    ASSERT_TRUE(uji::tulisFile(a + QStringLiteral("-journal"), jurnalA));
+    tulisLokasi("\"" + a.toLocal8Bit() + "\"\r\n");
+    const auto pa = database::buka(program.path());
+    EXPECT_FALSE(pa.gagal.has_value()) << qPrintable(pa.gagal ? pa.gagal->teks : QString());
+    EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE alamat = 'baru'"))
+                  ->toInt(),
+              0);
+    const QStringList adaA =
+        QDir(lain.path()).entryList({QStringLiteral("a-sebelum-dibuka-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(adaA.size(), 2) << qPrintable(adaA.join(QLatin1Char(' ')));
+    const QString salinanA = QDir(lain.path()).filePath(adaA[0]);
+    EXPECT_TRUE(uji::isiFile(salinanA) == setelahSimpan);
+    EXPECT_TRUE(uji::isiFile(salinanA + QStringLiteral("-journal")) == jurnalA);
+    EXPECT_TRUE(pa.diubahSaatDibuka.contains(QStringLiteral("diubah saat dibuka"))) << qPrintable(pa.diubahSaatDibuka);
+    EXPECT_TRUE(pa.diubahSaatDibuka.contains(QDir::toNativeSeparators(salinanA))) << qPrintable(pa.diubahSaatDibuka);
 }
 
 TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)

@@ -10,10 +10,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 
 #include "core/database.h"
 #include "core/hak.h"
+#include "core/lokasi.h"
 #include "core/sesi.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -132,6 +135,35 @@ TEST_F(JendelaPerusahaan, SimpanPertamaDariMenu)
     tutupTertunda();
     EXPECT_TRUE(jaga.isNull());
     EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+// While the program works on the sample, its title says so, also after the company data is saved.
+TEST_F(JendelaPerusahaan, JudulTetapMenandaiDataContoh)
+{
+    QTemporaryDir program;
+    const QString contoh = database::pathContoh(program.path());
+    database::tutup({});
+    ASSERT_TRUE(QFile::copy(d.path(), contoh));
+    ASSERT_FALSE(database::bukaFile(contoh).has_value());
+    lokasi::setelFolderProgram(program.path());
+    {
+        auto m = std::make_unique<MDIForm1>(database::koneksi(), QStringLiteral("ADMIN"));
+        m->sesi().userId = QStringLiteral("01");
+        m->sesi().hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+        m->terapkanHak();
+        m->show();
+        m->tampilkanJudul();
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("selvantar - DATA CONTOH"));
+        m->item(QStringLiteral("m84"))->trigger();
+        auto* w = qobject_cast<perusahaan*>(m->mdiArea->activeSubWindow()->widget());
+        ASSERT_NE(w, nullptr);
+        isiSemua(*w);
+        w->Command1->click();
+        EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("TOKO BARU - DATA CONTOH"));
+        tutupTertunda();
+    }
+    lokasi::setelFolderProgram({});
 }
 
 TEST_F(JendelaPerusahaan, SimpanBerikutnyaTidakMengubahKode)

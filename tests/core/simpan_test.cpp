@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include <QPushButton>
@@ -10,11 +11,13 @@
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/sesi.h"
+#include "core/bergiliran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "core/windows/multiuser.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/penyimpan_lain.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 
@@ -329,4 +332,45 @@ TEST_F(Simpan, JendelaResetSaatKunciBebas)
     multiuser jendela(d.db(), Sesi{});
     EXPECT_FALSE(jendela.Command1->isEnabled());
     EXPECT_FALSE(jendela.Command3->isEnabled());
+}
+
+// A long command of many pieces, each holding the lock a quarter of a second, beside a colleague
+// who saves every 100 ms with a busy wait of 2 s: every one of the colleague's saves gets in,
+// after one piece at most. Without the hand-over the colleague's saves met the next piece each
+// time and were refused once the whole command outlasted their wait.
+TEST_F(Simpan, PerintahPanjangMemberiJalanSimpananYangMenunggu)
+{
+    uji::PenyimpanLain lain(d.path(), 100, 2000);
+    lain.tungguMulai();
+    SimpananBergiliran giliran(d.db(), QStringLiteral("01"));
+    for (int i = 0; i < 12; ++i)
+        giliran.potong([&](Simpanan&) {
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO dokumen_uji (nomor, baris) VALUES ('PANJANG', ?)"), {i});
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        });
+    lain.berhenti();
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 12);
+    EXPECT_EQ(lain.ditolak(), 0);
+    EXPECT_GE(lain.disimpan(), 10);
+    EXPECT_LT(lain.terlamaMs(), 1000);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+}
+
+// "Batal" between pieces: the pieces before it stay, the one asked about is not begun, and the
+// lock is free.
+TEST_F(Simpan, PerintahPanjangBerhentiDiAntaraPotongan)
+{
+    int potongan = 0;
+    SimpananBergiliran giliran(d.db(), QStringLiteral("01"), [&] { return potongan == 3; });
+    const auto jalankan = [&] {
+        for (int i = 0; i < 10; ++i)
+            giliran.potong([&](Simpanan&) {
+                sql::jalankan(d.db(), QStringLiteral("INSERT INTO dokumen_uji (nomor, baris) VALUES ('PANJANG', ?)"), {i});
+                ++potongan;
+            });
+    };
+    EXPECT_THROW(jalankan(), Dibatalkan);
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 3);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+    EXPECT_TRUE(kunciBebas(d.db()));
 }

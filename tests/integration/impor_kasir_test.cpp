@@ -22,6 +22,7 @@
 #include "tests/integration/kasir_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/persediaan_uji.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -814,3 +815,57 @@ TEST_F(ImporHari, ProgressTextsAndTheUnbalancedSalesLeftPending)
     EXPECT_EQ(fase.mid(0, 5), (QStringList{"Check data Kas Bank ...", "Check data Barang ...", "Check data Jurnal ...",
                                            "Check data Pelanggan ...", "Cari data yang siap di Import ..."}));
 }
+
+namespace {
+
+// The sample company's two pending cashier days. Its opening inventory is the stock before them
+// (the cashier program has taken them off the stock cards already), so importing them brings the
+// inventory account to the stock value, to the cent, and the books still balance. Each imported
+// sale and line has its number: the pick of an imported sale for a return follows its lines and
+// offers what was paid for them.
+TEST(ContohKasir, ImporMembawaPersediaanKeNilaiStok)
+{
+    jam::setel(QDateTime(QDate(2026, 1, 21), QTime(17, 0)));
+    uji::DatabaseUji d{uji::DatabaseUji::Isi::Sample};
+    const auto angkaDari = [&](const char* perintah) { return sql::satuNilai(d.db(), QLatin1String(perintah))->toDouble(); };
+    const char* persediaan = "SELECT saldo1 FROM coa WHERE perkiraan = '01.131'";
+    const char* nilaiStok = "SELECT TOTAL(round((jumlah_akhir + jumlah_etalase) * hpp, 2)) FROM barang";
+    const double tertunda = angkaDari("SELECT TOTAL(d.hpp) FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI t "
+                                      "ON t.KD_TRANSAKSI = d.KD_TRANSAKSI WHERE t.Status = 'b' AND d.konsinyasi = 'n'");
+    EXPECT_DOUBLE_EQ(tertunda, 104000);
+    EXPECT_DOUBLE_EQ(angkaDari(persediaan) - angkaDari(nilaiStok), tertunda);
+
+    for (const QDate& hari : {QDate(2026, 1, 20), QDate(2026, 1, 21)})
+        kasir::imporHari(d.db(), QStringLiteral("01"), {hari, hari, QStringLiteral("Penjualan kasir")});
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI")), QStringList{"0"});
+    EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db()));
+    EXPECT_DOUBLE_EQ(angkaDari(persediaan), 1328000);
+    EXPECT_TRUE(uji::kolom(d.db(), QStringLiteral("SELECT nomor FROM djurnal GROUP BY nomor "
+                                                  "HAVING abs(round(TOTAL(debet) - TOTAL(kredit), 2)) >= 0.01"))
+                    .isEmpty());
+    const QStringList akun = totalAkun(d.db());
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::hitungUlangPenuh(s);
+        s.selesai();
+    }
+    EXPECT_EQ(totalAkun(d.db()), akun);
+
+    // Numbered after every sale and line before them, in the order imported.
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nomor || ' ' || ID FROM hpenjualan ORDER BY rowid")),
+              (QStringList{"K1-260120-0001 1", "K1-260120-0002 2", "K1-260121-0001 3"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || ID || ' ' || CAST(konversi AS INTEGER) FROM dpenjualan "
+                                                "ORDER BY rowid")),
+              (QStringList{"B001 1 12", "B003 2 1", "B002 3 6", "B004 4 12", "B005 5 24"}));
+    const auto jual = penjualan::bacaPenjualanRetur(d.db(), QStringLiteral("K1-260121-0001"));
+    ASSERT_TRUE(jual);
+    QStringList dipilih;
+    for (const penjualan::BarisRetur& b : jual->baris)
+        dipilih << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(b.kode, angka::polos(b.jumlah), b.satuan, angka::polos(b.harga, 2))
+                       .arg(b.idJual);
+    EXPECT_EQ(dipilih, (QStringList{"B004 2 PCS 3866.67 4", "B005 2 BTL 3383.33 5"}));
+    jam::setel({});
+}
+
+}  // namespace

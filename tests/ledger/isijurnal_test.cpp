@@ -13,6 +13,7 @@
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/sesi.h"
+#include "ledger/jurnal.h"
 #include "ledger/windows/Dperkiraan_sok.h"
 #include "ledger/windows/Isijurnal.h"
 #include "platform/report/pratinjau.h"
@@ -259,6 +260,17 @@ TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
     enter(w->tkode);
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data tidak ditemukan")});
     EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+    EXPECT_TRUE(w->sel(1, 2).isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->tkode);
+
+    // The current year's profit account, which no account list offers, typed by number: refused
+    // saying why, the line stays empty.
+    perekam.bersihkan();
+    w->tkode->setText(QStringLiteral("03.122"));
+    enter(w->tkode);
+    EXPECT_EQ(perekam.teks(), QStringList{ledger::pesanAkunLaba(d.db(), QStringLiteral("03.122"))});
+    EXPECT_TRUE(perekam.teks().value(0).startsWith(
+        QStringLiteral("Perkiraan 03.122 Laba Tahun Berjalan menampung laba tahun berjalan")));
     EXPECT_TRUE(w->sel(1, 2).isEmpty());
     EXPECT_EQ(w->focusWidget(), w->tkode);
 

@@ -2,6 +2,8 @@
 // inside the main window on the program's own connection.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <memory>
 #include <QAction>
 #include <QCheckBox>
@@ -109,6 +111,39 @@ protected:
         if (w)
             w->DTPicker1->setDate(batas);
         return w;
+    }
+
+    // The chain from the first step over a sale, a sales return and a settled receivable, which
+    // the caller makes stop at the returns (a rule of the file, or "Batal" pressed when the
+    // window first answers, after the first piece). Checks where it stopped; returns what was said.
+    QString rantaiBerhentiDiRetur(bool batal)
+    {
+        d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
+                                  "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
+                                  "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
+        auto* w = bukaKompresi(QDate(2025, 12, 31));
+        if (!w) {
+            ADD_FAILURE() << "Optimasi3";
+            return {};
+        }
+        w->Check1->setChecked(true);
+        if (batal)
+            QTimer::singleShot(0, w->cmdbatal, [w] { w->cmdbatal->click(); });
+        w->tombol[0]->click();
+
+        EXPECT_EQ(perekam.semua().size(), 1);
+        const QString teks = perekam.semua().value(0).teks;
+        EXPECT_TRUE(teks.startsWith(QStringLiteral(" Proses hapus tidak berhasil ..... "))) << teks.toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(w->tombol[i]->isEnabled()) << i;
+        for (int i = 3; i < 15; ++i)
+            EXPECT_TRUE(w->tombol[i]->isEnabled()) << i;
+        EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 0);
+        EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
+        EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
+        EXPECT_TRUE(kunciBebas(db()));
+        EXPECT_FALSE(w->cmdbatal->isVisible());
+        return teks;
     }
 
     uji::DatabaseUji d;
@@ -310,29 +345,20 @@ TEST_F(JendelaPerawatan, KasBankBerantaiKeRekap)
     EXPECT_FALSE(terbuka<Optimasi3>());
 }
 
-// A chain stops at a step that fails: its documents stay, its button stays on, the later steps
-// and the recap do not run; the steps before it are done.
+// A chain stops at a step that fails, or at the step running when "Batal" was pressed: its
+// documents stay, its button stays on, the later steps and the recap do not run; the steps before
+// it are done (the two with nothing to delete ask no piece), and the lock is free.
 TEST_F(JendelaPerawatan, RantaiBerhentiDiLangkahGagal)
 {
-    d.jalankan(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('ST1', '2025-12-05');"
-                              "INSERT INTO hrjual (nomor, tanggal) VALUES ('SR1', '2025-12-05');"
-                              "INSERT INTO piutang (nomor, tanggal, status) VALUES ('P1', '2025-12-05', 'l')"));
     sql::jalankan(db(), QStringLiteral("CREATE TRIGGER tolak BEFORE DELETE ON hrjual BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    auto* w = bukaKompresi(QDate(2025, 12, 31));
-    ASSERT_TRUE(w);
-    w->Check1->setChecked(true);
-    w->tombol[0]->click();
+    const QString teks = rantaiBerhentiDiRetur(false);
+    EXPECT_FALSE(teks.contains(QStringLiteral("Proses dihentikan.")));
+}
 
-    ASSERT_EQ(perekam.semua().size(), 1);
-    EXPECT_TRUE(perekam.semua()[0].teks.startsWith(QStringLiteral(" Proses hapus tidak berhasil ..... ")));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(w->tombol[i]->isEnabled()) << i;
-    for (int i = 3; i < 15; ++i)
-        EXPECT_TRUE(w->tombol[i]->isEnabled()) << i;
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), 0);
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hrjual")), 1);
-    EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM piutang")), 1);
-    EXPECT_TRUE(kunciBebas(db()));
+TEST_F(JendelaPerawatan, RantaiBerhentiSaatBatal)
+{
+    const QString teks = rantaiBerhentiDiRetur(true);
+    EXPECT_TRUE(teks.contains(QStringLiteral("Proses dihentikan."))) << teks.toStdString();
 }
 
 // No to the recap's question changes nothing; the recompute asks first and tells when done.

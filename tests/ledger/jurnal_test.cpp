@@ -146,6 +146,46 @@ TEST_F(Jurnal, SimpanGagalTidakMeninggalkanApaPun)
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
+// A closing typed by hand onto the current year's profit account would leave every statement
+// read from the journal out of balance: refused saying why, new and re-entered alike, whatever
+// the account's number (the link names it) and nothing written.
+TEST_F(Jurnal, AkunLabaTahunBerjalanDitolak)
+{
+    const QList<BarisJurnal> penutupan{{QStringLiteral("03.121"), QStringLiteral("Laba Ditahan"), 1000, 0},
+                                       {QStringLiteral("03.122"), QStringLiteral("Laba Tahun Berjalan"), 0, 1000}};
+    const QString pesan = ledger::pesanAkunLaba(d.db(), QStringLiteral("03.122"));
+    EXPECT_EQ(pesan, QStringLiteral("Perkiraan 03.122 Laba Tahun Berjalan menampung laba tahun berjalan, yang dihitung "
+                                    "dari semua pendapatan dan biaya: perkiraan ini tidak dapat diisi dengan jurnal "
+                                    "manual !"));
+    EXPECT_TRUE(ledger::pesanAkunLaba(d.db(), QStringLiteral("03.121")).isEmpty());
+    try {
+        simpanBaru(penutupan);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& e) {
+        EXPECT_EQ(e.pesan(), pesan);
+    }
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")).toInt(), 0);
+    EXPECT_EQ(penghitung(), 0);
+
+    const QString nomor = simpanBaru({{kKas, QStringLiteral("Kas"), 300, 0}, {kBank, QStringLiteral("Bank"), 0, 300}});
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::hapusBarisJurnal(s, nomor, ledger::barisJurnal(d.db(), nomor));
+        s.selesai();
+    }
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        EXPECT_THROW(ledger::simpanIsiUlang(s, nomor, QDate(2026, 3, 6), penutupan), GalatData);
+    }
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")).toInt(), 0);
+
+    // The link decides, not the number: another chart's profit account is refused the same.
+    d.jalankan(QStringLiteral("UPDATE coa SET kode2 = 'a' WHERE perkiraan = '03.122';"
+                              "UPDATE penghubung SET perkiraan = '03.121' WHERE kode = 'rl'"));
+    EXPECT_FALSE(ledger::pesanAkunLaba(d.db(), QStringLiteral("03.121")).isEmpty());
+    EXPECT_TRUE(ledger::pesanAkunLaba(d.db(), QStringLiteral("03.122")).isEmpty());
+}
+
 TEST_F(Jurnal, CariPerkiraanSemuaTingkat)
 {
     const auto grup = ledger::cariPerkiraan(d.db(), QStringLiteral("01.100"));

@@ -17,6 +17,8 @@
 #include "ledger/saldo.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
+#include "tests/support/penyimpan_lain.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -58,6 +60,22 @@ protected:
     void TearDown() override { jam::setel({}); }
 
     QSqlDatabase db() const { return d.db(); }
+
+    // 100,000 journal lines over 500 days from 1 January 2025, two lines a journal.
+    void isiSeratusRibuBaris()
+    {
+        d.jalankan(QStringLiteral(
+            "CREATE TEMP TABLE akun AS SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi "
+            "FROM coa WHERE tingkat = 'D';"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
+            "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+            "SELECT 'GL' || (i / 2), date('2025-01-01', '+' || (i % 500) || ' days'), a.perkiraan, a.deskripsi, "
+            "CASE WHEN s = 0 THEN 100 + (i % 97) * 1.37 ELSE 0 END, CASE WHEN s = 1 THEN 100 + (i % 97) * 1.37 ELSE 0 END, "
+            "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'Belum' ELSE 'Sudah' END "
+            "FROM n, (SELECT 0 AS s UNION ALL SELECT 1) JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);"
+            "INSERT INTO hjurnal (nomor, tanggal, jumlah) SELECT nomor, MIN(tanggal), 0 FROM djurnal GROUP BY nomor;"
+            "DROP TABLE akun"));
+    }
 
     QString jurnal(const QDate& tanggal, QList<ledger::BarisJurnal> baris)
     {
@@ -467,6 +485,42 @@ TEST_F(Rekap, BertahapMemberiJalanDanMengambilJurnalYangMenyusul)
     EXPECT_TRUE(kunciBebas(db()));
 }
 
+// "Batal" between pieces of the recap (or a program killed there: each piece is committed on its
+// own): no journal header is left without lines, the opening journal's header carries the amount
+// of its lines, and every account's lines sum as before. The recap run again gives one opening
+// journal with each account's sums up to the cut-off.
+TEST_F(Rekap, DihentikanDiTengahTetapUtuhLaluDiulang)
+{
+    const QString sampai = QStringLiteral("tanggal <= '2026-01-31'");
+    const QString sisiAkun =
+        QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) FROM djurnal ");
+    const QStringList semuaAkun = kolom_(sisiAkun + QStringLiteral("GROUP BY perkiraan"));
+    const QStringList sampaiBatas = kolom_(sisiAkun + QStringLiteral("WHERE ") + sampai + QStringLiteral(" GROUP BY perkiraan"));
+    const QString kepalaKosong =
+        QStringLiteral("SELECT COUNT(*) FROM hjurnal h WHERE NOT EXISTS (SELECT 1 FROM djurnal j WHERE j.nomor = h.nomor)");
+    ASSERT_EQ(hitung(db(), kepalaKosong), 0);
+
+    // Asked before each piece: stopped after the marks, after the moves, after the headers.
+    for (const int berhentiDi : {2, 3, 4}) {
+        int ditanya = 0;
+        EXPECT_THROW(ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString(), {}, [&] { return ++ditanya == berhentiDi; }),
+                     Dibatalkan);
+        EXPECT_TRUE(kunciBebas(db()));
+        EXPECT_EQ(hitung(db(), kepalaKosong), 0) << berhentiDi;
+        EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("GROUP BY perkiraan")), semuaAkun) << berhentiDi;
+        EXPECT_EQ(kolom_(QStringLiteral("SELECT COUNT(*) FROM hjurnal h WHERE keterangan = 'Saldo Awal' AND "
+                                        "round(jumlah, 2) <> (SELECT round(TOTAL(kredit), 2) FROM djurnal WHERE nomor = h.nomor)")),
+                  QStringList{QStringLiteral("0")});
+    }
+
+    const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString());
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal WHERE ") + sampai), QStringList{hasil.nomor});
+    EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("WHERE nomor = '") + hasil.nomor + QStringLiteral("' GROUP BY perkiraan")),
+              sampaiBatas);
+    EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("GROUP BY perkiraan")), semuaAkun);
+    EXPECT_EQ(hitung(db(), kepalaKosong), 0);
+}
+
 // A failing recap leaves the journal, the marks and the counter as they were.
 TEST_F(Rekap, GagalTidakMengubahApaPun)
 {
@@ -486,17 +540,7 @@ TEST_F(Rekap, GagalTidakMengubahApaPun)
 // progress runs to its end, and the time stays small.
 TEST_F(Perawatan, RekapSeratusRibuBarisCepat)
 {
-    d.jalankan(QStringLiteral(
-        "CREATE TEMP TABLE akun AS SELECT ROW_NUMBER() OVER (ORDER BY perkiraan) - 1 AS k, perkiraan, deskripsi "
-        "FROM coa WHERE tingkat = 'D';"
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
-        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-        "SELECT 'GL' || (i / 2), date('2025-01-01', '+' || (i % 500) || ' days'), a.perkiraan, a.deskripsi, "
-        "CASE WHEN s = 0 THEN 100 + (i % 97) * 1.37 ELSE 0 END, CASE WHEN s = 1 THEN 100 + (i % 97) * 1.37 ELSE 0 END, "
-        "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'Belum' ELSE 'Sudah' END "
-        "FROM n, (SELECT 0 AS s UNION ALL SELECT 1) JOIN akun a ON a.k = (i * 7 + s * 13) % (SELECT COUNT(*) FROM akun);"
-        "INSERT INTO hjurnal (nomor, tanggal, jumlah) SELECT nomor, MIN(tanggal), 0 FROM djurnal GROUP BY nomor;"
-        "DROP TABLE akun"));
+    isiSeratusRibuBaris();
     const QDate batas(2025, 12, 31);
     const QString sampai = QStringLiteral("tanggal <= '2025-12-31'");
     const QStringList harap = kolom_(QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) "
@@ -523,6 +567,26 @@ TEST_F(Perawatan, RekapSeratusRibuBarisCepat)
     EXPECT_EQ(selesai, semua);
     EXPECT_EQ(mundur, 0);
     EXPECT_LT(detik, 10.0);
+}
+
+// The recap of many lines and the full recompute beside a colleague who saves every 100 ms with
+// a busy wait of 2 s: none of the saves is refused, and none waits much longer than one piece.
+TEST_F(Perawatan, RekapDanHitungUlangTidakMenolakSimpananLain)
+{
+    isiSeratusRibuBaris();
+    for (const bool rekap : {true, false}) {
+        uji::PenyimpanLain lain(d.path(), 100, 2000);
+        lain.tungguMulai();
+        if (rekap)
+            ledger::rekapJurnalBertahap(db(), kUser, QDate(2025, 12, 31), QString());
+        else
+            ledger::hitungUlangPenuhBertahap(db(), kUser);
+        lain.berhenti();
+        EXPECT_EQ(lain.ditolak(), 0) << (rekap ? "rekap" : "hitung ulang");
+        EXPECT_LT(lain.terlamaMs(), 2000) << (rekap ? "rekap" : "hitung ulang");
+        EXPECT_GT(lain.disimpan(), 1);
+    }
+    EXPECT_TRUE(kunciBebas(db()));
 }
 
 // ---- deleting all journals -------------------------------------------------------------------

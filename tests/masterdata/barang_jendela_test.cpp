@@ -238,6 +238,53 @@ TEST_F(JendelaBarang, AkunPersediaanBukanKas)
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE kode = 'B11'")), QStringLiteral("0"));
 }
 
+// A new company has no item yet: the picker opens on the chart's inventory account, not on the
+// first asset after the cash (the receivable). The save refuses every account that holds money or
+// what is owed, naming its kind; an inventory account goes through.
+TEST_F(JendelaBarang, AkunPersediaanPerusahaanBaru)
+{
+    d.jalankan(QStringLiteral("DELETE FROM barang"));
+    ui::PerekamPesan perekam;
+    Isibarang w(d.db(), sesi);
+    w.pbarang->clear();
+    w.Command2->click();
+    Dperkiraan_sok* akun = Dperkiraan_sok::aktif();
+    ASSERT_TRUE(akun);
+    EXPECT_EQ(akun->pilihan().perkiraan, QStringLiteral("01.131"));
+    akun->close();
+
+    const struct {
+        const char* perkiraan;
+        const char* pesan;  // empty: saved
+    } kasus[] = {
+        {"01.121", "Perkiraan 01.121 Piutang Dagang adalah perkiraan piutang"},
+        {"01.122", "Perkiraan 01.122 Giro Diterima adalah perkiraan piutang"},
+        {"01.113", "Perkiraan 01.113 Bank Mandiri adalah perkiraan kas dan bank"},
+        {"02.111", "Perkiraan 02.111 Hutang Dagang adalah perkiraan hutang"},
+        {"01.131", ""},
+    };
+    int n = 0;
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.perkiraan);
+        perekam.bersihkan();
+        const QString kode = QStringLiteral("N%1").arg(++n);
+        w.txtkode->setText(kode);
+        w.txtnama->setText(QStringLiteral("Kopi"));
+        w.pbarang->setText(QString::fromLatin1(k.perkiraan));
+        w.cmdsimpan->click();
+        const QString simpan = nilai(QStringLiteral("SELECT COUNT(*) FROM barang WHERE kode = ?"), {kode});
+        if (*k.pesan) {
+            EXPECT_TRUE(perekam.terakhir().startsWith(QString::fromLatin1(k.pesan) +
+                                                      QStringLiteral(", tidak dapat dipakai sebagai perkiraan "
+                                                                     "persediaan barang !")))
+                << perekam.terakhir().toStdString();
+            EXPECT_EQ(simpan, QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(simpan, QStringLiteral("1")) << perekam.teks().join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_F(JendelaBarang, IsiBarangMenolakKodeDanKonversi)
 {
     ui::PerekamPesan perekam;

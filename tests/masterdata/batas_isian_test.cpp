@@ -303,7 +303,7 @@ TEST_F(BatasIsian, AngkaBelumSelesaiTidakDisimpanSebagaiNol)
         QTest::keyClicks(kotak, QStringLiteral("-"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdsimpan")), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+        EXPECT_TRUE(perekam.teks().contains(ui::pesanKotakTidakTerbaca(kotak))) << perekam.teks().join('|').toStdString();
         EXPECT_EQ(jumlah(QString::fromLatin1(k.tabel)), 0);
         EXPECT_EQ(QApplication::focusWidget(), kotak);
     }

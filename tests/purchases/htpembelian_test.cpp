@@ -457,10 +457,13 @@ TEST_F(DaftarBeli, CekHargaDanGondola)
     harga_beli::tulisCekHarga(d.db(), sesi.userId, {{"A1", "Gula", 10, "PCS", 900, 9000},
                                                     {"B1", "Kopi", 2, "DUS", 12000, 24000},
                                                     {"C1", "Teh", 3, "PCS", 500, 1500}});
-    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT n1, t2, t3, n2, t4, n3, t7, n4, c2 + n2 FROM temp_report "
+    // "Stock" is the stock before the purchase plus what it brought, both in pieces: 2 DUS of 12
+    // are 24 of B1's 30.
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT n1, t2, t3, n2, t4, n3, t7, n4, c2, c2 + n2 FROM temp_report "
                                            "WHERE user_id = '01' ORDER BY n1")),
-              (QStringList{"1|A1|900.00|10|Cover|1500|50|1000|30", "2|B1|12,000.00|2|Cover|2000|91.3875598086125|1045|30",
-                           "3|C1|500.00|3|Cover|700||0|4"}));
+              (QStringList{"1|A1|900.00|10|Cover|1500|50|1000|20|30",
+                           "2|B1|12,000.00|24|Cover|2000|91.3875598086125|1045|6|30",
+                           "3|C1|500.00|3|Cover|700||0|1|4"}));
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = '02'")).toInt(), 1);
     const auto r = harga_beli::cetakCekHarga(d.db(), sesi.userId, QStringLiteral("PT0326010002"),
                                              QStringLiteral("04/03/2026"));

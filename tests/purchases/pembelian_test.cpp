@@ -4,6 +4,7 @@
 // Every posting test ends with a full recompute that must change no account total.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -450,6 +451,30 @@ TEST_F(Pembelian, GagalTidakMeninggalkanApaPun)
         }
         EXPECT_EQ(nilai(keadaan).toString(), sebelum);
     }
+}
+
+// Lines stored without their number (rows of files from before the column) take the next
+// numbers in the order they were written once the file is opened; numbered lines keep theirs.
+TEST(SkemaPembelian, BarisTanpaNomorMendapatNomorBerikut)
+{
+    uji::DatabaseUji d;
+    const struct {
+        const char* tabel;
+        const char* kunci;
+    } tabel[] = {{"dpembelian", "nomor"}, {"drbeli", "nomor"}, {"dorbeli", "no_po"}};
+    for (const auto& t : tabel)
+        d.jalankan(QStringLiteral("INSERT INTO %1 (%2, ID) VALUES ('A', 5), ('B', NULL), ('C', 2), ('D', 0), ('E', NULL)")
+                       .arg(QLatin1String(t.tabel), QLatin1String(t.kunci)));
+    const int versi = int(QDir(QStringLiteral(":/migrasi")).entryList(QDir::Files, QDir::Name)
+                              .indexOf(QStringLiteral("20261216-nomor-baris-beli.sql")));
+    ASSERT_GE(versi, 0);
+    d.jalankan(QStringLiteral("PRAGMA user_version = %1").arg(versi));
+    skema::terapkan(d.db());
+    for (const auto& t : tabel)
+        EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT %1 || ID FROM %2 ORDER BY rowid")
+                                         .arg(QLatin1String(t.kunci), QLatin1String(t.tabel))),
+                  (QStringList{"A5", "B6", "C2", "D7", "E8"}))
+            << t.tabel;
 }
 
 // A company file from before the purchase columns existed opens with them added.

@@ -601,6 +601,14 @@ TEST_F(ReturBeli, ReturSemuaMelebihiPembelianDitolak)
     r.dariPembelian = QStringLiteral("PT0124010001");
     r.baris = {{"A1", "Gula", 5, "PCS", 100, 500}, {"B1", "Kopi", 40, "PCS", 10, 400}};
     uji::harusDitolak(d.db(), [&] { simpan(r); }, {QStringLiteral("PT0124010001"), QStringLiteral("B1")});
+    // The purchase purged meanwhile (another user's compression): said so, not that the item is missing.
+    {
+        pembelian::ReturPembelian hilang = r;
+        hilang.dariPembelian = QStringLiteral("PT0124019999");
+        uji::harusDitolak(d.db(), [&] { simpan(hilang); },
+                          {QStringLiteral("Pembelian PT0124019999 sudah tidak ada lagi: sudah dihapus, misalnya oleh "
+                                          "kompresi data")});
+    }
     r.baris = {{"A1", "Gula", 13, "PCS", 100, 1300}};
     r.total = 1300;
     r.totals = r.refund = 1450;

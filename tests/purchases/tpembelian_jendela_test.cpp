@@ -1426,6 +1426,9 @@ TEST_F(JendelaPembelian, OrderTersimpanDenganUangMukaTunai)
 // again, nothing written.
 TEST_F(JendelaPembelian, OrderGiroTanpaKonfirmasiDitolak)
 {
+    // The company's own giro is drawn on a bank of its list.
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES "
+                              "('BCA', 'Bank BCA', '01.112', 'Bank BCA')"));
     TPembelian& t = buka();
     isiOrder(t, QStringLiteral("500000"));
     t.Combo2->setCurrentIndex(2);

@@ -375,6 +375,7 @@ TEST_F(BayarHutang, GiroBaruDanDiteruskan)
     auto p = bayar(500, 300);
     p.cara = Cara::Giro;
     p.giro = giro(700, 800);
+    p.giro->bank = QStringLiteral("BCA");  // the company's own giro is drawn on a bank of its list
     const Total hg = total(d.db(), kGiroKeluar);
     const auto h = simpanBayar(p);
     EXPECT_EQ(jurnal(h.nomorJurnal),

@@ -1,6 +1,8 @@
 // The sample company a new user starts on: its opening journal makes the books agree with the
-// stock, so its balance sheet balances, its inventory account equals the stock value, and a
-// first sale leaves no account and no stock below zero.
+// stock, so its balance sheet balances, its inventory account equals the stock value and the cost
+// of the cashier sales waiting for their import (the cashier program took them off the stock
+// already; their import books the cost), and a first sale leaves no account and no stock below
+// zero.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -45,14 +47,19 @@ protected:
     }
 
     // The books agree with the stock: both balance sheets balance, and each inventory account, by
-    // its running total and by its journal lines, equals the stock it carries at average cost.
+    // its running total and by its journal lines, equals the stock it carries at average cost and
+    // the cost of its items' cashier sales not yet imported.
     void bukuSesuaiStok() const
     {
         harusSeimbang(reports::neracaBerjalan(d.db()), "running totals");
         harusSeimbang(reports::neraca(d.db(), {1, 2026}, kHari, false), "January's journal");
-        QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT perkiraan_barang, "
-                                                           "TOTAL((jumlah_akhir + jumlah_etalase) * hpp) "
-                                                           "FROM barang GROUP BY perkiraan_barang"));
+        QSqlQuery q = sql::jalankan(
+            d.db(), QStringLiteral("SELECT b.perkiraan_barang, TOTAL((b.jumlah_akhir + b.jumlah_etalase) * b.hpp) + "
+                                   "(SELECT TOTAL(t.hpp) FROM TDL_DETAILTRANSAKSI t JOIN TBL_TRANSAKSI j "
+                                   "ON j.KD_TRANSAKSI = t.KD_TRANSAKSI JOIN barang x ON x.kode = t.kode "
+                                   "WHERE j.Status = 'b' AND t.konsinyasi = 'n' "
+                                   "AND x.perkiraan_barang = b.perkiraan_barang) "
+                                   "FROM barang b GROUP BY b.perkiraan_barang"));
         int akun = 0;
         while (q.next()) {
             ++akun;
@@ -79,6 +86,10 @@ protected:
 TEST_F(PerusahaanContoh, BukuSesuaiStokSejakAwal)
 {
     EXPECT_GT(nilai(QStringLiteral("SELECT TOTAL((jumlah_akhir + jumlah_etalase) * hpp) FROM barang")), 0);
+    // The inventory account stands above the stock value by the pending cashier sales' cost.
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = '01.131'")) -
+                         nilai(QStringLiteral("SELECT TOTAL((jumlah_akhir + jumlah_etalase) * hpp) FROM barang")),
+                     104000);
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT keterangan FROM hjurnal"))->toString(),
               QStringLiteral("Saldo Awal"));
     bukuSesuaiStok();

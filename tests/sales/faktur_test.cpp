@@ -4,6 +4,7 @@
 // and return saves share. Every posting test ends with a full recompute that must change no total.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -604,7 +605,7 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT CAST(konversi AS INTEGER), CAST(harga AS INTEGER), "
                                                 "CAST(harga_bersih AS INTEGER) FROM dpenjualan")),
               QStringList{"12|186000|186000"});
-    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, ID IS NULL, totals, piutang, hpp FROM hpenjualan")),
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT nomor, ID, totals, piutang, hpp FROM hpenjualan")),
               QStringList{"ST0124010001|1|0|0|0"});
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
               (QStringList{"nomor", "kode", "jumlah", "satuan", "satuan3", "harga", "total", "ID", "nama", "satuan2",
@@ -612,6 +613,35 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
                            "harga_bersih"}));
 }
 
+// Rows stored without their number (sales the cashier import wrote, rows of files from before
+// the column) take the next numbers in the order they were written once the file is opened, so
+// that a return's pick follows each line; numbered rows keep theirs. An imported line with no box
+// size takes its item's.
+TEST(SkemaPenjualan, BarisTanpaNomorMendapatNomorBerikut)
+{
+    uji::DatabaseUji d;
+    const struct {
+        const char* tabel;
+        const char* kunci;
+    } tabel[] = {{"hpenjualan", "nomor"}, {"dpenjualan", "nomor"}, {"drjual", "nomor"}, {"dorjual", "no_so"}};
+    for (const auto& t : tabel)
+        d.jalankan(QStringLiteral("INSERT INTO %1 (%2, ID) VALUES ('A', 5), ('B', NULL), ('C', 2), ('D', 0), ('E', NULL)")
+                       .arg(QLatin1String(t.tabel), QLatin1String(t.kunci)));
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12);"
+                              "UPDATE dpenjualan SET kode = 'A1', konversi = CASE WHEN nomor = 'A' THEN 10 ELSE 0 END"));
+    const int versi = int(QDir(QStringLiteral(":/migrasi")).entryList(QDir::Files, QDir::Name)
+                              .indexOf(QStringLiteral("20261216-nomor-baris-jual.sql")));
+    ASSERT_GE(versi, 0);
+    d.jalankan(QStringLiteral("PRAGMA user_version = %1").arg(versi));
+    skema::terapkan(d.db());
+    for (const auto& t : tabel)
+        EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT %1 || ID FROM %2 ORDER BY rowid")
+                                         .arg(QLatin1String(t.kunci), QLatin1String(t.tabel))),
+                  (QStringList{"A5", "B6", "C2", "D7", "E8"}))
+            << t.tabel;
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT CAST(konversi AS INTEGER) FROM dpenjualan ORDER BY rowid")),
+              (QStringList{"10", "12", "12", "12", "12"}));
+}
 
 // Invoicing a sales order: the chain's down payments used as one advance, the order's lines
 // delivered, only the excess over every down payment left as a receivable.

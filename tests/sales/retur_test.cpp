@@ -392,6 +392,30 @@ TEST_F(ReturJual, ReturTerkaitDihitungDalamSatuanBarisJualnya)
     EXPECT_EQ(baris(QStringLiteral("SELECT jml_kembali, sisa FROM dpenjualan")), QStringList{"24|0"});
 }
 
+// The page was filled from a sale that another user's compression purged before the save: the
+// refusal says the sale is gone, not that the item was never on it.
+TEST_F(ReturJual, PenjualanYangSudahDihapusDisebut)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals) "
+        "VALUES (1, 'ST0124010007', '2024-01-05', 'C01', 'Toko Abadi', 12000);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa) VALUES (1, 'ST0124010007', 'A1', 'Gula', 5, 'PCS', 'PCS', 'PCS', 1000, 5000, 0, 5)"));
+    const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(d.db(), QStringLiteral("ST0124010007"));
+    ASSERT_TRUE(p);
+    penjualan::Retur r = tunai();
+    r.nomorJual = p->nomor;
+    r.baris = p->baris;
+    r.baris[0].jumlah = 2;
+    r.baris[0].total = 2000;
+    r.total = r.totals = r.bayar = 2000;
+    r.biayaKirim = r.ppn = 0;
+    d.jalankan(QStringLiteral("DELETE FROM dpenjualan; DELETE FROM hpenjualan"));
+    uji::harusDitolak(d.db(), [&] { simpan(r); },
+                      {QStringLiteral("Penjualan ST0124010007 sudah tidak ada lagi: sudah dihapus, misalnya oleh "
+                                      "kompresi data")});
+}
+
 TEST_F(ReturJual, PenolakanDanKegagalanTidakMeninggalkanApaPun)
 {
     const QString awal = keadaan();

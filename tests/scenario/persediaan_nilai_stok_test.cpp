@@ -3,11 +3,13 @@
 // 1,000.666… each (3,002.00). Each kind of issue then takes the 3 KG out one at a time, in three
 // saves; booked at 1 × cost rounded each time (1,000.67) the three would take 3,002.01 and leave
 // the account at −0.01 with no stock. After every save, and after both recomputes, the account
-// must equal the stock value the stock value lists show.
+// must equal the stock value the stock value lists show. A cashier line whose cost the cashier
+// program wrote to the cent is taken out at the average cost all the same.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include "core/angka.h"
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -29,7 +31,7 @@ const QString kUser = QStringLiteral("01");
 const QString kKoneksi = QStringLiteral("persediaan_nilai_stok");
 using namespace uji::akun;
 
-enum class Keluar { Faktur, Kasir, Costing, ReStock, Opname };
+enum class Keluar { Faktur, Kasir, KasirSen, Costing, ReStock, Opname };
 
 class PersediaanNilaiStok : public ::testing::TestWithParam<Keluar> {
 protected:
@@ -69,11 +71,12 @@ protected:
         pembelian::simpan(db, kUser, p);
     }
 
-    // 1 KG of A sold at the cashier, its line's cost at the average cost the cashier program read,
-    // and the day imported.
-    void kasir1(int ke)
+    // 1 KG of A sold at the cashier, its line's cost at the average cost the cashier program read
+    // (or that cost to the cent, as the cashier program writes a line's cost), and the day imported.
+    void kasir1(int ke, bool keSen = false)
     {
-        const double hpp = barang::bacaWajib(db, QStringLiteral("A")).hpp;
+        const double rataRata = barang::bacaWajib(db, QStringLiteral("A")).hpp;
+        const double hpp = keSen ? angka::bulat2(rataRata) : rataRata;
         uji::hari::tulisJualKasir(db, {QStringLiteral("K%1").arg(ke), QStringLiteral("Kas"), QStringLiteral("UMUM"),
                                        QStringLiteral("Umum"), 1500, 1500, 0,
                                        {{QStringLiteral("A"), 1, QStringLiteral("KG"), 1500, hpp, {}}}});
@@ -165,6 +168,7 @@ TEST_P(PersediaanNilaiStok, SetiapPengeluaranMengikutiNilaiStok)
         switch (GetParam()) {
         case Keluar::Faktur: uji::hari::jualKeC1(db, kUser, 1, 1500, 0); break;
         case Keluar::Kasir: kasir1(i); break;
+        case Keluar::KasirSen: kasir1(i, true); break;
         case Keluar::Costing: costing1(); break;
         case Keluar::ReStock: hilang1(); break;
         case Keluar::Opname: hitungKurang1(); break;
@@ -181,7 +185,7 @@ TEST_P(PersediaanNilaiStok, SetiapPengeluaranMengikutiNilaiStok)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pengeluaran, PersediaanNilaiStok,
-                         ::testing::Values(Keluar::Faktur, Keluar::Kasir, Keluar::Costing, Keluar::ReStock,
-                                           Keluar::Opname));
+                         ::testing::Values(Keluar::Faktur, Keluar::Kasir, Keluar::KasirSen, Keluar::Costing,
+                                           Keluar::ReStock, Keluar::Opname));
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/angka.h"
 #include "core/sesi.h"
 #include "masterdata/windows/Dbarang3.h"
 #include "masterdata/windows/model_barang.h"
@@ -598,7 +599,9 @@ TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)
         perekam.bersihkan();
         QTest::mouseClick(k.simpan(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(perekam.teks().contains(ui::pesanAngkaTidakTerbaca())) << perekam.teks().join('|').toStdString();
+        // The line's quantity cell holds nothing that reads: the check of the lines says so.
+        EXPECT_TRUE(perekam.teks().contains(angka::pesanKuantitasTidakTerbaca({})))
+            << perekam.teks().join('|').toStdString();
         EXPECT_FALSE(perekam.teks().contains(QStringLiteral("Data sudah disimpan !")));
         EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(k.tabel))), 0);
     }

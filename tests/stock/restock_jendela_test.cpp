@@ -379,8 +379,9 @@ TEST_F(JendelaReStock, KunciTerpakaiTidakMenulis)
 
 }  // namespace
 
-// A count typed the Indonesian way ("2,5") or with a dot reads as the same quantity, and the
-// list shows counts and differences in the Indonesian style.
+// A count typed the Indonesian way ("2,5") or with a dot that groups nothing ("3.5") reads as the
+// same quantity, "1.000" as a thousand, and the list shows counts and differences in the
+// Indonesian style.
 TEST_F(JendelaReStock, HitunganGayaIndonesia)
 {
     uji::GayaUji gaya(angka::GayaAngka::Indonesia);
@@ -388,7 +389,8 @@ TEST_F(JendelaReStock, HitunganGayaIndonesia)
     QApplication::setActiveWindow(w.get());
     w->Option2->setChecked(true);
     cari(*w, QStringLiteral("beras"));
-    for (const auto& [ketik, rak, selisih] : {std::tuple{"2,5", "2,5", "-2,5"}, std::tuple{"3.5", "3,5", "-1,5"}}) {
+    for (const auto& [ketik, rak, selisih] : {std::tuple{"2,5", "2,5", "-2,5"}, std::tuple{"3.5", "3,5", "-1,5"},
+                                              std::tuple{"1.000", "1000", "995"}, std::tuple{"1.000,5", "1000,5", "995,5"}}) {
         hitung(*w, QString::fromLatin1(ketik));
         EXPECT_EQ(w->model()->teks(0, ModelReStock::KolRak), QLatin1String(rak)) << ketik;
         EXPECT_EQ(w->model()->teks(0, ModelReStock::KolSelisih), QLatin1String(selisih)) << ketik;

@@ -163,9 +163,10 @@ TEST(Formulir, EscMenutupPemilihDanDialogIsian)
 
 // Every kind of money and quantity box, typed key by key and left by a click elsewhere: what
 // it read, what it then shows, and what it refused with which message. Money boxes read "15.000"
-// as fifteen thousand whatever their key filter; quantity boxes keep the dot as the decimal
-// point. Text that reads as no number stays as typed (no shorter number is left behind), is
-// refused on leaving and the box takes the focus back.
+// as fifteen thousand whatever their key filter; quantity boxes read in the style in use, here
+// the English one, where the dot is the decimal point. Text that reads as no number stays as
+// typed (no shorter number is left behind), is refused on leaving and the box takes the focus
+// back.
 TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
 {
     QWidget jendela;
@@ -190,7 +191,7 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
     ui::PerekamPesan perekam;
 
     const QString uang = ui::pesanJumlahTidakTerbaca();
-    const QString kuantitas = ui::pesanAngkaTidakTerbaca();
+    const auto kuantitas = [](const char* teks) { return angka::pesanKuantitasTidakTerbaca(QString::fromLatin1(teks)); };
     const struct {
         QLineEdit* kotak;
         const char* ketik;
@@ -228,8 +229,9 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
         {harga, "12-5", "12-5", 0, uang, true},
         {harga, "9999999999999", "9999999999999", 0, angka::pesanTerlaluBesar(), true},
         {giro, "1.500.000.00", "1.500.000.00", 0, uang, false},
-        {qty, "1.500.000", "1.500.000", 0, kuantitas, true},
-        {qty, "16.000.00", "16.000.00", 0, kuantitas, true},
+        {qty, "1.000.5", "1.000.5", 0, kuantitas("1.000.5"), false},     // the start of 1.000.500
+        {qty, "16.000.00", "16.000.00", 0, kuantitas("16.000.00"), false},
+        {qty, "1,5,", "1,5,", 0, kuantitas("1,5,"), true},
     };
     for (const auto& k : kasus) {
         const QString ketik = QString::fromLatin1(k.ketik);
@@ -263,7 +265,8 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
     const QString negatif = ui::pesanTidakBolehNegatif();
     for (const auto& [k, ketik, pesan] :
          {std::tuple{harga, "1e", uang}, std::tuple{giro, "-", negatif}, std::tuple{batas, "-", negatif},
-          std::tuple{qty, "x", kuantitas}, std::tuple{hari, ".", kuantitas}, std::tuple{hari, "-", negatif}}) {
+          std::tuple{qty, "x", kuantitas("x")}, std::tuple{hari, ".", kuantitas(".")},
+          std::tuple{hari, "-", negatif}}) {
         k->clear();
         k->setFocus();
         perekam.bersihkan();
@@ -282,7 +285,7 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
     qty->setText(QStringLiteral("5"));
     qty->selectAll();
     qty->insert(QStringLiteral("Rp 5.000.000"));
-    EXPECT_EQ(perekam.teks(), QStringList{kuantitas});
+    EXPECT_EQ(perekam.teks(), QStringList{kuantitas("Rp 5.000.000")});
 
     // Only the start of a number: refused on leaving, and the box takes the focus back.
     perekam.bersihkan();
@@ -297,7 +300,7 @@ TEST(Formulir, KotakAngkaMembacaJumlahDanKuantitas)
 }
 
 // In the Indonesian style a money box shows "1.059.217,50" and a quantity "2,5", whichever way
-// they were typed, and each reads back what it shows.
+// they were typed, and each reads back what it shows: a quantity "1.000" is a thousand.
 TEST(Formulir, KotakAngkaGayaIndonesia)
 {
     uji::GayaUji gaya(angka::GayaAngka::Indonesia);
@@ -328,6 +331,12 @@ TEST(Formulir, KotakAngkaGayaIndonesia)
         {qty, "2,5", "2,5", 2.5},
         {qty, "2.5", "2,5", 2.5},
         {qty, "100,250", "100,25", 100.25},
+        // A dot before three digits groups thousands here, in a quantity as in an amount.
+        {qty, "1.000", "1000", 1000},
+        {qty, "1,250", "1,25", 1.25},
+        {qty, "1.000,5", "1000,5", 1000.5},
+        {qty, "12.500", "12500", 12500},
+        {qty, "0.125", "0,125", 0.125},
         {kode, "1500", "1500", 1500},
     };
     for (const bool denganEnter : {false, true}) {

@@ -1,0 +1,46 @@
+#include "core/bergiliran.h"
+
+#include <chrono>
+#include <thread>
+
+namespace selvantar {
+
+namespace {
+
+// How long a reading goes on before it leaves the file free, in ms: about one piece of a write.
+constexpr qint64 bacaSebelumJedaMs = 600;
+
+}  // namespace
+
+SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti)
+    : db_(db), userId_(std::move(userId)), berhenti_(std::move(berhenti))
+{
+}
+
+qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
+{
+    if (berhenti_ && berhenti_())
+        throw Dibatalkan();
+    QElapsedTimer jam;
+    {
+        Simpanan s(db_, userId_);
+        jam.start();
+        tulis(s);
+        s.selesai();
+    }
+    const qint64 ms = jam.elapsed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
+    return ms;
+}
+
+BacaBergiliran::BacaBergiliran() { jam_.start(); }
+
+void BacaBergiliran::setelahBaca()
+{
+    if (jam_.elapsed() < bacaSebelumJedaMs)
+        return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
+    jam_.restart();
+}
+
+}  // namespace selvantar

@@ -1,0 +1,67 @@
+#pragma once
+// Long commands that rewrite many rows (a recompute, the compression) on a file others keep
+// saving in: a series of short saves that hand the file to a waiting save between them, and
+// that the user can stop between two of them.
+#include <functional>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "core/galat.h"
+#include "core/simpan.h"
+
+namespace selvantar {
+
+// The user stopped a long command ("Batal") between two of its saves: what those saves wrote
+// stays, and running the command again goes on from there.
+class Dibatalkan : public Galat {
+public:
+    Dibatalkan()
+        : Galat(QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap tersimpan; "
+                               "jalankan lagi untuk melanjutkan."))
+    {
+    }
+};
+
+// Asked between the pieces of a long command: true when the user stopped it.
+using Berhenti = std::function<bool()>;
+
+// How long a long command leaves the file free after each of its saves, in ms. A save that waits
+// for the file sleeps in the engine's busy handler and tries again at most 100 ms later; a
+// command that began its next save at once would nearly always be first again, and the
+// colleague's save would be refused when its busy wait ran out. Left free a little longer than
+// that, the file is taken by the waiting save at its next try.
+inline constexpr int jedaSerahMs = 150;
+
+// A long command as short saves of `userId`'s, each holding the save lock for one piece. After
+// each piece the file is left free for `jedaSerahMs`, and before each piece `berhenti` is asked:
+// a stop throws Dibatalkan there, between two saves, so the file is as the last piece left it.
+class SimpananBergiliran {
+public:
+    SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti = {});
+
+    // One piece in a save of its own; returns how long that save held the lock, in ms. Throws
+    // what the save throws (KunciTerpakai past the busy wait), or Dibatalkan before it starts.
+    qint64 potong(const std::function<void(Simpanan&)>& tulis);
+
+private:
+    QSqlDatabase db_;
+    QString userId_;
+    Berhenti berhenti_;
+};
+
+// A long read in many statements outside any save (the gathering of a full recompute, account by
+// account). A save that waits for the file cannot commit while one of them runs, and the next
+// starts at once: after about 0.6 s of such reading `setelahBaca` leaves the file free for
+// `jedaSerahMs`, as between the pieces of a write.
+class BacaBergiliran {
+public:
+    BacaBergiliran();
+    // Called after each statement of the read.
+    void setelahBaca();
+
+private:
+    QElapsedTimer jam_;
+};
+
+}  // namespace selvantar
