@@ -19,8 +19,10 @@ SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, B
 
 qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
 {
+    // Stopped here, what the earlier saves wrote stays and running the command again goes on.
     if (berhenti_ && berhenti_())
-        throw Dibatalkan();
+        throw Dibatalkan(QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap tersimpan; "
+                                        "jalankan lagi untuk melanjutkan."));
     QElapsedTimer jam;
     {
         Simpanan s(db_, userId_);

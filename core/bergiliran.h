@@ -7,21 +7,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 
 namespace selvantar {
-
-// The user stopped a long command ("Batal") between two of its saves: what those saves wrote
-// stays, and running the command again goes on from there.
-class Dibatalkan : public Galat {
-public:
-    Dibatalkan()
-        : Galat(QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap tersimpan; "
-                               "jalankan lagi untuk melanjutkan."))
-    {
-    }
-};
 
 // Asked between the pieces of a long command: true when the user stopped it.
 using Berhenti = std::function<bool()>;
