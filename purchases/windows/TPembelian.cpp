@@ -233,6 +233,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
     if (beli)
         kolomData << KDpp << KPpn << KKonversi;
+    b.nilai.clear();
     b.editor = new ui::EditorBaris({.grid = g,
                                     .kotak = kotak,
                                     .tombolHapus = b.hapus,
@@ -241,6 +242,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
                                     .ambang = ambangEditorBeli,
                                     .barisMaks = barisMaks},
                                    this);
+    ikutiNilaiBaris(b);
     if (!beli)
         return;
     const std::pair<QLineEdit*, int> ikut[] = {{b.jumlah, KJumlah}, {b.satuan, KSatuan}, {b.harga, KHarga}};

@@ -283,6 +283,14 @@ private:
     void barisBerikut(Halaman h);
     void hitungTotal(Halaman h);
     double jumlahKolom(Halaman h, int kolom) const;
+    // The frame's goods: the sum of its lines' totals, from their values.
+    double totalNilai(Halaman h) const;
+    // The value of the frame's line `baris` (0: the current line), and its cells written from it.
+    baris_dokumen::Baris& nilai(Halaman h, int baris = 0);
+    const baris_dokumen::Baris& nilai(Halaman h, int baris = 0) const;
+    void tampilkanNilai(Halaman h, int baris = 0);
+    // The current line's value follows its quantity and price boxes.
+    void nilaiDariKotak(Halaman h);
     void enterHarga(Halaman h);
     void enterKode(Halaman h);
     void hargaLalu(Halaman h, QWidget* berikut);
@@ -315,9 +323,6 @@ private:
     void potongHutang();
     void simpanRetur();
     // The return grid's lines as the save takes them.
-    // The purchase line return row `baris` was filled from by the pick of a whole purchase; none
-    // for a row typed in.
-    std::optional<retur_baris::Dipilih> dipilihDariBeli(int baris) const;
     QVector<pembelian::BarisPembelian> barisRetur() const;
     void simpan0();
     void update0();
