@@ -39,9 +39,9 @@ bool gantiSatuan(Baris& b, const QString& satuan, std::optional<double> hargaDaf
     const barang::Satuan lama = barang::jenisSatuan(item, b.satuan);
     if (baru == barang::Satuan::TidakDikenal)
         return false;
-    const bool dariDaftar = !hargaTetap(b) && b.diskon.isEmpty() && angka::sama(b.harga, b.hargaAwal);
-    if (dariDaftar && hargaDaftar) {
+    if (!hargaTetap(b) && hargaDaftar) {
         b.hargaAwal = b.harga = *hargaDaftar;
+        b.diskon.clear();
     } else if (baru != lama && lama != barang::Satuan::TidakDikenal) {
         const double kali = baru == barang::Satuan::Besar ? item.konversi : 1.0 / item.konversi;
         b.hargaAwal *= kali;
@@ -90,6 +90,19 @@ double total(const Baris& b)
     if (asal && std::abs(*asal - b.harga) <= 1e-9 * std::max(1.0, std::abs(b.harga)))
         return retur_baris::nilaiKembali(*b.sisaAsal, b.hargaBersih, satuanBaris(b), b.satuan, b.jumlah);
     return angka::bulat2(b.jumlah * b.harga);
+}
+
+Baris disepakati(const barang::Barang* item, const QString& kode, const QString& nama, const QString& satuan,
+                 double jumlah, double harga, Asal asal)
+{
+    Baris b = item ? dariBarang(*item, satuan, harga) : Baris{};
+    b.kode = kode;
+    b.nama = nama;
+    b.satuan = satuan;
+    b.jumlah = jumlah;
+    b.hargaAwal = b.harga = harga;
+    b.asal = asal;
+    return b;
 }
 
 Baris dariSimpanan(const barang::Barang& item, const retur_baris::SisaBaris& sisa, double hargaBersih,

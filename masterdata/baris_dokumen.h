@@ -50,10 +50,11 @@ barang::Barang satuanBaris(const Baris& b);
 // True when the line keeps the price it was agreed at (a stored line or an order line).
 inline bool hargaTetap(const Baris& b) { return b.asal != Asal::Ketik; }
 
-// The user changed the unit: the price it started from and its price follow by the line's
-// conversion. A typed line priced from the item's list (no discount, no typed price) takes the
-// list's price for the new unit when there is one (`hargaDaftar`). False, the line unchanged,
-// for a unit that is neither of the item's.
+// The line's unit confirmed as `satuan`. A typed line is priced afresh from its price list
+// (`hargaDaftar`, when the list has a price for that unit): the list's price is the price it
+// starts from. A line with an agreed price (a stored or order line), or one with no list price,
+// keeps its price: a change of unit converts the price it started from and its price by the
+// line's conversion. False, the line unchanged, for a unit that is neither of the item's.
 bool gantiSatuan(Baris& b, const QString& satuan, std::optional<double> hargaDaftar = std::nullopt);
 
 // The price "d" (the discount) starts from: a price typed in the price box over the line's
@@ -70,6 +71,11 @@ inline void gantiJumlah(Baris& b, double jumlah) { b.jumlah = jumlah; }
 // The line's total, to the cent: its quantity at its price; a line returned against a stored
 // line at that line's net price gives what the rest rule gives (retur_baris::nilaiKembali).
 double total(const Baris& b);
+
+// A line with an agreed price (`asal` a stored line or an order line): `jumlah` of `satuan` at
+// `harga`, counted with `item`'s units when the item is known.
+Baris disepakati(const barang::Barang* item, const QString& kode, const QString& nama, const QString& satuan,
+                 double jumlah, double harga, Asal asal);
 
 // A line returned against the stored line `sisa` with net price `hargaBersih` (per the stored
 // line's unit), offered as `jumlah` of `satuan`.

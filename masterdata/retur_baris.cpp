@@ -12,6 +12,12 @@
 
 namespace selvantar::retur_baris {
 
+SisaBaris bacaSisa(const QSqlQuery& q, int kolom)
+{
+    return {q.value(kolom).toDouble(),     q.value(kolom + 1).toString(), q.value(kolom + 2).toString(),
+            q.value(kolom + 3).toDouble(), q.value(kolom + 4).toDouble(), q.value(kolom + 5).toDouble()};
+}
+
 barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris)
 {
     barang::Barang b = item;
@@ -184,16 +190,13 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     // less what its gone part is worth, the rule each part of it was valued by.
     QSqlQuery b = sql::jalankan(
         db,
-        QStringLiteral("SELECT jumlah, satuan, satuan3, sisa, konversi, harga_bersih FROM %1 WHERE nomor = ?").arg(t.baris),
+        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, harga_bersih FROM %1 "
+                       "WHERE nomor = ?")
+            .arg(t.baris),
         {nomor.trimmed()});
     while (b.next()) {
-        SisaBaris s;
-        s.jumlah = b.value(0).toDouble();
-        s.satuan = b.value(1).toString();
-        s.satuan3 = b.value(2).toString();
-        s.sisa = b.value(3).toDouble();
-        s.konversi = b.value(4).toDouble();
-        const double hargaBersih = b.value(5).toDouble();
+        const SisaBaris s = bacaSisa(b, 0);
+        const double hargaBersih = b.value(6).toDouble();
         d.nilaiBarang += nilaiBaris(s, hargaBersih);
         d.sisaBarang += nilaiSisa(s, hargaBersih);
     }

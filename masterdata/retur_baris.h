@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 
@@ -31,6 +32,10 @@ struct SisaBaris {
     double sisa = 0;
     double konversi = 1;  // the line's own: small units in one big unit when it was saved
 };
+
+// A stored line's counts from a query's columns `jumlah, satuan, satuan3, jml_kembali, sisa,
+// konversi`, the first of them at `kolom`.
+SisaBaris bacaSisa(const QSqlQuery& q, int kolom);
 
 // The item as the line counts it: its units with the line's conversion.
 barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris);

@@ -91,13 +91,7 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     if (!q.next())
         throw GalatData(QStringLiteral("Barang %1 tidak ada pada penjualan %2 !").arg(b.kode, nomorJual));
     const QVariant rowid = q.value(0);
-    retur_baris::SisaBaris t;
-    t.jumlah = q.value(1).toDouble();
-    t.satuan = q.value(2).toString();
-    t.satuan3 = q.value(3).toString();
-    t.jmlKembali = q.value(4).toDouble();
-    t.sisa = q.value(5).toDouble();
-    t.konversi = q.value(6).toDouble();
+    retur_baris::SisaBaris t = retur_baris::bacaSisa(q, 1);
     const double hargaBersih = q.value(7).toDouble();
     q.finish();
     retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);

@@ -69,6 +69,9 @@ public:
     // A cell of a frame's grid; `baris` counts lines from 1.
     QString sel(Halaman h, int baris, int kolom) const;
     ui::EditorBaris* editor(Halaman h) const;
+    // Line `baris` of the frame set to `v` and shown, as a pick fills it; the
+    // caller counts the lines (EditorBaris::muat).
+    void isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v);
     // The giro kept from the giro dialog's "OK" for a frame paid by giro; none otherwise.
     const std::optional<giro::BayarGiro>& giro(Halaman h) const { return giro_[h]; }
 

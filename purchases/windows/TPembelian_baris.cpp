@@ -196,17 +196,15 @@ bool TPembelian::harga_satuan(Halaman h)
             ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), ui::judulProgram());
         return false;
     }
-    // The line's own rule: a new unit converts its prices (a line from a purchase or an order
-    // keeps the price it was agreed at, a transferred one the price it came with); a quantity
-    // alone never re-prices it.
+    // The line's own rule: a typed line is priced from the last purchase price for its unit; a
+    // line from a purchase or an order keeps the price it was agreed at, converted when its unit
+    // changes; a transferred one keeps the price it came with.
     nilaiDariKotak(h);
     baris_dokumen::Baris& v = nilai(h);
     const QString satuan = b.satuan->text().trimmed();
-    if (satuan.compare(v.satuan, Qt::CaseInsensitive) != 0) {
-        const bool pindahan = h == HBeli && Check2->isChecked();
-        if (pindahan || !baris_dokumen::gantiSatuan(v, satuan, pembelian::hargaSatuan(*brg, satuan)))
-            v.satuan = satuan;
-    }
+    const bool pindahan = h == HBeli && Check2->isChecked();
+    if (pindahan || !baris_dokumen::gantiSatuan(v, satuan, pembelian::hargaSatuan(*brg, satuan)))
+        v.satuan = satuan;
     b.harga->setText(teksHarga(v.harga));
     tampilkanNilai(h, r);
     if (h == HBeli)
@@ -486,6 +484,15 @@ void TPembelian::tampilkanNilai(Halaman h, int baris)
     e->tulis(r, KTotal, teksHarga(baris_dokumen::total(v)));
     if (h == HBeli)
         tulisPisah(r, v.jumlah, v.harga);
+}
+
+void TPembelian::isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v)
+{
+    ui::EditorBaris* e = b_[h].editor;
+    nilai(h, baris) = v;
+    e->tulis(baris, KKode, v.kode);
+    e->tulis(baris, KNama, v.nama);
+    tampilkanNilai(h, baris);
 }
 
 void TPembelian::nilaiDariKotak(Halaman h)

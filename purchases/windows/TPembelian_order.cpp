@@ -184,16 +184,10 @@ void TPembelian::tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersi
     for (int r = 1; r <= n; ++r) {
         const order_beli::BarisTersimpan& b = baris[r - 1];
         // The line keeps the order's price: a change of its quantity never re-prices it.
-        baris_dokumen::Baris& v = nilai(h, r);
         std::optional<barang::Barang> item;
         ui::jalankanAtauLapor(this, [&] { item = barang::baca(db_, b.kode); });
-        v = item ? baris_dokumen::dariBarang(*item, b.satuan3, b.harga) : baris_dokumen::Baris{};
-        v.kode = b.kode;
-        v.nama = b.nama;
-        v.satuan = b.satuan3;
-        v.jumlah = b.sisa;
-        v.hargaAwal = v.harga = b.harga;
-        v.asal = baris_dokumen::Asal::Order;
+        nilai(h, r) = baris_dokumen::disepakati(item ? &*item : nullptr, b.kode, b.nama, b.satuan3, b.sisa, b.harga,
+                                                baris_dokumen::Asal::Order);
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
         tampilkanNilai(h, r);

@@ -95,16 +95,9 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
         baris_dokumen::Baris& v = nilai(HRetur, r);
         std::optional<barang::Barang> item;
         ui::jalankanAtauLapor(this, [&] { item = barang::baca(db_, b.kode); });
-        if (item) {
-            v = baris_dokumen::dariSimpanan(*item, b.sisaBeli, b.hargaBersih, b.satuan3, b.sisa, 0);
-        } else {
-            v = {};
-            v.kode = b.kode;
-            v.satuan = b.satuan3;
-            v.jumlah = b.sisa;
-            v.hargaAwal = v.harga = b.harga;
-            v.asal = baris_dokumen::Asal::Baris;
-        }
+        v = item ? baris_dokumen::dariSimpanan(*item, b.sisaBeli, b.hargaBersih, b.satuan3, b.sisa, 0)
+                 : baris_dokumen::disepakati(nullptr, b.kode, b.nama, b.satuan3, b.sisa, b.harga,
+                                             baris_dokumen::Asal::Baris);
         v.nama = b.nama;
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);

@@ -62,6 +62,9 @@ public:
     Halaman halaman() const;
     const Pembayaran& pembayaran(Halaman h) const;
     ui::EditorBaris* editor(Halaman h) const;
+    // Line `baris` of the page set to `v` and shown, as a pick fills it; the
+    // caller counts the lines (EditorBaris::muat).
+    void isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v);
     const setting_jual::Setting& setting() const { return setting_; }
     const CacheBarang& cacheBarang() const { return cache_; }
     setting_jual::TipeFaktur tipeFaktur() const;

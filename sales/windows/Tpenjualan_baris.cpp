@@ -136,6 +136,15 @@ void Tpenjualan::tampilkanNilai(Halaman h, int baris)
     }
 }
 
+void Tpenjualan::isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v)
+{
+    ui::EditorBaris* e = hal(h).editor;
+    nilai(h, baris) = v;
+    e->tulis(baris, KKode, v.kode);
+    e->tulis(baris, KNama, v.nama);
+    tampilkanNilai(h, baris);
+}
+
 void Tpenjualan::nilaiDariKotak(Halaman h)
 {
     Halamannya& p = hal(h);
@@ -221,13 +230,12 @@ void Tpenjualan::hargaiSatuan(Halaman h)
         ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), ui::judulProgram());
         return;
     }
-    // The line's own rule: a new unit converts its prices (a line from a sale or an order keeps
-    // the price it was agreed at); a quantity alone never re-prices it.
+    // The line's own rule: a typed line is priced from the price basis for its unit; a line from
+    // a sale or an order keeps the price it was agreed at, converted when its unit changes.
     nilaiDariKotak(h);
     baris_dokumen::Baris& v = nilai(h);
     const QString satuan = p.satuan->text().trimmed();
-    if (satuan.compare(v.satuan, Qt::CaseInsensitive) != 0 &&
-        !baris_dokumen::gantiSatuan(v, satuan, hargaBaris(h, *b, satuan)))
+    if (!baris_dokumen::gantiSatuan(v, satuan, hargaBaris(h, *b, satuan)))
         v.satuan = satuan;  // neither of the item's units: the save names it
     p.harga->setText(teksHarga(v.harga));
     tampilkanNilai(h);

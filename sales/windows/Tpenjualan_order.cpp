@@ -125,15 +125,8 @@ ui::EditorBaris* Tpenjualan::isiGridOrder(Halaman h, const QVector<order_jual::B
     // Each line keeps the order's price: a change of its quantity never re-prices it.
     for (int i = 0; i < baris.size(); ++i) {
         const order_jual::BarisOrder& b = baris.at(i);
-        baris_dokumen::Baris& v = nilai(h, i + 1);
-        const barang::Barang* item = cache_.kode(b.kode);
-        v = item ? baris_dokumen::dariBarang(*item, b.satuan, b.harga) : baris_dokumen::Baris{};
-        v.kode = b.kode;
-        v.nama = b.nama;
-        v.satuan = b.satuan;
-        v.jumlah = b.jumlah;
-        v.hargaAwal = v.harga = b.harga;
-        v.asal = baris_dokumen::Asal::Order;
+        nilai(h, i + 1) = baris_dokumen::disepakati(cache_.kode(b.kode), b.kode, b.nama, b.satuan, b.jumlah, b.harga,
+                                                    baris_dokumen::Asal::Order);
         e->tulis(i + 1, KKode, b.kode);
         e->tulis(i + 1, KNama, b.nama);
         tampilkanNilai(h, i + 1);

@@ -177,18 +177,11 @@ void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
         // Each line keeps the sale line it came back to, whose net price and counts value it.
         baris_dokumen::Baris& v = nilai(Halaman::Retur, b);
         const barang::Barang* item = cache_.kode(baris.kode);
-        if (item && baris.sisaJual) {
-            v = baris_dokumen::dariSimpanan(*item, *baris.sisaJual, baris.hargaBersih, baris.satuan, baris.jumlah,
-                                            baris.idJual);
-        } else {
-            v = {};
-            v.kode = baris.kode;
-            v.satuan = baris.satuan;
-            v.jumlah = baris.jumlah;
-            v.hargaAwal = v.harga = baris.harga;
-            v.asal = baris_dokumen::Asal::Baris;
-            v.idAsal = baris.idJual;
-        }
+        v = item && baris.sisaJual
+                ? baris_dokumen::dariSimpanan(*item, *baris.sisaJual, baris.hargaBersih, baris.satuan, baris.jumlah,
+                                              baris.idJual)
+                : baris_dokumen::disepakati(item, baris.kode, baris.nama, baris.satuan, baris.jumlah, baris.harga,
+                                            baris_dokumen::Asal::Baris);
         v.nama = baris.nama;
         h.editor->tulis(b, KKode, baris.kode);
         h.editor->tulis(b, KNama, baris.nama);

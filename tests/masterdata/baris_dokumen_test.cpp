@@ -134,8 +134,13 @@ TEST(BarisDokumen, AturanUbah)
     Baris t = dariBarang(dus(), N, 16000);
     gantiSatuan(t, B, 186000);
     EXPECT_DOUBLE_EQ(dasarDiskon(t, 100000.0), 100000);
-    // A discounted DUS line changed back to PCS: both prices by the line's conversion.
-    gantiSatuan(b, N, 16000);
+    // A discounted DUS line without a list price changed back to PCS: both prices by the
+    // line's conversion. With one, a typed line is priced afresh from it.
+    Baris daftar = b;
+    gantiSatuan(daftar, N, 16000);
+    EXPECT_DOUBLE_EQ(daftar.harga, 16000);
+    EXPECT_TRUE(daftar.diskon.isEmpty());
+    gantiSatuan(b, N);
     EXPECT_EQ(b.satuan, N);
     EXPECT_DOUBLE_EQ(b.hargaAwal, 15500);
     EXPECT_DOUBLE_EQ(b.harga, 14725);
