@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -33,6 +34,17 @@
 namespace selvantar {
 
 using namespace jendela_beli;
+
+namespace {
+
+// A box shows what the line's value holds: no typing to take back into the value.
+void tampilDiKotak(QLineEdit* kotak, const QString& teks)
+{
+    const QSignalBlocker diam(kotak);
+    kotak->setText(teks);
+}
+
+}  // namespace
 
 // ---- pickers ------------------------------------------------------------------------------------
 
@@ -76,6 +88,14 @@ void TPembelian::terimaBarang(Halaman h, const Dbarang3::Terpilih& t)
     b.editor->tampilkan();
     Dbarang3::tulisBaris(t, {b.grid, &b.editor->aturan(), b.kode, b.nama, b.satuan, b.daftarSatuan, b.harga, b.jumlah,
                              {}, [this, h] { hitungTotal(h); }});
+    // The picked item's line, at its last purchase price, as the code box's Enter makes it.
+    baris_dokumen::Baris& v = nilai(h);
+    v = baris_dokumen::dariBarang(t.barang, t.barang.nunit, t.barang.hargaBeli);
+    tampilDiKotak(b.jumlah, teksJumlah(v.jumlah));
+    tampilDiKotak(b.harga, teksHarga(v.harga));
+    b.editor->tulis(barisAktif(h), KKode, v.kode);
+    tampilkanNilai(h);
+    hitungTotal(h);
 }
 
 // ---- lines --------------------------------------------------------------------------------------
@@ -121,8 +141,8 @@ void TPembelian::enterKode(Halaman h)
         b.satuan->setText(v.satuan);
         b.daftarSatuan->clear();
         b.daftarSatuan->addItems({brg->nunit, brg->bunit});
-        b.harga->setText(teksHarga(v.harga));
-        b.jumlah->setText(teksJumlah(v.jumlah));
+        tampilDiKotak(b.harga, teksHarga(v.harga));
+        tampilDiKotak(b.jumlah, teksJumlah(v.jumlah));
         tampilkanNilai(h, r);
     } else {
         v.kode = brg->kode;
@@ -205,7 +225,7 @@ bool TPembelian::harga_satuan(Halaman h)
     const bool pindahan = h == HBeli && Check2->isChecked();
     if (pindahan || !baris_dokumen::gantiSatuan(v, satuan, pembelian::hargaSatuan(*brg, satuan)))
         v.satuan = satuan;
-    b.harga->setText(teksHarga(v.harga));
+    tampilDiKotak(b.harga, teksHarga(v.harga));
     tampilkanNilai(h, r);
     if (h == HBeli)
         b.editor->tulis(r, KKonversi, QString::number(v.konversi, 'g', 15));
@@ -298,7 +318,7 @@ void TPembelian::enterHarga(Halaman h)
     }
     (void)harga;
     nilaiDariKotak(h);
-    b.harga->setText(teksHarga(nilai(h).harga));
+    tampilDiKotak(b.harga, teksHarga(nilai(h).harga));
     tampilkanNilai(h, r);
     hitungTotal(h);
     barisBerikut(h);
@@ -364,7 +384,7 @@ void TPembelian::enterTotalBeli(bool lanjut)
     nilaiDariKotak(HBeli);
     baris_dokumen::Baris& v = nilai(HBeli);
     baris_dokumen::aturHarga(v, angka::bulat2(total / v.jumlah));
-    beli->setText(teksHarga(v.harga));
+    tampilDiKotak(beli, teksHarga(v.harga));
     tampilkanNilai(HBeli, r);
     htotal();
     if (!lanjut) {
@@ -500,7 +520,7 @@ void TPembelian::nilaiDariKotak(Halaman h)
     Bingkai& b = b_[h];
     baris_dokumen::Baris& v = nilai(h);
     baris_dokumen::gantiJumlah(v, dariKotak(b.jumlah->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
-    const double harga = dariKotak(b.harga->text(), v.harga, teksHarga(v.harga), angka::baca);
+    const double harga = dariKotak(b.harga->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
     if (!(harga == v.harga))
         baris_dokumen::aturHarga(v, harga);
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -37,6 +38,13 @@ namespace {
 
 bool tombolDiskon(const QKeyEvent* k) { return k->text() == QStringLiteral("d") || k->text() == QStringLiteral("D"); }
 
+// A box shows what the line's value holds: no typing to take back into the value.
+void tampilDiKotak(QLineEdit* kotak, const QString& teks)
+{
+    const QSignalBlocker diam(kotak);
+    kotak->setText(teks);
+}
+
 }  // namespace
 
 // ---- pickers and prices -------------------------------------------------------------------------
@@ -60,8 +68,8 @@ void Tpenjualan::pilihBarang(Halaman h, const QString& kode)
             baris_dokumen::Baris& v = saya->nilai(h);
             v = baris_dokumen::dariBarang(t.barang, t.barang.nunit,
                                           saya->hargaBaris(h, t.barang, t.barang.nunit).value_or(0));
-            p.jumlah->setText(teksJumlah(v.jumlah));
-            p.harga->setText(teksHarga(v.harga));
+            tampilDiKotak(p.jumlah, teksJumlah(v.jumlah));
+            tampilDiKotak(p.harga, teksHarga(v.harga));
             saya->tampilkanNilai(h);
             saya->hitungTotal(h);
             p.editor->tampilkan();
@@ -151,7 +159,7 @@ void Tpenjualan::nilaiDariKotak(Halaman h)
     baris_dokumen::Baris& v = nilai(h);
     baris_dokumen::gantiJumlah(v, dariKotak(p.jumlah->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
     // A price typed over the line's is the price it starts from.
-    const double harga = dariKotak(p.harga->text(), v.harga, teksHarga(v.harga), angka::baca);
+    const double harga = dariKotak(p.harga->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
     if (!(harga == v.harga))
         baris_dokumen::aturHarga(v, harga);
 }
@@ -214,8 +222,8 @@ void Tpenjualan::cariKode(Halaman h)
     p.satuan->setText(v.satuan);
     p.daftarSatuan->clear();
     p.daftarSatuan->addItems({b->nunit, b->bunit});
-    p.harga->setText(teksHarga(v.harga));
-    p.jumlah->setText(teksJumlah(v.jumlah));
+    tampilDiKotak(p.harga, teksHarga(v.harga));
+    tampilDiKotak(p.jumlah, teksJumlah(v.jumlah));
     tampilkanNilai(h, r);
     hitungTotal(h);
     (h == Halaman::Faktur ? tnama : p.jumlah)->setFocus();
@@ -237,7 +245,7 @@ void Tpenjualan::hargaiSatuan(Halaman h)
     const QString satuan = p.satuan->text().trimmed();
     if (!baris_dokumen::gantiSatuan(v, satuan, hargaBaris(h, *b, satuan)))
         v.satuan = satuan;  // neither of the item's units: the save names it
-    p.harga->setText(teksHarga(v.harga));
+    tampilDiKotak(p.harga, teksHarga(v.harga));
     tampilkanNilai(h);
 }
 
@@ -253,9 +261,9 @@ void Tpenjualan::setelUlangBaris(const barang::Barang& b, double jumlah, const Q
     baris_dokumen::gantiJumlah(v, jumlah);
     if (!baris_dokumen::gantiSatuan(v, satuan, hargaBaris(Halaman::Faktur, b, satuan)))
         v.satuan = satuan;
-    txtjumlah->setText(teksJumlah(v.jumlah));
+    tampilDiKotak(txtjumlah, teksJumlah(v.jumlah));
     Text1->setText(v.satuan);
-    jual->setText(teksHarga(v.harga));
+    tampilDiKotak(jual, teksHarga(v.harga));
     tampilkanNilai(Halaman::Faktur);
     htotal();
     txtjumlah->setFocus();
@@ -391,7 +399,9 @@ void Tpenjualan::panelDiskon(bool buka)
     // typed over the line's price.
     nilaiDariKotak(Halaman::Faktur);
     dasarDiskon_ = baris_dokumen::dasarDiskon(nilai(Halaman::Faktur), std::nullopt);
-    jual->setText(teksHarga(dasarDiskon_));
+    tampilDiKotak(jual, teksHarga(dasarDiskon_));
+    baris_dokumen::aturHarga(nilai(Halaman::Faktur), dasarDiskon_);
+    tampilkanNilai(Halaman::Faktur);
     Label51->clear();
     diskon->setFocus();
     diskon->selectAll();
@@ -413,7 +423,7 @@ void Tpenjualan::enterDiskon()
         diskon->selectAll();
         return;
     }
-    jual->setText(teksHarga(d.harga));
+    tampilDiKotak(jual, teksHarga(d.harga));
     Label51->setText(d.rantai);
     baris_dokumen::aturHarga(v, d.harga, d.rantai, dasarDiskon_);
     tampilkanNilai(Halaman::Faktur);
@@ -445,7 +455,7 @@ void Tpenjualan::tulisHargaDiBaris(Halaman h, double harga)
     baris_dokumen::Baris& v = nilai(h);
     if (!(harga == v.harga))
         baris_dokumen::aturHarga(v, harga);
-    p.harga->setText(teksHarga(v.harga));
+    tampilDiKotak(p.harga, teksHarga(v.harga));
     hitungTotalBaris(h);
 }
 
@@ -474,7 +484,7 @@ void Tpenjualan::hargaDitinggalkan(Halaman h)
     angka::baca(p.harga->text(), &terbaca);
     if (!terbaca)
         return;
-    const double harga = dariKotak(p.harga->text(), nilai(h).harga, teksHarga(nilai(h).harga), angka::baca);
+    const double harga = dariKotak(p.harga->text(), nilai(h).harga, teksHarga(nilai(h).harga), angka::bacaJumlah);
     const int r = e->aturan().barisAktif();
     // The cell follows the box as it is typed: the change is counted from the box's text when it
     // took the focus.
@@ -496,7 +506,7 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
     // A unit typed and not yet taken is the line's before its price is.
     if (p.satuan->text().trimmed().compare(nilai(h).satuan, Qt::CaseInsensitive) != 0)
         hargaiSatuan(h);
-    tulisHargaDiBaris(h, dariKotak(p.harga->text(), nilai(h).harga, teksHarga(nilai(h).harga), angka::baca));
+    tulisHargaDiBaris(h, dariKotak(p.harga->text(), nilai(h).harga, teksHarga(nilai(h).harga), angka::bacaJumlah));
     if (h == Halaman::Faktur) {
         Label51->clear();
         panelDiskon(false);
@@ -593,10 +603,25 @@ void Tpenjualan::pasangEditorBaris()
     // at once, so that no total on screen is older than the quantity beside it. After the boxes'
     // own writes into their cells, connected below and in the editors.
     auto ikutiJumlah = [this](Halaman h) {
+        // Only the box that changed speaks for the line: while the editor loads a row, the box
+        // not loaded yet still holds the previous row's text.
         for (QLineEdit* kotak : {hal(h).jumlah, hal(h).harga})
-            connect(kotak, &QLineEdit::textChanged, this, [this, h] {
-                if (hal(h).editor->tampil())
-                    hitungTotalBaris(h);
+            connect(kotak, &QLineEdit::textChanged, this, [this, h, kotak] {
+                Halamannya& p = hal(h);
+                ui::EditorBaris* e = p.editor;
+                if (!e->tampil() || e->teks(e->aturan().barisAktif(), KKode).isEmpty())
+                    return;
+                baris_dokumen::Baris& v = nilai(h);
+                if (kotak == p.jumlah) {
+                    baris_dokumen::gantiJumlah(
+                        v, dariKotak(kotak->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
+                } else {
+                    const double harga = dariKotak(kotak->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
+                    if (!(harga == v.harga))
+                        baris_dokumen::aturHarga(v, harga);
+                }
+                tampilkanNilai(h);
+                hitungTotal(h);
             });
     };
     diskon->installEventFilter(this);

@@ -1477,7 +1477,7 @@ TEST_F(JendelaPembelian, TerimaDariOrderTetapHargaOrder)
 TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
 {
     d.jalankan(QStringLiteral(
-        "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, nama_pemasok, total, totals) VALUES "
+        "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, total, totals) VALUES "
         "('PT0226010001', '2026-02-20', 'S01', 'PT Sumber', 340000, 340000);"
         "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
         "sisa, konversi, harga_bersih) VALUES (1, 'PT0226010001', 'A1', 'Gula', 2, 'DUS', 'DUS', 'DUS', 170000, "

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
@@ -36,10 +37,10 @@
 #include "ui/pesan.h"
 
 // A typed line of `jumlah` `satuan` at `harga`, as the window holds it.
-inline baris_dokumen::Baris barisKetik(const char* kode, const char* nama, double jumlah, const char* satuan,
+inline selvantar::baris_dokumen::Baris barisKetik(const char* kode, const char* nama, double jumlah, const char* satuan,
                                        double harga)
 {
-    baris_dokumen::Baris v;
+    selvantar::baris_dokumen::Baris v;
     v.kode = QString::fromLatin1(kode);
     v.nama = QString::fromLatin1(nama);
     v.jumlah = jumlah;
@@ -397,7 +398,7 @@ TEST_F(JendelaOrder, EditLaluUpdate)
     t.FlexGrid1->setCurrentCell(0, 1);
     emit t.FlexGrid1->cellClicked(0, 1);
     t.txtjumlah1->setText(QStringLiteral("5"));
-    enter(t.txtjumlah1);
+    QTest::keyClick(t.txtjumlah1, Qt::Key_Return);
     t.txttotal1->setText(QStringLiteral("500,000.00"));
     t.totals1->setText(QStringLiteral("500,000.00"));
     rekam.bersihkan();

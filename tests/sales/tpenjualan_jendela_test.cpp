@@ -336,6 +336,8 @@ TEST_F(JendelaTpenjualan, SisaOrderDanRetur)
     Tpenjualan& t = buka();
     pilihHalaman(t, 1);
     tambahBaris(t.tkode1, t.jual0, QStringLiteral("A1"));
+    t.FlexGrid1->setCurrentCell(0, 1);
+    emit t.FlexGrid1->cellClicked(0, 1);
     t.txtjumlah1->setText(QStringLiteral("2"));
     enter(t.txtjumlah1);
     t.htotalo();
@@ -404,8 +406,15 @@ TEST_F(JendelaTpenjualan, HapusBaris)
         tambahBaris(t.tkode, t.jual, QString::fromLatin1(kode));
     ui::EditorBaris* e = t.editor(H::Faktur);
     ASSERT_EQ(e->aturan().jumlahBaris(), 3);
-    e->tulis(3, Tpenjualan::KDiskon, QStringLiteral("10:5"));
-    e->tulis(3, Tpenjualan::KHargaAwal, QStringLiteral("50,000.00"));
+    baris_dokumen::Baris cabai;
+    cabai.kode = QStringLiteral("C3");
+    cabai.nama = QStringLiteral("Cabai");
+    cabai.jumlah = 1;
+    cabai.satuan = QStringLiteral("KG");
+    cabai.hargaAwal = 50000;
+    cabai.harga = 40000;
+    cabai.diskon = QStringLiteral("10:5");
+    t.isiBaris(H::Faktur, 3, cabai);
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("41,250.00"));
 
     t.FlexGrid->setCurrentCell(1, 1);
