@@ -1,6 +1,7 @@
 #include "masterdata/retur_baris.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QSqlQuery>
 
@@ -10,6 +11,12 @@
 #include "core/sql.h"
 
 namespace selvantar::retur_baris {
+
+SisaBaris bacaSisa(const QSqlQuery& q, int kolom)
+{
+    return {q.value(kolom).toDouble(),     q.value(kolom + 1).toString(), q.value(kolom + 2).toString(),
+            q.value(kolom + 3).toDouble(), q.value(kolom + 4).toDouble(), q.value(kolom + 5).toDouble()};
+}
 
 barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris)
 {
@@ -56,6 +63,69 @@ double hargaSisa(const SisaBaris& b, double hargaBersih)
     return dalamSatuanBaris || b.konversi <= 0 ? hargaBersih : hargaBersih / b.konversi;
 }
 
+double nilaiBaris(const SisaBaris& b, double hargaBersih) { return angka::bulat2(b.jumlah * hargaBersih); }
+
+namespace {
+
+// The line's quantity counted in the unit its rest is kept in (`satuan3`).
+double jumlahDalamSisa(const SisaBaris& b)
+{
+    const bool dalamSatuanBaris = b.satuan3.isEmpty() || b.satuan3.compare(b.satuan, Qt::CaseInsensitive) == 0;
+    return dalamSatuanBaris || b.konversi <= 0 ? b.jumlah : b.jumlah * b.konversi;
+}
+
+// The charge of the part of the line gone once `pergi` of its `semua` units (of its rest's unit)
+// are gone: in proportion, to the cent; all of it once everything is gone.
+double nilaiPergi(double nilai, double semua, double pergi)
+{
+    if (semua <= 0 || std::abs(pergi - semua) <= 1e-9 * std::max(1.0, semua))
+        return pergi >= semua ? nilai : 0;
+    return angka::bulat2(nilai * pergi / semua);
+}
+
+}  // namespace
+
+double nilaiSisa(const SisaBaris& b, double hargaBersih)
+{
+    const double semua = jumlahDalamSisa(b);
+    const double nilai = nilaiBaris(b, hargaBersih);
+    if (semua <= 0)
+        return angka::bulat2(b.sisa * hargaSisa(b, hargaBersih));
+    return angka::bulat2(nilai - nilaiPergi(nilai, semua, semua - b.sisa));
+}
+
+double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan,
+                    double jumlah)
+{
+    SisaBaris sesudah = b;
+    const double semuaSebelum = jumlahDalamSisa(b);
+    if (semuaSebelum <= 0 || !kurangiSisa(sesudah, item, satuan, jumlah, false)) {
+        const std::optional<double> harga = hargaDipilih(item, {b.satuan, hargaBersih, b.konversi}, satuan);
+        return angka::bulat2(jumlah * harga.value_or(hargaBersih));
+    }
+    // Both counts in the unit the rest is kept in after the part (a small-unit part of a big-unit
+    // line moves it to the small unit).
+    const double semua = sesudah.satuan3.compare(b.satuan3, Qt::CaseInsensitive) == 0
+                             ? semuaSebelum
+                             : b.jumlah * denganKonversiBaris(item, b.konversi).konversi;
+    const double sisaSebelum = semua / semuaSebelum * b.sisa;
+    const double nilai = nilaiBaris(b, hargaBersih);
+    return angka::bulat2(nilaiPergi(nilai, semua, semua - sesudah.sisa) - nilaiPergi(nilai, semua, semua - sisaSebelum));
+}
+
+void periksaNilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& kode,
+                         const QString& satuan, double jumlah, double harga, double total, const QString& namaDokumen)
+{
+    const std::optional<double> hargaBaris = hargaDipilih(item, {b.satuan, hargaBersih, b.konversi}, satuan);
+    if (!hargaBaris || std::abs(*hargaBaris - harga) > 1e-9 * std::max(1.0, std::abs(harga)))
+        return;
+    const double nilai = nilaiKembali(b, hargaBersih, item, satuan, jumlah);
+    if (!angka::sama(nilai, total))
+        throw dokumen::sudahBerubah(QStringLiteral("Barang %1 pada %2: %3 %4 kembali senilai %5, bukan %6")
+                                        .arg(kode, namaDokumen, angka::kuantitas(jumlah), satuan,
+                                             angka::standar(nilai), angka::standar(total)));
+}
+
 Tawaran tawaranSisa(const SisaBaris& b, double hargaBersih, const std::optional<barang::Barang>& item)
 {
     const double harga = hargaSisa(b, hargaBersih);
@@ -99,20 +169,13 @@ Tabel tabel(Sisi sisi)
 Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
 {
     const Tabel t = tabel(sisi);
-    // The net price of one unit of a line's rest: its own when the rest is in its unit, else a
-    // small unit's by the line's conversion.
-    const QString hargaSisa = QStringLiteral(
-        "d.harga_bersih / (CASE WHEN d.satuan3 IS NULL OR d.satuan3 = d.satuan OR d.konversi <= 0 THEN 1 "
-        "ELSE d.konversi END)");
     QSqlQuery q = sql::jalankan(
         db,
         QStringLiteral("SELECT h.biaya_kirim, h.ppn, "
-                       "(SELECT SUM(ROUND(d.jumlah * d.harga_bersih, 2)) FROM %2 d WHERE d.nomor = h.nomor), "
-                       "(SELECT SUM(ROUND(d.sisa * %4, 2)) FROM %2 d WHERE d.nomor = h.nomor), "
-                       "(SELECT SUM(r.biaya_kirim) FROM %3 r WHERE r.no_trans = h.nomor), "
-                       "(SELECT SUM(r.ppn) FROM %3 r WHERE r.no_trans = h.nomor) "
+                       "(SELECT SUM(r.biaya_kirim) FROM %2 r WHERE r.no_trans = h.nomor), "
+                       "(SELECT SUM(r.ppn) FROM %2 r WHERE r.no_trans = h.nomor) "
                        "FROM %1 h WHERE h.nomor = ? ORDER BY h.rowid LIMIT 1")
-            .arg(t.kepala, t.baris, t.retur, hargaSisa),
+            .arg(t.kepala, t.retur),
         {nomor.trimmed()});
     Dokumen d;
     if (!q.next())
@@ -120,10 +183,25 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     d.ada = true;
     d.biayaKirim = q.value(0).toDouble();
     d.ppn = q.value(1).toDouble();
-    d.nilaiBarang = q.value(2).toDouble();
-    d.sisaBarang = q.value(3).toDouble();
-    d.kembaliBiayaKirim = q.value(4).toDouble();
-    d.kembaliPpn = q.value(5).toDouble();
+    d.kembaliBiayaKirim = q.value(2).toDouble();
+    d.kembaliPpn = q.value(3).toDouble();
+    q.finish();
+    // The goods as the returns value them, line by line: what is left of a line is its charge
+    // less what its gone part is worth, the rule each part of it was valued by.
+    QSqlQuery b = sql::jalankan(
+        db,
+        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, harga_bersih FROM %1 "
+                       "WHERE nomor = ?")
+            .arg(t.baris),
+        {nomor.trimmed()});
+    while (b.next()) {
+        const SisaBaris s = bacaSisa(b, 0);
+        const double hargaBersih = b.value(6).toDouble();
+        d.nilaiBarang += nilaiBaris(s, hargaBersih);
+        d.sisaBarang += nilaiSisa(s, hargaBersih);
+    }
+    d.nilaiBarang = angka::bulat2(d.nilaiBarang);
+    d.sisaBarang = angka::bulat2(d.sisaBarang);
     return d;
 }
 

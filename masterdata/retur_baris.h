@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 
@@ -32,6 +33,10 @@ struct SisaBaris {
     double konversi = 1;  // the line's own: small units in one big unit when it was saved
 };
 
+// A stored line's counts from a query's columns `jumlah, satuan, satuan3, jml_kembali, sisa,
+// konversi`, the first of them at `kolom`.
+SisaBaris bacaSisa(const QSqlQuery& q, int kolom);
+
 // The item as the line counts it: its units with the line's conversion.
 barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris);
 
@@ -48,6 +53,34 @@ bool kurangiSisa(SisaBaris& b, const barang::Barang& item, const QString& satuan
 
 // The line's net price for one unit of its rest (`satuan3`).
 double hargaSisa(const SisaBaris& b, double hargaBersih);
+
+// What the line charged: its quantity at its net price, to the cent.
+double nilaiBaris(const SisaBaris& b, double hargaBersih);
+
+// The goods value `jumlah` of `satuan` returned against the line gives back. Every part is
+// valued as the line's charge in proportion to what is gone of it after the part, less the same
+// before it, each to the cent: parts of any size, in either unit, add up to exactly what the
+// line charged, and the last part takes exactly the rest. For a unit that is neither of the
+// item's, or a line that moved nothing, the quantity at the net price of that unit.
+double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan,
+                    double jumlah);
+
+// Refuses (dokumen::sudahBerubah naming the item, `namaDokumen` and both values) a return line
+// at the stored line's own net price whose total is not what nilaiKembali gives against the line
+// as it is now: the window valued it before the lock, and another return may have taken a part
+// since. A price typed over the line's is the user's and is not held to it.
+template <class BarisRetur>
+void periksaNilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const BarisRetur& r,
+                         const QString& namaDokumen)
+{
+    periksaNilaiKembali(b, hargaBersih, item, r.kode, r.satuan, r.jumlah, r.harga, r.total, namaDokumen);
+}
+void periksaNilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& kode,
+                         const QString& satuan, double jumlah, double harga, double total, const QString& namaDokumen);
+
+// What is left of the line's charge to give back: its charge less what the gone part of it is
+// worth (nilaiKembali of all its rest).
+double nilaiSisa(const SisaBaris& b, double hargaBersih);
 
 // What the pick of a whole document offers of a stored line: its rest in `satuan3` at the net
 // price of that unit; when the rest is still in the big unit and the item's box now holds another

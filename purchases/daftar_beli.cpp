@@ -125,8 +125,8 @@ std::optional<Asal> asal(const QSqlDatabase& db, const QString& nomor)
 QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi "
-                                               "FROM dpembelian WHERE nomor = ? ORDER BY id IS NULL, id, rowid"),
+                                QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, jumlah, "
+                                               "jml_kembali FROM dpembelian WHERE nomor = ? ORDER BY id IS NULL, id, rowid"),
                                 {nomor});
     QVector<BarisSisa> hasil;
     while (q.next()) {
@@ -135,9 +135,15 @@ QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor)
         sisa.satuan = q.value(4).toString();
         sisa.satuan3 = q.value(5).toString();
         sisa.konversi = q.value(6).toDouble();
+        sisa.jumlah = q.value(7).toDouble();
+        sisa.jmlKembali = q.value(8).toDouble();
         const QString kode = q.value(0).toString();
-        const retur_baris::Tawaran t = retur_baris::tawaranSisa(sisa, q.value(2).toDouble(), barang::bacaSatuan(db, kode));
-        hasil.append({kode, q.value(1).toString(), t.harga, t.jumlah, t.satuan, sisa.konversi});
+        const double hargaBersih = q.value(2).toDouble();
+        const std::optional<barang::Barang> item = barang::bacaSatuan(db, kode);
+        const retur_baris::Tawaran t = retur_baris::tawaranSisa(sisa, hargaBersih, item);
+        const double total = item ? retur_baris::nilaiKembali(sisa, hargaBersih, *item, t.satuan, t.jumlah)
+                                  : angka::bulat2(t.harga * t.jumlah);
+        hasil.append({kode, q.value(1).toString(), t.harga, t.jumlah, t.satuan, sisa.konversi, total, sisa, hargaBersih});
     }
     return hasil;
 }

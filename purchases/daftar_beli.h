@@ -14,6 +14,7 @@
 
 #include "core/dokumen.h"
 #include "masterdata/mutasi.h"
+#include "masterdata/retur_baris.h"
 
 namespace selvantar::daftar_beli {
 
@@ -67,6 +68,11 @@ struct BarisSisa {
     double sisa = 0;
     QString satuan3;
     double konversi = 0;
+    // What the rest gives back (retur_baris::nilaiKembali), and the purchase line's counts and
+    // net price per its own unit by which a part of it is valued.
+    double total = 0;
+    retur_baris::SisaBaris sisaBeli;
+    double hargaBersih = 0;
 };
 // Every line of the purchase in entry order, also one returned in full (sisa 0).
 QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor);

@@ -152,13 +152,14 @@ public:
             return;
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan3, jml_kembali, sisa, "
-                                                   "konversi FROM dpembelian WHERE nomor = ? ORDER BY id, rowid"),
+                                                   "konversi, harga_bersih FROM dpembelian WHERE nomor = ? "
+                                                   "ORDER BY id, rowid"),
                                     {nomorBeli_});
         while (q.next())
             baris_.append({q.value(0).toLongLong(), q.value(1).toString(),
                            {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toDouble(),
                             q.value(6).toDouble(), q.value(7).toDouble()},
-                           false});
+                           q.value(8).toDouble(), false});
         ada_ = !baris_.isEmpty() ||
                sql::satuNilai(db, QStringLiteral("SELECT 1 FROM hpembelian WHERE nomor = ?"), {nomorBeli_}).has_value();
     }
@@ -180,6 +181,7 @@ public:
             a.dipakai = true;
             retur_baris::periksaKonversiBaris(b, a.isi.konversi, retur.satuan);
             const retur_baris::SisaBaris sebelum = a.isi;
+            retur_baris::periksaNilaiKembali(a.isi, a.hargaBersih, b, retur, QStringLiteral("pembelian ") + nomorBeli_);
             if (!retur_baris::kurangiSisa(a.isi, b, retur.satuan, retur.jumlah, true))
                 return;
             if (angka::bulat2(a.isi.sisa) < 0)
@@ -206,6 +208,7 @@ private:
         qint64 rowid = 0;
         QString kode;
         retur_baris::SisaBaris isi;
+        double hargaBersih = 0;
         bool dipakai = false;
     };
     QString nomorBeli_;
@@ -389,7 +392,9 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     BarisRetur* terakhirKenaPpn = nullptr;
     for (BarisRetur& b : baris) {
         const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
-        const Dpp d = pisahPpn(b.jumlah, b.harga, persen, true, brg && barangKenaPpn(*brg));
+        // Split from the line's total: a part returned against a purchase line carries exactly
+        // its share of what the line cost, not its quantity at a rounded price.
+        const Dpp d = pisahPpn(1, b.total, persen, true, brg && barangKenaPpn(*brg));
         b.dpp = d.dpp;
         b.ppn = d.ppn;
         ppn += d.ppn;

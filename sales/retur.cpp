@@ -82,8 +82,8 @@ void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
 // its price stays what was sold.
 void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b, const barang::Barang& item)
 {
-    const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi "
-                                         "FROM dpenjualan WHERE nomor = ? AND ");
+    const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, "
+                                         "harga_bersih FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
@@ -98,16 +98,12 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
         throw GalatData(QStringLiteral("Barang %1 tidak ada pada penjualan %2 !").arg(b.kode, nomorJual));
     }
     const QVariant rowid = q.value(0);
-    retur_baris::SisaBaris t;
-    t.jumlah = q.value(1).toDouble();
-    t.satuan = q.value(2).toString();
-    t.satuan3 = q.value(3).toString();
-    t.jmlKembali = q.value(4).toDouble();
-    t.sisa = q.value(5).toDouble();
-    t.konversi = q.value(6).toDouble();
+    retur_baris::SisaBaris t = retur_baris::bacaSisa(q, 1);
+    const double hargaBersih = q.value(7).toDouble();
     q.finish();
     retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);
     const retur_baris::SisaBaris sebelum = t;
+    retur_baris::periksaNilaiKembali(t, hargaBersih, item, b, QStringLiteral("penjualan ") + nomorJual);
     if (!retur_baris::kurangiSisa(t, item, b.satuan, b.jumlah, true))
         return;
     // The page was filled with what was left to return as the pick read it; another return of
@@ -328,8 +324,8 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
     p.kodePelanggan = h.value(1).toString();
     p.pelanggan = h.value(2).toString();
     QSqlQuery d = sql::jalankan(db,
-                                QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, ID "
-                                               "FROM dpenjualan WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid"),
+                                QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, ID, jumlah, "
+                                               "jml_kembali FROM dpenjualan WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid"),
                                 {p.nomor});
     while (d.next()) {
         retur_baris::SisaBaris sisa;
@@ -337,17 +333,22 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         sisa.satuan = d.value(4).toString();
         sisa.satuan3 = d.value(5).toString();
         sisa.konversi = d.value(6).toDouble();
+        sisa.jumlah = d.value(8).toDouble();
+        sisa.jmlKembali = d.value(9).toDouble();
         BarisRetur b;
         b.kode = d.value(0).toString();
         b.nama = d.value(1).toString();
-        const retur_baris::Tawaran t =
-            retur_baris::tawaranSisa(sisa, d.value(2).toDouble(), barang::bacaSatuan(db, b.kode));
+        const std::optional<barang::Barang> item = barang::bacaSatuan(db, b.kode);
+        const retur_baris::Tawaran t = retur_baris::tawaranSisa(sisa, d.value(2).toDouble(), item);
         b.jumlah = t.jumlah;
         b.satuan = t.satuan;
         b.harga = t.harga;
-        b.total = angka::bulat2(b.harga * b.jumlah);
+        b.hargaBersih = d.value(2).toDouble();
+        b.total = item ? retur_baris::nilaiKembali(sisa, b.hargaBersih, *item, b.satuan, b.jumlah)
+                       : angka::bulat2(b.harga * b.jumlah);
         b.idJual = d.value(7).toLongLong();
         b.konversi = sisa.konversi;
+        b.sisaJual = sisa;
         p.baris << b;
     }
     const retur_baris::Beban beban = bebanRetur(db, p.nomor, nilaiBarangRetur(p.baris));

@@ -46,6 +46,10 @@ struct BarisRetur {
     // For a line the pick filled: the sale line's own box size, with which a change of unit
     // converts the price it was filled with (retur_baris::hargaDipilih).
     double konversi = 0;
+    // For a line the pick filled: the sale line's counts and net price per its own unit, by
+    // which its goods are valued (retur_baris::nilaiKembali); also for a sale line with no `ID`.
+    std::optional<retur_baris::SisaBaris> sisaJual;
+    double hargaBersih = 0;
 };
 
 // The return page as it is when "Simpan" is pressed.

@@ -151,6 +151,7 @@ void EditorBaris::kosongkan()
             g->setRowCount(barisCadangan);
     }
     aturan_.mulaiBaru();
+    emit dikosongkan();
     if (s_.tombolHapus)
         s_.tombolHapus->setEnabled(false);
     pindahKe(1);
@@ -309,7 +310,8 @@ void EditorBaris::hapusBaris()
     if (n == 0 || barisTetap_)
         return;
     // On the empty row below the lines the last line goes.
-    for (int i = std::min(aturan_.barisAktif(), n); i < n; ++i)
+    const int hapus = std::min(aturan_.barisAktif(), n);
+    for (int i = hapus; i < n; ++i)
         for (int k : s_.kolomData)
             tulis(i, k, teks(i + 1, k));
     for (int k : s_.kolomData)
@@ -319,6 +321,7 @@ void EditorBaris::hapusBaris()
     if (s_.tombolHapus)
         s_.tombolHapus->setEnabled(aturan_.barisAktif() <= aturan_.jumlahBaris());
     lihatBaris();
+    emit barisDihapus(hapus);
     muatKotak();
     letakkan();
     emit barisBerubah();

@@ -115,6 +115,11 @@ public:
 signals:
     // Lines were accepted or removed: the window recomputes its totals.
     void barisBerubah();
+    // Line `baris` was removed by "X" (before barisBerubah): a window that keeps its lines as
+    // values removes its own.
+    void barisDihapus(int baris);
+    // Every line was emptied (kosongkan).
+    void dikosongkan();
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;

@@ -25,6 +25,7 @@
 #include "cashbank/windows/Dbank.h"
 #include "core/angka.h"
 #include "core/jam.h"
+#include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
@@ -223,6 +224,36 @@ void JendelaDokumen::buatKepala(const NamaKepala& n, const Kepala& ke, QWidget* 
     ke.nama = ui::kotak(n.nama, induk, true);
     ke.pilih = ui::tombol(n.pilih, QStringLiteral("q"), induk);
 }
+
+baris_dokumen::Baris& JendelaDokumen::nilaiBaris(GridBaris& g, int baris)
+{
+    if (g.nilai.size() < baris)
+        g.nilai.resize(baris);
+    return g.nilai[baris - 1];
+}
+
+void JendelaDokumen::ikutiNilaiBaris(GridBaris& g)
+{
+    GridBaris* p = &g;
+    connect(g.editor, &ui::EditorBaris::barisDihapus, this, [p](int baris) {
+        if (baris >= 1 && baris <= p->nilai.size())
+            p->nilai.remove(baris - 1);
+    });
+    connect(g.editor, &ui::EditorBaris::dikosongkan, this, [p] { p->nilai.clear(); });
+}
+
+double JendelaDokumen::dariKotak(const QString& teks, double nilai, const QString& tampil,
+                                 double (*baca)(const QString&, bool*))
+{
+    if (teks.trimmed() == tampil.trimmed())
+        return nilai;
+    bool terbaca = false;
+    const double x = baca(teks, &terbaca);
+    return terbaca ? x : nilai;
+}
+
+QString JendelaDokumen::teksJumlah(double jumlah) { return angka::kuantitas(jumlah, 12); }
+QString JendelaDokumen::teksHarga(double harga) { return angka::standar(harga); }
 
 void JendelaDokumen::salinKotak(const GridBaris& g, const Kotak& ke)
 {

@@ -31,6 +31,7 @@
 #include "cashbank/bayar_giro.h"
 #include "cashbank/windows/rantai_giro.h"
 #include "core/sesi.h"
+#include "masterdata/baris_dokumen.h"
 #include "ui/registri.h"
 
 class QCheckBox;
@@ -86,7 +87,22 @@ protected:
         QRadioButton* kas = nullptr;
         QRadioButton* bank = nullptr;
         QRadioButton* bg = nullptr;
+        // The page's lines as exact values, line r at r − 1: what its totals and its save read.
+        // The grid only shows them; "X" and kosongkan() keep them in step (ikutiNilaiBaris).
+        QVector<baris_dokumen::Baris> nilai;
     };
+    // The value of line `baris` of the page (a new, empty one past the last).
+    static baris_dokumen::Baris& nilaiBaris(GridBaris& g, int baris);
+    // Keeps `g.nilai` in step with the lines its editor removes or empties.
+    void ikutiNilaiBaris(GridBaris& g);
+    // A number as a line box holds it: the value it was shown from (`nilai`) while the box still
+    // shows exactly that (`tampil`), else what was typed (`baca`); a text that does not read
+    // keeps the value.
+    static double dariKotak(const QString& teks, double nilai, const QString& tampil,
+                            double (*baca)(const QString&, bool*));
+    // The texts a line value is shown by: its quantity and its price or total.
+    static QString teksJumlah(double jumlah);
+    static QString teksHarga(double harga);
     // The window's members of a page's grid and line boxes, each given by name, as salinKotak
     // fills them from the page's GridBaris.
     struct Kotak {

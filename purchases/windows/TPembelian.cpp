@@ -122,7 +122,23 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // the boxes' own writes into their cells.
     for (Halaman h : {HBeli, HOrder, HRetur})
         for (QLineEdit* k : {b_[h].jumlah, b_[h].harga})
-            connect(k, &QLineEdit::textChanged, this, [this, h] { totalBarisDariKetikan(h); });
+            connect(k, &QLineEdit::textChanged, this, [this, h, k] {
+                // Only the box that changed speaks for the line: while the editor loads a row, the
+                // box not loaded yet still holds the previous row's text.
+                if (!b_[h].editor->tampil() || sel(h, barisAktif(h), KKode).isEmpty())
+                    return;
+                baris_dokumen::Baris& v = nilai(h);
+                if (k == b_[h].jumlah) {
+                    baris_dokumen::gantiJumlah(
+                        v, dariKotak(k->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
+                } else {
+                    const double harga = dariKotak(k->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
+                    if (!(harga == v.harga))
+                        baris_dokumen::aturHarga(v, harga);
+                }
+                tampilkanNilai(h);
+                hitungTotal(h);
+            });
     connect(txttotal, &QLineEdit::textChanged, this, &TPembelian::perubahanTotal);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0 && List1->isVisible())
@@ -240,6 +256,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
     if (beli)
         kolomData << KDpp << KPpn << KKonversi;
+    b.nilai.clear();
     b.editor = new ui::EditorBaris({.grid = g,
                                     .kotak = kotak,
                                     .tombolHapus = b.hapus,
@@ -248,6 +265,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
                                     .ambang = ambangEditorBeli,
                                     .barisMaks = barisMaks},
                                    this);
+    ikutiNilaiBaris(b);
     if (!beli)
         return;
     const std::pair<QLineEdit*, int> ikut[] = {{b.jumlah, KJumlah}, {b.satuan, KSatuan}, {b.harga, KHarga}};

@@ -69,6 +69,9 @@ public:
     // A cell of a frame's grid; `baris` counts lines from 1.
     QString sel(Halaman h, int baris, int kolom) const;
     ui::EditorBaris* editor(Halaman h) const;
+    // Line `baris` of the frame set to `v` and shown, as a pick fills it; the
+    // caller counts the lines (EditorBaris::muat).
+    void isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v);
     // The giro kept from the giro dialog's "OK" for a frame paid by giro; none otherwise.
     const std::optional<giro::BayarGiro>& giro(Halaman h) const { return giro_[h]; }
 
@@ -283,6 +286,14 @@ private:
     void barisBerikut(Halaman h);
     void hitungTotal(Halaman h);
     double jumlahKolom(Halaman h, int kolom) const;
+    // The frame's goods: the sum of its lines' totals, from their values.
+    double totalNilai(Halaman h) const;
+    // The value of the frame's line `baris` (0: the current line), and its cells written from it.
+    baris_dokumen::Baris& nilai(Halaman h, int baris = 0);
+    const baris_dokumen::Baris& nilai(Halaman h, int baris = 0) const;
+    void tampilkanNilai(Halaman h, int baris = 0);
+    // The current line's value follows its quantity and price boxes.
+    void nilaiDariKotak(Halaman h);
     void enterHarga(Halaman h);
     void enterKode(Halaman h);
     void hargaLalu(Halaman h, QWidget* berikut);
@@ -315,9 +326,6 @@ private:
     void potongHutang();
     void simpanRetur();
     // The return grid's lines as the save takes them.
-    // The purchase line return row `baris` was filled from by the pick of a whole purchase; none
-    // for a row typed in.
-    std::optional<retur_baris::Dipilih> dipilihDariBeli(int baris) const;
     QVector<pembelian::BarisPembelian> barisRetur() const;
     void simpan0();
     void update0();

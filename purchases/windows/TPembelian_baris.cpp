@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -33,6 +34,17 @@
 namespace selvantar {
 
 using namespace jendela_beli;
+
+namespace {
+
+// A box shows what the line's value holds: no typing to take back into the value.
+void tampilDiKotak(QLineEdit* kotak, const QString& teks)
+{
+    const QSignalBlocker diam(kotak);
+    kotak->setText(teks);
+}
+
+}  // namespace
 
 // ---- pickers ------------------------------------------------------------------------------------
 
@@ -76,6 +88,14 @@ void TPembelian::terimaBarang(Halaman h, const Dbarang3::Terpilih& t)
     b.editor->tampilkan();
     Dbarang3::tulisBaris(t, {b.grid, &b.editor->aturan(), b.kode, b.nama, b.satuan, b.daftarSatuan, b.harga, b.jumlah,
                              {}, [this, h] { hitungTotal(h); }});
+    // The picked item's line, at its last purchase price, as the code box's Enter makes it.
+    baris_dokumen::Baris& v = nilai(h);
+    v = baris_dokumen::dariBarang(t.barang, t.barang.nunit, t.barang.hargaBeli);
+    tampilDiKotak(b.jumlah, teksJumlah(v.jumlah));
+    tampilDiKotak(b.harga, teksHarga(v.harga));
+    b.editor->tulis(barisAktif(h), KKode, v.kode);
+    tampilkanNilai(h);
+    hitungTotal(h);
 }
 
 // ---- lines --------------------------------------------------------------------------------------
@@ -115,15 +135,21 @@ void TPembelian::enterKode(Halaman h)
     if (b.nama)
         b.nama->setText(brg->nama);
     // A transferred line keeps the price it came with.
+    baris_dokumen::Baris& v = nilai(h, r);
     if (!(h == HBeli && Check2->isChecked())) {
-        const QString harga = angka::standar(brg->hargaBeli);
-        b.editor->tulis(r, KHarga, harga);
-        b.satuan->setText(brg->nunit);
+        v = baris_dokumen::dariBarang(*brg, brg->nunit, brg->hargaBeli);
+        b.satuan->setText(v.satuan);
         b.daftarSatuan->clear();
         b.daftarSatuan->addItems({brg->nunit, brg->bunit});
-        b.harga->setText(harga);
-        b.jumlah->setText(QStringLiteral("1"));
-        b.editor->tulis(r, KTotal, harga);
+        tampilDiKotak(b.harga, teksHarga(v.harga));
+        tampilDiKotak(b.jumlah, teksJumlah(v.jumlah));
+        tampilkanNilai(h, r);
+    } else {
+        v.kode = brg->kode;
+        v.nama = brg->nama;
+        v.nunit = brg->nunit;
+        v.bunit = brg->bunit;
+        v.konversi = brg->konversi;
     }
     hitungTotal(h);
     (h == HBeli ? tnama : b.jumlah)->setFocus();
@@ -134,7 +160,8 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
 {
     QLineEdit* kotak = b_[h].jumlah;
     bool ok = false;
-    jumlah = angka::baca(kotak->text(), &ok);
+    angka::bacaKuantitas(kotak->text(), &ok);
+    jumlah = dariKotak(kotak->text(), nilai(h).jumlah, teksJumlah(nilai(h).jumlah), angka::bacaKuantitas);
     if (ok && !kotak->text().trimmed().isEmpty()) {
         // A return line's quantity is taken only above 0 (a whole return's line may stay at 0).
         const int r = barisAktif(h);
@@ -189,21 +216,19 @@ bool TPembelian::harga_satuan(Halaman h)
             ui::pesan(this, QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), ui::judulProgram());
         return false;
     }
-    // A return line the pick of a whole purchase filled keeps the price it was bought at.
-    const std::optional<retur_baris::Dipilih> dipilih =
-        h == HRetur ? dipilihDariBeli(r) : std::optional<retur_baris::Dipilih>();
-    if (!(h == HBeli && Check2->isChecked()))
-        if (const auto harga = dipilih ? retur_baris::hargaDipilih(*brg, *dipilih, b.satuan->text())
-                                       : pembelian::hargaSatuan(*brg, b.satuan->text())) {
-            b.editor->tulis(r, KHarga, angka::standar(*harga));
-            b.harga->setText(sel(h, r, KHarga));
-        }
-    const double harga = angka::baca(sel(h, r, KHarga));
-    b.editor->tulis(r, KTotal, angka::standar(jumlah * harga));
-    if (h == HBeli) {
-        tulisPisah(r, jumlah, harga);
-        b.editor->tulis(r, KKonversi, QString::number(brg->konversi, 'g', 15));
-    }
+    // The line's own rule: a typed line is priced from the last purchase price for its unit; a
+    // line from a purchase or an order keeps the price it was agreed at, converted when its unit
+    // changes; a transferred one keeps the price it came with.
+    nilaiDariKotak(h);
+    baris_dokumen::Baris& v = nilai(h);
+    const QString satuan = b.satuan->text().trimmed();
+    const bool pindahan = h == HBeli && Check2->isChecked();
+    if (pindahan || !baris_dokumen::gantiSatuan(v, satuan, pembelian::hargaSatuan(*brg, satuan)))
+        v.satuan = satuan;
+    tampilDiKotak(b.harga, teksHarga(v.harga));
+    tampilkanNilai(h, r);
+    if (h == HBeli)
+        b.editor->tulis(r, KKonversi, QString::number(v.konversi, 'g', 15));
     return true;
 }
 
@@ -291,12 +316,10 @@ void TPembelian::enterHarga(Halaman h)
         b.harga->setFocus();
         return;
     }
-    b.harga->setText(angka::standar(harga));
-    const double dibulatkan = angka::baca(b.harga->text());
-    b.editor->tulis(r, KHarga, b.harga->text());
-    b.editor->tulis(r, KTotal, angka::standar(jumlah * dibulatkan));
-    if (h == HBeli)
-        tulisPisah(r, jumlah, dibulatkan);
+    (void)harga;
+    nilaiDariKotak(h);
+    tampilDiKotak(b.harga, teksHarga(nilai(h).harga));
+    tampilkanNilai(h, r);
     hitungTotal(h);
     barisBerikut(h);
 }
@@ -328,7 +351,8 @@ void TPembelian::enterDiskon()
         return;
     double harga = 0;
     try {
-        harga = pembelian::potongDiskon(angka::baca(beli->text()), persen);
+        nilaiDariKotak(HBeli);
+        harga = pembelian::potongDiskon(nilai(HBeli).harga, persen);
     } catch (const GalatData& g) {
         // Refused where it was typed: the price stays, the box keeps the focus for a new percentage.
         ui::pesan(this, g.pesan());
@@ -357,11 +381,11 @@ void TPembelian::enterTotalBeli(bool lanjut)
         ui::pesan(this, pesanJumlahKosong(), ui::judulProgram());
         return;
     }
-    beli->setText(angka::standar(total / jumlah));
-    const double harga = angka::baca(beli->text());
-    b_[HBeli].editor->tulis(r, KHarga, beli->text());
-    b_[HBeli].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
-    tulisPisah(r, jumlah, harga);
+    nilaiDariKotak(HBeli);
+    baris_dokumen::Baris& v = nilai(HBeli);
+    baris_dokumen::aturHarga(v, angka::bulat2(total / v.jumlah));
+    tampilDiKotak(beli, teksHarga(v.harga));
+    tampilkanNilai(HBeli, r);
     htotal();
     if (!lanjut) {
         txttotbeli->setText(QStringLiteral("0"));
@@ -386,7 +410,7 @@ void TPembelian::cekStok(Halaman h)
         std::optional<barang::Barang> brg;
         if (!ui::jalankanAtauLapor(this, [&] { brg = barang::baca(db_, sel(h, i, KKode)); }))
             return;
-        if (!brg || !pembelian::stokKurang(jenis, *brg, sel(h, i, KSatuan), angka::baca(sel(h, i, KJumlah))))
+        if (!brg || !pembelian::stokKurang(jenis, *brg, nilai(h, i).satuan, nilai(h, i).jumlah))
             continue;
         ui::pesan(this, QStringLiteral("Jumlah stok ") + sel(h, i, KNama) + QStringLiteral(" di gudang tidak mencukupi"),
                   ui::judulProgram());
@@ -425,12 +449,13 @@ void TPembelian::barisBerikut(Halaman h)
     const int r = b.editor->aturan().barisAktif();
     b.daftarSatuan->clear();
     b.daftarSatuan->hide();
-    b.editor->tulis(r, KKode, b.kode->text());
+    baris_dokumen::Baris& v = nilai(h, r);
+    nilaiDariKotak(h);
+    b.editor->tulis(r, KKode, v.kode);
     if (b.nama)
-        b.editor->tulis(r, KNama, b.nama->text());
-    b.editor->tulis(r, KHarga, angka::standar(angka::baca(b.harga->text())));
-    b.editor->tulis(r, KJumlah, b.jumlah->text());
-    b.editor->tulis(r, KSatuan, b.satuan->text());
+        v.nama = b.nama->text();
+    b.editor->tulis(r, KNama, v.nama);
+    tampilkanNilai(h, r);
     // The grids hold 199 lines: the last row stays the current one.
     const bool penuh = r >= barisMaks;
     b.editor->terima();
@@ -445,15 +470,8 @@ void TPembelian::totalBarisDariKetikan(Halaman h)
     const int r = barisAktif(h);
     if (!b_[h].editor->tampil() || sel(h, r, KKode).isEmpty())
         return;
-    bool jumlahTerbaca = false;
-    bool hargaTerbaca = false;
-    const double jumlah = angka::baca(sel(h, r, KJumlah), &jumlahTerbaca);
-    const double harga = angka::bulat2(angka::baca(sel(h, r, KHarga), &hargaTerbaca));
-    if (!jumlahTerbaca || !hargaTerbaca)
-        return;
-    b_[h].editor->tulis(r, KTotal, angka::standar(jumlah * harga));
-    if (h == HBeli)
-        tulisPisah(r, jumlah, harga);
+    nilaiDariKotak(h);
+    tampilkanNilai(h, r);
     hitungTotal(h);
 }
 
@@ -461,6 +479,59 @@ int TPembelian::jumlahBaris(Halaman h) const { return b_[h].editor->aturan().jum
 int TPembelian::barisAktif(Halaman h) const { return b_[h].editor->aturan().barisAktif(); }
 QString TPembelian::sel(Halaman h, int baris, int kolom) const { return b_[h].editor->teks(baris, kolom); }
 ui::EditorBaris* TPembelian::editor(Halaman h) const { return b_[h].editor; }
+
+baris_dokumen::Baris& TPembelian::nilai(Halaman h, int baris)
+{
+    return nilaiBaris(b_[h], baris > 0 ? baris : barisAktif(h));
+}
+
+const baris_dokumen::Baris& TPembelian::nilai(Halaman h, int baris) const
+{
+    static const baris_dokumen::Baris kosong;
+    const int r = baris > 0 ? baris : barisAktif(h);
+    return r <= b_[h].nilai.size() ? b_[h].nilai[r - 1] : kosong;
+}
+
+// The line's cells from its value, in the number style in use; a purchase line's VAT split too.
+void TPembelian::tampilkanNilai(Halaman h, int baris)
+{
+    const int r = baris > 0 ? baris : barisAktif(h);
+    const baris_dokumen::Baris& v = nilai(h, r);
+    ui::EditorBaris* e = b_[h].editor;
+    e->tulis(r, KJumlah, teksJumlah(v.jumlah));
+    e->tulis(r, KSatuan, v.satuan);
+    e->tulis(r, KHarga, teksHarga(v.harga));
+    e->tulis(r, KTotal, teksHarga(baris_dokumen::total(v)));
+    if (h == HBeli)
+        tulisPisah(r, v.jumlah, v.harga);
+}
+
+void TPembelian::isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v)
+{
+    ui::EditorBaris* e = b_[h].editor;
+    nilai(h, baris) = v;
+    e->tulis(baris, KKode, v.kode);
+    e->tulis(baris, KNama, v.nama);
+    tampilkanNilai(h, baris);
+}
+
+void TPembelian::nilaiDariKotak(Halaman h)
+{
+    Bingkai& b = b_[h];
+    baris_dokumen::Baris& v = nilai(h);
+    baris_dokumen::gantiJumlah(v, dariKotak(b.jumlah->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
+    const double harga = dariKotak(b.harga->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
+    if (!(harga == v.harga))
+        baris_dokumen::aturHarga(v, harga);
+}
+
+double TPembelian::totalNilai(Halaman h) const
+{
+    double jumlah = 0;
+    for (int r = 1; r <= jumlahBaris(h); ++r)
+        jumlah += baris_dokumen::total(nilai(h, r));
+    return angka::bulat2(jumlah);
+}
 
 double TPembelian::jumlahKolom(Halaman h, int kolom) const
 {
@@ -484,7 +555,7 @@ void TPembelian::htotal()
 {
     const bool inklusif = pembelian::termasukPpn(db_);
     // The goods total's change handler puts freight and VAT by their percentages.
-    txttotal->setText(angka::standar(inklusif ? jumlahKolom(HBeli, KDpp) : jumlahKolom(HBeli, KTotal)));
+    txttotal->setText(angka::standar(inklusif ? jumlahKolom(HBeli, KDpp) : totalNilai(HBeli)));
     // VAT-inclusive prices carry their own VAT, line by line.
     if (inklusif)
         TxtPPn->setText(angka::standar(jumlahKolom(HBeli, KPpn)));
@@ -536,7 +607,7 @@ bool TPembelian::enterUang(QObject* kotak)
 
 void TPembelian::htotal0()
 {
-    const double total = jumlahKolom(HOrder, KTotal);
+    const double total = totalNilai(HOrder);
     txttotal0->setText(angka::standar(total));
     const double semua = total + angka::baca(txtbiaya0->text());
     totals0->setText(angka::standar(semua));
@@ -557,7 +628,7 @@ void TPembelian::htotal1()
             if (!dariPembelian.isEmpty())
                 beban = pembelian::bebanRetur(db_, dariPembelian, pembelian::nilaiBarangRetur(baris));
         }))
-        j.total = jumlahKolom(HRetur, KTotal);
+        j.total = totalNilai(HRetur);
     const double total = j.total;
     txttotal1->setText(angka::standar(total));
     if (beban)

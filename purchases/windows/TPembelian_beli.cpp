@@ -364,14 +364,15 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
     p.waktu = Label48->text();
     for (int r = 1; r <= jumlahBaris(HBeli); ++r) {
         pembelian::BarisPembelian l;
-        l.kode = sel(HBeli, r, KKode);
+        const baris_dokumen::Baris& v = nilai(HBeli, r);
+        l.kode = v.kode;
         l.nama = sel(HBeli, r, KNama);
-        l.jumlah = angka::baca(sel(HBeli, r, KJumlah));
-        l.satuan = sel(HBeli, r, KSatuan);
-        l.harga = angka::baca(sel(HBeli, r, KHarga));
-        l.total = angka::baca(sel(HBeli, r, KTotal));
+        l.jumlah = v.jumlah;
+        l.satuan = v.satuan;
+        l.harga = v.harga;
+        l.total = baris_dokumen::total(v);
         if (!sel(HBeli, r, KKonversi).isEmpty())
-            l.konversi = sel(HBeli, r, KKonversi).toDouble();
+            l.konversi = v.konversi;
         if (!sel(HBeli, r, KDpp).isEmpty()) {
             l.dpp = angka::baca(sel(HBeli, r, KDpp));
             l.ppn = angka::baca(sel(HBeli, r, KPpn));
@@ -425,13 +426,23 @@ void TPembelian::muatBarisBeli(const QVector<pembelian::BarisPembelian>& baris)
     const int n = std::min<int>(int(baris.size()), barisMaks);
     for (int r = 1; r <= n; ++r) {
         const pembelian::BarisPembelian& b = baris[r - 1];
+        baris_dokumen::Baris& v = nilai(HBeli, r);
+        v = {};
+        v.kode = b.kode;
+        v.nama = b.nama;
+        v.satuan = b.satuan;
+        v.jumlah = b.jumlah;
+        v.hargaAwal = v.harga = b.harga;
+        std::optional<barang::Barang> item;
+        ui::jalankanAtauLapor(this, [&] { item = barang::baca(db_, b.kode); });
+        if (item) {
+            v.nunit = item->nunit;
+            v.bunit = item->bunit;
+            v.konversi = b.konversi.value_or(item->konversi);
+        }
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, angka::kuantitas(b.jumlah, 6));
-        e->tulis(r, KSatuan, b.satuan);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(b.total));
-        tulisPisah(r, b.jumlah, b.harga);
+        tampilkanNilai(HBeli, r);
     }
     // The editors wait below the loaded lines for the next one.
     e->muat(n, n + 1);

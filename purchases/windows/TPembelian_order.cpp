@@ -93,10 +93,10 @@ order_beli::OrderBeli TPembelian::bacaOrder() const
     if (o.caraBayar == pembelian::CaraBayar::Bank)
         o.bank = bank_->data();
     o.giro = giro_[HOrder];
-    for (int r = 1; r <= jumlahBaris(HOrder); ++r)
-        o.baris.append({sel(HOrder, r, KKode), sel(HOrder, r, KNama), angka::baca(sel(HOrder, r, KJumlah)),
-                        sel(HOrder, r, KSatuan), angka::baca(sel(HOrder, r, KHarga)),
-                        angka::baca(sel(HOrder, r, KTotal))});
+    for (int r = 1; r <= jumlahBaris(HOrder); ++r) {
+        const baris_dokumen::Baris& v = nilai(HOrder, r);
+        o.baris.append({v.kode, sel(HOrder, r, KNama), v.jumlah, v.satuan, v.harga, baris_dokumen::total(v)});
+    }
     return o;
 }
 
@@ -156,13 +156,15 @@ void TPembelian::cek_order()
         return;
     }
     ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"), QStringLiteral("Pesan"));
-    ui::EditorBaris* e = b_[HBeli].editor;
-    txtjumlah->setText(angka::kuantitas(c.jumlah, 6));
-    Text1->setText(c.satuan);
-    e->tulis(r, KJumlah, txtjumlah->text());
-    e->tulis(r, KSatuan, c.satuan);
-    e->tulis(r, KHarga, angka::standar(c.harga));
-    e->tulis(r, KTotal, angka::standar(c.jumlah * angka::baca(sel(HBeli, r, KHarga))));
+    // Held to the order's rest, at the order's price in that unit.
+    baris_dokumen::Baris& v = nilai(HBeli, r);
+    baris_dokumen::gantiJumlah(v, c.jumlah);
+    if (c.satuan.compare(v.satuan, Qt::CaseInsensitive) != 0 && !baris_dokumen::gantiSatuan(v, c.satuan))
+        v.satuan = c.satuan;
+    txtjumlah->setText(teksJumlah(v.jumlah));
+    Text1->setText(v.satuan);
+    beli->setText(teksHarga(v.harga));
+    tampilkanNilai(HBeli, r);
     htotal();
     txtjumlah->setFocus();
 }
@@ -176,14 +178,16 @@ void TPembelian::tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersi
     const int n = std::min<int>(int(baris.size()), barisMaks);
     for (int r = 1; r <= n; ++r) {
         const order_beli::BarisTersimpan& b = baris[r - 1];
+        // The line keeps the order's price: a change of its quantity never re-prices it.
+        std::optional<barang::Barang> item;
+        ui::jalankanAtauLapor(this, [&] { item = barang::baca(db_, b.kode); });
+        nilai(h, r) = baris_dokumen::disepakati(item ? &*item : nullptr, b.kode, b.nama, b.satuan3, b.sisa, b.harga,
+                                                baris_dokumen::Asal::Order);
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, angka::kuantitas(b.sisa, 6));
-        e->tulis(r, KSatuan, b.satuan3);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(h == HBeli ? b.harga * b.sisa : b.total));
-        if (h == HBeli)
-            tulisPisah(r, b.sisa, angka::baca(sel(h, r, KHarga)));
+        tampilkanNilai(h, r);
+        if (h == HOrder)
+            e->tulis(r, KTotal, angka::standar(b.total));
     }
     e->muat(n);
     e->sembunyikan();

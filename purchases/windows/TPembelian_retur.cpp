@@ -27,16 +27,6 @@
 
 namespace selvantar {
 
-namespace {
-
-// A return row the pick of a whole purchase filled keeps on its code cell the unit and net price
-// it was filled with and the purchase line's box size.
-constexpr int peranSatuanBeli = Qt::UserRole + 2;
-constexpr int peranHargaBeli = Qt::UserRole + 3;
-constexpr int peranKonversiBeli = Qt::UserRole + 4;
-
-}  // namespace
-
 using namespace jendela_beli;
 
 // ---- the return frame's reset and number --------------------------------------------------------
@@ -100,17 +90,17 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
     int r = 0;
     for (const daftar_beli::BarisSisa& b : sisa) {
         ++r;
-        const double nilai = b.harga * b.sisa;
+        // Each line keeps the purchase line it goes back to, whose net price and counts value it.
+        baris_dokumen::Baris& v = nilai(HRetur, r);
+        std::optional<barang::Barang> item;
+        ui::jalankanAtauLapor(this, [&] { item = barang::baca(db_, b.kode); });
+        v = item ? baris_dokumen::dariSimpanan(*item, b.sisaBeli, b.hargaBersih, b.satuan3, b.sisa, 0)
+                 : baris_dokumen::disepakati(nullptr, b.kode, b.nama, b.satuan3, b.sisa, b.harga,
+                                             baris_dokumen::Asal::Baris);
+        v.nama = b.nama;
         e->tulis(r, KKode, b.kode);
         e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, angka::kuantitas(b.sisa, 12));
-        e->tulis(r, KSatuan, b.satuan3);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(nilai));
-        QTableWidgetItem* kode = FlexGrid1->item(r - 1, KKode);
-        kode->setData(peranSatuanBeli, b.satuan3);
-        kode->setData(peranHargaBeli, b.harga);
-        kode->setData(peranKonversiBeli, b.konversi);
+        tampilkanNilai(HRetur, r);
     }
     e->muat(r);
     e->sembunyikan();
@@ -181,22 +171,13 @@ void TPembelian::potongHutang()
         db_);
 }
 
-std::optional<retur_baris::Dipilih> TPembelian::dipilihDariBeli(int baris) const
-{
-    const QTableWidgetItem* kode = FlexGrid1->item(baris - 1, KKode);
-    if (!kode || !kode->data(peranSatuanBeli).isValid())
-        return std::nullopt;
-    return retur_baris::Dipilih{kode->data(peranSatuanBeli).toString(), kode->data(peranHargaBeli).toDouble(),
-                                kode->data(peranKonversiBeli).toDouble()};
-}
-
 QVector<pembelian::BarisPembelian> TPembelian::barisRetur() const
 {
     QVector<pembelian::BarisPembelian> baris;
-    for (int i = 1; i <= jumlahBaris(HRetur); ++i)
-        baris.append({sel(HRetur, i, KKode), sel(HRetur, i, KNama), angka::baca(sel(HRetur, i, KJumlah)),
-                      sel(HRetur, i, KSatuan), angka::baca(sel(HRetur, i, KHarga)), angka::baca(sel(HRetur, i, KTotal)),
-                      {}, {}});
+    for (int i = 1; i <= jumlahBaris(HRetur); ++i) {
+        const baris_dokumen::Baris& v = nilai(HRetur, i);
+        baris.append({v.kode, sel(HRetur, i, KNama), v.jumlah, v.satuan, v.harga, baris_dokumen::total(v), {}, {}});
+    }
     return baris;
 }
 

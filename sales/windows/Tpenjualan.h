@@ -62,6 +62,9 @@ public:
     Halaman halaman() const;
     const Pembayaran& pembayaran(Halaman h) const;
     ui::EditorBaris* editor(Halaman h) const;
+    // Line `baris` of the page set to `v` and shown, as a pick fills it; the
+    // caller counts the lines (EditorBaris::muat).
+    void isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v);
     const setting_jual::Setting& setting() const { return setting_; }
     const CacheBarang& cacheBarang() const { return cache_; }
     setting_jual::TipeFaktur tipeFaktur() const;
@@ -301,7 +304,7 @@ private:
     QVector<baris_jual::Baris> barisHalaman(Halaman h) const;
     void cariKode(Halaman h);
     void hargaiSatuan(Halaman h);
-    void setelUlangBaris(const barang::Barang& b, const QString& jumlah, const QString& satuan);
+    void setelUlangBaris(const barang::Barang& b, double jumlah, const QString& satuan);
     void langkahSatuan(Halaman h);
     void tampilkanDaftarSatuan(Halaman h);
     void pilihDariDaftar(Halaman h, bool enter);
@@ -326,6 +329,13 @@ private:
     bool ajukanKonfirmasiHarga();
     void hargaKonfirmasiDitolak();
     void hapusBarisSelesai(Halaman h);
+    // The value of the page's line `baris` (0: the current line), and its cells written from it.
+    baris_dokumen::Baris& nilai(Halaman h, int baris = 0) const;
+    void tampilkanNilai(Halaman h, int baris = 0);
+    // The current line's value follows its quantity and price boxes.
+    void nilaiDariKotak(Halaman h);
+    // The price "d" started the current discount chain from.
+    double dasarDiskon_ = 0;
     void isiSatuan(Halaman h);
     double jumlahBarang(Halaman h) const;
     total_jual::Faktur bacaFaktur() const;
@@ -358,9 +368,6 @@ private:
     void isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris);
     void cetakFaktur();
     penjualan::Retur returDiLayar() const;
-    // The sale line return row `baris` was filled from by the pick of a whole sale; none for a
-    // row typed in.
-    std::optional<retur_baris::Dipilih> dipilihDariJual(int baris) const;
     void simpanRetur();
     void cetakRetur();
     bool enterBayarRetur(bool enter);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -37,6 +38,13 @@ namespace {
 
 bool tombolDiskon(const QKeyEvent* k) { return k->text() == QStringLiteral("d") || k->text() == QStringLiteral("D"); }
 
+// A box shows what the line's value holds: no typing to take back into the value.
+void tampilDiKotak(QLineEdit* kotak, const QString& teks)
+{
+    const QSignalBlocker diam(kotak);
+    kotak->setText(teks);
+}
+
 }  // namespace
 
 // ---- pickers and prices -------------------------------------------------------------------------
@@ -57,6 +65,13 @@ void Tpenjualan::pilihBarang(Halaman h, const QString& kode)
                 opsiHarga = [saya] { return saya->hargaFaktur(); };
             Dbarang3::tulisBaris(t, {p.grid, &p.editor->aturan(), p.kode, p.nama, p.satuan, p.daftarSatuan, p.harga,
                                      p.jumlah, opsiHarga, [saya, h] { saya->hitungTotal(h); }});
+            baris_dokumen::Baris& v = saya->nilai(h);
+            v = baris_dokumen::dariBarang(t.barang, t.barang.nunit,
+                                          saya->hargaBaris(h, t.barang, t.barang.nunit).value_or(0));
+            tampilDiKotak(p.jumlah, teksJumlah(v.jumlah));
+            tampilDiKotak(p.harga, teksHarga(v.harga));
+            saya->tampilkanNilai(h);
+            saya->hitungTotal(h);
             p.editor->tampilkan();
         },
         {&sesi_, false}, db_);
@@ -101,10 +116,52 @@ std::optional<double> Tpenjualan::hargaBaris(Halaman h, const barang::Barang& b,
 double Tpenjualan::jumlahBarang(Halaman h) const
 {
     const ui::EditorBaris* e = hal(h).editor;
-    QStringList kolom;
+    double jumlah = 0;
     for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        kolom.append(e->teks(r, KTotal));
-    return total_jual::jumlahKolom(kolom);
+        jumlah += baris_dokumen::total(nilai(h, r));
+    return angka::bulat2(jumlah);
+}
+
+baris_dokumen::Baris& Tpenjualan::nilai(Halaman h, int baris) const
+{
+    Halamannya& p = hal(h);
+    return nilaiBaris(p, baris > 0 ? baris : p.editor->aturan().barisAktif());
+}
+
+// The line's cells from its value, in the number style in use.
+void Tpenjualan::tampilkanNilai(Halaman h, int baris)
+{
+    ui::EditorBaris* e = hal(h).editor;
+    const int r = baris > 0 ? baris : e->aturan().barisAktif();
+    const baris_dokumen::Baris& v = nilai(h, r);
+    e->tulis(r, KJumlah, teksJumlah(v.jumlah));
+    e->tulis(r, KSatuan, v.satuan);
+    e->tulis(r, KHarga, teksHarga(v.harga));
+    e->tulis(r, KTotal, teksHarga(baris_dokumen::total(v)));
+    if (h == Halaman::Faktur) {
+        e->tulis(r, KDiskon, v.diskon);
+        e->tulis(r, KHargaAwal, teksHarga(v.hargaAwal));
+    }
+}
+
+void Tpenjualan::isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v)
+{
+    ui::EditorBaris* e = hal(h).editor;
+    nilai(h, baris) = v;
+    e->tulis(baris, KKode, v.kode);
+    e->tulis(baris, KNama, v.nama);
+    tampilkanNilai(h, baris);
+}
+
+void Tpenjualan::nilaiDariKotak(Halaman h)
+{
+    Halamannya& p = hal(h);
+    baris_dokumen::Baris& v = nilai(h);
+    baris_dokumen::gantiJumlah(v, dariKotak(p.jumlah->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
+    // A price typed over the line's is the price it starts from.
+    const double harga = dariKotak(p.harga->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
+    if (!(harga == v.harga))
+        baris_dokumen::aturHarga(v, harga);
 }
 
 void Tpenjualan::hitungTotal(Halaman h)
@@ -121,8 +178,10 @@ QVector<baris_jual::Baris> Tpenjualan::barisHalaman(Halaman h) const
 {
     const ui::EditorBaris* e = hal(h).editor;
     QVector<baris_jual::Baris> baris;
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        baris.append({e->teks(r, KKode), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan)});
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r) {
+        const baris_dokumen::Baris& v = nilai(h, r);
+        baris.append({v.kode, v.jumlah, v.satuan});
+    }
     return baris;
 }
 
@@ -156,18 +215,16 @@ void Tpenjualan::cariKode(Halaman h)
     e->tulis(r, KNama, b->nama);
     if (p.nama)
         p.nama->setText(b->nama);
-    const double harga = hargaBaris(h, *b, b->nunit).value_or(0);
-    e->tulis(r, KHarga, angka::standar(harga));
-    if (h == Halaman::Faktur)
-        e->tulis(r, KHargaAwal, angka::standar(harga));
-    p.satuan->setText(b->nunit);
-    e->tulis(r, KSatuan, b->nunit);
+    baris_dokumen::Baris& v = nilai(h, r);
+    v = baris_dokumen::dariBarang(*b, b->nunit, hargaBaris(h, *b, b->nunit).value_or(0));
+    if (h == Halaman::Order)
+        v.kode = teks;
+    p.satuan->setText(v.satuan);
     p.daftarSatuan->clear();
     p.daftarSatuan->addItems({b->nunit, b->bunit});
-    p.harga->setText(angka::standar(harga));
-    p.jumlah->setText(QStringLiteral("1"));
-    e->tulis(r, KJumlah, QStringLiteral("1"));
-    e->tulis(r, KTotal, angka::standar(harga));
+    tampilDiKotak(p.harga, teksHarga(v.harga));
+    tampilDiKotak(p.jumlah, teksJumlah(v.jumlah));
+    tampilkanNilai(h, r);
     hitungTotal(h);
     (h == Halaman::Faktur ? tnama : p.jumlah)->setFocus();
 }
@@ -176,42 +233,38 @@ void Tpenjualan::hargaiSatuan(Halaman h)
 {
     static const int pesanNomor[] = {2, 7, 9};
     Halamannya& p = hal(h);
-    ui::EditorBaris* e = p.editor;
-    const int r = e->aturan().barisAktif();
     const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
     if (!b) {
         ui::pesan(this, baris_jual::pesanGagal(pesanNomor[int(h)]), ui::judulProgram());
         return;
     }
-    // A line the pick of a whole sale filled keeps the price it was sold at, whatever the item costs now.
-    const std::optional<retur_baris::Dipilih> dipilih =
-        h == Halaman::Retur ? dipilihDariJual(r) : std::optional<retur_baris::Dipilih>();
-    const std::optional<double> harga =
-        dipilih ? retur_baris::hargaDipilih(*b, *dipilih, p.satuan->text()) : hargaBaris(h, *b, p.satuan->text());
-    if (harga) {
-        e->tulis(r, KHarga, angka::standar(*harga));
-        p.harga->setText(e->teks(r, KHarga));
-    }
-    e->tulis(r, KTotal, angka::standar(angka::baca(p.jumlah->text()) * angka::baca(e->teks(r, KHarga))));
+    // The line's own rule: a typed line is priced from the price basis for its unit; a line from
+    // a sale or an order keeps the price it was agreed at, converted when its unit changes.
+    nilaiDariKotak(h);
+    baris_dokumen::Baris& v = nilai(h);
+    const QString satuan = p.satuan->text().trimmed();
+    if (!baris_dokumen::gantiSatuan(v, satuan, hargaBaris(h, *b, satuan)))
+        v.satuan = satuan;  // neither of the item's units: the save names it
+    tampilDiKotak(p.harga, teksHarga(v.harga));
+    tampilkanNilai(h);
 }
 
 void Tpenjualan::tunit() { hargaiSatuan(Halaman::Faktur); }
 void Tpenjualan::tunito() { hargaiSatuan(Halaman::Order); }
 void Tpenjualan::tunitr() { hargaiSatuan(Halaman::Retur); }
 
-// The line set back to `jumlah` of `satuan`, priced afresh; the quantity box takes the focus.
-void Tpenjualan::setelUlangBaris(const barang::Barang& b, const QString& jumlah, const QString& satuan)
+// The line set back to `jumlah` of `satuan` by the line's rule; the quantity box takes the focus.
+void Tpenjualan::setelUlangBaris(const barang::Barang& b, double jumlah, const QString& satuan)
 {
-    Halamannya& p = hal(Halaman::Faktur);
-    const int r = p.editor->aturan().barisAktif();
-    p.editor->tulis(r, KJumlah, jumlah);
-    p.editor->tulis(r, KSatuan, satuan);
-    txtjumlah->setText(jumlah);
-    Text1->setText(satuan);
-    if (const auto harga = hargaBaris(Halaman::Faktur, b, satuan))
-        p.editor->tulis(r, KHarga, angka::standar(*harga));
-    p.editor->tulis(r, KTotal,
-                    angka::standar(angka::baca(jumlah) * angka::baca(p.editor->teks(r, KHarga))));
+    nilaiDariKotak(Halaman::Faktur);
+    baris_dokumen::Baris& v = nilai(Halaman::Faktur);
+    baris_dokumen::gantiJumlah(v, jumlah);
+    if (!baris_dokumen::gantiSatuan(v, satuan, hargaBaris(Halaman::Faktur, b, satuan)))
+        v.satuan = satuan;
+    tampilDiKotak(txtjumlah, teksJumlah(v.jumlah));
+    Text1->setText(v.satuan);
+    tampilDiKotak(jual, teksHarga(v.harga));
+    tampilkanNilai(Halaman::Faktur);
     htotal();
     txtjumlah->setFocus();
 }
@@ -227,14 +280,15 @@ void Tpenjualan::cek_stok()
     }
     const int r = hal(Halaman::Faktur).editor->aturan().barisAktif();
     const QString satuan = hal(Halaman::Faktur).editor->teks(r, KSatuan);
-    if (!baris_jual::melebihiStok(*b, satuan, angka::baca(txtjumlah->text()))) {
+    nilaiDariKotak(Halaman::Faktur);
+    if (!baris_jual::melebihiStok(*b, satuan, nilai(Halaman::Faktur).jumlah)) {
         tunit();
         htotal();
         jual->setFocus();
         return;
     }
     ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
-    setelUlangBaris(*b, QStringLiteral("1"), b->nunit);
+    setelUlangBaris(*b, 1, b->nunit);
 }
 
 void Tpenjualan::cek_order()
@@ -251,14 +305,15 @@ void Tpenjualan::cek_order()
         ui::pesan(this, baris_jual::pesanGagal(5), ui::judulProgram());
         return;
     }
-    if (!baris_jual::melebihiOrder(*b, *sisa, e->teks(r, KSatuan), angka::baca(e->teks(r, KJumlah)))) {
+    nilaiDariKotak(Halaman::Faktur);
+    if (!baris_jual::melebihiOrder(*b, *sisa, e->teks(r, KSatuan), nilai(Halaman::Faktur).jumlah)) {
         tunit();
         htotal();
         jual->setFocus();
         return;
     }
     ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan!"), QStringLiteral("Pesan"));
-    setelUlangBaris(*b, QString::number(sisa->sisa), sisa->satuan);
+    setelUlangBaris(*b, sisa->sisa, sisa->satuan);
 }
 
 // Enter on the invoice's unit: the stock or order check, or the price by the unit.
@@ -340,8 +395,13 @@ void Tpenjualan::panelDiskon(bool buka)
         jual->setFocus();
         return;
     }
-    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
-    jual->setText(e->teks(e->aturan().barisAktif(), KHargaAwal));
+    // The discount starts from the price the line started from in its own unit, or from one
+    // typed over the line's price.
+    nilaiDariKotak(Halaman::Faktur);
+    dasarDiskon_ = baris_dokumen::dasarDiskon(nilai(Halaman::Faktur), std::nullopt);
+    tampilDiKotak(jual, teksHarga(dasarDiskon_));
+    baris_dokumen::aturHarga(nilai(Halaman::Faktur), dasarDiskon_);
+    tampilkanNilai(Halaman::Faktur);
     Label51->clear();
     diskon->setFocus();
     diskon->selectAll();
@@ -351,9 +411,11 @@ void Tpenjualan::enterDiskon()
 {
     if (angka::bulat2(angka::baca(diskon->text())) == 0.0)
         return;
+    nilaiDariKotak(Halaman::Faktur);
+    baris_dokumen::Baris& v = nilai(Halaman::Faktur);
     baris_jual::Diskon d;
     try {
-        d = baris_jual::tambahDiskon({angka::baca(jual->text()), Label51->text()}, diskon->text());
+        d = baris_jual::tambahDiskon({v.harga, Label51->text()}, diskon->text());
     } catch (const GalatData& g) {
         // Refused where it was typed: the price stays, the box keeps the focus for a new percentage.
         ui::pesan(this, g.pesan());
@@ -361,8 +423,10 @@ void Tpenjualan::enterDiskon()
         diskon->selectAll();
         return;
     }
-    jual->setText(angka::standar(d.harga));
+    tampilDiKotak(jual, teksHarga(d.harga));
     Label51->setText(d.rantai);
+    baris_dokumen::aturHarga(v, d.harga, d.rantai, dasarDiskon_);
+    tampilkanNilai(Halaman::Faktur);
     diskon->setText(QStringLiteral("0"));
     diskon->selectAll();
 }
@@ -388,16 +452,11 @@ void Tpenjualan::terimaHarga(Halaman h)
 void Tpenjualan::tulisHargaDiBaris(Halaman h, double harga)
 {
     Halamannya& p = hal(h);
-    ui::EditorBaris* e = p.editor;
-    const int r = e->aturan().barisAktif();
-    p.harga->setText(angka::standar(harga));
-    e->tulis(r, KHarga, angka::standar(harga));
+    baris_dokumen::Baris& v = nilai(h);
+    if (!(harga == v.harga))
+        baris_dokumen::aturHarga(v, harga);
+    tampilDiKotak(p.harga, teksHarga(v.harga));
     hitungTotalBaris(h);
-    if (h == Halaman::Faktur) {
-        e->tulis(r, KDiskon, Label51->text());
-        if (Label51->text().isEmpty())
-            e->tulis(r, KHargaAwal, e->teks(r, KHarga));
-    }
 }
 
 // The active line's total from the quantity and price it shows, and the document's totals.
@@ -408,7 +467,8 @@ void Tpenjualan::hitungTotalBaris(Halaman h)
     const int r = e->aturan().barisAktif();
     if (e->teks(r, KKode).isEmpty())
         return;
-    e->tulis(r, KTotal, angka::standar(angka::baca(e->teks(r, KJumlah)) * angka::baca(e->teks(r, KHarga))));
+    nilaiDariKotak(h);
+    tampilkanNilai(h, r);
     hitungTotal(h);
 }
 
@@ -421,9 +481,10 @@ void Tpenjualan::hargaDitinggalkan(Halaman h)
     if (!e->tampil() || e->teks(e->aturan().barisAktif(), KKode).isEmpty() || QApplication::focusWidget() == diskon)
         return;
     bool terbaca = false;
-    const double harga = angka::baca(p.harga->text(), &terbaca);
+    angka::baca(p.harga->text(), &terbaca);
     if (!terbaca)
         return;
+    const double harga = dariKotak(p.harga->text(), nilai(h).harga, teksHarga(nilai(h).harga), angka::bacaJumlah);
     const int r = e->aturan().barisAktif();
     // The cell follows the box as it is typed: the change is counted from the box's text when it
     // took the focus.
@@ -442,24 +503,25 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
     Halamannya& p = hal(h);
     ui::EditorBaris* e = p.editor;
     const int r = e->aturan().barisAktif();
-    tulisHargaDiBaris(h, angka::baca(p.harga->text()));
+    // A unit typed and not yet taken is the line's before its price is.
+    if (p.satuan->text().trimmed().compare(nilai(h).satuan, Qt::CaseInsensitive) != 0)
+        hargaiSatuan(h);
+    tulisHargaDiBaris(h, dariKotak(p.harga->text(), nilai(h).harga, teksHarga(nilai(h).harga), angka::bacaJumlah));
     if (h == Halaman::Faktur) {
         Label51->clear();
         panelDiskon(false);
-    }
-    if (h == Halaman::Faktur) {
-        // What the line is priced with: the box size the window priced its unit by, and the cost
-        // its price was held against.
-        const barang::Barang* b = cache_.kode(p.kode->text().trimmed());
-        e->tulis(r, KKonversi, b ? QString::number(b->konversi, 'g', 15) : QString());
+        // The cost its price was held against.
         e->tulis(r, KHpp, hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
     }
-    // `posisi`: the editors' texts into the row, then the next row.
-    e->tulis(r, KKode, p.kode->text());
+    // `posisi`: the line into the row, then the next row.
+    baris_dokumen::Baris& v = nilai(h, r);
+    if (h == Halaman::Order)
+        v.kode = p.kode->text();
+    e->tulis(r, KKode, v.kode);
     if (p.nama)
-        e->tulis(r, KNama, p.nama->text());
-    e->tulis(r, KJumlah, p.jumlah->text());
-    e->tulis(r, KSatuan, p.satuan->text());
+        v.nama = p.nama->text();
+    e->tulis(r, KNama, v.nama);
+    tampilkanNilai(h, r);
     p.daftarSatuan->clear();
     p.daftarSatuan->hide();
     e->terima();
@@ -527,6 +589,7 @@ void Tpenjualan::pasangEditorBaris()
 {
     for (Halaman h : {Halaman::Faktur, Halaman::Order, Halaman::Retur}) {
         Halamannya& p = hal(h);
+        ikutiNilaiBaris(p);
         for (QWidget* w : std::initializer_list<QWidget*>{p.kode, p.jumlah, p.satuan, p.daftarSatuan, p.harga})
             w->installEventFilter(this);
         connect(p.daftarSatuan, &QListWidget::itemClicked, this, [this, h] { pilihDariDaftar(h, false); });
@@ -540,10 +603,25 @@ void Tpenjualan::pasangEditorBaris()
     // at once, so that no total on screen is older than the quantity beside it. After the boxes'
     // own writes into their cells, connected below and in the editors.
     auto ikutiJumlah = [this](Halaman h) {
+        // Only the box that changed speaks for the line: while the editor loads a row, the box
+        // not loaded yet still holds the previous row's text.
         for (QLineEdit* kotak : {hal(h).jumlah, hal(h).harga})
-            connect(kotak, &QLineEdit::textChanged, this, [this, h] {
-                if (hal(h).editor->tampil())
-                    hitungTotalBaris(h);
+            connect(kotak, &QLineEdit::textChanged, this, [this, h, kotak] {
+                Halamannya& p = hal(h);
+                ui::EditorBaris* e = p.editor;
+                if (!e->tampil() || e->teks(e->aturan().barisAktif(), KKode).isEmpty())
+                    return;
+                baris_dokumen::Baris& v = nilai(h);
+                if (kotak == p.jumlah) {
+                    baris_dokumen::gantiJumlah(
+                        v, dariKotak(kotak->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
+                } else {
+                    const double harga = dariKotak(kotak->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
+                    if (!(harga == v.harga))
+                        baris_dokumen::aturHarga(v, harga);
+                }
+                tampilkanNilai(h);
+                hitungTotal(h);
             });
     };
     diskon->installEventFilter(this);

@@ -217,10 +217,11 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
         const QString teks = e->teks(r, k);
         return teks.isEmpty() ? std::nullopt : std::optional<double>(teks.toDouble());
     };
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        f.baris.append({e->teks(r, KKode), e->teks(r, KNama), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan),
-                        angka::baca(e->teks(r, KHarga)), angka::baca(e->teks(r, KTotal)), e->teks(r, KDiskon),
-                        angka::baca(e->teks(r, KHargaAwal)), dilihat(r, KKonversi), dilihat(r, KHpp)});
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r) {
+        const baris_dokumen::Baris& v = nilai(Halaman::Faktur, r);
+        f.baris.append({v.kode, v.nama, v.jumlah, v.satuan, v.harga, baris_dokumen::total(v), v.diskon, v.hargaAwal,
+                        v.konversi, dilihat(r, KHpp)});
+    }
     return f;
 }
 
@@ -345,14 +346,21 @@ void Tpenjualan::isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris)
     int r = 0;
     for (const penjualan::BarisFaktur& b : baris) {
         ++r;
-        e->tulis(r, KKode, b.kode);
-        e->tulis(r, KNama, b.nama);
-        e->tulis(r, KJumlah, angka::kuantitas(b.jumlah, 12));
-        e->tulis(r, KSatuan, b.satuan);
-        e->tulis(r, KHarga, angka::standar(b.harga));
-        e->tulis(r, KTotal, angka::standar(b.total));
-        e->tulis(r, KDiskon, b.diskon);
-        e->tulis(r, KHargaAwal, angka::standar(b.hargaAsli));
+        baris_dokumen::Baris& v = nilai(Halaman::Faktur, r);
+        const barang::Barang* item = cache_.kode(b.kode);
+        v = item ? baris_dokumen::dariBarang(*item, b.satuan, b.hargaAsli) : baris_dokumen::Baris{};
+        v.kode = b.kode;
+        v.nama = b.nama;
+        v.satuan = b.satuan;
+        if (b.konversi)
+            v.konversi = *b.konversi;
+        v.jumlah = b.jumlah;
+        v.hargaAwal = b.hargaAsli;
+        v.harga = b.harga;
+        v.diskon = b.diskon;
+        e->tulis(r, KKode, v.kode);
+        e->tulis(r, KNama, v.nama);
+        tampilkanNilai(Halaman::Faktur, r);
         e->tulis(r, KKonversi, b.konversi ? QString::number(*b.konversi, 'g', 15) : QString());
         e->tulis(r, KHpp, b.hpp ? QString::number(*b.hpp, 'g', 15) : QString());
     }

@@ -58,9 +58,10 @@ order_jual::Order Tpenjualan::orderDiLayar() const
     o.lanjutan = Text10->text();
     o.terbayar = angka::baca(txtKurang->text());
     const ui::EditorBaris* e = hal(Halaman::Order).editor;
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r)
-        o.baris.append({e->teks(r, KKode), e->teks(r, KNama), angka::baca(e->teks(r, KJumlah)), e->teks(r, KSatuan),
-                        angka::baca(e->teks(r, KHarga)), angka::baca(e->teks(r, KTotal))});
+    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r) {
+        const baris_dokumen::Baris& v = nilai(Halaman::Order, r);
+        o.baris.append({v.kode, e->teks(r, KNama), v.jumlah, v.satuan, v.harga, baris_dokumen::total(v)});
+    }
     return o;
 }
 
@@ -121,19 +122,16 @@ ui::EditorBaris* Tpenjualan::isiGridOrder(Halaman h, const QVector<order_jual::B
     // the price as the one before discounts); the order page keeps the line's total.
     ui::EditorBaris* e = hal(h).editor;
     e->kosongkan();
+    // Each line keeps the order's price: a change of its quantity never re-prices it.
     for (int i = 0; i < baris.size(); ++i) {
         const order_jual::BarisOrder& b = baris.at(i);
+        nilai(h, i + 1) = baris_dokumen::disepakati(cache_.kode(b.kode), b.kode, b.nama, b.satuan, b.jumlah, b.harga,
+                                                    baris_dokumen::Asal::Order);
         e->tulis(i + 1, KKode, b.kode);
         e->tulis(i + 1, KNama, b.nama);
-        e->tulis(i + 1, KJumlah, angka::kuantitas(b.jumlah));
-        e->tulis(i + 1, KSatuan, b.satuan);
-        e->tulis(i + 1, KHarga, standar(b.harga));
-        if (h == Halaman::Faktur) {
-            e->tulis(i + 1, KTotal, standar(b.jumlah * b.harga));
-            e->tulis(i + 1, KHargaAwal, standar(b.harga));
-        } else {
+        tampilkanNilai(h, i + 1);
+        if (h == Halaman::Order)
             e->tulis(i + 1, KTotal, standar(b.total));
-        }
     }
     e->muat(int(baris.size()));
     return e;

@@ -78,22 +78,6 @@ void Tpenjualan::clearR()
 
 // ---- return save, print and the pick of a whole sale ----------------------------------------------
 
-// The sale line a grid row was filled from by the pick of a whole sale, kept on its code cell
-// with the unit and net price it was filled with and the sale line's box size.
-constexpr int peranIdJual = Qt::UserRole + 1;
-constexpr int peranSatuanJual = Qt::UserRole + 2;
-constexpr int peranHargaJual = Qt::UserRole + 3;
-constexpr int peranKonversiJual = Qt::UserRole + 4;
-
-std::optional<retur_baris::Dipilih> Tpenjualan::dipilihDariJual(int baris) const
-{
-    const QTableWidgetItem* kode = flexgridR->item(baris - 1, KKode);
-    if (!kode || kode->data(peranIdJual).toLongLong() == 0)
-        return std::nullopt;
-    return retur_baris::Dipilih{kode->data(peranSatuanJual).toString(), kode->data(peranHargaJual).toDouble(),
-                                kode->data(peranKonversiJual).toDouble()};
-}
-
 penjualan::Retur Tpenjualan::returDiLayar() const
 {
     penjualan::Retur r;
@@ -121,11 +105,9 @@ penjualan::Retur Tpenjualan::returDiLayar() const
     r.sisa = angka::baca(txtsisaR->text());
     const ui::EditorBaris* e = hal(Halaman::Retur).editor;
     for (int b = 1; b <= e->aturan().jumlahBaris(); ++b) {
-        const QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
-        r.baris.append({e->teks(b, KKode), e->teks(b, KNama), angka::baca(e->teks(b, KJumlah)), e->teks(b, KSatuan),
-                        angka::baca(e->teks(b, KHarga)), angka::baca(e->teks(b, KTotal)),
-                        kode ? kode->data(peranIdJual).toLongLong() : 0,
-                        kode ? kode->data(peranKonversiJual).toDouble() : 0});
+        const baris_dokumen::Baris& v = nilai(Halaman::Retur, b);
+        r.baris.append({v.kode, e->teks(b, KNama), v.jumlah, v.satuan, v.harga, baris_dokumen::total(v), v.idAsal,
+                        v.sisaAsal ? v.sisaAsal->konversi : 0, v.sisaAsal, v.hargaBersih});
     }
     return r;
 }
@@ -191,17 +173,18 @@ void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
     int b = 0;
     for (const penjualan::BarisRetur& baris : jual->baris) {
         ++b;
+        // Each line keeps the sale line it came back to, whose net price and counts value it.
+        baris_dokumen::Baris& v = nilai(Halaman::Retur, b);
+        const barang::Barang* item = cache_.kode(baris.kode);
+        v = item && baris.sisaJual
+                ? baris_dokumen::dariSimpanan(*item, *baris.sisaJual, baris.hargaBersih, baris.satuan, baris.jumlah,
+                                              baris.idJual)
+                : baris_dokumen::disepakati(item, baris.kode, baris.nama, baris.satuan, baris.jumlah, baris.harga,
+                                            baris_dokumen::Asal::Baris);
+        v.nama = baris.nama;
         h.editor->tulis(b, KKode, baris.kode);
         h.editor->tulis(b, KNama, baris.nama);
-        h.editor->tulis(b, KJumlah, angka::kuantitas(baris.jumlah, 12));
-        h.editor->tulis(b, KSatuan, baris.satuan);
-        h.editor->tulis(b, KHarga, angka::standar(baris.harga));
-        h.editor->tulis(b, KTotal, angka::standar(baris.total));
-        QTableWidgetItem* kode = flexgridR->item(b - 1, KKode);
-        kode->setData(peranIdJual, baris.idJual);
-        kode->setData(peranSatuanJual, baris.satuan);
-        kode->setData(peranHargaJual, baris.harga);
-        kode->setData(peranKonversiJual, baris.konversi);
+        tampilkanNilai(Halaman::Retur, b);
     }
     h.editor->muat(b);
     // Whole lines come back as the sale left them: no typing over them, no line removed.

@@ -325,7 +325,8 @@ TEST_F(DaftarOrderBeli, CekOrderMemotongKeSisaOrder)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"));
     EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 3), QStringLiteral("2"));
     EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 4), QStringLiteral("DUS"));
-    EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 5), QStringLiteral("12,000.00"));  // 12 × the item's last price
+    // Held to the rest at the order's own price: 12 × 100.00 a piece, not the item's last price.
+    EXPECT_EQ(p.sel(TPembelian::HBeli, 1, 5), QStringLiteral("1,200.00"));
 
     // Within the rest: priced, no message.
     perekam.bersihkan();

@@ -119,9 +119,13 @@ protected:
         t.txtket0->setText(QStringLiteral("Order gula"));
         t.Text60->setText(QStringLiteral("30"));
         ui::EditorBaris* e = t.editor(TPembelian::HOrder);
-        const QStringList sel = {"A1", "Gula", "10", "DUS", "150,000.00", "1,500,000.00"};
-        for (int k = 0; k < sel.size(); ++k)
-            e->tulis(1, k + 1, sel[k]);
+        baris_dokumen::Baris v;
+        v.kode = QStringLiteral("A1");
+        v.nama = QStringLiteral("Gula");
+        v.jumlah = 10;
+        v.satuan = QStringLiteral("DUS");
+        v.hargaAwal = v.harga = 150000;
+        t.isiBaris(TPembelian::HOrder, 1, v);
         e->muat(1);
         t.htotal0();
         t.txtuangmuka0->setText(uangMuka);
@@ -869,6 +873,7 @@ TEST_F(JendelaPembelian, SatuanBesarDanDaftarSatuan)
     EXPECT_EQ(t.Text1->text(), QStringLiteral("DUS"));
     enter(t.List1);
     EXPECT_FALSE(t.List1->isVisible());
+    // Columns: 4 the unit, 5 the price, 6 the total.
     EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 4), QStringLiteral("DUS"));
     EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 5), QStringLiteral("18,000.00"));
     EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("36,000.00"));
@@ -1478,3 +1483,73 @@ TEST_F(JendelaPembelian, UpdateOrderMenyembunyikanJendela)
     EXPECT_FALSE(t.isVisible());
     EXPECT_EQ(satu(QStringLiteral("SELECT keterangan FROM horbeli")), QStringLiteral("Diubah"));
 }
+
+namespace {
+
+// A receipt "Dari Order" keeps the order's agreed price when its quantity is confirmed: 1 DUS at
+// 150,000.00 as ordered, not the item's last purchase price (12 × 1,500.00 = 18,000.00 a DUS).
+TEST_F(JendelaPembelian, TerimaDariOrderTetapHargaOrder)
+{
+    TPembelian& t = buka();
+    isiOrder(t, QStringLiteral("0"));
+    t.cmdsimpan0->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    const QString noPo = t.txtnomor0->text();
+    t.Combo1->setCurrentIndex(TPembelian::HBeli);
+    emit t.Combo1->activated(TPembelian::HBeli);
+    t.Optorder->setChecked(true);
+    ASSERT_TRUE(t.terimaOrder(noPo));
+    klikBaris(t, 1);
+    t.txtjumlah->setText(QStringLiteral("1"));
+    enter(t.txtjumlah);
+    enter(t.Text1);
+    // Columns: 4 the unit, 5 the price, 6 the total.
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 4), QStringLiteral("DUS"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 5), QStringLiteral("150,000.00"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("150,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("150,000.00"));
+}
+
+// A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67,
+// 14,166.66 and the rest 311,666.67, exactly what it cost; the stock value and the payable meet.
+TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, total, totals) VALUES "
+        "('PT0226010001', '2026-02-20', 'S01', 'PT Sumber', 340000, 340000);"
+        "INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa, konversi, harga_bersih) VALUES (1, 'PT0226010001', 'A1', 'Gula', 2, 'DUS', 'DUS', 'DUS', 170000, "
+        "340000, 0, 2, 12, 170000);"
+        "UPDATE barang SET jumlah_akhir = 27 WHERE kode = 'A1'"));
+    TPembelian& t = buka();
+    t.Combo1->setCurrentIndex(TPembelian::HRetur);
+    emit t.Combo1->activated(TPembelian::HRetur);
+    const auto bagian = [&](const QString& jumlah, const QString& satuan, const QString& harap) {
+        t.txtkode1->setText(QStringLiteral("S01"));
+        t.txtnama1->setText(QStringLiteral("PT Sumber"));
+        ASSERT_TRUE(t.terimaReturPembelian(QStringLiteral("PT0226010001")));
+        if (!jumlah.isEmpty()) {
+            t.FlexGrid1->setCurrentCell(0, 1);
+            emit t.FlexGrid1->cellClicked(0, 1);
+            t.txtjumlah1->setText(jumlah);
+            enter(t.txtjumlah1);
+            t.Text11->setText(satuan);
+            enter(t.Text11);
+        }
+        EXPECT_EQ(t.sel(TPembelian::HRetur, 1, 6), harap);
+        t.tjumlahR->setText(t.totals1->text());
+        enter(t.tjumlahR);
+        t.Cekjumlah2->click();
+        t.cmdsimpan1->click();
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        t.cmdbaru1->click();
+    };
+    bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.67"));
+    bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.66"));
+    bagian({}, {}, QStringLiteral("311,666.67"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT ROUND(SUM(total), 2) || '' FROM drbeli")), QStringLiteral("340000.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT sisa || '' FROM dpembelian")), QStringLiteral("0.0"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT jumlah_akhir || '' FROM barang WHERE kode = 'A1'")), QStringLiteral("3.0"));
+}
+
+}  // namespace

@@ -427,3 +427,47 @@ TEST_F(BarisTpenjualan, BarisOrderDanRetur)
 }
 
 }  // namespace
+
+namespace {
+
+// "d" on a line whose unit was changed to the box starts from the box price (5 % off 11,000.00,
+// not off the piece's 1,000.00), and from a price typed over it; the line keeps its unit.
+TEST_F(BarisTpenjualan, DiskonDariHargaSatuanBaris)
+{
+    Tpenjualan& t = buka();
+    ketikKode(t.tkode, QStringLiteral("123456789012"));
+    t.txtjumlah->setText(QStringLiteral("2"));
+    enter(t.txtjumlah);
+    t.Text1->setText(QStringLiteral("DUS"));
+    enter(t.Text1);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("11,000.00"));
+    QTest::keyClick(t.jual, Qt::Key_D);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("11,000.00"));
+    t.diskon->setText(QStringLiteral("5"));
+    enter(t.diskon);
+    QTest::keyClick(t.diskon, Qt::Key_D);
+    enter(t.jual);
+    EXPECT_EQ(sel(1, Tpenjualan::KSatuan), QStringLiteral("DUS"));
+    EXPECT_EQ(sel(1, Tpenjualan::KHarga), QStringLiteral("10,450.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KHargaAwal), QStringLiteral("11,000.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KDiskon), QStringLiteral("5"));
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("20,900.00"));
+
+    // A price typed over the box price, then "d": 10 % off the typed 10,000.00.
+    ketikKode(t.tkode, QStringLiteral("123456789012"));
+    t.Text1->setText(QStringLiteral("DUS"));
+    enter(t.Text1);
+    t.jual->setText(QStringLiteral("10000"));
+    QTest::keyClick(t.jual, Qt::Key_D);
+    EXPECT_EQ(t.jual->text(), QStringLiteral("10,000.00"));
+    t.diskon->setText(QStringLiteral("10"));
+    enter(t.diskon);
+    QTest::keyClick(t.diskon, Qt::Key_D);
+    enter(t.jual);
+    EXPECT_EQ(sel(2, Tpenjualan::KHarga), QStringLiteral("9,000.00"));
+    EXPECT_EQ(sel(2, Tpenjualan::KHargaAwal), QStringLiteral("10,000.00"));
+    EXPECT_EQ(sel(2, Tpenjualan::KTotal), QStringLiteral("9,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("29,900.00"));
+}
+
+}  // namespace

@@ -221,13 +221,13 @@ TEST_F(JendelaDaftarJual, PratinjauAmbilLagiGabungDanCetak)
 
     // Two lines of A1 at one price: merged into one; the preview shows it.
     for (int r = 1; r <= 2; ++r) {
-        ui::EditorBaris* e = t.editor(H::Faktur);
-        e->tulis(r, Tpenjualan::KKode, QStringLiteral("A1"));
-        e->tulis(r, Tpenjualan::KNama, QStringLiteral("Apel"));
-        e->tulis(r, Tpenjualan::KJumlah, QString::number(r + 1));
-        e->tulis(r, Tpenjualan::KSatuan, QStringLiteral("PCS"));
-        e->tulis(r, Tpenjualan::KHarga, QStringLiteral("1,000.00"));
-        e->tulis(r, Tpenjualan::KTotal, QStringLiteral("%1,000.00").arg(r + 1));
+        baris_dokumen::Baris v;
+        v.kode = QStringLiteral("A1");
+        v.nama = QStringLiteral("Apel");
+        v.jumlah = r + 1;
+        v.satuan = QStringLiteral("PCS");
+        v.hargaAwal = v.harga = 1000;
+        t.isiBaris(H::Faktur, r, v);
     }
     t.editor(H::Faktur)->muat(2);
     t.htotal();

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
@@ -34,6 +35,19 @@
 #include "tests/ui/daftar_baku.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
+
+// A typed line of `jumlah` `satuan` at `harga`, as the window holds it.
+inline selvantar::baris_dokumen::Baris barisKetik(const char* kode, const char* nama, double jumlah, const char* satuan,
+                                       double harga)
+{
+    selvantar::baris_dokumen::Baris v;
+    v.kode = QString::fromLatin1(kode);
+    v.nama = QString::fromLatin1(nama);
+    v.jumlah = jumlah;
+    v.satuan = QString::fromLatin1(satuan);
+    v.hargaAwal = v.harga = harga;
+    return v;
+}
 
 
 using namespace selvantar;
@@ -129,10 +143,7 @@ TEST_F(JendelaOrder, SimpanDariHalamanOrder)
     t.txtnama1->setText(QStringLiteral("Toko Abadi"));
     t.Text61->setText(QStringLiteral("30"));
     ui::EditorBaris* e = t.editor(H::Order);
-    for (const auto& [k, v] : std::initializer_list<std::pair<int, const char*>>{
-             {Tpenjualan::KKode, "A1"}, {Tpenjualan::KNama, "Gula"}, {Tpenjualan::KJumlah, "20"},
-             {Tpenjualan::KSatuan, "DUS"}, {Tpenjualan::KHarga, "100,000.00"}, {Tpenjualan::KTotal, "2,000,000.00"}})
-        e->tulis(1, k, QString::fromLatin1(v));
+    t.isiBaris(H::Order, 1, barisKetik("A1", "Gula", 20, "DUS", 100000));
     e->muat(1);
     t.htotalo();
     t.txtuangmuka1->setText(QStringLiteral("500,000.00"));
@@ -384,8 +395,10 @@ TEST_F(JendelaOrder, EditLaluUpdate)
     EXPECT_EQ(t.DTPicker11->date(), kHariIni);
     EXPECT_EQ(t.DTPicker21->date(), kHariIni.addDays(3));
     EXPECT_TRUE(t.txtuangmuka1->isReadOnly());
-    t.editor(H::Order)->tulis(1, Tpenjualan::KJumlah, QStringLiteral("5"));
-    t.editor(H::Order)->tulis(1, Tpenjualan::KTotal, QStringLiteral("500,000.00"));
+    t.FlexGrid1->setCurrentCell(0, 1);
+    emit t.FlexGrid1->cellClicked(0, 1);
+    t.txtjumlah1->setText(QStringLiteral("5"));
+    QTest::keyClick(t.txtjumlah1, Qt::Key_Return);
     t.txttotal1->setText(QStringLiteral("500,000.00"));
     t.totals1->setText(QStringLiteral("500,000.00"));
     rekam.bersihkan();

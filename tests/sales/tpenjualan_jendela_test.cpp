@@ -2,8 +2,13 @@
 // payment fields, the delete buttons, the pickers and " History Bayar".
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -342,7 +347,10 @@ TEST_F(JendelaTpenjualan, SisaOrderDanRetur)
     Tpenjualan& t = buka();
     pilihHalaman(t, 1);
     tambahBaris(t.tkode1, t.jual0, QStringLiteral("A1"));
-    t.editor(H::Order)->tulis(1, Tpenjualan::KTotal, QStringLiteral("2,000.00"));
+    t.FlexGrid1->setCurrentCell(0, 1);
+    emit t.FlexGrid1->cellClicked(0, 1);
+    t.txtjumlah1->setText(QStringLiteral("2"));
+    enter(t.txtjumlah1);
     t.htotalo();
     t.txtKurang->setText(QStringLiteral("500.00"));
     t.txtKurang->show();
@@ -409,8 +417,15 @@ TEST_F(JendelaTpenjualan, HapusBaris)
         tambahBaris(t.tkode, t.jual, QString::fromLatin1(kode));
     ui::EditorBaris* e = t.editor(H::Faktur);
     ASSERT_EQ(e->aturan().jumlahBaris(), 3);
-    e->tulis(3, Tpenjualan::KDiskon, QStringLiteral("10:5"));
-    e->tulis(3, Tpenjualan::KHargaAwal, QStringLiteral("50,000.00"));
+    baris_dokumen::Baris cabai;
+    cabai.kode = QStringLiteral("C3");
+    cabai.nama = QStringLiteral("Cabai");
+    cabai.jumlah = 1;
+    cabai.satuan = QStringLiteral("KG");
+    cabai.hargaAwal = 50000;
+    cabai.harga = 40000;
+    cabai.diskon = QStringLiteral("10:5");
+    t.isiBaris(H::Faktur, 3, cabai);
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("41,250.00"));
 
     t.FlexGrid->setCurrentCell(1, 1);
@@ -894,6 +909,198 @@ TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
     t.txtjumlahR->setText(QStringLiteral("0"));
     enter(t.Text1R);
     EXPECT_DOUBLE_EQ(angkaSel(Tpenjualan::KHarga), 1125);
+}
+
+}  // namespace
+
+namespace {
+
+// A sale line of 2 DUS at 95,000 returned in three parts through the page, 1 + 1 + 22 PCS: each
+// part is its share of 190,000.00 to the cent and the last takes exactly the rest, so the three
+// give back exactly what was sold. A line retyped keeps its unit and its sold price.
+TEST_F(JendelaRetur, BagianReturMengambilSisaBarang)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'ST0226010009', '2026-02-20', 'C01', 'Toko Sinar', 196000, 0, 0, 196000);"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa, konversi, harga_bersih) VALUES "
+        "('ST0226010009', 'A1', 'Apel', 2, 'DUS', 'DUS', 'DUS', 95000, 190000, 0, 2, 12, 95000),"
+        "('ST0226010009', 'B2', 'Bayam', 1, 'IKAT', 'IKAT', 'IKAT', 6000, 6000, 0, 1, 5, 6000)"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    const auto sel = [&](int baris, int kolom) { return t.editor(H::Retur)->teks(baris, kolom); };
+    const auto ubahBaris = [&](int baris, const QString& jumlah, const QString& satuan) {
+        t.flexgridR->setCurrentCell(baris - 1, 1);
+        emit t.flexgridR->cellClicked(baris - 1, 1);
+        t.txtjumlahR->setText(jumlah);
+        enter(t.txtjumlahR);
+        if (!satuan.isEmpty())
+            t.Text1R->setText(satuan);
+        enter(t.Text1R);
+    };
+    const auto simpan = [&] {
+        t.tjumlahR->setText(t.totalsR->text());
+        enter(t.tjumlahR);
+        t.Command7->click();
+        t.cmdsimpanR->click();
+        EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        t.cmdbaruR->click();
+    };
+    const auto pilih = [&] {
+        t.Check1->setChecked(true);
+        t.pilihPenjualanRetur(QStringLiteral("ST0226010009"));
+    };
+
+    pilih();
+    // The whole-return "1 IKAT" line retyped stays IKAT at its sold price.
+    ubahBaris(2, QStringLiteral("1"), {});
+    EXPECT_EQ(sel(2, Tpenjualan::KSatuan), QStringLiteral("IKAT"));
+    EXPECT_EQ(sel(2, Tpenjualan::KTotal), QStringLiteral("6,000.00"));
+    ubahBaris(2, QStringLiteral("0"), {});
+    ubahBaris(1, QStringLiteral("1"), QStringLiteral("PCS"));
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("7,916.67"));
+    simpan();
+
+    pilih();
+    EXPECT_EQ(sel(1, Tpenjualan::KJumlah), QStringLiteral("23"));
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("182,083.33"));
+    ubahBaris(1, QStringLiteral("1"), {});
+    ubahBaris(2, QStringLiteral("0"), {});
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("7,916.66"));
+    simpan();
+
+    pilih();
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("174,166.67"));
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("180,166.67"));
+    simpan();
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ROUND(SUM(total), 2) FROM drjual")), QStringList{"196000"});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ROUND(SUM(totals), 2) FROM hrjual")), QStringList{"196000"});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT sisa FROM dpenjualan ORDER BY rowid")),
+              (QStringList{"0", "0"}));
+}
+
+// A sale line with no line id (a cashier sale imported by an older program) picked for a return
+// keeps its net price when its quantity changes: 3,866.666… a piece, not the item's 1,000.00.
+TEST_F(JendelaRetur, BarisKasirTanpaIdTetapHarganya)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'K1-260121-0001', '2026-02-20', 'C01', 'Toko Sinar', 7733.33, 0, 0, 7733.33);"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa, konversi, harga_bersih) VALUES "
+        "('K1-260121-0001', 'A1', 'Apel', 2, 'PCS', 'PCS', 'PCS', 4000, 8000, 0, 2, 12, 3866.666666666667)"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    t.Check1->setChecked(true);
+    t.pilihPenjualanRetur(QStringLiteral("K1-260121-0001"));
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("7,733.33"));
+    t.flexgridR->setCurrentCell(0, 1);
+    emit t.flexgridR->cellClicked(0, 1);
+    t.txtjumlahR->setText(QStringLiteral("1"));
+    enter(t.txtjumlahR);
+    enter(t.Text1R);
+    EXPECT_EQ(t.editor(H::Retur)->teks(1, Tpenjualan::KHarga), QStringLiteral("3,866.67"));
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("3,866.67"));
+}
+
+}  // namespace
+
+namespace {
+
+// What a part of a line gives back, worked out here on its own: the line's charge in proportion
+// to the pieces gone after the part, less before it, each to the cent; all the rest once nothing
+// is left.
+double modelBagian(double harga, double dus, int perginya, int bagian)
+{
+    const double semua = dus * 12;
+    const double nilai = std::round(dus * harga * 100) / 100;
+    const auto pergi = [&](double x) { return x >= semua ? nilai : std::round(nilai * x / semua * 100) / 100; };
+    return std::round((pergi(perginya + bagian) - pergi(perginya)) * 100) / 100;
+}
+
+// Random sales of whole boxes at random net prices returned through the page in random parts,
+// in pieces or boxes, each line's quantity retyped at random first: every line shows what the
+// model says, nothing returned ever exceeds what was charged, every amount is in whole cents,
+// the last part takes exactly the rest, and the inventory account moves by the stock's value.
+// ACAK_BARIS_BENIH repeats a run; ACAK_BARIS_DETIK runs longer (2 s by default).
+TEST_F(JendelaRetur, AcakBagianReturSampaiHabis)
+{
+    const unsigned benih = qEnvironmentVariableIsSet("ACAK_BARIS_BENIH")
+                               ? unsigned(qEnvironmentVariableIntValue("ACAK_BARIS_BENIH"))
+                               : unsigned(QDateTime::currentMSecsSinceEpoch());
+    const int detik = qEnvironmentVariableIsSet("ACAK_BARIS_DETIK") ? qEnvironmentVariableIntValue("ACAK_BARIS_DETIK") : 2;
+    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
+    std::mt19937 acak(benih);
+    const auto antara = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(acak); };
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    const auto stokAwal = [&] { return angka::baca(nilai(d.db(), QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'"))); };
+    const auto persediaan = [&] {
+        return angka::bulat2(angka::baca(nilai(
+            d.db(), QStringLiteral("SELECT COALESCE(SUM(debet - kredit), 0) FROM djurnal WHERE perkiraan = '01.131'"))));
+    };
+    const double stok0 = stokAwal();
+    QElapsedTimer waktu;
+    waktu.start();
+    for (int n = 1; n == 1 || waktu.elapsed() < detik * 1000; ++n) {
+        const QString nomor = QStringLiteral("ST0226%1").arg(n, 6, 10, QLatin1Char('0'));
+        const double dus = antara(1, 3);
+        const double harga = antara(300000, 30000000) / 300.0;
+        d.jalankan(QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan) VALUES "
+                                  "(%1, '%2', '2026-02-20', 'C01', 'Toko Sinar')")
+                       .arg(n)
+                       .arg(nomor));
+        sql::jalankan(d.db(),
+                      QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
+                                     "harga, total, sisa, konversi, harga_bersih) VALUES (?, ?, 'A1', 'Apel', ?, 'DUS', "
+                                     "'DUS', 'DUS', ?, ?, ?, 12, ?)"),
+                      {n, nomor, dus, harga, dus * harga, dus, harga});
+        const double dibebankan = std::round(dus * harga * 100) / 100;
+        int pergi = 0;
+        double kembali = 0;
+        while (pergi < dus * 12) {
+            t.Check1->setChecked(true);
+            t.pilihPenjualanRetur(nomor);
+            const int sisa = int(dus * 12) - pergi;
+            int bagian = antara(1, sisa);
+            if (antara(0, 3) == 0)
+                bagian = sisa;  // the whole rest as the pick offers it, untouched
+            const bool besar = bagian % 12 == 0 && antara(0, 1) == 1;
+            if (bagian != sisa || antara(0, 1) == 1) {
+                t.flexgridR->setCurrentCell(0, 1);
+                emit t.flexgridR->cellClicked(0, 1);
+                for (int ulang = antara(0, 2); ulang > 0; --ulang) {  // quantities retyped on the way
+                    t.txtjumlahR->setText(QString::number(antara(1, sisa)));
+                    enter(t.txtjumlahR);
+                    enter(t.Text1R);
+                }
+                t.txtjumlahR->setText(QString::number(besar ? bagian / 12 : bagian));
+                enter(t.txtjumlahR);
+                t.Text1R->setText(besar ? QStringLiteral("DUS") : QStringLiteral("PCS"));
+                enter(t.Text1R);
+            }
+            const double harap = modelBagian(harga, dus, pergi, bagian);
+            ASSERT_DOUBLE_EQ(angka::baca(t.txttotalR->text()), harap) << nomor.toStdString() << " " << bagian;
+            t.tjumlahR->setText(t.totalsR->text());
+            enter(t.tjumlahR);
+            t.Command7->click();
+            rekam.bersihkan();
+            t.cmdsimpanR->click();
+            ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+            t.cmdbaruR->click();
+            pergi += bagian;
+            kembali = std::round((kembali + harap) * 100) / 100;
+            const double tersimpan = angka::baca(nilai(
+                d.db(), QStringLiteral("SELECT ROUND(SUM(r.total), 2) FROM drjual r JOIN hrjual h ON h.nomor = r.nomor "
+                                       "WHERE h.no_trans = '%1'")
+                            .arg(nomor)));
+            ASSERT_DOUBLE_EQ(tersimpan, kembali);
+            ASSERT_LE(tersimpan, dibebankan);
+            ASSERT_DOUBLE_EQ(persediaan(), angka::bulat2((stokAwal() - stok0) * 600));
+        }
+        ASSERT_DOUBLE_EQ(kembali, dibebankan) << nomor.toStdString();
+    }
 }
 
 }  // namespace
