@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -306,6 +307,7 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
 int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
                  QStringList* dilewati)
 {
+    simpanan.periksaHak({hak::kompresi});
     return hapusLangkahDengan(
         simpanan.db(), langkah, batas, lapor, dilewati, [](const std::function<void()>& tulis) { tulis(); }, false);
 }
@@ -315,6 +317,8 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
 {
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
         Simpanan s(db, userId);
+        // Each piece asks again: a right cut meanwhile stops the run at the next piece.
+        s.periksaHak({hak::kompresi});
         tulis();
         s.selesai();
     }, true);
@@ -540,6 +544,7 @@ private:
 
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)
 {
+    simpanan.periksaHak({hak::kompresi});
     return RekapBertahap(simpanan.db(), batas, lapor, [&](const std::function<void(Simpanan&)>& tulis) {
                tulis(simpanan);
            }).jalankan(nomorDiLayar);
@@ -550,6 +555,7 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
 {
     return RekapBertahap(db, batas, lapor, [&](const std::function<void(Simpanan&)>& tulis) {
                Simpanan s(db, userId);
+               s.periksaHak({hak::kompresi});
                tulis(s);
                s.selesai();
            }).jalankan(nomorDiLayar);
@@ -557,6 +563,8 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
 
 HasilHapusJurnal hapusSemuaJurnal(Simpanan& simpanan, const LaporBlok& lapor)
 {
+    // Reached only from the journal register.
+    simpanan.periksaHak({hak::melihatJurnal});
     const QSqlDatabase& db = simpanan.db();
     HasilHapusJurnal hasil;
     hasil.kepala = sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt();
