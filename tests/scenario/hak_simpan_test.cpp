@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -292,10 +293,8 @@ barang::BarangBaru barangBaru(const QString& kode)
 // A partner no document uses, added by the administrator unless it is there.
 void adaMitra(const QSqlDatabase& db, mitra::Jenis jenis, const QString& kode)
 {
-    if (!uji::kolom(db, QStringLiteral("SELECT kode FROM %1 WHERE kode = '%2'")
-                            .arg(jenis == mitra::Jenis::Pelanggan ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"),
-                                 kode))
-             .isEmpty())
+    const QString tabel = jenis == mitra::Jenis::Pelanggan ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+    if (!uji::baris(db, QStringLiteral("SELECT kode FROM %1 WHERE kode = ?").arg(tabel), {kode}).isEmpty())
         return;
     mitra::Mitra m;
     m.kode = kode;
@@ -306,11 +305,6 @@ void adaMitra(const QSqlDatabase& db, mitra::Jenis jenis, const QString& kode)
     simpanDengan(db, kAdmin, [&](Simpanan& s) { mitra::tambah(s, jenis, m); });
 }
 
-QString pembelianPertama(const QSqlDatabase& db)
-{
-    return uji::kolom(db, QStringLiteral("SELECT nomor FROM hpembelian ORDER BY rowid LIMIT 1")).value(0);
-}
-
 }  // namespace
 
 // Deletes, the purchase list's move to the shelf and the master-data saves ask the right of the
@@ -319,8 +313,10 @@ QString pembelianPertama(const QSqlDatabase& db)
 TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
 {
     using mitra::Jenis;
-    // A hand journal for the register's delete, made anew before each attempt.
+    // A hand journal for the register's delete, made anew before each attempt; a purchase for
+    // the move to the shelf.
     auto jurnal = std::make_shared<QString>();
+    auto beli = std::make_shared<QString>();
     const QList<Kasus> kasus = {
         {"hapus order penjualan", {hak::daftarOrderJual},
          [](const QSqlDatabase& d, const QString& u) {
@@ -340,12 +336,15 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
                                                  "VALUES ('PO0325019999', '2025-03-01', 'k', 'S1')"));
          }},
         {"pindah pembelian ke etalase", {hak::mutasiBarang},
-         [](const QSqlDatabase& d, const QString& u) {
-             const QString nomor = pembelianPertama(d);
+         [beli](const QSqlDatabase& d, const QString& u) {
              QVector<mutasi::Baris> baris;
-             for (const daftar_beli::BarisEtalase& b : daftar_beli::rencanaEtalase(d, nomor))
+             for (const daftar_beli::BarisEtalase& b : daftar_beli::rencanaEtalase(d, *beli))
                  baris.append(b.baris);
-             daftar_beli::pindahKeEtalase(d, u, nomor, baris);
+             daftar_beli::pindahKeEtalase(d, u, *beli, baris);
+         },
+         [beli](const QSqlDatabase& d, const QString&) {
+             if (beli->isEmpty())
+                 *beli = uji::hari::beliKredit(d, kAdmin, 5, 0).nomor;
          }},
         {"hapus barang", {hak::daftarBarang},
          [](const QSqlDatabase& d, const QString& u) {
@@ -369,12 +368,19 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
              simpanDengan(d, u, [](Simpanan& s) { mitra::hapus(s, Jenis::Pemasok, QStringLiteral("S9")); });
          },
          [](const QSqlDatabase& d, const QString&) { adaMitra(d, Jenis::Pemasok, QStringLiteral("S9")); }},
-        {"salesman baru lalu dihapus", {hak::penjualan},
+        {"salesman baru", {hak::penjualan},
          [](const QSqlDatabase& d, const QString& u) {
              simpanDengan(d, u, [](Simpanan& s) {
-                 salesman::tambah(s, {QStringLiteral("SL9"), QStringLiteral("Budi"), {}, {}, {}});
+                 salesman::tambah(s, {QStringLiteral("SL8"), QStringLiteral("Ani"), {}, {}, {}});
              });
+         }},
+        {"hapus salesman", {hak::penjualan},
+         [](const QSqlDatabase& d, const QString& u) {
              simpanDengan(d, u, [](Simpanan& s) { salesman::hapus(s, QStringLiteral("SL9")); });
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             sql::jalankan(d, QStringLiteral("INSERT INTO salesman (kodes, namas) SELECT 'SL9', 'Budi' "
+                                             "WHERE NOT EXISTS (SELECT 1 FROM salesman WHERE kodes = 'SL9')"));
          }},
         {"hapus perkiraan", {hak::jurnal},
          [](const QSqlDatabase& d, const QString& u) {
@@ -409,11 +415,14 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
          }},
         {"kompresi", {hak::kompresi},
          [](const QSqlDatabase& d, const QString& u) {
-             ledger::hapusLangkahBertahap(d, u, ledger::LangkahKompresi::Penjualan, uji::kHariUsaha.addYears(-1));
+             ledger::hapusLangkahBertahap(d, u, ledger::LangkahKompresi::Penjualan, uji::kHariUsaha);
          }},
         {"data perusahaan", {hak::lainLain},
          [](const QSqlDatabase& d, const QString& u) {
-             const data_perusahaan::Data data = *data_perusahaan::baca(d);
+             data_perusahaan::Data data;
+             data.kode = QStringLiteral("01");
+             data.nama = QStringLiteral("TOKO UJI");
+             data.alamat = data.telepon = data.fax = QStringLiteral("-");
              simpanDengan(d, u, [&](Simpanan& s) { data_perusahaan::simpan(s, data); });
          }},
         {"hak akses pengguna", {hak::pengaturanPassword},
@@ -423,6 +432,7 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
          }},
     };
     for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
         // Cut after login: every right but the window's.
         for (int p : k.posisi) {
             QString flag(hak::jumlahPosisi, QLatin1Char('1'));
@@ -457,5 +467,7 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT no_so FROM horjual WHERE no_so = 'SO0325019999'")).isEmpty());
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kode FROM barang WHERE kode = 'N'")).isEmpty());
     EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT kode FROM barang WHERE kode = 'T'")), QStringList{"T"});
-    EXPECT_TRUE(daftar_beli::asal(db, pembelianPertama(db))->diEtalase);
+    EXPECT_TRUE(daftar_beli::asal(db, *beli)->diEtalase);
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kodes FROM salesman WHERE kodes = 'SL9'")).isEmpty());
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT nomor FROM hpenjualan")).isEmpty());
 }
