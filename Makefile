@@ -16,7 +16,9 @@ build: configure
 run: build
 	cd $(BUILD) && ./selvantar
 
+# The benchmarks are built too: each runs once on a small size among the tests.
 test: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks_uji
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: configure

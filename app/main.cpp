@@ -13,6 +13,7 @@
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/windows/buka_database.h"
+#include "platform/report/pratinjau.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
 
     selvantar::ui::pasangEscMenutupDialog();
     selvantar::ui::pasangEnterMenekanTombol();
+    selvantar::platform::laporan::pasangPenantiBaca();
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});
     if (!login) {
         selvantar::ui::pesan(nullptr, QStringLiteral("Jendela Login belum tersedia."));

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "receivables/daftar_pos.h"
 
@@ -17,7 +18,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kPiutang = 1000000;
+const int kPiutang = bench::ukuran(1000000);
 constexpr int kHari = 1000;  // receivables spread evenly over these days
 const QDate kDari(2024, 3, 1);
 const QDate kSampai = kDari.addDays(kHari / 5 - 1);  // a fifth of the days: 200,000 receivables

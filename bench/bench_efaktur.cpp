@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "sales/efaktur.h"
 
@@ -18,10 +19,10 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kFaktur = 100000;
-constexpr int kEkspor = 10000;
+const int kFaktur = bench::ukuran(100000);
+const int kEkspor = bench::ukuran(10000);
 constexpr int kBaris = 5;
-constexpr int kPelanggan = 1000;
+const int kPelanggan = bench::ukuran(1000);
 const QString kUser = QStringLiteral("01");
 
 const QString& fixture()

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "bench/ukuran.h"
 #include "cashbank/giro.h"
 #include "tests/support/database_uji.h"
 
@@ -13,7 +14,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int jumlahGiro = 200000;
+const int jumlahGiro = bench::ukuran(200000);
 
 const giro::Status semuaStatus[] = {giro::Status::MasukBelumCair, giro::Status::MasukSudahCair,
                                     giro::Status::KeluarBelumCair, giro::Status::KeluarSudahCair,

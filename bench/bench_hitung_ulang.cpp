@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/saldo.h"
@@ -23,7 +24,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
+const int kBaris = bench::ukuran(1000000);
 const QString kUser = QStringLiteral("01");
 
 // Four lines to a journal number.

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "integration/impor_kasir.h"
@@ -22,11 +23,11 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kJurnal = 1000000;
-constexpr int kHistori = 100000;
-constexpr int kJual = 2000;
+const int kJurnal = bench::ukuran(1000000);
+const int kHistori = bench::ukuran(100000);
+const int kJual = bench::ukuran(2000);
 constexpr int kBarisPerJual = 10;
-constexpr int kBarang = 1000;
+const int kBarang = bench::ukuran(1000);
 constexpr int kPutaran = 3;
 const QString kUser = QStringLiteral("01");
 const QDate kHari(2025, 3, 1);

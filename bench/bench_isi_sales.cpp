@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "reports/isi_sales.h"
@@ -19,8 +20,8 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
-constexpr int kPenjualan = 100000;
+const int kBaris = bench::ukuran(1000000);
+const int kPenjualan = bench::ukuran(100000);
 const QString kUser = QStringLiteral("01");
 
 const QString& fixture()

@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 
+#include "bench/ukuran.h"
 #include "integration/jnode.h"
 #include "integration/json.h"
 
@@ -15,7 +16,7 @@ namespace {
 // An answer of the journal-lines request with 5,000 entries of 200 characters per MB.
 QString jawaban(int mb)
 {
-    const int jumlah = mb * 5000;
+    const int jumlah = bench::ukuran(mb * 5000);
     QString teks;
     teks.reserve(qsizetype(jumlah) * 201 + 64);
     teks += QStringLiteral(R"({"status":true,"data":[)");

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "cashbank/transaksi.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -22,8 +23,8 @@ using kasbank::Buku;
 
 namespace {
 
-constexpr int kVoucher = 20000;
-constexpr int kBarisLama = 1000000;
+const int kVoucher = bench::ukuran(20000);
+const int kBarisLama = bench::ukuran(1000000);
 const QString kKas = QStringLiteral("01.111");
 const QString kBank = QStringLiteral("01.112");
 const QString kLaba = QStringLiteral("03.122");

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -23,10 +24,10 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kHistori = 1000000;
-constexpr int kJual = 5000;
+const int kHistori = bench::ukuran(1000000);
+const int kJual = bench::ukuran(5000);
 constexpr int kBarisPerJual = 10;
-constexpr int kBarang = 1000;
+const int kBarang = bench::ukuran(1000);
 constexpr int kPutaran = 3;
 const QString kUser = QStringLiteral("01");
 const QDate kHari(2025, 3, 1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/perawatan.h"
@@ -23,7 +24,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kBaris = 1000000;
+const int kBaris = bench::ukuran(1000000);
 const QString kUser = QStringLiteral("01");
 const QDate kBatas(2024, 12, 31);
 
@@ -36,16 +37,18 @@ const QString& fixture()
             BEGIN;
             INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode)
               SELECT nomor, MIN(tanggal), '-', 'Jurnal', TOTAL(debet), 'um' FROM djurnal GROUP BY nomor;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {JUAL} - 1)
             INSERT INTO hpenjualan (nomor, tanggal)
-              SELECT printf('ST%06d', i), date('2020-01-01', '+' || (i * 2190 / 50000) || ' days') FROM n;
+              SELECT printf('ST%06d', i), date('2020-01-01', '+' || (i * 2190 / {JUAL}) || ' days') FROM n;
             INSERT INTO dpenjualan (nomor, kode) SELECT nomor, 'BRG' || k FROM hpenjualan,
               (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3);
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {KARTU} - 1)
             INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, masuk)
-              SELECT 'BRG' || (i % 500), date('2020-01-01', '+' || (i * 2190 / 300000) || ' days'), 'ST' || i, 1 FROM n;
+              SELECT 'BRG' || (i % 500), date('2020-01-01', '+' || (i * 2190 / {KARTU}) || ' days'), 'ST' || i, 1 FROM n;
             COMMIT
-        )"));
+        )")
+            .replace(QStringLiteral("{JUAL}"), QString::number(bench::ukuran(50000)))
+            .replace(QStringLiteral("{KARTU}"), QString::number(bench::ukuran(300000))));
     return f.path();
 }
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "reports/grafik_jual.h"
 #include "reports/laba_jual.h"
 
@@ -20,16 +21,17 @@ const QVariantList kTahun{QStringLiteral("2023-01-01"), QStringLiteral("2024-01-
 const QString& berkas()
 {
     static const bench::BerkasJurnal f(bench::skripJurnalLaporan() + QStringLiteral(R"(;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} - 1)
             INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, pelanggan, sales, total, hpp, ppn, biaya_kirim,
                                     totals, uang_muka, piutang, voucher, Disc, tipe)
-              SELECT printf('ST%02d23%02d%04d', 1 + i * 12 / 100000, i % 7, i % 9999 + 1),
-                     date('2023-01-01', '+' || (i * 365 / 100000) || ' days'),
+              SELECT printf('ST%02d23%02d%04d', 1 + i * 12 / {N}, i % 7, i % 9999 + 1),
+                     date('2023-01-01', '+' || (i * 365 / {N}) || ' days'),
                      printf('C%04d', i * 7919 % 2000), printf('Pelanggan %d', i * 7919 % 2000), 'Sari',
                      1000 + i % 997 * 13.5, 700 + i % 500, (i % 3 = 0) * 100, i % 4 * 10,
                      1000 + i % 997 * 13.5 + (i % 3 = 0) * 100 + i % 4 * 10, i % 2 * 500, 600 + i % 7, i % 5, i % 11, 'jl'
               FROM n
-        )"));
+        )")
+                                           .replace(QStringLiteral("{N}"), QString::number(bench::ukuran(100000))));
     return f.path();
 }
 

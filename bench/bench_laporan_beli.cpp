@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "reports/laporan_beli.h"
 
 using namespace selvantar;
@@ -16,19 +17,20 @@ const QString& berkas()
     static const bench::BerkasJurnal f(
         bench::skripJurnalLaporan() +
         QStringLiteral(R"(;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} - 1)
             INSERT INTO hpembelian (nomor, tanggal, tipe, kode_pemasok, pemasok, no_ref, cara_bayar, total, biaya_kirim,
                                     ppn, totals, uang_muka, hutang)
-              SELECT printf('PT%06d', i), date('2023-01-01', '+' || (i * 365 / 40000) || ' days'), 'bl',
+              SELECT printf('PT%06d', i), date('2023-01-01', '+' || (i * 365 / {N}) || ' days'), 'bl',
                      printf('S%03d', i % 500), printf('Pemasok %d', i % 500), printf('F%d', i), 'Kredit',
                      500 + i % 97, 10, 50 + i % 9, 560 + i % 97 + i % 9, 100, 460 + i % 97 + i % 9
               FROM n;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} * 5 - 1)
             INSERT INTO dpembelian (id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, sisa)
               SELECT i + 1, printf('PT%06d', i / 5), printf('B%05d', i % 5000), printf('Barang %05d', i % 5000),
                      1 + i % 7, 'PCS', 'PCS', 'PCS', 100 + i % 13, (1 + i % 7) * (100 + i % 13), 1 + i % 7
               FROM n
-        )"));
+        )")
+            .replace(QStringLiteral("{N}"), QString::number(bench::ukuran(40000))));
     return f.path();
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 const QString& berkas()
 {
-    static const bench::BerkasJurnal f(bench::skripJurnalLaporan() + bench::skripPenjualanLangsung(50000));
+    static const bench::BerkasJurnal f(bench::skripJurnalLaporan() + bench::skripPenjualanLangsung(bench::ukuran(50000)));
     return f.path();
 }
 

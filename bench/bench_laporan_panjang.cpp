@@ -13,11 +13,13 @@
 #include <optional>
 #include <string>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "platform/report/lukis.h"
+#include "platform/report/pratinjau.h"
 #include "reports/laporan_jual.h"
 
 using namespace selvantar;
@@ -66,11 +68,11 @@ constexpr const char* kPolos =
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const double skala = angkaLingkungan("SKALA_LAPORAN", 1);
     const int batasPdf = int(angkaLingkungan("HALAMAN_PDF", 2000));
     const bool caraLama = angkaLingkungan("CARA_LAMA", 0) != 0;
-    const int faktur = int(50000 * skala);
+    const int faktur = bench::ukuran(int(50000 * skala));
     try {
         std::printf("Menyiapkan %d penjualan (skala %.2f)...\n", faktur, skala);
         std::fflush(stdout);
@@ -84,18 +86,31 @@ int main(int argc, char** argv)
         lapor("SELECT polos", polos);
 
         const reports::BingkaiCetak bingkai(s.db());
-        mulaiPuncak();
         std::optional<lp::Laporan> l;
-        const double baris = bench::waktu([&] {
-            l.emplace(reports::laporanJual(bingkai, reports::LaporanJual::Langsung, QDate(2023, 1, 1),
-                                           QDate(2023, 12, 31), {"01/01/2023", "31/12/2023", {}, {}, "Biaya Kirim", "PPN"}));
-        });
-        std::printf("  %d baris\n", l->data().jumlahBaris());
-        lapor("baris dibaca", baris);
         std::optional<lp::SusunanBertahap> susunan;
-        const double pertama = bench::waktu([&] { susunan.emplace(l->susunBertahap()); });
-        lapor("halaman pertama", pertama);
-        std::printf("  halaman pertama %.3f s = %.2fx SELECT polos\n", baris + pertama, (baris + pertama) / polos);
+        // The rows read and page 1 laid out, as "OK" in the report window does; `cara` names the way.
+        auto sampaiHalamanPertama = [&](const char* cara, double polosDiSamping) {
+            mulaiPuncak();
+            const double baris = bench::waktu([&] {
+                l.emplace(reports::laporanJual(bingkai, reports::LaporanJual::Langsung, QDate(2023, 1, 1),
+                                               QDate(2023, 12, 31),
+                                               {"01/01/2023", "31/12/2023", {}, {}, "Biaya Kirim", "PPN"}));
+            });
+            std::printf("  %s: %d baris\n", cara, l->data().jumlahBaris());
+            lapor("baris dibaca", baris);
+            const double pertama = bench::waktu([&] { susunan.emplace(l->susunBertahap()); });
+            lapor("halaman pertama", pertama);
+            std::printf("  halaman pertama %s %.3f s = %.2fx SELECT polos\n", cara, baris + pertama,
+                        (baris + pertama) / polosDiSamping);
+        };
+        sampaiHalamanPertama("di utas jendela", polos);
+        // As the program reads them: on a thread and connection of their own while the window's
+        // event loop runs, the bare query again beside it.
+        lp::pasangPenantiBaca();
+        const double polosLagi = bench::waktu([&] { bench::bacaPolos(s.db(), kPolos, tahun); });
+        lapor("SELECT polos lagi", polosLagi);
+        sampaiHalamanPertama("di utas sendiri", polosLagi);
+        lp::setPenantiBaca({});
         const double hitung = bench::waktu([&] { susunan->terimaHitungan(susunan->tugasHitung()()); });
         const int halaman = susunan->jumlahHalaman();
         std::printf("  %d halaman\n", halaman);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "reports/laporan_pos.h"
 
 using namespace selvantar;
@@ -21,25 +22,26 @@ const QString& berkas()
     static const bench::BerkasJurnal f(
         bench::skripJurnalLaporan() +
         QStringLiteral(R"(;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} - 1)
             INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, keterangan, status)
-              SELECT printf('BP%06d', i), date('2023-01-01', '+' || (i * 365 / 20000) || ' days'),
+              SELECT printf('BP%06d', i), date('2023-01-01', '+' || (i * 365 / {N}) || ' days'),
                      printf('C%04d', i % 1000), printf('Pelanggan %d', i % 1000), 500 + i % 97, 'Tunai', 'Bayar', 'l'
               FROM n;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} * 5 - 1)
             INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st)
               SELECT printf('BP%06d', i / 5), printf('PJ%06d', i), 'Lunas', 100 + i % 13, 100 + i % 13, 0, '2022-12-01'
               FROM n;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} - 1)
             INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, tipe)
-              SELECT printf('KM%06d', i), date('2023-01-01', '+' || (i * 365 / 20000) || ' days'), printf('R%d', i),
+              SELECT printf('KM%06d', i), date('2023-01-01', '+' || (i * 365 / {N}) || ' days'), printf('R%d', i),
                      'Terima kas', 'i'
               FROM n;
-            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {N} * 5 - 1)
             INSERT INTO dkasbank (nomor, perkiraan, deskripsi, debet, kredit)
               SELECT printf('KM%06d', i / 5), '04.111', 'Penjualan', 0, 10 + i % 17
               FROM n
-        )"));
+        )")
+            .replace(QStringLiteral("{N}"), QString::number(bench::ukuran(20000))));
     return f.path();
 }
 

@@ -15,6 +15,7 @@
 
 #include "bench/berkas_jurnal.h"
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "masterdata/kartu_barang.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_stok.h"
@@ -24,9 +25,9 @@ namespace lp = platform::laporan;
 
 namespace {
 
-constexpr int kBarisLama = 1000000;
-constexpr int kBarang = 50000;
-constexpr int kKartu = 200000;
+const int kBarisLama = bench::ukuran(1000000);
+const int kBarang = bench::ukuran(50000);
+const int kKartu = bench::ukuran(200000);
 constexpr int kPutaran = 3;
 const QString kItem = QStringLiteral("B00007");
 

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "masterdata/barang.h"
@@ -22,10 +23,10 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kBarisLama = 1000000;
-constexpr int kKartuLama = 200000;
-constexpr int kBarang = 50000;
-constexpr int kSelisih = 5000;
+const int kBarisLama = bench::ukuran(1000000);
+const int kKartuLama = bench::ukuran(200000);
+const int kBarang = bench::ukuran(50000);
+const int kSelisih = bench::ukuran(5000);
 constexpr int kPutaran = 3;
 const QString kUser = QStringLiteral("01");
 const QString kPendapatan = QStringLiteral("04.212");

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "purchases/pembelian.h"
 
@@ -19,11 +20,11 @@ using pembelian::BarisPembelian;
 
 namespace {
 
-constexpr int kPembelian = 20000;
-constexpr int kBarisLama = 1000000;
-constexpr int kKartuLama = 200000;
-constexpr int kBarang = 1000;
-constexpr int kPemasok = 100;
+const int kPembelian = bench::ukuran(20000);
+const int kBarisLama = bench::ukuran(1000000);
+const int kKartuLama = bench::ukuran(200000);
+const int kBarang = bench::ukuran(1000);
+const int kPemasok = bench::ukuran(100);
 constexpr int kBarisPerPembelian = 5;
 constexpr double kKonversi = 12;
 

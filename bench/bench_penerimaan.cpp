@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "receivables/pelunasan.h"
@@ -19,9 +20,9 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kPenerimaan = 20000;
-constexpr int kBarisLama = 1000000;
-constexpr int kPiutang = 200000;
+const int kPenerimaan = bench::ukuran(20000);
+const int kBarisLama = bench::ukuran(1000000);
+const int kPiutang = bench::ukuran(200000);
 constexpr int kPerPenerimaan = 5;
 const QString kKas = QStringLiteral("01.111");
 const QString kPiutangDagang = QStringLiteral("01.121");

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "sales/faktur.h"
 
@@ -18,11 +19,11 @@ using penjualan::BarisFaktur;
 
 namespace {
 
-constexpr int kFaktur = 20000;
-constexpr int kBarisLama = 1000000;
-constexpr int kKartuLama = 200000;
-constexpr int kBarang = 5000;
-constexpr int kPelanggan = 100;
+const int kFaktur = bench::ukuran(20000);
+const int kBarisLama = bench::ukuran(1000000);
+const int kKartuLama = bench::ukuran(200000);
+const int kBarang = bench::ukuran(5000);
+const int kPelanggan = bench::ukuran(100);
 constexpr int kBarisPerFaktur = 5;
 constexpr double kKonversi = 12;
 // An invoice takes two journal numbers (the sale and its cost of goods), so the invoices are
@@ -54,6 +55,8 @@ const QString& fixture()
             INSERT INTO coa (perkiraan, deskripsi, tingkat, grup, grup2, grup3, sak, kode, kode2, tahun)
               SELECT '04.115', 'Penjualan Jasa', tingkat, grup, grup2, grup3, sak, kode, kode2, tahun
               FROM coa WHERE perkiraan = '04.111';
+            INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek)
+              VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA', '123');
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {PELANGGAN} - 1)
             INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi)
               SELECT printf('C%03d', i), 'Pelanggan ' || i, '01.121', 'Piutang Dagang' FROM n;

@@ -12,15 +12,16 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "reports/peringkat.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kBarisLama = 1000000;
-constexpr int kBarang = 50000;
-constexpr int kKartu = 200000;
+const int kBarisLama = bench::ukuran(1000000);
+const int kBarang = bench::ukuran(50000);
+const int kKartu = bench::ukuran(200000);
 constexpr int kPutaran = 3;
 
 const QString& fixture()

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -23,10 +24,10 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kJurnal = 20000;
+const int kJurnal = bench::ukuran(20000);
 // All in one save is one user's save, within the 9,999 journal numbers of its month.
-constexpr int kJurnalSatuSimpan = 9000;
-constexpr int kBarisLama = 1000000;
+const int kJurnalSatuSimpan = bench::ukuran(9000);
+const int kBarisLama = bench::ukuran(1000000);
 const QString kUser = QStringLiteral("01");
 
 // Accounts of one sale: cost of goods against stock, cash against revenue.

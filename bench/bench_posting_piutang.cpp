@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "core/galat.h"
 #include "receivables/posting_lunas.h"
 
@@ -16,10 +17,10 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kPiutang = 200000;
+const int kPiutang = bench::ukuran(200000);
 // Each settled receivable takes a receipt number, and one user's save numbers at most 9,999 a month.
-constexpr int kPosting = 9000;
-constexpr int kPelanggan = 1000;
+const int kPosting = bench::ukuran(9000);
+const int kPelanggan = bench::ukuran(1000);
 const QString kUser = QStringLiteral("01");
 const QString kKas = QStringLiteral("01.111");
 const QString kPiutangDagang = QStringLiteral("01.121");

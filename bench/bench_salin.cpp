@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/ukuran.h"
 #include "core/berkas_database.h"
 #include "tests/support/database_uji.h"
 
@@ -13,7 +14,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int megabita = 200;
+const int megabita = bench::ukuran(200);
 
 const uji::DatabaseUji& databaseBesar()
 {

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QVector>
 
+#include "bench/ukuran.h"
 #include "core/sql.h"
 #include "sales/transfer.h"
 #include "tests/support/database_uji.h"
@@ -15,7 +16,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int jumlahBarang = 50000;
+const int jumlahBarang = bench::ukuran(50000);
 const QString nomor = QStringLiteral("ST0326010001");
 
 struct Berkas {

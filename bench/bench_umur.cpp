@@ -6,14 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/laporan_bench.h"
+#include "bench/ukuran.h"
 #include "reports/umur.h"
 
 using namespace selvantar;
 
 namespace {
 
-constexpr int kPelanggan = 5000;
-constexpr int kPiutang = 100000;
+const int kPelanggan = bench::ukuran(5000);
+const int kPiutang = bench::ukuran(100000);
 const QDate kHariIni(2024, 6, 30);
 
 const QString& berkasUmur()

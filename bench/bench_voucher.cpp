@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "cashbank/voucher.h"
 #include "core/simpan.h"
 
@@ -15,7 +16,7 @@ using namespace selvantar;
 
 namespace {
 
-constexpr int kPelanggan = 50000;
+const int kPelanggan = bench::ukuran(50000);
 const QString kUser = QStringLiteral("01");
 const QString kBvc = QStringLiteral("06.113");
 const QString kVch = QStringLiteral("02.132");

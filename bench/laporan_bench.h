@@ -14,11 +14,12 @@
 #include <QSqlRecord>
 
 #include "bench/berkas_jurnal.h"
+#include "bench/ukuran.h"
 #include "reports/bingkai.h"
 
 namespace selvantar::bench {
 
-inline constexpr int kBarisLaporan = 1000000;
+inline const int kBarisLaporan = ukuran(1000000);
 
 // The statements' journal in balanced pairs over six years from 2020, as a script.
 inline QString skripJurnalLaporan()

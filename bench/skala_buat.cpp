@@ -29,8 +29,8 @@ int main(int argc, char** argv)
         semuaHari = {365, int(bench::awalSkala().daysTo(QDate(2026, 12, 15))) + 1};
     try {
         for (const int hari : std::as_const(semuaHari)) {
-            if (hari < 30) {
-                std::fprintf(stderr, "paling sedikit 30 hari\n");
+            if (hari < 31) {
+                std::fprintf(stderr, "paling sedikit 31 hari\n");
                 return 2;
             }
             const QString path = folder.filePath(QStringLiteral("skala-%1.db").arg(hari));

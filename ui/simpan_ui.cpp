@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include "core/dibatalkan.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/log_program.h"
@@ -82,6 +83,8 @@ bool jalankanAtauLapor(QWidget* induk, const std::function<void()>& aksi)
 {
     try {
         aksi();
+    } catch (const Dibatalkan&) {
+        return false;
     } catch (const Galat& g) {
         pesan(induk, g.pesan(), QStringLiteral("Pesan"), Ikon::Kritis);
         return false;

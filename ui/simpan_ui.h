@@ -40,7 +40,7 @@ bool jalankanSimpan(QWidget* induk, const QSqlDatabase& db, const QString& userI
 bool jalankanSimpanAtau(QWidget* induk, const std::function<void()>& aksi, const QString& pesanGagal);
 
 // Runs `aksi` (a read, say); when it throws a Galat shows its text (title "Pesan") and returns
-// false.
+// false. Stopped by the user (Dibatalkan), it returns false and says nothing.
 bool jalankanAtauLapor(QWidget* induk, const std::function<void()>& aksi);
 
 }  // namespace selvantar::ui

@@ -1,14 +1,24 @@
 #include "platform/report/data.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QPromise>
+#include <QThread>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
 
+#include "core/database.h"
 #include "core/sql.h"
 
 namespace selvantar::platform::laporan {
@@ -254,7 +264,9 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
     return d;
 }
 
-DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan)
+DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan) { return bacaMesin(pernyataan, {}); }
+
+DataLaporan DataLaporan::bacaMesin(sql::Pernyataan& pernyataan, const std::function<bool(int)>& lanjut)
 {
     sqlite3_stmt* st = pernyataan.p();
     const int n = sqlite3_column_count(st);
@@ -291,12 +303,137 @@ DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan)
             adaMentah[size_t(i)] = k.jenis == Kolom::Jenis::Teks;
         }
         ++d.jumlah_;
+        if (lanjut && d.jumlah_ % kLangkahKabar == 0 && !lanjut(d.jumlah_))
+            throw Dibatalkan();
     }
     return d;
 }
 
+namespace {
+
+PenantiBaca& penantiTerpasang()
+{
+    static PenantiBaca penanti;
+    return penanti;
+}
+
+// Notes a read of any schema but the file's own ("temp", an attached file) while a statement is
+// prepared.
+int catatSkemaLain(void* lain, int aksi, const char*, const char*, const char* skema, const char*)
+{
+    if (aksi == SQLITE_READ && skema && std::strcmp(skema, "main") != 0)
+        *static_cast<bool*>(lain) = true;
+    return SQLITE_OK;
+}
+
+// The file another connection can read the statement's rows from, or empty when the rows must be
+// read on `h` itself: in a transaction, from memory, a statement that writes or reads TEMP tables
+// (or does not prepare: read here, it fails as it always did).
+QByteArray berkasUntukLatar(sqlite3* h, const QString& perintah)
+{
+    if (!h || sqlite3_get_autocommit(h) == 0)
+        return {};
+    const char* berkas = sqlite3_db_filename(h, "main");
+    if (!berkas || !*berkas)
+        return {};
+    bool lain = false;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_set_authorizer(h, catatSkemaLain, &lain);
+    const int rc = sqlite3_prepare_v2(h, perintah.toUtf8().constData(), -1, &st, nullptr);
+    sqlite3_set_authorizer(h, nullptr, nullptr);
+    const bool bacaSaja = rc == SQLITE_OK && st && sqlite3_stmt_readonly(st);
+    sqlite3_finalize(st);
+    return bacaSaja && !lain ? QByteArray(berkas) : QByteArray();
+}
+
+// What the reading thread and the waiting one share: the reader's connection while it is open,
+// so that "Batal" can interrupt its statement, and whether it was stopped.
+struct KendaliBaca {
+    std::mutex kunci;
+    sqlite3* h = nullptr;
+    std::atomic<bool> batal{false};
+    std::atomic<int> dibaca{0};
+
+    void hentikan()
+    {
+        batal = true;
+        std::lock_guard<std::mutex> g(kunci);
+        if (h)
+            sqlite3_interrupt(h);
+    }
+};
+
+}  // namespace
+
+void setPenantiBaca(PenantiBaca penanti) { penantiTerpasang() = std::move(penanti); }
+
+DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const QString& perintah, const QVariantList& nilai,
+                                     const PenantiBaca& penanti)
+{
+    auto kendali = std::make_shared<KendaliBaca>();
+    QPromise<void> janji;
+    std::optional<DataLaporan> hasil;
+    std::exception_ptr galat;
+    std::thread pembaca([&] {
+        janji.start();
+        sqlite3* h = nullptr;
+        try {
+            // Only reads: the file's own rules and schema are the window's connection's business.
+            if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+                sql::gagalMesin(h);
+            sqlite3_busy_timeout(h, database::tungguBawaan);
+            {
+                std::lock_guard<std::mutex> g(kendali->kunci);
+                kendali->h = h;
+            }
+            if (kendali->batal)
+                throw Dibatalkan();
+            sql::Pernyataan q(h, perintah);
+            for (int i = 0; i < nilai.size(); ++i)
+                q.ikat(i + 1, nilai[i]);
+            hasil = bacaMesin(q, [&kendali](int n) {
+                kendali->dibaca = n;
+                return !kendali->batal;
+            });
+        } catch (...) {
+            galat = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> g(kendali->kunci);
+            kendali->h = nullptr;
+        }
+        sqlite3_close_v2(h);
+        janji.finish();
+    });
+    const BacaanLatar bacaan{janji.future(), [kendali] { kendali->hentikan(); },
+                             [kendali] { return kendali->dibaca.load(); }};
+    try {
+        penanti(bacaan);
+    } catch (...) {
+        kendali->hentikan();
+        pembaca.join();
+        throw;
+    }
+    // The waiter may return early (the program ends): the read stops, its connection closed.
+    if (!bacaan.selesai.isFinished())
+        kendali->hentikan();
+    pembaca.join();
+    if (kendali->batal)
+        throw Dibatalkan();
+    if (galat)
+        std::rethrow_exception(galat);
+    return std::move(*hasil);
+}
+
 DataLaporan DataLaporan::dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
 {
+    const PenantiBaca& penanti = penantiTerpasang();
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (penanti && app && QThread::currentThread() == app->thread()) {
+        const QByteArray berkas = berkasUntukLatar(sql::mesin(db), perintah);
+        if (!berkas.isEmpty())
+            return bacaDiLatar(berkas, perintah, nilai, penanti);
+    }
     sql::Pernyataan q(db, perintah, nilai);
     return dariMesin(q);
 }

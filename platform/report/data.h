@@ -1,12 +1,18 @@
 #pragma once
 // The rows a report layout is bound to: named columns and rows of values, read from a query
 // or built in memory. Column names are found without regard to case, as the database finds them.
+#include <functional>
+
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+
+#include "core/dibatalkan.h"
+#include "core/galat.h"
 
 #include <memory>
 #include <optional>
@@ -19,6 +25,20 @@ class Pernyataan;
 }
 
 namespace selvantar::platform::laporan {
+
+// A report's rows being read on a thread of their own, as the window's thread sees the read.
+struct BacaanLatar {
+    QFuture<void> selesai;        // finished when the read ends
+    std::function<void()> batal;  // stops the read at once (the statement is interrupted)
+    std::function<int()> dibaca;  // rows read so far, any time
+};
+
+// What the window's thread does while a report's rows are read on another thread: it keeps its
+// event loop running (a progress bar with "Batal", say) and returns when `bacaan.selesai` has
+// finished or after it called `bacaan.batal`. The windows install one (platform/report/pratinjau.h);
+// with none installed, as in the services and their tests, the rows are read on the calling thread.
+using PenantiBaca = std::function<void(const BacaanLatar& bacaan)>;
+void setPenantiBaca(PenantiBaca penanti);
 
 // True when two values are of one type and equal, so that they print alike. Rows are compared
 // this way for every column of a group's key, so the types rows are read as are compared directly.
@@ -45,7 +65,13 @@ public:
     // dariQuery reads it as. A text equal to the one above it in its column is not decoded again:
     // a report repeats its document's header, customer and item on every line.
     static DataLaporan dariMesin(sql::Pernyataan& pernyataan);
-    // The rows of a statement with positional "?" values, read as dariMesin reads them.
+    // The rows of a statement with positional "?" values, read as dariMesin reads them. Called on
+    // the program's main thread with a waiter installed (setPenantiBaca), a statement that only
+    // reads the company file's tables is read on a thread of its own, over a connection of its
+    // own to the same file, while the waiter keeps the windows answering; Dibatalkan when
+    // the user stops it (the other thread's statement and connection closed, nothing kept). Read here as before: on another thread, inside an open transaction (its
+    // rows are not committed for other connections yet), on a file in memory, or a statement
+    // that writes or reads this connection's TEMP tables.
     static DataLaporan dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
     // Rows from memory. The columns are `kolom` when given, else the keys of the first row.
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
@@ -75,6 +101,14 @@ public:
     struct Kolom;
 
 private:
+    // The rows of `pernyataan`; `lanjut` (when given) hears every few thousand rows how many were
+    // read and stops the read with Dibatalkan when it answers false.
+    static DataLaporan bacaMesin(sql::Pernyataan& pernyataan, const std::function<bool(int)>& lanjut);
+    // The rows of `perintah` read from `berkas` on a thread and connection of their own while
+    // `penanti` waits on this one.
+    static DataLaporan bacaDiLatar(const QByteArray& berkas, const QString& perintah, const QVariantList& nilai,
+                                   const PenantiBaca& penanti);
+    static constexpr int kLangkahKabar = 4096;  // rows between two words of progress
     Kolom& ubah(int kolom);  // the column, no longer shared with a copy
 
     QStringList kolom_;

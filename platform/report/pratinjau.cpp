@@ -1,8 +1,14 @@
 #include "platform/report/pratinjau.h"
 
+#include <exception>
+#include <limits>
+#include <optional>
+#include <thread>
 #include <memory>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QHBoxLayout>
@@ -17,6 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +55,129 @@ QToolButton* tombol(QWidget* induk, const QString& nama, const QString& teks, co
 
 const int kZoom[] = {50, 75, 100, 125, 150, 200};
 
+// Holds back the user's clicks, keys and window closes from every window but the wait's own
+// progress bar while report rows are read: the window that asked for them (its caller's frame is
+// still running) stays as it was, as a modal dialog keeps it, also before the bar shows.
+class TahanMasukan : public QObject {
+public:
+    explicit TahanMasukan(const QWidget* bebas) : bebas_(bebas) { qApp->installEventFilter(this); }
+    ~TahanMasukan() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        if (e->type() == QEvent::Close && !e->spontaneous())
+            return false;
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return w->window() != bebas_;
+        if (auto* jendela = qobject_cast<QWindow*>(o))
+            return jendela != bebas_->windowHandle();
+        return false;
+    }
+
+private:
+    const QWidget* bebas_;
+};
+
+// Runs the event loop until `kerja` has finished, holding back input meanwhile; once it lasts, a
+// progress bar says `teks()`, with "Batal" (which calls `kerja.batal`) when the work can stop.
+void tunggu(const BacaanLatar& kerja, const std::function<QString()>& teks)
+{
+    QEventLoop putaran;
+    QFutureWatcher<void> pengamat;
+    QObject::connect(&pengamat, &QFutureWatcherBase::finished, &putaran, &QEventLoop::quit);
+    pengamat.setFuture(kerja.selesai);
+    if (kerja.selesai.isFinished())
+        return;
+
+    QProgressDialog kemajuan(teks(), QStringLiteral("Batal"), 0, 0, QApplication::activeWindow());
+    kemajuan.setObjectName(QStringLiteral("dlgBacaLaporan"));
+    kemajuan.setWindowTitle(QStringLiteral("Laporan"));
+    kemajuan.setWindowModality(Qt::ApplicationModal);
+    kemajuan.setAutoClose(false);
+    kemajuan.setAutoReset(false);
+    kemajuan.setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
+    if (!kerja.batal)
+        kemajuan.setCancelButton(nullptr);
+    const TahanMasukan tahan(&kemajuan);
+    bool dibatalkan = false;
+    QObject::connect(&kemajuan, &QProgressDialog::canceled, &putaran, [&] {
+        if (!kerja.batal)
+            return;  // closed by its window's button: the work cannot stop, the bar stays
+        dibatalkan = true;
+        kerja.batal();
+        putaran.quit();
+    });
+    QTimer kabar;
+    QObject::connect(&kabar, &QTimer::timeout, &kemajuan, [&] {
+        kemajuan.setLabelText(teks());
+        if (!kemajuan.isVisible() && !dibatalkan)
+            kemajuan.show();
+    });
+    kabar.start(kTampilBacaMs);
+    putaran.exec();
+}
+
+void tungguBacaan(const BacaanLatar& bacaan)
+{
+    tunggu(bacaan, [&bacaan] { return QStringLiteral("Membaca data laporan... %1 baris").arg(bacaan.dibaca()); });
+}
+
+bool& penantiTerpasang()
+{
+    static bool terpasang = false;
+    return terpasang;
+}
+
+// Page 1 of the report laid out: on a thread of its own while the window waits, when the program
+// waits for its reports that way (the rows are in memory: binding and grouping a long report's
+// rows takes seconds).
+SusunanBertahap susunHalamanPertama(const Laporan& laporan)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!penantiTerpasang() || !app || QThread::currentThread() != app->thread())
+        return laporan.susunBertahap();
+    QPromise<void> janji;
+    std::optional<SusunanBertahap> hasil;
+    std::exception_ptr galat;
+    std::thread penyusun([&] {
+        janji.start();
+        try {
+            hasil.emplace(laporan.susunBertahap());
+        } catch (...) {
+            galat = std::current_exception();
+        }
+        janji.finish();
+    });
+    const BacaanLatar kerja{janji.future(), {}, [] { return 0; }};
+    tunggu(kerja, [] { return QStringLiteral("Menyusun halaman pertama..."); });
+    // The wait may end early (the program ends); the layout cannot be stopped, so it is waited for.
+    penyusun.join();
+    if (galat)
+        std::rethrow_exception(galat);
+    return std::move(*hasil);
+}
+
 }  // namespace
+
+void pasangPenantiBaca()
+{
+    setPenantiBaca(tungguBacaan);
+    penantiTerpasang() = true;
+}
 
 Pratinjau::Pratinjau(QWidget* induk) : QWidget(induk, Qt::Window)
 {
@@ -301,7 +432,7 @@ QString namaBerkasPdf(const Dokumen& dokumen)
 
 Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan)
 {
-    SusunanBertahap susunan = laporan.susunBertahap();
+    SusunanBertahap susunan = susunHalamanPertama(laporan);
     QPointer<Pratinjau>& w = terbuka()[laporan.nama().toLower()];
     // Owned by the caller's top window (the main window for a window inside it), so that the
     // preview outlives the report window that opened it but not the program.

@@ -96,6 +96,14 @@ Pratinjau* tampilkan(QWidget* induk, const Laporan& laporan);
 Pratinjau* tampilkan(QWidget* induk, const QString& layout, DataLaporan data,
                      const QMap<QString, QString>& teks = {});
 
+// Reads report rows off the window's thread from now on (DataLaporan::dariPerintah): while they
+// are read the event loop runs, input to the program's windows is held back, and a read that
+// lasts shows "Membaca data laporan..." with the rows read so far and "Batal". The program
+// installs it at its start.
+void pasangPenantiBaca();
+// The progress bar of that wait: shown after this many milliseconds.
+inline constexpr int kTampilBacaMs = 300;
+
 // The open preview of a layout, or nullptr.
 Pratinjau* pratinjauTerbuka(const QString& layout);
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/angka.h"
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -141,6 +142,7 @@ void Flaporan5::Bbantu_Click()
                                                      {Text1->text(), Text2->text(), txtnama->text(),
                                                       angka::standar(angka::bulat2(buku.awal)),
                                                       angka::standar(buku.akhir()), saldoPerBaris, true}));
+    } catch (const Dibatalkan&) {
     } catch (const Galat&) {
         ui::pesan(this, kGagal, QCoreApplication::applicationName());
     }

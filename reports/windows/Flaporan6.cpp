@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "masterdata/kartu_barang.h"
@@ -82,6 +83,8 @@ void Flaporan6::barang_Click()
         kartu = kartu::siapkanCetak(bingkai_.db(), p);
     } catch (const GalatData& g) {
         ui::pesan(this, g.pesan());  // no item chosen
+        return;
+    } catch (const Dibatalkan&) {
         return;
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);

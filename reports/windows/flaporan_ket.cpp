@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
@@ -202,6 +203,7 @@ void flaporan_ket::Command1_Click()
         platform::laporan::tampilkan(
             this, bingkai_.siapkan(p.layout, bingkai_.baris(p.perintah, p.nilai),
                                    {{QStringLiteral("Label16"), Combo1->currentText()}, {QStringLiteral("Label18"), Text3->text()}}));
+    } catch (const Dibatalkan&) {
     } catch (const Galat&) {
         ui::pesan(this, QStringLiteral("Tidak bisa ditampilkan atau tidak ada data"), QCoreApplication::applicationName());
     }

@@ -1,0 +1,207 @@
+// Report rows read off the window's thread: the same rows and pages as a read on the window's
+// thread, the event loop running meanwhile, "Batal" stopping the read and leaving nothing open,
+// and the reads that must stay on the window's connection staying there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/sql.h"
+#include "platform/report/data.h"
+#include "platform/report/galat_laporan.h"
+#include "platform/report/pratinjau.h"
+#include "tests/platform/alat_uji.h"
+#include "tests/support/database_uji.h"
+#include "ui/pesan.h"
+#include "ui/simpan_ui.h"
+
+using namespace selvantar;
+using namespace selvantar::platform::laporan;
+
+namespace {
+
+// The sample layout's rows, as its report reads them.
+const QString kContoh = QStringLiteral(
+    "SELECT t1 AS wilayah, t2 AS kota, t3 AS kode, t4 AS nama, n1 AS jumlah, NULLIF(n1 > 0, 0) AS untung "
+    "FROM temp_report WHERE user_id = ? ORDER BY t1, t2, t3");
+
+// A statement that reads for a good while (several seconds) before its first row: its sort.
+const QString kPanjang = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000000) "
+    "SELECT i, 'Barang ' || (i % 97) AS nama FROM n ORDER BY i % 1000, i DESC");
+
+class BacaDiLatar : public ::testing::Test {
+protected:
+    void SetUp() override { uji::isiBarisContoh(d.db(), 5000); }
+    void TearDown() override { setPenantiBaca({}); }
+
+    // Whether the file can be taken whole now: no other connection still reads it.
+    bool fileBebas() const
+    {
+        QSqlDatabase db = d.db();
+        QSqlQuery q(db);
+        const bool ambil = q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        if (ambil)
+            q.exec(QStringLiteral("COMMIT"));
+        return ambil;
+    }
+
+    uji::DatabaseUji d;
+};
+
+void harapSama(const DataLaporan& a, const DataLaporan& b)
+{
+    ASSERT_EQ(a.kolom(), b.kolom());
+    ASSERT_EQ(a.jumlahBaris(), b.jumlahBaris());
+    for (int r = 0; r < a.jumlahBaris(); ++r)
+        for (int k = 0; k < a.kolom().size(); ++k)
+            ASSERT_TRUE(samaNilai(a.nilai(r, k), b.nilai(r, k))) << "row " << r << " column " << k;
+}
+
+TEST_F(BacaDiLatar, BarisDanHalamanSamaDenganBacaLangsung)
+{
+    const DataLaporan langsung = DataLaporan::dariPerintah(d.db(), kContoh, {QStringLiteral("01")});
+
+    pasangPenantiBaca();
+    int tunggu = 0;
+    setPenantiBaca([&tunggu](const BacaanLatar& b) {
+        ++tunggu;
+        QFuture<void>(b.selesai).waitForFinished();
+    });
+    const DataLaporan latar = DataLaporan::dariPerintah(d.db(), kContoh, {QStringLiteral("01")});
+    EXPECT_EQ(tunggu, 1);
+    harapSama(latar, langsung);
+
+    // The pages laid out from either are the same.
+    auto halaman = [](DataLaporan data) {
+        Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+        r.setData(std::move(data));
+        QList<QStringList> teks;
+        for (const Halaman& h : r.susun().halaman)
+            teks << h.semuaTeks();
+        return teks;
+    };
+    EXPECT_EQ(halaman(latar), halaman(langsung));
+    EXPECT_TRUE(fileBebas());
+}
+
+// While a long read runs the window's event loop runs (a timer fires), and the rows come whole.
+TEST_F(BacaDiLatar, PutaranJalanSelamaMembaca)
+{
+    pasangPenantiBaca();
+    int detak = 0;
+    QTimer pewaktu;
+    QObject::connect(&pewaktu, &QTimer::timeout, [&detak] { ++detak; });
+    pewaktu.start(5);
+    const QString perintah = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
+        "SELECT i, 'Barang ' || (i % 97) AS nama FROM n ORDER BY i % 1000, i DESC");
+    const DataLaporan data = DataLaporan::dariPerintah(d.db(), perintah);
+    EXPECT_EQ(data.jumlahBaris(), 400000);
+    EXPECT_EQ(data.nilai(0, 0).toLongLong(), 400000);
+    EXPECT_GT(detak, 0);
+}
+
+// "Batal" on the progress bar stops the read at once: nothing is said, no statement or connection
+// is left reading the file.
+TEST_F(BacaDiLatar, BatalMenghentikanBacaan)
+{
+    pasangPenantiBaca();
+    ui::PerekamPesan perekam;
+    bool terlihat = false;
+    QTimer::singleShot(kTampilBacaMs + 200, [&terlihat] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<QProgressDialog*>(w); dlg && dlg->objectName() == QLatin1String("dlgBacaLaporan")) {
+                terlihat = dlg->isVisible() && dlg->labelText().startsWith(QStringLiteral("Membaca data laporan"));
+                if (auto* batal = dlg->findChild<QPushButton*>(); batal && batal->text() == QStringLiteral("Batal"))
+                    QTest::mouseClick(batal, Qt::LeftButton);
+            }
+    });
+    QElapsedTimer waktu;
+    waktu.start();
+    bool dibatalkan = false;
+    const bool jalan = ui::jalankanAtauLapor(nullptr, [&] {
+        try {
+            DataLaporan::dariPerintah(d.db(), kPanjang);
+        } catch (const Dibatalkan&) {
+            dibatalkan = true;
+            throw;
+        }
+    });
+    EXPECT_FALSE(jalan);
+    EXPECT_TRUE(dibatalkan);
+    EXPECT_TRUE(terlihat);
+    EXPECT_LT(waktu.elapsed(), 3000);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.terakhir().toStdString();
+    EXPECT_TRUE(fileBebas());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("dlgBacaLaporan"));
+}
+
+// What another connection cannot see is read on the window's own: rows of its open transaction,
+// its TEMP tables; and a statement that writes is run there too.
+TEST_F(BacaDiLatar, TetapDiKoneksiSendiri)
+{
+    pasangPenantiBaca();
+    int tunggu = 0;
+    setPenantiBaca([&tunggu](const BacaanLatar& b) {
+        ++tunggu;
+        QFuture<void>(b.selesai).waitForFinished();
+    });
+    QSqlDatabase db = d.db();
+    sql::jalankan(db, QStringLiteral("CREATE TEMP TABLE pilih (kode TEXT)"));
+    sql::jalankan(db, QStringLiteral("INSERT INTO pilih VALUES ('K0001'), ('K0002')"));
+    EXPECT_EQ(DataLaporan::dariPerintah(db, QStringLiteral("SELECT kode FROM pilih")).jumlahBaris(), 2);
+    EXPECT_EQ(DataLaporan::dariPerintah(db, QStringLiteral("SELECT t3 FROM temp_report WHERE t3 IN (SELECT kode FROM pilih)"))
+                  .jumlahBaris(),
+              2);
+
+    ASSERT_TRUE(db.transaction());
+    sql::jalankan(db, QStringLiteral("DELETE FROM temp_report WHERE user_id = '01'"));
+    EXPECT_EQ(DataLaporan::dariPerintah(db, kContoh, {QStringLiteral("01")}).jumlahBaris(), 0);
+    ASSERT_TRUE(db.rollback());
+
+    const DataLaporan ditulis = DataLaporan::dariPerintah(
+        db, QStringLiteral("UPDATE temp_report SET n1 = 0 WHERE t3 = 'K0001' RETURNING t3"));
+    EXPECT_EQ(ditulis.jumlahBaris(), 1);
+    EXPECT_EQ(tunggu, 0);
+
+    // The file's own tables, read on their own thread.
+    EXPECT_EQ(DataLaporan::dariPerintah(db, kContoh, {QStringLiteral("01")}).jumlahBaris(), 5000);
+    EXPECT_EQ(tunggu, 1);
+}
+
+// Page 1 is laid out on a thread of its own too: the preview shows it as before, and a layout error
+// reaches the caller.
+TEST_F(BacaDiLatar, HalamanPertamaDisusunDiLatar)
+{
+    pasangPenantiBaca();
+    Laporan r = Laporan::muat(QStringLiteral("contoh_grup"));
+    r.setData(DataLaporan::dariPerintah(d.db(), kContoh, {QStringLiteral("01")}));
+    QWidget induk;
+    Pratinjau* p = tampilkan(&induk, r);
+    ASSERT_NE(p, nullptr);
+    const QStringList pertama = r.susun().halaman.first().semuaTeks();
+    EXPECT_EQ(p->dokumen().halaman.first().semuaTeks(), pertama);
+    EXPECT_TRUE(p->lblHalaman->text().startsWith(QStringLiteral("Halaman 1 dari "))) << p->lblHalaman->text().toStdString();
+    delete p;
+
+    Laporan salah = Laporan::muat(QStringLiteral("contoh_grup"));
+    salah.setData(DataLaporan::dariPerintah(d.db(), QStringLiteral("SELECT t1 AS wilayah FROM temp_report")));
+    EXPECT_THROW(tampilkan(&induk, salah), GalatLaporan);
+}
+
+// A statement the engine fails while reading on the other thread fails here, as it did before.
+TEST_F(BacaDiLatar, GalatSampaiKePemanggil)
+{
+    pasangPenantiBaca();
+    EXPECT_THROW(DataLaporan::dariPerintah(d.db(), QStringLiteral("SELECT abs(-9223372036854775807 - 1) FROM temp_report")),
+                 GalatDatabase);
+    EXPECT_TRUE(fileBebas());
+}
+
+}  // namespace
