@@ -4,6 +4,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/kode.h"
@@ -118,6 +119,7 @@ void periksaPanjang(const Bank& b)
 
 void tambah(Simpanan& s, Bank b)
 {
+    s.periksaHak({hak::daftarBank});
     b.kode = b.kode.trimmed();
     periksaPanjang(b);
     if (kodeDipakai(s.db(), b.kode))
@@ -145,6 +147,7 @@ void periksaTetap(const QSqlDatabase& db, const Bank& dibaca)
 
 void ubah(Simpanan& s, Bank b, const Bank& dibaca)
 {
+    s.periksaHak({hak::daftarBank});
     periksaTetap(s.db(), dibaca);
     periksaPanjang(b);
     b.deskripsi = periksaAkun(s.db(), b);
@@ -159,6 +162,7 @@ void ubah(Simpanan& s, Bank b, const Bank& dibaca)
 
 void hapus(Simpanan& s, const Bank& dibaca)
 {
+    s.periksaHak({hak::daftarBank});
     periksaTetap(s.db(), dibaca);
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM bank WHERE kode = ?"), {dibaca.kode});
 }

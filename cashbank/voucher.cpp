@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/perusahaan.h"
 #include "platform/report/format.h"
 #include "core/simpan.h"
@@ -102,6 +103,8 @@ QString pesanGagal() { return QStringLiteral("Proses tidak berhasil, coba cek li
 
 HasilTambah tambah(Simpanan& s, const TambahVoucher& t)
 {
+    // Vouchers are given from the customer windows, in the sales menu.
+    s.periksaHak({hak::penjualan});
     const QSqlDatabase& db = s.db();
     const QString kode = t.kode.trimmed();
     const auto saldo =
@@ -127,6 +130,7 @@ QString pesanNominalMinus()
 HasilPosting posting(Simpanan& s, const QList<Penerima>& penerima, double nominal, const QDate& tanggal,
                      const QString& nomorDiLayar, const std::function<void(int)>& maju)
 {
+    s.periksaHak({hak::penjualan});
     // A grant adds to the balances; "Reset Saldo" is the way down. Written so that a nominal that
     // is no number is refused too.
     if (!(angka::bulat2(nominal) > 0))
@@ -156,6 +160,7 @@ HasilPosting posting(Simpanan& s, const QList<Penerima>& penerima, double nomina
 HasilPosting reset(Simpanan& s, const QList<Penerima>& penerima, const QDate& tanggal, const QString& nomorDiLayar,
                    const std::function<void(int)>& maju)
 {
+    s.periksaHak({hak::penjualan});
     const QSqlDatabase& db = s.db();
     const Link link = bacaLink(db);
     isiPilihan(db, penerima, maju);

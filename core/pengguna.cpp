@@ -42,6 +42,20 @@ bool ada(const QSqlDatabase& db, const char* kolom, const QString& nilai)
 
 QString kode(Kelompok k) { return k == Kelompok::Akuntansi ? QStringLiteral("a") : QStringLiteral("r"); }
 
+namespace {
+
+// Users and their rights are set by a user who holds the password right, and the cashier right
+// too for cashier users: a window left open after the administrator cut them writes nothing.
+void periksaHakPengaturan(Simpanan& s, Kelompok k)
+{
+    if (k == Kelompok::Akuntansi)
+        s.periksaHak({hak::pengaturanPassword});
+    else
+        s.periksaHak({hak::pengaturanPassword, hak::passwordKasir});
+}
+
+}  // namespace
+
 int jumlahHak(Kelompok k) { return k == Kelompok::Akuntansi ? hak::jumlahPosisi : hak::jumlahPosisiKasir; }
 
 QString teks(Alasan a)
@@ -96,6 +110,7 @@ void tambah(const QSqlDatabase& db, const QString& userIdSesi, const Baru& baru)
     const QString sandiSimpan = simpananSandi(baru.kelompok, baru.sandi);
 
     Simpanan s(db, userIdSesi);
+    periksaHakPengaturan(s, baru.kelompok);
     // Checked under the save, so two windows cannot add the same name or id.
     if (ada(db, "\"User\"", nama))
         throw Ditolak(Alasan::NamaTerpakai);
@@ -127,6 +142,7 @@ void simpanHak(const QSqlDatabase& db, const QString& userIdSesi, Kelompok k, co
     if (!hakSah(k, flag))
         throw GalatData(QStringLiteral("Data Hak Akses tidak lengkap !"));
     Simpanan s(db, userIdSesi);
+    periksaHakPengaturan(s, k);
     const int berubah = sql::jumlahBerubah(
         db,
         QStringLiteral("UPDATE user1 SET Flag = ? WHERE rowid = "

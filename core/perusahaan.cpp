@@ -1,3 +1,4 @@
+#include "core/hak.h"
 #include "core/perusahaan.h"
 
 #include <QSqlQuery>
@@ -91,6 +92,8 @@ void periksa(const Data& d)
 
 void simpan(Simpanan& s, const Data& d)
 {
+    // The company data sits in the "Lain-Lain" menu, and answers to its right.
+    s.periksaHak({hak::lainLain});
     periksa(d);
     const QVariantList isi{d.nama, d.alamat, d.telepon, d.ketua, d.no_ketua, d.bendahara, d.no_bendahara,
                            d.manajer, d.no_manajer, d.fax};

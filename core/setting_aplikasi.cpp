@@ -1,3 +1,4 @@
+#include "core/hak.h"
 #include "core/setting_aplikasi.h"
 
 #include "core/pengaturan.h"
@@ -87,6 +88,7 @@ Setting buka(const QSqlDatabase& db)
 
 void simpan(Simpanan& simpanan, const Setting& s)
 {
+    simpanan.periksaHak({hak::dataBaru});
     const QSqlDatabase& db = simpanan.db();
     data_perusahaan::simpanFooter(simpanan, s.footer);
     for (const Saklar& k : saklarSemua)

@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 
 #include "core/angka.h"
+#include "core/hak.h"
 #include "core/panjang.h"
 #include "core/dokumen.h"
 #include "core/sql.h"
@@ -407,6 +408,8 @@ QString pesanPiutangDilewati(const QStringList& dilewati)
 
 HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
 {
+    // Fetched from the journal register, and posted under its right.
+    s.periksaHak({hak::melihatJurnal});
     // The window fetched the entry before the lock: another window (or this one before) may have
     // imported it since, and posting it again would double its journal and receivables.
     const QString id = entri.idLayanan.trimmed();

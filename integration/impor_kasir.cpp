@@ -10,6 +10,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -680,6 +681,7 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
             kemajuan(fase, QString(), 0, 1);
     };
     Simpanan s(db, userId);
+    s.periksaHak({hak::imporKasir});
     // The cashier program may have written since the checks: the day is checked again under the
     // lock, where nothing can change it any more.
     const QVariantList rentang = rentangHari(p.hari);

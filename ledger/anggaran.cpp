@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
@@ -37,6 +38,8 @@ std::optional<Anggaran> bacaAnggaran(const QSqlDatabase& db, const QString& perk
 
 void simpanAnggaran(Simpanan& simpanan, const QString& perkiraan, const QString& tahun, const Anggaran& jumlah)
 {
+    // Budgets are kept from the balance list, and answer to its right.
+    simpanan.periksaHak({hak::saldoPerkiraan});
     static const QRegularExpression empatAngka(QStringLiteral("^\\d{4}$"));
     if (perkiraan.trimmed().isEmpty())
         throw GalatData(QStringLiteral("Proses penyimpanan gagal!"));

@@ -1,6 +1,7 @@
 #include "ledger/grup_perkiraan.h"
 
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
@@ -21,6 +22,8 @@ QStringList bacaNamaGrup(const QSqlDatabase& db)
 
 void simpanNamaGrup(Simpanan& simpanan, const QStringList& nama)
 {
+    // The account groups sit in the journal menu, and answer to its right.
+    simpanan.periksaHak({hak::jurnal});
     const QList<akun::Kelas>& kelas = akun::semuaKelas();
     if (nama.size() != kelas.size())
         throw GalatData(QStringLiteral("Masih ada data yang belum diisi!"));

@@ -195,6 +195,8 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
 
 void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
+    // Re-entry, edit and delete of a journal are the register's work, and ask its right.
+    simpanan.periksaHak({hak::melihatJurnal});
     periksaBarisTangan(baris);
     periksaSeimbang(baris);
     periksaBukanAkunLaba(simpanan.db(), baris);
@@ -235,6 +237,7 @@ JurnalEdit muatEdit(const QSqlDatabase& db, const QString& userId, const QString
 void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QString& noRef,
                 const QString& keterangan, const QList<BarisJurnal>& baris)
 {
+    simpanan.periksaHak({hak::melihatJurnal});
     periksaSeimbang(baris);
     const QSqlDatabase& db = simpanan.db();
     kepalaAda(db, nomor);
@@ -348,6 +351,7 @@ Gerbang gerbangJurnal(double debet, double kredit, const QString& status)
 
 KepalaJurnal hapusBarisJurnal(Simpanan& simpanan, const QString& nomor, const QList<BarisJurnal>& dilihat)
 {
+    simpanan.periksaHak({hak::melihatJurnal});
     const QSqlDatabase& db = simpanan.db();
     const KepalaJurnal kepala = kepalaAda(db, nomor);
     const QList<BarisSimpan> baris = barisSimpan(db, nomor);

@@ -5,6 +5,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
@@ -127,6 +128,8 @@ std::optional<AkunBagan> bacaAkunBagan(const QSqlDatabase& db, const QString& pe
 
 QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian)
 {
+    // The chart of accounts sits in the journal menu, and answers to its right.
+    simpanan.periksaHak({hak::jurnal});
     const QSqlDatabase& db = simpanan.db();
     if (isian.nomor.trimmed().isEmpty() || isian.nama.trimmed().isEmpty())
         throw GalatData(kBelumDiisi);
@@ -150,6 +153,7 @@ QString simpanAkunBaru(Simpanan& simpanan, const IsianAkun& isian)
 
 void perbaruiAkun(Simpanan& simpanan, const IsianAkun& isian, const AkunBagan& dimuat)
 {
+    simpanan.periksaHak({hak::jurnal});
     const QSqlDatabase& db = simpanan.db();
     if (isian.nama.trimmed().isEmpty())
         throw GalatData(kBelumDiisi);
@@ -228,6 +232,7 @@ QString alasanTidakDihapus(const QSqlDatabase& db, const QString& perkiraan)
 
 void hapusAkun(Simpanan& simpanan, const QString& perkiraan)
 {
+    simpanan.periksaHak({hak::jurnal});
     // Read again under the lock: another user may have posted to it since the list was shown.
     const QString alasan = alasanTidakDihapus(simpanan.db(), perkiraan);
     if (!alasan.isEmpty())

@@ -5,6 +5,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/perintah.h"
@@ -147,6 +148,8 @@ void periksaMasihSeperti(const QSqlDatabase& db, const TabPenghubung& dimuat)
 
 void simpanPenghubung(Simpanan& s, const TabPenghubung& isian, const TabPenghubung& dimuat)
 {
+    // The link accounts sit in the journal menu, and answer to its right.
+    s.periksaHak({hak::jurnal});
     periksaPeran(isian.peran);
     periksaMasihSeperti(s.db(), dimuat);
     for (const Peran& p : isian.peran) {
@@ -250,6 +253,7 @@ QString akunUsulanDari(const QSqlDatabase& db, const QString& perintahDipakai, c
 
 int isiTanggalJurnalKosong(Simpanan& s)
 {
+    s.periksaHak({hak::jurnal});
     return sql::jumlahBerubah(
         s.db(),
         QStringLiteral("UPDATE djurnal SET tanggal = "

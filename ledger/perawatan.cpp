@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -307,6 +308,7 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
 int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
                  QStringList* dilewati)
 {
+    simpanan.periksaHak({hak::kompresi});
     return hapusLangkahDengan(
         simpanan.db(), langkah, batas, lapor, dilewati,
         [](const std::function<void()>& tulis) {
@@ -320,9 +322,13 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
                          const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
-    return hapusLangkahDengan(
-        db, langkah, batas, lapor, dilewati,
-        [&](const std::function<void()>& tulis) { return giliran.potong([&](Simpanan&) { tulis(); }); }, true);
+    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
+        return giliran.potong([&](Simpanan& s) {
+            // Each piece asks again: a right cut meanwhile stops the run at the next piece.
+            s.periksaHak({hak::kompresi});
+            tulis();
+        });
+    }, true);
 }
 
 namespace {
@@ -587,6 +593,7 @@ private:
 
 HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& nomorDiLayar, const LaporBlok& lapor)
 {
+    simpanan.periksaHak({hak::kompresi});
     return RekapBertahap(simpanan.db(), batas, lapor,
                          [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
                              tulis(simpanan);
@@ -601,13 +608,18 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
     SimpananBergiliran giliran(db, userId, berhenti);
     return RekapBertahap(db, batas, lapor,
                          [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
-                             return giliran.potong(tulis);
+                             return giliran.potong([&](Simpanan& s) {
+                                 s.periksaHak({hak::kompresi});
+                                 tulis(s);
+                             });
                          })
         .jalankan(nomorDiLayar);
 }
 
 HasilHapusJurnal hapusSemuaJurnal(Simpanan& simpanan, const LaporBlok& lapor)
 {
+    // Reached only from the journal register.
+    simpanan.periksaHak({hak::melihatJurnal});
     const QSqlDatabase& db = simpanan.db();
     HasilHapusJurnal hasil;
     hasil.kepala = sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt();

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
@@ -41,6 +42,7 @@ QList<BarisRekonsiliasi> barisBelumRekonsiliasi(const QSqlDatabase& db, const QS
 
 int tandaiRekonsiliasi(Simpanan& simpanan, const QString& perkiraan, const QList<BarisRekonsiliasi>& dicentang)
 {
+    simpanan.periksaHak({hak::rekonsiliasi});
     const QSqlDatabase& db = simpanan.db();
     int jumlah = 0;
     for (const BarisRekonsiliasi& b : dicentang) {

@@ -4,6 +4,7 @@
 
 #include "core/angka.h"
 #include "core/dokumen.h"
+#include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
@@ -196,6 +197,9 @@ void pastikanKodeTerakhir(const QSqlDatabase& db)
 
 void simpanBaru(Simpanan& s, const BarangBaru& baru)
 {
+    // Items are added from the item list and from the item picker of the documents: the stock
+    // menu's right governs both.
+    s.periksaHak({hak::persediaan});
     tambah(s, baru);
     pengaturan::tulis(s.db(), Bentuk::Nilai, QStringLiteral("br"), baru.kode);
     setup_awal::tandaiSelesai(s.db(), QStringLiteral("barang"));
@@ -226,6 +230,8 @@ JudulEtalase judulEtalase(const QSqlDatabase& db)
 
 void simpanEtalase(Simpanan& s, const Etalase& e)
 {
+    // The shelf data of an item just added follows the new item's right.
+    s.periksaHak({hak::persediaan});
     bacaAda(s.db(), e.kode.trimmed());
     tulisEtalase(s, e);
 }
@@ -233,6 +239,7 @@ void simpanEtalase(Simpanan& s, const Etalase& e)
 void perbaruiEtalase(Simpanan& s, const Etalase& e, const Dimuat& dimuat, const QString& namaUser,
                      const QTime& waktu)
 {
+    s.periksaHak({hak::daftarBarang});
     const DataBarang b = periksaDimuat(
         s.db(), kartu::Lokasi::Etalase, dimuat,
         {&DataBarang::hargaJual1, &DataBarang::hargaJual2, &DataBarang::hargaJualBig2, &DataBarang::hargaJualBig3,
@@ -306,6 +313,7 @@ QString pesanTidakBisaDinonaktifkan(Hambatan h)
 
 void hapus(Simpanan& s, const QString& kode)
 {
+    s.periksaHak({hak::daftarBarang});
     const Barang b = bacaAda(s.db(), kode);
     const Hambatan h = hambatan(s.db(), b);
     if (h != Hambatan::Tidak)
@@ -323,6 +331,7 @@ bool adaBarang(const QSqlDatabase& db)
 
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu)
 {
+    s.periksaHak({hak::daftarBarang});
     const CekKonversi cek = periksaKonversi(k.konversi, k.nunit, k.bunit);
     if (cek != CekKonversi::Baik)
         throw GalatData(pesanKonversi(cek));
@@ -357,6 +366,7 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
 
 void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double hargaBeli, double hpp)
 {
+    s.periksaHak({hak::editHpp});
     panjang::periksa({{nama, panjangNama}});
     angka::periksaBatas({hargaBeli, hpp});
     // The typed cost replaces the one shown: it must still be the one stored.
@@ -368,6 +378,8 @@ void ubahHpp(Simpanan& s, const Barang& dimuat, const QString& nama, double harg
 
 void ubahHargaJual(Simpanan& s, const Barang& dimuat, const HargaJual& h)
 {
+    // Reached from the item list and the purchase list, both only with the cost right.
+    s.periksaHak({hak::editHpp});
     angka::periksaBatas({h.hargaJual, h.hargaJual1, h.hargaJual2, h.hargaJualBig, h.hargaJualBig2, h.hargaJualBig3});
     // The window showed these prices with their margins over the cost and the conversion.
     const auto b = bacaSepertiDimuat(s.db(), dimuat,
@@ -405,6 +417,7 @@ QVector<BarisBarang> cariTidakAktif(const QSqlDatabase& db, CariBarang cara, con
 
 void aktifkan(Simpanan& s, const QString& kode)
 {
+    s.periksaHak({hak::daftarBarang});
     const Barang b = bacaAda(s.db(), kode);
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET Status = 'Aktif' WHERE kode = ?"), {b.kode});
 }

@@ -4,6 +4,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/panjang.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -116,6 +117,8 @@ void periksaPanjang(const Job& j)
 
 void tambah(Simpanan& s, const Job& baru)
 {
+    // The job list sits in the stock menu, and answers to its right.
+    s.periksaHak({hak::persediaan});
     const QString kodeBaru = baru.kode.trimmed();
     if (!lengkap(baru))
         throw GalatData(pesanBelumLengkap());
@@ -134,6 +137,7 @@ void tambah(Simpanan& s, const Job& baru)
 
 void ubah(Simpanan& s, const Job& j, const Job& dimuat)
 {
+    s.periksaHak({hak::persediaan});
     const std::optional<Job> kini = baca(s.db(), j.kode);
     if (!kini)
         throw GalatData(pesanUpdateGagal());

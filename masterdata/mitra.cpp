@@ -5,6 +5,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/setup_awal.h"
 #include "core/simpan.h"
@@ -25,14 +26,15 @@ struct Tabel {
     QString langkahSetup;
     QString tabelDokumen;
     QString kolomMitra;
+    int hakDaftar;  // the right of the menu its list sits in: sales for customers, purchases for suppliers
 };
 
 const Tabel& tabel(Jenis jenis)
 {
     static const Tabel pelanggan{QStringLiteral("pelanggan"), QStringLiteral("pl"), QStringLiteral("pelanggan"),
-                                 QStringLiteral("piutang"), QStringLiteral("kode_pelanggan")};
+                                 QStringLiteral("piutang"), QStringLiteral("kode_pelanggan"), hak::penjualan};
     static const Tabel pemasok{QStringLiteral("pemasok"), QStringLiteral("pm"), QStringLiteral("pemasok"),
-                               QStringLiteral("hutang"), QStringLiteral("kode_pemasok")};
+                               QStringLiteral("hutang"), QStringLiteral("kode_pemasok"), hak::pembelian};
     return jenis == Jenis::Pelanggan ? pelanggan : pemasok;
 }
 
@@ -253,6 +255,7 @@ void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const Mitra& dimuat, const Q
 
 std::optional<QString> hapus(Simpanan& s, Jenis jenis, const QString& kode)
 {
+    s.periksaHak({tabel(jenis).hakDaftar});
     const QString& t = tabel(jenis).nama;
     QSqlQuery q =
         sql::jalankan(s.db(), QStringLiteral("SELECT rowid, Status FROM ") + t + QStringLiteral(" WHERE kode = ?"),
@@ -314,6 +317,7 @@ AkunMitra akun(const QSqlDatabase& db, Jenis jenis, const QString& kode)
 
 void aktifkan(Simpanan& s, Jenis jenis, const QString& kode)
 {
+    s.periksaHak({tabel(jenis).hakDaftar});
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE ") + tabel(jenis).nama + QStringLiteral(" SET status2 = 'a' WHERE kode = ?"),
                   {kode.trimmed()});

@@ -4,6 +4,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/panjang.h"
 #include "core/sql.h"
@@ -118,6 +119,7 @@ bool sandiCocok(const QSqlDatabase& db, const QString& kode, const QString& keti
 
 void gantiSandi(Simpanan& s, const QString& kode, const QString& lama, const QString& baru)
 {
+    s.periksaHak({hak::penjualan});
     if (!mitra::kodeDipakai(s.db(), jenis, kode))
         throw dokumen::sudahBerubah(QStringLiteral("Pelanggan %1 sudah dihapus").arg(kode.trimmed()));
     if (!sandiCocok(s.db(), kode, lama))

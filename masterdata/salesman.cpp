@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/setup_awal.h"
 #include "core/galat.h"
 #include "core/simpan.h"
@@ -33,6 +34,8 @@ bool kodeDipakai(const QSqlDatabase& db, const QString& kode)
 
 void tambah(Simpanan& s, const Salesman& baru)
 {
+    // The salesman list sits in the sales menu, and answers to its right.
+    s.periksaHak({hak::penjualan});
     const QString kode = baru.kodes.trimmed();
     if (kode.isEmpty() || baru.namas.trimmed().isEmpty())
         throw GalatData(pesanBelumDiisi());
@@ -51,6 +54,7 @@ void tambah(Simpanan& s, const Salesman& baru)
 
 void hapus(Simpanan& s, const QString& kode)
 {
+    s.periksaHak({hak::penjualan});
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM salesman WHERE kodes = ?"), {kode.trimmed()});
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -161,6 +162,7 @@ QString pindahKeEtalase(const QSqlDatabase& db, const QString& userId, const QSt
                         const QVector<mutasi::Baris>& baris)
 {
     Simpanan s(db, userId);
+    s.periksaHak({hak::mutasiBarang});
     const auto beli = asal(db, nomor);
     if (!beli)
         throw dokumen::sudahBerubah(QStringLiteral("Transaksi pembelian %1 tidak ditemukan").arg(nomor));

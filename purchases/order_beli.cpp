@@ -331,6 +331,7 @@ QString pesanHapus() { return QStringLiteral("Anda yakin ingin menghapus data in
 void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab)
 {
     Simpanan s(db, userId);
+    s.periksaHak({hak::daftarOrderBeli});
     // The list showed the order on this tab; another user may have deleted it or reopened it
     // ("Update" of an order that expired while it was edited) since.
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT status, uang_muka FROM horbeli WHERE no_po = ?"), {noPo});

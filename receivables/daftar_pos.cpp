@@ -5,6 +5,7 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
@@ -87,6 +88,7 @@ Detail detail(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
 
 void hapusLunas(Simpanan& s, Sisi sisi, const QString& nomor)
 {
+    s.periksaHak({sisi == Sisi::Piutang ? hak::daftarPiutang : hak::daftarHutang});
     const Kolom& k = kolom(sisi);
     const QString n = nomor.trimmed();
     // The first settled document of that number, as the list shows it.

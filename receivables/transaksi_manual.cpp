@@ -3,9 +3,9 @@
 #include <cmath>
 #include <QVariant>
 
-#include "core/hak.h"
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
@@ -129,6 +129,7 @@ double nilaiAngsuran(double debet, int angs) { return debet / angs; }
 
 double ubahJangka(Simpanan& s, const QString& nomor, int angs)
 {
+    s.periksaHak({hak::transaksiPiutang});
     // The open receivable of that number first, should a number have come round again.
     const auto debet = sql::satuNilai(s.db(),
                                       QStringLiteral("SELECT IFNULL(debet, 0) FROM piutang WHERE nomor = ? "

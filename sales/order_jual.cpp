@@ -493,6 +493,7 @@ QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo)
 void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat)
 {
     Simpanan s(db, userId);
+    s.periksaHak({hak::daftarOrderJual});
     // The list showed the row in one tab; delivered or continued since, it is no longer the row
     // the user chose to delete.
     const std::optional<KepalaOrder> k = bacaKepala(s.db(), noSo);

@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "stock/costing.h"
@@ -53,6 +54,8 @@ bool samaIsi(const QVector<Baris>& a, const QVector<Baris>& b)
 
 void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris, bool ganti)
 {
+    // A job's estimate is kept from the job list, in the stock menu.
+    s.periksaHak({hak::persediaan});
     const QString kode = nomor.trimmed();
     if (!samaIsi(baca(s.db(), kode), dibaca))
         throw dokumen::sudahBerubah(QStringLiteral("Estimasi bahan job %1 sudah berubah").arg(kode));

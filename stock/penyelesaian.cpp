@@ -3,6 +3,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -63,6 +64,8 @@ job::Job jobMasihAktif(const QSqlDatabase& db, const QString& kode)
 
 Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
 {
+    // Jobs are finished from the job list, in the stock menu.
+    simpanan.periksaHak({hak::persediaan});
     const QSqlDatabase& db = simpanan.db();
     const job::Job j = jobMasihAktif(db, s.kodeJob);
     // The unit cost the user confirmed was worked from the material cost shown: a costing

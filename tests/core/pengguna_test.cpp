@@ -247,7 +247,9 @@ TEST_F(Pengguna, DaftarDanSimpanHak)
     EXPECT_EQ(kasir[1].flag, QStringLiteral("101"));
     ASSERT_EQ(pengguna::daftar(d.db(), Kelompok::Akuntansi).size(), 1);
 
-    const QString flag = QStringLiteral("0").repeated(58) + QStringLiteral("2");
+    // ADMIN keeps the password rights (32, and 43 for cashier users) that the saves below ask.
+    QString flag = QStringLiteral("0").repeated(58) + QStringLiteral("2");
+    flag[31] = flag[42] = QLatin1Char('1');
     pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Akuntansi, QStringLiteral(" admin "), flag);
     EXPECT_EQ(kolom(QStringLiteral("Flag"), QStringLiteral("ADMIN")), flag);
     pengguna::simpanHak(d.db(), QStringLiteral("01"), Kelompok::Kasir, QStringLiteral("Kasir2"),

@@ -48,6 +48,7 @@ protected:
     {
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
         d.jalankan(QStringLiteral("INSERT INTO hitung (user_id) VALUES ('02')"));
+        uji::pastikanPenggunaKedua(d.db());
     }
     void TearDown() override { jam::setel({}); }
 

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/hak.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
 #include "sales/order_jual.h"
@@ -230,6 +231,29 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM dorjual WHERE no_so = ?"), {besok}).isEmpty());
     EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM horjual WHERE no_so = ?"), {besok}).isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM jpiutang")), QStringList{"2"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
+}
+
+// The list was opened with the order right; the administrator then cuts it, or removes the
+// user: its "Hapus", still on, deletes nothing and says why.
+TEST_F(JendelaOrder, HapusSetelahHakDicabutDitolak)
+{
+    d.jalankan(QStringLiteral("INSERT INTO horjual (no_so, status, tgl_kirim) VALUES ('SO-K', 'k', '2026-03-05')"));
+    Hopenjualan& h = bukaDaftar();
+    h.SSTab1->setCurrentIndex(2);
+    pilihBaris(h.ListView3, QStringLiteral("SO-K"));
+    ASSERT_TRUE(h.cmdhapus->isEnabled());
+    for (const QString& ubahPengguna :
+         {QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '01'").arg(QString(59, QLatin1Char('0'))),
+          QStringLiteral("DELETE FROM user1 WHERE user_id = '01'")}) {
+        d.jalankan(ubahPengguna);
+        const std::vector<std::string> sebelum = uji::sidikBerkas(d.db());
+        rekam.jawabBerikut(true);
+        h.cmdhapus->click();
+        EXPECT_EQ(rekam.terakhir(), hak::pesanSimpanDitolak(hak::daftarOrderJual));
+        EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+        EXPECT_EQ(nomorDi(h.ListView3), QStringList{"SO-K"});
+    }
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -14,7 +15,18 @@
 #include "core/nomor_dokumen.h"
 #include "core/sql.h"
 #include "core/simpan.h"
+#include "cashbank/bank.h"
+#include "core/pengguna.h"
+#include "core/perusahaan.h"
+#include "ledger/jurnal.h"
+#include "ledger/kelola_akun.h"
+#include "ledger/perawatan.h"
+#include "masterdata/barang_ubah.h"
+#include "masterdata/mitra.h"
+#include "masterdata/salesman.h"
+#include "purchases/daftar_beli.h"
 #include "purchases/order_beli.h"
+#include "sales/order_jual.h"
 #include "stock/assembling.h"
 #include "stock/costing.h"
 #include "stock/opname.h"
@@ -250,4 +262,212 @@ TEST_F(HakSimpan, PenggunaTanpaBarisDitolak)
     EXPECT_THROW(uji::hari::jurnalTangan(db, QStringLiteral("09"), kListrik, kKas, 50000), dokumen::Ditolak);
     EXPECT_TRUE(uji::sidikBerkas(db) == sebelum);
     EXPECT_NO_THROW(uji::hari::jurnalTangan(db, kAdmin, kListrik, kKas, 50000));
+}
+
+namespace {
+
+// Runs `tulis` in one save of that user, as the list windows run their deletes and edits.
+void simpanDengan(const QSqlDatabase& db, const QString& userId, const std::function<void(Simpanan&)>& tulis)
+{
+    Simpanan s(db, userId);
+    tulis(s);
+    s.selesai();
+}
+
+barang::BarangBaru barangBaru(const QString& kode)
+{
+    barang::BarangBaru b;
+    b.kode = kode;
+    b.nama = QStringLiteral("Teh");
+    b.nunit = b.bunit = QStringLiteral("PCS");
+    b.konversi = 1;
+    b.perkiraanBarang = kPersediaan;
+    b.deskripsiBarang = QStringLiteral("Persediaan Barang Dagang");
+    b.perkiraanPendapatan = kPenjualan;
+    b.deskripsiPendapatan = QStringLiteral("Penjualan Barang Dagang");
+    b.perkiraanHpp = kHpp;
+    b.deskripsiHpp = QStringLiteral("Harga Pokok Penjualan");
+    return b;
+}
+
+// A partner no document uses, added by the administrator unless it is there.
+void adaMitra(const QSqlDatabase& db, mitra::Jenis jenis, const QString& kode)
+{
+    const QString tabel = jenis == mitra::Jenis::Pelanggan ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+    if (!uji::baris(db, QStringLiteral("SELECT kode FROM %1 WHERE kode = ?").arg(tabel), {kode}).isEmpty())
+        return;
+    mitra::Mitra m;
+    m.kode = kode;
+    m.nama = QStringLiteral("Baru");
+    m.perkiraan = jenis == mitra::Jenis::Pelanggan ? kPiutang : kHutang;
+    m.deskripsi = QStringLiteral("Akun");
+    m.tglRegistrasi = uji::kHariUsaha;
+    simpanDengan(db, kAdmin, [&](Simpanan& s) { mitra::tambah(s, jenis, m); });
+}
+
+}  // namespace
+
+// Deletes, the purchase list's move to the shelf and the master-data saves ask the right of the
+// window they come from under the lock, as the documents do: a user cut after login, or whose
+// user row is gone, is refused with nothing written; granted, the same save goes through.
+TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
+{
+    using mitra::Jenis;
+    // A hand journal for the register's delete, made anew before each attempt; a purchase for
+    // the move to the shelf.
+    auto jurnal = std::make_shared<QString>();
+    auto beli = std::make_shared<QString>();
+    const QList<Kasus> kasus = {
+        {"hapus order penjualan", {hak::daftarOrderJual},
+         [](const QSqlDatabase& d, const QString& u) {
+             order_jual::hapus(d, u, QStringLiteral("SO0325019999"), QStringLiteral("k"));
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             sql::jalankan(d, QStringLiteral("INSERT OR IGNORE INTO horjual (no_so, tanggal, status, kode_pelanggan) "
+                                             "VALUES ('SO0325019999', '2025-03-01', 'k', 'C1')"));
+         }},
+        {"hapus order pembelian", {hak::daftarOrderBeli},
+         [](const QSqlDatabase& d, const QString& u) {
+             order_beli::hapus(d, u, QStringLiteral("PO0325019999"), order_beli::Tab::Kadaluwarsa);
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             if (uji::kolom(d, QStringLiteral("SELECT no_po FROM horbeli WHERE no_po = 'PO0325019999'")).isEmpty())
+                 sql::jalankan(d, QStringLiteral("INSERT INTO horbeli (no_po, tanggal, status, kode_pemasok) "
+                                                 "VALUES ('PO0325019999', '2025-03-01', 'k', 'S1')"));
+         }},
+        {"pindah pembelian ke etalase", {hak::mutasiBarang},
+         [beli](const QSqlDatabase& d, const QString& u) {
+             QVector<mutasi::Baris> baris;
+             for (const daftar_beli::BarisEtalase& b : daftar_beli::rencanaEtalase(d, *beli))
+                 baris.append(b.baris);
+             daftar_beli::pindahKeEtalase(d, u, *beli, baris);
+         },
+         [beli](const QSqlDatabase& d, const QString&) {
+             if (beli->isEmpty())
+                 *beli = uji::hari::beliKredit(d, kAdmin, 5, 0).nomor;
+         }},
+        {"hapus barang", {hak::daftarBarang},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { barang::hapus(s, QStringLiteral("N")); });
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             if (!barang::bacaData(d, QStringLiteral("N")))
+                 simpanDengan(d, kAdmin, [](Simpanan& s) { barang::tambah(s, barangBaru(QStringLiteral("N"))); });
+         }},
+        {"barang baru", {hak::persediaan},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { barang::simpanBaru(s, barangBaru(QStringLiteral("T"))); });
+         }},
+        {"hapus pelanggan", {hak::penjualan},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { mitra::hapus(s, Jenis::Pelanggan, QStringLiteral("C9")); });
+         },
+         [](const QSqlDatabase& d, const QString&) { adaMitra(d, Jenis::Pelanggan, QStringLiteral("C9")); }},
+        {"hapus pemasok", {hak::pembelian},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { mitra::hapus(s, Jenis::Pemasok, QStringLiteral("S9")); });
+         },
+         [](const QSqlDatabase& d, const QString&) { adaMitra(d, Jenis::Pemasok, QStringLiteral("S9")); }},
+        {"salesman baru", {hak::penjualan},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) {
+                 salesman::tambah(s, {QStringLiteral("SL8"), QStringLiteral("Ani"), {}, {}, {}});
+             });
+         }},
+        {"hapus salesman", {hak::penjualan},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { salesman::hapus(s, QStringLiteral("SL9")); });
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             sql::jalankan(d, QStringLiteral("INSERT INTO salesman (kodes, namas) SELECT 'SL9', 'Budi' "
+                                             "WHERE NOT EXISTS (SELECT 1 FROM salesman WHERE kodes = 'SL9')"));
+         }},
+        {"hapus perkiraan", {hak::jurnal},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { ledger::hapusAkun(s, QStringLiteral("06.199")); });
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             if (uji::kolom(d, QStringLiteral("SELECT perkiraan FROM coa WHERE perkiraan = '06.199'")).isEmpty())
+                 sql::jalankan(d, QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, sak, "
+                                                 "tingkat, grup2, grup3) SELECT '06.199', 'Biaya Uji', grup, kode, "
+                                                 "kode2, sak, tingkat, grup2, grup3 FROM coa WHERE perkiraan = ?"),
+                               {kListrik});
+         }},
+        {"hapus bank", {hak::daftarBank},
+         [](const QSqlDatabase& d, const QString& u) {
+             const bank::Bank b = *bank::baca(d, QStringLiteral("BX"));
+             simpanDengan(d, u, [&](Simpanan& s) { bank::hapus(s, b); });
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             if (!bank::baca(d, QStringLiteral("BX")))
+                 simpanDengan(d, kAdmin, [&](Simpanan& s) {
+                     bank::tambah(s, {QStringLiteral("BX"), QStringLiteral("Bank X"), kBank,
+                                      QStringLiteral("Bank"), {}, {}, {}, {}, {}});
+                 });
+         }},
+        {"hapus baris jurnal", {hak::melihatJurnal},
+         [jurnal](const QSqlDatabase& d, const QString& u) {
+             const auto dilihat = ledger::barisJurnal(d, *jurnal);
+             simpanDengan(d, u, [&](Simpanan& s) { ledger::hapusBarisJurnal(s, *jurnal, dilihat); });
+         },
+         [jurnal](const QSqlDatabase& d, const QString&) {
+             *jurnal = uji::hari::jurnalTangan(d, kAdmin, kListrik, kKas, 1000);
+         }},
+        {"kompresi", {hak::kompresi},
+         [](const QSqlDatabase& d, const QString& u) {
+             ledger::hapusLangkahBertahap(d, u, ledger::LangkahKompresi::Penjualan, uji::kHariUsaha);
+         }},
+        {"data perusahaan", {hak::lainLain},
+         [](const QSqlDatabase& d, const QString& u) {
+             data_perusahaan::Data data;
+             data.kode = QStringLiteral("01");
+             data.nama = QStringLiteral("TOKO UJI");
+             data.alamat = data.telepon = data.fax = QStringLiteral("-");
+             simpanDengan(d, u, [&](Simpanan& s) { data_perusahaan::simpan(s, data); });
+         }},
+        {"hak akses pengguna", {hak::pengaturanPassword},
+         [](const QSqlDatabase& d, const QString& u) {
+             pengguna::simpanHak(d, u, pengguna::Kelompok::Akuntansi, QStringLiteral("ADMIN"),
+                                 QString(hak::jumlahPosisi, QLatin1Char('1')));
+         }},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        // Cut after login: every right but the window's.
+        for (int p : k.posisi) {
+            QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+            flag[p - 1] = QLatin1Char('0');
+            aturHak(flag);
+            if (k.siapkan)
+                k.siapkan(db, kKasir);
+            const auto sebelum = uji::sidikBerkas(db);
+            try {
+                k.simpan(db, kKasir);
+                ADD_FAILURE() << k.nama << " tersimpan tanpa hak " << p;
+            } catch (const dokumen::Ditolak& e) {
+                EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p)) << k.nama;
+            }
+            EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
+            EXPECT_TRUE(kunciBebas(db));
+        }
+        // A user id whose accounting user is gone.
+        if (k.siapkan)
+            k.siapkan(db, kKasir);
+        const auto sebelum = uji::sidikBerkas(db);
+        EXPECT_THROW(k.simpan(db, QStringLiteral("09")), dokumen::Ditolak) << k.nama;
+        EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis untuk pengguna yang tidak ada";
+        EXPECT_TRUE(kunciBebas(db));
+
+        aturHak(QString(hak::jumlahPosisi, QLatin1Char('1')));
+        if (k.siapkan)
+            k.siapkan(db, kKasir);
+        EXPECT_NO_THROW(k.simpan(db, kKasir)) << k.nama;
+    }
+    // What the granted runs wrote.
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT no_so FROM horjual WHERE no_so = 'SO0325019999'")).isEmpty());
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kode FROM barang WHERE kode = 'N'")).isEmpty());
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT kode FROM barang WHERE kode = 'T'")), QStringList{"T"});
+    EXPECT_TRUE(daftar_beli::asal(db, *beli)->diEtalase);
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kodes FROM salesman WHERE kodes = 'SL9'")).isEmpty());
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT nomor FROM hpenjualan")).isEmpty());
 }

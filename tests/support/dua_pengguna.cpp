@@ -11,6 +11,15 @@
 
 namespace selvantar::uji {
 
+void pastikanPenggunaKedua(const QSqlDatabase& db)
+{
+    // A file without ADMIN (or without users at all) is left as it is.
+    QSqlQuery(db).exec(QStringLiteral(
+        "INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+        "SELECT 'PENGGUNA2', '02', \"Password\", Flag, 'a' FROM user1 WHERE user_id = '01' "
+        "AND NOT EXISTS (SELECT 1 FROM user1 WHERE user_id = '02')"));
+}
+
 std::vector<std::string> sidikBerkas(const QSqlDatabase& db)
 {
     std::vector<std::string> hasil;

@@ -18,10 +18,15 @@
 
 namespace selvantar::uji {
 
+// The second user "02", an accounting user with ADMIN's rights, unless the file has one already:
+// saves ask their user's rights in the file.
+void pastikanPenggunaKedua(const QSqlDatabase& db);
+
 struct DuaPengguna {
     explicit DuaPengguna(const DatabaseUji& d)
         : a(d.sambungan(QStringLiteral("pengguna_a"))), b(d.sambungan(QStringLiteral("pengguna_b")))
     {
+        pastikanPenggunaKedua(a);
     }
     QSqlDatabase a;
     QSqlDatabase b;
