@@ -20,6 +20,7 @@
 #include "core/galat.h"
 #include "ui/baris_aktif.h"
 #include "ui/pesan.h"
+#include "ui/tahan_masukan.h"
 
 namespace selvantar {
 namespace {
@@ -156,39 +157,6 @@ private:
     QProgressBar* bar_;
 };
 
-// Installed on the application while a copy runs on its thread: the user's input to any window,
-// and any close, are dropped.
-class TolakMasukan : public QObject {
-public:
-    TolakMasukan() { qApp->installEventFilter(this); }
-    ~TolakMasukan() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            // A close that is not accepted keeps the window open.
-            e->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 }  // namespace
 
 void salinDenganKemajuan(QWidget* jendela, QProgressBar* bar,
@@ -257,7 +225,7 @@ bool salinDiLatarAtauLapor(QWidget* jendela, QProgressBar* bar, const QString& g
     }));
     {
         const TampilSalin tampil(jendela, bar);
-        const TolakMasukan tolak;
+        const ui::TahanMasukan tolak;
         QEventLoop tunggu;
         QObject::connect(kerja.get(), &QThread::finished, &tunggu, &QEventLoop::quit);
         QTimer jam;

@@ -26,6 +26,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/tahan_masukan.h"
 #include "ui/formulir.h"
 
 namespace selvantar {
@@ -208,47 +209,10 @@ void Optimasi3::tampilkanKemajuan(bool tampil)
     }
 }
 
-namespace {
-
-// While a step runs between its saves, the program answers only "Batal": every other click, key
-// or close is dropped, so nothing else starts meanwhile.
-class HanyaBatal : public QObject {
-public:
-    explicit HanyaBatal(QObject* batal) : batal_(batal) { qApp->installEventFilter(this); }
-    ~HanyaBatal() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* penerima, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            // The window system's windows pass them on to the widget under the mouse or in focus.
-            return penerima->isWidgetType() && penerima != batal_;
-        case QEvent::Close:
-            e->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QObject* batal_;
-};
-
-}  // namespace
-
 void Optimasi3::segarkan()
 {
-    const HanyaBatal hanyaBatal(cmdbatal);
+    // While a step runs between its saves, the program answers only "Batal".
+    const ui::TahanMasukan hanyaBatal(cmdbatal);
     QCoreApplication::processEvents();
 }
 

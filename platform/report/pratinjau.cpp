@@ -32,6 +32,7 @@
 #include "platform/report/galat_laporan.h"
 #include "platform/report/lukis.h"
 #include "ui/pesan.h"
+#include "ui/tahan_masukan.h"
 
 namespace selvantar::platform::laporan {
 
@@ -55,43 +56,6 @@ QToolButton* tombol(QWidget* induk, const QString& nama, const QString& teks, co
 
 const int kZoom[] = {50, 75, 100, 125, 150, 200};
 
-// Holds back the user's clicks, keys and window closes from every window but the wait's own
-// progress bar while report rows are read: the window that asked for them (its caller's frame is
-// still running) stays as it was, as a modal dialog keeps it, also before the bar shows.
-class TahanMasukan : public QObject {
-public:
-    explicit TahanMasukan(const QWidget* bebas) : bebas_(bebas) { qApp->installEventFilter(this); }
-    ~TahanMasukan() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::Close:
-            break;
-        default:
-            return false;
-        }
-        if (e->type() == QEvent::Close && !e->spontaneous())
-            return false;
-        if (auto* w = qobject_cast<QWidget*>(o))
-            return w->window() != bebas_;
-        if (auto* jendela = qobject_cast<QWindow*>(o))
-            return jendela != bebas_->windowHandle();
-        return false;
-    }
-
-private:
-    const QWidget* bebas_;
-};
-
 // Runs the event loop until `kerja` has finished, holding back input meanwhile; once it lasts, a
 // progress bar says `teks()`, with "Batal" (which calls `kerja.batal`) when the work can stop.
 void tunggu(const BacaanLatar& kerja, const std::function<QString()>& teks)
@@ -112,7 +76,7 @@ void tunggu(const BacaanLatar& kerja, const std::function<QString()>& teks)
     kemajuan.setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
     if (!kerja.batal)
         kemajuan.setCancelButton(nullptr);
-    const TahanMasukan tahan(&kemajuan);
+    const ui::TahanMasukan tahan(&kemajuan);
     bool dibatalkan = false;
     QObject::connect(&kemajuan, &QProgressDialog::canceled, &putaran, [&] {
         if (!kerja.batal)
