@@ -181,8 +181,8 @@ protected:
         r.dariPembelian = nomor;
         r.waktu = QStringLiteral("09:00:00");
         for (const daftar_beli::BarisSisa& s : daftar_beli::barisSisa(d.db(), nomor)) {
-            penjualan::BarisRetur b{s.kode, s.nama, s.sisa, s.satuan3, s.harga, angka::bulat2(s.sisa * s.harga), 0,
-                                    s.konversi};
+            penjualan::BarisRetur b{s.kode, s.nama, s.sisa, s.satuan3, s.harga, s.total, 0,
+                                    s.konversi, s.sisaBeli, s.hargaBersih};
             potong(b, bagian, kecil);
             r.baris.append({b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total, {}, {}, {}});
         }
@@ -208,7 +208,9 @@ protected:
         }
         b.jumlah = std::floor(b.jumlah * bagian + 1e-9);
         b.harga = *retur_baris::hargaDipilih(item, dipilih, b.satuan);
-        b.total = angka::bulat2(b.jumlah * b.harga);
+        // Valued as the return page values a picked line: its part of what the line charged.
+        b.total = b.sisaJual ? retur_baris::nilaiKembali(*b.sisaJual, b.hargaBersih, item, b.satuan, b.jumlah)
+                             : angka::bulat2(b.jumlah * b.harga);
     }
 
     QVariant nilai(const QString& perintah, const QVariantList& p = {}) const
@@ -238,12 +240,13 @@ protected:
                                "(SELECT COALESCE(SUM(r.biaya_kirim), 0) FROM %2 r WHERE r.no_trans = h.nomor), "
                                "(SELECT COALESCE(SUM(r.ppn), 0) FROM %2 r WHERE r.no_trans = h.nomor), "
                                "(SELECT COALESCE(SUM(r.totals), 0) FROM %2 r WHERE r.no_trans = h.nomor), "
-                               "(SELECT COUNT(*) FROM %2 r WHERE r.no_trans = h.nomor) "
+                               "(SELECT COUNT(*) FROM %2 r WHERE r.no_trans = h.nomor) + "
+                               "(SELECT COUNT(*) FROM %1 a WHERE a.no_ref = h.nomor AND a.tipe = 'p') "
                                "FROM %1 h WHERE h.nomor LIKE '%3%'")
                     .arg(QLatin1String(s.kepala), QLatin1String(s.retur), QLatin1String(s.awalan)));
             while (q.next()) {
                 const QString nomor = q.value(0).toString();
-                // Each part rounds its goods to the cent on its own.
+                // Each part, a return or an adjustment, rounds its goods to the cent on its own.
                 const double sen = 0.01 * q.value(9).toInt() + 0.001;
                 EXPECT_LE(q.value(5).toDouble(), q.value(1).toDouble() + sen) << jejak << " barang " << nomor.toStdString();
                 EXPECT_LE(q.value(6).toDouble(), q.value(2).toDouble() + 0.001) << jejak << " ongkir " << nomor.toStdString();
@@ -480,7 +483,7 @@ void ReturDibayar::jalankanAcak(bool termasukPpn)
                             ? qEnvironmentVariableIntValue("SELVANTAR_ACAK_LANGKAH")
                             : 40;
     const quint32 benih = qEnvironmentVariableIsSet("SELVANTAR_ACAK_BENIH")
-                              ? quint32(qEnvironmentVariableIntValue("SELVANTAR_ACAK_BENIH"))
+                              ? qgetenv("SELVANTAR_ACAK_BENIH").toUInt()
                               : QRandomGenerator::global()->generate();
     QRandomGenerator acak(benih);
     bukuPersediaanAwal();
