@@ -233,6 +233,16 @@ void GrafikJual::gambar()
     auto* sumbuX = new QBarCategoryAxis;
     for (int i = 1; i <= nilai_.size(); ++i)
         sumbuX->append(QString::number(i));
+    // A month's 31 days leave each day about 23 pixels of the chart's width, too narrow for "10" to
+    // "31" in the usual label font, which the chart would cut to "...". A small font set in pixels,
+    // so that a larger desktop font cannot widen the numbers past their room, and the chart's outer
+    // margins given to the plot; a year's 12 months fit as they are.
+    if (nilai_.size() > 12) {
+        QFont kecil = sumbuX->labelsFont();
+        kecil.setPixelSize(9);
+        sumbuX->setLabelsFont(kecil);
+        chart->setMargins({});
+    }
     auto* sumbuY = new QValueAxis;
     const auto [terkecil, terbesar] = std::minmax_element(nilai_.cbegin(), nilai_.cend());
     const double bawah = std::min(0.0, nilai_.isEmpty() ? 0.0 : *terkecil);

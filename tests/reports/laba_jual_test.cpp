@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -432,6 +434,51 @@ TEST_F(GrafikUji, BulanPerHariDanTahunPerBulanSamaDenganSql)
     w->CmdRefresh->click();
     EXPECT_EQ(w->txttotal->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->nilaiGrafik(), QList<double>(12, 0.0));
+}
+
+namespace {
+
+// The texts the chart's scene draws once laid out at the window's opening size.
+QStringList teksGrafik(GrafikJual& w)
+{
+    QCoreApplication::processEvents();
+    w.MSChart1->grab();  // lays the chart out as it is painted
+    QStringList teks;
+    for (QGraphicsItem* i : w.MSChart1->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(i))
+            teks << t->toPlainText();
+    return teks;
+}
+
+}  // namespace
+
+// Every day of a month is named whole, "10" to "31" too, and every month of a year, in both shapes.
+TEST_F(GrafikUji, SumbuTerbacaUtuhDiUkuranAwal)
+{
+    w->show();
+    ASSERT_EQ(w->size(), QSize(820, 516));
+    w->Combo1->setEditText(QStringLiteral(" 2"));
+    w->CmdRefresh->click();
+    const auto utuh = [](const QStringList& teks, int jumlah) {
+        for (int i = 1; i <= jumlah; ++i)
+            EXPECT_TRUE(teks.contains(QString::number(i))) << i;
+        for (const QString& t : teks)
+            EXPECT_FALSE(t.contains(QStringLiteral("...")) || t.contains(QChar(0x2026))) << t.toStdString();
+    };
+    {
+        SCOPED_TRACE("bulan, garis");
+        utuh(teksGrafik(*w), 31);
+    }
+    w->Option5->setChecked(true);
+    {
+        SCOPED_TRACE("bulan, batang");
+        utuh(teksGrafik(*w), 31);
+    }
+    w->Option2->setChecked(true);
+    {
+        SCOPED_TRACE("tahun, batang");
+        utuh(teksGrafik(*w), 12);
+    }
 }
 
 TEST_F(GrafikUji, BulanBukanAngkaTidakBisaDitampilkan)
