@@ -19,6 +19,7 @@
 #include "documents/windows/JendelaDokumen.h"
 #include "masterdata/retur_baris.h"
 #include "masterdata/windows/Dbarang3.h"
+#include "purchases/baris_beli.h"
 #include "purchases/cetak_beli.h"
 #include "purchases/order_beli.h"
 
@@ -285,7 +286,8 @@ private:
     void terimaBarang(Halaman h, const Dbarang3::Terpilih& t);
     void barisBerikut(Halaman h);
     void hitungTotal(Halaman h);
-    double jumlahKolom(Halaman h, int kolom) const;
+    // The purchase lines' VAT splits added up.
+    pembelian::Dpp jumlahPisah() const;
     // The frame's goods: the sum of its lines' totals, from their values.
     double totalNilai(Halaman h) const;
     // The value of the frame's line `baris` (0: the current line), and its cells written from it.
@@ -301,7 +303,8 @@ private:
     void pilihDariDaftar(Halaman h, bool hitung);
     void isi_satuan(Halaman h);
     bool harga_satuan(Halaman h);
-    void tulisPisah(int baris, double jumlah, double harga);
+    pembelian::Dpp pisahBaris(int baris) const;
+    void tulisPisah(int baris);
     bool bacaJumlah(Halaman h, double& jumlah);
     void perubahanTotal();
     bool enterUang(QObject* kotak);

@@ -232,20 +232,27 @@ bool TPembelian::harga_satuan(Halaman h)
     return true;
 }
 
-// Columns 7 and 8 of a purchase line, by the settings as they are now.
-void TPembelian::tulisPisah(int baris, double jumlah, double harga)
+// The VAT split of a purchase line, from its value, by the settings as they are now.
+pembelian::Dpp TPembelian::pisahBaris(int baris) const
 {
+    const baris_dokumen::Baris& v = nilai(HBeli, baris);
     std::optional<barang::Barang> brg;
     bool inklusif = false;
     double persen = 0;
     try {
-        brg = barang::baca(db_, sel(HBeli, baris, KKode));
+        brg = barang::baca(db_, v.kode);
         inklusif = pembelian::termasukPpn(db_);
         persen = pembelian::persenPpn(db_);
     } catch (const Galat&) {
     }
     const bool barangPpn = brg && pembelian::barangKenaPpn(*brg);
-    const pembelian::Dpp d = pembelian::pisahPpn(jumlah, harga, persen, inklusif, barangPpn);
+    return pembelian::pisahPpn(v.jumlah, v.harga, persen, inklusif, barangPpn);
+}
+
+// Columns 7 and 8 of a purchase line show its split.
+void TPembelian::tulisPisah(int baris)
+{
+    const pembelian::Dpp d = pisahBaris(baris);
     b_[HBeli].editor->tulis(baris, KDpp, angka::standar(d.dpp));
     b_[HBeli].editor->tulis(baris, KPpn, angka::standar(d.ppn));
 }
@@ -503,7 +510,7 @@ void TPembelian::tampilkanNilai(Halaman h, int baris)
     e->tulis(r, KHarga, teksHarga(v.harga));
     e->tulis(r, KTotal, teksHarga(baris_dokumen::total(v)));
     if (h == HBeli)
-        tulisPisah(r, v.jumlah, v.harga);
+        tulisPisah(r);
 }
 
 void TPembelian::isiBaris(Halaman h, int baris, const baris_dokumen::Baris& v)
@@ -533,12 +540,15 @@ double TPembelian::totalNilai(Halaman h) const
     return angka::bulat2(jumlah);
 }
 
-double TPembelian::jumlahKolom(Halaman h, int kolom) const
+pembelian::Dpp TPembelian::jumlahPisah() const
 {
-    double jumlah = 0;
-    for (int r = 1; r <= jumlahBaris(h); ++r)
-        jumlah += angka::baca(sel(h, r, kolom));
-    return jumlah;
+    pembelian::Dpp jumlah{0, 0};
+    for (int r = 1; r <= jumlahBaris(HBeli); ++r) {
+        const pembelian::Dpp d = pisahBaris(r);
+        jumlah.dpp += d.dpp;
+        jumlah.ppn += d.ppn;
+    }
+    return {angka::bulat2(jumlah.dpp), angka::bulat2(jumlah.ppn)};
 }
 
 void TPembelian::hitungTotal(Halaman h)
@@ -555,10 +565,11 @@ void TPembelian::htotal()
 {
     const bool inklusif = pembelian::termasukPpn(db_);
     // The goods total's change handler puts freight and VAT by their percentages.
-    txttotal->setText(angka::standar(inklusif ? jumlahKolom(HBeli, KDpp) : totalNilai(HBeli)));
+    const pembelian::Dpp pisah = jumlahPisah();
+    txttotal->setText(angka::standar(inklusif ? pisah.dpp : totalNilai(HBeli)));
     // VAT-inclusive prices carry their own VAT, line by line.
     if (inklusif)
-        TxtPPn->setText(angka::standar(jumlahKolom(HBeli, KPpn)));
+        TxtPPn->setText(angka::standar(pisah.ppn));
     const double semua = angka::baca(txttotal->text()) + angka::baca(txtbiaya->text()) + angka::baca(TxtPPn->text());
     totals->setText(angka::standar(semua));
     txtsisa->setText(angka::standar(semua - angka::baca(txtuangmuka->text()) - angka::baca(tjumlah->text())));

@@ -373,10 +373,9 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
         l.total = baris_dokumen::total(v);
         if (!sel(HBeli, r, KKonversi).isEmpty())
             l.konversi = v.konversi;
-        if (!sel(HBeli, r, KDpp).isEmpty()) {
-            l.dpp = angka::baca(sel(HBeli, r, KDpp));
-            l.ppn = angka::baca(sel(HBeli, r, KPpn));
-        }
+        const pembelian::Dpp d = pisahBaris(r);
+        l.dpp = d.dpp;
+        l.ppn = d.ppn;
         p.baris.append(l);
     }
     return p;
