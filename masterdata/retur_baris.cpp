@@ -75,12 +75,14 @@ double jumlahDalamSisa(const SisaBaris& b)
 }
 
 // The charge of the part of the line gone once `pergi` of its `semua` units (of its rest's unit)
-// are gone: in proportion, to the cent; all of it once everything is gone.
+// are gone: in proportion, to the cent; all of it once everything is gone. The share is divided
+// first: 3 of 12 boxes and 36 of 144 pieces are then the same number, so a part counted in boxes
+// and the next one counted in pieces meet on the same cent and the parts add up exactly.
 double nilaiPergi(double nilai, double semua, double pergi)
 {
     if (semua <= 0 || std::abs(pergi - semua) <= 1e-9 * std::max(1.0, semua))
         return pergi >= semua ? nilai : 0;
-    return angka::bulat2(nilai * pergi / semua);
+    return angka::bulat2(nilai * (pergi / semua));
 }
 
 }  // namespace

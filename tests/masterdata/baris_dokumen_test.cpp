@@ -89,8 +89,9 @@ TEST(BarisDokumen, BagianTerakhirMengambilSisa)
 // exactly that.
 TEST(BarisDokumen, BagianAcakTidakMelebihi)
 {
-    const unsigned benih = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "benih " << benih);
+    const unsigned benih = qEnvironmentVariableIsSet("ACAK_BARIS_BENIH") ? qgetenv("ACAK_BARIS_BENIH").toUInt()
+                                                                        : std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     std::mt19937 acak(benih);
     for (int n = 0; n < 2000; ++n) {
         const double k = std::uniform_int_distribution<int>(2, 24)(acak);

@@ -1015,7 +1015,7 @@ double modelBagian(double harga, double dus, int perginya, int bagian)
 {
     const double semua = dus * 12;
     const double nilai = std::round(dus * harga * 100) / 100;
-    const auto pergi = [&](double x) { return x >= semua ? nilai : std::round(nilai * x / semua * 100) / 100; };
+    const auto pergi = [&](double x) { return x >= semua ? nilai : std::round(nilai * (x / semua) * 100) / 100; };
     return std::round((pergi(perginya + bagian) - pergi(perginya)) * 100) / 100;
 }
 
@@ -1027,7 +1027,7 @@ double modelBagian(double harga, double dus, int perginya, int bagian)
 TEST_F(JendelaRetur, AcakBagianReturSampaiHabis)
 {
     const unsigned benih = qEnvironmentVariableIsSet("ACAK_BARIS_BENIH")
-                               ? unsigned(qEnvironmentVariableIntValue("ACAK_BARIS_BENIH"))
+                               ? qgetenv("ACAK_BARIS_BENIH").toUInt()
                                : unsigned(QDateTime::currentMSecsSinceEpoch());
     const int detik = qEnvironmentVariableIsSet("ACAK_BARIS_DETIK") ? qEnvironmentVariableIntValue("ACAK_BARIS_DETIK") : 2;
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
