@@ -1,5 +1,5 @@
 // The line a document window holds and its one edit rule, and the rest rule of a line returned
-// in parts: what the findings of wrong money came from.
+// in parts: where money went wrong when a line was read back from its cells.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -75,7 +75,8 @@ TEST(BarisDokumen, BagianTerakhirMengambilSisa)
         EXPECT_NEAR(b.sisa, 0, 1e-9);
         EXPECT_DOUBLE_EQ(retur_baris::nilaiSisa(b, k.hargaBersih), 0);
     }
-    // R1's figures: 1 PCS 7,916.67; the 23 left 182,083.33; the 22 of the last part 174,166.67.
+    // 2 DUS at 95,000 returned 1 + 1 + 22 PCS: 1 PCS 7,916.67; the 23 left 182,083.33; the 22 of
+    // the last part 174,166.67.
     SisaBaris b{2, B, B, 0, 2, 12};
     EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 1), 7916.67);
     retur_baris::kurangiSisa(b, dus(), N, 1, true);
@@ -122,7 +123,7 @@ TEST(BarisDokumen, BagianAcakTidakMelebihi)
 TEST(BarisDokumen, AturanUbah)
 {
     using namespace baris_dokumen;
-    // R2 / D1: B001 PCS at 16,000, unit DUS (the list's box price 186,000), "d" 5 %.
+    // B001 PCS at 16,000, unit DUS (the list's box price 186,000), "d" 5 %.
     Baris b = dariBarang(dus(), N, 16000);
     b.jumlah = 2;
     ASSERT_TRUE(gantiSatuan(b, B, 186000));
@@ -146,7 +147,7 @@ TEST(BarisDokumen, AturanUbah)
     EXPECT_DOUBLE_EQ(b.hargaAwal, 15500);
     EXPECT_DOUBLE_EQ(b.harga, 14725);
 
-    // G1: an order line of 2 DUS at 162,000; the quantity retyped keeps the agreed price.
+    // An order line of 2 DUS at 162,000; the quantity retyped keeps the agreed price.
     Baris o = dariBarang(dus(), B, 162000);
     o.asal = Asal::Order;
     gantiJumlah(o, 1);
@@ -157,7 +158,7 @@ TEST(BarisDokumen, AturanUbah)
     EXPECT_DOUBLE_EQ(o.harga, 13500);
     EXPECT_FALSE(gantiSatuan(o, QStringLiteral("KG")));
 
-    // F5 / R3: a whole-return line "1 DUS" (a cashier sale's net price), its quantity retyped.
+    // A whole-return line "1 DUS" (a cashier sale's net price), its quantity retyped.
     SisaBaris jual{2, B, B, 0, 2, 12};
     Baris r = dariSimpanan(dus(), jual, 198000, B, 2, 0);
     gantiJumlah(r, 1);
