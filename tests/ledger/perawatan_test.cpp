@@ -515,7 +515,7 @@ TEST_F(Rekap, DihentikanDiTengahTetapUtuhLaluDiulang)
 
     const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString());
     EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal WHERE ") + sampai), QStringList{hasil.nomor});
-    EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("WHERE nomor = '") + hasil.nomor + QStringLiteral("' GROUP BY perkiraan")),
+    EXPECT_EQ(uji::baris(db(), sisiAkun + QStringLiteral("WHERE nomor = ? GROUP BY perkiraan"), {hasil.nomor}),
               sampaiBatas);
     EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("GROUP BY perkiraan")), semuaAkun);
     EXPECT_EQ(hitung(db(), kepalaKosong), 0);

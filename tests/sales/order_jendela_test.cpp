@@ -243,10 +243,11 @@ TEST_F(JendelaOrder, HapusSetelahHakDicabutDitolak)
     h.SSTab1->setCurrentIndex(2);
     pilihBaris(h.ListView3, QStringLiteral("SO-K"));
     ASSERT_TRUE(h.cmdhapus->isEnabled());
-    for (const QString& ubahPengguna :
-         {QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '01'").arg(QString(59, QLatin1Char('0'))),
-          QStringLiteral("DELETE FROM user1 WHERE user_id = '01'")}) {
-        d.jalankan(ubahPengguna);
+    const QList<std::pair<QString, QVariantList>> ubahPengguna{
+        {QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = '01'"), {QString(59, QLatin1Char('0'))}},
+        {QStringLiteral("DELETE FROM user1 WHERE user_id = '01'"), {}}};
+    for (const auto& [perintah, nilai] : ubahPengguna) {
+        sql::jalankan(d.db(), perintah, nilai);
         const std::vector<std::string> sebelum = uji::sidikBerkas(d.db());
         rekam.jawabBerikut(true);
         h.cmdhapus->click();

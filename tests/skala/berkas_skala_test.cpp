@@ -66,7 +66,7 @@ QStringList bentuk(const QSqlDatabase& db, const QString& tabel, const QString& 
                    const QStringList& kecuali)
 {
     QStringList kolom;
-    for (const QString& k : uji::kolom(db, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(tabel)))
+    for (const QString& k : uji::baris(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabel}))
         if (!kecuali.contains(k, Qt::CaseInsensitive))
             kolom << QStringLiteral("'%1=' || typeof(\"%1\") || ':' || IFNULL(\"%1\", 'NULL')").arg(k);
     return uji::baris(db,
