@@ -252,6 +252,18 @@ double JendelaDokumen::dariKotak(const QString& teks, double nilai, const QStrin
     return terbaca ? x : nilai;
 }
 
+void JendelaDokumen::jumlahDariKotak(baris_dokumen::Baris& v, const QString& teks)
+{
+    baris_dokumen::gantiJumlah(v, dariKotak(teks, v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
+}
+
+void JendelaDokumen::hargaDariKotak(baris_dokumen::Baris& v, const QString& teks)
+{
+    const double harga = dariKotak(teks, v.harga, teksHarga(v.harga), angka::bacaJumlah);
+    if (!(harga == v.harga))
+        baris_dokumen::aturHarga(v, harga);
+}
+
 QString JendelaDokumen::teksJumlah(double jumlah) { return angka::kuantitas(jumlah, 12); }
 QString JendelaDokumen::teksHarga(double harga) { return angka::standar(harga); }
 

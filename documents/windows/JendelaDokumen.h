@@ -100,6 +100,10 @@ protected:
     // keeps the value.
     static double dariKotak(const QString& teks, double nilai, const QString& tampil,
                             double (*baca)(const QString&, bool*));
+    // A line box's text into the line value, through the line's one edit rule: the quantity box,
+    // and the price box (a price typed over the line's is the price it starts from).
+    static void jumlahDariKotak(baris_dokumen::Baris& v, const QString& teks);
+    static void hargaDariKotak(baris_dokumen::Baris& v, const QString& teks);
     // The texts a line value is shown by: its quantity and its price or total.
     static QString teksJumlah(double jumlah);
     static QString teksHarga(double harga);

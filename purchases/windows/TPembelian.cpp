@@ -128,14 +128,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                 if (!b_[h].editor->tampil() || sel(h, barisAktif(h), KKode).isEmpty())
                     return;
                 baris_dokumen::Baris& v = nilai(h);
-                if (k == b_[h].jumlah) {
-                    baris_dokumen::gantiJumlah(
-                        v, dariKotak(k->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
-                } else {
-                    const double harga = dariKotak(k->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
-                    if (!(harga == v.harga))
-                        baris_dokumen::aturHarga(v, harga);
-                }
+                if (k == b_[h].jumlah)
+                    jumlahDariKotak(v, k->text());
+                else
+                    hargaDariKotak(v, k->text());
                 tampilkanNilai(h);
                 hitungTotal(h);
             });

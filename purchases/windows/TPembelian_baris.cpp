@@ -526,10 +526,8 @@ void TPembelian::nilaiDariKotak(Halaman h)
 {
     Bingkai& b = b_[h];
     baris_dokumen::Baris& v = nilai(h);
-    baris_dokumen::gantiJumlah(v, dariKotak(b.jumlah->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
-    const double harga = dariKotak(b.harga->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
-    if (!(harga == v.harga))
-        baris_dokumen::aturHarga(v, harga);
+    jumlahDariKotak(v, b.jumlah->text());
+    hargaDariKotak(v, b.harga->text());
 }
 
 double TPembelian::totalNilai(Halaman h) const

@@ -157,11 +157,8 @@ void Tpenjualan::nilaiDariKotak(Halaman h)
 {
     Halamannya& p = hal(h);
     baris_dokumen::Baris& v = nilai(h);
-    baris_dokumen::gantiJumlah(v, dariKotak(p.jumlah->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
-    // A price typed over the line's is the price it starts from.
-    const double harga = dariKotak(p.harga->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
-    if (!(harga == v.harga))
-        baris_dokumen::aturHarga(v, harga);
+    jumlahDariKotak(v, p.jumlah->text());
+    hargaDariKotak(v, p.harga->text());
 }
 
 void Tpenjualan::hitungTotal(Halaman h)
@@ -612,14 +609,10 @@ void Tpenjualan::pasangEditorBaris()
                 if (!e->tampil() || e->teks(e->aturan().barisAktif(), KKode).isEmpty())
                     return;
                 baris_dokumen::Baris& v = nilai(h);
-                if (kotak == p.jumlah) {
-                    baris_dokumen::gantiJumlah(
-                        v, dariKotak(kotak->text(), v.jumlah, teksJumlah(v.jumlah), angka::bacaKuantitas));
-                } else {
-                    const double harga = dariKotak(kotak->text(), v.harga, teksHarga(v.harga), angka::bacaJumlah);
-                    if (!(harga == v.harga))
-                        baris_dokumen::aturHarga(v, harga);
-                }
+                if (kotak == p.jumlah)
+                    jumlahDariKotak(v, kotak->text());
+                else
+                    hargaDariKotak(v, kotak->text());
                 tampilkanNilai(h);
                 hitungTotal(h);
             });
