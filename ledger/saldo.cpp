@@ -9,6 +9,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
@@ -396,8 +397,9 @@ QVector<SaldoAkun> saldoPeriode(const QSqlDatabase& db, int bulan, int tahun, co
     return hasil;
 }
 
-bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
+bool hitung_ulang_total(Simpanan& simpanan, int hakJendela, const KemajuanSaldo& kemajuan)
 {
+    simpanan.periksaHak({hakJendela});
     const QSqlDatabase& db = simpanan.db();
     lapor(kemajuan, 0, 0);
     const QStringList akun = akunBerjurnal(db);
@@ -453,15 +455,23 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
     SaldoTerkumpul saldo(db, kemajuan, true);
     SimpananBergiliran giliran(db, userId, berhenti);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
-        giliran.potong([&](Simpanan&) { saldo.tulisBlok(b); });
+        giliran.potong([&](Simpanan& s) {
+            s.periksaHak({hak::saldoPerkiraan});
+            saldo.tulisBlok(b);
+        });
         saldo.laporBlok(b);
     }
-    giliran.potong([&](Simpanan&) { tulisSemuaTotal(db); });
+    giliran.potong([&](Simpanan& s) {
+        s.periksaHak({hak::saldoPerkiraan});
+        tulisSemuaTotal(db);
+    });
     saldo.laporSelesai();
 }
 
-void hitung_ulang_perkiraan(Simpanan& simpanan, const QString& perkiraan, const KemajuanSaldo& kemajuan)
+void hitung_ulang_perkiraan(Simpanan& simpanan, int hakJendela, const QString& perkiraan,
+                            const KemajuanSaldo& kemajuan)
 {
+    simpanan.periksaHak({hakJendela});
     const QSqlDatabase& db = simpanan.db();
     const std::optional<InfoAkun> a = bacaAkun(db, perkiraan);
     if (!a)

@@ -14,6 +14,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "ledger/akun.h"
@@ -278,7 +279,7 @@ void DSaldo::jalankanHitung(bool penuh)
                 return;
             }
             Simpanan s(db_, sesi_.userId);
-            adaBaris = ledger::hitung_ulang_total(s, k);
+            adaBaris = ledger::hitung_ulang_total(s, hak::saldoPerkiraan, k);
             s.selesai();
         },
         QString());

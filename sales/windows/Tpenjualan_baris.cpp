@@ -776,7 +776,7 @@ void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
                 saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
                 saya->txtket->setFocus();
             },
-            db_);
+            sesi_, db_);
         pemilih->ambilKode(kode);
         return;
     }
@@ -790,7 +790,7 @@ void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
             (order ? saya->txtnama1 : saya->txtnamaR)->setText(p.nama);
             (order ? saya->txtref1 : saya->txtketR)->setFocus();
         },
-        db_);
+        sesi_, db_);
     pemilih->ambilKode(kode);
 }
 

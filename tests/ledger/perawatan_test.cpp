@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -110,7 +111,7 @@ protected:
     void hitungUlang()
     {
         Simpanan s(db(), kUser);
-        ledger::hitung_ulang_total(s);
+        ledger::hitung_ulang_total(s, hak::saldoPerkiraan);
         s.selesai();
     }
 

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -177,7 +178,7 @@ TEST_F(Saldo, HitungUlangCepat)
         "UPDATE coa SET debet1 = 1, kredit1 = 2, saldo1 = 3 WHERE perkiraan = '01.112';"
         "UPDATE djurnal SET saldo = 42"));
     bool berjalan = false;
-    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s); });
+    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s, hak::saldoPerkiraan); });
     EXPECT_TRUE(berjalan);
 
     const Total kas = total(d.db(), kKas);
@@ -206,7 +207,7 @@ TEST_F(Saldo, HitungUlangCepatTanpaBarisTidakMengubahApaPun)
     acak();
     const QMap<QString, Total> sebelum = semuaTotal(d.db());
     bool berjalan = true;
-    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s); });
+    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s, hak::saldoPerkiraan); });
     EXPECT_FALSE(berjalan);
     harapSama(sebelum, semuaTotal(d.db()));
 }
@@ -223,7 +224,7 @@ TEST_F(Saldo, TanpaLinkLabaSemuaDibatalkan)
             if (penuh)
                 ledger::hitungUlangPenuh(s);
             else
-                ledger::hitung_ulang_total(s);
+                ledger::hitung_ulang_total(s, hak::saldoPerkiraan);
             s.selesai();
             ADD_FAILURE() << "no failure";
         } catch (const GalatData& g) {
@@ -245,7 +246,7 @@ TEST_F(Saldo, HitungUlangSatuPerkiraanSamaDenganHitungUlangPenuh)
     for (const QString& p : {kKas, kLaba, kPenjualan, kHutang}) {
         acak();
         d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = 0"));
-        simpan([&](Simpanan& s) { ledger::hitung_ulang_perkiraan(s, p); });
+        simpan([&](Simpanan& s) { ledger::hitung_ulang_perkiraan(s, hak::bukuBantu, p); });
         const QMap<QString, Total> hasil = semuaTotal(d.db());
         harapSama({{p, penuh[p]}}, {{p, hasil[p]}});
         // Other accounts are not touched, nor other accounts' lines.
@@ -257,7 +258,7 @@ TEST_F(Saldo, HitungUlangSatuPerkiraanSamaDenganHitungUlangPenuh)
     }
 
     Simpanan s(d.db(), QStringLiteral("01"));
-    EXPECT_THROW(ledger::hitung_ulang_perkiraan(s, QStringLiteral("09.999")), GalatData);
+    EXPECT_THROW(ledger::hitung_ulang_perkiraan(s, hak::bukuBantu, QStringLiteral("09.999")), GalatData);
 }
 
 TEST_F(Saldo, SaldoPeriodeDanBerjalan)
