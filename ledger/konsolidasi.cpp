@@ -120,6 +120,9 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
     akunAtauGagal(sumber);
 
     Simpanan simpanSumber(sumber, userId);
+    // The user is known in this file only (the target's user ids are its own people): the window's
+    // right is asked here, before the target is taken.
+    simpanSumber.periksaHak({hak::rekonsiliasi});
     Simpanan simpanTujuan(tujuan, userId);
 
     // Read again under the lock, and every counterpart found before the first write.
