@@ -205,7 +205,7 @@ void Flaporan2::buatPemilih()
     });
     connect(Command13, &QToolButton::clicked, this, [this, tulis] {
         Dsales::buka(this, Dsales::Pilih::Laporan, [tulis](const Dsales::Terpilih& s) { tulis(s.kodes, s.namas); },
-                     db_);
+                     userId_, db_);
     });
 }
 

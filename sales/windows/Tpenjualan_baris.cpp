@@ -812,7 +812,7 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
                 if (saya)
                     saya->TxtSales->setText(s.namas);
             },
-            db_);
+            sesi_.userId, db_);
         return true;
     }
     if (kunciBaris(objek, peristiwa))
