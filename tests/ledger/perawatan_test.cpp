@@ -643,6 +643,49 @@ TEST_F(Perawatan, RekapDanHitungUlangTidakMenolakSimpananLain)
     EXPECT_TRUE(kunciBebas(db()));
 }
 
+// While a purge step chooses its documents and while the full recompute reads the lines, the
+// file is free between two of their statements: a colleague's save made there commits at once,
+// with almost no busy wait, before the command writes anything.
+TEST_F(Perawatan, BacaanPanjangMemberiJalanDiAntaraPernyataan)
+{
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) SELECT 'B' || (i % 7), "
+        "CASE WHEN i % 2 = 0 THEN '2026-01-15' ELSE '2026-02-15' END, 'R' || i FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) SELECT 'X' || (i / 2), "
+        "date('2026-01-01', '+' || (i % 60) || ' days'), CASE WHEN i % 2 = 0 THEN '01.111' ELSE '04.111' END, "
+        "CASE WHEN i % 2 = 0 THEN 10 ELSE 0 END, CASE WHEN i % 2 = 1 THEN 10 ELSE 0 END FROM n"));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 1);
+    int disimpan = 0;
+    bool menulis = false;
+    const Berhenti simpanLain = [&] {
+        if (!menulis) {
+            Simpanan s(lain, kUser);
+            s.selesai();
+            ++disimpan;
+        }
+        return false;
+    };
+    ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::KartuPersediaan, kBatas,
+                                 [&](const ledger::KemajuanHapus&) { menulis = true; }, nullptr, simpanLain, 500);
+    EXPECT_TRUE(menulis);
+    EXPECT_GE(disimpan, 6);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 1500);
+
+    disimpan = 0;
+    menulis = false;
+    ledger::hitungUlangPenuhBertahap(db(), kUser,
+                                     [&](int, int, const QString& perkiraan, const QString&) {
+                                         if (perkiraan.isEmpty() && disimpan > 0)
+                                             menulis = true;
+                                     },
+                                     simpanLain, 100);
+    EXPECT_TRUE(menulis);
+    EXPECT_GE(disimpan, 25);
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
 // ---- deleting all journals -------------------------------------------------------------------
 
 TEST_F(Perawatan, HapusSemuaJurnalTotalDanPenghitungTetap)
