@@ -64,7 +64,8 @@ bool hitung_ulang_total(Simpanan& simpanan, int hakJendela, const KemajuanSaldo&
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 
 // The same full recompute for a file others keep saving in: the line balances are read account
-// by account, each read one statement, then written a block of lines at a time, and the running
+// by account, in statements of at most `barisPerBaca` lines each (a stop there writes nothing),
+// then written a block of lines at a time, and the running
 // totals written last from the lines as they then stand; each block and the totals are a save of
 // their own (`userId`'s), so the save lock is held for one block at a time and others' saves go
 // in between. Their postings keep right the totals they move, and the last step rebuilds every
@@ -76,7 +77,7 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 // from the balances window: every piece asks its right "Melihat Saldo Perkiraan" under the lock
 // (dokumen::Ditolak), so a user cut meanwhile is stopped at the next piece.
 void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan = {},
-                              const Berhenti& berhenti = {});
+                              const Berhenti& berhenti = {}, qint64 barisPerBaca = barisPerBacaBergiliran);
 
 // The full recompute for one account (the ledger's "Cetak" with running balances): its running
 // totals and the running balances of its lines, as `hitungUlangPenuh` leaves them. Throws

@@ -6,6 +6,7 @@
 
 #include "core/hak.h"
 #include "core/angka.h"
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -348,4 +349,48 @@ TEST_F(Saldo, HitungUlangBertahapMemberiJalanSimpananLain)
     EXPECT_TRUE(angka::sama(bertahap[kPenjualan].kredit1, 1250.75 + 777.25));
     simpan([](Simpanan& s) { ledger::hitungUlangPenuh(s); });
     harapSama(semuaTotal(d.db()), bertahap);
+}
+
+// An account's lines read a few at a time give every line the same running balance, to the last
+// bit, as one read of them all: lines without a date and with an empty one, many lines of one
+// day, odd cents, lines of one account far apart in entry order.
+TEST_F(Saldo, HitungUlangBertahapDibacaSedikitDemiSedikitSamaPersis)
+{
+    isiBuku();
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) SELECT 'X' || (i / 2), "
+        "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 19 = 0 THEN '' WHEN i % 5 = 0 THEN '2026-02-14' "
+        "ELSE date('2026-01-01', '+' || ((i * 37) % 90) || ' days') END, "
+        "CASE WHEN i % 3 = 0 THEN '01.111' WHEN i % 3 = 1 THEN '04.111' ELSE '06.121' END, "
+        "CASE WHEN i % 2 = 0 THEN (i * 7919 % 100003) / 100.0 + 0.1 ELSE 0 END, "
+        "CASE WHEN i % 2 = 1 THEN (i * 104729 % 99991) / 100.0 + 0.07 ELSE 0 END FROM n"));
+    for (const qint64 barisPerBaca : {qint64(1), qint64(3), qint64(7), barisPerBacaBergiliran}) {
+        SCOPED_TRACE(barisPerBaca);
+        d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = -1"));
+        ledger::hitungUlangPenuhBertahap(d.db(), QStringLiteral("01"), {}, {}, barisPerBaca);
+        for (const QString& p : {kKas, kPenjualan, kGaji, kModal}) {
+            const auto baris = saldoBaris(d.db(), p, p != kPenjualan && p != kModal);
+            ASSERT_FALSE(baris.isEmpty());
+            for (const auto& [tersimpan, harapan] : baris)
+                EXPECT_EQ(tersimpan, harapan) << p.toStdString();
+        }
+    }
+}
+
+// "Batal" while the lines are being read: nothing is written, the lock is free, and the user
+// hears that the run stopped.
+TEST_F(Saldo, HitungUlangBertahapDihentikanSaatMembacaTidakMenulisApaPun)
+{
+    isiBuku();
+    acak();
+    d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = -1"));
+    const QMap<QString, Total> sebelum = semuaTotal(d.db());
+    int ditanya = 0;
+    EXPECT_THROW(ledger::hitungUlangPenuhBertahap(d.db(), QStringLiteral("01"), {}, [&] { return ++ditanya > 3; }, 1),
+                 Dibatalkan);
+    EXPECT_EQ(ditanya, 4);
+    harapSama(sebelum, semuaTotal(d.db()));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE saldo <> -1"))->toInt(), 0);
+    EXPECT_TRUE(kunciBebas(d.db()));
 }
