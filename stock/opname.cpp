@@ -221,7 +221,8 @@ QString pesanHitunganMinus(const QString& kode)
     return QStringLiteral("Jumlah hitungan barang %1 tidak boleh kurang dari 0 !").arg(kode.trimmed());
 }
 
-double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi, const QString& teks)
+double simpanHitungan(const QSqlDatabase& db, const QString& userId, const QString& kode, Lokasi lokasi,
+                      const QString& teks)
 {
     const std::optional<double> hitungan = bacaHitungan(teks);
     if (!hitungan)
@@ -234,8 +235,11 @@ double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi
         lokasi == Lokasi::Gudang
             ? QStringLiteral("UPDATE barang SET manual = ?, beda = ? - IFNULL(jumlah_akhir, 0) WHERE kode = ?")
             : QStringLiteral("UPDATE barang SET manual_e = ?, beda_e = ? - IFNULL(jumlah_etalase, 0) WHERE kode = ?");
-    if (sql::jumlahBerubah(db, perintah, {*hitungan, *hitungan, kode}) != 1)
-        throw GalatData(QStringLiteral("Barang %1 tidak ada.").arg(kode));
+    dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::stockOpname});
+        if (sql::jumlahBerubah(db, perintah, {*hitungan, *hitungan, kode}) != 1)
+            throw GalatData(QStringLiteral("Barang %1 tidak ada.").arg(kode));
+    });
     return *hitungan;
 }
 
@@ -247,10 +251,12 @@ void samakanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi)
         throw GalatData(QStringLiteral("Barang %1 tidak ada.").arg(kode));
 }
 
-int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, const Kemajuan& kemajuan)
+int reset(const QSqlDatabase& db, const QString& userId, const Pilihan& p, Lokasi lokasi, Reset cara,
+          const Kemajuan& kemajuan)
 {
     int semua = 0;
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::stockOpname});
         // The items first, in the grid's order, then one update per item, so that the progress can be
         // told.
         QVector<qint64> id;
@@ -278,6 +284,7 @@ int rekapSelisih(const QSqlDatabase& db, const QString& userId, const Pilihan& p
     const QString beda = kolomBeda(lokasi);
     int jumlah = 0;
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::stockOpname});
         sql::jalankan(db, QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ?"), {userId});
         // The columns come from the fixed location names; the user and the selection are bound.
         jumlah = sql::jumlahBerubah(

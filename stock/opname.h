@@ -81,9 +81,10 @@ QString pesanHitunganMinus(const QString& kode);
 
 // Stores one typed count of one item in one row update: the count and count − the location's
 // quantity. Throws GalatData for text that is no number, a count below 0 (pesanHitunganMinus) or
-// an item that is not there (nothing written), GalatDatabase when the engine fails. Returns the
-// stored count.
-double simpanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi, const QString& teks);
+// an item that is not there (nothing written), dokumen::Ditolak when the user may no longer count
+// stock, GalatDatabase when the engine fails. Returns the stored count.
+double simpanHitungan(const QSqlDatabase& db, const QString& userId, const QString& kode, Lokasi lokasi,
+                      const QString& teks);
 
 enum class Reset {
     Nol,     // count := 0
@@ -100,8 +101,10 @@ void samakanHitungan(const QSqlDatabase& db, const QString& kode, Lokasi lokasi)
 using Kemajuan = std::function<void(int selesai, int semua)>;
 
 // Sets the counts of every active item of the selection at one location, with their
-// differences, in one transaction: all of them or none. Returns the number of items.
-int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, const Kemajuan& kemajuan = {});
+// differences, in one transaction: all of them or none (dokumen::Ditolak when the user may no
+// longer count stock). Returns the number of items.
+int reset(const QSqlDatabase& db, const QString& userId, const Pilihan& p, Lokasi lokasi, Reset cara,
+          const Kemajuan& kemajuan = {});
 
 // ---- The recap of differences ----
 
@@ -109,7 +112,8 @@ int reset(const QSqlDatabase& db, const Pilihan& p, Lokasi lokasi, Reset cara, c
 // selection with a difference at the location (`beda` / `beda_e` not 0), in name and code order:
 // the location's quantity and count, the difference, the average cost, the inventory-account
 // description (whatever the selection), the stock on hand, and the value of a surplus in `debet`
-// or of a shortage, as a positive amount, in `kredit`. Returns the number of rows.
+// or of a shortage, as a positive amount, in `kredit`. Returns the number of rows; dokumen::Ditolak
+// when the user may no longer count stock.
 int rekapSelisih(const QSqlDatabase& db, const QString& userId, const Pilihan& p, Lokasi lokasi);
 
 // The number of recap rows the user has.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "ledger/windows/alat.h"
@@ -572,7 +573,7 @@ void Penyesuaian::jalankanReset(opname::Reset cara)
         P1->show();
         const auto lapor = ledger_ui::kemajuanDi(P1);
         try {
-            opname::reset(db_, *p, lokasi(), cara,
+            opname::reset(db_, userId_, *p, lokasi(), cara,
                           [&](int selesai, int semua) { lapor(selesai, semua, {}, {}); });
         } catch (const Galat& g) {
             P1->hide();
@@ -746,6 +747,19 @@ bool Penyesuaian::eventFilter(QObject* objek, QEvent* peristiwa)
     return stok_ui::tolakBukanAngka(this, tombol);
 }
 
+namespace {
+
+// What a count that could not be stored tells the user: a right taken away says which; anything
+// else asks to try again.
+QString pesanHitunganGagal(const Galat& g)
+{
+    if (dynamic_cast<const dokumen::Ditolak*>(&g))
+        return g.pesan();
+    return QStringLiteral(" Ada kesalahan proses silahkan ulangi");
+}
+
+}  // namespace
+
 // Enter: the count of the current row goes into its item row at once, then the box moves on.
 void Penyesuaian::simpanKotak()
 {
@@ -753,10 +767,10 @@ void Penyesuaian::simpanKotak()
     if (r < 0 || r >= model_->rowCount())
         return;
     try {
-        const double hitungan = opname::simpanHitungan(db_, model_->baris(r).kode, lokasi(), Text1->text());
+        const double hitungan = opname::simpanHitungan(db_, userId_, model_->baris(r).kode, lokasi(), Text1->text());
         model_->setHitungan(r, hitungan);
-    } catch (const Galat&) {
-        ui::pesan(this, QStringLiteral(" Ada kesalahan proses silahkan ulangi"), QCoreApplication::applicationName());
+    } catch (const Galat& g) {
+        ui::pesan(this, pesanHitunganGagal(g), QCoreApplication::applicationName());
         return;
     }
     maju();
@@ -778,11 +792,10 @@ bool Penyesuaian::simpanKetikan()
         return true;
     }
     try {
-        model_->setHitungan(r, opname::simpanHitungan(db_, model_->baris(r).kode, lokasi(), Text1->text()));
-    } catch (const Galat&) {
-        QTimer::singleShot(0, this, [this] {
-            ui::pesan(this, QStringLiteral(" Ada kesalahan proses silahkan ulangi"),
-                      QCoreApplication::applicationName());
+        model_->setHitungan(r, opname::simpanHitungan(db_, userId_, model_->baris(r).kode, lokasi(), Text1->text()));
+    } catch (const Galat& g) {
+        QTimer::singleShot(0, this, [this, pesan = pesanHitunganGagal(g)] {
+            ui::pesan(this, pesan, QCoreApplication::applicationName());
         });
         return false;
     }

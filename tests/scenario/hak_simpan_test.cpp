@@ -227,10 +227,19 @@ void hitungGula(const QSqlDatabase& db, const QString& userId)
 {
     const double gudang =
         sql::satuNilai(db, QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A'"))->toDouble();
-    opname::simpanHitungan(db, QStringLiteral("A"), opname::Lokasi::Gudang, QString::number(gudang + 1));
+    opname::simpanHitungan(db, userId, QStringLiteral("A"), opname::Lokasi::Gudang, QString::number(gudang + 1));
     opname::Pilihan p;
     p.nilai = QStringLiteral("Persediaan Barang Dagang");
     opname::rekapSelisih(db, userId, p, opname::Lokasi::Gudang);
+}
+
+// Gula's count and the user's recap of it as they stood before the user's right was cut: counted
+// and recapped by the administrator, the recap then the user's.
+void rekapGulaSebelumDipotong(const QSqlDatabase& db, const QString& userId)
+{
+    hitungGula(db, kAdmin);
+    sql::jalankan(db, QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ?"), {userId});
+    sql::jalankan(db, QStringLiteral("UPDATE penyesuaian SET user_id = ? WHERE user_id = ?"), {userId, kAdmin});
 }
 
 opname::PostingSelisih postingGudang()
@@ -280,7 +289,7 @@ TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
          [](const QSqlDatabase& d, const QString& u) {
              simpanStok(d, u, [](Simpanan& s) { opname::postingSelisih(s, postingGudang()); });
          },
-         hitungGula},
+         rekapGulaSebelumDipotong},
     };
     // The documents draw their numbers from the saving user's counters before the lock: a user id
     // without them fails earlier, so only the cut is tried here.
@@ -633,6 +642,23 @@ TEST_F(HakSimpan, PerintahLainMenanyakanHakJendelanya)
          [](const QSqlDatabase& d, const QString& u) { tambahMitra(d, u, mitra::Jenis::Pelanggan, QStringLiteral("C7")); }},
         {"pemasok baru", {hak::pembelian},
          [](const QSqlDatabase& d, const QString& u) { tambahMitra(d, u, mitra::Jenis::Pemasok, QStringLiteral("S7")); }},
+        {"hitungan stok", {hak::stockOpname},
+         [](const QSqlDatabase& d, const QString& u) {
+             opname::simpanHitungan(d, u, QStringLiteral("A"), opname::Lokasi::Gudang, QStringLiteral("7"));
+         }},
+        {"reset hitungan stok", {hak::stockOpname},
+         [](const QSqlDatabase& d, const QString& u) {
+             opname::Pilihan p;
+             p.nilai = QStringLiteral("Persediaan Barang Dagang");
+             opname::reset(d, u, p, opname::Lokasi::Gudang, opname::Reset::Nol);
+         }},
+        {"rekap selisih stok", {hak::stockOpname},
+         [](const QSqlDatabase& d, const QString& u) {
+             opname::Pilihan p;
+             p.nilai = QStringLiteral("Persediaan Barang Dagang");
+             opname::rekapSelisih(d, u, p, opname::Lokasi::Gudang);
+         },
+         rekapGulaSebelumDipotong},
     };
     ujiHak(kasus);
     // What the granted runs wrote.
@@ -646,4 +672,5 @@ TEST_F(HakSimpan, PerintahLainMenanyakanHakJendelanya)
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT nomor FROM hrassembling WHERE nomor = 'PPTETAP'")).isEmpty());
     EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT kode FROM pelanggan WHERE kode = 'C7'")), QStringList{"C7"});
     EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT Bank FROM bg WHERE kode_pemasok = 'S1'")), QStringList{"BCA"});
+    EXPECT_EQ(uji::baris(db, QStringLiteral("SELECT kode FROM penyesuaian WHERE user_id = ?"), {kKasir}), QStringList{"A"});
 }

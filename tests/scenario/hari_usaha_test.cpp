@@ -163,7 +163,7 @@ protected:
 
     void hitungStok()
     {
-        opname::simpanHitungan(db, QStringLiteral("A"), opname::Lokasi::Gudang, QStringLiteral("79"));
+        opname::simpanHitungan(db, kUser, QStringLiteral("A"), opname::Lokasi::Gudang, QStringLiteral("79"));
         opname::Pilihan p;
         p.nilai = QStringLiteral("Persediaan Barang Dagang");
         ASSERT_EQ(opname::rekapSelisih(db, kUser, p, opname::Lokasi::Gudang), 1);

@@ -42,7 +42,7 @@ TEST_F(HitunganOpname, SatuHitunganMenulisJumlahDanSelisihnya)
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.teks);
         const bool gd = k.lokasi == Lokasi::Gudang;
-        EXPECT_DOUBLE_EQ(opname::simpanHitungan(d.db(), QStringLiteral("b01"), k.lokasi, QString::fromLatin1(k.teks)),
+        EXPECT_DOUBLE_EQ(opname::simpanHitungan(d.db(), QStringLiteral("01"), QStringLiteral("b01"), k.lokasi, QString::fromLatin1(k.teks)),
                          k.hitungan);
         EXPECT_NEAR(baca(gd ? QStringLiteral("manual") : QStringLiteral("manual_e")), k.hitungan, 1e-12);
         EXPECT_NEAR(baca(gd ? QStringLiteral("beda") : QStringLiteral("beda_e")), k.selisih, 1e-12);
@@ -60,10 +60,10 @@ TEST_F(HitunganOpname, HitunganBukanAngkaAtauBarangHilangTidakMenulisApaPun)
     // A count below 0 is no count: it would post a loss of more than the stock holds.
     for (const char* teks : {"", " ", "-", ".", "1.2.3", "abc", "1,5.0", "-5", "-0.5"}) {
         SCOPED_TRACE(teks);
-        EXPECT_THROW(opname::simpanHitungan(d.db(), QStringLiteral("B01"), Lokasi::Gudang, QString::fromLatin1(teks)),
+        EXPECT_THROW(opname::simpanHitungan(d.db(), QStringLiteral("01"), QStringLiteral("B01"), Lokasi::Gudang, QString::fromLatin1(teks)),
                      GalatData);
     }
-    EXPECT_THROW(opname::simpanHitungan(d.db(), QStringLiteral("TIDAKADA"), Lokasi::Gudang, QStringLiteral("3")),
+    EXPECT_THROW(opname::simpanHitungan(d.db(), QStringLiteral("01"), QStringLiteral("TIDAKADA"), Lokasi::Gudang, QStringLiteral("3")),
                  GalatData);
     EXPECT_EQ(semuaHitungan(), sebelum);
 }
@@ -139,7 +139,7 @@ TEST_F(HitunganOpname, ResetMenulisSemuaBarangAktifPilihan)
         const auto lainnya = [&] { return semuaHitungan().filter(QRegularExpression(QStringLiteral("^B0[34]:"))); };
         const QStringList sebelum = lainnya();
         QList<int> kemajuan;
-        EXPECT_EQ(opname::reset(d.db(), grup(QStringLiteral("Persediaan")), k.lokasi, k.cara,
+        EXPECT_EQ(opname::reset(d.db(), QStringLiteral("01"), grup(QStringLiteral("Persediaan")), k.lokasi, k.cara,
                                 [&](int selesai, int semua) {
                                     EXPECT_EQ(semua, 2);
                                     kemajuan << selesai;
@@ -168,9 +168,9 @@ TEST_F(HitunganOpname, ResetMenulisSemuaBarangAktifPilihan)
 TEST_F(HitunganOpname, MobileDuaKaliMenjadikanHitunganNol)
 {
     const auto p = grup(QStringLiteral("Persediaan"));
-    opname::reset(d.db(), p, Lokasi::Gudang, opname::Reset::Mobile);
+    opname::reset(d.db(), QStringLiteral("01"), p, Lokasi::Gudang, opname::Reset::Mobile);
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("B02"), QStringLiteral("manual")), 12);
-    opname::reset(d.db(), p, Lokasi::Gudang, opname::Reset::Mobile);
+    opname::reset(d.db(), QStringLiteral("01"), p, Lokasi::Gudang, opname::Reset::Mobile);
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("B02"), QStringLiteral("manual")), 0);
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("B02"), QStringLiteral("beda")), -10);
 }
@@ -192,7 +192,7 @@ TEST_F(HitunganOpname, ResetGagalDiTengahTidakMengubahSatuBarangPun)
     const QStringList sebelum = semuaHitungan();
     int terakhir = 0;
     try {
-        opname::reset(d.db(), grup(QStringLiteral("Persediaan")), Lokasi::Gudang, opname::Reset::Mobile,
+        opname::reset(d.db(), QStringLiteral("01"), grup(QStringLiteral("Persediaan")), Lokasi::Gudang, opname::Reset::Mobile,
                       [&](int selesai, int) { terakhir = selesai; });
         ADD_FAILURE() << "the reset went through";
     } catch (const GalatDatabase& g) {
@@ -202,7 +202,7 @@ TEST_F(HitunganOpname, ResetGagalDiTengahTidakMengubahSatuBarangPun)
     EXPECT_EQ(terakhir, 9);
     EXPECT_EQ(semuaHitungan(), sebelum);
     // Nothing is left half-open: the next write goes through.
-    EXPECT_NO_THROW(opname::simpanHitungan(d.db(), QStringLiteral("B01"), Lokasi::Gudang, QStringLiteral("2")));
+    EXPECT_NO_THROW(opname::simpanHitungan(d.db(), QStringLiteral("01"), QStringLiteral("B01"), Lokasi::Gudang, QStringLiteral("2")));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "core/database.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/sql.h"
 #include "stock/windows/Penyesuaian.h"
@@ -193,6 +194,30 @@ TEST_F(JendelaOpname, HitunganDisimpanSaatEnterLaluKotakTurun)
     QTest::mouseClick(w->flexgrid->viewport(), Qt::LeftButton, {}, sel.center());
     EXPECT_EQ(w->barisAktif(), 1);
     EXPECT_EQ(w->Text1->geometry(), w->flexgrid->visualRect(w->model()->index(0, ModelOpname::KolStockGd)));
+}
+
+// A counter whose right to count stock was taken away while the window stood open is told so,
+// by Enter and by leaving the row, and the count is not stored.
+TEST_F(JendelaOpname, HitunganTanpaHakDitolakDenganSebabnya)
+{
+    auto w = buka();
+    const double sebelum = sql::satuNilai(d.db(), QStringLiteral("SELECT manual FROM barang WHERE kode = 'B02'"))->toDouble();
+    sql::jalankan(d.db(), QStringLiteral("UPDATE user1 SET Flag = substr(Flag, 1, ?) || '0' || substr(Flag, ?) "
+                                         "WHERE user_id = '01' AND kelompok = 'a'"),
+                  {hak::stockOpname - 1, hak::stockOpname + 1});
+    const QRect sel = w->flexgrid->visualRect(w->model()->index(0, ModelOpname::KolNama));
+    QTest::mouseClick(w->flexgrid->viewport(), Qt::LeftButton, {}, sel.center());
+    ketik(*w, QStringLiteral("10"));
+    EXPECT_EQ(rekam.terakhir(), hak::pesanSimpanDitolak(hak::stockOpname));
+    EXPECT_EQ(w->barisAktif(), 1);
+    rekam.bersihkan();
+    w->Text1->selectAll();
+    QTest::keyClicks(w->Text1, QStringLiteral("11"));
+    QTest::keyClick(w->Text1, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(rekam.terakhir(), hak::pesanSimpanDitolak(hak::stockOpname));
+    EXPECT_DOUBLE_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT manual FROM barang WHERE kode = 'B02'"))->toDouble(),
+                     sebelum);
 }
 
 TEST_F(JendelaOpname, HurufDitolakDanHitunganKosongTidakDisimpan)

@@ -198,7 +198,7 @@ TEST_F(JendelaSelisih, ProsesMenyebutBarisYangSudahBerubah)
     w->t1->setText(uji::kPendapatanLain);
     w->t3->setText(uji::kSelisihHpp);
     w->cmdsimpan->click();
-    opname::simpanHitungan(d.db(), QStringLiteral("A02"), opname::Lokasi::Gudang, QStringLiteral("4"));
+    opname::simpanHitungan(d.db(), QStringLiteral("01"), QStringLiteral("A02"), opname::Lokasi::Gudang, QStringLiteral("4"));
     rekam.bersihkan();
     w->Command1->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Proses Selesai !\nSelisih barang A02 sudah berubah sejak direkap "

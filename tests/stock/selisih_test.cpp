@@ -300,7 +300,7 @@ TEST_F(Selisih, BarisYangSudahBerubahDilewatiDanDisebut)
     uji::DuaPengguna dua(d);
     ASSERT_EQ(opname::rekapSelisih(dua.a, QStringLiteral("01"), pilihanGrup(), Lokasi::Gudang), 2);
     // Meanwhile A02 is counted again (3 → 4): its recapped difference of −2 no longer holds.
-    opname::simpanHitungan(dua.b, QStringLiteral("A02"), Lokasi::Gudang, QStringLiteral("4"));
+    opname::simpanHitungan(dua.b, QStringLiteral("02"), QStringLiteral("A02"), Lokasi::Gudang, QStringLiteral("4"));
 
     const auto h = posting(dua.a, akunUji(Lokasi::Gudang));
     ASSERT_TRUE(h.has_value());
