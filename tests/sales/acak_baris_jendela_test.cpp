@@ -1,0 +1,773 @@
+// The line editor of the sales and purchase windows driven offscreen by random keys, as a user
+// types: codes and quantities with Enter, lines clicked again, units changed, prices typed over,
+// "d" for a discount, orders taken "Dari Order", sales and purchases (a cashier's sale among them)
+// returned in parts in either unit. Each line is checked against a model written here in plain
+// arithmetic, never through the program's line rule; after each save nothing returned exceeds what
+// was charged, every stored amount is in whole cents and the inventory account equals the stock
+// value. ACAK_BARIS_BENIH repeats a run; ACAK_BARIS_DETIK runs each window longer (2 s by default).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/angka.h"
+#include "core/jam.h"
+#include "core/sql.h"
+#include "purchases/windows/TPembelian.h"
+#include "sales/order_jual.h"
+#include "sales/windows/Tpenjualan.h"
+#include "tests/masterdata/mitra_uji.h"
+#include "tests/support/database_uji.h"
+#include "tests/support/persediaan_uji.h"
+#include "ui/editor_baris.h"
+#include "ui/pesan.h"
+
+using namespace selvantar;
+using namespace selvantar::uji;
+using H = Tpenjualan::Halaman;
+
+namespace {
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+// ---- the model ---------------------------------------------------------------------------------
+
+// An item as both windows know it: its small and big unit, its box, its cost and its prices.
+struct Barang {
+    const char* kode;
+    const char* nama;
+    const char* kecil;
+    const char* besar;
+    int konversi;
+    double hpp, jual, jualBesar, beli;
+};
+const Barang kBarang[] = {{"A1", "Apel", "PCS", "DUS", 12, 600, 1000, 11000, 650},
+                          {"B2", "Bayam", "PCS", "IKAT", 5, 200, 250, 1200, 210},
+                          {"C3", "Cabai", "KG", "KARUNG", 7, 3000, 4100, 27500, 2950.5}};
+constexpr int kJumlahBarang = 3;
+
+long long sen(double x) { return std::llround(x * 100.0); }
+double bulat(double x) { return double(sen(x)) / 100.0; }
+bool utuhSen(double x) { return std::abs(x * 100.0 - double(sen(x))) < 1e-6; }
+
+// A line as the user must find it: its item, its unit, the price it started from and its price
+// (both per its unit), its quantity, whether its price was agreed (an order's), whether a
+// discount made its price.
+struct BarisModel {
+    int barang = 0;
+    bool besar = false;
+    double awal = 0, harga = 0, jumlah = 1;
+    bool tetap = false;
+    bool diskon = false;
+    const Barang& b() const { return kBarang[barang]; }
+    QString satuan() const { return QString::fromLatin1(besar ? b().besar : b().kecil); }
+    double total() const { return bulat(jumlah * harga); }
+    double kecil() const { return jumlah * (besar ? b().konversi : 1); }
+};
+
+// What a part of a stored line gives back: the line's charge in proportion to the small units
+// gone after the part, less before it, each to the cent; all the rest once nothing is left.
+struct BarisTerjual {
+    int barang = 0;
+    bool besar = false;
+    double jumlah = 0;  // in its unit
+    double bersih = 0;  // net price per its unit
+    double pergi = 0;   // small units returned so far
+    double kembali = 0;
+    const Barang& b() const { return kBarang[barang]; }
+    double semua() const { return jumlah * (besar ? b().konversi : 1); }
+    double nilai() const { return bulat(jumlah * bersih); }
+    double sampai(double x) const { return x >= semua() ? nilai() : bulat(nilai() * (x / semua())); }
+    double bagian(double n) const { return bulat(sampai(pergi + n) - sampai(pergi)); }
+};
+
+unsigned benihUji()
+{
+    return qEnvironmentVariableIsSet("ACAK_BARIS_BENIH") ? qgetenv("ACAK_BARIS_BENIH").toUInt()
+                                                         : unsigned(QDateTime::currentMSecsSinceEpoch());
+}
+
+int detikUji()
+{
+    return qEnvironmentVariableIsSet("ACAK_BARIS_DETIK") ? qEnvironmentVariableIntValue("ACAK_BARIS_DETIK") : 2;
+}
+
+// ---- one page's line editor as the user reaches it ---------------------------------------------
+
+struct Halaman {
+    QTableWidget* grid = nullptr;
+    QLineEdit *kode = nullptr, *jumlah = nullptr, *satuan = nullptr, *harga = nullptr;
+    QLineEdit* diskon = nullptr;  // the discount box "d" opens; none on a return
+    QLineEdit* totalBarang = nullptr;
+    std::function<QString(int baris, int kolom)> sel;
+    // The price list's price of a typed line in a unit.
+    std::function<double(const Barang&, bool besar)> hargaDaftar;
+    // Each discount leaves a price in whole cents (the purchase page's rule); else the price is exact.
+    bool diskonSen = false;
+};
+
+constexpr int KJumlah = 3, KSatuan = 4, KHarga = 5, KTotal = 6;
+
+// The random user at one page, and the model of the lines it typed.
+class Pengguna {
+public:
+    Pengguna(std::mt19937& acak, const Halaman& h) : acak_(acak), h_(h) {}
+    int antara(int a, int b) { return std::uniform_int_distribution<int>(a, b)(acak_); }
+    bool peluang(int dari) { return antara(1, dari) == 1; }
+
+    QVector<BarisModel> baris;
+
+    // A new line typed by its code, then edited.
+    void barisBaru()
+    {
+        BarisModel m;
+        m.barang = antara(0, kJumlahBarang - 1);
+        m.awal = m.harga = h_.hargaDaftar(m.b(), false);
+        // The first empty row, clicked: the editors walk down from a line edited above.
+        const int r = int(baris.size()) + 1;
+        h_.grid->setCurrentCell(r - 1, 1);
+        emit h_.grid->cellClicked(r - 1, 1);
+        ketik(h_.kode, QString::fromLatin1(m.b().kode));
+        baris.append(m);
+        ubah(int(baris.size()), true);
+    }
+
+    // Line `r` (1-based) clicked, then edited and taken with Enter in its price.
+    void klik(int r)
+    {
+        if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+            qInfo("klik %d", r);
+        h_.grid->setCurrentCell(r - 1, 1);
+        emit h_.grid->cellClicked(r - 1, 1);
+        ubah(r, false);
+    }
+
+    // A quantity of `maks` small units at most, in the line's unit (at least 1).
+    double jumlahAcak(const BarisModel& m, double maks)
+    {
+        const int per = m.besar ? m.b().konversi : 1;
+        const int batas = std::max(1, int(maks) / per);
+        return antara(1, std::min(batas, 40));
+    }
+
+    // The edits of the current line: quantities retyped, the unit changed, a price typed over,
+    // "d"; Enter in the price takes the line. `batasKecil`: what an order still allows.
+    void ubah(int r, bool baru, std::optional<double> batasKecil = std::nullopt)
+    {
+        BarisModel& m = baris[r - 1];
+        const double maks = batasKecil.value_or(480);
+        for (int n = antara(baru ? 1 : 0, 4); n > 0; --n) {
+            switch (antara(0, 1)) {
+            case 0:  // the quantity retyped, Enter, then the unit confirmed
+                m.jumlah = std::min(jumlahAcak(m, maks), std::floor(maks / (m.besar ? m.b().konversi : 1)));
+                if (m.jumlah < 1)
+                    m.jumlah = 1;
+                ketik(h_.jumlah, QString::number(m.jumlah));
+                satuanDitegaskan(m, m.besar);
+                ketik(h_.satuan, m.satuan());
+                break;
+            default: {  // the unit changed (within what an order allows)
+                const bool besar = peluang(2);
+                if (besar && m.jumlah * m.b().konversi > maks)
+                    break;
+                satuanDitegaskan(m, besar);
+                ketik(h_.satuan, m.satuan());
+                break;
+            }
+            }
+        }
+        // The price: left, typed over, or "d" with one or two percentages (from the price typed,
+        // or the line's own in its unit).
+        h_.harga->setFocus();
+        const int pilihan = antara(0, 3);
+        if (pilihan >= 1) {
+            const double ketikan = bulat(m.harga > 0 ? m.harga * antara(60, 160) / 100.0 : antara(100, 90000))
+                                   + (peluang(3) ? antara(1, 99) / 100.0 : 0);
+            const bool denganD = h_.diskon && !m.diskon && pilihan >= 2;
+            const bool diketik = pilihan != 2;
+            double dasar = m.harga;
+            if (diketik) {
+                h_.harga->setText(QString::number(ketikan, 'f', 2));
+                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+                    qInfo("harga ~ %s", qPrintable(h_.harga->text()));
+                dasar = ketikan;
+                m.awal = m.harga = ketikan;
+                m.diskon = false;
+            }
+            if (denganD) {
+                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+                    qInfo("d");
+                QTest::keyClick(h_.harga, Qt::Key_D);
+                EXPECT_TRUE(h_.diskon->isVisible());
+                double harga = dasar;
+                for (int k = antara(1, 2); k > 0; --k) {
+                    const int persen = antara(1, 40);
+                    h_.diskon->setText(QString::number(persen));
+                    enter(h_.diskon);
+                    harga = harga - harga * persen / 100.0;
+                    if (h_.diskonSen)
+                        harga = bulat(harga);
+                }
+                QTest::keyClick(h_.diskon, Qt::Key_D);
+                m.awal = dasar;
+                m.harga = harga;
+                m.diskon = true;
+            }
+        }
+        enter(h_.harga);
+    }
+
+    // The unit box's Enter: a typed line is priced afresh from the list for the unit (its
+    // discount gone); a line at an agreed price keeps it, converted when the unit changes.
+    void satuanDitegaskan(BarisModel& m, bool besar)
+    {
+        if (!m.tetap) {
+            m.awal = m.harga = h_.hargaDaftar(m.b(), besar);
+            m.diskon = false;
+        } else if (besar != m.besar) {
+            const double k = m.b().konversi;
+            m.awal = besar ? m.awal * k : m.awal / k;
+            m.harga = besar ? m.harga * k : m.harga / k;
+        }
+        m.besar = besar;
+    }
+
+    void ketik(QLineEdit* kotak, const QString& teks)
+    {
+        if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+            qInfo("%s <- %s", qPrintable(kotak->objectName()), qPrintable(teks));
+        kotak->setFocus();
+        kotak->setText(teks);
+        enter(kotak);
+    }
+
+    // Every line's unit, price and total and the page's goods total as the model says.
+    void periksaLayar(const char* langkah)
+    {
+        double jumlah = 0;
+        for (int r = 1; r <= baris.size(); ++r) {
+            const BarisModel& m = baris[r - 1];
+            SCOPED_TRACE(testing::Message() << langkah << ", baris " << r << " " << m.b().kode);
+            EXPECT_EQ(h_.sel(r, KSatuan), m.satuan());
+            EXPECT_EQ(angka::baca(h_.sel(r, KJumlah)), m.jumlah);
+            EXPECT_EQ(sen(angka::baca(h_.sel(r, KHarga))), sen(m.harga)) << h_.sel(r, KHarga).toStdString();
+            EXPECT_EQ(sen(angka::baca(h_.sel(r, KTotal))), sen(m.total())) << h_.sel(r, KTotal).toStdString();
+            jumlah += m.total();
+        }
+        EXPECT_EQ(sen(angka::baca(h_.totalBarang->text())), sen(jumlah)) << langkah;
+    }
+
+    double total() const
+    {
+        double t = 0;
+        for (const BarisModel& m : baris)
+            t += m.total();
+        return bulat(t);
+    }
+
+private:
+    std::mt19937& acak_;
+    Halaman h_;
+};
+
+// ---- the company: items in both windows, a customer and a supplier -----------------------------
+
+class AcakBaris : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mulaiHariUji(sesi);
+        sesi.hak = QString(59, QLatin1Char('1'));
+        for (const Barang& b : kBarang)
+            sql::jalankan(d.db(),
+                          QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, "
+                                         "harga_jualBig, harga_beli, jumlah_akhir, Status, perkiraan_pendapatan, "
+                                         "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+                                         "deskripsi_barang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 100000, 'Aktif', "
+                                         "'04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan')"),
+                          {QString::fromLatin1(b.kode), QString::fromLatin1(b.nama), QString::fromLatin1(b.kecil),
+                           QString::fromLatin1(b.besar), b.konversi, b.hpp, b.jual, b.jualBesar, b.beli});
+        d.jalankan(QStringLiteral(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Sinar', '01.121', "
+            "'Piutang Dagang');"
+            "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', '02.111', "
+            "'Hutang Dagang')"));
+        // The opening inventory is the stock's value.
+        sql::jalankan(d.db(),
+                      QStringLiteral("UPDATE coa SET saldo1 = (SELECT SUM(ROUND(jumlah_akhir * hpp, 2)) FROM barang) "
+                                     "WHERE perkiraan = '01.131'"));
+        ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
+        benih = benihUji();
+        acak.seed(benih);
+    }
+    void TearDown() override
+    {
+        jual.reset();
+        beli.reset();
+        hapusTertunda();
+        jam::setel({});
+    }
+
+    int antara(int a, int b) { return std::uniform_int_distribution<int>(a, b)(acak); }
+
+    Tpenjualan& bukaJual()
+    {
+        jual = std::make_unique<Tpenjualan>(d.db(), sesi);
+        jual->show();
+        QApplication::setActiveWindow(jual.get());
+        return *jual;
+    }
+    TPembelian& bukaBeli()
+    {
+        beli = std::make_unique<TPembelian>(d.db(), sesi);
+        beli->show();
+        QApplication::setActiveWindow(beli.get());
+        return *beli;
+    }
+
+    Halaman halamanJual(Tpenjualan& t, H h)
+    {
+        Halaman p;
+        const ui::EditorBaris* e = t.editor(h);
+        p.sel = [e](int r, int k) { return e->teks(r, k); };
+        p.hargaDaftar = [](const Barang& b, bool besar) { return besar ? b.jualBesar : b.jual; };
+        if (h == H::Faktur) {
+            p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.jual, t.diskon, t.txttotal, p.sel, p.hargaDaftar};
+        } else {
+            p = {t.flexgridR, t.tkodeR, t.txtjumlahR, t.Text1R, t.jualR, nullptr, t.txttotalR, p.sel, p.hargaDaftar};
+        }
+        return p;
+    }
+
+    Halaman halamanBeli(TPembelian& t, TPembelian::Halaman h)
+    {
+        Halaman p;
+        p.sel = [&t, h](int r, int k) { return t.sel(h, r, k); };
+        // The last purchase price, which each purchase saved moves.
+        p.hargaDaftar = [db = d.db()](const Barang& b, bool besar) {
+            return angka::baca(nilai(db, QStringLiteral("SELECT harga_beli FROM barang WHERE kode = '%1'")
+                                             .arg(QLatin1String(b.kode)))) *
+                   (besar ? b.konversi : 1);
+        };
+        if (h == TPembelian::HBeli)
+            p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.beli, t.diskon, t.txttotal, p.sel, p.hargaDaftar, true};
+        else
+            p = {t.FlexGrid1, t.tkode1, t.txtjumlah1, t.Text11, t.beli1, nullptr, t.txttotal1, p.sel, p.hargaDaftar, true};
+        return p;
+    }
+
+    // The stored lines of document `nomor` of `tabel` against the model: unit, quantity, total in
+    // whole cents equal to the model's, the header's total their sum.
+    void periksaSimpanan(const QString& tabel, const QString& kepala, const QString& nomor,
+                         const QVector<BarisModel>& model)
+    {
+        QSqlQuery q = sql::jalankan(
+            d.db(), QStringLiteral("SELECT kode, satuan, jumlah, total FROM %1 WHERE nomor = ? ORDER BY rowid").arg(tabel),
+            {nomor});
+        int r = 0;
+        double jumlah = 0;
+        while (q.next()) {
+            ASSERT_LT(r, model.size()) << tabel.toStdString();
+            const BarisModel& m = model[r++];
+            SCOPED_TRACE(testing::Message() << tabel.toStdString() << " " << nomor.toStdString() << " baris " << r);
+            EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(m.b().kode));
+            EXPECT_EQ(q.value(1).toString(), m.satuan());
+            EXPECT_DOUBLE_EQ(q.value(2).toDouble(), m.jumlah);
+            EXPECT_TRUE(utuhSen(q.value(3).toDouble())) << q.value(3).toDouble();
+            EXPECT_EQ(sen(q.value(3).toDouble()), sen(m.total()));
+            jumlah += q.value(3).toDouble();
+        }
+        EXPECT_EQ(r, model.size());
+        const double kepalaTotal = angka::baca(
+            nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)));
+        EXPECT_TRUE(utuhSen(kepalaTotal)) << kepalaTotal;
+        EXPECT_EQ(sen(kepalaTotal), sen(jumlah));
+    }
+
+    // A return page: its line editor, the pick of a whole stored document, the save with the
+    // whole amount refunded, and its tables (the document's lines, the return's header and lines).
+    struct HalamanRetur {
+        Halaman h;
+        std::function<void(const QString& nomor)> pilih;
+        std::function<void()> simpan;
+        QString kepala, baris, kepalaRetur, barisRetur;
+        QString kodeMitra, namaMitra, kolomKodeMitra, kolomNamaMitra;
+    };
+
+    // A stored document of 1 to 3 lines of different items, in either unit, at net prices of
+    // every kind; a cashier's sale (`kasir`) sells small units and shares a discount on the
+    // whole sale over its lines, as the cashier import stores it.
+    QVector<BarisTerjual> simpanDokumen(const HalamanRetur& hr, const QString& nomor, bool kasir)
+    {
+        QVector<BarisTerjual> baris;
+        QVector<int> dipakai;
+        double total = 0;
+        for (int k = antara(1, 3); k > 0; --k) {
+            BarisTerjual b;
+            b.barang = antara(0, kJumlahBarang - 1);
+            if (dipakai.contains(b.barang))
+                continue;
+            dipakai.append(b.barang);
+            b.besar = !kasir && antara(0, 1) == 1;
+            b.jumlah = antara(1, kasir ? 30 : 4);
+            b.bersih = antara(300000, 30000000) / (b.besar ? 300.0 : 3000.0);
+            baris.append(b);
+        }
+        const double bagian = kasir ? 1 - antara(1, 150) / 1000.0 : 1;
+        for (const BarisTerjual& b : baris) {
+            const double harga = bulat(b.bersih);
+            sql::jalankan(d.db(),
+                          QStringLiteral("INSERT INTO %1 (ID, nomor, kode, nama, jumlah, harga, jml_kembali, sisa, "
+                                         "satuan, satuan2, satuan3, total, harga_bersih, konversi) VALUES ((SELECT "
+                                         "COALESCE(MAX(ID), 0) + 1 FROM %1), ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)")
+                              .arg(hr.baris),
+                          {nomor, QString::fromLatin1(b.b().kode), QString::fromLatin1(b.b().nama), b.jumlah,
+                           kasir ? harga : b.bersih, b.jumlah, b.besar ? b.b().besar : b.b().kecil,
+                           b.besar ? b.b().besar : b.b().kecil, b.besar ? b.b().besar : b.b().kecil,
+                           (kasir ? harga : b.bersih) * b.jumlah, kasir ? harga * bagian : b.bersih, b.b().konversi});
+            total += b.jumlah * b.bersih;
+        }
+        if (kasir)
+            for (BarisTerjual& b : baris)
+                b.bersih = bulat(b.bersih) * bagian;
+        total = 0;
+        for (const BarisTerjual& b : baris)
+            total += b.nilai();
+        sql::jalankan(d.db(),
+                      QStringLiteral("INSERT INTO %1 (nomor, tanggal, %2, %3, total, biaya_kirim, ppn, totals) VALUES "
+                                     "(?, '2026-02-20', ?, ?, ?, 0, 0, ?)")
+                          .arg(hr.kepala, hr.kolomKodeMitra, hr.kolomNamaMitra),
+                      {nomor, hr.kodeMitra, hr.namaMitra, bulat(total), bulat(total)});
+        return baris;
+    }
+
+    // Random stored documents returned through the page in random parts, each line in pieces or
+    // boxes, left as offered or at 0, its quantity retyped on the way, until nothing is left.
+    void returAcak(const HalamanRetur& hr, const char* awalan)
+    {
+        Pengguna u(acak, hr.h);
+        QElapsedTimer waktu;
+        waktu.start();
+        for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
+            const bool kasir = antara(0, 2) == 0 && hr.kepala == QLatin1String("hpenjualan");
+            const QString nomor = kasir ? QStringLiteral("K1-260220-%1").arg(n, 4, 10, QLatin1Char('0'))
+                                        : QStringLiteral("%1%2").arg(QLatin1String(awalan)).arg(n, 6, 10, QLatin1Char('0'));
+            SCOPED_TRACE(testing::Message() << nomor.toStdString());
+            QVector<BarisTerjual> jualan = simpanDokumen(hr, nomor, kasir);
+            double dibebankan = 0;
+            for (const BarisTerjual& b : jualan)
+                dibebankan += b.nilai();
+            const auto tersisa = [&] {
+                for (const BarisTerjual& b : jualan)
+                    if (b.pergi < b.semua())
+                        return true;
+                return false;
+            };
+            while (tersisa()) {
+                hr.pilih(nomor);
+                // Every line of the document is offered, one wholly returned at 0.
+                QVector<double> bagian(jualan.size(), 0);
+                for (int r = 1; r <= jualan.size(); ++r) {
+                    BarisTerjual& b = jualan[r - 1];
+                    ASSERT_EQ(hr.h.sel(r, 1), QString::fromLatin1(b.b().kode))
+                        << b.pergi << "/" << b.semua() << " " << hr.h.sel(1, 1).toStdString() << hr.h.sel(2, 1).toStdString()
+                        << hr.h.sel(3, 1).toStdString();
+                    const int sisa = int(b.semua() - b.pergi);
+                    if (sisa == 0)
+                        continue;
+                    int ambil = antara(0, 3) == 0 ? sisa : antara(0, sisa);
+                    const bool dibiarkan = ambil == sisa && antara(0, 1) == 0;
+                    if (!dibiarkan) {
+                        hr.h.grid->setCurrentCell(r - 1, 1);
+                        emit hr.h.grid->cellClicked(r - 1, 1);
+                        for (int ulang = antara(0, 2); ulang > 0; --ulang) {
+                            u.ketik(hr.h.jumlah, QString::number(antara(1, sisa)));
+                            enter(hr.h.satuan);
+                        }
+                        const bool besar = ambil > 0 && ambil % b.b().konversi == 0 && antara(0, 1) == 1;
+                        hr.h.jumlah->setFocus();
+                        hr.h.jumlah->setText(QString::number(besar ? ambil / b.b().konversi : ambil));
+                        enter(hr.h.jumlah);
+                        hr.h.satuan->setFocus();
+                        hr.h.satuan->setText(QString::fromLatin1(besar ? b.b().besar : b.b().kecil));
+                        enter(hr.h.satuan);
+                    }
+                    bagian[r - 1] = ambil;
+                }
+                double harap = 0;
+                for (int i = 0; i < jualan.size(); ++i)
+                    harap += jualan[i].bagian(bagian[i]);
+                ASSERT_EQ(sen(angka::baca(hr.h.totalBarang->text())), sen(harap)) << hr.h.totalBarang->text().toStdString();
+                if (sen(harap) == 0)
+                    continue;  // nothing to give back: picked again
+                rekam.bersihkan();
+                hr.simpan();
+                ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
+                double semua = 0;
+                for (int i = 0; i < jualan.size(); ++i) {
+                    BarisTerjual& b = jualan[i];
+                    b.kembali = bulat(b.kembali + b.bagian(bagian[i]));
+                    b.pergi += bagian[i];
+                    const double tersimpan = angka::baca(nilai(
+                        d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(r.total), 2), 0) FROM %1 r JOIN %2 h ON "
+                                               "h.nomor = r.nomor WHERE h.no_trans = '%3' AND r.kode = '%4'")
+                                    .arg(hr.barisRetur, hr.kepalaRetur, nomor, QString::fromLatin1(b.b().kode))));
+                    EXPECT_EQ(sen(tersimpan), sen(b.kembali)) << b.b().kode;
+                    EXPECT_LE(sen(tersimpan), sen(b.nilai())) << b.b().kode;
+                    semua += tersimpan;
+                }
+                EXPECT_LE(sen(semua), sen(dibebankan));
+                EXPECT_EQ(angka::baca(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ABS(total * 100 - "
+                                                                   "ROUND(total * 100)) > 0.000001")
+                                                        .arg(hr.barisRetur))),
+                          0);
+                ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
+                if (HasFailure())
+                    return;
+            }
+            for (const BarisTerjual& b : jualan)
+                EXPECT_EQ(sen(b.kembali), sen(b.nilai())) << b.b().kode;
+            if (HasFailure())
+                return;
+        }
+    }
+
+    DatabaseUji d;
+    Sesi sesi;
+    std::unique_ptr<Tpenjualan> jual;
+    std::unique_ptr<TPembelian> beli;
+    ui::PerekamPesan rekam;
+    unsigned benih = 0;
+    std::mt19937 acak;
+};
+
+// Random invoices typed line by line, or taken from a random order "Dari Order" and edited.
+TEST_F(AcakBaris, FakturPenjualan)
+{
+    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
+    Tpenjualan& t = bukaJual();
+    QElapsedTimer waktu;
+    waktu.start();
+    for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
+        SCOPED_TRACE(testing::Message() << "faktur " << n);
+        Pengguna u(acak, halamanJual(t, H::Faktur));
+        const bool dariOrder = antara(0, 2) == 0;
+        QVector<double> sisaOrder;
+        if (dariOrder) {
+            QVector<order_jual::BarisOrder> bo;
+            QVector<int> dipakai;
+            for (int k = antara(1, 3); k > 0; --k) {
+                BarisModel m;
+                m.barang = antara(0, kJumlahBarang - 1);
+                if (dipakai.contains(m.barang))
+                    continue;
+                dipakai.append(m.barang);
+                m.besar = antara(0, 1) == 1;
+                m.jumlah = antara(1, 20);
+                m.awal = m.harga = bulat((m.besar ? m.b().jualBesar : m.b().jual) * antara(70, 130) / 100.0);
+                m.tetap = true;
+                bo.append({QString::fromLatin1(m.b().kode), QString::fromLatin1(m.b().nama), m.jumlah, m.satuan(),
+                           m.harga, m.total()});
+                u.baris.append(m);
+                sisaOrder.append(m.kecil());
+            }
+            order_jual::Order o;
+            o.nomor = QStringLiteral("SO0326%1").arg(n, 6, 10, QLatin1Char('0'));
+            o.tanggal = o.tglKirim = jam::hariIni();
+            o.kodePelanggan = QStringLiteral("C01");
+            o.namaPelanggan = QStringLiteral("Toko Sinar");
+            o.masa = QStringLiteral("30");
+            o.baris = bo;
+            for (const auto& b : bo)
+                o.total += b.total;
+            o.totals = o.total;
+            const QString noSo = order_jual::simpan(d.db(), sesi.userId, o).nomor;
+            t.pilihOrderFaktur(noSo);
+            ASSERT_EQ(t.Text5->text(), noSo);
+            u.periksaLayar("dari order");
+            for (int k = antara(1, 4); k > 0; --k) {
+                const int r = antara(1, int(u.baris.size()));
+                t.FlexGrid->setCurrentCell(r - 1, 1);
+                emit t.FlexGrid->cellClicked(r - 1, 1);
+                u.ubah(r, false, sisaOrder[r - 1]);
+                u.periksaLayar("baris order diubah");
+            }
+        } else {
+            t.txtkode->setText(QStringLiteral("C01"));
+            t.txtnama->setText(QStringLiteral("Toko Sinar"));
+            for (int k = antara(1, 4); k > 0; --k) {
+                if (!u.baris.isEmpty() && u.peluang(3))
+                    u.klik(u.antara(1, int(u.baris.size())));
+                else
+                    u.barisBaru();
+                u.periksaLayar("baris diketik");
+            }
+        }
+        if (HasFailure())
+            return;
+        t.tjumlah->setFocus();
+        t.tjumlah->setText(t.totals->text());
+        enter(t.tjumlah);
+        if (t.cekjumlah->isVisible())
+            t.cekjumlah->click();
+        rekam.bersihkan();
+        t.cmdSimpanPenj->click();
+        ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
+        periksaSimpanan(QStringLiteral("dpenjualan"), QStringLiteral("hpenjualan"), t.txtnomor->text(), u.baris);
+        ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
+        if (HasFailure())
+            return;
+        rekam.jawabBerikut(true);
+        t.cmdbaru->click();
+        if (dariOrder)
+            t.Optjual->click();
+    }
+}
+
+// Random purchases typed line by line, or received "Dari Order" from a random order and edited.
+TEST_F(AcakBaris, Pembelian)
+{
+    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
+    TPembelian& t = bukaBeli();
+    QElapsedTimer waktu;
+    waktu.start();
+    for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
+        SCOPED_TRACE(testing::Message() << "pembelian " << n);
+        Pengguna u(acak, halamanBeli(t, TPembelian::HBeli));
+        const bool dariOrder = antara(0, 2) == 0;
+        QVector<double> sisaOrder;
+        if (dariOrder) {
+            const QString noPo = QStringLiteral("PO0326%1").arg(n, 6, 10, QLatin1Char('0'));
+            QVector<int> dipakai;
+            double total = 0;
+            for (int k = antara(1, 3); k > 0; --k) {
+                BarisModel m;
+                m.barang = antara(0, kJumlahBarang - 1);
+                if (dipakai.contains(m.barang))
+                    continue;
+                dipakai.append(m.barang);
+                m.besar = antara(0, 1) == 1;
+                m.jumlah = antara(1, 20);
+                m.awal = m.harga = bulat(m.b().beli * (m.besar ? m.b().konversi : 1) * antara(70, 130) / 100.0);
+                m.tetap = true;
+                sql::jalankan(d.db(),
+                              QStringLiteral("INSERT INTO dorbeli (ID, no_po, kode_barang, nama_barang, jumlah_order, "
+                                             "jumlah_terima, sisa, satuan1, satuan2, satuan3, harga, total) VALUES "
+                                             "((SELECT COALESCE(MAX(ID), 0) + 1 FROM dorbeli), ?, ?, ?, ?, 0, ?, ?, ?, "
+                                             "?, ?, ?)"),
+                              {noPo, QString::fromLatin1(m.b().kode), QString::fromLatin1(m.b().nama), m.jumlah,
+                               m.jumlah, m.satuan(), m.satuan(), m.satuan(), m.harga, m.total()});
+                total += m.total();
+                u.baris.append(m);
+                sisaOrder.append(m.kecil());
+            }
+            sql::jalankan(d.db(),
+                          QStringLiteral("INSERT INTO horbeli (no_po, tanggal, tgl_kirim, kadaluwarsa, status, "
+                                         "kode_pemasok, nama_pemasok, no_ref, keterangan, total, biaya_kirim, totals, "
+                                         "masa, uang_muka, uang_muka2, sisa2) VALUES (?, ?, ?, ?, 'b', 'S01', "
+                                         "'PT Sumber', '-', 'Order', ?, 0, ?, 30, 0, 0, ?)"),
+                          {noPo, jam::hariIni(), jam::hariIni(), jam::hariIni().addDays(30), total, total, total});
+            ASSERT_TRUE(t.terimaOrder(noPo));
+            u.periksaLayar("dari order");
+            for (int k = antara(1, 4); k > 0; --k) {
+                const int r = antara(1, int(u.baris.size()));
+                t.FlexGrid->setCurrentCell(r - 1, 1);
+                emit t.FlexGrid->cellClicked(r - 1, 1);
+                u.ubah(r, false, sisaOrder[r - 1]);
+                u.periksaLayar("baris order diubah");
+            }
+        } else {
+            t.txtkode->setText(QStringLiteral("S01"));
+            t.txtnama->setText(QStringLiteral("PT Sumber"));
+            for (int k = antara(1, 4); k > 0; --k) {
+                if (!u.baris.isEmpty() && u.peluang(3))
+                    u.klik(u.antara(1, int(u.baris.size())));
+                else
+                    u.barisBaru();
+                u.periksaLayar("baris diketik");
+            }
+        }
+        if (HasFailure())
+            return;
+        t.tjumlah->setFocus();
+        t.tjumlah->setText(t.totals->text());
+        enter(t.tjumlah);
+        rekam.bersihkan();
+        t.cmdsimpan->click();
+        ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
+        periksaSimpanan(QStringLiteral("dpembelian"), QStringLiteral("hpembelian"), t.txtnomor->text(), u.baris);
+        ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
+        if (HasFailure())
+            return;
+        rekam.jawabBerikut(true);
+        t.cmdbaru->click();
+        if (dariOrder)
+            t.Optbeli->click();
+    }
+}
+
+TEST_F(AcakBaris, ReturPenjualan)
+{
+    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
+    Tpenjualan& t = bukaJual();
+    t.Combo1->setCurrentIndex(int(H::Retur));
+    Q_EMIT t.Combo1->activated(int(H::Retur));
+    HalamanRetur hr{halamanJual(t, H::Retur),
+                    [&t](const QString& nomor) {
+                        t.Check1->setChecked(true);
+                        t.pilihPenjualanRetur(nomor);
+                    },
+                    [&t] {
+                        t.tjumlahR->setText(t.totalsR->text());
+                        enter(t.tjumlahR);
+                        t.Command7->click();
+                        t.cmdsimpanR->click();
+                        t.cmdbaruR->click();
+                    },
+                    QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan"), QStringLiteral("hrjual"),
+                    QStringLiteral("drjual"), QStringLiteral("C01"), QStringLiteral("Toko Sinar"),
+                    QStringLiteral("kode_pelanggan"), QStringLiteral("pelanggan")};
+    returAcak(hr, "ST0226");
+}
+
+TEST_F(AcakBaris, ReturPembelian)
+{
+    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
+    TPembelian& t = bukaBeli();
+    t.Combo1->setCurrentIndex(TPembelian::HRetur);
+    Q_EMIT t.Combo1->activated(TPembelian::HRetur);
+    HalamanRetur hr{halamanBeli(t, TPembelian::HRetur),
+                    [&t](const QString& nomor) {
+                        t.txtkode1->setText(QStringLiteral("S01"));
+                        t.txtnama1->setText(QStringLiteral("PT Sumber"));
+                        ASSERT_TRUE(t.terimaReturPembelian(nomor));
+                    },
+                    [&t] {
+                        t.tjumlahR->setText(t.totals1->text());
+                        enter(t.tjumlahR);
+                        t.Cekjumlah2->click();
+                        t.cmdsimpan1->click();
+                        t.cmdbaru1->click();
+                    },
+                    QStringLiteral("hpembelian"), QStringLiteral("dpembelian"), QStringLiteral("hrbeli"),
+                    QStringLiteral("drbeli"), QStringLiteral("S01"), QStringLiteral("PT Sumber"),
+                    QStringLiteral("kode_pemasok"), QStringLiteral("pemasok")};
+    returAcak(hr, "PT0226");
+}
+
+}  // namespace
