@@ -64,6 +64,14 @@ constexpr int kJumlahBarang = 3;
 long long sen(double x) { return std::llround(x * 100.0); }
 double bulat(double x) { return double(sen(x)) / 100.0; }
 bool utuhSen(double x) { return std::abs(x * 100.0 - double(sen(x))) < 1e-6; }
+// An amount shown or stored (`ada`) against the model's unrounded one: the same cents, or either
+// neighbour where the model lies on a half cent (binary fractions put it a hair to either side).
+bool samaSen(double ada, double model)
+{
+    const double s = model * 100.0;
+    const bool setengah = std::abs(s - std::floor(s) - 0.5) < 1e-6;
+    return sen(ada) == sen(model) || (setengah && std::abs(sen(ada) - sen(model)) <= 1);
+}
 
 // A line as the user must find it: its item, its unit, the price it started from and its price
 // (both per its unit), its quantity, whether its price was agreed (an order's), whether a
@@ -196,13 +204,17 @@ public:
         h_.harga->setFocus();
         const int pilihan = antara(0, 3);
         if (pilihan >= 1) {
-            const double ketikan = bulat(m.harga > 0 ? m.harga * antara(60, 160) / 100.0 : antara(100, 90000))
-                                   + (peluang(3) ? antara(1, 99) / 100.0 : 0);
+            const QString teks =
+                QString::number(bulat(m.harga > 0 ? m.harga * antara(60, 160) / 100.0 : antara(100, 90000)) +
+                                    (peluang(3) ? antara(1, 99) / 100.0 : 0),
+                                'f', 2);
+            const double ketikan = teks.toDouble();  // as typed
             const bool denganD = h_.diskon && !m.diskon && pilihan >= 2;
-            const bool diketik = pilihan != 2;
+            // Typed exactly as the box shows it, the price is left as it is.
+            const bool diketik = pilihan != 2 && teks != h_.harga->text();
             double dasar = m.harga;
             if (diketik) {
-                h_.harga->setText(QString::number(ketikan, 'f', 2));
+                h_.harga->setText(teks);
                 if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
                     qInfo("harga ~ %s", qPrintable(h_.harga->text()));
                 dasar = ketikan;
@@ -218,6 +230,8 @@ public:
                 for (int k = antara(1, 2); k > 0; --k) {
                     const int persen = antara(1, 40);
                     h_.diskon->setText(QString::number(persen));
+                    if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+                        qInfo() << "persen" << persen << h_.harga->text();
                     enter(h_.diskon);
                     harga = harga - harga * persen / 100.0;
                     if (h_.diskonSen)
@@ -230,6 +244,8 @@ public:
             }
         }
         enter(h_.harga);
+        if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+            qInfo() << "baris" << r << h_.sel(r, KHarga) << h_.sel(r, 8) << h_.sel(r, 7) << m.harga << m.awal;
     }
 
     // The unit box's Enter: a typed line is priced afresh from the list for the unit (its
@@ -265,19 +281,13 @@ public:
             SCOPED_TRACE(testing::Message() << langkah << ", baris " << r << " " << m.b().kode);
             EXPECT_EQ(h_.sel(r, KSatuan), m.satuan());
             EXPECT_EQ(angka::baca(h_.sel(r, KJumlah)), m.jumlah);
-            EXPECT_EQ(sen(angka::baca(h_.sel(r, KHarga))), sen(m.harga)) << h_.sel(r, KHarga).toStdString();
-            EXPECT_EQ(sen(angka::baca(h_.sel(r, KTotal))), sen(m.total())) << h_.sel(r, KTotal).toStdString();
-            jumlah += m.total();
+            EXPECT_TRUE(samaSen(angka::baca(h_.sel(r, KHarga)), m.harga))
+                << h_.sel(r, KHarga).toStdString() << " " << QString::number(m.harga, 'g', 17).toStdString();
+            const double total = angka::baca(h_.sel(r, KTotal));
+            EXPECT_TRUE(samaSen(total, m.jumlah * m.harga)) << h_.sel(r, KTotal).toStdString() << " " << m.total();
+            jumlah += total;
         }
         EXPECT_EQ(sen(angka::baca(h_.totalBarang->text())), sen(jumlah)) << langkah;
-    }
-
-    double total() const
-    {
-        double t = 0;
-        for (const BarisModel& m : baris)
-            t += m.total();
-        return bulat(t);
     }
 
 private:
@@ -298,7 +308,7 @@ protected:
                           QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, "
                                          "harga_jualBig, harga_beli, jumlah_akhir, Status, perkiraan_pendapatan, "
                                          "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
-                                         "deskripsi_barang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 100000, 'Aktif', "
+                                         "deskripsi_barang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 10000000, 'Aktif', "
                                          "'04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan')"),
                           {QString::fromLatin1(b.kode), QString::fromLatin1(b.nama), QString::fromLatin1(b.kecil),
                            QString::fromLatin1(b.besar), b.konversi, b.hpp, b.jual, b.jualBesar, b.beli});
@@ -389,7 +399,7 @@ protected:
             EXPECT_EQ(q.value(1).toString(), m.satuan());
             EXPECT_DOUBLE_EQ(q.value(2).toDouble(), m.jumlah);
             EXPECT_TRUE(utuhSen(q.value(3).toDouble())) << q.value(3).toDouble();
-            EXPECT_EQ(sen(q.value(3).toDouble()), sen(m.total()));
+            EXPECT_TRUE(samaSen(q.value(3).toDouble(), m.jumlah * m.harga)) << q.value(3).toDouble() << " " << m.total();
             jumlah += q.value(3).toDouble();
         }
         EXPECT_EQ(r, model.size());
@@ -602,6 +612,8 @@ TEST_F(AcakBaris, FakturPenjualan)
             u.periksaLayar("dari order");
             for (int k = antara(1, 4); k > 0; --k) {
                 const int r = antara(1, int(u.baris.size()));
+                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+                    qInfo("klik order %d", r);
                 t.FlexGrid->setCurrentCell(r - 1, 1);
                 emit t.FlexGrid->cellClicked(r - 1, 1);
                 u.ubah(r, false, sisaOrder[r - 1]);
@@ -686,6 +698,8 @@ TEST_F(AcakBaris, Pembelian)
             u.periksaLayar("dari order");
             for (int k = antara(1, 4); k > 0; --k) {
                 const int r = antara(1, int(u.baris.size()));
+                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+                    qInfo("klik order %d", r);
                 t.FlexGrid->setCurrentCell(r - 1, 1);
                 emit t.FlexGrid->cellClicked(r - 1, 1);
                 u.ubah(r, false, sisaOrder[r - 1]);
