@@ -4,7 +4,8 @@
 // returned in parts in either unit. Each line is checked against a model written here in plain
 // arithmetic, never through the program's line rule; after each save nothing returned exceeds what
 // was charged, every stored amount is in whole cents and the inventory account equals the stock
-// value. ACAK_BARIS_BENIH repeats a run; ACAK_BARIS_DETIK runs each window longer (2 s by default).
+// value. ACAK_BARIS_BENIH repeats a run; ACAK_BARIS_DETIK runs each window longer (2 s by default);
+// ACAK_BARIS_CATAT prints each key sequence as it is typed, to follow a printed seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +105,12 @@ struct BarisTerjual {
     double bagian(double n) const { return bulat(sampai(pergi + n) - sampai(pergi)); }
 };
 
+void catat(const QString& langkah)
+{
+    if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
+        qInfo("%s", qPrintable(langkah));
+}
+
 unsigned benihUji()
 {
     return qEnvironmentVariableIsSet("ACAK_BARIS_BENIH") ? qgetenv("ACAK_BARIS_BENIH").toUInt()
@@ -155,14 +162,14 @@ public:
         ubah(int(baris.size()), true);
     }
 
-    // Line `r` (1-based) clicked, then edited and taken with Enter in its price.
-    void klik(int r)
+    // Line `r` (1-based) clicked, then edited and taken with Enter in its price; `batasKecil`:
+    // the small units an order still allows it.
+    void klik(int r, std::optional<double> batasKecil = std::nullopt)
     {
-        if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-            qInfo("klik %d", r);
+        catat(QStringLiteral("klik %1").arg(r));
         h_.grid->setCurrentCell(r - 1, 1);
         emit h_.grid->cellClicked(r - 1, 1);
-        ubah(r, false);
+        ubah(r, false, batasKecil);
     }
 
     // A quantity of `maks` small units at most, in the line's unit (at least 1).
@@ -215,23 +222,20 @@ public:
             double dasar = m.harga;
             if (diketik) {
                 h_.harga->setText(teks);
-                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-                    qInfo("harga ~ %s", qPrintable(h_.harga->text()));
+                catat(QStringLiteral("harga ~ ") + teks);
                 dasar = ketikan;
                 m.awal = m.harga = ketikan;
                 m.diskon = false;
             }
             if (denganD) {
-                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-                    qInfo("d");
+                catat(QStringLiteral("d"));
                 QTest::keyClick(h_.harga, Qt::Key_D);
                 EXPECT_TRUE(h_.diskon->isVisible());
                 double harga = dasar;
                 for (int k = antara(1, 2); k > 0; --k) {
                     const int persen = antara(1, 40);
                     h_.diskon->setText(QString::number(persen));
-                    if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-                        qInfo() << "persen" << persen << h_.harga->text();
+                    catat(QStringLiteral("diskon %1 %").arg(persen));
                     enter(h_.diskon);
                     harga = harga - harga * persen / 100.0;
                     if (h_.diskonSen)
@@ -244,8 +248,6 @@ public:
             }
         }
         enter(h_.harga);
-        if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-            qInfo() << "baris" << r << h_.sel(r, KHarga) << h_.sel(r, 8) << h_.sel(r, 7) << m.harga << m.awal;
     }
 
     // The unit box's Enter: a typed line is priced afresh from the list for the unit (its
@@ -265,8 +267,7 @@ public:
 
     void ketik(QLineEdit* kotak, const QString& teks)
     {
-        if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-            qInfo("%s <- %s", qPrintable(kotak->objectName()), qPrintable(teks));
+        catat(kotak->objectName() + QStringLiteral(" <- ") + teks);
         kotak->setFocus();
         kotak->setText(teks);
         enter(kotak);
@@ -387,7 +388,7 @@ protected:
                          const QVector<BarisModel>& model)
     {
         QSqlQuery q = sql::jalankan(
-            d.db(), QStringLiteral("SELECT kode, satuan, jumlah, total FROM %1 WHERE nomor = ? ORDER BY rowid").arg(tabel),
+            d.db(), QStringLiteral("SELECT kode, satuan, jumlah, total, harga FROM %1 WHERE nomor = ? ORDER BY rowid").arg(tabel),
             {nomor});
         int r = 0;
         double jumlah = 0;
@@ -398,6 +399,7 @@ protected:
             EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(m.b().kode));
             EXPECT_EQ(q.value(1).toString(), m.satuan());
             EXPECT_DOUBLE_EQ(q.value(2).toDouble(), m.jumlah);
+            EXPECT_TRUE(samaSen(q.value(4).toDouble(), m.harga)) << q.value(4).toDouble() << " " << m.harga;
             EXPECT_TRUE(utuhSen(q.value(3).toDouble())) << q.value(3).toDouble();
             EXPECT_TRUE(samaSen(q.value(3).toDouble(), m.jumlah * m.harga)) << q.value(3).toDouble() << " " << m.total();
             jumlah += q.value(3).toDouble();
@@ -407,6 +409,73 @@ protected:
             nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)));
         EXPECT_TRUE(utuhSen(kepalaTotal)) << kepalaTotal;
         EXPECT_EQ(sen(kepalaTotal), sen(jumlah));
+    }
+
+    // A document page: its line editor, the price an order starts from, an order of the model's
+    // lines stored and taken "Dari Order", the partner of a document typed, its save (the number
+    // saved) with the whole amount paid, "Transaksi Baru", and its tables.
+    struct HalamanDokumen {
+        Halaman h;
+        std::function<double(const Barang&, bool besar)> hargaOrder;
+        std::function<void(const QString& nomor, const QVector<BarisModel>&)> dariOrder;
+        std::function<void()> isiMitra;
+        std::function<QString()> simpan;
+        std::function<void()> baru;
+        QString awalanOrder, kepala, baris;
+    };
+
+    // Random documents typed line by line, or taken from a random order "Dari Order" and edited
+    // within what the order still allows; each saved and checked against the model.
+    void dokumenAcak(const HalamanDokumen& hd)
+    {
+        QElapsedTimer waktu;
+        waktu.start();
+        for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
+            SCOPED_TRACE(testing::Message() << "dokumen " << n);
+            Pengguna u(acak, hd.h);
+            QVector<double> sisaOrder;
+            if (antara(0, 2) == 0) {
+                QVector<int> dipakai;
+                for (int k = antara(1, 3); k > 0; --k) {
+                    BarisModel m;
+                    m.barang = antara(0, kJumlahBarang - 1);
+                    if (dipakai.contains(m.barang))
+                        continue;
+                    dipakai.append(m.barang);
+                    m.besar = antara(0, 1) == 1;
+                    m.jumlah = antara(1, 20);
+                    m.awal = m.harga = bulat(hd.hargaOrder(m.b(), m.besar) * antara(70, 130) / 100.0);
+                    m.tetap = true;
+                    u.baris.append(m);
+                    sisaOrder.append(m.kecil());
+                }
+                hd.dariOrder(hd.awalanOrder + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')), u.baris);
+                u.periksaLayar("dari order");
+            } else {
+                hd.isiMitra();
+            }
+            for (int k = antara(1, 4); k > 0; --k) {
+                if (!sisaOrder.isEmpty()) {
+                    const int r = antara(1, int(u.baris.size()));
+                    u.klik(r, sisaOrder[r - 1]);
+                } else if (!u.baris.isEmpty() && u.peluang(3)) {
+                    u.klik(u.antara(1, int(u.baris.size())));
+                } else {
+                    u.barisBaru();
+                }
+                u.periksaLayar("baris diubah");
+            }
+            if (HasFailure())
+                return;
+            rekam.bersihkan();
+            const QString nomor = hd.simpan();
+            ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
+            periksaSimpanan(hd.baris, hd.kepala, nomor, u.baris);
+            ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
+            if (HasFailure())
+                return;
+            hd.baru();
+        }
     }
 
     // A return page: its line editor, the pick of a whole stored document, the save with the
@@ -426,7 +495,6 @@ protected:
     {
         QVector<BarisTerjual> baris;
         QVector<int> dipakai;
-        double total = 0;
         for (int k = antara(1, 3); k > 0; --k) {
             BarisTerjual b;
             b.barang = antara(0, kJumlahBarang - 1);
@@ -450,14 +518,13 @@ protected:
                            kasir ? harga : b.bersih, b.jumlah, b.besar ? b.b().besar : b.b().kecil,
                            b.besar ? b.b().besar : b.b().kecil, b.besar ? b.b().besar : b.b().kecil,
                            (kasir ? harga : b.bersih) * b.jumlah, kasir ? harga * bagian : b.bersih, b.b().konversi});
-            total += b.jumlah * b.bersih;
         }
-        if (kasir)
-            for (BarisTerjual& b : baris)
+        double total = 0;
+        for (BarisTerjual& b : baris) {
+            if (kasir)
                 b.bersih = bulat(b.bersih) * bagian;
-        total = 0;
-        for (const BarisTerjual& b : baris)
             total += b.nilai();
+        }
         sql::jalankan(d.db(),
                       QStringLiteral("INSERT INTO %1 (nomor, tanggal, %2, %3, total, biaya_kirim, ppn, totals) VALUES "
                                      "(?, '2026-02-20', ?, ?, ?, 0, 0, ?)")
@@ -542,10 +609,17 @@ protected:
                     semua += tersimpan;
                 }
                 EXPECT_LE(sen(semua), sen(dibebankan));
-                EXPECT_EQ(angka::baca(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ABS(total * 100 - "
-                                                                   "ROUND(total * 100)) > 0.000001")
-                                                        .arg(hr.barisRetur))),
-                          0);
+                // The returns' headers: their totals the sum of their lines, whole cents everywhere.
+                const double kepala = angka::baca(
+                    nilai(d.db(), QStringLiteral("SELECT COALESCE(SUM(totals), 0) FROM %1 WHERE no_trans = '%2'")
+                                      .arg(hr.kepalaRetur, nomor)));
+                EXPECT_EQ(sen(kepala), sen(semua));
+                for (const QString& tabel : {hr.barisRetur, hr.kepalaRetur})
+                    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ABS(total * 100 - "
+                                                           "ROUND(total * 100)) > 0.000001")
+                                                .arg(tabel)),
+                              QStringLiteral("0"))
+                        << tabel.toStdString();
                 ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
                 if (HasFailure())
                     return;
@@ -566,117 +640,61 @@ protected:
     std::mt19937 acak;
 };
 
-// Random invoices typed line by line, or taken from a random order "Dari Order" and edited.
 TEST_F(AcakBaris, FakturPenjualan)
 {
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     Tpenjualan& t = bukaJual();
-    QElapsedTimer waktu;
-    waktu.start();
-    for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
-        SCOPED_TRACE(testing::Message() << "faktur " << n);
-        Pengguna u(acak, halamanJual(t, H::Faktur));
-        const bool dariOrder = antara(0, 2) == 0;
-        QVector<double> sisaOrder;
-        if (dariOrder) {
-            QVector<order_jual::BarisOrder> bo;
-            QVector<int> dipakai;
-            for (int k = antara(1, 3); k > 0; --k) {
-                BarisModel m;
-                m.barang = antara(0, kJumlahBarang - 1);
-                if (dipakai.contains(m.barang))
-                    continue;
-                dipakai.append(m.barang);
-                m.besar = antara(0, 1) == 1;
-                m.jumlah = antara(1, 20);
-                m.awal = m.harga = bulat((m.besar ? m.b().jualBesar : m.b().jual) * antara(70, 130) / 100.0);
-                m.tetap = true;
-                bo.append({QString::fromLatin1(m.b().kode), QString::fromLatin1(m.b().nama), m.jumlah, m.satuan(),
-                           m.harga, m.total()});
-                u.baris.append(m);
-                sisaOrder.append(m.kecil());
-            }
+    HalamanDokumen hd{
+        halamanJual(t, H::Faktur),
+        [](const Barang& b, bool besar) { return besar ? b.jualBesar : b.jual; },
+        [&](const QString& nomor, const QVector<BarisModel>& baris) {
             order_jual::Order o;
-            o.nomor = QStringLiteral("SO0326%1").arg(n, 6, 10, QLatin1Char('0'));
+            o.nomor = nomor;
             o.tanggal = o.tglKirim = jam::hariIni();
             o.kodePelanggan = QStringLiteral("C01");
             o.namaPelanggan = QStringLiteral("Toko Sinar");
             o.masa = QStringLiteral("30");
-            o.baris = bo;
-            for (const auto& b : bo)
-                o.total += b.total;
+            for (const BarisModel& m : baris) {
+                o.baris.append({QString::fromLatin1(m.b().kode), QString::fromLatin1(m.b().nama), m.jumlah,
+                                m.satuan(), m.harga, m.total()});
+                o.total += m.total();
+            }
             o.totals = o.total;
             const QString noSo = order_jual::simpan(d.db(), sesi.userId, o).nomor;
             t.pilihOrderFaktur(noSo);
-            ASSERT_EQ(t.Text5->text(), noSo);
-            u.periksaLayar("dari order");
-            for (int k = antara(1, 4); k > 0; --k) {
-                const int r = antara(1, int(u.baris.size()));
-                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-                    qInfo("klik order %d", r);
-                t.FlexGrid->setCurrentCell(r - 1, 1);
-                emit t.FlexGrid->cellClicked(r - 1, 1);
-                u.ubah(r, false, sisaOrder[r - 1]);
-                u.periksaLayar("baris order diubah");
-            }
-        } else {
+            EXPECT_EQ(t.Text5->text(), noSo);
+        },
+        [&] {
             t.txtkode->setText(QStringLiteral("C01"));
             t.txtnama->setText(QStringLiteral("Toko Sinar"));
-            for (int k = antara(1, 4); k > 0; --k) {
-                if (!u.baris.isEmpty() && u.peluang(3))
-                    u.klik(u.antara(1, int(u.baris.size())));
-                else
-                    u.barisBaru();
-                u.periksaLayar("baris diketik");
-            }
-        }
-        if (HasFailure())
-            return;
-        t.tjumlah->setFocus();
-        t.tjumlah->setText(t.totals->text());
-        enter(t.tjumlah);
-        if (t.cekjumlah->isVisible())
-            t.cekjumlah->click();
-        rekam.bersihkan();
-        t.cmdSimpanPenj->click();
-        ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
-        periksaSimpanan(QStringLiteral("dpenjualan"), QStringLiteral("hpenjualan"), t.txtnomor->text(), u.baris);
-        ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
-        if (HasFailure())
-            return;
-        rekam.jawabBerikut(true);
-        t.cmdbaru->click();
-        if (dariOrder)
+        },
+        [&] {
+            t.tjumlah->setFocus();
+            t.tjumlah->setText(t.totals->text());
+            enter(t.tjumlah);
+            if (t.cekjumlah->isVisible())
+                t.cekjumlah->click();
+            t.cmdSimpanPenj->click();
+            return t.txtnomor->text();
+        },
+        [&] {
+            t.cmdbaru->click();
             t.Optjual->click();
-    }
+        },
+        QStringLiteral("SO0326"), QStringLiteral("hpenjualan"), QStringLiteral("dpenjualan")};
+    dokumenAcak(hd);
 }
 
-// Random purchases typed line by line, or received "Dari Order" from a random order and edited.
 TEST_F(AcakBaris, Pembelian)
 {
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     TPembelian& t = bukaBeli();
-    QElapsedTimer waktu;
-    waktu.start();
-    for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
-        SCOPED_TRACE(testing::Message() << "pembelian " << n);
-        Pengguna u(acak, halamanBeli(t, TPembelian::HBeli));
-        const bool dariOrder = antara(0, 2) == 0;
-        QVector<double> sisaOrder;
-        if (dariOrder) {
-            const QString noPo = QStringLiteral("PO0326%1").arg(n, 6, 10, QLatin1Char('0'));
-            QVector<int> dipakai;
+    HalamanDokumen hd{
+        halamanBeli(t, TPembelian::HBeli),
+        [](const Barang& b, bool besar) { return b.beli * (besar ? b.konversi : 1); },
+        [&](const QString& noPo, const QVector<BarisModel>& baris) {
             double total = 0;
-            for (int k = antara(1, 3); k > 0; --k) {
-                BarisModel m;
-                m.barang = antara(0, kJumlahBarang - 1);
-                if (dipakai.contains(m.barang))
-                    continue;
-                dipakai.append(m.barang);
-                m.besar = antara(0, 1) == 1;
-                m.jumlah = antara(1, 20);
-                m.awal = m.harga = bulat(m.b().beli * (m.besar ? m.b().konversi : 1) * antara(70, 130) / 100.0);
-                m.tetap = true;
+            for (const BarisModel& m : baris) {
                 sql::jalankan(d.db(),
                               QStringLiteral("INSERT INTO dorbeli (ID, no_po, kode_barang, nama_barang, jumlah_order, "
                                              "jumlah_terima, sisa, satuan1, satuan2, satuan3, harga, total) VALUES "
@@ -685,8 +703,6 @@ TEST_F(AcakBaris, Pembelian)
                               {noPo, QString::fromLatin1(m.b().kode), QString::fromLatin1(m.b().nama), m.jumlah,
                                m.jumlah, m.satuan(), m.satuan(), m.satuan(), m.harga, m.total()});
                 total += m.total();
-                u.baris.append(m);
-                sisaOrder.append(m.kecil());
             }
             sql::jalankan(d.db(),
                           QStringLiteral("INSERT INTO horbeli (no_po, tanggal, tgl_kirim, kadaluwarsa, status, "
@@ -694,45 +710,25 @@ TEST_F(AcakBaris, Pembelian)
                                          "masa, uang_muka, uang_muka2, sisa2) VALUES (?, ?, ?, ?, 'b', 'S01', "
                                          "'PT Sumber', '-', 'Order', ?, 0, ?, 30, 0, 0, ?)"),
                           {noPo, jam::hariIni(), jam::hariIni(), jam::hariIni().addDays(30), total, total, total});
-            ASSERT_TRUE(t.terimaOrder(noPo));
-            u.periksaLayar("dari order");
-            for (int k = antara(1, 4); k > 0; --k) {
-                const int r = antara(1, int(u.baris.size()));
-                if (qEnvironmentVariableIsSet("ACAK_BARIS_CATAT"))
-                    qInfo("klik order %d", r);
-                t.FlexGrid->setCurrentCell(r - 1, 1);
-                emit t.FlexGrid->cellClicked(r - 1, 1);
-                u.ubah(r, false, sisaOrder[r - 1]);
-                u.periksaLayar("baris order diubah");
-            }
-        } else {
+            EXPECT_TRUE(t.terimaOrder(noPo));
+        },
+        [&] {
             t.txtkode->setText(QStringLiteral("S01"));
             t.txtnama->setText(QStringLiteral("PT Sumber"));
-            for (int k = antara(1, 4); k > 0; --k) {
-                if (!u.baris.isEmpty() && u.peluang(3))
-                    u.klik(u.antara(1, int(u.baris.size())));
-                else
-                    u.barisBaru();
-                u.periksaLayar("baris diketik");
-            }
-        }
-        if (HasFailure())
-            return;
-        t.tjumlah->setFocus();
-        t.tjumlah->setText(t.totals->text());
-        enter(t.tjumlah);
-        rekam.bersihkan();
-        t.cmdsimpan->click();
-        ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
-        periksaSimpanan(QStringLiteral("dpembelian"), QStringLiteral("hpembelian"), t.txtnomor->text(), u.baris);
-        ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
-        if (HasFailure())
-            return;
-        rekam.jawabBerikut(true);
-        t.cmdbaru->click();
-        if (dariOrder)
+        },
+        [&] {
+            t.tjumlah->setFocus();
+            t.tjumlah->setText(t.totals->text());
+            enter(t.tjumlah);
+            t.cmdsimpan->click();
+            return t.txtnomor->text();
+        },
+        [&] {
+            t.cmdbaru->click();
             t.Optbeli->click();
-    }
+        },
+        QStringLiteral("PO0326"), QStringLiteral("hpembelian"), QStringLiteral("dpembelian")};
+    dokumenAcak(hd);
 }
 
 TEST_F(AcakBaris, ReturPenjualan)
