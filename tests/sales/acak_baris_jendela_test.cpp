@@ -34,6 +34,7 @@
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/gaya_uji.h"
 #include "tests/support/persediaan_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -188,14 +189,25 @@ public:
         const double maks = batasKecil.value_or(480);
         for (int n = antara(baru ? 1 : 0, 4); n > 0; --n) {
             switch (antara(0, 1)) {
-            case 0:  // the quantity retyped, Enter, then the unit confirmed
+            case 0: {  // the quantity retyped, Enter, then the unit confirmed
                 m.jumlah = std::min(jumlahAcak(m, maks), std::floor(maks / (m.besar ? m.b().konversi : 1)));
                 if (m.jumlah < 1)
                     m.jumlah = 1;
-                ketik(h_.jumlah, QString::number(m.jumlah));
+                // In the number style in use: a thousand and more with its separator ("1.150" in
+                // the Indonesian style), a weight in halves ("2,5").
+                QString teks = QString::number(m.jumlah);
+                if (!batasKecil && peluang(6)) {
+                    m.jumlah = antara(1000, 1200);
+                    teks = angka::keGaya(QStringLiteral("1,%1").arg(int(m.jumlah) - 1000, 3, 10, QLatin1Char('0')));
+                } else if (!batasKecil && m.barang == 2 && peluang(3)) {
+                    m.jumlah = antara(1, 40) / 2.0;
+                    teks = angka::keGaya(QString::number(m.jumlah, 'f', 1));
+                }
+                ketik(h_.jumlah, teks);
                 satuanDitegaskan(m, m.besar);
                 ketik(h_.satuan, m.satuan());
                 break;
+            }
             default: {  // the unit changed (within what an order allows)
                 const bool besar = peluang(2);
                 if (besar && m.jumlah * m.b().konversi > maks)
@@ -211,11 +223,12 @@ public:
         h_.harga->setFocus();
         const int pilihan = antara(0, 3);
         if (pilihan >= 1) {
-            const QString teks =
+            const QString polos =
                 QString::number(bulat(m.harga > 0 ? m.harga * antara(60, 160) / 100.0 : antara(100, 90000)) +
                                     (peluang(3) ? antara(1, 99) / 100.0 : 0),
                                 'f', 2);
-            const double ketikan = teks.toDouble();  // as typed
+            const double ketikan = polos.toDouble();  // as typed
+            const QString teks = angka::keGaya(polos);
             const bool denganD = h_.diskon && !m.diskon && pilihan >= 2;
             // Typed exactly as the box shows it, the price is left as it is.
             const bool diketik = pilihan != 2 && teks != h_.harga->text();
@@ -325,6 +338,8 @@ protected:
         ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
         benih = benihUji();
         acak.seed(benih);
+        // Either number style, as the seed says.
+        gaya.emplace(antara(0, 1) == 0 ? angka::GayaAngka::Indonesia : angka::GayaAngka::Inggris);
     }
     void TearDown() override
     {
@@ -371,8 +386,8 @@ protected:
         p.sel = [&t, h](int r, int k) { return t.sel(h, r, k); };
         // The last purchase price, which each purchase saved moves.
         p.hargaDaftar = [db = d.db()](const Barang& b, bool besar) {
-            return angka::baca(nilai(db, QStringLiteral("SELECT harga_beli FROM barang WHERE kode = '%1'")
-                                             .arg(QLatin1String(b.kode)))) *
+            return nilai(db, QStringLiteral("SELECT harga_beli FROM barang WHERE kode = '%1'")
+                                             .arg(QLatin1String(b.kode))).toDouble() *
                    (besar ? b.konversi : 1);
         };
         if (h == TPembelian::HBeli)
@@ -405,8 +420,7 @@ protected:
             jumlah += q.value(3).toDouble();
         }
         EXPECT_EQ(r, model.size());
-        const double kepalaTotal = angka::baca(
-            nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)));
+        const double kepalaTotal = nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)).toDouble();
         EXPECT_TRUE(utuhSen(kepalaTotal)) << kepalaTotal;
         EXPECT_EQ(sen(kepalaTotal), sen(jumlah));
     }
@@ -600,19 +614,18 @@ protected:
                     BarisTerjual& b = jualan[i];
                     b.kembali = bulat(b.kembali + b.bagian(bagian[i]));
                     b.pergi += bagian[i];
-                    const double tersimpan = angka::baca(nilai(
+                    const double tersimpan = nilai(
                         d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(r.total), 2), 0) FROM %1 r JOIN %2 h ON "
                                                "h.nomor = r.nomor WHERE h.no_trans = '%3' AND r.kode = '%4'")
-                                    .arg(hr.barisRetur, hr.kepalaRetur, nomor, QString::fromLatin1(b.b().kode))));
+                                    .arg(hr.barisRetur, hr.kepalaRetur, nomor, QString::fromLatin1(b.b().kode))).toDouble();
                     EXPECT_EQ(sen(tersimpan), sen(b.kembali)) << b.b().kode;
                     EXPECT_LE(sen(tersimpan), sen(b.nilai())) << b.b().kode;
                     semua += tersimpan;
                 }
                 EXPECT_LE(sen(semua), sen(dibebankan));
                 // The returns' headers: their totals the sum of their lines, whole cents everywhere.
-                const double kepala = angka::baca(
-                    nilai(d.db(), QStringLiteral("SELECT COALESCE(SUM(totals), 0) FROM %1 WHERE no_trans = '%2'")
-                                      .arg(hr.kepalaRetur, nomor)));
+                const double kepala = nilai(d.db(), QStringLiteral("SELECT COALESCE(SUM(totals), 0) FROM %1 WHERE no_trans = '%2'")
+                                      .arg(hr.kepalaRetur, nomor)).toDouble();
                 EXPECT_EQ(sen(kepala), sen(semua));
                 for (const QString& tabel : {hr.barisRetur, hr.kepalaRetur})
                     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ABS(total * 100 - "
@@ -638,6 +651,7 @@ protected:
     ui::PerekamPesan rekam;
     unsigned benih = 0;
     std::mt19937 acak;
+    std::optional<GayaUji> gaya;
 };
 
 TEST_F(AcakBaris, FakturPenjualan)
