@@ -384,16 +384,19 @@ protected:
     {
         Halaman p;
         p.sel = [&t, h](int r, int k) { return t.sel(h, r, k); };
-        // The last purchase price, which each purchase saved moves.
+        // The last purchase price, which each purchase saved moves, read to its last bit.
         p.hargaDaftar = [db = d.db()](const Barang& b, bool besar) {
-            return nilai(db, QStringLiteral("SELECT harga_beli FROM barang WHERE kode = '%1'")
-                                             .arg(QLatin1String(b.kode))).toDouble() *
+            return sql::satuNilai(db, QStringLiteral("SELECT harga_beli FROM barang WHERE kode = ?"),
+                                  {QString::fromLatin1(b.kode)})
+                       ->toDouble() *
                    (besar ? b.konversi : 1);
         };
         if (h == TPembelian::HBeli)
-            p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.beli, t.diskon, t.txttotal, p.sel, p.hargaDaftar, true};
+            p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.beli, t.diskon, t.txttotal, p.sel, p.hargaDaftar,
+                 true};
         else
-            p = {t.FlexGrid1, t.tkode1, t.txtjumlah1, t.Text11, t.beli1, nullptr, t.txttotal1, p.sel, p.hargaDaftar, true};
+            p = {t.FlexGrid1, t.tkode1, t.txtjumlah1, t.Text11, t.beli1, nullptr, t.txttotal1, p.sel, p.hargaDaftar,
+                 true};
         return p;
     }
 
@@ -403,7 +406,9 @@ protected:
                          const QVector<BarisModel>& model)
     {
         QSqlQuery q = sql::jalankan(
-            d.db(), QStringLiteral("SELECT kode, satuan, jumlah, total, harga FROM %1 WHERE nomor = ? ORDER BY rowid").arg(tabel),
+            d.db(),
+            QStringLiteral("SELECT kode, satuan, jumlah, total, harga FROM %1 WHERE nomor = ? ORDER BY rowid")
+                .arg(tabel),
             {nomor});
         int r = 0;
         double jumlah = 0;
@@ -416,11 +421,13 @@ protected:
             EXPECT_DOUBLE_EQ(q.value(2).toDouble(), m.jumlah);
             EXPECT_TRUE(samaSen(q.value(4).toDouble(), m.harga)) << q.value(4).toDouble() << " " << m.harga;
             EXPECT_TRUE(utuhSen(q.value(3).toDouble())) << q.value(3).toDouble();
-            EXPECT_TRUE(samaSen(q.value(3).toDouble(), m.jumlah * m.harga)) << q.value(3).toDouble() << " " << m.total();
+            EXPECT_TRUE(samaSen(q.value(3).toDouble(), m.jumlah * m.harga))
+                << q.value(3).toDouble() << " " << m.total();
             jumlah += q.value(3).toDouble();
         }
         EXPECT_EQ(r, model.size());
-        const double kepalaTotal = nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)).toDouble();
+        const double kepalaTotal =
+            nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)).toDouble();
         EXPECT_TRUE(utuhSen(kepalaTotal)) << kepalaTotal;
         EXPECT_EQ(sen(kepalaTotal), sen(jumlah));
     }
@@ -444,7 +451,8 @@ protected:
     {
         QElapsedTimer waktu;
         waktu.start();
-        for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
+        // Two journals a document: a month's journal numbers last for some 4,000 of them.
+        for (int n = 1; n == 1 || (waktu.elapsed() < detikUji() * 1000 && n <= 4000); ++n) {
             SCOPED_TRACE(testing::Message() << "dokumen " << n);
             Pengguna u(acak, hd.h);
             QVector<double> sisaOrder;
@@ -483,7 +491,7 @@ protected:
                 return;
             rekam.bersihkan();
             const QString nomor = hd.simpan();
-            ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
+            ASSERT_TRUE(disimpan());
             periksaSimpanan(hd.baris, hd.kepala, nomor, u.baris);
             ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
             if (HasFailure())
@@ -557,7 +565,7 @@ protected:
         for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
             const bool kasir = antara(0, 2) == 0 && hr.kepala == QLatin1String("hpenjualan");
             const QString nomor = kasir ? QStringLiteral("K1-260220-%1").arg(n, 4, 10, QLatin1Char('0'))
-                                        : QStringLiteral("%1%2").arg(QLatin1String(awalan)).arg(n, 6, 10, QLatin1Char('0'));
+                                        : QLatin1String(awalan) + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
             SCOPED_TRACE(testing::Message() << nomor.toStdString());
             QVector<BarisTerjual> jualan = simpanDokumen(hr, nomor, kasir);
             double dibebankan = 0;
@@ -573,15 +581,14 @@ protected:
                 hr.pilih(nomor);
                 // Every line of the document is offered, one wholly returned at 0.
                 QVector<double> bagian(jualan.size(), 0);
+                QVector<std::pair<QString, int>> diketik(jualan.size());  // unit and quantity typed
                 for (int r = 1; r <= jualan.size(); ++r) {
                     BarisTerjual& b = jualan[r - 1];
-                    ASSERT_EQ(hr.h.sel(r, 1), QString::fromLatin1(b.b().kode))
-                        << b.pergi << "/" << b.semua() << " " << hr.h.sel(1, 1).toStdString() << hr.h.sel(2, 1).toStdString()
-                        << hr.h.sel(3, 1).toStdString();
+                    ASSERT_EQ(hr.h.sel(r, 1), QString::fromLatin1(b.b().kode));
                     const int sisa = int(b.semua() - b.pergi);
                     if (sisa == 0)
                         continue;
-                    int ambil = antara(0, 3) == 0 ? sisa : antara(0, sisa);
+                    const int ambil = antara(0, 3) == 0 ? sisa : antara(0, sisa);
                     const bool dibiarkan = ambil == sisa && antara(0, 1) == 0;
                     if (!dibiarkan) {
                         hr.h.grid->setCurrentCell(r - 1, 1);
@@ -591,41 +598,55 @@ protected:
                             enter(hr.h.satuan);
                         }
                         const bool besar = ambil > 0 && ambil % b.b().konversi == 0 && antara(0, 1) == 1;
+                        diketik[r - 1] = {QString::fromLatin1(besar ? b.b().besar : b.b().kecil),
+                                          besar ? ambil / b.b().konversi : ambil};
                         hr.h.jumlah->setFocus();
-                        hr.h.jumlah->setText(QString::number(besar ? ambil / b.b().konversi : ambil));
+                        hr.h.jumlah->setText(QString::number(diketik[r - 1].second));
                         enter(hr.h.jumlah);
                         hr.h.satuan->setFocus();
-                        hr.h.satuan->setText(QString::fromLatin1(besar ? b.b().besar : b.b().kecil));
+                        hr.h.satuan->setText(diketik[r - 1].first);
                         enter(hr.h.satuan);
                     }
                     bagian[r - 1] = ambil;
                 }
+                // Each line in the unit and quantity typed, at its share; the page their sum.
                 double harap = 0;
-                for (int i = 0; i < jualan.size(); ++i)
-                    harap += jualan[i].bagian(bagian[i]);
-                ASSERT_EQ(sen(angka::baca(hr.h.totalBarang->text())), sen(harap)) << hr.h.totalBarang->text().toStdString();
+                for (int r = 1; r <= jualan.size(); ++r) {
+                    const double nilaiBagian = jualan[r - 1].bagian(bagian[r - 1]);
+                    if (!diketik[r - 1].first.isEmpty()) {
+                        EXPECT_EQ(hr.h.sel(r, KSatuan), diketik[r - 1].first) << r;
+                        EXPECT_EQ(angka::baca(hr.h.sel(r, KJumlah)), diketik[r - 1].second) << r;
+                    }
+                    EXPECT_EQ(sen(angka::baca(hr.h.sel(r, KTotal))), sen(nilaiBagian)) << r;
+                    harap += nilaiBagian;
+                }
+                ASSERT_EQ(sen(angka::baca(hr.h.totalBarang->text())), sen(harap))
+                    << hr.h.totalBarang->text().toStdString();
                 if (sen(harap) == 0)
                     continue;  // nothing to give back: picked again
                 rekam.bersihkan();
                 hr.simpan();
-                ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join(" / ").toStdString();
+                ASSERT_TRUE(disimpan());
                 double semua = 0;
                 for (int i = 0; i < jualan.size(); ++i) {
                     BarisTerjual& b = jualan[i];
                     b.kembali = bulat(b.kembali + b.bagian(bagian[i]));
                     b.pergi += bagian[i];
-                    const double tersimpan = nilai(
-                        d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(r.total), 2), 0) FROM %1 r JOIN %2 h ON "
-                                               "h.nomor = r.nomor WHERE h.no_trans = '%3' AND r.kode = '%4'")
-                                    .arg(hr.barisRetur, hr.kepalaRetur, nomor, QString::fromLatin1(b.b().kode))).toDouble();
+                    const double tersimpan =
+                        nilai(d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(r.total), 2), 0) FROM %1 r JOIN %2 h "
+                                                     "ON h.nomor = r.nomor WHERE h.no_trans = '%3' AND r.kode = '%4'")
+                                          .arg(hr.barisRetur, hr.kepalaRetur, nomor, QString::fromLatin1(b.b().kode)))
+                            .toDouble();
                     EXPECT_EQ(sen(tersimpan), sen(b.kembali)) << b.b().kode;
                     EXPECT_LE(sen(tersimpan), sen(b.nilai())) << b.b().kode;
                     semua += tersimpan;
                 }
                 EXPECT_LE(sen(semua), sen(dibebankan));
                 // The returns' headers: their totals the sum of their lines, whole cents everywhere.
-                const double kepala = nilai(d.db(), QStringLiteral("SELECT COALESCE(SUM(totals), 0) FROM %1 WHERE no_trans = '%2'")
-                                      .arg(hr.kepalaRetur, nomor)).toDouble();
+                const double kepala =
+                    nilai(d.db(), QStringLiteral("SELECT COALESCE(SUM(totals), 0) FROM %1 WHERE no_trans = '%2'")
+                                      .arg(hr.kepalaRetur, nomor))
+                        .toDouble();
                 EXPECT_EQ(sen(kepala), sen(semua));
                 for (const QString& tabel : {hr.barisRetur, hr.kepalaRetur})
                     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ABS(total * 100 - "
@@ -642,6 +663,14 @@ protected:
             if (HasFailure())
                 return;
         }
+    }
+
+    // A save's last message says it was saved; else every message it said.
+    ::testing::AssertionResult disimpan()
+    {
+        if (rekam.terakhir() == QStringLiteral("Data sudah disimpan !"))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << rekam.teks().join(QStringLiteral(" / ")).toStdString();
     }
 
     DatabaseUji d;
