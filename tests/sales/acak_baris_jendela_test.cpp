@@ -1,11 +1,13 @@
 // The line editor of the sales and purchase windows driven offscreen by random keys, as a user
 // types: codes and quantities with Enter, lines clicked again, units changed, prices typed over,
 // "d" for a discount, orders taken "Dari Order", sales and purchases (a cashier's sale among them)
-// returned in parts in either unit. Each line is checked against a model written here in plain
-// arithmetic, never through the program's line rule; after each save nothing returned exceeds what
-// was charged, every stored amount is in whole cents and the inventory account equals the stock
-// value. ACAK_BARIS_BENIH repeats a run; ACAK_BARIS_DETIK runs each window longer (2 s by default);
-// ACAK_BARIS_CATAT prints each key sequence as it is typed, to follow a printed seed.
+// returned in parts in either unit, with their freight and VAT. Each line is checked against a
+// model written here in plain arithmetic, never through the program's line rule; after each save
+// nothing returned exceeds what was charged (a line, a document), a document wholly returned gives
+// back exactly its total, every stored amount is in whole cents and the inventory account equals
+// the stock value. The number style is either, as the seed says. ACAK_BARIS_BENIH repeats a run;
+// ACAK_BARIS_DETIK runs each window longer (2 s by default); ACAK_BARIS_CATAT prints each key
+// sequence as it is typed, to follow a printed seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -547,12 +549,24 @@ protected:
                 b.bersih = bulat(b.bersih) * bagian;
             total += b.nilai();
         }
+        // Freight and VAT at times, which the parts give back in shares.
+        total = bulat(total);
+        const double biaya = antara(0, 1) == 0 ? antara(1, 5000000) / 100.0 : 0;
+        const double ppn = antara(0, 1) == 0 ? bulat(total * 0.11) : 0;
         sql::jalankan(d.db(),
                       QStringLiteral("INSERT INTO %1 (nomor, tanggal, %2, %3, total, biaya_kirim, ppn, totals) VALUES "
-                                     "(?, '2026-02-20', ?, ?, ?, 0, 0, ?)")
+                                     "(?, '2026-02-20', ?, ?, ?, ?, ?, ?)")
                           .arg(hr.kepala, hr.kolomKodeMitra, hr.kolomNamaMitra),
-                      {nomor, hr.kodeMitra, hr.namaMitra, bulat(total), bulat(total)});
+                      {nomor, hr.kodeMitra, hr.namaMitra, total, biaya, ppn, bulat(total + biaya + ppn)});
         return baris;
+    }
+
+    // The sum of column `kolom` of the returns of document `nomor` (header table `tabel`).
+    double dijumlah(const QString& tabel, const QString& kolom, const QString& nomor) const
+    {
+        return nilai(d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(%1), 2), 0) FROM %2 WHERE no_trans = '%3'")
+                                 .arg(kolom, tabel, nomor))
+            .toDouble();
     }
 
     // Random stored documents returned through the page in random parts, each line in pieces or
@@ -571,6 +585,8 @@ protected:
             double dibebankan = 0;
             for (const BarisTerjual& b : jualan)
                 dibebankan += b.nilai();
+            const double seluruhnya =
+                nilai(d.db(), QStringLiteral("SELECT totals FROM %1 WHERE nomor = '%2'").arg(hr.kepala, nomor)).toDouble();
             const auto tersisa = [&] {
                 for (const BarisTerjual& b : jualan)
                     if (b.pergi < b.semua())
@@ -642,12 +658,10 @@ protected:
                     semua += tersimpan;
                 }
                 EXPECT_LE(sen(semua), sen(dibebankan));
-                // The returns' headers: their totals the sum of their lines, whole cents everywhere.
-                const double kepala =
-                    nilai(d.db(), QStringLiteral("SELECT COALESCE(SUM(totals), 0) FROM %1 WHERE no_trans = '%2'")
-                                      .arg(hr.kepalaRetur, nomor))
-                        .toDouble();
-                EXPECT_EQ(sen(kepala), sen(semua));
+                // The returns' headers: their goods the sum of their lines, with freight and VAT never
+                // more than the document charged; whole cents everywhere.
+                EXPECT_EQ(sen(dijumlah(hr.kepalaRetur, QStringLiteral("total"), nomor)), sen(semua));
+                EXPECT_LE(sen(dijumlah(hr.kepalaRetur, QStringLiteral("totals"), nomor)), sen(seluruhnya));
                 for (const QString& tabel : {hr.barisRetur, hr.kepalaRetur})
                     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ABS(total * 100 - "
                                                            "ROUND(total * 100)) > 0.000001")
@@ -660,6 +674,8 @@ protected:
             }
             for (const BarisTerjual& b : jualan)
                 EXPECT_EQ(sen(b.kembali), sen(b.nilai())) << b.b().kode;
+            // Wholly returned: exactly what the document charged, freight and VAT included.
+            EXPECT_EQ(sen(dijumlah(hr.kepalaRetur, QStringLiteral("totals"), nomor)), sen(seluruhnya));
             if (HasFailure())
                 return;
         }
