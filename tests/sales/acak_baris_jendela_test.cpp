@@ -210,12 +210,23 @@ public:
                 ketik(h_.satuan, m.satuan());
                 break;
             }
-            default: {  // the unit changed (within what an order allows)
+            default: {  // the unit changed (within what an order allows), by Enter or left by a click
                 const bool besar = peluang(2);
                 if (besar && m.jumlah * m.b().konversi > maks)
                     break;
-                satuanDitegaskan(m, besar);
-                ketik(h_.satuan, m.satuan());
+                if (peluang(3)) {
+                    // Left as it was, the unit box takes nothing.
+                    if (besar != m.besar)
+                        satuanDitegaskan(m, besar);
+                    const QString satuan = QString::fromLatin1(besar ? m.b().besar : m.b().kecil);
+                    catat(h_.satuan->objectName() + QStringLiteral(" <- ") + satuan + QStringLiteral(", klik"));
+                    h_.satuan->setFocus();
+                    h_.satuan->setText(satuan);
+                    h_.harga->setFocus(Qt::MouseFocusReason);
+                } else {
+                    satuanDitegaskan(m, besar);
+                    ketik(h_.satuan, m.satuan());
+                }
                 break;
             }
             }
