@@ -137,6 +137,7 @@ struct Halaman {
     std::function<double(const Barang&, bool besar)> hargaDaftar;
     // Each discount leaves a price in whole cents (the purchase page's rule); else the price is exact.
     bool diskonSen = false;
+    QListWidget* daftarSatuan = nullptr;  // the unit list Down opens under the unit box
 };
 
 constexpr int KJumlah = 3, KSatuan = 4, KHarga = 5, KTotal = 6;
@@ -223,6 +224,20 @@ public:
                     h_.satuan->setFocus();
                     h_.satuan->setText(satuan);
                     h_.harga->setFocus(Qt::MouseFocusReason);
+                } else if (h_.daftarSatuan && peluang(3)) {
+                    // From the list: Down opens it, an arrow key moves to the unit, Enter takes it.
+                    satuanDitegaskan(m, besar);
+                    catat(h_.satuan->objectName() + QStringLiteral(" <- ") + m.satuan() + QStringLiteral(", daftar"));
+                    h_.satuan->setFocus();
+                    QTest::keyClick(h_.satuan, Qt::Key_Down);
+                    EXPECT_TRUE(h_.daftarSatuan->isVisible());
+                    QTest::keyClick(h_.daftarSatuan, besar ? Qt::Key_Down : Qt::Key_Up);
+                    catat(QStringLiteral("daftar %1 %2 baris %3, kotak %4")
+                              .arg(h_.daftarSatuan->count() > 0 ? h_.daftarSatuan->item(0)->text() : QString(),
+                                   h_.daftarSatuan->count() > 1 ? h_.daftarSatuan->item(1)->text() : QString())
+                              .arg(h_.daftarSatuan->currentRow())
+                              .arg(h_.satuan->text()));
+                    enter(h_.daftarSatuan);
                 } else {
                     satuanDitegaskan(m, besar);
                     ketik(h_.satuan, m.satuan());
@@ -386,7 +401,8 @@ protected:
         p.sel = [e](int r, int k) { return e->teks(r, k); };
         p.hargaDaftar = [](const Barang& b, bool besar) { return besar ? b.jualBesar : b.jual; };
         if (h == H::Faktur) {
-            p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.jual, t.diskon, t.txttotal, p.sel, p.hargaDaftar};
+            p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.jual, t.diskon, t.txttotal, p.sel, p.hargaDaftar,
+                 false, t.List1};
         } else {
             p = {t.flexgridR, t.tkodeR, t.txtjumlahR, t.Text1R, t.jualR, nullptr, t.txttotalR, p.sel, p.hargaDaftar};
         }
@@ -406,7 +422,7 @@ protected:
         };
         if (h == TPembelian::HBeli)
             p = {t.FlexGrid, t.tkode, t.txtjumlah, t.Text1, t.beli, t.diskon, t.txttotal, p.sel, p.hargaDaftar,
-                 true};
+                 true, t.List1};
         else
             p = {t.FlexGrid1, t.tkode1, t.txtjumlah1, t.Text11, t.beli1, nullptr, t.txttotal1, p.sel, p.hargaDaftar,
                  true};
