@@ -1000,3 +1000,42 @@ TEST_F(JendelaRetur, BarisKasirTanpaIdTetapHarganya)
 }
 
 }  // namespace
+
+namespace {
+
+// The freight a part carries back is worked out from the same goods value on the page and under
+// the save's lock: 0.10 + 0.20 of goods (0.30000000000000004 when added up as they come) of a
+// sale of 0.60 with 0.29 freight gives 0.14 on both, so the return is saved, not refused as
+// "bukan 0.14".
+TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'ST0226010010', '2026-02-20', 'C01', 'Toko Sinar', 0.6, 0.29, 0, 0.89);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa, konversi, harga_bersih) VALUES "
+        "(1, 'ST0226010010', 'A1', 'Apel', 1, 'PCS', 'PCS', 'PCS', 0.1, 0.1, 0, 1, 12, 0.1),"
+        "(2, 'ST0226010010', 'B2', 'Bayam', 1, 'PCS', 'PCS', 'PCS', 0.2, 0.2, 0, 1, 5, 0.2),"
+        "(3, 'ST0226010010', 'C3', 'Cabai', 1, 'KG', 'KG', 'KG', 0.3, 0.3, 0, 1, 10, 0.3)"));
+    Tpenjualan& t = buka();
+    pilihHalaman(t, 2);
+    t.Check1->setChecked(true);
+    t.pilihPenjualanRetur(QStringLiteral("ST0226010010"));
+    t.flexgridR->setCurrentCell(2, 1);
+    emit t.flexgridR->cellClicked(2, 1);
+    t.txtjumlahR->setText(QStringLiteral("0"));
+    enter(t.txtjumlahR);
+    enter(t.Text1R);
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(t.txtbiayaR->text(), QStringLiteral("0.14"));
+    t.tjumlahR->setText(t.totalsR->text());
+    enter(t.tjumlahR);
+    t.Command7->click();
+    rekam.bersihkan();
+    t.cmdsimpanR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT total, biaya_kirim, totals FROM hrjual")),
+              QStringList{"0.3|0.14|0.44"});
+}
+
+}  // namespace
