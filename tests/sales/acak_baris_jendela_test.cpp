@@ -249,6 +249,7 @@ public:
         // The price: left, typed over, or "d" with one or two percentages (from the price typed,
         // or the line's own in its unit).
         h_.harga->setFocus();
+        bool setengahSen = false;
         const int pilihan = antara(0, 3);
         if (pilihan >= 1) {
             const QString polos =
@@ -269,7 +270,7 @@ public:
                 m.diskon = false;
             }
             if (denganD) {
-                catat(QStringLiteral("d"));
+                catat(QStringLiteral("d dari ") + h_.harga->text());
                 QTest::keyClick(h_.harga, Qt::Key_D);
                 EXPECT_TRUE(h_.diskon->isVisible());
                 double harga = dasar;
@@ -279,8 +280,10 @@ public:
                     catat(QStringLiteral("diskon %1 %").arg(persen));
                     enter(h_.diskon);
                     harga = harga - harga * persen / 100.0;
-                    if (h_.diskonSen)
+                    if (h_.diskonSen) {
+                        setengahSen = setengahSen || std::abs(harga * 100 - std::floor(harga * 100) - 0.5) < 1e-6;
                         harga = bulat(harga);
+                    }
                 }
                 QTest::keyClick(h_.diskon, Qt::Key_D);
                 m.awal = dasar;
@@ -289,6 +292,11 @@ public:
             }
         }
         enter(h_.harga);
+        // A discount step that lay on a half cent may have gone either way (binary fractions put
+        // it a hair to either side): the line goes on from the cent the page took.
+        const double ada = angka::baca(h_.sel(r, KHarga));
+        if (setengahSen && std::abs(sen(ada) - sen(m.harga)) <= 1)
+            m.harga = ada;
     }
 
     // The unit box's Enter: a typed line is priced afresh from the list for the unit (its
