@@ -14,6 +14,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "bench/berkas_jurnal.h"
 #include "bench/ukuran.h"
 #include "core/simpan.h"
@@ -95,7 +96,7 @@ void jalankan(benchmark::State& state, const char* nama, F hitung)
 
 void BM_HitungUlangCepat(benchmark::State& state)
 {
-    jalankan(state, "Hitung ulang cepat", [](Simpanan& s) { ledger::hitung_ulang_total(s); });
+    jalankan(state, "Hitung ulang cepat", [](Simpanan& s) { ledger::hitung_ulang_total(s, hak::saldoPerkiraan); });
 }
 
 void BM_HitungUlangPenuh(benchmark::State& state)

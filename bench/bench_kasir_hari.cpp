@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "bench/berkas_jurnal.h"
 #include "bench/ukuran.h"
 #include "core/angka.h"
@@ -172,7 +173,7 @@ void BM_HariKasir(benchmark::State& state)
             detik[1][1][i] = bench::ukur([&] { balancePolos(b.db()); });
             detik[2][0][i] = bench::ukur([&] {
                 Simpanan s(a.db(), kUser);
-                if (kartu::updateKartuKasir(s).tercatat != kJual * kBarisPerJual)
+                if (kartu::updateKartuKasir(s, hak::daftarBarang).tercatat != kJual * kBarisPerJual)
                     throw Galat(QStringLiteral("kartu tidak lengkap"));
                 s.selesai();
             });

@@ -97,6 +97,8 @@ void teruskan(Simpanan& s, const QString& nomor)
 
 void setelBank(Simpanan& s, const QString& nomor, const bank::Databank& b)
 {
+    // Set from the giro register.
+    s.periksaHak({hak::daftarGiro});
     ubahDariStatus(s, nomor, Status::KeluarBelumCair,
                    QStringLiteral("Bank = ?, nama_bank = ?, perkiraan = ?, deskripsi = ?"),
                    {b.kode, b.nama, b.perkiraan, b.deskripsi});

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "core/simpan.h"
+#include "core/hak.h"
 #include "core/sql.h"
 
 namespace selvantar::kasbank {
@@ -29,6 +30,7 @@ QList<QPair<QVariant, QVariant>> barisRusak(const QSqlDatabase& db, const QStrin
 
 int betulkanKepalaBank(Simpanan& s)
 {
+    s.periksaHak({hak::jurnal});
     const QSqlDatabase& db = s.db();
     int dibetulkan = 0;
     for (const auto& [rowid, noRef] : barisRusak(db, QStringLiteral("hbank"), QStringLiteral("no_ref"))) {
@@ -44,6 +46,7 @@ int betulkanKepalaBank(Simpanan& s)
 
 int betulkanBarisBank(Simpanan& s)
 {
+    s.periksaHak({hak::jurnal});
     const QSqlDatabase& db = s.db();
     int dibetulkan = 0;
     for (const auto& [rowid, noRef] : barisRusak(db, QStringLiteral("dkasbank"), QStringLiteral("nomor"))) {

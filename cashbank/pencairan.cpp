@@ -6,6 +6,7 @@
 #include "cashbank/giro.h"
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/penghubung.h"
@@ -43,6 +44,7 @@ QString pesanBankGiroKosong() { return QStringLiteral(" Isi (pilih) dulu nama Ba
 
 HasilPencairan cairkanMasuk(Simpanan& s, const PencairanMasuk& p)
 {
+    s.periksaHak({hak::daftarGiro});
     const GiroTersimpan g = cairkanDanBaca(s, Jenis::Masuk, p.nomor, p.tanggal);
     const double n = jumlahDicairkan(g.jumlah, p.biaya);
     const ledger::Peran bg = ledger::peranWajib(s.db(), QStringLiteral("bg"));
@@ -86,6 +88,7 @@ HasilPencairan cairkanMasuk(Simpanan& s, const PencairanMasuk& p)
 
 HasilPencairan cairkanKeluar(Simpanan& s, const QString& nomor, const QDate& tanggal)
 {
+    s.periksaHak({hak::daftarGiro});
     const GiroTersimpan g = cairkanDanBaca(s, Jenis::Keluar, nomor, tanggal);
     if (g.bank.perkiraan.isEmpty())
         throw GalatData(pesanBankGiroKosong());

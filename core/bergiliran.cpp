@@ -20,9 +20,7 @@ SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, B
 qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
 {
     // Stopped here, what the earlier saves wrote stays and running the command again goes on.
-    if (berhenti_ && berhenti_())
-        throw Dibatalkan(QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap tersimpan; "
-                                        "jalankan lagi untuk melanjutkan."));
+    periksaBerhenti(berhenti_);
     QElapsedTimer jam;
     {
         Simpanan s(db_, userId_);
@@ -35,10 +33,18 @@ qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
     return ms;
 }
 
-BacaBergiliran::BacaBergiliran() { jam_.start(); }
+void periksaBerhenti(const Berhenti& berhenti)
+{
+    if (berhenti && berhenti())
+        throw Dibatalkan(QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap tersimpan; "
+                                        "jalankan lagi untuk melanjutkan."));
+}
+
+BacaBergiliran::BacaBergiliran(Berhenti berhenti) : berhenti_(std::move(berhenti)) { jam_.start(); }
 
 void BacaBergiliran::setelahBaca()
 {
+    periksaBerhenti(berhenti_);
     if (jam_.elapsed() < bacaSebelumJedaMs)
         return;
     std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));

@@ -40,18 +40,27 @@ private:
     Berhenti berhenti_;
 };
 
-// A long read in many statements outside any save (the gathering of a full recompute, account by
-// account). A save that waits for the file cannot commit while one of them runs, and the next
-// starts at once: after about 0.6 s of such reading `setelahBaca` leaves the file free for
-// `jedaSerahMs`, as between the pieces of a write.
+// How many rows one statement of such a long read takes at most: a piece of about a few tenths of
+// a second on a large file. Tests make it small to cut a few rows into many pieces.
+inline constexpr qint64 barisPerBacaBergiliran = 40000;
+
+// A long read in many statements outside any save (the gathering of a full recompute, the
+// selection of a purge step). A save that waits for the file cannot commit while one of them
+// runs, and the next starts at once: after about 0.6 s of such reading `setelahBaca` leaves the
+// file free for `jedaSerahMs`, as between the pieces of a write. It also asks `berhenti` there:
+// a stop throws Dibatalkan between two statements, before anything is written.
 class BacaBergiliran {
 public:
-    BacaBergiliran();
+    explicit BacaBergiliran(Berhenti berhenti = {});
     // Called after each statement of the read.
     void setelahBaca();
 
 private:
     QElapsedTimer jam_;
+    Berhenti berhenti_;
 };
+
+// Throws Dibatalkan when `berhenti` says the user stopped the long command.
+void periksaBerhenti(const Berhenti& berhenti);
 
 }  // namespace selvantar

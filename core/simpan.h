@@ -109,6 +109,12 @@ bool kunciBebas(const QSqlDatabase& db);
 // writes that do not touch the books (rows a window adds with their defaults, the lock reset).
 void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja);
 
+// The rights check of Simpanan::periksaHak for a write that holds the file otherwise: inside
+// `dalamTransaksi`, or a save in another file whose user is logged in to `db`. Refused
+// (dokumen::Ditolak, hak::pesanSimpanDitolak naming the first refused position) unless `userId`'s
+// accounting user in `db` holds every position now.
+void periksaHak(const QSqlDatabase& db, const QString& userId, std::initializer_list<int> posisi);
+
 }  // namespace selvantar
 
 namespace selvantar {

@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "core/database.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
@@ -66,6 +67,7 @@ try : database::FileLain(sumber, tujuanDiisi(path)) {
 
 void hitungMutasi(Simpanan& simpanan, int bulan, int tahun)
 {
+    simpanan.periksaHak({hak::rekonsiliasi});
     const QDate awal(tahun, bulan, 1);
     if (!awal.isValid())
         throw GalatData(QStringLiteral("Periode tidak valid !"));
@@ -118,6 +120,9 @@ QString konsolidasi(const QSqlDatabase& sumber, const QString& userId, const QSq
     akunAtauGagal(sumber);
 
     Simpanan simpanSumber(sumber, userId);
+    // The user is known in this file only (the target's user ids are its own people): the window's
+    // right is asked here, before the target is taken.
+    simpanSumber.periksaHak({hak::rekonsiliasi});
     Simpanan simpanTujuan(tujuan, userId);
 
     // Read again under the lock, and every counterpart found before the first write.

@@ -129,22 +129,44 @@ QString syaratTetap(const TabelHapus& t)
     return t.tetap ? QLatin1String(t.tetap) : QStringLiteral("0");
 }
 
-// The due documents of the table; those its `tetap` keeps are named in `dilewati` instead.
-QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, QStringList& dilewati)
+// The due documents of the table, in rowid order; those its `tetap` keeps are named in
+// `dilewati` instead. Read a range of `barisPerBaca` rowids at a time, each range one short
+// statement from the range's first row on: a single statement choosing a million rows would hold
+// the file for seconds, and a save waiting for it would wait that long. Outside a save `baca`
+// leaves the file free now and then between the ranges.
+QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, QStringList& dilewati,
+                              qint64 barisPerBaca, BacaBergiliran* baca)
 {
-    const QString syarat = syaratHapus(t);
+    const QString tabel = QLatin1String(t.kepala);
     const QString tampil = t.baris ? QStringLiteral("NULL") : QLatin1String(t.tampilBaris);
-    const QString tetap = syaratTetap(t);
-    QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT rowid, %1, %2, %5 FROM %3 AS h WHERE %4 ORDER BY rowid")
-                                    .arg(QLatin1String(t.kunci), tampil, QLatin1String(t.kepala), syarat, tetap),
-                                {sampai});
+    QSqlQuery awal = sql::siapkan(db, QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE rowid >= ?").arg(tabel));
+    // The rowid range, never the date index: the range is what bounds the statement's work.
+    QSqlQuery q = sql::siapkan(db, QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4 AS h NOT INDEXED "
+                                                  "WHERE rowid BETWEEN ? AND ? AND %5 ORDER BY rowid")
+                                       .arg(QLatin1String(t.kunci), tampil, syaratTetap(t), tabel, syaratHapus(t)));
     QVector<Dokumen> hasil;
-    while (q.next()) {
-        if (q.value(3).toBool())
-            dilewati << q.value(1).toString();
-        else
-            hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+    qint64 dari = std::numeric_limits<qint64>::min();
+    for (;;) {
+        sql::jalankan(awal, {dari});
+        if (!awal.next() || awal.value(0).isNull())
+            break;
+        dari = awal.value(0).toLongLong();
+        awal.finish();
+        const qint64 ke = dari > std::numeric_limits<qint64>::max() - barisPerBaca ? std::numeric_limits<qint64>::max()
+                                                                                     : dari + barisPerBaca - 1;
+        sql::jalankan(q, {dari, ke, sampai});
+        while (q.next()) {
+            if (q.value(3).toBool())
+                dilewati << q.value(1).toString();
+            else
+                hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+        }
+        q.finish();
+        if (baca)
+            baca->setelahBaca();
+        if (ke == std::numeric_limits<qint64>::max())
+            break;
+        dari = ke + 1;
     }
     return hasil;
 }
@@ -250,21 +272,25 @@ namespace {
 using DalamSimpanan = std::function<qint64(const std::function<void()>&)>;
 
 // How long one piece of a long command may hold the save lock: a colleague's save that waits
-// for it waits about that long, plus the hand-over after it.
-constexpr double kSasaranMs = 600.0;
+// for it waits about that long, plus the hand-over after it. Well under the 2 s a colleague may
+// wait, as a piece on a busy machine can take twice what the one before it took.
+constexpr double kSasaranMs = 400.0;
 
 // The size of the next piece of a command whose pieces are saves of their own: each commit
 // costs a flush to the disk, so the pieces are sized to hold the lock about `kSasaranMs` each,
-// from how long the last one held it, growing or shrinking at most twofold a piece, within
-// `kecil` and `besar`.
+// from how long the last one held it, growing by half at most a piece (a piece that ran long
+// makes the next one shrink at once, down to a fifth), within `kecil` and `besar`.
 qint64 ukuranBerikut(qint64 ukuran, qint64 ms, qint64 kecil, qint64 besar)
 {
-    const double faktor = std::clamp(kSasaranMs / double(std::max<qint64>(ms, 1)), 0.5, 2.0);
+    const double faktor = std::clamp(kSasaranMs / double(std::max<qint64>(ms, 1)), 0.2, 1.5);
     return std::clamp(qint64(double(ukuran) * faktor), kecil, besar);
 }
 
+// `bergiliran`: a step of saves of its own (`dalamSimpanan`), whose blocks are sized from their
+// holds and whose reading leaves the file free now and then.
 int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QDate& batas, const LaporHapus& lapor,
-                       QStringList* dilewati, const DalamSimpanan& dalamSimpanan, bool blokMenyesuaikan)
+                       QStringList* dilewati, const DalamSimpanan& dalamSimpanan, bool bergiliran,
+                       qint64 barisPerBaca = barisPerBacaBergiliran, const Berhenti& berhenti = {})
 {
     const QString sampai = hariBerikut(batas);
     const QList<TabelHapus> tabel = tabelLangkah(langkah);
@@ -272,8 +298,9 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
     QList<QVector<Dokumen>> dokumen;
     QStringList tetap;
     int jumlah = 0;
+    BacaBergiliran baca(berhenti);
     for (const TabelHapus& t : tabel) {
-        dokumen << pilihDokumen(db, t, sampai, tetap);
+        dokumen << pilihDokumen(db, t, sampai, tetap, barisPerBaca, bergiliran ? &baca : nullptr);
         jumlah += int(dokumen.last().size());
     }
     if (dilewati)
@@ -292,7 +319,7 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
             akhir = std::min(awal + blok, daftar.size());
             const qint64 ms = dalamSimpanan(
                 [&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
-            if (blokMenyesuaikan)
+            if (bergiliran)
                 blok = qsizetype(ukuranBerikut(blok, ms, kBlokDokumen / 4, 32 * kBlokDokumen));
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
@@ -319,7 +346,7 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
-                         const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti)
+                         const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti, qint64 barisPerBaca)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
@@ -328,7 +355,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
             s.periksaHak({hak::kompresi});
             tulis();
         });
-    }, true);
+    }, true, barisPerBaca, berhenti);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/akun.h"
@@ -119,14 +120,38 @@ private:
 // order the window needs) into a scratch table of this connection, then written in line order,
 // a block of lines at a time, so each page of the journal is rewritten once. Lines whose balance
 // is already right are not written again.
+//
+// An account's lines are read in pieces of at most `barisPerBaca` lines, each one statement: a
+// busy account holds hundreds of thousands of lines, and one statement over them all would hold
+// the file for seconds. Each piece goes on from the running sums the last one ended with, added
+// one line after the other as a single statement adds them, so the balances are the same to the
+// last bit however the lines are cut.
 class SaldoBaris {
 public:
-    explicit SaldoBaris(const QSqlDatabase& db) : db_(db)
+    SaldoBaris(const QSqlDatabase& db, qint64 barisPerBaca = barisPerBacaBergiliran)
+        : db_(db), barisPerBaca_(std::max<qint64>(barisPerBaca, 1))
     {
         sql::jalankan(db_, QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
-        sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL)"));
-        debet_ = sql::siapkan(db_, perintah(true));
-        kredit_ = sql::siapkan(db_, perintah(false));
+        sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL, d REAL, k REAL)"));
+        tanpaTanggal_ = sql::siapkan(db_, perintah(QStringLiteral("tanggal IS NULL")));
+        rentang_ = sql::siapkan(db_, perintah(QStringLiteral("tanggal >= ? AND tanggal < ?")));
+        sampaiAkhir_ = sql::siapkan(db_, perintah(QStringLiteral("tanggal >= ?")));
+        // The last line read, found back from the end of the piece: a line another user saved
+        // since is not among those read and is passed over.
+        ujungTanpaTanggal_ = sql::siapkan(db_, QStringLiteral("SELECT t.d, t.k FROM djurnal j INDEXED BY ix_djurnal_perkiraan "
+                                                              "CROSS JOIN temp.saldo_baris t ON t.ID = j.ID "
+                                                              "WHERE j.perkiraan = ? AND j.tanggal IS NULL "
+                                                              "ORDER BY j.ID DESC LIMIT 1"));
+        ujungSebelum_ = sql::siapkan(db_, QStringLiteral("SELECT t.d, t.k FROM djurnal j INDEXED BY ix_djurnal_perkiraan "
+                                                         "CROSS JOIN temp.saldo_baris t ON t.ID = j.ID "
+                                                         "WHERE j.perkiraan = ? AND j.tanggal < ? "
+                                                         "ORDER BY j.tanggal DESC, j.ID DESC LIMIT 1"));
+        tanggalAwal_ = sql::siapkan(db_, QStringLiteral("SELECT MIN(tanggal) FROM djurnal WHERE perkiraan = ?"));
+        tanggalKe_ = sql::siapkan(db_, QStringLiteral("SELECT tanggal FROM djurnal INDEXED BY ix_djurnal_perkiraan "
+                                                      "WHERE perkiraan = ? AND tanggal >= ? ORDER BY tanggal "
+                                                      "LIMIT 1 OFFSET ?"));
+        tanggalSesudah_ = sql::siapkan(db_, QStringLiteral("SELECT MIN(tanggal) FROM djurnal WHERE perkiraan = ? "
+                                                           "AND tanggal > ?"));
         tulis_ = sql::siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
                                                   "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
                                                   "AND djurnal.saldo IS NOT t.s"));
@@ -138,18 +163,33 @@ public:
     }
     ~SaldoBaris()
     {
-        debet_ = QSqlQuery();
-        kredit_ = QSqlQuery();
-        tulis_ = QSqlQuery();
+        for (QSqlQuery* q : {&tanpaTanggal_, &rentang_, &sampaiAkhir_, &ujungTanpaTanggal_, &ujungSebelum_,
+                             &tanggalAwal_, &tanggalKe_, &tanggalSesudah_, &tulis_})
+            *q = QSqlQuery();
         QSqlQuery(db_).exec(QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
     }
     SaldoBaris(const SaldoBaris&) = delete;
     SaldoBaris& operator=(const SaldoBaris&) = delete;
 
-    // The balances of one account's lines.
-    void hitung(const QString& perkiraan)
+    // The balances of one account's lines: the lines without a date first, as the date order
+    // puts them, then the dated ones a range of dates at a time. `setelahBaca` is told after
+    // each statement.
+    void hitung(const QString& perkiraan, const std::function<void()>& setelahBaca = {})
     {
-        sql::jalankan(akun::debetMenurutNomor(perkiraan) ? debet_ : kredit_, {perkiraan});
+        Jalan jalan{perkiraan, akun::debetMenurutNomor(perkiraan), 0.0, 0.0, setelahBaca};
+        potong(jalan, tanpaTanggal_, {});
+        ambilUjung(jalan, ujungTanpaTanggal_, {perkiraan});
+        std::optional<QVariant> dari = nilai(tanggalAwal_, {perkiraan});
+        while (dari) {
+            const std::optional<QVariant> ke = tanggalBerikut(perkiraan, *dari);
+            if (!ke) {
+                potong(jalan, sampaiAkhir_, {*dari});
+                return;
+            }
+            potong(jalan, rentang_, {*dari, *ke});
+            ambilUjung(jalan, ujungSebelum_, {perkiraan, *ke});
+            dari = ke;
+        }
     }
 
     // Blocks of lines `tulisBlok` writes.
@@ -175,19 +215,79 @@ public:
 private:
     static constexpr qint64 kBlok = 50000;
 
-    static QString perintah(bool sisiDebet)
+    // One account's reading so far: its running debit and credit sums after the last piece.
+    struct Jalan {
+        QString perkiraan;
+        bool sisiDebet;
+        double debet;
+        double kredit;
+        std::function<void()> setelahBaca;
+    };
+
+    // The balances of the account's lines that `rentang` chooses, from the running sums of the
+    // lines before them. Those sums come in as a first row, so each sum goes on line by line.
+    static QString perintah(const QString& rentang)
     {
-        const QString d = QStringLiteral("TOTAL(debet) OVER urut");
-        const QString k = QStringLiteral("TOTAL(kredit) OVER urut");
-        return QStringLiteral("INSERT INTO temp.saldo_baris (ID, s) "
-                              "SELECT ID, %1 - %2 FROM djurnal WHERE perkiraan = ? "
-                              "WINDOW urut AS (ORDER BY tanggal, ID ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)")
-            .arg(sisiDebet ? d : k, sisiDebet ? k : d);
+        return QStringLiteral("INSERT INTO temp.saldo_baris (ID, s, d, k) "
+                              "SELECT ID, CASE WHEN ? THEN d - k ELSE k - d END, d, k FROM ("
+                              "SELECT ID, TOTAL(debet) OVER urut AS d, TOTAL(kredit) OVER urut AS k FROM ("
+                              "SELECT 0 AS awal, NULL AS ID, NULL AS tanggal, ? AS debet, ? AS kredit "
+                              "UNION ALL SELECT 1, ID, tanggal, debet, kredit FROM djurnal "
+                              "INDEXED BY ix_djurnal_perkiraan WHERE perkiraan = ? AND %1) "
+                              "WINDOW urut AS (ORDER BY awal, tanggal, ID ROWS BETWEEN UNBOUNDED PRECEDING "
+                              "AND CURRENT ROW)) WHERE ID IS NOT NULL")
+            .arg(rentang);
+    }
+
+    void potong(Jalan& jalan, QSqlQuery& q, const QVariantList& rentang)
+    {
+        sql::jalankan(q, QVariantList{jalan.sisiDebet, jalan.debet, jalan.kredit, jalan.perkiraan} + rentang);
+        q.finish();
+        if (jalan.setelahBaca)
+            jalan.setelahBaca();
+    }
+
+    // The running sums after the last line the piece read; they stay when it read none.
+    static void ambilUjung(Jalan& jalan, QSqlQuery& q, const QVariantList& nilaiUjung)
+    {
+        sql::jalankan(q, nilaiUjung);
+        if (q.next()) {
+            jalan.debet = q.value(0).toDouble();
+            jalan.kredit = q.value(1).toDouble();
+        }
+        q.finish();
+    }
+
+    static std::optional<QVariant> nilai(QSqlQuery& q, const QVariantList& v)
+    {
+        sql::jalankan(q, v);
+        std::optional<QVariant> hasil;
+        if (q.next() && !q.value(0).isNull())
+            hasil = q.value(0);
+        q.finish();
+        return hasil;
+    }
+
+    // Where the piece of dates from `dari` ends: the date about `barisPerBaca_` lines on, or the
+    // next date when that many lines share `dari`; nullopt when the rest fits in one piece.
+    std::optional<QVariant> tanggalBerikut(const QString& perkiraan, const QVariant& dari)
+    {
+        const std::optional<QVariant> ke = nilai(tanggalKe_, {perkiraan, dari, barisPerBaca_});
+        if (!ke || *ke != dari)
+            return ke;
+        return nilai(tanggalSesudah_, {perkiraan, dari});
     }
 
     QSqlDatabase db_;
-    QSqlQuery debet_;
-    QSqlQuery kredit_;
+    qint64 barisPerBaca_;
+    QSqlQuery tanpaTanggal_;
+    QSqlQuery rentang_;
+    QSqlQuery sampaiAkhir_;
+    QSqlQuery ujungTanpaTanggal_;
+    QSqlQuery ujungSebelum_;
+    QSqlQuery tanggalAwal_;
+    QSqlQuery tanggalKe_;
+    QSqlQuery tanggalSesudah_;
     QSqlQuery tulis_;
     qint64 idAwal_ = 1;
     qint64 idAkhir_ = 0;
@@ -293,17 +393,19 @@ private:
 // account (the window told after each), ready to be written a block of lines at a time.
 class SaldoTerkumpul {
 public:
-    // `bergiliran`: the reading runs outside any save, and lets waiting saves in now and then.
-    SaldoTerkumpul(const QSqlDatabase& db, const KemajuanSaldo& kemajuan, bool bergiliran)
-        : kemajuan_(kemajuan), cache_(db), akun_(akunBerjurnal(db)), saldoBaris_(db),
+    // `baca`: the reading runs outside any save, and through it lets waiting saves in now and then
+    // and the user stop it; nullptr inside a save.
+    SaldoTerkumpul(const QSqlDatabase& db, const KemajuanSaldo& kemajuan, BacaBergiliran* baca,
+                   qint64 barisPerBaca = barisPerBacaBergiliran)
+        : kemajuan_(kemajuan), cache_(db), akun_(akunBerjurnal(db)), saldoBaris_(db, barisPerBaca),
           semua_(int(akun_.size()) + saldoBaris_.jumlahBlok() + 1)
     {
         const QHash<QString, InfoAkun> bagan = bacaBagan(db);
-        BacaBergiliran baca;
+        std::function<void()> setelahBaca;
+        if (baca)
+            setelahBaca = [baca] { baca->setelahBaca(); };
         for (int i = 0; i < akun_.size(); ++i) {
-            saldoBaris_.hitung(akun_[i]);
-            if (bergiliran)
-                baca.setelahBaca();
+            saldoBaris_.hitung(akun_[i], setelahBaca);
             lapor(kemajuan_, i + 1, semua_, akun_[i], bagan.value(kunci(akun_[i])).deskripsi);
         }
     }
@@ -396,8 +498,9 @@ QVector<SaldoAkun> saldoPeriode(const QSqlDatabase& db, int bulan, int tahun, co
     return hasil;
 }
 
-bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
+bool hitung_ulang_total(Simpanan& simpanan, int hakJendela, const KemajuanSaldo& kemajuan)
 {
+    simpanan.periksaHak({hakJendela});
     const QSqlDatabase& db = simpanan.db();
     lapor(kemajuan, 0, 0);
     const QStringList akun = akunBerjurnal(db);
@@ -435,7 +538,7 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 {
     lapor(kemajuan, 0, 0);
-    SaldoTerkumpul saldo(simpanan.db(), kemajuan, false);
+    SaldoTerkumpul saldo(simpanan.db(), kemajuan, nullptr);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
         saldo.tulisBlok(b);
         saldo.laporBlok(b);
@@ -445,23 +548,33 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan)
 }
 
 void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan,
-                              const Berhenti& berhenti)
+                              const Berhenti& berhenti, qint64 barisPerBaca)
 {
     lapor(kemajuan, 0, 0);
-    // Each read of the gathering is one statement, so it holds the file only as long as one
-    // account's lines take to read; the window hears of each piece once it is committed.
-    SaldoTerkumpul saldo(db, kemajuan, true);
+    // Each read of the gathering is one statement of a piece of an account's lines, so it holds
+    // the file only briefly; a stop while reading leaves the file as it was. The window hears of
+    // each piece of writing once it is committed.
+    BacaBergiliran baca(berhenti);
+    SaldoTerkumpul saldo(db, kemajuan, &baca, barisPerBaca);
     SimpananBergiliran giliran(db, userId, berhenti);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
-        giliran.potong([&](Simpanan&) { saldo.tulisBlok(b); });
+        giliran.potong([&](Simpanan& s) {
+            s.periksaHak({hak::saldoPerkiraan});
+            saldo.tulisBlok(b);
+        });
         saldo.laporBlok(b);
     }
-    giliran.potong([&](Simpanan&) { tulisSemuaTotal(db); });
+    giliran.potong([&](Simpanan& s) {
+        s.periksaHak({hak::saldoPerkiraan});
+        tulisSemuaTotal(db);
+    });
     saldo.laporSelesai();
 }
 
-void hitung_ulang_perkiraan(Simpanan& simpanan, const QString& perkiraan, const KemajuanSaldo& kemajuan)
+void hitung_ulang_perkiraan(Simpanan& simpanan, int hakJendela, const QString& perkiraan,
+                            const KemajuanSaldo& kemajuan)
 {
+    simpanan.periksaHak({hakJendela});
     const QSqlDatabase& db = simpanan.db();
     const std::optional<InfoAkun> a = bacaAkun(db, perkiraan);
     if (!a)

@@ -49,8 +49,10 @@ QVector<SaldoAkun> saldoPeriode(const QSqlDatabase& db, int bulan, int tahun, co
 // (link 'rl') then gets the rounded cost balances ("05", "06") in `debet1`, the revenue balances
 // ("04") in `kredit1` and revenue − costs in `saldo1`. Accounts without lines keep their totals
 // and `djurnal.saldo` is left alone. False, with nothing changed, when there is no journal line.
-// Throws GalatData when the 'rl' link names no account.
-bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
+// Throws GalatData when the 'rl' link names no account. First asks, under the lock, the right
+// `hakJendela` of the window it runs from (the balances 29, the compression 41): refused,
+// dokumen::Ditolak and nothing changed.
+bool hitung_ulang_total(Simpanan& simpanan, int hakJendela, const KemajuanSaldo& kemajuan = {});
 
 // The full recompute: the running totals of every account become exactly what posting all the
 // journal lines through the posting rule, in the order they were stored, would give from zero
@@ -62,7 +64,8 @@ bool hitung_ulang_total(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 
 // The same full recompute for a file others keep saving in: the line balances are read account
-// by account, each read one statement, then written a block of lines at a time, and the running
+// by account, in statements of at most `barisPerBaca` lines each (a stop there writes nothing),
+// then written a block of lines at a time, and the running
 // totals written last from the lines as they then stand; each block and the totals are a save of
 // their own (`userId`'s), so the save lock is held for one block at a time and others' saves go
 // in between. Their postings keep right the totals they move, and the last step rebuilds every
@@ -70,13 +73,18 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 // `SimpananBergiliran`: the lock is handed to a waiting save after each. A line saved or changed
 // meanwhile keeps the balance its own save gave it. Throws KunciTerpakai when another save keeps
 // the lock past the busy wait, or Dibatalkan when `berhenti` stops it between pieces; the blocks
-// already written stay, as they hold only balances the next recompute would write again.
+// already written stay, as they hold only balances the next recompute would write again. Run
+// from the balances window: every piece asks its right "Melihat Saldo Perkiraan" under the lock
+// (dokumen::Ditolak), so a user cut meanwhile is stopped at the next piece.
 void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, const KemajuanSaldo& kemajuan = {},
-                              const Berhenti& berhenti = {});
+                              const Berhenti& berhenti = {}, qint64 barisPerBaca = barisPerBacaBergiliran);
 
 // The full recompute for one account (the ledger's "Cetak" with running balances): its running
 // totals and the running balances of its lines, as `hitungUlangPenuh` leaves them. Throws
-// GalatData when the number names no account.
-void hitung_ulang_perkiraan(Simpanan& simpanan, const QString& perkiraan, const KemajuanSaldo& kemajuan = {});
+// GalatData when the number names no account. First asks, under the lock, the right `hakJendela`
+// of the window it runs from (the sub-ledger 34, the report window 30): refused,
+// dokumen::Ditolak and nothing changed.
+void hitung_ulang_perkiraan(Simpanan& simpanan, int hakJendela, const QString& perkiraan,
+                            const KemajuanSaldo& kemajuan = {});
 
 }  // namespace selvantar::ledger

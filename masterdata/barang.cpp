@@ -11,6 +11,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/perintah.h"
@@ -475,6 +476,8 @@ void tambah(Simpanan& s, const BarangBaru& baru)
 
 void tutupStok(Simpanan& s)
 {
+    // Run from the stock count window.
+    s.periksaHak({hak::stockOpname});
     sql::jalankan(s.db(), QStringLiteral("UPDATE barang SET jumlah_awal = COALESCE(jumlah_akhir, 0) + "
                                          "COALESCE(jumlah_etalase, 0), jumlah_beli = 0, total_beli = 0, masuk = 0, "
                                          "keluar = 0"));

@@ -233,9 +233,10 @@ LaporanKartu siapkanCetak(const QSqlDatabase& db, const PermintaanCetak& p)
     return l;
 }
 
-HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan,
+HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::function<void(int, int)>& kemajuan,
                                   const std::function<void(const QString&)>& barisKini)
 {
+    s.periksaHak({hakJendela});
     struct Baris {
         qint64 id;
         QString kdTransaksi, kode, nama, satuan, waktu;

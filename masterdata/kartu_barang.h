@@ -107,8 +107,10 @@ struct HasilUpdateKasir {
 // do not. A line whose item is gone becomes 'x'; one in a unit the item does not have is
 // logged with quantity 0; one whose sale header is missing, or whose code two pending sales
 // carry, stays pending. `barisKini` is told each line's sale code before the line is carried,
-// `kemajuan` (lines done, lines in all) after it.
-HasilUpdateKasir updateKartuKasir(Simpanan& s, const std::function<void(int, int)>& kemajuan = {},
+// `kemajuan` (lines done, lines in all) after it. First asks, under the lock, the right
+// `hakJendela` of the window it runs from (the item list's stock card 25, the cashier import
+// 37): refused, dokumen::Ditolak and nothing carried.
+HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::function<void(int, int)>& kemajuan = {},
                                   const std::function<void(const QString&)>& barisKini = {});
 
 }  // namespace selvantar::kartu

@@ -189,6 +189,7 @@ QString akunUsulan(const QSqlDatabase& db, Jenis jenis, const QStringList& calon
 
 void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
 {
+    s.periksaHak({tabel(jenis).hakDaftar});
     if (!lengkap(m))
         throw GalatData(pesanTidakLengkap());
     periksaPanjang(jenis, m);
@@ -222,6 +223,7 @@ void tambah(Simpanan& s, Jenis jenis, const Mitra& m, const Tambahan& tambahan)
 void ubah(Simpanan& s, Jenis jenis, const Mitra& m, const Mitra& dimuat, const QString& pesanMasihTerbuka,
           const Tambahan& tambahan, const Tambahan& tambahanDimuat)
 {
+    s.periksaHak({tabel(jenis).hakDaftar});
     const QString kode = dimuat.kode.trimmed();
     periksaPanjang(jenis, m);
     periksaAkun(s.db(), jenis, m);

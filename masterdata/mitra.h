@@ -106,6 +106,10 @@ QVector<Mitra> daftar(const QSqlDatabase& db, Jenis jenis, bool aktif, Cari cara
                       const QString& teks = {});
 
 // ---- Writing ----
+// Each write below first asks the saving user's right of the menu the partner list sits in
+// ("Penjualan" for customers, "Pembelian" for suppliers) under the lock: refused, dokumen::Ditolak
+// and nothing written, whichever window (the list, or a document window's picker) it came from.
+
 // A table's own columns with their values (names from the table's fixed list).
 struct Tambahan {
     QStringList kolom;

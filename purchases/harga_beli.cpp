@@ -6,6 +6,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/perusahaan.h"
 #include "core/simpan.h"
@@ -84,6 +85,7 @@ double persenJual(const QSqlDatabase& db)
 
 void updateHargaJual(Simpanan& s, const QStringList& kode, double persen)
 {
+    s.periksaHak({hak::daftarTransaksiBeli});
     for (const QString& k : kode) {
         const auto b = barang::baca(s.db(), k);
         if (!b)

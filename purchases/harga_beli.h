@@ -30,7 +30,8 @@ QString pesanUpdateSelesai();  // "Proses update harga jual selesai !"
 double persenJual(const QSqlDatabase& db);
 
 // Sets `harga_jual` of each item named to barang::hargaMarkup of its average cost; nothing else
-// changes. A code that names no item is passed over.
+// changes. A code that names no item is passed over. Asks the purchase list's right ("Melihat
+// Daftar Transaksi" of purchases) under the lock: the button is that window's.
 void updateHargaJual(Simpanan& s, const QStringList& kode, double persen);
 
 // Called now and then while scratch rows are written: rows done, rows in all.

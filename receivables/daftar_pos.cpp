@@ -127,6 +127,9 @@ DaftarTagihan jatuhTempo(const QSqlDatabase& db, Sisi sisi, const QDate& hari)
 
 void ubahJatuhTempo(Simpanan& s, Sisi sisi, const QString& nomor, const QDate& baru)
 {
+    // The reminder is opened from the receipt or payment window (or the launcher's notice): a due
+    // date is moved with that window's right.
+    s.periksaHak({pos_terbuka::hakTransaksi(sisi)});
     if (!baru.isValid())
         throw GalatData(QStringLiteral("Tanggal jatuh tempo tidak sah !"));
     if (sql::jumlahBerubah(s.db(),

@@ -89,7 +89,8 @@ DaftarTagihan jatuhTempo(const QSqlDatabase& db, Sisi sisi, const QDate& hari);
 
 // Moves the due date of the open item `nomor` to `baru`; nothing else changes (not the lines'
 // billing dates). Throws GalatData when the date is not valid, and refuses (dokumen::Ditolak
-// naming it) when no open item has that number any more.
+// naming it) when no open item has that number any more, or when the user lacks the side's
+// transaction right (pos_terbuka::hakTransaksi).
 void ubahJatuhTempo(Simpanan& s, Sisi sisi, const QString& nomor, const QDate& baru);
 
 }  // namespace selvantar::daftar_pos

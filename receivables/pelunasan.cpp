@@ -218,7 +218,7 @@ bool adaYangDibayar(const Pelunasan& p)
 
 Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
 {
-    s.periksaHak({sisi == Sisi::Piutang ? hak::transaksiPiutang : hak::transaksiHutang});
+    s.periksaHak({pos_terbuka::hakTransaksi(sisi)});
     const QSqlDatabase& db = s.db();
     // A receipt takes money in, a payment gives it out.
     const kasbank::Arah arah = sisi == Sisi::Piutang ? kasbank::Arah::Masuk : kasbank::Arah::Keluar;

@@ -7,11 +7,14 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 
 namespace selvantar::pos_terbuka {
+
+int hakTransaksi(Sisi sisi) { return sisi == Sisi::Piutang ? hak::transaksiPiutang : hak::transaksiHutang; }
 namespace {
 
 // The tables and columns of one side. Names come from this fixed list only.

@@ -39,6 +39,10 @@ inline constexpr int panjangKeterangan = panjang::lain;
 // suppliers' payables (`hutang`, PN; payments `bhutang`, PY).
 enum class Sisi { Piutang, Hutang };
 
+// The right of the side's transaction window ("Membuat Transaksi Baru" of receivables or of
+// payables): what the saves of its documents, receipts and terms ask.
+int hakTransaksi(Sisi sisi);
+
 // One line of a receivable or payable.
 struct BarisDokumen {
     QString noRef;

@@ -8,6 +8,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
@@ -15,6 +16,9 @@
 
 namespace selvantar::posting_lunas {
 namespace {
+
+// The batch postings have no right of their own: the receivables sub-menu they sit in governs them.
+constexpr int hakPosting = hak::piutang;
 
 const QString kKolom = QStringLiteral(
     "tanggal, nomor, no_ref, kode_pelanggan, nama_pelanggan, keterangan, debet, kredit, sisa, jatuh_tempo, sales, "
@@ -112,6 +116,7 @@ int isiDaftar(const QSqlDatabase& db, const QString& userId, const Saringan& s, 
     }
     // The instalments are stored on the receivables, so under the save lock like any save.
     Simpanan simpan(db, userId);
+    simpan.periksaHak({hakPosting});
     sql::jalankan(db, QStringLiteral("UPDATE piutang SET nilai_pot = ") + kAngsuran +
                           QStringLiteral(" WHERE angs > 0 AND ") + kondisi,
                   nilai);
@@ -125,6 +130,7 @@ double ubahJangka(const QSqlDatabase& db, const QString& userId, const QString& 
     if (angs <= 0 || angsKe <= 0)
         throw GalatData(QStringLiteral("Tidak boleh diisi 0 !!!"));
     Simpanan s(db, userId);
+    s.periksaHak({hakPosting});
     // The instalment follows from the new term, so the term is stored first.
     const QString syaratNomor = QStringLiteral(" WHERE nomor = ? AND status = 'b'");
     if (sql::jumlahBerubah(db, QStringLiteral("UPDATE piutang SET angs = ?, angs_ke = ?") + syaratNomor,
@@ -150,6 +156,7 @@ QString perintahDaftar()
 void isi_sales_piutang(const QSqlDatabase& db, const QString& userId)
 {
     Simpanan s(db, userId);
+    s.periksaHak({hakPosting});
     sql::jalankan(db, QStringLiteral("UPDATE piutang SET sales = (SELECT p.nama_sales FROM pelanggan p "
                                      "WHERE p.kode = piutang.kode_pelanggan) "
                                      "WHERE kode_pelanggan IN (SELECT kode FROM pelanggan)"));
@@ -173,6 +180,7 @@ QVector<Piutang> tandai_posting(const QSqlDatabase& db, const QString& userId, c
 {
     QVector<Piutang> rekap;
     Simpanan s(db, userId);
+    s.periksaHak({hakPosting});
     QSqlQuery tandai(db);
     tandai.prepare(QStringLiteral("UPDATE piutang SET status2 = ? WHERE nomor = ? AND status = 'b'"));
     const auto tulis = [&](const QStringList& nomor, const QString& nilai) {
@@ -234,6 +242,7 @@ HasilPosting posting(const QSqlDatabase& db, const QString& userId, const Postin
 {
     HasilPosting hasil;
     Simpanan s(db, userId);
+    s.periksaHak({hakPosting});
 
     // Each customer's receivable account, credited with its own customers' sum, in the order
     // the recap first reaches it.

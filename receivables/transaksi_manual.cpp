@@ -39,7 +39,7 @@ QString pesanGagal() { return QStringLiteral("Penyimpanan gagal atau Masih ada d
 
 Hasil simpan(Simpanan& s, Sisi sisi, const Transaksi& t)
 {
-    s.periksaHak({sisi == Sisi::Piutang ? hak::transaksiPiutang : hak::transaksiHutang});
+    s.periksaHak({pos_terbuka::hakTransaksi(sisi)});
     const QSqlDatabase& db = s.db();
     const kasbank::Arah arah = arahUang(sisi);
     const bool keluar = arah == kasbank::Arah::Keluar;

@@ -1,12 +1,15 @@
 #include "reports/isi_sales.h"
 
 #include "core/simpan.h"
+#include "core/hak.h"
 #include "core/sql.h"
 
 namespace selvantar::reports {
 
 int isiSalesPenjualan(Simpanan& simpan)
 {
+    // Run from a report window.
+    simpan.periksaHak({hak::bukaLaporan});
     // One pass over the sales, each customer found through its code index (codes compared
     // without regard to case, as the customer list does); rows that already agree are left
     // unwritten.

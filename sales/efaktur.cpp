@@ -7,6 +7,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/pengaturan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -287,11 +288,12 @@ void tulis(const QString& berkas, const Ekspor& ekspor)
 
 QString pesanSimpanGagal() { return QStringLiteral("Update data tidak berhasil!"); }
 
-void simpanSeri(const QSqlDatabase& db, const QString& noSeri, const QString& jumlah)
+void simpanSeri(const QSqlDatabase& db, const QString& userId, const QString& noSeri, const QString& jumlah)
 {
     if (!bacaSeri(noSeri) || !bacaSeri(jumlah))
         throw GalatData(pesanSimpanGagal());
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::penjualan});
         for (const auto& [kunci, isi] : {std::pair{QStringLiteral("nonsfp"), noSeri.trimmed()},
                                          std::pair{QStringLiteral("jmlnsfp"), jumlah.trimmed()}})
             if (!pengaturan::ubah(db, pengaturan::Bentuk::Saklar, kunci, isi))

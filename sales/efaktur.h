@@ -75,8 +75,9 @@ void tulis(const QString& berkas, const Ekspor& ekspor);
 
 // Stores the first serial and the count of serials in the settings 'nonsfp' and 'jmlnsfp', as
 // their digits, both or neither. Throws GalatData(pesanSimpanGagal()) when one is not a whole
-// number or its settings row is missing.
-void simpanSeri(const QSqlDatabase& db, const QString& noSeri, const QString& jumlah);
+// number or its settings row is missing. The export sits in the sales menu: `userId` must hold
+// its right "Penjualan" as the file holds it now (dokumen::Ditolak, nothing written).
+void simpanSeri(const QSqlDatabase& db, const QString& userId, const QString& noSeri, const QString& jumlah);
 QString pesanSimpanGagal();
 
 }  // namespace selvantar::efaktur

@@ -126,9 +126,12 @@ void tarik(const QSqlDatabase& db, const Permintaan& p)
     });
 }
 
-void hapusSemua(const QSqlDatabase& db)
+void hapusSemua(const QSqlDatabase& db, const QString& userId)
 {
-    dalamTransaksi(db, [&] { sql::jalankan(db, QStringLiteral("DELETE FROM cekhpp")); });
+    dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::transaksiJual, hak::fakturJual});
+        sql::jalankan(db, QStringLiteral("DELETE FROM cekhpp"));
+    });
 }
 
 std::optional<Permintaan> menunggu(const QSqlDatabase& db)
@@ -141,6 +144,7 @@ void putuskan(const QSqlDatabase& db, const Sesi& sesi, const Permintaan& diliha
     if (!sesi.boleh(hakKonfirmasi))
         throw GalatData(pesanTanpaHak());
     dalamTransaksi(db, [&] {
+        periksaHak(db, sesi.userId, {hakKonfirmasi});
         const std::optional<Permintaan> p = bacaKini(db, dilihat);
         if (!p || p->status.trimmed().compare(QLatin1String("k"), Qt::CaseInsensitive) != 0)
             throw GalatData(pesanHilang());

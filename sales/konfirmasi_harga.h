@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "core/hak.h"
 #include "masterdata/barang.h"
 
 namespace selvantar {
@@ -18,7 +19,7 @@ struct Sesi;
 namespace selvantar::konfirmasi_harga {
 
 // Rights position "Mengkonfirmasi Hrg Jual": open the approval window and decide.
-inline constexpr int hakKonfirmasi = 31;
+inline constexpr int hakKonfirmasi = hak::konfirmasiHarga;
 
 struct Permintaan {
     qint64 id = 0;  // the row's id, once filed
@@ -60,16 +61,19 @@ Jawaban jawaban(const QSqlDatabase& db, const Permintaan& p);
 // now holds another request.
 void tarik(const QSqlDatabase& db, const Permintaan& p);
 
-// "Hapus Data konfirmasi yang lain": every request, whoever filed it.
-void hapusSemua(const QSqlDatabase& db);
+// "Hapus Data konfirmasi yang lain": every request, whoever filed it. The seller does it from the
+// sales window, so `userId` must hold its rights (5 and 51) as the file holds them now, else
+// dokumen::Ditolak and nothing is deleted.
+void hapusSemua(const QSqlDatabase& db, const QString& userId);
 
 // The oldest waiting request, if any.
 std::optional<Permintaan> menunggu(const QSqlDatabase& db);
 
 // The supervisor's answer to request `dilihat`, as the approval window shows it: "Boleh" marks
 // it "y" and logs the line in `jualrugi` dated `tanggal`, "Tidak Boleh" marks it "n". Throws
-// GalatData without the right, or when the request is gone, replaced by another one or no longer
-// waiting (nothing is written then).
+// GalatData without the right in the session, or when the request is gone, replaced by another
+// one or no longer waiting; dokumen::Ditolak when the file no longer grants the session's user
+// the right (cut since the login, or the user removed). Nothing is written then.
 void putuskan(const QSqlDatabase& db, const Sesi& sesi, const Permintaan& dilihat, bool boleh, const QDate& tanggal);
 
 QString pesanTanpaHak();  // the refusal of a user without the right

@@ -10,12 +10,19 @@
 
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "masterdata/barang.h"
 
 namespace selvantar::transfer {
 namespace {
+
+// The rights each side asks. The push is made from the sales window after an invoice; the pull,
+// the price list taken over and the pick of a pulled sale serve the purchase window's "Ambil dari
+// gudang lain", the sale becoming a purchase of this file.
+const std::initializer_list<int> hakKirim = {hak::transaksiJual, hak::fakturJual};
+const std::initializer_list<int> hakTerima = {hak::transaksiBeli, hak::fakturBeli};
 
 // The columns each transfer table takes; the same lists read the source and write the target.
 const QString kolomKepala = QStringLiteral(
@@ -159,6 +166,10 @@ void kirim(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& la
     const qint64 jumlahHarga = hitung(db, QStringLiteral("SELECT COUNT(*) FROM barang WHERE Status = 'Aktif'"));
 
     Simpanan simpan(lain, userId);
+    // The user is known only in this file (the other file's user ids are its own people): the
+    // push is the sales window's, so it asks that window's rights here, while the other file is
+    // held. The other file's user decides what to take, by the pull and the purchase's save.
+    periksaHak(db, userId, hakKirim);
     salinBaris(
         db, QStringLiteral("SELECT %1 FROM hpenjualan WHERE nomor = ? ORDER BY rowid LIMIT 1").arg(kolomKepala),
         {nomor}, lain,
@@ -202,6 +213,7 @@ int ambil(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lai
 
     {
         Simpanan simpanSini(db, userId);
+        simpanSini.periksaHak(hakTerima);
         for (std::size_t i = 0; i < std::size(tabelMutasi); ++i) {
             const TabelMutasi& t = tabelMutasi[i];
             const QString nama = QLatin1String(t.nama);
@@ -223,6 +235,7 @@ int sinkronHarga(const QSqlDatabase& db, const QString& userId, const QSqlDataba
 {
     const qint64 jumlah = hitung(lain, QStringLiteral("SELECT COUNT(*) FROM barangsync"));
     Simpanan simpan(db, userId);
+    simpan.periksaHak(hakTerima);
     const int berubah = salinBaris(
         lain, QStringLiteral("SELECT nama, barcode, harga_jual, harga_jual1, harga_jual2, kode FROM barangsync"), {},
         db,
@@ -274,6 +287,7 @@ Penerimaan periksa(const QSqlDatabase& db, const QString& nomor)
 Penerimaan terima(const QSqlDatabase& db, const QString& userId, const QString& nomor, const Penerimaan& diperiksa)
 {
     Simpanan simpan(db, userId);
+    simpan.periksaHak(hakTerima);
     const Penerimaan p = periksa(db, nomor);
     // The user was told the sale was waiting; received by another user since, it would fill a
     // second purchase without the warning.

@@ -14,7 +14,10 @@
 //
 // Every write is one transaction under the save lock of the file it writes. The pull commits
 // here before it deletes what it copied from the other file, so a failure between the two leaves
-// sales to be pulled again, never lost ones.
+// sales to be pulled again, never lost ones. The user's rights are read from this file (`db`),
+// where the user logged in: the push asks the sales window's (5 and 51) and writes only the
+// other file; the pull, the price list and the pick ask the purchase window's (9 and 54).
+// Refused: dokumen::Ditolak, nothing written in either file.
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>

@@ -33,9 +33,10 @@ QVector<Grup> bacaGrupDari(QSqlQuery q)
 }
 
 // One change of one group row; a group that is gone is said so.
-void ubahBaris(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
+void ubahBaris(const QSqlDatabase& db, const QString& userId, const QString& perintah, const QVariantList& nilai)
 {
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::persediaan});
         if (sql::jumlahBerubah(db, perintah, nilai) == 0)
             throw GalatData(QStringLiteral("Tidak ada data !"));
     });
@@ -71,13 +72,14 @@ std::optional<Grup> bacaGrup(const QSqlDatabase& db, qint64 id)
 QString pesanGrupKosong() { return QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"); }
 QString pesanTidakAdaGrupAktif() { return QStringLiteral(" Belum ada data grup assembling !"); }
 
-qint64 tambahGrup(const QSqlDatabase& db, const QString& nama)
+qint64 tambahGrup(const QSqlDatabase& db, const QString& userId, const QString& nama)
 {
     if (kosong(nama))
         throw GalatData(pesanGrupKosong());
     panjang::periksa({{nama, panjang::nama}});
     qint64 id = 0;
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::persediaan});
         QSqlQuery q =
             sql::jalankan(db, QStringLiteral("INSERT INTO gassembling (nama, Status) VALUES (?, 'a') RETURNING ID"), {nama});
         if (q.next())
@@ -86,16 +88,16 @@ qint64 tambahGrup(const QSqlDatabase& db, const QString& nama)
     return id;
 }
 
-void ubahGrup(const QSqlDatabase& db, qint64 id, const QString& nama, bool tidakAktif)
+void ubahGrup(const QSqlDatabase& db, const QString& userId, qint64 id, const QString& nama, bool tidakAktif)
 {
     panjang::periksa({{nama, panjang::nama}});
-    ubahBaris(db, QStringLiteral("UPDATE gassembling SET nama = ?, Status = ? WHERE ID = ?"),
+    ubahBaris(db, userId, QStringLiteral("UPDATE gassembling SET nama = ?, Status = ? WHERE ID = ?"),
                {nama, tidakAktif ? QStringLiteral("t") : QStringLiteral("a"), id});
 }
 
-void aktifkanGrup(const QSqlDatabase& db, qint64 id)
+void aktifkanGrup(const QSqlDatabase& db, const QString& userId, qint64 id)
 {
-    ubahBaris(db, QStringLiteral("UPDATE gassembling SET Status = 'a' WHERE ID = ?"), {id});
+    ubahBaris(db, userId, QStringLiteral("UPDATE gassembling SET Status = 'a' WHERE ID = ?"), {id});
 }
 
 // ---- the document ----
@@ -231,10 +233,11 @@ QVector<Template> bacaTemplate(QSqlQuery q)
 
 }  // namespace
 
-void simpanRecurring(const QSqlDatabase& db, const Produksi& p)
+void simpanRecurring(const QSqlDatabase& db, const QString& userId, const Produksi& p)
 {
     panjang::periksa({{p.keterangan, panjang::lain}});
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::assembling});
         sql::jalankan(db, QStringLiteral("INSERT INTO hrassembling (%1) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(kKolomTemplate),
                       {p.nomor, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, total(p)});
         costing::simpanBaris(db, costing::TabelBaris::Recurring, p.nomor, p.baris);
@@ -291,9 +294,10 @@ Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor)
     return a;
 }
 
-void hapusRecurring(const QSqlDatabase& db, const QString& nomor)
+void hapusRecurring(const QSqlDatabase& db, const QString& userId, const QString& nomor)
 {
     dalamTransaksi(db, [&] {
+        periksaHak(db, userId, {hak::assembling});
         sql::jalankan(db, QStringLiteral("DELETE FROM drassembling WHERE nomor = ?"), {nomor});
         sql::jalankan(db, QStringLiteral("DELETE FROM hrassembling WHERE nomor = ?"), {nomor});
     });

@@ -48,14 +48,17 @@ std::optional<Grup> bacaGrup(const QSqlDatabase& db, qint64 id);
 QString pesanGrupKosong();       // "Data masih kosong, silahkan dilengkapi terlebih dahulu !"
 QString pesanTidakAdaGrupAktif();  // " Belum ada data grup assembling !"
 
+// The groups are kept from the stock menu: every change below asks `userId`'s right "Persediaan"
+// as the file holds it, inside its transaction (dokumen::Ditolak, nothing written, without it).
+
 // A new active group; an empty name (spaces only) is refused with pesanGrupKosong. Names may
 // repeat. Returns its `ID`.
-qint64 tambahGrup(const QSqlDatabase& db, const QString& nama);
+qint64 tambahGrup(const QSqlDatabase& db, const QString& userId, const QString& nama);
 // The group's name, and 't' when switched off, else 'a'. An empty name is kept as typed.
 // GalatData when the group is gone.
-void ubahGrup(const QSqlDatabase& db, qint64 id, const QString& nama, bool tidakAktif);
+void ubahGrup(const QSqlDatabase& db, const QString& userId, qint64 id, const QString& nama, bool tidakAktif);
 // Back to 'a'. GalatData when the group is gone.
-void aktifkanGrup(const QSqlDatabase& db, qint64 id);
+void aktifkanGrup(const QSqlDatabase& db, const QString& userId, qint64 id);
 
 // ---- the document ----
 
@@ -134,9 +137,13 @@ struct Template {
     double total = 0;
 };
 
+// Templates belong to the assembling window: storing and deleting one asks `userId`'s right
+// "Merakit / campur Barang" as the file holds it, inside the transaction (dokumen::Ditolak,
+// nothing written, without it).
+
 // Stores the document on screen as a template (no lock: it posts nothing), header and lines in
 // one transaction.
-void simpanRecurring(const QSqlDatabase& db, const Produksi& p);
+void simpanRecurring(const QSqlDatabase& db, const QString& userId, const Produksi& p);
 
 // Every template as stored; with `cari`, those whose description contains it, by number.
 QVector<Template> daftarRecurring(const QSqlDatabase& db, const std::optional<QString>& cari = std::nullopt);
@@ -163,6 +170,6 @@ QString pesanBahanTidakAda(const QString& kode);
 Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor);
 
 // The template's lines and header, in one transaction.
-void hapusRecurring(const QSqlDatabase& db, const QString& nomor);
+void hapusRecurring(const QSqlDatabase& db, const QString& userId, const QString& nomor);
 
 }  // namespace selvantar::assembling

@@ -25,8 +25,8 @@
 
 namespace selvantar {
 
-Isibg::Isibg(const QSqlDatabase& db, const QString& userId, QWidget* induk)
-    : QWidget(induk), db_(db), userId_(userId)
+Isibg::Isibg(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("Isibg"));
     setWindowTitle(QStringLiteral("Isi Data BG"));
@@ -131,7 +131,7 @@ void Isibg::pilihJenis(giro::Jenis j)
 void Isibg::nomor_bg()
 {
     ui::jalankanAtauLapor(this, [this] {
-        nomor->setText(nomor::berikut(db_, giro::prefix(jenis()), userId_, jam::hariIni()));
+        nomor->setText(nomor::berikut(db_, giro::prefix(jenis()), sesi_.userId, jam::hariIni()));
     });
 }
 
@@ -144,10 +144,12 @@ void Isibg::pilihMitra()
     };
     if (jenis() == giro::Jenis::Masuk)
         Dpelanggan2::buka(
-            this, Dpelanggan2::Pilih::Giro, [isi](const Dpelanggan2::Terpilih& p) { isi(p.kode, p.nama); }, db_);
+            this, Dpelanggan2::Pilih::Giro, [isi](const Dpelanggan2::Terpilih& p) { isi(p.kode, p.nama); }, sesi_,
+            db_);
     else
         DPemasok2::buka(
-            this, DPemasok2::Pilih::Giro, [isi](const DPemasok2::Terpilih& p) { isi(p.kode, p.nama); }, db_);
+            this, DPemasok2::Pilih::Giro, [isi](const DPemasok2::Terpilih& p) { isi(p.kode, p.nama); }, sesi_,
+            db_);
 }
 
 void Isibg::simpan()
@@ -175,7 +177,7 @@ void Isibg::simpan()
     (masuk ? g.kodePelanggan : g.kodePemasok) = txtkode->text();
     (masuk ? g.pelanggan : g.pemasok) = txtnama->text();
     if (ui::jalankanSimpan(
-            this, db_, userId_, [&](Simpanan& s) { giro::catat(s, j, g); }, QString(),
+            this, db_, sesi_.userId, [&](Simpanan& s) { giro::catat(s, j, g); }, QString(),
             QStringLiteral("Proses penyimpanan gagal!"))) {
         ui::segarkanDaftarTerbuka(QStringLiteral("BG"));
         bersihkan_bg();

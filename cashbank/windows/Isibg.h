@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/sesi.h"
 #include "cashbank/giro.h"
 
 class QDateEdit;
@@ -19,7 +20,8 @@ namespace selvantar {
 class Isibg : public QWidget {
     Q_OBJECT
 public:
-    Isibg(const QSqlDatabase& db, const QString& userId, QWidget* induk = nullptr);
+    // `sesi`: the login; the giro is saved as its user, and its partner pickers' "Isi baru" too.
+    Isibg(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     // "BG Masuk" or "BG Keluar", as the options say.
     giro::Jenis jenis() const;
@@ -58,7 +60,7 @@ private:
     void pilihMitra();
 
     QSqlDatabase db_;
-    QString userId_;
+    Sesi sesi_;
 };
 
 }  // namespace selvantar

@@ -24,7 +24,7 @@ void daftarJendelaCashbank()
         return new BG(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
     });
     ui::daftarJendela(QStringLiteral("Isibg"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Isibg(database::koneksi(), k.sesi ? k.sesi->userId : QString(), k.induk);
+        return new Isibg(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);
     });
     ui::daftarJendela(QStringLiteral("Tkas"), [](const ui::KonteksJendela& k) -> QWidget* {
         return new Tkas(database::koneksi(), k.sesi ? *k.sesi : kosong, k.induk);

@@ -19,6 +19,7 @@
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "core/windows/pembuka.h"
@@ -441,7 +442,7 @@ void JRetail::updateKartu()
         this, db_, sesi_.userId,
         [&](Simpanan& s) {
             hasil = kartu::updateKartuKasir(
-                s, [this](int kini, int semua) { kemajuan(kini, semua); },
+                s, hak::imporKasir, [this](int kini, int semua) { kemajuan(kini, semua); },
                 [this](const QString& kode) {
                     Label11->setText(kode);
                     Label11->show();

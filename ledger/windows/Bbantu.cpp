@@ -16,6 +16,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "ledger/saldo.h"
@@ -342,7 +343,7 @@ void Bbantu::cetak()
             this,
             [this] {
                 Simpanan s(db_, sesi_.userId);
-                ledger::hitung_ulang_perkiraan(s, txtkode->text(), ledger_ui::kemajuanDi(P1));
+                ledger::hitung_ulang_perkiraan(s, hak::bukuBantu, txtkode->text(), ledger_ui::kemajuanDi(P1));
                 s.selesai();
             },
             QString());

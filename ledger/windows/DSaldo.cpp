@@ -1,6 +1,8 @@
 #include "ledger/windows/DSaldo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "ledger/akun.h"
@@ -23,6 +26,7 @@
 #include "platform/spreadsheet/xlsx.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/tahan_masukan.h"
 #include "ui/formulir.h"
 
 namespace selvantar {
@@ -97,6 +101,8 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     Command4 = ledger_ui::buat<QPushButton>(QStringLiteral("Command4"), QStringLiteral("Anggaran"), this);
     Command9 = ledger_ui::buat<QPushButton>(QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"), this);
     Command2 = ledger_ui::buat<QPushButton>(QStringLiteral("Command2"), QStringLiteral("Keluar"), this);
+    cmdbatal = ledger_ui::buat<QPushButton>(QStringLiteral("cmdbatal"), QStringLiteral("Batal"), this);
+    cmdbatal->hide();
     P1 = new QProgressBar(this);
     P1->setObjectName(QStringLiteral("P1"));
     P1->hide();
@@ -122,6 +128,7 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     kemajuan->addWidget(Label5);
     kemajuan->addWidget(Label6, 1);
     kemajuan->addWidget(Label7);
+    kemajuan->addWidget(cmdbatal);
 
     auto* bawah = new QHBoxLayout;
     bawah->addWidget(Command3);
@@ -150,6 +157,7 @@ DSaldo::DSaldo(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidg
     connect(Command4, &QPushButton::clicked, this, &DSaldo::bukaAnggaran);
     connect(Command9, &QPushButton::clicked, this, &DSaldo::ekspor);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdbatal, &QPushButton::clicked, this, [this] { batal_ = true; });
 
     kembaliKeBerjalan();
     ui::batasiIsian(this);
@@ -260,32 +268,46 @@ void DSaldo::hitungUlang()
 
 void DSaldo::hitungUlangPenuh() { jalankanHitung(true); }
 
+void DSaldo::tampilkanKemajuan(bool tampil, bool penuh)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{P1, Label5, Label6, Label7})
+        w->setVisible(tampil);
+    cmdbatal->setVisible(tampil && penuh);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, ListView1, Command3, Command1, Command5,
+                                                      Command4, Command9, Command2})
+        w->setEnabled(!tampil);
+}
+
 void DSaldo::jalankanHitung(bool penuh)
 {
     P1->setValue(0);
-    for (QWidget* w : {static_cast<QWidget*>(P1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
-                       static_cast<QWidget*>(Label7)})
-        w->show();
-    setEnabled(false);
+    batal_ = false;
+    tampilkanKemajuan(true, penuh);
     bool adaBaris = true;
     const bool selesai = ui::jalankanSimpan(
         this,
         [&] {
             const ledger::KemajuanSaldo k = ledger_ui::kemajuanDi(P1, Label5, Label6, Label7);
             if (penuh) {
-                // In short saves: others keep saving while a large file is recomputed.
-                ledger::hitungUlangPenuhBertahap(db_, sesi_.userId, k);
+                // In short saves: others keep saving while a large file is recomputed, and between
+                // the pieces the window paints and answers "Batal", and only that.
+                const ui::TahanMasukan hanyaBatal(cmdbatal);
+                QElapsedTimer jam;
+                ledger::hitungUlangPenuhBertahap(db_, sesi_.userId, k, [&] {
+                    if (!jam.isValid() || jam.elapsed() >= 40) {
+                        QCoreApplication::processEvents();
+                        jam.start();
+                    }
+                    return batal_;
+                });
                 return;
             }
             Simpanan s(db_, sesi_.userId);
-            adaBaris = ledger::hitung_ulang_total(s, k);
+            adaBaris = ledger::hitung_ulang_total(s, hak::saldoPerkiraan, k);
             s.selesai();
         },
         QString());
-    setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(P1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
-                       static_cast<QWidget*>(Label7)})
-        w->hide();
+    tampilkanKemajuan(false, penuh);
     if (!selesai)
         return;
     if (adaBaris)

@@ -56,6 +56,7 @@ public:
     QPushButton* Command4;  // "Anggaran"
     QPushButton* Command9;  // "Export Ke Excel"
     QPushButton* Command2;  // "Keluar"
+    QPushButton* cmdbatal;  // "Batal": stops the full recompute between two of its pieces
     QProgressBar* P1;
     QLabel* Label5;
     QLabel* Label6;
@@ -66,6 +67,7 @@ private:
     void gantiKelas();
     void tampilkanDaftar();
     void jalankanHitung(bool penuh);
+    void tampilkanKemajuan(bool tampil, bool penuh);
     void kembaliKeBerjalan();
     void bukaBukuBantu();
     void bukaAnggaran();
@@ -77,6 +79,7 @@ private:
     Sesi sesi_;
     QVector<ledger::SaldoAkun> saldo_;  // the period shown, every class
     bool berjalan_ = true;
+    bool batal_ = false;
     QPointer<Bbantu> bbantu_;
     QPointer<Anggaran> anggaran_;
 };

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
@@ -323,7 +324,7 @@ void Optimasi3::hitungUlangSaldo()
     bool dihitung = false;
     const bool jadi = ui::jalankanSimpan(
         this, db_, sesi_.userId,
-        [&](Simpanan& s) { dihitung = ledger::hitung_ulang_total(s, ledger_ui::kemajuanDi(P1, lblkunci, lblbaris)); },
+        [&](Simpanan& s) { dihitung = ledger::hitung_ulang_total(s, hak::kompresi, ledger_ui::kemajuanDi(P1, lblkunci, lblbaris)); },
         {});
     tampilkanKemajuan(false);
     sibuk_ = false;

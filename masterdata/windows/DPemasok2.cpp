@@ -17,14 +17,16 @@ namespace selvantar {
 
 DPemasok2* DPemasok2::aktif() { return terbukaDari<DPemasok2>(); }
 
-DPemasok2* DPemasok2::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const QSqlDatabase& db)
+DPemasok2* DPemasok2::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const Sesi& sesi,
+                           const QSqlDatabase& db)
 {
-    return bukaUntuk(pemanggil, int(jenis), db, &DPemasok2::penerima_, std::move(penerima));
+    return bukaUntuk(pemanggil, int(jenis), sesi, db, &DPemasok2::penerima_, std::move(penerima));
 }
 
-DPemasok2* DPemasok2::bukaBayar(QWidget* pemanggil, PenerimaBayar penerima, const QSqlDatabase& db)
+DPemasok2* DPemasok2::bukaBayar(QWidget* pemanggil, PenerimaBayar penerima, const Sesi& sesi,
+                                const QSqlDatabase& db)
 {
-    return bukaUntuk(pemanggil, int(Pilih::Bayar), db, &DPemasok2::penerimaBayar_, std::move(penerima));
+    return bukaUntuk(pemanggil, int(Pilih::Bayar), sesi, db, &DPemasok2::penerimaBayar_, std::move(penerima));
 }
 
 DPemasok2::DPemasok2(const QSqlDatabase& db, QWidget* induk)
@@ -95,6 +97,6 @@ void DPemasok2::jalankan(int tombol)
     serahkan(penerima_, pilihan_);
 }
 
-void DPemasok2::isiBaru() { isiBaruDengan(IsiPemasok::buka(db_, Sesi{}, pemilikIsian())); }
+void DPemasok2::isiBaru() { isiBaruDengan(IsiPemasok::buka(db_, sesi_, pemilikIsian())); }
 
 }  // namespace selvantar

@@ -57,12 +57,13 @@ public:
     using PenerimaBayar = std::function<void(const Tagihan&)>;
 
     // A fresh picker owned by `pemanggil`, shown at once without blocking it, with the button of
-    // `jenis` shown; `penerima` receives the pick, once. (Bayar opens through bukaBayar.)
-    static DPemasok2* buka(QWidget* pemanggil, Pilih jenis, Penerima penerima,
+    // `jenis` shown; `penerima` receives the pick, once. (Bayar opens through bukaBayar.) `sesi`:
+    // the opener's login, whose rights a supplier added through "Isi baru" is saved with.
+    static DPemasok2* buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const Sesi& sesi,
                            const QSqlDatabase& db = database::koneksi());
     // The same for the payment page. A supplier without open payables is said so and the
     // picker stays open for another choice.
-    static DPemasok2* bukaBayar(QWidget* pemanggil, PenerimaBayar penerima,
+    static DPemasok2* bukaBayar(QWidget* pemanggil, PenerimaBayar penerima, const Sesi& sesi,
                                 const QSqlDatabase& db = database::koneksi());
 
     // The picker that is open now, or null.

@@ -35,19 +35,22 @@ QString angkaPolos(const QVariant& v)
 
 Dpelanggan2* Dpelanggan2::aktif() { return terbukaDari<Dpelanggan2>(); }
 
-Dpelanggan2* Dpelanggan2::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const QSqlDatabase& db)
+Dpelanggan2* Dpelanggan2::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const Sesi& sesi,
+                               const QSqlDatabase& db)
 {
-    return bukaUntuk(pemanggil, int(jenis), db, &Dpelanggan2::penerima_, std::move(penerima));
+    return bukaUntuk(pemanggil, int(jenis), sesi, db, &Dpelanggan2::penerima_, std::move(penerima));
 }
 
-Dpelanggan2* Dpelanggan2::bukaFaktur(QWidget* pemanggil, PenerimaFaktur penerima, const QSqlDatabase& db)
+Dpelanggan2* Dpelanggan2::bukaFaktur(QWidget* pemanggil, PenerimaFaktur penerima, const Sesi& sesi,
+                                     const QSqlDatabase& db)
 {
-    return bukaUntuk(pemanggil, int(Pilih::Faktur), db, &Dpelanggan2::penerimaFaktur_, std::move(penerima));
+    return bukaUntuk(pemanggil, int(Pilih::Faktur), sesi, db, &Dpelanggan2::penerimaFaktur_, std::move(penerima));
 }
 
-Dpelanggan2* Dpelanggan2::bukaTerima(QWidget* pemanggil, PenerimaTerima penerima, const QSqlDatabase& db)
+Dpelanggan2* Dpelanggan2::bukaTerima(QWidget* pemanggil, PenerimaTerima penerima, const Sesi& sesi,
+                                     const QSqlDatabase& db)
 {
-    return bukaUntuk(pemanggil, int(Pilih::Terima), db, &Dpelanggan2::penerimaTerima_, std::move(penerima));
+    return bukaUntuk(pemanggil, int(Pilih::Terima), sesi, db, &Dpelanggan2::penerimaTerima_, std::move(penerima));
 }
 
 Dpelanggan2::Dpelanggan2(const QSqlDatabase& db, QWidget* induk)
@@ -193,6 +196,6 @@ void Dpelanggan2::isiHalamanTerima(const HalamanTerima& h, const Tagihan& t)
     h.bayar->raise();
 }
 
-void Dpelanggan2::isiBaru() { isiBaruDengan(Isipelanggan::buka(db_, Sesi{}, pemilikIsian())); }
+void Dpelanggan2::isiBaru() { isiBaruDengan(Isipelanggan::buka(db_, sesi_, pemilikIsian())); }
 
 }  // namespace selvantar

@@ -79,12 +79,13 @@ public:
 
     // A fresh picker owned by `pemanggil`, shown at once without blocking it, with the button of
     // `jenis` shown; `penerima` receives the pick, once. (Faktur and Terima open through their
-    // own calls.)
-    static Dpelanggan2* buka(QWidget* pemanggil, Pilih jenis, Penerima penerima,
+    // own calls.) `sesi`: the opener's login, whose rights a customer added through "Isi baru" is
+    // saved with.
+    static Dpelanggan2* buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const Sesi& sesi,
                              const QSqlDatabase& db = database::koneksi());
-    static Dpelanggan2* bukaFaktur(QWidget* pemanggil, PenerimaFaktur penerima,
+    static Dpelanggan2* bukaFaktur(QWidget* pemanggil, PenerimaFaktur penerima, const Sesi& sesi,
                                    const QSqlDatabase& db = database::koneksi());
-    static Dpelanggan2* bukaTerima(QWidget* pemanggil, PenerimaTerima penerima,
+    static Dpelanggan2* bukaTerima(QWidget* pemanggil, PenerimaTerima penerima, const Sesi& sesi,
                                    const QSqlDatabase& db = database::koneksi());
 
     // The picker that is open now, or null.

@@ -37,7 +37,8 @@ constexpr Dsales::Pilih semuaJenis[] = {Dsales::Pilih::Pelanggan, Dsales::Pilih:
 
 Dsales* Dsales::pemilih() { return pemilihTerbuka().data(); }
 
-Dsales* Dsales::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const QSqlDatabase& db)
+Dsales* Dsales::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const QString& userId,
+                     const QSqlDatabase& db)
 {
     Dsales* p = pemilihTerbuka();
     if (p) {
@@ -54,6 +55,7 @@ Dsales* Dsales::buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const Q
     for (Pilih j : semuaJenis)
         p->tombolPilih(j)->setVisible(j == jenis);
     p->penerima_ = std::move(penerima);
+    p->userIdPembuka_ = userId;
     p->show();
     p->raise();
     p->activateWindow();
@@ -193,7 +195,7 @@ void Dsales::jalankan(Pilih jenis)
 void Dsales::isiBaru()
 {
     if (!isian_) {
-        isian_ = new Isisales(db_, sesi_ ? sesi_->userId : QString(), this);
+        isian_ = new Isisales(db_, userId(), this);
         isian_->setWindowFlag(Qt::Dialog);
         isian_->setAttribute(Qt::WA_DeleteOnClose);
         connect(isian_, &Isisales::disimpan, this, &Dsales::setelahSimpan);
@@ -224,7 +226,7 @@ void Dsales::hapus()
                         ui::Ikon::Tanya))
         return;
     const QString kode = daftar_[r].kodes;
-    if (ui::jalankanSimpan(this, db_, sesi_ ? sesi_->userId : QString(),
+    if (ui::jalankanSimpan(this, db_, userId(),
                            [&](Simpanan& s) { salesman::hapus(s, kode); }, QString()))
         isi_data();
 }

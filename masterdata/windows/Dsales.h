@@ -49,8 +49,8 @@ public:
 
     // Shows the picker for `pemanggil` with the button of `jenis`; `penerima` receives the pick,
     // once. A picker hidden by an earlier pick is shown again as it was (not refilled), now for
-    // this opener alone.
-    static Dsales* buka(QWidget* pemanggil, Pilih jenis, Penerima penerima,
+    // this opener alone. `userId`: the opener's user, as whom its "Isi Baru" and "Hapus" save.
+    static Dsales* buka(QWidget* pemanggil, Pilih jenis, Penerima penerima, const QString& userId,
                         const QSqlDatabase& db = database::koneksi());
     // The picker, shown or hidden, while it is loaded.
     static Dsales* pemilih();
@@ -93,9 +93,12 @@ private:
     void isiBaru();
     void hapus();
     void setelahSimpan();
+    // Whom the saves are made as: the list's login, or the picker's opener's user.
+    QString userId() const { return sesi_ ? sesi_->userId : userIdPembuka_; }
 
     QSqlDatabase db_;
     Sesi* sesi_;
+    QString userIdPembuka_;
     ModelDaftar* model_;
     QVector<salesman::Salesman> daftar_;
     Penerima penerima_;

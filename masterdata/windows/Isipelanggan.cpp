@@ -188,7 +188,7 @@ void Isipelanggan::pilihSalesman()
             return;
         diri->kodes->setText(t.kodes);
         diri->namas->setText(t.namas);
-    }, db_);
+    }, sesi_.userId, db_);
 }
 
 void Isipelanggan::tambahVoucher()

@@ -19,6 +19,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "masterdata/barang.h"
@@ -381,7 +382,7 @@ void Kartubarang::updateKasir()
         this,
         [&] {
             Simpanan s(db_, sesi_.userId);
-            hasil = kartu::updateKartuKasir(s, [this](int kini, int semua) {
+            hasil = kartu::updateKartuKasir(s, hak::daftarBarang, [this](int kini, int semua) {
                 P1->setMaximum(semua);
                 P1->setValue(kini);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -126,7 +126,7 @@ void IsianBarang::pilihPemasok(DPemasok2::Pilih untuk, QLineEdit* nama, QWidget*
         nama->setText(p.nama);
         if (setelah)
             setelah->setFocus();
-    }, db_);
+    }, sesi_, db_);
 }
 
 void IsianBarang::pilihAkun(int jenis)

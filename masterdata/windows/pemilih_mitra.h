@@ -81,9 +81,10 @@ protected:
 
     // A picker of kind T for `pemanggil` with pick button `jenis` shown and `penerima` given
     // to the receiver member `tujuan`; the one of kind T open before loses its receiver and
-    // closes.
+    // closes. `sesi` is the opener's login: "Isi baru" saves as that user, with that user's rights.
     template <class T, class P>
-    static T* bukaUntuk(QWidget* pemanggil, int jenis, const QSqlDatabase& db, P T::*tujuan, P penerima)
+    static T* bukaUntuk(QWidget* pemanggil, int jenis, const Sesi& sesi, const QSqlDatabase& db, P T::*tujuan,
+                        P penerima)
     {
         QPointer<PemilihMitra>& terbuka = yangTerbuka<T>();
         if (PemilihMitra* lama = terbuka.data()) {
@@ -93,6 +94,7 @@ protected:
         auto* p = new T(db, pemanggil);
         p->*tujuan = std::move(penerima);
         PemilihMitra* dasar = p;
+        dasar->sesi_ = sesi;
         dasar->setWindowFlag(Qt::Dialog);
         dasar->setAttribute(Qt::WA_DeleteOnClose);
         dasar->terbuka_ = &terbuka;
@@ -133,6 +135,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     QSqlDatabase db_;
+    // The opener's login, handed to the entry window of "Isi baru".
+    Sesi sesi_;
 
 private:
     template <class T>

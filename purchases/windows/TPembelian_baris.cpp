@@ -65,7 +65,7 @@ void TPembelian::pilihPemasok(Halaman h, const QString& kode)
             nama[h]->setText(p.nama);
             berikut[h]->setFocus();
         },
-        db_);
+        sesi_, db_);
     pemilih->ambilKode(kode);
 }
 

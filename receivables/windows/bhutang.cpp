@@ -103,7 +103,7 @@ void bhutang::pilihMitra(const QString& kode)
             if (saya)
                 saya->isiHalamanBayar(t);
         },
-        db_);
+        sesi_, db_);
     pemilih->ambilKode(kode);
 }
 

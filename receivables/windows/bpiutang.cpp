@@ -185,7 +185,7 @@ void bpiutang::pilihMitra(const QString& kode)
                                           t);
             saya->muatDariPemilih(int(t.piutang.size()));
         },
-        db_);
+        sesi_, db_);
     pemilih->ambilKode(kode);
 }
 

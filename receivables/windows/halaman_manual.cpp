@@ -338,10 +338,11 @@ void HalamanManual::bukaPemilihMitra(const QString& dicari)
     if (sisi_ == Sisi::Piutang)
         pemilih = Dpelanggan2::buka(
             this, Dpelanggan2::Pilih::PiutangManual, [isi](const Dpelanggan2::Terpilih& p) { isi(p.kode, p.nama); },
-            db_);
+            sesi_, db_);
     else
         pemilih = DPemasok2::buka(
-            this, DPemasok2::Pilih::HutangManual, [isi](const DPemasok2::Terpilih& p) { isi(p.kode, p.nama); }, db_);
+            this, DPemasok2::Pilih::HutangManual, [isi](const DPemasok2::Terpilih& p) { isi(p.kode, p.nama); },
+            sesi_, db_);
     pemilih->ambilKode(dicari);
 }
 

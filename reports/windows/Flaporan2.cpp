@@ -195,15 +195,17 @@ void Flaporan2::buatPemilih()
     };
     connect(Command4, &QToolButton::clicked, this, [this, tulis] {
         Dpelanggan2::buka(this, Dpelanggan2::Pilih::LaporanSaring,
-                          [tulis](const Dpelanggan2::Terpilih& p) { tulis(p.kode, p.nama); }, db_);
+                          [tulis](const Dpelanggan2::Terpilih& p) { tulis(p.kode, p.nama); }, Sesi{.userId = userId_},
+                          db_);
     });
     connect(Command9, &QToolButton::clicked, this, [this, tulis] {
         DPemasok2::buka(this, DPemasok2::Pilih::LaporanSaring,
-                        [tulis](const DPemasok2::Terpilih& p) { tulis(p.kode, p.nama); }, db_);
+                        [tulis](const DPemasok2::Terpilih& p) { tulis(p.kode, p.nama); }, Sesi{.userId = userId_},
+                        db_);
     });
     connect(Command13, &QToolButton::clicked, this, [this, tulis] {
         Dsales::buka(this, Dsales::Pilih::Laporan, [tulis](const Dsales::Terpilih& s) { tulis(s.kodes, s.namas); },
-                     db_);
+                     userId_, db_);
     });
 }
 

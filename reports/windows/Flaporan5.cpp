@@ -12,6 +12,7 @@
 #include "core/angka.h"
 #include "core/dibatalkan.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/simpan.h"
 #include "ledger/buku_bantu.h"
@@ -118,7 +119,7 @@ bool Flaporan5::hitung_ulang_perkiraan()
         this,
         [&] {
             Simpanan s(db_, userId_);
-            ledger::hitung_ulang_perkiraan(s, perkiraan, ledger_ui::kemajuanDi(P1));
+            ledger::hitung_ulang_perkiraan(s, hak::bukaLaporan, perkiraan, ledger_ui::kemajuanDi(P1));
             s.selesai();
         },
         kGagal);

@@ -31,7 +31,8 @@ QToolButton* tombolPemilih(const QString& nama, QWidget* induk)
 
 }  // namespace
 
-Flaporan7::Flaporan7(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db), bingkai_(db)
+Flaporan7::Flaporan7(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
+    : QWidget(induk), db_(db), sesi_(sesi), bingkai_(db)
 {
     setObjectName(QStringLiteral("Flaporan7"));
     setWindowTitle(QStringLiteral("Laporan"));
@@ -61,11 +62,13 @@ Flaporan7::Flaporan7(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), d
     };
     connect(Command2, &QToolButton::clicked, this, [this, tulis] {
         Dpelanggan2::buka(this, Dpelanggan2::Pilih::LaporanPiutang,
-                          [tulis](const Dpelanggan2::Terpilih& p) { tulis(p.kode, p.nama); }, db_);
+                          [tulis](const Dpelanggan2::Terpilih& p) { tulis(p.kode, p.nama); },
+                          sesi_, db_);
     });
     connect(Command1, &QToolButton::clicked, this, [this, tulis] {
         DPemasok2::buka(this, DPemasok2::Pilih::LaporanHutang,
-                        [tulis](const DPemasok2::Terpilih& p) { tulis(p.kode, p.nama); }, db_);
+                        [tulis](const DPemasok2::Terpilih& p) { tulis(p.kode, p.nama); },
+                        sesi_, db_);
     });
     connect(LPiutang, &QPushButton::clicked, this, &Flaporan7::LPiutang_Click);
     connect(LHutang, &QPushButton::clicked, this, &Flaporan7::LHutang_Click);

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include "core/sesi.h"
 #include "reports/bingkai.h"
 
 class QGroupBox;
@@ -19,7 +20,8 @@ namespace selvantar {
 class Flaporan7 : public QWidget {
     Q_OBJECT
 public:
-    explicit Flaporan7(const QSqlDatabase& db, QWidget* induk = nullptr);
+    // `sesi`: the login, whose user a partner added from the pickers is saved as.
+    Flaporan7(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk = nullptr);
 
     void LPiutang_Click();
     void LHutang_Click();
@@ -36,6 +38,7 @@ public:
 
 private:
     QSqlDatabase db_;
+    Sesi sesi_;
     reports::BingkaiCetak bingkai_;
 };
 

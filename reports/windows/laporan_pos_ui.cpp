@@ -7,6 +7,7 @@
 
 #include "cashbank/voucher.h"
 #include "core/database.h"
+#include "core/sesi.h"
 #include "platform/report/pratinjau.h"
 #include "receivables/cetak_pos.h"
 #include "reports/laporan_pos.h"
@@ -61,7 +62,7 @@ void daftarHistori(const char* tombol, Sisi sisi)
 void daftarLaporanPos()
 {
     ui::daftarJendela(QStringLiteral("Flaporan7"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Flaporan7(database::koneksi(), k.induk);
+        return new Flaporan7(database::koneksi(), k.sesi ? *k.sesi : Sesi{}, k.induk);
     });
     daftarPos("piutang", LaporanPos::Piutang);
     daftarPos("hutang", LaporanPos::Hutang);

@@ -781,7 +781,7 @@ void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
                 saya->TPiutangJT->setText(angka::standar(p.piutangJatuhTempo));
                 saya->txtket->setFocus();
             },
-            db_);
+            sesi_, db_);
         pemilih->ambilKode(kode);
         return;
     }
@@ -795,7 +795,7 @@ void Tpenjualan::pilihPelanggan(Halaman h, const QString& kode)
             (order ? saya->txtnama1 : saya->txtnamaR)->setText(p.nama);
             (order ? saya->txtref1 : saya->txtketR)->setFocus();
         },
-        db_);
+        sesi_, db_);
     pemilih->ambilKode(kode);
 }
 
@@ -817,7 +817,7 @@ bool Tpenjualan::eventFilter(QObject* objek, QEvent* peristiwa)
                 if (saya)
                     saya->TxtSales->setText(s.namas);
             },
-            db_);
+            sesi_.userId, db_);
         return true;
     }
     if (kunciBaris(objek, peristiwa))

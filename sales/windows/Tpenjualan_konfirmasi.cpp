@@ -57,7 +57,7 @@ void Tpenjualan::mintaKonfirmasiHarga()
         return;
     // Another request is pending (whoever filed it): this one waits for its turn.
     Check2->setChecked(true);
-    auto* d = new konfirmasi2(db_, [this] { return ajukanKonfirmasiHarga(); },
+    auto* d = new konfirmasi2(db_, sesi_.userId, [this] { return ajukanKonfirmasiHarga(); },
                               [this] {
                                   if (Check2->isChecked())
                                       hargaKonfirmasiDitolak();

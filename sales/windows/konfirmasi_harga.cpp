@@ -101,9 +101,9 @@ void konfirmasi::closeEvent(QCloseEvent* e)
 
 // ---- konfirmasi2 --------------------------------------------------------------------------------
 
-konfirmasi2::konfirmasi2(const QSqlDatabase& db, std::function<bool()> coba, std::function<void()> ditutup,
-                         QWidget* induk)
-    : QDialog(induk), db_(db), coba_(std::move(coba)), ditutup_(std::move(ditutup))
+konfirmasi2::konfirmasi2(const QSqlDatabase& db, QString userId, std::function<bool()> coba,
+                         std::function<void()> ditutup, QWidget* induk)
+    : QDialog(induk), db_(db), userId_(std::move(userId)), coba_(std::move(coba)), ditutup_(std::move(ditutup))
 {
     diAtas(this, QStringLiteral("konfirmasi2"), QStringLiteral("Pesan"));
     setWindowModality(Qt::ApplicationModal);
@@ -130,7 +130,7 @@ konfirmasi2::konfirmasi2(const QSqlDatabase& db, std::function<bool()> coba, std
 void konfirmasi2::hapusLain()
 {
     // A request left by a seller whose program ended blocks everyone: this is the way out.
-    if (ui::jalankanAtauLapor(this, [&] { konfirmasi_harga::hapusSemua(db_); }))
+    if (ui::jalankanAtauLapor(this, [&] { konfirmasi_harga::hapusSemua(db_, userId_); }))
         Command2->hide();
 }
 

@@ -46,11 +46,13 @@ private:
 
 // "Pesan": another request is pending. "Mencoba Konfirmasi" runs `coba`, which files this
 // seller's request when the table is empty by then (true: this dialog closes). Space reveals
-// "Hapus Data konfirmasi yang lain", which removes every request. Closing runs `ditutup`.
+// "Hapus Data konfirmasi yang lain", which removes every request as `userId` (the seller logged in
+// to the sales window). Closing runs `ditutup`.
 class konfirmasi2 : public QDialog {
     Q_OBJECT
 public:
-    konfirmasi2(const QSqlDatabase& db, std::function<bool()> coba, std::function<void()> ditutup, QWidget* induk);
+    konfirmasi2(const QSqlDatabase& db, QString userId, std::function<bool()> coba, std::function<void()> ditutup,
+                QWidget* induk);
 
     QLabel* Label1;
     QPushButton* Command1;  // "Mencoba Konfirmasi"
@@ -65,6 +67,7 @@ private:
     void hapusLain();
 
     QSqlDatabase db_;
+    QString userId_;
     std::function<bool()> coba_;
     std::function<void()> ditutup_;
 };

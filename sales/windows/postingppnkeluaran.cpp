@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "core/dokumen.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -174,7 +175,11 @@ void postingppnkeluaran::cariData() { ListView1->cariAtauLapor(Text5->text(), kN
 void postingppnkeluaran::simpan()
 {
     try {
-        efaktur::simpanSeri(db_, txtNoSeri->text(), txt_jml->text());
+        efaktur::simpanSeri(db_, userId_, txtNoSeri->text(), txt_jml->text());
+    } catch (const dokumen::Ditolak& d) {
+        // The right cut since the window opened: said as every refused save says it.
+        ui::pesan(this, d.pesan(), QStringLiteral("Pesan"));
+        return;
     } catch (const Galat&) {
         ui::pesan(this, efaktur::pesanSimpanGagal(), QStringLiteral("Pesan"));
         return;

@@ -18,7 +18,8 @@
 
 namespace selvantar {
 
-Isigroupassembling::Isigroupassembling(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+Isigroupassembling::Isigroupassembling(const QSqlDatabase& db, QString userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(std::move(userId))
 {
     setObjectName(QStringLiteral("Isigroupassembling"));
     setWindowTitle(QStringLiteral("Isi Data Group Assembling"));
@@ -90,7 +91,7 @@ void Isigroupassembling::simpan()
         return;
     }
     try {
-        assembling::tambahGrup(db_, Text1->text());
+        assembling::tambahGrup(db_, userId_, Text1->text());
     } catch (const Galat&) {
         ui::pesan(this, QStringLiteral("Proses penyimpanan gagal!"));
         return;
@@ -104,7 +105,7 @@ void Isigroupassembling::simpan()
 void Isigroupassembling::update()
 {
     try {
-        assembling::ubahGrup(db_, Text2->text().trimmed().toLongLong(), Text1->text(), Check1->isChecked());
+        assembling::ubahGrup(db_, userId_, Text2->text().trimmed().toLongLong(), Text1->text(), Check1->isChecked());
     } catch (const Galat&) {
         ui::pesan(this, QStringLiteral("Proses update data tidak berhasil!"));
         return;

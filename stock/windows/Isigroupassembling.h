@@ -17,7 +17,7 @@ namespace selvantar {
 class Isigroupassembling : public QWidget {
     Q_OBJECT
 public:
-    explicit Isigroupassembling(const QSqlDatabase& db, QWidget* induk = nullptr);
+    Isigroupassembling(const QSqlDatabase& db, QString userId, QWidget* induk = nullptr);
 
     void modeBaru();
     void modeEdit(const assembling::Grup& g);
@@ -34,6 +34,7 @@ public:
 
 private:
     QSqlDatabase db_;
+    QString userId_;
 };
 
 }  // namespace selvantar

@@ -275,14 +275,14 @@ void Produksi::simpanRecurring()
     if (!grid->angkaTerbaca())
         return;
     const assembling::Produksi p = dokumen();
-    if (jalankanSimpan([&] { assembling::simpanRecurring(db_, p); }))
+    if (jalankanSimpan([&] { assembling::simpanRecurring(db_, sesi_.userId, p); }))
         Command3->setEnabled(false);
 }
 
 void Produksi::bukaRecurring()
 {
     QPointer<Produksi> saya(this);
-    auto* w = new RAssembling(db_, [saya](const assembling::Ambilan& a) {
+    auto* w = new RAssembling(db_, sesi_.userId, [saya](const assembling::Ambilan& a) {
         if (saya)
             saya->ambil(a);
     }, this);

@@ -27,8 +27,8 @@ QString teksAngka(double nilai) { return angka::kuantitas(nilai); }
 
 }  // namespace
 
-RAssembling::RAssembling(const QSqlDatabase& db, Penerima penerima, QWidget* induk)
-    : QWidget(induk), db_(db), penerima_(std::move(penerima))
+RAssembling::RAssembling(const QSqlDatabase& db, QString userId, Penerima penerima, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(std::move(userId)), penerima_(std::move(penerima))
 {
     setObjectName(QStringLiteral("RAssembling"));
     setWindowTitle(QStringLiteral("Daftar Assembling Berulang"));
@@ -138,7 +138,7 @@ void RAssembling::hapus()
     }
     if (!ui::konfirmasi(this, QStringLiteral("Anda Ingin Menghapus data Recurring ini ?")))
         return;
-    ui::jalankanAtauLapor(this, [&] { assembling::hapusRecurring(db_, Text2->text()); });
+    ui::jalankanAtauLapor(this, [&] { assembling::hapusRecurring(db_, userId_, Text2->text()); });
     isi();
 }
 

@@ -20,7 +20,8 @@ class RAssembling : public QWidget {
 public:
     using Penerima = std::function<void(const assembling::Ambilan&)>;
 
-    RAssembling(const QSqlDatabase& db, Penerima penerima, QWidget* induk = nullptr);
+    // `userId`: the assembling window's user, whose rights "Hapus " asks.
+    RAssembling(const QSqlDatabase& db, QString userId, Penerima penerima, QWidget* induk = nullptr);
 
     // Every template; with a search text, those whose description holds it.
     void isi(const std::optional<QString>& cari = std::nullopt);
@@ -43,6 +44,7 @@ protected:
 
 private:
     QSqlDatabase db_;
+    QString userId_;
     Penerima penerima_;
     QVector<assembling::Template> daftar_;
 };

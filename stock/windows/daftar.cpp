@@ -86,8 +86,9 @@ void daftarJendelaStock()
         return new Produksi(database::koneksi(), sesi(k), k.induk);
     });
     // "&Group Assembling": the active assembling groups.
-    ui::daftarJendela(QStringLiteral("dassembling"),
-                      [](const ui::KonteksJendela& k) -> QWidget* { return new dassembling(database::koneksi(), k.induk); });
+    ui::daftarJendela(QStringLiteral("dassembling"), [](const ui::KonteksJendela& k) -> QWidget* {
+        return new dassembling(database::koneksi(), userId(k), k.induk);
+    });
 }
 
 }  // namespace selvantar

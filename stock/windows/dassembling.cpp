@@ -58,7 +58,8 @@ void segarkanDaftar()
 
 }  // namespace grup_assembling
 
-dassembling::dassembling(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+dassembling::dassembling(const QSqlDatabase& db, QString userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(std::move(userId))
 {
     setObjectName(QStringLiteral("dassembling"));
     setWindowTitle(QStringLiteral("Daftar Group Assembling"));
@@ -104,7 +105,7 @@ Jendela* bukaDialog(Jendela* w)
 
 }  // namespace
 
-void dassembling::isiBaru() { bukaDialog(new Isigroupassembling(db_, this))->modeBaru(); }
+void dassembling::isiBaru() { bukaDialog(new Isigroupassembling(db_, userId_, this))->modeBaru(); }
 
 void dassembling::edit()
 {
@@ -116,9 +117,9 @@ void dassembling::edit()
         return;
     }
     if (g)
-        bukaDialog(new Isigroupassembling(db_, this))->modeEdit(*g);
+        bukaDialog(new Isigroupassembling(db_, userId_, this))->modeEdit(*g);
 }
 
-void dassembling::tidakAktif() { bukaDialog(new groupAssTA(db_, this)); }
+void dassembling::tidakAktif() { bukaDialog(new groupAssTA(db_, userId_, this)); }
 
 }  // namespace selvantar

@@ -31,7 +31,8 @@ void segarkanDaftar();
 class dassembling : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
-    explicit dassembling(const QSqlDatabase& db, QWidget* induk = nullptr);
+    // `userId`: the logged-in user, whose rights the group saves ask.
+    dassembling(const QSqlDatabase& db, QString userId, QWidget* induk = nullptr);
 
     void isi_data();
     void segarkanDaftar() override { isi_data(); }
@@ -48,6 +49,7 @@ private:
     void tidakAktif();
 
     QSqlDatabase db_;
+    QString userId_;
 };
 
 }  // namespace selvantar

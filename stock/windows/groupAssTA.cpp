@@ -16,7 +16,8 @@
 
 namespace selvantar {
 
-groupAssTA::groupAssTA(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+groupAssTA::groupAssTA(const QSqlDatabase& db, QString userId, QWidget* induk)
+    : QWidget(induk), db_(db), userId_(std::move(userId))
 {
     setObjectName(QStringLiteral("groupAssTA"));
     setWindowTitle(QStringLiteral("Group Assembling Tidak Aktif"));
@@ -53,7 +54,7 @@ void groupAssTA::aktifkan()
         const qint64 id = grup_assembling::idTerpilih(flexgrid);
         if (id == 0)
             throw GalatData(QStringLiteral("Tidak ada data !"));
-        assembling::aktifkanGrup(db_, id);
+        assembling::aktifkanGrup(db_, userId_, id);
     } catch (const Galat&) {
         ui::pesan(this, QStringLiteral("Tidak ada data !"), judul);
         return;

@@ -14,7 +14,7 @@ namespace selvantar {
 class groupAssTA : public QWidget, public ui::DaftarSegar {
     Q_OBJECT
 public:
-    explicit groupAssTA(const QSqlDatabase& db, QWidget* induk = nullptr);
+    groupAssTA(const QSqlDatabase& db, QString userId, QWidget* induk = nullptr);
 
     void isi_data();
     void segarkanDaftar() override { isi_data(); }
@@ -26,6 +26,7 @@ public:
 
 private:
     QSqlDatabase db_;
+    QString userId_;
 };
 
 }  // namespace selvantar

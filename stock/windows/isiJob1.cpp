@@ -430,7 +430,7 @@ void isiJob1::pilihPelanggan()
             saya->tnama->setText(p.nama);
             saya->txtJawab->setFocus();
         },
-        db_);
+        sesi_, db_);
 }
 
 void isiJob1::pilihPemasok()
@@ -444,7 +444,7 @@ void isiJob1::pilihPemasok()
             saya->txtKdJawab->setText(p.kode);
             saya->txtJawab->setText(p.nama);
         },
-        db_);
+        sesi_, db_);
 }
 
 void isiJob1::pilihAkun()

@@ -87,7 +87,7 @@ protected:
 TEST_F(JendelaGiro, NilaiBgDibacaSepertiDitulis)
 {
     ui::PerekamPesan perekam;
-    Isibg w(d.db(), sesi.userId);
+    Isibg w(d.db(), sesi);
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -142,7 +142,7 @@ TEST_F(JendelaGiro, NilaiBgDibacaSepertiDitulis)
 TEST_F(JendelaGiro, IsiBgMenyimpanMasukLaluKeluar)
 {
     ui::PerekamPesan perekam;
-    Isibg w(d.db(), sesi.userId);
+    Isibg w(d.db(), sesi);
     w.show();
     EXPECT_EQ(w.nomor->text(), QStringLiteral("GM0326010001"));
     EXPECT_EQ(w.Label7->text(), QStringLiteral("Pelanggan"));
@@ -216,7 +216,7 @@ TEST_F(JendelaGiro, IsiBgMenyimpanMasukLaluKeluar)
 TEST_F(JendelaGiro, IsiBgKosongTersimpanKunciTidak)
 {
     ui::PerekamPesan perekam;
-    Isibg w(d.db(), sesi.userId);
+    Isibg w(d.db(), sesi);
     w.txtjumlah->setText(QStringLiteral("5"));
     w.Command1->click();
     EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/angka.h"
@@ -217,6 +218,42 @@ TEST_F(JendelaSaldo, HitungUlangCepatDanPenuh)
     EXPECT_EQ(perekam.semua().size(), 1);
     EXPECT_NE(perekam.terakhir(), QStringLiteral("Hitung ulang selesai !"));
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = '01.111'"))->toDouble(), 7.0);
+}
+
+// "Batal" beside the progress bar stops the full recompute between its pieces: while it runs
+// only "Batal" answers (a click on "Keluar" is held back), the file is as it was, the lock free,
+// and the user hears that the run stopped.
+TEST_F(JendelaSaldo, HitungUlangPenuhDihentikanDenganBatal)
+{
+    isiBuku();
+    d.jalankan(QStringLiteral("UPDATE coa SET saldo1 = 7 WHERE perkiraan = '01.111'; UPDATE djurnal SET saldo = -1"));
+    DSaldo w(d.db(), sesi);
+    w.show();
+    EXPECT_TRUE(w.cmdbatal->isHidden());
+    bool tampak = false;
+    QTimer::singleShot(0, &w, [&] {
+        tampak = w.cmdbatal->isVisible() && w.cmdbatal->isEnabled() && w.P1->isVisible();
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.cmdbatal, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+    EXPECT_TRUE(tampak);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(perekam.semua().size(), 1);
+    EXPECT_TRUE(perekam.terakhir().startsWith(QStringLiteral("Proses dihentikan."))) << perekam.terakhir().toStdString();
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = '01.111'"))->toDouble(), 7.0);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE saldo <> -1"))->toInt(), 0);
+    EXPECT_TRUE(kunciBebas(d.db()));
+    EXPECT_TRUE(w.cmdbatal->isHidden());
+    EXPECT_TRUE(w.P1->isHidden());
+    EXPECT_TRUE(w.Command1->isEnabled());
+
+    // Run again to its end, it rebuilds what the stop left.
+    perekam.bersihkan();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Hitung ulang selesai !"));
+    EXPECT_EQ(saldoDi(w.ListView1, kKas), QStringLiteral("3,000.00"));
 }
 
 TEST_F(JendelaSaldo, BukuBantuDariDaftarSaldoMemeriksaHak)

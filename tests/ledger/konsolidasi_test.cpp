@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -22,6 +23,7 @@
 #include "ledger/konsolidasi.h"
 #include "ledger/windows/Konsolidasi.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -241,6 +243,30 @@ TEST_F(Konsolidasi_, TidakMenulisApaPunBilaGagal)
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
 }
 
+// The right is the consolidation window's, asked in the file the user is logged in to: cut there,
+// or the user gone, nothing is written on either side, whatever the target's rights say.
+TEST_F(Konsolidasi_, HakDitanyaDiDatabaseSumber)
+{
+    hitungMaret();
+    tujuan.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1'").arg(QString(hak::jumlahPosisi, QLatin1Char('0'))));
+    ledger::DatabaseTujuan t(sumber.db(), tujuan.path());
+    const auto konsolidasiSebagai = [&](const QString& userId) {
+        return galatDari([&] { ledger::konsolidasi(sumber.db(), userId, t.db(), QDate(2026, 3, 31), QStringLiteral("x")); });
+    };
+    QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+    flag[hak::rekonsiliasi - 1] = QLatin1Char('0');
+    sumber.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '01'").arg(flag));
+    const auto sebelum = std::vector{uji::sidikBerkas(sumber.db()), uji::sidikBerkas(tujuan.db())};
+    EXPECT_EQ(konsolidasiSebagai(sesi.userId), hak::pesanSimpanDitolak(hak::rekonsiliasi));
+    EXPECT_EQ(konsolidasiSebagai(QStringLiteral("09")), hak::pesanSimpanDitolak(hak::rekonsiliasi));
+    EXPECT_TRUE((std::vector{uji::sidikBerkas(sumber.db()), uji::sidikBerkas(tujuan.db())}) == sebelum);
+
+    sumber.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '01'")
+                        .arg(QString(hak::jumlahPosisi, QLatin1Char('1'))));
+    EXPECT_EQ(konsolidasiSebagai(sesi.userId), QString());
+    EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 1);
+}
+
 // The target's own journals may already carry the number the source's counter gives: refused,
 // nothing written on either side; the user is told that a retry draws the same number, and how to
 // go on, which works.
@@ -265,7 +291,9 @@ TEST_F(Konsolidasi_, NomorYangSudahAdaDiTujuanDitolak)
     EXPECT_EQ(baris(sumber.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT Status FROM status")), QStringList{"y"});
     // As the message says: another user goes on.
-    sumber.jalankan(QStringLiteral("INSERT INTO hitung (user_id) VALUES ('02')"));
+    sumber.jalankan(QStringLiteral("INSERT INTO hitung (user_id) VALUES ('02');"
+                                   "INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) "
+                                   "SELECT 'KASIR', '02', \"Password\", Flag, 'a' FROM user1 WHERE user_id = '01'"));
     EXPECT_EQ(oleh(QStringLiteral("02")), QString());
     EXPECT_EQ(baris(tujuan.db(), QStringLiteral("SELECT nomor FROM hjurnal WHERE no_ref = 'Konsolidasi'")),
               QStringList{"GL0426020001"});

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -110,7 +111,7 @@ protected:
     void hitungUlang()
     {
         Simpanan s(db(), kUser);
-        ledger::hitung_ulang_total(s);
+        ledger::hitung_ulang_total(s, hak::saldoPerkiraan);
         s.selesai();
     }
 
@@ -226,6 +227,60 @@ TEST_F(Perawatan, LangkahBertahapMemberiJalanSimpananLain)
     EXPECT_EQ(jumlah, 699);
     EXPECT_EQ(sisa(QStringLiteral("piutang"), QStringLiteral("nomor")), QStringList{QStringLiteral("PI0650")});
     EXPECT_EQ(sisa(QStringLiteral("dtrpiutang"), QStringLiteral("no_ref")), QStringList{QStringLiteral("RPI0650")});
+}
+
+// The selection read a few rows at a time chooses what one read chooses: the stock log with rows
+// on both sides of the cut-off, rows without a date, holes in the rowids and one far beyond the
+// rest, and the orders kept for their down payment named in the same order.
+TEST_F(Perawatan, LangkahBertahapDibacaSedikitDemiSedikitSamaHasilnya)
+{
+    const QString isi = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+        "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) SELECT 'B' || (i % 7), "
+        "CASE WHEN i % 11 = 0 THEN NULL WHEN i % 13 = 0 THEN '' WHEN i % 3 = 0 THEN '2026-02-0' || (i % 9 + 1) "
+        "ELSE '2026-01-' || printf('%02d', i % 28 + 1) END, 'R' || i FROM n;"
+        "DELETE FROM keluar_masuk2 WHERE rowid IN (4, 5, 6, 20, 21);"
+        "INSERT INTO keluar_masuk2 (rowid, inv_code, tanggal, no_ref) VALUES (9000000000, 'B1', '2026-01-03', 'JAUH');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9) "
+        "INSERT INTO horbeli (no_po, tanggal, status, uang_muka) SELECT 'PO' || i, '2026-01-1' || i, 's', "
+        "CASE WHEN i % 3 = 1 THEN 100 ELSE 0 END FROM n");
+    struct Hasil {
+        int dihapus = 0;
+        QStringList dilewati;
+        QStringList sisa;
+        bool operator==(const Hasil&) const = default;
+    };
+    const auto jalankan = [&](LangkahKompresi l, const char* tabel, const char* kolom, qint64 barisPerBaca) {
+        DatabaseUji b;
+        b.jalankan(isi);
+        Hasil h;
+        if (barisPerBaca == 0) {
+            Simpanan s(b.db(), kUser);
+            h.dihapus = ledger::hapusLangkah(s, l, kBatas, {}, &h.dilewati);
+            s.selesai();
+        } else {
+            h.dihapus = ledger::hapusLangkahBertahap(b.db(), kUser, l, kBatas, {}, &h.dilewati, {}, barisPerBaca);
+        }
+        h.sisa = uji::kolom(b.db(), QStringLiteral("SELECT rowid || ' ' || IFNULL(%1, '-') FROM %2 ORDER BY rowid")
+                                       .arg(QLatin1String(kolom), QLatin1String(tabel)));
+        return h;
+    };
+    const struct {
+        LangkahKompresi langkah;
+        const char* tabel;
+        const char* kolom;
+    } kasus[] = {{LangkahKompresi::KartuPersediaan, "keluar_masuk2", "tanggal"},
+                 {LangkahKompresi::OrderBeli, "horbeli", "no_po"}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.tabel);
+        const Hasil sekaligus = jalankan(k.langkah, k.tabel, k.kolom, 0);
+        EXPECT_GT(sekaligus.dihapus, 5);
+        EXPECT_FALSE(sekaligus.sisa.isEmpty());
+        for (const qint64 n : {1, 4, 7, 1000}) {
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(jalankan(k.langkah, k.tabel, k.kolom, n) == sekaligus);
+        }
+    }
 }
 
 // A number used twice, once up to the cut-off and once after it: the header that stays keeps the
@@ -586,6 +641,49 @@ TEST_F(Perawatan, RekapDanHitungUlangTidakMenolakSimpananLain)
         EXPECT_LT(lain.terlamaMs(), 2000) << (rekap ? "rekap" : "hitung ulang");
         EXPECT_GT(lain.disimpan(), 1);
     }
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
+// While a purge step chooses its documents and while the full recompute reads the lines, the
+// file is free between two of their statements: a colleague's save made there commits at once,
+// with almost no busy wait, before the command writes anything.
+TEST_F(Perawatan, BacaanPanjangMemberiJalanDiAntaraPernyataan)
+{
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) SELECT 'B' || (i % 7), "
+        "CASE WHEN i % 2 = 0 THEN '2026-01-15' ELSE '2026-02-15' END, 'R' || i FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) SELECT 'X' || (i / 2), "
+        "date('2026-01-01', '+' || (i % 60) || ' days'), CASE WHEN i % 2 = 0 THEN '01.111' ELSE '04.111' END, "
+        "CASE WHEN i % 2 = 0 THEN 10 ELSE 0 END, CASE WHEN i % 2 = 1 THEN 10 ELSE 0 END FROM n"));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 1);
+    int disimpan = 0;
+    bool menulis = false;
+    const Berhenti simpanLain = [&] {
+        if (!menulis) {
+            Simpanan s(lain, kUser);
+            s.selesai();
+            ++disimpan;
+        }
+        return false;
+    };
+    ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::KartuPersediaan, kBatas,
+                                 [&](const ledger::KemajuanHapus&) { menulis = true; }, nullptr, simpanLain, 500);
+    EXPECT_TRUE(menulis);
+    EXPECT_GE(disimpan, 6);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 1500);
+
+    disimpan = 0;
+    menulis = false;
+    ledger::hitungUlangPenuhBertahap(db(), kUser,
+                                     [&](int, int, const QString& perkiraan, const QString&) {
+                                         if (perkiraan.isEmpty() && disimpan > 0)
+                                             menulis = true;
+                                     },
+                                     simpanLain, 100);
+    EXPECT_TRUE(menulis);
+    EXPECT_GE(disimpan, 25);
     EXPECT_TRUE(kunciBebas(db()));
 }
 

@@ -4,7 +4,9 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -177,7 +179,7 @@ TEST_F(Saldo, HitungUlangCepat)
         "UPDATE coa SET debet1 = 1, kredit1 = 2, saldo1 = 3 WHERE perkiraan = '01.112';"
         "UPDATE djurnal SET saldo = 42"));
     bool berjalan = false;
-    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s); });
+    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s, hak::saldoPerkiraan); });
     EXPECT_TRUE(berjalan);
 
     const Total kas = total(d.db(), kKas);
@@ -206,7 +208,7 @@ TEST_F(Saldo, HitungUlangCepatTanpaBarisTidakMengubahApaPun)
     acak();
     const QMap<QString, Total> sebelum = semuaTotal(d.db());
     bool berjalan = true;
-    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s); });
+    simpan([&](Simpanan& s) { berjalan = ledger::hitung_ulang_total(s, hak::saldoPerkiraan); });
     EXPECT_FALSE(berjalan);
     harapSama(sebelum, semuaTotal(d.db()));
 }
@@ -223,7 +225,7 @@ TEST_F(Saldo, TanpaLinkLabaSemuaDibatalkan)
             if (penuh)
                 ledger::hitungUlangPenuh(s);
             else
-                ledger::hitung_ulang_total(s);
+                ledger::hitung_ulang_total(s, hak::saldoPerkiraan);
             s.selesai();
             ADD_FAILURE() << "no failure";
         } catch (const GalatData& g) {
@@ -245,7 +247,7 @@ TEST_F(Saldo, HitungUlangSatuPerkiraanSamaDenganHitungUlangPenuh)
     for (const QString& p : {kKas, kLaba, kPenjualan, kHutang}) {
         acak();
         d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = 0"));
-        simpan([&](Simpanan& s) { ledger::hitung_ulang_perkiraan(s, p); });
+        simpan([&](Simpanan& s) { ledger::hitung_ulang_perkiraan(s, hak::bukuBantu, p); });
         const QMap<QString, Total> hasil = semuaTotal(d.db());
         harapSama({{p, penuh[p]}}, {{p, hasil[p]}});
         // Other accounts are not touched, nor other accounts' lines.
@@ -257,7 +259,7 @@ TEST_F(Saldo, HitungUlangSatuPerkiraanSamaDenganHitungUlangPenuh)
     }
 
     Simpanan s(d.db(), QStringLiteral("01"));
-    EXPECT_THROW(ledger::hitung_ulang_perkiraan(s, QStringLiteral("09.999")), GalatData);
+    EXPECT_THROW(ledger::hitung_ulang_perkiraan(s, hak::bukuBantu, QStringLiteral("09.999")), GalatData);
 }
 
 TEST_F(Saldo, SaldoPeriodeDanBerjalan)
@@ -347,4 +349,48 @@ TEST_F(Saldo, HitungUlangBertahapMemberiJalanSimpananLain)
     EXPECT_TRUE(angka::sama(bertahap[kPenjualan].kredit1, 1250.75 + 777.25));
     simpan([](Simpanan& s) { ledger::hitungUlangPenuh(s); });
     harapSama(semuaTotal(d.db()), bertahap);
+}
+
+// An account's lines read a few at a time give every line the same running balance, to the last
+// bit, as one read of them all: lines without a date and with an empty one, many lines of one
+// day, odd cents, lines of one account far apart in entry order.
+TEST_F(Saldo, HitungUlangBertahapDibacaSedikitDemiSedikitSamaPersis)
+{
+    isiBuku();
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) SELECT 'X' || (i / 2), "
+        "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 19 = 0 THEN '' WHEN i % 5 = 0 THEN '2026-02-14' "
+        "ELSE date('2026-01-01', '+' || ((i * 37) % 90) || ' days') END, "
+        "CASE WHEN i % 3 = 0 THEN '01.111' WHEN i % 3 = 1 THEN '04.111' ELSE '06.121' END, "
+        "CASE WHEN i % 2 = 0 THEN (i * 7919 % 100003) / 100.0 + 0.1 ELSE 0 END, "
+        "CASE WHEN i % 2 = 1 THEN (i * 104729 % 99991) / 100.0 + 0.07 ELSE 0 END FROM n"));
+    for (const qint64 barisPerBaca : {qint64(1), qint64(3), qint64(7), barisPerBacaBergiliran}) {
+        SCOPED_TRACE(barisPerBaca);
+        d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = -1"));
+        ledger::hitungUlangPenuhBertahap(d.db(), QStringLiteral("01"), {}, {}, barisPerBaca);
+        for (const QString& p : {kKas, kPenjualan, kGaji, kModal}) {
+            const auto baris = saldoBaris(d.db(), p, p != kPenjualan && p != kModal);
+            ASSERT_FALSE(baris.isEmpty());
+            for (const auto& [tersimpan, harapan] : baris)
+                EXPECT_EQ(tersimpan, harapan) << p.toStdString();
+        }
+    }
+}
+
+// "Batal" while the lines are being read: nothing is written, the lock is free, and the user
+// hears that the run stopped.
+TEST_F(Saldo, HitungUlangBertahapDihentikanSaatMembacaTidakMenulisApaPun)
+{
+    isiBuku();
+    acak();
+    d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = -1"));
+    const QMap<QString, Total> sebelum = semuaTotal(d.db());
+    int ditanya = 0;
+    EXPECT_THROW(ledger::hitungUlangPenuhBertahap(d.db(), QStringLiteral("01"), {}, [&] { return ++ditanya > 3; }, 1),
+                 Dibatalkan);
+    EXPECT_EQ(ditanya, 4);
+    harapSama(sebelum, semuaTotal(d.db()));
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE saldo <> -1"))->toInt(), 0);
+    EXPECT_TRUE(kunciBebas(d.db()));
 }

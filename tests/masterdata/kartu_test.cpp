@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -285,7 +286,7 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
     kartu::HasilUpdateKasir h;
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        h = kartu::updateKartuKasir(s, [&](int i, int n) { kemajuan.append({i, n}); });
+        h = kartu::updateKartuKasir(s, hak::daftarBarang, [&](int i, int n) { kemajuan.append({i, n}); });
         s.selesai();
     }
     EXPECT_EQ(h.jumlahBaris, 4);
@@ -328,13 +329,13 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
     d.jalankan(QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('K000000009', '2026-03-05')"));
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        h = kartu::updateKartuKasir(s);
+        h = kartu::updateKartuKasir(s, hak::daftarBarang);
         s.selesai();
     }
     EXPECT_EQ(h.tercatat, 1);
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        h = kartu::updateKartuKasir(s);
+        h = kartu::updateKartuKasir(s, hak::daftarBarang);
         s.selesai();
     }
     EXPECT_EQ(h.jumlahBaris, 0);
@@ -358,7 +359,7 @@ TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)
     kartu::HasilUpdateKasir h;
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        h = kartu::updateKartuKasir(s, {}, [&](const QString& k) { kode << k; });
+        h = kartu::updateKartuKasir(s, hak::daftarBarang, {}, [&](const QString& k) { kode << k; });
         s.selesai();
     }
     EXPECT_EQ(kode, QStringList({"T001", "T001", "T002"}));
@@ -378,7 +379,7 @@ TEST_F(KartuKasir, GagalDiTengahTidakMeninggalkanApaPun)
                                          "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        EXPECT_THROW(kartu::updateKartuKasir(s), GalatDatabase);
+        EXPECT_THROW(kartu::updateKartuKasir(s, hak::daftarBarang), GalatDatabase);
     }
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")).toInt(), 0);
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 0);

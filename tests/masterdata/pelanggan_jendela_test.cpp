@@ -22,6 +22,7 @@
 
 #include "core/angka.h"
 #include "core/database.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/sesi.h"
 #include "core/setup_awal.h"
@@ -33,6 +34,7 @@
 #include "masterdata/windows/Dpelanggan2.h"
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Isipelanggan.h"
+#include "tests/support/dua_pengguna.h"
 #include "tests/support/fokus_uji.h"
 #include "masterdata/windows/PLGTA.h"
 #include "masterdata/windows/PasKasir.h"
@@ -388,7 +390,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
     QStringList diterima;
     Dpelanggan2* p1 = Dpelanggan2::buka(&order, Dpelanggan2::Pilih::Order, [&](const Dpelanggan2::Terpilih& t) {
         diterima << QStringLiteral("order:") + t.kode;
-    }, d.db());
+    }, sesi, d.db());
     EXPECT_EQ(p1->windowTitle(), QStringLiteral("Pilih Pelanggan"));
     EXPECT_EQ(p1->Option2->text(), QStringLiteral("Berdasar Nama "));
     EXPECT_TRUE(p1->Option2->isChecked());
@@ -405,7 +407,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
     Dpelanggan2* p2 = Dpelanggan2::bukaFaktur(&faktur, [&](const Dpelanggan2::Faktur& t) {
         diterima << QStringLiteral("faktur:") + t.kode;
         f = t;
-    }, d.db());
+    }, sesi, d.db());
     uji::hapusTertunda();
     EXPECT_FALSE(lama);
     EXPECT_EQ(Dpelanggan2::aktif(), p2);
@@ -423,7 +425,7 @@ TEST_F(JendelaPelanggan, PemilihFakturMembawaBatasKreditDanPiutang)
 
     // A customer without receivables, found by name.
     ui::PerekamPesan perekam;
-    Dpelanggan2* p3 = Dpelanggan2::bukaFaktur(&faktur, [&](const Dpelanggan2::Faktur& t) { f = t; }, d.db());
+    Dpelanggan2* p3 = Dpelanggan2::bukaFaktur(&faktur, [&](const Dpelanggan2::Faktur& t) { f = t; }, sesi, d.db());
     p3->Text3->setText(QStringLiteral("lama"));  // inactive
     QTest::keyClick(p3->Text3, Qt::Key_Return);
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data Tidak Ditemukan!")});
@@ -475,7 +477,7 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     ui::PerekamPesan perekam;
     HalamanTerima h;
     const auto terima = [&](const Dpelanggan2::Tagihan& t) { Dpelanggan2::isiHalamanTerima(h.kendali(), t); };
-    Dpelanggan2* p = Dpelanggan2::bukaTerima(&h, terima, d.db());
+    Dpelanggan2* p = Dpelanggan2::bukaTerima(&h, terima, sesi, d.db());
     EXPECT_TRUE(p->cmdpilih2->isVisibleTo(p));
     emit p->flexgrid->doubleClicked(p->flexgrid->model()->index(0, 1));
     EXPECT_TRUE(perekam.semua().isEmpty());
@@ -510,14 +512,14 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
             100000000.25);
     piutang(QStringLiteral("C02"), QStringLiteral("2026-03-02"), QStringLiteral("2026-04-01"), QStringLiteral("B2"),
             23456789.25);
-    p = Dpelanggan2::bukaTerima(&h, terima, d.db());
+    p = Dpelanggan2::bukaTerima(&h, terima, sesi, d.db());
     uji::pilihBaris(p->flexgrid, 1);
     p->cmdpilih2->click();
     EXPECT_EQ(h.tpiutang.text(), QStringLiteral("123,456,789.50"));
 
     // None open: said, and the page is emptied for this customer all the same.
     d.jalankan(QStringLiteral("UPDATE piutang SET status = 'l' WHERE kode_pelanggan = 'C02'"));
-    p = Dpelanggan2::bukaTerima(&h, terima, d.db());
+    p = Dpelanggan2::bukaTerima(&h, terima, sesi, d.db());
     uji::pilihBaris(p->flexgrid, 1);
     p->cmdpilih2->click();
     ASSERT_EQ(perekam.semua().size(), 1);
@@ -538,7 +540,7 @@ TEST_F(JendelaPelanggan, PemilihIsiBaruMenambahPelanggan)
 {
     ui::PerekamPesan perekam;
     QWidget pemanggil;
-    Dpelanggan2* p = Dpelanggan2::buka(&pemanggil, Dpelanggan2::Pilih::Giro, [](const Dpelanggan2::Terpilih&) {}, d.db());
+    Dpelanggan2* p = Dpelanggan2::buka(&pemanggil, Dpelanggan2::Pilih::Giro, [](const Dpelanggan2::Terpilih&) {}, sesi, d.db());
     auto daftar = bukaDaftar();  // an open customer list follows the save
     p->Command9->click();
     Isipelanggan* isi = Isipelanggan::terbuka();
@@ -553,6 +555,24 @@ TEST_F(JendelaPelanggan, PemilihIsiBaruMenambahPelanggan)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah di simpan"));
     EXPECT_EQ(uji::kolomGrid(p->flexgrid, 1).first(), QStringLiteral("C00"));
     EXPECT_EQ(uji::kolomGrid(daftar->flexgrid, 1).first(), QStringLiteral("C00"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kode = 'C00'")), QStringLiteral("1"));
+
+    // The entry window saves as the opener's user: once the administrator cuts the sales right,
+    // or removes the user, the same entry saves nothing and says why.
+    for (const QString& ubahPengguna :
+         {QStringLiteral("UPDATE user1 SET Flag = substr(Flag, 1, 3) || '0' || substr(Flag, 5) WHERE user_id = '01'"),
+          QStringLiteral("DELETE FROM user1 WHERE user_id = '01'")}) {
+        d.jalankan(ubahPengguna);
+        isi->txtkode->setText(QStringLiteral("C0X"));
+        isi->txtnama->setText(QStringLiteral("Tanpa Hak"));
+        isi->txtperkiraan->setText(QStringLiteral("01.121"));
+        isi->kodes->setText(QStringLiteral("SL01"));
+        isi->namas->setText(QStringLiteral("Rudi Hartono"));
+        const auto sebelum = uji::sidikBerkas(d.db());
+        isi->cmdsimpan->click();
+        EXPECT_TRUE(perekam.terakhir().contains(hak::pesanSimpanDitolak(hak::penjualan))) << perekam.terakhir().toStdString();
+        EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    }
     isi->close();
     p->close();
 }

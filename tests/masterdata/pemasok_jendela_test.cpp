@@ -23,6 +23,7 @@
 #include "core/angka.h"
 #include "core/setup_awal.h"
 #include "core/database.h"
+#include "core/hak.h"
 #include "core/jam.h"
 #include "core/windows/MDIForm1.h"
 #include "core/sesi.h"
@@ -35,6 +36,7 @@
 #include "masterdata/windows/PMSTA.h"
 #include "masterdata/windows/daftar.h"
 #include "platform/spreadsheet/xlsx.h"
+#include "tests/support/dua_pengguna.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/formulir.h"
@@ -429,7 +431,7 @@ TEST_F(JendelaPemasok, PemilihMenyerahkanPilihanKePembukanyaSaja)
     QStringList diterima;
     DPemasok2* p1 = DPemasok2::buka(&pertama, DPemasok2::Pilih::BarangBaru,
                                     [&](const DPemasok2::Terpilih& t) { diterima << QStringLiteral("1:") + t.kode; },
-                                    d.db());
+                                    sesi, d.db());
     EXPECT_EQ(p1->windowTitle(), QStringLiteral("Pilih Pemasok"));
     EXPECT_TRUE(p1->cmdSupplier->isVisibleTo(p1));
     EXPECT_FALSE(p1->cmdpilih->isVisibleTo(p1));
@@ -440,7 +442,7 @@ TEST_F(JendelaPemasok, PemilihMenyerahkanPilihanKePembukanyaSaja)
     QPointer<DPemasok2> lama(p1);
     DPemasok2* p2 = DPemasok2::buka(&kedua, DPemasok2::Pilih::Job, [&](const DPemasok2::Terpilih& t) {
         diterima << QStringLiteral("2:") + t.kode + QLatin1Char('/') + t.nama;
-    }, d.db());
+    }, sesi, d.db());
     uji::hapusTertunda();
     EXPECT_FALSE(lama);
     EXPECT_EQ(DPemasok2::aktif(), p2);
@@ -461,7 +463,7 @@ TEST_F(JendelaPemasok, PemilihPencarianTanpaHasil)
 {
     ui::PerekamPesan perekam;
     QWidget pemanggil;
-    DPemasok2* p = DPemasok2::buka(&pemanggil, DPemasok2::Pilih::Pembelian, [](const DPemasok2::Terpilih&) {}, d.db());
+    DPemasok2* p = DPemasok2::buka(&pemanggil, DPemasok2::Pilih::Pembelian, [](const DPemasok2::Terpilih&) {}, sesi, d.db());
     uji::pilihBaris(p->flexgrid, 1);
     EXPECT_EQ(p->Text2->text(), QStringLiteral("CV Makmur"));
     p->Text3->setText(QStringLiteral("Lama"));  // inactive
@@ -516,7 +518,7 @@ TEST_F(JendelaPemasok, PemilihPembayaranMengisiHalamanBayar)
     DPemasok2* p = DPemasok2::bukaBayar(&bayar, [&](const DPemasok2::Tagihan& t) {
         ++diterima;
         bayar.terima(t);
-    }, d.db());
+    }, sesi, d.db());
     EXPECT_TRUE(p->cmdpilih2->isVisibleTo(p));
 
     // A supplier without open payables: said so, nothing handed over, the picker stays.
@@ -552,7 +554,7 @@ TEST_F(JendelaPemasok, PemilihIsiBaruMenambahPemasokKeDaftarnya)
 {
     ui::PerekamPesan perekam;
     QWidget pemanggil;
-    DPemasok2* p = DPemasok2::buka(&pemanggil, DPemasok2::Pilih::Giro, [](const DPemasok2::Terpilih&) {}, d.db());
+    DPemasok2* p = DPemasok2::buka(&pemanggil, DPemasok2::Pilih::Giro, [](const DPemasok2::Terpilih&) {}, sesi, d.db());
     p->Command8->click();
     IsiPemasok* isi = IsiPemasok::terbuka();
     ASSERT_TRUE(isi);
@@ -564,6 +566,23 @@ TEST_F(JendelaPemasok, PemilihIsiBaruMenambahPemasokKeDaftarnya)
     isi->cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah di simpan"));
     EXPECT_EQ(uji::kolomGrid(p->flexgrid, 1).first(), QStringLiteral("P00"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE kode = 'P00'")), QStringLiteral("1"));
+
+    // The entry window saves as the opener's user: once the administrator cuts the purchase
+    // right, or removes the user, the same entry saves nothing and says why.
+    for (const QString& ubahPengguna :
+         {QStringLiteral("UPDATE user1 SET Flag = substr(Flag, 1, 7) || '0' || substr(Flag, 9) WHERE user_id = '01'"),
+          QStringLiteral("DELETE FROM user1 WHERE user_id = '01'")}) {
+        d.jalankan(ubahPengguna);
+        isi->txtkode->setText(QStringLiteral("P0X"));
+        isi->txtnama->setText(QStringLiteral("Tanpa Hak"));
+        isi->txtperkiraan->setText(QStringLiteral("02.111"));
+        isi->deskripsi->setText(QStringLiteral("Hutang Dagang"));
+        const auto sebelum = uji::sidikBerkas(d.db());
+        isi->cmdsimpan->click();
+        EXPECT_TRUE(perekam.terakhir().contains(hak::pesanSimpanDitolak(hak::pembelian))) << perekam.terakhir().toStdString();
+        EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    }
     isi->close();
     p->close();
 }

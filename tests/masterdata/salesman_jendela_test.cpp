@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/hak.h"
 #include "core/setup_awal.h"
 #include "core/sesi.h"
 #include "core/sql.h"
@@ -20,6 +21,7 @@
 #include "masterdata/windows/Dsales.h"
 #include "masterdata/windows/Isisales.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 
@@ -139,7 +141,7 @@ TEST_F(JendelaSalesman, PemilihBertindakHanyaUntukPembukaTerakhir)
     QStringList diterima;
     Dsales* p = Dsales::buka(&pelanggan, Dsales::Pilih::Pelanggan, [&](const Dsales::Terpilih& t) {
         diterima << QStringLiteral("pelanggan:") + t.kodes + QLatin1Char('/') + t.namas;
-    }, d.db());
+    }, sesi.userId, d.db());
     EXPECT_TRUE(p->Command1->isVisibleTo(p));
     EXPECT_FALSE(p->Command3->isVisibleTo(p));
     emit p->ListView1->doubleClicked(p->ListView1->model()->index(0, 0));
@@ -151,7 +153,7 @@ TEST_F(JendelaSalesman, PemilihBertindakHanyaUntukPembukaTerakhir)
     d.jalankan(QStringLiteral("INSERT INTO salesman (kodes, namas) VALUES ('S0', 'Baru')"));
     Dsales* q = Dsales::buka(&penjualan, Dsales::Pilih::Penjualan, [&](const Dsales::Terpilih& t) {
         diterima << QStringLiteral("penjualan:") + t.namas;
-    }, d.db());
+    }, sesi.userId, d.db());
     EXPECT_EQ(q, p);
     EXPECT_EQ(q->parentWidget(), &penjualan);
     EXPECT_EQ(kode(*q).size(), 2);
@@ -168,13 +170,48 @@ TEST_F(JendelaSalesman, PemilihBertindakHanyaUntukPembukaTerakhir)
     // The report's pick closes the list.
     Dsales* r = Dsales::buka(&laporan, Dsales::Pilih::Laporan, [&](const Dsales::Terpilih& t) {
         diterima << QStringLiteral("laporan:") + t.kodes;
-    }, d.db());
+    }, sesi.userId, d.db());
     QPointer<Dsales> tutup(r);
     r->pilih();
     EXPECT_EQ(diterima.last(), QStringLiteral("laporan:S2"));  // the place kept from before
     EXPECT_FALSE(Dsales::pemilih());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(tutup);
+}
+
+// Opened as a picker (from the customer entry), "Isi baru" and "Hapus" save as the opener's user:
+// granted, they go through; the user's right cut or the user gone, nothing is written.
+TEST_F(JendelaSalesman, PemilihMenyimpanSebagaiPenggunaPembuka)
+{
+    ui::PerekamPesan perekam;
+    QWidget pelanggan;
+    Dsales* p = Dsales::buka(&pelanggan, Dsales::Pilih::Pelanggan, [](const Dsales::Terpilih&) {}, sesi.userId, d.db());
+    const auto isiBaru = [&](const QString& kode) {
+        p->Command3->click();
+        Isisales* isi = p->isian();
+        EXPECT_TRUE(isi);
+        if (!isi)
+            return;
+        isi->txtkode->setText(kode);
+        isi->txtnama->setText(QStringLiteral("Dewi"));
+        isi->Command1->click();
+    };
+    isiBaru(QStringLiteral("S5"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT namas FROM salesman WHERE kodes = 'S5'")), QStringLiteral("Dewi"));
+
+    for (const QString& ubahPengguna :
+         {QStringLiteral("UPDATE user1 SET Flag = substr(Flag, 1, 3) || '0' || substr(Flag, 5) WHERE user_id = '01'"),
+          QStringLiteral("DELETE FROM user1 WHERE user_id = '01'")}) {
+        d.jalankan(ubahPengguna);
+        const auto sebelum = uji::sidikBerkas(d.db());
+        isiBaru(QStringLiteral("S6"));
+        EXPECT_TRUE(perekam.terakhir().contains(hak::pesanSimpanDitolak(hak::penjualan))) << perekam.terakhir().toStdString();
+        EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    }
+    if (p->isian())
+        p->isian()->close();
+    p->close();
 }
 
 TEST_F(JendelaSalesman, TutupSaatSetup)

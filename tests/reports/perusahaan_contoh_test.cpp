@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/jam.h"
 #include "core/simpan.h"
@@ -137,7 +138,7 @@ TEST_F(PerusahaanContoh, StokKasirDanLembarStokSesuai)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode FROM barang WHERE masuk - jumlah_beli < 0")), QStringList());
     {
         Simpanan s(d.db(), QStringLiteral("01"));
-        kartu::updateKartuKasir(s);
+        kartu::updateKartuKasir(s, hak::daftarBarang);
         s.selesai();
     }
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM TDL_DETAILTRANSAKSI WHERE Status = 'b'")),

@@ -4,12 +4,15 @@
 
 #include <QFile>
 
+#include "core/hak.h"
+#include "core/dokumen.h"
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
 #include "sales/efaktur.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
 
 using namespace selvantar;
 
@@ -288,20 +291,39 @@ TEST_F(EFaktur, DaftarPerUserDanRentangTanggal)
 TEST_F(EFaktur, SimpanSeriSebagaiDigitnya)
 {
     using pengaturan::Bentuk;
-    efaktur::simpanSeri(d.db(), QStringLiteral("0123456789123"), QStringLiteral("250"));
+    efaktur::simpanSeri(d.db(), QStringLiteral("01"), QStringLiteral("0123456789123"), QStringLiteral("250"));
     EXPECT_EQ(pengaturan::baca(d.db(), Bentuk::Saklar, QStringLiteral("nonsfp")), QStringLiteral("0123456789123"));
     EXPECT_EQ(pengaturan::baca(d.db(), Bentuk::Saklar, QStringLiteral("jmlnsfp")), QStringLiteral("250"));
 
     // A missing row or a value that is no whole number: neither setting changes.
-    EXPECT_THROW(efaktur::simpanSeri(d.db(), QStringLiteral("12x"), QStringLiteral("1")), GalatData);
+    EXPECT_THROW(efaktur::simpanSeri(d.db(), QStringLiteral("01"), QStringLiteral("12x"), QStringLiteral("1")), GalatData);
     d.jalankan(QStringLiteral("DELETE FROM tambahan WHERE aplikasi = 'jmlnsfp'"));
     try {
-        efaktur::simpanSeri(d.db(), QStringLiteral("5"), QStringLiteral("6"));
+        efaktur::simpanSeri(d.db(), QStringLiteral("01"), QStringLiteral("5"), QStringLiteral("6"));
         FAIL();
     } catch (const GalatData& g) {
         EXPECT_EQ(g.pesan(), QStringLiteral("Update data tidak berhasil!"));
     }
     EXPECT_EQ(pengaturan::baca(d.db(), Bentuk::Saklar, QStringLiteral("nonsfp")), QStringLiteral("0123456789123"));
+}
+
+// The serials are kept by a user who holds the sales menu's right as the file holds it now: cut
+// since the login, or the user gone, nothing changes.
+TEST_F(EFaktur, SimpanSeriMenanyakanHak)
+{
+    for (const QString& ubahPengguna :
+         {QStringLiteral("UPDATE user1 SET Flag = substr(Flag, 1, 3) || '0' || substr(Flag, 5) WHERE user_id = '01'"),
+          QStringLiteral("DELETE FROM user1 WHERE user_id = '01'")}) {
+        d.jalankan(ubahPengguna);
+        const auto sebelum = uji::sidikBerkas(d.db());
+        try {
+            efaktur::simpanSeri(d.db(), QStringLiteral("01"), QStringLiteral("7"), QStringLiteral("8"));
+            ADD_FAILURE() << "tersimpan tanpa hak";
+        } catch (const dokumen::Ditolak& e) {
+            EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(hak::penjualan));
+        }
+        EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
+    }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(KonfirmasiHarga, ProtokolDuaSambungan)
     ASSERT_TRUE(id2);
     kh::putuskan(penyelia, sesi, *id2, false, QDate(2026, 3, 5));
     EXPECT_EQ(kh::jawaban(penjual, *id2), kh::Jawaban::Ditolak);
-    kh::hapusSemua(penyelia);
+    kh::hapusSemua(penyelia, sesi.userId);
     try {
         kh::putuskan(penyelia, sesi, *id2, true, QDate(2026, 3, 5));
         FAIL();

@@ -3,13 +3,19 @@
 // a sale as a purchase.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "core/dokumen.h"
 #include "core/galat.h"
+#include "core/hak.h"
 #include "core/rahasia.h"
 #include "core/skema.h"
+#include "core/sql.h"
 #include "purchases/pembelian.h"
 #include "sales/transfer.h"
 #include "tests/masterdata/mitra_uji.h"
@@ -351,3 +357,80 @@ TEST_F(Transfer, TerimaBerhentiTanpaMenulis)
 }
 
 }  // namespace
+
+// The rights are asked in the file the user is logged in to, under its lock: the push as the sales
+// window (the other file's user ids are its own people), the pull, the price list and the pick as
+// the purchase window. Cut, or the user gone, nothing is written in any of the three files.
+TEST_F(Transfer, HakDitanyaDiFileSendiri)
+{
+    struct Kasus {
+        const char* nama;
+        uji::DatabaseUji* masuk;  // the file the user is logged in to
+        QList<int> posisi;
+        std::function<void()> siapkan;
+        std::function<void(const QString& userId)> jalankan;
+    };
+    const QString nomor = QStringLiteral("ST0326010001");
+    const auto kirimSebagai = [&](const QString& u) {
+        transfer::DatabaseLain lain(toko.db(), file.path());
+        transfer::kirim(toko.db(), u, lain.db(), nomor);
+    };
+    const auto menunggu = [&] {
+        if (nilai(file.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")) == QStringLiteral("0"))
+            kirim(nomor);
+    };
+    const QList<Kasus> kasus = {
+        {"kirim", &toko, {hak::transaksiJual, hak::fakturJual}, [] {}, kirimSebagai},
+        {"ambil", &gudang, {hak::transaksiBeli, hak::fakturBeli}, menunggu,
+         [&](const QString& u) {
+             transfer::DatabaseLain lain(gudang.db(), file.path());
+             transfer::ambil(gudang.db(), u, lain.db());
+         }},
+        {"sinkron harga", &gudang, {hak::transaksiBeli, hak::fakturBeli}, menunggu,
+         [&](const QString& u) {
+             transfer::DatabaseLain lain(gudang.db(), file.path());
+             transfer::sinkronHarga(gudang.db(), u, lain.db());
+         }},
+        {"terima", &gudang, {hak::transaksiBeli, hak::fakturBeli},
+         [&] {
+             if (nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan2")) == QStringLiteral("0"))
+                 sampai(nomor);
+         },
+         [&](const QString& u) { transfer::terima(gudang.db(), u, nomor, transfer::periksa(gudang.db(), nomor)); }},
+    };
+    const QString semua(hak::jumlahPosisi, QLatin1Char('1'));
+    const auto aturHak = [](uji::DatabaseUji& d, const QString& flag) {
+        sql::jalankan(d.db(), QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = ?"), {flag, user});
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        // Another file's rights for the same user id do not count.
+        aturHak(file, QString(hak::jumlahPosisi, QLatin1Char('0')));
+        const auto sidik = [&] {
+            return std::vector{uji::sidikBerkas(toko.db()), uji::sidikBerkas(file.db()), uji::sidikBerkas(gudang.db())};
+        };
+        for (int p : k.posisi) {
+            QString flag = semua;
+            flag[p - 1] = QLatin1Char('0');
+            aturHak(*k.masuk, flag);
+            k.siapkan();
+            const auto sebelum = sidik();
+            try {
+                k.jalankan(user);
+                ADD_FAILURE() << "tanpa hak " << p;
+            } catch (const dokumen::Ditolak& e) {
+                EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p));
+            }
+            EXPECT_TRUE(sidik() == sebelum) << "menulis tanpa hak " << p;
+        }
+        aturHak(*k.masuk, semua);
+        k.siapkan();
+        const auto sebelum = sidik();
+        EXPECT_THROW(k.jalankan(QStringLiteral("09")), dokumen::Ditolak);
+        EXPECT_TRUE(sidik() == sebelum) << "menulis untuk pengguna yang tidak ada";
+        EXPECT_NO_THROW(k.jalankan(user));
+        for (const uji::DatabaseUji* d : {&toko, &file, &gudang})
+            EXPECT_EQ(kunci(*d), QStringLiteral("y"));
+    }
+    EXPECT_EQ(nilai(gudang.db(), QStringLiteral("SELECT COUNT(*) FROM barang WHERE kode = 'X9'")), QStringLiteral("1"));
+}

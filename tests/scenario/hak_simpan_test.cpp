@@ -31,6 +31,18 @@
 #include "stock/costing.h"
 #include "stock/opname.h"
 #include "stock/restock.h"
+#include "cashbank/giro.h"
+#include "cashbank/pembetulan.h"
+#include "core/sesi.h"
+#include "ledger/konsolidasi.h"
+#include "ledger/saldo.h"
+#include "masterdata/barang.h"
+#include "masterdata/kartu_barang.h"
+#include "purchases/harga_beli.h"
+#include "receivables/daftar_pos.h"
+#include "receivables/posting_lunas.h"
+#include "reports/isi_sales.h"
+#include "sales/konfirmasi_harga.h"
 #include "tests/scenario/perusahaan_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/scenario/transaksi_uji.h"
@@ -60,6 +72,14 @@ order_beli::OrderBeli orderKeS1(const QSqlDatabase& db, const QString& userId)
     o.total = o.totals = 100000;
     return o;
 }
+
+struct Kasus {
+    const char* nama;
+    QList<int> posisi;  // each refused alone must stop the save
+    std::function<void(const QSqlDatabase&, const QString&)> simpan;
+    // What the window wrote before its save (a count and its recap), done before each attempt.
+    std::function<void(const QSqlDatabase&, const QString&)> siapkan = {};
+};
 
 class HakSimpan : public ::testing::Test {
 protected:
@@ -94,17 +114,51 @@ protected:
         sql::jalankan(db, QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = ?"), {flag, kKasir});
     }
 
+    // Each case: refused with the right's caption and nothing written for a user cut after login
+    // (every right but one of the case's) and, with `penggunaHilang`, for a user id whose
+    // accounting user is gone; granted, here by greyed boxes ("2", as in the menus), the same save
+    // goes through.
+    void ujiHak(const QList<Kasus>& kasus, bool penggunaHilang = true);
+
     QTemporaryDir dir;
     QSqlDatabase db;
 };
 
-struct Kasus {
-    const char* nama;
-    QList<int> posisi;  // each refused alone must stop the save
-    std::function<void(const QSqlDatabase&, const QString&)> simpan;
-    // What the window wrote before its save (a count and its recap), done before each attempt.
-    std::function<void(const QSqlDatabase&, const QString&)> siapkan = {};
-};
+void HakSimpan::ujiHak(const QList<Kasus>& kasus, bool penggunaHilang)
+{
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        // Cut after login: every right but the window's.
+        for (int p : k.posisi) {
+            QString flag(hak::jumlahPosisi, QLatin1Char('1'));
+            flag[p - 1] = QLatin1Char('0');
+            aturHak(flag);
+            if (k.siapkan)
+                k.siapkan(db, kKasir);
+            const auto sebelum = uji::sidikBerkas(db);
+            try {
+                k.simpan(db, kKasir);
+                ADD_FAILURE() << k.nama << " tersimpan tanpa hak " << p;
+            } catch (const dokumen::Ditolak& e) {
+                EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p)) << k.nama;
+            }
+            EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
+            EXPECT_TRUE(kunciBebas(db));
+        }
+        if (penggunaHilang) {
+            if (k.siapkan)
+                k.siapkan(db, kKasir);
+            const auto sebelum = uji::sidikBerkas(db);
+            EXPECT_THROW(k.simpan(db, QStringLiteral("09")), dokumen::Ditolak) << k.nama;
+            EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis untuk pengguna yang tidak ada";
+            EXPECT_TRUE(kunciBebas(db));
+        }
+        aturHak(QString(hak::jumlahPosisi, QLatin1Char('2')));
+        if (k.siapkan)
+            k.siapkan(db, kKasir);
+        EXPECT_NO_THROW(k.simpan(db, kKasir)) << k.nama;
+    }
+}
 
 // Runs `tulis` in one save of that user, as the stock windows run theirs.
 void simpanStok(const QSqlDatabase& db, const QString& userId, const std::function<void(Simpanan&)>& tulis)
@@ -228,29 +282,9 @@ TEST_F(HakSimpan, SetiapSimpananMenanyakanHakPenggunanya)
          },
          hitungGula},
     };
-    for (const Kasus& k : kasus) {
-        for (int p : k.posisi) {
-            QString flag(hak::jumlahPosisi, QLatin1Char('1'));
-            flag[p - 1] = QLatin1Char('0');
-            aturHak(flag);
-            if (k.siapkan)
-                k.siapkan(db, kKasir);
-            const auto sebelum = uji::sidikBerkas(db);
-            try {
-                k.simpan(db, kKasir);
-                ADD_FAILURE() << k.nama << " tersimpan tanpa hak " << p;
-            } catch (const dokumen::Ditolak& e) {
-                EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p)) << k.nama;
-            }
-            EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
-            EXPECT_TRUE(kunciBebas(db));
-        }
-        // A greyed box ("2") grants, as in the menus.
-        aturHak(QString(hak::jumlahPosisi, QLatin1Char('2')));
-        if (k.siapkan)
-            k.siapkan(db, kKasir);
-        EXPECT_NO_THROW(k.simpan(db, kKasir)) << k.nama;
-    }
+    // The documents draw their numbers from the saving user's counters before the lock: a user id
+    // without them fails earlier, so only the cut is tried here.
+    ujiHak(kasus, false);
     EXPECT_EQ(hak::pesanSimpanDitolak(hak::fakturJual),
               QStringLiteral("Anda tidak punya hak akses: Membuat Transaksi Penjualan (Penjualan).\nData tidak disimpan."));
 }
@@ -290,19 +324,24 @@ barang::BarangBaru barangBaru(const QString& kode)
     return b;
 }
 
-// A partner no document uses, added by the administrator unless it is there.
-void adaMitra(const QSqlDatabase& db, mitra::Jenis jenis, const QString& kode)
+// A new partner saved by that user, as the partner entry window saves it.
+void tambahMitra(const QSqlDatabase& db, const QString& userId, mitra::Jenis jenis, const QString& kode)
 {
-    const QString tabel = jenis == mitra::Jenis::Pelanggan ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
-    if (!uji::baris(db, QStringLiteral("SELECT kode FROM %1 WHERE kode = ?").arg(tabel), {kode}).isEmpty())
-        return;
     mitra::Mitra m;
     m.kode = kode;
     m.nama = QStringLiteral("Baru");
     m.perkiraan = jenis == mitra::Jenis::Pelanggan ? kPiutang : kHutang;
     m.deskripsi = QStringLiteral("Akun");
     m.tglRegistrasi = uji::kHariUsaha;
-    simpanDengan(db, kAdmin, [&](Simpanan& s) { mitra::tambah(s, jenis, m); });
+    simpanDengan(db, userId, [&](Simpanan& s) { mitra::tambah(s, jenis, m); });
+}
+
+// A partner no document uses, added by the administrator unless it is there.
+void adaMitra(const QSqlDatabase& db, mitra::Jenis jenis, const QString& kode)
+{
+    const QString tabel = jenis == mitra::Jenis::Pelanggan ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+    if (uji::baris(db, QStringLiteral("SELECT kode FROM %1 WHERE kode = ?").arg(tabel), {kode}).isEmpty())
+        tambahMitra(db, kAdmin, jenis, kode);
 }
 
 }  // namespace
@@ -431,38 +470,7 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
                                  QString(hak::jumlahPosisi, QLatin1Char('1')));
          }},
     };
-    for (const Kasus& k : kasus) {
-        SCOPED_TRACE(k.nama);
-        // Cut after login: every right but the window's.
-        for (int p : k.posisi) {
-            QString flag(hak::jumlahPosisi, QLatin1Char('1'));
-            flag[p - 1] = QLatin1Char('0');
-            aturHak(flag);
-            if (k.siapkan)
-                k.siapkan(db, kKasir);
-            const auto sebelum = uji::sidikBerkas(db);
-            try {
-                k.simpan(db, kKasir);
-                ADD_FAILURE() << k.nama << " tersimpan tanpa hak " << p;
-            } catch (const dokumen::Ditolak& e) {
-                EXPECT_EQ(e.pesan(), hak::pesanSimpanDitolak(p)) << k.nama;
-            }
-            EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis tanpa hak " << p;
-            EXPECT_TRUE(kunciBebas(db));
-        }
-        // A user id whose accounting user is gone.
-        if (k.siapkan)
-            k.siapkan(db, kKasir);
-        const auto sebelum = uji::sidikBerkas(db);
-        EXPECT_THROW(k.simpan(db, QStringLiteral("09")), dokumen::Ditolak) << k.nama;
-        EXPECT_TRUE(uji::sidikBerkas(db) == sebelum) << k.nama << " menulis untuk pengguna yang tidak ada";
-        EXPECT_TRUE(kunciBebas(db));
-
-        aturHak(QString(hak::jumlahPosisi, QLatin1Char('1')));
-        if (k.siapkan)
-            k.siapkan(db, kKasir);
-        EXPECT_NO_THROW(k.simpan(db, kKasir)) << k.nama;
-    }
+    ujiHak(kasus);
     // What the granted runs wrote.
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT no_so FROM horjual WHERE no_so = 'SO0325019999'")).isEmpty());
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kode FROM barang WHERE kode = 'N'")).isEmpty());
@@ -470,4 +478,172 @@ TEST_F(HakSimpan, HapusDanDataIndukMenanyakanHak)
     EXPECT_TRUE(daftar_beli::asal(db, *beli)->diEtalase);
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kodes FROM salesman WHERE kodes = 'SL9'")).isEmpty());
     EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT nomor FROM hpenjualan")).isEmpty());
+}
+
+namespace {
+
+// A giro given to supplier S1, not cashed yet: the register may still set its bank.
+QString giroKeluar(const QSqlDatabase& db)
+{
+    const auto ada = sql::satuNilai(db, QStringLiteral("SELECT nomor FROM bg WHERE kode_pemasok = 'S1' LIMIT 1"));
+    if (ada)
+        return ada->toString();
+    giro::GiroBaru g;
+    g.noBg = QStringLiteral("CEK-1");
+    g.kodePemasok = QStringLiteral("S1");
+    g.pemasok = QStringLiteral("PT Gula Manis");
+    g.tglTerima = g.tglCair = uji::kHariUsaha;
+    g.jumlah = 1000;
+    g.noRef = QStringLiteral("-");
+    QString nomor;
+    simpanDengan(db, kAdmin, [&](Simpanan& s) { nomor = giro::catat(s, giro::Jenis::Keluar, g); });
+    return nomor;
+}
+
+// The number of the first open item of a side.
+QString terbuka(const QSqlDatabase& db, const QString& tabel)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT nomor FROM %1 WHERE status = 'b' ORDER BY rowid LIMIT 1").arg(tabel))
+        ->toString();
+}
+
+// A pending below-cost request of Gula, filed by the administrator unless one is there.
+konfirmasi_harga::Permintaan permintaanGula(const QSqlDatabase& db)
+{
+    if (const auto p = konfirmasi_harga::menunggu(db))
+        return *p;
+    konfirmasi_harga::Permintaan p = konfirmasi_harga::permintaanDari(
+        *barang::baca(db, QStringLiteral("A")), QStringLiteral("KG"), 1, 1, QStringLiteral("C1"),
+        QStringLiteral("Toko Budi"), kAdmin);
+    return *konfirmasi_harga::ajukan(db, p);
+}
+
+qint64 grupAssembling(const QSqlDatabase& db)
+{
+    if (const auto id = sql::satuNilai(db, QStringLiteral("SELECT ID FROM gassembling WHERE nama LIKE 'Roti%'")))
+        return id->toLongLong();
+    return assembling::tambahGrup(db, kAdmin, QStringLiteral("Roti"));
+}
+
+}  // namespace
+
+// The saves outside the documents and the master-data lists ask the right of the window they come
+// from, as those do: the price-confirmation channel, the assembling groups and templates, a due
+// date moved from the reminder, the purchase list's selling-price update, the cashier stock-card
+// update, the recomputes and the other maintenance commands, partners added from the pickers.
+TEST_F(HakSimpan, PerintahLainMenanyakanHakJendelanya)
+{
+    using pos_terbuka::Sisi;
+    const QDate tempo = uji::kHariUsaha.addDays(40);
+    const QList<Kasus> kasus = {
+        {"hapus permintaan konfirmasi harga", {hak::transaksiJual, hak::fakturJual},
+         [](const QSqlDatabase& d, const QString& u) { konfirmasi_harga::hapusSemua(d, u); },
+         [](const QSqlDatabase& d, const QString&) { permintaanGula(d); }},
+        {"konfirmasi harga", {hak::konfirmasiHarga},
+         [](const QSqlDatabase& d, const QString& u) {
+             // The session read at login still grants it: the file decides.
+             Sesi sesi;
+             sesi.userId = u;
+             sesi.hak = QString(hak::jumlahPosisi, QLatin1Char('1'));
+             konfirmasi_harga::putuskan(d, sesi, permintaanGula(d), true, uji::kHariUsaha);
+         },
+         [](const QSqlDatabase& d, const QString&) {
+             sql::jalankan(d, QStringLiteral("DELETE FROM cekhpp WHERE Status <> 'k'"));
+             permintaanGula(d);
+         }},
+        {"grup assembling baru", {hak::persediaan},
+         [](const QSqlDatabase& d, const QString& u) { assembling::tambahGrup(d, u, QStringLiteral("Kue")); }},
+        {"ubah grup assembling", {hak::persediaan},
+         [](const QSqlDatabase& d, const QString& u) {
+             assembling::ubahGrup(d, u, grupAssembling(d), QStringLiteral("Roti Manis"), true);
+         },
+         [](const QSqlDatabase& d, const QString&) { grupAssembling(d); }},
+        {"aktifkan grup assembling", {hak::persediaan},
+         [](const QSqlDatabase& d, const QString& u) { assembling::aktifkanGrup(d, u, grupAssembling(d)); },
+         [](const QSqlDatabase& d, const QString&) { grupAssembling(d); }},
+        {"simpan template assembling", {hak::assembling},
+         [](const QSqlDatabase& d, const QString& u) { assembling::simpanRecurring(d, u, rakitKopi(d, kKasir)); }},
+        {"hapus template assembling", {hak::assembling},
+         [](const QSqlDatabase& d, const QString& u) { assembling::hapusRecurring(d, u, QStringLiteral("PPTETAP")); },
+         [](const QSqlDatabase& d, const QString&) {
+             if (!sql::satuNilai(d, QStringLiteral("SELECT 1 FROM hrassembling WHERE nomor = 'PPTETAP'"))) {
+                 assembling::Produksi p = rakitKopi(d, kAdmin);
+                 p.nomor = QStringLiteral("PPTETAP");
+                 assembling::simpanRecurring(d, kAdmin, p);
+             }
+         }},
+        {"jatuh tempo piutang", {hak::transaksiPiutang},
+         [tempo](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [&](Simpanan& s) {
+                 daftar_pos::ubahJatuhTempo(s, Sisi::Piutang, terbuka(d, QStringLiteral("piutang")), tempo);
+             });
+         }},
+        {"jatuh tempo hutang", {hak::transaksiHutang},
+         [tempo](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [&](Simpanan& s) {
+                 daftar_pos::ubahJatuhTempo(s, Sisi::Hutang, terbuka(d, QStringLiteral("hutang")), tempo);
+             });
+         }},
+        {"update harga jual", {hak::daftarTransaksiBeli},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { harga_beli::updateHargaJual(s, {QStringLiteral("A")}, 25); });
+         }},
+        {"update kartu kasir", {hak::imporKasir},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { kartu::updateKartuKasir(s, hak::imporKasir); });
+         }},
+        {"hitung ulang total", {hak::saldoPerkiraan},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { ledger::hitung_ulang_total(s, hak::saldoPerkiraan); });
+         }},
+        {"hitung ulang penuh bertahap", {hak::saldoPerkiraan},
+         [](const QSqlDatabase& d, const QString& u) { ledger::hitungUlangPenuhBertahap(d, u); }},
+        {"hitung ulang satu perkiraan", {hak::bukuBantu},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { ledger::hitung_ulang_perkiraan(s, hak::bukuBantu, kKas); });
+         }},
+        {"tutup stok", {hak::stockOpname},
+         [](const QSqlDatabase& d, const QString& u) { simpanDengan(d, u, [](Simpanan& s) { barang::tutupStok(s); }); }},
+        {"mutasi konsolidasi", {hak::rekonsiliasi},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { ledger::hitungMutasi(s, 3, 2025); });
+         }},
+        {"pembetulan tabel bank", {hak::jurnal},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { kasbank::betulkanBarisBank(s); });
+         }},
+        {"isi sales penjualan", {hak::bukaLaporan},
+         [](const QSqlDatabase& d, const QString& u) {
+             simpanDengan(d, u, [](Simpanan& s) { reports::isiSalesPenjualan(s); });
+         }},
+        {"isi sales piutang", {hak::piutang},
+         [](const QSqlDatabase& d, const QString& u) { posting_lunas::isi_sales_piutang(d, u); }},
+        {"jangka angsuran piutang", {hak::piutang},
+         [](const QSqlDatabase& d, const QString& u) {
+             posting_lunas::ubahJangka(d, u, terbuka(d, QStringLiteral("piutang")), 3, 1);
+         }},
+        {"bank giro keluar", {hak::daftarGiro},
+         [](const QSqlDatabase& d, const QString& u) {
+             const QString nomor = giroKeluar(d);
+             const bank::Databank b{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, kBank, QStringLiteral("Bank")};
+             simpanDengan(d, u, [&](Simpanan& s) { giro::setelBank(s, nomor, b); });
+         },
+         [](const QSqlDatabase& d, const QString&) { giroKeluar(d); }},
+        {"pelanggan baru", {hak::penjualan},
+         [](const QSqlDatabase& d, const QString& u) { tambahMitra(d, u, mitra::Jenis::Pelanggan, QStringLiteral("C7")); }},
+        {"pemasok baru", {hak::pembelian},
+         [](const QSqlDatabase& d, const QString& u) { tambahMitra(d, u, mitra::Jenis::Pemasok, QStringLiteral("S7")); }},
+    };
+    ujiHak(kasus);
+    // What the granted runs wrote.
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT kode FROM cekhpp WHERE Status = 'k'")).isEmpty());
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT kode FROM jualrugi")), QStringList{"A"});
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT nama || Status FROM gassembling ORDER BY ID")),
+              (QStringList{"Kuea", "Roti Manisa"}));
+    EXPECT_EQ(uji::baris(db, QStringLiteral("SELECT jatuh_tempo FROM piutang WHERE nomor = ?"),
+                         {terbuka(db, QStringLiteral("piutang"))}),
+              QStringList{tempo.toString(Qt::ISODate)});
+    EXPECT_TRUE(uji::kolom(db, QStringLiteral("SELECT nomor FROM hrassembling WHERE nomor = 'PPTETAP'")).isEmpty());
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT kode FROM pelanggan WHERE kode = 'C7'")), QStringList{"C7"});
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT Bank FROM bg WHERE kode_pemasok = 'S1'")), QStringList{"BCA"});
 }

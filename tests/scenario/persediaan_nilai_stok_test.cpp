@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/database.h"
 #include "core/jam.h"
@@ -153,7 +154,7 @@ protected:
         if (penuh)
             ledger::hitungUlangPenuh(s);
         else
-            ledger::hitung_ulang_total(s);
+            ledger::hitung_ulang_total(s, hak::saldoPerkiraan);
         s.selesai();
     }
 

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
+#include "core/hak.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/jam.h"
@@ -275,7 +276,7 @@ protected:
             if (penuh)
                 ledger::hitungUlangPenuh(s);
             else
-                ledger::hitung_ulang_total(s);
+                ledger::hitung_ulang_total(s, hak::saldoPerkiraan);
             s.selesai();
             EXPECT_TRUE(uji::persediaanSamaNilaiStok(d.db()))
                 << jejak << (penuh ? ", hitung ulang penuh" : ", hitung ulang total");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/hak.h"
 #include "cashbank/transaksi.h"
 #include "core/galat.h"
 #include "core/nomor_dokumen.h"
@@ -191,7 +192,7 @@ inline void tulisJualKasir(const QSqlDatabase& db, const JualKasir& j)
 inline kasir::HasilImpor imporHariKasir(const QSqlDatabase& db, const QString& userId)
 {
     Simpanan s(db, userId);
-    kartu::updateKartuKasir(s);
+    kartu::updateKartuKasir(s, hak::daftarBarang);
     kasir::cek_balance(db, kHariUsaha);
     s.selesai();
     if (!kasir::kodeDouble(db, kHariUsaha).isEmpty())

@@ -67,7 +67,7 @@ protected:
         return *w;
     }
 
-    void grup(const char* nama) const { assembling::tambahGrup(d.db(), QString::fromLatin1(nama)); }
+    void grup(const char* nama) const { assembling::tambahGrup(d.db(), sesi.userId, QString::fromLatin1(nama)); }
 
     // "Hasil": the item of that code picked from the picker.
     static void pilihHasil(Produksi& p, const QString& kode)
@@ -133,7 +133,7 @@ TEST_F(JendelaProduksi, TerbukaDenganGrupAktif)
 
     // No active group: said, and the box shows "-".
     grup("Lama");
-    assembling::ubahGrup(d.db(), 1, QStringLiteral("Lama"), true);
+    assembling::ubahGrup(d.db(), sesi.userId, 1, QStringLiteral("Lama"), true);
     Produksi& p = buka();
     EXPECT_EQ(perekam.terakhir(), assembling::pesanTidakAdaGrupAktif());
     EXPECT_EQ(perekam.semua().value(0).judul, QStringLiteral("Pesan"));
@@ -366,7 +366,7 @@ TEST_F(JendelaProduksi, StokAkhirNolDitolakSetelahPertanyaan)
 
 TEST_F(JendelaProduksi, GrupDisimpanDimatikanDanDiaktifkan)
 {
-    dassembling daftar(d.db());
+    dassembling daftar(d.db(), sesi.userId);
     daftar.show();
     EXPECT_EQ(daftar.flexgrid->rowCount(), 0);
     daftar.cmdbaru->click();

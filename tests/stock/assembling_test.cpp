@@ -230,28 +230,28 @@ TEST_F(AssemblingSimpan, GrupAktifDanTidakAktif)
 {
     EXPECT_TRUE(assembling::namaGrupAktif(d.db()).isEmpty());
     try {
-        assembling::tambahGrup(d.db(), QStringLiteral("  "));
+        assembling::tambahGrup(d.db(), QStringLiteral("01"), QStringLiteral("  "));
         ADD_FAILURE() << "nama kosong disimpan";
     } catch (const GalatData& g) {
         EXPECT_EQ(g.pesan(), assembling::pesanGrupKosong());
     }
-    const qint64 roti = assembling::tambahGrup(d.db(), QStringLiteral("Roti"));
-    const qint64 kue = assembling::tambahGrup(d.db(), QStringLiteral("Kue"));
-    assembling::tambahGrup(d.db(), QStringLiteral("Kue"));  // names may repeat
+    const qint64 roti = assembling::tambahGrup(d.db(), QStringLiteral("01"), QStringLiteral("Roti"));
+    const qint64 kue = assembling::tambahGrup(d.db(), QStringLiteral("01"), QStringLiteral("Kue"));
+    assembling::tambahGrup(d.db(), QStringLiteral("01"), QStringLiteral("Kue"));  // names may repeat
     EXPECT_EQ(assembling::namaGrupAktif(d.db()), (QStringList{"Roti", "Kue", "Kue"}));
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT DISTINCT Status FROM gassembling")), QStringList{"a"});
 
-    assembling::ubahGrup(d.db(), roti, QStringLiteral("Roti Manis"), true);
+    assembling::ubahGrup(d.db(), QStringLiteral("01"), roti, QStringLiteral("Roti Manis"), true);
     EXPECT_EQ(assembling::namaGrupAktif(d.db()), (QStringList{"Kue", "Kue"}));
     const auto ta = assembling::daftarGrup(d.db(), false);
     ASSERT_EQ(ta.size(), 1);
     EXPECT_EQ(ta[0].nama, QStringLiteral("Roti Manis"));
-    assembling::aktifkanGrup(d.db(), roti);
+    assembling::aktifkanGrup(d.db(), QStringLiteral("01"), roti);
     // Back in its place by `ID`.
     EXPECT_EQ(assembling::namaGrupAktif(d.db()), (QStringList{"Roti Manis", "Kue", "Kue"}));
     EXPECT_EQ(assembling::bacaGrup(d.db(), kue)->nama, QStringLiteral("Kue"));
-    EXPECT_THROW(assembling::aktifkanGrup(d.db(), 999), GalatData);
-    EXPECT_THROW(assembling::ubahGrup(d.db(), 999, QStringLiteral("x"), false), GalatData);
+    EXPECT_THROW(assembling::aktifkanGrup(d.db(), QStringLiteral("01"), 999), GalatData);
+    EXPECT_THROW(assembling::ubahGrup(d.db(), QStringLiteral("01"), 999, QStringLiteral("x"), false), GalatData);
 }
 
 TEST_F(AssemblingSimpan, TemplateDiambilDenganHppHariIni)
@@ -261,11 +261,11 @@ TEST_F(AssemblingSimpan, TemplateDiambilDenganHppHariIni)
     p.keterangan = QStringLiteral("Parsel abc");
     p.baris = {{QStringLiteral("B"), QStringLiteral("Tinta"), 4, QStringLiteral("PCS"), 10, 40, QStringLiteral("-")},
                {QStringLiteral("A"), QStringLiteral("Kertas"), 2, QStringLiteral("DUS"), 10, 20, QStringLiteral("899")}};
-    assembling::simpanRecurring(d.db(), p);
+    assembling::simpanRecurring(d.db(), QStringLiteral("01"), p);
     assembling::Produksi q = contoh();
     q.nomor = QStringLiteral("PP0326010000");
     q.keterangan = QStringLiteral("Lain");
-    assembling::simpanRecurring(d.db(), q);
+    assembling::simpanRecurring(d.db(), QStringLiteral("01"), q);
 
     const auto semua = assembling::daftarRecurring(d.db());
     ASSERT_EQ(semua.size(), 2);
@@ -300,7 +300,7 @@ TEST_F(AssemblingSimpan, TemplateDiambilDenganHppHariIni)
     EXPECT_EQ(assembling::pesanBahanTidakAda(QStringLiteral("A")),
               QStringLiteral(" Barang dengan kode :A TIDAK ADA, ulangi proses dari awal.."));
 
-    assembling::hapusRecurring(d.db(), p.nomor);
+    assembling::hapusRecurring(d.db(), QStringLiteral("01"), p.nomor);
     EXPECT_EQ(assembling::daftarRecurring(d.db()).size(), 1);
     EXPECT_TRUE(assembling::rincianRecurring(d.db(), p.nomor).isEmpty());
     EXPECT_THROW(assembling::ambilRecurring(d.db(), p.nomor), GalatData);
@@ -346,7 +346,7 @@ TEST_F(AssemblingSimpan, TotalBarisBasiDihitungUlangSaatSimpan)
              assembling::Produksi p = contoh();
              p.nomor = QStringLiteral("PP0326019999");
              p.baris = basi(p.baris);
-             assembling::simpanRecurring(d.db(), p);
+             assembling::simpanRecurring(d.db(), QStringLiteral("01"), p);
              return p.nomor;
          },
          QStringLiteral("drassembling"), QStringLiteral("SELECT total FROM hrassembling WHERE nomor = ?"), false},

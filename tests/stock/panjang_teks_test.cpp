@@ -87,10 +87,10 @@ TEST_F(PanjangTeksStok, LayananMenolakTeksMelebihiKolomnya)
          [&] {
              auto p = AssemblingUji::contoh();
              p.keterangan = teks(101);
-             assembling::simpanRecurring(d.db(), p);
+             assembling::simpanRecurring(d.db(), sesi.userId, p);
          },
          panjang::lain, "hrassembling"},
-        {"assembling group", [&] { assembling::tambahGrup(d.db(), teks(51)); }, panjang::nama, "gassembling"},
+        {"assembling group", [&] { assembling::tambahGrup(d.db(), sesi.userId, teks(51)); }, panjang::nama, "gassembling"},
         {"transfer",
          [&] {
              mutasi::Mutasi m;
