@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVector>
 
+#include "core/angka.h"
 #include "masterdata/barang.h"
 
 namespace selvantar {
@@ -103,14 +104,17 @@ struct Dipilih {
 };
 std::optional<double> hargaDipilih(const barang::Barang& item, const Dipilih& d, const QString& satuan);
 
-// The goods of return lines as the freight and VAT rule weighs them: the sum of their totals.
+// The goods of return lines as the freight and VAT rule weighs them: the sum of their totals, to
+// the cent, as the page shows it. Unrounded, the sum carries binary noise (0.1 + 0.2 is not 0.3)
+// that tips a share lying on a half cent the other way under the save's lock than on the page,
+// and the save then refuses the return it was shown.
 template <class Baris>
 double nilaiBarang(const QVector<Baris>& baris)
 {
     double nilai = 0;
     for (const Baris& b : baris)
         nilai += b.total;
-    return nilai;
+    return angka::bulat2(nilai);
 }
 
 // Which side's tables a document lives in.

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -360,9 +361,39 @@ JendelaDokumen::OpsiCara JendelaDokumen::opsiCara(const NamaCara& n, QWidget* in
     return c;
 }
 
+namespace {
+
+// The unit list lies over the line grid: an arrow that cannot move its choice (Up on its first
+// row, Down on its last) would pass to the grid and move the line being edited, so the
+// quantity typed next would land on another line. The list's moving keys stay in it.
+class DaftarSatuan : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* k) override
+    {
+        QListWidget::keyPressEvent(k);
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            k->accept();
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+}  // namespace
+
 QListWidget* JendelaDokumen::daftarSatuan(const QString& nama, QWidget* induk)
 {
-    auto* l = new QListWidget(induk);
+    auto* l = new DaftarSatuan(induk);
     l->setObjectName(nama);
     l->hide();
     return l;

@@ -318,7 +318,9 @@ private:
 
     pembelian::Pembelian bacaPembelian() const;
     void simpan();
-    void cek_order();
+    // `berikut`: the box that takes the focus once the line passes (none: the focus stays where
+    // the user put it, as when the unit box is left by a click).
+    void cek_order(QWidget* berikut);
     void tulisBarisOrder(Halaman h, const QVector<order_beli::BarisTersimpan>& baris);
     pembelian::LabelBiaya labelBiaya(Halaman h) const;
     void cetak(const std::function<platform::laporan::Laporan()>& buat);

@@ -191,7 +191,8 @@ void TPembelian::hargaLalu(Halaman h, QWidget* berikut)
     if (!harga_satuan(h))
         return;
     hitungTotal(h);
-    berikut->setFocus();
+    if (berikut)
+        berikut->setFocus();
 }
 
 // The unit price of the line's unit, the line total and, on the purchase grid, its VAT split.
@@ -671,17 +672,19 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
     }
     if (peristiwa->type() == QEvent::FocusOut) {
         // A unit retyped and left by a click or Tab prices the line by it as its Enter does (a
-        // receipt of an order keeps its Enter, which holds the line to the order's rest).
+        // receipt of an order held to the order's rest, as its Enter holds it); the focus goes
+        // where the user put it.
         const auto alasanSatuan = static_cast<QFocusEvent*>(peristiwa)->reason();
         for (int h = 0; h < 3; ++h) {
             const Bingkai& b = b_[h];
             if (objek != b.satuan || alasanSatuan == Qt::ActiveWindowFocusReason ||
                 alasanSatuan == Qt::PopupFocusReason || QApplication::focusWidget() == b.daftarSatuan ||
-                b.satuan->text().trimmed().compare(satuanMasuk_.trimmed(), Qt::CaseInsensitive) == 0 ||
-                (Halaman(h) == HBeli && Optorder->isChecked()))
+                b.satuan->text().trimmed().compare(satuanMasuk_.trimmed(), Qt::CaseInsensitive) == 0)
                 continue;
             satuanMasuk_ = b.satuan->text();
-            if (harga_satuan(Halaman(h)))
+            if (Halaman(h) == HBeli && Optorder->isChecked())
+                cek_order(nullptr);
+            else if (harga_satuan(Halaman(h)))
                 hitungTotal(Halaman(h));
         }
         // A discount or line total left by a click or Tab (not back into the price) counts as its
@@ -814,7 +817,7 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         const bool dariOrder = hal == HBeli && Optorder->isChecked();
         if (objek == b.satuan && enter) {
             if (dariOrder)
-                cek_order();
+                cek_order(beli);
             else
                 hargaLalu(hal, b.harga);
             return true;
@@ -822,7 +825,7 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         if (objek == b.daftarSatuan && enter) {
             pilihDariDaftar(hal, false);
             if (dariOrder)
-                cek_order();
+                cek_order(beli);
             else
                 hargaLalu(hal, b.harga);
             return true;

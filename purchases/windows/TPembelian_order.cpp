@@ -130,7 +130,7 @@ void TPembelian::update0()
 
 // `cek_order`: a receipt line may take no more than is left of its order line; beyond that it is
 // cut back to the order's rest, in the order's unit at the item's last price.
-void TPembelian::cek_order()
+void TPembelian::cek_order(QWidget* berikut)
 {
     const int r = barisAktif(HBeli);
     const QString kode = sel(HBeli, r, KKode);
@@ -152,7 +152,7 @@ void TPembelian::cek_order()
     }
     const pembelian::CekOrder c = pembelian::cekOrder(*brg, {order->sisa, order->satuan3}, jumlah, Text1->text());
     if (c.lolos) {
-        hargaLalu(HBeli, beli);
+        hargaLalu(HBeli, berikut);
         return;
     }
     ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"), QStringLiteral("Pesan"));

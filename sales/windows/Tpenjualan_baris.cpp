@@ -353,6 +353,11 @@ void Tpenjualan::isiSatuan(Halaman h)
 void Tpenjualan::tampilkanDaftarSatuan(Halaman h)
 {
     Halamannya& p = hal(h);
+    // A line taken from an order, or clicked where the editors already stood, has no units
+    // listed yet: its item's, before the list shows.
+    if (p.daftarSatuan->count() == 0)
+        if (const barang::Barang* b = cache_.kode(p.kode->text().trimmed()))
+            p.daftarSatuan->addItems({b->nunit, b->bunit});
     const QRect kotak = p.satuan->geometry();
     p.daftarSatuan->setGeometry(kotak.x(), kotak.bottom() + 1, kotak.width(), kotak.height() * 3);
     p.daftarSatuan->show();

@@ -1510,6 +1510,31 @@ TEST_F(JendelaPembelian, TerimaDariOrderTetapHargaOrder)
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("150,000.00"));
 }
 
+// The same receipt's unit retyped to PCS and left by a click on the price: the line is 10 PCS at
+// the order's 12,500.00 a piece, as the unit's Enter makes it, not 10 DUS beside a box that says PCS.
+TEST_F(JendelaPembelian, TerimaDariOrderSatuanDitinggalkanKlik)
+{
+    TPembelian& t = buka();
+    isiOrder(t, QStringLiteral("0"));
+    t.cmdsimpan0->click();
+    ASSERT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    const QString noPo = t.txtnomor0->text();
+    t.Combo1->setCurrentIndex(TPembelian::HBeli);
+    emit t.Combo1->activated(TPembelian::HBeli);
+    t.Optorder->setChecked(true);
+    ASSERT_TRUE(t.terimaOrder(noPo));
+    QApplication::setActiveWindow(&t);
+    klikBaris(t, 1);
+    t.Text1->setFocus();
+    t.Text1->setText(QStringLiteral("PCS"));
+    t.beli->setFocus(Qt::MouseFocusReason);
+    enter(t.beli);
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 4), QStringLiteral("PCS"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 5), QStringLiteral("12,500.00"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("125,000.00"));
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("125,000.00"));
+}
+
 // A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67,
 // 14,166.66 and the rest 311,666.67, exactly what it cost; the stock value and the payable meet.
 TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)

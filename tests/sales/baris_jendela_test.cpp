@@ -471,3 +471,33 @@ TEST_F(BarisTpenjualan, DiskonDariHargaSatuanBaris)
 }
 
 }  // namespace
+
+namespace {
+
+// The unit list's arrows stay in the list: Up on its first row (Down on its last) moves nothing,
+// not the line being edited, so the quantity typed next is still this line's.
+TEST_F(BarisTpenjualan, PanahDaftarSatuanTetapDiBarisnya)
+{
+    Tpenjualan& t = buka();
+    ketikKode(t.tkode, QStringLiteral("B2"));
+    enter(t.jual);
+    ketikKode(t.tkode, QStringLiteral("123456789012"));
+    ASSERT_EQ(t.editor(H::Faktur)->aturan().barisAktif(), 2);
+    for (const Qt::Key panah : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        t.Text1->setFocus();
+        QTest::keyClick(t.Text1, Qt::Key_Down);
+        ASSERT_TRUE(t.List1->isVisible());
+        QTest::keyClick(t.List1, panah);
+        EXPECT_EQ(t.editor(H::Faktur)->aturan().barisAktif(), 2);
+        enter(t.List1);
+    }
+    EXPECT_EQ(t.editor(H::Faktur)->aturan().barisAktif(), 2);
+    EXPECT_EQ(sel(2, Tpenjualan::KSatuan), QStringLiteral("DUS"));
+    t.txtjumlah->setText(QStringLiteral("3"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(sel(1, Tpenjualan::KKode), QStringLiteral("B2"));
+    EXPECT_EQ(sel(1, Tpenjualan::KJumlah), QStringLiteral("1"));
+    EXPECT_EQ(sel(2, Tpenjualan::KJumlah), QStringLiteral("3"));
+}
+
+}  // namespace

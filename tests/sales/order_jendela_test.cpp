@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QListWidget>
 #include <QTest>
 
 #include "core/hak.h"
@@ -316,6 +317,26 @@ TEST_F(JendelaOrder, PilihUntukFaktur)
     EXPECT_FALSE(t.tkode->isVisible());
     EXPECT_TRUE(t.cekjumlah->isVisible());
     EXPECT_FALSE(h.isVisible());
+}
+
+// The invoice's line taken from the order, clicked where the editors stand: Down on its unit
+// lists the item's units, and the box unit picked there is the line's, at the order's price.
+TEST_F(JendelaOrder, DaftarSatuanBarisDariOrder)
+{
+    Tpenjualan& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.pilihOrderFaktur(rantai(kHariIni));
+    t.FlexGrid->setCurrentCell(0, 1);
+    emit t.FlexGrid->cellClicked(0, 1);
+    t.Text1->setFocus();
+    QTest::keyClick(t.Text1, Qt::Key_Down);
+    ASSERT_TRUE(t.List1->isVisible());
+    ASSERT_EQ(t.List1->count(), 2);
+    EXPECT_EQ(t.List1->item(0)->text() + t.List1->item(1)->text(), QStringLiteral("PCSDUS"));
+    QTest::keyClick(t.List1, Qt::Key_Up);
+    QTest::keyClick(t.List1, Qt::Key_Return);
+    EXPECT_EQ(sel(1, Tpenjualan::KSatuan, H::Faktur), QStringLiteral("PCS"));
+    EXPECT_EQ(sel(1, Tpenjualan::KHarga, H::Faktur), QStringLiteral("8,333.33"));
 }
 
 TEST_F(JendelaOrder, FakturDariOrderMenyegarkanDaftar)

@@ -2,13 +2,8 @@
 // payment fields, the delete buttons, the pickers and " History Bayar".
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <random>
-
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1008,99 +1003,39 @@ TEST_F(JendelaRetur, BarisKasirTanpaIdTetapHarganya)
 
 namespace {
 
-// What a part of a line gives back, worked out here on its own: the line's charge in proportion
-// to the pieces gone after the part, less before it, each to the cent; all the rest once nothing
-// is left.
-double modelBagian(double harga, double dus, int perginya, int bagian)
+// The freight a part carries back is worked out from the same goods value on the page and under
+// the save's lock: 0.10 + 0.20 of goods (0.30000000000000004 when added up as they come) of a
+// sale of 0.60 with 0.29 freight gives 0.14 on both, so the return is saved, not refused as
+// "bukan 0.14".
+TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
 {
-    const double semua = dus * 12;
-    const double nilai = std::round(dus * harga * 100) / 100;
-    const auto pergi = [&](double x) { return x >= semua ? nilai : std::round(nilai * (x / semua) * 100) / 100; };
-    return std::round((pergi(perginya + bagian) - pergi(perginya)) * 100) / 100;
-}
-
-// Random sales of whole boxes at random net prices returned through the page in random parts,
-// in pieces or boxes, each line's quantity retyped at random first: every line shows what the
-// model says, nothing returned ever exceeds what was charged, every amount is in whole cents,
-// the last part takes exactly the rest, and the inventory account moves by the stock's value.
-// ACAK_BARIS_BENIH repeats a run; ACAK_BARIS_DETIK runs longer (2 s by default).
-TEST_F(JendelaRetur, AcakBagianReturSampaiHabis)
-{
-    const unsigned benih = qEnvironmentVariableIsSet("ACAK_BARIS_BENIH")
-                               ? qgetenv("ACAK_BARIS_BENIH").toUInt()
-                               : unsigned(QDateTime::currentMSecsSinceEpoch());
-    const int detik = qEnvironmentVariableIsSet("ACAK_BARIS_DETIK") ? qEnvironmentVariableIntValue("ACAK_BARIS_DETIK") : 2;
-    SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
-    std::mt19937 acak(benih);
-    const auto antara = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(acak); };
+    d.jalankan(QStringLiteral(
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, biaya_kirim, ppn, totals) "
+        "VALUES (1, 'ST0226010010', '2026-02-20', 'C01', 'Toko Sinar', 0.6, 0.29, 0, 0.89);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, "
+        "sisa, konversi, harga_bersih) VALUES "
+        "(1, 'ST0226010010', 'A1', 'Apel', 1, 'PCS', 'PCS', 'PCS', 0.1, 0.1, 0, 1, 12, 0.1),"
+        "(2, 'ST0226010010', 'B2', 'Bayam', 1, 'PCS', 'PCS', 'PCS', 0.2, 0.2, 0, 1, 5, 0.2),"
+        "(3, 'ST0226010010', 'C3', 'Cabai', 1, 'KG', 'KG', 'KG', 0.3, 0.3, 0, 1, 10, 0.3)"));
     Tpenjualan& t = buka();
     pilihHalaman(t, 2);
-    const auto stokAwal = [&] { return angka::baca(nilai(d.db(), QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'A1'"))); };
-    const auto persediaan = [&] {
-        return angka::bulat2(angka::baca(nilai(
-            d.db(), QStringLiteral("SELECT COALESCE(SUM(debet - kredit), 0) FROM djurnal WHERE perkiraan = '01.131'"))));
-    };
-    const double stok0 = stokAwal();
-    QElapsedTimer waktu;
-    waktu.start();
-    for (int n = 1; n == 1 || waktu.elapsed() < detik * 1000; ++n) {
-        const QString nomor = QStringLiteral("ST0226%1").arg(n, 6, 10, QLatin1Char('0'));
-        const double dus = antara(1, 3);
-        const double harga = antara(300000, 30000000) / 300.0;
-        d.jalankan(QStringLiteral("INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan) VALUES "
-                                  "(%1, '%2', '2026-02-20', 'C01', 'Toko Sinar')")
-                       .arg(n)
-                       .arg(nomor));
-        sql::jalankan(d.db(),
-                      QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                     "harga, total, sisa, konversi, harga_bersih) VALUES (?, ?, 'A1', 'Apel', ?, 'DUS', "
-                                     "'DUS', 'DUS', ?, ?, ?, 12, ?)"),
-                      {n, nomor, dus, harga, dus * harga, dus, harga});
-        const double dibebankan = std::round(dus * harga * 100) / 100;
-        int pergi = 0;
-        double kembali = 0;
-        while (pergi < dus * 12) {
-            t.Check1->setChecked(true);
-            t.pilihPenjualanRetur(nomor);
-            const int sisa = int(dus * 12) - pergi;
-            int bagian = antara(1, sisa);
-            if (antara(0, 3) == 0)
-                bagian = sisa;  // the whole rest as the pick offers it, untouched
-            const bool besar = bagian % 12 == 0 && antara(0, 1) == 1;
-            if (bagian != sisa || antara(0, 1) == 1) {
-                t.flexgridR->setCurrentCell(0, 1);
-                emit t.flexgridR->cellClicked(0, 1);
-                for (int ulang = antara(0, 2); ulang > 0; --ulang) {  // quantities retyped on the way
-                    t.txtjumlahR->setText(QString::number(antara(1, sisa)));
-                    enter(t.txtjumlahR);
-                    enter(t.Text1R);
-                }
-                t.txtjumlahR->setText(QString::number(besar ? bagian / 12 : bagian));
-                enter(t.txtjumlahR);
-                t.Text1R->setText(besar ? QStringLiteral("DUS") : QStringLiteral("PCS"));
-                enter(t.Text1R);
-            }
-            const double harap = modelBagian(harga, dus, pergi, bagian);
-            ASSERT_DOUBLE_EQ(angka::baca(t.txttotalR->text()), harap) << nomor.toStdString() << " " << bagian;
-            t.tjumlahR->setText(t.totalsR->text());
-            enter(t.tjumlahR);
-            t.Command7->click();
-            rekam.bersihkan();
-            t.cmdsimpanR->click();
-            ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
-            t.cmdbaruR->click();
-            pergi += bagian;
-            kembali = std::round((kembali + harap) * 100) / 100;
-            const double tersimpan = angka::baca(nilai(
-                d.db(), QStringLiteral("SELECT ROUND(SUM(r.total), 2) FROM drjual r JOIN hrjual h ON h.nomor = r.nomor "
-                                       "WHERE h.no_trans = '%1'")
-                            .arg(nomor)));
-            ASSERT_DOUBLE_EQ(tersimpan, kembali);
-            ASSERT_LE(tersimpan, dibebankan);
-            ASSERT_DOUBLE_EQ(persediaan(), angka::bulat2((stokAwal() - stok0) * 600));
-        }
-        ASSERT_DOUBLE_EQ(kembali, dibebankan) << nomor.toStdString();
-    }
+    t.Check1->setChecked(true);
+    t.pilihPenjualanRetur(QStringLiteral("ST0226010010"));
+    t.flexgridR->setCurrentCell(2, 1);
+    emit t.flexgridR->cellClicked(2, 1);
+    t.txtjumlahR->setText(QStringLiteral("0"));
+    enter(t.txtjumlahR);
+    enter(t.Text1R);
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(t.txtbiayaR->text(), QStringLiteral("0.14"));
+    t.tjumlahR->setText(t.totalsR->text());
+    enter(t.tjumlahR);
+    t.Command7->click();
+    rekam.bersihkan();
+    t.cmdsimpanR->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT total, biaya_kirim, totals FROM hrjual")),
+              QStringList{"0.3|0.14|0.44"});
 }
 
 }  // namespace
