@@ -248,21 +248,21 @@ TEST_F(Konsolidasi_, TidakMenulisApaPunBilaGagal)
 TEST_F(Konsolidasi_, HakDitanyaDiDatabaseSumber)
 {
     hitungMaret();
-    tujuan.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1'").arg(QString(hak::jumlahPosisi, QLatin1Char('0'))));
+    sql::jalankan(tujuan.db(), QStringLiteral("UPDATE user1 SET Flag = ?"), {QString(hak::jumlahPosisi, QLatin1Char('0'))});
     ledger::DatabaseTujuan t(sumber.db(), tujuan.path());
     const auto konsolidasiSebagai = [&](const QString& userId) {
         return galatDari([&] { ledger::konsolidasi(sumber.db(), userId, t.db(), QDate(2026, 3, 31), QStringLiteral("x")); });
     };
     QString flag(hak::jumlahPosisi, QLatin1Char('1'));
     flag[hak::rekonsiliasi - 1] = QLatin1Char('0');
-    sumber.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '01'").arg(flag));
+    const QString aturHak = QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = '01'");
+    sql::jalankan(sumber.db(), aturHak, {flag});
     const auto sebelum = std::vector{uji::sidikBerkas(sumber.db()), uji::sidikBerkas(tujuan.db())};
     EXPECT_EQ(konsolidasiSebagai(sesi.userId), hak::pesanSimpanDitolak(hak::rekonsiliasi));
     EXPECT_EQ(konsolidasiSebagai(QStringLiteral("09")), hak::pesanSimpanDitolak(hak::rekonsiliasi));
     EXPECT_TRUE((std::vector{uji::sidikBerkas(sumber.db()), uji::sidikBerkas(tujuan.db())}) == sebelum);
 
-    sumber.jalankan(QStringLiteral("UPDATE user1 SET Flag = '%1' WHERE user_id = '01'")
-                        .arg(QString(hak::jumlahPosisi, QLatin1Char('1'))));
+    sql::jalankan(sumber.db(), aturHak, {QString(hak::jumlahPosisi, QLatin1Char('1'))});
     EXPECT_EQ(konsolidasiSebagai(sesi.userId), QString());
     EXPECT_EQ(angkaDari(tujuan.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 1);
 }

@@ -464,7 +464,7 @@ protected:
         }
         EXPECT_EQ(r, model.size());
         const double kepalaTotal =
-            nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = '%2'").arg(kepala, nomor)).toDouble();
+            nilai(d.db(), QStringLiteral("SELECT total FROM %1 WHERE nomor = ?").arg(kepala), {nomor}).toDouble();
         EXPECT_TRUE(utuhSen(kepalaTotal)) << kepalaTotal;
         EXPECT_EQ(sen(kepalaTotal), sen(jumlah));
     }
@@ -599,8 +599,9 @@ protected:
     // The sum of column `kolom` of the returns of document `nomor` (header table `tabel`).
     double dijumlah(const QString& tabel, const QString& kolom, const QString& nomor) const
     {
-        return nilai(d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(%1), 2), 0) FROM %2 WHERE no_trans = '%3'")
-                                 .arg(kolom, tabel, nomor))
+        return nilai(d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(%1), 2), 0) FROM %2 WHERE no_trans = ?")
+                                 .arg(kolom, tabel),
+                     {nomor})
             .toDouble();
     }
 
@@ -621,7 +622,7 @@ protected:
             for (const BarisTerjual& b : jualan)
                 dibebankan += b.nilai();
             const double seluruhnya =
-                nilai(d.db(), QStringLiteral("SELECT totals FROM %1 WHERE nomor = '%2'").arg(hr.kepala, nomor)).toDouble();
+                nilai(d.db(), QStringLiteral("SELECT totals FROM %1 WHERE nomor = ?").arg(hr.kepala), {nomor}).toDouble();
             const auto tersisa = [&] {
                 for (const BarisTerjual& b : jualan)
                     if (b.pergi < b.semua())
@@ -685,8 +686,9 @@ protected:
                     b.pergi += bagian[i];
                     const double tersimpan =
                         nilai(d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(r.total), 2), 0) FROM %1 r JOIN %2 h "
-                                                     "ON h.nomor = r.nomor WHERE h.no_trans = '%3' AND r.kode = '%4'")
-                                          .arg(hr.barisRetur, hr.kepalaRetur, nomor, QString::fromLatin1(b.b().kode)))
+                                                     "ON h.nomor = r.nomor WHERE h.no_trans = ? AND r.kode = ?")
+                                          .arg(hr.barisRetur, hr.kepalaRetur),
+                                      {nomor, QString::fromLatin1(b.b().kode)})
                             .toDouble();
                     EXPECT_EQ(sen(tersimpan), sen(b.kembali)) << b.b().kode;
                     EXPECT_LE(sen(tersimpan), sen(b.nilai())) << b.b().kode;
