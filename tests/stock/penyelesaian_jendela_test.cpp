@@ -202,6 +202,34 @@ TEST_F(JendelaSelesai, EstimasiDariJendelaJobDanCetakSpk)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
     EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM jobbahan")), 1);
 
+    // After "Reset Daftar" a new list saved with "Simpan" is the job's estimate, in place of the
+    // stored one: its lines and the job window's total agree.
+    g = e->grid;
+    ASSERT_TRUE(e->cmdsimpan->isEnabled());
+    g->tkode->setText(QStringLiteral("C"));
+    enter(g->tkode);
+    g->txtjumlah->setText(QStringLiteral("3"));
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    enter(g->jual);
+    EXPECT_EQ(e->txttotal->text(), QStringLiteral("600.00"));
+    e->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode, jumlah, satuan, harga FROM jobbahan")),
+              QStringList{QStringLiteral("J-01|C|3|PCS|200")});
+    EXPECT_EQ(j.txtestbahan->text(), QStringLiteral("600.00"));
+    // Another list over it with "Update" replaces it again.
+    e->Command1->click();
+    g->tkode->setText(QStringLiteral("B"));
+    enter(g->tkode);
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    enter(g->jual);
+    e->cmd_update->click();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode, jumlah, satuan, harga FROM jobbahan")),
+              QStringList{QStringLiteral("J-01|B|1|PCS|500")});
+    EXPECT_EQ(j.txtestbahan->text(), QStringLiteral("500.00"));
+
     j.CmdCetak->click();
     platform::laporan::Pratinjau* spk = platform::laporan::pratinjauTerbuka(QStringLiteral("CtkSPKJob"));
     ASSERT_NE(spk, nullptr);

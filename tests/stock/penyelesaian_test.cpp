@@ -183,22 +183,23 @@ TEST_F(JobSelesai, EstimasiDisimpanDanDiganti)
     const QVector<estimasi::Baris> baru = {{QStringLiteral("C"), QStringLiteral("Map"), 1.5, QStringLiteral("BOX"), 2400},
                                            {QStringLiteral("B"), QStringLiteral("Tinta"), 3, QStringLiteral("PCS"), 500}};
     EXPECT_DOUBLE_EQ(estimasi::total(baru), 5100);
-    {
+    const auto simpan = [&](const QVector<estimasi::Baris>& baris) {
         Simpanan s(d.db(), QStringLiteral("01"));
-        estimasi::simpan(s, QStringLiteral(" J-01 "), estimasi::baca(d.db(), QStringLiteral("J-01")), baru, true);
+        const double total = estimasi::simpan(s, QStringLiteral(" J-01 "), estimasi::baca(d.db(), QStringLiteral("J-01")), baris);
         s.selesai();
-    }
+        return total;
+    };
+    EXPECT_DOUBLE_EQ(simpan(baru), 5100);
     const auto tersimpan = estimasi::baca(d.db(), QStringLiteral("J-01"));
     ASSERT_EQ(tersimpan.size(), 2);
     EXPECT_EQ(tersimpan[0].kode, QStringLiteral("C"));
     EXPECT_DOUBLE_EQ(tersimpan[0].jumlah, 1.5);
-    // "Simpan" adds to what is stored.
-    {
-        Simpanan s(d.db(), QStringLiteral("01"));
-        estimasi::simpan(s, QStringLiteral("J-01"), tersimpan, baru, false);
-        s.selesai();
-    }
-    EXPECT_EQ(estimasi::baca(d.db(), QStringLiteral("J-01")).size(), 4);
+    // A second save (after "Reset Daftar") stores its own list in place of the first: the job's
+    // estimate is the total of the lines stored, never of some of them.
+    EXPECT_DOUBLE_EQ(simpan({baru[1]}), 1500);
+    const auto kedua = estimasi::baca(d.db(), QStringLiteral("J-01"));
+    ASSERT_EQ(kedua.size(), 1);
+    EXPECT_EQ(kedua[0].kode, QStringLiteral("B"));
 }
 
 TEST_F(JobSelesai, BahanTerpakaiDanCetakanJob)
