@@ -132,7 +132,7 @@ TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
     perekam.bersihkan();
     perekam.jawabBerikut(true);
     w->cmdhapus->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Biaya bahan job J-01 sudah berubah (100.00, sekarang 150.00).\n"
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Nilai job J-01 sudah berubah (100.00, sekarang 150.00).\n"
                                                  "Data tidak disimpan: buka kembali datanya dan periksa lagi !"));
     EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM jobhis")), 0);
     EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B'")), 5);
