@@ -104,6 +104,13 @@ bool JendelaDokumenStok::simpanDokumen(const std::function<void()>& periksa,
     return true;
 }
 
+void JendelaDokumenStok::tampilkanBarisTersimpan(costing::TabelBaris tabel)
+{
+    QVector<costing::Baris> baris;
+    if (ui::jalankanAtauLapor(this, [&] { baris = costing::bacaBaris(db_, tabel, txtnomor->text()); }))
+        grid->isiTersimpan(baris);
+}
+
 void JendelaDokumenStok::tampilkanNota(const std::function<platform::laporan::Laporan()>& buat)
 {
     ui::jalankanAtauLapor(this, [&] { platform::laporan::tampilkan(this, buat()); });
