@@ -116,6 +116,34 @@ TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
     EXPECT_TRUE(l.Option2->isChecked());
 }
 
+// Labour paid onto the job's work-in-progress account counts in the finished good's cost the
+// window shows and the finish books; the part of the payment debited to an expense does not.
+TEST_F(JendelaSelesai, BiayaDiPerkiraanProsesMasukHpp)
+{
+    d.jalankan(QStringLiteral(
+        "UPDATE job SET realbiaya = 80 WHERE kode = 'J-01';"
+        "INSERT INTO jobcosting (tanggal, nomor, jenis, kode, noreff, total) VALUES"
+        " ('2026-03-05', 'JC0326010009', 'BL', 'J-01', 'KK0326010009', 80);"
+        "INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet) VALUES"
+        " ('KK0326010009', '2026-03-05', '01.133', 'Barang Dalam Proses', 50),"
+        " ('KK0326010009', '2026-03-05', '06.124', 'Biaya Perlengkapan Kantor', 30)"));
+    DaftarPekerjaan l(d.db(), sesi);
+    l.show();
+    l.cmdhapus->click();
+    isiJob1* w = l.jendelaJob();
+    ASSERT_TRUE(w);
+    w->txtKodeBrg->setText(QStringLiteral("B"));
+    w->lblQty->setText(QStringLiteral("3"));
+    enter(w->lblQty);
+    EXPECT_EQ(w->txtHPP->text(), QStringLiteral("50.00"));
+    perekam.jawabBerikut(true);
+    w->cmdhapus->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data berhasil disimpan"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT perkiraan, printf('%.2f', debet), printf('%.2f', kredit) FROM djurnal"
+                                           " WHERE nomor IN (SELECT nomor FROM hjurnal WHERE no_ref = 'Job') ORDER BY rowid")),
+              (QStringList{QStringLiteral("01.131|150.00|0.00"), QStringLiteral("01.133|0.00|150.00")}));
+}
+
 // A costing charged to the job after the finish window showed its material cost: the finish is
 // refused with the reason and nothing moves.
 TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
