@@ -123,14 +123,25 @@ QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari);
 // The codes of the day's pending sales that have no line, in code order.
 QStringList kodeTanpaBaris(const QSqlDatabase& db, const QDate& hari);
 
+// A pending sale the import would refuse, and why.
+struct PenjualanDitolak {
+    QString kode;
+    QString alasan;
+};
+
 // What "Cek Data" finds on a day; the import runs only on a clean day.
 struct HasilCekData {
     QStringList kodeDouble;
     QStringList tanpaBaris;
+    // The sales the import would refuse (kasir::penjualanDitolak); looked for only when no code
+    // is repeated, for a repeated code mixes the lines of two sales.
+    QVector<PenjualanDitolak> ditolak;
 
-    bool bersih() const { return kodeDouble.isEmpty() && tanpaBaris.isEmpty(); }
+    bool bersih() const { return kodeDouble.isEmpty() && tanpaBaris.isEmpty() && ditolak.isEmpty(); }
     // One line per finding, naming the sales; empty when clean.
     QString uraian() const;
+    // The code of the last sale found, for the window's label; empty when clean.
+    QString kodeTerakhir() const;
 };
 HasilCekData cekData(const QSqlDatabase& db, const QDate& hari);
 
