@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -357,8 +358,19 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                            "ORDER BY ID")
                 .arg(kodeJual),
             rentang);
-        // Per item code, read once for all the lines that sell it: its units and average cost,
-        // and whether goods came in on or after the day (a receipt on the stock card).
+        // The items of the lines that goods came in for on or after the day (a receipt on the
+        // stock card), in one statement.
+        QSet<QString> diterima;
+        {
+            QSqlQuery r = sql::jalankan(db,
+                                        QStringLiteral("SELECT DISTINCT inv_code FROM keluar_masuk2 WHERE masuk > 0 "
+                                                       "AND tanggal >= ? AND inv_code IN (%1)")
+                                            .arg(kodeBaris.arg(QStringLiteral("kode"))),
+                                        QVariantList{hari.toString(Qt::ISODate)} + rentang);
+            while (r.next())
+                diterima.insert(kunci(r.value(0).toString()));
+        }
+        // Per item code, read once for all the lines that sell it: its units and average cost.
         struct Item {
             std::optional<barang::Barang> barang;
             bool diterimaSejak = false;
@@ -370,13 +382,7 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                          q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble()};
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
-                item = items.insert(kunci(b.kode),
-                                    {barang::baca(db, b.kode),
-                                     sql::satuNilai(db,
-                                                    QStringLiteral("SELECT 1 FROM keluar_masuk2 WHERE inv_code = ? "
-                                                                   "AND masuk > 0 AND tanggal >= ? LIMIT 1"),
-                                                    {b.kode, hari.toString(Qt::ISODate)})
-                                         .has_value()});
+                item = items.insert(kunci(b.kode), {barang::baca(db, b.kode), diterima.contains(kunci(b.kode))});
             const std::optional<barang::Barang>& dataBarang = item->barang;
             b.pokok = pokokKasir(b, dataBarang, item->diterimaSejak);
             if (dataBarang) {
@@ -862,9 +868,12 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
                                       "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?) LIMIT 1"),
                        rentang))
         throw BelumSiap(pesanBelumUpdateKartu());
-    const HasilCekData cek = cekData(db, p.hari);
-    if (!cek.bersih())
-        throw BelumSiap(pesanBelumCekData() + QLatin1Char('\n') + cek.uraian());
+    HasilCekData cek{kodeDouble(db, p.hari), kodeTanpaBaris(db, p.hari), {}};
+    const auto belumBersih = [&] {
+        if (!cek.bersih())
+            throw BelumSiap(pesanBelumCekData() + QLatin1Char('\n') + cek.uraian());
+    };
+    belumBersih();
 
     if (p.dilihat)
         periksaYangDilihat(db, p.hari, *p.dilihat);
@@ -874,6 +883,9 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
         lapor(QString::fromLatin1(fase));
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
+    // What "Cek Data" refuses besides, over the sales this run takes.
+    cek.ditolak = periksaPenjualan(data);
+    belumBersih();
     const QStringList tertunda = kodeTidakBalance(db, p.hari);
     if (data.penjualan.isEmpty())
         throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance ? QStringLiteral(" Semua data yang balance sudah di import ... ")
