@@ -621,7 +621,7 @@ void tulisPos(Simpanan& simpanan, pos_terbuka::Sisi sisi, const Mitra& mitra, co
               const QString& keterangan, double jumlah)
 {
     pos_terbuka::Dokumen d;
-    d.tanggal = QDate::fromString(j.tanggal.toString().left(10), Qt::ISODate);
+    d.tanggal = tanggalDari(j.tanggal);
     d.jatuhTempo = d.tanggal;
     d.kodeMitra = mitra.kode;
     d.namaMitra = mitra.nama;
@@ -659,8 +659,7 @@ void tulisPosMitra(Simpanan& simpanan, const DataImpor& data, const QString& nom
 
         if (bukanNol(j.voucher)) {
             const Mitra& pelanggan = pelangganDari(data, j);
-            voucher::pakai(simpanan, pelanggan.kode, pelanggan.nama, j.voucher,
-                           QDate::fromString(j.tanggal.toString().left(10), Qt::ISODate), nomorJurnal,
+            voucher::pakai(simpanan, pelanggan.kode, pelanggan.nama, j.voucher, tanggalDari(j.tanggal), nomorJurnal,
                            QStringLiteral("Penjualan ") + j.kdTransaksi);
         }
     }

@@ -8,12 +8,7 @@
 #include "integration/impor_kasir.h"
 
 namespace selvantar::kasir {
-namespace {
-
-// The date part of a stored `TGL_TRANSAKSI`.
 QDate tanggalDari(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
-
-}  // namespace
 
 QVariantList rentangHari(const QDate& hari)
 {

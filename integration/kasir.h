@@ -24,6 +24,9 @@ using Kemajuan = std::function<void(int, int)>;
 // TGL_TRANSAKSI < ?": from the day itself to the next one, so "2025-03-01 10:00:00" is on 1 March.
 QVariantList rentangHari(const QDate& hari);
 
+// The date part of a stored `TGL_TRANSAKSI`, whatever time of day it carries.
+QDate tanggalDari(const QVariant& nilai);
+
 // ---- Settings ----
 
 // True when the switch row `kunci` reads "n"; a missing row does not.
