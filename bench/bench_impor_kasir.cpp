@@ -34,7 +34,8 @@ const QDate kHari(2025, 3, 1);
 const QDate kTanggalJurnal(2025, 3, 2);
 const QString kKeterangan = QStringLiteral("Penjualan 01/03/2025");
 
-// Items on three revenue accounts; every sale paid in cash, to the cent, without change.
+// Items on three revenue accounts, each line costed at its item's average cost; every sale paid in
+// cash, to the cent, without change.
 const QString& fixture()
 {
     static const bench::BerkasJurnal f(
@@ -42,9 +43,9 @@ const QString& fixture()
         QStringLiteral(R"(;
             BEGIN;
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {BARANG} - 1)
-            INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_pendapatan, deskripsi_pendapatan,
+            INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, deskripsi_pendapatan,
                                 perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang)
-              SELECT printf('B%04d', i), printf('Barang %04d', i), 'PCS', 'DUS', 12,
+              SELECT printf('B%04d', i), printf('Barang %04d', i), 'PCS', 'DUS', 12, 400.1,
                      CASE i % 3 WHEN 0 THEN '04.111' WHEN 1 THEN '04.112' ELSE '04.114' END, 'Pendapatan',
                      '05.111', 'HPP', '01.131', 'Persediaan' FROM n;
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {HISTORI} - 1)

@@ -156,6 +156,21 @@ HasilTambah tambah(Simpanan& s, const TambahVoucher& t)
     return h;
 }
 
+double pakai(Simpanan& s, const QString& kode, const QString& nama, double jumlah, const QDate& tanggal,
+            const QString& nomor, const QString& ket)
+{
+    const QSqlDatabase& db = s.db();
+    const auto saldo =
+        sql::satuNilai(db, QStringLiteral("SELECT IFNULL(voucher, 0) FROM pelanggan WHERE kode = ?"), {kode.trimmed()});
+    if (!saldo)
+        throw GalatData(pesanGagal());
+    const double sisa = saldo->toDouble() - jumlah;
+    sql::jalankan(db, QStringLiteral("UPDATE pelanggan SET voucher = ? WHERE kode = ?"), {sisa, kode.trimmed()});
+    sql::jalankan(db, kTulisGerak + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, tanggal.toString(Qt::ISODate), kode.trimmed(), nama, ket, -jumlah, sisa});
+    return sisa;
+}
+
 QString pesanNominalMinus()
 {
     return QStringLiteral("Nominal Penambahan Voucher harus lebih dari Rp 0,- ! , ulangi proses dari awal ");

@@ -56,6 +56,13 @@ void periksaTambah(const QSqlDatabase& db, const TambahVoucher& t);
 // Cr 'vch'). Throws GalatData(pesanGagal()) when the customer, a link or an account is missing.
 HasilTambah tambah(Simpanan& simpanan, const TambahVoucher& t);
 
+// A voucher spent on a sale that the cashier import books (Dr 'vch' in its sales journal
+// `nomor`): the customer's stored balance lowers by `jumlah`, with a movement `ket` under that
+// journal's number. Returns the balance after; it may go below 0 when the till took more than
+// the balance held. Throws GalatData(pesanGagal()) when the customer is not on file.
+double pakai(Simpanan& simpanan, const QString& kode, const QString& nama, double jumlah, const QDate& tanggal,
+             const QString& nomor, const QString& ket);
+
 struct Penerima {
     QString kode;
     QString nama;  // as listed
