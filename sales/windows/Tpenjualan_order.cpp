@@ -54,7 +54,7 @@ order_jual::Order Tpenjualan::orderDiLayar() const
     o.biayaKirim = angka::baca(txtbiaya1->text());
     o.totals = angka::baca(totals1->text());
     o.uangMuka = angka::baca(txtuangmuka1->text());
-    caraBayarDiLayar(Halaman::Order, o.caraBayar, o.bank, o.giro);
+    caraBayarDiLayar(Halaman::Order, o);
     o.lanjutan = Text10->text();
     o.terbayar = angka::baca(txtKurang->text());
     const ui::EditorBaris* e = hal(Halaman::Order).editor;

@@ -57,7 +57,6 @@ protected:
         p.namaPemasok = QStringLiteral("PT Sumber");
         p.referensi = QStringLiteral("INV-77");
         p.jatuhTempo = QDate(2024, 3, 2);
-        p.waktu = QStringLiteral("09:30:15");
         p.baris = {{"A1", "Gula", 10, "PCS", 100, 1000, {}, {}}, {"B1", "Kopi", 5, "PCS", 100, 500, {}, {}}};
         p.total = 1500;
         p.biayaKirim = 100;
@@ -287,8 +286,10 @@ TEST_F(Pembelian, BayarLewatBank)
     EXPECT_EQ(hitung(QStringLiteral("hpembelian")), 0);
     EXPECT_EQ(penghitung(nomor::Penghitung::PT), 0);
 
-    p.perkiraanBank = uji::kBank;
-    p.deskripsiBank = QStringLiteral("Bank BCA");
+    // The save pays from the account the bank names at the save.
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '%1', "
+                              "'Bank BCA')").arg(uji::kBank));
+    p.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, uji::kBank, QStringLiteral("Bank BCA")};
     simpan(p);
     uji::harapTotal(d.db(), uji::kBank, {0, 1750, -1750});
     uji::harapTotal(d.db(), uji::kKas, {0, 0, 0});

@@ -384,7 +384,7 @@ TEST_F(JendelaTpenjualan, GiroDanPotongPiutangDitolak)
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
     EXPECT_TRUE(t.optkas->isChecked());
-    EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+    EXPECT_EQ(t.pembayaran(H::Faktur).caraBayar, uang::CaraBayar::Kas);
 
     pilihHalaman(t, 2);
     t.tjumlahR->setText(QStringLiteral("100"));
@@ -509,9 +509,9 @@ TEST_F(JendelaTpenjualan, BankTiapJendelaDanGudangLain)
     EXPECT_FALSE(b->Command4->isHidden());
     b->Command4->click();
     hapusTertunda();
-    EXPECT_EQ(w2->pembayaran(H::Faktur).bank.kode, QStringLiteral("BCA"));
+    EXPECT_EQ(w2->pembayaran(H::Faktur).bank.value_or(bank::Databank{}).kode, QStringLiteral("BCA"));
     EXPECT_EQ(w2->Text6->text(), QStringLiteral("Bank BCA"));
-    EXPECT_TRUE(t.pembayaran(H::Faktur).bank.kode.isEmpty());
+    EXPECT_TRUE(t.pembayaran(H::Faktur).bank.value_or(bank::Databank{}).kode.isEmpty());
     EXPECT_TRUE(t.Text6->text().isEmpty());
 
     ASSERT_TRUE(t.Frame14->isVisible());
@@ -696,7 +696,7 @@ TEST_F(JendelaTpenjualan, CaraBayarTiapHalaman)
     EXPECT_TRUE(t.optkas->isChecked());
     EXPECT_FALSE(t.optbank->isChecked());
     EXPECT_FALSE(t.optbg->isChecked());
-    EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+    EXPECT_EQ(t.pembayaran(H::Faktur).caraBayar, uang::CaraBayar::Kas);
 }
 
 // Closing with an invoice entered and not saved asks first (tests/ui/tutup_uji.h).
