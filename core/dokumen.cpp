@@ -64,6 +64,20 @@ void periksaIsian(std::initializer_list<QString> wajib, double total)
         throw GalatData(pesanBelumLengkap());
 }
 
+void periksaJumlah(const JumlahDokumen& j, double barisBarang)
+{
+    const auto periksa = [](const QString& apa, double ada, const QString& dari, double harus) {
+        if (!angka::sama(angka::bulat2(ada), angka::bulat2(harus)))
+            throw GalatData(QStringLiteral("%1 %2 tidak sama dengan %3 %4, hitung ulang transaksi Anda !")
+                                .arg(apa, angka::standar(ada), dari, angka::standar(angka::bulat2(harus))));
+    };
+    periksa(QStringLiteral("Total barang"), j.total, QStringLiteral("jumlah baris-barisnya"), barisBarang);
+    periksa(QStringLiteral("Total seluruhnya"), j.totals, QStringLiteral("total barang + biaya kirim + PPN"),
+            j.total + j.biayaKirim + j.ppn);
+    periksa(QStringLiteral("Sisa"), j.sisa, QStringLiteral("total seluruhnya - uang muka - bayar"),
+            j.totals - j.uangMuka - j.bayar);
+}
+
 void periksaCaraBayar(double bayar, bool caraDipilih)
 {
     if (!angka::sama(bayar, 0) && !caraDipilih)

@@ -24,6 +24,23 @@ void periksaIsian(std::initializer_list<QString> wajib, double total);
 // GalatData(pesanPilihCaraBayar) when something is paid and no way of paying was chosen.
 void periksaCaraBayar(double bayar, bool caraDipilih);
 
+// The amounts of an invoice's or a purchase's header, as its window shows them.
+struct JumlahDokumen {
+    double total = 0;       // goods
+    double biayaKirim = 0;  // freight
+    double ppn = 0;         // VAT
+    double totals = 0;      // grand total
+    double uangMuka = 0;    // the order's down payment taken into it
+    double bayar = 0;       // paid now
+    double sisa = 0;        // the rest
+};
+
+// The header is stored as given, so it has to be what its lines make: the goods total the sum
+// of the lines (`barisBarang`, as the goods total counts them), the grand total goods + freight
+// + VAT, the rest the grand total less the down payment and what is paid now, each to the cent.
+// Else GalatData naming the figure and what it should be (nothing is written).
+void periksaJumlah(const JumlahDokumen& j, double barisBarang);
+
 // A refusal met under the lock (a record the window read has changed since): the save rolls back
 // and the refusal passes as it is, its text the message to show.
 class Ditolak : public GalatData {

@@ -39,6 +39,9 @@ struct Baris {
     // unit, by which the goods given back are valued (retur_baris::nilaiKembali).
     std::optional<retur_baris::SisaBaris> sisaAsal;
     double hargaBersih = 0;
+    // A sales invoice line: the cost of one unit its price was held against, or approved at
+    // below it; none while its price was not held against the cost (the save then asks).
+    std::optional<double> hppDisetujui;
 };
 
 // A new line of `item` in `satuan` at `harga` (its price list's), quantity 1.
@@ -46,6 +49,12 @@ Baris dariBarang(const barang::Barang& item, const QString& satuan, double harga
 
 // The item's units as the line counts them (its own conversion).
 barang::Barang satuanBaris(const Baris& b);
+
+// The box size the line was priced with; none for a line whose item's units it does not know.
+inline std::optional<double> konversiDikenal(const Baris& b)
+{
+    return b.nunit.isEmpty() ? std::nullopt : std::optional<double>(b.konversi);
+}
 
 // True when the line keeps the price it was agreed at (a stored line or an order line).
 inline bool hargaTetap(const Baris& b) { return b.asal != Asal::Ketik; }

@@ -228,6 +228,8 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
     panjang::periksa({{p.namaPemasok, panjang::nama}, {p.keterangan, panjang::lain}, {p.referensi, panjang::pendek}});
     uang::periksa(p, p.bayar, uang::GiroDialog::HarusSama);
     const barang::DaftarBarang daftar(db, kodeBarang(p));
+    double barisBarang = 0;
+    double barisPpn = 0;
     for (const BarisPembelian& b : p.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah, p.jenis == Jenis::Penyesuaian);
         daftar.periksaSatuan(b.kode, b.satuan);
@@ -235,7 +237,14 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
         if (inklusif && !b.dpp)
             throw GalatData(QStringLiteral("DPP dan PPN barang %1 - %2 belum dihitung, isi ulang barisnya !")
                                 .arg(b.kode, b.nama));
+        barisBarang += nilaiPersediaan(b, inklusif);
+        barisPpn += b.ppn.value_or(0);
     }
+    // VAT-inclusive prices carry their own VAT: the VAT box is the lines' VAT.
+    if (inklusif && !angka::sama(angka::bulat2(p.ppn), angka::bulat2(barisPpn)))
+        throw GalatData(QStringLiteral("PPN %1 tidak sama dengan PPN baris-barisnya %2, hitung ulang transaksi Anda !")
+                            .arg(angka::standar(p.ppn), angka::standar(angka::bulat2(barisPpn))));
+    dokumen::periksaJumlah({p.total, p.biayaKirim, p.ppn, p.totals, p.uangMukaOrder, p.bayar, p.sisa}, barisBarang);
 }
 
 // The payable "Dari Order" of a receipt: its own rest S = T − D − P when above 0, for every

@@ -161,7 +161,9 @@ double persenPpn(const QSqlDatabase& db);
 // reference empty, or a goods total of 0; an amount paid without a way of paying, or through the
 // bank without a bank chosen ("Pilih Cara Pembayaran"); by giro, no
 // giro confirmed for the amount paid now (giro::periksaSimpan's message); a line whose
-// unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP. An item
+// unit is neither of its item's units; in the VAT-inclusive mode a line without its DPP, or a VAT
+// that is not the lines' VAT; a goods total (in the VAT-inclusive mode the lines' DPP), grand
+// total or rest that is not what the lines make (dokumen::periksaJumlah). An item
 // that no longer exists is not refused here: the save fails on it.
 void periksa(const QSqlDatabase& db, const Pembelian& p);
 

@@ -381,11 +381,14 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
             kode << b.kode;
         order_jual::periksaFaktur(db, f.nomorOrder, kode);
     }
+    double barisBarang = 0;
     for (const BarisFaktur& b : f.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah, f.jenis == Jenis::Penyesuaian);
         barang::periksaSatuan(db, b.kode, b.satuan);
         barang::periksaHarga(b.kode, b.nama, b.harga);
+        barisBarang += b.total;
     }
+    dokumen::periksaJumlah({f.total, f.biayaKirim, f.ppn, f.totals, f.uangMukaOrder, f.bayar, f.sisa}, barisBarang);
     if (pengaturan::aktif(db, QStringLiteral("jatuhtempo")) && angka::bulat2(f.sisa) > 0 &&
         angka::bulat2(pelanggan::totalPiutang(db, f.kodePelanggan, hariIni).jatuhTempo) > 0)
         throw GalatData(pesanJatuhTempo());

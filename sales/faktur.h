@@ -151,7 +151,8 @@ QString tanyaSisaJadiPiutang(const Faktur& f);
 // The refusals before the lock (GalatData with the message, in this order): customer code or
 // name, remark or reference empty, or a goods total of 0; an amount paid without a way of paying,
 // or "Bank" without a bank; an order's down payment on an invoice not made from an order; a line
-// whose unit is neither of its item's units; with the 'jatuhtempo' switch on, a rest left on
+// whose unit is neither of its item's units; a goods total, grand total or rest that is not what
+// the lines make (dokumen::periksaJumlah); with the 'jatuhtempo' switch on, a rest left on
 // credit by a customer with receivables due on or before `hariIni`; by giro, no giro kept or one
 // that no longer fits the amount paid now (the giro dialog's messages).
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni);

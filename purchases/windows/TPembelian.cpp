@@ -212,13 +212,12 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     QStringList judul = judulBaris();
     QList<int> lebar = lebarBaris(beli ? 1800 : 1700);
     if (beli) {
-        judul << QStringLiteral("DPP") << QStringLiteral("PPN") << QString();
-        lebar << 1200 << 1200 << 0;
+        judul << QStringLiteral("DPP") << QStringLiteral("PPN");
+        lebar << 1200 << 1200;
     }
 
     QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
     if (beli) {
-        g->setColumnHidden(KKonversi, true);
         // The tax base and the tax of a line hold amounts as large as its total: each column is
         // wide enough for tens of millions as shown, whatever the font.
         const int lebarJumlah = g->fontMetrics().horizontalAdvance(angka::standar(99999999.99)) + 16;
@@ -251,7 +250,7 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     kotak.append({{b.jumlah, KJumlah, !beli}, {b.satuan, KSatuan, !beli}, {b.harga, KHarga, !beli}});
     QList<int> kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal};
     if (beli)
-        kolomData << KDpp << KPpn << KKonversi;
+        kolomData << KDpp << KPpn;
     b.nilai.clear();
     b.editor = new ui::EditorBaris({.grid = g,
                                     .kotak = kotak,

@@ -228,8 +228,6 @@ bool TPembelian::harga_satuan(Halaman h)
         v.satuan = satuan;
     tampilDiKotak(b.harga, teksHarga(v.harga));
     tampilkanNilai(h, r);
-    if (h == HBeli)
-        b.editor->tulis(r, KKonversi, QString::number(v.konversi, 'g', 15));
     return true;
 }
 

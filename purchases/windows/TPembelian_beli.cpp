@@ -363,13 +363,12 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
         pembelian::BarisPembelian l;
         const baris_dokumen::Baris& v = nilai(HBeli, r);
         l.kode = v.kode;
-        l.nama = sel(HBeli, r, KNama);
+        l.nama = v.nama;
         l.jumlah = v.jumlah;
         l.satuan = v.satuan;
         l.harga = v.harga;
         l.total = baris_dokumen::total(v);
-        if (!sel(HBeli, r, KKonversi).isEmpty())
-            l.konversi = v.konversi;
+        l.konversi = baris_dokumen::konversiDikenal(v);
         const pembelian::Dpp d = pisahBaris(r);
         l.dpp = d.dpp;
         l.ppn = d.ppn;

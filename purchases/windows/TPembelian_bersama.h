@@ -23,9 +23,8 @@ inline constexpr int barisMaks = 199;
 // Twips per pixel for the widths of the grids.
 inline constexpr int twipsPerPiksel = 15;
 
-// Columns of the purchase grid (the order and return grids stop at KTotal); the hidden KKonversi
-// holds the box size the line's unit was priced by, for the save to compare.
-enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn, KKonversi };
+// Columns of the purchase grid (the order and return grids stop at KTotal).
+enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDpp, KPpn };
 
 inline QString pesanJumlahKosong() { return QStringLiteral("jumlah harus diisi ..."); }
 

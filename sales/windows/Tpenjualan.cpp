@@ -283,10 +283,8 @@ void Tpenjualan::bangunFaktur()
     Frame14->hide();
 
     FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"),
-                             judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal") << QString() << QString(),
-                             lebarBaris() << 700 << 1200 << 0 << 0, Tpenjualan::barisGrid, f);
-    for (int k : {KKonversi, KHpp})
-        FlexGrid->setColumnHidden(k, true);
+                             judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal"),
+                             lebarBaris() << 700 << 1200, Tpenjualan::barisGrid, f);
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -303,7 +301,7 @@ void Tpenjualan::bangunFaktur()
                                                        .tombolHapus = tombol,
                                                        .kolomHapus = KNo,
                                                        .kolomData = {KKode, KNama, KJumlah, KSatuan, KHarga, KTotal,
-                                                                     KDiskon, KHargaAwal, KKonversi, KHpp},
+                                                                     KDiskon, KHargaAwal},
                                                        .ambang = ambangEditor,
                                                        .barisMaks = barisGrid},
                                                       this);

@@ -36,10 +36,9 @@ class Tpenjualan : public JendelaDokumen {
 public:
     enum class Halaman { Faktur, Order, Retur };
 
-    // Columns of the invoice grid; the order and return grids have the first seven.
-    // The invoice grid's hidden KKonversi and KHpp hold what its line was priced with (the
-    // item's box size, the cost its price was held against), for the save to compare.
-    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDiskon, KHargaAwal, KKonversi, KHpp, JumlahKolom };
+    // Columns of the invoice grid; the order and return grids have the first seven. What a line
+    // was priced with (the item's box size, the cost its price was held against) is on its value.
+    enum Kolom { KNo, KKode, KNama, KJumlah, KSatuan, KHarga, KTotal, KDiskon, KHargaAwal, JumlahKolom };
     // Line rows of every grid: a document holds at most 199 lines.
     static constexpr int barisGrid = 199;
 
@@ -375,7 +374,7 @@ private:
     // The order as "Edit" loaded it, which "Update" must still find; none on a new order.
     std::optional<order_jual::OrderDibaca> orderDibaca_;
     // The cost of one unit of the active invoice line that its price was last held against
-    // ('cekharga'), for the line's KHpp.
+    // ('cekharga'), for the line's hppDisetujui.
     std::optional<double> hppDiperiksa_;
     std::unique_ptr<Halamannya> halaman_[3];
 };

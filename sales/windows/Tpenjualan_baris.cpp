@@ -494,10 +494,8 @@ void Tpenjualan::hargaDitinggalkan(Halaman h)
     tulisHargaDiBaris(h, harga);
     // A changed price is held against the cost as Enter holds it; one below the cost keeps no
     // cost, so the save asks for the supervisor's approval before it stores the line.
-    if (h == Halaman::Faktur && berubah) {
-        const bool dibawah = perluKonfirmasiHarga();
-        p.editor->tulis(r, KHpp, !dibawah && hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
-    }
+    if (h == Halaman::Faktur && berubah)
+        nilai(h, r).hppDisetujui = perluKonfirmasiHarga() ? std::nullopt : hppDiperiksa_;
 }
 
 void Tpenjualan::tulisHargaBaris(Halaman h)
@@ -513,7 +511,7 @@ void Tpenjualan::tulisHargaBaris(Halaman h)
         Label51->clear();
         panelDiskon(false);
         // The cost its price was held against.
-        e->tulis(r, KHpp, hppDiperiksa_ ? QString::number(*hppDiperiksa_, 'g', 15) : QString());
+        nilai(h, r).hppDisetujui = hppDiperiksa_;
     }
     // `posisi`: the line into the row, then the next row.
     baris_dokumen::Baris& v = nilai(h, r);

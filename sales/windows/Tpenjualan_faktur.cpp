@@ -209,15 +209,10 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
     f.uangMukaOrder = angka::baca(txtuangmuka->text());
     f.bayar = angka::baca(tjumlah->text());
     f.sisa = angka::baca(txtsisa->text());
-    const ui::EditorBaris* e = hal(Halaman::Faktur).editor;
-    const auto dilihat = [e](int r, int k) {
-        const QString teks = e->teks(r, k);
-        return teks.isEmpty() ? std::nullopt : std::optional<double>(teks.toDouble());
-    };
-    for (int r = 1; r <= e->aturan().jumlahBaris(); ++r) {
+    for (int r = 1; r <= hal(Halaman::Faktur).editor->aturan().jumlahBaris(); ++r) {
         const baris_dokumen::Baris& v = nilai(Halaman::Faktur, r);
         f.baris.append({v.kode, v.nama, v.jumlah, v.satuan, v.harga, baris_dokumen::total(v), v.diskon, v.hargaAwal,
-                        v.konversi, dilihat(r, KHpp)});
+                        v.konversi, v.hppDisetujui});
     }
     return f;
 }
@@ -235,7 +230,8 @@ void Tpenjualan::simpanFaktur()
         const auto terbuka = [](QWidget* d) { return d && d->isVisible(); };
         if (terbuka(findChild<konfirmasi*>()) || terbuka(findChild<konfirmasi2*>()))
             return;
-        if (e->tampil() && !e->teks(r, KKode).isEmpty() && e->teks(r, KHpp).isEmpty() && perluKonfirmasiHarga()) {
+        const baris_dokumen::Baris& v = nilai(Halaman::Faktur, r);
+        if (e->tampil() && !v.kode.isEmpty() && !v.hppDisetujui && perluKonfirmasiHarga()) {
             mintaKonfirmasiHarga();
             return;
         }
@@ -358,8 +354,7 @@ void Tpenjualan::isiGridFaktur(const QVector<penjualan::BarisFaktur>& baris)
         e->tulis(r, KKode, v.kode);
         e->tulis(r, KNama, v.nama);
         tampilkanNilai(Halaman::Faktur, r);
-        e->tulis(r, KKonversi, b.konversi ? QString::number(*b.konversi, 'g', 15) : QString());
-        e->tulis(r, KHpp, b.hpp ? QString::number(*b.hpp, 'g', 15) : QString());
+        v.hppDisetujui = b.hpp;
     }
     e->muat(r);
     htotal();

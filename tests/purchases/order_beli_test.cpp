@@ -699,6 +699,7 @@ TEST_F(PenerimaanOrder, OrderBerubahDanBarisHilang)
     EXPECT_EQ(keadaan(), awal);
 
     p.uangMukaOrder = uangMukaOrder();
+    p.sisa = p.totals - p.uangMukaOrder;
     p.baris = {{"A1", "Gula", 5, "PCS", 10, 50, {}, {}}};
     try {
         pembelian::simpan(d.db(), kUser, p);

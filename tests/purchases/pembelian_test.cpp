@@ -76,6 +76,21 @@ protected:
         return p;
     }
 
+    // VAT-inclusive lines, paid in cash: 1,110.00 and 555.00, their DPP 1,500.00 and VAT 165.00;
+    // then `ubah` applied.
+    template <typename Ubah>
+    static pembelian::Pembelian termasukPpn(Ubah ubah)
+    {
+        pembelian::Pembelian p = tunai();
+        p.baris = {{"A1", "Gula", 10, "PCS", 111, 1110, 1000, 110}, {"B1", "Kopi", 5, "PCS", 111, 555, 500, 55}};
+        p.total = 1500;
+        p.biayaKirim = 0;
+        p.ppn = 165;
+        p.totals = p.bayar = 1665;
+        ubah(p);
+        return p;
+    }
+
     pembelian::Tersimpan simpan(const pembelian::Pembelian& p) const { return pembelian::simpan(d.db(), kUser, p); }
 
     // A full recompute changes no account total.
@@ -351,13 +366,7 @@ TEST_F(Pembelian, NomorJurnalBulanSimpanTanggalBulanPembelian)
 TEST_F(Pembelian, TermasukPpnMendebetDpp)
 {
     pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
-    pembelian::Pembelian p = tunai();
-    p.baris = {{"A1", "Gula", 10, "PCS", 111, 1110, 1000, 110}, {"B1", "Kopi", 5, "PCS", 111, 555, 500, 55}};
-    p.total = 1500;
-    p.biayaKirim = 0;
-    p.ppn = 165;
-    p.totals = p.bayar = 1665;
-    simpan(p);
+    simpan(termasukPpn([](auto&) {}));
     uji::harapTotal(d.db(), kPersediaan, {1500, 0, 1500});
     uji::harapTotal(d.db(), kPpnMasukan, {165, 0, 165});
     EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'A1'")).toDouble(), (1000 + 1000) / 20.0,
@@ -395,6 +404,19 @@ TEST_F(Pembelian, DitolakSebelumKunciTanpaMenulis)
         {"referensi panjang", ubah([](auto& p) { p.referensi = QString(31, QLatin1Char('r')); }),
          panjang::pesanTerlaluPanjang(panjang::pendek)},
         {"tanpa DPP", tunai(), "DPP dan PPN barang A1 - Gula belum dihitung, isi ulang barisnya !", true},
+        // The header is stored as given: each of its figures must be what the lines make.
+        {"total bukan baris", ubah([](auto& p) { p.total = 1400, p.totals = p.bayar = 1650; }),
+         "Total barang 1,400.00 tidak sama dengan jumlah baris-barisnya 1,500.00, hitung ulang transaksi Anda !"},
+        {"total seluruhnya", ubah([](auto& p) { p.totals = p.bayar = 1700; }),
+         "Total seluruhnya 1,700.00 tidak sama dengan total barang + biaya kirim + PPN 1,750.00, hitung ulang "
+         "transaksi Anda !"},
+        {"sisa", ubah([](auto& p) { p.bayar = 1000; }),
+         "Sisa 0.00 tidak sama dengan total seluruhnya - uang muka - bayar 750.00, hitung ulang transaksi Anda !"},
+        // VAT-inclusive lines: the goods total is their DPP, the VAT theirs.
+        {"total termasuk PPN", termasukPpn([](auto& p) { p.total = 1665, p.totals = p.bayar = 1830; }),
+         "Total barang 1,665.00 tidak sama dengan jumlah baris-barisnya 1,500.00, hitung ulang transaksi Anda !", true},
+        {"PPN bukan baris", termasukPpn([](auto& p) { p.ppn = 160, p.totals = p.bayar = 1660; }),
+         "PPN 160.00 tidak sama dengan PPN baris-barisnya 165.00, hitung ulang transaksi Anda !", true},
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);

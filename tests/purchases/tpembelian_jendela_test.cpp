@@ -169,9 +169,7 @@ TEST_F(JendelaPembelian, TerbukaPadaBeliLangsungKas)
     EXPECT_TRUE(perekam.teks().isEmpty());
 
     // Headers and widths (twips at 15 to the pixel), 199 numbered lines, striped.
-    // The last column, hidden, holds the box size each line was priced by.
-    ASSERT_EQ(t.FlexGrid->columnCount(), 10);
-    EXPECT_TRUE(t.FlexGrid->isColumnHidden(9));
+    ASSERT_EQ(t.FlexGrid->columnCount(), 9);
     EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(7)->text(), QStringLiteral("DPP"));
     EXPECT_EQ(t.FlexGrid->horizontalHeaderItem(8)->text(), QStringLiteral("PPN"));
     EXPECT_GE(t.FlexGrid->columnWidth(7), 1200 / 15);  // and wide enough for its amounts (KolomDppMemuatJumlah)

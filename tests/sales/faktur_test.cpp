@@ -422,6 +422,14 @@ TEST_F(Penjualan, DitolakSebelumKunciTanpaMenulis)
         {"giro tanpa akun sisa",
          ubah([&](auto& p) { bg(p), p.giro = giroDiterima(800000, 1160000), p.giro->akunSisa.clear(); }),
          giro::pesanPerkiraanKosong()},
+        // The header is stored as given: each of its figures must be what the lines make.
+        {"total bukan baris", ubah([](auto& p) { p.total = 990000, p.totals = p.bayar = 1150000; }),
+         "Total barang 990,000.00 tidak sama dengan jumlah baris-barisnya 1,000,000.00, hitung ulang transaksi Anda !"},
+        {"total seluruhnya", ubah([](auto& p) { p.totals = p.bayar = 1150000; }),
+         "Total seluruhnya 1,150,000.00 tidak sama dengan total barang + biaya kirim + PPN 1,160,000.00, hitung "
+         "ulang transaksi Anda !"},
+        {"sisa", ubah([](auto& p) { p.bayar = 1000000; }),
+         "Sisa 0.00 tidak sama dengan total seluruhnya - uang muka - bayar 160,000.00, hitung ulang transaksi Anda !"},
     };
     const QString awal = keadaan();
     for (const auto& k : kasus) {
