@@ -107,6 +107,21 @@ TEST_P(IsianPembelian, TersimpanSepertiTampil)
               sel(KHarga));
 }
 
+// The header is stored as the window shows it: freight and VAT at their percentages of a goods
+// total in cents, a part paid now and the rest payable.
+TEST_F(IsianDasar, KepalaTersimpanSepertiTampil)
+{
+    TPembelian& t = *w;
+    ketik(t.txtket, QStringLiteral("sebagian"));
+    ketikSebagian({t.tBiaya, t.tppn, t.txtjumlah, t.beli, t.tjumlah});
+    const QStringList tampil = kepalaTampil({t.txttotal, t.txtbiaya, t.TxtPPn, t.totals, t.tjumlah, t.txtsisa});
+    ASSERT_EQ(tampil, kepalaSebagian);
+
+    klik(t.cmdsimpan);
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join('|').toStdString();
+    EXPECT_EQ(kepalaTersimpan(d.db(), QStringLiteral("hpembelian"), QStringLiteral("hutang")), tampil);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Baris, IsianPembelian,
     ::testing::Values(Kasus{"JumlahDanHargaKlik", QStringLiteral("3"), QStringLiteral("1750"), {}, Tinggalkan::Klik,

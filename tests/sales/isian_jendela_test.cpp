@@ -131,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("pecahan")}),
     [](const auto& info) { return std::string(info.param.nama); });
 
+// The header is stored as the window shows it: freight and VAT at their percentages of a goods
+// total in cents, a part paid now and the rest on credit.
+TEST_F(IsianDasar, KepalaTersimpanSepertiTampil)
+{
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    ketik(t.txtket, QStringLiteral("sebagian"));
+    t.tkode->setFocus();
+    t.tkode->setText(QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketikSebagian({t.tBiaya, t.tppn, t.txtjumlah, t.jual, t.tjumlah});
+    const QStringList tampil = kepalaTampil({t.txttotal, t.txtbiaya, t.TxtPPn, t.totals, t.tjumlah, t.txtsisa});
+    ASSERT_EQ(tampil, kepalaSebagian);
+
+    klik(t.cmdSimpanPenj);
+    ASSERT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !")) << rekam.teks().join('|').toStdString();
+    EXPECT_EQ(kepalaTersimpan(d.db(), QStringLiteral("hpenjualan"), QStringLiteral("piutang")), tampil);
+}
+
 // With 'cekharga' on, a price below the cost left without Enter (by a click, Tab, or straight on
 // "Simpan"; on a new line, or on a line recorded with Enter and retyped) is not saved: the save
 // asks for the supervisor's approval as Enter does, and once approved the line is saved at it.

@@ -1,6 +1,7 @@
 #pragma once
 // The table of the document-window tests that type a line as a user does: values by keyboard,
 // boxes left by a mouse click instead of Enter, and the stored row compared with the window's.
+#include <initializer_list>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "core/angka.h"
+#include "tests/support/database_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 
@@ -89,6 +91,52 @@ inline QString barisSepertiTampil(const QString& tersimpan)
 }
 
 inline QString standar(const QString& nilai) { return angka::standar(nilai.toDouble()); }
+
+// The header's amount boxes as shown: goods, freight, VAT, grand total, paid, rest.
+inline QStringList kepalaTampil(std::initializer_list<const QLineEdit*> kotak)
+{
+    QStringList teks;
+    for (const QLineEdit* k : kotak)
+        teks << k->text();
+    return teks;
+}
+
+// The boxes a header with a part paid is typed into, in the order they are typed.
+struct KotakSebagian {
+    QLineEdit* persenBiaya;
+    QLineEdit* persenPpn;
+    QLineEdit* jumlah;  // the line's quantity, once its item is in
+    QLineEdit* harga;
+    QLineEdit* bayar;
+};
+
+// Freight at 2.5 % and VAT at 11 %, one line of 3 at 333.33, each by Enter, then 500 paid now:
+// amounts in cents on every row of the header (kepalaSebagian).
+inline void ketikSebagian(const KotakSebagian& k)
+{
+    ketik(k.persenBiaya, QStringLiteral("2.5"));
+    ketik(k.persenPpn, QStringLiteral("11"));
+    ketik(k.jumlah, QStringLiteral("3"));
+    klik(k.harga);
+    ketik(k.harga, QStringLiteral("333.33"));
+    QTest::keyClick(k.harga, Qt::Key_Return);
+    ketik(k.bayar, QStringLiteral("500"));
+    QTest::keyClick(k.bayar, Qt::Key_Return);
+}
+inline const QStringList kepalaSebagian{"999.99", "25.00", "110.00", "1,134.99", "500.00", "634.99"};
+
+// The same amounts as `tabel` stored them (its rest in `kolomSisa`), in the window's form.
+inline QStringList kepalaTersimpan(const QSqlDatabase& db, const QString& tabel, const QString& kolomSisa)
+{
+    const QStringList f = baris(db, QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka, %1 FROM %2")
+                                        .arg(kolomSisa, tabel))
+                              .value(0)
+                              .split(QLatin1Char('|'));
+    QStringList teks;
+    for (const QString& n : f)
+        teks << standar(n);
+    return teks;
+}
 
 // The quantity boxes of a document window take no sign: a "-" typed into each is refused aloud,
 // saying why, and the number stays as it was. With `penyesuaian` clicked (an adjustment) the first takes it.
