@@ -56,6 +56,27 @@ protected:
 
     QString sel(int kolom) const { return w->editor(H::Faktur)->teks(1, kolom); }
 
+    // The window again with 'cekharga' on and every right: an invoice to C01 with 2 of A1 (cost
+    // 600.00, price 1,000.00), its price box entered by a click and not yet left.
+    Tpenjualan& bukaDenganCekHarga()
+    {
+        pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("cekharga"), QStringLiteral("y"));
+        sesi.hak = QString(59, QLatin1Char('1'));
+        w = std::make_unique<Tpenjualan>(d.db(), sesi);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        Tpenjualan& t = *w;
+        t.txtkode->setText(QStringLiteral("C01"));
+        t.txtnama->setText(QStringLiteral("Toko Sinar"));
+        ketik(t.txtket, QStringLiteral("harga pokok"));
+        t.tkode->setFocus();
+        t.tkode->setText(QStringLiteral("A1"));
+        QTest::keyClick(t.tkode, Qt::Key_Return);
+        ketik(t.txtjumlah, QStringLiteral("2"));
+        klik(t.jual);
+        return t;
+    }
+
     Sesi sesi;
     DatabaseUji d;
     ui::PerekamPesan rekam;
@@ -166,20 +187,7 @@ class IsianDibawahHpp : public IsianDasar, public ::testing::WithParamInterface<
 TEST_P(IsianDibawahHpp, DisimpanSetelahDisetujui)
 {
     const KasusDibawahHpp& k = GetParam();
-    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("cekharga"), QStringLiteral("y"));
-    sesi.hak = QString(59, QLatin1Char('1'));
-    w = std::make_unique<Tpenjualan>(d.db(), sesi);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    Tpenjualan& t = *w;
-    t.txtkode->setText(QStringLiteral("C01"));
-    t.txtnama->setText(QStringLiteral("Toko Sinar"));
-    ketik(t.txtket, QStringLiteral("rugi"));
-    t.tkode->setFocus();
-    t.tkode->setText(QStringLiteral("A1"));
-    QTest::keyClick(t.tkode, Qt::Key_Return);
-    ketik(t.txtjumlah, QStringLiteral("2"));
-    klik(t.jual);
+    Tpenjualan& t = bukaDenganCekHarga();
     if (k.barisTercatat) {
         QTest::keyClick(t.jual, Qt::Key_Return);
         ASSERT_EQ(w->editor(H::Faktur)->aturan().jumlahBaris(), 1);
@@ -219,6 +227,33 @@ INSTANTIATE_TEST_SUITE_P(Baris, IsianDibawahHpp,
                                            KasusDibawahHpp{"BarisTercatatDiketikUlangLangsungSimpan",
                                                            Tinggalkan::Simpan, true}),
                          [](const auto& info) { return std::string(info.param.nama); });
+
+// A line recorded at an approved price and then given another item by its code does not keep the
+// first item's cost: the other item's price below its cost asks for the supervisor's approval.
+TEST_F(IsianDasar, BarangDigantiTidakMembawaHppLama)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jualBig, jumlah_akhir, "
+        "perkiraan_pendapatan, perkiraan_hpp, perkiraan_barang, Status) VALUES "
+        "('B1', 'Beras', 'PCS', 'DUS', 12, 2000, 1500, 18000, 50, '04.111', '05.111', '01.131', 'Aktif')"));
+    Tpenjualan& t = bukaDenganCekHarga();
+    QTest::keyClick(t.jual, Qt::Key_Return);  // 1,000.00 over a cost of 600.00
+    ASSERT_EQ(w->editor(H::Faktur)->aturan().jumlahBaris(), 1);
+
+    t.FlexGrid->setCurrentCell(0, 1);
+    emit t.FlexGrid->cellClicked(0, 1);
+    ketik(t.tkode, QStringLiteral("B1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ASSERT_EQ(t.jual->text(), QStringLiteral("1,500.00"));  // below its cost of 2,000.00
+    klik(t.cmdSimpanPenj);
+    QApplication::processEvents();
+
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM dpenjualan")), QStringLiteral("0"));
+    auto* tanya = t.findChild<konfirmasi*>();
+    EXPECT_TRUE(tanya && tanya->isVisible()) << rekam.teks().join('|').toStdString();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT kode, harga_jual, Status FROM cekhpp")),
+              QStringList{QStringLiteral("B1|1500|k")});
+}
 
 // A unit retyped and left by a click, or by a press straight on "Simpan", prices the line by it
 // as Enter does: 2 DUS are not sold at the price of a PCS.
