@@ -274,9 +274,10 @@ Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppn
         b.ppn = b.sisaPpn;
         return b;
     }
-    const double bagian = std::clamp(nilaiKembali / d.nilaiBarang, 0.0, 1.0);
-    b.biayaKirim = std::min(angka::bulat2(d.biayaKirim * bagian), b.sisaBiayaKirim);
-    b.ppn = std::min(angka::bulat2(ppnBaris.value_or(d.ppn * bagian)), b.sisaPpn);
+    // On whole cents: a share on a half cent comes out the same on the page and under the lock.
+    const double kembali = std::min(nilaiKembali, d.nilaiBarang);
+    b.biayaKirim = std::min(angka::bagian(d.biayaKirim, kembali, d.nilaiBarang), b.sisaBiayaKirim);
+    b.ppn = std::min(ppnBaris ? angka::bulat2(*ppnBaris) : angka::bagian(d.ppn, kembali, d.nilaiBarang), b.sisaPpn);
     return b;
 }
 

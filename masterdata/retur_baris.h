@@ -105,9 +105,7 @@ struct Dipilih {
 std::optional<double> hargaDipilih(const barang::Barang& item, const Dipilih& d, const QString& satuan);
 
 // The goods of return lines as the freight and VAT rule weighs them: the sum of their totals, to
-// the cent, as the page shows it. Unrounded, the sum carries binary noise (0.1 + 0.2 is not 0.3)
-// that tips a share lying on a half cent the other way under the save's lock than on the page,
-// and the save then refuses the return it was shown.
+// the cent, as the page shows it.
 template <class Baris>
 double nilaiBarang(const QVector<Baris>& baris)
 {

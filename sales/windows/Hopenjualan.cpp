@@ -271,8 +271,8 @@ void Hopenjualan::klikBaris(QTableWidget* daftar)
         const auto k = order_jual::bacaKepala(db_, noSo);
         if (!k)
             return;
-        // The open row shows what is left of its down payment; the others what they received.
-        const double uangMuka = daftar == ListView1 ? k->uangMuka : k->uangMuka2;
+        // The down payments of all of the order's rows, as its slip shows them.
+        const double uangMuka = order_jual::uangMukaTerbayar(db_, *k);
         txttotal->setText(angka::standar(k->total));
         txtbiaya->setText(angka::standar(k->biayaKirim));
         totals->setText(angka::standar(k->totals));

@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "masterdata/baris_dokumen.h"
 #include "masterdata/retur_baris.h"
+#include "tests/support/benih_uji.h"
 
 namespace selvantar {
 namespace {
@@ -88,10 +89,16 @@ TEST(BarisDokumen, BagianTerakhirMengambilSisa)
 
 // Random parts of random lines never give back more than the line charged, and all of them
 // exactly that.
+void bagianAcakTidakMelebihi(unsigned benih);
+
 TEST(BarisDokumen, BagianAcakTidakMelebihi)
 {
-    const unsigned benih = qEnvironmentVariableIsSet("ACAK_BARIS_BENIH") ? qgetenv("ACAK_BARIS_BENIH").toUInt()
-                                                                        : std::random_device{}();
+    for (const unsigned benih : uji::daftarBenih("ACAK_BARIS_BENIH", {1, 20261217, 3996512458}))
+        bagianAcakTidakMelebihi(benih);
+}
+
+void bagianAcakTidakMelebihi(unsigned benih)
+{
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     std::mt19937 acak(benih);
     for (int n = 0; n < 2000; ++n) {

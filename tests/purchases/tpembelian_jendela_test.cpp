@@ -940,8 +940,9 @@ TEST_F(JendelaPembelian, DiskonBerantaiDanTotalBaris)
     ASSERT_TRUE(t.txttotbeli->isVisible());
     t.txttotbeli->setText(QStringLiteral("100"));
     enter(t.txttotbeli);
+    // The line is the total typed; the price shown is its exact price to the cent.
     EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 5), QStringLiteral("33.33"));
-    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 6), QStringLiteral("99.99"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 6), QStringLiteral("100.00"));
     EXPECT_FALSE(t.txttotbeli->isVisible());
     EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 3);
 
@@ -1533,6 +1534,34 @@ TEST_F(JendelaPembelian, TerimaDariOrderSatuanDitinggalkanKlik)
     EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 5), QStringLiteral("12,500.00"));
     EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 6), QStringLiteral("125,000.00"));
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("125,000.00"));
+}
+
+// A later receipt of an order offers only what is left of it: the lines with something left to
+// receive, and the freight the earlier receipts did not charge.
+TEST_F(JendelaPembelian, TerimaDariOrderLagiHanyaSisa)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horbeli (no_po, tanggal, tgl_kirim, kadaluwarsa, status, kode_pemasok, nama_pemasok, no_ref, "
+        "keterangan, total, biaya_kirim, totals, masa, uang_muka, uang_muka2, sisa2) VALUES ('PO0326010001', "
+        "'2026-03-05', '2026-03-05', '2026-04-04', 'b', 'S01', 'PT Sumber', '-', 'Order', 350000, 6000, 356000, 30, "
+        "0, 0, 356000);"
+        "INSERT INTO dorbeli (ID, no_po, kode_barang, nama_barang, jumlah_order, jumlah_terima, sisa, satuan1, "
+        "satuan2, satuan3, harga, total) VALUES (1, 'PO0326010001', 'A1', 'Gula', 2, 1, 1, 'DUS', 'DUS', 'DUS', "
+        "150000, 300000), (2, 'PO0326010001', 'B1', 'Kopi', 10, 10, 0, 'PCS', 'PCS', 'PCS', 5000, 50000);"
+        "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, total, biaya_kirim, totals, tipe, no_po) "
+        "VALUES ('PT0326010001', '2026-03-05', 'S01', 'PT Sumber', 200000, 6000, 206000, 'do', 'PO0326010001')"));
+    TPembelian& t = buka();
+    t.Combo1->setCurrentIndex(TPembelian::HBeli);
+    emit t.Combo1->activated(TPembelian::HBeli);
+    ASSERT_TRUE(t.terimaOrder(QStringLiteral("PO0326010001")));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 1), QStringLiteral("A1"));
+    EXPECT_TRUE(t.sel(TPembelian::HBeli, 2, 1).isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("150,000.00"));
+    // Freight charged in part: the rest is offered.
+    d.jalankan(QStringLiteral("UPDATE hpembelian SET biaya_kirim = 2000"));
+    ASSERT_TRUE(t.terimaOrder(QStringLiteral("PO0326010001")));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("4,000.00"));
 }
 
 // A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67,

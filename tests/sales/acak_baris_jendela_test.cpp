@@ -5,9 +5,10 @@
 // model written here in plain arithmetic, never through the program's line rule; after each save
 // nothing returned exceeds what was charged (a line, a document), a document wholly returned gives
 // back exactly its total, every stored amount is in whole cents and the inventory account equals
-// the stock value. The number style is either, as the seed says. ACAK_BARIS_BENIH repeats a run;
-// ACAK_BARIS_DETIK runs each window longer (2 s by default); ACAK_BARIS_CATAT prints each key
-// sequence as it is typed, to follow a printed seed.
+// the stock value. The number style is either, as the seed says. The seeds come from a fixed list;
+// ACAK_BARIS_BENIH runs one seed instead, ACAK_BARIS_DOKUMEN sets the documents a page types (6),
+// ACAK_BARIS_DETIK runs each page for that long instead; ACAK_BARIS_CATAT prints each key sequence
+// as it is typed, to follow a printed seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +36,7 @@
 #include "sales/order_jual.h"
 #include "sales/windows/Tpenjualan.h"
 #include "tests/masterdata/mitra_uji.h"
+#include "tests/support/benih_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 #include "tests/support/persediaan_uji.h"
@@ -114,15 +116,16 @@ void catat(const QString& langkah)
         qInfo("%s", qPrintable(langkah));
 }
 
-unsigned benihUji()
+// Another document for the page? A seed types a fixed number of them (ACAK_BARIS_DOKUMEN, 6 by
+// default), so it always types the same keys whatever the machine's speed; ACAK_BARIS_DETIK runs
+// each page for that many seconds instead.
+bool lanjut(int n, const QElapsedTimer& waktu)
 {
-    return qEnvironmentVariableIsSet("ACAK_BARIS_BENIH") ? qgetenv("ACAK_BARIS_BENIH").toUInt()
-                                                         : unsigned(QDateTime::currentMSecsSinceEpoch());
-}
-
-int detikUji()
-{
-    return qEnvironmentVariableIsSet("ACAK_BARIS_DETIK") ? qEnvironmentVariableIntValue("ACAK_BARIS_DETIK") : 2;
+    if (qEnvironmentVariableIsSet("ACAK_BARIS_DETIK"))
+        return n == 1 || waktu.elapsed() < qEnvironmentVariableIntValue("ACAK_BARIS_DETIK") * 1000;
+    const int dokumen =
+        qEnvironmentVariableIsSet("ACAK_BARIS_DOKUMEN") ? qEnvironmentVariableIntValue("ACAK_BARIS_DOKUMEN") : 6;
+    return n <= dokumen;
 }
 
 // ---- one page's line editor as the user reaches it ---------------------------------------------
@@ -347,7 +350,7 @@ private:
 
 // ---- the company: items in both windows, a customer and a supplier -----------------------------
 
-class AcakBaris : public ::testing::Test {
+class AcakBaris : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override
     {
@@ -372,7 +375,7 @@ protected:
                       QStringLiteral("UPDATE coa SET saldo1 = (SELECT SUM(ROUND(jumlah_akhir * hpp, 2)) FROM barang) "
                                      "WHERE perkiraan = '01.131'"));
         ASSERT_TRUE(persediaanSamaNilaiStok(d.db()));
-        benih = benihUji();
+        benih = GetParam();
         acak.seed(benih);
         // Either number style, as the seed says.
         gaya.emplace(antara(0, 1) == 0 ? angka::GayaAngka::Indonesia : angka::GayaAngka::Inggris);
@@ -489,7 +492,7 @@ protected:
         QElapsedTimer waktu;
         waktu.start();
         // Two journals a document: a month's journal numbers last for some 4,000 of them.
-        for (int n = 1; n == 1 || (waktu.elapsed() < detikUji() * 1000 && n <= 4000); ++n) {
+        for (int n = 1; lanjut(n, waktu) && n <= 4000; ++n) {
             SCOPED_TRACE(testing::Message() << "dokumen " << n);
             Pengguna u(acak, hd.h);
             QVector<double> sisaOrder;
@@ -612,7 +615,7 @@ protected:
         Pengguna u(acak, hr.h);
         QElapsedTimer waktu;
         waktu.start();
-        for (int n = 1; n == 1 || waktu.elapsed() < detikUji() * 1000; ++n) {
+        for (int n = 1; lanjut(n, waktu); ++n) {
             const bool kasir = antara(0, 2) == 0 && hr.kepala == QLatin1String("hpenjualan");
             const QString nomor = kasir ? QStringLiteral("K1-260220-%1").arg(n, 4, 10, QLatin1Char('0'))
                                         : QLatin1String(awalan) + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
@@ -736,7 +739,7 @@ protected:
     std::optional<GayaUji> gaya;
 };
 
-TEST_F(AcakBaris, FakturPenjualan)
+TEST_P(AcakBaris, FakturPenjualan)
 {
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     Tpenjualan& t = bukaJual();
@@ -781,7 +784,7 @@ TEST_F(AcakBaris, FakturPenjualan)
     dokumenAcak(hd);
 }
 
-TEST_F(AcakBaris, Pembelian)
+TEST_P(AcakBaris, Pembelian)
 {
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     TPembelian& t = bukaBeli();
@@ -827,7 +830,7 @@ TEST_F(AcakBaris, Pembelian)
     dokumenAcak(hd);
 }
 
-TEST_F(AcakBaris, ReturPenjualan)
+TEST_P(AcakBaris, ReturPenjualan)
 {
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     Tpenjualan& t = bukaJual();
@@ -851,7 +854,7 @@ TEST_F(AcakBaris, ReturPenjualan)
     returAcak(hr, "ST0226");
 }
 
-TEST_F(AcakBaris, ReturPembelian)
+TEST_P(AcakBaris, ReturPembelian)
 {
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     TPembelian& t = bukaBeli();
@@ -875,5 +878,8 @@ TEST_F(AcakBaris, ReturPembelian)
                     QStringLiteral("kode_pemasok"), QStringLiteral("pemasok")};
     returAcak(hr, "PT0226");
 }
+
+INSTANTIATE_TEST_SUITE_P(Benih, AcakBaris, ::testing::ValuesIn(uji::daftarBenih("ACAK_BARIS_BENIH", {1, 2, 20261217})),
+                         uji::namaBenih);
 
 }  // namespace

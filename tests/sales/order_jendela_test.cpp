@@ -177,9 +177,10 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     EXPECT_FALSE(h.cmdhapus->isEnabled());
 
     // A date change refills the three tabs and keeps the detail.
+    // The down payments of the whole order (500,000.00, then 300,000.00), as its slip shows them.
     pilihBaris(h.ListView1, terbuka);
-    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("300,000.00"));
-    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("1,700,000.00"));
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("800,000.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("1,200,000.00"));
     EXPECT_EQ(h.flexgrid->rowCount(), 1);
     EXPECT_EQ(h.flexgrid->item(0, 1)->text(), QStringLiteral("A1"));
     h.DTPicker2->setDate(kHariIni.addDays(1));
@@ -393,6 +394,36 @@ TEST_F(JendelaOrder, FakturDariOrderStokKurangTidakDisimpan)
     EXPECT_TRUE(t.cekjumlah->isVisible());
     t.cmdSimpanPenj->click();
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
+}
+
+// A later invoice of an order offers only what is left of it: the lines with something left to
+// deliver, and the freight the earlier invoices of the order did not charge.
+TEST_F(JendelaOrder, FakturDariOrderLagiHanyaSisa)
+{
+    Tpenjualan& t = buka();
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, jumlah_akhir, "
+                              "Status) VALUES ('B1', 'Teh', 'PCS', 'PAK', 10, 3000, 6500, 100, 'Aktif')"));
+    order_jual::Order o = contohOrder(QStringLiteral("SO0326010001"), kHariIni, kHariIni,
+                                      {{"A1", "Gula", 20, "DUS", 100000, 2000000}, {"B1", "Teh", 6, "PCS", 6500, 39000}});
+    o.biayaKirim = 12000;
+    o.totals = o.total + o.biayaKirim;
+    const QString so = order_jual::simpan(d.db(), sesi.userId, o).nomor;
+    // The first invoice took all of B1, 4 DUS of A1 and the freight.
+    d.jalankan(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 6, sisa = 0 WHERE kode_barang = 'B1';"
+                              "UPDATE dorjual SET jumlah_kirim = 4, sisa = 16 WHERE kode_barang = 'A1';"
+                              "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, total, biaya_kirim, totals, tipe, "
+                              "no_so) VALUES ('ST0326010001', '2026-03-05', 'C01', 439000, 12000, 451000, 'do', '%1')")
+                  .arg(so));
+    t.pilihOrderFaktur(so);
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KKode, H::Faktur), QStringLiteral("A1"));
+    EXPECT_EQ(sel(1, Tpenjualan::KJumlah, H::Faktur), QStringLiteral("16"));
+    EXPECT_TRUE(sel(2, Tpenjualan::KKode, H::Faktur).isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,600,000.00"));
+    // Freight charged in part: the rest is offered.
+    d.jalankan(QStringLiteral("UPDATE hpenjualan SET biaya_kirim = 5000"));
+    t.pilihOrderFaktur(so);
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("7,000.00"));
 }
 
 TEST_F(JendelaOrder, PilihUntukUangMukaLagi)

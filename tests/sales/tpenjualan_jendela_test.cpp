@@ -1005,8 +1005,8 @@ namespace {
 
 // The freight a part carries back is worked out from the same goods value on the page and under
 // the save's lock: 0.10 + 0.20 of goods (0.30000000000000004 when added up as they come) of a
-// sale of 0.60 with 0.29 freight gives 0.14 on both, so the return is saved, not refused as
-// "bukan 0.14".
+// sale of 0.60 with 0.29 freight is 0.145, a half cent, which gives 0.15 on both, so the return
+// is saved, not refused.
 TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
 {
     d.jalankan(QStringLiteral(
@@ -1027,7 +1027,7 @@ TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
     enter(t.txtjumlahR);
     enter(t.Text1R);
     EXPECT_EQ(t.txttotalR->text(), QStringLiteral("0.30"));
-    EXPECT_EQ(t.txtbiayaR->text(), QStringLiteral("0.14"));
+    EXPECT_EQ(t.txtbiayaR->text(), QStringLiteral("0.15"));
     t.tjumlahR->setText(t.totalsR->text());
     enter(t.tjumlahR);
     t.Command7->click();
@@ -1035,7 +1035,7 @@ TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
     t.cmdsimpanR->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT total, biaya_kirim, totals FROM hrjual")),
-              QStringList{"0.3|0.14|0.44"});
+              QStringList{"0.3|0.15|0.45"});
 }
 
 }  // namespace
