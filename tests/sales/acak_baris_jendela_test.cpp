@@ -6,7 +6,7 @@
 // nothing returned exceeds what was charged (a line, a document), a document wholly returned gives
 // back exactly its total, every stored amount is in whole cents and the inventory account equals
 // the stock value. The number style is either, as the seed says. The seeds come from a fixed list;
-// ACAK_BARIS_BENIH runs one seed instead, ACAK_BARIS_DOKUMEN sets the documents a page types (6),
+// ACAK_BARIS_BENIH runs one seed instead, ACAK_BARIS_DOKUMEN sets the documents a page types (30),
 // ACAK_BARIS_DETIK runs each page for that long instead; ACAK_BARIS_CATAT prints each key sequence
 // as it is typed, to follow a printed seed.
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ const Barang kBarang[] = {{"A1", "Apel", "PCS", "DUS", 12, 600, 1000, 11000, 650
                           {"C3", "Cabai", "KG", "KARUNG", 7, 3000, 4100, 27500, 2950.5}};
 constexpr int kJumlahBarang = 3;
 
-long long sen(double x) { return std::llround(x * 100.0); }
+// Cents as the program rounds them: half a cent away from zero on the decimal value.
+long long sen(double x) { return angka::sen(x); }
 double bulat(double x) { return double(sen(x)) / 100.0; }
 bool utuhSen(double x) { return std::abs(x * 100.0 - double(sen(x))) < 1e-6; }
 // An amount shown or stored (`ada`) against the model's unrounded one: the same cents, or either
@@ -116,7 +117,7 @@ void catat(const QString& langkah)
         qInfo("%s", qPrintable(langkah));
 }
 
-// Another document for the page? A seed types a fixed number of them (ACAK_BARIS_DOKUMEN, 6 by
+// Another document for the page? A seed types a fixed number of them (ACAK_BARIS_DOKUMEN, 30 by
 // default), so it always types the same keys whatever the machine's speed; ACAK_BARIS_DETIK runs
 // each page for that many seconds instead.
 bool lanjut(int n, const QElapsedTimer& waktu)
