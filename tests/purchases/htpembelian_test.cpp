@@ -277,7 +277,7 @@ TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
         d.jalankan(QStringLiteral("DELETE FROM hrbeli; DELETE FROM drbeli; DELETE FROM djurnal;"
-                                  "UPDATE dpembelian SET sisa = jumlah, jml_kembali = 0, satuan2 = satuan, satuan3 = "
+                                  "UPDATE dpembelian SET sisa = jumlah, jml_kembali = 0, nilai_kembali = NULL, satuan2 = satuan, satuan3 = "
                                   "satuan, harga = total / jumlah;"
                                   "UPDATE barang SET jumlah_akhir = 30, perkiraan_barang = '01.131', "
                                   "deskripsi_barang = 'Persediaan', ppn = CASE kode WHEN 'A1' THEN 'y' END"));

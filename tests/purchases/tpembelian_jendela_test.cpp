@@ -1564,8 +1564,8 @@ TEST_F(JendelaPembelian, TerimaDariOrderLagiHanyaSisa)
     EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("4,000.00"));
 }
 
-// A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67,
-// 14,166.66 and the rest 311,666.67, exactly what it cost; the stock value and the payable meet.
+// A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67 each
+// piece and the rest 311,666.66, exactly what it cost; the stock value and the payable meet.
 TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
 {
     d.jalankan(QStringLiteral(
@@ -1599,8 +1599,8 @@ TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
         t.cmdbaru1->click();
     };
     bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.67"));
-    bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.66"));
-    bagian({}, {}, QStringLiteral("311,666.67"));
+    bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.67"));
+    bagian({}, {}, QStringLiteral("311,666.66"));
     EXPECT_EQ(satu(QStringLiteral("SELECT ROUND(SUM(total), 2) || '' FROM drbeli")), QStringLiteral("340000.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT sisa || '' FROM dpembelian")), QStringLiteral("0.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT jumlah_akhir || '' FROM barang WHERE kode = 'A1'")), QStringLiteral("3.0"));

@@ -95,8 +95,9 @@ struct BarisModel {
     double kecil() const { return jumlah * (besar ? b().konversi : 1); }
 };
 
-// What a part of a stored line gives back: the line's charge in proportion to the small units
-// gone after the part, less before it, each to the cent; all the rest once nothing is left.
+// What a part of a stored line gives back: its quantity at the line's net price in the unit it is
+// typed in (`dalamBesar`: boxes), to the cent, never more than is left of the charge; all that
+// is left once nothing of the line is.
 struct BarisTerjual {
     int barang = 0;
     bool besar = false;
@@ -107,8 +108,15 @@ struct BarisTerjual {
     const Barang& b() const { return kBarang[barang]; }
     double semua() const { return jumlah * (besar ? b().konversi : 1); }
     double nilai() const { return bulat(jumlah * bersih); }
-    double sampai(double x) const { return x >= semua() ? nilai() : bulat(nilai() * (x / semua())); }
-    double bagian(double n) const { return bulat(sampai(pergi + n) - sampai(pergi)); }
+    double bagian(double n, bool dalamBesar) const
+    {
+        const double sisa = bulat(nilai() - kembali);
+        if (pergi + n >= semua())
+            return sisa;
+        const double k = b().konversi;
+        const double harga = besar == dalamBesar ? bersih : dalamBesar ? bersih * k : bersih / k;
+        return std::min(bulat((dalamBesar ? n / k : n) * harga), sisa);
+    }
 };
 
 void catat(const QString& langkah)
@@ -666,9 +674,12 @@ protected:
                     bagian[r - 1] = ambil;
                 }
                 // Each line in the unit and quantity typed, at its share; the page their sum.
+                const auto dalamBesar = [&](int i) {
+                    return diketik[i].first == QString::fromLatin1(jualan[i].b().besar);
+                };
                 double harap = 0;
                 for (int r = 1; r <= jualan.size(); ++r) {
-                    const double nilaiBagian = jualan[r - 1].bagian(bagian[r - 1]);
+                    const double nilaiBagian = jualan[r - 1].bagian(bagian[r - 1], dalamBesar(r - 1));
                     if (!diketik[r - 1].first.isEmpty()) {
                         EXPECT_EQ(hr.h.sel(r, KSatuan), diketik[r - 1].first) << r;
                         EXPECT_EQ(angka::baca(hr.h.sel(r, KJumlah)), diketik[r - 1].second) << r;
@@ -686,7 +697,7 @@ protected:
                 double semua = 0;
                 for (int i = 0; i < jualan.size(); ++i) {
                     BarisTerjual& b = jualan[i];
-                    b.kembali = bulat(b.kembali + b.bagian(bagian[i]));
+                    b.kembali = bulat(b.kembali + b.bagian(bagian[i], dalamBesar(i)));
                     b.pergi += bagian[i];
                     const double tersimpan =
                         nilai(d.db(), QStringLiteral("SELECT COALESCE(ROUND(SUM(r.total), 2), 0) FROM %1 r JOIN %2 h "

@@ -911,8 +911,8 @@ TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
 namespace {
 
 // A sale line of 2 DUS at 95,000 returned in three parts through the page, 1 + 1 + 22 PCS: each
-// part is its share of 190,000.00 to the cent and the last takes exactly the rest, so the three
-// give back exactly what was sold. A line retyped keeps its unit and its sold price.
+// part is its quantity at the line's exact price to the cent (both pieces 7,916.67) and the last
+// takes exactly the rest, so the three give back exactly what was sold. A line retyped keeps its unit and its sold price.
 TEST_F(JendelaRetur, BagianReturMengambilSisaBarang)
 {
     d.jalankan(QStringLiteral(
@@ -962,12 +962,13 @@ TEST_F(JendelaRetur, BagianReturMengambilSisaBarang)
     EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("182,083.33"));
     ubahBaris(1, QStringLiteral("1"), {});
     ubahBaris(2, QStringLiteral("0"), {});
-    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("7,916.66"));
+    // The second piece goes back at what the first did: 1 × 7,916.666… to the cent.
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("7,916.67"));
     simpan();
 
     pilih();
-    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("174,166.67"));
-    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("180,166.67"));
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("174,166.66"));
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("180,166.66"));
     simpan();
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ROUND(SUM(total), 2) FROM drjual")), QStringList{"196000"});
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ROUND(SUM(totals), 2) FROM hrjual")), QStringList{"196000"});
