@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/berkas_pribadi.h"
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/pengaturan.h"
@@ -304,7 +305,7 @@ QByteArray teks(const Ekspor& ekspor)
 void tulis(const QString& berkas, const Ekspor& ekspor)
 {
     QSaveFile f(berkas);
-    if (!f.open(QIODevice::WriteOnly) || f.write(teks(ekspor)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !berkas_pribadi::hanyaPemilik(f) || f.write(teks(ekspor)) < 0 || !f.commit())
         throw Galat(QStringLiteral("File %1 tidak dapat ditulis.").arg(berkas));
 }
 

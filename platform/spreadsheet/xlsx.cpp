@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "core/angka.h"
+#include "core/berkas_pribadi.h"
 
 namespace selvantar::platform::lembar {
 
@@ -192,6 +193,9 @@ HasilEkspor ekspor(const Lembar& lembar)
         QFile::remove(berkas);
         return {};
     }
+    // The writer may have made the file anew: the owner's alone, wherever it goes from here.
+    QFile dibuat(berkas);
+    berkas_pribadi::hanyaPemilik(dibuat);
     if (buka(berkas))
         return {berkas, true};
     return {pindahKeDokumen(berkas), false};

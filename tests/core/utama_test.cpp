@@ -103,8 +103,20 @@ protected:
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
         // Items belong to the item master; a stand-in table is enough for the stock count check.
         d.jalankan(QStringLiteral("CREATE TABLE IF NOT EXISTS barang (kode TEXT)"));
+        // The pause after a refused login is noted and over at once, unless a test holds it.
+        frmuser::setTunggu([this](std::chrono::milliseconds jeda, std::function<void()> lanjut) {
+            jeda_ << int(jeda.count());
+            if (tahanJeda_)
+                tertahan_ = std::move(lanjut);
+            else
+                lanjut();
+        });
     }
-    void TearDown() override { jam::setel({}); }
+    void TearDown() override
+    {
+        frmuser::setTunggu({});
+        jam::setel({});
+    }
 
     void tambahUser(const QString& nama, const QString& id, const QString& sandiTeks, const QString& flag,
                     const QString& kelompok = QStringLiteral("a"))
@@ -150,6 +162,9 @@ protected:
 
     uji::DatabaseUji d;
     ui::PerekamPesan perekam;
+    QList<int> jeda_;  // ms of each pause asked for
+    bool tahanJeda_ = false;
+    std::function<void()> tertahan_;
 };
 
 }  // namespace
@@ -174,10 +189,11 @@ TEST_F(Utama, LoginDitolakDenganPesannya)
         const char* sandi;
         const char* pesan;
     } kasus[] = {
-        {"BUDI", "admin123", "User tidak terdaftar ! "},
-        {"   ", "admin123", "User tidak terdaftar ! "},
-        {"kasir1", "admin123", "User tidak terdaftar ! "},
-        {"ADMIN", "Admin123", "Password salah ! "},
+        // A wrong name is answered as a wrong password: no one learns which names exist.
+        {"BUDI", "admin123", "User atau Password salah ! "},
+        {"   ", "admin123", "User atau Password salah ! "},
+        {"kasir1", "admin123", "User atau Password salah ! "},
+        {"ADMIN", "Admin123", "User atau Password salah ! "},
     };
     for (const auto& k : kasus) {
         perekam.bersihkan();
@@ -190,6 +206,40 @@ TEST_F(Utama, LoginDitolakDenganPesannya)
         EXPECT_EQ(f.utama(), nullptr);
     }
     EXPECT_EQ(perekam.jumlahBunyi(), 1);
+}
+
+// Each refused try makes the next wait a little longer, up to a few seconds; while it waits
+// nothing is taken, not even the right password; then the owner logs in as ever.
+TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
+{
+    frmuser f(d.db());
+    f.show();
+    f.txtuser->setText(QStringLiteral("ADMIN"));
+    for (int i = 0; i < 6; ++i) {
+        f.txtpassword->setText(QStringLiteral("tebak%1").arg(i));
+        QTest::keyClick(f.txtpassword, Qt::Key_Return);
+    }
+    EXPECT_EQ(jeda_, (QList<int>{1000, 2000, 3000, 4000, 5000, 5000}));
+
+    tahanJeda_ = true;
+    f.txtuser->setText(QStringLiteral("TIDAKADA"));
+    f.Command1->click();
+    EXPECT_EQ(jeda_.last(), 5000);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtuser, f.txtpassword, f.Command1, f.Command2})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    perekam.bersihkan();
+    f.txtuser->setText(QStringLiteral("ADMIN"));
+    f.txtpassword->setText(QStringLiteral("admin123"));
+    f.Command1_Click();
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_EQ(f.utama(), nullptr);
+
+    ASSERT_TRUE(tertahan_);
+    tertahan_();
+    EXPECT_TRUE(f.Command1->isEnabled());
+    f.Command1->click();
+    ASSERT_NE(f.utama(), nullptr);
+    delete f.utama();
 }
 
 TEST_F(Utama, LoginFokusDanBatal)
@@ -216,7 +266,7 @@ TEST_F(Utama, LoginFokusDanBatal)
     f->txtuser->setFocus();
     f->Command1->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Password salah ! "));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("User atau Password salah ! "));
     EXPECT_EQ(f->focusWidget(), f->txtpassword);
     EXPECT_EQ(f->txtpassword->selectedText(), QStringLiteral("salah"));
 
@@ -639,7 +689,7 @@ TEST_F(Utama, RegistriMenanyakanHakSetiapJendela)
             ++diuji;
         }
     }
-    EXPECT_EQ(diuji, 40);
+    EXPECT_EQ(diuji, 41);
 
     const auto buka = [&](const QString& nama, const QVariantMap& nilai) {
         std::unique_ptr<QWidget> w(ui::buatJendela(nama, {&sesi, nullptr, nilai}));

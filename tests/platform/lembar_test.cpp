@@ -152,6 +152,7 @@ TEST_F(Pembuka, EksporMenulisKeFolderSementaraLaluMembuka)
     EXPECT_TRUE(h.berkas.endsWith(QLatin1String(".xlsx")));
     EXPECT_EQ(QFileInfo(h.berkas).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     EXPECT_GT(QFileInfo(h.berkas).size(), 1000);
+    EXPECT_EQ(QFileInfo(h.berkas).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 
     // Without a spreadsheet program the file goes where the user finds it, and the export says
     // where: the documents folder, not the temporary one.

@@ -255,9 +255,11 @@ TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
         ASSERT_TRUE(lama.open(QIODevice::WriteOnly));
         lama.write(QByteArray(5000, 'x'));
     }
+    QFile::setPermissions(berkas, QFileDevice::Permissions(0x6666));
     efaktur::tulis(berkas, e);
     QFile f(berkas);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     const QByteArray isi = f.readAll();
     EXPECT_EQ(isi, efaktur::teks(e));
     const QList<QByteArray> baris = isi.split('\n');
