@@ -370,10 +370,10 @@ struct KendaliBaca {
     }
 };
 
-// The first stretch of a period read in pieces: a month, then as many days as read in the time
-// one statement may hold the file, at most twice the last stretch (a quiet month says little
+// The first stretch of a period read in pieces: a week, then as many days as read in the time
+// one statement may hold the file, at most twice the last stretch (a quiet week says little
 // about a busy one) and at least a day.
-constexpr qint64 kHariPotonganAwal = 31;
+constexpr qint64 kHariPotonganAwal = 7;
 
 qint64 panjangPotongan(qint64 hari, qint64 ms)
 {

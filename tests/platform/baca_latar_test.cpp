@@ -205,11 +205,11 @@ class BacaPerPeriode : public BacaDiLatar {
 protected:
     void SetUp() override
     {
-        // 1,500 days from 2022-01-01, 200 rows a day.
+        // 1,500 days from 2022-01-01, 100 rows a day.
         sql::jalankan(d.db(), QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299999) "
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 149999) "
             "INSERT INTO temp_report (user_id, t1, t2, n1) "
-            "SELECT '02', date('2022-01-01', '+' || (i / 200) || ' days'), printf('J%06d', 299999 - i), i % 1000 FROM n"));
+            "SELECT '02', date('2022-01-01', '+' || (i / 100) || ' days'), printf('J%06d', 149999 - i), i % 1000 FROM n"));
     }
 
     const QString perintah = QStringLiteral(
@@ -223,7 +223,7 @@ TEST_F(BacaPerPeriode, BarisSamaDenganSatuPerintah)
 {
     const DataLaporan satu = DataLaporan::dariPerintah(
         d.db(), perintah, {QStringLiteral("02"), dari.toString(Qt::ISODate), sebelum.toString(Qt::ISODate)});
-    ASSERT_EQ(satu.jumlahBaris(), 300000);
+    ASSERT_EQ(satu.jumlahBaris(), 150000);
     harapSama(DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, dari, sebelum), satu);
 
     pasangPenantiBaca();
@@ -254,8 +254,8 @@ TEST_F(BacaPerPeriode, SimpananRekanMasukSelamaLaporanDibaca)
     });
     const DataLaporan data = DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, dari, sebelum);
     EXPECT_TRUE(masihMembaca);
-    ASSERT_EQ(data.jumlahBaris(), 300001);
-    EXPECT_EQ(data.nilai(300000, 1).toString(), QStringLiteral("Z-BARU"));
+    ASSERT_EQ(data.jumlahBaris(), 150001);
+    EXPECT_EQ(data.nilai(150000, 1).toString(), QStringLiteral("Z-BARU"));
 }
 
 // A statement the engine fails while reading on the other thread fails here, as it did before.
