@@ -83,7 +83,7 @@ public:
     // stretch, whatever the period. Read where dariPerintah reads.
     static DataLaporan dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,
                                               const QVariantList& nilai, const QDate& dari, const QDate& sebelum);
-    static constexpr int kTahanPotonganMs = 100;
+    static constexpr int kTahanPotonganMs = 50;
     // Rows from memory. The columns are `kolom` when given, else the keys of the first row.
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
 
