@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -87,18 +88,23 @@ protected:
     }
 
 private:
-    // A character typed on a check box or option of the header, which takes none, is the start of
-    // the line's code typed after one Enter too few: it goes on to the line's box. Posted, so that
-    // the box takes it after the selection its entering makes, as it takes the next keys.
+    // A character typed on a check box or option of the header, which takes none, or a letter on a
+    // date box, is the start of the line's code typed after one Enter too few: it goes on to the
+    // line's box. Posted, so that the box takes it after the selection its entering makes, as it
+    // takes the next keys.
     bool ketikanKeBaris(QObject* objek, QEvent* event) const
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto* tombol = qobject_cast<QAbstractButton*>(objek);
         const auto* kunci = static_cast<const QKeyEvent*>(event);
         const QString teks = kunci->text();
-        if (!tombol || !tombol->isCheckable() || teks.isEmpty() || !teks.front().isPrint() || teks.front().isSpace() ||
+        if (teks.isEmpty() || !teks.front().isPrint() || teks.front().isSpace() ||
             (kunci->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return false;
+        const auto* tombol = qobject_cast<QAbstractButton*>(objek);
+        const bool tanpaKetikan = (tombol && tombol->isCheckable()) ||
+                                  (qobject_cast<QDateTimeEdit*>(objek) && teks.front().isLetter());
+        if (!tanpaKetikan)
             return false;
         QWidget* baris = urutan_.last();
         if (!baris || !baris->isVisible() || !baris->isEnabled())

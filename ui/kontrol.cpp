@@ -1,5 +1,7 @@
 #include "ui/kontrol.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+
+#include "ui/pesan.h"
 
 namespace selvantar::ui {
 
@@ -72,8 +76,29 @@ QString teksTanggal(const QDate& tanggal) { return tanggal.isValid() ? tanggal.t
 QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk)
 {
     QLineEdit* k = kotak(nama, induk, true);
+    // The picker beside it takes the typing; the copy would take the focus and drop the keys.
+    k->setFocusPolicy(Qt::NoFocus);
+    k->setText(teksTanggal(pemilih->date()));
     QObject::connect(pemilih, &QDateEdit::dateChanged, k, [k](const QDate& d) { k->setText(teksTanggal(d)); });
     return k;
+}
+
+void tanggalMengikuti(QDateEdit* tanggal, QDateEdit* ikut)
+{
+    auto sebelum = std::make_shared<QDate>(tanggal->date());
+    QObject::connect(tanggal, &QDateEdit::dateChanged, ikut, [ikut, sebelum](const QDate& baru) {
+        const bool belumDiatur = ikut->date() == *sebelum;
+        *sebelum = baru;
+        if (belumDiatur || ikut->date() < baru)
+            ikut->setDate(baru);
+    });
+    // Checked as the box is left, not as it is typed: "05012027" passes through 05/12/2026.
+    QObject::connect(ikut, &QDateEdit::editingFinished, ikut, [tanggal, ikut] {
+        if (ikut->date() >= tanggal->date())
+            return;
+        ikut->setDate(tanggal->date());
+        pesan(ikut->window(), QStringLiteral("Tanggal tidak boleh sebelum tanggal transaksi !"));
+    });
 }
 
 KisaranTanggal kisaranTanggal(QWidget* induk)

@@ -39,8 +39,14 @@ inline QString formatTanggal() { return QStringLiteral("dd/MM/yyyy"); }
 // A date in that format; empty for no date.
 QString teksTanggal(const QDate& tanggal);
 
-// A read-only box showing the picker's date as text; each change of the picker rewrites it.
+// A read-only box showing the picker's date as text; each change of the picker rewrites it. It
+// takes no focus: the picker is where a date is typed.
 QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk);
+
+// A date that is never before its document's date (a due date, a delivery date): `ikut` follows
+// `tanggal` while the user has not set it to another day; set before it, it goes back to it with
+// a word as the box is left.
+void tanggalMengikuti(QDateEdit* tanggal, QDateEdit* ikut);
 
 // The frame "Kisaran Tanggal" of the lists: "Dari" `DTPicker1` and "Sampai" `DTPicker2` in a row,
 // with their hidden text copies `Text1` and `Text2`; the caller adds to the row (`tata`).

@@ -108,7 +108,7 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     }
     // The last box of the order's and the return's header: Enter goes on to the page's first line
     // (the purchase's reference does so itself, see eventFilter).
-    enterKeBaris({Text60}, b_[HOrder]);
+    enterKeBaris({DTPicker20, Text60}, b_[HOrder]);
     enterKeBaris({chkReturKonsi}, b_[HRetur]);
     for (QWidget* w : {static_cast<QWidget*>(txtref), static_cast<QWidget*>(tnama), static_cast<QWidget*>(Command4)})
         w->installEventFilter(this);
@@ -174,6 +174,8 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     const QDate hariIni = jam::hariIni();
     for (QDateEdit* p : {DTPicker10, DTPicker20, DTPicker11, DTPicker1, DTPicker2})
         p->setDate(hariIni);
+    ui::tanggalMengikuti(DTPicker1, DTPicker2);
+    ui::tanggalMengikuti(DTPicker10, DTPicker20);
     bacaPengaturan();
     terapkanHak();
     mulai({teksBeli, teksOrder, teksRetur}, Label48);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // The last boxes of each page's header: Enter goes on to the page's first line (past the
     // whole-return box while no sales list can serve it).
     enterKeBaris({txtket}, hal(Halaman::Faktur));
-    enterKeBaris({Text61}, hal(Halaman::Order));
+    enterKeBaris({DTPicker21, Text61}, hal(Halaman::Order));
     enterKeBaris({txtketR, Check1}, hal(Halaman::Retur));
     for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
@@ -170,6 +171,8 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         d->setDate(hariIni);
         Q_EMIT d->dateChanged(hariIni);  // the text copies, also when the date was already today
     }
+    ui::tanggalMengikuti(DTPicker1, DTPicker2);
+    ui::tanggalMengikuti(DTPicker11, DTPicker21);
     terapkanHak();
     mulai({halamanFaktur, halamanOrder, halamanRetur}, Label45);
     optkas->setChecked(true);
@@ -597,10 +600,9 @@ void Tpenjualan::bangunOrder()
     connect(Command41, &QPushButton::clicked, this, [this] { pilihPelanggan(Halaman::Order); });
     connect(cmdQ, &QPushButton::clicked, this, [this] { bukaDaftarOrder(true); });
     connect(cmdDaftarTransaksi, &QPushButton::clicked, this, &Tpenjualan::riwayatBayar);
-    connect(DTPicker21, &QDateEdit::dateChanged, this, [this] {
-        if (DTPicker21->hasFocus())
-            txtket1->setFocus();
-    });
+    // A day picked in the calendar goes on to the note; a date typed stays in its box to the end.
+    connect(DTPicker21->calendarWidget(), &QCalendarWidget::clicked, txtket1, [this] { txtket1->setFocus(); },
+            Qt::QueuedConnection);
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
         if (!bolehMulaiBaru())
             return;

@@ -535,6 +535,17 @@ TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Text3->text(), QStringLiteral("99.999"));
     p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Typed and left by Tab without Enter: taken all the same, not dropped.
+    w.txtkode->clear();
+    w.txtnama->clear();
+    w.txtkode->setFocus();
+    QTest::keyClicks(w.txtkode, kGaji);
+    QTest::keyClick(w.txtkode, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtkode->text(), kGaji);
+    EXPECT_FALSE(w.txtnama->text().isEmpty());
 }
 
 // What is typed into a month is what its cell shows, the total counts and the save stores, typed

@@ -17,6 +17,7 @@
 #include "platform/capture/gambar.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 #include "tests/support/gaya_uji.h"
@@ -135,6 +136,51 @@ TEST(Formulir, EnterSekaliMeninggalkanKotakTanggal)
         EXPECT_EQ(tanggal->date(), QDate(2026, 12, 15));
         batas->clear();
     }
+}
+
+// A due date follows its document's date until the user sets it, is never before it, and takes a
+// whole date typed into it; the text copy beside a picker takes no focus.
+TEST(Formulir, TanggalJatuhTempoMengikutiTanggalDokumen)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* tanggal = ui::pemilihTanggal(QStringLiteral("tanggal"), &jendela);
+    auto* tempo = ui::pemilihTanggal(QStringLiteral("tempo"), &jendela);
+    QLineEdit* salinan = ui::kotakTanggal(QStringLiteral("salinan"), tempo, &jendela);
+    for (QWidget* w : {static_cast<QWidget*>(tanggal), static_cast<QWidget*>(salinan), static_cast<QWidget*>(tempo)})
+        tata->addWidget(w);
+    tanggal->setDate(QDate(2026, 12, 16));
+    tempo->setDate(QDate(2026, 12, 16));
+    ui::tanggalMengikuti(tanggal, tempo);
+    ui::pasangEnterSebagaiTab(&jendela);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+
+    tanggal->setDate(QDate(2026, 12, 31));
+    EXPECT_EQ(tempo->date(), QDate(2026, 12, 31));
+    tanggal->setDate(QDate(2026, 12, 20));
+    EXPECT_EQ(tempo->date(), QDate(2026, 12, 20));
+
+    // Enter from the document's date passes the copy and lands in the picker, which takes the date.
+    tanggal->setFocus();
+    QTest::keyClick(tanggal, Qt::Key_Return);
+    ASSERT_TRUE(tempo->hasFocus());
+    QTest::keyClicks(tempo, QStringLiteral("05012027"));
+    QTest::keyClick(tempo, Qt::Key_Return);
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 5));
+    EXPECT_EQ(salinan->text(), QStringLiteral("05/01/2027"));
+
+    // Set by the user, it stays while the document's date stays before it, and never falls behind.
+    tanggal->setDate(QDate(2026, 12, 28));
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 5));
+    tanggal->setDate(QDate(2027, 1, 9));
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 9));
+    ui::PerekamPesan perekam;
+    tempo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tempo, QStringLiteral("02"));
+    QTest::keyClick(tempo, Qt::Key_Return);
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 9));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Tanggal tidak boleh sebelum tanggal transaksi !"));
 }
 
 // Esc that no field takes closes a picker or an entry dialog without choosing; a message box and
@@ -525,8 +571,8 @@ TEST(Formulir, EnterMenekanTombolYangFokus)
     EXPECT_FALSE(centang->isChecked());
 }
 
-// A code typed into a partner's box goes to the window's search on Enter, and never stays in
-// the box as a partner by itself: Enter and leaving put back the code the window had set.
+// A code typed into a partner's box goes to the window's search on Enter or on leaving, and never
+// stays in the box as a partner by itself: Enter and leaving put back the code the window had set.
 TEST(Formulir, KodeDiketikDicariDenganEnter)
 {
     QWidget jendela;
@@ -555,13 +601,25 @@ TEST(Formulir, KodeDiketikDicariDenganEnter)
     QTest::keyClick(kode, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(kode->text(), QStringLiteral("C001"));
 
-    // Typed and left by Tab without Enter: nothing searched, the code put back.
+    // Emptied and left by Tab: nothing searched, the code put back.
     kode->setFocus();
+    kode->selectAll();
     QTest::keyClick(kode, Qt::Key_Backspace);
     QTest::keyClick(kode, Qt::Key_Tab);
+    QApplication::processEvents();
     EXPECT_TRUE(lain->hasFocus());
     EXPECT_EQ(kode->text(), QStringLiteral("C001"));
     EXPECT_EQ(dicari, (QStringList{"c001", "ZZ9"}));
+
+    // Typed and left by Tab without Enter: searched as Enter would, not dropped.
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("C002"));
+    QTest::keyClick(kode, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(lain->hasFocus());
+    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+    EXPECT_EQ(dicari, (QStringList{"c001", "ZZ9", "C002"}));
 
     // Enter in the empty box opens the search on nothing.
     kode->clear();
