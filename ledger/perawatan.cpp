@@ -352,7 +352,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
         return giliran.potong([&](Simpanan& s) {
             // Each piece asks again: a right cut meanwhile stops the run at the next piece.
-            s.periksaHak({hak::kompresi});
+            giliran.periksaHak(s, {hak::kompresi});
             tulis();
         });
     }, true, barisPerBaca, berhenti);
@@ -636,7 +636,7 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
     return RekapBertahap(db, batas, lapor,
                          [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
                              return giliran.potong([&](Simpanan& s) {
-                                 s.periksaHak({hak::kompresi});
+                                 giliran.periksaHak(s, {hak::kompresi});
                                  tulis(s);
                              });
                          })

@@ -214,6 +214,9 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     ledger::BarisPerAkun biaya;
     barang::PokokKeluar pokok;
     for (const BarisRetur& b : r.baris) {
+        // A line set to 0 returns nothing: no document line, so no stock-card row either.
+        if (angka::nol(b.jumlah))
+            continue;
         const BarangJual& item = daftar[b.kode];
         if (!r.nomorJual.isEmpty())
             kembalikanKeJual(s, r.nomorJual, b, item.barang);

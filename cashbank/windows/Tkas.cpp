@@ -208,6 +208,8 @@ void Tkas::bersihkan(Halaman& h)
     if (sudahMasuk)
         aturArah(h);
     isi_nomor_jc();
+    // A new payment starts without a job: a tick left from the last would charge it to that job.
+    h.cekJob->setChecked(false);
     h.ref->setText(QStringLiteral("-"));
     for (QLineEdit* k : {h.ket, h.total, h.jumlah, h.kode})
         k->clear();

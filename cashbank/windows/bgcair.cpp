@@ -166,7 +166,7 @@ void bgcair::cairkan()
         ui::pesan(this, pesanBelumLengkap());
         return;
     }
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { giro::cairkanMasuk(s, p); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { giro::cairkanMasuk(s, p); }))
         return;
     emit dicairkan();
     close();

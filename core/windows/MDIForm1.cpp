@@ -190,6 +190,10 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
     // A window that closes hands the focus to the one used before it, not to the first one
     // opened (the launcher), which would come up over the others.
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A click into a window beside a maximized one (a report) keeps that window at its size:
+    // maximized under the mouse, the click would land on another row, and restored it would
+    // come back shrunk.
+    mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdiArea->viewport()->setMouseTracking(true);
     mdiArea->viewport()->installEventFilter(this);
 

@@ -20,6 +20,7 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/menu_utama.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/pembuka.h"
 #include "platform/report/pratinjau.h"
@@ -188,9 +189,10 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     tata->addLayout(bawah);
     tata->addLayout(tombolBawah);
 
-    const QDate hariIni = jam::hariIni();
-    DTPicker1->setDate(hariIni);
-    DTPicker2->setDate(hariIni);
+    // Every open order shows as the list opens, overdue or due later.
+    const auto [dari, sampai] = utama::rentangKirimTerbuka(db_, utama::Order::Beli, jam::hariIni());
+    DTPicker1->setDate(dari);
+    DTPicker2->setDate(sampai);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &Hopembelian::gantiTanggal);
     connect(DTPicker2, &QDateEdit::dateChanged, this, &Hopembelian::gantiTanggal);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Hopembelian::gantiTab);

@@ -16,6 +16,7 @@
 
 #include "core/angka.h"
 #include "core/jam.h"
+#include "core/menu_utama.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/pembuka.h"
 #include "platform/report/pratinjau.h"
@@ -69,8 +70,10 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     auto* lk = new QHBoxLayout(kisaran);
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), kisaran);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), kisaran);
-    DTPicker1->setDate(jam::hariIni());
-    DTPicker2->setDate(jam::hariIni());
+    // Every open order shows as the list opens, overdue or due later.
+    const auto [dari, sampai] = utama::rentangKirimTerbuka(db_, utama::Order::Jual, jam::hariIni());
+    DTPicker1->setDate(dari);
+    DTPicker2->setDate(sampai);
     Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, kisaran);
     Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, kisaran);
     Text1->hide();

@@ -503,6 +503,13 @@ TEST_F(JendelaTkas, PembayaranDibebankanKeJob)
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KK0326010005"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT realbiaya FROM job WHERE kode = 'J-02'")).toDouble(), 150.0);
     EXPECT_EQ(penghitung(nomor::Penghitung::JC), 4);
+
+    // "Transaksi Baru" starts the next payment without the job.
+    ASSERT_TRUE(t.Check1->isChecked());
+    t.Command2->click();
+    t.Option2->setChecked(true);
+    EXPECT_FALSE(t.Check1->isChecked());
+    EXPECT_FALSE(t.txtnomor1->isVisible());
 }
 
 TEST_F(JendelaTkas, PemilihJobLewatRegistri)

@@ -799,6 +799,23 @@ TEST_F(Utama, MenutupLauncherMenutupProgram)
     EXPECT_TRUE(m->mdiArea->subWindowList().isEmpty());
 }
 
+// A window activated beside a maximized one keeps its own size (a click into the report list
+// lands on the row under the mouse).
+TEST_F(Utama, JendelaDiaktifkanTidakIkutMaksimal)
+{
+    auto m = utamaDengan(semuaSatu());
+    QWidget* daftar = m->bukaJendela(QStringLiteral("UjiUkuran"));
+    QWidget* laporan = m->bukaJendela(QStringLiteral("Hjurnal"));
+    ASSERT_TRUE(daftar && laporan);
+    auto* subDaftar = qobject_cast<QMdiSubWindow*>(daftar->parentWidget());
+    const QSize ukuran = subDaftar->size();
+    qobject_cast<QMdiSubWindow*>(laporan->parentWidget())->showMaximized();
+    m->mdiArea->setActiveSubWindow(subDaftar);
+    QApplication::processEvents();
+    EXPECT_FALSE(subDaftar->isMaximized());
+    EXPECT_EQ(subDaftar->size(), ukuran);
+}
+
 // Closing the program by the main window's close box or the launcher's asks the window with
 // unsaved work; "Tidak" keeps everything open, "Ya" closes it all.
 TEST_F(Utama, MenutupProgramMenanyaJendelaBelumDisimpan)

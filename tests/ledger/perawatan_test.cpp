@@ -8,6 +8,7 @@
 
 #include "core/hak.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -574,6 +575,32 @@ TEST_F(Rekap, DihentikanDiTengahTetapUtuhLaluDiulang)
               sampaiBatas);
     EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("GROUP BY perkiraan")), semuaAkun);
     EXPECT_EQ(hitung(db(), kepalaKosong), 0);
+}
+
+// A right cut while the recap runs stops it at the next piece. Cut before the first piece nothing
+// was saved; cut later, the refusal says the pieces done stay and running it again finishes it.
+TEST_F(Rekap, HakDicabutDiTengahMenyebutYangSudahTersimpan)
+{
+    const auto flag = [&](QChar isi) {
+        sql::jalankan(db(), QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = ?"),
+                      {QString(hak::jumlahPosisi, isi), kUser});
+    };
+    for (const int dicabutDi : {1, 2}) {
+        flag(QLatin1Char('1'));
+        int ditanya = 0;
+        try {
+            ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString(), {}, [&] {
+                if (++ditanya == dicabutDi)
+                    flag(QLatin1Char('0'));
+                return false;
+            });
+            ADD_FAILURE() << "not refused";
+        } catch (const dokumen::Ditolak& g) {
+            EXPECT_EQ(g.pesan(), hak::pesanSimpanDitolak(hak::kompresi, dicabutDi > 1)) << dicabutDi;
+        }
+        EXPECT_TRUE(kunciBebas(db()));
+    }
+    EXPECT_TRUE(hak::pesanSimpanDitolak(hak::kompresi, true).endsWith(QStringLiteral("jalankan lagi untuk melanjutkan.")));
 }
 
 // A failing recap leaves the journal, the marks and the counter as they were.

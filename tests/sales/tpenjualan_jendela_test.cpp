@@ -32,6 +32,7 @@
 #include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -578,9 +579,19 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     t.cmdSimpanPenj->click();
     ASSERT_FALSE(rekam.semua().isEmpty());
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"));
-    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Peringatan);
+    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Kritis);
     EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt(), 0);
+
+    // An amount box that reads as no number is refused before anything is written, as by every
+    // other save, never taken as another amount.
+    t.tjumlah->setText(QStringLiteral("1.500.00"));
+    rekam.bersihkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(), 0);
+    t.tjumlah->setText(QStringLiteral("400"));
+    enter(t.tjumlah);
 
     d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
                               "perkiraan_barang = '01.131';"

@@ -450,7 +450,10 @@ TEST_F(JendelaCosting, DaftarCostingDanCetakannya)
     p = platform::laporan::pratinjauTerbuka(QStringLiteral("pCosting"));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("txtNomor")), QStringList{QStringLiteral("CT0326010002")});
+    // The period under "Periode :" from its start to its end, the page number beside "Halaman :".
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label6")), QStringList{QStringLiteral("06/03/2026")});
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("06/03/2026")});
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label26")), QStringList{QStringLiteral("Halaman :")});
     delete p;
 }
 

@@ -346,6 +346,25 @@ TEST_F(JendelaMutasi, CekStokTerhadapLokasiSumber)
     EXPECT_FALSE(g->List1->isVisible());
 }
 
+// One item on two lines is held to the source's stock as on one: 1 DUS and 12 PCS are the 24 in
+// the warehouse; a further PCS is refused like 25 PCS on one line. Another item does not count.
+TEST_F(JendelaMutasi, CekStokMenghitungBarisLainBarangSama)
+{
+    Mutasi& m = buka();
+    GridStok* g = m.grid;
+    m.Option1->click();
+    ketikBaris(m, QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("DUS"));
+    ketikBaris(m, QStringLiteral("A1"), QStringLiteral("12"), QStringLiteral("PCS"));
+    ketikBaris(m, QStringLiteral("B2"), QStringLiteral("3"), QStringLiteral("PCS"));
+    EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
+    g->tkode->setText(QStringLiteral("A1"));
+    enter(g->tkode);
+    g->txtjumlah->setText(QStringLiteral("1"));
+    g->Text1->setText(QStringLiteral("PCS"));
+    enter(g->Text1);
+    EXPECT_EQ(perekam.teks(), QStringList{pesanLebih});
+}
+
 // With "no negative stock" the save judges the warehouse again: another user sold 2 of the 3
 // the line was checked against, and "Simpan" names the item and what is left, writing nothing.
 // So does a line whose unit was clicked past the check.
