@@ -190,9 +190,10 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     tata->addLayout(tombolBawah);
 
     // Every open order shows as the list opens, overdue or due later.
-    const auto [dari, sampai] = utama::rentangKirimTerbuka(db_, utama::Order::Beli, jam::hariIni());
-    DTPicker1->setDate(dari);
-    DTPicker2->setDate(sampai);
+    std::pair<QDate, QDate> rentang{jam::hariIni(), jam::hariIni()};
+    ui::jalankanAtauLapor(this, [&] { rentang = utama::rentangKirimTerbuka(db_, utama::Order::Beli, jam::hariIni()); });
+    DTPicker1->setDate(rentang.first);
+    DTPicker2->setDate(rentang.second);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &Hopembelian::gantiTanggal);
     connect(DTPicker2, &QDateEdit::dateChanged, this, &Hopembelian::gantiTanggal);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Hopembelian::gantiTab);

@@ -71,9 +71,10 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), kisaran);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), kisaran);
     // Every open order shows as the list opens, overdue or due later.
-    const auto [dari, sampai] = utama::rentangKirimTerbuka(db_, utama::Order::Jual, jam::hariIni());
-    DTPicker1->setDate(dari);
-    DTPicker2->setDate(sampai);
+    std::pair<QDate, QDate> rentang{jam::hariIni(), jam::hariIni()};
+    ui::jalankanAtauLapor(this, [&] { rentang = utama::rentangKirimTerbuka(db_, utama::Order::Jual, jam::hariIni()); });
+    DTPicker1->setDate(rentang.first);
+    DTPicker2->setDate(rentang.second);
     Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, kisaran);
     Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, kisaran);
     Text1->hide();
