@@ -615,7 +615,7 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
         "CREATE TABLE reset_log_lama AS SELECT tanggal, oleh, alasan FROM reset_log;"
         "DROP TABLE reset_log; ALTER TABLE reset_log_lama RENAME TO reset_log;"
         "INSERT INTO reset_log (tanggal, oleh, alasan) VALUES ('2025-01-02 10:00:00', 'ADMIN', 'lama');"
-        "DROP TABLE jenisusaha; PRAGMA user_version = 0"));
+        "DROP TABLE jenisusaha; DROP TABLE migrasi_terpasang; PRAGMA user_version = 0"));
     skema::terapkan(db);
     EXPECT_TRUE(sql::adaTabel(db, QStringLiteral("jenisusaha")));
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT oleh, alasan, modul FROM reset_log"));
@@ -626,6 +626,26 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
     EXPECT_EQ(skema::versi(db), skema::versiProgram());
     // Applying again changes nothing.
     EXPECT_NO_THROW(skema::terapkan(db));
+}
+
+// Migrations run by name, never by position: a script a later merge brings whose name sorts
+// before scripts the file already ran runs once, and none of those runs again; run again, the
+// list changes nothing.
+TEST(Skema, MigrasiDijalankanSekaliMenurutNama)
+{
+    uji::DatabaseUji d;
+    d.jalankan(QStringLiteral("CREATE TABLE jejak (nama TEXT)"));
+    const auto migrasi = [](const char* nama) {
+        return skema::Migrasi{QString::fromLatin1(nama), QStringLiteral("INSERT INTO jejak VALUES ('%1')").arg(QLatin1String(nama))};
+    };
+    const int sebelum = skema::versi(d.db());
+    skema::jalankanMigrasi(d.db(), {migrasi("20270101-a.sql"), migrasi("20270103-c.sql")});
+    const QList<skema::Migrasi> setelahGabung{migrasi("20270101-a.sql"), migrasi("20270102-b.sql"), migrasi("20270103-c.sql")};
+    skema::jalankanMigrasi(d.db(), setelahGabung);
+    skema::jalankanMigrasi(d.db(), setelahGabung);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM jejak ORDER BY rowid")),
+              (QStringList{"20270101-a.sql", "20270103-c.sql", "20270102-b.sql"}));
+    EXPECT_EQ(skema::versi(d.db()), sebelum + 3);
 }
 
 // Seed scripts split at the semicolons between statements only: a quoted text may hold a
