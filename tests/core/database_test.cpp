@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -514,13 +516,26 @@ TEST_F(FolderProgram, JurnalDiputarDiperiksaMenyeluruh)
 
 // A file the replay of a stray journal damaged stays marked as owing the full check: every later
 // opening, with the journal long gone, runs the check again (telling `sela` as it goes) and
-// refuses the file, however the first opening ended. Once the file is mended the check passes,
-// and later openings pay for no check.
+// refuses the file, however the first opening ended: here a program killed during its check,
+// then two starts that were refused. Once the file is mended the check passes, and later
+// openings pay for no check.
 TEST_F(FolderProgram, FileYangPerluDiperiksaDiperiksaLagiSampaiLulus)
 {
     const QString co = QDir(lain.path()).filePath(QStringLiteral("co.db"));
     jurnalFileLainDiSamping(fileBerpelanggan(), co);
     tulisLokasi("\"" + co.toLocal8Bit() + "\"\r\n");
+    const pid_t anak = ::fork();
+    ASSERT_GE(anak, 0);
+    if (anak == 0) {
+        // The start that replays the journal, ended the moment its check begins.
+        database::buka(program.path(), database::tungguBawaan, [] { ::_exit(0); });
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(anak, &status, 0), anak);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child reached the check";
+    EXPECT_FALSE(QFile::exists(co + QStringLiteral("-journal"))) << "the journal was replayed";
+
     int sela = 0;
     const auto buka = [&] {
         sela = 0;
@@ -528,7 +543,7 @@ TEST_F(FolderProgram, FileYangPerluDiperiksaDiperiksaLagiSampaiLulus)
         database::tutup({});
         return p;
     };
-    for (const char* pembukaan : {"the one that replays the journal", "the next start", "the one after"}) {
+    for (const char* pembukaan : {"the next start", "the one after"}) {
         const auto p = buka();
         ASSERT_TRUE(p.gagal.has_value()) << pembukaan;
         EXPECT_EQ(p.gagal->sebab, SebabGagal::Rusak) << pembukaan;
