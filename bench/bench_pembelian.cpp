@@ -239,8 +239,10 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Satu simpan per pembelian: layanan %.0f pembelian/detik, SQL polos %.0f pembelian/detik, "
-                    "%s (target <= 1.3)\n",
+                    "%s\n",
                     kPembelian / hasil.layanan.dinding, kPembelian / hasil.polos.dinding,
-                    bench::rasio(hasil.layanan, hasil.polos).constData());
+                    bench::rasioTarget("Simpan pembelian", "baris yang sama dengan SQL polos siap pakai", hasil.layanan,
+                                       hasil.polos, 1.3)
+                        .constData());
     });
 }
