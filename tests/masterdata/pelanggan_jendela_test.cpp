@@ -197,6 +197,8 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     emit sales->ListView1->doubleClicked(sales->ListView1->model()->index(0, 0));
     EXPECT_EQ(isi->kodes->text(), QStringLiteral("SL01"));
     EXPECT_EQ(isi->namas->text(), QStringLiteral("Rudi Hartono"));
+    // The pick made, Enter goes on from the box after "...", not into the picker again.
+    EXPECT_EQ(isi->focusWidget(), isi->txtNPWP);
 
     perekam.bersihkan();
     isi->txtbarcode->setText(QStringLiteral("8991"));
@@ -209,6 +211,8 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
               QStringLiteral("ba0.0[]SL018991Jl. Baru 5\nBlok C2026-03-05"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'pl'")), QStringLiteral("C10"));
     EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("pelanggan")));
+    // The next customer's code goes where it is typed.
+    EXPECT_EQ(isi->focusWidget(), isi->txtkode);
 
     // Emptied for the next customer; the list shows the new one and its step can go on.
     for (QLineEdit* k : {isi->txtkode, isi->txtnama, isi->txtperkiraan, isi->deskripsi, isi->kodes, isi->namas})

@@ -264,6 +264,17 @@ TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
     EXPECT_TRUE(rekam.semua().isEmpty());
 }
 
+// After the payment, Enter goes on over the due date to "Simpan", past the boxes that only show.
+TEST_F(JendelaTpenjualan, EnterDariBayarSampaiSimpan)
+{
+    Tpenjualan& t = buka();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.tjumlah->setFocus();
+    t.tjumlah->setText(QStringLiteral("300"));
+    const QList<QWidget*> jalur = uji::jalurEnter(t.tjumlah, t.cmdSimpanPenj);
+    EXPECT_EQ(jalur, (QList<QWidget*>{t.DTPicker2, t.cmdSimpanPenj})) << uji::namaJalur(jalur).toStdString();
+}
+
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
 {
     setel("p8", QStringLiteral("10"));
