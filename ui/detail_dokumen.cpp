@@ -11,6 +11,7 @@
 
 #include "core/angka.h"
 #include "ui/editor_baris.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 
 namespace selvantar::ui {
@@ -18,9 +19,7 @@ namespace {
 
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk)
 {
-    QLineEdit* k = kotak(nama, induk, true);
-    k->setAlignment(Qt::AlignRight);
-    return k;
+    return kotakJumlah(nama, induk);
 }
 
 }  // namespace

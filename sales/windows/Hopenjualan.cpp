@@ -103,8 +103,7 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
 
     auto* jumlah = new QGridLayout;
     auto kotakUang = [&](const QString& nama, const QString& judul, int baris, int kolom) {
-        QLineEdit* k = ui::kotak(nama, this, true);
-        k->setAlignment(Qt::AlignRight);
+        QLineEdit* k = ui::kotakJumlah(nama, this);
         jumlah->addWidget(ui::label(judul, this), baris, kolom);
         jumlah->addWidget(k, baris, kolom + 1);
         return k;

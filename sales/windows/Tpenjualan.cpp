@@ -90,10 +90,11 @@ Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString&
 
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false)
 {
-    QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
+    if (bacaSaja)
+        return ui::kotakJumlah(nama, induk);
+    QLineEdit* k = ui::kotak(nama, induk);
     k->setAlignment(Qt::AlignRight);
-    if (!bacaSaja)
-        ui::pasangPilihSemua(k);
+    ui::pasangPilihSemua(k);
     return k;
 }
 
@@ -605,7 +606,6 @@ void Tpenjualan::bangunOrder()
         if (!bolehMulaiBaru())
             return;
         clear1();
-        txtsisa1->clear();
     });
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,

@@ -489,7 +489,7 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_EQ(h.baris.barisAktif(), 1);
     EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 6),
               (QStringList{QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3")} + QStringList(10, QString())));
-    EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 4).mid(0, 3), QStringList(3, QStringLiteral("0")));
+    EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 4).mid(0, 3), QStringList(3, QStringLiteral("0.00")));
     EXPECT_EQ(h.flexgrid.item(0, 0)->text(), QStringLiteral("01/03/2026"));
     EXPECT_EQ(h.flexgrid.item(1, 1)->text(), QStringLiteral("REF-J2"));
     EXPECT_EQ(h.flexgrid.item(1, 3)->text(), QStringLiteral("2,000.50"));
@@ -504,8 +504,8 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_EQ(h.txtket.text(), QStringLiteral("Terima dari Toko Sinar"));
     EXPECT_EQ(h.tpiutang.text(), QStringLiteral("6,000.50"));
     EXPECT_EQ(h.spiutang.text(), QStringLiteral("6,000.50"));
-    EXPECT_EQ(h.tbayar.text(), QStringLiteral("0"));
-    EXPECT_EQ(h.bayar.text(), QStringLiteral("0"));
+    EXPECT_EQ(h.tbayar.text(), QStringLiteral("0.00"));
+    EXPECT_EQ(h.bayar.text(), QStringLiteral("0.00"));
     EXPECT_TRUE(h.bayar.isVisible());
     EXPECT_TRUE(h.cmdsimpan.isEnabled());
     uji::hapusTertunda();

@@ -275,6 +275,18 @@ TEST_F(JendelaTpenjualan, EnterDariBayarSampaiSimpan)
     EXPECT_EQ(jalur, (QList<QWidget*>{t.DTPicker2, t.cmdSimpanPenj})) << uji::namaJalur(jalur).toStdString();
 }
 
+// Every figure of the order page reads as an amount from the start and after "Transaksi Baru".
+TEST_F(JendelaTpenjualan, AngkaHalamanOrderSelaluBerbentuk)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, int(H::Order));
+    for (int putaran = 0; putaran < 2; ++putaran) {
+        for (QLineEdit* k : {t.txttotal1, t.txtbiaya1, t.totals1, t.txtuangmuka1, t.txtsisa1})
+            EXPECT_EQ(k->text(), QStringLiteral("0.00")) << k->objectName().toStdString() << " " << putaran;
+        t.cmdbaru1->click();
+    }
+}
+
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
 {
     setel("p8", QStringLiteral("10"));

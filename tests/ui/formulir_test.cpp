@@ -137,6 +137,42 @@ TEST(Formulir, EnterSekaliMeninggalkanKotakTanggal)
     }
 }
 
+// A box that takes no typing is passed by Enter and Tab, also once it becomes read-only after the
+// window was set up, and is on the path again once it takes typing; a click still reaches it.
+TEST(Formulir, KotakBacaSajaDilewatiEnterDanTab)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* kode = new QLineEdit(&jendela);
+    auto* nama = new QLineEdit(&jendela);
+    nama->setReadOnly(true);
+    auto* jumlah = new QLineEdit(&jendela);
+    auto* catatan = new QLineEdit(&jendela);
+    for (QWidget* w : {kode, nama, jumlah, catatan})
+        tata->addWidget(w);
+    ui::pasangEnterSebagaiTab(&jendela);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    auto setelah = [](QLineEdit* dari, Qt::Key kunci) {
+        dari->setFocus();
+        QTest::keyClick(dari, kunci);
+        return QApplication::focusWidget();
+    };
+    for (Qt::Key kunci : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(kunci));
+        nama->setReadOnly(true);
+        jumlah->setReadOnly(false);
+        EXPECT_EQ(setelah(kode, kunci), jumlah);
+        jumlah->setReadOnly(true);
+        EXPECT_EQ(setelah(kode, kunci), catatan);
+        nama->setReadOnly(false);
+        EXPECT_EQ(setelah(kode, kunci), nama);
+    }
+    jumlah->setReadOnly(true);
+    QTest::mouseClick(jumlah, Qt::LeftButton);
+    EXPECT_TRUE(jumlah->hasFocus());
+}
+
 // Esc that no field takes closes a picker or an entry dialog without choosing; a message box and
 // a window inside the program are left to their own Esc.
 TEST(Formulir, EscMenutupPemilihDanDialogIsian)
