@@ -63,7 +63,7 @@ QTableWidget* gridDetail(QWidget* induk)
                      {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
                       QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
                       QStringLiteral("Total")},
-                     {400, 1200, 4000, 900, 1200, 1400, 1400}, 199, induk);
+                     {560, 1200, 4000, 900, 1200, 1400, 1400}, 199, induk);  // "No." holds "199"
 }
 
 void kosongkanDetail(QTableWidget* grid)

@@ -131,6 +131,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
         v->verticalHeader()->hide();
         v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
         v->horizontalHeader()->setStretchLastSection(true);
+        ui::kolomMengikutiIsi(v);
         SSTab1->addTab(v, QString::fromLatin1(judul[i]));
         *list[i] = v;
         ui::ikutiBarisAktif(v, [this](int) { tampilkanOrder(); });
@@ -282,7 +283,7 @@ void Hopembelian::kosongkanDetail()
     flexgrid->setRowCount(0);
     tampil_detail();
     for (QLineEdit* k : {txtuangmuka, txtsisa, txtbiaya, txttotal, totals})
-        k->clear();
+        k->setText(angka::standar(0));
 }
 
 QString Hopembelian::terpilih() const

@@ -220,11 +220,8 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
     QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
     if (beli) {
         g->setColumnHidden(KKonversi, true);
-        // The tax base and the tax of a line hold amounts as large as its total: each column is
-        // wide enough for tens of millions as shown, whatever the font.
-        const int lebarJumlah = g->fontMetrics().horizontalAdvance(angka::standar(99999999.99)) + 16;
-        for (int k : {KDpp, KPpn})
-            g->setColumnWidth(k, std::max(g->columnWidth(k), lebarJumlah));
+        // The tax base and the tax of a line hold amounts as large as its total.
+        ui::kolomJumlahCukup(g, {KDpp, KPpn});
     }
 
     Bingkai& b = b_[h];

@@ -47,6 +47,7 @@ QTableWidget* daftarBaru(const QString& nama, QWidget* induk)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    ui::kolomMengikutiIsi(t);
     return t;
 }
 

@@ -288,6 +288,7 @@ void Tpenjualan::bangunFaktur()
                              lebarBaris() << 700 << 1200 << 0 << 0, Tpenjualan::barisGrid, f);
     for (int k : {KKonversi, KHpp})
         FlexGrid->setColumnHidden(k, true);
+    ui::kolomJumlahCukup(FlexGrid, {KHarga, KTotal, KHargaAwal});
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);

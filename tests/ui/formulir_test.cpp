@@ -17,6 +17,7 @@
 #include "platform/capture/gambar.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 #include "tests/support/gaya_uji.h"
@@ -171,6 +172,25 @@ TEST(Formulir, KotakBacaSajaDilewatiEnterDanTab)
     jumlah->setReadOnly(true);
     QTest::mouseClick(jumlah, Qt::LeftButton);
     EXPECT_TRUE(jumlah->hasFocus());
+}
+
+// A list's columns widen to the names filled into them after it was set up, and never narrow.
+TEST(Formulir, KolomMengikutiIsi)
+{
+    QTableWidget grid(0, 3);
+    grid.setColumnWidth(0, 40);
+    grid.setColumnWidth(1, 300);
+    ui::kolomMengikutiIsi(&grid);
+    grid.setRowCount(2);
+    const QString panjang = QStringLiteral("BAPAK HENDRA WIJAYAKUSUMA SENTOSA");
+    grid.setItem(1, 0, new QTableWidgetItem(panjang));
+    grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("C01")));
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(panjang));
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    // Amount columns of a document's lines hold tens of millions as shown.
+    ui::kolomJumlahCukup(&grid, {2});
+    EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,99")));
 }
 
 // Esc that no field takes closes a picker or an entry dialog without choosing; a message box and
