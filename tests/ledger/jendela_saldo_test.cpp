@@ -537,6 +537,21 @@ TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
     p->close();
 }
 
+// An account's long name reads whole beside its code.
+TEST_F(JendelaSaldo, AnggaranNamaPerkiraanTerbacaUtuh)
+{
+    const QString nama = QStringLiteral("Biaya Listrik, Air dan Telepon Kantor");
+    d.jalankan(QStringLiteral("UPDATE coa SET deskripsi = '%1' WHERE perkiraan = '%2'").arg(nama, kGaji));
+    Anggaran w(d.db(), sesi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtkode->setFocus();
+    QTest::keyClicks(w.txtkode, kGaji);
+    QTest::keyClick(w.txtkode, Qt::Key_Return);
+    ASSERT_EQ(w.txtnama->text(), nama);
+    EXPECT_LT(w.txtnama->fontMetrics().horizontalAdvance(nama), w.txtnama->width() - 8);
+}
+
 // What is typed into a month is what its cell shows, the total counts and the save stores, typed
 // either way in either number style; text that reads as no amount is refused, never stored as
 // another number.
