@@ -288,6 +288,11 @@ TEST_F(JendelaPembelian, BeliLangsungSepertiHalamanOrder)
     enter(t.txtjumlah);
     EXPECT_EQ(t.FlexGrid->item(0, 3)->text(), QStringLiteral("2"));  // "Jumlah"
     EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+    // A reference typed for one purchase is not left for the next.
+    t.txtref->setText(QStringLiteral("INV-77"));
+    perekam.jawabBerikut(true);
+    t.cmdbaru->click();
+    EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
 }
 
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)
