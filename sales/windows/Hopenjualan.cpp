@@ -162,6 +162,8 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     isi_data2();
     isi_data3();
     isi_data();
+    // As wide as the purchase orders' list: an order's number and customer read side by side.
+    resize(900, 600);
     ui::batasiIsian(this);
 }
 
