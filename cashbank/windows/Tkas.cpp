@@ -211,8 +211,10 @@ void Tkas::bersihkan(Halaman& h)
         aturArah(h);
     isi_nomor_jc();
     h.ref->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {h.ket, h.total, h.jumlah, h.kode})
+    for (QLineEdit* k : {h.ket, h.jumlah, h.kode})
         k->clear();
+    h.total->setText(angka::standar(0));
+    h.adaBarisDicatat = false;
     h.simpan->setEnabled(true);
     h.cetak->setEnabled(false);
     h.frameCetak->hide();

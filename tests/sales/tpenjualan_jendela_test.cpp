@@ -264,6 +264,29 @@ TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
     EXPECT_TRUE(rekam.semua().isEmpty());
 }
 
+// After the payment, Enter goes on over the due date to "Simpan", past the boxes that only show.
+TEST_F(JendelaTpenjualan, EnterDariBayarSampaiSimpan)
+{
+    Tpenjualan& t = buka();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.tjumlah->setFocus();
+    t.tjumlah->setText(QStringLiteral("300"));
+    const QList<QWidget*> jalur = uji::jalurEnter(t.tjumlah, t.cmdSimpanPenj);
+    EXPECT_EQ(jalur, (QList<QWidget*>{t.DTPicker2, t.cmdSimpanPenj})) << uji::namaJalur(jalur).toStdString();
+}
+
+// Every figure of the order page reads as an amount from the start and after "Transaksi Baru".
+TEST_F(JendelaTpenjualan, AngkaHalamanOrderSelaluBerbentuk)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, int(H::Order));
+    for (int putaran = 0; putaran < 2; ++putaran) {
+        for (QLineEdit* k : {t.txttotal1, t.txtbiaya1, t.totals1, t.txtuangmuka1, t.txtsisa1})
+            EXPECT_EQ(k->text(), QStringLiteral("0.00")) << k->objectName().toStdString() << " " << putaran;
+        t.cmdbaru1->click();
+    }
+}
+
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
 {
     setel("p8", QStringLiteral("10"));
