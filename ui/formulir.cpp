@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -54,6 +55,34 @@ protected:
         return true;
     }
 };
+
+// A box that takes no typing stays off the Enter and Tab path, and a click still reaches it (to
+// copy its text): its focus policy follows its read-only state, now and whenever it changes.
+class KotakBacaSaja : public QObject {
+public:
+    explicit KotakBacaSaja(QLineEdit* kotak) : QObject(kotak), kotak_(kotak), biasa_(kotak->focusPolicy())
+    {
+        ikuti();
+        kotak->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange)
+            ikuti();
+        return false;
+    }
+
+private:
+    void ikuti() { kotak_->setFocusPolicy(kotak_->isReadOnly() ? Qt::ClickFocus : biasa_); }
+
+    QLineEdit* kotak_;
+    Qt::FocusPolicy biasa_;
+};
+
+// Marks a box whose focus policy follows its read-only state.
+const char* const tandaBacaSaja = "selvantarBacaSaja";
 
 // Marks a box given pasangEnterKeBaris: Enter-as-Tab, installed before or after, leaves it alone.
 const char* const tandaEnterKeBaris = "selvantarEnterKeBaris";
@@ -414,7 +443,9 @@ bool kotakMasukan(QWidget* w)
 {
     if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
         return false;  // boxes of several lines keep their Enter
+    // A page's tabs are a choice like an option: Enter moves on into the page.
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           qobject_cast<QTabBar*>(w) ||
            (qobject_cast<QAbstractButton*>(w) && qobject_cast<QAbstractButton*>(w)->isCheckable());
 }
 
@@ -438,11 +469,18 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
     auto* saring = new EnterSebagaiTab(jendela);
     const QList<QWidget*> anak = jendela->findChildren<QWidget*>();
     for (QWidget* w : anak) {
-        if (!kotakMasukan(w) || kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool())
+        if (!kotakMasukan(w))
             continue;
         // The line edit inside a combo box or spin box receives the keys itself.
         if (qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
             (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        if (auto* baris = qobject_cast<QLineEdit*>(w); baris && baris->focusPolicy() != Qt::NoFocus &&
+                                                     !baris->property(tandaBacaSaja).toBool()) {
+            baris->setProperty(tandaBacaSaja, true);
+            new KotakBacaSaja(baris);
+        }
+        if (kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool())
             continue;
         w->installEventFilter(saring);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())

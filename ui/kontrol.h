@@ -1,5 +1,7 @@
 #pragma once
 // Controls created under the names the windows and their tests find them by.
+#include <initializer_list>
+
 #include <QString>
 
 class QDate;
@@ -62,5 +64,14 @@ KisaranTanggal kisaranTanggal(QWidget* induk);
 
 // A list of whole rows, one selected at a time, read only, without row numbers.
 QTableView* daftarBaris(const QString& nama, QAbstractItemModel* model, QWidget* induk);
+
+// The amount columns `kolom` of a grid are wide enough for tens of millions as shown, whatever
+// the font (never narrower than they are).
+void kolomJumlahCukup(QTableView* grid, std::initializer_list<int> kolom);
+
+// From now on, whenever the grid's model (set before the call) is filled or changed, each shown
+// column widens to the widest text of its first rows, up to the width of a full name; it never
+// narrows, so a width the user set stays. A stored value is then read whole, not cut to "PT SEM…".
+void kolomMengikutiIsi(QTableView* grid);
 
 }  // namespace selvantar::ui

@@ -48,6 +48,7 @@ QTableWidget* daftarBaru(const QString& nama, QWidget* induk)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    ui::kolomMengikutiIsi(t);
     return t;
 }
 
@@ -107,8 +108,7 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
 
     auto* jumlah = new QGridLayout;
     auto kotakUang = [&](const QString& nama, const QString& judul, int baris, int kolom) {
-        QLineEdit* k = ui::kotak(nama, this, true);
-        k->setAlignment(Qt::AlignRight);
+        QLineEdit* k = ui::kotakJumlah(nama, this);
         jumlah->addWidget(ui::label(judul, this), baris, kolom);
         jumlah->addWidget(k, baris, kolom + 1);
         return k;
@@ -166,6 +166,8 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     isi_data2();
     isi_data3();
     isi_data();
+    // As wide as the purchase orders' list: an order's number and customer read side by side.
+    resize(900, 600);
     ui::batasiIsian(this);
 }
 

@@ -91,10 +91,11 @@ Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString&
 
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false)
 {
-    QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
+    if (bacaSaja)
+        return ui::kotakJumlah(nama, induk);
+    QLineEdit* k = ui::kotak(nama, induk);
     k->setAlignment(Qt::AlignRight);
-    if (!bacaSaja)
-        ui::pasangPilihSemua(k);
+    ui::pasangPilihSemua(k);
     return k;
 }
 
@@ -290,6 +291,7 @@ void Tpenjualan::bangunFaktur()
                              lebarBaris() << 700 << 1200 << 0 << 0, Tpenjualan::barisGrid, f);
     for (int k : {KKonversi, KHpp})
         FlexGrid->setColumnHidden(k, true);
+    ui::kolomJumlahCukup(FlexGrid, {KHarga, KTotal, KHargaAwal});
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -607,7 +609,6 @@ void Tpenjualan::bangunOrder()
         if (!bolehMulaiBaru())
             return;
         clear1();
-        txtsisa1->clear();
     });
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,

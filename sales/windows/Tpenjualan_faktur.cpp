@@ -164,21 +164,18 @@ void Tpenjualan::gudangLain(bool centang)
 
 // ---- invoice save ------------------------------------------------------------------------------
 
-void Tpenjualan::caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
-                                  std::optional<giro::BayarGiro>& giro) const
+void Tpenjualan::caraBayarDiLayar(Halaman h, uang::Uang& u) const
 {
     const Halamannya& p = hal(h);
+    u = p.bayar;
     if (p.bg->isChecked())
-        cara = penjualan::CaraBayar::BG;
+        u.caraBayar = uang::CaraBayar::BG;
     else if (p.bank->isChecked())
-        cara = penjualan::CaraBayar::Bank;
+        u.caraBayar = uang::CaraBayar::Bank;
     else if (!p.kas->isChecked())
-        cara = penjualan::CaraBayar::BelumDipilih;
+        u.caraBayar = uang::CaraBayar::BelumDipilih;
     else
-        cara = penjualan::CaraBayar::Kas;
-    if (!p.bayar.bank.kosong())
-        bank = p.bayar.bank;
-    giro = p.bayar.giro;
+        u.caraBayar = uang::CaraBayar::Kas;
 }
 
 penjualan::Faktur Tpenjualan::fakturDiLayar() const
@@ -204,7 +201,7 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
     case setting_jual::TipeFaktur::JualLangsung:
         break;
     }
-    caraBayarDiLayar(Halaman::Faktur, f.caraBayar, f.bank, f.giro);
+    caraBayarDiLayar(Halaman::Faktur, f);
     f.total = angka::baca(txttotal->text());
     f.biayaKirim = angka::baca(txtbiaya->text());
     f.ppn = angka::baca(TxtPPn->text());

@@ -90,7 +90,7 @@ TEST_F(JendelaPencairan, MasukKeKasBiayaDenganAtauTanpaEnter)
     EXPECT_EQ(c->text2->text(), QStringLiteral("1,000,000.00"));
     EXPECT_EQ(c->Text3->text(), QStringLiteral("GM1"));
     EXPECT_EQ(c->Text4->text(), QStringLiteral("05/03/26"));
-    EXPECT_EQ(c->Text5->text(), QStringLiteral("0"));
+    EXPECT_EQ(c->Text5->text(), QStringLiteral("0.00"));  // the Standard zero, as every amount
     EXPECT_TRUE(c->Command2->isVisible());
     EXPECT_TRUE(c->optkas->isChecked());
     EXPECT_FALSE(c->Frame3->isVisible());

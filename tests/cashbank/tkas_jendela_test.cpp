@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,7 +133,7 @@ TEST_F(JendelaTkas, DibukaDiHalamanKas)
     EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("JC0326010004"));
     EXPECT_EQ(t.Text2->text(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
-    EXPECT_TRUE(t.txttotal->text().isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(t.cmdsimpan->isEnabled());
     EXPECT_FALSE(t.Command1->isEnabled());
     EXPECT_EQ(t.Frame1->palette().color(QPalette::Window), Tkas::warnaMasuk());

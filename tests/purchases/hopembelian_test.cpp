@@ -148,7 +148,7 @@ TEST_F(DaftarOrderBeli, TabRentangCatDanTombol)
     EXPECT_FALSE(h.cmdkoreksi->isEnabled());
     EXPECT_TRUE(h.cmdhapus->isEnabled());
     EXPECT_TRUE(h.cmd_cetak2->isVisible());
-    EXPECT_TRUE(h.flexgrid->rowCount() == 0 && h.txttotal->text().isEmpty());
+    EXPECT_TRUE(h.flexgrid->rowCount() == 0 && h.txttotal->text() == QStringLiteral("0.00"));
     h.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(nomor(h.ListView3), QStringList{"PO0326010004"});
 

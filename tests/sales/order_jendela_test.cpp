@@ -291,6 +291,26 @@ TEST_F(JendelaOrder, HapusSetelahHakDicabutDitolak)
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
 }
 
+// The order list shows a long number and customer's name whole, side by side without scrolling.
+TEST_F(JendelaOrder, DaftarMenampilkanNamaUtuh)
+{
+    buka();
+    const QString nomor = rantai(kHariIni);
+    const QString nama = QStringLiteral("BAPAK HENDRA WIJAYAKUSUMA SENTOSA");
+    d.jalankan(QStringLiteral("UPDATE horjual SET nama_pelanggan = '%1'").arg(nama));
+    Hopenjualan& h = bukaDaftar();
+    QApplication::processEvents();
+    ASSERT_EQ(nomorDi(h.ListView1), QStringList{nomor});
+    int lebar = 0;
+    for (int k = 0; k < h.ListView1->columnCount(); ++k) {
+        const QString teks = h.ListView1->item(0, k) ? h.ListView1->item(0, k)->text() : QString();
+        EXPECT_GT(h.ListView1->columnWidth(k), h.ListView1->fontMetrics().horizontalAdvance(teks)) << k;
+        if (k < 3)
+            lebar += h.ListView1->columnWidth(k);
+    }
+    EXPECT_LE(lebar, h.ListView1->viewport()->width());  // number, date and name in sight together
+}
+
 TEST_F(JendelaOrder, SeratusRibuOrderCepat)
 {
     // 100,000 order rows, a tenth of them open (the list opens on every open one), the rest

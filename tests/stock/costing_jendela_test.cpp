@@ -114,7 +114,7 @@ TEST_F(JendelaCosting, TerbukaTanpaJobDenganKolomHarga)
     EXPECT_EQ(c.txtnomor1->text(), QStringLiteral("JC0326010001"));
     EXPECT_EQ(c.txtref->text(), QStringLiteral("-"));
     EXPECT_EQ(c.txtket->text(), QStringLiteral("-"));
-    EXPECT_EQ(c.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(c.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(c.Frame2->isVisible());  // job costing is off
     EXPECT_TRUE(c.cmdsimpan->isEnabled());
     EXPECT_FALSE(c.CmdCetak->isEnabled());

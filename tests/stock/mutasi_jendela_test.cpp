@@ -164,7 +164,7 @@ TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
     EXPECT_TRUE(m.Option1->isChecked());
     EXPECT_EQ(m.txtnomor->text(), QStringLiteral("GE0326010001"));
     EXPECT_EQ(m.txtref->text(), QStringLiteral("-"));
-    EXPECT_EQ(m.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(m.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_EQ(m.Text2->text(), QStringLiteral("05/03/2026"));
     EXPECT_TRUE(m.cmdsimpan->isEnabled());
     EXPECT_FALSE(m.CmdCetak->isEnabled());

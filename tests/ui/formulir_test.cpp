@@ -183,6 +183,61 @@ TEST(Formulir, TanggalJatuhTempoMengikutiTanggalDokumen)
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Tanggal tidak boleh sebelum tanggal transaksi !"));
 }
 
+// A box that takes no typing is passed by Enter and Tab, also once it becomes read-only after the
+// window was set up, and is on the path again once it takes typing; a click still reaches it.
+TEST(Formulir, KotakBacaSajaDilewatiEnterDanTab)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* kode = new QLineEdit(&jendela);
+    auto* nama = new QLineEdit(&jendela);
+    nama->setReadOnly(true);
+    auto* jumlah = new QLineEdit(&jendela);
+    auto* catatan = new QLineEdit(&jendela);
+    for (QWidget* w : {kode, nama, jumlah, catatan})
+        tata->addWidget(w);
+    ui::pasangEnterSebagaiTab(&jendela);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    auto setelah = [](QLineEdit* dari, Qt::Key kunci) {
+        dari->setFocus();
+        QTest::keyClick(dari, kunci);
+        return QApplication::focusWidget();
+    };
+    for (Qt::Key kunci : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(kunci));
+        nama->setReadOnly(true);
+        jumlah->setReadOnly(false);
+        EXPECT_EQ(setelah(kode, kunci), jumlah);
+        jumlah->setReadOnly(true);
+        EXPECT_EQ(setelah(kode, kunci), catatan);
+        nama->setReadOnly(false);
+        EXPECT_EQ(setelah(kode, kunci), nama);
+    }
+    jumlah->setReadOnly(true);
+    QTest::mouseClick(jumlah, Qt::LeftButton);
+    EXPECT_TRUE(jumlah->hasFocus());
+}
+
+// A list's columns widen to the names filled into them after it was set up, and never narrow.
+TEST(Formulir, KolomMengikutiIsi)
+{
+    QTableWidget grid(0, 3);
+    grid.setColumnWidth(0, 40);
+    grid.setColumnWidth(1, 300);
+    ui::kolomMengikutiIsi(&grid);
+    grid.setRowCount(2);
+    const QString panjang = QStringLiteral("BAPAK HENDRA WIJAYAKUSUMA SENTOSA");
+    grid.setItem(1, 0, new QTableWidgetItem(panjang));
+    grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("C01")));
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(panjang));
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    // Amount columns of a document's lines hold tens of millions as shown.
+    ui::kolomJumlahCukup(&grid, {2});
+    EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,99")));
+}
+
 // Esc that no field takes closes a picker or an entry dialog without choosing; a message box and
 // a window inside the program are left to their own Esc.
 TEST(Formulir, EscMenutupPemilihDanDialogIsian)
