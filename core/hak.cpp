@@ -350,13 +350,16 @@ QString bacaFlag(const QSqlDatabase& db, const QString& userId)
 
 QString pesanTanpaHak() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
 
-QString pesanSimpanDitolak(int posisi)
+QString pesanSimpanDitolak(int posisi, bool sebagianTersimpan)
 {
     QString judul = QString::number(posisi);
     for (const Posisi& p : akuntansi())
         if (p.posisi == posisi)
             judul = QStringLiteral("%1 (%2)").arg(p.judul, p.halaman);
-    return QStringLiteral("Anda tidak punya hak akses: %1.\nData tidak disimpan.").arg(judul);
+    const QString akibat = sebagianTersimpan ? QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap "
+                                                              "tersimpan; jalankan lagi untuk melanjutkan.")
+                                             : QStringLiteral("Data tidak disimpan.");
+    return QStringLiteral("Anda tidak punya hak akses: %1.\n%2").arg(judul, akibat);
 }
 
 }  // namespace selvantar

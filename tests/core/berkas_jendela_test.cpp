@@ -186,6 +186,8 @@ TEST_F(BerkasJendela, DatabaseBaruDariMenu)
     EXPECT_TRUE(jagaPilih.isNull());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("0100"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("JASA"));
+    // The pick done, Enter goes to "Simpan", not back into the picker.
+    EXPECT_EQ(w->focusWidget(), w->cmdsimpan);
 
     w->berkas->aturFolder(data.path());
     w->Text1->setText(QStringLiteral("Toko Jasa"));

@@ -38,6 +38,7 @@
 #include "tests/support/gaya_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -74,6 +75,12 @@ void daftarJendelaUji()
     });
     ui::daftarJendela(QStringLiteral("Dsales"),
                       [](const ui::KonteksJendela& k) { return jendelaUji(k, {QStringLiteral("Command3")}); });
+    // A document window holding typed work that is not saved.
+    ui::daftarJendela(QStringLiteral("UjiBelumDisimpan"), [](const ui::KonteksJendela& k) {
+        QWidget* w = jendelaUji(k);
+        ui::tanyaSebelumTutup(w, [] { return true; });
+        return w;
+    });
     // Windows that ask for a size of their own, one wider than any area.
     for (const auto& [nama, lebar] : {std::pair{"UjiUkuran", 700}, std::pair{"UjiLebar", 3000}})
         ui::daftarJendela(QString::fromLatin1(nama), [lebar](const ui::KonteksJendela& k) {
@@ -840,6 +847,55 @@ TEST_F(Utama, MenutupLauncherMenutupProgram)
     EXPECT_FALSE(m->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m->mdiArea->subWindowList().isEmpty());
+}
+
+// A window activated beside a maximized one keeps its own size (a click into the report list
+// lands on the row under the mouse).
+TEST_F(Utama, JendelaDiaktifkanTidakIkutMaksimal)
+{
+    auto m = utamaDengan(semuaSatu());
+    QWidget* daftar = m->bukaJendela(QStringLiteral("UjiUkuran"));
+    QWidget* laporan = m->bukaJendela(QStringLiteral("Hjurnal"));
+    ASSERT_TRUE(daftar && laporan);
+    auto* subDaftar = qobject_cast<QMdiSubWindow*>(daftar->parentWidget());
+    const QSize ukuran = subDaftar->size();
+    qobject_cast<QMdiSubWindow*>(laporan->parentWidget())->showMaximized();
+    m->mdiArea->setActiveSubWindow(subDaftar);
+    QApplication::processEvents();
+    EXPECT_FALSE(subDaftar->isMaximized());
+    EXPECT_EQ(subDaftar->size(), ukuran);
+}
+
+// Closing the program by the main window's close box or the launcher's asks the window with
+// unsaved work; "Tidak" keeps everything open, "Ya" closes it all.
+TEST_F(Utama, MenutupProgramMenanyaJendelaBelumDisimpan)
+{
+    for (const bool lewatLauncher : {false, true}) {
+        SCOPED_TRACE(lewatLauncher ? "launcher" : "main window");
+        auto m = utamaDengan(semuaSatu());
+        QPointer<QWidget> dokumen = m->bukaJendela(QStringLiteral("UjiBelumDisimpan"));
+        ASSERT_TRUE(dokumen);
+        const auto tutup = [&] {
+            if (lewatLauncher)
+                m->launcher->parentWidget()->close();
+            else
+                m->close();
+            QCoreApplication::processEvents();
+        };
+        perekam.bersihkan();
+        perekam.jawabBerikut(false);
+        tutup();
+        ASSERT_EQ(perekam.semua().size(), 1);
+        EXPECT_EQ(perekam.semua().front().teks, ui::teksBelumDisimpan());
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_TRUE(dokumen && dokumen->isVisible());
+        ASSERT_TRUE(m->launcher);
+        EXPECT_TRUE(m->launcher->isVisible());
+
+        perekam.jawabBerikut(true);
+        tutup();
+        EXPECT_FALSE(m->isVisible());
+    }
 }
 
 // On a small screen the main window first fills it; after that it opens at the size and place the
