@@ -28,7 +28,7 @@ acak: build
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@sh bench/jalankan.sh $(BUILD)
 
 # The scale files (one and five years of a busy shop) and the benchmark over them; see README.
 SKALA ?= $(BUILD)/skala

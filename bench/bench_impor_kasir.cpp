@@ -34,7 +34,8 @@ const QDate kHari(2025, 3, 1);
 const QDate kTanggalJurnal(2025, 3, 2);
 const QString kKeterangan = QStringLiteral("Penjualan 01/03/2025");
 
-// Items on three revenue accounts; every sale paid in cash, to the cent, without change.
+// Items on three revenue accounts, each line costed at its item's average cost; every sale paid in
+// cash, to the cent, without change.
 const QString& fixture()
 {
     static const bench::BerkasJurnal f(
@@ -42,9 +43,9 @@ const QString& fixture()
         QStringLiteral(R"(;
             BEGIN;
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {BARANG} - 1)
-            INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_pendapatan, deskripsi_pendapatan,
+            INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, deskripsi_pendapatan,
                                 perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang)
-              SELECT printf('B%04d', i), printf('Barang %04d', i), 'PCS', 'DUS', 12,
+              SELECT printf('B%04d', i), printf('Barang %04d', i), 'PCS', 'DUS', 12, 400.1,
                      CASE i % 3 WHEN 0 THEN '04.111' WHEN 1 THEN '04.112' ELSE '04.114' END, 'Pendapatan',
                      '05.111', 'HPP', '01.131', 'Persediaan' FROM n;
             WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {HISTORI} - 1)
@@ -224,9 +225,11 @@ BENCHMARK(BM_ImporKasir)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kJurnal, "baris jurnal", [] { fixture(); }, [] {
-        std::printf("Impor %d penjualan (%d baris): layanan %.0f ms, SQL polos %.0f ms, %s "
-                    "(target <= 1.5; median %d putaran)\n",
+        std::printf("Impor %d penjualan (%d baris): layanan %.0f ms, SQL polos %.0f ms, %s (median %d putaran)\n",
                     kJual, kJual * kBarisPerJual, median(detik[0]).dinding * 1000, median(detik[1]).dinding * 1000,
-                    bench::rasio(median(detik[0]), median(detik[1])).constData(), kPutaran);
+                    bench::rasioTarget("Impor hari kasir", "pernyataan yang sama dalam satu transaksi polos",
+                                       median(detik[0]), median(detik[1]), 1.5)
+                        .constData(),
+                    kPutaran);
     });
 }

@@ -1,5 +1,7 @@
 #include "cashbank/voucher.h"
 
+#include <cmath>
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -101,25 +103,72 @@ void periksaSaldo(const QSqlDatabase& db)
 
 QString pesanGagal() { return QStringLiteral("Proses tidak berhasil, coba cek link perkiraan"); }
 
+QString pesanTambahNol() { return QStringLiteral("Nilai voucher yang ditambahkan tidak boleh Rp 0,- !"); }
+
+QString pesanSaldoMinus(const QString& kode, double saldo)
+{
+    return QStringLiteral("Saldo voucher pelanggan %1 hanya Rp %2, pengurangan ini membuat saldo voucher minus !\n"
+                          "Data tidak disimpan.")
+        .arg(kode.trimmed(), angka::standar(saldo));
+}
+
+namespace {
+
+double saldoTersimpan(const QSqlDatabase& db, const QString& kode)
+{
+    const auto saldo =
+        sql::satuNilai(db, QStringLiteral("SELECT IFNULL(voucher, 0) FROM pelanggan WHERE kode = ?"), {kode.trimmed()});
+    if (!saldo)
+        throw GalatData(pesanGagal());
+    return saldo->toDouble();
+}
+
+}  // namespace
+
+void periksaTambah(const QSqlDatabase& db, const TambahVoucher& t)
+{
+    // Written so that an amount that is no number is refused too.
+    if (!(std::abs(angka::bulat2(t.jumlah)) > 0))
+        throw GalatData(pesanTambahNol());
+    // A voucher is credit the shop owes the customer: a correction may take it to 0, not below.
+    const double saldo = saldoTersimpan(db, t.kode);
+    if (angka::bulat2(saldo + t.jumlah) < 0)
+        throw GalatData(pesanSaldoMinus(t.kode, saldo));
+}
+
 HasilTambah tambah(Simpanan& s, const TambahVoucher& t)
 {
     // Vouchers are given from the customer windows, in the sales menu.
     s.periksaHak({hak::penjualan});
     const QSqlDatabase& db = s.db();
     const QString kode = t.kode.trimmed();
-    const auto saldo =
-        sql::satuNilai(db, QStringLiteral("SELECT IFNULL(voucher, 0) FROM pelanggan WHERE kode = ?"), {kode});
-    if (!saldo)
-        throw GalatData(pesanGagal());
+    // Against the balance stored now, under the lock: another top-up may have come first.
+    periksaTambah(db, t);
+    const double saldo = saldoTersimpan(db, kode);
     const Link link = bacaLink(db);
 
     HasilTambah h;
-    h.saldo = saldo->toDouble() + t.jumlah;
+    h.saldo = saldo + t.jumlah;
     h.nomor = tulis(s, link.bvc, link.vch, t.jumlah, QStringLiteral("Tambah Voucher: ") + kode, t.tanggal, {});
     sql::jalankan(db, QStringLiteral("UPDATE pelanggan SET voucher = ? WHERE kode = ?"), {h.saldo, kode});
     sql::jalankan(db, kTulisGerak + QStringLiteral("VALUES (?, ?, ?, ?, 'Topup Voucher', ?, ?)"),
                   {h.nomor, t.tanggal.toString(Qt::ISODate), kode, t.nama, t.jumlah, h.saldo});
     return h;
+}
+
+double pakai(Simpanan& s, const QString& kode, const QString& nama, double jumlah, const QDate& tanggal,
+            const QString& nomor, const QString& ket)
+{
+    const QSqlDatabase& db = s.db();
+    const auto saldo =
+        sql::satuNilai(db, QStringLiteral("SELECT IFNULL(voucher, 0) FROM pelanggan WHERE kode = ?"), {kode.trimmed()});
+    if (!saldo)
+        throw GalatData(pesanGagal());
+    const double sisa = saldo->toDouble() - jumlah;
+    sql::jalankan(db, QStringLiteral("UPDATE pelanggan SET voucher = ? WHERE kode = ?"), {sisa, kode.trimmed()});
+    sql::jalankan(db, kTulisGerak + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, tanggal.toString(Qt::ISODate), kode.trimmed(), nama, ket, -jumlah, sisa});
+    return sisa;
 }
 
 QString pesanNominalMinus()

@@ -41,10 +41,27 @@ struct HasilTambah {
     double saldo = 0;  // the stored balance after the top-up
 };
 
-// Adds `jumlah` (any sign, 0 too) to the stored balance: the balance, a "Topup Voucher" movement
-// and the journal "Tambah Voucher: " + code (Dr 'bvc', Cr 'vch'). Throws GalatData(pesanGagal())
-// when the customer, a link or an account is missing.
+// Said for a top-up of Rp 0.
+QString pesanTambahNol();
+// Said for a correction larger than the balance, naming the customer's stored balance.
+QString pesanSaldoMinus(const QString& kode, double saldo);
+
+// The refusals of a top-up against the balance stored now (GalatData): an amount of 0 at cents
+// (pesanTambahNol) and a negative one that would take the balance below 0 (pesanSaldoMinus); a
+// correction down to 0 at most is allowed. An unknown customer: GalatData(pesanGagal()).
+void periksaTambah(const QSqlDatabase& db, const TambahVoucher& t);
+
+// Adds `jumlah` (a minus sign makes it a correction) to the stored balance after periksaTambah:
+// the balance, a "Topup Voucher" movement and the journal "Tambah Voucher: " + code (Dr 'bvc',
+// Cr 'vch'). Throws GalatData(pesanGagal()) when the customer, a link or an account is missing.
 HasilTambah tambah(Simpanan& simpanan, const TambahVoucher& t);
+
+// A voucher spent on a sale that the cashier import books (Dr 'vch' in its sales journal
+// `nomor`): the customer's stored balance lowers by `jumlah`, with a movement `ket` under that
+// journal's number. Returns the balance after; it may go below 0 when the till took more than
+// the balance held. Throws GalatData(pesanGagal()) when the customer is not on file.
+double pakai(Simpanan& simpanan, const QString& kode, const QString& nama, double jumlah, const QDate& tanggal,
+             const QString& nomor, const QString& ket);
 
 struct Penerima {
     QString kode;

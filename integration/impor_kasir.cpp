@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "cashbank/buku.h"
+#include "cashbank/voucher.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
@@ -19,6 +21,7 @@
 #include "ledger/jurnal.h"
 #include "masterdata/barang.h"
 #include "masterdata/mitra.h"
+#include "receivables/pos_terbuka.h"
 
 namespace selvantar::kasir {
 namespace {
@@ -105,25 +108,25 @@ const AkunBarang& barangDari(const DataImpor& data, const BarisImpor& b)
     return *it;
 }
 
-// A customer's or supplier's account; `jenis` names which in the refusal.
-const Akun& akunMitra(const QHash<QString, Akun>& daftar, const QString& kode, const QString& jenis)
+// A customer or supplier with its account; `jenis` names which in the refusal.
+const Mitra& mitraDari(const QHash<QString, Mitra>& daftar, const QString& kode, const QString& jenis)
 {
     const auto it = daftar.constFind(kunci(kode));
     if (it == daftar.constEnd())
         throw GalatData(QStringLiteral("%1 dengan kode : %2 tidak ada di daftar %3!").arg(jenis, kode, jenis.toLower()));
-    if (it->perkiraan.trimmed().isEmpty())
+    if (it->akun.perkiraan.trimmed().isEmpty())
         throw GalatData(QStringLiteral("%1 dengan kode : %2 belum mempunyai perkiraan!").arg(jenis, kode));
     return *it;
 }
 
-const Akun& pelangganDari(const DataImpor& data, const JualImpor& j)
+const Mitra& pelangganDari(const DataImpor& data, const JualImpor& j)
 {
-    return akunMitra(data.pelanggan, j.kdPelanggan, QStringLiteral("Pelanggan"));
+    return mitraDari(data.pelanggan, j.kdPelanggan, QStringLiteral("Pelanggan"));
 }
 
-const Akun& pemasokDari(const DataImpor& data, const BarisImpor& b)
+const Mitra& pemasokDari(const DataImpor& data, const BarisImpor& b)
 {
-    return akunMitra(data.pemasok, b.kdPemasok, QStringLiteral("Pemasok"));
+    return mitraDari(data.pemasok, b.kdPemasok, QStringLiteral("Pemasok"));
 }
 
 bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }
@@ -132,18 +135,22 @@ bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String
 // books take out the change of the item's rounded stock value that the move made, as the
 // program's own saves do (barang::PokokKeluar), so the inventory account keeps equal to the stock
 // value; the line's cost rounded on its own would drift from it by cents. The stock value is held
-// at the item's average cost, so the move is valued at that cost whenever the line's cost is it
-// to the cent (the cashier program read it); only a line costed otherwise (the cost changed
-// since) is valued at its own cost per unit. A consignment line, or one whose item or unit is
-// unknown, keeps the cashier program's cost.
-double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item)
+// at the item's average cost, so the move is valued at that cost, and a line the cashier program
+// costed otherwise leaves the difference on the item's cost-of-goods-sold account (the cost line
+// takes the same value), where a purchase's value rests go too (kartu::SelisihNilai). Only when
+// goods came in on or after the sale's day (`diterimaSejak`) may the average have moved since the
+// sale: the goods then left at the cost the cashier program read, and a line costed otherwise is
+// valued at its own cost per unit. A consignment line, or one whose item or unit is unknown,
+// keeps the cashier program's cost.
+double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item, bool diterimaSejak)
 {
     if (konsinyasi(b) || !item)
         return b.hpp;
     const barang::JumlahKecil k = barang::keSatuanKecil(*item, b.satuan, b.jumlah, b.harga);
     if (!k.dikenal || std::abs(k.jumlah) < 0.000001)
         return b.hpp;
-    const double hpp = angka::sama(barang::nilaiStok(k.jumlah, item->hpp), b.hpp) ? item->hpp : b.hpp / k.jumlah;
+    const bool biayaLain = !angka::sama(barang::nilaiStok(k.jumlah, item->hpp), b.hpp);
+    const double hpp = diterimaSejak && biayaLain ? b.hpp / k.jumlah : item->hpp;
     return barang::nilaiStokKeluar(b.sisa, k.jumlah, hpp);
 }
 
@@ -157,51 +164,80 @@ void periksaKonsinyasi(const JualImpor& j, const QVector<BarisImpor>& baris)
                                 .arg(j.kdTransaksi, b.kode, b.konsinyasi));
 }
 
-// The running sums of the customer pass.
-struct Jumlah {
-    double kas = 0, debit = 0, kredit = 0, lain = 0;
-    double bayar = 0, ppn = 0, diskon = 0, voucher = 0;
+// What one sale puts on the payment side of the sales journal.
+struct BayarJual {
+    double kas = 0, debit = 0, kredit = 0, lain = 0;  // the money, by payment line
+    std::optional<double> piutang;  // debit on the customer's account, when the sale has one
+    std::optional<double> titipan;  // credit on it: handed over beyond what the change accounts for
+
+    double sisaPelanggan() const { return piutang.value_or(0) - titipan.value_or(0); }
 };
 
-// Customer pass of one sale: adds to the sums and to the customer lines.
-void pasPelanggan(const DataImpor& data, const JualImpor& j, Jumlah& jumlah, ledger::BarisPerAkun& pelanggan)
+BayarJual bayarJual(const JualImpor& j)
 {
     const double total = wajibAngka(j, j.total);
     const double bayar = wajibAngka(j, j.pembayaran);
     const double dibayar = wajibAngka(j, j.dibayar);
     const double kembali = wajibAngka(j, j.kembali);
 
-    jumlah.diskon += j.nilaidiscglobal;
-    jumlah.voucher += j.voucher;
+    BayarJual hasil;
     const QString cara = j.caraBayar.toLower();
+    const bool hutang = cara == QLatin1String("hutang");
     const bool dibayarLangsung = cara == QLatin1String("kas") || cara == QLatin1String("debit") ||
                                  cara == QLatin1String("kredit") || cara == QLatin1String("lain-lain");
     if (cara == QLatin1String("kas"))
-        jumlah.kas += bayar;
+        hasil.kas = bayar;
     else if (cara == QLatin1String("debit"))
-        jumlah.debit += bayar;
+        hasil.debit = bayar;
     else if (cara == QLatin1String("kredit"))
-        jumlah.kredit += bayar;
+        hasil.kredit = bayar;
     else if (cara == QLatin1String("lain-lain"))
-        jumlah.lain += bayar;
-    jumlah.bayar += bayar;
-    jumlah.ppn += j.ppn;
+        hasil.lain = bayar;
+    else if (hutang && angka::bulat2(kembali) < 0)
+        // A sale left owing moves no money of its own kind; what the customer handed over with it
+        // is cash at the till, as its document keeps it (the paid part, PisahPiutang).
+        hasil.kas = dibayar;
 
     // The receivable: the credit sale's part (H) and a short payment's part (P). A merged line gets
     // what a new one would, so the journal does not depend on the order of the sales.
     const double belumDibayar = total - bayar;
     if (bukanNol(belumDibayar) && bukanNol(kembali)) {
-        const double h = cara == QLatin1String("hutang") ? -kembali : 0.0;
+        const double h = hutang ? -kembali : 0.0;
         const double p = dibayarLangsung ? -kembali : 0.0;
-        const Akun& akun = pelangganDari(data, j);
-        pelanggan.tambah(akun.perkiraan, akun.deskripsi, kembali < 0 ? h + p : h + belumDibayar, 0);
+        hasil.piutang = kembali < 0 ? h + p : h + belumDibayar;
     }
-    // Money handed over beyond what the change accounts for stays with the customer.
-    const double lebih = (dibayar - total) - kembali;
-    if (bukanNol(lebih)) {
-        const Akun& akun = pelangganDari(data, j);
-        pelanggan.tambah(akun.perkiraan, akun.deskripsi, 0, dibayar - total);
+    if (bukanNol((dibayar - total) - kembali))
+        hasil.titipan = dibayar - total;
+    return hasil;
+}
+
+// The running sums of the customer pass.
+struct Jumlah {
+    double kas = 0, debit = 0, kredit = 0, lain = 0;
+    double ppn = 0, diskon = 0, voucher = 0;
+};
+
+// Customer pass of one sale: adds to the sums and to the customer lines.
+void pasPelanggan(const DataImpor& data, const JualImpor& j, Jumlah& jumlah, ledger::BarisPerAkun& pelanggan)
+{
+    const BayarJual bayar = bayarJual(j);
+    jumlah.diskon += j.nilaidiscglobal;
+    jumlah.voucher += j.voucher;
+    jumlah.kas += bayar.kas;
+    jumlah.debit += bayar.debit;
+    jumlah.kredit += bayar.kredit;
+    jumlah.lain += bayar.lain;
+    jumlah.ppn += j.ppn;
+    if (bayar.piutang || bayar.titipan) {
+        const Akun& akun = pelangganDari(data, j).akun;
+        pelanggan.tambah(akun.perkiraan, akun.deskripsi, bayar.piutang.value_or(0), bayar.titipan.value_or(0));
     }
+}
+
+// Whether the line's VAT is inside its price (and so not revenue): unless it came on top of it.
+bool ppnDalamHarga(const DataImpor& data, const BarisImpor& b)
+{
+    return !(bukanNol(b.ppn) && data.statusPpn && !data.includePpn);
 }
 
 // Revenue pass of one sale: own lines on their item's revenue account, the consignment margin on
@@ -210,11 +246,9 @@ void pasPendapatan(const DataImpor& data, const JualImpor& j, ledger::BarisPerAk
 {
     const QVector<BarisImpor>& baris = data.barisDari(j.kdTransaksi);
     periksaKonsinyasi(j, baris);
-    // The VAT is part of the price unless it came on top of it.
     const auto pendapatanBaris = [&](const BarisImpor& b) {
         const double nilai = b.harga * b.jumlah;
-        const bool ppnDiAtas = bukanNol(b.ppn) && data.statusPpn && !data.includePpn;
-        return ppnDiAtas ? nilai : nilai - b.ppn;
+        return ppnDalamHarga(data, b) ? nilai - b.ppn : nilai;
     };
     for (const BarisImpor& b : baris) {
         if (konsinyasi(b))
@@ -233,7 +267,7 @@ void pasPendapatan(const DataImpor& data, const JualImpor& j, ledger::BarisPerAk
     for (const BarisImpor& b : baris) {
         if (!konsinyasi(b))
             continue;
-        const Akun& pemasok = pemasokDari(data, b);
+        const Akun& pemasok = pemasokDari(data, b).akun;
         barangDari(data, b);
         if (!qFuzzyIsNull(b.jumlah))
             pendapatan.tambah(pemasok.perkiraan, pemasok.deskripsi, 0, b.hpp);
@@ -246,6 +280,12 @@ void tambahBerisi(QList<ledger::BarisJurnal>& tujuan, const QList<ledger::BarisJ
     for (const ledger::BarisJurnal& b : baris)
         if (bukanNol(b.debet) || bukanNol(b.kredit))
             tujuan.append(b);
+}
+
+// A journal with no line is not written: it would book nothing. Its number is then empty.
+QString tulisBerisi(ledger::Pembukuan& pembukuan, const ledger::Jurnal& jurnal)
+{
+    return jurnal.baris.isEmpty() ? QString() : pembukuan.tulisJurnal(jurnal);
 }
 
 // The header both journals of a run share: a new "GL" number of this month, the date the user
@@ -314,22 +354,41 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QSqlQuery q = sql::jalankan(
             db,
             QStringLiteral("SELECT KD_TRANSAKSI, kode, nama, satuan, konsinyasi, kd_pemasok, JUMLAH_BARANG, "
-                           "HARGA_BARANG, hpp, ppn, sisa FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1) "
+                           "HARGA_BARANG, hpp, ppn, discount, sisa FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1) "
                            "ORDER BY ID")
                 .arg(kodeJual),
             rentang);
-        // Units and average cost by item code, read once for all the lines that sell it.
-        QHash<QString, std::optional<barang::Barang>> satuan;
+        // The items of the lines that goods came in for on or after the day (a receipt on the
+        // stock card), in one statement.
+        QSet<QString> diterima;
+        {
+            QSqlQuery r = sql::jalankan(db,
+                                        QStringLiteral("SELECT DISTINCT inv_code FROM keluar_masuk2 WHERE masuk > 0 "
+                                                       "AND tanggal >= ? AND inv_code IN (%1)")
+                                            .arg(kodeBaris.arg(QStringLiteral("kode"))),
+                                        QVariantList{hari.toString(Qt::ISODate)} + rentang);
+            while (r.next())
+                diterima.insert(kunci(r.value(0).toString()));
+        }
+        // Per item code, read once for all the lines that sell it: its units and average cost.
+        struct Item {
+            std::optional<barang::Barang> barang;
+            bool diterimaSejak = false;
+        };
+        QHash<QString, Item> items;
         while (q.next()) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
                          q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(),
-                         q.value(9).toDouble(), q.value(10).toDouble()};
-            auto item = satuan.find(kunci(b.kode));
-            if (item == satuan.end())
-                item = satuan.insert(kunci(b.kode), barang::baca(db, b.kode));
-            b.pokok = pokokKasir(b, *item);
-            if (*item)
-                b.konversi = (*item)->konversi;
+                         q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble()};
+            auto item = items.find(kunci(b.kode));
+            if (item == items.end())
+                item = items.insert(kunci(b.kode), {barang::baca(db, b.kode), diterima.contains(kunci(b.kode))});
+            const std::optional<barang::Barang>& dataBarang = item->barang;
+            b.pokok = pokokKasir(b, dataBarang, item->diterimaSejak);
+            if (dataBarang) {
+                b.konversi = dataBarang->konversi;
+                b.satuanDikenal = barang::keSatuanKecil(*dataBarang, b.satuan, b.jumlah, b.harga).dikenal;
+            }
             data.baris[kunci(q.value(0).toString())].append(std::move(b));
         }
     }
@@ -341,13 +400,16 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
     const auto akunDari = [](const QSqlQuery& q, int kolom) {
         return Akun{q.value(kolom).toString(), q.value(kolom + 1).toString()};
     };
+    const auto mitraBaris = [&](const QSqlQuery& q) {
+        return Mitra{akunDari(q, 1), q.value(0).toString(), q.value(3).toString()};
+    };
     bacaPerKode(db,
-                QStringLiteral("SELECT kode, perkiraan, deskripsi FROM pelanggan WHERE kode IN "
+                QStringLiteral("SELECT kode, perkiraan, deskripsi, nama FROM pelanggan WHERE kode IN "
                                "(SELECT kd_pelanggan FROM TBL_TRANSAKSI WHERE %1) ORDER BY rowid")
                     .arg(syarat),
                 rentang, [&](const QString& kode, const QSqlQuery& q) {
                     if (!data.pelanggan.contains(kode))
-                        data.pelanggan.insert(kode, akunDari(q, 1));
+                        data.pelanggan.insert(kode, mitraBaris(q));
                 });
     bacaPerKode(db,
                 QStringLiteral("SELECT kode, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, "
@@ -358,11 +420,11 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
                         data.barang.insert(kode, AkunBarang{akunDari(q, 1), akunDari(q, 3), akunDari(q, 5)});
                 });
     bacaPerKode(db,
-                QStringLiteral("SELECT kode, perkiraan, deskripsi FROM pemasok WHERE kode IN (%1) ORDER BY rowid")
+                QStringLiteral("SELECT kode, perkiraan, deskripsi, nama FROM pemasok WHERE kode IN (%1) ORDER BY rowid")
                     .arg(kodeBaris.arg(QStringLiteral("kd_pemasok"))),
                 rentang, [&](const QString& kode, const QSqlQuery& q) {
                     if (!data.pemasok.contains(kode))
-                        data.pemasok.insert(kode, akunDari(q, 1));
+                        data.pemasok.insert(kode, mitraBaris(q));
                 });
     return data;
 }
@@ -389,21 +451,21 @@ JurnalPenjualan susunJurnalPenjualan(const DataImpor& data, const QString& keter
     tambahBerisi(jurnal.baris, pelanggan.baris());
 
     lapor(QStringLiteral("Membuat Jurnal Pembayaran"), QString(), n);
-    if (bukanNol(jumlah.bayar)) {
-        if (bukanNol(jumlah.kas)) {
-            const ledger::Peran kas = ledger::peranWajib(data.penghubung, QStringLiteral("kas"));
-            jurnal.baris.append({kas.perkiraan, kas.deskripsi, jumlah.kas, 0});
-            hasil.kas = jumlah.kas;
-            hasil.akunKas = kas.perkiraan;
-            hasil.namaKas = kas.deskripsi;
-        }
-        if (bukanNol(jumlah.debit))
-            tambahLink(jurnal.baris, data, QStringLiteral("dbt"), jumlah.debit, 0);
-        if (bukanNol(jumlah.kredit))
-            tambahLink(jurnal.baris, data, QStringLiteral("krd"), jumlah.kredit, 0);
-        if (bukanNol(jumlah.lain))
-            tambahLink(jurnal.baris, data, QStringLiteral("lln"), jumlah.lain, 0);
+    // Each kind of money its own line, when it holds any (also when the kinds' sum comes to 0,
+    // which would leave the journal out of balance).
+    if (bukanNol(jumlah.kas)) {
+        const ledger::Peran kas = ledger::peranWajib(data.penghubung, QStringLiteral("kas"));
+        jurnal.baris.append({kas.perkiraan, kas.deskripsi, jumlah.kas, 0});
+        hasil.kas = jumlah.kas;
+        hasil.akunKas = kas.perkiraan;
+        hasil.namaKas = kas.deskripsi;
     }
+    if (bukanNol(jumlah.debit))
+        tambahLink(jurnal.baris, data, QStringLiteral("dbt"), jumlah.debit, 0);
+    if (bukanNol(jumlah.kredit))
+        tambahLink(jurnal.baris, data, QStringLiteral("krd"), jumlah.kredit, 0);
+    if (bukanNol(jumlah.lain))
+        tambahLink(jurnal.baris, data, QStringLiteral("lln"), jumlah.lain, 0);
     if (bukanNol(jumlah.diskon))
         tambahLink(jurnal.baris, data, QStringLiteral("dsk"), jumlah.diskon, 0);
     if (bukanNol(jumlah.voucher))
@@ -426,7 +488,7 @@ HasilJurnalPenjualan tulisJurnalPenjualan(Simpanan& simpanan, ledger::Pembukuan&
 {
     const JurnalPenjualan susunan = susunJurnalPenjualan(data, keterangan, tanggalJurnal, kemajuan);
     HasilJurnalPenjualan hasil;
-    hasil.nomorJurnal = pembukuan.tulisJurnal(susunan.jurnal);
+    hasil.nomorJurnal = tulisBerisi(pembukuan, susunan.jurnal);
     if (bukanNol(susunan.kas)) {
         kasbank::Entri e;
         e.buku = kasbank::Buku::Kas;
@@ -526,19 +588,82 @@ PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, dou
 
 namespace {
 
-// What is left of each line's price after the sale's discount on its whole: the discount shared
-// out over the lines by their value, so that a return gives back what was paid.
-double bagianSetelahDiskon(const QVector<BarisImpor>& baris, double diskon)
+// Each line's net unit price, which a return gives back: its price less its own discount, less
+// its VAT where the VAT is in the price (the sale's VAT comes back on top, in proportion), and
+// less its share of the rest of the sale's discount (`nilaidiscglobal` beyond the lines' own: the
+// change discount), shared by the lines' value after their own. The lines then add up to the
+// goods the sales journal books, and a return of everything gives back what was charged. The
+// voucher is a payment, not a discount: it takes no share.
+QVector<double> hargaBersih(const DataImpor& data, const JualImpor& j)
 {
-    double nilai = 0;
-    for (const BarisImpor& b : baris)
-        nilai += b.harga * b.jumlah;
-    if (angka::nol(diskon) || angka::bulat2(nilai) <= 0)
-        return 1;
-    return std::clamp(1 - diskon / nilai, 0.0, 1.0);
+    const QVector<BarisImpor>& baris = data.barisDari(j.kdTransaksi);
+    QVector<double> nilai;
+    double semua = 0;
+    double diskonBaris = 0;
+    for (const BarisImpor& b : baris) {
+        nilai << b.harga * b.jumlah - b.diskon - (ppnDalamHarga(data, b) ? b.ppn : 0.0);
+        semua += nilai.last();
+        diskonBaris += b.diskon;
+    }
+    const double diskonSisa = j.nilaidiscglobal - diskonBaris;
+    const double bagian = angka::nol(diskonSisa) || angka::bulat2(semua) <= 0
+                              ? 1.0
+                              : std::clamp(1 - diskonSisa / semua, 0.0, 1.0);
+    QVector<double> hasil;
+    for (int i = 0; i < baris.size(); ++i)
+        hasil << (qFuzzyIsNull(baris[i].jumlah) ? baris[i].harga : nilai[i] * bagian / baris[i].jumlah);
+    return hasil;
+}
+
+// An open receivable or payable a sale leaves, dated its day and due then (a till gives no
+// terms), referring to the sale; one below 0 (money left in the partner's favour) has no line.
+void tulisPos(Simpanan& simpanan, pos_terbuka::Sisi sisi, const Mitra& mitra, const JualImpor& j,
+              const QString& keterangan, double jumlah)
+{
+    pos_terbuka::Dokumen d;
+    d.tanggal = tanggalDari(j.tanggal);
+    d.jatuhTempo = d.tanggal;
+    d.kodeMitra = mitra.kode;
+    d.namaMitra = mitra.nama;
+    d.noRef = j.kdTransaksi;
+    d.keterangan = keterangan;
+    d.jumlah = jumlah;
+    if (jumlah > 0)
+        d.baris = {{QStringLiteral("-"), j.kdTransaksi, jumlah}};
+    pos_terbuka::tulisDokumen(simpanan, sisi, d);
 }
 
 }  // namespace
+
+void tulisPosMitra(Simpanan& simpanan, const DataImpor& data, const QString& nomorJurnal)
+{
+    for (const JualImpor& j : data.penjualan) {
+        const double sisa = bayarJual(j).sisaPelanggan();
+        if (bukanNol(sisa))
+            tulisPos(simpanan, pos_terbuka::Sisi::Piutang, pelangganDari(data, j), j, QStringLiteral("Penjualan"), sisa);
+
+        // Each consignment supplier's share of the sale, as the revenue pass books it.
+        QStringList urutan;
+        QHash<QString, double> bagian;
+        for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
+            if (!konsinyasi(b) || qFuzzyIsNull(b.jumlah))
+                continue;
+            if (!bagian.contains(kunci(b.kdPemasok)))
+                urutan << kunci(b.kdPemasok);
+            bagian[kunci(b.kdPemasok)] += b.hpp;
+        }
+        for (const QString& kode : std::as_const(urutan))
+            if (bukanNol(bagian.value(kode)))
+                tulisPos(simpanan, pos_terbuka::Sisi::Hutang, mitraDari(data.pemasok, kode, QStringLiteral("Pemasok")),
+                         j, QStringLiteral("Konsinyasi"), bagian.value(kode));
+
+        if (bukanNol(j.voucher)) {
+            const Mitra& pelanggan = pelangganDari(data, j);
+            voucher::pakai(simpanan, pelanggan.kode, pelanggan.nama, j.voucher, tanggalDari(j.tanggal), nomorJurnal,
+                           QStringLiteral("Penjualan ") + j.kdTransaksi);
+        }
+    }
+}
 
 void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan)
 {
@@ -573,13 +698,16 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         double hpp = j.hpp;
         for (const BarisImpor& b : barisJual)
             hpp += b.pokok - b.hpp;
+        // What the voucher paid is paid with the sale: the sales list's rest is what is owed.
         jalankan(kepala, {j.kdTransaksi, j.tanggal, j.kdPelanggan, j.pelanggan,
                           total + j.voucher - j.ppn + j.nilaidiscglobal, j.ppn, j.nilaidiscglobal, j.voucher,
-                          total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka, hpp});
-        const double bagian = bagianSetelahDiskon(barisJual, j.nilaidiscglobal);
-        for (const BarisImpor& b : barisJual)
+                          total + j.voucher, j.caraBayar, pisah.piutang, pisah.uangMuka + j.voucher, hpp});
+        const QVector<double> bersih = hargaBersih(data, j);
+        for (int k = 0; k < barisJual.size(); ++k) {
+            const BarisImpor& b = barisJual[k];
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
-                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, b.harga * bagian, b.konversi});
+                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, bersih[k], b.konversi});
+        }
     }
 }
 
@@ -613,24 +741,72 @@ ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, 
     return jurnal;
 }
 
+namespace {
+
+// The amounts and texts of one sale (periksaMasuk), unnamed.
+void periksaMasukJual(const DataImpor& data, const JualImpor& j)
+{
+    angka::periksaBatas({j.nilaidiscglobal, j.voucher, j.ppn, j.hpp});
+    for (const QVariant* v : {&j.total, &j.pembayaran, &j.dibayar, &j.kembali})
+        if (angka::adalahAngka(*v))
+            angka::periksaBatas({v->toDouble()});
+    panjang::periksa({{j.kdTransaksi, panjangKode}, {j.pelanggan, mitra::panjangNama}});
+    for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
+        angka::periksaBatas({b.jumlah, b.harga, b.harga * b.jumlah, b.hpp, b.ppn, b.diskon});
+        panjang::periksa({{b.nama, barang::panjangNama}, {b.satuan, barang::panjangSatuan}});
+    }
+}
+
+// Why the import would refuse the sale on its own (GalatData): its amounts and texts, a unit its
+// item does not have (its goods would miss the stock card), the customer a voucher is taken from,
+// and its part of the two journals, which must be whole and balance by itself.
+void periksaJual(const DataImpor& data, const JualImpor& j)
+{
+    periksaMasukJual(data, j);
+    for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+        if (!b.satuanDikenal)
+            throw GalatData(QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2 !").arg(b.satuan, b.kode));
+    if (bukanNol(j.voucher))
+        pelangganDari(data, j);
+    DataImpor satu = data;
+    satu.penjualan = {j};
+    const ledger::Jurnal jurnal = susunJurnalPenjualan(satu, QString(), QDate()).jurnal;
+    const double selisih = ledger::totalDebet(jurnal.baris) - ledger::totalKredit(jurnal.baris);
+    if (!angka::sama(selisih, 0))
+        throw GalatData(QStringLiteral("jurnalnya tidak seimbang: debet dan kredit selisih %1 !").arg(angka::standar(selisih)));
+    susunJurnalHpp(satu, QString(), QDate());
+}
+
+}  // namespace
+
 void periksaMasuk(const DataImpor& data)
 {
     for (const JualImpor& j : data.penjualan) {
         try {
-            angka::periksaBatas({j.nilaidiscglobal, j.voucher, j.ppn, j.hpp});
-            for (const QVariant* v : {&j.total, &j.pembayaran, &j.dibayar, &j.kembali})
-                if (angka::adalahAngka(*v))
-                    angka::periksaBatas({v->toDouble()});
-            panjang::periksa({{j.kdTransaksi, panjangKode}, {j.pelanggan, mitra::panjangNama}});
-            for (const BarisImpor& b : data.barisDari(j.kdTransaksi)) {
-                angka::periksaBatas({b.jumlah, b.harga, b.harga * b.jumlah, b.hpp, b.ppn});
-                panjang::periksa({{b.nama, barang::panjangNama}, {b.satuan, barang::panjangSatuan}});
-            }
+            periksaMasukJual(data, j);
         } catch (const GalatData& g) {
             // Named, for the user to find the sale in the cashier program.
             throw GalatData(QStringLiteral("%1\nPenjualan %2").arg(g.pesan(), j.kdTransaksi));
         }
     }
+}
+
+QVector<PenjualanDitolak> periksaPenjualan(const DataImpor& data)
+{
+    QVector<PenjualanDitolak> hasil;
+    for (const JualImpor& j : data.penjualan) {
+        try {
+            periksaJual(data, j);
+        } catch (const GalatData& g) {
+            hasil.append({j.kdTransaksi, g.pesan()});
+        }
+    }
+    return hasil;
+}
+
+QVector<PenjualanDitolak> penjualanDitolak(const QSqlDatabase& db, const QDate& hari)
+{
+    return periksaPenjualan(bacaImpor(db, hari, Pilihan::SemuaTertunda));
 }
 
 namespace {
@@ -691,9 +867,12 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
                                       "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?) LIMIT 1"),
                        rentang))
         throw BelumSiap(pesanBelumUpdateKartu());
-    const HasilCekData cek = cekData(db, p.hari);
-    if (!cek.bersih())
-        throw BelumSiap(pesanBelumCekData() + QLatin1Char('\n') + cek.uraian());
+    HasilCekData cek{kodeDouble(db, p.hari), kodeTanpaBaris(db, p.hari), {}};
+    const auto belumBersih = [&] {
+        if (!cek.bersih())
+            throw BelumSiap(pesanBelumCekData() + QLatin1Char('\n') + cek.uraian());
+    };
+    belumBersih();
 
     if (p.dilihat)
         periksaYangDilihat(db, p.hari, *p.dilihat);
@@ -703,6 +882,9 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
         lapor(QString::fromLatin1(fase));
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
+    // What "Cek Data" refuses besides, over the sales this run takes.
+    cek.ditolak = periksaPenjualan(data);
+    belumBersih();
     const QStringList tertunda = kodeTidakBalance(db, p.hari);
     if (data.penjualan.isEmpty())
         throw TidakAdaPenjualan(p.pilihan == Pilihan::HanyaBalance ? QStringLiteral(" Semua data yang balance sudah di import ... ")
@@ -718,11 +900,12 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
     const HasilJurnalPenjualan jual = tulisJurnalPenjualan(s, pembukuan, data, p.keterangan, p.tanggalJurnal, kemajuan);
     hasil.nomorJurnal = jual.nomorJurnal;
     hasil.nomorKas = jual.nomorKas;
-    hasil.nomorHpp = pembukuan.tulisJurnal(susunJurnalHpp(data, p.keterangan, p.tanggalJurnal, kemajuan));
+    tulisPosMitra(s, data, hasil.nomorJurnal);
+    hasil.nomorHpp = tulisBerisi(pembukuan, susunJurnalHpp(data, p.keterangan, p.tanggalJurnal, kemajuan));
 
     sql::jalankan(db, QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's' WHERE ") + syaratPilihan(p.pilihan),
                   rentang);
-    pindah_histori(s, p.hari, hasil.nomorHpp, kemajuan);
+    pindah_histori(s, p.hari, hasil.nomorHpp.isEmpty() ? hasil.nomorJurnal : hasil.nomorHpp, kemajuan);
     pengaturan::tulis(db, pengaturan::Bentuk::Nilai, QStringLiteral("im"), p.hari.toString(QStringLiteral("dd/MM/yy")));
     s.selesai();
     return hasil;

@@ -14,6 +14,7 @@
 
 #include "ledger/penghubung.h"
 #include "core/galat.h"
+#include "integration/kasir.h"
 #include "core/panjang.h"
 #include "ledger/posting.h"
 
@@ -54,14 +55,23 @@ struct BarisImpor {
     double harga = 0;
     double hpp = 0;  // cost of the whole line, at the average cost the cashier program read
     double ppn = 0;
+    double diskon = 0;  // the line's own discount, on its whole
     double sisa = 0;   // stock on hand after the line, as the cashier program left it
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
     double konversi = 0;  // the item's small units in its big unit at the import; 0 when unknown
+    bool satuanDikenal = true;  // false: the item is on file and has no such unit
 };
 
 struct Akun {
     QString perkiraan;
     QString deskripsi;
+};
+
+// A customer or supplier of the sales: its account and its name on file.
+struct Mitra {
+    Akun akun;
+    QString kode;  // as on file
+    QString nama;
 };
 
 struct AkunBarang {
@@ -77,9 +87,9 @@ struct DataImpor {
     bool statusPpn = true;                      // switch 'statusppn' is not "n"
     bool includePpn = true;                     // switch 'includeppn' is not "n"
     QHash<QString, ledger::Peran> penghubung;   // `penghubung1` by role
-    QHash<QString, Akun> pelanggan;             // customers of the sales
+    QHash<QString, Mitra> pelanggan;            // customers of the sales
     QHash<QString, AkunBarang> barang;          // items of the lines
-    QHash<QString, Akun> pemasok;               // consignment suppliers of the lines
+    QHash<QString, Mitra> pemasok;              // consignment suppliers of the lines
 
     const QVector<BarisImpor>& barisDari(const QString& kdTransaksi) const;
 };
@@ -171,8 +181,25 @@ PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, dou
 // per line.
 void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const KemajuanImpor& kemajuan = {});
 
-// The cost journal: the stored cost of every own line debited on its item's cost account, then
-// credited on its inventory account, one line per account.
+// What the sales leave with their customers and suppliers, as the sales journal `nomorJurnal`
+// books it, so that the customers' receivables and voucher balances and the suppliers' payables
+// keep agreeing with their accounts: a sale's customer lines become an open receivable of the
+// customer dated the sale's day ("RN", referring to the sale; below 0, the money left in the
+// customer's favour, as a return's rest is kept); each consignment supplier's share of a sale an
+// open payable ("PN"); a voucher spent is taken off the customer's voucher balance with its
+// movement under the journal's number.
+void tulisPosMitra(Simpanan& simpanan, const DataImpor& data, const QString& nomorJurnal);
+
+// The sales of `data` the import would refuse, each with the reason: an amount or a text it cannot
+// store, an item, customer or supplier it cannot find, a unit the item does not have, or its part
+// of the journals not balancing on its own. In the order of the sales.
+QVector<PenjualanDitolak> periksaPenjualan(const DataImpor& data);
+
+// The same for the day's pending sales the import would take (those not marked unbalanced).
+QVector<PenjualanDitolak> penjualanDitolak(const QSqlDatabase& db, const QDate& hari);
+
+// The cost journal: the cost of every own line (`BarisImpor::pokok`) debited on its item's cost
+// account, then credited on its inventory account, one line per account.
 ledger::Jurnal susunJurnalHpp(const DataImpor& data, const QString& keterangan, const QDate& tanggalJurnal,
                               const KemajuanImpor& kemajuan = {});
 
@@ -209,7 +236,7 @@ struct HasilImpor {
     int penjualan = 0;
     QString nomorJurnal;  // the sales journal
     QString nomorKas;     // the cash receipt, empty without cash
-    QString nomorHpp;     // the cost journal, kept with every moved sale
+    QString nomorHpp;     // the cost journal; empty when the sales moved no goods of the company's own
     QStringList tertunda;  // pending sales left out as unbalanced, by code
 };
 
@@ -218,7 +245,10 @@ QString pesanTertunda(const QStringList& kode);
 
 // `imporHari`: the whole import of a day in one save of the user: the day checked again, the
 // selection, the sales documents, the sales journal and cash receipt, the cost journal, the sales
-// marked 's', their move to history and the last-import day. Any failure leaves nothing of it.
+// marked 's', their move to history and the last-import day, and what the sales leave with their
+// customers and suppliers (tulisPosMitra). A journal without lines is not written; the moved
+// sales keep the cost journal's number, or the sales journal's when there is none. Any failure
+// leaves nothing of it.
 // Throws KunciTerpakai, BelumSiap, TidakAdaPenjualan, dokumen::Ditolak (the day changed since it
 // was shown) or the refusal or failure that stopped it.
 HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const PermintaanImpor& permintaan,

@@ -5,14 +5,10 @@
 #include "core/angka.h"
 #include "core/pengaturan.h"
 #include "core/sql.h"
+#include "integration/impor_kasir.h"
 
 namespace selvantar::kasir {
-namespace {
-
-// The date part of a stored `TGL_TRANSAKSI`.
 QDate tanggalDari(const QVariant& nilai) { return QDate::fromString(nilai.toString().left(10), Qt::ISODate); }
-
-}  // namespace
 
 QVariantList rentangHari(const QDate& hari)
 {
@@ -219,10 +215,27 @@ QString HasilCekData::uraian() const
                      .arg(kodeDouble.join(QStringLiteral(", ")));
     if (!tanpaBaris.isEmpty())
         baris << QStringLiteral("Penjualan tanpa detail tidak dapat diimpor: %1").arg(tanpaBaris.join(QStringLiteral(", ")));
+    for (const PenjualanDitolak& d : ditolak)
+        baris << QStringLiteral("Penjualan %1 tidak dapat diimpor: %2").arg(d.kode, d.alasan);
     return baris.join(QLatin1Char('\n'));
 }
 
-HasilCekData cekData(const QSqlDatabase& db, const QDate& hari) { return {kodeDouble(db, hari), kodeTanpaBaris(db, hari)}; }
+QString HasilCekData::kodeTerakhir() const
+{
+    if (!kodeDouble.isEmpty())
+        return kodeDouble.last();
+    if (!tanpaBaris.isEmpty())
+        return tanpaBaris.last();
+    return ditolak.isEmpty() ? QString() : ditolak.last().kode;
+}
+
+HasilCekData cekData(const QSqlDatabase& db, const QDate& hari)
+{
+    HasilCekData hasil{kodeDouble(db, hari), kodeTanpaBaris(db, hari), {}};
+    if (hasil.kodeDouble.isEmpty())
+        hasil.ditolak = penjualanDitolak(db, hari);
+    return hasil;
+}
 
 void PersiapanHari::pilihHari(const QDate& hari)
 {

@@ -24,6 +24,9 @@ using Kemajuan = std::function<void(int, int)>;
 // TGL_TRANSAKSI < ?": from the day itself to the next one, so "2025-03-01 10:00:00" is on 1 March.
 QVariantList rentangHari(const QDate& hari);
 
+// The date part of a stored `TGL_TRANSAKSI`, whatever time of day it carries.
+QDate tanggalDari(const QVariant& nilai);
+
 // ---- Settings ----
 
 // True when the switch row `kunci` reads "n"; a missing row does not.
@@ -123,14 +126,25 @@ QStringList kodeDouble(const QSqlDatabase& db, const QDate& hari);
 // The codes of the day's pending sales that have no line, in code order.
 QStringList kodeTanpaBaris(const QSqlDatabase& db, const QDate& hari);
 
+// A pending sale the import would refuse, and why.
+struct PenjualanDitolak {
+    QString kode;
+    QString alasan;
+};
+
 // What "Cek Data" finds on a day; the import runs only on a clean day.
 struct HasilCekData {
     QStringList kodeDouble;
     QStringList tanpaBaris;
+    // The sales the import would refuse (kasir::penjualanDitolak); looked for only when no code
+    // is repeated, for a repeated code mixes the lines of two sales.
+    QVector<PenjualanDitolak> ditolak;
 
-    bool bersih() const { return kodeDouble.isEmpty() && tanpaBaris.isEmpty(); }
+    bool bersih() const { return kodeDouble.isEmpty() && tanpaBaris.isEmpty() && ditolak.isEmpty(); }
     // One line per finding, naming the sales; empty when clean.
     QString uraian() const;
+    // The code of the last sale found, for the window's label; empty when clean.
+    QString kodeTerakhir() const;
 };
 HasilCekData cekData(const QSqlDatabase& db, const QDate& hari);
 

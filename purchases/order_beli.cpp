@@ -58,24 +58,7 @@ void tulisUangMuka(Simpanan& s, const OrderBeli& o, Tersimpan& t)
     j.keterangan = o.keterangan;
     j.jumlah = o.totals;
     j.baris << barisPeran(s.db(), QStringLiteral("umb"), o.uangMuka, 0);
-    switch (o.caraBayar) {
-    case pembelian::CaraBayar::BG: {
-        const giro::GiroTercatat g =
-            pembelian::bayarbg2(s, *o.giro, o.uangMuka, {t.nomor, o.tanggal, o.kodePemasok, o.namaPemasok});
-        j.baris << g.baris;
-        t.nomorGiro = g.nomor;
-        break;
-    }
-    case pembelian::CaraBayar::Bank: {
-        const bank::Databank b = bank::kini(s.db(), *o.bank);
-        j.baris << ledger::BarisJurnal{b.perkiraan, b.deskripsi, 0, o.uangMuka};
-        break;
-    }
-    case pembelian::CaraBayar::Kas:
-    case pembelian::CaraBayar::BelumDipilih:
-        j.baris << barisPeran(s.db(), QStringLiteral("kas"), 0, o.uangMuka);
-        break;
-    }
+    t.nomorGiro = pembelian::tulisBayar(s, j.baris, o, o.uangMuka, {t.nomor, o.tanggal, o.kodePemasok, o.namaPemasok});
     ledger::periksaSeimbang(j.baris);
     t.nomorJurnal = ledger::tulisJurnal(s, j);
     sql::jalankan(s.db(),
@@ -167,14 +150,7 @@ QDate kadaluwarsa(const QDate& tanggal, int masa) { return tanggal.addDays(masa)
 void periksa(const QSqlDatabase& db, const OrderBeli& o)
 {
     periksaIsi(db, o);
-    if (angka::nol(o.uangMuka))
-        return;
-    dokumen::periksaCaraBayar(o.uangMuka, o.caraBayar != pembelian::CaraBayar::BelumDipilih);
-    if (o.caraBayar == pembelian::CaraBayar::Bank && (!o.bank || o.bank->perkiraan.trimmed().isEmpty()))
-        throw GalatData(dokumen::pesanPilihCaraBayar());
-    if (o.caraBayar == pembelian::CaraBayar::BG)
-        if (const QString pesan = giro::periksaSimpan(o.giro, o.uangMuka); !pesan.isEmpty())
-            throw GalatData(pesan);
+    uang::periksa(o, o.uangMuka, uang::GiroDialog::HarusSama);
 }
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const OrderBeli& o)

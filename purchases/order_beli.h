@@ -19,6 +19,7 @@
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
+#include "cashbank/uang.h"
 #include "core/galat.h"
 #include "masterdata/barang.h"
 #include "purchases/pembelian.h"
@@ -40,7 +41,7 @@ struct BarisOrder {
 };
 
 // The order frame as it is when "Simpan" or "Update" is pressed.
-struct OrderBeli {
+struct OrderBeli : uang::Uang {
     QString nomor;        // `txtnomor0`, "PO…"
     QDate tanggal;        // `Text20`
     QString kodePemasok;  // `txtkode0`
@@ -53,9 +54,6 @@ struct OrderBeli {
     double biayaKirim = 0;  // `txtbiaya0`
     double totals = 0;      // `totals0`
     double uangMuka = 0;    // the down payment `txtuangmuka0`
-    pembelian::CaraBayar caraBayar = pembelian::CaraBayar::Kas;
-    std::optional<bank::Databank> bank;    // the bank chosen for "Bank"
-    std::optional<giro::BayarGiro> giro;   // the giro kept from the dialog's "OK"
     QVector<BarisOrder> baris;
 };
 

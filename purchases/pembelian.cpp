@@ -4,6 +4,7 @@
 
 #include "cashbank/bank.h"
 #include "core/hak.h"
+#include "core/jam.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -89,28 +90,7 @@ QList<ledger::BarisJurnal> barisJurnal(const QSqlDatabase& db, const barang::Daf
 // register row.
 void tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Pembelian& p, const QString& nomor, Tersimpan& t)
 {
-    switch (p.caraBayar) {
-    case CaraBayar::BG: {
-        const giro::GiroTercatat g =
-            bayarbg2(s, *p.giro, p.bayar, {nomor, p.tanggal, p.kodePemasok, p.namaPemasok});
-        j.baris << g.baris;
-        t.nomorGiro = g.nomor;
-        return;
-    }
-    case CaraBayar::Bank: {
-        // The account the bank names now: another user may have moved the bank since it was picked.
-        const bank::Databank b = p.kodeBank.trimmed().isEmpty()
-                                     ? bank::Databank{{}, {}, {}, p.perkiraanBank, p.deskripsiBank}
-                                     : bank::kini(s.db(), {p.kodeBank, {}, {}, p.perkiraanBank, p.deskripsiBank});
-        j.baris.append({b.perkiraan, b.deskripsi, 0, p.bayar});
-        return;
-    }
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    const Akun kas = akunPeran(s.db(), QStringLiteral("kas"));
-    j.baris.append({kas.perkiraan, kas.deskripsi, 0, p.bayar});
+    t.nomorGiro = tulisBayar(s, j.baris, p, p.bayar, {nomor, p.tanggal, p.kodePemasok, p.namaPemasok});
 }
 
 QString simpanHutang(Simpanan& s, const Pembelian& p, const QString& nomor);
@@ -224,7 +204,7 @@ void tulisKepala(Simpanan& s, const Pembelian& p, const QString& nomor, bool ink
 // cost is what the inventory account was debited with: in the VAT-inclusive mode the line's DPP,
 // so that later cost journals take out of inventory what went into it.
 kartu::Tercatat tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pembelian& p, const QString& nomor,
-                          const BarisPembelian& b, bool inklusif)
+                          const BarisPembelian& b, bool inklusif, const QString& waktu)
 {
     // The line keeps the box size it was priced with (checked against the item under the lock)
     // and its net price, which is its price: a purchase has no discount beyond its lines'.
@@ -237,7 +217,7 @@ kartu::Tercatat tulisBaris(Simpanan& s, barang::DaftarBarang& daftar, const Pemb
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.jumlah,
                    brg.konversi, b.harga});
 
-    kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, p.waktu, false);
+    kartu::Gerak g = gerakBaris(brg, b, p.tanggal, nomor, p.namaPemasok, waktu, false);
     return kartu::catatPembelian(s, g, nilaiPersediaan(b, inklusif), brg);
 }
 
@@ -246,13 +226,7 @@ void periksaIsi(const QSqlDatabase& db, const Pembelian& p, bool inklusif)
 {
     dokumen::periksaIsian({p.kodePemasok, p.namaPemasok, p.keterangan, p.referensi}, p.total);
     panjang::periksa({{p.namaPemasok, panjang::nama}, {p.keterangan, panjang::lain}, {p.referensi, panjang::pendek}});
-    dokumen::periksaCaraBayar(p.bayar, p.caraBayar != CaraBayar::BelumDipilih);
-    // A payment through the bank needs the bank's account for its journal line.
-    if (p.caraBayar == CaraBayar::Bank && !angka::nol(p.bayar) && p.perkiraanBank.trimmed().isEmpty())
-        throw GalatData(pesanPilihCaraBayar());
-    if (p.caraBayar == CaraBayar::BG && !angka::nol(p.bayar))
-        if (const QString pesan = giro::periksaSimpan(p.giro, p.bayar); !pesan.isEmpty())
-            throw GalatData(pesan);
+    uang::periksa(p, p.bayar, uang::GiroDialog::HarusSama);
     const barang::DaftarBarang daftar(db, kodeBarang(p));
     for (const BarisPembelian& b : p.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah, p.jenis == Jenis::Penyesuaian);
@@ -295,7 +269,7 @@ void hutangDariOrder(Simpanan& s, const Pembelian& p, double uangMuka, Tersimpan
     t.nomorJurnalOrder = ledger::tulisJurnal(s, j);
 }
 
-Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
+Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& waktu)
 {
     Tersimpan t;
     t.nomor = s.ambilNomor(p.nomor);
@@ -332,7 +306,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif)
     double sisaOrder = 0;
     kartu::SelisihNilai selisih;
     for (const BarisPembelian& b : p.baris) {
-        selisih.tambah(b.kode, tulisBaris(s, daftar, p, t.nomor, b, inklusif));
+        selisih.tambah(b.kode, tulisBaris(s, daftar, p, t.nomor, b, inklusif, waktu));
         // A correction downwards lowers what can still be returned of the purchase it corrects.
         if (p.jenis == Jenis::Penyesuaian && b.jumlah < 0)
             retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Pembelian, p.dariNomor, daftar.wajib(b.kode),
@@ -412,17 +386,7 @@ GagalProses::GagalProses(const QString& pesan, const QString& alasan)
 
 QVariant teksCaraBayar(CaraBayar cara)
 {
-    switch (cara) {
-    case CaraBayar::Kas:
-        return QStringLiteral("Kas");
-    case CaraBayar::Bank:
-        return QStringLiteral("Bank");
-    case CaraBayar::BG:
-        return QStringLiteral("BG");
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    return {};
+    return cara == CaraBayar::BelumDipilih ? QVariant() : QVariant(uang::teksCara(cara));
 }
 
 QString pesanBelumLengkap() { return dokumen::pesanBelumLengkap(); }
@@ -465,13 +429,21 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian&
 {
     const bool inklusif = termasukPpn(db);
     periksaIsi(db, p, inklusif);
+    const QString waktu = kartu::teksWaktu(jam::sekarang().time());
     return dokumen::simpan<GagalProses>(db, userId, [&](Simpanan& s) {
         s.periksaHak({hak::transaksiBeli, hak::fakturBeli});
-        return tulis(s, p, inklusif);
+        return tulis(s, p, inklusif, waktu);
     });
 }
 
 // ---- Giro payments ----
+
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, const uang::Uang& u, double jumlah,
+                   const giro::DokumenGiro& d)
+{
+    return uang::tulisUang(s, baris, kasbank::Arah::Keluar, u, jumlah,
+                           [&](Simpanan& s, const giro::BayarGiro& g, double j) { return bayarbg2(s, g, j, d); });
+}
 
 giro::GiroTercatat bayarbg2(Simpanan& s, const giro::BayarGiro& g, double jumlah, const giro::DokumenGiro& d)
 {

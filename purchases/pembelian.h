@@ -29,6 +29,7 @@
 #include <QVector>
 
 #include "cashbank/bayar_giro.h"
+#include "cashbank/uang.h"
 #include "core/galat.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
@@ -45,7 +46,7 @@ enum class Jenis { BeliLangsung, DariOrder, Penyesuaian };
 
 // How the amount paid with the purchase was paid; stored in `cara_bayar` ("Kas", "Bank", "BG"),
 // nothing when none was chosen.
-enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
+using uang::CaraBayar;
 
 // `cara_bayar` as stored; nothing for BelumDipilih.
 QVariant teksCaraBayar(CaraBayar cara);
@@ -69,7 +70,7 @@ struct BarisPembelian {
 };
 
 // The purchase frame as it is when "Simpan" is pressed.
-struct Pembelian {
+struct Pembelian : uang::Uang {
     QString nomor;        // the number shown (`txtnomor`), "PT…" or "PA…"
     QDate tanggal;        // `Text2`
     QString keterangan;   // remark `txtket`
@@ -84,13 +85,6 @@ struct Pembelian {
     QDate jatuhTempo;     // due date of the payable (`Text3`)
     Jenis jenis = Jenis::BeliLangsung;
     bool konsinyasi = false;  // `chkKonsi`
-    CaraBayar caraBayar = CaraBayar::Kas;
-    // The chosen bank's code, ledger account and its description, for a payment through the bank.
-    // With a code, the save pays from the account the bank names at the save.
-    QString kodeBank;
-    QString perkiraanBank;
-    QString deskripsiBank;
-    std::optional<giro::BayarGiro> giro;  // the giro kept from the dialog's "OK"; none after "Batal"
     double total = 0;          // goods total `txttotal`
     double biayaKirim = 0;     // freight `txtbiaya`
     double ppn = 0;            // VAT `TxtPPn`
@@ -98,7 +92,6 @@ struct Pembelian {
     double bayar = 0;          // paid with the purchase `tjumlah`
     double uangMukaOrder = 0;  // an order's down payment `txtuangmuka`
     double sisa = 0;           // rest left owed `txtsisa`; negative when more was paid
-    QString waktu;             // the window's clock (`Label48`), stored with the stock movements
     QVector<BarisPembelian> baris;
 };
 
@@ -188,6 +181,11 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Pembelian&
 // 'bg' (a received giro passed on, 'mb' → 'mp') or 'hg' (a new "GK" row, 'kb'), the shortfall
 // on the giro's rest account, the supplier in both partner pairs of a new row.
 giro::GiroTercatat bayarbg2(Simpanan& s, const giro::BayarGiro& g, double jumlah, const giro::DokumenGiro& d);
+
+// The credit lines of an amount paid now (uang::tulisUang): cash on 'kas', the chosen bank's
+// account, or the giro given (`bayarbg2`), whose register number is returned.
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, const uang::Uang& u, double jumlah,
+                   const giro::DokumenGiro& d);
 
 // `bayarbg`: a purchase return's refund `jumlah` received from the supplier as a giro: debits on
 // 'bg' for the value and on the rest account for the shortfall, and a new "GM" row, 'mb', with

@@ -7,6 +7,7 @@
 #include "cashbank/bayar_giro.h"
 #include "cashbank/buku.h"
 #include "core/hak.h"
+#include "core/jam.h"
 #include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/panjang.h"
@@ -63,7 +64,7 @@ ledger::Jurnal jurnalRetur(const QSqlDatabase& db, const ReturPembelian& r, cons
 void catatRefund(Simpanan& s, const ReturPembelian& r, const QString& nomor, const mitra::AkunMitra& pemasok,
                  ReturTersimpan& t)
 {
-    if (r.cara == pelunasan::Cara::Kas) {
+    if (r.caraBayar == uang::CaraBayar::Kas) {
         kasbank::Entri e;
         e.buku = kasbank::Buku::Kas;
         e.arah = kasbank::Arah::Masuk;
@@ -72,7 +73,7 @@ void catatRefund(Simpanan& s, const ReturPembelian& r, const QString& nomor, con
         e.keterangan = r.keterangan;
         e.baris = {{pemasok.perkiraan, pemasok.deskripsi, r.refund}};
         t.nomorKas = kasbank::tulisBuku(s, e);
-    } else if (r.cara == pelunasan::Cara::Giro) {
+    } else if (r.caraBayar == uang::CaraBayar::BG) {
         // A giro received from the supplier, who stands in both partner columns; the bank's name
         // and account are those of a giro the company gives, so a received one has none.
         giro::GiroBaru baru = giro::giroBaru(*r.giro);
@@ -119,10 +120,10 @@ QString catatSisa(Simpanan& s, const ReturPembelian& r, const QString& nomor)
     sisa.noRetur = nomor;
     sisa.keterangan = r.keterangan;
     sisa.keteranganBayar = QStringLiteral("retur- ") + nomor;
-    sisa.caraBayar = pelunasan::teksCara(r.cara);
-    if (r.cara == pelunasan::Cara::Bank)
-        sisa.kodeBank = r.bank.kode;
-    if (r.cara == pelunasan::Cara::Giro && r.giro)
+    sisa.caraBayar = uang::teksCara(r.caraBayar);
+    if (r.caraBayar == uang::CaraBayar::Bank)
+        sisa.kodeBank = r.bank ? r.bank->kode : QString();
+    if (r.caraBayar == uang::CaraBayar::BG && r.giro)
         sisa.noBg = r.giro->noBg;
     sisa.jumlah = r.sisa;
     return pos_terbuka::catatSisaRetur(s, pos_terbuka::Sisi::Hutang, sisa);
@@ -136,7 +137,7 @@ void tulisKepala(Simpanan& s, const ReturPembelian& r, const QString& nomor)
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {nomor, r.tanggal.toString(Qt::ISODate),
                    r.dariPembelian.trimmed().isEmpty() ? QStringLiteral("-") : r.dariPembelian.trimmed(), r.keterangan,
-                   r.kodePemasok, r.namaPemasok, pelunasan::teksCara(r.cara), r.total, r.biayaKirim, r.ppn, r.totals,
+                   r.kodePemasok, r.namaPemasok, uang::teksCara(r.caraBayar), r.total, r.biayaKirim, r.ppn, r.totals,
                    pengaturan::yaTidak(r.konsinyasi)});
 }
 
@@ -214,7 +215,7 @@ private:
 // One return line: its row (when it has a quantity), the purchase line it came from, its
 // stock-log row and the item's quantities, purchase totals and average cost.
 kartu::Tercatat tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b,
-                           BarisAsal& asal, bool inklusif)
+                           BarisAsal& asal, bool inklusif, const QString& waktu)
 {
     if (!angka::nol(b.jumlah))
         sql::jalankan(s.db(),
@@ -223,7 +224,7 @@ kartu::Tercatat tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& 
                       {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
-    kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, r.waktu, true);
+    kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, waktu, true);
     return kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
 
@@ -246,7 +247,7 @@ void periksaBeban(const QSqlDatabase& db, const ReturPembelian& r, bool inklusif
     retur_baris::periksaBeban(harap, r.biayaKirim, r.ppn, QStringLiteral("Pembelian ") + nomorBeli);
 }
 
-ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
+ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif, const QString& waktu)
 {
     // The warehouse as it is now: the window's stock check ran on what it held then.
     QStringList kode;
@@ -270,7 +271,7 @@ ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif)
     BarisAsal asal(s.db(), r.dariPembelian);
     kartu::SelisihNilai selisih;
     for (const BarisRetur& b : r.baris)
-        selisih.tambah(b.kode, tulisBaris(s, r, t.nomor, b, asal, inklusif));
+        selisih.tambah(b.kode, tulisBaris(s, r, t.nomor, b, asal, inklusif, waktu));
     selisih.bukukan(s, t.nomorJurnal, r.tanggal);
     return t;
 }
@@ -436,9 +437,10 @@ ReturTersimpan simpanRetur(const QSqlDatabase& db, const QString& userId, const 
         !angka::sama(angka::bulat2(retur.totals), angka::bulat2(retur.refund + retur.sisa)))
         throw GalatData(pesanTotalBerubah());
     const bool inklusif = j.ppn.has_value();
+    const QString waktu = kartu::teksWaktu(jam::sekarang().time());
     return dokumen::simpan<GagalRetur>(db, userId, [&](Simpanan& s) {
         s.periksaHak({hak::transaksiBeli, hak::returBeli});
-        return tulis(s, retur, inklusif);
+        return tulis(s, retur, inklusif, waktu);
     });
 }
 

@@ -67,7 +67,6 @@ struct ReturPembelian : pelunasan::Uang {
     PotongHutang potong = PotongHutang::Belum;
     QString nomorHutang;  // with Pilihan: the payable chosen
     QString noRefHutang;  // and its reference (`hNoref`)
-    QString waktu;        // the window's clock (`Label48`), stored with the stock movements
     QVector<BarisRetur> baris;
 };
 

@@ -65,35 +65,10 @@ kasbank::AkunKas akunMitra(const QSqlDatabase& db, Sisi sisi, const QString& kod
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
-QList<ledger::BarisJurnal> barisUang(const QSqlDatabase& db, kasbank::Arah arah, const Uang& u, double jumlah)
-{
-    const bool masuk = arah == kasbank::Arah::Masuk;
-    if (u.cara == Cara::Giro) {
-        if (!u.giro)
-            throw GalatData(giro::pesanDataKurang());
-        // Checked again against the amount as it is now; the rest is that amount less the value.
-        return giro::barisJurnal(db, masuk ? giro::Jenis::Masuk : giro::Jenis::Keluar, *u.giro, jumlah);
-    }
-    kasbank::AkunKas akun;
-    if (u.cara == Cara::Bank) {
-        if (u.bank.kode.trimmed().isEmpty() || u.bank.perkiraan.trimmed().isEmpty())
-            throw GalatData(QStringLiteral("Bank belum dipilih."));
-        // The account the bank names now: another user may have moved the bank since it was picked.
-        const bank::Databank b = bank::kini(db, u.bank);
-        akun = {b.perkiraan, b.deskripsi};
-    } else {
-        const auto kas = ledger::bacaPeran(db, QStringLiteral("kas"));
-        if (!kas || kas->perkiraan.trimmed().isEmpty())
-            throw GalatData(QStringLiteral("Perkiraan penghubung kas belum diisi."));
-        akun = {kas->perkiraan, kas->deskripsi};
-    }
-    return {{akun.perkiraan, akun.deskripsi, masuk ? jumlah : 0.0, masuk ? 0.0 : jumlah}};
-}
-
 void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang& c, Hasil& hasil)
 {
     const bool masuk = arah == kasbank::Arah::Masuk;
-    if (u.cara == Cara::Giro) {
+    if (u.caraBayar == CaraBayar::BG) {
         giro::GiroBaru baru = giro::giroBaru(*u.giro);
         const bool pelanggan = c.sisi == Sisi::Piutang;
         if (masuk) {
@@ -118,13 +93,13 @@ void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang
     }
 
     kasbank::Entri e;
-    e.buku = u.cara == Cara::Bank ? kasbank::Buku::Bank : kasbank::Buku::Kas;
+    e.buku = u.caraBayar == CaraBayar::Bank ? kasbank::Buku::Bank : kasbank::Buku::Kas;
     e.arah = arah;
     e.tanggal = c.tanggal;
     e.noRef = c.noRef;
     if (e.buku == kasbank::Buku::Bank) {
         e.keterangan = c.keterangan;
-        e.bank = bank::kini(s.db(), u.bank);
+        e.bank = bank::kini(s.db(), *u.bank);
     } else {
         e.keterangan = c.keteranganKas;
     }
@@ -133,19 +108,6 @@ void catatUang(Simpanan& s, kasbank::Arah arah, const Uang& u, const CatatanUang
 }
 
 QString pesanBayarLebih() { return QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah"); }
-
-QString teksCara(Cara c)
-{
-    switch (c) {
-    case Cara::Kas:
-        return QStringLiteral("Kas");
-    case Cara::Bank:
-        return QStringLiteral("Bank");
-    case Cara::Giro:
-        break;
-    }
-    return QStringLiteral("BG");
-}
 
 QString kodeJurnal(Sisi sisi) { return sisi == Sisi::Piutang ? QStringLiteral("pt") : QStringLiteral("ht"); }
 
@@ -241,10 +203,10 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p)
     bayar.tanggal = p.tanggal;
     bayar.kodeMitra = p.kodeMitra;
     bayar.namaMitra = p.namaMitra;
-    bayar.caraBayar = teksCara(p.cara);
-    if (p.cara == Cara::Bank)
-        bayar.kodeBank = p.bank.kode;
-    if (p.cara == Cara::Giro && p.giro)
+    bayar.caraBayar = uang::teksCara(p.caraBayar);
+    if (p.caraBayar == CaraBayar::Bank)
+        bayar.kodeBank = p.bank ? p.bank->kode : QString();
+    if (p.caraBayar == CaraBayar::BG && p.giro)
         bayar.noBg = p.giro->noBg;
     bayar.keterangan = p.keterangan;
     for (const Baris& b : p.baris) {

@@ -24,6 +24,7 @@
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
 #include "cashbank/buku.h"
+#include "cashbank/uang.h"
 #include "masterdata/pelanggan.h"
 #include "receivables/pos_terbuka.h"
 
@@ -35,11 +36,9 @@ namespace selvantar::pelunasan {
 
 using pos_terbuka::Sisi;
 
-// The way of payment, in the order of the page's "Cara Bayar" list.
-enum class Cara { Kas, Bank, Giro };
-
-// `cara_bayar` as stored: "Kas", "Bank", "BG".
-QString teksCara(Cara c);
+// The way of payment and the money of a page: the one payment shape of every document.
+using uang::CaraBayar;
+using uang::Uang;
 
 // The journal kind of the side: "pt" for receipts, "ht" for payments.
 QString kodeJurnal(Sisi sisi);
@@ -65,13 +64,6 @@ struct Baris {
     // Column 3: the item's balance as the page loaded it (what the amount was typed against);
     // none when the caller showed none.
     std::optional<double> sisaDimuat;
-};
-
-// How the money of a document moves: in cash, through the bank its page keeps, or by giro.
-struct Uang {
-    Cara cara = Cara::Kas;
-    bank::Databank bank;                  // with Bank: the bank the page keeps
-    std::optional<giro::BayarGiro> giro;  // with Giro: the giro as its dialog handed it over
 };
 
 struct Pelunasan : Uang {
@@ -118,11 +110,8 @@ Hasil simpan(Simpanan& s, Sisi sisi, const Pelunasan& p);
 // has none.
 kasbank::AkunKas akunMitra(const QSqlDatabase& db, Sisi sisi, const QString& kode);
 
-// The journal lines of the money: `jumlah` coming in (debits) or going out (credits) on the
-// 'kas' link, the bank's account, or the giro's link account with the rest on the giro's rest
-// account. GalatData, before anything is written, when the bank is not chosen, 'kas' is not
-// linked, or the giro is missing or no longer fits `jumlah`.
-QList<ledger::BarisJurnal> barisUang(const QSqlDatabase& db, kasbank::Arah arah, const Uang& u, double jumlah);
+// The journal lines of the money: uang::barisUang.
+using uang::barisUang;
 
 // What the book entry or the giro row of a document copies.
 struct CatatanUang {

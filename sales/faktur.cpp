@@ -55,7 +55,7 @@ ledger::BarisJurnal kredit(const QString& perkiraan, const QString& deskripsi, d
 // The payment line of the amount paid now, with the giro's register number, if any.
 QString tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QString& nomor)
 {
-    return tulisBayar(s, j.baris, f.caraBayar, f.bayar, f.bank, f.giro, dokumen(f, nomor));
+    return tulisBayar(s, j.baris, f, f.bayar, dokumen(f, nomor));
 }
 
 // `simpan_piutang`: an amount left on credit as an open receivable with its one line, whose
@@ -325,16 +325,8 @@ QString kodeJenis(Jenis jenis)
 
 QString teksCaraBayar(CaraBayar cara, double bayar, const QString& tanpaBayar)
 {
-    switch (cara) {
-    case CaraBayar::Bank:
-        return QStringLiteral("Bank");
-    case CaraBayar::BG:
-        return QStringLiteral("BG");
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    return angka::nol(bayar) ? tanpaBayar : QStringLiteral("Kas");
+    const bool tunai = cara == CaraBayar::Kas || cara == CaraBayar::BelumDipilih;
+    return tunai && angka::nol(bayar) ? tanpaBayar : uang::teksCara(cara);
 }
 
 QString pesanStokKurang(const barang::Barang& item) { return barang::pesanStokKurang(item); }
@@ -380,7 +372,7 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
     dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
     panjang::periksa({{f.namaPelanggan, panjang::nama}, {f.sales, panjang::nama}, {f.keterangan, panjang::lain},
                       {f.referensi, panjang::pendek}});
-    periksaBayar(f.caraBayar, f.bayar, f.bank, f.giro);
+    uang::periksa(f, f.bayar, uang::GiroDialog::BolehBerubah);
     if (f.jenis != Jenis::DariOrder && !angka::nol(f.uangMukaOrder))
         throw GalatData(pesanUangMukaTanpaOrder());
     if (f.jenis == Jenis::DariOrder) {
@@ -399,43 +391,11 @@ void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni)
         throw GalatData(pesanJatuhTempo());
 }
 
-void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databank>& bank,
-                  const std::optional<giro::BayarGiro>& giro)
-{
-    dokumen::periksaCaraBayar(bayar, cara != CaraBayar::BelumDipilih);
-    if (cara == CaraBayar::Bank && (!bank || bank->perkiraan.trimmed().isEmpty()))
-        throw GalatData(dokumen::pesanPilihCaraBayar());
-    if (cara == CaraBayar::BG) {
-        if (!giro)
-            throw GalatData(giro::pesanDataKurang());
-        if (const QString pesan = giro::periksa(*giro, bayar); !pesan.isEmpty())
-            throw GalatData(pesan);
-    }
-}
-
-QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar cara, double jumlah,
-                   const std::optional<bank::Databank>& bank, const std::optional<giro::BayarGiro>& giro,
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, const uang::Uang& u, double jumlah,
                    const DokumenJual& d)
 {
-    switch (cara) {
-    case CaraBayar::BG: {
-        const GiroTercatat g = bayarbg(s, *giro, jumlah, d);
-        baris << g.baris;
-        return g.nomor;
-    }
-    case CaraBayar::Bank: {
-        // The account the bank names now: another user may have moved the bank since it was picked.
-        const bank::Databank b = bank::kini(s.db(), *bank);
-        baris << ledger::BarisJurnal{b.perkiraan, b.deskripsi, jumlah, 0};
-        return {};
-    }
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    const ledger::Peran kas = ledger::peranWajib(s.db(), QStringLiteral("kas"));
-    baris << ledger::BarisJurnal{kas.perkiraan, kas.deskripsi, jumlah, 0};
-    return {};
+    return uang::tulisUang(s, baris, kasbank::Arah::Masuk, u, jumlah,
+                           [&](Simpanan& s, const giro::BayarGiro& g, double j) { return bayarbg(s, g, j, d); });
 }
 
 Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Faktur& f, const QDateTime& jam)

@@ -49,6 +49,7 @@
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
+#include "cashbank/uang.h"
 #include "core/galat.h"
 #include "ledger/posting.h"
 #include "masterdata/barang.h"
@@ -66,7 +67,7 @@ enum class Jenis { JualLangsung, DariOrder, Penyesuaian };
 QString kodeJenis(Jenis jenis);
 
 // The payment way chosen for the amount paid now.
-enum class CaraBayar { BelumDipilih, Kas, Bank, BG };
+using uang::CaraBayar;
 
 // `cara_bayar` of a sales document: "Bank", "BG", or for cash (or no way chosen) "Kas" when
 // something is paid and `tanpaBayar` when nothing is.
@@ -89,7 +90,7 @@ struct BarisFaktur {
 };
 
 // The invoice page as it is when "Simpan" is pressed.
-struct Faktur {
+struct Faktur : uang::Uang {
     QString nomor;  // the number shown (`txtnomor`), "ST…" or "SA…"
     QDate tanggal;      // `Text2`
     QDate jatuhTempo;   // due date of the receivable (`Text3`)
@@ -101,9 +102,6 @@ struct Faktur {
     QString dariNomor;   // `Text4`: the sale an adjustment refers to
     QString nomorOrder;  // `Text5`: the order being invoiced
     Jenis jenis = Jenis::JualLangsung;
-    CaraBayar caraBayar = CaraBayar::Kas;
-    std::optional<bank::Databank> bank;     // the bank chosen for "Bank"
-    std::optional<giro::BayarGiro> giro;    // the giro kept from the dialog's "OK"; none after "Batal"
     double total = 0;          // goods total `txttotal`
     double biayaKirim = 0;     // freight `txtbiaya`
     double ppn = 0;            // VAT `TxtPPn`
@@ -158,11 +156,6 @@ QString tanyaSisaJadiPiutang(const Faktur& f);
 // that no longer fits the amount paid now (the giro dialog's messages).
 void periksa(const QSqlDatabase& db, const Faktur& f, const QDate& hariIni);
 
-// The refusals of an amount paid now and its way (in this order): something paid without a way,
-// "Bank" without a bank, by giro no giro kept or one that no longer fits the amount.
-void periksaBayar(CaraBayar cara, double bayar, const std::optional<bank::Databank>& bank,
-                  const std::optional<giro::BayarGiro>& giro);
-
 // Checks (periksa) and saves the invoice in one `Simpanan` of the user; `jam` is the window's
 // clock: its time goes into the stock log, its date decides what is overdue. See the top. The
 // user must hold the sales rights 5 and 51 (Simpanan::periksaHak), as returns 53 and orders 52.
@@ -188,10 +181,9 @@ using giro::GiroTercatat;
 // the amount or the 'bg' link is missing.
 GiroTercatat bayarbg(Simpanan& s, const giro::BayarGiro& g, double jumlah, const DokumenJual& d);
 
-// The debit lines of an amount paid now: cash on 'kas', the chosen bank's account, or the giro's
-// lines with its register row (`bayarbg`), whose number is returned.
-QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, CaraBayar cara, double jumlah,
-                   const std::optional<bank::Databank>& bank, const std::optional<giro::BayarGiro>& giro,
+// The debit lines of an amount received now (uang::tulisUang): cash on 'kas', the chosen bank's
+// account, or the giro's lines with its register row (`bayarbg`), whose number is returned.
+QString tulisBayar(Simpanan& s, QList<ledger::BarisJurnal>& baris, const uang::Uang& u, double jumlah,
                    const DokumenJual& d);
 
 // `bayarbg3` (a return's refund): the giro given for `jumlah`. A received giro passed on credits

@@ -30,7 +30,7 @@ void periksa(const Order& o, bool uangMukaWajib)
     periksaUangMuka(o.uangMuka, o.totals);
     // Without a down payment the way of paying is not asked for.
     if (!angka::sama(o.uangMuka, 0))
-        penjualan::periksaBayar(o.caraBayar, o.uangMuka, o.bank, o.giro);
+        uang::periksa(o, o.uangMuka, uang::GiroDialog::BolehBerubah);
     angka::periksaBatas({o.total, o.biayaKirim, o.totals, o.uangMuka});
     for (const BarisOrder& b : o.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
@@ -47,7 +47,7 @@ void tulisUangMuka(Simpanan& s, const Order& o, const QString& nomor, Tersimpan&
     j.noRef = nomor;
     j.keterangan = o.keterangan;
     j.jumlah = o.totals;  // the journal's amount is the order's grand total, as the list shows it
-    t.nomorGiro = penjualan::tulisBayar(s, j.baris, o.caraBayar, o.uangMuka, o.bank, o.giro,
+    t.nomorGiro = penjualan::tulisBayar(s, j.baris, o, o.uangMuka,
                                         {nomor, o.tanggal, o.kodePelanggan, o.namaPelanggan, o.keterangan});
     const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
     j.baris << ledger::BarisJurnal{umj.perkiraan, umj.deskripsi, 0, o.uangMuka};

@@ -16,6 +16,7 @@
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
+#include "cashbank/uang.h"
 #include "core/galat.h"
 #include "masterdata/barang.h"
 #include "sales/faktur.h"
@@ -36,7 +37,7 @@ struct BarisOrder {
 };
 
 // The order page as it is when "Simpan" or "Update" is pressed.
-struct Order {
+struct Order : uang::Uang {
     QString nomor;     // the number shown (`txtnomor1`)
     QDate tanggal;     // `Text21`
     QDate tglKirim;    // `DTPicker21`
@@ -48,9 +49,6 @@ struct Order {
     double biayaKirim = 0;  // `txtbiaya1`
     double totals = 0;      // goods + freight (`totals1`); an order has no VAT
     double uangMuka = 0;    // the down payment received now (`txtuangmuka1`)
-    penjualan::CaraBayar caraBayar = penjualan::CaraBayar::Kas;
-    std::optional<bank::Databank> bank;
-    std::optional<giro::BayarGiro> giro;
     // A further down payment: the open row continued (`Text10`) and what was paid on the order
     // before (`txtKurang`).
     QString lanjutan;

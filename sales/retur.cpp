@@ -137,26 +137,12 @@ DokumenJual dokumen(const Retur& r, const QString& nomor)
 void tulisRefund(Simpanan& s, ledger::Jurnal& j, const Retur& r, ReturTersimpan& t)
 {
     const DokumenJual d = dokumen(r, t.nomor);
-    switch (r.caraBayar) {
-    case CaraBayar::BG: {
-        const GiroTercatat g = bayarbg3(s, *r.giro, r.bayar, d);
-        j.baris << g.baris;
-        t.nomorGiro = g.nomor;
-        return;
-    }
-    case CaraBayar::Bank: {
-        // The account the bank names now: another user may have moved the bank since it was picked.
-        const bank::Databank b = bank::kini(s.db(), *r.bank);
-        j.baris << ledger::BarisJurnal{b.perkiraan, b.deskripsi, 0, r.bayar};
-        t.nomorBuku = tulis_bank_keluar(s, d, b, r.bayar);
-        return;
-    }
-    case CaraBayar::Kas:
-    case CaraBayar::BelumDipilih:
-        break;
-    }
-    j.baris << barisPeran(s.db(), QStringLiteral("kas"), 0, r.bayar);
-    t.nomorBuku = tulis_kas_keluar(s, d, r.bayar);
+    t.nomorGiro = uang::tulisUang(s, j.baris, kasbank::Arah::Keluar, r, r.bayar,
+                                  [&](Simpanan& s, const giro::BayarGiro& g, double j) { return bayarbg3(s, g, j, d); });
+    if (r.caraBayar == CaraBayar::Bank)
+        t.nomorBuku = tulis_bank_keluar(s, d, bank::kini(s.db(), *r.bank), r.bayar);
+    else if (r.caraBayar != CaraBayar::BG)
+        t.nomorBuku = tulis_kas_keluar(s, d, r.bayar);
 }
 
 // The rest: the chosen receivable reduced by it with a receipt, or a negative receivable.
@@ -212,6 +198,9 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     ledger::BarisPerAkun biaya;
     barang::PokokKeluar pokok;
     for (const BarisRetur& b : r.baris) {
+        // A line set to 0 returns nothing: no document line, so no stock-card row either.
+        if (angka::nol(b.jumlah))
+            continue;
         const BarangJual& item = daftar[b.kode];
         if (!r.nomorJual.isEmpty())
             kembalikanKeJual(s, r.nomorJual, b, item.barang);
@@ -280,16 +269,7 @@ void periksaRetur(const QSqlDatabase& db, const Retur& r)
 {
     dokumen::periksaIsian({r.kodePelanggan, r.namaPelanggan, r.keterangan}, r.total);
     panjang::periksa({{r.namaPelanggan, panjang::nama}, {r.keterangan, panjang::lain}});
-    if (!angka::nol(r.bayar)) {
-        if (r.caraBayar == CaraBayar::Bank && (!r.bank || r.bank->perkiraan.trimmed().isEmpty()))
-            throw GalatData(dokumen::pesanPilihCaraBayar());
-        if (r.caraBayar == CaraBayar::BG) {
-            if (!r.giro)
-                throw GalatData(giro::pesanDataKurang());
-            if (const QString pesan = giro::periksa(*r.giro, r.bayar); !pesan.isEmpty())
-                throw GalatData(pesan);
-        }
-    }
+    uang::periksa(r, r.bayar, uang::GiroDialog::BolehBerubah);
     for (const BarisRetur& b : r.baris) {
         barang::periksaJumlahRetur(b.kode, b.nama, b.jumlah, !r.nomorJual.trimmed().isEmpty());
         barang::periksaSatuan(db, b.kode, b.satuan);

@@ -26,6 +26,7 @@
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
+#include "cashbank/uang.h"
 #include "core/galat.h"
 #include "masterdata/barang.h"
 #include "masterdata/retur_baris.h"
@@ -53,7 +54,7 @@ struct BarisRetur {
 };
 
 // The return page as it is when "Simpan" is pressed.
-struct Retur {
+struct Retur : uang::Uang {
     QString nomor;  // `txtnomorR`, "SR…"
     QDate tanggal;  // `Text2R`
     QString kodePelanggan;
@@ -62,9 +63,6 @@ struct Retur {
     // The sale returned (`Text5R`) when "Retur semua barang …" is ticked; empty otherwise.
     QString nomorJual;
     // How the refund goes; BelumDipilih is not offered by the page and counts as cash.
-    CaraBayar caraBayar = CaraBayar::Kas;
-    std::optional<bank::Databank> bank;
-    std::optional<giro::BayarGiro> giro;
     double total = 0;       // goods T
     double biayaKirim = 0;  // freight F
     double ppn = 0;         // VAT V

@@ -129,10 +129,9 @@ void periksa(const QSqlDatabase& db, const Produksi& p)
     barang::bacaWajib(db, p.kode);
     for (const Baris& b : p.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
-        barang::bacaWajib(db, b.kode);
+        const barang::Barang item = barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
-        // A unit cost typed over the average cost may be another, but never below zero.
-        barang::periksaHarga(b.kode, b.nama, b.harga);
+        costing::periksaBarisKeluar(item, b);
     }
 }
 
@@ -286,10 +285,16 @@ Ambilan ambilRecurring(const QSqlDatabase& db, const QString& nomor)
         // Priced by its unit as a typed line is; a unit that is neither takes the small unit's cost.
         b.harga = barang::hppSatuan(*brg, b.satuan).value_or(brg->hpp);
         b.hppDibaca = brg->hpp;
-        b.total = costing::nilaiBaris(b);
         a.baris.append(b);
     }
-    a.total = costing::totalBaris(a.baris);
+    // Each line at the value the save would post.
+    const QVector<double> nilai = costing::nilaiKeluar(db, a.baris);
+    double total = 0;
+    for (int i = 0; i < a.baris.size(); ++i) {
+        a.baris[i].total = nilai[i];
+        total += nilai[i];
+    }
+    a.total = angka::bulat2(total);
     a.hargaSatuan = hargaSatuan(a.total, a.kepala.jumlah);
     return a;
 }

@@ -1,5 +1,6 @@
 #include "stock/costing.h"
 
+#include <cmath>
 #include <functional>
 
 #include <QSqlQuery>
@@ -89,10 +90,9 @@ void periksa(const QSqlDatabase& db, const Costing& c)
     }
     for (const Baris& b : c.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
-        barang::bacaWajib(db, b.kode);
+        const barang::Barang item = barang::bacaWajib(db, b.kode);
         barang::periksaSatuan(db, b.kode, b.satuan);
-        // A unit cost typed over the average cost may be another, but never below zero.
-        barang::periksaHarga(b.kode, b.nama, b.harga);
+        periksaBarisKeluar(item, b);
     }
 }
 
@@ -166,10 +166,46 @@ void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor,
     simpanBaris(db, tabel, nomor, baris, [&baris](int i) { return nilaiBaris(baris[i]); });
 }
 
+namespace {
+
+// A line's value at its item's average cost: the change of the item's stock value.
 double nilaiKeluar(barang::PokokKeluar& pokok, const barang::Barang& item, const Baris& b)
 {
     const barang::JumlahKecil k = barang::keSatuanKecil(item, b.satuan, b.jumlah, b.harga);
-    return k.dikenal ? pokok.keluar(item, k.jumlah, k.harga) : nilaiBaris(b);
+    return k.dikenal ? pokok.keluar(item, k.jumlah) : nilaiBaris(b);
+}
+
+// The unit value shown may round the average cost either way at its half cent.
+constexpr double selisihTampil = 0.005 + 1e-7;
+
+}  // namespace
+
+void periksaBarisKeluar(const barang::Barang& item, const Baris& b)
+{
+    if (b.hppDibaca && !angka::sama(*b.hppDibaca, item.hpp))
+        throw dokumen::Ditolak(pesanHppBerubah(b.kode));
+    const std::optional<double> hpp = barang::hppSatuan(item, b.satuan);
+    if (hpp && !(std::abs(b.harga - *hpp) <= selisihTampil))
+        throw GalatData(pesanHargaBukanHpp(b.kode));
+}
+
+QString pesanHargaBukanHpp(const QString& kode)
+{
+    return QStringLiteral("Harga satuan barang %1 harus HPP rata-ratanya: barang keluar dari gudang dengan HPP "
+                          "rata-rata, agar nilai persediaan sama dengan stoknya.")
+        .arg(kode.trimmed());
+}
+
+QVector<double> nilaiKeluar(const QSqlDatabase& db, const QVector<Baris>& baris)
+{
+    barang::PokokKeluar pokok;
+    QVector<double> nilai;
+    nilai.reserve(baris.size());
+    for (const Baris& b : baris) {
+        const std::optional<barang::Barang> item = barang::baca(db, b.kode);
+        nilai.append(item ? nilaiKeluar(pokok, *item, b) : nilaiBaris(b));
+    }
+    return nilai;
 }
 
 double totalNilai(const Pengeluaran& p)
@@ -203,8 +239,7 @@ void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p)
     for (const Baris& b : p.baris) {
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
         p.barang.append(barang::bacaWajib(db, b.kode));
-        if (b.hppDibaca && !angka::sama(*b.hppDibaca, p.barang.last().hpp))
-            throw dokumen::Ditolak(pesanHppBerubah(b.kode));
+        periksaBarisKeluar(p.barang.last(), b);
         p.nilai.append(nilaiKeluar(pokok, p.barang.last(), b));
     }
     simpanBaris(db, tabel, p.nomor, p.baris, [&p](int i) { return p.nilai[i]; });
@@ -362,8 +397,9 @@ lp::Laporan laporanHarian(const QSqlDatabase& db, const QDate& dari, const QDate
     lp::Laporan r = lp::Laporan::muat(QStringLiteral("pCosting"));
     r.setData(lp::DataLaporan::dariQuery(q));
     r.setTeks(data_perusahaan::teksLabel(db));
-    r.setTeks(QStringLiteral("Label8"), teksDari);
-    r.setTeks(QStringLiteral("Label11"), teksSampai);
+    // "Periode :" start "Sampai" end, as the report list's daily prints name them.
+    r.setTeks(QStringLiteral("Label6"), teksDari);
+    r.setTeks(QStringLiteral("Label8"), teksSampai);
     return r;
 }
 

@@ -36,8 +36,8 @@ struct Baris {
     QString nama;
     double jumlah = 0;  // in the line's unit
     QString satuan;
-    double harga = 0;   // unit cost in that unit
-    double total = 0;   // jumlah × harga as shown; the saves store nilaiBaris instead
+    double harga = 0;   // unit cost in that unit: the item's average cost there
+    double total = 0;   // the line's value as shown; the saves store their own (nilaiKeluar)
     QString barcode;
     // The item's average cost (`hpp`, small unit) the window read when it priced the line; none
     // for a line that was not priced from the item (the save then compares nothing).
@@ -76,7 +76,8 @@ QString pesanJobTanpaPerkiraan(const QString& kodeJob, const QString& namaJob);
 // job mode a description and an existing job; both a reference and a total other than 0
 // (GalatData pesanBelumLengkap); the job needs its work-in-progress account
 // (pesanJobTanpaPerkiraan, checked again inside the save). A line whose item is missing, or whose
-// unit is neither of its item's units, is refused too: it would be credited while no stock moves.
+// unit is neither of its item's units, is refused too: it would be credited while no stock moves;
+// and so is a line not at its item's average cost (periksaBarisKeluar).
 void periksa(const QSqlDatabase& db, const Costing& c);
 
 struct Hasil {
@@ -112,10 +113,22 @@ struct Pengeluaran {
     QVector<double> nilai;           // each line's value, worked out by tulisBaris (nilaiKeluar)
 };
 
-// The value of a line of goods leaving: priced at its item's average cost (to the cent), the
-// change of the item's stock value (barang::PokokKeluar), so the inventory account keeps equal to
-// the stock value; priced at a unit cost typed over the average, its nilaiBaris.
-double nilaiKeluar(barang::PokokKeluar& pokok, const barang::Barang& item, const Baris& b);
+// Goods leave the warehouse at their average cost, so that the inventory account keeps equal to
+// the stock it stands for: a line's unit cost is its item's average cost in the line's unit, to
+// the cent. A line whose item's average cost moved since the window read it (`hppDibaca`, at
+// cents) is refused with dokumen::Ditolak naming the item (pesanHppBerubah); a unit cost typed
+// over the average with GalatData pesanHargaBukanHpp.
+void periksaBarisKeluar(const barang::Barang& item, const Baris& b);
+
+// "Harga satuan barang <kode> harus HPP rata-ratanya ..." (no figures: with 'hidehpp' the user is
+// not shown the cost).
+QString pesanHargaBukanHpp(const QString& kode);
+
+// The value of each line leaving, what the saves store, post and sum: the change of its item's
+// stock value at the average cost (barang::PokokKeluar), the lines of one item following each
+// other. The window shows these (from the file as it is now) before the save; a line whose item
+// is gone or whose unit is neither of its item's is valued at its nilaiBaris (the save refuses it).
+QVector<double> nilaiKeluar(const QSqlDatabase& db, const QVector<Baris>& baris);
 
 // The sum of the values tulisBaris worked out, to the cent.
 double totalNilai(const Pengeluaran& p);
@@ -128,11 +141,9 @@ void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor,
 // The lines stored under the number, in the order entered.
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);
 
-// Reads each line's item (GalatData when one is missing), works out each line's value
-// (nilaiKeluar) and stores the lines under the number with those values as their totals.
-// A line whose item's average cost moved (at cents) since the window read it (`hppDibaca`) is
-// refused with dokumen::Ditolak naming the item (pesanHppBerubah): the line would post a cost
-// the item no longer has.
+// Reads each line's item (GalatData when one is missing), checks it (periksaBarisKeluar: a line
+// would otherwise post a cost the item does not have), works out each line's value (the rule of
+// nilaiKeluar) and stores the lines under the number with those values as their totals.
 void tulisBaris(const QSqlDatabase& db, TabelBaris tabel, Pengeluaran& p);
 
 // "HPP rata-rata barang <kode> sudah berubah sejak barisnya diisi ..." with the refusal's ending.

@@ -52,20 +52,20 @@ bool samaIsi(const QVector<Baris>& a, const QVector<Baris>& b)
 
 }  // namespace
 
-void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris, bool ganti)
+double simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris)
 {
     // A job's estimate is kept from the job list, in the stock menu.
     s.periksaHak({hak::persediaan});
     const QString kode = nomor.trimmed();
     if (!samaIsi(baca(s.db(), kode), dibaca))
         throw dokumen::sudahBerubah(QStringLiteral("Estimasi bahan job %1 sudah berubah").arg(kode));
-    if (ganti)
-        sql::jalankan(s.db(), QStringLiteral("DELETE FROM jobbahan WHERE nomor = ?"), {kode});
+    sql::jalankan(s.db(), QStringLiteral("DELETE FROM jobbahan WHERE nomor = ?"), {kode});
     for (const Baris& b : baris)
         sql::jalankan(s.db(),
                       QStringLiteral("INSERT INTO jobbahan (nomor, kode, nama, jumlah, satuan, harga) "
                                      "VALUES (?, ?, ?, ?, ?, ?)"),
                       {kode, b.kode, b.nama, b.jumlah, b.satuan, b.harga});
+    return total(baca(s.db(), kode));
 }
 
 }  // namespace selvantar::estimasi

@@ -28,11 +28,12 @@ QVector<Baris> baca(const QSqlDatabase& db, const QString& nomor);
 // Refused before the lock (GalatData "Masih ada data yang belum diisi!") when the total is 0.
 void periksa(const QVector<Baris>& baris);
 
-// Inside the save: with `ganti` the job's stored lines are deleted first ("Update"), then one
-// row per line under the job's code. `dibaca` are the stored lines the window loaded (none for
-// a job without an estimate): when the job's lines are no longer those, another window saved
-// the estimate since, and the save is refused (dokumen::Ditolak naming the job, nothing written)
-// rather than add the lines a second time or replace that window's lines unseen.
-void simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris, bool ganti);
+// Inside the save ("Simpan" and "Update" alike): the job's stored lines become `baris`, in their
+// order, so that the estimate stored is the list the window shows (after "Reset Daftar" too).
+// `dibaca` are the stored lines the window loaded or last saved (none for a job without an
+// estimate): when the job's lines are no longer those, another window saved the estimate since,
+// and the save is refused (dokumen::Ditolak naming the job, nothing written) rather than replace
+// that window's lines unseen. Returns the total of the lines now stored, the job's estimate.
+double simpan(Simpanan& s, const QString& nomor, const QVector<Baris>& dibaca, const QVector<Baris>& baris);
 
 }  // namespace selvantar::estimasi

@@ -31,6 +31,20 @@ void periksaAkun(const QSqlDatabase& db, const QString& perkiraan, const QString
 
 }  // namespace
 
+double NilaiPekerjaan::total() const { return angka::bulat2(bahan + biaya); }
+
+NilaiPekerjaan nilaiPekerjaan(const QSqlDatabase& db, const job::Job& j)
+{
+    // A charged payment's book lines name the accounts it debited; only the work-in-progress
+    // account's part waits there for the finish.
+    const auto biaya = sql::satuNilai(
+        db,
+        QStringLiteral("SELECT IFNULL(SUM(debet - kredit), 0) FROM dkasbank WHERE perkiraan = ? "
+                       "AND nomor IN (SELECT noreff FROM jobcosting WHERE kode = ? AND jenis = ?)"),
+        {j.kdperkiraan.trimmed(), j.kode.trimmed(), job::kJenisBiaya});
+    return {j.realbahan, angka::bulat2(biaya ? biaya->toDouble() : 0)};
+}
+
 double hargaSatuan(double realbahan, double jumlah) { return jumlah > 0 ? angka::bulat2(realbahan / jumlah) : 0; }
 
 QString pesanPilihBarang() { return QStringLiteral("Pilih hasil barang terlebih dahulu"); }
@@ -68,15 +82,16 @@ Hasil selesaikan(Simpanan& simpanan, const Selesai& s)
     simpanan.periksaHak({hak::persediaan});
     const QSqlDatabase& db = simpanan.db();
     const job::Job j = jobMasihAktif(db, s.kodeJob);
-    // The unit cost the user confirmed was worked from the material cost shown: a costing
+    // The unit cost the user confirmed was worked from the value shown: a costing or a payment
     // charged to the job since then changes what the finish would book.
-    if (!angka::sama(j.realbahan, s.realbahan))
-        throw dokumen::sudahBerubah(QStringLiteral("Biaya bahan job %1 sudah berubah (%2, sekarang %3)")
-                                        .arg(j.kode.trimmed(), angka::standar(s.realbahan), angka::standar(j.realbahan)));
+    const double nilai = nilaiPekerjaan(db, j).total();
+    if (!angka::sama(nilai, s.nilai))
+        throw dokumen::sudahBerubah(QStringLiteral("Nilai job %1 sudah berubah (%2, sekarang %3)")
+                                        .arg(j.kode.trimmed(), angka::standar(s.nilai), angka::standar(nilai)));
     const barang::Barang b = barang::bacaWajib(db, s.kodeBarang);
     const QDate hariIni = jam::hariIni();
     Hasil h;
-    h.total = j.realbahan;
+    h.total = nilai;
     h.harga = hargaSatuan(h.total, s.jumlah);
 
     // The column lists are the fixed ones above; the code is bound.

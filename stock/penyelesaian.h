@@ -1,8 +1,8 @@
 #pragma once
-// The finish of a job ("Selesai "): the finished item enters the warehouse at the job's realised
-// material cost M, M moves from the job's work-in-progress account to the item's inventory
-// account, the item's average cost follows the moving-average rule, and the job with its cost
-// lines moves to the history tables. One save:
+// The finish of a job ("Selesai "): the finished item enters the warehouse at what the job put on
+// its work-in-progress account (nilaiPekerjaan), that value moves from the work-in-progress
+// account to the item's inventory account, the item's average cost follows the moving-average
+// rule, and the job with its cost lines moves to the history tables. One save:
 //
 //     penyelesaian::periksa(db, s);   // before the lock
 //     Simpanan simpanan(db, userId);
@@ -27,12 +27,23 @@ QString pesanPilihBarang();  // "Pilih hasil barang terlebih dahulu"
 QString pesanJumlahSalah();  // "Maaf Jumlah salah! "
 QString pesanBerhasil();     // "Data berhasil disimpan"
 
+// What a job has put on its work-in-progress account, which its finish takes into the finished
+// item: the materials costed to it, and the costs charged to it (cash and bank payments) on the
+// lines that debited that account. A charged cost debited to an expense stays there.
+struct NilaiPekerjaan {
+    double bahan = 0;  // M, the job's `realbahan`
+    double biaya = 0;  // the charged costs' lines on the work-in-progress account
+    double total() const;
+};
+
+NilaiPekerjaan nilaiPekerjaan(const QSqlDatabase& db, const job::Job& j);
+
 struct Selesai {
     QString kodeJob;
     QString kodeBarang;  // the finished item
     double jumlah = 0;   // q, in the item's small unit
     QString waktu;       // kartu::teksWaktu of the window's clock
-    double realbahan = 0;  // M as the window shows it, which its unit cost was worked from
+    double nilai = 0;    // nilaiPekerjaan's total as the window read it, its unit cost worked from it
 };
 
 // The active job of that code, read inside a save that relies on the job a window picked or
@@ -48,19 +59,19 @@ void periksa(const QSqlDatabase& db, const Selesai& s);
 
 struct Hasil {
     QString nomorJurnal;
-    double total = 0;    // M, the journal's amount
+    double total = 0;    // nilaiPekerjaan's total, the journal's amount
     double harga = 0;    // c
     double hppBaru = 0;  // the item's new average cost
 };
 
 // Inside the save: the `jobhis` row copied from the job as it stands, its cost lines into
 // `jobcostinghis`; the "hpp" journal dated today (reference "Job", "Penyelesaian Job " + the
-// job's name, Dr the item's inventory account M, Cr the job's work-in-progress account M); one
-// stock-log row (`nomor` the job code, reference "Job", `masuk` q at c, `namaP` the customer's
-// name) with the warehouse raised by q; the average cost ((S × hpp) + q × c) ÷ (S + q) over the
-// stock on hand S before; then the job's `job` and `jobcosting` rows deleted (its estimate lines
-// stay). Refused (dokumen::Ditolak, nothing written) when the job was finished meanwhile
-// (jobMasihAktif) or its material cost is no longer the M the window showed.
+// job's name, Dr the item's inventory account T, Cr the job's work-in-progress account T, T the
+// total of nilaiPekerjaan); one stock-log row (`nomor` the job code, reference "Job", `masuk` q
+// at c = T ÷ q, `namaP` the customer's name) with the warehouse raised by q; the average cost
+// over the stock on hand before, taking T; then the job's `job` and `jobcosting` rows deleted
+// (its estimate lines stay). Refused (dokumen::Ditolak, nothing written) when the job was
+// finished meanwhile (jobMasihAktif) or its value is no longer the one the window showed.
 Hasil selesaikan(Simpanan& simpanan, const Selesai& s);
 
 }  // namespace selvantar::penyelesaian

@@ -74,17 +74,30 @@ void tambahvoucher::tambah()
         Text4->setFocus();
         return;
     }
+    const QString judul = QCoreApplication::applicationName();
+    const voucher::TambahVoucher t{Text1->text(), Text2->text(), jumlah, DTPicker1->date()};
+    // An amount the save would refuse is said before the question.
+    try {
+        voucher::periksaTambah(db_, t);
+    } catch (const Galat& g) {
+        ui::pesan(this, g.pesan(), judul);
+        Text4->setFocus();
+        return;
+    }
     if (!ui::konfirmasi(this, QStringLiteral("Apakah Anda akan menambahkan nilai ini kedalam Voucher pelanggan ini?"),
                         QStringLiteral("Konfirmasi"), ui::Ikon::Tanya))
         return;
-    const QString judul = QCoreApplication::applicationName();
     voucher::HasilTambah h;
     try {
         Simpanan s(db_, userId_);
-        h = voucher::tambah(s, {Text1->text(), Text2->text(), jumlah, DTPicker1->date()});
+        h = voucher::tambah(s, t);
         s.selesai();
     } catch (const KunciTerpakai& k) {
         ui::pesan(this, k.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
+        return;
+    } catch (const GalatData& g) {
+        // The refusals of the amount, or the links (pesanGagal).
+        ui::pesan(this, g.pesan(), judul);
         return;
     } catch (const Galat&) {
         ui::pesan(this, voucher::pesanGagal(), judul);

@@ -471,8 +471,8 @@ void JRetail::updateKartu()
     ui::pesan(this, QStringLiteral("Proses Update Selesai !"));
 }
 
-// "Cek Data": no pending sale of the day may carry a code another sale carries, nor come
-// without lines.
+// "Cek Data": no pending sale of the day may carry a code another sale carries, come without
+// lines, or be one the import would refuse.
 void JRetail::cekData()
 {
     Label8->setText(QStringLiteral("Cek data penjualan double .... "));
@@ -480,7 +480,7 @@ void JRetail::cekData()
     ui::jalankanAtauLapor(this, [&] {
         const kasir::HasilCekData hasil = kasir::cekData(db_, persiapan_.hari());
         if (!hasil.bersih()) {
-            Label11->setText(hasil.kodeDouble.isEmpty() ? hasil.tanpaBaris.last() : hasil.kodeDouble.last());
+            Label11->setText(hasil.kodeTerakhir());
             Label11->show();
             const QString awal =
                 hasil.kodeDouble.isEmpty()

@@ -152,7 +152,8 @@ void TPembelian::enterKode(Halaman h)
         v.konversi = brg->konversi;
     }
     hitungTotal(h);
-    (h == HBeli ? tnama : b.jumlah)->setFocus();
+    // The quantity next on every page; the purchase's name stays a click away for a correction.
+    b.jumlah->setFocus();
 }
 
 // The quantity box as a number; empty or not a number is said, and an empty box gets "0".

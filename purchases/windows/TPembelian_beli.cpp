@@ -62,7 +62,8 @@ void TPembelian::clear()
 {
     for (QLineEdit* k : {txtkode, txtnama, tkode, tnama, txtjumlah, beli, Text1, Text5, Text4})
         k->clear();
-    txtket->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {txtket, txtref})
+        k->setText(QStringLiteral("-"));
     nolkan({tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka, TxtPPn});
     Combo2->setCurrentIndex(0);
     optkas->setChecked(true);
@@ -350,9 +351,7 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
                   : optbank->isChecked() ? pembelian::CaraBayar::Bank
                   : optkas->isChecked()  ? pembelian::CaraBayar::Kas
                                          : pembelian::CaraBayar::BelumDipilih;
-    p.kodeBank = bank_->data().kode;
-    p.perkiraanBank = bank_->data().perkiraan;
-    p.deskripsiBank = bank_->data().deskripsi;
+    p.bank = bank_->data();
     p.giro = giro_[HBeli];
     p.total = angka::baca(txttotal->text());
     p.biayaKirim = angka::baca(txtbiaya->text());
@@ -361,7 +360,6 @@ pembelian::Pembelian TPembelian::bacaPembelian() const
     p.bayar = angka::baca(tjumlah->text());
     p.uangMukaOrder = angka::baca(txtuangmuka->text());
     p.sisa = angka::baca(txtsisa->text());
-    p.waktu = Label48->text();
     for (int r = 1; r <= jumlahBaris(HBeli); ++r) {
         pembelian::BarisPembelian l;
         const baris_dokumen::Baris& v = nilai(HBeli, r);

@@ -195,9 +195,9 @@ void TPembelian::simpanRetur()
     if (Check1->isChecked())
         r.dariPembelian = Text51->text();
     r.konsinyasi = chkReturKonsi->isChecked();
-    r.cara = optbg1->isChecked() ? pelunasan::Cara::Giro
-             : Optbank1->isChecked() ? pelunasan::Cara::Bank
-                                     : pelunasan::Cara::Kas;
+    r.caraBayar = optbg1->isChecked() ? uang::CaraBayar::BG
+             : Optbank1->isChecked() ? uang::CaraBayar::Bank
+                                     : uang::CaraBayar::Kas;
     r.bank = bank_->data();
     r.giro = giro_[HRetur];
     r.total = angka::baca(txttotal1->text());
@@ -214,12 +214,11 @@ void TPembelian::simpanRetur()
         r.nomorHutang = hutang;
         r.noRefHutang = hNoref->text();
     }
-    r.waktu = Label48->text();
     r.baris = barisRetur();
 
     if (!ui::jalankanAtauLapor(this, [&] { pembelian::periksaIsiRetur(r); }))
         return;
-    if (r.cara == pelunasan::Cara::Giro && !giroSiap(HRetur, r.refund))
+    if (r.caraBayar == uang::CaraBayar::BG && !giroSiap(HRetur, r.refund))
         return;
     if (pembelian::perluTanyaSisa(r)) {
         if (!ui::konfirmasi(this, pembelian::pertanyaanHutangNegatif(), QStringLiteral("PESAN")))

@@ -129,8 +129,8 @@ bool CaraBayar::adaPilihan() const
 
 void CaraBayar::isiUang(pelunasan::Uang& u) const
 {
-    u.cara = s_.optbg->isChecked() ? pelunasan::Cara::Giro
-                                   : (s_.optbank->isChecked() ? pelunasan::Cara::Bank : pelunasan::Cara::Kas);
+    u.caraBayar = s_.optbg->isChecked() ? uang::CaraBayar::BG
+                                   : (s_.optbank->isChecked() ? uang::CaraBayar::Bank : uang::CaraBayar::Kas);
     u.bank = bank_->data();
     u.giro = giro_;
 }

@@ -497,8 +497,8 @@ void HalamanManual::simpan()
     t.namaMitra = nama->text();
     t.noRef = ref->text();
     t.keterangan = keterangan->text();
-    t.cara = optBg->isChecked() ? pelunasan::Cara::Giro
-                                : (optBank->isChecked() ? pelunasan::Cara::Bank : pelunasan::Cara::Kas);
+    t.caraBayar = optBg->isChecked() ? uang::CaraBayar::BG
+                                : (optBank->isChecked() ? uang::CaraBayar::Bank : uang::CaraBayar::Kas);
     t.bank = bank_.data();
     t.giro = giro_;
     if (denganJob) {

@@ -15,6 +15,7 @@
 
 #include "cashbank/bank.h"
 #include "cashbank/bayar_giro.h"
+#include "cashbank/uang.h"
 #include "core/perusahaan.h"
 #include "core/sesi.h"
 #include "documents/windows/JendelaDokumen.h"
@@ -43,11 +44,8 @@ public:
     static constexpr int barisGrid = 199;
 
     // How a page's money moves, as its save reads it.
-    struct Pembayaran {
-        enum class Cara { Kas, Bank, Giro };
-        Cara cara = Cara::Kas;
-        bank::Databank bank;                // with Bank: the bank picked for this page
-        std::optional<giro::BayarGiro> giro;  // with Giro: as "OK" of the giro dialog handed it over
+    // Its bank is the one picked for this page, its giro as "OK" of the giro dialog handed it over.
+    struct Pembayaran : uang::Uang {
         // The return set against an open receivable: its number (`txtpiutangR`; "t" while none
         // was chosen), reference, outstanding amount and date.
         QString nomorPiutang;
@@ -340,8 +338,7 @@ private:
     double jumlahBarang(Halaman h) const;
     total_jual::Faktur bacaFaktur() const;
     // The page's way of paying as its save reads it: the option chosen, the bank and the giro kept.
-    void caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
-                          std::optional<giro::BayarGiro>& giro) const;
+    void caraBayarDiLayar(Halaman h, uang::Uang& u) const;
     penjualan::Faktur fakturDiLayar() const;
     void simpanFaktur();
     void tulisFaktur(const total_jual::Faktur& f);

@@ -188,7 +188,7 @@ void Tpenjualan::pilihCara(int posisi)
 void Tpenjualan::pilihKas(Halaman h)
 {
     auto& p = hal(h);
-    p.bayar.cara = Pembayaran::Cara::Kas;
+    p.bayar.caraBayar = uang::CaraBayar::Kas;
     p.bayar.giro.reset();
     if (h != halaman())
         return;
@@ -198,7 +198,7 @@ void Tpenjualan::pilihKas(Halaman h)
 void Tpenjualan::pilihBank(Halaman h)
 {
     auto& p = hal(h);
-    p.bayar.cara = Pembayaran::Cara::Bank;
+    p.bayar.caraBayar = uang::CaraBayar::Bank;
     p.bayar.giro.reset();
     akhiriRantaiGiro(this);
     QPointer<Tpenjualan> saya(this);
@@ -241,7 +241,7 @@ void Tpenjualan::pilihGiro(Halaman h)
         return;
     }
     auto& p = hal(h);
-    p.bayar.cara = Pembayaran::Cara::Giro;
+    p.bayar.caraBayar = uang::CaraBayar::BG;
     p.bayar.giro.reset();
     QPointer<Tpenjualan> saya(this);
     bukaGiroBayar(jenis, jumlah, [saya, h](const giro::BayarGiro& g) {

@@ -164,21 +164,18 @@ void Tpenjualan::gudangLain(bool centang)
 
 // ---- invoice save ------------------------------------------------------------------------------
 
-void Tpenjualan::caraBayarDiLayar(Halaman h, penjualan::CaraBayar& cara, std::optional<bank::Databank>& bank,
-                                  std::optional<giro::BayarGiro>& giro) const
+void Tpenjualan::caraBayarDiLayar(Halaman h, uang::Uang& u) const
 {
     const Halamannya& p = hal(h);
+    u = p.bayar;
     if (p.bg->isChecked())
-        cara = penjualan::CaraBayar::BG;
+        u.caraBayar = uang::CaraBayar::BG;
     else if (p.bank->isChecked())
-        cara = penjualan::CaraBayar::Bank;
+        u.caraBayar = uang::CaraBayar::Bank;
     else if (!p.kas->isChecked())
-        cara = penjualan::CaraBayar::BelumDipilih;
+        u.caraBayar = uang::CaraBayar::BelumDipilih;
     else
-        cara = penjualan::CaraBayar::Kas;
-    if (!p.bayar.bank.kosong())
-        bank = p.bayar.bank;
-    giro = p.bayar.giro;
+        u.caraBayar = uang::CaraBayar::Kas;
 }
 
 penjualan::Faktur Tpenjualan::fakturDiLayar() const
@@ -204,7 +201,7 @@ penjualan::Faktur Tpenjualan::fakturDiLayar() const
     case setting_jual::TipeFaktur::JualLangsung:
         break;
     }
-    caraBayarDiLayar(Halaman::Faktur, f.caraBayar, f.bank, f.giro);
+    caraBayarDiLayar(Halaman::Faktur, f);
     f.total = angka::baca(txttotal->text());
     f.biayaKirim = angka::baca(txtbiaya->text());
     f.ppn = angka::baca(TxtPPn->text());
@@ -244,28 +241,27 @@ void Tpenjualan::simpanFaktur()
         }
     }
     const penjualan::Faktur f = fakturDiLayar();
-    try {
-        // The price-basis frame is locked from the first check passed on, whatever follows.
-        dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
-        // "Tidak" leaves the window as it is, for the amount paid to be typed.
-        if (penjualan::sisaKasJadiPiutang(f) && !ui::konfirmasi(this, penjualan::tanyaSisaJadiPiutang(f)))
-            return;
-        if (Frame14->isVisibleTo(this))
-            Frame14->setEnabled(false);
-        const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());
-        if (t.nomor != f.nomor)
-            txtnomor->setText(t.nomor);
-    } catch (const penjualan::GagalSimpan& g) {
-        ui::pesan(this, g.pesan(), penjualan::judulGagal(), ui::Ikon::Peringatan);
+    bool ditunda = false;  // "Tidak" to the rest on credit: nothing saved, nothing said
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            // The price-basis frame is locked from the first check passed on, whatever follows.
+            dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
+            // "Tidak" leaves the window as it is, for the amount paid to be typed.
+            if (penjualan::sisaKasJadiPiutang(f) && !ui::konfirmasi(this, penjualan::tanyaSisaJadiPiutang(f))) {
+                ditunda = true;
+                return;
+            }
+            if (Frame14->isVisibleTo(this))
+                Frame14->setEnabled(false);
+            const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());
+            if (t.nomor != f.nomor)
+                txtnomor->setText(t.nomor);
+        },
+        QString(), QString(), penjualan::judulGagal());
+    if (!tersimpan || ditunda)
         return;
-    } catch (const KunciTerpakai& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
-        return;
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"));
-        return;
-    }
-    ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    ui::pesan(this, ui::teksSudahDisimpan());
     // The order list shows what the invoice delivered.
     if (f.jenis == penjualan::Jenis::DariOrder)
         ui::segarkanDaftarTerbuka(daftarOrder);

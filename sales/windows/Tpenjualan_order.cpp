@@ -54,7 +54,7 @@ order_jual::Order Tpenjualan::orderDiLayar() const
     o.biayaKirim = angka::baca(txtbiaya1->text());
     o.totals = angka::baca(totals1->text());
     o.uangMuka = angka::baca(txtuangmuka1->text());
-    caraBayarDiLayar(Halaman::Order, o.caraBayar, o.bank, o.giro);
+    caraBayarDiLayar(Halaman::Order, o);
     o.lanjutan = Text10->text();
     o.terbayar = angka::baca(txtKurang->text());
     const ui::EditorBaris* e = hal(Halaman::Order).editor;
@@ -277,8 +277,7 @@ void Tpenjualan::clear1()
         k->clear();
     txtket1->setText(QStringLiteral("-"));
     txtref1->setText(QStringLiteral("-"));
-    nolkan({txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang});
-    totals1->clear();
+    nolkan({txtbiaya1, txtsisa1, txttotal1, totals1, txtuangmuka1, txtKurang});
     List11->clear();
     List11->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41})

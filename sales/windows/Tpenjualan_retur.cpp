@@ -93,8 +93,7 @@ penjualan::Retur Tpenjualan::returDiLayar() const
         r.caraBayar = penjualan::CaraBayar::BG;
     else if (optbankR->isChecked())
         r.caraBayar = penjualan::CaraBayar::Bank;
-    if (!bayar.bank.kosong())
-        r.bank = bayar.bank;
+    r.bank = bayar.bank;
     r.giro = bayar.giro;
     r.nomorPiutang = bayar.nomorPiutang;
     r.total = angka::baca(txttotalR->text());

@@ -108,6 +108,7 @@ Costing::Costing(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     opsi.lokasiStok = []() -> std::optional<kartu::Lokasi> { return kartu::Lokasi::Gudang; };
     opsi.kunci13 = true;
     opsi.satuanMenerima = true;
+    opsi.keluarHpp = true;
     pasangGrid(opsi);
     if (!tampilHarga_) {
         grid->flexgrid->setColumnHidden(GridStok::KHarga, true);
@@ -247,6 +248,7 @@ void Costing::simpan()
     };
     if (!simpanDokumen([&] { costing::periksa(db_, c); }, tulis))
         return;
+    tampilkanBarisTersimpan(costing::TabelBaris::Costing);
     if (!h.nomorJc.isEmpty())
         txtnomor1->setText(h.nomorJc);
     Command1->setEnabled(false);

@@ -92,37 +92,38 @@ QVector<estimasi::Baris> Estimasi::baris() const
     return hasil;
 }
 
-bool Estimasi::tulis(bool ganti)
+bool Estimasi::tulis()
 {
     if (!grid->angkaTerbaca())
         return false;
     const QVector<estimasi::Baris> b = baris();
+    double total = 0;
     const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {
             estimasi::periksa(b);
             Simpanan s(db_, sesi_.userId);
-            estimasi::simpan(s, txtnomor->text(), dibaca_, b, ganti);
+            total = estimasi::simpan(s, txtnomor->text(), dibaca_, b);
             s.selesai();
         },
         QStringLiteral("Data sudah disimpan !"), {}, QStringLiteral("Tulis pesan dibawah ini !!"));
     if (!tersimpan)
         return false;
-    // What is stored now, for the next save from this window.
-    dibaca_ = ganti ? b : dibaca_ + b;
-    emit this->tersimpan(txttotal->text());
+    // What is stored now, for the next save from this window; the job takes its total.
+    dibaca_ = b;
+    emit this->tersimpan(angka::standar(total));
     return true;
 }
 
 void Estimasi::simpan()
 {
-    if (tulis(false))
+    if (tulis())
         cmdsimpan->setEnabled(false);
 }
 
 void Estimasi::update()
 {
-    if (tulis(true))
+    if (tulis())
         cmd_update->setEnabled(false);
 }
 

@@ -40,11 +40,12 @@ public:
     QPushButton* cmdkeluar;
 
 signals:
-    // A save stored the lines: their total as the window shows it.
+    // A save stored the lines: the total of the job's stored lines, "Standard" text.
     void tersimpan(const QString& total);
 
 private:
-    bool tulis(bool ganti);
+    // "Simpan" and "Update": the job's lines become the list shown.
+    bool tulis();
 
     QSqlDatabase db_;
     Sesi sesi_;  // who is logged in: the saves' user and the item picker's columns

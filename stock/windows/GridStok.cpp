@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/galat.h"
 #include "core/pengaturan.h"
 #include "masterdata/mutasi.h"
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 namespace selvantar {
 
@@ -123,6 +125,7 @@ void GridStok::tulis(int kolom, const QString& teks) { editor_->tulis(barisAktif
 
 void GridStok::baru()
 {
+    tersimpan_ = false;
     List1->clear();
     List1->hide();
     editor_->kosongkan();
@@ -132,6 +135,12 @@ void GridStok::baru()
 }
 
 void GridStok::isi(const QVector<QStringList>& baris)
+{
+    tersimpan_ = false;
+    isiSel(baris);
+}
+
+void GridStok::isiSel(const QVector<QStringList>& baris)
 {
     List1->clear();
     List1->hide();
@@ -146,14 +155,26 @@ void GridStok::isi(const QVector<QStringList>& baris)
     htotal();
 }
 
-void GridStok::isi(const QVector<costing::Baris>& baris)
+namespace {
+
+QVector<QStringList> selDari(const QVector<costing::Baris>& baris)
 {
     QVector<QStringList> sel;
     sel.reserve(baris.size());
     for (const costing::Baris& b : baris)
         sel.append({b.kode, b.nama, angka::kuantitas(b.jumlah), b.satuan, angka::standar(b.harga),
                     angka::standar(b.total), b.barcode, b.hppDibaca ? teksHpp(*b.hppDibaca) : QString()});
-    isi(sel);
+    return sel;
+}
+
+}  // namespace
+
+void GridStok::isi(const QVector<costing::Baris>& baris) { isi(selDari(baris)); }
+
+void GridStok::isiTersimpan(const QVector<costing::Baris>& baris)
+{
+    tersimpan_ = true;
+    isiSel(selDari(baris));
 }
 
 QVector<costing::Baris> GridStok::baris() const
@@ -193,10 +214,27 @@ double GridStok::total() const
     return jumlah;
 }
 
-void GridStok::htotal() { emit totalBerubah(angka::standar(total())); }
+void GridStok::htotal()
+{
+    if (opsi_.keluarHpp && !tersimpan_)
+        tulisNilaiKeluar();
+    emit totalBerubah(angka::standar(total()));
+}
+
+void GridStok::tulisNilaiKeluar()
+{
+    QVector<double> nilai;
+    if (!ui::jalankanAtauLapor(this, [&] { nilai = costing::nilaiKeluar(db_, baris()); }))
+        return;
+    for (int r = 1; r <= nilai.size(); ++r)
+        editor_->tulis(r, KTotal, angka::standar(nilai[r - 1]));
+}
 
 void GridStok::tulisTotalBaris()
 {
+    // The posted values are written for all lines at once by htotal.
+    if (opsi_.keluarHpp)
+        return;
     const int r = barisAktif();
     tulis(KTotal, angka::standar(costing::nilaiBaris(jumlah(r), angka::baca(sel(r, KHarga)))));
 }
@@ -299,13 +337,22 @@ void GridStok::tunit()
         tulis(KBarcode, teksBarcode(*b));
 }
 
+double GridStok::dimintaBarisLain(const barang::Barang& b) const
+{
+    double hasil = 0;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        if (r != barisAktif() && sel(r, KKode).compare(b.kode, Qt::CaseInsensitive) == 0)
+            hasil += mutasi::diminta(b, sel(r, KSatuan), jumlah(r), opsi_.permintaan);
+    return hasil;
+}
+
 void GridStok::cek_stok()
 {
     const std::optional<kartu::Lokasi> lokasi = opsi_.lokasiStok ? opsi_.lokasiStok() : std::nullopt;
     // Read afresh: another window may have moved the stock since the line was started.
     const auto b = lokasi ? barangBaris() : std::nullopt;
     const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), ui::bacaKotak(txtjumlah),
-                                                  opsi_.permintaan);
+                                                  opsi_.permintaan, dimintaBarisLain(*b));
     if (lebih) {
         ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
         txtjumlah->setText(QStringLiteral("1"));
@@ -355,10 +402,35 @@ void GridStok::pilihSatuan(bool periksa)
     }
 }
 
+bool GridStok::hargaDiterima()
+{
+    if (!opsi_.keluarHpp)
+        return true;
+    const auto b = barangBaris();
+    if (!b)
+        return true;
+    costing::Baris baris;
+    baris.kode = b->kode;
+    baris.satuan = Text1->text();
+    baris.harga = angka::baca(jual->text());
+    try {
+        costing::periksaBarisKeluar(*b, baris);
+        return true;
+    } catch (const GalatData& g) {
+        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"));
+    }
+    tunit();
+    htotal();
+    jual->setFocus();
+    return false;
+}
+
 void GridStok::enterHarga()
 {
     // A line without an item is not a line.
     if (tkode->text().trimmed().isEmpty())
+        return;
+    if (!hargaDiterima())
         return;
     jual->setText(angka::standar(angka::baca(jual->text())));
     tulisTotalBaris();

@@ -61,6 +61,10 @@ public:
         bool isiBaruBilaKosong = false;
         // Who is logged in: the picker's cashier columns and "Isi Baru"'s item window follow it.
         Sesi* sesi = nullptr;
+        // Costing and assembling: lines leave at their items' average cost. Enter on a unit value
+        // typed over it is refused (costing::periksaBarisKeluar), and every line's total is the
+        // value the save posts (costing::nilaiKeluar), not quantity × the rounded value shown.
+        bool keluarHpp = false;
     };
 
     GridStok(const QSqlDatabase& db, const Opsi& opsi, QWidget* induk = nullptr);
@@ -73,12 +77,16 @@ public:
     void isi(const QVector<QStringList>& baris);
     // The same from document lines: quantities as plain numbers, values in "Standard".
     void isi(const QVector<costing::Baris>& baris);
+    // A saved document's lines as stored, their totals kept as they were posted (nothing is
+    // worked out again until the next document).
+    void isiTersimpan(const QVector<costing::Baris>& baris);
     // The lines as the document saves them, each with the average cost it was priced from.
     QVector<costing::Baris> baris() const;
     // True when every line's quantity and unit value read as numbers; otherwise says so (a
     // cell left with "-" or emptied would be saved as 0).
     bool angkaTerbaca();
-    // The sum of column 6 over the lines, announced as "Standard" text.
+    // The sum of column 6 over the lines, announced as "Standard" text; with keluarHpp each
+    // line's column 6 is first the value the save would post.
     void htotal();
     double total() const;
     // Commits the edited line and moves the editors to the next.
@@ -90,6 +98,8 @@ public:
 
     int jumlahBaris() const;
     int barisAktif() const;
+    // What the document's other lines of that item ask of the stock, in small units.
+    double dimintaBarisLain(const barang::Barang& b) const;
     // A cell; `baris` counts lines from 1.
     QString sel(int baris, int kolom) const;
     // A line's quantity, read as its quantity box reads it (angka::bacaKuantitas).
@@ -126,11 +136,17 @@ private:
     // After a typed quantity or cost: the line's total and the document's.
     void hitungUlangBaris();
     void tulis(int kolom, const QString& teks);
+    void isiSel(const QVector<QStringList>& baris);
+    // keluarHpp: column 6 of every line from costing::nilaiKeluar.
+    void tulisNilaiKeluar();
+    // keluarHpp: a unit value typed over the average cost is said and put back.
+    bool hargaDiterima();
 
     QSqlDatabase db_;
     Opsi opsi_;
     int panjangBarcode_ = 0;
     bool barisTerakhirDiterima_ = false;  // line 199 was committed: the grid is full
+    bool tersimpan_ = false;              // the lines are a saved document's, as stored
     ui::EditorBaris* editor_;
 };
 

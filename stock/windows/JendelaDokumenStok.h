@@ -83,6 +83,9 @@ protected:
     // the stored number. Stored: the number shown, "Simpan" off, "Cetak" on.
     bool simpanDokumen(const std::function<void()>& periksa, const std::function<QString(Simpanan&)>& tulis);
 
+    // After a save: the stored document's lines in `tabel`, with the values the save posted.
+    void tampilkanBarisTersimpan(costing::TabelBaris tabel);
+
     // Shows the note `buat` makes; a failure is told.
     void tampilkanNota(const std::function<platform::laporan::Laporan()>& buat);
 

@@ -80,6 +80,7 @@ Produksi::Produksi(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // The materials are checked against the warehouse as asked: 10.4 with 10 there is short.
     opsi.permintaan = mutasi::Permintaan::Tepat;
     opsi.kodeProduk = [this] { return Text3->text(); };
+    opsi.keluarHpp = true;
     pasangGrid(opsi);
 
     Text8 = ui::kotak(QStringLiteral("Text8"), this, true);
@@ -261,6 +262,7 @@ void Produksi::simpan()
     }
     if (!simpanDokumen({}, [&](Simpanan& s) { return assembling::simpan(s, p).nomor; }))
         return;
+    tampilkanBarisTersimpan(costing::TabelBaris::Produksi);
     Command2->setEnabled(false);
     Command3->setEnabled(true);
 }

@@ -239,6 +239,8 @@ bool isiJob1::modeSelesai(const QString& kode)
 {
     if (!isiDari(kode, job::Status::Aktif))
         return false;
+    if (!ui::jalankanAtauLapor(this, [&] { nilaiSelesai_ = penyelesaian::nilaiPekerjaan(db_, *dimuat_).total(); }))
+        return false;
     aturMode(Mode::Selesai);
     txtNama->setFocus();
     return true;
@@ -369,8 +371,7 @@ void isiJob1::pilihHasil()
 
 void isiJob1::hitungHpp()
 {
-    txtHPP->setText(angka::standar(penyelesaian::hargaSatuan(angka::baca(txtRealbahan->text()),
-                                                              ui::bacaKotak(lblQty))));
+    txtHPP->setText(angka::standar(penyelesaian::hargaSatuan(nilaiSelesai_, ui::bacaKotak(lblQty))));
 }
 
 void isiJob1::selesai()
@@ -395,7 +396,7 @@ void isiJob1::selesai()
     s.kodeBarang = txtKodeBrg->text().trimmed();
     s.jumlah = jumlah;
     s.waktu = kartu::teksWaktu(jam::sekarang().time());
-    s.realbahan = angka::baca(txtRealbahan->text());
+    s.nilai = nilaiSelesai_;
     const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {

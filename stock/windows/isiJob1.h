@@ -100,6 +100,8 @@ private:
     bool isiDari(const QString& kode, job::Status status);
     // The job as loaded: "Update" refuses when another user changed it since.
     std::optional<job::Job> dimuat_;
+    // Finishing: what the job put on its work-in-progress account, the finish's value.
+    double nilaiSelesai_ = 0;
     job::Job isian() const;
     void pilihPelanggan();
     void pilihPemasok();

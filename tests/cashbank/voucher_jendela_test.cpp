@@ -67,6 +67,20 @@ TEST_F(JendelaVoucher, TambahVoucherMenulisSaldoKeJendelaPelanggan)
     uji::tinggalkan(w->Text4);
     EXPECT_EQ(w->Text4->text(), QStringLiteral("-50,000.00"));
 
+    // Nothing, or a correction past the balance: said before the question, nothing stored.
+    for (const auto& [teks, pesan] :
+         {std::pair{QStringLiteral("0"), voucher::pesanTambahNol()},
+          std::pair{QStringLiteral("-250000"), voucher::pesanSaldoMinus(QStringLiteral("C01"), 200000)}}) {
+        w->Text4->setText(teks);
+        perekam.bersihkan();
+        w->Command1->click();
+        EXPECT_EQ(perekam.teks(), QStringList{pesan}) << teks.toStdString();
+        EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM voucher")), QStringLiteral("0"));
+        EXPECT_TRUE(w->isVisible());
+    }
+    w->Text4->setText(QStringLiteral("-50000"));
+    perekam.bersihkan();
+
     // Without the 'bvc' link: the message, nothing stored, the window still open.
     d.jalankan(QStringLiteral("UPDATE penghubung1 SET kode = 'xbvc' WHERE kode = 'bvc'"));
     const int glAwal = gl();

@@ -90,16 +90,58 @@ TEST_F(Voucher, TambahMulaiDariSaldoTersimpanDanMembukukan)
     EXPECT_DOUBLE_EQ(rlBaru.saldo1, rl.saldo1 + 50000);
     EXPECT_DOUBLE_EQ(rlBaru.kredit1, rlBaru.saldo1);
 
-    // Exact sums, a top-up of 0, and a balance changed elsewhere meanwhile: all from what is stored.
+    // Exact sums, and a balance changed elsewhere meanwhile: all from what is stored.
     const auto besar = tambah(QStringLiteral("C02"), 123456789);
     EXPECT_DOUBLE_EQ(uji::saldoVoucher(d.db(), QStringLiteral("C02")), 123456789);
     EXPECT_EQ(jurnal(besar.nomor).value(1), uji::kBvc + QStringLiteral("|123456789.00|0.00|Belum"));
     d.jalankan(QStringLiteral("UPDATE pelanggan SET voucher = 7000 WHERE kode = 'C03'"));
-    const auto nol = tambah(QStringLiteral("C03"), 0);
-    EXPECT_DOUBLE_EQ(nol.saldo, 7000);
-    EXPECT_EQ(uji::semuaVoucher(d.db()).value(2), nol.nomor + QStringLiteral("|2026-03-05|C03|Nama Layar|Topup Voucher|0.00|7000.00"));
-    EXPECT_EQ(jurnal(nol.nomor).size(), 3);
+    const auto lagi = tambah(QStringLiteral("C03"), 2500);
+    EXPECT_DOUBLE_EQ(lagi.saldo, 9500);
+    EXPECT_EQ(uji::semuaVoucher(d.db()).value(2),
+              lagi.nomor + QStringLiteral("|2026-03-05|C03|Nama Layar|Topup Voucher|2500.00|9500.00"));
+    EXPECT_EQ(jurnal(lagi.nomor).size(), 3);
     EXPECT_EQ(gl(), glAwal + 3);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// A top-up of nothing, or a correction larger than the balance, is refused against the balance
+// stored at the save, naming it; a correction down to exactly 0 stays allowed.
+TEST_F(Voucher, TambahMenolakNolDanSaldoDibawahNol)
+{
+    const auto tertulis = [&] {
+        return uji::semuaTotalTeks(d.db()) + uji::semuaVoucher(d.db()) +
+               QStringList{nilai(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), QString::number(gl()),
+                           nilai(QStringLiteral("SELECT group_concat(voucher) FROM pelanggan"))};
+    };
+    // Stored since the window read 200,000: the save goes by this one.
+    d.jalankan(QStringLiteral("UPDATE pelanggan SET voucher = 150000 WHERE kode = 'C01'"));
+    const QStringList awal = tertulis();
+    const struct {
+        const char* kode;
+        double jumlah;
+        QString pesan;
+    } kasus[] = {
+        {"C02", 0, voucher::pesanTambahNol()},
+        {"C01", 0.004, voucher::pesanTambahNol()},
+        {"C01", -200000, voucher::pesanSaldoMinus(QStringLiteral("C01"), 150000)},
+        {"C01", -150000.01, voucher::pesanSaldoMinus(QStringLiteral("C01"), 150000)},
+        {"C02", -1, voucher::pesanSaldoMinus(QStringLiteral("C02"), 0)},
+    };
+    for (const auto& k : kasus) {
+        try {
+            tambah(QString::fromLatin1(k.kode), k.jumlah);
+            ADD_FAILURE() << k.kode << " " << k.jumlah << ": not refused";
+        } catch (const GalatData& g) {
+            EXPECT_EQ(g.pesan(), k.pesan) << k.kode << " " << k.jumlah;
+        }
+        EXPECT_EQ(tertulis(), awal) << k.kode << " " << k.jumlah;
+        EXPECT_TRUE(kunciBebas(d.db()));
+    }
+    EXPECT_TRUE(voucher::pesanSaldoMinus(QStringLiteral("C01"), 150000).contains(QStringLiteral("150,000.00")));
+
+    const auto habis = tambah(QStringLiteral("C01"), -150000);
+    EXPECT_DOUBLE_EQ(habis.saldo, 0);
+    EXPECT_DOUBLE_EQ(uji::saldoVoucher(d.db(), QStringLiteral("C01")), 0);
     uji::harapHitungUlangTetap(d.db());
 }
 

@@ -18,6 +18,8 @@
 #include "integration/impor_kasir.h"
 #include "integration/kasir.h"
 #include "ledger/saldo.h"
+#include "receivables/pelunasan.h"
+#include "sales/daftar_jual.h"
 #include "sales/retur.h"
 #include "tests/integration/kasir_uji.h"
 #include "tests/support/database_uji.h"
@@ -56,11 +58,11 @@ protected:
         d = std::make_unique<DatabaseUji>();
         d->jalankan(QStringLiteral(
             "INSERT INTO barang (kode, nama, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, "
-            "perkiraan_barang, deskripsi_barang) VALUES "
-            "('A', 'Apel', '04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan'),"
-            "('B', 'Bola', '04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan'),"
-            "('K', 'Kopi titipan', '04.114', 'Lain', '05.111', 'HPP', '01.131', 'Persediaan'),"
-            "('X', 'Rusak', '09.999', 'Tidak ada', '05.111', 'HPP', '01.131', 'Persediaan');"
+            "perkiraan_barang, deskripsi_barang, nunit, bunit, konversi, hpp) VALUES "
+            "('A', 'Apel', '04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan', 'PCS', 'DUS', 12, 15),"
+            "('B', 'Bola', '04.111', 'Penjualan', '05.111', 'HPP', '01.131', 'Persediaan', 'PCS', 'PCS', 1, 12.5),"
+            "('K', 'Kopi titipan', '04.114', 'Lain', '05.111', 'HPP', '01.131', 'Persediaan', 'PCS', 'PCS', 1, 0),"
+            "('X', 'Rusak', '09.999', 'Tidak ada', '05.111', 'HPP', '01.131', 'Persediaan', 'PCS', 'PCS', 1, 0);"
             "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko Satu', '01.121', 'Piutang'),"
             "('C02', 'Tanpa Akun', '', '');"
             "INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'Penitip', '02.111', 'Hutang');"
@@ -478,21 +480,25 @@ protected:
 
 TEST_F(ImporHari, SalesDocumentsCarryTheCashierValues)
 {
+    // The 10 paid with the voucher is paid with the sale (`uang_muka`), so the sales list owes nothing.
     tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .voucher = 10, .ppn = 9,
-                      .pelanggan = "Umum", .pembayaran = 100, .dibayar = 100, .nilaidiscglobal = 5, .hpp = 40});
-    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 3, .harga = 25, .hpp = 30, .ppn = 9, .diskon = 5});
-    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1, .harga = 40, .hpp = 10});
+                      .pelanggan = "Umum", .kdPelanggan = "C01", .pembayaran = 100, .dibayar = 100,
+                      .nilaidiscglobal = 5, .hpp = 57.5});
+    tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 3, .harga = 25, .hpp = 45, .ppn = 9, .diskon = 5});
+    tambahBaris(db(), {.jual = "T1", .kode = "B", .jumlah = 1, .harga = 40, .hpp = 12.5});
     kartuDiupdate();
     impor();
     EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, Disc, voucher, "
                           "totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp, sales FROM hpenjualan"),
-              QStringList{"T1|2025-02-28|Penjualan|UMUM|Umum|106|9|5|10|110|Kas|jl|-|0|100|40|"});
+              QStringList{"T1|2025-02-28|Penjualan|C01|Umum|106|9|5|10|110|Kas|jl|-|0|110|57.5|"});
     EXPECT_EQ(baris(db(), "SELECT nomor, kode, jumlah, harga, jml_kembali, sisa, satuan, satuan2, satuan3, hpp, ppn, "
                           "konsinyasi, total, Disc FROM dpenjualan ORDER BY rowid"),
-              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|30|9|n|75|", "T1|B|1|40|0|1|PCS|PCS|PCS|10|0|n|40|"}));
+              (QStringList{"T1|A|3|25|0|3|PCS|PCS|PCS|45|9|n|75|", "T1|B|1|40|0|1|PCS|PCS|PCS|12.5|0|n|40|"}));
 }
 
-TEST_F(ImporHari, CostJournalFromStoredCostPerAccount)
+// The goods leave at the items' average cost (A 15, B 12.5), also those the cashier program
+// costed at 0: one line per account.
+TEST_F(ImporHari, CostJournalAtAverageCostPerAccount)
 {
     jualKas("T1", 130);
     jualKas("T2", 100);
@@ -509,7 +515,7 @@ TEST_F(ImporHari, CostJournalFromStoredCostPerAccount)
     EXPECT_EQ(kolom(db(), "SELECT GL || ' ' || KM FROM hitung"), QStringList{"43 7"});
     EXPECT_EQ(baris(db(), "SELECT kode, no_ref, keterangan, tanggal FROM hjurnal WHERE nomor = 'GL0325010043'"),
               QStringList{"hpp|Import|Penjualan 28-02-2025|2025-03-01"});
-    EXPECT_EQ(barisJurnal(hasil.nomorHpp), (QStringList{"05.111|42.5|0", "01.131|0|42.5"}));
+    EXPECT_EQ(barisJurnal(hasil.nomorHpp), (QStringList{"05.111|57.5|0", "01.131|0|57.5"}));
     EXPECT_EQ(kolom(db(), "SELECT KD_TRANSAKSI || ' ' || no_jurnal FROM TBL_TRANSAKSIHIS ORDER BY rowid"),
               (QStringList{"T1 GL0325010043", "T2 GL0325010043"}));
     EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM TBL_TRANSAKSI"), QStringList{"0"});
@@ -692,7 +698,7 @@ TEST_F(ImporHari, ADayOfBalancedSalesBalancesAndMatchesARecompute)
 {
     pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
     pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", "n");
-    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 89.5, .voucher = 10, .ppn = 9.5,
+    tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 89.5, .voucher = 10, .ppn = 9.5, .kdPelanggan = "C01",
                       .pembayaran = 89.5, .dibayar = 100, .kembali = 10.5, .nilaidiscglobal = 5});
     tambahBaris(db(), {.jual = "T1", .kode = "A", .jumlah = 2, .harga = 30, .hpp = 41.25, .ppn = 6, .diskon = 5});
     tambahBaris(db(), {.jual = "T1", .kode = "B", .harga = 35, .hpp = 20, .ppn = 3.5});
@@ -746,7 +752,7 @@ TEST_F(ImporHari, ACodeRepeatedOnAnotherDayIsRefused)
 }
 
 // Amounts and texts from the cashier tables: one that no book can hold refuses the whole day,
-// naming the sale and the reason.
+// naming the sale and the reason, as "Cek Data" does before it.
 TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -774,9 +780,13 @@ TEST_F(ImporHari, ImpossibleAmountsAndLongTextsRefuseTheDay)
         sql::jalankan(db(), k.siapkan, k.nilai);
         const QStringList sebelum = isiBuku();
         const QString pesan = gagal([&] { impor(); });
-        EXPECT_TRUE(pesan.startsWith(k.awal)) << k.nama << ": " << pesan.toStdString();
-        EXPECT_TRUE(pesan.endsWith(QStringLiteral("Penjualan T1"))) << k.nama;
+        EXPECT_TRUE(pesan.contains(QStringLiteral("Penjualan T1 tidak dapat diimpor: ") + k.awal))
+            << k.nama << ": " << pesan.toStdString();
         EXPECT_EQ(isiBuku(), sebelum) << k.nama;
+        // The run's own check, for a run whose day passed "Cek Data" before the change.
+        const QString masuk = gagal([&] { kasir::periksaMasuk(kasir::bacaImpor(db(), kHari, kasir::Pilihan::SemuaTertunda)); });
+        EXPECT_TRUE(masuk.startsWith(k.awal) && masuk.endsWith(QStringLiteral("Penjualan T1")))
+            << k.nama << ": " << masuk.toStdString();
     }
 }
 
@@ -822,7 +832,7 @@ namespace {
 // (the cashier program has taken them off the stock cards already), so importing them brings the
 // inventory account to the stock value, to the cent, and the books still balance. Each imported
 // sale and line has its number: the pick of an imported sale for a return follows its lines and
-// offers what was paid for them.
+// offers what was paid for them: B005's own discount of 500 stays on B005.
 TEST(ContohKasir, ImporMembawaPersediaanKeNilaiStok)
 {
     jam::setel(QDateTime(QDate(2026, 1, 21), QTime(17, 0)));
@@ -864,8 +874,273 @@ TEST(ContohKasir, ImporMembawaPersediaanKeNilaiStok)
         dipilih << QStringLiteral("%1 %2 %3 %4 %5")
                        .arg(b.kode, angka::polos(b.jumlah), b.satuan, angka::polos(b.harga, 2))
                        .arg(b.idJual);
-    EXPECT_EQ(dipilih, (QStringList{"B004 2 PCS 3866.67 4", "B005 2 BTL 3383.33 5"}));
+    EXPECT_EQ(dipilih, (QStringList{"B004 2 PCS 4000 4", "B005 2 BTL 3250 5"}));
     jam::setel({});
+}
+
+}  // namespace
+
+// ---- What a day leaves with customers and suppliers, and what a return gives back ----
+
+namespace {
+
+// A sale left owing with money handed over: the money is a payment line (a "Hutang" sale's on the
+// cash account, in the day's cash receipt), the rest the customer's open receivable, which the
+// receipts window offers. Both written as the contract says.
+TEST_F(ImporHari, MoneyHandedOverWithASaleLeftOwing)
+{
+    struct Kasus {
+        const char* nama;
+        QString cara;
+        double total, pembayaran, dibayar, kembali;
+        QStringList harap;  // the sales journal
+        QString kas;        // the day's cash receipt
+    };
+    const Kasus kasus[] = {
+        {"credit sale, paid part", "Hutang", 111, 20, 20, -91, {"01.121|91|0", "01.111|20|0", "04.111|0|111"}, "20"},
+        {"credit sale, handed over only", "Hutang", 65, 0, 20, -45, {"01.121|45|0", "01.111|20|0", "04.111|0|65"},
+         "20"},
+        {"credit card paid short", "Kredit", 65, 50, 50, -15, {"01.121|15|0", "01.124|50|0", "04.111|0|65"}, ""},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = k.total, .kdPelanggan = "C01",
+                          .caraBayar = k.cara, .pembayaran = k.pembayaran, .dibayar = k.dibayar, .kembali = k.kembali});
+        tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = k.total});
+        kartuDiupdate();
+        EXPECT_TRUE(kasir::cekData(db(), kHari).bersih()) << kasir::cekData(db(), kHari).uraian().toStdString();
+        const kasir::HasilImpor hasil = impor();
+        EXPECT_EQ(barisJurnal(hasil.nomorJurnal), k.harap);
+        EXPECT_EQ(kolom(db(), "SELECT debet FROM hkasbank"), k.kas.isEmpty() ? QStringList{} : QStringList{k.kas});
+        const double piutang = -k.kembali;
+        EXPECT_EQ(baris(db(), "SELECT piutang, uang_muka FROM hpenjualan"),
+                  QStringList{QStringLiteral("%1|%2").arg(piutang).arg(k.total - piutang)});
+        const auto terbuka = pelunasan::bacaTerbuka(db(), pos_terbuka::Sisi::Piutang, QStringLiteral("C01"));
+        ASSERT_EQ(terbuka.size(), 1);
+        EXPECT_EQ(terbuka[0].noRef, "T1");
+        EXPECT_DOUBLE_EQ(terbuka[0].sisa, piutang);
+        EXPECT_EQ(terbuka[0].tanggal, kHari);
+    }
+}
+
+// "Cek Data" names each sale the import would refuse, with why; the import refuses the day with
+// the same words and writes nothing. A good sale beside it is not named.
+TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
+{
+    struct Kasus {
+        const char* nama;
+        std::function<void()> jual;
+        QString alasan;
+    };
+    const Kasus kasus[] = {
+        {"change that does not match the money handed over",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 100, .kdPelanggan = "C01",
+                               .pembayaran = 100, .dibayar = 120, .kembali = -5});
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+         },
+         "jurnalnya tidak seimbang: debet dan kredit selisih -20.00 !"},
+        {"unit the item does not have",
+         [&] {
+             jualKas("T1", 6.5);
+             tambahBaris(db(), "T1", "B", 1.0, 6.5, 0.0, "KG");
+         },
+         "Satuan KG tidak dikenal untuk barang dengan kode : B !"},
+        {"voucher of a customer not on file",
+         [&] {
+             tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 90, .voucher = 10, .pembayaran = 90,
+                               .dibayar = 90});
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+         },
+         "Pelanggan dengan kode : UMUM tidak ada di daftar pelanggan!"},
+        {"item not on file",
+         [&] {
+             jualKas("T1", 10);
+             tambahBaris(db(), {.jual = "T1", .kode = "Q", .harga = 10});
+         },
+         "Barang dengan kode : Q ,nama : BARANG Q sudah dihapus!"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        jualKas("T0", 100);
+        tambahBaris(db(), {.jual = "T0", .kode = "A", .harga = 100});
+        k.jual();
+        kartuDiupdate();
+        const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+        ASSERT_EQ(cek.ditolak.size(), 1);
+        EXPECT_EQ(cek.ditolak[0].kode, "T1");
+        EXPECT_EQ(cek.ditolak[0].alasan, k.alasan) << cek.ditolak[0].alasan.toStdString();
+        EXPECT_EQ(cek.kodeTerakhir(), "T1");
+        const QString uraian = QStringLiteral("Penjualan T1 tidak dapat diimpor: ") + k.alasan;
+        EXPECT_EQ(cek.uraian(), uraian);
+        const QStringList sebelum = isiBuku();
+        try {
+            impor();
+            ADD_FAILURE() << "no refusal";
+        } catch (const kasir::BelumSiap& b) {
+            EXPECT_EQ(b.pesan(), kasir::pesanBelumCekData() + QLatin1Char('\n') + uraian);
+        }
+        EXPECT_EQ(isiBuku(), sebelum);
+    }
+}
+
+// A return of a cashier sale, picked whole on the return page, offers each line at what it was
+// paid: its own discount on it, the change discount shared by value, and the VAT only once (taken
+// out of a VAT-included price, then given back with the sale's VAT share).
+TEST_F(ImporHari, ReturnsOfCashierSalesGiveBackWhatTheLineWasPaid)
+{
+    struct Baris {
+        QString kode;
+        double jumlah, harga, diskon, ppn;
+        double hargaBersih;  // offered per unit
+        double ppnSatu;      // VAT a return of one unit carries back
+    };
+    struct Kasus {
+        const char* nama;
+        const char* include;
+        double total, ppn, kembalidisc;
+        QVector<Baris> baris;
+    };
+    const Kasus kasus[] = {
+        // 1 of 2 bought for 32,500 with VAT in the price comes back at 32,500.
+        {"VAT included", "y", 65000, 6441.44, 0, {{"B", 2, 34000, 3000, 6441.44, 29279.28, 3220.72}}},
+        // B001's own 1,000 stays on it; the 500 change discount is shared by value; VAT on top.
+        {"VAT on top, line and change discounts", "n", 41125, 4125, 500,
+         {{"A", 2, 16000, 1000, 3410, 15293.33, 1705}, {"B", 1, 6500, 0, 715, 6413.33, 715}}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", k.include);
+        double diskon = k.kembalidisc;
+        for (const Baris& b : k.baris) {
+            tambahBaris(db(), {.jual = "T1", .kode = b.kode, .jumlah = b.jumlah, .harga = b.harga, .ppn = b.ppn,
+                               .diskon = b.diskon});
+            diskon += b.diskon;
+        }
+        tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = k.total, .kembalidisc = k.kembalidisc,
+                          .ppn = k.ppn, .caraBayar = "Debit", .pembayaran = k.total, .dibayar = k.total,
+                          .nilaidiscglobal = diskon});
+        kartuDiupdate();
+        kasir::cek_balance(db(), kHari);
+        ASSERT_EQ(kolom(db(), "SELECT status2 FROM TBL_TRANSAKSI"), QStringList{"a"});
+        impor();
+
+        const std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), QStringLiteral("T1"));
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->baris.size(), k.baris.size());
+        double semua = p->ppn;
+        for (int i = 0; i < k.baris.size(); ++i) {
+            const Baris& b = k.baris[i];
+            SCOPED_TRACE(b.kode.toStdString());
+            EXPECT_NEAR(p->baris[i].harga, b.hargaBersih, 0.005);
+            EXPECT_DOUBLE_EQ(penjualan::bebanRetur(db(), "T1", b.hargaBersih).ppn, b.ppnSatu);
+            semua += p->baris[i].total;
+        }
+        // Everything returned gives back exactly what was paid.
+        EXPECT_NEAR(semua, k.total, 0.005);
+    }
+}
+
+// After a day with credit, short and overpaid sales, a voucher and a consignment line, each
+// customer's open receivables, voucher balance and each supplier's payables moved as their
+// accounts did; the sales list owes nothing on the voucher-paid sale.
+TEST_F(ImporHari, ReceivablesVouchersAndPayablesAgreeWithTheirAccounts)
+{
+    d->jalankan("UPDATE pelanggan SET voucher = 25 WHERE kode = 'C01'");
+    const auto jual = [&](const QString& kode, double total, QString cara, double bayar, double dibayar,
+                          double kembali, double voucher = 0) {
+        tambahJual(db(), {.kode = kode, .tanggal = kTanggal, .total = total, .voucher = voucher, .kdPelanggan = "c01",
+                          .caraBayar = cara, .pembayaran = bayar, .dibayar = dibayar, .kembali = kembali});
+        tambahBaris(db(), {.jual = kode, .kode = "A", .harga = total + voucher});
+    };
+    jual("T1", 60, "Hutang", 0, 0, -60);  // on credit
+    jual("T2", 100, "Kas", 70, 70, -30);  // paid short
+    jual("T3", 95, "Kas", 100, 100, 0);   // paid 5 too much, no change given
+    jual("T4", 90, "Kas", 90, 90, 0, 10);  // 10 of it with a voucher
+    jualKas("T5", 100);
+    tambahBaris(db(), {.jual = "T5", .kode = "K", .harga = 100, .hpp = 80, .konsinyasi = "y", .pemasok = "S01"});
+    kartuDiupdate();
+
+    const auto saldo = [&](const char* akun) {
+        return sql::satuNilai(db(), "SELECT saldo1 FROM coa WHERE perkiraan = ?", {QString::fromLatin1(akun)})->toDouble();
+    };
+    const double piutang0 = saldo("01.121"), voucher0 = saldo("02.132"), hutang0 = saldo("02.111");
+    const kasir::HasilImpor hasil = impor();
+
+    EXPECT_EQ(baris(db(), "SELECT no_ref, kode_pelanggan, nama_pelanggan, tanggal, jatuh_tempo, debet, sisa, status "
+                          "FROM piutang ORDER BY rowid"),
+              (QStringList{"T1|C01|Toko Satu|2025-02-28|2025-02-28|60|60|b",
+                           "T2|C01|Toko Satu|2025-02-28|2025-02-28|30|30|b",
+                           "T3|C01|Toko Satu|2025-02-28|2025-02-28|-5|-5|b"}));
+    EXPECT_DOUBLE_EQ(saldo("01.121") - piutang0,
+                     sql::satuNilai(db(), "SELECT TOTAL(sisa) FROM piutang WHERE kode_pelanggan = 'C01'")->toDouble());
+
+    EXPECT_EQ(kolom(db(), "SELECT voucher FROM pelanggan WHERE kode = 'C01'"), QStringList{"15"});
+    EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, kode_pelanggan, ket, Mutasi, sisa FROM voucher"),
+              QStringList{hasil.nomorJurnal + "|2025-02-28|C01|Penjualan T4|-10|15"});
+    // The vouchers held are a debt: spending 10 lowers it, as it lowers the balance.
+    EXPECT_DOUBLE_EQ(saldo("02.132") - voucher0, -10);
+
+    EXPECT_EQ(baris(db(), "SELECT no_ref, kode_pemasok, nama_pemasok, kredit, sisa, status FROM hutang"),
+              QStringList{"T5|S01|Penitip|80|80|b"});
+    EXPECT_DOUBLE_EQ(saldo("02.111") - hutang0, 80);
+
+    const auto detail = daftar_jual::detail(db(), QStringLiteral("T4"), daftar_jual::Sumber::Sendiri);
+    ASSERT_TRUE(detail);
+    EXPECT_DOUBLE_EQ(detail->sisa, 0);
+}
+
+// A day of consignment lines only moves no goods of the company's own: no cost journal, and its
+// sales keep the sales journal's number in the history.
+TEST_F(ImporHari, NoCostJournalWithoutOwnGoods)
+{
+    jualKas("T1", 100);
+    tambahBaris(db(), {.jual = "T1", .kode = "K", .harga = 100, .hpp = 80, .konsinyasi = "y", .pemasok = "S01"});
+    kartuDiupdate();
+    const kasir::HasilImpor hasil = impor();
+    EXPECT_TRUE(hasil.nomorHpp.isEmpty());
+    EXPECT_EQ(kolom(db(), "SELECT nomor FROM hjurnal"), QStringList{hasil.nomorJurnal});
+    EXPECT_EQ(kolom(db(), "SELECT GL FROM hitung"), QStringList{"42"});
+    EXPECT_EQ(kolom(db(), "SELECT no_jurnal FROM TBL_TRANSAKSIHIS"), QStringList{hasil.nomorJurnal});
+}
+
+// The cashier program costs a line of B (average 12.5, 10 left after the sale) at 12: the goods
+// still leave the inventory at 12.5, and the difference lands on the cost account, so the
+// inventory account stays the stock value. Goods received on the sale's day may have moved the
+// average since the sale (now 13): the cashier's cost, the average it read, is then kept.
+TEST_F(ImporHari, GoodsLeaveTheInventoryAtTheAverageCost)
+{
+    struct Kasus {
+        const char* nama;
+        double hppKasir;
+        bool diterima;
+        double hppBarang;
+        QString harap;  // the cost journal
+    };
+    for (const Kasus& k : {Kasus{"costed otherwise", 12, false, 12.5, "05.111|12.5|0"},
+                           Kasus{"average moved since", 12.5, true, 13, "05.111|12.5|0"}}) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        d->jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = %1 WHERE kode = 'B';"
+                                   "UPDATE coa SET debet1 = 137.5, saldo1 = 137.5 WHERE perkiraan = '01.131'")
+                        .arg(k.hppBarang));
+        if (k.diterima)
+            d->jalankan("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, masuk, keluar, harga, sisa) "
+                        "VALUES ('B', '2025-02-28', 'PT0225010001', 0.5, 0, 20, 10.5)");
+        jualKas("T1", 20);
+        sql::jalankan(db(),
+                      "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
+                      "hpp, konsinyasi, sisa, Status) VALUES ('T1', 'B', 'Bola', 1, 'PCS', 20, ?, 'n', 10, 's')",
+                      {k.hppKasir});
+        const kasir::HasilImpor hasil = impor();
+        EXPECT_EQ(barisJurnal(hasil.nomorHpp).value(0), k.harap);
+        if (!k.diterima)
+            EXPECT_TRUE(uji::persediaanSamaNilaiStok(db()));
+    }
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST_F(JendelaKasir, CekDataDoubleLaluBersih)
 {
     tambahJual(db(), {.kode = "T001"});
     tambahJual(db(), {.kode = "t001"});
-    tambahJual(db(), {.kode = "T002", .tanggal = "2025-03-02"});
+    tambahJual(db(), {.kode = "T002", .tanggal = "2025-03-02", .total = 10.0, .pembayaran = 10.0, .dibayar = 10.0});
     tambahJual(db(), {.kode = "T002", .tanggal = "2025-03-02", .status = "s"});
     for (const char* kode : {"T001", "T002"})
         tambahBaris(db(), QString::fromLatin1(kode), QStringLiteral("B1"), 1.0, 10.0);
@@ -377,7 +377,7 @@ protected:
     JendelaImpor()
     {
         d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
-                                  "perkiraan_barang = '01.131'"));
+                                  "perkiraan_barang = '01.131', hpp = 10"));
         jual("T1", "2025-02-28", 100);
     }
     void jual(const QString& kode, const QString& tanggal, double total, double nilaiBaris = -1)
@@ -456,6 +456,25 @@ TEST_F(JendelaImpor, ChecksBeforeTheSave)
         EXPECT_EQ(tertulis(), QStringLiteral("0 0 0"));
         EXPECT_EQ(kolom(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringLiteral("y"));
     }
+}
+
+// "Cek Data" names a sale the import would refuse, and the import stays refused until it is put right.
+TEST_F(JendelaImpor, CekDataNamesASaleTheImportWouldRefuse)
+{
+    sql::jalankan(db(), QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET satuan = 'KG' WHERE KD_TRANSAKSI = 'T1'"));
+    ui::PerekamPesan perekam;
+    auto w = buka();
+    w->Command3->click();
+    perekam.bersihkan();
+    w->cmdCekData->click();
+    EXPECT_EQ(perekam.teks(),
+              QStringList{"Penjualan T1 tidak dapat diimpor: Satuan KG tidak dikenal untuk barang dengan kode : B1 !"});
+    EXPECT_EQ(w->Label11->text(), QStringLiteral("T1"));
+    EXPECT_TRUE(w->cmdCekData->isEnabled());
+    perekam.bersihkan();
+    w->cmdsimpan->click();
+    EXPECT_EQ(perekam.teks(), QStringList{"Pastikan Anda sudah cek data import terlebih dahulu!"});
+    EXPECT_EQ(tertulis(), QStringLiteral("0 0 0"));
 }
 
 TEST_F(JendelaImpor, ImportAndTheNextDay)

@@ -257,9 +257,11 @@ TEST_F(Kasir, KodeDoubleDiHariManapunDanYangSudahDiimpor)
 
 TEST_F(Kasir, CekDataMenyebutKodeDanPenjualanTanpaDetail)
 {
-    tambahJual(db(), {.kode = "T1"});
-    tambahJual(db(), {.kode = "T2"});
-    tambahJual(db(), {.kode = "T3"});
+    // Sales the import would take but for the findings: paid exactly for their lines of an item on file.
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('A', 'Apel', 'PCS', 'PCS', 1)"));
+    tambahJual(db(), {.kode = "T1", .total = 100.0, .pembayaran = 100.0, .dibayar = 100.0});
+    tambahJual(db(), {.kode = "T2", .total = 10.0, .pembayaran = 10.0, .dibayar = 10.0});
+    tambahJual(db(), {.kode = "T3", .total = 50.0, .pembayaran = 50.0, .dibayar = 50.0});
     tambahJual(db(), {.kode = "T3", .tanggal = "2025-03-02"});
     tambahBaris(db(), "T1", "A", 1.0, 100.0);
     tambahBaris(db(), "t3", "A", 1.0, 50.0);
@@ -271,6 +273,6 @@ TEST_F(Kasir, CekDataMenyebutKodeDanPenjualanTanpaDetail)
                                              "Penjualan tanpa detail tidak dapat diimpor: T2"));
     tambahBaris(db(), "T2", "A", 1.0, 10.0);
     sql::jalankan(db(), QStringLiteral("UPDATE TBL_TRANSAKSI SET KD_TRANSAKSI = 'T4' WHERE TGL_TRANSAKSI = '2025-03-02'"));
-    EXPECT_TRUE(kasir::cekData(db(), QDate(2025, 3, 1)).bersih());
+    EXPECT_TRUE(kasir::cekData(db(), QDate(2025, 3, 1)).bersih()) << kasir::cekData(db(), QDate(2025, 3, 1)).uraian().toStdString();
     EXPECT_TRUE(kasir::cekData(db(), QDate(2025, 3, 1)).uraian().isEmpty());
 }

@@ -229,9 +229,7 @@ TEST_F(DuaPenggunaBeli, BayarBankDariPerkiraanBankSaatIni)
     p.baris = {{"B001", "Kopi", 10, "PCS", 1000, 10000, {}, {}}};
     p.total = p.totals = p.bayar = 10000;
     p.caraBayar = pembelian::CaraBayar::Bank;
-    p.kodeBank = QStringLiteral("BCA");
-    p.perkiraanBank = QStringLiteral("01.112");
-    p.deskripsiBank = QStringLiteral("Bank BCA");
+    p.bank = bank::Databank{QStringLiteral("BCA"), {}, {}, QStringLiteral("01.112"), QStringLiteral("Bank BCA")};
     sql::jalankan(dua.b, QStringLiteral("UPDATE bank SET perkiraan = '01.113', deskripsi = 'Bank Mandiri'"));
     terima(dua.a, p);
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT perkiraan, kredit FROM djurnal WHERE kredit > 0")),

@@ -469,6 +469,8 @@ TEST_F(DaftarBeli, CekHargaDanGondola)
                                              QStringLiteral("04/03/2026"));
     EXPECT_EQ(r.data().jumlahBaris(), 3);
     EXPECT_EQ(r.teks(QStringLiteral("Label12")), QStringLiteral("PT0326010002"));
+    // Margins print in the number style, two decimals; none over a cost of 0.
+    EXPECT_EQ(r.susun().teksDari(QStringLiteral("Text10")), (QStringList{"50.00", "91.39", ""}));
 
     // The window runs the same; without the right it refuses.
     h.cmd_cek->click();

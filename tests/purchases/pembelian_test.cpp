@@ -4,7 +4,6 @@
 // Every posting test ends with a full recompute that must change no account total.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -57,7 +56,6 @@ protected:
         p.namaPemasok = QStringLiteral("PT Sumber");
         p.referensi = QStringLiteral("INV-77");
         p.jatuhTempo = QDate(2024, 3, 2);
-        p.waktu = QStringLiteral("09:30:15");
         p.baris = {{"A1", "Gula", 10, "PCS", 100, 1000, {}, {}}, {"B1", "Kopi", 5, "PCS", 100, 500, {}, {}}};
         p.total = 1500;
         p.biayaKirim = 100;
@@ -287,8 +285,10 @@ TEST_F(Pembelian, BayarLewatBank)
     EXPECT_EQ(hitung(QStringLiteral("hpembelian")), 0);
     EXPECT_EQ(penghitung(nomor::Penghitung::PT), 0);
 
-    p.perkiraanBank = uji::kBank;
-    p.deskripsiBank = QStringLiteral("Bank BCA");
+    // The save pays from the account the bank names at the save.
+    d.jalankan(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '%1', "
+                              "'Bank BCA')").arg(uji::kBank));
+    p.bank = bank::Databank{QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, uji::kBank, QStringLiteral("Bank BCA")};
     simpan(p);
     uji::harapTotal(d.db(), uji::kBank, {0, 1750, -1750});
     uji::harapTotal(d.db(), uji::kKas, {0, 0, 0});
@@ -465,10 +465,7 @@ TEST(SkemaPembelian, BarisTanpaNomorMendapatNomorBerikut)
     for (const auto& t : tabel)
         d.jalankan(QStringLiteral("INSERT INTO %1 (%2, ID) VALUES ('A', 5), ('B', NULL), ('C', 2), ('D', 0), ('E', NULL)")
                        .arg(QLatin1String(t.tabel), QLatin1String(t.kunci)));
-    const int versi = int(QDir(QStringLiteral(":/migrasi")).entryList(QDir::Files, QDir::Name)
-                              .indexOf(QStringLiteral("20261216-nomor-baris-beli.sql")));
-    ASSERT_GE(versi, 0);
-    d.jalankan(QStringLiteral("PRAGMA user_version = %1").arg(versi));
+    d.jalankan(QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama = '20261216-nomor-baris-beli.sql'"));
     skema::terapkan(d.db());
     for (const auto& t : tabel)
         EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT %1 || ID FROM %2 ORDER BY rowid")
@@ -486,7 +483,7 @@ TEST(SkemaPembelian, FileLamaMendapatKolomBaru)
         "CREATE TABLE hpembelian (nomor TEXT, tanggal TEXT);"
         "CREATE TABLE dpembelian (nomor TEXT, kode TEXT);"
         "INSERT INTO hpembelian VALUES ('PT0124010001', '2024-01-05');"
-        "PRAGMA user_version = 0"));
+        "DROP TABLE migrasi_terpasang; PRAGMA user_version = 0"));
     skema::terapkan(d.db());
     QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT nomor, Status, konsinyasi, hutang FROM hpembelian"));
     ASSERT_TRUE(q.next());

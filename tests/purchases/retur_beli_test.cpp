@@ -56,7 +56,6 @@ protected:
         r.keterangan = QStringLiteral("Gula basah");
         r.kodePemasok = QStringLiteral("S01");
         r.namaPemasok = QStringLiteral("PT Sumber");
-        r.waktu = QStringLiteral("09:30:15");
         r.baris = {{"A1", "Gula", 5, "PCS", 100, 500}, {"B1", "Kopi", 40, "PCS", 10, 400}};
         r.total = 900;
         r.biayaKirim = 50;
@@ -210,7 +209,7 @@ TEST_F(ReturBeli, SisaMenjadiHutangNegatif)
 TEST_F(ReturBeli, RefundGiroMenjadiGiroMasuk)
 {
     pembelian::ReturPembelian r = tunai();
-    r.cara = pelunasan::Cara::Giro;
+    r.caraBayar = uang::CaraBayar::BG;
     giro::BayarGiro g;
     g.noBg = QStringLiteral("AB-123");
     g.bank = QStringLiteral("BCA");

@@ -273,6 +273,28 @@ TEST_F(JendelaPembelian, EnterDariKepalaSampaiKodeBarisPertama)
     EXPECT_TRUE(perekam.semua().isEmpty());
 }
 
+// The purchase page is typed as the order and return pages are: from the remark straight to the
+// line's code, and from the code to the quantity; what is typed lands where it is meant to.
+TEST_F(JendelaPembelian, BeliLangsungSepertiHalamanOrder)
+{
+    TPembelian& t = buka();
+    const QList<QWidget*> jalur = uji::jalurEnter(t.txtket, t.tkode);
+    EXPECT_EQ(jalur, QList<QWidget*>{t.tkode}) << uji::namaJalur(jalur).toStdString();
+    QTest::keyClicks(t.tkode, QStringLiteral("B1"));
+    enter(t.tkode);
+    ASSERT_EQ(QApplication::focusWidget(), t.txtjumlah);
+    t.txtjumlah->selectAll();
+    QTest::keyClicks(t.txtjumlah, QStringLiteral("2"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(t.FlexGrid->item(0, 3)->text(), QStringLiteral("2"));  // "Jumlah"
+    EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+    // A reference typed for one purchase is not left for the next.
+    t.txtref->setText(QStringLiteral("INV-77"));
+    perekam.jawabBerikut(true);
+    t.cmdbaru->click();
+    EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+}
+
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)
 {
     {

@@ -22,7 +22,7 @@ class UjiBeli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jam::setel(QDateTime(QDate(2024, 2, 1), QTime(9, 30)));
+        jam::setel(QDateTime(QDate(2024, 2, 1), QTime(9, 30, 15)));
         d.jalankan(QStringLiteral("INSERT INTO pemasok (kode, nama, perkiraan, deskripsi) VALUES ('S01', 'PT Sumber', "
                                   "'02.111', 'Hutang Dagang')"));
     }

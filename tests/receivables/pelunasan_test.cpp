@@ -16,7 +16,7 @@
 
 using namespace selvantar;
 using namespace selvantar::uji;
-using pelunasan::Cara;
+using uang::CaraBayar;
 using pos_terbuka::Sisi;
 
 namespace {
@@ -151,7 +151,7 @@ TEST_F(Pelunasan, TerimaKas)
 TEST_F(Pelunasan, GiroDenganKekuranganDanBank)
 {
     auto p = halaman(1000);
-    p.cara = Cara::Giro;
+    p.caraBayar = CaraBayar::BG;
     p.giro = giro(700, 1000);
     const auto h = simpan(p);
     EXPECT_EQ(jurnal(h.nomorJurnal),
@@ -168,7 +168,7 @@ TEST_F(Pelunasan, GiroDenganKekuranganDanBank)
 
     // By bank: the bank this page keeps, account and name copied into the bank book.
     auto b = halaman(0, 300);
-    b.cara = Cara::Bank;
+    b.caraBayar = CaraBayar::Bank;
     b.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("0123"), QStringLiteral("01.112"),
               QStringLiteral("Bank BCA")};
     const auto hb = simpan(b);
@@ -234,7 +234,7 @@ TEST_F(Pelunasan, KeteranganPanjang)
     simpan(kas);
     auto bank = halaman(100);
     bank.keterangan = panjang;
-    bank.cara = Cara::Bank;
+    bank.caraBayar = CaraBayar::Bank;
     bank.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), {}, QStringLiteral("01.112"), QStringLiteral("Bank BCA")};
     simpan(bank);
     const QString lima = panjang.left(50);
@@ -262,17 +262,17 @@ TEST_F(Pelunasan, DitolakTanpaTulisan)
 {
     const struct Kasus {
         const char* nama;
-        Cara cara;
+        CaraBayar cara;
         std::optional<giro::BayarGiro> giro;
     } kasus[] = {
-        {"bank not chosen", Cara::Bank, std::nullopt},
-        {"giro not given", Cara::Giro, std::nullopt},
-        {"giro above the amount now", Cara::Giro, giro(1500, 1500)},
+        {"bank not chosen", CaraBayar::Bank, std::nullopt},
+        {"giro not given", CaraBayar::BG, std::nullopt},
+        {"giro above the amount now", CaraBayar::BG, giro(1500, 1500)},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
         auto p = halaman(1000);
-        p.cara = k.cara;
+        p.caraBayar = k.cara;
         p.giro = k.giro;
         EXPECT_THROW(simpan(p), GalatData);
         for (const char* tabel : {"bpiutang", "dbpiutang", "hjurnal", "bg"})
@@ -373,7 +373,7 @@ TEST_F(BayarHutang, GiroBaruDanDiteruskan)
 {
     // 700 of the 800, the rest 100 to the account of the dialog.
     auto p = bayar(500, 300);
-    p.cara = Cara::Giro;
+    p.caraBayar = CaraBayar::BG;
     p.giro = giro(700, 800);
     p.giro->bank = QStringLiteral("BCA");  // the company's own giro is drawn on a bank of its list
     const Total hg = total(d.db(), kGiroKeluar);
@@ -390,7 +390,7 @@ TEST_F(BayarHutang, GiroBaruDanDiteruskan)
     d.jalankan(QStringLiteral("UPDATE hutang SET debet = 0, sisa = kredit, status = 'b';"
                               "INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES ('GM0326019999', 'X', 800, 'mb')"));
     auto t = bayar(500, 300);
-    t.cara = Cara::Giro;
+    t.caraBayar = CaraBayar::BG;
     t.giro = giro(800, 800);
     t.giro->nomorDiteruskan = QStringLiteral("GM0326019999");
     const auto ht = simpanBayar(t);

@@ -15,7 +15,7 @@
 
 using namespace selvantar;
 using namespace selvantar::uji;
-using pelunasan::Cara;
+using uang::CaraBayar;
 using pos_terbuka::Sisi;
 
 namespace {
@@ -176,7 +176,7 @@ TEST_F(TransaksiManual, PiutangGiroBaruDanDiteruskan)
 {
     const Total hg = total(d.db(), kGiroKeluar), bank = total(d.db(), kBank);
     auto t = halaman(Sisi::Piutang, {1000});
-    t.cara = Cara::Giro;
+    t.caraBayar = CaraBayar::BG;
     t.giro = giro(600, 1000);
     const auto h = simpan(Sisi::Piutang, t);
     EXPECT_EQ(jurnal(h.nomorJurnal),
@@ -194,7 +194,7 @@ TEST_F(TransaksiManual, PiutangGiroBaruDanDiteruskan)
     // A received giro passed on: no new row, that row 'mp', the credit on the received-giro link.
     tambahGiro(d.db(), QStringLiteral("GM0326019999"), QStringLiteral("X-1"), QStringLiteral("mb"), 1000);
     auto terus = halaman(Sisi::Piutang, {1000});
-    terus.cara = Cara::Giro;
+    terus.caraBayar = CaraBayar::BG;
     terus.giro = giro(1000, 1000, QStringLiteral("GM0326019999"));
     const auto ht = simpan(Sisi::Piutang, terus);
     EXPECT_EQ(jurnal(ht.nomorJurnal), (QStringList{"01.121 1000.0 0.0", kGiroMasuk + " 0.0 1000.0"}));
@@ -203,7 +203,7 @@ TEST_F(TransaksiManual, PiutangGiroBaruDanDiteruskan)
 
     // Out of a bank: the bank's account credited, a bank-out entry.
     auto b = halaman(Sisi::Piutang, {250});
-    b.cara = Cara::Bank;
+    b.caraBayar = CaraBayar::Bank;
     b.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("0123"), kBank,
               QStringLiteral("Bank BCA")};
     const auto hb = simpan(Sisi::Piutang, b);
@@ -248,11 +248,11 @@ TEST_F(TransaksiManual, DitolakTanpaTulisan)
     }
     // A giro worth more than the lines as they stand now, a bank not chosen, a job that is gone.
     auto g = halaman(Sisi::Piutang, {500});
-    g.cara = Cara::Giro;
+    g.caraBayar = CaraBayar::BG;
     g.giro = giro(600, 600);
     EXPECT_THROW(simpan(Sisi::Piutang, g), GalatData);
     auto b = halaman(Sisi::Hutang, {500});
-    b.cara = Cara::Bank;
+    b.caraBayar = CaraBayar::Bank;
     EXPECT_THROW(simpan(Sisi::Hutang, b), GalatData);
     auto j = halaman(Sisi::Hutang, {500});
     j.kodeJob = QStringLiteral("J9");
@@ -326,7 +326,7 @@ TEST_F(TransaksiManual, HutangKasDanGiroDiterima)
 
     // A received giro of 600 against 1000: debits on the received-giro link and the rest's account.
     auto g = halaman(Sisi::Hutang, {1000});
-    g.cara = Cara::Giro;
+    g.caraBayar = CaraBayar::BG;
     g.giro = giro(600, 1000);
     const auto hg = simpan(Sisi::Hutang, g);
     EXPECT_EQ(jurnal(hg.nomorJurnal), (QStringList{kGiroMasuk + " 600.0 0.0", kBank + " 400.0 0.0", "02.111 0.0 1000.0"}));

@@ -32,6 +32,7 @@
 #include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -264,6 +265,29 @@ TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
     EXPECT_TRUE(rekam.semua().isEmpty());
 }
 
+// After the payment, Enter goes on over the due date to "Simpan", past the boxes that only show.
+TEST_F(JendelaTpenjualan, EnterDariBayarSampaiSimpan)
+{
+    Tpenjualan& t = buka();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.tjumlah->setFocus();
+    t.tjumlah->setText(QStringLiteral("300"));
+    const QList<QWidget*> jalur = uji::jalurEnter(t.tjumlah, t.cmdSimpanPenj);
+    EXPECT_EQ(jalur, (QList<QWidget*>{t.DTPicker2, t.cmdSimpanPenj})) << uji::namaJalur(jalur).toStdString();
+}
+
+// Every figure of the order page reads as an amount from the start and after "Transaksi Baru".
+TEST_F(JendelaTpenjualan, AngkaHalamanOrderSelaluBerbentuk)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, int(H::Order));
+    for (int putaran = 0; putaran < 2; ++putaran) {
+        for (QLineEdit* k : {t.txttotal1, t.txtbiaya1, t.totals1, t.txtuangmuka1, t.txtsisa1})
+            EXPECT_EQ(k->text(), QStringLiteral("0.00")) << k->objectName().toStdString() << " " << putaran;
+        t.cmdbaru1->click();
+    }
+}
+
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
 {
     setel("p8", QStringLiteral("10"));
@@ -384,7 +408,7 @@ TEST_F(JendelaTpenjualan, GiroDanPotongPiutangDitolak)
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(t.Combo2->currentText(), QStringLiteral("Kas"));
     EXPECT_TRUE(t.optkas->isChecked());
-    EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+    EXPECT_EQ(t.pembayaran(H::Faktur).caraBayar, uang::CaraBayar::Kas);
 
     pilihHalaman(t, 2);
     t.tjumlahR->setText(QStringLiteral("100"));
@@ -509,9 +533,9 @@ TEST_F(JendelaTpenjualan, BankTiapJendelaDanGudangLain)
     EXPECT_FALSE(b->Command4->isHidden());
     b->Command4->click();
     hapusTertunda();
-    EXPECT_EQ(w2->pembayaran(H::Faktur).bank.kode, QStringLiteral("BCA"));
+    EXPECT_EQ(w2->pembayaran(H::Faktur).bank.value_or(bank::Databank{}).kode, QStringLiteral("BCA"));
     EXPECT_EQ(w2->Text6->text(), QStringLiteral("Bank BCA"));
-    EXPECT_TRUE(t.pembayaran(H::Faktur).bank.kode.isEmpty());
+    EXPECT_TRUE(t.pembayaran(H::Faktur).bank.value_or(bank::Databank{}).kode.isEmpty());
     EXPECT_TRUE(t.Text6->text().isEmpty());
 
     ASSERT_TRUE(t.Frame14->isVisible());
@@ -578,9 +602,19 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     t.cmdSimpanPenj->click();
     ASSERT_FALSE(rekam.semua().isEmpty());
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"));
-    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Peringatan);
+    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Kritis);
     EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt(), 0);
+
+    // An amount box that reads as no number is refused before anything is written, as by every
+    // other save, never taken as another amount.
+    t.tjumlah->setText(QStringLiteral("1.500.00"));
+    rekam.bersihkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(), 0);
+    t.tjumlah->setText(QStringLiteral("400"));
+    enter(t.tjumlah);
 
     d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
                               "perkiraan_barang = '01.131';"
@@ -696,7 +730,7 @@ TEST_F(JendelaTpenjualan, CaraBayarTiapHalaman)
     EXPECT_TRUE(t.optkas->isChecked());
     EXPECT_FALSE(t.optbank->isChecked());
     EXPECT_FALSE(t.optbg->isChecked());
-    EXPECT_EQ(t.pembayaran(H::Faktur).cara, Tpenjualan::Pembayaran::Cara::Kas);
+    EXPECT_EQ(t.pembayaran(H::Faktur).caraBayar, uang::CaraBayar::Kas);
 }
 
 // Closing with an invoice entered and not saved asks first (tests/ui/tutup_uji.h).

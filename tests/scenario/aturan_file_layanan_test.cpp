@@ -50,7 +50,6 @@ protected:
         r.kodePemasok = QStringLiteral("S1");
         r.namaPemasok = QStringLiteral("CV Sumber");
         r.dariPembelian = dariPembelian;
-        r.waktu = QStringLiteral("09:30:00");
         r.baris = {{"B2", "Minyak", jumlah, "PCS", 30000, jumlah * 30000}};
         r.total = r.totals = r.refund = jumlah * 30000;
         return r;

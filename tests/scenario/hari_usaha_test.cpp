@@ -266,19 +266,17 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
                                               "WHERE IFNULL(konsinyasi, '') <> 'y'")),
                      saldo1(kPersediaan)));
 
-    // Receivables and payables: the open items carry the control accounts, with the unpaid parts
-    // of the imported cashier sales and the consignment shares of their lines (the cashier import
-    // writes no receivable or payable of its own).
+    // Receivables and payables: the open items alone carry the control accounts, among them the
+    // unpaid part of the imported cashier sale and the consignment share of its line, which the
+    // cashier import leaves as open items of the customer and the supplier.
     const double piutangKasir = angkaDari(QStringLiteral(
-        "SELECT IFNULL(SUM(piutang), 0) FROM hpenjualan WHERE nomor IN (SELECT KD_TRANSAKSI FROM TBL_TRANSAKSIHIS)"));
-    const double konsinyasi = angkaDari(
-        QStringLiteral("SELECT IFNULL(SUM(hpp), 0) FROM TDL_DETAILTRANSAKSIHIS WHERE konsinyasi = 'y'"));
+        "SELECT IFNULL(SUM(sisa), 0) FROM piutang WHERE no_ref IN (SELECT KD_TRANSAKSI FROM TBL_TRANSAKSIHIS)"));
+    const double konsinyasi = angkaDari(QStringLiteral(
+        "SELECT IFNULL(SUM(sisa), 0) FROM hutang WHERE no_ref IN (SELECT KD_TRANSAKSI FROM TBL_TRANSAKSIHIS)"));
     EXPECT_TRUE(sama(piutangKasir, 90000)) << piutangKasir;
     EXPECT_TRUE(sama(konsinyasi, 25000)) << konsinyasi;
-    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM piutang")) + piutangKasir,
-                     saldo1(kPiutang)));
-    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM hutang")) + konsinyasi,
-                     saldo1(kHutang)));
+    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM piutang")), saldo1(kPiutang)));
+    EXPECT_TRUE(sama(angkaDari(QStringLiteral("SELECT IFNULL(SUM(sisa), 0) FROM hutang")), saldo1(kHutang)));
 
     // The cashier day is all in history under the cost journal's number; nothing is pending.
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM TBL_TRANSAKSI")).toInt(), 0);
@@ -286,12 +284,12 @@ TEST_F(HariUsaha, SatuHariPembukuanCocokDenganHitunganSendiri)
                                    "(SELECT * FROM TBL_TRANSAKSIHIS ORDER BY KD_TRANSAKSI)"))
                   .toString(),
               QStringLiteral("K1 %1, K2 %1, K3 %1").arg(kasirHari.nomorHpp));
-    // C1's open items: the online entry's receivable; the invoice's is settled. (The ledger's layout
-    // prints whole amounts.)
+    // C1's open items: the cashier credit sale K2's and the online entry's receivables; the
+    // invoice's is settled. (The ledger's layout prints whole amounts.)
     const platform::laporan::Dokumen posC1 =
         reports::laporanBukuBantuMitra(reports::BingkaiCetak(db), pos_terbuka::Sisi::Piutang, QStringLiteral("C1"), {})
             .susun();
-    EXPECT_EQ(posC1.teksDari(QStringLiteral("sisa")), QStringList{QStringLiteral("500,000")});
+    EXPECT_EQ(posC1.teksDari(QStringLiteral("sisa")), (QStringList{QStringLiteral("90,000"), QStringLiteral("500,000")}));
     EXPECT_EQ(nilai(QStringLiteral("SELECT status FROM piutang WHERE nomor = ?"), {jual.nomorPiutang})
                   .toString(),
               QStringLiteral("l"));

@@ -68,7 +68,6 @@ protected:
         p.namaPemasok = QStringLiteral("PT Gula Manis");
         p.baris.append({QStringLiteral("A"), QStringLiteral("Gula"), kg, QStringLiteral("KG"), harga, kg * harga, {}, {}});
         p.total = p.totals = p.sisa = kg * harga;
-        p.waktu = QStringLiteral("10:00:00");
         pembelian::simpan(db, kUser, p);
     }
 

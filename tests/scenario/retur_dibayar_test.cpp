@@ -118,7 +118,6 @@ protected:
         p.referensi = QStringLiteral("INV");
         p.kodePemasok = QStringLiteral("S01");
         p.namaPemasok = QStringLiteral("CV Sumber");
-        p.waktu = QStringLiteral("09:00:00");
         if (!dariNomor.isEmpty()) {
             p.jenis = pembelian::Jenis::Penyesuaian;
             p.dariNomor = dariNomor;
@@ -182,7 +181,6 @@ protected:
         r.kodePemasok = QStringLiteral("S01");
         r.namaPemasok = QStringLiteral("CV Sumber");
         r.dariPembelian = nomor;
-        r.waktu = QStringLiteral("09:00:00");
         for (const daftar_beli::BarisSisa& s : daftar_beli::barisSisa(d.db(), nomor)) {
             penjualan::BarisRetur b{s.kode, s.nama, s.sisa, s.satuan3, s.harga, s.total, 0,
                                     s.konversi, s.sisaBeli, s.hargaBersih};

@@ -53,7 +53,6 @@ inline pembelian::Tersimpan beliKredit(const QSqlDatabase& db, const QString& us
     if (dus > 0)
         p.baris.append({QStringLiteral("B"), QStringLiteral("Kopi"), dus, QStringLiteral("DUS"), 60000, dus * 60000, {}, {}});
     p.total = p.totals = p.sisa = kg * 10000 + dus * 60000;
-    p.waktu = kJamUsaha.time().toString(QStringLiteral("HH:mm:ss"));
     return pembelian::simpan(db, userId, p);
 }
 

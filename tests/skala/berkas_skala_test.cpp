@@ -230,7 +230,6 @@ TEST_F(BerkasSkala, PembelianKreditDanPembayarannyaSepertiSimpanan)
     }
     ASSERT_EQ(b.baris.size(), 8);
     b.totals = b.sisa = b.total;
-    b.waktu = QStringLiteral("10:00:00");
     const pembelian::Tersimpan beli = pembelian::simpan(db, user, b);
 
     const QStringList nomorSaja{QStringLiteral("nomor"), QStringLiteral("id")};

@@ -30,6 +30,7 @@
 #include "stock/windows/daftar.h"
 #include "stock/windows/dassembling.h"
 #include "stock/windows/groupAssTA.h"
+#include "tests/ledger/akun_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/stock/assembling_uji.h"
 #include "ui/formulir.h"
@@ -143,7 +144,7 @@ TEST_F(JendelaProduksi, TerbukaDenganGrupAktif)
     EXPECT_EQ(p.txtket->text(), QStringLiteral("Assembling"));
     EXPECT_EQ(p.txtref->text(), QStringLiteral("-"));
     EXPECT_EQ(p.Text5->text(), QStringLiteral("1"));
-    EXPECT_EQ(p.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(p.Text8->isVisible());
     EXPECT_TRUE(p.cmdsimpan->isEnabled());
     EXPECT_FALSE(p.CmdCetak->isEnabled());
@@ -492,7 +493,8 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
     // Item A by its code and Enter, its quantity typed in a local habit ("2.500") and left by
     // Tab, its cost typed and left by a click on the save button (the assembling's produced
     // quantity too): each box shows what it read, and the header, the line, the stock log and
-    // the journal hold what the window showed.
+    // the journal hold what the window showed. A cost typed over the average cost is refused by
+    // the save, naming the item, and nothing is stored: the goods leave at their average cost.
     grup("Roti");
     struct Kasus {
         const char* dokumen;
@@ -528,27 +530,41 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
         QTest::keyClicks(g->txtjumlah, QStringLiteral("2.500"));
         QTest::keyClick(g->txtjumlah, Qt::Key_Tab);
         EXPECT_EQ(g->txtjumlah->text(), QStringLiteral("2.5"));
-        QTest::mouseClick(g->jual, Qt::LeftButton);
-        g->jual->selectAll();
-        QTest::keyClicks(g->jual, QStringLiteral("1200"));
+        const auto ketikHarga = [&](const QString& teks) {
+            QTest::mouseClick(g->jual, Qt::LeftButton);
+            g->jual->selectAll();
+            QTest::keyClicks(g->jual, teks);
+        };
+        ketikHarga(QStringLiteral("1200"));
         if (QLineEdit* hasil = k.jumlahHasil()) {
             QTest::mouseClick(hasil, Qt::LeftButton);
             hasil->selectAll();
-            QTest::keyClicks(hasil, QStringLiteral("3"));
+            QTest::keyClicks(hasil, QStringLiteral("5"));
         }
+        perekam.bersihkan();
+        QTest::mouseClick(k.simpan(), Qt::LeftButton);
+        EXPECT_EQ(perekam.terakhir(), costing::pesanHargaBukanHpp(QStringLiteral("A")));
+        EXPECT_EQ(baris(d.db(), k.kepala), QStringList{});
+        EXPECT_TRUE(k.simpan()->isEnabled());
+
+        // Enter on it: said at once, and the line back at the average cost.
+        perekam.bersihkan();
+        enter(g->jual);
+        EXPECT_EQ(perekam.teks(), QStringList{costing::pesanHargaBukanHpp(QStringLiteral("A"))});
+        EXPECT_EQ(g->jual->text(), QStringLiteral("1,000.00"));
         perekam.bersihkan();
         QTest::mouseClick(k.simpan(), Qt::LeftButton);
         EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
 
         // What the window showed once the boxes were left.
-        EXPECT_EQ(g->jual->text(), QStringLiteral("1,200.00"));
+        EXPECT_EQ(g->jual->text(), QStringLiteral("1,000.00"));
         EXPECT_EQ(g->sel(1, GridStok::KJumlah), QStringLiteral("2.5"));
-        EXPECT_EQ(g->sel(1, GridStok::KHarga), QStringLiteral("1,200.00"));
-        EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("3,000.00"));
-        EXPECT_EQ(k.total()->text(), QStringLiteral("3,000.00"));
+        EXPECT_EQ(g->sel(1, GridStok::KHarga), QStringLiteral("1,000.00"));
+        EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("2,500.00"));
+        EXPECT_EQ(k.total()->text(), QStringLiteral("2,500.00"));
         // What was stored.
-        EXPECT_EQ(baris(d.db(), k.kepala), QStringList{QStringLiteral("3000.00")});
-        EXPECT_EQ(baris(d.db(), k.baris), QStringList{QStringLiteral("A|2.5|1200|3000")});
+        EXPECT_EQ(baris(d.db(), k.kepala), QStringList{QStringLiteral("2500.00")});
+        EXPECT_EQ(baris(d.db(), k.baris), QStringList{QStringLiteral("A|2.5|1000|2500")});
         EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT keluar FROM keluar_masuk2 WHERE inv_code = 'A' AND no_ref = ?"),
                         {k.nomor}),
                   QStringList{QStringLiteral("2.5")});
@@ -556,12 +572,86 @@ TEST_F(JendelaProduksi, DiketikLaluDitinggalDenganTabAtauKlikDisimpanSepertiTamp
                         QStringLiteral("SELECT printf('%.2f', SUM(d.debet)), printf('%.2f', SUM(d.kredit)) "
                                        "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE h.no_ref = ?"),
                         {k.nomor}),
-                  QStringList{QStringLiteral("3000.00|3000.00")});
+                  QStringList{QStringLiteral("2500.00|2500.00")});
     }
-    // The finished item: 3 received at 1,000.00 each.
+    // The finished item: 5 received at 500.00 each.
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT jumlah, hpp FROM hproduksi")),
-              QStringList{QStringLiteral("3|1000")});
-    EXPECT_EQ(w->Text7->text(), QStringLiteral("1,000.00"));
+              QStringList{QStringLiteral("5|500")});
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("500.00"));
+}
+
+// An average cost of more decimals than money: two lines of Tinta leave at the change of its
+// stock value (77,507.69 and 58,130.77), not at quantity × the cost shown (968.85). The costing
+// and the assembling show those values on each line and in the total before the save, keep them
+// after it, and the stored lines, the header, the journal and the note carry the same figures.
+TEST_F(JendelaProduksi, NilaiBarisDanTotalDiLayarYangDibukukan)
+{
+    grup("Roti");
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 12595.0 / 13, jumlah_akhir = 220, jumlah_etalase = 0 "
+                              "WHERE kode = 'B'"));
+    struct Kasus {
+        const char* dokumen;
+        std::function<JendelaDokumenStok*()> buka;
+        QString kepala;  // the stored header's total
+        QString baris;   // the stored lines' totals
+        QString nota;    // the note's preview
+    };
+    const QVector<Kasus> kasus = {
+        {"costing",
+         [&]() -> JendelaDokumenStok* {
+             bukaCosting();
+             return costing_.get();
+         },
+         QStringLiteral("SELECT printf('%.2f', totals) FROM hcosting"),
+         QStringLiteral("SELECT printf('%.2f', total) FROM dcosting ORDER BY ID"), QStringLiteral("CtkCosting")},
+        {"assembling",
+         [&]() -> JendelaDokumenStok* {
+             Produksi& p = buka();
+             pilihHasil(p, QStringLiteral("P"));
+             return &p;
+         },
+         QStringLiteral("SELECT printf('%.2f', SUM(total)) FROM dproduksi"),
+         QStringLiteral("SELECT printf('%.2f', total) FROM dproduksi ORDER BY ID"), QStringLiteral("CtkProduksi")},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.dokumen);
+        d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 220 WHERE kode = 'B'"));
+        JendelaDokumenStok* w = k.buka();
+        GridStok* g = w->grid;
+        for (const char* jumlah : {"80", "60"}) {
+            g->tkode->setText(QStringLiteral("B"));
+            enter(g->tkode);
+            g->txtjumlah->setText(QString::fromLatin1(jumlah));
+            enter(g->txtjumlah);
+            enter(g->Text1);
+            enter(g->jual);  // the costing committed the line on its unit: nothing more
+        }
+        ASSERT_EQ(g->jumlahBaris(), 2);
+        const QStringList tampil{QStringLiteral("968.85"), QStringLiteral("77,507.69"), QStringLiteral("968.85"),
+                                 QStringLiteral("58,130.77"), QStringLiteral("135,638.46")};
+        const auto diLayar = [&] {
+            return QStringList{g->sel(1, GridStok::KHarga), g->sel(1, GridStok::KTotal), g->sel(2, GridStok::KHarga),
+                               g->sel(2, GridStok::KTotal), w->txttotal->text()};
+        };
+        EXPECT_EQ(diLayar(), tampil);
+        perekam.bersihkan();
+        w->cmdsimpan->click();
+        EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+        EXPECT_EQ(diLayar(), tampil);
+        EXPECT_EQ(baris(d.db(), k.kepala), QStringList{QStringLiteral("135638.46")});
+        EXPECT_EQ(baris(d.db(), k.baris), (QStringList{QStringLiteral("77507.69"), QStringLiteral("58130.77")}));
+        EXPECT_EQ(baris(d.db(),
+                        QStringLiteral("SELECT printf('%.2f', SUM(d.kredit)) FROM djurnal d JOIN hjurnal h "
+                                       "ON h.nomor = d.nomor WHERE h.no_ref = ?"),
+                        {w->txtnomor->text()}),
+                  QStringList{QStringLiteral("135638.46")});
+        w->CmdCetak->click();
+        platform::laporan::Pratinjau* nota = platform::laporan::pratinjauTerbuka(k.nota);
+        ASSERT_NE(nota, nullptr);
+        EXPECT_EQ(nota->dokumen().teksDari(QStringLiteral("txtTotals")), QStringList{QStringLiteral("135,638.46")});
+        delete nota;
+    }
+    harapHitungUlangTetap(d.db());
 }
 
 TEST_F(JendelaProduksi, JumlahTidakTerbacaDitolakSaatSimpan)

@@ -105,6 +105,7 @@ TEST_F(AssemblingSimpan, HargaSatuanDanRataRata)
         EXPECT_DOUBLE_EQ(assembling::hargaSatuan(k.total, k.jumlah), k.harap) << k.total << " " << k.jumlah;
 
     // 10.00 on 20 (warehouse 15, shelf 5) + 5 at 12.00 → 10.40, warehouse 20, shelf 5.
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 12 WHERE kode = 'B'"));
     assembling::Produksi p = contoh();
     p.jumlah = 5;
     p.baris = {{QStringLiteral("B"), QStringLiteral("Tinta"), 5, QStringLiteral("PCS"), 12, 60, QStringLiteral("-")}};
@@ -115,7 +116,8 @@ TEST_F(AssemblingSimpan, HargaSatuanDanRataRata)
 
     // No stock: 100.00 for 3 is shown as 33.33 a unit, but the average takes the 100.00 the
     // inventory account was debited, so the 3 on hand are worth exactly that.
-    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 0, jumlah_etalase = 0 WHERE kode = 'P'"));
+    d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 0, jumlah_etalase = 0 WHERE kode = 'P';"
+                              "UPDATE barang SET hpp = 100 WHERE kode = 'B'"));
     p.nomor.clear();
     p.jumlah = 3;
     p.baris = {{QStringLiteral("B"), QStringLiteral("Tinta"), 1, QStringLiteral("PCS"), 100, 100, QStringLiteral("-")}};
@@ -165,12 +167,10 @@ TEST_F(AssemblingSimpan, PenolakanSebelumKunci)
         {"jumlah negatif", [](auto& p) { p.jumlah = -1; }, assembling::pesanJumlahSalah()},
         {"satuan asing", [](auto& p) { p.baris[0].satuan = QStringLiteral("RIM"); }, {}},
         {"bahan hilang", [](auto& p) { p.baris[0].kode = QStringLiteral("X"); }, barang::pesanTidakAda(QStringLiteral("X"))},
-        {"harga satuan bahan negatif",
-         [](auto& p) {
-             p.baris[0].harga = -500;
-             p.baris[0].nama = QStringLiteral("Bahan");
-         },
-         QStringLiteral("Harga barang A - Bahan tidak boleh kurang dari 0 !")},
+        {"harga satuan bahan negatif", [](auto& p) { p.baris[0].harga = -500; },
+         costing::pesanHargaBukanHpp(QStringLiteral("A"))},
+        {"harga bahan diketik di atas HPP", [](auto& p) { p.baris[0].harga += 1; },
+         costing::pesanHargaBukanHpp(QStringLiteral("A"))},
     };
     for (const Kasus& k : kasus) {
         assembling::Produksi p = contoh();

@@ -176,12 +176,11 @@ TEST_F(CostingSimpan, IsianKurangDitolakSebelumKunci)
         {"satuan asing", [](auto& c) { c.baris[1].satuan = QStringLiteral("LUSIN"); },
          barang::pesanSatuanAsing(*barang::baca(d.db(), QStringLiteral("C")), QStringLiteral("LUSIN"))},
         {"barang hilang", [](auto& c) { c.baris[0].kode = QStringLiteral("Q"); }, barang::pesanTidakAda(QStringLiteral("Q"))},
-        {"harga satuan negatif",
-         [](auto& c) {
-             c.baris[0].harga = -1000;
-             c.baris[0].nama = QStringLiteral("Barang A");
-         },
-         QStringLiteral("Harga barang A - Barang A tidak boleh kurang dari 0 !")},
+        // Goods leave at their average cost (1,000 a PCS, 2,400 a BOX of C): another is refused.
+        {"harga satuan negatif", [](auto& c) { c.baris[0].harga = -1000; }, costing::pesanHargaBukanHpp(QStringLiteral("A"))},
+        {"harga diketik di atas HPP", [](auto& c) { c.baris[0].harga = 1200; }, costing::pesanHargaBukanHpp(QStringLiteral("A"))},
+        {"harga satuan kecil pada satuan besar", [](auto& c) { c.baris[1].harga = 200; },
+         costing::pesanHargaBukanHpp(QStringLiteral("C"))},
     };
     d.jalankan(QStringLiteral("INSERT INTO job (kode, nama, grup) VALUES ('J-02', 'Pagar', 'SIPIL')"));
     for (const Kasus& k : kasus) {
@@ -212,6 +211,7 @@ TEST_F(CostingSimpan, AkunYangDibebaniJugaAkunPersediaanDanTotalTepatSampaiSen)
     harapTotal(d.db(), kPersediaanA, {5900, 3500, 2400});
 
     // Above single precision's reach the amount stays to the cent on every row.
+    d.jalankan(QStringLiteral("UPDATE barang SET hpp = 131072.01 WHERE kode = 'B'"));
     costing::Costing besar = contoh();
     besar.nomor.clear();
     besar.baris = {{QStringLiteral("B"), QStringLiteral("Tinta"), 1, QStringLiteral("PCS"), 131072.01, 131072.01, {}}};
@@ -324,7 +324,10 @@ TEST_F(CostingSimpan, DaftarRincianDanCetakan)
               (QStringList{QStringLiteral("5,900.00"), QStringLiteral("2,000.00")}));
     EXPECT_EQ(harian.teksDari(QStringLiteral("Function1")), QStringList{QStringLiteral("7,900.00")});
     EXPECT_EQ(harian.teksDari(QStringLiteral("txtHarga")).size(), 4);
-    EXPECT_EQ(harian.teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("05/03/2026")});
+    // "Periode :" from the start to the end; "Halaman :" keeps its caption.
+    EXPECT_EQ(harian.teksDari(QStringLiteral("Label6")), QStringList{QStringLiteral("05/03/2026")});
+    EXPECT_EQ(harian.teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("07/03/2026")});
+    EXPECT_EQ(harian.teksDari(QStringLiteral("Label26")), QStringList{QStringLiteral("Halaman :")});
     EXPECT_EQ(harian.teksDari(QStringLiteral("Label2")), QStringList{QStringLiteral("Toko Maju")});
 }
 

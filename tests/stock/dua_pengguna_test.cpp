@@ -44,10 +44,10 @@ void simpanCosting(const QSqlDatabase& db, const costing::Costing& c)
 
 const QVector<estimasi::Baris> kBahan = {{QStringLiteral("B"), QStringLiteral("Tinta"), 2, QStringLiteral("PCS"), 500}};
 
-void simpanEstimasi(const QSqlDatabase& db, const QVector<estimasi::Baris>& dibaca, bool ganti)
+void simpanEstimasi(const QSqlDatabase& db, const QVector<estimasi::Baris>& dibaca)
 {
     Simpanan s(db, QStringLiteral("01"));
-    estimasi::simpan(s, QStringLiteral("J-01"), dibaca, kBahan, ganti);
+    estimasi::simpan(s, QStringLiteral("J-01"), dibaca, kBahan);
     s.selesai();
 }
 
@@ -108,16 +108,16 @@ const Kasus kKasus[] = {
     {"an estimate saved from two windows that both found none",
      [](DuaPengguna&, const QSqlDatabase& a) {
          const auto dibaca = estimasi::baca(a, QStringLiteral("J-01"));
-         return std::function<void()>([=] { simpanEstimasi(a, dibaca, false); });
+         return std::function<void()>([=] { simpanEstimasi(a, dibaca); });
      },
-     [](DuaPengguna&, const QSqlDatabase& b) { simpanEstimasi(b, estimasi::baca(b, QStringLiteral("J-01")), false); }},
+     [](DuaPengguna&, const QSqlDatabase& b) { simpanEstimasi(b, estimasi::baca(b, QStringLiteral("J-01"))); }},
     {"an estimate updated by another window since it was loaded",
      [](DuaPengguna& t, const QSqlDatabase& a) {
          t.isiEstimasi();
          const auto dibaca = estimasi::baca(a, QStringLiteral("J-01"));
-         return std::function<void()>([=] { simpanEstimasi(a, dibaca, true); });
+         return std::function<void()>([=] { simpanEstimasi(a, dibaca); });
      },
-     [](DuaPengguna&, const QSqlDatabase& b) { simpanEstimasi(b, estimasi::baca(b, QStringLiteral("J-01")), true); }},
+     [](DuaPengguna&, const QSqlDatabase& b) { simpanEstimasi(b, estimasi::baca(b, QStringLiteral("J-01"))); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stok, DuaPengguna, ::testing::ValuesIn(kKasus),

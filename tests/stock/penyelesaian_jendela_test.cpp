@@ -116,6 +116,34 @@ TEST_F(JendelaSelesai, SelesaiDariDaftarPekerjaan)
     EXPECT_TRUE(l.Option2->isChecked());
 }
 
+// Labour paid onto the job's work-in-progress account counts in the finished good's cost the
+// window shows and the finish books; the part of the payment debited to an expense does not.
+TEST_F(JendelaSelesai, BiayaDiPerkiraanProsesMasukHpp)
+{
+    d.jalankan(QStringLiteral(
+        "UPDATE job SET realbiaya = 80 WHERE kode = 'J-01';"
+        "INSERT INTO jobcosting (tanggal, nomor, jenis, kode, noreff, total) VALUES"
+        " ('2026-03-05', 'JC0326010009', 'BL', 'J-01', 'KK0326010009', 80);"
+        "INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet) VALUES"
+        " ('KK0326010009', '2026-03-05', '01.133', 'Barang Dalam Proses', 50),"
+        " ('KK0326010009', '2026-03-05', '06.124', 'Biaya Perlengkapan Kantor', 30)"));
+    DaftarPekerjaan l(d.db(), sesi);
+    l.show();
+    l.cmdhapus->click();
+    isiJob1* w = l.jendelaJob();
+    ASSERT_TRUE(w);
+    w->txtKodeBrg->setText(QStringLiteral("B"));
+    w->lblQty->setText(QStringLiteral("3"));
+    enter(w->lblQty);
+    EXPECT_EQ(w->txtHPP->text(), QStringLiteral("50.00"));
+    perekam.jawabBerikut(true);
+    w->cmdhapus->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data berhasil disimpan"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT perkiraan, printf('%.2f', debet), printf('%.2f', kredit) FROM djurnal"
+                                           " WHERE nomor IN (SELECT nomor FROM hjurnal WHERE no_ref = 'Job') ORDER BY rowid")),
+              (QStringList{QStringLiteral("01.131|150.00|0.00"), QStringLiteral("01.133|0.00|150.00")}));
+}
+
 // A costing charged to the job after the finish window showed its material cost: the finish is
 // refused with the reason and nothing moves.
 TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
@@ -132,7 +160,7 @@ TEST_F(JendelaSelesai, BiayaBahanBerubahSejakDitampilkanDitolak)
     perekam.bersihkan();
     perekam.jawabBerikut(true);
     w->cmdhapus->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Biaya bahan job J-01 sudah berubah (100.00, sekarang 150.00).\n"
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Nilai job J-01 sudah berubah (100.00, sekarang 150.00).\n"
                                                  "Data tidak disimpan: buka kembali datanya dan periksa lagi !"));
     EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM jobhis")), 0);
     EXPECT_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B'")), 5);
@@ -201,6 +229,34 @@ TEST_F(JendelaSelesai, EstimasiDariJendelaJobDanCetakSpk)
     e->cmd_update->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Masih ada data yang belum diisi!"));
     EXPECT_EQ(angka(QStringLiteral("SELECT COUNT(*) FROM jobbahan")), 1);
+
+    // After "Reset Daftar" a new list saved with "Simpan" is the job's estimate, in place of the
+    // stored one: its lines and the job window's total agree.
+    g = e->grid;
+    ASSERT_TRUE(e->cmdsimpan->isEnabled());
+    g->tkode->setText(QStringLiteral("C"));
+    enter(g->tkode);
+    g->txtjumlah->setText(QStringLiteral("3"));
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    enter(g->jual);
+    EXPECT_EQ(e->txttotal->text(), QStringLiteral("600.00"));
+    e->cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode, jumlah, satuan, harga FROM jobbahan")),
+              QStringList{QStringLiteral("J-01|C|3|PCS|200")});
+    EXPECT_EQ(j.txtestbahan->text(), QStringLiteral("600.00"));
+    // Another list over it with "Update" replaces it again.
+    e->Command1->click();
+    g->tkode->setText(QStringLiteral("B"));
+    enter(g->tkode);
+    enter(g->txtjumlah);
+    enter(g->Text1);
+    enter(g->jual);
+    e->cmd_update->click();
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT nomor, kode, jumlah, satuan, harga FROM jobbahan")),
+              QStringList{QStringLiteral("J-01|B|1|PCS|500")});
+    EXPECT_EQ(j.txtestbahan->text(), QStringLiteral("500.00"));
 
     j.CmdCetak->click();
     platform::laporan::Pratinjau* spk = platform::laporan::pratinjauTerbuka(QStringLiteral("CtkSPKJob"));

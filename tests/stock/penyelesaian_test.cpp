@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "cashbank/transaksi.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
 #include "masterdata/barang.h"
@@ -101,6 +103,65 @@ TEST_F(JobSelesai, PindahKeRiwayatDenganJurnalStokDanHpp)
     harapHitungUlangTetap(d.db());
 }
 
+// Labour paid in cash or from the bank and charged to the job waits on the job's
+// work-in-progress account with its materials; the finish takes all of it into the finished
+// good. A charged line debited to an expense, and another job's payment on the same account,
+// stay where they are.
+TEST_F(JobSelesai, BiayaDiPerkiraanProsesIkutKeBarangJadi)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO job (kode, nama, grup, kdperkiraan, nmperkiraan) VALUES"
+        " ('J-02', 'Etalase', 'SIPIL', '01.133', 'Barang Dalam Proses');"
+        "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA');"
+        "UPDATE hitung SET KM = 5, JC = 5 WHERE user_id = '01'"));
+    const auto bayar = [&](const QString& kodeJob, kasbank::Buku buku, QList<kasbank::BarisBuku> baris) {
+        kasbank::Transaksi t;
+        t.buku = buku;
+        t.arah = kasbank::Arah::Keluar;
+        t.tanggal = QDate(2026, 3, 5);
+        t.keterangan = QStringLiteral("Upah");
+        t.kodeBank = QStringLiteral("BCA");
+        t.baris = std::move(baris);
+        t.kodeJob = kodeJob;
+        Simpanan s(d.db(), QStringLiteral("01"));
+        kasbank::simpanTransaksi(s, t);
+        s.selesai();
+    };
+    const kasbank::BarisBuku upah{kBarangProses, QStringLiteral("Barang Dalam Proses"), 750};
+    bayar(QStringLiteral("J-01"), kasbank::Buku::Kas,
+          {upah, {kBiayaPerlengkapan, QStringLiteral("Biaya Perlengkapan Kantor"), 200}});
+    bayar(QStringLiteral("J-01"), kasbank::Buku::Bank, {{kBarangProses, QStringLiteral("Barang Dalam Proses"), 120.5}});
+    bayar(QStringLiteral("J-02"), kasbank::Buku::Kas, {{kBarangProses, QStringLiteral("Barang Dalam Proses"), 300}});
+    const auto j = job::baca(d.db(), QStringLiteral("J-01"));
+    ASSERT_TRUE(j);
+    const penyelesaian::NilaiPekerjaan n = penyelesaian::nilaiPekerjaan(d.db(), *j);
+    EXPECT_DOUBLE_EQ(n.bahan, 100);
+    EXPECT_DOUBLE_EQ(n.biaya, 870.5);
+    const Total proses = total(d.db(), kBarangProses);
+
+    penyelesaian::Selesai s = selesai(QStringLiteral("F"), 2);
+    s.nilai = n.total();
+    const penyelesaian::Hasil h = simpan(s);
+    EXPECT_DOUBLE_EQ(h.total, 970.5);
+    EXPECT_DOUBLE_EQ(h.harga, 485.25);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT perkiraan, printf('%.2f', debet), printf('%.2f', kredit) FROM djurnal"
+                                           " WHERE nomor = ? ORDER BY rowid"),
+                    {h.nomorJurnal}),
+              (QStringList{QStringLiteral("01.131|970.50|0.00"), QStringLiteral("01.133|0.00|970.50")}));
+    // J-02's 300 is what the work-in-progress account still holds of the payments.
+    EXPECT_NEAR(total(d.db(), kBarangProses).saldo1, proses.saldo1 - 970.5, 1e-6);
+    EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT round(hpp * 2, 2) FROM barang WHERE kode = 'F'")), 970.5);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT realbahan, realbiaya FROM jobhis")),
+              QStringList{QStringLiteral("100|1120.5")});
+    harapHitungUlangTetap(d.db());
+
+    // The window's value taken before a payment since: refused, nothing written.
+    bayar(QStringLiteral("J-02"), kasbank::Buku::Kas, {upah});
+    penyelesaian::Selesai lama{QStringLiteral("J-02"), QStringLiteral("F"), 1, QStringLiteral("10:00:00"), 300};
+    EXPECT_THROW(simpan(lama), dokumen::Ditolak);
+    EXPECT_TRUE(job::baca(d.db(), QStringLiteral("J-02")));
+}
+
 TEST_F(JobSelesai, TanpaBahanMenurunkanHppDanSatuJurnalNol)
 {
     d.jalankan(QStringLiteral("UPDATE job SET realbahan = 0"));
@@ -183,22 +244,23 @@ TEST_F(JobSelesai, EstimasiDisimpanDanDiganti)
     const QVector<estimasi::Baris> baru = {{QStringLiteral("C"), QStringLiteral("Map"), 1.5, QStringLiteral("BOX"), 2400},
                                            {QStringLiteral("B"), QStringLiteral("Tinta"), 3, QStringLiteral("PCS"), 500}};
     EXPECT_DOUBLE_EQ(estimasi::total(baru), 5100);
-    {
+    const auto simpan = [&](const QVector<estimasi::Baris>& baris) {
         Simpanan s(d.db(), QStringLiteral("01"));
-        estimasi::simpan(s, QStringLiteral(" J-01 "), estimasi::baca(d.db(), QStringLiteral("J-01")), baru, true);
+        const double total = estimasi::simpan(s, QStringLiteral(" J-01 "), estimasi::baca(d.db(), QStringLiteral("J-01")), baris);
         s.selesai();
-    }
+        return total;
+    };
+    EXPECT_DOUBLE_EQ(simpan(baru), 5100);
     const auto tersimpan = estimasi::baca(d.db(), QStringLiteral("J-01"));
     ASSERT_EQ(tersimpan.size(), 2);
     EXPECT_EQ(tersimpan[0].kode, QStringLiteral("C"));
     EXPECT_DOUBLE_EQ(tersimpan[0].jumlah, 1.5);
-    // "Simpan" adds to what is stored.
-    {
-        Simpanan s(d.db(), QStringLiteral("01"));
-        estimasi::simpan(s, QStringLiteral("J-01"), tersimpan, baru, false);
-        s.selesai();
-    }
-    EXPECT_EQ(estimasi::baca(d.db(), QStringLiteral("J-01")).size(), 4);
+    // A second save (after "Reset Daftar") stores its own list in place of the first: the job's
+    // estimate is the total of the lines stored, never of some of them.
+    EXPECT_DOUBLE_EQ(simpan({baru[1]}), 1500);
+    const auto kedua = estimasi::baca(d.db(), QStringLiteral("J-01"));
+    ASSERT_EQ(kedua.size(), 1);
+    EXPECT_EQ(kedua[0].kode, QStringLiteral("B"));
 }
 
 TEST_F(JobSelesai, BahanTerpakaiDanCetakanJob)
