@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench bench-skala clean
+.PHONY: deps configure build run test acak bench bench-skala clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,9 +21,14 @@ test: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks_uji
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The seeded random tests on new seeds for DETIK seconds (600); prints a failing seed. See README.
+DETIK ?= 600
+acak: build
+	@BUILD=$(BUILD) bash scripts/acak.sh $(DETIK)
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@sh bench/jalankan.sh $(BUILD)
 
 # The scale files (one and five years of a busy shop) and the benchmark over them; see README.
 SKALA ?= $(BUILD)/skala

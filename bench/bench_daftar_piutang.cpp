@@ -104,9 +104,10 @@ BENCHMARK(BM_DaftarTerbuka)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kPiutang, "piutang", [] { fixture(); }, [] {
-        std::printf("Daftar piutang terbuka (%d baris, total %.2f): layanan %.0f ms, SQL polos %.0f ms, %s "
-                    "(target <= 2)\n",
+        std::printf("Daftar piutang terbuka (%d baris, total %.2f): layanan %.0f ms, SQL polos %.0f ms, %s\n",
                     hasil[0].baris, hasil[0].total, detik[0].dinding * 1000, detik[1].dinding * 1000,
-                    bench::rasio(detik[0], detik[1]).constData());
+                    bench::rasioTarget("Daftar piutang terbuka", "satu query polos berindeks, baris dan total yang sama",
+                                       detik[0], detik[1], 2)
+                        .constData());
     });
 }

@@ -150,9 +150,15 @@ BENCHMARK(BM_Ekspor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kFaktur, "faktur penjualan", [] { fixture(); }, [] {
-        std::printf("Daftar %d faktur: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 2)\n", kFaktur,
-                    detikDaftar[0].dinding * 1000, detikDaftar[1].dinding * 1000, bench::rasio(detikDaftar[0], detikDaftar[1]).constData());
-        std::printf("Berkas %d faktur x %d baris: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 2)\n",
-                    kEkspor, kBaris, detikEkspor[0].dinding * 1000, detikEkspor[1].dinding * 1000, bench::rasio(detikEkspor[0], detikEkspor[1]).constData());
+        std::printf("Daftar %d faktur: layanan %.0f ms, SQL polos %.0f ms, %s\n", kFaktur,
+                    detikDaftar[0].dinding * 1000, detikDaftar[1].dinding * 1000,
+                    bench::rasioTarget("Daftar faktur e-Faktur", "INSERT ... SELECT dan baca ulang polos",
+                                       detikDaftar[0], detikDaftar[1], 2)
+                        .constData());
+        std::printf("Berkas %d faktur x %d baris: layanan %.0f ms, SQL polos %.0f ms, %s\n", kEkspor, kBaris,
+                    detikEkspor[0].dinding * 1000, detikEkspor[1].dinding * 1000,
+                    bench::rasioTarget("Berkas e-Faktur", "dua query polos membaca faktur dan barisnya",
+                                       detikEkspor[0], detikEkspor[1], 2)
+                        .constData());
     });
 }

@@ -3,9 +3,9 @@
 // amounts summed.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "bench/pasangan.h"
 #include "bench/ukuran.h"
 #include "cashbank/giro.h"
 #include "tests/support/database_uji.h"
@@ -87,8 +87,7 @@ BENCHMARK(BM_LimaQueryPolos)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::jalankanPasangan(argc, argv,
+                                   {{"Daftar BG, lima daftar", "BM_DaftarBgLimaDaftar", "BM_LimaQueryPolos",
+                                     "lima query polos, tiap nilai dibaca dan jumlah dihitung", 0}});
 }

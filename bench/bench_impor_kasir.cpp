@@ -225,9 +225,11 @@ BENCHMARK(BM_ImporKasir)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kJurnal, "baris jurnal", [] { fixture(); }, [] {
-        std::printf("Impor %d penjualan (%d baris): layanan %.0f ms, SQL polos %.0f ms, %s "
-                    "(target <= 1.5; median %d putaran)\n",
+        std::printf("Impor %d penjualan (%d baris): layanan %.0f ms, SQL polos %.0f ms, %s (median %d putaran)\n",
                     kJual, kJual * kBarisPerJual, median(detik[0]).dinding * 1000, median(detik[1]).dinding * 1000,
-                    bench::rasio(median(detik[0]), median(detik[1])).constData(), kPutaran);
+                    bench::rasioTarget("Impor hari kasir", "pernyataan yang sama dalam satu transaksi polos",
+                                       median(detik[0]), median(detik[1]), 1.5)
+                        .constData(),
+                    kPutaran);
     });
 }

@@ -103,7 +103,9 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBaris, "baris jurnal", [] { fixture(); }, [] {
         for (const Hasil& h : hasil)
-            std::printf("Isi sales (%d penjualan berubah): %.3f s, UPDATE polos %.3f s, %s (target <= 1.5)\n",
-                        h.berubah, h.layanan.dinding, h.polos.dinding, bench::rasio(h.layanan, h.polos).constData());
+            std::printf("Isi sales (%d penjualan berubah): %.3f s, UPDATE polos %.3f s, %s\n", h.berubah,
+                        h.layanan.dinding, h.polos.dinding,
+                        bench::rasioTarget("Isi sales", "UPDATE yang sama dalam transaksi polos", h.layanan, h.polos, 1.5)
+                            .constData());
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 
+#include "bench/pasangan.h"
 #include "bench/ukuran.h"
 #include "integration/jnode.h"
 #include "integration/json.h"
@@ -80,4 +81,11 @@ BENCHMARK(BM_BacaJson)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_QJsonBacaTulis)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_JNodeBacaTulis)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::jalankanPasangan(
+        argc, argv,
+        {{"Baca JSON 10 MB (baca_json)", "BM_BacaJson/10", "BM_QJsonFromJson/10", "QJsonDocument::fromJson", 0},
+         {"Baca dan tulis JSON 10 MB (JNode)", "BM_JNodeBacaTulis/10", "BM_QJsonBacaTulis/10",
+          "QJsonDocument::fromJson lalu toJson(Indented)", 0}});
+}

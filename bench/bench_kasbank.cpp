@@ -182,7 +182,10 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Voucher kas dan bank, satu simpan per voucher: layanan %.0f voucher/detik, SQL polos %.0f "
-                    "voucher/detik, %s (target <= 1.5)\n",
-                    kVoucher / layanan.dinding, kVoucher / polos.dinding, bench::rasio(layanan, polos).constData());
+                    "voucher/detik, %s\n",
+                    kVoucher / layanan.dinding, kVoucher / polos.dinding,
+                    bench::rasioTarget("Voucher kas dan bank", "baris yang sama dengan SQL polos siap pakai", layanan,
+                                       polos, 1.5)
+                        .constData());
     });
 }

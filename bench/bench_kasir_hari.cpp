@@ -194,15 +194,19 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kHistori, "baris histori kasir", [] { fixture(); }, [] {
         const char* apa[3] = {"Memuat hari %d penjualan", "Cek balance %d penjualan", "Update kartu %d baris"};
+        const char* angka[3] = {"Hari kasir: memuat penjualan", "Hari kasir: cek balance", "Hari kasir: update kartu stok"};
+        const char* pembanding[3] = {"satu query polos berindeks, baris dan jumlah yang sama",
+                                     "satu query jumlah per penjualan dan UPDATE yang sama, polos",
+                                     "pernyataan yang sama dalam satu transaksi polos"};
         const int jumlah[3] = {kJual, kJual, kJual * kBarisPerJual};
         const double target[3] = {2.0, 2.0, 1.3};
         for (int k = 0; k < 3; ++k) {
             const bench::Waktu layanan = median(detik[k][0]);
             const bench::Waktu polos = median(detik[k][1]);
             std::printf(apa[k], jumlah[k]);
-            std::printf(": layanan %.0f ms, SQL polos %.0f ms, %s (target <= %.1f; median %d putaran)\n",
-                        layanan.dinding * 1000, polos.dinding * 1000, bench::rasio(layanan, polos).constData(),
-                        target[k], kPutaran);
+            std::printf(": layanan %.0f ms, SQL polos %.0f ms, %s (median %d putaran)\n", layanan.dinding * 1000,
+                        polos.dinding * 1000,
+                        bench::rasioTarget(angka[k], pembanding[k], layanan, polos, target[k]).constData(), kPutaran);
         }
     });
 }

@@ -105,7 +105,10 @@ int main(int argc, char** argv)
     return bench::jalankanBenchmark(argc, argv, bench::kBarisLaporan, "baris jurnal", [] { berkas(); }, [] {
         for (const auto& [judul, w] : bench::hasilTataLetak())
             bench::cetakTataLetak(judul, w);
-        std::printf("Grafik setahun, 100.000 penjualan: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n",
-                    grafik.layanan.dinding, grafik.polos.dinding, bench::rasio(grafik.layanan, grafik.polos).constData());
+        std::printf("Grafik setahun, 100.000 penjualan: %.3f s, SELECT polos %.3f s, %s\n", grafik.layanan.dinding,
+                    grafik.polos.dinding,
+                    bench::rasioTarget("Grafik penjualan setahun", "SUM polos per bulan berindeks tanggal",
+                                       grafik.layanan, grafik.polos, 2)
+                        .constData());
     });
 }

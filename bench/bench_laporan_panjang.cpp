@@ -100,8 +100,10 @@ int main(int argc, char** argv)
             lapor("baris dibaca", baris);
             const double pertama = bench::waktu([&] { susunan.emplace(l->susunBertahap()); });
             lapor("halaman pertama", pertama);
-            std::printf("  halaman pertama %s %.3f s = %.2fx SELECT polos\n", cara, baris + pertama,
+            std::printf("  halaman pertama %s %.3f s = %.2fx SELECT polos (target <= 1.5)\n", cara, baris + pertama,
                         (baris + pertama) / polosDiSamping);
+            bench::catatAngka(std::string("Laporan panjang d1: halaman pertama ") + cara,
+                              "query polos yang sama, tiap nilai dibaca", (baris + pertama) / polosDiSamping, 1.5);
         };
         sampaiHalamanPertama("di utas jendela", polos);
         // As the program reads them: on a thread and connection of their own while the window's

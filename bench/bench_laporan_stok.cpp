@@ -168,10 +168,13 @@ int main(int argc, char** argv)
                 hitung[i] = hasil[k][i].bertahap.hitung;
             }
             bench::WaktuBertahap b{median(pertama), median(lain), median(hitung), hasil[k][0].bertahap.halaman};
-            std::printf("%s: baris %.0f ms, SQL polos %.0f ms, %s (target <= 2); tata letak halaman %.0f ms; %s "
+            std::printf("%s: baris %.0f ms, SQL polos %.0f ms, %s; tata letak halaman %.0f ms; %s "
                         "(median %d putaran)\n",
                         apa[k], median(layanan).dinding * 1000, median(polos).dinding * 1000,
-                        bench::rasio(median(layanan), median(polos)).constData(), median(tata) * 1000,
+                        bench::rasioTarget(apa[k], "satu query polos berindeks, baris yang sama", median(layanan),
+                                           median(polos), 2)
+                            .constData(),
+                        median(tata) * 1000,
                         bench::teksBertahap(b, median(layanan), median(polos)).c_str(), kPutaran);
         }
     });

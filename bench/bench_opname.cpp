@@ -201,12 +201,16 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         const char* apa[2] = {"Posting %d selisih", "Tutup stock %d barang"};
+        const char* angka[2] = {"Posting selisih opname", "Tutup stock"};
+        const char* pembanding[2] = {"baris yang sama dengan SQL polos siap pakai", "UPDATE polos di bawah kunci"};
         const int jumlah[2] = {kSelisih, kBarang};
         for (int k = 0; k < 2; ++k) {
             std::printf(apa[k], jumlah[k]);
-            std::printf(": layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5; median %d putaran)\n",
+            std::printf(": layanan %.0f ms, SQL polos %.0f ms, %s (median %d putaran)\n",
                         median(detik[k][0]).dinding * 1000, median(detik[k][1]).dinding * 1000,
-                        bench::rasio(median(detik[k][0]), median(detik[k][1])).constData(), kPutaran);
+                        bench::rasioTarget(angka[k], pembanding[k], median(detik[k][0]), median(detik[k][1]), 1.5)
+                            .constData(),
+                        kPutaran);
         }
     });
 }

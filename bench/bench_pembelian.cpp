@@ -13,6 +13,7 @@
 #include "bench/berkas_jurnal.h"
 #include "bench/ukuran.h"
 #include "core/galat.h"
+#include "core/jam.h"
 #include "purchases/pembelian.h"
 
 using namespace selvantar;
@@ -72,6 +73,10 @@ const QString& fixture()
     return f.path();
 }
 
+// The time of day every save runs at: the program's clock is fixed so the stock log's time is the
+// same as the bare SQL's.
+const QString kWaktu = QStringLiteral("10:15:00");
+
 // Purchase i as the purchase window would hand it over. The first line is in the big unit.
 pembelian::Pembelian pembelianKe(int i)
 {
@@ -83,7 +88,6 @@ pembelian::Pembelian pembelianKe(int i)
     p.namaPemasok = QStringLiteral("Pemasok %1").arg(i % kPemasok);
     p.referensi = QStringLiteral("INV%1").arg(i);
     p.jatuhTempo = p.tanggal.addDays(30);
-    p.waktu = QStringLiteral("10:15:00");
     for (int j = 0; j < kBarisPerPembelian; ++j) {
         const int k = (i * kBarisPerPembelian + j * 37) % kBarang;
         BarisPembelian b;
@@ -184,7 +188,7 @@ public:
             const double k = b.satuan == QLatin1String("DUS") ? kKonversi : 1;
             const double q = b.jumlah * k;
             barang_({q, b.total, q, q, q, q, b.total, b.harga / k, tanggal, b.kode});
-            kartu_({b.kode, tanggal, nomor, b.nama, p.namaPemasok, b.satuan, p.waktu, q, b.harga / k, b.kode});
+            kartu_({b.kode, tanggal, nomor, b.nama, p.namaPemasok, b.satuan, kWaktu, q, b.harga / k, b.kode});
         }
         selesai();
     }
@@ -237,10 +241,13 @@ BENCHMARK(BM_SatuSimpanPerPembelian)->UseManualTime()->Iterations(1)->Unit(bench
 
 int main(int argc, char** argv)
 {
+    jam::setel(QDateTime(QDate(2026, 3, 1), QTime::fromString(kWaktu)));
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Satu simpan per pembelian: layanan %.0f pembelian/detik, SQL polos %.0f pembelian/detik, "
-                    "%s (target <= 1.3)\n",
+                    "%s\n",
                     kPembelian / hasil.layanan.dinding, kPembelian / hasil.polos.dinding,
-                    bench::rasio(hasil.layanan, hasil.polos).constData());
+                    bench::rasioTarget("Simpan pembelian", "baris yang sama dengan SQL polos siap pakai", hasil.layanan,
+                                       hasil.polos, 1.3)
+                        .constData());
     });
 }

@@ -182,7 +182,10 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Penerimaan piutang tunai, 5 piutang per penerimaan, satu simpan per penerimaan: layanan %.0f "
-                    "penerimaan/detik, SQL polos %.0f penerimaan/detik, %s (target <= 1.5)\n",
-                    kPenerimaan / layanan.dinding, kPenerimaan / polos.dinding, bench::rasio(layanan, polos).constData());
+                    "penerimaan/detik, SQL polos %.0f penerimaan/detik, %s\n",
+                    kPenerimaan / layanan.dinding, kPenerimaan / polos.dinding,
+                    bench::rasioTarget("Penerimaan piutang", "baris yang sama dengan SQL polos siap pakai", layanan,
+                                       polos, 1.5)
+                        .constData());
     });
 }

@@ -265,8 +265,10 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         std::printf("Satu simpan per faktur: layanan %.0f faktur/detik, SQL polos %.0f faktur/detik, "
-                    "%s (target <= 1.3)\n",
+                    "%s\n",
                     kFaktur / hasil.layanan.dinding, kFaktur / hasil.polos.dinding,
-                    bench::rasio(hasil.layanan, hasil.polos).constData());
+                    bench::rasioTarget("Simpan faktur penjualan", "baris yang sama dengan SQL polos siap pakai",
+                                       hasil.layanan, hasil.polos, 1.3)
+                        .constData());
     });
 }

@@ -116,8 +116,11 @@ int main(int argc, char** argv)
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal", [] { fixture(); }, [] {
         const char* apa[2] = {"Best buy (d14), 200.000 baris kartu", "Terbanyak per keterangan (b8), 200.000 baris kartu"};
         for (int k = 0; k < 2; ++k)
-            std::printf("%s: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 2; median %d putaran)\n", apa[k],
-                        median(detik[k][0]).dinding * 1000, median(detik[k][1]).dinding * 1000, bench::rasio(median(detik[k][0]), median(detik[k][1])).constData(),
+            std::printf("%s: layanan %.0f ms, SQL polos %.0f ms, %s (median %d putaran)\n", apa[k],
+                        median(detik[k][0]).dinding * 1000, median(detik[k][1]).dinding * 1000,
+                        bench::rasioTarget(apa[k], "satu query polos berkelompok, jumlah yang sama per barang",
+                                           median(detik[k][0]), median(detik[k][1]), 2)
+                            .constData(),
                         kPutaran);
     });
 }

@@ -213,9 +213,11 @@ int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kBarisLama, "baris jurnal lama", [] { fixture(); }, [] {
         for (const auto& [judul, h] : hasil) {
-            std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, %s (target <= 1.5)\n",
-                        judul.c_str(), h.jurnal / h.layanan.dinding, h.jurnal / h.sql.dinding,
-                        bench::rasio(h.layanan, h.sql).constData());
+            std::printf("%s: layanan %.0f jurnal/detik, SQL polos %.0f jurnal/detik, %s\n", judul.c_str(),
+                        h.jurnal / h.layanan.dinding, h.jurnal / h.sql.dinding,
+                        bench::rasioTarget("Posting jurnal: " + judul, "baris yang sama dengan SQL polos siap pakai",
+                                           h.layanan, h.sql, 1.5)
+                            .constData());
         }
     });
 }

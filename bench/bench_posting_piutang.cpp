@@ -173,9 +173,15 @@ BENCHMARK(BM_Posting)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kPiutang, "piutang terbuka", [] { fixture(); }, [] {
-        std::printf("Daftar %d piutang: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5)\n", kPiutang,
-                    detikDaftar[0].dinding * 1000, detikDaftar[1].dinding * 1000, bench::rasio(detikDaftar[0], detikDaftar[1]).constData());
-        std::printf("Posting %d piutang: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5)\n", kPosting,
-                    detikPosting[0].dinding * 1000, detikPosting[1].dinding * 1000, bench::rasio(detikPosting[0], detikPosting[1]).constData());
+        std::printf("Daftar %d piutang: layanan %.0f ms, SQL polos %.0f ms, %s\n", kPiutang,
+                    detikDaftar[0].dinding * 1000, detikDaftar[1].dinding * 1000,
+                    bench::rasioTarget("Daftar posting piutang", "pernyataan yang sama dengan SQL polos",
+                                       detikDaftar[0], detikDaftar[1], 1.5)
+                        .constData());
+        std::printf("Posting %d piutang: layanan %.0f ms, SQL polos %.0f ms, %s\n", kPosting,
+                    detikPosting[0].dinding * 1000, detikPosting[1].dinding * 1000,
+                    bench::rasioTarget("Posting pelunasan piutang", "baris yang sama dengan SQL polos siap pakai",
+                                       detikPosting[0], detikPosting[1], 1.5)
+                        .constData());
     });
 }

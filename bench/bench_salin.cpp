@@ -2,10 +2,10 @@
 // file copied through SQLite's online backup and checked, against the quick check alone.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/pasangan.h"
 #include "bench/ukuran.h"
 #include "core/berkas_database.h"
 #include "tests/support/database_uji.h"
@@ -55,8 +55,7 @@ BENCHMARK(BM_PeriksaUtuhSaja200MB)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::jalankanPasangan(argc, argv,
+                                   {{"Salin dan periksa berkas (cadangan)", "BM_SalinDanPeriksa200MB",
+                                     "BM_PeriksaUtuhSaja200MB", "pemeriksaan utuh saja", 0}});
 }

@@ -2,9 +2,9 @@
 // one save = a header, 4 lines and a counter.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "bench/pasangan.h"
 #include "core/simpan.h"
 #include "core/sql.h"
 #include "tests/support/database_uji.h"
@@ -60,9 +60,7 @@ BENCHMARK(BM_SimpanSqlPolos)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::jalankanPasangan(argc, argv,
+                                   {{"Simpan dengan helper", "BM_SimpanDenganHelper", "BM_SimpanSqlPolos",
+                                     "pernyataan yang sama dalam transaksi polos", 0}});
 }

@@ -3,10 +3,10 @@
 // on that file (the rows already in memory, one prepared statement).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVector>
 
+#include "bench/pasangan.h"
 #include "bench/ukuran.h"
 #include "core/sql.h"
 #include "sales/transfer.h"
@@ -100,8 +100,8 @@ BENCHMARK(BM_InsertPolosSatuTransaksi)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::jalankanPasangan(argc, argv,
+                                   {{"Transfer penjualan, ganti 50.000 harga", "BM_KirimGanti50RibuHarga",
+                                     "BM_InsertPolosSatuTransaksi", "DELETE dan INSERT yang sama dalam transaksi polos",
+                                     0}});
 }

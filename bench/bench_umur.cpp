@@ -80,9 +80,6 @@ BENCHMARK(BM_UmurPiutang)->UseManualTime()->Iterations(1)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    return bench::jalankanBenchmark(argc, argv, bench::kBarisLaporan, "baris jurnal", [] { berkasUmur(); }, [] {
-        for (const auto& [judul, h] : bench::hasilLaporan())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n", judul.c_str(), h.layanan.dinding,
-                        h.polos.dinding, bench::rasio(h.layanan, h.polos).constData());
-    });
+    return bench::jalankanBenchmark(argc, argv, bench::kBarisLaporan, "baris jurnal", [] { berkasUmur(); },
+                                    bench::cetakHasilLaporan);
 }

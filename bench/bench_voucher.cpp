@@ -102,7 +102,10 @@ BENCHMARK(BM_Posting)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     return bench::jalankanBenchmark(argc, argv, kPelanggan, "pelanggan", [] { fixture(); }, [] {
-        std::printf("Posting voucher %d pelanggan: layanan %.0f ms, SQL polos %.0f ms, %s (target <= 1.5)\n",
-                    kPelanggan, detik[0].dinding * 1000, detik[1].dinding * 1000, bench::rasio(detik[0], detik[1]).constData());
+        std::printf("Posting voucher %d pelanggan: layanan %.0f ms, SQL polos %.0f ms, %s\n", kPelanggan,
+                    detik[0].dinding * 1000, detik[1].dinding * 1000,
+                    bench::rasioTarget("Voucher kolektif", "pernyataan yang sama dengan SQL polos siap pakai", detik[0],
+                                       detik[1], 1.5)
+                        .constData());
     });
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 
 #include <unistd.h>
 
+#include "bench/hasil.h"
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/skema.h"
@@ -230,6 +232,15 @@ inline QByteArray rasio(const Waktu& layanan, const Waktu& polos)
         .arg(layanan.dinding / polos.dinding, 0, 'f', 2)
         .arg(layanan.cpu / polos.cpu, 0, 'f', 2)
         .toLatin1();
+}
+
+// The same text with the figure's target, "rasio 1.14 (prosesor 1.25) (target <= 1.5)", the figure
+// noted for the run's table (bench/hasil.h): `angka` names it, `pembanding` says its baseline.
+inline QByteArray rasioTarget(const std::string& angka, const std::string& pembanding, const Waktu& layanan,
+                              const Waktu& polos, double target)
+{
+    catatAngka(angka, pembanding, layanan.dinding / polos.dinding, target);
+    return rasio(layanan, polos) + QStringLiteral(" (target <= %1)").arg(target).toLatin1();
 }
 
 // The wall and processor seconds a service and its bare-SQL baseline take over documents

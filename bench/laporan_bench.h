@@ -118,14 +118,18 @@ void ukurLaporan(benchmark::State& state, const char* nama, P polos, L laporan)
     }
 }
 
+// One summary line per statement measured.
+inline void cetakHasilLaporan()
+{
+    for (const auto& [judul, h] : hasilLaporan())
+        std::printf("%s: %.3f s, SELECT polos %.3f s, %s\n", judul.c_str(), h.layanan.dinding, h.polos.dinding,
+                    rasioTarget(judul, "query polos berindeks, jumlah yang sama", h.layanan, h.polos, 2).constData());
+}
+
 // main() of a statement benchmark.
 inline int jalankanBenchmarkLaporan(int& argc, char** argv)
 {
-    return jalankanBenchmark(argc, argv, kBarisLaporan, "baris jurnal", [] { berkasLaporan(); }, [] {
-        for (const auto& [judul, h] : hasilLaporan())
-            std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2)\n", judul.c_str(), h.layanan.dinding,
-                        h.polos.dinding, rasio(h.layanan, h.polos).constData());
-    });
+    return jalankanBenchmark(argc, argv, kBarisLaporan, "baris jurnal", [] { berkasLaporan(); }, cetakHasilLaporan);
 }
 
 // The preview's page-by-page layout of a report whose rows are read: page 1 (bound and laid out),
@@ -173,9 +177,10 @@ struct WaktuTataLetak {
 // One summary line of such a report.
 inline void cetakTataLetak(const std::string& judul, const WaktuTataLetak& w)
 {
-    std::printf("%s: %.3f s, SELECT polos %.3f s, %s (target <= 2); tata letak halaman %.1f ms; %s\n", judul.c_str(),
-                w.baris.dinding, w.polos.dinding, rasio(w.baris, w.polos).constData(), w.susun * 1000,
-                teksBertahap(w.bertahap, w.baris, w.polos).c_str());
+    std::printf("%s: %.3f s, SELECT polos %.3f s, %s; tata letak halaman %.1f ms; %s\n", judul.c_str(),
+                w.baris.dinding, w.polos.dinding,
+                rasioTarget(judul, "satu query polos berindeks, baris yang sama", w.baris, w.polos, 2).constData(),
+                w.susun * 1000, teksBertahap(w.bertahap, w.baris, w.polos).c_str());
 }
 
 inline std::vector<std::pair<std::string, WaktuTataLetak>>& hasilTataLetak()

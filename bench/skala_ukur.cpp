@@ -5,6 +5,8 @@
 // - a past month's balance sheet (June of the last year) and the annual worksheet of that year,
 //   against the grouped sums on the covering index by account and date;
 // - the sales list over the whole span, against its query stepped through in the engine;
+// - the sales and daily journal reports over the whole span beside a saving colleague (read a
+//   stretch of days per statement), against their query stepped through in one statement;
 // - the full recompute in short saves, against one UPDATE of every line's running balance by a
 //   window function, with the longest hold of the save lock;
 // - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
@@ -44,6 +46,8 @@
 #include "core/sql.h"
 #include "ledger/perawatan.h"
 #include "ledger/saldo.h"
+#include "reports/buku_besar.h"
+#include "reports/laporan_jual.h"
 #include "reports/neraca.h"
 #include "sales/daftar_jual.h"
 
@@ -300,6 +304,38 @@ void ukurBerkas(const QString& path)
         Penyimpan lain(pathKerja);
         const double l = ukur([&] { berkas_database::salin(pathKerja, hasil); });
         baris("backup (salin) / .backup + quick_check", l, p, -1.0, lain.hasil());
+    }
+
+    // The long reports of the whole span beside the colleague: the colleague's longest wait is
+    // what one stretch of the read held the file.
+    {
+        const QDate awal(2022, 1, 1);
+        const QStringList periode{iso(awal), iso(akhir.addDays(1))};
+        struct Laporan {
+            const char* judul;
+            std::function<void()> layanan;
+            QString polos;
+        };
+        const Laporan laporan[] = {
+            {"laporan penjualan seluruh masa + rekan",
+             [&] { benchmark::DoNotOptimize(reports::barisLaporanJual(db, reports::LaporanJual::Langsung, awal, akhir)); },
+             QStringLiteral(
+                 "SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, h.cara_bayar, h.total, h.biaya_kirim, h.ppn, "
+                 "h.totals, h.uang_muka, h.piutang, h.pelanggan, d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total, "
+                 "h.tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE h.tipe = 'jl' AND "
+                 "h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid")},
+            {"jurnal harian seluruh masa + rekan",
+             [&] { benchmark::DoNotOptimize(reports::barisLaporanJurnal(db, reports::LaporanJurnal::Harian, awal, akhir)); },
+             QStringLiteral("SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, h.keterangan, "
+                            "h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                            "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID")},
+        };
+        for (const Laporan& l : laporan) {
+            const double p = ukur([&] { langkahSql(dbPolos, l.polos, periode); });
+            Penyimpan lain(pathKerja);
+            const double s = ukur(l.layanan);
+            baris(l.judul, s, p, -1.0, lain.hasil());
+        }
     }
 
     const double hitungPolos = ukur([&] {

@@ -1,7 +1,10 @@
 #include "core/angka.h"
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -250,7 +253,58 @@ QString polos(double nilai, int desimal)
     return teks == QLatin1String("-0") ? QStringLiteral("0") : teks;
 }
 
-double bulat2(double nilai) { return std::round(nilai * 100.0) / 100.0; }
+long long sen(double nilai)
+{
+    if (!std::isfinite(nilai) || std::abs(nilai) >= 1e15)
+        return std::llround(std::clamp(nilai, -9e16, 9e16) * 100.0);
+    // The shortest text that reads back as this double is the decimal value the amount was
+    // typed or stored as ("0.145", where the double itself lies a little below it).
+    char teks[64];
+    const auto hasil = std::to_chars(teks, teks + sizeof teks, std::abs(nilai), std::chars_format::fixed);
+    const std::string_view digit(teks, hasil.ptr - teks);
+    long long sen = 0;
+    int desimal = -1;  // digits read after the point
+    bool naik = false;
+    for (const char c : digit) {
+        if (c == '.') {
+            desimal = 0;
+            continue;
+        }
+        if (desimal == 2) {
+            naik = c >= '5';
+            break;
+        }
+        sen = sen * 10 + (c - '0');
+        if (desimal >= 0)
+            ++desimal;
+    }
+    for (desimal = std::max(desimal, 0); desimal < 2; ++desimal)
+        sen *= 10;
+    if (naik)
+        ++sen;
+    return nilai < 0 ? -sen : sen;
+}
+
+double bulat2(double nilai)
+{
+    if (!std::isfinite(nilai))
+        return nilai;
+    return double(sen(nilai)) / 100.0;
+}
+
+double bagian(double nilai, double dari, double semua)
+{
+    const __int128 penyebut = sen(semua);
+    if (penyebut == 0)
+        return 0;
+    __int128 pembilang = __int128(sen(nilai)) * sen(dari);
+    // Half away from zero on the exact quotient.
+    const bool negatif = (pembilang < 0) != (penyebut < 0);
+    const __int128 p = pembilang < 0 ? -pembilang : pembilang;
+    const __int128 q = penyebut < 0 ? -penyebut : penyebut;
+    __int128 hasil = (2 * p + q) / (2 * q);
+    return double(negatif ? -hasil : hasil) / 100.0;
+}
 
 double Round(double nilai, int digit)
 {
@@ -258,7 +312,7 @@ double Round(double nilai, int digit)
     return std::floor(nilai * skala + 0.5) / skala;
 }
 
-bool sama(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+bool sama(double a, double b) { return sen(a) == sen(b); }
 
 bool dalamBatas(double nilai)
 {

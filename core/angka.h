@@ -81,8 +81,20 @@ QString kuantitas(double nilai, int digit = 15);
 // The same number as plain text for code to read, "." its decimal point whatever the style.
 QString polos(double nilai, int desimal = 6);
 
-// Rounds to two decimals, the precision every balance check compares at.
+// Rounds to two decimals, the precision every balance check compares at: half a cent away from
+// zero on the decimal value the double stands for (0.145 → 0.15, −0.145 → −0.15, as SQL's
+// ROUND does), not on the binary value a little below it. A product or quotient is taken as the
+// double it came out as: when that lies a hair off the half cent, it rounds the way it lies, so
+// a share of an amount is worked out on whole cents (bagian) rather than rounded afterwards.
 double bulat2(double nilai);
+
+// The same amount in whole cents, by the same rule.
+long long sen(double nilai);
+
+// `nilai` × `dari` / `semua`, each first taken to the cent, the quotient rounded to the cent,
+// half away from zero, worked out exactly on whole cents: the share of an amount that part of a
+// whole carries, the same figure wherever it is asked for. 0 when `semua` is 0.
+double bagian(double nilai, double dari, double semua);
 
 // Rounds to `digit` decimals, halves up towards plus infinity: the next lower whole number of
 // nilai × 10^digit + 0.5, over 10^digit (2.5 → 3, −2.5 → −2). The tax export rounds this way.

@@ -28,9 +28,15 @@ qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
         tulis(s);
         s.selesai();
     }
+    ++selesai_;
     const qint64 ms = jam.elapsed();
     std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
     return ms;
+}
+
+void SimpananBergiliran::periksaHak(Simpanan& s, std::initializer_list<int> posisi) const
+{
+    selvantar::periksaHak(s.db(), userId_, posisi, selesai_ > 0);
 }
 
 void periksaBerhenti(const Berhenti& berhenti)

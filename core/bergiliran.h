@@ -34,10 +34,15 @@ public:
     // what the save throws (KunciTerpakai past the busy wait), or Dibatalkan before it starts.
     qint64 potong(const std::function<void(Simpanan&)>& tulis);
 
+    // The user's rights asked again inside a piece: a right cut meanwhile stops the command there,
+    // saying whether earlier pieces were saved (they stay; running it again finishes it).
+    void periksaHak(Simpanan& s, std::initializer_list<int> posisi) const;
+
 private:
     QSqlDatabase db_;
     QString userId_;
     Berhenti berhenti_;
+    int selesai_ = 0;  // pieces saved
 };
 
 // How many rows one statement of such a long read takes at most: a piece of about a few tenths of

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDebug>
@@ -324,14 +325,31 @@ void bacaAsal(sqlite3_file* f, QByteArray& buf, qint64 n, qint64 dari)
         throw GalatDatabase(QStringLiteral("Penyalinan gagal: file database tidak dapat dibaca."));
 }
 
-// The scratch file the copy writes, with plain writes: nothing else has it open meanwhile.
+// The permission bits of a file; the owner's alone when they cannot be read.
+mode_t modeBerkas(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return S_IRUSR | S_IWUSR;
+    return st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
+// The scratch file the copy writes, with plain writes: nothing else has it open meanwhile. It
+// holds what its source holds (password hashes, the online key), so it is given the source's
+// permissions, whatever the umask: a company file its owner closed to others stays closed in
+// every copy. Until then it is the owner's alone.
 class FileSalinan {
 public:
-    explicit FileSalinan(const QString& path) : path_(path)
+    FileSalinan(const QString& path, mode_t mode) : path_(path)
     {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd_ < 0)
             gagalTulis(errno, path_);
+        if (::fchmod(fd_, mode) != 0) {
+            const int err = errno;
+            ::close(fd_);
+            gagalTulis(err, path_);
+        }
     }
     ~FileSalinan() { ::close(fd_); }
     FileSalinan(const FileSalinan&) = delete;
@@ -447,7 +465,7 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     // Opened for writing too, so that a journal left by a crashed writer is rolled back first.
     Sambungan asal(sumber, false, 60000);
     sqlite3_file* f = fileMesin(asal.handle());
-    FileSalinan hasil(tujuan);
+    FileSalinan hasil(tujuan, modeBerkas(sumber));
     salinLepas(f, hasil, kemajuan);
     samakanDenganAsal(asal.db(), f, hasil);
 }

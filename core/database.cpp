@@ -6,12 +6,16 @@
 #include <limits>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStorageInfo>
 #include <QFileInfo>
 #include <QLockFile>
@@ -34,12 +38,6 @@ QString namaAtauBawaan(const QString& nama)
 }
 
 
-// A rollback journal with content beside the file: the engine replays it at the first read. It may
-// be this file's own, left by a crash, or one copied there with another file's.
-bool adaJurnalTertinggal(const QString& path)
-{
-    return QFileInfo(path + QStringLiteral("-journal")).size() > 0;
-}
 
 // A writer holds the file now (the engine's own test: a lock on its reserved byte), so its
 // journal is alive and the engine leaves it alone. Read from the kernel's list of locks: opening
@@ -68,12 +66,87 @@ bool sedangDitulis(const QString& path)
     return false;
 }
 
-// The quick check reads every page but does not match the indexes against their tables; a
-// replayed journal of another file can leave them apart, which only the full check sees.
-bool lulusPeriksa(const QSqlDatabase& db, bool menyeluruh)
+const QString akhiranJurnal = QStringLiteral("-journal");
+
+// What lies beside the file as its rollback journal.
+enum class Jurnal {
+    Tidak,
+    // A journal whose header was never written (its first byte is zero): a save cut off before
+    // it changed a page of the file, so the file is as it was. The engine neither replays nor
+    // removes it.
+    Diabaikan,
+    // One the engine replays at the first read: this file's own, left by a crash, or one copied
+    // there with another file's.
+    Diputar,
+    // One a writer holds now: alive, and the engine leaves it alone.
+    Ditulis,
+};
+
+bool kepalaJurnalKosong(const QString& path)
 {
-    const QString perintah = menyeluruh ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
-    return sql::satuNilai(db, perintah).value_or(QVariant()).toString() == QLatin1String("ok");
+    QFile jurnal(path + akhiranJurnal);
+    char pertama = 1;
+    return jurnal.open(QIODevice::ReadOnly) && jurnal.read(&pertama, 1) == 1 && pertama == 0;
+}
+
+Jurnal jurnalDiSamping(const QString& path)
+{
+    if (QFileInfo(path + akhiranJurnal).size() <= 0)
+        return Jurnal::Tidak;
+    if (sedangDitulis(path))
+        return Jurnal::Ditulis;
+    return kepalaJurnalKosong(path) ? Jurnal::Diabaikan : Jurnal::Diputar;
+}
+
+// A journal the engine ignores is set aside ("<file>-journal.diabaikan", one per file), so that no
+// opening after this one needs to look at it. Only under the file's write lock: a colleague's save
+// starting now writes its journal under the same name.
+void sisihkanJurnal(const QString& path);
+
+// Beside a file that owes the full integrity check: written before a journal is replayed and
+// removed once the check passes, so that a start cut off during the check, or one the user ended
+// at the "rusak" message, leaves the next start to check the file again.
+QString tandaPeriksa(const QString& path) { return path + QStringLiteral(".perlu-diperiksa"); }
+
+void tandaiPerluPeriksa(const QString& path)
+{
+    QFile tanda(tandaPeriksa(path));
+    if (!tanda.open(QIODevice::WriteOnly) ||
+        tanda.write(QStringLiteral("Jurnal diterapkan saat dibuka %1; pemeriksaan keutuhan belum selesai.\n")
+                        .arg(jam::sekarang().toString(Qt::ISODate))
+                        .toUtf8()) < 0 ||
+        !tanda.flush() || ::fsync(tanda.handle()) != 0)
+        qWarning().noquote() << "Tanda pemeriksaan tidak dapat ditulis:" << tanda.fileName();
+}
+
+// Which check an opening runs.
+enum class Periksa { Tidak, Cepat, Menyeluruh };
+
+// The quick check reads every page but does not match the indexes against their tables; a
+// replayed journal of another file can leave them apart, which only the full check sees. The
+// full check of a large file takes minutes: `sela` is told every few thousand steps.
+bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& sela)
+{
+    sqlite3* h = periksa == Periksa::Menyeluruh && sela ? sql::mesin(db) : nullptr;
+    if (h) {
+        sela();
+        sqlite3_progress_handler(
+            h, 20000, [](void* f) { return ((*static_cast<const SelaPeriksa*>(f))(), 0); },
+            const_cast<SelaPeriksa*>(&sela));
+    }
+    const QString perintah =
+        periksa == Periksa::Menyeluruh ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
+    std::optional<QVariant> hasil;
+    try {
+        hasil = sql::satuNilai(db, perintah);
+    } catch (...) {
+        if (h)
+            sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        throw;
+    }
+    if (h)
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    return hasil.value_or(QVariant()).toString() == QLatin1String("ok");
 }
 
 // The file and its folder can be written: the engine writes its journal beside the file.
@@ -104,7 +177,6 @@ std::optional<GagalBuka> bukanFileBiasa(const QString& path)
 }
 
 const QString sisipanSalinan = QStringLiteral("-sebelum-dibuka-");
-const QString akhiranJurnal = QStringLiteral("-journal");
 const QString akhiranKunci = QStringLiteral(".kunci");
 
 // Held beside the copies while an opening runs: a lock whose program is gone marks copies that an
@@ -134,6 +206,24 @@ void hapusSalinan(const QString& salinan)
 {
     QFile::remove(salinan + akhiranJurnal);
     QFile::remove(salinan);
+}
+
+// The copies from before earlier openings of the file at `path` that those openings kept, other
+// than `kecuali`. Copies with a lock beside them belong to an opening running now, or to one cut
+// off, which `rapikanSalinanTerputus` tidies.
+QStringList salinanTersimpan(const QString& path, const QString& kecuali)
+{
+    const QFileInfo info(path);
+    const QDir dir = info.absoluteDir();
+    QStringList hasil;
+    const QString pola = info.completeBaseName() + sisipanSalinan + QLatin1Char('*') +
+                         QString::fromLatin1(berkas_database::ekstensi);
+    for (const QString& nama : dir.entryList({pola}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString salinan = dir.filePath(nama);
+        if (salinan != kecuali && !QFileInfo::exists(salinan + akhiranKunci))
+            hasil << salinan;
+    }
+    return hasil;
 }
 
 // The file and the journal lying beside it, copied as they were before the engine replays the
@@ -184,25 +274,42 @@ public:
             return false;
         return salinan_.isEmpty() || !isiSama(path_, salinan_);
     }
-    // Keeps the copies and says where; without them the text says the file was changed all the same.
-    QString simpan()
+    // A sound file: the replay undid a save cut off half-way, as the engine does after a crash.
+    // The copies are kept and the user told, in his words, that the save must be done again.
+    QString simpanSetelahDibatalkan()
     {
-        simpan_ = true;
-        return salinan_.isEmpty()
-                   ? QStringLiteral("File ini diubah saat dibuka: jurnal yang tertinggal di sampingnya diterapkan. "
-                                    "Salinan sebelum dibuka tidak dapat dibuat.")
-                   : QStringLiteral("File ini diubah saat dibuka: jurnal yang tertinggal di sampingnya diterapkan. "
-                                    "Salinan file dan jurnalnya sebelum dibuka: %1")
-                         .arg(QDir::toNativeSeparators(salinan_));
+        return QStringLiteral("Penyimpanan terakhir di file ini terhenti sebelum selesai (program tertutup atau "
+                              "komputer mati saat menyimpan) dan sudah dibatalkan saat file dibuka: data yang sedang "
+                              "disimpan saat itu tidak ada di file. Periksa transaksi terakhir dan simpan sekali lagi.") +
+               QLatin1Char(' ') + teksSalinan(simpan());
     }
     // The file came out damaged: the copies are kept and the failure's text says so.
     void catatDi(GagalBuka& gagal)
     {
-        gagal.teks += QLatin1Char('\n') + simpan();
+        gagal.teks += QStringLiteral("\nFile ini diubah saat dibuka: jurnal yang tertinggal di sampingnya diterapkan. ") +
+                      teksSalinan(simpan());
         gagal.diubahSaatDibuka = true;
     }
 
 private:
+    // Keeps these copies, and of the file's copies from earlier openings none: the newest pair
+    // holds what the last replay changed, and each crash would otherwise leave a full-size pair.
+    // Returns where they are; empty when none could be made.
+    QString simpan()
+    {
+        simpan_ = true;
+        if (!salinan_.isEmpty())
+            for (const QString& lama : salinanTersimpan(path_, salinan_))
+                hapusSalinan(lama);
+        return salinan_;
+    }
+    static QString teksSalinan(const QString& salinan)
+    {
+        return salinan.isEmpty() ? QStringLiteral("Salinan sebelum dibuka tidak dapat dibuat.")
+                                 : QStringLiteral("Salinan file dan jurnalnya sebelum dibuka: %1")
+                                       .arg(QDir::toNativeSeparators(salinan));
+    }
+
     QString path_;
     qint64 ukuran_ = 0;
     QDateTime waktu_;
@@ -222,15 +329,16 @@ GagalBuka gagalKarena(SebabGagal sebab, const QString& path)
 }
 
 // Why the file cannot be worked on, reading only unless its schema is behind this program's.
-std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, bool adaJurnal,
-                                            bool diterapkan, QStringList& catatan)
+std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QString& path, Periksa periksa,
+                                            const SelaPeriksa& sela, QStringList& catatan)
 {
     try {
         if (!skema::milikProgram(db, rahasia::sandiDatabase()))
             return gagalKarena(SebabGagal::BukanMilik, path);
-        // A journal a writer still holds was not replayed: the quick look is enough then.
-        if (adaJurnal && !lulusPeriksa(db, diterapkan))
+        if (periksa != Periksa::Tidak && !lulusPeriksa(db, periksa, sela))
             return gagalKarena(SebabGagal::Rusak, path);
+        if (periksa == Periksa::Menyeluruh)
+            QFile::remove(tandaPeriksa(path));
         if (!dapatDitulis(path))
             return gagalKarena(SebabGagal::HanyaBaca, path);
         if (diskPenuh(path))
@@ -269,18 +377,51 @@ void tutup(const QString& namaKoneksi)
     QSqlDatabase::removeDatabase(nama);
 }
 
+namespace {
+
+void sisihkanJurnal(const QString& path)
+{
+    const QString nama = QStringLiteral("sisihkan_jurnal");
+    {
+        QSqlDatabase db = sambung(path, nama, 0);
+        QSqlQuery q = db.open() ? QSqlQuery(db) : QSqlQuery();
+        // The journal is looked at again under the lock: a save may have come and gone meanwhile.
+        if (db.isOpen() && q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            if (kepalaJurnalKosong(path)) {
+                const QString disisihkan = path + akhiranJurnal + QStringLiteral(".diabaikan");
+                QFile::remove(disisihkan);
+                if (!QFile::rename(path + akhiranJurnal, disisihkan))
+                    qWarning().noquote() << "Jurnal yang diabaikan tidak dapat disisihkan:" << path + akhiranJurnal;
+            }
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+    tutup(nama);
+}
+
+}  // namespace
+
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi, QStringList* catatan,
-                                       int tungguMs, QString* diubah)
+                                       int tungguMs, QString* diubah, const SelaPeriksa& sela)
 {
     if (auto bukan = bukanFileBiasa(path))
         return bukan;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return gagalKarena(SebabGagal::TidakAda, path);
-    const bool adaJurnal = adaJurnalTertinggal(path);
-    // A journal that the engine will replay (no writer holds it) is copied with the file first.
+    const Jurnal jurnal = jurnalDiSamping(path);
+    if (jurnal == Jurnal::Diabaikan)
+        sisihkanJurnal(path);
+    // A journal that the engine will replay is copied with the file first, and the file is
+    // marked as owing the full check until it passes.
     std::optional<SalinanSebelumDibuka> salinan;
-    if (adaJurnal && !sedangDitulis(path))
+    if (jurnal == Jurnal::Diputar) {
+        tandaiPerluPeriksa(path);
         salinan.emplace(path);
+    }
+    // A journal a writer still holds is not replayed: the quick look is enough then.
+    const Periksa periksa = QFileInfo::exists(tandaPeriksa(path)) ? Periksa::Menyeluruh
+                            : jurnal == Jurnal::Ditulis            ? Periksa::Cepat
+                                                                   : Periksa::Tidak;
     std::optional<GagalBuka> gagal;
     {
         QSqlDatabase db = sambung(path, namaKoneksi, tungguMs);
@@ -288,7 +429,7 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         if (!db.open())
             gagal = gagalKarena(sql::sebabMesin(db.lastError().nativeErrorCode().toInt()), path);
         else
-            gagal = periksaDanTerapkan(db, path, adaJurnal, salinan.has_value(), dariSkema);
+            gagal = periksaDanTerapkan(db, path, periksa, sela, dariSkema);
         if (!gagal && tungguMs != tungguBawaan) {
             // A short wait was for the opening only; the work waits as every connection does.
             db.close();
@@ -304,7 +445,7 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
     // A sound file the replay changed opens, and the pair that changed it stays for whoever
     // wants to know what the replay did.
     if (!gagal && salinan && salinan->berubah()) {
-        const QString teks = salinan->simpan();
+        const QString teks = salinan->simpanSetelahDibatalkan();
         qWarning().noquote() << teks;
         if (diubah)
             *diubah = teks;
@@ -349,7 +490,7 @@ FileLain::~FileLain() { tutup(nama_); }
 
 QSqlDatabase FileLain::db() const { return QSqlDatabase::database(nama_, false); }
 
-PilihanDatabase buka(const QString& folderProgram, int tungguMs)
+PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPeriksa& sela)
 {
     QSqlDatabase ada = QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
     if (ada.isValid() && ada.isOpen())
@@ -361,7 +502,7 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs)
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
-    hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs, &hasil.diubahSaatDibuka);
+    hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs, &hasil.diubahSaatDibuka, sela);
     if (!hasil.gagal)
         hasil.path = *path;
     return hasil;

@@ -1,5 +1,6 @@
 #pragma once
 // The company database file and the program's shared connection `koneksi`.
+#include <functional>
 #include <optional>
 #include <QSqlDatabase>
 #include <QString>
@@ -23,18 +24,27 @@ struct GagalBuka {
     bool diubahSaatDibuka = false;
 };
 
+// Called while the full integrity check of a large file runs (the first time before it starts,
+// then every few thousand steps of the engine), so that a window can say what is going on and
+// stay responsive. It must not use the connection being checked.
+using SelaPeriksa = std::function<void()>;
+
 // `bukaFile` with the cause. Opening reads only, unless the file's schema is behind this
 // program's: a file another program is writing opens (only a copy or a recompute's last step
 // keeps it from being read), and a file that cannot be written or whose disk is full is named as
 // such. When a rollback journal lay beside the file and the engine replayed it, the full
-// integrity check runs (indexes against their tables too); a journal another program still
-// writes gets the quick check. A file the replay changed keeps the copy of itself and its journal
-// from before opening: a damaged one names it in the failure, a sound one opens and `diubah`
-// receives the text naming it. `tungguMs` is how long the opening waits for another program; the
+// integrity check runs (indexes against their tables too), and the file stays marked as owing it
+// (a "<file>.perlu-diperiksa" beside it) until it passes: every later opening runs it again, and
+// refuses a damaged file, however the first one ended. A journal another program still writes
+// gets the quick check; one whose header was never written, which the engine ignores, is set
+// aside with no copy and no check. A file the replay changed keeps the copy of itself and its
+// journal from before opening (the newest pair only): a damaged one names it in the failure, a
+// sound one opens and `diubah` receives the text saying that the last unfinished save was undone
+// and naming the copy. `tungguMs` is how long the opening waits for another program; the
 // connection then waits `tungguBawaan` as every other does.
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi = {},
                                        QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
-                                       QString* diubah = nullptr);
+                                       QString* diubah = nullptr, const SelaPeriksa& sela = {});
 
 // The copies from before opening ("<name>-sebelum-dibuka-<time>.db" and its "-journal") that an
 // opening cut off (a crash, a killed program) left in `folder`: per company file the oldest whole
@@ -83,7 +93,8 @@ struct PilihanDatabase {
     bool pakaiContoh = false;  // the sample: "Lokasi.txt" is missing or names no file
     QStringList catatan;       // what the schema upgrade of that file has to tell the user
     // Opening replayed a journal left beside the file, which changed it and passed the full
-    // check: the text saying so and naming the copies kept from before; empty otherwise.
+    // check: the text saying that the last unfinished save was undone and naming the copies
+    // kept from before; empty otherwise.
     QString diubahSaatDibuka;
     // The file "Lokasi.txt" names is there but could not be opened: why. Nothing was opened in
     // its place; the user chooses what comes next.
@@ -92,7 +103,7 @@ struct PilihanDatabase {
 
 // Opens `koneksi` (the default connection) once for the run; later calls keep it. The sample is
 // opened only when "Lokasi.txt" is missing, empty or names no file.
-PilihanDatabase buka(const QString& folderProgram, int tungguMs = tungguBawaan);
+PilihanDatabase buka(const QString& folderProgram, int tungguMs = tungguBawaan, const SelaPeriksa& sela = {});
 
 // The sample database beside the program, opened as `koneksi` (when the user chooses it).
 QString pathContoh(const QString& folderProgram);

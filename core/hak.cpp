@@ -72,7 +72,9 @@ const QList<BarisPosisi>& barisAkuntansi()
         // reach the same window through the other item.
         {40, "Lain-lain", "Setting Aplikasi / Reset", "Bisa melakukan Reset (Unlock Saving)",
          {{Menu, "m87"}, {Menu, "mrst"}}},
-        {41, "File", "Melakukan BackUp/Compres", "Melakukan BackUp/Compact", {{Menu, "m99"}}},
+        // A backup is a full copy of the books and the users' password hashes: the right that names
+        // it governs it, as it governs the compression.
+        {41, "File", "Melakukan BackUp/Compres", "Melakukan BackUp/Compact", {{Menu, "m99"}, {Menu, "MnBD"}}},
         {42, "Persediaan", "Merakit / campur Barang", "Melakukan Assembling (Merakit / Mencampur) Barang",
          {{Menu, "m991"}, {Area, "Label22"}}},
         {43, "Lain-lain", "Password Kasir", "Bisa Melakukan Pengaturan Password Kasir (Selvantar Cashier)",
@@ -204,6 +206,7 @@ const QList<HakJendela>& tabelJendela()
         {"Mutasi", {39}, {}},
         {"multiuser", {40}, {}},
         {"Optimasi", {41}, {}},
+        {"Optimasi2", {41}, {}},
         {"Produksi", {42}, {}},
     };
     return t;
@@ -347,13 +350,16 @@ QString bacaFlag(const QSqlDatabase& db, const QString& userId)
 
 QString pesanTanpaHak() { return QStringLiteral(" Maaf keterbatasan Hak Akses... "); }
 
-QString pesanSimpanDitolak(int posisi)
+QString pesanSimpanDitolak(int posisi, bool sebagianTersimpan)
 {
     QString judul = QString::number(posisi);
     for (const Posisi& p : akuntansi())
         if (p.posisi == posisi)
             judul = QStringLiteral("%1 (%2)").arg(p.judul, p.halaman);
-    return QStringLiteral("Anda tidak punya hak akses: %1.\nData tidak disimpan.").arg(judul);
+    const QString akibat = sebagianTersimpan ? QStringLiteral("Proses dihentikan. Data yang sudah diproses tetap "
+                                                              "tersimpan; jalankan lagi untuk melanjutkan.")
+                                             : QStringLiteral("Data tidak disimpan.");
+    return QStringLiteral("Anda tidak punya hak akses: %1.\n%2").arg(judul, akibat);
 }
 
 }  // namespace selvantar

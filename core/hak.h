@@ -141,7 +141,8 @@ int jendelaDitolak(const QString& flag, const QString& nama, const QVariantMap& 
 QString pesanTanpaHak();
 
 // "Anda tidak punya hak akses: <caption> (<page>).\nData tidak disimpan.": a save refused for the
-// user's right at `posisi`.
-QString pesanSimpanDitolak(int posisi);
+// user's right at `posisi`. A long command refused after some of its pieces were saved says
+// instead that those stay and that running it again finishes it.
+QString pesanSimpanDitolak(int posisi, bool sebagianTersimpan = false);
 
 }  // namespace selvantar::hak

@@ -1,5 +1,7 @@
 #include "core/login.h"
 
+#include <algorithm>
+
 #include <QSqlQuery>
 
 #include "core/pengaturan.h"
@@ -23,11 +25,21 @@ Pemeriksaan periksa(const QSqlDatabase& db, const QString& namaDiketik, const QS
                                                "WHERE kelompok = 'a' COLLATE NOCASE AND \"User\" = ? "
                                                "ORDER BY rowid LIMIT 1"),
                                 {nama});
-    if (!q.next())
+    if (!q.next()) {
+        // The same check against a hash of no one's password.
+        static const QString hashTiruan = sandi::hashPengguna(QStringLiteral("tidak ada"));
+        sandi::cocokPengguna(sandi, hashTiruan);
         return {Hasil::TidakTerdaftar};
+    }
     if (!sandi::cocokPengguna(sandi, q.value(1).toString()))
         return {Hasil::SandiSalah};
     return {Hasil::Berhasil, q.value(0).toString(), q.value(2).toString()};
+}
+
+std::chrono::milliseconds jedaSetelahSalah(int kaliSalah)
+{
+    constexpr int detikTerlama = 5;
+    return std::chrono::seconds(std::clamp(kaliSalah, 1, detikTerlama));
 }
 
 bool setupBelumSelesai(const QSqlDatabase& db)

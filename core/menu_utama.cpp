@@ -1,5 +1,9 @@
 #include "core/menu_utama.h"
 
+#include <algorithm>
+
+#include <QSqlQuery>
+
 #include "core/sql.h"
 
 namespace selvantar::utama {
@@ -28,6 +32,24 @@ bool adaOrderDikirim(const QSqlDatabase& db, Order order, const QDate& hari)
                               .arg(tabel(order)),
                           {iso(hari), iso(hari.addDays(1))})
         .has_value();
+}
+
+std::pair<QDate, QDate> rentangKirimTerbuka(const QSqlDatabase& db, Order order, const QDate& hari)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT MIN(substr(tgl_kirim, 1, 10)), MAX(substr(tgl_kirim, 1, 10)) FROM %1 "
+                           "WHERE status = 'b' AND tgl_kirim IS NOT NULL AND tgl_kirim <> ''")
+                .arg(tabel(order)));
+    std::pair<QDate, QDate> rentang{hari, hari};
+    if (q.next()) {
+        const QDate awal = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+        const QDate akhir = QDate::fromString(q.value(1).toString(), Qt::ISODate);
+        if (awal.isValid())
+            rentang.first = std::min(awal, hari);
+        if (akhir.isValid())
+            rentang.second = std::max(akhir, hari);
+    }
+    return rentang;
 }
 
 int tandaiKadaluwarsa(const QSqlDatabase& db, Order order, const QDate& hari)

@@ -3,6 +3,7 @@
 // The order tables belong to sales and purchases; the main window only reads their due dates and
 // marks expired orders.
 #include <optional>
+#include <utility>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,10 @@ enum class Order {
 
 // An open order ('b') is due for delivery on that day.
 bool adaOrderDikirim(const QSqlDatabase& db, Order order, const QDate& hari);
+
+// The delivery dates an order list opens on: from the earliest open order's ('b') to the latest's,
+// taking in `hari` (today), so that every open order shows, overdue or due later.
+std::pair<QDate, QDate> rentangKirimTerbuka(const QSqlDatabase& db, Order order, const QDate& hari);
 
 // Marks every open order whose expiry date is that day or earlier as expired ('k'), so an order
 // that expired while the program was not started does not stay open. Returns how many changed.

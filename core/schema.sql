@@ -6,6 +6,13 @@ CREATE TABLE IF NOT EXISTS identitas_database (
     nilai TEXT
 );
 
+-- The migration scripts this file has run, by script name: each runs once, whatever its name sorts
+-- before. `dipasang` is when it ran (empty for those an older program counted in user_version).
+CREATE TABLE IF NOT EXISTS migrasi_terpasang (
+    nama TEXT PRIMARY KEY,
+    dipasang TEXT
+);
+
 CREATE TABLE IF NOT EXISTS user1 (
     "User" TEXT COLLATE NOCASE,
     user_id TEXT COLLATE NOCASE,

@@ -82,12 +82,13 @@ Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(st
 
 Simpanan::~Simpanan() { batal(); }
 
-void periksaHak(const QSqlDatabase& db, const QString& userId, std::initializer_list<int> posisi)
+void periksaHak(const QSqlDatabase& db, const QString& userId, std::initializer_list<int> posisi,
+                bool sebagianTersimpan)
 {
     const QString flag = hak::bacaFlag(db, userId);
     for (int p : posisi)
         if (!hak::boleh(flag, p))
-            throw dokumen::Ditolak(hak::pesanSimpanDitolak(p));
+            throw dokumen::Ditolak(hak::pesanSimpanDitolak(p, sebagianTersimpan));
 }
 
 void Simpanan::periksaHak(std::initializer_list<int> posisi) { selvantar::periksaHak(db_, userId_, posisi); }

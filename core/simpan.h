@@ -113,7 +113,9 @@ void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja);
 // `dalamTransaksi`, or a save in another file whose user is logged in to `db`. Refused
 // (dokumen::Ditolak, hak::pesanSimpanDitolak naming the first refused position) unless `userId`'s
 // accounting user in `db` holds every position now.
-void periksaHak(const QSqlDatabase& db, const QString& userId, std::initializer_list<int> posisi);
+// `sebagianTersimpan`: a long command's piece, after earlier pieces were saved (the refusal says so).
+void periksaHak(const QSqlDatabase& db, const QString& userId, std::initializer_list<int> posisi,
+                bool sebagianTersimpan = false);
 
 }  // namespace selvantar
 

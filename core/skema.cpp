@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QDebug>
 
 #include "core/galat.h"
+#include "core/jam.h"
 #include "core/sandi.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -299,12 +301,82 @@ const QSet<QString>& teksAturan()
 
 int versiProgram() { return static_cast<int>(isiFolder(QStringLiteral(":/migrasi")).size()); }
 
+namespace {
+
+// The names of the migrations the file has recorded.
+QSet<QString> migrasiTerpasang(const QSqlDatabase& db)
+{
+    QSet<QString> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT nama FROM migrasi_terpasang"));
+    while (q.next())
+        hasil.insert(q.value(0).toString());
+    return hasil;
+}
+
+}  // namespace
+
+void jalankanMigrasi(const QSqlDatabase& db, const QList<Migrasi>& migrasi)
+{
+    QSet<QString> terpasang = migrasiTerpasang(db);
+    for (const Migrasi& m : migrasi) {
+        if (terpasang.contains(m.nama))
+            continue;
+        jalankanSkrip(db, m.skrip);
+        sql::jalankan(db, QStringLiteral("INSERT INTO migrasi_terpasang (nama, dipasang) VALUES (?, ?)"),
+                      {m.nama, jam::sekarang().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        terpasang.insert(m.nama);
+    }
+    // PRAGMA takes no bound parameters; the value is our own count. A program that still counts
+    // by position then finds nothing of its own left to run.
+    sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1")
+                          .arg(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM migrasi_terpasang"))->toInt()));
+}
+
 int versi(const QSqlDatabase& db)
 {
     return sql::satuNilai(db, QStringLiteral("PRAGMA user_version")).value_or(0).toInt();
 }
 
 namespace {
+
+// The migrations compiled into this program, in name order.
+QList<Migrasi> migrasiProgram()
+{
+    QList<Migrasi> hasil;
+    for (const QString& path : isiFolder(QStringLiteral(":/migrasi")))
+        hasil.push_back({QFileInfo(path).fileName(), bacaResource(path)});
+    return hasil;
+}
+
+// The scripts shipped while a file counted its migrations in `user_version` alone, in the order
+// it counted them: a file at n had run the first n. Fixed for good; later scripts are only ever
+// recorded by name.
+const QStringList kMigrasiBerhitung{
+    QStringLiteral("20261214-laporan.sql"),           QStringLiteral("20261216-judul-total-pos.sql"),
+    QStringLiteral("20261216-konversi-baris-beli.sql"), QStringLiteral("20261216-konversi-baris-jual.sql"),
+    QStringLiteral("20261216-nomor-baris-beli.sql"),    QStringLiteral("20261216-nomor-baris-jual.sql"),
+};
+
+// A file that has recorded no migration by name takes the record of what its `user_version`
+// counted.
+void catatMigrasiBerhitung(const QSqlDatabase& db)
+{
+    if (sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM migrasi_terpasang"))->toInt() > 0)
+        return;
+    const int dihitung = std::min<int>(versi(db), int(kMigrasiBerhitung.size()));
+    for (int i = 0; i < dihitung; ++i)
+        sql::jalankan(db, QStringLiteral("INSERT INTO migrasi_terpasang (nama) VALUES (?)"), {kMigrasiBerhitung[i]});
+}
+
+// Every migration of this program is recorded in the file.
+bool migrasiLengkap(const QSqlDatabase& db)
+{
+    if (!sql::adaTabel(db, QStringLiteral("migrasi_terpasang")))
+        return false;
+    const QSet<QString> terpasang = migrasiTerpasang(db);
+    const QList<Migrasi> program = migrasiProgram();
+    return std::all_of(program.begin(), program.end(), [&](const Migrasi& m) { return terpasang.contains(m.nama); });
+}
 
 // A fingerprint of every schema file and migration compiled into this program: a file last
 // brought up with the same one needs nothing from `terapkan`.
@@ -373,7 +445,7 @@ bool triggerSesuai(const QSqlDatabase& db)
 
 bool terkini(const QSqlDatabase& db)
 {
-    if (versi(db) != versiProgram() || nilaiIdentitas(db, QStringLiteral("skema")) != sidikSkema())
+    if (nilaiIdentitas(db, QStringLiteral("skema")) != sidikSkema() || !migrasiLengkap(db))
         return false;
     QSet<QString> ada;
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'"));
@@ -391,11 +463,8 @@ QStringList terapkan(const QSqlDatabase& db)
         catatan.clear();
         for (const QString& path : berkas())
             terapkanBerkas(db, path, catatan);
-        const QStringList migrasi = isiFolder(QStringLiteral(":/migrasi"));
-        for (int i = versi(db); i < migrasi.size(); ++i)
-            jalankanSkrip(db, bacaResource(migrasi[i]));
-        // PRAGMA takes no bound parameters; the value is our own count.
-        sql::jalankan(db, QStringLiteral("PRAGMA user_version = %1").arg(migrasi.size()));
+        catatMigrasiBerhitung(db);
+        jalankanMigrasi(db, migrasiProgram());
         tulisIdentitas(db, QStringLiteral("skema"), sidikSkema());
     });
     return catatan;

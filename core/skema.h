@@ -1,7 +1,9 @@
 #pragma once
 // The company database's schema: every linked folder's schema.sql, compiled in under :/skema/
-// and applied in folder order, plus ordered migrations under :/migrasi/ for changes that adding
-// tables and columns cannot express.
+// and applied in folder order, plus migrations under :/migrasi/ for changes that adding tables
+// and columns cannot express. A file records each migration it ran by its script's name, so a
+// script runs once on every file whatever its name sorts before: name a new one for what it does
+// ("<date>-<what>.sql"); a shipped one is never renamed or changed.
 //
 // Rules for schema.sql files, so that an older company file always opens in a newer program:
 // - "CREATE TABLE IF NOT EXISTS" and "CREATE [UNIQUE] INDEX IF NOT EXISTS" only; no rows.
@@ -50,6 +52,18 @@ const QSet<QString>& teksAturan();
 // Runs a script of statements separated by ";" (seed rows, fixtures). Throws GalatDatabase.
 void jalankanSkrip(const QSqlDatabase& db, const QString& skrip);
 
+// One migration script: its file name, by which a file records it, and its statements.
+struct Migrasi {
+    QString nama;
+    QString skrip;
+};
+
+// Runs, in the order given, each of `migrasi` that the file has not recorded, and records it.
+// Part of `terapkan`; inside its transaction.
+void jalankanMigrasi(const QSqlDatabase& db, const QList<Migrasi>& migrasi);
+
+// `user_version`: the number of migrations the file has run. Programs before the record counted
+// them there alone, in name order.
 int versi(const QSqlDatabase& db);
 int versiProgram();
 

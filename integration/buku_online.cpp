@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -135,6 +136,20 @@ QUrl alamatPermintaan(const Sambungan& s, Permintaan p, const QString& id)
     return url;
 }
 
+bool alamatAman(const QUrl& alamat)
+{
+    const QString skema = alamat.scheme().toLower();
+    if (skema == QLatin1String("https"))
+        return true;
+    if (skema != QLatin1String("http"))
+        return false;
+    const QString host = alamat.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress ip(host);
+    return !ip.isNull() && ip.isLoopback();
+}
+
 QString pesanAlamatKosong() { return QStringLiteral("Alamat layanan Quovexa belum diatur (alamat_buku_online)."); }
 
 QString teksGagal(const Jawaban& j)
@@ -148,6 +163,9 @@ QString teksGagal(const Jawaban& j)
         return QStringLiteral("Sertifikat layanan Quovexa tidak sah");
     case Jawaban::Kegagalan::TerlaluBesar:
         return QStringLiteral("Jawaban layanan Quovexa terlalu besar");
+    case Jawaban::Kegagalan::TidakAman:
+        return QStringLiteral("Alamat layanan Quovexa harus https: API Key tidak dikirim tanpa enkripsi ke "
+                              "komputer lain (http hanya untuk layanan di komputer ini)");
     case Jawaban::Kegagalan::Tidak:
         break;
     }
@@ -158,8 +176,18 @@ Klien::Klien(QObject* induk) : QObject(induk), akses_(new QNetworkAccessManager(
 
 void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::function<void(const Jawaban&)> selesai)
 {
+    const QUrl alamat = alamatPermintaan(s, p, id);
+    if (!alamatAman(alamat)) {
+        // Answered as the network answers, later on this thread, never from inside this call.
+        QTimer::singleShot(0, this, [selesai = std::move(selesai)] {
+            Jawaban j;
+            j.kegagalan = Jawaban::Kegagalan::TidakAman;
+            selesai(j);
+        });
+        return;
+    }
     // https is always verified (Qt's default); nothing here relaxes it.
-    QNetworkReply* reply = akses_->get(QNetworkRequest(alamatPermintaan(s, p, id)));
+    QNetworkReply* reply = akses_->get(QNetworkRequest(alamat));
     // What was read so far, and why the request was ended here, if it was.
     struct Bacaan {
         QByteArray isi;

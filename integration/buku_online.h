@@ -48,11 +48,16 @@ struct Sambungan {
 // The request's address: the path of the kind and the query keys, every value percent-encoded.
 QUrl alamatPermintaan(const Sambungan& sambungan, Permintaan permintaan, const QString& id = {});
 
+// Whether a request may go to that address: the key travels in it, so only over https, or over
+// plain http to this machine (a service run beside the program), where no one else sees it.
+bool alamatAman(const QUrl& alamat);
+
 // "Alamat layanan Quovexa belum diatur (alamat_buku_online)."
 QString pesanAlamatKosong();
 
 struct Jawaban {
-    enum class Kegagalan { Tidak, TidakTerhubung, WaktuHabis, Sertifikat, TerlaluBesar };
+    // TidakAman: not sent, the address is plain http to another machine.
+    enum class Kegagalan { Tidak, TidakTerhubung, WaktuHabis, Sertifikat, TerlaluBesar, TidakAman };
     Kegagalan kegagalan = Kegagalan::Tidak;
     int status = 0;
     QString alasan;  // the status's reason phrase
@@ -65,7 +70,8 @@ struct Jawaban {
 // failure's own text.
 QString teksGagal(const Jawaban& jawaban);
 
-// Sends the requests. Each answer (or failure) reaches `selesai` once, on this object's thread.
+// Sends the requests. Each answer (or failure) reaches `selesai` once, on this object's thread;
+// to an address alamatAman refuses nothing is sent (Kegagalan::TidakAman).
 // The answer is read as it arrives, never more than `Batas::ukuran` of it, and the request ends
 // at `Batas::waktuMs` however the server sends.
 class Klien : public QObject {

@@ -352,7 +352,7 @@ int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahK
     return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
         return giliran.potong([&](Simpanan& s) {
             // Each piece asks again: a right cut meanwhile stops the run at the next piece.
-            s.periksaHak({hak::kompresi});
+            giliran.periksaHak(s, {hak::kompresi});
             tulis();
         });
     }, true, barisPerBaca, berhenti);
@@ -374,9 +374,12 @@ struct AkunAwal {
 };
 
 // The recap in pieces, each one of the caller's writes (`DalamSimpanan`): the lines are marked,
-// the opening header written, then the journals met in each block of lines move into the opening
-// lines whole (their lines up to the cut-off summed in, then deleted), the headers up to the
-// cut-off go, and a last piece sweeps what came in meanwhile and puts the opening lines in order.
+// the opening header written, then the journals met in each block of lines, and after them those
+// met in each block of headers, are folded whole (their lines up to the cut-off summed into the
+// opening lines, then deleted with their header), and a last piece folds what others saved or
+// re-dated into the range meanwhile and puts the opening lines in order. A header goes only with
+// its journal, chosen by number under the lock, never by its date alone: a journal edited while
+// the recap runs is folded whole or stays whole with its header.
 // After every piece each account's lines still sum to what they did, and the opening journal is
 // balanced, so others may save and read in between.
 class RekapBertahap {
@@ -410,26 +413,21 @@ public:
             maju();
         }
         nomorDiLayar_ = nomorDiLayar;
-        qint64 barisTerakhir = 0;
         Rentang pindah;
         for (const auto& [dari, ke] : blokBaris) {
-            sepanjang(pindah, dari, ke, [&](Simpanan& s, qint64 d, qint64 k) { pindahkan(s, d, k); });
-            barisTerakhir = ke;
+            sepanjang(pindah, dari, ke, [&](Simpanan& s, qint64 d, qint64 k) { lipat(s, pilihBaris(d, k)); });
             maju();
         }
-        qint64 kepalaTerakhir = 0;
+        // Headers without a line up to the cut-off, and journals re-dated into it after the line
+        // pass went by their lines.
         Rentang kepala;
         for (const auto& [dari, ke] : blokKepala) {
-            sepanjang(kepala, dari, ke, [&](Simpanan&, qint64 d, qint64 k) { hapusKepala(d, k); });
-            kepalaTerakhir = ke;
+            sepanjang(kepala, dari, ke, [&](Simpanan& s, qint64 d, qint64 k) { lipat(s, pilihKepala(d, k)); });
             maju();
         }
-        // What others saved since the blocks were counted, and the opening lines in order.
+        // What others saved or re-dated since, and the opening lines in order.
         tulis_([&](Simpanan& s) {
-            const qint64 akhir = sql::satuNilai(db_, QStringLiteral("SELECT IFNULL(MAX(ID), 0) FROM djurnal"))->toLongLong();
-            if (akhir > barisTerakhir)
-                pindahkan(s, barisTerakhir + 1, akhir);
-            hapusKepala(kepalaTerakhir + 1, std::numeric_limits<qint64>::max());
+            lipatSisa(s);
             tutup(s);
         });
         maju();
@@ -478,27 +476,62 @@ private:
                       {hasil_.nomor, batas_.toString(Qt::ISODate)});
     }
 
-    // The lines up to the cut-off of every journal that has such a line in the block (and the
-    // block's lines without a number), the opening journal's own excepted; its values are
-    // `nilaiBlok`'s.
-    static constexpr const char* kSyaratBlok =
-        "(nomor IN (SELECT nomor FROM djurnal WHERE ID BETWEEN ? AND ? AND tanggal <> '' AND tanggal < ?) "
-        "OR (nomor IS NULL AND ID BETWEEN ? AND ?)) AND tanggal <> '' AND tanggal < ? AND nomor IS NOT ?";
-    QVariantList nilaiBlok(qint64 dari, qint64 ke) const { return {dari, ke, sampai_, dari, ke, sampai_, hasil_.nomor}; }
+    // The journals one piece folds: the numbers `nomor` selects (with its values `nilai`), read
+    // from `djurnal` or, with `dariKepala`, from `hjurnal`; and lines without a number that meet
+    // `tanpaNomor`. A journal is chosen by its number, so that all its lines up to the cut-off go
+    // in the same piece as its header, however it was edited meanwhile.
+    struct Pilihan {
+        QString nomor;
+        QVariantList nilai;
+        bool dariKepala = false;
+        QString tanpaNomor = QStringLiteral("0");
+        QVariantList nilaiTanpaNomor;
+    };
 
-    void pindahkan(Simpanan& s, qint64 dari, qint64 ke)
+    // The journals with a line up to the cut-off among the lines `dari`..`ke`, and those lines
+    // without a number.
+    Pilihan pilihBaris(qint64 dari, qint64 ke) const
+    {
+        return {QStringLiteral("SELECT nomor FROM djurnal WHERE ID BETWEEN ? AND ? AND ") +
+                    sampaiTanggal(QStringLiteral("tanggal")),
+                {dari, ke, sampai_}, false, QStringLiteral("ID BETWEEN ? AND ?"), {dari, ke}};
+    }
+
+    // The journals whose header, dated up to the cut-off, is among the rowids `dari`..`ke`.
+    Pilihan pilihKepala(qint64 dari, qint64 ke) const
+    {
+        return {QStringLiteral("SELECT nomor FROM hjurnal WHERE rowid BETWEEN ? AND ? AND ") +
+                    sampaiTanggal(QStringLiteral("tanggal")),
+                {dari, ke, sampai_}, true};
+    }
+
+    // Every journal still with a line up to the cut-off (and such lines without a number), then
+    // every one still with a header up to it: what others saved or re-dated into the range while
+    // the passes ran. After the passes the date indexes hold little else up to the cut-off.
+    void lipatSisa(Simpanan& s)
+    {
+        const QString sampai = sampaiTanggal(QStringLiteral("tanggal"));
+        lipat(s, {QStringLiteral("SELECT nomor FROM djurnal WHERE ") + sampai, {sampai_}, false, QStringLiteral("1")});
+        lipat(s, {QStringLiteral("SELECT nomor FROM hjurnal WHERE ") + sampai, {sampai_}, true});
+    }
+
+    // Folds the chosen journals whole: their lines up to the cut-off are summed into the opening
+    // lines and deleted, and their headers dated up to the cut-off deleted with them. The opening
+    // journal's own rows are never among them.
+    void lipat(Simpanan& s, const Pilihan& p)
     {
         buka(s);
         s.catatJurnal(hasil_.nomor);
-        const QVariantList nilai = nilaiBlok(dari, ke);
+        const QString baris = QStringLiteral("%1 AND nomor IS NOT ? AND (nomor IN (%2) OR (nomor IS NULL AND %3))")
+                                  .arg(sampaiTanggal(QStringLiteral("tanggal")), p.nomor, p.tanpaNomor);
+        const QVariantList nilaiBaris = QVariantList{sampai_, hasil_.nomor} + p.nilai + p.nilaiTanpaNomor;
         // Each account's sums with the first line of each side. Accounts compare without regard
         // to case.
         QSqlQuery q = sql::jalankan(db_,
                                     QStringLiteral("SELECT perkiraan, TOTAL(debet), MIN(CASE WHEN debet <> 0 THEN ID END), "
                                                    "TOTAL(kredit), MIN(CASE WHEN kredit <> 0 THEN ID END) "
-                                                   "FROM djurnal WHERE ")
-                                        + QLatin1String(kSyaratBlok) + QStringLiteral(" GROUP BY perkiraan"),
-                                    nilai);
+                                                   "FROM djurnal WHERE ") + baris + QStringLiteral(" GROUP BY perkiraan"),
+                                    nilaiBaris);
         while (q.next()) {
             const QString perkiraan = q.value(0).toString();
             AkunAwal& a = akun_[perkiraan.toUpper()];
@@ -507,15 +540,24 @@ private:
             tambah(a, a.debet, q.value(1).toDouble(), q.value(2), true);
             tambah(a, a.kredit, q.value(3).toDouble(), q.value(4), false);
         }
-        // The journals whose lines moved lose their headers (dated up to the cut-off) now, and the
-        // opening header carries what moved in, so that a stop between pieces leaves no header
-        // with an amount and no lines.
-        sql::jalankan(db_,
-                      QStringLiteral("DELETE FROM hjurnal WHERE nomor IN (SELECT nomor FROM djurnal WHERE %1) AND %2 "
-                                     "AND nomor IS NOT ?")
-                          .arg(QLatin1String(kSyaratBlok), sampaiTanggal(QStringLiteral("tanggal"))),
-                      nilai + QVariantList{sampai_, hasil_.nomor});
-        sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE ") + QLatin1String(kSyaratBlok), nilai);
+        // The journals lose their headers in the same piece as their lines, so that a stop
+        // between pieces leaves no header with an amount and no lines. The table the numbers are
+        // read from is emptied last.
+        const auto hapusBaris = [&] { sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE ") + baris, nilaiBaris); };
+        const auto hapusKepala = [&] {
+            sql::jalankan(db_,
+                          QStringLiteral("DELETE FROM hjurnal WHERE nomor IN (%1) AND %2 AND nomor IS NOT ?")
+                              .arg(p.nomor, sampaiTanggal(QStringLiteral("tanggal"))),
+                          p.nilai + QVariantList{sampai_, hasil_.nomor});
+        };
+        if (p.dariKepala) {
+            hapusBaris();
+            hapusKepala();
+        } else {
+            hapusKepala();
+            hapusBaris();
+        }
+        // The opening header carries what moved in.
         sql::jalankan(db_,
                       QStringLiteral("UPDATE hjurnal SET jumlah = (SELECT TOTAL(kredit) FROM djurnal WHERE nomor = ?) "
                                      "WHERE nomor = ?"),
@@ -545,15 +587,6 @@ private:
                                     {hasil_.nomor, sql::teksTanggal(batas_), a.perkiraan, sisi.deskripsi,
                                      debet ? jumlah : 0.0, debet ? 0.0 : jumlah});
         sisi.idBaris = q.lastInsertId().toLongLong();
-    }
-
-    // Headers up to the cut-off go; lines after it stay, whatever their header.
-    void hapusKepala(qint64 dari, qint64 ke)
-    {
-        sql::jalankan(db_,
-                      QStringLiteral("DELETE FROM hjurnal WHERE rowid BETWEEN ? AND ? AND %1 AND nomor IS NOT ?")
-                          .arg(sampaiTanggal(QStringLiteral("tanggal"))),
-                      {dari, ke, sampai_, hasil_.nomor});
     }
 
     // One opening line per account and side, debits first, each side in the order its accounts
@@ -636,7 +669,7 @@ HasilRekap rekapJurnalBertahap(const QSqlDatabase& db, const QString& userId, co
     return RekapBertahap(db, batas, lapor,
                          [&](const std::function<void(Simpanan&)>& tulis) -> std::optional<qint64> {
                              return giliran.potong([&](Simpanan& s) {
-                                 s.periksaHak({hak::kompresi});
+                                 giliran.periksaHak(s, {hak::kompresi});
                                  tulis(s);
                              });
                          })

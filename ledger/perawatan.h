@@ -103,7 +103,8 @@ HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& no
 // to what they did, the opening journal balances and its header carries its amount, and a
 // journal whose lines up to the cut-off moved into it has lost its header (dated up to the
 // cut-off) in the same piece: the register never lists a journal without lines that the recap
-// emptied. Journals saved meanwhile up to the cut-off are taken by the last piece. A piece
+// emptied, and no line the recap leaves loses its header to it. A journal saved, edited or
+// re-dated into the range meanwhile is folded whole by a later piece, at the latest the last. A piece
 // refused past the busy wait, a stop (`berhenti`, Dibatalkan) or a killed program leaves the
 // pieces before it done, and a recap run again folds their opening lines in like an earlier
 // recap's.

@@ -559,13 +559,13 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
     SimpananBergiliran giliran(db, userId, berhenti);
     for (int b = 0; b < saldo.jumlahBlok(); ++b) {
         giliran.potong([&](Simpanan& s) {
-            s.periksaHak({hak::saldoPerkiraan});
+            giliran.periksaHak(s, {hak::saldoPerkiraan});
             saldo.tulisBlok(b);
         });
         saldo.laporBlok(b);
     }
     giliran.potong([&](Simpanan& s) {
-        s.periksaHak({hak::saldoPerkiraan});
+        giliran.periksaHak(s, {hak::saldoPerkiraan});
         tulisSemuaTotal(db);
     });
     saldo.laporSelesai();

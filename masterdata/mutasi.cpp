@@ -83,12 +83,16 @@ double permintaan(const barang::Barang& b, const QString& satuan, double jumlah)
     return std::nearbyint(permintaanTepat(b, satuan, jumlah));
 }
 
+double diminta(const barang::Barang& b, const QString& satuan, double jumlah, Permintaan cara)
+{
+    return cara == Permintaan::Bulat ? permintaan(b, satuan, jumlah) : permintaanTepat(b, satuan, jumlah);
+}
+
 bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah,
-                  Permintaan cara)
+                  Permintaan cara, double sudahDiminta)
 {
     const double ada = lokasi == kartu::Lokasi::Gudang ? b.jumlahAkhir : b.jumlahEtalase;
-    const double minta = cara == Permintaan::Bulat ? permintaan(b, satuan, jumlah) : permintaanTepat(b, satuan, jumlah);
-    return minta > ada;
+    return diminta(b, satuan, jumlah, cara) + sudahDiminta > ada;
 }
 
 bool kurangDiGudang(const barang::Barang& b, const QString& satuan, double jumlah)

@@ -75,10 +75,14 @@ double permintaan(const barang::Barang& b, const QString& satuan, double jumlah)
 // transfer and the costing) or exactly as asked (the assembling).
 enum class Permintaan { Bulat, Tepat };
 
-// True when that request is above the quantity at `lokasi` (asking for exactly what is there
-// passes).
+// A line's request in small units, read as `cara` says.
+double diminta(const barang::Barang& b, const QString& satuan, double jumlah, Permintaan cara);
+
+// True when that request, with `sudahDiminta` (what the document's other lines of the item ask,
+// read the same way), is above the quantity at `lokasi` (asking for exactly what is there
+// passes): one item on one line or on several is held to the same stock.
 bool melebihiStok(const barang::Barang& b, kartu::Lokasi lokasi, const QString& satuan, double jumlah,
-                  Permintaan cara = Permintaan::Bulat);
+                  Permintaan cara = Permintaan::Bulat, double sudahDiminta = 0);
 
 // True when a line asks more of the warehouse than it holds, compared as they are stored (no
 // rounding): `konversi` × the quantity for the big unit; a line in neither unit is never short.

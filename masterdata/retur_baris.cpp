@@ -14,8 +14,10 @@ namespace selvantar::retur_baris {
 
 SisaBaris bacaSisa(const QSqlQuery& q, int kolom)
 {
+    const QVariant kembali = q.value(kolom + 6);
     return {q.value(kolom).toDouble(),     q.value(kolom + 1).toString(), q.value(kolom + 2).toString(),
-            q.value(kolom + 3).toDouble(), q.value(kolom + 4).toDouble(), q.value(kolom + 5).toDouble()};
+            q.value(kolom + 3).toDouble(), q.value(kolom + 4).toDouble(), q.value(kolom + 5).toDouble(),
+            kembali.isNull() ? std::nullopt : std::optional(kembali.toDouble())};
 }
 
 barang::Barang denganKonversiBaris(const barang::Barang& item, double konversiBaris)
@@ -75,9 +77,8 @@ double jumlahDalamSisa(const SisaBaris& b)
 }
 
 // The charge of the part of the line gone once `pergi` of its `semua` units (of its rest's unit)
-// are gone: in proportion, to the cent; all of it once everything is gone. The share is divided
-// first: 3 of 12 boxes and 36 of 144 pieces are then the same number, so a part counted in boxes
-// and the next one counted in pieces meet on the same cent and the parts add up exactly.
+// are gone, in proportion, to the cent; all of it once everything is gone: how a line that kept
+// no value of its returns counts what went.
 double nilaiPergi(double nilai, double semua, double pergi)
 {
     if (semua <= 0 || std::abs(pergi - semua) <= 1e-9 * std::max(1.0, semua))
@@ -85,34 +86,49 @@ double nilaiPergi(double nilai, double semua, double pergi)
     return angka::bulat2(nilai * (pergi / semua));
 }
 
+// What of the line's charge is gone: as kept, or in proportion for a line that kept none.
+double nilaiTerambil(const SisaBaris& b, double hargaBersih)
+{
+    if (b.nilaiKembali)
+        return *b.nilaiKembali;
+    const double semua = jumlahDalamSisa(b);
+    return semua <= 0 ? 0 : nilaiPergi(nilaiBaris(b, hargaBersih), semua, semua - b.sisa);
+}
+
 }  // namespace
 
 double nilaiSisa(const SisaBaris& b, double hargaBersih)
 {
-    const double semua = jumlahDalamSisa(b);
-    const double nilai = nilaiBaris(b, hargaBersih);
-    if (semua <= 0)
+    if (jumlahDalamSisa(b) <= 0)
         return angka::bulat2(b.sisa * hargaSisa(b, hargaBersih));
-    return angka::bulat2(nilai - nilaiPergi(nilai, semua, semua - b.sisa));
+    return angka::bulat2(nilaiBaris(b, hargaBersih) - nilaiTerambil(b, hargaBersih));
 }
 
 double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan,
                     double jumlah)
 {
+    const std::optional<double> harga = hargaDipilih(item, {b.satuan, hargaBersih, b.konversi}, satuan);
+    const double nilai = angka::bulat2(jumlah * harga.value_or(hargaBersih));
     SisaBaris sesudah = b;
-    const double semuaSebelum = jumlahDalamSisa(b);
-    if (semuaSebelum <= 0 || !kurangiSisa(sesudah, item, satuan, jumlah, false)) {
-        const std::optional<double> harga = hargaDipilih(item, {b.satuan, hargaBersih, b.konversi}, satuan);
-        return angka::bulat2(jumlah * harga.value_or(hargaBersih));
-    }
-    // Both counts in the unit the rest is kept in after the part (a small-unit part of a big-unit
-    // line moves it to the small unit).
-    const double semua = sesudah.satuan3.compare(b.satuan3, Qt::CaseInsensitive) == 0
-                             ? semuaSebelum
-                             : b.jumlah * denganKonversiBaris(item, b.konversi).konversi;
-    const double sisaSebelum = semua / semuaSebelum * b.sisa;
-    const double nilai = nilaiBaris(b, hargaBersih);
-    return angka::bulat2(nilaiPergi(nilai, semua, semua - sesudah.sisa) - nilaiPergi(nilai, semua, semua - sisaSebelum));
+    if (jumlahDalamSisa(b) <= 0 || !kurangiSisa(sesudah, item, satuan, jumlah, false))
+        return nilai;
+    const double sisa = nilaiSisa(b, hargaBersih);
+    // Nothing of the line left after the part: it takes exactly the rest. A part beyond the rest
+    // is refused by the save, naming what is left.
+    if (std::abs(sesudah.sisa) <= 1e-9 * std::max(1.0, std::abs(b.jumlah)))
+        return sisa;
+    return sesudah.sisa < 0 ? nilai : std::min(nilai, sisa);
+}
+
+bool ambil(SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan, double jumlah,
+           bool kembali)
+{
+    const double terambil = nilaiTerambil(b, hargaBersih);
+    const double nilai = nilaiKembali(b, hargaBersih, item, satuan, jumlah);
+    if (!kurangiSisa(b, item, satuan, jumlah, kembali))
+        return false;
+    b.nilaiKembali = angka::bulat2(terambil + nilai);
+    return true;
 }
 
 void periksaNilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& kode,
@@ -192,13 +208,13 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     // less what its gone part is worth, the rule each part of it was valued by.
     QSqlQuery b = sql::jalankan(
         db,
-        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, harga_bersih FROM %1 "
-                       "WHERE nomor = ?")
+        QStringLiteral("SELECT jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih "
+                       "FROM %1 WHERE nomor = ?")
             .arg(t.baris),
         {nomor.trimmed()});
     while (b.next()) {
         const SisaBaris s = bacaSisa(b, 0);
-        const double hargaBersih = b.value(6).toDouble();
+        const double hargaBersih = b.value(7).toDouble();
         d.nilaiBarang += nilaiBaris(s, hargaBersih);
         d.sisaBarang += nilaiSisa(s, hargaBersih);
     }
@@ -207,24 +223,34 @@ Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor)
     return d;
 }
 
+void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const QVariant& rowid)
+{
+    sql::jalankan(s.db(),
+                  QStringLiteral("UPDATE %1 SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ?, nilai_kembali = ? "
+                                 "WHERE rowid = ?")
+                      .arg(tabelBaris),
+                  {b.jmlKembali, b.sisa, b.satuan3, b.satuan3, b.nilaiKembali ? QVariant(*b.nilaiKembali) : QVariant(),
+                   rowid});
+}
+
 void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const barang::Barang& item,
                         const QString& satuan, double jumlah)
 {
     const QString tabelBaris = tabel(sisi).baris;
     QSqlQuery q = sql::jalankan(s.db(),
-                                QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi FROM %1 "
-                                               "WHERE nomor = ? AND kode = ? ORDER BY sisa <= 0, id, rowid")
+                                QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, "
+                                               "nilai_kembali, harga_bersih FROM %1 WHERE nomor = ? AND kode = ? "
+                                               "ORDER BY sisa <= 0, id, rowid")
                                     .arg(tabelBaris),
                                 {nomor.trimmed(), item.kode});
     struct Baris {
         QVariant rowid;
         SisaBaris isi;
+        double hargaBersih = 0;
     };
     QVector<Baris> daftar;
     while (q.next())
-        daftar.append({q.value(0),
-                       {q.value(1).toDouble(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble(),
-                        q.value(5).toDouble(), q.value(6).toDouble()}});
+        daftar.append({q.value(0), bacaSisa(q, 1), q.value(8).toDouble()});
     q.finish();
     double tinggal = jumlah;
     double sisaSemula = 0;
@@ -242,14 +268,11 @@ void kurangiSisaDokumen(Simpanan& s, Sisi sisi, const QString& nomor, const bara
             sisa /= satuanBaris.konversi;
         sisaSemula += sisa;
         const double ambil = std::min(sisa, tinggal);
-        if (!kurangiSisa(b.isi, item, satuan, ambil, false))
+        if (!retur_baris::ambil(b.isi, b.hargaBersih, item, satuan, ambil, false))
             continue;
         b.isi.sisa = std::max(0.0, b.isi.sisa);
         tinggal -= ambil;
-        sql::jalankan(s.db(),
-                      QStringLiteral("UPDATE %1 SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? WHERE rowid = ?")
-                          .arg(tabelBaris),
-                      {b.isi.jmlKembali, b.isi.sisa, b.isi.satuan3, b.isi.satuan3, b.rowid});
+        tulisSisa(s, tabelBaris, b.isi, b.rowid);
     }
     // Goods already returned cannot be corrected off the document as well.
     if (!daftar.isEmpty() && angka::bulat2(tinggal) > 0)
@@ -274,9 +297,10 @@ Beban bagiBeban(const Dokumen& d, double nilaiKembali, std::optional<double> ppn
         b.ppn = b.sisaPpn;
         return b;
     }
-    const double bagian = std::clamp(nilaiKembali / d.nilaiBarang, 0.0, 1.0);
-    b.biayaKirim = std::min(angka::bulat2(d.biayaKirim * bagian), b.sisaBiayaKirim);
-    b.ppn = std::min(angka::bulat2(ppnBaris.value_or(d.ppn * bagian)), b.sisaPpn);
+    // On whole cents: a share on a half cent comes out the same on the page and under the lock.
+    const double kembali = std::min(nilaiKembali, d.nilaiBarang);
+    b.biayaKirim = std::min(angka::bagian(d.biayaKirim, kembali, d.nilaiBarang), b.sisaBiayaKirim);
+    b.ppn = std::min(ppnBaris ? angka::bulat2(*ppnBaris) : angka::bagian(d.ppn, kembali, d.nilaiBarang), b.sisaPpn);
     return b;
 }
 

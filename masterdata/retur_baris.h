@@ -32,10 +32,14 @@ struct SisaBaris {
     double jmlKembali = 0;
     double sisa = 0;
     double konversi = 1;  // the line's own: small units in one big unit when it was saved
+    // What of the line's charge its returns and corrections took off so far (`nilai_kembali`);
+    // none for a line nothing was taken off since it was kept, whose gone part is then valued
+    // in proportion to its quantity.
+    std::optional<double> nilaiKembali;
 };
 
 // A stored line's counts from a query's columns `jumlah, satuan, satuan3, jml_kembali, sisa,
-// konversi`, the first of them at `kolom`.
+// konversi, nilai_kembali`, the first of them at `kolom`.
 SisaBaris bacaSisa(const QSqlQuery& q, int kolom);
 
 // The item as the line counts it: its units with the line's conversion.
@@ -58,13 +62,18 @@ double hargaSisa(const SisaBaris& b, double hargaBersih);
 // What the line charged: its quantity at its net price, to the cent.
 double nilaiBaris(const SisaBaris& b, double hargaBersih);
 
-// The goods value `jumlah` of `satuan` returned against the line gives back. Every part is
-// valued as the line's charge in proportion to what is gone of it after the part, less the same
-// before it, each to the cent: parts of any size, in either unit, add up to exactly what the
-// line charged, and the last part takes exactly the rest. For a unit that is neither of the
-// item's, or a line that moved nothing, the quantity at the net price of that unit.
+// The goods value `jumlah` of `satuan` returned against the line gives back: the quantity at the
+// line's exact net price in that unit, to the cent (two identical parts give back the same), never
+// more than is left of the charge; the part that leaves nothing of the line takes exactly what is
+// left of it (nilaiSisa), so the parts add up to what the line charged. For a unit that is neither
+// of the item's, or a line that moved nothing, the quantity at the net price of that unit.
 double nilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan,
                     double jumlah);
+
+// Takes `jumlah` of `satuan` off the line as kurangiSisa does, and what that part is worth
+// (nilaiKembali) off what is left of its charge. False, the line unchanged, as kurangiSisa.
+bool ambil(SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& satuan, double jumlah,
+           bool kembali);
 
 // Refuses (dokumen::sudahBerubah naming the item, `namaDokumen` and both values) a return line
 // at the stored line's own net price whose total is not what nilaiKembali gives against the line
@@ -79,8 +88,8 @@ void periksaNilaiKembali(const SisaBaris& b, double hargaBersih, const barang::B
 void periksaNilaiKembali(const SisaBaris& b, double hargaBersih, const barang::Barang& item, const QString& kode,
                          const QString& satuan, double jumlah, double harga, double total, const QString& namaDokumen);
 
-// What is left of the line's charge to give back: its charge less what the gone part of it is
-// worth (nilaiKembali of all its rest).
+// What is left of the line's charge to give back: its charge less what its returns and
+// corrections took off (nilaiKembali of all its rest).
 double nilaiSisa(const SisaBaris& b, double hargaBersih);
 
 // What the pick of a whole document offers of a stored line: its rest in `satuan3` at the net
@@ -105,9 +114,7 @@ struct Dipilih {
 std::optional<double> hargaDipilih(const barang::Barang& item, const Dipilih& d, const QString& satuan);
 
 // The goods of return lines as the freight and VAT rule weighs them: the sum of their totals, to
-// the cent, as the page shows it. Unrounded, the sum carries binary noise (0.1 + 0.2 is not 0.3)
-// that tips a share lying on a half cent the other way under the save's lock than on the page,
-// and the save then refuses the return it was shown.
+// the cent, as the page shows it.
 template <class Baris>
 double nilaiBarang(const QVector<Baris>& baris)
 {
@@ -131,6 +138,10 @@ struct Dokumen {
     double kembaliPpn = 0;         // VAT its earlier returns gave back
 };
 Dokumen bacaDokumen(const QSqlDatabase& db, Sisi sisi, const QString& nomor);
+
+// Writes a stored line's counts and what was taken off its charge back to its row `rowid` of
+// `tabelBaris` ("dpenjualan" or "dpembelian", never typed text).
+void tulisSisa(Simpanan& s, const QString& tabelBaris, const SisaBaris& b, const QVariant& rowid);
 
 // An adjustment that lowers what the document `nomor` moved lowers what can still be returned of
 // it: its lines of the item, those with something left first, take `jumlah` (above 0) of

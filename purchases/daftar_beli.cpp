@@ -127,7 +127,8 @@ QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor)
 {
     QSqlQuery q = sql::jalankan(db,
                                 QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, jumlah, "
-                                               "jml_kembali FROM dpembelian WHERE nomor = ? ORDER BY id IS NULL, id, rowid"),
+                                               "jml_kembali, nilai_kembali FROM dpembelian WHERE nomor = ? "
+                                               "ORDER BY id IS NULL, id, rowid"),
                                 {nomor});
     QVector<BarisSisa> hasil;
     while (q.next()) {
@@ -138,6 +139,8 @@ QVector<BarisSisa> barisSisa(const QSqlDatabase& db, const QString& nomor)
         sisa.konversi = q.value(6).toDouble();
         sisa.jumlah = q.value(7).toDouble();
         sisa.jmlKembali = q.value(8).toDouble();
+        if (!q.value(9).isNull())
+            sisa.nilaiKembali = q.value(9).toDouble();
         const QString kode = q.value(0).toString();
         const double hargaBersih = q.value(2).toDouble();
         const std::optional<barang::Barang> item = barang::bacaSatuan(db, kode);

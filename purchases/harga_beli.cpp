@@ -134,7 +134,11 @@ void tulisCekHarga(const QSqlDatabase& db, const QString& userId, const QVector<
 lp::Laporan cetakCekHarga(const QSqlDatabase& db, const QString& userId, const QString& nomor, const QString& tanggal)
 {
     QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT n1, t1, t2, t3, n2, t4, t5, t6, n3, n5, c1, t7, t8, t9, n4, c2 "
+                                // The margins are kept unrounded as text; printed as numbers, in
+                                // the number style with two decimals (none over a cost of 0).
+                                QStringLiteral("SELECT n1, t1, t2, t3, n2, t4, t5, t6, n3, n5, c1, "
+                                               "CAST(NULLIF(t7, '') AS REAL) AS t7, CAST(NULLIF(t8, '') AS REAL) AS t8, "
+                                               "CAST(NULLIF(t9, '') AS REAL) AS t9, n4, c2 "
                                                "FROM temp_report WHERE user_id = ? ORDER BY n1, id"),
                                 {userId});
     lp::Laporan r = lp::Laporan::muat(QStringLiteral("CekHarga"));

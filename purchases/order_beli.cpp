@@ -276,6 +276,22 @@ QVector<BarisTersimpan> bacaBaris(const QSqlDatabase& db, const QString& noPo)
     return hasil;
 }
 
+QVector<BarisTersimpan> bacaBarisBelumDiterima(const QSqlDatabase& db, const QString& noPo)
+{
+    QVector<BarisTersimpan> baris = bacaBaris(db, noPo);
+    baris.removeIf([](const BarisTersimpan& b) { return b.sisa <= 1e-9; });
+    return baris;
+}
+
+double sisaBiayaKirim(const QSqlDatabase& db, const KepalaOrder& k)
+{
+    const double diterima =
+        sql::satuNilai(db, QStringLiteral("SELECT COALESCE(SUM(biaya_kirim), 0) FROM hpembelian WHERE no_po = ?"), {k.noPo})
+            .value_or(0)
+            .toDouble();
+    return std::max(0.0, angka::bulat2(k.biayaKirim - diterima));
+}
+
 std::optional<BarisTersimpan> barisBarang(const QSqlDatabase& db, const QString& noPo, const QString& kode)
 {
     QSqlQuery q = sql::jalankan(

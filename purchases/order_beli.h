@@ -148,6 +148,11 @@ struct BarisTersimpan {
     QString satuan3;
 };
 QVector<BarisTersimpan> bacaBaris(const QSqlDatabase& db, const QString& noPo);
+// The lines a receipt "Dari Order" is offered: those with something left to receive.
+QVector<BarisTersimpan> bacaBarisBelumDiterima(const QSqlDatabase& db, const QString& noPo);
+// The freight a receipt "Dari Order" is offered: the order's freight less what its earlier
+// receipts charged (never below 0), so the order's freight is charged once over its deliveries.
+double sisaBiayaKirim(const QSqlDatabase& db, const KepalaOrder& k);
 
 // What is left to receive of the order's line of that item (the first in entry order); none
 // when the order has no such line.

@@ -153,14 +153,12 @@ public:
             return;
         QSqlQuery q = sql::jalankan(db,
                                     QStringLiteral("SELECT rowid, kode, jumlah, satuan, satuan3, jml_kembali, sisa, "
-                                                   "konversi, harga_bersih FROM dpembelian WHERE nomor = ? "
+                                                   "konversi, nilai_kembali, harga_bersih FROM dpembelian WHERE nomor = ? "
                                                    "ORDER BY id, rowid"),
                                     {nomorBeli_});
         while (q.next())
-            baris_.append({q.value(0).toLongLong(), q.value(1).toString(),
-                           {q.value(2).toDouble(), q.value(3).toString(), q.value(4).toString(), q.value(5).toDouble(),
-                            q.value(6).toDouble(), q.value(7).toDouble()},
-                           q.value(8).toDouble(), false});
+            baris_.append({q.value(0).toLongLong(), q.value(1).toString(), retur_baris::bacaSisa(q, 2),
+                           q.value(9).toDouble(), false});
         ada_ = !baris_.isEmpty() ||
                sql::satuNilai(db, QStringLiteral("SELECT 1 FROM hpembelian WHERE nomor = ?"), {nomorBeli_}).has_value();
     }
@@ -183,17 +181,14 @@ public:
             retur_baris::periksaKonversiBaris(b, a.isi.konversi, retur.satuan);
             const retur_baris::SisaBaris sebelum = a.isi;
             retur_baris::periksaNilaiKembali(a.isi, a.hargaBersih, b, retur, QStringLiteral("pembelian ") + nomorBeli_);
-            if (!retur_baris::kurangiSisa(a.isi, b, retur.satuan, retur.jumlah, true))
+            if (!retur_baris::ambil(a.isi, a.hargaBersih, b, retur.satuan, retur.jumlah, true))
                 return;
             if (angka::bulat2(a.isi.sisa) < 0)
                 throw dokumen::Ditolak(
                     QStringLiteral("Pembelian %1: barang %2 tinggal %3 %4 yang bisa diretur.\n"
                                    "Data tidak disimpan: kurangi jumlah returnya !")
                         .arg(nomorBeli_, retur.kode, QString::number(sebelum.sisa), sebelum.satuan3));
-            sql::jalankan(s.db(),
-                          QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? "
-                                         "WHERE rowid = ?"),
-                          {a.isi.jmlKembali, a.isi.sisa, a.isi.satuan3, a.isi.satuan3, a.rowid});
+            retur_baris::tulisSisa(s, QStringLiteral("dpembelian"), a.isi, a.rowid);
             return;
         }
         // The page still shows the purchase: another user may have purged it since (compression).

@@ -108,7 +108,10 @@ CREATE TABLE IF NOT EXISTS dpembelian (
     jml_kembali REAL DEFAULT 0,
     sisa REAL DEFAULT 0,
     konversi REAL DEFAULT 0,
-    harga_bersih REAL DEFAULT 0
+    harga_bersih REAL DEFAULT 0,
+    -- What returns and corrections took off the line's charge; NULL until the first one, and on
+    -- lines of an older file, whose gone part is then valued in proportion to its quantity.
+    nilai_kembali REAL DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpembelian_nomor ON dpembelian (nomor);
 -- `id` numbers the lines in entry order: the save gives each new line the highest id + 1, under

@@ -65,6 +65,13 @@ lp::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, co
     return lp::DataLaporan::dariPerintah(db, perintah, nilai);
 }
 
+lp::DataLaporan barisPeriodeUrutTanggal(const QSqlDatabase& db, const QString& perintah, const QDate& dari,
+                                        const QDate& sampai, const std::optional<QString>& saring)
+{
+    return lp::DataLaporan::dariPerintahPerPeriode(db, perintah, saring ? QVariantList{*saring} : QVariantList{}, dari,
+                                                   sampai.addDays(1));
+}
+
 QMap<QString, QString> teksDariSampai(const QString& mulai, const QString& sampai)
 {
     return {{QStringLiteral("Label6"), mulai}, {QStringLiteral("Label8"), sampai}};

@@ -22,6 +22,13 @@ namespace selvantar::reports {
 platform::laporan::DataLaporan barisPeriode(const QSqlDatabase& db, const QString& perintah, const QDate& dari,
                                             const QDate& sampai, const std::optional<QString>& saring = std::nullopt);
 
+// The same for a report whose query orders its rows by date first: the period is read a stretch
+// of days per statement (DataLaporan::dariPerintahPerPeriode), so that a report of years never
+// holds the file from a colleague's save.
+platform::laporan::DataLaporan barisPeriodeUrutTanggal(const QSqlDatabase& db, const QString& perintah,
+                                                       const QDate& dari, const QDate& sampai,
+                                                       const std::optional<QString>& saring = std::nullopt);
+
 // The period's two texts as a period report's header shows them (`Label6` from, `Label8` to).
 QMap<QString, QString> teksDariSampai(const QString& mulai, const QString& sampai);
 

@@ -39,17 +39,17 @@ lp::DataLaporan barisLaporanAkun(const QSqlDatabase& db, LaporanAkun jenis, cons
                                  const QDate& dari, const QDate& sampai)
 {
     QVariantList nilai{perkiraan};
-    nilai << batas(dari, sampai);
     if (jenis == LaporanAkun::BukuBesar) {
         // One row per date: the layout prints the days, never the single lines.
-        return lp::DataLaporan::dariPerintah(
+        return lp::DataLaporan::dariPerintahPerPeriode(
             db, QStringLiteral("SELECT j.tanggal AS tanggal, TOTAL(j.debet) AS debet, TOTAL(j.kredit) AS kredit, "
                            "TOTAL(j.debet - j.kredit) AS mutasi "
                            "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
                            "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
                            "GROUP BY j.tanggal ORDER BY j.tanggal"),
-            nilai);
+            nilai, dari, sampai.addDays(1));
     }
+    nilai << batas(dari, sampai);
     // Each line of the account brings the other lines of its journal, so an account posted twice
     // in one journal brings them twice.
     return lp::DataLaporan::dariPerintah(
@@ -67,12 +67,14 @@ lp::DataLaporan barisLaporanJurnal(const QSqlDatabase& db, LaporanJurnal jenis, 
     QString perintah;
     switch (jenis) {
     case LaporanJurnal::Harian:
-        perintah = QStringLiteral("SELECT j.nomor AS nomor, j.tanggal AS tanggal, j.perkiraan AS perkiraan, "
-                                  "j.deskripsi AS deskripsi, j.debet AS debet, j.kredit AS kredit, "
-                                  "h.keterangan AS keterangan, h.no_ref AS no_ref "
-                                  "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
-                                  "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID");
-        break;
+        // By date first: read a stretch of days at a time, the file free between them.
+        return lp::DataLaporan::dariPerintahPerPeriode(
+            db, QStringLiteral("SELECT j.nomor AS nomor, j.tanggal AS tanggal, j.perkiraan AS perkiraan, "
+                               "j.deskripsi AS deskripsi, j.debet AS debet, j.kredit AS kredit, "
+                               "h.keterangan AS keterangan, h.no_ref AS no_ref "
+                               "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                               "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID"),
+            {}, dari, sampai.addDays(1));
     case LaporanJurnal::Rekap:
         // Summed here, one row per account and description: the layout prints only the sums.
         perintah = QStringLiteral("SELECT perkiraan, deskripsi, TOTAL(debet) AS debet, TOTAL(kredit) AS kredit, "

@@ -25,20 +25,20 @@ lp::DataLaporan barisLabaJual(const QSqlDatabase& db, LabaJual jenis, const QDat
     const QString userNomor = sqlUserNomor(QStringLiteral("h.nomor"));
     switch (jenis) {
     case LabaJual::Semua:
-        return barisPeriode(
+        return barisPeriodeUrutTanggal(
             db, QStringLiteral("SELECT %1 FROM hpenjualan h WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal").arg(kolom),
             dari, sampai);
     case LabaJual::User:
         // The group key says whether characters 7 and 8 are the id the number carries: one group
         // for numbers of the usual twelve characters, a second for numbers of another length
         // that differ there.
-        return barisPeriode(
+        return barisPeriodeUrutTanggal(
             db,
             denganPelanggan.arg(kolom, QStringLiteral("(substr(h.nomor, 7, 2) = %1 COLLATE NOCASE) AS kduser").arg(userNomor),
                                 userNomor),
             dari, sampai, saring);
     case LabaJual::Sales:
-        return barisPeriode(db, denganPelanggan.arg(kolom, QStringLiteral("h.sales"), QStringLiteral("h.sales")), dari,
+        return barisPeriodeUrutTanggal(db, denganPelanggan.arg(kolom, QStringLiteral("h.sales"), QStringLiteral("h.sales")), dari,
                             sampai, saring);
     }
     return {};

@@ -72,7 +72,7 @@ QString layout(LaporanBeli jenis)
 
 lp::DataLaporan barisLaporanBeli(const QSqlDatabase& db, LaporanBeli jenis, const QDate& dari, const QDate& sampai)
 {
-    return barisPeriode(db, QLatin1String(perintah(jenis)), dari, sampai);
+    return barisPeriodeUrutTanggal(db, QLatin1String(perintah(jenis)), dari, sampai);
 }
 
 lp::Laporan laporanBeli(const BingkaiCetak& bingkai, LaporanBeli jenis, const QDate& dari, const QDate& sampai,

@@ -81,7 +81,7 @@ lp::DataLaporan barisLaporanJual(const QSqlDatabase& db, LaporanJual jenis, cons
                                  const QString& saring)
 {
     const Resep& r = resep(jenis);
-    return barisPeriode(db, r.perintah, dari, sampai, r.saring ? std::optional(saring) : std::nullopt);
+    return barisPeriodeUrutTanggal(db, r.perintah, dari, sampai, r.saring ? std::optional(saring) : std::nullopt);
 }
 
 lp::Laporan laporanJual(const BingkaiCetak& bingkai, LaporanJual jenis, const QDate& dari, const QDate& sampai,

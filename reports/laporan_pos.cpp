@@ -100,7 +100,7 @@ lp::DataLaporan barisLaporanPos(const QSqlDatabase& db, LaporanPos jenis, const 
                                 const QString& saring)
 {
     const Resep& r = resep(jenis);
-    return barisPeriode(db, QLatin1String(r.perintah), dari, sampai, r.saring ? std::optional(saring) : std::nullopt);
+    return barisPeriodeUrutTanggal(db, QLatin1String(r.perintah), dari, sampai, r.saring ? std::optional(saring) : std::nullopt);
 }
 
 lp::Laporan laporanPos(const BingkaiCetak& bingkai, LaporanPos jenis, const QDate& dari, const QDate& sampai,

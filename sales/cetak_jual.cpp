@@ -79,21 +79,21 @@ namespace {
 QString s(const char* teks) { return QString::fromLatin1(teks); }
 
 // The invoice's rows: the preview's from the user's scratch tables, the others from the saved
-// invoice. The reprint shows the price after discounts under "Hrg Satuan".
+// invoice. Every print, the reprint too, shows the price before discounts under "Hrg Satuan",
+// beside the discount's "%": a reprint reads as the first print did.
 lp::DataLaporan barisFaktur(const QSqlDatabase& db, CetakFaktur jenis, const QString& nomor, const QString& userId)
 {
     const bool pratinjau = jenis == CetakFaktur::Pratinjau;
     const QString h = pratinjau ? s("hpenjualan1") : s("hpenjualan");
     const QString d = pratinjau ? s("dpenjualan1") : s("dpenjualan");
-    const QString hargaAsli = jenis == CetakFaktur::CetakUlang ? s("d.harga") : s("d.hargaasli");
     QString perintah = QStringLiteral(
                            "SELECT h.nomor, h.tanggal, h.keterangan, h.no_so, h.total AS htotal, h.biaya_kirim, h.ppn, "
                            "h.totals, h.uang_muka, IFNULL(h.uang_muka2, 0) AS uang_muka2, h.piutang, h.pelanggan, "
                            "p.alamat, p.telepon, p.kota, p.fax, d.kode, d.nama, d.jumlah, d.satuan, d.harga, "
-                           "d.Disc AS disc, %3 AS hargaasli, d.total "
+                           "d.Disc AS disc, COALESCE(NULLIF(d.hargaasli, 0), d.harga) AS hargaasli, d.total "
                            "FROM %2 d INNER JOIN %1 h ON d.nomor = h.nomor "
                            "LEFT JOIN pelanggan p ON h.kode_pelanggan = p.kode WHERE h.nomor = ?")
-                           .arg(h, d, hargaAsli);
+                           .arg(h, d);
     QVariantList nilai{nomor};
     if (pratinjau) {
         perintah += QStringLiteral(" AND h.user_id = ? AND d.user_id = ?");

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/berkas_pribadi.h"
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/pengaturan.h"
@@ -116,33 +117,55 @@ void bagiKeBaris(QVector<BarisOf>& baris, double dppPersis, qint64 dppFaktur, qi
     }
 }
 
-// The template has no quoting: a comma, CR or LF inside a cell would shift or break the record.
-bool perluDibersihkan(const QString& sel)
+// The template has no quoting: a comma, CR or LF inside a cell would shift or break the record,
+// and a double quote would open a quoted field for every CSV reader, merging the records after
+// it. Each is written as a space.
+bool pemisah(QChar c)
 {
-    return std::any_of(sel.cbegin(), sel.cend(), [](QChar c) {
-        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    });
+    return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('"');
 }
 
-QString bersihkan(QString sel)
+// The cell as it is written (8-bit text), and the characters it had to write as "?" because
+// Latin-1 lacks them, each once.
+struct SelBersih {
+    QString teks;
+    QStringList diganti;
+};
+
+SelBersih bersihkan(const QString& sel)
 {
-    for (const QChar c : {QLatin1Char(','), QLatin1Char('\r'), QLatin1Char('\n')})
-        sel.replace(c, QLatin1Char(' '));
-    return sel;
+    SelBersih b;
+    for (const char32_t c : sel.toUcs4()) {
+        if (c > 0xFF) {
+            const QString huruf = QString::fromUcs4(&c, 1);
+            if (!b.diganti.contains(huruf))
+                b.diganti << huruf;
+            b.teks += QLatin1Char('?');
+        } else {
+            const QChar q(c);
+            b.teks += pemisah(q) ? QLatin1Char(' ') : q;
+        }
+    }
+    return b;
 }
 
-// Adds a data row, cleaning its cells and noting each cleaned one under its column's name.
+// Adds a data row, cleaning its cells and noting each cleaned one under its column's name, with
+// the characters written as "?".
 void tambahBaris(Ekspor& e, QStringList sel, const QStringList& judul, const QString& nomor)
 {
     while (sel.size() < kKolom)
         sel << QString();
     for (int k = 0; k < kKolom; ++k) {
-        if (!perluDibersihkan(sel[k]))
+        const SelBersih b = bersihkan(sel[k]);
+        if (b.teks == sel[k])
             continue;
         QString asli = sel[k];
         asli.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        e.dibersihkan << QStringLiteral("%1 %2: %3").arg(nomor, judul[k], asli);
-        sel[k] = bersihkan(sel[k]);
+        QString catatan = QStringLiteral("%1 %2: %3").arg(nomor, judul[k], asli);
+        if (!b.diganti.isEmpty())
+            catatan += QStringLiteral(" (ditulis \"?\": %1)").arg(b.diganti.join(QLatin1Char(' ')));
+        e.dibersihkan << catatan;
+        sel[k] = b.teks;
     }
     e.baris << sel;
 }
@@ -282,7 +305,7 @@ QByteArray teks(const Ekspor& ekspor)
 void tulis(const QString& berkas, const Ekspor& ekspor)
 {
     QSaveFile f(berkas);
-    if (!f.open(QIODevice::WriteOnly) || f.write(teks(ekspor)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !berkas_pribadi::hanyaPemilik(f) || f.write(teks(ekspor)) < 0 || !f.commit())
         throw Galat(QStringLiteral("File %1 tidak dapat ditulis.").arg(berkas));
 }
 

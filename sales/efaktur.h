@@ -50,7 +50,10 @@ struct Pilihan {
 // The file's rows and what the user is told after it is written.
 struct Ekspor {
     QVector<QStringList> baris;  // 19 cells each, in file order, the three header rows first
-    QStringList dibersihkan;     // "<invoice> <column>: <value as stored>" of cells that held a comma, CR or LF
+    // "<invoice> <column>: <value as stored>" of cells that held a comma, CR, LF or double quote
+    // (written as spaces) or characters beyond Latin-1 (written as "?", named after the value:
+    // ` (ditulis "?": € Ł)`)
+    QStringList dibersihkan;
     QStringList dilewati;        // ticked invoices left out, with the reason
 };
 
@@ -66,7 +69,7 @@ struct Ekspor {
 Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal);
 
 // The file's bytes: cells joined by "," unquoted, each line ended by CR LF, 8-bit text (Latin-1;
-// a character it lacks becomes "?").
+// `susun` already wrote a character it lacks as "?" and named it).
 QByteArray teks(const Ekspor& ekspor);
 
 // Writes the file, replacing one of that name only once the whole file is written. Throws Galat

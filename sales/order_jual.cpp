@@ -453,6 +453,33 @@ QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo)
     return hasil;
 }
 
+QVector<BarisOrder> bacaBarisBelumDikirim(const QSqlDatabase& db, const QString& noSo)
+{
+    QVector<BarisOrder> baris = bacaBarisSisa(db, noSo);
+    baris.removeIf([](const BarisOrder& b) { return b.jumlah <= 1e-9; });
+    return baris;
+}
+
+double sisaBiayaKirim(const QSqlDatabase& db, const KepalaOrder& k)
+{
+    const double dikirim = sql::satuNilai(db,
+                                          QStringLiteral("SELECT COALESCE(SUM(biaya_kirim), 0) FROM hpenjualan WHERE "
+                                                         "no_so IN (SELECT no_so FROM horjual WHERE kd_order = ? OR no_so = ?)"),
+                                          {kodeRantai(k), k.noSo})
+                               .value_or(0)
+                               .toDouble();
+    return std::max(0.0, angka::bulat2(k.biayaKirim - dikirim));
+}
+
+double uangMukaTerbayar(const QSqlDatabase& db, const KepalaOrder& k)
+{
+    return sql::satuNilai(db,
+                          QStringLiteral("SELECT COALESCE(SUM(uang_muka2), 0) FROM horjual WHERE kd_order = ? OR no_so = ?"),
+                          {kodeRantai(k), k.noSo})
+        .value_or(0)
+        .toDouble();
+}
+
 QSqlQuery barisDetail(const QSqlDatabase& db, const QString& noSo)
 {
     return sql::jalankan(db,

@@ -177,6 +177,16 @@ KepalaOrder bacaTerbuka(const QSqlDatabase& db, const QString& noSo);
 // The row's lines in entry order; `jumlah` and `satuan` are the outstanding quantity and its
 // unit (`sisa`, `satuan3`).
 QVector<BarisOrder> bacaBarisSisa(const QSqlDatabase& db, const QString& noSo);
+// The lines an invoice "Dari Order" is offered: those of bacaBarisSisa with something left to
+// deliver.
+QVector<BarisOrder> bacaBarisBelumDikirim(const QSqlDatabase& db, const QString& noSo);
+// The freight an invoice "Dari Order" of the row is offered: the order's freight less what the
+// invoices of its chain charged already (never below 0), so the order's freight is charged once
+// over its deliveries.
+double sisaBiayaKirim(const QSqlDatabase& db, const KepalaOrder& k);
+// The down payments the order received: `uang_muka2` summed over the rows of its chain, as its
+// slip counts them.
+double uangMukaTerbayar(const QSqlDatabase& db, const KepalaOrder& k);
 // The row's lines as the order list's detail shows them: kode_barang, nama_barang, jumlah_order,
 // satuan1, harga, total, jumlah_kirim, satuan2, sisa, satuan3, in entry order.
 QSqlQuery barisDetail(const QSqlDatabase& db, const QString& noSo);

@@ -83,7 +83,7 @@ void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
 void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b, const barang::Barang& item)
 {
     const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, "
-                                         "harga_bersih FROM dpenjualan WHERE nomor = ? AND ");
+                                         "nilai_kembali, harga_bersih FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
@@ -99,12 +99,12 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     }
     const QVariant rowid = q.value(0);
     retur_baris::SisaBaris t = retur_baris::bacaSisa(q, 1);
-    const double hargaBersih = q.value(7).toDouble();
+    const double hargaBersih = q.value(8).toDouble();
     q.finish();
     retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);
     const retur_baris::SisaBaris sebelum = t;
     retur_baris::periksaNilaiKembali(t, hargaBersih, item, b, QStringLiteral("penjualan ") + nomorJual);
-    if (!retur_baris::kurangiSisa(t, item, b.satuan, b.jumlah, true))
+    if (!retur_baris::ambil(t, hargaBersih, item, b.satuan, b.jumlah, true))
         return;
     // The page was filled with what was left to return as the pick read it; another return of
     // the sale may have taken part of it since.
@@ -112,9 +112,7 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
         throw dokumen::sudahBerubah(
             QStringLiteral("Barang %1 pada penjualan %2 tinggal %3 %4 yang belum diretur")
                 .arg(b.kode, nomorJual, angka::kuantitas(sebelum.sisa), sebelum.satuan3));
-    sql::jalankan(s.db(),
-                  QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, sisa = ?, satuan2 = ?, satuan3 = ? WHERE rowid = ?"),
-                  {t.jmlKembali, t.sisa, t.satuan3, t.satuan3, rowid});
+    retur_baris::tulisSisa(s, QStringLiteral("dpenjualan"), t, rowid);
 }
 
 // The freight and VAT of a whole-sale return as the sale stands under the lock: what its goods
@@ -200,6 +198,9 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     ledger::BarisPerAkun biaya;
     barang::PokokKeluar pokok;
     for (const BarisRetur& b : r.baris) {
+        // A line set to 0 returns nothing: no document line, so no stock-card row either.
+        if (angka::nol(b.jumlah))
+            continue;
         const BarangJual& item = daftar[b.kode];
         if (!r.nomorJual.isEmpty())
             kembalikanKeJual(s, r.nomorJual, b, item.barang);
@@ -302,7 +303,8 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
     p.pelanggan = h.value(2).toString();
     QSqlQuery d = sql::jalankan(db,
                                 QStringLiteral("SELECT kode, nama, harga_bersih, sisa, satuan, satuan3, konversi, ID, jumlah, "
-                                               "jml_kembali FROM dpenjualan WHERE nomor = ? ORDER BY ID IS NULL, ID, rowid"),
+                                               "jml_kembali, nilai_kembali FROM dpenjualan WHERE nomor = ? "
+                                               "ORDER BY ID IS NULL, ID, rowid"),
                                 {p.nomor});
     while (d.next()) {
         retur_baris::SisaBaris sisa;
@@ -312,6 +314,8 @@ std::optional<PenjualanRetur> bacaPenjualanRetur(const QSqlDatabase& db, const Q
         sisa.konversi = d.value(6).toDouble();
         sisa.jumlah = d.value(8).toDouble();
         sisa.jmlKembali = d.value(9).toDouble();
+        if (!d.value(10).isNull())
+            sisa.nilaiKembali = d.value(10).toDouble();
         BarisRetur b;
         b.kode = d.value(0).toString();
         b.nama = d.value(1).toString();

@@ -164,7 +164,10 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     konsinyasi TEXT COLLATE NOCASE DEFAULT 'n',
     hpp REAL DEFAULT 0,
     konversi REAL DEFAULT 0,
-    harga_bersih REAL DEFAULT 0
+    harga_bersih REAL DEFAULT 0,
+    -- What returns and corrections took off the line's charge; NULL until the first one, and on
+    -- lines of an older file, whose gone part is then valued in proportion to its quantity.
+    nilai_kembali REAL DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);

@@ -1,6 +1,7 @@
 #include "sales/transfer.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 #include <QSqlError>
@@ -8,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/hak.h"
@@ -59,8 +61,10 @@ constexpr int langkahKemajuan = 500;
 // Every row `pilih` reads on `dari` written into `ke` by `tulis`, whose placeholders take the
 // row's columns in order. The values pass from engine to engine as they are stored: a price list
 // holds tens of thousands of rows. Returns how many rows `tulis` changed.
+// A row `ambil` turns down (when given) is not written.
 int salinBaris(const QSqlDatabase& dari, const QString& pilih, const QVariantList& nilaiPilih, const QSqlDatabase& ke,
-               const QString& tulis, const Kemajuan& kemajuan = {}, qint64 total = 0)
+               const QString& tulis, const Kemajuan& kemajuan = {}, qint64 total = 0,
+               const std::function<bool(sqlite3_stmt*)>& ambil = {})
 {
     sql::Pernyataan baca(dari, pilih, nilaiPilih);
     sql::Pernyataan tulisan(sql::mesin(ke), tulis);
@@ -69,6 +73,11 @@ int salinBaris(const QSqlDatabase& dari, const QString& pilih, const QVariantLis
     int berubah = 0;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(baca.p())) == SQLITE_ROW) {
+        if (ambil && !ambil(baca.p())) {
+            if (kemajuan && ++n % langkahKemajuan == 0)
+                kemajuan(n, total);
+            continue;
+        }
         for (int i = 0; i < kolom; ++i)
             if (sqlite3_bind_value(tulisan.p(), i + 1, sqlite3_column_value(baca.p(), i)) != SQLITE_OK)
                 sql::gagalMesin(tulisan.h());
@@ -130,6 +139,28 @@ std::optional<barang::Barang> bacaSnapshot(const QSqlDatabase& db, const QString
     b.nunit = q.value(2).toString();
     b.bunit = q.value(3).toString();
     return b;
+}
+
+// Why a row of the price list (nama, barcode, harga_jual, harga_jual1, harga_jual2, kode) cannot
+// be taken over, in the user's words; empty when it can: a name, and three prices that are
+// numbers of 0 or more within the ceiling (a text, NULL, infinite or negative price is refused).
+QString alasanHargaDitolak(sqlite3_stmt* baris)
+{
+    const QString nama = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(baris, 0)));
+    if (sqlite3_column_type(baris, 0) == SQLITE_NULL || nama.trimmed().isEmpty())
+        return QStringLiteral("nama barang kosong");
+    static const char* const judul[] = {"Harga Jual", "Harga Jual 1", "Harga Jual 2"};
+    for (int i = 0; i < 3; ++i) {
+        const int kolom = 2 + i;
+        const int jenis = sqlite3_column_type(baris, kolom);
+        const double harga = sqlite3_column_double(baris, kolom);
+        if ((jenis != SQLITE_INTEGER && jenis != SQLITE_FLOAT) || !(harga >= 0) || !angka::dalamBatas(harga)) {
+            const char* isi = reinterpret_cast<const char*>(sqlite3_column_text(baris, kolom));
+            return QStringLiteral("%1 \"%2\" bukan harga yang sah").arg(QLatin1String(judul[i]),
+                                                                       isi ? QString::fromUtf8(isi) : QStringLiteral("kosong"));
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -231,19 +262,35 @@ int ambil(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lai
     return jumlah;
 }
 
-int sinkronHarga(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lain, const Kemajuan& kemajuan)
+HasilSinkron sinkronHarga(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lain,
+                          const Kemajuan& kemajuan)
 {
     const qint64 jumlah = hitung(lain, QStringLiteral("SELECT COUNT(*) FROM barangsync"));
     Simpanan simpan(db, userId);
     simpan.periksaHak(hakTerima);
-    const int berubah = salinBaris(
+    HasilSinkron hasil;
+    QSqlQuery adaDiSini = sql::siapkan(db, QStringLiteral("SELECT 1 FROM barang WHERE kode = ?"));
+    // The other file is input: a row whose name or prices could not be stored is passed over,
+    // named when it would have changed an item here.
+    const auto ambil = [&](sqlite3_stmt* baris) {
+        const QString alasan = alasanHargaDitolak(baris);
+        if (alasan.isEmpty())
+            return true;
+        const QString kode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(baris, 5)));
+        sql::jalankan(adaDiSini, {kode});
+        if (adaDiSini.next())
+            hasil.dilewati << QStringLiteral("%1: %2").arg(kode, alasan);
+        adaDiSini.finish();
+        return false;
+    };
+    hasil.berubah = salinBaris(
         lain, QStringLiteral("SELECT nama, barcode, harga_jual, harga_jual1, harga_jual2, kode FROM barangsync"), {},
         db,
         QStringLiteral("UPDATE barang SET nama = ?, barcode = ?, harga_jual = ?, harga_jual1 = ?, harga_jual2 = ? "
                        "WHERE kode = ?"),
-        kemajuan, jumlah);
+        kemajuan, jumlah, ambil);
     simpan.selesai();
-    return berubah;
+    return hasil;
 }
 
 Penerimaan periksa(const QSqlDatabase& db, const QString& nomor)

@@ -20,6 +20,7 @@
 // Refused: dokumen::Ditolak, nothing written in either file.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "core/berkas_database.h"
@@ -53,10 +54,16 @@ void kirim(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& la
 int ambil(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lain);
 
 // The selling prices of `lain`'s price list (`nama`, `barcode`, `harga_jual`, `harga_jual1`,
-// `harga_jual2`) over the items of `db` with the same codes; codes `db` lacks are skipped.
-// Returns how many items changed.
-int sinkronHarga(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lain,
-                 const Kemajuan& kemajuan = {});
+// `harga_jual2`) over the items of `db` with the same codes; codes `db` lacks are skipped. A row
+// without a name, or with a price that is not a number of 0 or more within the ceiling (a text,
+// NULL, infinite, negative), changes nothing and is named in `dilewati`
+// ("<kode>: <reason>") when `db` holds its code.
+struct HasilSinkron {
+    int berubah = 0;  // items changed
+    QStringList dilewati;
+};
+HasilSinkron sinkronHarga(const QSqlDatabase& db, const QString& userId, const QSqlDatabase& lain,
+                          const Kemajuan& kemajuan = {});
 
 // ---- receipt of a pulled sale as a purchase ----
 

@@ -397,8 +397,9 @@ lp::Laporan laporanHarian(const QSqlDatabase& db, const QDate& dari, const QDate
     lp::Laporan r = lp::Laporan::muat(QStringLiteral("pCosting"));
     r.setData(lp::DataLaporan::dariQuery(q));
     r.setTeks(data_perusahaan::teksLabel(db));
-    r.setTeks(QStringLiteral("Label8"), teksDari);
-    r.setTeks(QStringLiteral("Label11"), teksSampai);
+    // "Periode :" start "Sampai" end, as the report list's daily prints name them.
+    r.setTeks(QStringLiteral("Label6"), teksDari);
+    r.setTeks(QStringLiteral("Label8"), teksSampai);
     return r;
 }
 

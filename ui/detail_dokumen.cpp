@@ -11,6 +11,7 @@
 
 #include "core/angka.h"
 #include "ui/editor_baris.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 
 namespace selvantar::ui {
@@ -18,9 +19,7 @@ namespace {
 
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk)
 {
-    QLineEdit* k = kotak(nama, induk, true);
-    k->setAlignment(Qt::AlignRight);
-    return k;
+    return kotakJumlah(nama, induk);
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ QTableWidget* gridDetail(QWidget* induk)
                      {QStringLiteral("No."), QStringLiteral("Kode"), QStringLiteral("Nama Barang"),
                       QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
                       QStringLiteral("Total")},
-                     {400, 1200, 4000, 900, 1200, 1400, 1400}, 199, induk);
+                     {560, 1200, 4000, 900, 1200, 1400, 1400}, 199, induk);  // "No." holds "199"
 }
 
 void kosongkanDetail(QTableWidget* grid)

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
@@ -100,13 +102,40 @@ EditorBaris::EditorBaris(const Susunan& susunan, QObject* induk) : QObject(induk
     connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, &EditorBaris::letakkan);
     connect(g->verticalHeader(), &QHeaderView::sectionResized, this, &EditorBaris::letakkan);
     layar->installEventFilter(this);
+    g->installEventFilter(this);
 }
 
 bool EditorBaris::eventFilter(QObject* objek, QEvent* peristiwa)
 {
     if (objek == s_.grid->viewport() && peristiwa->type() == QEvent::Resize)
         letakkan();
+    if (objek == s_.grid && peristiwa->type() == QEvent::KeyPress && ketikanKeKotak(static_cast<QKeyEvent*>(peristiwa)))
+        return true;
     return QObject::eventFilter(objek, peristiwa);
+}
+
+// A character typed on the grid itself (a cell was clicked) is the start of what the user types
+// into the line's box under the clicked column, or its first box: it goes there. The grid would
+// take it as a search of its rows and move the line to the one that matched.
+bool EditorBaris::ketikanKeKotak(const QKeyEvent* tombol)
+{
+    const QString teks = tombol->text();
+    if (!tampil_ || teks.isEmpty() || !teks.front().isPrint() ||
+        (tombol->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    QLineEdit* tujuan = nullptr;
+    for (const Kotak& k : s_.kotak) {
+        const bool bisa = k.kotak->isVisible() && k.kotak->isEnabled() && !k.kotak->isReadOnly();
+        if (bisa && (!tujuan || k.kolom == s_.grid->currentColumn()))
+            tujuan = k.kotak;
+    }
+    if (!tujuan)
+        return false;
+    tujuan->setFocus(Qt::OtherFocusReason);
+    tujuan->selectAll();
+    QKeyEvent salinan(QEvent::KeyPress, tombol->key(), tombol->modifiers(), teks);
+    QCoreApplication::sendEvent(tujuan, &salinan);
+    return true;
 }
 
 // ---- cells ----------------------------------------------------------------------------------

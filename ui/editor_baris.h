@@ -48,6 +48,7 @@
 #include "ui/baris_grid.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -125,6 +126,7 @@ protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
 
 private:
+    bool ketikanKeKotak(const QKeyEvent* tombol);
     void dipilihDiGrid();
     void pindahKe(int baris);
     void pastikanBaris(int baris);

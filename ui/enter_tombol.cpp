@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace selvantar::ui {
 namespace {
@@ -68,7 +69,7 @@ protected:
         if (peristiwa->type() == QEvent::FocusOut) {
             const Qt::FocusReason alasan = static_cast<QFocusEvent*>(peristiwa)->reason();
             if (alasan != Qt::ActiveWindowFocusReason && alasan != Qt::PopupFocusReason)
-                kembalikan();
+                cariSaatDitinggal();
             return false;
         }
         if (peristiwa->type() != QEvent::KeyPress)
@@ -86,6 +87,21 @@ protected:
     }
 
 private:
+    // A code typed and left without Enter is looked up as Enter would (once the focus has moved),
+    // not dropped; a box emptied by the typing gets its code back.
+    void cariSaatDitinggal()
+    {
+        const QString kode = kotak_->text().trimmed();
+        const bool cari = diketik_ && !kode.isEmpty() && kode != diterima_;
+        kembalikan();
+        // Not for a window closed meanwhile (left by its closing).
+        if (cari)
+            QTimer::singleShot(0, this, [this, kode] {
+                if (kotak_->isVisible())
+                    cari_(kode);
+            });
+    }
+
     void kembalikan()
     {
         if (!diketik_)

@@ -6,10 +6,12 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -54,6 +56,34 @@ protected:
     }
 };
 
+// A box that takes no typing stays off the Enter and Tab path, and a click still reaches it (to
+// copy its text): its focus policy follows its read-only state, now and whenever it changes.
+class KotakBacaSaja : public QObject {
+public:
+    explicit KotakBacaSaja(QLineEdit* kotak) : QObject(kotak), kotak_(kotak), biasa_(kotak->focusPolicy())
+    {
+        ikuti();
+        kotak->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange)
+            ikuti();
+        return false;
+    }
+
+private:
+    void ikuti() { kotak_->setFocusPolicy(kotak_->isReadOnly() ? Qt::ClickFocus : biasa_); }
+
+    QLineEdit* kotak_;
+    Qt::FocusPolicy biasa_;
+};
+
+// Marks a box whose focus policy follows its read-only state.
+const char* const tandaBacaSaja = "selvantarBacaSaja";
+
 // Marks a box given pasangEnterKeBaris: Enter-as-Tab, installed before or after, leaves it alone.
 const char* const tandaEnterKeBaris = "selvantarEnterKeBaris";
 
@@ -87,18 +117,23 @@ protected:
     }
 
 private:
-    // A character typed on a check box or option of the header, which takes none, is the start of
-    // the line's code typed after one Enter too few: it goes on to the line's box. Posted, so that
-    // the box takes it after the selection its entering makes, as it takes the next keys.
+    // A character typed on a check box or option of the header, which takes none, or a letter on a
+    // date box, is the start of the line's code typed after one Enter too few: it goes on to the
+    // line's box. Posted, so that the box takes it after the selection its entering makes, as it
+    // takes the next keys.
     bool ketikanKeBaris(QObject* objek, QEvent* event) const
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto* tombol = qobject_cast<QAbstractButton*>(objek);
         const auto* kunci = static_cast<const QKeyEvent*>(event);
         const QString teks = kunci->text();
-        if (!tombol || !tombol->isCheckable() || teks.isEmpty() || !teks.front().isPrint() || teks.front().isSpace() ||
+        if (teks.isEmpty() || !teks.front().isPrint() || teks.front().isSpace() ||
             (kunci->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return false;
+        const auto* tombol = qobject_cast<QAbstractButton*>(objek);
+        const bool tanpaKetikan = (tombol && tombol->isCheckable()) ||
+                                  (qobject_cast<QDateTimeEdit*>(objek) && teks.front().isLetter());
+        if (!tanpaKetikan)
             return false;
         QWidget* baris = urutan_.last();
         if (!baris || !baris->isVisible() || !baris->isEnabled())
@@ -408,7 +443,9 @@ bool kotakMasukan(QWidget* w)
 {
     if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
         return false;  // boxes of several lines keep their Enter
+    // A page's tabs are a choice like an option: Enter moves on into the page.
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           qobject_cast<QTabBar*>(w) ||
            (qobject_cast<QAbstractButton*>(w) && qobject_cast<QAbstractButton*>(w)->isCheckable());
 }
 
@@ -432,11 +469,18 @@ void pasangEnterSebagaiTab(QWidget* jendela, const QList<QWidget*>& kecuali)
     auto* saring = new EnterSebagaiTab(jendela);
     const QList<QWidget*> anak = jendela->findChildren<QWidget*>();
     for (QWidget* w : anak) {
-        if (!kotakMasukan(w) || kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool())
+        if (!kotakMasukan(w))
             continue;
         // The line edit inside a combo box or spin box receives the keys itself.
         if (qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
             (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        if (auto* baris = qobject_cast<QLineEdit*>(w); baris && baris->focusPolicy() != Qt::NoFocus &&
+                                                     !baris->property(tandaBacaSaja).toBool()) {
+            baris->setProperty(tandaBacaSaja, true);
+            new KotakBacaSaja(baris);
+        }
+        if (kecuali.contains(w) || w->property(tandaEnterKeBaris).toBool())
             continue;
         w->installEventFilter(saring);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())

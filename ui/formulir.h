@@ -137,6 +137,7 @@ inline constexpr int lebarCombo = 15;
 // (trimmed, empty when none) to `cari`, which opens the picker on it and takes the partner of
 // that code. What was typed never stands in the box as a partner by itself: Enter, and leaving
 // the box, first put back the code the box held before the typing (the picker then fills it).
+// A code typed and left without Enter is looked up the same way, just after the box is left.
 void pasangKodeDiketik(QLineEdit* kotak, std::function<void(const QString& kode)> cari);
 
 // The box's whole text is selected whenever the box is entered, by key or by mouse.

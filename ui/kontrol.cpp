@@ -1,5 +1,8 @@
 #include "ui/kontrol.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -9,7 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
+#include <QTimer>
+
+#include "core/angka.h"
+#include "core/panjang.h"
+
+#include "ui/pesan.h"
 
 namespace selvantar::ui {
 
@@ -72,8 +82,29 @@ QString teksTanggal(const QDate& tanggal) { return tanggal.isValid() ? tanggal.t
 QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk)
 {
     QLineEdit* k = kotak(nama, induk, true);
+    // The picker beside it takes the typing; the copy would take the focus and drop the keys.
+    k->setFocusPolicy(Qt::NoFocus);
+    k->setText(teksTanggal(pemilih->date()));
     QObject::connect(pemilih, &QDateEdit::dateChanged, k, [k](const QDate& d) { k->setText(teksTanggal(d)); });
     return k;
+}
+
+void tanggalMengikuti(QDateEdit* tanggal, QDateEdit* ikut)
+{
+    auto sebelum = std::make_shared<QDate>(tanggal->date());
+    QObject::connect(tanggal, &QDateEdit::dateChanged, ikut, [ikut, sebelum](const QDate& baru) {
+        const bool belumDiatur = ikut->date() == *sebelum;
+        *sebelum = baru;
+        if (belumDiatur || ikut->date() < baru)
+            ikut->setDate(baru);
+    });
+    // Checked as the box is left, not as it is typed: "05012027" passes through 05/12/2026.
+    QObject::connect(ikut, &QDateEdit::editingFinished, ikut, [tanggal, ikut] {
+        if (ikut->date() >= tanggal->date())
+            return;
+        ikut->setDate(tanggal->date());
+        pesan(ikut->window(), QStringLiteral("Tanggal tidak boleh sebelum tanggal transaksi !"));
+    });
 }
 
 KisaranTanggal kisaranTanggal(QWidget* induk)
@@ -104,6 +135,66 @@ QTableView* daftarBaris(const QString& nama, QAbstractItemModel* model, QWidget*
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
     return v;
+}
+
+namespace {
+
+// The room a cell's text takes besides its characters: the item's margins on both sides.
+int tepiSel(const QTableView* grid)
+{
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+}
+
+// Only the first rows are measured, so that a list of a hundred thousand rows opens as fast.
+constexpr int barisDiukur = 500;
+
+void lebarkanSesuaiIsi(QTableView* grid)
+{
+    const QAbstractItemModel* m = grid->model();
+    if (!m)
+        return;
+    const QFontMetrics ukuran(grid->font());
+    const int batas = ukuran.averageCharWidth() * panjang::nama + tepiSel(grid);
+    const int baris = std::min(m->rowCount(), barisDiukur);
+    for (int k = 0; k < m->columnCount(); ++k) {
+        // A stretched last column takes the room that is left, whatever it is given.
+        const bool direntang = grid->horizontalHeader()->stretchLastSection() && k == m->columnCount() - 1;
+        if (grid->isColumnHidden(k) || direntang)
+            continue;
+        int lebar = 0;
+        for (int r = 0; r < baris; ++r)
+            lebar = std::max(lebar, ukuran.horizontalAdvance(m->index(r, k).data().toString()));
+        lebar = std::min(lebar + tepiSel(grid), batas);
+        if (lebar > grid->columnWidth(k))
+            grid->setColumnWidth(k, lebar);
+    }
+}
+
+}  // namespace
+
+void kolomJumlahCukup(QTableView* grid, std::initializer_list<int> kolom)
+{
+    const int lebar = grid->fontMetrics().horizontalAdvance(angka::standar(99999999.99)) + 16;
+    for (int k : kolom)
+        grid->setColumnWidth(k, std::max(grid->columnWidth(k), lebar));
+}
+
+void kolomMengikutiIsi(QTableView* grid)
+{
+    QAbstractItemModel* m = grid->model();
+    if (!m)
+        return;
+    // Changes come in bursts (a grid filled cell by cell): one measure after the burst.
+    auto* tunda = new QTimer(grid);
+    tunda->setSingleShot(true);
+    tunda->setInterval(0);
+    QObject::connect(tunda, &QTimer::timeout, grid, [grid] { lebarkanSesuaiIsi(grid); });
+    const auto ukurNanti = [tunda] { tunda->start(); };
+    QObject::connect(m, &QAbstractItemModel::modelReset, tunda, ukurNanti);
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, tunda, ukurNanti);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, tunda, ukurNanti);
+    QObject::connect(m, &QAbstractItemModel::layoutChanged, tunda, ukurNanti);
+    lebarkanSesuaiIsi(grid);
 }
 
 }  // namespace selvantar::ui

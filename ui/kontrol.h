@@ -1,5 +1,7 @@
 #pragma once
 // Controls created under the names the windows and their tests find them by.
+#include <initializer_list>
+
 #include <QString>
 
 class QDate;
@@ -39,8 +41,14 @@ inline QString formatTanggal() { return QStringLiteral("dd/MM/yyyy"); }
 // A date in that format; empty for no date.
 QString teksTanggal(const QDate& tanggal);
 
-// A read-only box showing the picker's date as text; each change of the picker rewrites it.
+// A read-only box showing the picker's date as text; each change of the picker rewrites it. It
+// takes no focus: the picker is where a date is typed.
 QLineEdit* kotakTanggal(const QString& nama, QDateEdit* pemilih, QWidget* induk);
+
+// A date that is never before its document's date (a due date, a delivery date): `ikut` follows
+// `tanggal` while the user has not set it to another day; set before it, it goes back to it with
+// a word as the box is left.
+void tanggalMengikuti(QDateEdit* tanggal, QDateEdit* ikut);
 
 // The frame "Kisaran Tanggal" of the lists: "Dari" `DTPicker1` and "Sampai" `DTPicker2` in a row,
 // with their hidden text copies `Text1` and `Text2`; the caller adds to the row (`tata`).
@@ -56,5 +64,14 @@ KisaranTanggal kisaranTanggal(QWidget* induk);
 
 // A list of whole rows, one selected at a time, read only, without row numbers.
 QTableView* daftarBaris(const QString& nama, QAbstractItemModel* model, QWidget* induk);
+
+// The amount columns `kolom` of a grid are wide enough for tens of millions as shown, whatever
+// the font (never narrower than they are).
+void kolomJumlahCukup(QTableView* grid, std::initializer_list<int> kolom);
+
+// From now on, whenever the grid's model (set before the call) is filled or changed, each shown
+// column widens to the widest text of its first rows, up to the width of a full name; it never
+// narrows, so a width the user set stays. A stored value is then read whole, not cut to "PT SEM…".
+void kolomMengikutiIsi(QTableView* grid);
 
 }  // namespace selvantar::ui

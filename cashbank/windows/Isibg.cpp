@@ -40,11 +40,11 @@ Isibg::Isibg(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     txtjumlah = ui::kotak(QStringLiteral("txtjumlah"), this);
     txtjumlah->setAlignment(Qt::AlignRight);
     txtjumlah->setText(angka::standar(0));
-    // The dates are chosen with their pickers; the boxes show what was chosen.
-    Text1 = ui::kotak(QStringLiteral("Text1"), this, true);
-    text2 = ui::kotak(QStringLiteral("text2"), this, true);
+    // The dates are typed or chosen in their pickers; the boxes show what was chosen.
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), this);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), this);
+    Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, this);
+    text2 = ui::kotakTanggal(QStringLiteral("text2"), DTPicker2, this);
     Label7 = ui::label(QStringLiteral("Pelanggan"), this, QStringLiteral("Label7"));
     Command3 = ui::tombol(QStringLiteral("Command3"), QStringLiteral("..."), this);
     Command4 = ui::tombol(QStringLiteral("Command4"), QStringLiteral("..."), this);
@@ -97,10 +97,6 @@ Isibg::Isibg(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     txtnomor->installEventFilter(this);
     txtjumlah->installEventFilter(this);
 
-    connect(DTPicker1, &QDateEdit::dateChanged, Text1,
-            [this](const QDate& d) { Text1->setText(d.toString(ui::formatTanggal())); });
-    connect(DTPicker2, &QDateEdit::dateChanged, text2,
-            [this](const QDate& d) { text2->setText(d.toString(ui::formatTanggal())); });
     connect(Option1, &QRadioButton::clicked, this, [this] { pilihJenis(giro::Jenis::Masuk); });
     connect(Option2, &QRadioButton::clicked, this, [this] { pilihJenis(giro::Jenis::Keluar); });
     connect(Command3, &QPushButton::clicked, this, &Isibg::pilihMitra);
@@ -111,8 +107,6 @@ Isibg::Isibg(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     const QDate hariIni = jam::hariIni();
     DTPicker1->setDate(hariIni);
     DTPicker2->setDate(hariIni);
-    Text1->setText(hariIni.toString(ui::formatTanggal()));
-    text2->setText(hariIni.toString(ui::formatTanggal()));
     pilihJenis(giro::Jenis::Masuk);
 }
 

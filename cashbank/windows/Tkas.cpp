@@ -10,10 +10,12 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include "cashbank/bank.h"
@@ -208,9 +210,13 @@ void Tkas::bersihkan(Halaman& h)
     if (sudahMasuk)
         aturArah(h);
     isi_nomor_jc();
+    // A new payment starts without a job: a tick left from the last would charge it to that job.
+    h.cekJob->setChecked(false);
     h.ref->setText(QStringLiteral("-"));
-    for (QLineEdit* k : {h.ket, h.total, h.jumlah, h.kode})
+    for (QLineEdit* k : {h.ket, h.jumlah, h.kode})
         k->clear();
+    h.total->setText(angka::standar(0));
+    h.adaBarisDicatat = false;
     h.simpan->setEnabled(true);
     h.cetak->setEnabled(false);
     h.frameCetak->hide();

@@ -126,6 +126,7 @@ void Tkas::hitungTotal(Halaman& h)
     for (int r = 1; r <= h.editor->aturan().jumlahBaris(); ++r)
         total += angka::baca(h.editor->teks(r, KJumlah));
     h.total->setText(angka::standar(total));
+    h.adaBarisDicatat = true;
 }
 
 }  // namespace selvantar

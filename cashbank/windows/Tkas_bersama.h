@@ -38,6 +38,7 @@ struct Tkas::Halaman {
     QLineEdit* jumlah = nullptr;
     QPushButton* hapus = nullptr;
     QLineEdit* total = nullptr;
+    bool adaBarisDicatat = false;  // a line was confirmed since the page was emptied
     QGroupBox* frameJob = nullptr;
     QCheckBox* cekJob = nullptr;
     QComboBox* comboJob = nullptr;

@@ -263,8 +263,7 @@ Tkas::Halaman Tkas::buatHalaman(Buku buku)
                                     .barisMaks = barisMaks},
                                    this);
 
-    h.total = ui::kotak(n(u.total), f, true);
-    h.total->setAlignment(Qt::AlignRight);
+    h.total = ui::kotakJumlah(n(u.total), f);
 
     h.frameJob = new QGroupBox(QStringLiteral("Job Costing"), f);
     h.frameJob->setObjectName(n(u.frameJob));

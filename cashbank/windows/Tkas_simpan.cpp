@@ -42,7 +42,7 @@ void Tkas::simpan(Halaman& h)
         return;
     }
     // No line was ever confirmed on this page.
-    if (h.total->text().isEmpty()) {
+    if (!h.adaBarisDicatat) {
         gagal(QStringLiteral("Belum ada baris transaksi yang diisi."));
         return;
     }

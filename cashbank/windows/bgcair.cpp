@@ -38,7 +38,7 @@ bgcair::bgcair(const QSqlDatabase& db, const QString& userId, QWidget* induk)
     text2->setAlignment(Qt::AlignRight);
     Text5 = ui::kotak(QStringLiteral("Text5"), this);
     Text5->setAlignment(Qt::AlignRight);
-    Text5->setText(QStringLiteral("0"));
+    Text5->setText(angka::standar(0));
     Text3 = ui::kotak(QStringLiteral("Text3"), this, true);
     Text4 = ui::kotak(QStringLiteral("Text4"), this, true);
     Text3->hide();
@@ -166,7 +166,7 @@ void bgcair::cairkan()
         ui::pesan(this, pesanBelumLengkap());
         return;
     }
-    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { giro::cairkanMasuk(s, p); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, userId_, [&](Simpanan& s) { giro::cairkanMasuk(s, p); }))
         return;
     emit dicairkan();
     close();

@@ -339,8 +339,8 @@ void databg::pilihAkun()
 
 bool databg::eventFilter(QObject* objek, QEvent* event)
 {
-    // Enter rewrites an amount in the standard form, or refuses what reads as no number; in the
-    // value it stays, in the amount due it moves on.
+    // Enter rewrites an amount in the standard form and moves on, or refuses what reads as no
+    // number.
     if ((objek == Text1 || objek == Text3) && kendali::tombolEnter(event)) {
         auto* kotak = static_cast<QLineEdit*>(objek);
         bool terbaca = false;
@@ -350,8 +350,7 @@ bool databg::eventFilter(QObject* objek, QEvent* event)
             return true;
         }
         kotak->setText(angka::standar(nilai));
-        if (objek == Text3)
-            focusNextChild();
+        focusNextChild();
         return true;
     }
     return QWidget::eventFilter(objek, event);

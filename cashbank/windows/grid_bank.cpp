@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "masterdata/windows/kendali.h"
+#include "ui/kontrol.h"
 
 namespace selvantar::gridbank {
 
@@ -14,6 +15,7 @@ QTableWidget* buat(QWidget* induk, const QStringList& judul)
     grid->setHorizontalHeaderLabels(judul);
     kendali::aturGrid(grid);
     grid->horizontalHeader()->setStretchLastSection(true);
+    ui::kolomMengikutiIsi(grid);
     return grid;
 }
 

@@ -190,6 +190,10 @@ MDIForm1::MDIForm1(const QSqlDatabase& db, const QString& namaUser, QWidget* ind
     // A window that closes hands the focus to the one used before it, not to the first one
     // opened (the launcher), which would come up over the others.
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A click into a window beside a maximized one (a report) keeps that window at its size:
+    // maximized under the mouse, the click would land on another row, and restored it would
+    // come back shrunk.
+    mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdiArea->viewport()->setMouseTracking(true);
     mdiArea->viewport()->installEventFilter(this);
 
@@ -314,8 +318,14 @@ void MDIForm1::muat()
     QMdiSubWindow* sub = mdiArea->addSubWindow(launcher);
     sub->move(0, 0);
     sub->show();
-    // Closing the launcher ends the program.
-    connect(launcher, &Menu::ditutup, this, &QWidget::close, Qt::QueuedConnection);
+    // Closing the launcher ends the program: it stays until every window let the program close
+    // (queued: the launcher's own frame is closing when it asks).
+    launcher->aturPenutup([this] {
+        if (menutup_)
+            return true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    });
 
     tampilkanJudul();
     try {
@@ -615,13 +625,41 @@ bool MDIForm1::eventFilter(QObject* objek, QEvent* event)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // Nothing is saved or asked on the way out, but the window's size and place are kept.
-    QSettings(organisasiPengaturan, QCoreApplication::applicationName()).setValue(kunciGeometri, saveGeometry());
-    if (!menutup_) {
-        menutup_ = true;
-        mdiArea->closeAllSubWindows();
+    // Nothing is saved on the way out, but a window holding unsaved work asks, and its "Tidak"
+    // keeps the program open with everything in place. The window's size and place are kept.
+    if (!menutup_ && !tutupSemuaJendela()) {
+        event->ignore();
+        return;
     }
+    QSettings(organisasiPengaturan, QCoreApplication::applicationName()).setValue(kunciGeometri, saveGeometry());
     event->accept();
+}
+
+bool MDIForm1::tutupSemuaJendela()
+{
+    menutup_ = true;
+    QList<QWidget*> jendela;
+    // Windows standing on their own (dialogs) first, then the area's, the launcher last: it
+    // would otherwise be gone when a later window keeps the program open.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible())
+            jendela << w;
+    QMdiSubWindow* subLauncher = nullptr;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (launcher && sub->widget() == launcher)
+            subLauncher = sub;
+        else
+            jendela << sub;
+    }
+    if (subLauncher)
+        jendela << subLauncher;
+    for (QWidget* w : jendela) {
+        if (!w->close()) {
+            menutup_ = false;
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace selvantar

@@ -96,6 +96,8 @@ private:
     void daftarTransPembelian();
     void mulaiProgram(const QStringList& kandidat, const QString& pesanTidakAda);
     void infoVersi();
+    // Closes every window, asking those with unsaved work; false when one stayed open.
+    bool tutupSemuaJendela();
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -326,8 +326,11 @@ bool Menu::eventFilter(QObject* objek, QEvent* event)
 
 void Menu::closeEvent(QCloseEvent* event)
 {
+    if (bolehTutup_ && !bolehTutup_()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
-    emit ditutup();
 }
 
 }  // namespace selvantar

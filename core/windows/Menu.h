@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The launcher inside the main window: a picture with eighteen areas that open the most used
 // windows, and two notices of orders due today. Closing it ends the program.
 #include <array>
@@ -33,14 +34,17 @@ public:
     // Enables the areas whose window is registered; hides the ones in `mati`.
     void aturArea(const QSet<QString>& mati);
 
-signals:
-    void ditutup();
+    // Closing the launcher closes the program. `bolehTutup` says whether the launcher may close
+    // now; when it answers no, the launcher stays (the program asks its windows first).
+    void aturPenutup(std::function<bool()> bolehTutup) { bolehTutup_ = std::move(bolehTutup); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objek, QEvent* event) override;
 
 private:
+    std::function<bool()> bolehTutup_;
+
     void buka(int n);
     void pengingat(QPushButton* tombol, const QString& jendela, int posisi);
 

@@ -20,11 +20,12 @@
 #include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
+#include "ui/registri.h"
 #include "ui/formulir.h"
 
 namespace selvantar {
 
-Optimasi2::Optimasi2(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
+Optimasi2::Optimasi2(const QSqlDatabase& db, QWidget* induk, Sesi* sesi) : QWidget(induk), db_(db), sesi_(sesi)
 {
     setObjectName(QStringLiteral("Optimasi2"));
     setWindowTitle(QStringLiteral("Meng-Copy Database"));
@@ -140,6 +141,10 @@ bool Optimasi2::eventFilter(QObject* objek, QEvent* event)
 
 void Optimasi2::simpan(Lanjut lanjut)
 {
+    // The right as the file holds it now: the administrator may have taken it away since the
+    // window opened.
+    if (!ui::bolehBuka(QStringLiteral("Optimasi2"), {sesi_, this}))
+        return;
     const QString sumber = db_.databaseName();
     const std::optional<QString> tujuan = tujuanBerkas(this, *berkas, Text1, sumber);
     if (!tujuan)

@@ -21,11 +21,13 @@ class QPushButton;
 
 namespace selvantar {
 class DaftarBerkas;
+struct Sesi;
 
 class Optimasi2 : public QWidget {
     Q_OBJECT
 public:
-    explicit Optimasi2(const QSqlDatabase& db, QWidget* induk = nullptr);
+    // `sesi`, when given, is asked for the backup right again at the copy.
+    explicit Optimasi2(const QSqlDatabase& db, QWidget* induk = nullptr, Sesi* sesi = nullptr);
 
     // Back to the designed save button, for an opener that finds the window open in another mode.
     void rancangan();
@@ -58,6 +60,7 @@ private:
     void pakaiTombol(QPushButton* simpan);
 
     QSqlDatabase db_;
+    Sesi* sesi_;
 };
 
 }  // namespace selvantar

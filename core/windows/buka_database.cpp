@@ -1,9 +1,12 @@
 #include "core/windows/buka_database.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 #include "core/cadangan.h"
 #include "core/database.h"
@@ -23,6 +26,31 @@ enum class Langkah { Selesai, CobaLagi, Contoh, Keluar };
 
 QString judul() { return QCoreApplication::applicationName(); }
 
+// Opens the file "Lokasi.txt" names as `database::buka` does. When the opening owes the file its
+// full integrity check, a window says so while it runs: on a large file it takes minutes, and a
+// start that looks hung is the one a user ends.
+database::PilihanDatabase bukaDanPeriksa(QWidget* induk, const QString& folder, int tungguMs)
+{
+    std::unique_ptr<QProgressDialog> jendela;
+    const auto sela = [&] {
+        if (!jendela) {
+            const QString path = lokasi::baca(folder).value_or(QString());
+            jendela = std::make_unique<QProgressDialog>(
+                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\nJurnal yang tertinggal di samping file ini "
+                               "diterapkan saat dibuka, dan file belum lulus pemeriksaan keutuhan. Pada file yang besar "
+                               "pemeriksaan ini dapat memakan beberapa menit. Jangan tutup program.")
+                    .arg(QDir::toNativeSeparators(path)),
+                QString(), 0, 0, induk);
+            jendela->setWindowTitle(judul());
+            jendela->setWindowModality(Qt::ApplicationModal);
+            jendela->setMinimumDuration(0);
+            jendela->show();
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    return database::buka(folder, tungguMs, sela);
+}
+
 // Another program holds the file: say so and try again every second by itself until it is free,
 // or until the user tries at once or leaves.
 // `pilihan` holds the last look at the file.
@@ -31,7 +59,7 @@ Langkah tungguFileBebas(QWidget* induk, database::PilihanDatabase& pilihan, cons
     const QString teks = pilihan.gagal->teks + QStringLiteral("\n\nProgram menunggu sampai file bebas, lalu membukanya sendiri.");
     const int jawab = ui::pilih(induk, teks, judul(), {QStringLiteral("Coba Lagi"), QStringLiteral("Keluar")},
                                 ui::Ikon::Informasi, [&] {
-                                    pilihan = database::buka(folder, tungguSekali);
+                                    pilihan = bukaDanPeriksa(induk, folder, tungguSekali);
                                     return !pilihan.gagal || pilihan.gagal->sebab != SebabGagal::Sibuk;
                                 });
     if (jawab == -1)
@@ -117,7 +145,7 @@ bool buka_database(QWidget* induk)
     // A "Pakai Cadangan" of an earlier run cut off on the way is finished or removed first.
     cadangan::rapikanPemulihan(folder);
     rapikanSalinanTerputus(induk, folder);
-    database::PilihanDatabase pilihan = database::buka(folder, tungguSekali);
+    database::PilihanDatabase pilihan = bukaDanPeriksa(induk, folder, tungguSekali);
     bool contohDipilih = false;
     while (pilihan.gagal) {
         switch (tanyaGagal(induk, pilihan, folder)) {
@@ -130,7 +158,7 @@ bool buka_database(QWidget* induk)
             pilihan = database::bukaContoh(folder);
             break;
         case Langkah::CobaLagi:
-            pilihan = database::buka(folder, tungguSekali);
+            pilihan = bukaDanPeriksa(induk, folder, tungguSekali);
             break;
         }
     }

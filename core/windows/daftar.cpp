@@ -94,7 +94,7 @@ void daftarJendelaCore()
     });
     ui::daftarJendela(QStringLiteral("Optimasi"), [](const ui::KonteksJendela& k) -> QWidget* { return new Optimasi(k.induk); });
     ui::daftarJendela(QStringLiteral("Optimasi2"), [](const ui::KonteksJendela& k) -> QWidget* {
-        return new Optimasi2(database::koneksi(), k.induk);
+        return new Optimasi2(database::koneksi(), k.induk, k.sesi);
     });
 }
 

@@ -106,6 +106,7 @@ void databasebaru::pilihJenis()
         Text3->setText(jenis);
         show();
         activateWindow();
+        cmdsimpan->setFocus();  // the type chosen, Enter saves instead of reopening the picker
     }, this);
     pemilih->show();
 }

@@ -48,8 +48,9 @@ TambahUser::TambahUser(const QSqlDatabase& db, const Sesi& sesi, pengguna::Kelom
 
     QWidget* hak = kotakhak::buat(this, kelompok, false, Check1);
 
-    Command2 = tombol(this, "Command2", QString());
+    // "Simpan" first in the Tab and Enter order after the rights, before the button left of it.
     Command1 = tombol(this, "Command1", QStringLiteral("Simpan"));
+    Command2 = tombol(this, "Command2", QString());
     Command3 = tombol(this, "Command3", QStringLiteral("Keluar"));
     barisTombol_ = new QHBoxLayout;
     barisTombol_->addWidget(Command2);

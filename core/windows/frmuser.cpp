@@ -47,7 +47,15 @@ void letakkanDiLuar(QWidget* splash, const QRect& login)
     }
 }
 
+frmuser::Tunggu& tungguSekarang()
+{
+    static frmuser::Tunggu tunggu;
+    return tunggu;
+}
+
 }  // namespace
+
+void frmuser::setTunggu(Tunggu tunggu) { tungguSekarang() = std::move(tunggu); }
 
 frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
 {
@@ -137,6 +145,8 @@ bool frmuser::eventFilter(QObject* objek, QEvent* event)
 
 void frmuser::Command1_Click()
 {
+    if (ditahan_)
+        return;
     login::Pemeriksaan hasil;
     try {
         hasil = login::periksa(db_, txtuser->text(), txtpassword->text());
@@ -152,14 +162,8 @@ void frmuser::Command1_Click()
         txtuser->setFocus();
         return;
     case login::Hasil::TidakTerdaftar:
-        ui::pesan(this, QStringLiteral("User tidak terdaftar ! "));
-        txtuser->setFocus();
-        txtuser->selectAll();
-        return;
     case login::Hasil::SandiSalah:
-        ui::pesan(this, QStringLiteral("Password salah ! "));
-        txtpassword->setFocus();
-        txtpassword->selectAll();
+        tolak();
         return;
     case login::Hasil::Berhasil:
         break;
@@ -169,6 +173,38 @@ void frmuser::Command1_Click()
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
     }
+}
+
+// A wrong name is answered as a wrong password, so the answer tells no one which names exist;
+// the next try waits a little longer after each.
+void frmuser::tolak()
+{
+    ++salah_;
+    ditahan_ = true;
+    setBisaDiisi(false);
+    const QPointer<frmuser> jendela(this);
+    const auto lanjut = [jendela] {
+        if (!jendela)
+            return;
+        jendela->ditahan_ = false;
+        jendela->setBisaDiisi(true);
+        jendela->txtpassword->setFocus();
+        jendela->txtpassword->selectAll();
+    };
+    const std::chrono::milliseconds jeda = login::jedaSetelahSalah(salah_);
+    if (const Tunggu& tunggu = tungguSekarang())
+        tunggu(jeda, lanjut);
+    else
+        QTimer::singleShot(jeda, this, lanjut);
+    ui::pesan(this, QStringLiteral("User atau Password salah ! "));
+}
+
+// While a refused try's pause runs nothing takes input, not even "Batal": the focus is not left
+// on a button that Enter or the space bar would press.
+void frmuser::setBisaDiisi(bool bisa)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtuser, txtpassword, Command1, Command2})
+        w->setEnabled(bisa);
 }
 
 // The steps after a good password, in this order.

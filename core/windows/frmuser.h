@@ -1,6 +1,9 @@
 #pragma once
 // "Login": the first window of the program. A known accounting user with the right password
 // opens the main window with the login state and the user's rights applied.
+#include <chrono>
+#include <functional>
+
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QWidget>
@@ -24,8 +27,14 @@ public:
     QPushButton* Command2;   // "Batal"
     QLabel* Picture1;
 
-    // The login check ("OK", or Enter in the password box).
+    // The login check ("OK", or Enter in the password box). After a refusal the boxes and
+    // buttons wait `login::jedaSetelahSalah` before they take the next try.
     void Command1_Click();
+
+    // How that pause is waited: `lanjut` is called once it is over. A timer by default; tests
+    // install one that answers at once or when they say.
+    using Tunggu = std::function<void(std::chrono::milliseconds jeda, std::function<void()> lanjut)>;
+    static void setTunggu(Tunggu tunggu);
 
     // The main window opened by a successful login; null before.
     MDIForm1* utama() const;
@@ -37,11 +46,15 @@ protected:
 
 private:
     void masuk(const QString& userId, const QString& flag);
+    void tolak();
+    void setBisaDiisi(bool bisa);
 
     QSqlDatabase db_;
     QPointer<MDIForm1> utama_;
     QPointer<frmSplash> splash_;
     bool splashDitampilkan_ = false;
+    int salah_ = 0;        // refused tries in a row
+    bool ditahan_ = false;  // the pause after the last one is not over
 };
 
 }  // namespace selvantar

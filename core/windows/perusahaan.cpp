@@ -36,6 +36,8 @@ perusahaan::perusahaan(const QSqlDatabase& db, Sesi& sesi, QWidget* induk) : QWi
     txtkode = kotak(this, "txtkode");
     txtkode->setMaximumWidth(90);
     txtnama = kotak(this, "txtnama");
+    // A shop's full name reads whole wherever the window opens (the wizard's window is small).
+    txtnama->setMinimumWidth(txtnama->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('N'))));
     txtalamat = kotak(this, "txtalamat");
     txttelepon = kotak(this, "txttelepon");
     txtfax = kotak(this, "txtfax");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -90,7 +91,7 @@ Anggaran::Anggaran(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : Q
     tata->addWidget(flexgrid, 1);
     tata->addLayout(total);
     tata->addLayout(bawah);
-    resize(460, 470);
+    resize(620, 470);  // wide enough for an account's whole name beside its code
 
     ui::pasangEnterSebagaiTab(this, {Text1, Text5});
 

@@ -48,9 +48,7 @@ QPushButton* denganTip(QPushButton* t, const QString& tip)
 
 QLineEdit* kotakTotal(const QString& nama, QWidget* induk)
 {
-    QLineEdit* k = ui::kotak(nama, induk, true);
-    k->setAlignment(Qt::AlignRight);
-    return k;
+    return ui::kotakJumlah(nama, induk);
 }
 
 }  // namespace
@@ -334,8 +332,8 @@ void Hjurnal::kosongkanDetail()
 {
     flexgrid->clearContents();
     flexgrid->setRowCount(barisDetail);
-    txtdebet->clear();
-    txtkredit->clear();
+    txtdebet->setText(angka::standar(0));
+    txtkredit->setText(angka::standar(0));
 }
 
 void Hjurnal::pilihJurnal(int tab, int baris)

@@ -146,6 +146,9 @@ IsiPerkiraan::IsiPerkiraan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
     tata->addLayout(induk2);
     tata->addStretch(1);
     tata->addLayout(tombol);
+    // Never squeezed below what its options and boxes need, also in a frame of the program's area
+    // and when a level shows its group lists.
+    tata->setSizeConstraint(QLayout::SetMinimumSize);
     resize(460, 430);
 
     // ---- behaviour ----

@@ -29,6 +29,8 @@ sak::sak(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(ind
     for (int i = 0; i < 6; ++i) {
         auto* t = new QLineEdit(QStringLiteral("-"), this);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        // A group's name reads whole ("BEBAN POKOK PENJUALAN").
+        t->setMinimumWidth(t->fontMetrics().averageCharWidth() * 40);
         *kotak[i] = t;
         isian->addRow(kelas[i].label, t);
     }

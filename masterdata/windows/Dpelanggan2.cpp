@@ -164,7 +164,7 @@ void Dpelanggan2::isiHalamanTerima(const HalamanTerima& h, const Tagihan& t)
                                p.noRef,
                                p.keterangan,
                                sisa,
-                               QStringLiteral("0"),
+                               angka::standar(0),
                                sisa,
                                p.nomor,
                                angkaPolos(p.angs),
@@ -178,7 +178,7 @@ void Dpelanggan2::isiHalamanTerima(const HalamanTerima& h, const Tagihan& t)
     h.txtket->setText(t.keterangan);
     h.tpiutang->setText(angka::standar(t.total));
     h.spiutang->setText(angka::standar(t.total));
-    h.tbayar->setText(QStringLiteral("0"));
+    h.tbayar->setText(angka::standar(0));
     h.cmdsimpan->setEnabled(ada);
     h.baris->muat(int(t.piutang.size()));
     if (!ada) {

@@ -188,6 +188,8 @@ void Isipelanggan::pilihSalesman()
             return;
         diri->kodes->setText(t.kodes);
         diri->namas->setText(t.namas);
+        // On to the box after the salesman, as Enter goes: Enter on "..." would pick again.
+        diri->txtNPWP->setFocus();
     }, sesi_.userId, db_);
 }
 

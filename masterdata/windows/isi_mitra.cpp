@@ -313,7 +313,8 @@ void IsiMitra::simpan()
     kosongkan();
     Text1->setText(m.kode);
     ui::pesan(this, QStringLiteral("Data sudah di simpan"), QCoreApplication::applicationName());
-    Command1->setFocus();
+    // Ready for the next partner, whose code is typed first.
+    txtkode->setFocus();
     emit disimpan();
 }
 

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "masterdata/windows/kendali.h"
+#include "ui/kontrol.h"
 
 namespace selvantar {
 
@@ -15,7 +16,8 @@ ModelArsir::ModelArsir(QVector<Kolom> kolom, QObject* induk) : QAbstractTableMod
 
 void ModelArsir::pasang(QTableView* grid)
 {
-    if (grid->model() != this) {
+    const bool baru = grid->model() != this;
+    if (baru) {
         grid->setModel(this);
         kendali::aturGrid(grid);
     }
@@ -26,6 +28,9 @@ void ModelArsir::pasang(QTableView* grid)
             grid->setColumnWidth(k, std::max(kendali::lebarTwip(grid, kolom_[k].lebarTwip),
                                              grid->horizontalHeader()->sectionSizeHint(k)));
     }
+    // Nor narrower than the names and numbers it holds.
+    if (baru)
+        ui::kolomMengikutiIsi(grid);
 }
 
 int ModelArsir::columnCount(const QModelIndex& induk) const { return induk.isValid() ? 0 : int(kolom_.size()); }

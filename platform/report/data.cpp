@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPromise>
 #include <QThread>
 
@@ -264,16 +265,23 @@ DataLaporan DataLaporan::dariQuery(QSqlQuery& query)
     return d;
 }
 
-DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan) { return bacaMesin(pernyataan, {}); }
+DataLaporan DataLaporan::dariMesin(sql::Pernyataan& pernyataan)
+{
+    DataLaporan d;
+    bacaMesin(d, pernyataan, {});
+    return d;
+}
 
-DataLaporan DataLaporan::bacaMesin(sql::Pernyataan& pernyataan, const std::function<bool(int)>& lanjut)
+void DataLaporan::bacaMesin(DataLaporan& d, sql::Pernyataan& pernyataan, const Lanjut& lanjut)
 {
     sqlite3_stmt* st = pernyataan.p();
     const int n = sqlite3_column_count(st);
-    QStringList kolom;
-    for (int i = 0; i < n; ++i)
-        kolom << QString::fromUtf8(sqlite3_column_name(st, i));
-    DataLaporan d(kolom);
+    if (d.isi_.empty()) {
+        QStringList kolom;
+        for (int i = 0; i < n; ++i)
+            kolom << QString::fromUtf8(sqlite3_column_name(st, i));
+        d = DataLaporan(kolom);
+    }
     // Each column's last text as the engine held it, while the column holds texts.
     std::vector<QByteArray> mentah(static_cast<size_t>(n));
     std::vector<bool> adaMentah(static_cast<size_t>(n), false);
@@ -306,7 +314,6 @@ DataLaporan DataLaporan::bacaMesin(sql::Pernyataan& pernyataan, const std::funct
         if (lanjut && d.jumlah_ % kLangkahKabar == 0 && !lanjut(d.jumlah_))
             throw Dibatalkan();
     }
-    return d;
 }
 
 namespace {
@@ -363,18 +370,29 @@ struct KendaliBaca {
     }
 };
 
+// The first stretch of a period read in pieces: a week, then as many days as read in the time
+// one statement may hold the file, at most twice the last stretch (a quiet week says little
+// about a busy one) and at least a day.
+constexpr qint64 kHariPotonganAwal = 7;
+
+qint64 panjangPotongan(qint64 hari, qint64 ms)
+{
+    const qint64 target = DataLaporan::kTahanPotonganMs;
+    const qint64 hasil = ms <= 0 ? hari * 2 : hari * target / ms;
+    return std::clamp(hasil, std::max<qint64>(1, hari / 4), hari * 2);
+}
+
 }  // namespace
 
 void setPenantiBaca(PenantiBaca penanti) { penantiTerpasang() = std::move(penanti); }
 
-DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const QString& perintah, const QVariantList& nilai,
-                                     const PenantiBaca& penanti)
+DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pembaca, const PenantiBaca& penanti)
 {
     auto kendali = std::make_shared<KendaliBaca>();
     QPromise<void> janji;
     std::optional<DataLaporan> hasil;
     std::exception_ptr galat;
-    std::thread pembaca([&] {
+    std::thread pembacaLatar([&] {
         janji.start();
         sqlite3* h = nullptr;
         try {
@@ -388,10 +406,7 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const QString& pe
             }
             if (kendali->batal)
                 throw Dibatalkan();
-            sql::Pernyataan q(h, perintah);
-            for (int i = 0; i < nilai.size(); ++i)
-                q.ikat(i + 1, nilai[i]);
-            hasil = bacaMesin(q, [&kendali](int n) {
+            hasil = pembaca(h, [&kendali](int n) {
                 kendali->dibaca = n;
                 return !kendali->batal;
             });
@@ -411,13 +426,13 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const QString& pe
         penanti(bacaan);
     } catch (...) {
         kendali->hentikan();
-        pembaca.join();
+        pembacaLatar.join();
         throw;
     }
     // The waiter may return early (the program ends): the read stops, its connection closed.
     if (!bacaan.selesai.isFinished())
         kendali->hentikan();
-    pembaca.join();
+    pembacaLatar.join();
     if (kendali->batal)
         throw Dibatalkan();
     if (galat)
@@ -425,17 +440,58 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const QString& pe
     return std::move(*hasil);
 }
 
-DataLaporan DataLaporan::dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
+DataLaporan DataLaporan::baca(const QSqlDatabase& db, const QString& perintah, const Pembaca& pembaca)
 {
     const PenantiBaca& penanti = penantiTerpasang();
     const QCoreApplication* app = QCoreApplication::instance();
     if (penanti && app && QThread::currentThread() == app->thread()) {
         const QByteArray berkas = berkasUntukLatar(sql::mesin(db), perintah);
         if (!berkas.isEmpty())
-            return bacaDiLatar(berkas, perintah, nilai, penanti);
+            return bacaDiLatar(berkas, pembaca, penanti);
     }
-    sql::Pernyataan q(db, perintah, nilai);
-    return dariMesin(q);
+    return pembaca(sql::mesin(db), {});
+}
+
+DataLaporan DataLaporan::dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai)
+{
+    return baca(db, perintah, [&](sqlite3* h, const Lanjut& lanjut) {
+        sql::Pernyataan q(h, perintah);
+        for (int i = 0; i < nilai.size(); ++i)
+            q.ikat(i + 1, nilai[i]);
+        DataLaporan d;
+        bacaMesin(d, q, lanjut);
+        return d;
+    });
+}
+
+DataLaporan DataLaporan::dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,
+                                                const QVariantList& nilai, const QDate& dari, const QDate& sebelum)
+{
+    return baca(db, perintah, [&](sqlite3* h, const Lanjut& lanjut) {
+        DataLaporan d;
+        qint64 hari = kHariPotonganAwal;
+        QDate awal = dari;
+        do {
+            const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
+            QElapsedTimer jam;
+            jam.start();
+            {
+                sql::Pernyataan q(h, perintah);
+                int i = 1;
+                for (const QVariant& v : nilai)
+                    q.ikat(i++, v);
+                q.ikat(i++, awal.toString(Qt::ISODate));
+                q.ikat(i, akhir.toString(Qt::ISODate));
+                bacaMesin(d, q, lanjut);
+            }
+            // The statement is gone: the file is free until the next stretch.
+            if (lanjut && !lanjut(d.jumlah_))
+                throw Dibatalkan();
+            hari = panjangPotongan(hari, jam.elapsed());
+            awal = akhir;
+        } while (awal < sebelum);
+        return d;
+    });
 }
 
 DataLaporan DataLaporan::dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom)

@@ -3,6 +3,7 @@
 // or built in memory. Column names are found without regard to case, as the database finds them.
 #include <functional>
 
+#include <QDate>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QSqlQuery;
+struct sqlite3;
 
 namespace selvantar::sql {
 class Pernyataan;
@@ -73,6 +75,15 @@ public:
     // rows are not committed for other connections yet), on a file in memory, or a statement
     // that writes or reads this connection's TEMP tables.
     static DataLaporan dariPerintah(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
+    // The rows of a report over a period whose statement orders them by date first: its last
+    // two "?" take a stretch of the period as [first day, day after the last) in ISO text, the
+    // ones before them `nilai`. The period [dari, sebelum) is read one stretch of days per
+    // statement, each as long as reads in about `kTahanPotonganMs`, the stretches' rows joined in
+    // order; between two statements the file is free, so a colleague's save waits at most one
+    // stretch, whatever the period. Read where dariPerintah reads.
+    static DataLaporan dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,
+                                              const QVariantList& nilai, const QDate& dari, const QDate& sebelum);
+    static constexpr int kTahanPotonganMs = 50;
     // Rows from memory. The columns are `kolom` when given, else the keys of the first row.
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
 
@@ -101,13 +112,21 @@ public:
     struct Kolom;
 
 private:
-    // The rows of `pernyataan`; `lanjut` (when given) hears every few thousand rows how many were
-    // read and stops the read with Dibatalkan when it answers false.
-    static DataLaporan bacaMesin(sql::Pernyataan& pernyataan, const std::function<bool(int)>& lanjut);
-    // The rows of `perintah` read from `berkas` on a thread and connection of their own while
+    // Hears every few thousand rows how many were read in all; answering false stops the read
+    // with Dibatalkan.
+    using Lanjut = std::function<bool(int)>;
+    // Reads a report's rows on a connection of the engine.
+    using Pembaca = std::function<DataLaporan(sqlite3* h, const Lanjut& lanjut)>;
+
+    // The rows of `pernyataan` added to `ke` (whose columns, when it has none yet, become the
+    // statement's); `lanjut` may be empty.
+    static void bacaMesin(DataLaporan& ke, sql::Pernyataan& pernyataan, const Lanjut& lanjut);
+    // The rows `pembaca` reads for `perintah`: off the window's thread when dariPerintah says so,
+    // else on `db`'s own connection.
+    static DataLaporan baca(const QSqlDatabase& db, const QString& perintah, const Pembaca& pembaca);
+    // The rows `pembaca` reads from `berkas` on a thread and connection of their own while
     // `penanti` waits on this one.
-    static DataLaporan bacaDiLatar(const QByteArray& berkas, const QString& perintah, const QVariantList& nilai,
-                                   const PenantiBaca& penanti);
+    static DataLaporan bacaDiLatar(const QByteArray& berkas, const Pembaca& pembaca, const PenantiBaca& penanti);
     static constexpr int kLangkahKabar = 4096;  // rows between two words of progress
     Kolom& ubah(int kolom);  // the column, no longer shared with a copy
 

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "core/berkas_pribadi.h"
 #include "platform/report/galat_laporan.h"
 
 namespace selvantar::platform::laporan {
@@ -128,7 +129,7 @@ bool simpanPdf(const SumberHalaman& sumber, const QString& berkas, const LanjutC
     const auto gagal = [&] {
         throw GalatLaporan(QStringLiteral("File PDF \"%1\" tidak dapat ditulis.").arg(berkas));
     };
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly) || !berkas_pribadi::hanyaPemilik(f))
         gagal();
     {
         QPdfWriter pdf(&f);

@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
+
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QUrl>
 
 #include "core/angka.h"
+#include "core/berkas_pribadi.h"
 
 namespace selvantar::platform::lembar {
 
@@ -132,9 +135,10 @@ void tulisXlsx(const Lembar& lembar, const QString& berkas)
                 e = worksheet_write_datetime(ws, r, c, &w,
                                              buku.format(s, s.formatAngka.isEmpty() ? QStringLiteral("dd/mm/yyyy")
                                                                                     : s.formatAngka));
-            } else if (angka::adalahAngka(s.nilai)) {
+            } else if (angka::adalahAngka(s.nilai) && std::isfinite(s.nilai.toDouble())) {
                 e = worksheet_write_number(ws, r, c, s.nilai.toDouble(), buku.format(s, s.formatAngka));
-            } else if (s.nilai.isNull() || s.nilai.toString().isEmpty()) {
+            } else if (s.nilai.isNull() || angka::adalahAngka(s.nilai) || s.nilai.toString().isEmpty()) {
+                // An infinite or NaN number is no value a cell takes ("INF" would break the sheet).
                 e = worksheet_write_blank(ws, r, c, buku.format(s, QString()));
             } else {
                 // Written as a string cell, so "0812" or "007" stays text in the spreadsheet.
@@ -189,6 +193,9 @@ HasilEkspor ekspor(const Lembar& lembar)
         QFile::remove(berkas);
         return {};
     }
+    // The writer may have made the file anew: the owner's alone, wherever it goes from here.
+    QFile dibuat(berkas);
+    berkas_pribadi::hanyaPemilik(dibuat);
     if (buka(berkas))
         return {berkas, true};
     return {pindahKeDokumen(berkas), false};

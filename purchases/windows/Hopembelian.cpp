@@ -20,6 +20,7 @@
 #include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
+#include "core/menu_utama.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/pembuka.h"
 #include "platform/report/pratinjau.h"
@@ -131,6 +132,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
         v->verticalHeader()->hide();
         v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
         v->horizontalHeader()->setStretchLastSection(true);
+        ui::kolomMengikutiIsi(v);
         SSTab1->addTab(v, QString::fromLatin1(judul[i]));
         *list[i] = v;
         ui::ikutiBarisAktif(v, [this](int) { tampilkanOrder(); });
@@ -141,14 +143,12 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->verticalHeader()->hide();
 
-    txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
-    txtbiaya = ui::kotak(QStringLiteral("txtbiaya"), this, true);
-    totals = ui::kotak(QStringLiteral("totals"), this, true);
+    txttotal = ui::kotakJumlah(QStringLiteral("txttotal"), this);
+    txtbiaya = ui::kotakJumlah(QStringLiteral("txtbiaya"), this);
+    totals = ui::kotakJumlah(QStringLiteral("totals"), this);
     auto* Frame3 = new QGroupBox(QStringLiteral("Bayar di Muka"), this);
-    txtuangmuka = ui::kotak(QStringLiteral("txtuangmuka"), Frame3, true);
-    txtsisa = ui::kotak(QStringLiteral("txtsisa"), Frame3, true);
-    for (QLineEdit* k : {txttotal, txtbiaya, totals, txtuangmuka, txtsisa})
-        k->setAlignment(Qt::AlignRight);
+    txtuangmuka = ui::kotakJumlah(QStringLiteral("txtuangmuka"), Frame3);
+    txtsisa = ui::kotakJumlah(QStringLiteral("txtsisa"), Frame3);
     auto* tataMuka = new QGridLayout(Frame3);
     tataMuka->addWidget(ui::label(QStringLiteral("Uang Muka"), Frame3), 0, 0);
     tataMuka->addWidget(txtuangmuka, 0, 1);
@@ -188,9 +188,11 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     tata->addLayout(bawah);
     tata->addLayout(tombolBawah);
 
-    const QDate hariIni = jam::hariIni();
-    DTPicker1->setDate(hariIni);
-    DTPicker2->setDate(hariIni);
+    // Every open order shows as the list opens, overdue or due later.
+    std::pair<QDate, QDate> rentang{jam::hariIni(), jam::hariIni()};
+    ui::jalankanAtauLapor(this, [&] { rentang = utama::rentangKirimTerbuka(db_, utama::Order::Beli, jam::hariIni()); });
+    DTPicker1->setDate(rentang.first);
+    DTPicker2->setDate(rentang.second);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &Hopembelian::gantiTanggal);
     connect(DTPicker2, &QDateEdit::dateChanged, this, &Hopembelian::gantiTanggal);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Hopembelian::gantiTab);
@@ -284,7 +286,7 @@ void Hopembelian::kosongkanDetail()
     flexgrid->setRowCount(0);
     tampil_detail();
     for (QLineEdit* k : {txtuangmuka, txtsisa, txtbiaya, txttotal, totals})
-        k->clear();
+        k->setText(angka::standar(0));
 }
 
 QString Hopembelian::terpilih() const

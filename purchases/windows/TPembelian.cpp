@@ -106,9 +106,11 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         QLineEdit* kode = h == HBeli ? txtkode : h == HOrder ? txtkode0 : txtkode1;
         ui::pasangKodeDiketik(kode, [this, h](const QString& k) { pilihPemasok(h, k); });
     }
-    // The last box of the order's and the return's header: Enter goes on to the page's first line
-    // (the purchase's reference does so itself, see eventFilter).
-    enterKeBaris({Text60}, b_[HOrder]);
+    // The last box of each page's header: Enter goes on to the page's first line, as on the
+    // sales pages (the purchase's type and reference stay a Tab or a click away); a code typed on
+    // the order's delivery date goes to the first line too.
+    enterKeBaris({txtket}, b_[HBeli]);
+    enterKeBaris({DTPicker20, Text60}, b_[HOrder]);
     enterKeBaris({chkReturKonsi}, b_[HRetur]);
     for (QWidget* w : {static_cast<QWidget*>(txtref), static_cast<QWidget*>(tnama), static_cast<QWidget*>(Command4)})
         w->installEventFilter(this);
@@ -174,6 +176,8 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     const QDate hariIni = jam::hariIni();
     for (QDateEdit* p : {DTPicker10, DTPicker20, DTPicker11, DTPicker1, DTPicker2})
         p->setDate(hariIni);
+    ui::tanggalMengikuti(DTPicker1, DTPicker2);
+    ui::tanggalMengikuti(DTPicker10, DTPicker20);
     bacaPengaturan();
     terapkanHak();
     mulai({teksBeli, teksOrder, teksRetur}, Label48);
@@ -218,11 +222,8 @@ void TPembelian::buatGrid(Halaman h, QGroupBox* frame)
 
     QTableWidget* g = ui::gridBaris(QString::fromLatin1(n.grid), judul, lebar, barisMaks, frame);
     if (beli) {
-        // The tax base and the tax of a line hold amounts as large as its total: each column is
-        // wide enough for tens of millions as shown, whatever the font.
-        const int lebarJumlah = g->fontMetrics().horizontalAdvance(angka::standar(99999999.99)) + 16;
-        for (int k : {KDpp, KPpn})
-            g->setColumnWidth(k, std::max(g->columnWidth(k), lebarJumlah));
+        // The tax base and the tax of a line hold amounts as large as its total.
+        ui::kolomJumlahCukup(g, {KDpp, KPpn});
     }
 
     Bingkai& b = b_[h];

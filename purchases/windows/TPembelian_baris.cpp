@@ -152,7 +152,8 @@ void TPembelian::enterKode(Halaman h)
         v.konversi = brg->konversi;
     }
     hitungTotal(h);
-    (h == HBeli ? tnama : b.jumlah)->setFocus();
+    // The quantity next on every page; the purchase's name stays a click away for a correction.
+    b.jumlah->setFocus();
 }
 
 // The quantity box as a number; empty or not a number is said, and an empty box gets "0".
@@ -372,8 +373,9 @@ void TPembelian::enterDiskon()
     diskon->selectAll();
 }
 
-// The price from the line's total over its quantity; the line is then the rounded price times
-// the quantity. `lanjut`: Enter goes on to the next line; a box left by a click stays.
+// The price from the line's total over its quantity, exact, so that the line is the total typed
+// (100,000 over 3 is 33,333.33 shown, and the line 100,000.00). `lanjut`: Enter goes on to the
+// next line; a box left by a click stays.
 void TPembelian::enterTotalBeli(bool lanjut)
 {
     const int r = barisAktif(HBeli);
@@ -389,7 +391,7 @@ void TPembelian::enterTotalBeli(bool lanjut)
     }
     nilaiDariKotak(HBeli);
     baris_dokumen::Baris& v = nilai(HBeli);
-    baris_dokumen::aturHarga(v, angka::bulat2(total / v.jumlah));
+    baris_dokumen::aturHarga(v, total / v.jumlah);
     tampilDiKotak(beli, teksHarga(v.harga));
     tampilkanNilai(HBeli, r);
     htotal();

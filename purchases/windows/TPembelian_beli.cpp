@@ -62,7 +62,8 @@ void TPembelian::clear()
 {
     for (QLineEdit* k : {txtkode, txtnama, tkode, tnama, txtjumlah, beli, Text1, Text5, Text4})
         k->clear();
-    txtket->setText(QStringLiteral("-"));
+    for (QLineEdit* k : {txtket, txtref})
+        k->setText(QStringLiteral("-"));
     nolkan({tjumlah, txtbiaya, txtsisa, txttotal, totals, txtuangmuka, TxtPPn});
     Combo2->setCurrentIndex(0);
     optkas->setChecked(true);

@@ -197,9 +197,12 @@ bool TPembelian::terimaOrder(const QString& noPo)
 {
     std::optional<order_beli::KepalaOrder> k;
     QVector<order_beli::BarisTersimpan> baris;
+    double biayaKirim = 0;
     try {
         k = order_beli::bacaKepala(db_, noPo);
-        baris = order_beli::bacaBaris(db_, noPo);
+        baris = order_beli::bacaBarisBelumDiterima(db_, noPo);
+        if (k)
+            biayaKirim = order_beli::sisaBiayaKirim(db_, *k);
     } catch (const Galat&) {
         k.reset();
     }
@@ -220,7 +223,8 @@ bool TPembelian::terimaOrder(const QString& noPo)
     Text5->setText(k->noPo);
     txtnama->setText(k->namaPemasok);
     txtkode->setText(k->kodePemasok);
-    txtbiaya->setText(angka::standar(k->biayaKirim));
+    // Only the freight earlier receipts of the order have not charged.
+    txtbiaya->setText(angka::standar(biayaKirim));
     nolkan({tjumlah});
     txtket->setText(k->keterangan);
     txtuangmuka->setText(angka::standar(k->uangMuka));

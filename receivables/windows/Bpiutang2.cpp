@@ -165,7 +165,7 @@ void Bpiutang2::isi_data()
         const daftar_pos::Tagihan& r = t.baris[b];
         // The column "Jumlah" shows the balance, as the list of the day is what is still owed.
         const QStringList isi{r.tanggal.left(10), r.nomor, r.nama, r.keterangan, angka::standar(r.sisa),
-                              QStringLiteral("0"), angka::standar(r.sisa), r.jatuhTempo.left(10)};
+                              angka::standar(0), angka::standar(r.sisa), r.jatuhTempo.left(10)};
         for (int k = 0; k < isi.size(); ++k) {
             auto* item = new QTableWidgetItem(isi[k]);
             if (k >= kJumlah && k <= kSisa)
@@ -181,7 +181,7 @@ void Bpiutang2::isi_data()
     const bool ada = berhasil && !t.baris.isEmpty();
     Command1->setEnabled(ada);
     Command3->setEnabled(ada);
-    total_->setText(ada ? angka::standar(t.total) : QStringLiteral("0"));
+    total_->setText(angka::standar(ada ? t.total : 0));
 }
 
 BhutangJT* Bpiutang2::reschedule()

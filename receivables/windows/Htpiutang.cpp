@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "ui/formulir.h"
 #include "core/jam.h"
 #include "ui/baris_aktif.h"
 #include "ui/kontrol.h"
@@ -153,8 +154,7 @@ Htpiutang::Htpiutang(const QSqlDatabase& db, const QString& userId, Sisi sisi, Q
     const int lebar[] = {1300, 2400, 1500};
     for (int k = 0; k < 3; ++k)
         flexgrid->setColumnWidth(k, lebar[k] / 15);
-    txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
-    txttotal->setAlignment(Qt::AlignRight);
+    txttotal = ui::kotakJumlah(QStringLiteral("txttotal"), this);
     cmdhapus = ui::tombol(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
 
@@ -235,7 +235,7 @@ void Htpiutang::tampil_detail()
     flexgrid->clearContents();
     flexgrid->setRowCount(0);
     flexgrid->setHorizontalHeaderLabels({QStringLiteral("No. Ref."), QStringLiteral("Keterangan"), QStringLiteral("Jumlah")});
-    txttotal->clear();
+    txttotal->setText(angka::standar(0));
 }
 
 void Htpiutang::tampilDetail(QTableView* daftar, int baris)

@@ -115,7 +115,7 @@ void bhutang::isiHalamanBayar(const DPemasok2::Tagihan& t)
         const pemasok::HutangTerbuka& h = t.hutang[i];
         const QString sisa = angka::standar(h.sisa);
         const QString isi[] = {h.tanggal.toString(ui::formatTanggal()), h.noRef, h.keterangan, sisa,
-                               QStringLiteral("0"), sisa, h.nomor};
+                               angka::standar(0), sisa, h.nomor};
         for (int k = 0; k < JumlahKolom; ++k)
             editor_->tulis(i + 1, k, isi[k]);
     }
@@ -125,7 +125,7 @@ void bhutang::isiHalamanBayar(const DPemasok2::Tagihan& t)
     txtket->setText(t.keterangan);
     thutang->setText(angka::standar(t.total));
     shutang->setText(angka::standar(t.total));
-    tbayar->setText(QStringLiteral("0"));
+    tbayar->setText(angka::standar(0));
     cmdBayarSemua->show();
     cmdBuatTagihan->setEnabled(true);
     muatDariPemilih(int(t.hutang.size()));

@@ -122,9 +122,9 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
 
     Frame3 = new QGroupBox(f);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    tJumlah_ = ui::kotak(n(u.total[0]), Frame3, true);
-    tbayar = ui::kotak(QStringLiteral("tbayar"), Frame3, true);
-    tSisa_ = ui::kotak(n(u.total[1]), Frame3, true);
+    tJumlah_ = ui::kotakJumlah(n(u.total[0]), Frame3);
+    tbayar = ui::kotakJumlah(QStringLiteral("tbayar"), Frame3);
+    tSisa_ = ui::kotakJumlah(n(u.total[1]), Frame3);
     auto* tataTotal = new QGridLayout(Frame3);
     QLineEdit* total[] = {tJumlah_, tbayar, tSisa_};
     for (int k = 0; k < 3; ++k) {
@@ -331,7 +331,7 @@ void JendelaPelunasan::bersihkan_bayar()
     for (QLineEdit* kotak : {txtkode, txtnama, txtket})
         kotak->clear();
     for (QLineEdit* kotak : {tJumlah_, tbayar, tSisa_})
-        kotak->setText(QStringLiteral("0"));
+        kotak->setText(angka::standar(0));
     cmdsimpan->setEnabled(true);
     Command6->setEnabled(false);
     txtkode->setFocus();
@@ -430,7 +430,7 @@ void JendelaPelunasan::enterBayar()
         return;
     }
     if (bayar->text().isEmpty())
-        bayar->setText(QStringLiteral("0"));
+        bayar->setText(angka::standar(0));
     editor_->tulis(r, KBayar, angka::standar(angka::baca(bayar->text())));
     hitungBaris(r);
     hitungTotal();

@@ -7,6 +7,7 @@
 #include "core/jam.h"
 #include "platform/report/pratinjau.h"
 #include "reports/windows/Flaporan.h"
+#include "ui/formulir.h"
 #include "ui/kontrol.h"
 #include "ui/simpan_ui.h"
 
@@ -28,7 +29,7 @@ pilihurut::pilihurut(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setGeometry(24, 60, 100, 20);
 
-    const QRect tempat(80, 90, 100, 30);
+    const QRect tempat(24, 90, 100, 30);
     const struct {
         QPushButton** tombol;
         const char* nama;
@@ -44,6 +45,11 @@ pilihurut::pilihurut(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), b
         (*t.tombol)->setText(QStringLiteral("Tampilkan"));
         connect(*t.tombol, &QPushButton::clicked, this, [this, l = t.laporan] { tampilkan(l); });
     }
+    Command5 = ui::tombol(QStringLiteral("Command5"), QStringLiteral("Keluar"), this);
+    Command5->setGeometry(136, 90, 100, 30);
+    connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+    // Enter on the order goes on to the report's "Tampilkan", which Enter then presses.
+    ui::pasangEnterSebagaiTab(this);
 }
 
 void pilihurut::tampilkan(reports::TotalTerbuka laporan)

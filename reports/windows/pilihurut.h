@@ -1,7 +1,7 @@
 #pragma once
 // "Pilih urutan": the open payables and receivables totals, grouped by code then name or by name
-// then code. Four stacked "Tampilkan" buttons, hidden until the report list shows one; the
-// window's close box closes it.
+// then code. Four stacked "Tampilkan" buttons, hidden until the report list shows one, and
+// "Keluar".
 #include <QSqlDatabase>
 #include <QWidget>
 
@@ -26,6 +26,7 @@ public:
     QPushButton* Command3;  // open payables, one line per supplier
     QPushButton* Command2;  // open receivables with their documents
     QPushButton* Command4;  // open receivables, one line per customer
+    QPushButton* Command5;  // "Keluar"
 
 private:
     void tampilkan(reports::TotalTerbuka laporan);

@@ -16,6 +16,7 @@
 
 #include "core/angka.h"
 #include "core/jam.h"
+#include "core/menu_utama.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/pembuka.h"
 #include "platform/report/pratinjau.h"
@@ -47,6 +48,7 @@ QTableWidget* daftarBaru(const QString& nama, QWidget* induk)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    ui::kolomMengikutiIsi(t);
     return t;
 }
 
@@ -69,8 +71,11 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     auto* lk = new QHBoxLayout(kisaran);
     DTPicker1 = ui::pemilihTanggal(QStringLiteral("DTPicker1"), kisaran);
     DTPicker2 = ui::pemilihTanggal(QStringLiteral("DTPicker2"), kisaran);
-    DTPicker1->setDate(jam::hariIni());
-    DTPicker2->setDate(jam::hariIni());
+    // Every open order shows as the list opens, overdue or due later.
+    std::pair<QDate, QDate> rentang{jam::hariIni(), jam::hariIni()};
+    ui::jalankanAtauLapor(this, [&] { rentang = utama::rentangKirimTerbuka(db_, utama::Order::Jual, jam::hariIni()); });
+    DTPicker1->setDate(rentang.first);
+    DTPicker2->setDate(rentang.second);
     Text1 = ui::kotakTanggal(QStringLiteral("Text1"), DTPicker1, kisaran);
     Text2 = ui::kotakTanggal(QStringLiteral("Text2"), DTPicker2, kisaran);
     Text1->hide();
@@ -103,8 +108,7 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
 
     auto* jumlah = new QGridLayout;
     auto kotakUang = [&](const QString& nama, const QString& judul, int baris, int kolom) {
-        QLineEdit* k = ui::kotak(nama, this, true);
-        k->setAlignment(Qt::AlignRight);
+        QLineEdit* k = ui::kotakJumlah(nama, this);
         jumlah->addWidget(ui::label(judul, this), baris, kolom);
         jumlah->addWidget(k, baris, kolom + 1);
         return k;
@@ -162,6 +166,8 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     isi_data2();
     isi_data3();
     isi_data();
+    // As wide as the purchase orders' list: an order's number and customer read side by side.
+    resize(900, 600);
     ui::batasiIsian(this);
 }
 
@@ -271,8 +277,8 @@ void Hopenjualan::klikBaris(QTableWidget* daftar)
         const auto k = order_jual::bacaKepala(db_, noSo);
         if (!k)
             return;
-        // The open row shows what is left of its down payment; the others what they received.
-        const double uangMuka = daftar == ListView1 ? k->uangMuka : k->uangMuka2;
+        // The down payments of all of the order's rows, as its slip shows them.
+        const double uangMuka = order_jual::uangMukaTerbayar(db_, *k);
         txttotal->setText(angka::standar(k->total));
         txtbiaya->setText(angka::standar(k->biayaKirim));
         totals->setText(angka::standar(k->totals));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,10 +91,11 @@ Bingkai bingkaiHalaman(const QString& nama, const QString& judul, const QString&
 
 QLineEdit* angkaKotak(const QString& nama, QWidget* induk, bool bacaSaja = false)
 {
-    QLineEdit* k = ui::kotak(nama, induk, bacaSaja);
+    if (bacaSaja)
+        return ui::kotakJumlah(nama, induk);
+    QLineEdit* k = ui::kotak(nama, induk);
     k->setAlignment(Qt::AlignRight);
-    if (!bacaSaja)
-        ui::pasangPilihSemua(k);
+    ui::pasangPilihSemua(k);
     return k;
 }
 
@@ -129,7 +131,7 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // The last boxes of each page's header: Enter goes on to the page's first line (past the
     // whole-return box while no sales list can serve it).
     enterKeBaris({txtket}, hal(Halaman::Faktur));
-    enterKeBaris({Text61}, hal(Halaman::Order));
+    enterKeBaris({DTPicker21, Text61}, hal(Halaman::Order));
     enterKeBaris({txtketR, Check1}, hal(Halaman::Retur));
     for (QWidget* w : {txtbiaya, TxtPPn, tjumlah, txtbiaya1, txtuangmuka1, txtbiayaR, txtppnR, tjumlahR})
         w->installEventFilter(this);
@@ -170,6 +172,8 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
         d->setDate(hariIni);
         Q_EMIT d->dateChanged(hariIni);  // the text copies, also when the date was already today
     }
+    ui::tanggalMengikuti(DTPicker1, DTPicker2);
+    ui::tanggalMengikuti(DTPicker11, DTPicker21);
     terapkanHak();
     mulai({halamanFaktur, halamanOrder, halamanRetur}, Label45);
     optkas->setChecked(true);
@@ -285,6 +289,7 @@ void Tpenjualan::bangunFaktur()
     FlexGrid = ui::gridBaris(QStringLiteral("FlexGrid"),
                              judulBaris() << QStringLiteral("%") << QStringLiteral("Harga Awal"),
                              lebarBaris() << 700 << 1200, Tpenjualan::barisGrid, f);
+    ui::kolomJumlahCukup(FlexGrid, {KHarga, KTotal, KHargaAwal});
     tkode = ui::kotak(QStringLiteral("tkode"), f);
     tnama = ui::kotak(QStringLiteral("tnama"), f);
     txtjumlah = angkaKotak(QStringLiteral("txtjumlah"), f);
@@ -595,15 +600,13 @@ void Tpenjualan::bangunOrder()
     connect(Command41, &QPushButton::clicked, this, [this] { pilihPelanggan(Halaman::Order); });
     connect(cmdQ, &QPushButton::clicked, this, [this] { bukaDaftarOrder(true); });
     connect(cmdDaftarTransaksi, &QPushButton::clicked, this, &Tpenjualan::riwayatBayar);
-    connect(DTPicker21, &QDateEdit::dateChanged, this, [this] {
-        if (DTPicker21->hasFocus())
-            txtket1->setFocus();
-    });
+    // A day picked in the calendar goes on to the note; a date typed stays in its box to the end.
+    connect(DTPicker21->calendarWidget(), &QCalendarWidget::clicked, txtket1, [this] { txtket1->setFocus(); },
+            Qt::QueuedConnection);
     connect(cmdbaru1, &QPushButton::clicked, this, [this] {
         if (!bolehMulaiBaru())
             return;
         clear1();
-        txtsisa1->clear();
     });
     connect(cmdkeluar1, &QPushButton::clicked, this, &QWidget::close);
     connect(hal(Halaman::Order).editor, &ui::EditorBaris::barisBerubah, this,

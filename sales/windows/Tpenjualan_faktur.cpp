@@ -237,28 +237,27 @@ void Tpenjualan::simpanFaktur()
         }
     }
     const penjualan::Faktur f = fakturDiLayar();
-    try {
-        // The price-basis frame is locked from the first check passed on, whatever follows.
-        dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
-        // "Tidak" leaves the window as it is, for the amount paid to be typed.
-        if (penjualan::sisaKasJadiPiutang(f) && !ui::konfirmasi(this, penjualan::tanyaSisaJadiPiutang(f)))
-            return;
-        if (Frame14->isVisibleTo(this))
-            Frame14->setEnabled(false);
-        const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());
-        if (t.nomor != f.nomor)
-            txtnomor->setText(t.nomor);
-    } catch (const penjualan::GagalSimpan& g) {
-        ui::pesan(this, g.pesan(), penjualan::judulGagal(), ui::Ikon::Peringatan);
+    bool ditunda = false;  // "Tidak" to the rest on credit: nothing saved, nothing said
+    const bool tersimpan = ui::jalankanSimpan(
+        this,
+        [&] {
+            // The price-basis frame is locked from the first check passed on, whatever follows.
+            dokumen::periksaIsian({f.kodePelanggan, f.namaPelanggan, f.keterangan, f.referensi}, f.total);
+            // "Tidak" leaves the window as it is, for the amount paid to be typed.
+            if (penjualan::sisaKasJadiPiutang(f) && !ui::konfirmasi(this, penjualan::tanyaSisaJadiPiutang(f))) {
+                ditunda = true;
+                return;
+            }
+            if (Frame14->isVisibleTo(this))
+                Frame14->setEnabled(false);
+            const penjualan::Tersimpan t = penjualan::simpan(db_, sesi_.userId, f, jam::sekarang());
+            if (t.nomor != f.nomor)
+                txtnomor->setText(t.nomor);
+        },
+        QString(), QString(), penjualan::judulGagal());
+    if (!tersimpan || ditunda)
         return;
-    } catch (const KunciTerpakai& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Peringatan);
-        return;
-    } catch (const Galat& g) {
-        ui::pesan(this, g.pesan(), QStringLiteral("Pesan"));
-        return;
-    }
-    ui::pesan(this, QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    ui::pesan(this, ui::teksSudahDisimpan());
     // The order list shows what the invoice delivered.
     if (f.jenis == penjualan::Jenis::DariOrder)
         ui::segarkanDaftarTerbuka(daftarOrder);

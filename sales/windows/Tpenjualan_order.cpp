@@ -142,12 +142,14 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     std::optional<order_jual::KepalaOrder> k;
     QVector<order_jual::BarisOrder> baris;
     double uangMuka = 0;
+    double biayaKirim = 0;
     if (!ui::jalankanAtauLapor(this, [&] {
             k = order_jual::bacaKepala(db_, noSo);
             if (!k)
                 return;
-            baris = order_jual::bacaBarisSisa(db_, noSo);
+            baris = order_jual::bacaBarisBelumDikirim(db_, noSo);
             uangMuka = order_jual::sisaUangMuka(db_, k->kdOrder.isEmpty() ? k->noSo : k->kdOrder);
+            biayaKirim = order_jual::sisaBiayaKirim(db_, *k);
         }) ||
         !k)
         return;
@@ -165,7 +167,8 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     Text5->setText(k->noSo);
     txtnama->setText(k->namaPelanggan);
     txtkode->setText(k->kodePelanggan);
-    txtbiaya->setText(standar(k->biayaKirim));
+    // Only the freight earlier deliveries of the order have not charged.
+    txtbiaya->setText(standar(biayaKirim));
     nolkan({tjumlah});
     txtket->setText(k->keterangan);
     ui::EditorBaris* e = isiGridOrder(Halaman::Faktur, baris);
@@ -274,8 +277,7 @@ void Tpenjualan::clear1()
         k->clear();
     txtket1->setText(QStringLiteral("-"));
     txtref1->setText(QStringLiteral("-"));
-    nolkan({txtbiaya1, txtsisa1, txttotal1, txtuangmuka1, txtKurang});
-    totals1->clear();
+    nolkan({txtbiaya1, txtsisa1, txttotal1, totals1, txtuangmuka1, txtKurang});
     List11->clear();
     List11->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{txtkode1, txtnama1, txtref1, Text61, DTPicker21, Command41})

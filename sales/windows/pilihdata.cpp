@@ -142,9 +142,16 @@ void pilihdata::ambil()
     emit diambil();
     ui::pesan(this, QString::number(jumlah) + QStringLiteral(" data"), ui::judulProgram());
     // The sales are here whatever becomes of the prices: a failed sync is said and passed over.
-    if (ui::konfirmasi(this, QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN")))
-        salinAtauLapor(this, P1, QString(),
-                       [&](const transfer::Kemajuan& k) { transfer::sinkronHarga(db_, sesi_.userId, lain->db(), k); });
+    if (ui::konfirmasi(this, QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN"))) {
+        transfer::HasilSinkron sinkron;
+        if (salinAtauLapor(this, P1, QString(), [&](const transfer::Kemajuan& k) {
+                sinkron = transfer::sinkronHarga(db_, sesi_.userId, lain->db(), k);
+            }) && !sinkron.dilewati.isEmpty())
+            ui::pesan(this,
+                      QStringLiteral("Harga barang ini tidak diambil, nilainya di database lain tidak sah:\n") +
+                          sinkron.dilewati.join(QLatin1Char('\n')),
+                      ui::judulProgram());
+    }
     ui::pesan(this, QStringLiteral(" Proses Ambil Selesai "), ui::judulProgram());
     close();
 }

@@ -212,7 +212,9 @@ void postingppnkeluaran::proses()
         return;
     QStringList catatan;
     if (!ekspor.dibersihkan.isEmpty())
-        catatan << QStringLiteral("Koma atau ganti baris di dalam isian ini ditulis sebagai spasi:")
+        catatan << QStringLiteral(
+                       "Koma, tanda kutip atau ganti baris di dalam isian ini ditulis sebagai spasi, huruf yang tidak "
+                       "dapat ditulis di file ini sebagai \"?\":")
                 << ekspor.dibersihkan;
     if (!ekspor.dilewati.isEmpty())
         catatan << QStringLiteral("Faktur ini tidak ditulis:") << ekspor.dilewati;

@@ -337,13 +337,22 @@ void GridStok::tunit()
         tulis(KBarcode, teksBarcode(*b));
 }
 
+double GridStok::dimintaBarisLain(const barang::Barang& b) const
+{
+    double hasil = 0;
+    for (int r = 1; r <= jumlahBaris(); ++r)
+        if (r != barisAktif() && sel(r, KKode).compare(b.kode, Qt::CaseInsensitive) == 0)
+            hasil += mutasi::diminta(b, sel(r, KSatuan), jumlah(r), opsi_.permintaan);
+    return hasil;
+}
+
 void GridStok::cek_stok()
 {
     const std::optional<kartu::Lokasi> lokasi = opsi_.lokasiStok ? opsi_.lokasiStok() : std::nullopt;
     // Read afresh: another window may have moved the stock since the line was started.
     const auto b = lokasi ? barangBaris() : std::nullopt;
     const bool lebih = b && mutasi::melebihiStok(*b, *lokasi, Text1->text(), ui::bacaKotak(txtjumlah),
-                                                  opsi_.permintaan);
+                                                  opsi_.permintaan, dimintaBarisLain(*b));
     if (lebih) {
         ui::pesan(this, QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
         txtjumlah->setText(QStringLiteral("1"));

@@ -98,6 +98,8 @@ public:
 
     int jumlahBaris() const;
     int barisAktif() const;
+    // What the document's other lines of that item ask of the stock, in small units.
+    double dimintaBarisLain(const barang::Barang& b) const;
     // A cell; `baris` counts lines from 1.
     QString sel(int baris, int kolom) const;
     // A line's quantity, read as its quantity box reads it (angka::bacaKuantitas).

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/panjang.h"
@@ -39,8 +40,7 @@ void JendelaDokumenStok::pasangGrid(const GridStok::Opsi& opsi)
     GridStok::Opsi o = opsi;
     o.sesi = &sesi_;
     grid = new GridStok(db_, o, this);
-    txttotal = ui::kotak(QStringLiteral("txttotal"), this, true);
-    txttotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txttotal = ui::kotakJumlah(QStringLiteral("txttotal"), this);
     connect(grid, &GridStok::totalBerubah, txttotal, &QLineEdit::setText);
 }
 
@@ -62,7 +62,7 @@ void JendelaDokumenStok::kosongkanDokumen()
 {
     grid->baru();
     txtref->setText(QStringLiteral("-"));
-    txttotal->setText(QStringLiteral("0"));
+    txttotal->setText(angka::standar(0));
 }
 
 void JendelaDokumenStok::siapDiisi()

@@ -322,8 +322,11 @@ void Penyesuaian::susun()
     t2 = ui::kotak(QStringLiteral("t2"), Frame3);
     t3 = ui::kotak(QStringLiteral("t3"), Frame3);
     t4 = ui::kotak(QStringLiteral("t4"), Frame3);
-    for (QLineEdit* t : {t1, t2, t3, t4})
+    for (QLineEdit* t : {t2, t4})
         t->setReadOnly(true);
+    // An account number may be typed: Enter, or leaving the box, takes the listed account of it.
+    ui::pasangKodeDiketik(t1, [this](const QString& kode) { pilihAkun(true, kode); });
+    ui::pasangKodeDiketik(t3, [this](const QString& kode) { pilihAkun(false, kode); });
     Command8 = ui::tombol(QStringLiteral("Command8"), QStringLiteral("▼"), Frame3);
     Command7 = ui::tombol(QStringLiteral("Command7"), QStringLiteral("▼"), Frame3);
     cmdsimpan = ui::tombol(QStringLiteral("cmdsimpan"), QStringLiteral("OK"), Frame3);
@@ -623,17 +626,20 @@ void Penyesuaian::rekap()
 
 // ---- Step 4: the accounts ----
 
-void Penyesuaian::pilihAkun(bool pendapatan)
+void Penyesuaian::pilihAkun(bool pendapatan, const QString& kode)
 {
     QLineEdit* nomor = pendapatan ? t1 : t3;
     QLineEdit* nama = pendapatan ? t2 : t4;
-    Ppenyesuaian::bukaOpname(
+    Ppenyesuaian* p = Ppenyesuaian::bukaOpname(
         this, pendapatan ? Ppenyesuaian::Mode::Keuntungan : Ppenyesuaian::Mode::Kerugian,
         [nomor, nama](const ledger::Akun& a) {
             nomor->setText(a.perkiraan);
             nama->setText(a.deskripsi);
         },
         db_);
+    if (!kode.isEmpty() && !p->pilihNomor(kode))
+        ui::pesan(p, QStringLiteral("Perkiraan %1 tidak ada dalam daftar ini, silahkan pilih dari daftar.").arg(kode),
+                  QCoreApplication::applicationName());
 }
 
 // Both accounts are needed; their names may be empty. "Proses" opens only for a recap that has

@@ -163,7 +163,8 @@ private:
 
     QString teksGrup() const;
     void rekap();
-    void pilihAkun(bool pendapatan);
+    // Opens the account list; a typed number `kode` is taken from it at once when listed.
+    void pilihAkun(bool pendapatan, const QString& kode = {});
     void periksaAkun();
     void proses();
     void cetak();

@@ -190,6 +190,19 @@ ledger::Akun Ppenyesuaian::pilihan() const
     return a;
 }
 
+bool Ppenyesuaian::pilihNomor(const QString& perkiraan)
+{
+    for (int baris = 0; baris < akun_.size(); ++baris) {
+        if (akun_[baris].perkiraan.compare(perkiraan, Qt::CaseInsensitive) == 0) {
+            pindahKe(baris);
+            ListView1->selectRow(baris);
+            pilihOpname();
+            return true;
+        }
+    }
+    return false;
+}
+
 PenyesuaianB* Ppenyesuaian::posting() const { return posting_.data(); }
 
 void Ppenyesuaian::pilihOpname()

@@ -67,6 +67,9 @@ public:
 
     // The account Text1 and Text2 hold.
     ledger::Akun pilihan() const;
+    // The stock count's role: takes the listed account of that number (letter case ignored) as
+    // "Pilih" does; false, with the list left open, when the list holds none.
+    bool pilihNomor(const QString& perkiraan);
     // The posting window the re-stock pick opened, or null.
     PenyesuaianB* posting() const;
 

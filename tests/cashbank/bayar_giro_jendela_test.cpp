@@ -151,8 +151,11 @@ TEST_F(DialogGiro, SisaBayarPerkiraanDanNilaiMelebihi)
     EXPECT_EQ(jual.Text8->text(), QStringLiteral("1,200,000.00"));
     EXPECT_EQ(jual.Text9->text(), QStringLiteral("0.00"));
 
-    // Letters never reach the value; Enter rewrites it and stays.
+    // Enter on the whole value goes on to "OK"; letters never reach the value; Enter on a part
+    // rewrites it and goes on to the account that takes the rest.
     isiNomorBank(g);
+    ketikNilai(g, QStringLiteral("1200000"));
+    EXPECT_EQ(g->focusWidget(), g->Command1);
     g->Text1->setFocus();
     QCoreApplication::processEvents();  // the box's select-all on entering
     g->Text1->clear();
@@ -162,7 +165,7 @@ TEST_F(DialogGiro, SisaBayarPerkiraanDanNilaiMelebihi)
     perekam.bersihkan();
     QTest::keyClick(g->Text1, Qt::Key_Return);
     EXPECT_EQ(g->Text1->text(), QStringLiteral("1,000,000.00"));
-    EXPECT_EQ(g->focusWidget(), g->Text1);
+    EXPECT_EQ(g->focusWidget(), g->Command3);
     EXPECT_EQ(g->Text4->text(), QStringLiteral("200,000.00"));
     EXPECT_TRUE(g->Command3->isEnabled());
     EXPECT_EQ(jual.Text8->text(), QStringLiteral("1,000,000.00"));

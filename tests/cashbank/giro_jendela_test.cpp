@@ -139,6 +139,28 @@ TEST_F(JendelaGiro, NilaiBgDibacaSepertiDitulis)
     EXPECT_EQ(jumlahGiro(), 1);
 }
 
+// The clearing date is typed where the focus lands after the receipt date: the picker, never the
+// read-only copy beside it; the typed date is the one stored.
+TEST_F(JendelaGiro, TglCairDiketik)
+{
+    ui::PerekamPesan perekam;
+    Isibg w(d.db(), sesi);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtnomor->setText(QStringLiteral("BG-18"));
+    w.txtjumlah->setText(QStringLiteral("150,000.00"));
+    w.DTPicker1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.DTPicker1, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.DTPicker2);
+    QTest::keyClicks(w.DTPicker2, QStringLiteral("18122026"));
+    QTest::keyClick(w.DTPicker2, Qt::Key_Return);
+    EXPECT_EQ(w.text2->text(), QStringLiteral("18/12/2026"));
+    w.Command1->click();
+    EXPECT_EQ(uji::nilai(d.db(), QStringLiteral("SELECT tgl_cair FROM bg WHERE no_bg = 'BG-18'")),
+              QStringLiteral("2026-12-18"));
+}
+
 TEST_F(JendelaGiro, IsiBgMenyimpanMasukLaluKeluar)
 {
     ui::PerekamPesan perekam;

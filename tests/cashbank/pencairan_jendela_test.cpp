@@ -23,6 +23,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
+#include "ui/simpan_ui.h"
 
 using namespace selvantar;
 
@@ -89,7 +90,7 @@ TEST_F(JendelaPencairan, MasukKeKasBiayaDenganAtauTanpaEnter)
     EXPECT_EQ(c->text2->text(), QStringLiteral("1,000,000.00"));
     EXPECT_EQ(c->Text3->text(), QStringLiteral("GM1"));
     EXPECT_EQ(c->Text4->text(), QStringLiteral("05/03/26"));
-    EXPECT_EQ(c->Text5->text(), QStringLiteral("0"));
+    EXPECT_EQ(c->Text5->text(), QStringLiteral("0.00"));  // the Standard zero, as every amount
     EXPECT_TRUE(c->Command2->isVisible());
     EXPECT_TRUE(c->optkas->isChecked());
     EXPECT_FALSE(c->Frame3->isVisible());
@@ -108,7 +109,7 @@ TEST_F(JendelaPencairan, MasukKeKasBiayaDenganAtauTanpaEnter)
     }
     c->Command2->click();
     uji::hapusTertunda();
-    EXPECT_FALSE(c);  // closed, no message
+    EXPECT_FALSE(c);  // closed, saying it stored
 
     // The second giro with the fee typed but never confirmed: the same postings.
     c = bukaPencairan(w, 0);
@@ -116,10 +117,11 @@ TEST_F(JendelaPencairan, MasukKeKasBiayaDenganAtauTanpaEnter)
     EXPECT_EQ(c->Text3->text(), QStringLiteral("GM2"));
     c->Text5->setText(QStringLiteral("5000"));
     EXPECT_EQ(c->text2->text(), QStringLiteral("1,000,000.00"));
+    perekam.bersihkan();
     c->Command2->click();
     uji::hapusTertunda();
     EXPECT_FALSE(c);
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksSudahDisimpan()});  // the save says it stored
 
     for (const char* nomor : {"GM1", "GM2"})
         EXPECT_EQ(nilai(QStringLiteral("SELECT keterangan || '|' || jumlah FROM hjurnal WHERE no_ref = '%1'")
@@ -194,7 +196,7 @@ TEST_F(JendelaPencairan, MasukKeBankLewatPemilih)
     c->Text5->setText(QStringLiteral("0"));
     perekam.bersihkan();
     c->Command2->click();
-    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(perekam.teks(), QStringList{ui::teksSudahDisimpan()});
     EXPECT_EQ(barisJurnal(), (QStringList{"GM1 01.112 1000000.0 0.0", "GM1 01.122 0.0 1000000.0"}));
     EXPECT_EQ(nilai(QStringLiteral("SELECT substr(nomor, 1, 2) || '|' || keterangan || '|' || kode_bank || '|' || "
                                    "nama_bank || '|' || perkiraan || '|' || debet FROM hbank")),

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,7 +133,7 @@ TEST_F(JendelaTkas, DibukaDiHalamanKas)
     EXPECT_EQ(t.txtnomor1->text(), QStringLiteral("JC0326010004"));
     EXPECT_EQ(t.Text2->text(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
-    EXPECT_TRUE(t.txttotal->text().isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(t.cmdsimpan->isEnabled());
     EXPECT_FALSE(t.Command1->isEnabled());
     EXPECT_EQ(t.Frame1->palette().color(QPalette::Window), Tkas::warnaMasuk());
@@ -503,6 +504,13 @@ TEST_F(JendelaTkas, PembayaranDibebankanKeJob)
     EXPECT_EQ(t.txtnomor->text(), QStringLiteral("KK0326010005"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT realbiaya FROM job WHERE kode = 'J-02'")).toDouble(), 150.0);
     EXPECT_EQ(penghitung(nomor::Penghitung::JC), 4);
+
+    // "Transaksi Baru" starts the next payment without the job.
+    ASSERT_TRUE(t.Check1->isChecked());
+    t.Command2->click();
+    t.Option2->setChecked(true);
+    EXPECT_FALSE(t.Check1->isChecked());
+    EXPECT_FALSE(t.txtnomor1->isVisible());
 }
 
 TEST_F(JendelaTkas, PemilihJobLewatRegistri)

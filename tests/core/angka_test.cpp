@@ -36,6 +36,35 @@ TEST(Angka, Baca)
     EXPECT_FALSE(angka::sama(1000.00, 1000.01));
 }
 
+// Amounts round half a cent away from zero on the decimal value they stand for, as SQL's ROUND
+// does; a share of an amount is worked out on whole cents, so a share on a half cent is the same
+// figure however its inputs were summed.
+TEST(Angka, BulatSetengahSenMenjauhiNol)
+{
+    const struct {
+        double nilai;
+        double harap;
+    } kasus[] = {{0.145, 0.15},   {-0.145, -0.15},   {1.005, 1.01},       {2.675, 2.68},     {156.815, 156.82},
+                 {0.144999, 0.14}, {10000, 10000},   {-0.004, 0},         {123456789012.345, 123456789012.35},
+                 {1e-7, 0},       {0.1 + 0.2, 0.3}};
+    for (const auto& k : kasus) {
+        EXPECT_DOUBLE_EQ(angka::bulat2(k.nilai), k.harap) << k.nilai;
+        EXPECT_TRUE(angka::sama(k.nilai, k.harap)) << k.nilai;
+    }
+    EXPECT_EQ(angka::standar(0.145), QLatin1String("0.15"));
+    EXPECT_EQ(angka::sen(-1234.565), -123457);
+
+    // 960.90 × 6.60 / 15.84 = 400.375 exactly; in binary the quotient first lies below it.
+    EXPECT_DOUBLE_EQ(angka::bagian(960.9, 6.6, 15.84), 400.38);
+    EXPECT_DOUBLE_EQ(angka::bagian(960.9, 6.6 + 1e-12, 15.84), 400.38);
+    EXPECT_DOUBLE_EQ(angka::bagian(348.7, 40.46, 177.52), 79.48);
+    EXPECT_DOUBLE_EQ(angka::bagian(10, 15.25, 20), 7.63);
+    EXPECT_DOUBLE_EQ(angka::bagian(-10, 15.25, 20), -7.63);
+    EXPECT_DOUBLE_EQ(angka::bagian(12000, 31000, 285500), 1302.98);
+    EXPECT_DOUBLE_EQ(angka::bagian(999999999999.99, 999999999999.99, 999999999999.99), 999999999999.99);
+    EXPECT_DOUBLE_EQ(angka::bagian(10, 5, 0), 0);
+}
+
 // An amount typed the way an Indonesian writes it, or in the program's own form: a dot or comma
 // before exactly three digits groups thousands, before one or two digits marks the decimals.
 TEST(Angka, BacaJumlah)

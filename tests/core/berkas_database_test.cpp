@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -125,6 +126,29 @@ TEST(BerkasDatabase, SalinanUtuhMenggantiFileLama)
     EXPECT_FALSE(bd::periksaUtuh(path).has_value());
     EXPECT_EQ(kolomFile(path, QStringLiteral("SELECT nama FROM perusahaan")), QStringList{"TOKO ASAL"});
     EXPECT_EQ(isiFolder(tujuan.path()), QStringList{"cadangan.db"});
+}
+
+// A copy holds everything its source holds (password hashes, the online key): it is readable by no
+// one its source keeps out, whatever the umask, and an older file it replaces lends it nothing.
+TEST(BerkasDatabase, SalinanSeTertutupAsalnya)
+{
+    uji::DatabaseUji d;
+    QTemporaryDir tujuan;
+    const QString path = tujuan.filePath(QStringLiteral("cadangan.db"));
+    tulisFile(path, "file lama");
+    QFile::setPermissions(path, QFileDevice::Permissions(0x6666));
+    const mode_t umaskLama = ::umask(0);
+    for (const QFileDevice::Permissions mode :
+         {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
+          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther}) {
+        ASSERT_TRUE(QFile::setPermissions(d.path(), mode));
+        bd::salin(d.path(), path);
+        EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                  mode)
+            << std::hex << int(mode);
+    }
+    ::umask(umaskLama);
 }
 
 TEST(BerkasDatabase, SalinanGagalTidakMengubahApaPun)

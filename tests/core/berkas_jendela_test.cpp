@@ -186,6 +186,8 @@ TEST_F(BerkasJendela, DatabaseBaruDariMenu)
     EXPECT_TRUE(jagaPilih.isNull());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("0100"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("JASA"));
+    // The pick done, Enter goes to "Simpan", not back into the picker.
+    EXPECT_EQ(w->focusWidget(), w->cmdsimpan);
 
     w->berkas->aturFolder(data.path());
     w->Text1->setText(QStringLiteral("Toko Jasa"));
@@ -441,6 +443,28 @@ TEST_F(BerkasJendela, BackupDariMenuLaluTutup)
     EXPECT_EQ(cadangan::terakhir(lokasi::folderProgram(), database::koneksi().databaseName()), hasil);
     // Nothing else opened.
     EXPECT_FALSE(m->findChild<Optimasi*>());
+}
+
+// A backup is a full copy of the books and the password hashes: without the right "Melakukan
+// BackUp/Compres" the menu item is off, and a right taken away while the window is open stops the
+// copy itself.
+TEST_F(BerkasJendela, BackupMenanyakanHakBackup)
+{
+    MDIForm1& u = utama();
+    u.sesi().hak[hak::kompresi - 1] = QLatin1Char('0');
+    u.terapkanHak();
+    EXPECT_FALSE(u.item(QStringLiteral("MnBD"))->isEnabled());
+
+    u.sesi().hak[hak::kompresi - 1] = QLatin1Char('1');
+    u.terapkanHak();
+    u.item(QStringLiteral("MnBD"))->trigger();
+    auto* w = terbuka<Optimasi2>();
+    ASSERT_TRUE(w);
+    u.sesi().hak[hak::kompresi - 1] = QLatin1Char('0');
+    w->berkas->aturFolder(data.path());
+    w->CmdSimpan3->click();
+    EXPECT_EQ(perekam.teks(), QStringList{hak::pesanTanpaHak()});
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)

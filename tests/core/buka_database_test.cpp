@@ -1,9 +1,11 @@
 // The start-up choice of the company file, as the user meets it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -58,9 +60,55 @@ protected:
         jurnal.write(QByteArray(512, '\x01'));
     }
 
+    // A file whose customers' table holds a row its indexes do not, with a stray journal beside
+    // it that the opening replays: only the full check finds it damaged.
+    static void indeksTakSesuai(const QString& path)
+    {
+        const QString lain = path + QStringLiteral(".lain");
+        ASSERT_TRUE(QFile::copy(path, lain));
+        int halaman = 0;
+        int besar = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rusakkan"));
+            db.setDatabaseName(lain);
+            ASSERT_TRUE(db.open());
+            sql::jalankan(db, QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C999', 'Pelanggan Baru')"));
+            halaman = sql::satuNilai(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'pelanggan'"))->toInt();
+            besar = sql::satuNilai(db, QStringLiteral("PRAGMA page_size"))->toInt();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rusakkan"));
+        QFile dari(lain);
+        QFile ke(path);
+        ASSERT_TRUE(dari.open(QIODevice::ReadOnly) && ke.open(QIODevice::ReadWrite));
+        dari.seek(qint64(halaman - 1) * besar);
+        ke.seek(qint64(halaman - 1) * besar);
+        ke.write(dari.read(besar));
+        QFile jurnal(path + QStringLiteral("-journal"));
+        ASSERT_TRUE(jurnal.open(QIODevice::WriteOnly));
+        jurnal.write(QByteArray(512, '\x01'));
+    }
+
     QTemporaryDir program;
     QTemporaryDir data;
     ui::PerekamPesan rekam;
+};
+
+// The text of every progress window shown while it lives.
+class JendelaKemajuan : public QObject {
+public:
+    JendelaKemajuan() { qApp->installEventFilter(this); }
+    ~JendelaKemajuan() override { qApp->removeEventFilter(this); }
+    QStringList teks;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* k = qobject_cast<QProgressDialog*>(o))
+                teks << k->labelText();
+        return false;
+    }
 };
 
 }  // namespace
@@ -247,4 +295,27 @@ TEST_F(MulaiProgram, SalinanPembukaanTerputusDirapikan)
     rekam.bersihkan();
     ASSERT_TRUE(buka_database());
     EXPECT_TRUE(rekam.semua().isEmpty());
+}
+
+// A file the replay of a stray journal damaged, answered "Keluar" and then "Data Contoh": each
+// later start checks it again, in a window that says so, and refuses it again; it never opens to
+// "Login" unchecked.
+TEST_F(MulaiProgram, FileRusakDiperiksaLagiDiSetiapStart)
+{
+    const QString path = buatToko();
+    indeksTakSesuai(path);
+    for (const int jawab : {1, 0, 1}) {  // "Keluar", "Data Contoh", "Keluar"
+        JendelaKemajuan kemajuan;
+        rekam.bersihkan();
+        rekam.pilihBerikut(jawab);
+        EXPECT_EQ(buka_database(), jawab == 0);
+        ASSERT_FALSE(rekam.semua().isEmpty());
+        EXPECT_TRUE(rekam.semua().first().teks.startsWith(QStringLiteral("File database rusak")))
+            << qPrintable(rekam.semua().first().teks);
+        ASSERT_EQ(kemajuan.teks.size(), 1);
+        EXPECT_TRUE(kemajuan.teks[0].startsWith(QStringLiteral("Memeriksa keutuhan file database")));
+        EXPECT_TRUE(kemajuan.teks[0].contains(QDir::toNativeSeparators(path)));
+        EXPECT_NE(database::koneksi().databaseName(), path);
+        database::tutup({});
+    }
 }

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "core/database.h"
+#include "core/jam.h"
 #include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
@@ -146,6 +149,47 @@ protected:
         QFile f(QDir(program.path()).filePath(QStringLiteral("Lokasi.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(isi);
+    }
+
+    // A company file with 50 customers, in `lain`.
+    QString fileBerpelanggan()
+    {
+        const QString asal = QDir(lain.path()).filePath(QStringLiteral("asal.db"));
+        buatDatabase(asal);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("isi"));
+        db.setDatabaseName(asal);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                                          "INSERT INTO pelanggan (kode, nama) SELECT 'C' || i, 'Pelanggan ' || i FROM n")));
+        q.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("isi"));
+        return asal;
+    }
+
+    // `co`, a copy of `asal` that gained a customer, with the journal of another copy's save cut
+    // off beside it: that journal holds the customers' table pages as they were, with no index
+    // page, so its replay leaves co's indexes apart from its rows, which only the full check
+    // sees. Returns co as it was before the replay.
+    QByteArray jurnalFileLainDiSamping(const QString& asal, const QString& co)
+    {
+        const QString s1 = QDir(lain.path()).filePath(QStringLiteral("s1.db"));
+        EXPECT_TRUE(QFile::copy(asal, s1));
+        EXPECT_TRUE(QFile::copy(asal, co));
+        const QByteArray jurnalS1 = jurnalSimpanTerputus(s1, QStringLiteral("UPDATE pelanggan SET alamat = 'alamat baru'"));
+        EXPECT_FALSE(jurnalS1.isEmpty());
+        jurnalSimpanTerputus(co, QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C999', 'Pelanggan Baru')"), true);
+        EXPECT_TRUE(QFile::remove(co + QStringLiteral("-journal")) || !QFile::exists(co + QStringLiteral("-journal")));
+        const QByteArray sebelum = uji::isiFile(co);
+        EXPECT_TRUE(uji::tulisFile(co + QStringLiteral("-journal"), jurnalS1));
+        return sebelum;
+    }
+
+    QStringList salinanDi(const QString& pola) const
+    {
+        return QDir(lain.path()).entryList({pola}, QDir::Files | QDir::Hidden, QDir::Name);
     }
 
     QTemporaryDir program;
@@ -430,31 +474,9 @@ TEST_F(FolderProgram, JurnalTertinggalDisalinSebelumDiputar)
 // its copies stay too, named in what the user is told.
 TEST_F(FolderProgram, JurnalDiputarDiperiksaMenyeluruh)
 {
-    const QString asal = QDir(lain.path()).filePath(QStringLiteral("asal.db"));
-    buatDatabase(asal);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("isi"));
-        db.setDatabaseName(asal);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
-                                          "INSERT INTO pelanggan (kode, nama) SELECT 'C' || i, 'Pelanggan ' || i FROM n")));
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("isi"));
-    const QString s1 = QDir(lain.path()).filePath(QStringLiteral("s1.db"));
+    const QString asal = fileBerpelanggan();
     const QString co = QDir(lain.path()).filePath(QStringLiteral("co.db"));
-    ASSERT_TRUE(QFile::copy(asal, s1));
-    ASSERT_TRUE(QFile::copy(asal, co));
-    // s1's save cut off holds the customers' table pages as they were, with no index page.
-    const QByteArray jurnalS1 = jurnalSimpanTerputus(s1, QStringLiteral("UPDATE pelanggan SET alamat = 'alamat baru'"));
-    ASSERT_FALSE(jurnalS1.isEmpty());
-    // co gains a customer: its table page and its indexes change.
-    jurnalSimpanTerputus(co, QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C999', 'Pelanggan Baru')"), true);
-    ASSERT_TRUE(QFile::remove(co + QStringLiteral("-journal")) || !QFile::exists(co + QStringLiteral("-journal")));
-    const QByteArray sebelum = uji::isiFile(co);
-    ASSERT_TRUE(uji::tulisFile(co + QStringLiteral("-journal"), jurnalS1));
+    const QByteArray sebelum = jurnalFileLainDiSamping(asal, co);
     tulisLokasi("\"" + co.toLocal8Bit() + "\"\r\n");
     const auto p = database::buka(program.path());
     ASSERT_TRUE(p.gagal.has_value()) << "opened a file whose indexes disagree with its rows";
@@ -486,8 +508,108 @@ TEST_F(FolderProgram, JurnalDiputarDiperiksaMenyeluruh)
     const QString salinanA = QDir(lain.path()).filePath(adaA[0]);
     EXPECT_TRUE(uji::isiFile(salinanA) == setelahSimpan);
     EXPECT_TRUE(uji::isiFile(salinanA + QStringLiteral("-journal")) == jurnalA);
-    EXPECT_TRUE(pa.diubahSaatDibuka.contains(QStringLiteral("diubah saat dibuka"))) << qPrintable(pa.diubahSaatDibuka);
+    EXPECT_TRUE(pa.diubahSaatDibuka.startsWith(QStringLiteral("Penyimpanan terakhir di file ini terhenti sebelum selesai")))
+        << qPrintable(pa.diubahSaatDibuka);
+    EXPECT_TRUE(pa.diubahSaatDibuka.contains(QStringLiteral("simpan sekali lagi"))) << qPrintable(pa.diubahSaatDibuka);
     EXPECT_TRUE(pa.diubahSaatDibuka.contains(QDir::toNativeSeparators(salinanA))) << qPrintable(pa.diubahSaatDibuka);
+}
+
+// A file the replay of a stray journal damaged stays marked as owing the full check: every later
+// opening, with the journal long gone, runs the check again (telling `sela` as it goes) and
+// refuses the file, however the first opening ended: here a program killed during its check,
+// then two starts that were refused. Once the file is mended the check passes, and later
+// openings pay for no check.
+TEST_F(FolderProgram, FileYangPerluDiperiksaDiperiksaLagiSampaiLulus)
+{
+    const QString co = QDir(lain.path()).filePath(QStringLiteral("co.db"));
+    jurnalFileLainDiSamping(fileBerpelanggan(), co);
+    tulisLokasi("\"" + co.toLocal8Bit() + "\"\r\n");
+    const pid_t anak = ::fork();
+    ASSERT_GE(anak, 0);
+    if (anak == 0) {
+        // The start that replays the journal, ended the moment its check begins.
+        database::buka(program.path(), database::tungguBawaan, [] { ::_exit(0); });
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(anak, &status, 0), anak);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child reached the check";
+    EXPECT_FALSE(QFile::exists(co + QStringLiteral("-journal"))) << "the journal was replayed";
+
+    int sela = 0;
+    const auto buka = [&] {
+        sela = 0;
+        const auto p = database::buka(program.path(), database::tungguBawaan, [&] { ++sela; });
+        database::tutup({});
+        return p;
+    };
+    for (const char* pembukaan : {"the next start", "the one after"}) {
+        const auto p = buka();
+        ASSERT_TRUE(p.gagal.has_value()) << pembukaan;
+        EXPECT_EQ(p.gagal->sebab, SebabGagal::Rusak) << pembukaan;
+        EXPECT_GT(sela, 0) << pembukaan;
+        EXPECT_FALSE(QFile::exists(co + QStringLiteral("-journal")));
+    }
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("perbaiki"));
+        db.setDatabaseName(co);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("REINDEX")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("perbaiki"));
+    for (const int diperiksa : {1, 0}) {
+        const auto p = buka();
+        EXPECT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal ? p.gagal->teks : QString());
+        EXPECT_EQ(sela > 0, diperiksa == 1);
+    }
+}
+
+// Three crashes in the middle of a save, each followed by a start: each start undoes the
+// unfinished save and says so, and of the copies from before opening only the newest pair stays.
+TEST_F(FolderProgram, SimpananTerhentiDibatalkanHanyaSalinanTerbaruDisimpan)
+{
+    const QString a = QDir(lain.path()).filePath(QStringLiteral("a.db"));
+    ASSERT_TRUE(QFile::copy(fileBerpelanggan(), a));
+    tulisLokasi("\"" + a.toLocal8Bit() + "\"\r\n");
+    for (int menit = 0; menit < 3; ++menit) {
+        jam::setel(QDateTime(QDate(2026, 12, 16), QTime(10, menit)));
+        const QByteArray jurnal =
+            jurnalSimpanTerputus(a, QStringLiteral("UPDATE pelanggan SET alamat = 'baru %1'").arg(menit), true);
+        ASSERT_TRUE(uji::tulisFile(a + QStringLiteral("-journal"), jurnal));
+        const auto p = database::buka(program.path());
+        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+        EXPECT_TRUE(p.diubahSaatDibuka.contains(QStringLiteral("sudah dibatalkan"))) << qPrintable(p.diubahSaatDibuka);
+        EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE alamat LIKE 'baru%'"))
+                      ->toInt(),
+                  0);
+        database::tutup({});
+    }
+    jam::setel({});
+    EXPECT_EQ(salinanDi(QStringLiteral("a-*")), (QStringList{QStringLiteral("a-sebelum-dibuka-20261216-100200.db"),
+                                                              QStringLiteral("a-sebelum-dibuka-20261216-100200.db-journal")}));
+}
+
+// A journal whose header was never written (a save cut off while it waited for the file), which
+// the engine neither replays nor removes: the opening copies nothing and checks nothing, and sets
+// the journal aside, so that later openings do not meet it again.
+TEST_F(FolderProgram, JurnalTanpaKepalaDisisihkanTanpaSalinan)
+{
+    const QString path = QDir(lain.path()).filePath(QStringLiteral("toko.db"));
+    buatDatabase(path);
+    const QByteArray jurnal = QByteArray(28, '\0') + QByteArray(4000, 'x');
+    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral("-journal"), jurnal));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    int sela = 0;
+    const auto p = database::buka(program.path(), database::tungguBawaan, [&] { ++sela; });
+    EXPECT_FALSE(p.gagal.has_value());
+    EXPECT_TRUE(p.diubahSaatDibuka.isEmpty());
+    EXPECT_EQ(sela, 0);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), (QStringList{QStringLiteral("toko.db"), QStringLiteral("toko.db-journal.diabaikan")}));
+    EXPECT_TRUE(uji::isiFile(path + QStringLiteral("-journal.diabaikan")) == jurnal);
 }
 
 TEST_F(FolderProgram, ContohYangRusakDianggapTidakAda)
@@ -508,7 +630,7 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
         "CREATE TABLE reset_log_lama AS SELECT tanggal, oleh, alasan FROM reset_log;"
         "DROP TABLE reset_log; ALTER TABLE reset_log_lama RENAME TO reset_log;"
         "INSERT INTO reset_log (tanggal, oleh, alasan) VALUES ('2025-01-02 10:00:00', 'ADMIN', 'lama');"
-        "DROP TABLE jenisusaha; PRAGMA user_version = 0"));
+        "DROP TABLE jenisusaha; DROP TABLE migrasi_terpasang; PRAGMA user_version = 0"));
     skema::terapkan(db);
     EXPECT_TRUE(sql::adaTabel(db, QStringLiteral("jenisusaha")));
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT oleh, alasan, modul FROM reset_log"));
@@ -519,6 +641,26 @@ TEST(Skema, FileLamaMendapatKolomDanTabelBaruTanpaKehilanganData)
     EXPECT_EQ(skema::versi(db), skema::versiProgram());
     // Applying again changes nothing.
     EXPECT_NO_THROW(skema::terapkan(db));
+}
+
+// Migrations run by name, never by position: a script a later merge brings whose name sorts
+// before scripts the file already ran runs once, and none of those runs again; run again, the
+// list changes nothing.
+TEST(Skema, MigrasiDijalankanSekaliMenurutNama)
+{
+    uji::DatabaseUji d;
+    d.jalankan(QStringLiteral("CREATE TABLE jejak (nama TEXT)"));
+    const auto migrasi = [](const char* nama) {
+        return skema::Migrasi{QString::fromLatin1(nama), QStringLiteral("INSERT INTO jejak VALUES ('%1')").arg(QLatin1String(nama))};
+    };
+    const int sebelum = skema::versi(d.db());
+    skema::jalankanMigrasi(d.db(), {migrasi("20270101-a.sql"), migrasi("20270103-c.sql")});
+    const QList<skema::Migrasi> setelahGabung{migrasi("20270101-a.sql"), migrasi("20270102-b.sql"), migrasi("20270103-c.sql")};
+    skema::jalankanMigrasi(d.db(), setelahGabung);
+    skema::jalankanMigrasi(d.db(), setelahGabung);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama FROM jejak ORDER BY rowid")),
+              (QStringList{"20270101-a.sql", "20270103-c.sql", "20270102-b.sql"}));
+    EXPECT_EQ(skema::versi(d.db()), sebelum + 3);
 }
 
 // Seed scripts split at the semicolons between statements only: a quoted text may hold a

@@ -191,6 +191,18 @@ TEST_F(JendelaPerusahaan, SimpanBerikutnyaTidakMengubahKode)
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
+// A shop's full name reads whole in "Nama Usaha", in the wizard's window as from the menu.
+TEST_F(JendelaPerusahaan, NamaUsahaTerbacaUtuh)
+{
+    sesi.setup = true;
+    perusahaan w(d.db(), sesi);
+    jadikanLangkahPerusahaan(&w);
+    w.show();
+    const QString nama = QStringLiteral("TOKO BANGUNAN SENTOSA ABADI JAYA");
+    w.txtnama->setText(nama);
+    EXPECT_LT(w.txtnama->fontMetrics().horizontalAdvance(nama), w.txtnama->width() - 8);
+}
+
 TEST_F(JendelaPerusahaan, LangkahWizard)
 {
     sesi.setup = true;

@@ -38,6 +38,7 @@
 #include "tests/support/gaya_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -74,6 +75,12 @@ void daftarJendelaUji()
     });
     ui::daftarJendela(QStringLiteral("Dsales"),
                       [](const ui::KonteksJendela& k) { return jendelaUji(k, {QStringLiteral("Command3")}); });
+    // A document window holding typed work that is not saved.
+    ui::daftarJendela(QStringLiteral("UjiBelumDisimpan"), [](const ui::KonteksJendela& k) {
+        QWidget* w = jendelaUji(k);
+        ui::tanyaSebelumTutup(w, [] { return true; });
+        return w;
+    });
     // Windows that ask for a size of their own, one wider than any area.
     for (const auto& [nama, lebar] : {std::pair{"UjiUkuran", 700}, std::pair{"UjiLebar", 3000}})
         ui::daftarJendela(QString::fromLatin1(nama), [lebar](const ui::KonteksJendela& k) {
@@ -103,8 +110,20 @@ protected:
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
         // Items belong to the item master; a stand-in table is enough for the stock count check.
         d.jalankan(QStringLiteral("CREATE TABLE IF NOT EXISTS barang (kode TEXT)"));
+        // The pause after a refused login is noted and over at once, unless a test holds it.
+        frmuser::setTunggu([this](std::chrono::milliseconds jeda, std::function<void()> lanjut) {
+            jeda_ << int(jeda.count());
+            if (tahanJeda_)
+                tertahan_ = std::move(lanjut);
+            else
+                lanjut();
+        });
     }
-    void TearDown() override { jam::setel({}); }
+    void TearDown() override
+    {
+        frmuser::setTunggu({});
+        jam::setel({});
+    }
 
     void tambahUser(const QString& nama, const QString& id, const QString& sandiTeks, const QString& flag,
                     const QString& kelompok = QStringLiteral("a"))
@@ -150,6 +169,9 @@ protected:
 
     uji::DatabaseUji d;
     ui::PerekamPesan perekam;
+    QList<int> jeda_;  // ms of each pause asked for
+    bool tahanJeda_ = false;
+    std::function<void()> tertahan_;
 };
 
 }  // namespace
@@ -174,10 +196,11 @@ TEST_F(Utama, LoginDitolakDenganPesannya)
         const char* sandi;
         const char* pesan;
     } kasus[] = {
-        {"BUDI", "admin123", "User tidak terdaftar ! "},
-        {"   ", "admin123", "User tidak terdaftar ! "},
-        {"kasir1", "admin123", "User tidak terdaftar ! "},
-        {"ADMIN", "Admin123", "Password salah ! "},
+        // A wrong name is answered as a wrong password: no one learns which names exist.
+        {"BUDI", "admin123", "User atau Password salah ! "},
+        {"   ", "admin123", "User atau Password salah ! "},
+        {"kasir1", "admin123", "User atau Password salah ! "},
+        {"ADMIN", "Admin123", "User atau Password salah ! "},
     };
     for (const auto& k : kasus) {
         perekam.bersihkan();
@@ -190,6 +213,40 @@ TEST_F(Utama, LoginDitolakDenganPesannya)
         EXPECT_EQ(f.utama(), nullptr);
     }
     EXPECT_EQ(perekam.jumlahBunyi(), 1);
+}
+
+// Each refused try makes the next wait a little longer, up to a few seconds; while it waits
+// nothing is taken, not even the right password; then the owner logs in as ever.
+TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
+{
+    frmuser f(d.db());
+    f.show();
+    f.txtuser->setText(QStringLiteral("ADMIN"));
+    for (int i = 0; i < 6; ++i) {
+        f.txtpassword->setText(QStringLiteral("tebak%1").arg(i));
+        QTest::keyClick(f.txtpassword, Qt::Key_Return);
+    }
+    EXPECT_EQ(jeda_, (QList<int>{1000, 2000, 3000, 4000, 5000, 5000}));
+
+    tahanJeda_ = true;
+    f.txtuser->setText(QStringLiteral("TIDAKADA"));
+    f.Command1->click();
+    EXPECT_EQ(jeda_.last(), 5000);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtuser, f.txtpassword, f.Command1, f.Command2})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    perekam.bersihkan();
+    f.txtuser->setText(QStringLiteral("ADMIN"));
+    f.txtpassword->setText(QStringLiteral("admin123"));
+    f.Command1_Click();
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_EQ(f.utama(), nullptr);
+
+    ASSERT_TRUE(tertahan_);
+    tertahan_();
+    EXPECT_TRUE(f.Command1->isEnabled());
+    f.Command1->click();
+    ASSERT_NE(f.utama(), nullptr);
+    delete f.utama();
 }
 
 TEST_F(Utama, LoginFokusDanBatal)
@@ -216,7 +273,7 @@ TEST_F(Utama, LoginFokusDanBatal)
     f->txtuser->setFocus();
     f->Command1->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Password salah ! "));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("User atau Password salah ! "));
     EXPECT_EQ(f->focusWidget(), f->txtpassword);
     EXPECT_EQ(f->txtpassword->selectedText(), QStringLiteral("salah"));
 
@@ -639,7 +696,7 @@ TEST_F(Utama, RegistriMenanyakanHakSetiapJendela)
             ++diuji;
         }
     }
-    EXPECT_EQ(diuji, 40);
+    EXPECT_EQ(diuji, 41);
 
     const auto buka = [&](const QString& nama, const QVariantMap& nilai) {
         std::unique_ptr<QWidget> w(ui::buatJendela(nama, {&sesi, nullptr, nilai}));
@@ -790,6 +847,55 @@ TEST_F(Utama, MenutupLauncherMenutupProgram)
     EXPECT_FALSE(m->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m->mdiArea->subWindowList().isEmpty());
+}
+
+// A window activated beside a maximized one keeps its own size (a click into the report list
+// lands on the row under the mouse).
+TEST_F(Utama, JendelaDiaktifkanTidakIkutMaksimal)
+{
+    auto m = utamaDengan(semuaSatu());
+    QWidget* daftar = m->bukaJendela(QStringLiteral("UjiUkuran"));
+    QWidget* laporan = m->bukaJendela(QStringLiteral("Hjurnal"));
+    ASSERT_TRUE(daftar && laporan);
+    auto* subDaftar = qobject_cast<QMdiSubWindow*>(daftar->parentWidget());
+    const QSize ukuran = subDaftar->size();
+    qobject_cast<QMdiSubWindow*>(laporan->parentWidget())->showMaximized();
+    m->mdiArea->setActiveSubWindow(subDaftar);
+    QApplication::processEvents();
+    EXPECT_FALSE(subDaftar->isMaximized());
+    EXPECT_EQ(subDaftar->size(), ukuran);
+}
+
+// Closing the program by the main window's close box or the launcher's asks the window with
+// unsaved work; "Tidak" keeps everything open, "Ya" closes it all.
+TEST_F(Utama, MenutupProgramMenanyaJendelaBelumDisimpan)
+{
+    for (const bool lewatLauncher : {false, true}) {
+        SCOPED_TRACE(lewatLauncher ? "launcher" : "main window");
+        auto m = utamaDengan(semuaSatu());
+        QPointer<QWidget> dokumen = m->bukaJendela(QStringLiteral("UjiBelumDisimpan"));
+        ASSERT_TRUE(dokumen);
+        const auto tutup = [&] {
+            if (lewatLauncher)
+                m->launcher->parentWidget()->close();
+            else
+                m->close();
+            QCoreApplication::processEvents();
+        };
+        perekam.bersihkan();
+        perekam.jawabBerikut(false);
+        tutup();
+        ASSERT_EQ(perekam.semua().size(), 1);
+        EXPECT_EQ(perekam.semua().front().teks, ui::teksBelumDisimpan());
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_TRUE(dokumen && dokumen->isVisible());
+        ASSERT_TRUE(m->launcher);
+        EXPECT_TRUE(m->launcher->isVisible());
+
+        perekam.jawabBerikut(true);
+        tutup();
+        EXPECT_FALSE(m->isVisible());
+    }
 }
 
 // On a small screen the main window first fills it; after that it opens at the size and place the

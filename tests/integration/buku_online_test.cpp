@@ -129,6 +129,30 @@ TEST_F(BukuOnline, FailedAnswersHaveTheirOwnTexts)
     EXPECT_EQ(teksGagal(kirim(kosong, Permintaan::Jurnal)), "Tidak dapat terhubung ke layanan Quovexa");
 }
 
+// The key travels in the address: a plain http address of another machine is refused before any
+// request, saying why; https anywhere and http to this machine go out.
+TEST_F(BukuOnline, HttpKeKomputerLainDitolak)
+{
+    const struct {
+        const char* alamat;
+        bool aman;
+    } kasus[] = {
+        {"https://buku.example.com", true},  {"HTTPS://buku.example.com:8443/x", true},
+        {"http://127.0.0.1:8080", true},     {"http://localhost:8080", true},
+        {"http://[::1]:8080", true},         {"http://127.8.9.10", true},
+        {"http://192.0.2.10:8080", false},   {"http://buku.example.com", false},
+        {"http://localhost.example.com", false}, {"ftp://127.0.0.1", false},
+        {"buku.example.com", false},
+    };
+    for (const auto& k : kasus)
+        EXPECT_EQ(alamatAman(QUrl(QString::fromLatin1(k.alamat))), k.aman) << k.alamat;
+
+    const Jawaban j = kirim({QStringLiteral("http://192.0.2.10:8080"), kKunci, "db", 60000}, Permintaan::Jurnal);
+    EXPECT_EQ(j.kegagalan, Jawaban::Kegagalan::TidakAman);
+    EXPECT_EQ(teksGagal(j), "Alamat layanan Quovexa harus https: API Key tidak dikirim tanpa enkripsi ke komputer lain "
+                            "(http hanya untuk layanan di komputer ini)");
+}
+
 // A server that sends a byte now and then, or an answer larger than the limit, ends the request
 // with its own text at once: the window never waits for ever nor holds a huge answer.
 TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)

@@ -240,7 +240,7 @@ TEST_F(JendelaDaftarJurnal, GerbangEditDanHapus)
     // A choice on another tab shows the lines but leaves the buttons as "Semua" set them.
     pilih(*w, kManual);
     w->SSTab1->setCurrentIndex(3);
-    EXPECT_TRUE(w->txtdebet->text().isEmpty());
+    EXPECT_EQ(w->txtdebet->text(), QStringLiteral("0.00"));
     EXPECT_EQ(kolomDaftar(w->ListView[3]), QStringList{kJual});
     QTest::mouseClick(w->ListView[3]->viewport(), Qt::LeftButton, {},
                       w->ListView[3]->visualRect(w->ListView[3]->model()->index(0, 0)).center());

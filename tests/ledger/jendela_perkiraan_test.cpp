@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QMdiArea>
 
 #include <QApplication>
 #include <QComboBox>
@@ -125,6 +126,30 @@ TEST_F(JendelaPerkiraan, IsiBaruKelasKeenamDetail)
     EXPECT_TRUE(i->Option7->isChecked());
     EXPECT_TRUE(i->Combo3->isHidden());
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+}
+
+// Opened beside the list in the program's area, the entry shows its options and boxes at their
+// full height, in every state of its level.
+TEST_F(JendelaPerkiraan, IsianUtuhDiArea)
+{
+    QMdiArea area;
+    area.resize(1366, 620);
+    auto* w = new perkiraan(d.db(), sesi);
+    area.addSubWindow(w)->show();
+    area.show();
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    IsiPerkiraan* i = w->isian();
+    ASSERT_NE(i, nullptr);
+    for (QRadioButton* tingkat : {i->Option7, i->Option8, i->Option9}) {
+        tingkat->setChecked(true);
+        QApplication::processEvents();
+        for (QWidget* k : i->findChildren<QWidget*>()) {
+            if ((qobject_cast<QRadioButton*>(k) || qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k)) &&
+                k->isVisibleTo(i))
+                EXPECT_GE(k->height(), k->minimumSizeHint().height())
+                    << k->objectName().toStdString() << " " << tingkat->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(JendelaPerkiraan, NomorKembarDiperingatkanDanDitolak)

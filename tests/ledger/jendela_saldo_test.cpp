@@ -512,14 +512,24 @@ TEST_F(JendelaSaldo, AnggaranTahunLainKosong)
 // A number typed in "Perkiraan" and Enter take its account as the picker would, and the months
 // are typed next; a number the list does not hold opens the picker with it to look for, so
 // nothing typed is swallowed without a word.
-TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
+namespace {
+
+// The budget window shown, an account's number typed into "Perkiraan" and Enter.
+void ketikAkun(Anggaran& w, const QString& kode)
 {
-    Anggaran w(d.db(), sesi);
     w.show();
     QApplication::setActiveWindow(&w);
     w.txtkode->setFocus();
-    QTest::keyClicks(w.txtkode, kGaji);
+    QTest::keyClicks(w.txtkode, kode);
     QTest::keyClick(w.txtkode, Qt::Key_Return);
+}
+
+}  // namespace
+
+TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
+{
+    Anggaran w(d.db(), sesi);
+    ketikAkun(w, kGaji);
     EXPECT_EQ(w.txtkode->text(), kGaji);
     EXPECT_FALSE(w.txtnama->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w.Text1);
@@ -535,6 +545,28 @@ TEST_F(JendelaSaldo, AnggaranNomorPerkiraanDiketik)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Text3->text(), QStringLiteral("99.999"));
     p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Typed and left by Tab without Enter: taken all the same, not dropped.
+    w.txtkode->clear();
+    w.txtnama->clear();
+    w.txtkode->setFocus();
+    QTest::keyClicks(w.txtkode, kGaji);
+    QTest::keyClick(w.txtkode, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtkode->text(), kGaji);
+    EXPECT_FALSE(w.txtnama->text().isEmpty());
+}
+
+// An account's long name reads whole beside its code.
+TEST_F(JendelaSaldo, AnggaranNamaPerkiraanTerbacaUtuh)
+{
+    const QString nama = QStringLiteral("Biaya Listrik, Air dan Telepon Kantor");
+    d.jalankan(QStringLiteral("UPDATE coa SET deskripsi = '%1' WHERE perkiraan = '%2'").arg(nama, kGaji));
+    Anggaran w(d.db(), sesi);
+    ketikAkun(w, kGaji);
+    ASSERT_EQ(w.txtnama->text(), nama);
+    EXPECT_LT(w.txtnama->fontMetrics().horizontalAdvance(nama), w.txtnama->width() - 8);
 }
 
 // What is typed into a month is what its cell shows, the total counts and the save stores, typed

@@ -8,11 +8,13 @@
 
 #include "core/hak.h"
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/simpan.h"
 #include "core/sql.h"
+#include "ledger/jurnal.h"
 #include "ledger/perawatan.h"
 #include "ledger/posting.h"
 #include "ledger/saldo.h"
@@ -575,6 +577,95 @@ TEST_F(Rekap, DihentikanDiTengahTetapUtuhLaluDiulang)
     EXPECT_EQ(kolom_(sisiAkun + QStringLiteral("GROUP BY perkiraan")), semuaAkun);
     EXPECT_EQ(hitung(db(), kepalaKosong), 0);
 }
+
+// A right cut while the recap runs stops it at the next piece. Cut before the first piece nothing
+// was saved; cut later, the refusal says the pieces done stay and running it again finishes it.
+TEST_F(Rekap, HakDicabutDiTengahMenyebutYangSudahTersimpan)
+{
+    const auto flag = [&](QChar isi) {
+        sql::jalankan(db(), QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = ?"),
+                      {QString(hak::jumlahPosisi, isi), kUser});
+    };
+    for (const int dicabutDi : {1, 2}) {
+        flag(QLatin1Char('1'));
+        int ditanya = 0;
+        try {
+            ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString(), {}, [&] {
+                if (++ditanya == dicabutDi)
+                    flag(QLatin1Char('0'));
+                return false;
+            });
+            ADD_FAILURE() << "not refused";
+        } catch (const dokumen::Ditolak& g) {
+            EXPECT_EQ(g.pesan(), hak::pesanSimpanDitolak(hak::kompresi, dicabutDi > 1)) << dicabutDi;
+        }
+        EXPECT_TRUE(kunciBebas(db()));
+    }
+    EXPECT_TRUE(hak::pesanSimpanDitolak(hak::kompresi, true).endsWith(QStringLiteral("jalankan lagi untuk melanjutkan.")));
+}
+
+// A colleague re-dates a journal from "Edit Jurnal" while the recap runs in pieces: after the
+// marks, after the lines, after the headers. Whenever the edit commits, its journal is either
+// folded in whole or left whole with its header: no line is left without its header, up to the
+// cut-off only the opening journal remains, and every account's lines sum as before.
+struct EditSelamaRekap {
+    int setelahBlok;    // the recap's progress at which the edit commits
+    const char* lama;   // the journal's description of its first line, to find it
+    QDate baru;
+    bool dilipat;       // folded into the opening journal, or left whole
+    double jumlahAwal;  // the opening journal's amount
+};
+
+class RekapSambilEdit : public Rekap, public ::testing::WithParamInterface<EditSelamaRekap> {};
+
+TEST_P(RekapSambilEdit, JurnalDilipatUtuhAtauTetapUtuh)
+{
+    const EditSelamaRekap k = GetParam();
+    const QString sisiAkun =
+        QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) FROM djurnal GROUP BY perkiraan");
+    const QStringList semuaAkun = kolom_(sisiAkun);
+    const QString nomor =
+        sql::satuNilai(db(), QStringLiteral("SELECT nomor FROM djurnal WHERE deskripsi = ?"), {QString::fromLatin1(k.lama)})
+            ->toString();
+
+    uji::DuaPengguna dua(d);
+    const ledger::JurnalEdit edit = ledger::muatEdit(dua.b, QStringLiteral("02"), nomor);
+    const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString(), [&](int selesai, int) {
+        if (selesai != k.setelahBlok)
+            return;
+        Simpanan s(dua.b, QStringLiteral("02"));
+        ledger::simpanEdit(s, nomor, k.baru, edit.kepala.noRef, edit.kepala.keterangan, edit.baris);
+        s.selesai();
+    });
+
+    const QString sampai = QStringLiteral(" WHERE tanggal <= '2026-01-31'");
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal") + sampai), QStringList{hasil.nomor});
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT DISTINCT nomor FROM djurnal") + sampai), QStringList{hasil.nomor});
+    // The journal split by the cut-off before the recap keeps its later lines without a header,
+    // as any such journal does; no other line lacks its header.
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT DISTINCT nomor FROM djurnal WHERE nomor NOT IN (SELECT nomor FROM hjurnal)")),
+              QStringList{terpisah_});
+    EXPECT_EQ(kolom_(sisiAkun), semuaAkun);
+    const int kepala = hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE nomor = '%1'").arg(nomor));
+    const int baris = hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = '%1'").arg(nomor));
+    EXPECT_EQ(kepala, k.dilipat ? 0 : 1);
+    EXPECT_EQ(baris, k.dilipat ? 0 : int(edit.baris.size()));
+    EXPECT_TRUE(angka::sama(hasil.jumlah, k.jumlahAwal)) << hasil.jumlah;
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE nomor = '%1' AND round(jumlah, 2) = %2")
+                               .arg(hasil.nomor)
+                               .arg(k.jumlahAwal)),
+              1);
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
+// 1820.25 is the opening amount without an edit; the journal after the cut-off adds 125, the
+// first journal of January takes 1000 with it when it leaves.
+INSTANTIATE_TEST_SUITE_P(
+    Rekap, RekapSambilEdit,
+    ::testing::Values(EditSelamaRekap{1, "Gaji", QDate(2026, 1, 25), true, 1945.25},
+                      EditSelamaRekap{2, "Gaji", QDate(2026, 1, 25), true, 1945.25},
+                      EditSelamaRekap{3, "Gaji", QDate(2026, 1, 25), true, 1945.25},
+                      EditSelamaRekap{1, "Kas awal", QDate(2026, 2, 20), false, 820.25}));
 
 // A failing recap leaves the journal, the marks and the counter as they were.
 TEST_F(Rekap, GagalTidakMengubahApaPun)

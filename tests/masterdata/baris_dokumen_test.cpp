@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "masterdata/baris_dokumen.h"
 #include "masterdata/retur_baris.h"
+#include "tests/support/benih_uji.h"
 
 namespace selvantar {
 namespace {
@@ -35,7 +36,7 @@ double kembalikanBagian(SisaBaris& b, double hargaBersih, const barang::Barang& 
     double jumlah = 0;
     for (const auto& [q, u] : bagian) {
         jumlah += retur_baris::nilaiKembali(b, hargaBersih, item, u, q);
-        EXPECT_TRUE(retur_baris::kurangiSisa(b, item, u, q, true));
+        EXPECT_TRUE(retur_baris::ambil(b, hargaBersih, item, u, q, true));
     }
     return angka::bulat2(jumlah);
 }
@@ -75,23 +76,34 @@ TEST(BarisDokumen, BagianTerakhirMengambilSisa)
         EXPECT_NEAR(b.sisa, 0, 1e-9);
         EXPECT_DOUBLE_EQ(retur_baris::nilaiSisa(b, k.hargaBersih), 0);
     }
-    // 2 DUS at 95,000 returned 1 + 1 + 22 PCS: 1 PCS 7,916.67; the 23 left 182,083.33; the 22 of
-    // the last part 174,166.67.
+    // 2 DUS at 95,000 returned 1 + 1 + 22 PCS: each piece is 1 × 7,916.666… = 7,916.67, the same
+    // for both; the 23 left 182,083.33; the last part takes the rest, 174,166.66.
     SisaBaris b{2, B, B, 0, 2, 12};
     EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 1), 7916.67);
-    retur_baris::kurangiSisa(b, dus(), N, 1, true);
+    retur_baris::ambil(b, 95000, dus(), N, 1, true);
     EXPECT_DOUBLE_EQ(retur_baris::nilaiSisa(b, 95000), 182083.33);
-    EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 1), 7916.66);
-    retur_baris::kurangiSisa(b, dus(), N, 1, true);
-    EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 22), 174166.67);
+    EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 1), 7916.67);
+    EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 2), 15833.33);
+    retur_baris::ambil(b, 95000, dus(), N, 1, true);
+    EXPECT_DOUBLE_EQ(retur_baris::nilaiKembali(b, 95000, dus(), N, 22), 174166.66);
+    // A line whose earlier parts were kept before their value was (none stored): what went is
+    // valued in proportion, and the rest still adds up.
+    SisaBaris lama{2, B, N, 2, 22, 12};
+    EXPECT_DOUBLE_EQ(retur_baris::nilaiSisa(lama, 95000), 174166.67);
 }
 
 // Random parts of random lines never give back more than the line charged, and all of them
 // exactly that.
+void bagianAcakTidakMelebihi(unsigned benih);
+
 TEST(BarisDokumen, BagianAcakTidakMelebihi)
 {
-    const unsigned benih = qEnvironmentVariableIsSet("ACAK_BARIS_BENIH") ? qgetenv("ACAK_BARIS_BENIH").toUInt()
-                                                                        : std::random_device{}();
+    for (const unsigned benih : uji::daftarBenih("ACAK_BARIS_BENIH", {1, 20261217, 3996512458}))
+        bagianAcakTidakMelebihi(benih);
+}
+
+void bagianAcakTidakMelebihi(unsigned benih)
+{
     SCOPED_TRACE(testing::Message() << "ACAK_BARIS_BENIH=" << benih);
     std::mt19937 acak(benih);
     for (int n = 0; n < 2000; ++n) {
@@ -108,7 +120,7 @@ TEST(BarisDokumen, BagianAcakTidakMelebihi)
             const bool dalamBesar = besar && std::fmod(q, k) == 0 && acak() % 2;
             const double nilai =
                 retur_baris::nilaiKembali(b, hargaBersih, dus(k), dalamBesar ? B : N, dalamBesar ? q / k : q);
-            ASSERT_TRUE(retur_baris::kurangiSisa(b, dus(k), dalamBesar ? B : N, dalamBesar ? q / k : q, true));
+            ASSERT_TRUE(retur_baris::ambil(b, hargaBersih, dus(k), dalamBesar ? B : N, dalamBesar ? q / k : q, true));
             EXPECT_DOUBLE_EQ(nilai, angka::bulat2(nilai));
             kembali = angka::bulat2(kembali + nilai);
             ASSERT_LE(kembali, semua + 0.001);

@@ -197,6 +197,8 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     emit sales->ListView1->doubleClicked(sales->ListView1->model()->index(0, 0));
     EXPECT_EQ(isi->kodes->text(), QStringLiteral("SL01"));
     EXPECT_EQ(isi->namas->text(), QStringLiteral("Rudi Hartono"));
+    // The pick made, Enter goes on from the box after "...", not into the picker again.
+    EXPECT_EQ(isi->focusWidget(), isi->txtNPWP);
 
     perekam.bersihkan();
     isi->txtbarcode->setText(QStringLiteral("8991"));
@@ -209,6 +211,8 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
               QStringLiteral("ba0.0[]SL018991Jl. Baru 5\nBlok C2026-03-05"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'pl'")), QStringLiteral("C10"));
     EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("pelanggan")));
+    // The next customer's code goes where it is typed.
+    EXPECT_EQ(isi->focusWidget(), isi->txtkode);
 
     // Emptied for the next customer; the list shows the new one and its step can go on.
     for (QLineEdit* k : {isi->txtkode, isi->txtnama, isi->txtperkiraan, isi->deskripsi, isi->kodes, isi->namas})
@@ -485,7 +489,7 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_EQ(h.baris.barisAktif(), 1);
     EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 6),
               (QStringList{QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3")} + QStringList(10, QString())));
-    EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 4).mid(0, 3), QStringList(3, QStringLiteral("0")));
+    EXPECT_EQ(uji::kolomGrid(&h.flexgrid, 4).mid(0, 3), QStringList(3, QStringLiteral("0.00")));
     EXPECT_EQ(h.flexgrid.item(0, 0)->text(), QStringLiteral("01/03/2026"));
     EXPECT_EQ(h.flexgrid.item(1, 1)->text(), QStringLiteral("REF-J2"));
     EXPECT_EQ(h.flexgrid.item(1, 3)->text(), QStringLiteral("2,000.50"));
@@ -500,8 +504,8 @@ TEST_F(JendelaPelanggan, PemilihPenerimaanMengisiHalamanTerima)
     EXPECT_EQ(h.txtket.text(), QStringLiteral("Terima dari Toko Sinar"));
     EXPECT_EQ(h.tpiutang.text(), QStringLiteral("6,000.50"));
     EXPECT_EQ(h.spiutang.text(), QStringLiteral("6,000.50"));
-    EXPECT_EQ(h.tbayar.text(), QStringLiteral("0"));
-    EXPECT_EQ(h.bayar.text(), QStringLiteral("0"));
+    EXPECT_EQ(h.tbayar.text(), QStringLiteral("0.00"));
+    EXPECT_EQ(h.bayar.text(), QStringLiteral("0.00"));
     EXPECT_TRUE(h.bayar.isVisible());
     EXPECT_TRUE(h.cmdsimpan.isEnabled());
     uji::hapusTertunda();

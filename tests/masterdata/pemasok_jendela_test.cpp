@@ -190,6 +190,7 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
               QStringLiteral("baJl. Baru 51500000.02026-03-05"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'pm'")), QStringLiteral("P10"));
     EXPECT_TRUE(setup_awal::selesai(d.db(), QStringLiteral("pemasok")));
+    EXPECT_EQ(isi->focusWidget(), isi->txtkode);  // the next supplier's code goes where it is typed
 
     // Emptied for the next supplier; the list shows the new one.
     EXPECT_TRUE(isi->txtkode->text().isEmpty());

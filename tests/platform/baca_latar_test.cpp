@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QSqlQuery>
+#include <QSqlError>
+#include <QThread>
 
 #include "core/sql.h"
 #include "platform/report/data.h"
@@ -193,6 +197,66 @@ TEST_F(BacaDiLatar, HalamanPertamaDisusunDiLatar)
     Laporan salah = Laporan::muat(QStringLiteral("contoh_grup"));
     salah.setData(DataLaporan::dariPerintah(d.db(), QStringLiteral("SELECT t1 AS wilayah FROM temp_report")));
     EXPECT_THROW(tampilkan(&induk, salah), GalatLaporan);
+}
+
+// A report of a long period read a stretch of days per statement: the same rows in the same order
+// as one statement gives, and the file free between two stretches, so that a colleague's save
+// gets in while the report still reads, and what it saved in a later stretch is shown.
+class BacaPerPeriode : public BacaDiLatar {
+protected:
+    void SetUp() override
+    {
+        // 1,500 days from 2022-01-01, 100 rows a day.
+        sql::jalankan(d.db(), QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 149999) "
+            "INSERT INTO temp_report (user_id, t1, t2, n1) "
+            "SELECT '02', date('2022-01-01', '+' || (i / 100) || ' days'), printf('J%06d', 149999 - i), i % 1000 FROM n"));
+    }
+
+    const QString perintah = QStringLiteral(
+        "SELECT t1 AS tanggal, t2 AS nomor, n1 AS jumlah FROM temp_report "
+        "WHERE user_id = ? AND t1 >= ? AND t1 < ? ORDER BY t1, t2");
+    const QDate dari{2022, 1, 1};
+    const QDate sebelum{2026, 2, 9};  // the day after the last
+};
+
+TEST_F(BacaPerPeriode, BarisSamaDenganSatuPerintah)
+{
+    const DataLaporan satu = DataLaporan::dariPerintah(
+        d.db(), perintah, {QStringLiteral("02"), dari.toString(Qt::ISODate), sebelum.toString(Qt::ISODate)});
+    ASSERT_EQ(satu.jumlahBaris(), 150000);
+    harapSama(DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, dari, sebelum), satu);
+
+    pasangPenantiBaca();
+    setPenantiBaca([](const BacaanLatar& b) { QFuture<void>(b.selesai).waitForFinished(); });
+    harapSama(DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, dari, sebelum), satu);
+    // An empty period still names its columns.
+    const DataLaporan kosong =
+        DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, sebelum, sebelum);
+    EXPECT_EQ(kosong.jumlahBaris(), 0);
+    EXPECT_EQ(kosong.kolom(), satu.kolom());
+}
+
+TEST_F(BacaPerPeriode, SimpananRekanMasukSelamaLaporanDibaca)
+{
+    pasangPenantiBaca();
+    bool masihMembaca = false;
+    setPenantiBaca([&](const BacaanLatar& b) {
+        // The colleague saves once the report has read its first stretch.
+        while (b.dibaca() == 0 && !b.selesai.isFinished())
+            QThread::msleep(1);
+        QSqlQuery q(d.db());
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << q.lastError().text().toStdString();
+        masihMembaca = !b.selesai.isFinished();
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO temp_report (user_id, t1, t2, n1) "
+                                             "VALUES ('02', '2026-02-08', 'Z-BARU', 5000)"));
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+        QFuture<void>(b.selesai).waitForFinished();
+    });
+    const DataLaporan data = DataLaporan::dariPerintahPerPeriode(d.db(), perintah, {QStringLiteral("02")}, dari, sebelum);
+    EXPECT_TRUE(masihMembaca);
+    ASSERT_EQ(data.jumlahBaris(), 150001);
+    EXPECT_EQ(data.nilai(150000, 1).toString(), QStringLiteral("Z-BARU"));
 }
 
 // A statement the engine fails while reading on the other thread fails here, as it did before.

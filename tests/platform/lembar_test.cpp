@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +112,9 @@ TEST(Lembar, XlsxSahDanTeksTetapTeks)
     l.setLebarKolom(1, 7);
     l.setWarnaIsi(10, 1, 10, 3, kWarnaJudul);
     l.tulis(11, 1, QDate(2025, 8, 5));
+    // A number no cell can hold (a price taken from a damaged file) is left blank.
+    l.tulis(12, 1, std::numeric_limits<double>::infinity());
+    l.tulis(12, 2, std::numeric_limits<double>::quiet_NaN());
     QTemporaryDir dir;
     const QString berkas = dir.filePath(QStringLiteral("saldo.xlsx"));
     tulisXlsx(l, berkas);
@@ -131,6 +136,7 @@ TEST(Lembar, XlsxSahDanTeksTetapTeks)
     EXPECT_TRUE(lembar.contains("<c r=\"A10\" s=\"") && lembar.contains("t=\"s\"")) << "teks tetap teks";
     EXPECT_TRUE(lembar.contains("outlineLevel=\"2\""));
     EXPECT_TRUE(lembar.contains("width=\"7"));
+    EXPECT_FALSE(lembar.contains("INF") || lembar.contains("NAN") || lembar.contains("inf<")) << lembar.constData();
     for (const char* s : {"<t>0812</t>", "<t>007</t>", "<t>DAFTAR SALDO</t>", "<t>AKTIVA Total</t>"})
         EXPECT_TRUE(teks.contains(s)) << s;
     for (const char* s : {"Verdana", "FFFFFF99", "thin", "#,##0.00", "dd/mm/yyyy"})
@@ -146,6 +152,7 @@ TEST_F(Pembuka, EksporMenulisKeFolderSementaraLaluMembuka)
     EXPECT_TRUE(h.berkas.endsWith(QLatin1String(".xlsx")));
     EXPECT_EQ(QFileInfo(h.berkas).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     EXPECT_GT(QFileInfo(h.berkas).size(), 1000);
+    EXPECT_EQ(QFileInfo(h.berkas).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 
     // Without a spreadsheet program the file goes where the user finds it, and the export says
     // where: the documents folder, not the temporary one.

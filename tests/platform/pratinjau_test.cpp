@@ -164,6 +164,8 @@ TEST_F(JendelaPratinjau, PdfBerisiTeksLaporan)
     QFile f(berkas);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    // The company's figures: the owner's alone.
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 
     if (!uji::adaAlat(QStringLiteral("pdftotext")) || !uji::adaAlat(QStringLiteral("pdftoppm")))
         GTEST_SKIP() << "pdftotext/pdftoppm tidak terpasang";

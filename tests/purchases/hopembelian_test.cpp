@@ -106,6 +106,16 @@ protected:
 
 }  // namespace
 
+// The list opens on every open order, the one due after the usual range too.
+TEST_F(DaftarOrderBeli, TerbukaPadaSemuaOrderTerbuka)
+{
+    Hopembelian h(d.db(), sesi, nullptr);
+    EXPECT_EQ(h.DTPicker1->date(), QDate(2026, 3, 5));
+    EXPECT_EQ(h.DTPicker2->date(), QDate(2026, 3, 11));
+    h.show();
+    EXPECT_EQ(nomor(h.ListView1), (QStringList{"PO0326010001", "PO0320010002", "PO0326010005"}));
+}
+
 TEST_F(DaftarOrderBeli, TabRentangCatDanTombol)
 {
     Hopembelian& h = buka();
@@ -138,7 +148,7 @@ TEST_F(DaftarOrderBeli, TabRentangCatDanTombol)
     EXPECT_FALSE(h.cmdkoreksi->isEnabled());
     EXPECT_TRUE(h.cmdhapus->isEnabled());
     EXPECT_TRUE(h.cmd_cetak2->isVisible());
-    EXPECT_TRUE(h.flexgrid->rowCount() == 0 && h.txttotal->text().isEmpty());
+    EXPECT_TRUE(h.flexgrid->rowCount() == 0 && h.txttotal->text() == QStringLiteral("0.00"));
     h.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(nomor(h.ListView3), QStringList{"PO0326010004"});
 

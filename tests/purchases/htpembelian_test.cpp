@@ -277,7 +277,7 @@ TEST_F(DaftarBeli, ReturSemuaTersimpanDariBarisnya)
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
         d.jalankan(QStringLiteral("DELETE FROM hrbeli; DELETE FROM drbeli; DELETE FROM djurnal;"
-                                  "UPDATE dpembelian SET sisa = jumlah, jml_kembali = 0, satuan2 = satuan, satuan3 = "
+                                  "UPDATE dpembelian SET sisa = jumlah, jml_kembali = 0, nilai_kembali = NULL, satuan2 = satuan, satuan3 = "
                                   "satuan, harga = total / jumlah;"
                                   "UPDATE barang SET jumlah_akhir = 30, perkiraan_barang = '01.131', "
                                   "deskripsi_barang = 'Persediaan', ppn = CASE kode WHEN 'A1' THEN 'y' END"));
@@ -469,6 +469,8 @@ TEST_F(DaftarBeli, CekHargaDanGondola)
                                              QStringLiteral("04/03/2026"));
     EXPECT_EQ(r.data().jumlahBaris(), 3);
     EXPECT_EQ(r.teks(QStringLiteral("Label12")), QStringLiteral("PT0326010002"));
+    // Margins print in the number style, two decimals; none over a cost of 0.
+    EXPECT_EQ(r.susun().teksDari(QStringLiteral("Text10")), (QStringList{"50.00", "91.39", ""}));
 
     // The window runs the same; without the right it refuses.
     h.cmd_cek->click();

@@ -4,7 +4,6 @@
 // Every posting test ends with a full recompute that must change no account total.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -488,10 +487,7 @@ TEST(SkemaPembelian, BarisTanpaNomorMendapatNomorBerikut)
     for (const auto& t : tabel)
         d.jalankan(QStringLiteral("INSERT INTO %1 (%2, ID) VALUES ('A', 5), ('B', NULL), ('C', 2), ('D', 0), ('E', NULL)")
                        .arg(QLatin1String(t.tabel), QLatin1String(t.kunci)));
-    const int versi = int(QDir(QStringLiteral(":/migrasi")).entryList(QDir::Files, QDir::Name)
-                              .indexOf(QStringLiteral("20261216-nomor-baris-beli.sql")));
-    ASSERT_GE(versi, 0);
-    d.jalankan(QStringLiteral("PRAGMA user_version = %1").arg(versi));
+    d.jalankan(QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama = '20261216-nomor-baris-beli.sql'"));
     skema::terapkan(d.db());
     for (const auto& t : tabel)
         EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT %1 || ID FROM %2 ORDER BY rowid")
@@ -509,7 +505,7 @@ TEST(SkemaPembelian, FileLamaMendapatKolomBaru)
         "CREATE TABLE hpembelian (nomor TEXT, tanggal TEXT);"
         "CREATE TABLE dpembelian (nomor TEXT, kode TEXT);"
         "INSERT INTO hpembelian VALUES ('PT0124010001', '2024-01-05');"
-        "PRAGMA user_version = 0"));
+        "DROP TABLE migrasi_terpasang; PRAGMA user_version = 0"));
     skema::terapkan(d.db());
     QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT nomor, Status, konsinyasi, hutang FROM hpembelian"));
     ASSERT_TRUE(q.next());
@@ -519,7 +515,7 @@ TEST(SkemaPembelian, FileLamaMendapatKolomBaru)
     EXPECT_EQ(q.value(3).toDouble(), 0);
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpembelian')")),
               (QStringList{"nomor", "kode", "id", "nama", "jumlah", "satuan", "satuan2", "satuan3", "harga", "total",
-                           "jml_kembali", "sisa", "konversi", "harga_bersih"}));
+                           "jml_kembali", "sisa", "konversi", "harga_bersih", "nilai_kembali"}));
 }
 
 }  // namespace

@@ -400,7 +400,7 @@ TEST_F(ReturBeli, BebanReturSebandingBarang)
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
-        d.jalankan(QStringLiteral("DELETE FROM hrbeli; UPDATE dpembelian SET sisa = jumlah"));
+        d.jalankan(QStringLiteral("DELETE FROM hrbeli; UPDATE dpembelian SET sisa = jumlah, nilai_kembali = NULL"));
         if (*k.sebelumnya)
             d.jalankan(QString::fromUtf8(k.sebelumnya));
         const pembelian::BebanRetur b = pembelian::bebanRetur(d.db(), QStringLiteral("PT0124010001"), k.barang);

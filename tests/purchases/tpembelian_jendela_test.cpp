@@ -271,6 +271,28 @@ TEST_F(JendelaPembelian, EnterDariKepalaSampaiKodeBarisPertama)
     EXPECT_TRUE(perekam.semua().isEmpty());
 }
 
+// The purchase page is typed as the order and return pages are: from the remark straight to the
+// line's code, and from the code to the quantity; what is typed lands where it is meant to.
+TEST_F(JendelaPembelian, BeliLangsungSepertiHalamanOrder)
+{
+    TPembelian& t = buka();
+    const QList<QWidget*> jalur = uji::jalurEnter(t.txtket, t.tkode);
+    EXPECT_EQ(jalur, QList<QWidget*>{t.tkode}) << uji::namaJalur(jalur).toStdString();
+    QTest::keyClicks(t.tkode, QStringLiteral("B1"));
+    enter(t.tkode);
+    ASSERT_EQ(QApplication::focusWidget(), t.txtjumlah);
+    t.txtjumlah->selectAll();
+    QTest::keyClicks(t.txtjumlah, QStringLiteral("2"));
+    enter(t.txtjumlah);
+    EXPECT_EQ(t.FlexGrid->item(0, 3)->text(), QStringLiteral("2"));  // "Jumlah"
+    EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+    // A reference typed for one purchase is not left for the next.
+    t.txtref->setText(QStringLiteral("INV-77"));
+    perekam.jawabBerikut(true);
+    t.cmdbaru->click();
+    EXPECT_EQ(t.txtref->text(), QStringLiteral("-"));
+}
+
 TEST_F(JendelaPembelian, PengaturanSaatDibuka)
 {
     {
@@ -938,8 +960,9 @@ TEST_F(JendelaPembelian, DiskonBerantaiDanTotalBaris)
     ASSERT_TRUE(t.txttotbeli->isVisible());
     t.txttotbeli->setText(QStringLiteral("100"));
     enter(t.txttotbeli);
+    // The line is the total typed; the price shown is its exact price to the cent.
     EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 5), QStringLiteral("33.33"));
-    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 6), QStringLiteral("99.99"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 2, 6), QStringLiteral("100.00"));
     EXPECT_FALSE(t.txttotbeli->isVisible());
     EXPECT_EQ(t.barisAktif(TPembelian::HBeli), 3);
 
@@ -1533,8 +1556,36 @@ TEST_F(JendelaPembelian, TerimaDariOrderSatuanDitinggalkanKlik)
     EXPECT_EQ(t.txttotal->text(), QStringLiteral("125,000.00"));
 }
 
-// A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67,
-// 14,166.66 and the rest 311,666.67, exactly what it cost; the stock value and the payable meet.
+// A later receipt of an order offers only what is left of it: the lines with something left to
+// receive, and the freight the earlier receipts did not charge.
+TEST_F(JendelaPembelian, TerimaDariOrderLagiHanyaSisa)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horbeli (no_po, tanggal, tgl_kirim, kadaluwarsa, status, kode_pemasok, nama_pemasok, no_ref, "
+        "keterangan, total, biaya_kirim, totals, masa, uang_muka, uang_muka2, sisa2) VALUES ('PO0326010001', "
+        "'2026-03-05', '2026-03-05', '2026-04-04', 'b', 'S01', 'PT Sumber', '-', 'Order', 350000, 6000, 356000, 30, "
+        "0, 0, 356000);"
+        "INSERT INTO dorbeli (ID, no_po, kode_barang, nama_barang, jumlah_order, jumlah_terima, sisa, satuan1, "
+        "satuan2, satuan3, harga, total) VALUES (1, 'PO0326010001', 'A1', 'Gula', 2, 1, 1, 'DUS', 'DUS', 'DUS', "
+        "150000, 300000), (2, 'PO0326010001', 'B1', 'Kopi', 10, 10, 0, 'PCS', 'PCS', 'PCS', 5000, 50000);"
+        "INSERT INTO hpembelian (nomor, tanggal, kode_pemasok, pemasok, total, biaya_kirim, totals, tipe, no_po) "
+        "VALUES ('PT0326010001', '2026-03-05', 'S01', 'PT Sumber', 200000, 6000, 206000, 'do', 'PO0326010001')"));
+    TPembelian& t = buka();
+    t.Combo1->setCurrentIndex(TPembelian::HBeli);
+    emit t.Combo1->activated(TPembelian::HBeli);
+    ASSERT_TRUE(t.terimaOrder(QStringLiteral("PO0326010001")));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(t.sel(TPembelian::HBeli, 1, 1), QStringLiteral("A1"));
+    EXPECT_TRUE(t.sel(TPembelian::HBeli, 2, 1).isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("150,000.00"));
+    // Freight charged in part: the rest is offered.
+    d.jalankan(QStringLiteral("UPDATE hpembelian SET biaya_kirim = 2000"));
+    ASSERT_TRUE(t.terimaOrder(QStringLiteral("PO0326010001")));
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("4,000.00"));
+}
+
+// A purchase line of 2 DUS at 170,000 returned in three parts, 1 + 1 + 22 PCS: 14,166.67 each
+// piece and the rest 311,666.66, exactly what it cost; the stock value and the payable meet.
 TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
 {
     d.jalankan(QStringLiteral(
@@ -1568,8 +1619,8 @@ TEST_F(JendelaPembelian, ReturTigaBagianMengambilSisa)
         t.cmdbaru1->click();
     };
     bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.67"));
-    bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.66"));
-    bagian({}, {}, QStringLiteral("311,666.67"));
+    bagian(QStringLiteral("1"), QStringLiteral("PCS"), QStringLiteral("14,166.67"));
+    bagian({}, {}, QStringLiteral("311,666.66"));
     EXPECT_EQ(satu(QStringLiteral("SELECT ROUND(SUM(total), 2) || '' FROM drbeli")), QStringLiteral("340000.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT sisa || '' FROM dpembelian")), QStringLiteral("0.0"));
     EXPECT_EQ(satu(QStringLiteral("SELECT jumlah_akhir || '' FROM barang WHERE kode = 'A1'")), QStringLiteral("3.0"));

@@ -174,7 +174,7 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(b.sel(2, bhutang::KTanggal), QStringLiteral("02/03/2026"));
     EXPECT_EQ(b.sel(2, bhutang::KNomor), QStringLiteral("PN0326010002"));
     EXPECT_EQ(b.thutang->text(), QStringLiteral("1,100.00"));
-    EXPECT_EQ(b.tbayar->text(), QStringLiteral("0"));
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(b.cmdBayarSemua->isVisible());
     EXPECT_TRUE(b.bayar->isVisible());
     EXPECT_EQ(b.focusWidget(), b.txtket);
@@ -187,7 +187,7 @@ TEST_F(JendelaBhutang, BayarKasLewatPemilih)
     EXPECT_EQ(b.focusWidget(), b.bayar);
     EXPECT_EQ(b.barisAktif(), 1);
     EXPECT_EQ(b.sel(1, bhutang::KSisa), QStringLiteral("500.00"));
-    EXPECT_EQ(b.tbayar->text(), QStringLiteral("0"));
+    EXPECT_EQ(b.tbayar->text(), QStringLiteral("0.00"));
     // Saved as it stands: refused the same way, nothing written.
     b.cmdsimpan->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah"));

@@ -223,7 +223,7 @@ TEST_F(DaftarPos, ReminderJatuhTempoSatuHari)
     QStringList baris;
     for (int k = 0; k < 8; ++k)
         baris << w.flexgrid->item(0, k)->text();
-    EXPECT_EQ(baris, (QStringList{"2026-03-01", "RN1", "Mitra Satu", "Ket RN1", "600.00", "0", "600.00",
+    EXPECT_EQ(baris, (QStringList{"2026-03-01", "RN1", "Mitra Satu", "Ket RN1", "600.00", "0.00", "600.00",
                                   "2026-03-10"}));
     EXPECT_EQ(w.tpiutang->text(), QStringLiteral("850.00"));
     EXPECT_EQ(w.flexgrid->item(1, 0)->background(), w.palette().button());
@@ -263,7 +263,7 @@ TEST_F(DaftarPos, ReminderJatuhTempoSatuHari)
     w.DTPicker1->setDate(QDate(2026, 3, 11));
     w.Command2->click();
     EXPECT_EQ(w.flexgrid->rowCount(), 0);
-    EXPECT_EQ(w.tpiutang->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.tpiutang->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(w.Command1->isEnabled());
     EXPECT_FALSE(w.Command3->isEnabled());
     EXPECT_EQ(w.Label2->text(), QStringLiteral("03/10/2026"));

@@ -359,7 +359,7 @@ TEST(SkemaPosTerbuka, FileLamaMendapatKolomBaru)
         "CREATE TABLE piutang (nomor TEXT, tanggal TEXT, kode_pelanggan TEXT, sisa REAL DEFAULT 0, status TEXT);"
         "CREATE TABLE dbhutang (nomor TEXT, no_ref TEXT);"
         "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, sisa, status) VALUES ('RN1', '2025-01-02', 'C1', 75, 'b');"
-        "PRAGMA user_version = 0"));
+        "DROP TABLE migrasi_terpasang; PRAGMA user_version = 0"));
     skema::terapkan(d.db());
     QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT nomor, sisa, debet, kredit, angs, nilai_pot, status2 "
                                                        "FROM piutang"));

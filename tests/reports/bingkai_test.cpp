@@ -26,7 +26,11 @@ int jumlahBaris(const QSqlDatabase& db)
 }
 
 // An older company file: the table as the program left it, its migrations not yet run.
-void jadikanBerkasLama(const QSqlDatabase& db) { sql::jalankan(db, QStringLiteral("PRAGMA user_version = 0")); }
+void jadikanBerkasLama(const QSqlDatabase& db)
+{
+    sql::jalankan(db, QStringLiteral("DROP TABLE migrasi_terpasang"));
+    sql::jalankan(db, QStringLiteral("PRAGMA user_version = 0"));
+}
 
 }  // namespace
 
@@ -110,7 +114,7 @@ TEST(DaftarLaporanMigrasi, BerkasLamaJudulTotalTerbukaDibetulkan)
                               "UPDATE laporan SET laporan = 'Total Hutang (Detail)' WHERE kode = 'e8';"
                               "UPDATE laporan SET laporan = 'Total Piutang (Tanpa Detail)' WHERE kode = 'f7';"
                               "UPDATE laporan SET laporan = 'Piutang Terbuka Ringkas' WHERE kode = 'f8';"
-                              "PRAGMA user_version = 1"));
+                              "DROP TABLE migrasi_terpasang; PRAGMA user_version = 1"));
     skema::terapkan(d.db());
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT laporan FROM laporan WHERE kode IN ('e7', 'e8', 'f7', 'f8') "
                                                 "ORDER BY kode")),
@@ -221,4 +225,27 @@ TEST_F(Bingkai, QueryGagalDikatakanTanpaPratinjau)
     EXPECT_EQ(rekam.terakhir(), sql::pesanGagal());
     EXPECT_EQ(rekam.semua().first().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(lp::pratinjauTerbuka(QStringLiteral("contoh_grup")), nullptr);
+}
+
+// A file from before migrations were recorded by name counted them in `user_version`, in name
+// order: at 4 it had run the report titles, their fix and both line conversions. Opening it runs
+// only the two it had not (the line numbers) and records all six; the report titles a company
+// deleted are not brought back by a second run of the first.
+TEST(DaftarLaporanMigrasi, FileBerhitungLamaMenjalankanSisanyaSaja)
+{
+    uji::DatabaseUji d;
+    d.jalankan(QStringLiteral("DELETE FROM laporan;"
+                              "INSERT INTO dpembelian (nomor, ID) VALUES ('PT1', NULL);"
+                              "INSERT INTO dpenjualan (nomor, ID) VALUES ('ST1', NULL);"
+                              "DROP TABLE migrasi_terpasang; PRAGMA user_version = 4"));
+    skema::terapkan(d.db());
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM laporan"))->toInt(), 0);
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT ID FROM dpembelian UNION ALL SELECT ID FROM dpenjualan")),
+              (QStringList{"1", "1"}));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT nama || ' ' || (dipasang IS NULL) FROM migrasi_terpasang ORDER BY nama")),
+              (QStringList{"20261214-laporan.sql 1", "20261216-judul-total-pos.sql 1", "20261216-konversi-baris-beli.sql 1",
+                           "20261216-konversi-baris-jual.sql 1", "20261216-nomor-baris-beli.sql 0",
+                           "20261216-nomor-baris-jual.sql 0"}));
+    EXPECT_EQ(skema::versi(d.db()), 6);
+    EXPECT_TRUE(skema::terkini(d.db()));
 }

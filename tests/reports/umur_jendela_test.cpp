@@ -3,6 +3,9 @@
 // controls, its previews read back as page models.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -148,14 +151,23 @@ TEST_F(JendelaUmur, PilihUrutan)
         EXPECT_TRUE(b->isHidden());
         EXPECT_EQ(b->geometry(), w.Command1->geometry());
     }
-    w.Option2->setChecked(true);
+    // By keyboard: Enter on the order reaches the report's "Tampilkan"; "Keluar" closes.
+    EXPECT_EQ(w.Command5->text(), QString("Keluar"));
     w.Command3->show();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Option2->setFocus();
+    QTest::keyClick(w.Option2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.Command3);
+    w.Option2->setChecked(true);
     w.Command3->click();
     lp::Dokumen dok = tertutup(QStringLiteral("thutangr2"));
     EXPECT_EQ(dok.teksDari("Function1"), QStringList{"90.00"});
     EXPECT_EQ(dok.teksDari("Label6"), QStringList{"15/05/2024"});
     w.Command2->click();
     EXPECT_EQ(tertutup(QStringLiteral("tpiutangr")).teksDari("txtNomor"), QStringList{"R1"});
+    w.Command5->click();
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(JendelaUmur, PilihSales)

@@ -157,7 +157,8 @@ TEST_F(CetakJual, CetakCetakUlangDanSuratJalan)
 
     const lp::Halaman ulang = halaman(cetak_jual::CetakFaktur::CetakUlang, nomor);
     EXPECT_EQ(ulang.teksDari(QStringLiteral("Label7")), QStringList{"Cetak Ulang Penjualan"});
-    EXPECT_EQ(ulang.teksDari(QStringLiteral("Text5")), (QStringList{"900.00", "1,000.00"}));  // after discounts
+    // The same price as the first print: before discounts, with the "%" beside it.
+    EXPECT_EQ(ulang.teksDari(QStringLiteral("Text5")), (QStringList{"1,000.00", "1,000.00"}));
     EXPECT_EQ(ulang.teksDari(QStringLiteral("Text7")), (QStringList{"10", ""}));
     EXPECT_EQ(ulang.teksDari(QStringLiteral("Text6")), (QStringList{"1,800.00", "1,000.00"}));
     EXPECT_EQ(ulang.teksDari(QStringLiteral("Label25")), QStringList{"Biaya Kirim"});

@@ -166,7 +166,8 @@ TEST_F(JendelaEFaktur, ProsesMenulisBerkasYangDipilih)
     ASSERT_EQ(baris.size(), 8);
     EXPECT_TRUE(baris[3].startsWith("FK,01,0,0000000001000,03,2026,01/03/26,02,BUDI,Jl. Mawar  5,2500,0,"));
     EXPECT_TRUE(baris[5].startsWith("FK,01,0,0000000001002,03,2026,04/03/26,01,Toko Sinar,Jl. Melati,900,100,"));
-    EXPECT_EQ(perekam.teks(), QStringList{"Koma atau ganti baris di dalam isian ini ditulis sebagai spasi:\n"
+    EXPECT_EQ(perekam.teks(), QStringList{"Koma, tanda kutip atau ganti baris di dalam isian ini ditulis sebagai spasi, huruf yang "
+                                          "tidak dapat ditulis di file ini sebagai \"?\":\n"
                                           "ST1 ALAMAT_LENGKAP: Jl. Mawar, 5"});
 }
 

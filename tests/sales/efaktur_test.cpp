@@ -255,9 +255,11 @@ TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
         ASSERT_TRUE(lama.open(QIODevice::WriteOnly));
         lama.write(QByteArray(5000, 'x'));
     }
+    QFile::setPermissions(berkas, QFileDevice::Permissions(0x6666));
     efaktur::tulis(berkas, e);
     QFile f(berkas);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     const QByteArray isi = f.readAll();
     EXPECT_EQ(isi, efaktur::teks(e));
     const QList<QByteArray> baris = isi.split('\n');
@@ -269,6 +271,60 @@ TEST_F(EFaktur, BerkasCrLfDelapanBitDanMenggantiYangLama)
     EXPECT_TRUE(baris[3].contains("Caf\xE9 \xDCmm\xFC,Jl. Cempaka  No. 2,"));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST1 ALAMAT_LENGKAP: Jl. Cempaka  No. 2"});
     EXPECT_THROW(efaktur::tulis(d.folder() + QStringLiteral("/tidak/ada/pajak.csv"), e), Galat);
+}
+
+// The records a CSV reader finds in the file, each as its cells: a cell that begins with a double
+// quote runs to the next lone double quote, across commas and line ends.
+QList<QStringList> bacaCsv(const QByteArray& isi)
+{
+    QList<QStringList> rekaman;
+    QStringList sel{QString()};
+    bool dalamKutip = false;
+    bool awalSel = true;
+    for (qsizetype i = 0; i < isi.size(); ++i) {
+        const char c = isi[i];
+        if (dalamKutip) {
+            if (c == '"' && i + 1 < isi.size() && isi[i + 1] == '"')
+                sel.last() += QLatin1Char(isi[++i]);
+            else if (c == '"')
+                dalamKutip = false;
+            else
+                sel.last() += QLatin1Char(c);
+        } else if (c == '"' && awalSel) {
+            dalamKutip = true;
+        } else if (c == ',') {
+            sel << QString();
+            awalSel = true;
+            continue;
+        } else if (c == '\n') {
+            rekaman << sel;
+            sel = QStringList{QString()};
+            awalSel = true;
+            continue;
+        } else if (c != '\r') {
+            sel.last() += QLatin1Char(c);
+        }
+        awalSel = false;
+    }
+    return rekaman;
+}
+
+TEST_F(EFaktur, KutipDanHurufDiLuarLatin1TidakMerusakBarisDanDisebut)
+{
+    d.jalankan(QStringLiteral("UPDATE hpenjualan SET pelanggan = '\"Toko Kutip' WHERE nomor = 'ST1';"
+                              "UPDATE dpenjualan SET nama = '\"Kutip, koma\"' WHERE ID = 1;"
+                              "UPDATE hpenjualan SET pelanggan = '+62 812-€-Łódź 😀' WHERE nomor = 'ST2'"));
+    const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST2", true}}), 1);
+    const QList<QStringList> rekaman = bacaCsv(efaktur::teks(e));
+    ASSERT_EQ(rekaman.size(), 3 + 2 + 1 + 2);
+    for (const QStringList& r : rekaman)
+        EXPECT_EQ(r.size(), 19) << r.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rekaman[3][8], QStringLiteral(" Toko Kutip"));
+    EXPECT_EQ(rekaman[4][2], QStringLiteral(" Kutip  koma "));
+    EXPECT_EQ(rekaman[6][8], QStringLiteral("+62 812-?-?ód? ?"));
+    EXPECT_EQ(e.dibersihkan, (QStringList{"ST1 NAMA: \"Toko Kutip", "ST1 NAMA: \"Kutip, koma\"",
+                                          "ST2 NAMA: +62 812-€-Łódź 😀 (ditulis \"?\": € Ł ź 😀)",
+                                          "ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"}));
 }
 
 TEST_F(EFaktur, DaftarPerUserDanRentangTanggal)

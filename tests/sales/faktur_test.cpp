@@ -4,7 +4,6 @@
 // and return saves share. Every posting test ends with a full recompute that must change no total.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
@@ -607,7 +606,7 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
                        "INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12);"
                        // 2 DUS whose price an earlier small-unit return divided by the box size.
                        "INSERT INTO dpenjualan VALUES ('ST0124010001', 'A1', 2, 'DUS', 'PCS', 15500, 372000);"
-                       "PRAGMA user_version = 0"));
+                       "DROP TABLE migrasi_terpasang; PRAGMA user_version = 0"));
     skema::terapkan(d.db());
     // The line takes the item's box size once and gets back the price it was sold at.
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT CAST(konversi AS INTEGER), CAST(harga AS INTEGER), "
@@ -618,7 +617,7 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
               (QStringList{"nomor", "kode", "jumlah", "satuan", "satuan3", "harga", "total", "ID", "nama", "satuan2",
                            "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp", "konversi",
-                           "harga_bersih"}));
+                           "harga_bersih", "nilai_kembali"}));
 }
 
 // Rows stored without their number (sales the cashier import wrote, rows of files from before
@@ -637,10 +636,7 @@ TEST(SkemaPenjualan, BarisTanpaNomorMendapatNomorBerikut)
                        .arg(QLatin1String(t.tabel), QLatin1String(t.kunci)));
     d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('A1', 'Gula', 'PCS', 'DUS', 12);"
                               "UPDATE dpenjualan SET kode = 'A1', konversi = CASE WHEN nomor = 'A' THEN 10 ELSE 0 END"));
-    const int versi = int(QDir(QStringLiteral(":/migrasi")).entryList(QDir::Files, QDir::Name)
-                              .indexOf(QStringLiteral("20261216-nomor-baris-jual.sql")));
-    ASSERT_GE(versi, 0);
-    d.jalankan(QStringLiteral("PRAGMA user_version = %1").arg(versi));
+    d.jalankan(QStringLiteral("DELETE FROM migrasi_terpasang WHERE nama = '20261216-nomor-baris-jual.sql'"));
     skema::terapkan(d.db());
     for (const auto& t : tabel)
         EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT %1 || ID FROM %2 ORDER BY rowid")

@@ -353,3 +353,32 @@ TEST_F(IsianDasar, TeksSepanjangKolomnya)
 }
 
 }  // namespace
+
+// A line priced and left by a click (not accepted by Enter on its price), then the code cell of
+// the row below clicked: the code typed there is the next line's, not a search of the grid that
+// sends the boxes back up; the first line keeps its values.
+TEST_F(IsianDasar, KodeDiBarisBawahBarisBelumDiterima)
+{
+    Tpenjualan& t = *w;
+    t.txtkode->setText(QStringLiteral("C01"));
+    t.txtnama->setText(QStringLiteral("Toko Sinar"));
+    t.tkode->setFocus();
+    QTest::keyClicks(t.tkode, QStringLiteral("A1"));
+    QTest::keyClick(t.tkode, Qt::Key_Return);
+    ketik(t.txtjumlah, QStringLiteral("2"));
+    QTest::keyClick(t.txtjumlah, Qt::Key_Return);
+    ketik(t.Text1, QStringLiteral("DUS"));
+    klik(t.txtket);
+    const ui::EditorBaris* e = w->editor(H::Faktur);
+    const QRect kodeBaris2 = t.FlexGrid->visualRect(t.FlexGrid->model()->index(1, Tpenjualan::KKode));
+    QTest::mouseClick(t.FlexGrid->viewport(), Qt::LeftButton, {}, kodeBaris2.center());
+    QApplication::processEvents();
+    ASSERT_EQ(e->aturan().barisAktif(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    EXPECT_EQ(e->aturan().barisAktif(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), t.tkode);
+    EXPECT_EQ(t.tkode->text(), QStringLiteral("A1"));
+    EXPECT_EQ(sel(Tpenjualan::KSatuan), QStringLiteral("DUS"));
+    EXPECT_EQ(sel(Tpenjualan::KJumlah), QStringLiteral("2"));
+}

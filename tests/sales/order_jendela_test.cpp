@@ -158,6 +158,36 @@ TEST_F(JendelaOrder, SimpanDariHalamanOrder)
               QStringList{nomor + "|2000000|1500000|2026-04-04"});
 }
 
+// "Tanggal Kirim" takes a whole typed date and keeps the keys; a code typed on it after one Enter
+// too few goes to the line; it follows the order's date until set and never falls before it.
+// The invoice's due date follows the invoice's date the same way.
+TEST_F(JendelaOrder, TanggalKirimMengambilKetikan)
+{
+    Tpenjualan& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.Combo1->setCurrentIndex(1);
+    Q_EMIT t.Combo1->activated(1);
+    t.txtket1->setText(QStringLiteral("Kirim Jumat"));
+    t.DTPicker21->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(t.DTPicker21, QStringLiteral("20032026"));
+    QTest::keyClick(t.DTPicker21, Qt::Key_Return);
+    EXPECT_EQ(t.DTPicker21->date(), QDate(2026, 3, 20));
+    EXPECT_EQ(t.txtket1->text(), QStringLiteral("Kirim Jumat"));
+
+    t.DTPicker21->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(t.DTPicker21, QStringLiteral("A"));
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    EXPECT_EQ(t.DTPicker21->date(), QDate(2026, 3, 20));
+    EXPECT_EQ(t.tkode1->text(), QStringLiteral("A1"));
+
+    t.DTPicker11->setDate(QDate(2026, 3, 25));
+    EXPECT_EQ(t.DTPicker21->date(), QDate(2026, 3, 25));
+
+    t.DTPicker1->setDate(QDate(2026, 3, 31));
+    EXPECT_EQ(t.DTPicker2->date(), QDate(2026, 3, 31));
+}
+
 TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
 {
     buka();
@@ -167,8 +197,10 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
                               "('SO-K', 'k', '2026-03-05')"));
     Hopenjualan& h = bukaDaftar();
     EXPECT_EQ(h.windowTitle(), QStringLiteral("Order penjualan"));
-    // Today's open rows only, never the superseded one, painted light green.
-    EXPECT_EQ(nomorDi(h.ListView1), QStringList{terbuka});
+    // Every open row as the list opens, the one due later too, never the superseded one; today's
+    // painted light green.
+    EXPECT_EQ(h.DTPicker2->date(), kHariIni.addDays(1));
+    EXPECT_EQ(nomorDi(h.ListView1), (QStringList{terbuka, besok}));
     EXPECT_EQ(h.ListView1->item(0, 0)->background().color(), QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(h.ListView1->item(0, 3)->text(), QStringLiteral("2,000,000.00"));
     EXPECT_EQ(nomorDi(h.ListView2), QStringList{"SO-S"});
@@ -177,12 +209,13 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     EXPECT_FALSE(h.cmdhapus->isEnabled());
 
     // A date change refills the three tabs and keeps the detail.
+    // The down payments of the whole order (500,000.00, then 300,000.00), as its slip shows them.
     pilihBaris(h.ListView1, terbuka);
-    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("300,000.00"));
-    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("1,700,000.00"));
+    EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("800,000.00"));
+    EXPECT_EQ(h.txtsisa->text(), QStringLiteral("1,200,000.00"));
     EXPECT_EQ(h.flexgrid->rowCount(), 1);
     EXPECT_EQ(h.flexgrid->item(0, 1)->text(), QStringLiteral("A1"));
-    h.DTPicker2->setDate(kHariIni.addDays(1));
+    h.DTPicker2->setDate(kHariIni.addDays(2));
     EXPECT_EQ(nomorDi(h.ListView1), (QStringList{terbuka, besok}));
     EXPECT_EQ(h.ListView1->item(1, 0)->background().style(), Qt::NoBrush);
     EXPECT_EQ(h.flexgrid->rowCount(), 1);
@@ -259,21 +292,42 @@ TEST_F(JendelaOrder, HapusSetelahHakDicabutDitolak)
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
 }
 
+// The order list shows a long number and customer's name whole, side by side without scrolling.
+TEST_F(JendelaOrder, DaftarMenampilkanNamaUtuh)
+{
+    buka();
+    const QString nomor = rantai(kHariIni);
+    const QString nama = QStringLiteral("BAPAK HENDRA WIJAYAKUSUMA SENTOSA");
+    d.jalankan(QStringLiteral("UPDATE horjual SET nama_pelanggan = '%1'").arg(nama));
+    Hopenjualan& h = bukaDaftar();
+    QApplication::processEvents();
+    ASSERT_EQ(nomorDi(h.ListView1), QStringList{nomor});
+    int lebar = 0;
+    for (int k = 0; k < h.ListView1->columnCount(); ++k) {
+        const QString teks = h.ListView1->item(0, k) ? h.ListView1->item(0, k)->text() : QString();
+        EXPECT_GT(h.ListView1->columnWidth(k), h.ListView1->fontMetrics().horizontalAdvance(teks)) << k;
+        if (k < 3)
+            lebar += h.ListView1->columnWidth(k);
+    }
+    EXPECT_LE(lebar, h.ListView1->viewport()->width());  // number, date and name in sight together
+}
+
 TEST_F(JendelaOrder, SeratusRibuOrderCepat)
 {
-    // 100,000 order rows, a tenth of them open and due in the range: one query per tab.
+    // 100,000 order rows, a tenth of them open (the list opens on every open one), the rest
+    // delivered before the range: one query per tab.
     d.jalankan(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
         "INSERT INTO horjual (no_so, tanggal, nama_pelanggan, totals, uang_muka2, tgl_kirim, keterangan, status, "
         "kd_order) SELECT printf('SO%06d', i), '2026-03-01', 'Toko Abadi', i, 0, "
-        "CASE WHEN i % 10 = 0 THEN '2026-03-05' ELSE '2026-01-05' END, '-', CASE WHEN i % 3 = 0 THEN 's' ELSE 'b' END, "
+        "CASE WHEN i % 10 = 0 THEN '2026-03-05' ELSE '2026-01-05' END, '-', CASE WHEN i % 10 = 0 THEN 'b' ELSE 's' END, "
         "printf('SO%06d', i) FROM n"));
     QElapsedTimer t;
     t.start();
     Hopenjualan& h = bukaDaftar();
     const qint64 buka = t.elapsed();
-    EXPECT_EQ(h.ListView1->rowCount(), 6667);
-    EXPECT_EQ(h.ListView2->rowCount(), 3333);
+    EXPECT_EQ(h.ListView1->rowCount(), 10000);
+    EXPECT_EQ(h.ListView2->rowCount(), 0);
     t.restart();
     pilihBaris(h.ListView1, QStringLiteral("SO050000"));
     const qint64 pilih = t.elapsed();
@@ -393,6 +447,36 @@ TEST_F(JendelaOrder, FakturDariOrderStokKurangTidakDisimpan)
     EXPECT_TRUE(t.cekjumlah->isVisible());
     t.cmdSimpanPenj->click();
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"0"});
+}
+
+// A later invoice of an order offers only what is left of it: the lines with something left to
+// deliver, and the freight the earlier invoices of the order did not charge.
+TEST_F(JendelaOrder, FakturDariOrderLagiHanyaSisa)
+{
+    Tpenjualan& t = buka();
+    d.jalankan(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, hpp, harga_jual, jumlah_akhir, "
+                              "Status) VALUES ('B1', 'Teh', 'PCS', 'PAK', 10, 3000, 6500, 100, 'Aktif')"));
+    order_jual::Order o = contohOrder(QStringLiteral("SO0326010001"), kHariIni, kHariIni,
+                                      {{"A1", "Gula", 20, "DUS", 100000, 2000000}, {"B1", "Teh", 6, "PCS", 6500, 39000}});
+    o.biayaKirim = 12000;
+    o.totals = o.total + o.biayaKirim;
+    const QString so = order_jual::simpan(d.db(), sesi.userId, o).nomor;
+    // The first invoice took all of B1, 4 DUS of A1 and the freight.
+    d.jalankan(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 6, sisa = 0 WHERE kode_barang = 'B1';"
+                              "UPDATE dorjual SET jumlah_kirim = 4, sisa = 16 WHERE kode_barang = 'A1';"
+                              "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, total, biaya_kirim, totals, tipe, "
+                              "no_so) VALUES ('ST0326010001', '2026-03-05', 'C01', 439000, 12000, 451000, 'do', '%1')")
+                  .arg(so));
+    t.pilihOrderFaktur(so);
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(sel(1, Tpenjualan::KKode, H::Faktur), QStringLiteral("A1"));
+    EXPECT_EQ(sel(1, Tpenjualan::KJumlah, H::Faktur), QStringLiteral("16"));
+    EXPECT_TRUE(sel(2, Tpenjualan::KKode, H::Faktur).isEmpty());
+    EXPECT_EQ(t.txttotal->text(), QStringLiteral("1,600,000.00"));
+    // Freight charged in part: the rest is offered.
+    d.jalankan(QStringLiteral("UPDATE hpenjualan SET biaya_kirim = 5000"));
+    t.pilihOrderFaktur(so);
+    EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("7,000.00"));
 }
 
 TEST_F(JendelaOrder, PilihUntukUangMukaLagi)

@@ -487,6 +487,8 @@ TEST_F(ReturJual, JumlahReturHarusDiAtasNol)
     EXPECT_EQ(baris(QStringLiteral("SELECT ID, jml_kembali, sisa FROM dpenjualan ORDER BY ID")),
               (QStringList{"1|0|4", "2|2|0"}));
     EXPECT_EQ(baris(QStringLiteral("SELECT kode FROM drjual")), QStringList{"B1"});
+    // The line of 0 leaves no row on its item's stock card either.
+    EXPECT_EQ(baris(QStringLiteral("SELECT inv_code FROM keluar_masuk2")), QStringList{"B1"});
 }
 
 TEST_F(ReturJual, CetakReturDanSembunyikanHarga)

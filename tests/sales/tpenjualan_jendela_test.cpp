@@ -32,6 +32,7 @@
 #include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
 #include "ui/editor_baris.h"
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -262,6 +263,29 @@ TEST_F(JendelaTpenjualan, EnterDariKepalaSampaiKodeBarisPertama)
     EXPECT_EQ(t.tkodeR->text(), QStringLiteral("A1"));
     EXPECT_FALSE(t.Check1->isChecked());
     EXPECT_TRUE(rekam.semua().isEmpty());
+}
+
+// After the payment, Enter goes on over the due date to "Simpan", past the boxes that only show.
+TEST_F(JendelaTpenjualan, EnterDariBayarSampaiSimpan)
+{
+    Tpenjualan& t = buka();
+    tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    t.tjumlah->setFocus();
+    t.tjumlah->setText(QStringLiteral("300"));
+    const QList<QWidget*> jalur = uji::jalurEnter(t.tjumlah, t.cmdSimpanPenj);
+    EXPECT_EQ(jalur, (QList<QWidget*>{t.DTPicker2, t.cmdSimpanPenj})) << uji::namaJalur(jalur).toStdString();
+}
+
+// Every figure of the order page reads as an amount from the start and after "Transaksi Baru".
+TEST_F(JendelaTpenjualan, AngkaHalamanOrderSelaluBerbentuk)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, int(H::Order));
+    for (int putaran = 0; putaran < 2; ++putaran) {
+        for (QLineEdit* k : {t.txttotal1, t.txtbiaya1, t.totals1, t.txtuangmuka1, t.txtsisa1})
+            EXPECT_EQ(k->text(), QStringLiteral("0.00")) << k->objectName().toStdString() << " " << putaran;
+        t.cmdbaru1->click();
+    }
 }
 
 TEST_F(JendelaTpenjualan, TotalFakturPpnBiayaDanBayar)
@@ -578,9 +602,19 @@ TEST_F(JendelaTpenjualan, SimpanFaktur)
     t.cmdSimpanPenj->click();
     ASSERT_FALSE(rekam.semua().isEmpty());
     EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda"));
-    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Peringatan);
+    EXPECT_EQ(rekam.semua().last().ikon, ui::Ikon::Kritis);
     EXPECT_TRUE(t.cmdSimpanPenj->isEnabled());
     EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hjurnal"))->toInt(), 0);
+
+    // An amount box that reads as no number is refused before anything is written, as by every
+    // other save, never taken as another amount.
+    t.tjumlah->setText(QStringLiteral("1.500.00"));
+    rekam.bersihkan();
+    t.cmdSimpanPenj->click();
+    EXPECT_EQ(rekam.teks(), QStringList{ui::pesanJumlahTidakTerbaca()});
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan"))->toInt(), 0);
+    t.tjumlah->setText(QStringLiteral("400"));
+    enter(t.tjumlah);
 
     d.jalankan(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '04.111', perkiraan_hpp = '05.111', "
                               "perkiraan_barang = '01.131';"
@@ -911,8 +945,8 @@ TEST_F(JendelaRetur, BarisPilihanTetapHargaJualnya)
 namespace {
 
 // A sale line of 2 DUS at 95,000 returned in three parts through the page, 1 + 1 + 22 PCS: each
-// part is its share of 190,000.00 to the cent and the last takes exactly the rest, so the three
-// give back exactly what was sold. A line retyped keeps its unit and its sold price.
+// part is its quantity at the line's exact price to the cent (both pieces 7,916.67) and the last
+// takes exactly the rest, so the three give back exactly what was sold. A line retyped keeps its unit and its sold price.
 TEST_F(JendelaRetur, BagianReturMengambilSisaBarang)
 {
     d.jalankan(QStringLiteral(
@@ -962,12 +996,13 @@ TEST_F(JendelaRetur, BagianReturMengambilSisaBarang)
     EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("182,083.33"));
     ubahBaris(1, QStringLiteral("1"), {});
     ubahBaris(2, QStringLiteral("0"), {});
-    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("7,916.66"));
+    // The second piece goes back at what the first did: 1 × 7,916.666… to the cent.
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("7,916.67"));
     simpan();
 
     pilih();
-    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("174,166.67"));
-    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("180,166.67"));
+    EXPECT_EQ(sel(1, Tpenjualan::KTotal), QStringLiteral("174,166.66"));
+    EXPECT_EQ(t.txttotalR->text(), QStringLiteral("180,166.66"));
     simpan();
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ROUND(SUM(total), 2) FROM drjual")), QStringList{"196000"});
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT ROUND(SUM(totals), 2) FROM hrjual")), QStringList{"196000"});
@@ -1005,8 +1040,8 @@ namespace {
 
 // The freight a part carries back is worked out from the same goods value on the page and under
 // the save's lock: 0.10 + 0.20 of goods (0.30000000000000004 when added up as they come) of a
-// sale of 0.60 with 0.29 freight gives 0.14 on both, so the return is saved, not refused as
-// "bukan 0.14".
+// sale of 0.60 with 0.29 freight is 0.145, a half cent, which gives 0.15 on both, so the return
+// is saved, not refused.
 TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
 {
     d.jalankan(QStringLiteral(
@@ -1027,7 +1062,7 @@ TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
     enter(t.txtjumlahR);
     enter(t.Text1R);
     EXPECT_EQ(t.txttotalR->text(), QStringLiteral("0.30"));
-    EXPECT_EQ(t.txtbiayaR->text(), QStringLiteral("0.14"));
+    EXPECT_EQ(t.txtbiayaR->text(), QStringLiteral("0.15"));
     t.tjumlahR->setText(t.totalsR->text());
     enter(t.tjumlahR);
     t.Command7->click();
@@ -1035,7 +1070,7 @@ TEST_F(JendelaRetur, BebanBagianSamaDiLayarDanSaatSimpan)
     t.cmdsimpanR->click();
     EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT total, biaya_kirim, totals FROM hrjual")),
-              QStringList{"0.3|0.14|0.44"});
+              QStringList{"0.3|0.15|0.45"});
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ TEST_F(JendelaTransfer, TransferLaluAmbilDenganPertanyaanHarga)
     EXPECT_TRUE(a.isVisible());
 }
 
+// A price the other file holds that could not be stored is named after the pull; the item keeps
+// its own.
+TEST_F(JendelaTransfer, HargaTidakSahDisebut)
+{
+    kirim(QStringLiteral("ST0326010001"));
+    file.jalankan(QStringLiteral("UPDATE barangsync SET harga_jual = 'abc'"));
+    pilihdata& a = buka(gudang);
+    a.siapkanAmbil();
+    pilihFile(a, file);
+    rekam.jawabBerikut(true);
+    a.Command3->click();
+    EXPECT_EQ(rekam.teks(), (QStringList{"1 data", " Syncronisasi Harga Jual ? ",
+                                         "Harga barang ini tidak diambil, nilainya di database lain tidak sah:\n"
+                                         "A1: Harga Jual \"abc\" bukan harga yang sah",
+                                         " Proses Ambil Selesai "}));
+    EXPECT_EQ(uji::baris(gudang.db(), QStringLiteral("SELECT nama, harga_jual FROM barang")),
+              QStringList{"Apel lama|700"});
+}
+
 // From the purchase window's "Ambil dari gudang lain": the list in its transfer mode, "Pilih" on
 // a pulled sale creates the missing item and fills the purchase, whose save marks the sale
 // received; a sale received before is filled after the warning, and its purchase refused.

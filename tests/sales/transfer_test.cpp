@@ -229,11 +229,40 @@ TEST_F(Transfer, SinkronHargaMenimpaKodeYangAda)
     kirim(QStringLiteral("ST0326010001"));
     transfer::DatabaseLain lain(gudang.db(), file.path());
     // C3 is not held here: skipped.
-    EXPECT_EQ(transfer::sinkronHarga(gudang.db(), user, lain.db()), 1);
+    EXPECT_EQ(transfer::sinkronHarga(gudang.db(), user, lain.db()).berubah, 1);
     EXPECT_EQ(
         baris(gudang.db(), QStringLiteral("SELECT kode, nama, barcode, harga_jual, harga_jual1, harga_jual2, hpp, "
                                           "jumlah_akhir FROM barang ORDER BY kode")),
         (QStringList{"A1|Apel|8991|1000|950|900|500|3", "B2|Bayam|222|80|80|80|50|0"}));
+    EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
+}
+
+// The other file's price list is input: an item whose name or a price could not be stored keeps
+// its own and is named; the good rows are taken.
+TEST_F(Transfer, SinkronHargaMelewatiNilaiYangTidakSah)
+{
+    kirim(QStringLiteral("ST0326010001"));
+    gudang.jalankan(QStringLiteral(
+        "INSERT INTO barang (kode, nama, barcode, harga_jual, harga_jual1, harga_jual2) VALUES "
+        "('D1', 'Durian', '41', 10, 10, 10), ('D2', 'Duku', '42', 20, 20, 20), ('D3', 'Delima', '43', 30, 30, 30), "
+        "('D4', 'Dewa', '44', 40, 40, 40), ('D5', 'Dodol', '45', 50, 50, 50), ('D6', 'Dadar', '46', 60, 60, 60)"));
+    file.jalankan(QStringLiteral(
+        "DELETE FROM barangsync;"
+        "INSERT INTO barangsync (kode, nama, barcode, harga_jual, harga_jual1, harga_jual2) VALUES "
+        "('D1', 'Durian', '41', 'abc', 1, 1), ('D2', 'Duku', '42', 1e999, 1, 1), ('D3', 'Delima', '43', 1, -5, 1), "
+        "('D4', NULL, NULL, NULL, NULL, NULL), ('D5', 'Dodol Baru', '55', 0, 7, 8.5), "
+        "('D6', '  ', '46', 1, 1, 1e13), ('X9', NULL, NULL, 'abc', 1, 1)"));
+    transfer::DatabaseLain lain(gudang.db(), file.path());
+    const transfer::HasilSinkron h = transfer::sinkronHarga(gudang.db(), user, lain.db());
+    EXPECT_EQ(h.berubah, 1);
+    EXPECT_EQ(h.dilewati, (QStringList{"D1: Harga Jual \"abc\" bukan harga yang sah",
+                                       "D2: Harga Jual \"Inf\" bukan harga yang sah",
+                                       "D3: Harga Jual 1 \"-5.0\" bukan harga yang sah", "D4: nama barang kosong",
+                                       "D6: nama barang kosong"}));
+    EXPECT_EQ(baris(gudang.db(), QStringLiteral("SELECT kode, nama, barcode, harga_jual, harga_jual1, harga_jual2 "
+                                                "FROM barang WHERE kode LIKE 'D%' ORDER BY kode")),
+              (QStringList{"D1|Durian|41|10|10|10", "D2|Duku|42|20|20|20", "D3|Delima|43|30|30|30",
+                           "D4|Dewa|44|40|40|40", "D5|Dodol Baru|55|0|7|8.5", "D6|Dadar|46|60|60|60"}));
     EXPECT_EQ(kunci(gudang), QStringLiteral("y"));
 }
 

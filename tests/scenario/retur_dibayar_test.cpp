@@ -3,7 +3,8 @@
 // line was sold or bought with, and the line itself never rewritten. A table of the cases found,
 // then a seeded random run of sales, purchases, adjustments, box-size changes and partial returns
 // checked after every step (nothing returned beyond what was paid, every rest in range, the
-// inventory accounts equal to the stock value). SELVANTAR_ACAK_LANGKAH sets the number of steps of the random run.
+// inventory accounts equal to the stock value). The random run takes its seeds from a fixed list;
+// SELVANTAR_ACAK_BENIH runs one seed instead, SELVANTAR_ACAK_LANGKAH sets its number of steps.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -27,6 +28,7 @@
 #include "sales/faktur.h"
 #include "sales/order_jual.h"
 #include "sales/retur.h"
+#include "tests/support/benih_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/persediaan_uji.h"
@@ -162,7 +164,7 @@ protected:
         }
         if (angka::bulat2(r.total) <= 0)
             return std::nullopt;
-        const retur_baris::Beban beban = penjualan::bebanRetur(d.db(), nomor, r.total);
+        const retur_baris::Beban beban = penjualan::bebanRetur(d.db(), nomor, penjualan::nilaiBarangRetur(r.baris));
         r.biayaKirim = beban.biayaKirim;
         r.ppn = beban.ppn;
         r.totals = r.bayar = angka::bulat2(r.total + r.biayaKirim + r.ppn);
@@ -263,8 +265,6 @@ protected:
             }
         }
     }
-
-    void jalankanAcak(bool termasukPpn);
 
     // Both recomputes rebuild the inventory accounts from their lines: still the stock value.
     void harapNilaiStokSetelahHitungUlang(const std::string& jejak) const
@@ -475,15 +475,18 @@ TEST_F(ReturDibayar, PenerimaanTanpaSisaStokMengikutiNilaiStok)
 }
 
 // Seeded random sequences on both sides; purchases in one VAT mode for the whole run.
-void ReturDibayar::jalankanAcak(bool termasukPpn)
+class ReturDibayarAcak : public ReturDibayar, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void jalankanAcak(bool termasukPpn);
+};
+
+void ReturDibayarAcak::jalankanAcak(bool termasukPpn)
 {
     inklusif(termasukPpn);
     const int langkah = qEnvironmentVariableIsSet("SELVANTAR_ACAK_LANGKAH")
                             ? qEnvironmentVariableIntValue("SELVANTAR_ACAK_LANGKAH")
                             : 40;
-    const quint32 benih = qEnvironmentVariableIsSet("SELVANTAR_ACAK_BENIH")
-                              ? qgetenv("SELVANTAR_ACAK_BENIH").toUInt()
-                              : QRandomGenerator::global()->generate();
+    const quint32 benih = GetParam();
     QRandomGenerator acak(benih);
     bukuPersediaanAwal();
     const std::string jejak = "benih " + std::to_string(benih) + " (SELVANTAR_ACAK_BENIH), PPN termasuk " +
@@ -561,7 +564,14 @@ void ReturDibayar::jalankanAcak(bool termasukPpn)
     harapNilaiStokSetelahHitungUlang(jejak);
 }
 
-TEST_F(ReturDibayar, UrutanAcakTidakPernahMengembalikanLebih) { jalankanAcak(false); }
-TEST_F(ReturDibayar, UrutanAcakPpnTermasukTidakPernahMengembalikanLebih) { jalankanAcak(true); }
+TEST_P(ReturDibayarAcak, UrutanAcakTidakPernahMengembalikanLebih) { jalankanAcak(false); }
+TEST_P(ReturDibayarAcak, UrutanAcakPpnTermasukTidakPernahMengembalikanLebih) { jalankanAcak(true); }
+
+// Seeds that once found a fault, then a few more.
+INSTANTIATE_TEST_SUITE_P(Benih, ReturDibayarAcak,
+                         ::testing::ValuesIn(uji::daftarBenih("SELVANTAR_ACAK_BENIH",
+                                                              {1867324377, 3532257621, 327553114, 565138004, 13091057,
+                                                               1773352405, 1760252920, 2300791786, 20261217, 4242})),
+                         uji::namaBenih);
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(JendelaProduksi, TerbukaDenganGrupAktif)
     EXPECT_EQ(p.txtket->text(), QStringLiteral("Assembling"));
     EXPECT_EQ(p.txtref->text(), QStringLiteral("-"));
     EXPECT_EQ(p.Text5->text(), QStringLiteral("1"));
-    EXPECT_EQ(p.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(p.Text8->isVisible());
     EXPECT_TRUE(p.cmdsimpan->isEnabled());
     EXPECT_FALSE(p.CmdCetak->isEnabled());

@@ -114,7 +114,7 @@ TEST_F(JendelaCosting, TerbukaTanpaJobDenganKolomHarga)
     EXPECT_EQ(c.txtnomor1->text(), QStringLiteral("JC0326010001"));
     EXPECT_EQ(c.txtref->text(), QStringLiteral("-"));
     EXPECT_EQ(c.txtket->text(), QStringLiteral("-"));
-    EXPECT_EQ(c.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(c.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_FALSE(c.Frame2->isVisible());  // job costing is off
     EXPECT_TRUE(c.cmdsimpan->isEnabled());
     EXPECT_FALSE(c.CmdCetak->isEnabled());
@@ -450,7 +450,10 @@ TEST_F(JendelaCosting, DaftarCostingDanCetakannya)
     p = platform::laporan::pratinjauTerbuka(QStringLiteral("pCosting"));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("txtNomor")), QStringList{QStringLiteral("CT0326010002")});
+    // The period under "Periode :" from its start to its end, the page number beside "Halaman :".
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label6")), QStringList{QStringLiteral("06/03/2026")});
     EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("06/03/2026")});
+    EXPECT_EQ(p->dokumen().teksDari(QStringLiteral("Label26")), QStringList{QStringLiteral("Halaman :")});
     delete p;
 }
 

@@ -324,7 +324,10 @@ TEST_F(CostingSimpan, DaftarRincianDanCetakan)
               (QStringList{QStringLiteral("5,900.00"), QStringLiteral("2,000.00")}));
     EXPECT_EQ(harian.teksDari(QStringLiteral("Function1")), QStringList{QStringLiteral("7,900.00")});
     EXPECT_EQ(harian.teksDari(QStringLiteral("txtHarga")).size(), 4);
-    EXPECT_EQ(harian.teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("05/03/2026")});
+    // "Periode :" from the start to the end; "Halaman :" keeps its caption.
+    EXPECT_EQ(harian.teksDari(QStringLiteral("Label6")), QStringList{QStringLiteral("05/03/2026")});
+    EXPECT_EQ(harian.teksDari(QStringLiteral("Label8")), QStringList{QStringLiteral("07/03/2026")});
+    EXPECT_EQ(harian.teksDari(QStringLiteral("Label26")), QStringList{QStringLiteral("Halaman :")});
     EXPECT_EQ(harian.teksDari(QStringLiteral("Label2")), QStringList{QStringLiteral("Toko Maju")});
 }
 

@@ -164,7 +164,7 @@ TEST_F(JendelaMutasi, TerbukaDanArahMenentukanNomor)
     EXPECT_TRUE(m.Option1->isChecked());
     EXPECT_EQ(m.txtnomor->text(), QStringLiteral("GE0326010001"));
     EXPECT_EQ(m.txtref->text(), QStringLiteral("-"));
-    EXPECT_EQ(m.txttotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(m.txttotal->text(), QStringLiteral("0.00"));
     EXPECT_EQ(m.Text2->text(), QStringLiteral("05/03/2026"));
     EXPECT_TRUE(m.cmdsimpan->isEnabled());
     EXPECT_FALSE(m.CmdCetak->isEnabled());
@@ -344,6 +344,25 @@ TEST_F(JendelaMutasi, CekStokTerhadapLokasiSumber)
     EXPECT_EQ(g->sel(1, GridStok::KSatuan), QStringLiteral("DUS"));
     EXPECT_EQ(g->sel(1, GridStok::KTotal), QStringLiteral("54,000.00"));
     EXPECT_FALSE(g->List1->isVisible());
+}
+
+// One item on two lines is held to the source's stock as on one: 1 DUS and 12 PCS are the 24 in
+// the warehouse; a further PCS is refused like 25 PCS on one line. Another item does not count.
+TEST_F(JendelaMutasi, CekStokMenghitungBarisLainBarangSama)
+{
+    Mutasi& m = buka();
+    GridStok* g = m.grid;
+    m.Option1->click();
+    ketikBaris(m, QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("DUS"));
+    ketikBaris(m, QStringLiteral("A1"), QStringLiteral("12"), QStringLiteral("PCS"));
+    ketikBaris(m, QStringLiteral("B2"), QStringLiteral("3"), QStringLiteral("PCS"));
+    EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
+    g->tkode->setText(QStringLiteral("A1"));
+    enter(g->tkode);
+    g->txtjumlah->setText(QStringLiteral("1"));
+    g->Text1->setText(QStringLiteral("PCS"));
+    enter(g->Text1);
+    EXPECT_EQ(perekam.teks(), QStringList{pesanLebih});
 }
 
 // With "no negative stock" the save judges the warehouse again: another user sold 2 of the 3

@@ -111,6 +111,32 @@ TEST_F(JendelaSelisih, RekapMengunciPilihanDanMembukaPerkiraan)
         EXPECT_FALSE(w->Command1->isEnabled());
         EXPECT_TRUE(w->Frame3->isVisible());
     }
+
+    // Account numbers typed: Enter, or leaving the box, takes the listed account; one the list
+    // does not hold is said and left to the list.
+    QApplication::setActiveWindow(w.get());
+    w->t1->clear();
+    w->t3->clear();
+    w->t1->setFocus();
+    QTest::keyClicks(w->t1, uji::kPendapatanLain);
+    QTest::keyClick(w->t1, Qt::Key_Return);
+    EXPECT_EQ(w->t1->text(), uji::kPendapatanLain);
+    EXPECT_FALSE(w->t2->text().isEmpty());
+    w->t3->setFocus();
+    QTest::keyClicks(w->t3, uji::kSelisihHpp);
+    QTest::keyClick(w->t3, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w->t3->text(), uji::kSelisihHpp);
+    EXPECT_FALSE(w->t4->text().isEmpty());
+    rekam.bersihkan();
+    w->t3->setFocus();
+    w->t3->selectAll();
+    QTest::keyClicks(w->t3, QStringLiteral("99.999"));
+    QTest::keyClick(w->t3, Qt::Key_Return);
+    EXPECT_EQ(w->t3->text(), uji::kSelisihHpp);
+    EXPECT_EQ(rekam.semua().size(), 1);
+    ASSERT_TRUE(Ppenyesuaian::aktif());
+    Ppenyesuaian::aktif()->close();
 }
 
 TEST_F(JendelaSelisih, RekapPerAtributDanTanpaSelisih)

@@ -17,6 +17,7 @@
 #include "platform/capture/gambar.h"
 #include "ui/baris_grid.h"
 #include "ui/formulir.h"
+#include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
 #include "tests/support/gaya_uji.h"
@@ -135,6 +136,106 @@ TEST(Formulir, EnterSekaliMeninggalkanKotakTanggal)
         EXPECT_EQ(tanggal->date(), QDate(2026, 12, 15));
         batas->clear();
     }
+}
+
+// A due date follows its document's date until the user sets it, is never before it, and takes a
+// whole date typed into it; the text copy beside a picker takes no focus.
+TEST(Formulir, TanggalJatuhTempoMengikutiTanggalDokumen)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* tanggal = ui::pemilihTanggal(QStringLiteral("tanggal"), &jendela);
+    auto* tempo = ui::pemilihTanggal(QStringLiteral("tempo"), &jendela);
+    QLineEdit* salinan = ui::kotakTanggal(QStringLiteral("salinan"), tempo, &jendela);
+    for (QWidget* w : {static_cast<QWidget*>(tanggal), static_cast<QWidget*>(salinan), static_cast<QWidget*>(tempo)})
+        tata->addWidget(w);
+    tanggal->setDate(QDate(2026, 12, 16));
+    tempo->setDate(QDate(2026, 12, 16));
+    ui::tanggalMengikuti(tanggal, tempo);
+    ui::pasangEnterSebagaiTab(&jendela);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+
+    tanggal->setDate(QDate(2026, 12, 31));
+    EXPECT_EQ(tempo->date(), QDate(2026, 12, 31));
+    tanggal->setDate(QDate(2026, 12, 20));
+    EXPECT_EQ(tempo->date(), QDate(2026, 12, 20));
+
+    // Enter from the document's date passes the copy and lands in the picker, which takes the date.
+    tanggal->setFocus();
+    QTest::keyClick(tanggal, Qt::Key_Return);
+    ASSERT_TRUE(tempo->hasFocus());
+    QTest::keyClicks(tempo, QStringLiteral("05012027"));
+    QTest::keyClick(tempo, Qt::Key_Return);
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 5));
+    EXPECT_EQ(salinan->text(), QStringLiteral("05/01/2027"));
+
+    // Set by the user, it stays while the document's date stays before it, and never falls behind.
+    tanggal->setDate(QDate(2026, 12, 28));
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 5));
+    tanggal->setDate(QDate(2027, 1, 9));
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 9));
+    ui::PerekamPesan perekam;
+    tempo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tempo, QStringLiteral("02"));
+    QTest::keyClick(tempo, Qt::Key_Return);
+    EXPECT_EQ(tempo->date(), QDate(2027, 1, 9));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Tanggal tidak boleh sebelum tanggal transaksi !"));
+}
+
+// A box that takes no typing is passed by Enter and Tab, also once it becomes read-only after the
+// window was set up, and is on the path again once it takes typing; a click still reaches it.
+TEST(Formulir, KotakBacaSajaDilewatiEnterDanTab)
+{
+    QWidget jendela;
+    auto* tata = new QVBoxLayout(&jendela);
+    auto* kode = new QLineEdit(&jendela);
+    auto* nama = new QLineEdit(&jendela);
+    nama->setReadOnly(true);
+    auto* jumlah = new QLineEdit(&jendela);
+    auto* catatan = new QLineEdit(&jendela);
+    for (QWidget* w : {kode, nama, jumlah, catatan})
+        tata->addWidget(w);
+    ui::pasangEnterSebagaiTab(&jendela);
+    jendela.show();
+    QApplication::setActiveWindow(&jendela);
+    auto setelah = [](QLineEdit* dari, Qt::Key kunci) {
+        dari->setFocus();
+        QTest::keyClick(dari, kunci);
+        return QApplication::focusWidget();
+    };
+    for (Qt::Key kunci : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(kunci));
+        nama->setReadOnly(true);
+        jumlah->setReadOnly(false);
+        EXPECT_EQ(setelah(kode, kunci), jumlah);
+        jumlah->setReadOnly(true);
+        EXPECT_EQ(setelah(kode, kunci), catatan);
+        nama->setReadOnly(false);
+        EXPECT_EQ(setelah(kode, kunci), nama);
+    }
+    jumlah->setReadOnly(true);
+    QTest::mouseClick(jumlah, Qt::LeftButton);
+    EXPECT_TRUE(jumlah->hasFocus());
+}
+
+// A list's columns widen to the names filled into them after it was set up, and never narrow.
+TEST(Formulir, KolomMengikutiIsi)
+{
+    QTableWidget grid(0, 3);
+    grid.setColumnWidth(0, 40);
+    grid.setColumnWidth(1, 300);
+    ui::kolomMengikutiIsi(&grid);
+    grid.setRowCount(2);
+    const QString panjang = QStringLiteral("BAPAK HENDRA WIJAYAKUSUMA SENTOSA");
+    grid.setItem(1, 0, new QTableWidgetItem(panjang));
+    grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("C01")));
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(panjang));
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    // Amount columns of a document's lines hold tens of millions as shown.
+    ui::kolomJumlahCukup(&grid, {2});
+    EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,99")));
 }
 
 // Esc that no field takes closes a picker or an entry dialog without choosing; a message box and
@@ -525,8 +626,8 @@ TEST(Formulir, EnterMenekanTombolYangFokus)
     EXPECT_FALSE(centang->isChecked());
 }
 
-// A code typed into a partner's box goes to the window's search on Enter, and never stays in
-// the box as a partner by itself: Enter and leaving put back the code the window had set.
+// A code typed into a partner's box goes to the window's search on Enter or on leaving, and never
+// stays in the box as a partner by itself: Enter and leaving put back the code the window had set.
 TEST(Formulir, KodeDiketikDicariDenganEnter)
 {
     QWidget jendela;
@@ -555,13 +656,25 @@ TEST(Formulir, KodeDiketikDicariDenganEnter)
     QTest::keyClick(kode, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(kode->text(), QStringLiteral("C001"));
 
-    // Typed and left by Tab without Enter: nothing searched, the code put back.
+    // Emptied and left by Tab: nothing searched, the code put back.
     kode->setFocus();
+    kode->selectAll();
     QTest::keyClick(kode, Qt::Key_Backspace);
     QTest::keyClick(kode, Qt::Key_Tab);
+    QApplication::processEvents();
     EXPECT_TRUE(lain->hasFocus());
     EXPECT_EQ(kode->text(), QStringLiteral("C001"));
     EXPECT_EQ(dicari, (QStringList{"c001", "ZZ9"}));
+
+    // Typed and left by Tab without Enter: searched as Enter would, not dropped.
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("C002"));
+    QTest::keyClick(kode, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(lain->hasFocus());
+    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+    EXPECT_EQ(dicari, (QStringList{"c001", "ZZ9", "C002"}));
 
     // Enter in the empty box opens the search on nothing.
     kode->clear();
