@@ -55,6 +55,13 @@ Ditolak sudahBerubah(const QString& keadaan)
     return Ditolak(QStringLiteral("%1.\nData tidak disimpan: buka kembali datanya dan periksa lagi !").arg(keadaan));
 }
 
+void periksaSisaBiayaKirim(const QString& nomorOrder, double biayaKirim, double sisa)
+{
+    if (angka::bulat2(biayaKirim) > angka::bulat2(sisa))
+        throw sudahBerubah(QStringLiteral("Biaya kirim order %1 yang belum ditagih tinggal %2")
+                               .arg(nomorOrder.trimmed(), angka::standar(sisa)));
+}
+
 void periksaIsian(std::initializer_list<QString> wajib, double total)
 {
     for (const QString& s : wajib)

@@ -53,6 +53,11 @@ public:
 // and names the document ("Order SO0126-01-0001 sudah dikirim seluruhnya").
 Ditolak sudahBerubah(const QString& keadaan);
 
+// An order's freight is charged once over its deliveries: a document from order `nomorOrder`
+// charging `biayaKirim` when only `sisa` is left uncharged at the save is refused with sudahBerubah
+// naming the order and what is left (compared at cents).
+void periksaSisaBiayaKirim(const QString& nomorOrder, double biayaKirim, double sisa);
+
 // What sudahBerubah says of a document another user removed meanwhile (a compression purges old
 // sales and purchases): "Penjualan ST0124010001 sudah tidak ada lagi: sudah dihapus, ...".
 QString teksTidakAdaLagi(const QString& jenis, const QString& nomor);

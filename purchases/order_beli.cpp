@@ -362,6 +362,14 @@ double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih)
     return uangMuka;
 }
 
+void periksaBiayaKirimTerkunci(const QSqlDatabase& db, const QString& noPo, double biayaKirim)
+{
+    const std::optional<KepalaOrder> k = bacaKepala(db, noPo);
+    if (!k)
+        throw orderDihapus(noPo);
+    dokumen::periksaSisaBiayaKirim(noPo, biayaKirim, sisaBiayaKirim(db, *k));
+}
+
 void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit,
                   bool adaUangMuka)
 {

@@ -193,6 +193,11 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, T
 // not yet used is no longer the one the purchase window picked. Returns that down payment.
 double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih);
 
+// Under the lock, before a receipt of order `noPo` writes: its freight `biayaKirim` is no more than
+// the order's freight not yet charged (sisaBiayaKirim: another user's receipt of the same order
+// may have charged it meanwhile); else dokumen::Ditolak naming the order.
+void periksaBiayaKirimTerkunci(const QSqlDatabase& db, const QString& noPo, double biayaKirim);
+
 // The advance row of the order: `debet` and `kredit` added and `sisa` := kredit − debet. Without
 // a row, one is added, unless the order has a down payment (`adaUangMuka`), whose row its save
 // wrote: then GalatData naming the order.

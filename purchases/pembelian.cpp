@@ -285,6 +285,8 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& w
     const bool dariOrder = p.jenis == Jenis::DariOrder;
     // The order as it is now: another receipt may have received it or used its down payment.
     const double uangMuka = dariOrder ? order_beli::periksaTerbuka(s, p.nomorOrder, p.uangMukaOrder) : 0.0;
+    if (dariOrder)
+        order_beli::periksaBiayaKirimTerkunci(s.db(), p.nomorOrder, p.biayaKirim);
     if (!p.nomorMutasi.isEmpty())
         terimaMutasi(s, p.nomorMutasi);
     const mitra::AkunMitra pemasok = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, p.kodePemasok, mitra::Syarat::Aktif);

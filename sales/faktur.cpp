@@ -244,7 +244,7 @@ QStringList akun(const Jurnal2& j)
 Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 {
     if (f.jenis == Jenis::DariOrder)
-        order_jual::periksaFakturTerkunci(s.db(), f.nomorOrder, f.uangMukaOrder);
+        order_jual::periksaFakturTerkunci(s.db(), f.nomorOrder, f.uangMukaOrder, f.biayaKirim);
     Tersimpan t;
     t.nomor = s.ambilNomor(f.nomor);
     const mitra::AkunMitra akunPelanggan = mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, f.kodePelanggan, mitra::Syarat::Aktif);

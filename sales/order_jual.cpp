@@ -298,13 +298,14 @@ void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringLis
             throw GalatData(QStringLiteral("Barang %1 tidak ada di order %2 !").arg(kode, noSo));
 }
 
-void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat)
+void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat, double biayaKirim)
 {
     const KepalaOrder k = bacaTerbuka(db, noSo);
     const double kini = sisaUangMuka(db, kodeRantai(k));
     if (!angka::sama(kini, uangMukaDilihat))
         throw dokumen::sudahBerubah(QStringLiteral("Uang muka order %1 yang belum terpakai tinggal %2")
                                         .arg(noSo, angka::standar(kini)));
+    dokumen::periksaSisaBiayaKirim(noSo, biayaKirim, sisaBiayaKirim(db, k));
 }
 
 void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang)

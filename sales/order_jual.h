@@ -123,9 +123,11 @@ double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder);
 void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang);
 
 // Under the lock, before an invoice of order row `noSo` writes: the row is still open
-// (bacaTerbuka) and its chain's unused advance is still `uangMukaDilihat`, what the pick showed
-// and the invoice's amounts were worked out from; else dokumen::Ditolak naming the order.
-void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat);
+// (bacaTerbuka), its chain's unused advance is still `uangMukaDilihat`, what the pick showed and
+// the invoice's amounts were worked out from, and its freight `biayaKirim` is no more than the
+// order's freight not yet charged (sisaBiayaKirim: another user's invoice of the same order may
+// have charged it meanwhile); else dokumen::Ditolak naming the order.
+void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat, double biayaKirim);
 
 // The advance row of order row `noSo`: `debet` += debet, `piutang` += piutang, `sisa` = `debet` −
 // `kredit`; made (with `kredit` 0) when the row has none.

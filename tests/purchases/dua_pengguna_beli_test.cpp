@@ -251,6 +251,27 @@ TEST_F(DuaPenggunaBeli, TerimaYangMasihCukupDisimpan)
     EXPECT_EQ(satu(QStringLiteral("SELECT status || ' ' || sisa FROM horbeli")), QStringLiteral("s 0.0"));
 }
 
+// Two users receive parts of one order at once, each offered the freight not yet charged: the
+// second save finds it charged by the first and is refused, so the order's freight is charged once.
+TEST_F(DuaPenggunaBeli, BiayaKirimOrderDitagihSekali)
+{
+    buatOrder();
+    d.jalankan(QStringLiteral("UPDATE horbeli SET biaya_kirim = 6000, totals = total + 6000"));
+    uji::DuaPengguna dua(d);
+    const auto denganBiayaKirim = [](const QSqlDatabase& db, double ambil) {
+        pembelian::Pembelian p = pilihOrder(db, ambil);
+        p.biayaKirim = order_beli::sisaBiayaKirim(db, *order_beli::bacaKepala(db, kOrder));
+        p.totals = p.total + p.biayaKirim;
+        p.sisa = p.totals - p.uangMukaOrder;
+        return p;
+    };
+    const pembelian::Pembelian dipilihA = denganBiayaKirim(dua.a, 6);
+    ASSERT_DOUBLE_EQ(dipilihA.biayaKirim, 6000);
+    terima(dua.b, denganBiayaKirim(dua.b, 4));
+    uji::harusDitolak(dua.a, [&] { terima(dua.a, dipilihA); }, {kOrder, QStringLiteral("Biaya kirim")});
+    EXPECT_EQ(satu(QStringLiteral("SELECT SUM(biaya_kirim) FROM hpembelian")), QStringLiteral("6000"));
+}
+
 // With "no negative stock" a return and an adjustment that the warehouse still covers after
 // another user took part of it are saved: the save counts what is there now.
 TEST_F(DuaPenggunaBeli, StokYangMasihCukupDisimpan)

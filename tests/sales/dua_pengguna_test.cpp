@@ -284,6 +284,28 @@ TEST_F(DuaPenggunaJual, FakturOrderYangSudahDikirim)
     }
 }
 
+// Two users invoice parts of one order at once, each offered the freight not yet charged: the
+// second save finds it charged by the first and is refused, so the order's freight is charged once.
+TEST_F(DuaPenggunaJual, BiayaKirimOrderDitagihSekali)
+{
+    order(d.db());
+    d.jalankan(QStringLiteral("UPDATE horjual SET biaya_kirim = 10000, totals = total + 10000"));
+    uji::DuaPengguna dua(d);
+    const auto denganBiayaKirim = [](const QSqlDatabase& db) {
+        penjualan::Faktur f = pilihOrder(db, kNoSo, 1);
+        f.biayaKirim = order_jual::sisaBiayaKirim(db, *order_jual::bacaKepala(db, kNoSo));
+        f.totals = f.total + f.biayaKirim;
+        f.bayar = std::max(0.0, f.totals - f.uangMukaOrder);
+        f.sisa = f.totals - f.uangMukaOrder - f.bayar;
+        return f;
+    };
+    const penjualan::Faktur dilihat = denganBiayaKirim(dua.a);
+    ASSERT_DOUBLE_EQ(dilihat.biayaKirim, 10000);
+    faktur(dua.b, kUserB, denganBiayaKirim(dua.b));
+    uji::harusDitolak(dua.a, [&] { faktur(dua.a, kUserA, dilihat); }, {kNoSo, QStringLiteral("Biaya kirim")});
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT SUM(biaya_kirim) FROM hpenjualan")), QStringList{"10000"});
+}
+
 // An order holding one item on two lines is invoiced line by line, each on its own order line.
 TEST_F(DuaPenggunaJual, DuaBarisSatuBarangDikirimMasingMasing)
 {
