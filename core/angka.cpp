@@ -257,10 +257,16 @@ long long sen(double nilai)
 {
     if (!std::isfinite(nilai) || std::abs(nilai) >= 1e15)
         return std::llround(std::clamp(nilai, -9e16, 9e16) * 100.0);
+    // Far below half a cent: 0, and a leftover like 1e-300 of a subtraction would not fit the
+    // fixed-point text below.
+    if (std::abs(nilai) < 0.001)
+        return 0;
     // The shortest text that reads back as this double is the decimal value the amount was
     // typed or stored as ("0.145", where the double itself lies a little below it).
     char teks[64];
     const auto hasil = std::to_chars(teks, teks + sizeof teks, std::abs(nilai), std::chars_format::fixed);
+    if (hasil.ec != std::errc())
+        return std::llround(nilai * 100.0);
     const std::string_view digit(teks, hasil.ptr - teks);
     long long sen = 0;
     int desimal = -1;  // digits read after the point

@@ -46,7 +46,7 @@ TEST(Angka, BulatSetengahSenMenjauhiNol)
         double harap;
     } kasus[] = {{0.145, 0.15},   {-0.145, -0.15},   {1.005, 1.01},       {2.675, 2.68},     {156.815, 156.82},
                  {0.144999, 0.14}, {10000, 10000},   {-0.004, 0},         {123456789012.345, 123456789012.35},
-                 {1e-7, 0},       {0.1 + 0.2, 0.3}};
+                 {1e-7, 0},       {0.1 + 0.2, 0.3},  {1e-300, 0},        {-1e-80, 0},       {0.1 + 0.2 - 0.3, 0}};
     for (const auto& k : kasus) {
         EXPECT_DOUBLE_EQ(angka::bulat2(k.nilai), k.harap) << k.nilai;
         EXPECT_TRUE(angka::sama(k.nilai, k.harap)) << k.nilai;
