@@ -39,8 +39,6 @@ option(SELVANTAR_UNITY "Compile the program's own code in batches of files, each
 # code every file uses are then compiled once per batch instead of once per file, which halves their
 # compile time. A file's own helpers (anonymous namespace) therefore share a namespace with the
 # other files of its batch: see "Folders and their order" in docs/architecture.md for what that asks.
-# Tests keep one file per compile: each test file has fixtures and helpers of its own, and many
-# share names.
 function(selvantar_unity target)
   if(SELVANTAR_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -48,6 +46,79 @@ function(selvantar_unity target)
     # compiler takes the file for a header and warns.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+endfunction()
+
+# The names a test file defines at its top level, read roughly from its lines that start in the
+# first column: classes, aliases, macros, functions and constants.
+function(selvantar_nama_atas berkas hasil)
+  file(STRINGS ${berkas} semua REGEX "^[A-Za-z#]")
+  set(nama "")
+  foreach(b IN LISTS semua)
+    if(b MATCHES "^(TEST|return|namespace|using namespace|#include|#pragma|#if|#endif|#else|template|static_assert|extern)")
+      continue()
+    elseif(b MATCHES "^(class|struct|enum class|enum|union) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND nama ${CMAKE_MATCH_2})
+    elseif(b MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    elseif(b MATCHES "^#define +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    elseif(b MATCHES "[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(=[{]")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${hasil} ${nama} PARENT_SCOPE)
+endfunction()
+
+# Test files compile six at a time as one, like the libraries (a test file alone spends most of
+# its compile on what every test file includes). Many test files have helpers and constants of
+# the same name (kUser, enter, ...) in their anonymous namespaces: a file joins the first batch
+# that holds none of its top-level names, so no two files that share one are compiled together.
+# The names are read when CMake configures; a test file that later takes a name another file of
+# its batch has fails to compile: give it a name of its own, as in the libraries.
+set(SELVANTAR_UNITY_UJI 6)
+function(selvantar_unity_uji target)
+  if(NOT SELVANTAR_UNITY)
+    return()
+  endif()
+  get_target_property(sumber ${target} SOURCES)
+  set(kelompok 0)
+  foreach(s IN LISTS sumber)
+    if(NOT s MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(penuh ${s} ABSOLUTE)
+    selvantar_nama_atas(${penuh} nama)
+    set(pilihan -1)
+    foreach(k RANGE ${kelompok})
+      if(k EQUAL kelompok)
+        break()
+      endif()
+      list(LENGTH isi_${k} banyak)
+      if(banyak GREATER_EQUAL SELVANTAR_UNITY_UJI)
+        continue()
+      endif()
+      set(bentrok FALSE)
+      foreach(n IN LISTS nama)
+        if(n IN_LIST nama_${k})
+          set(bentrok TRUE)
+          break()
+        endif()
+      endforeach()
+      if(NOT bentrok)
+        set(pilihan ${k})
+        break()
+      endif()
+    endforeach()
+    if(pilihan EQUAL -1)
+      set(pilihan ${kelompok})
+      math(EXPR kelompok "${kelompok} + 1")
+    endif()
+    list(APPEND isi_${pilihan} ${s})
+    list(APPEND nama_${pilihan} ${nama})
+    set_source_files_properties(${s} PROPERTIES UNITY_GROUP ${target}_${pilihan})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # selvantar_pch(<target> <kind>): <target> compiles with the headers of <kind> (layanan, jendela
@@ -116,25 +187,37 @@ function(selvantar_test name)
     Qt6::Widgets Qt6::PrintSupport Qt6::Sql)
   target_compile_options(${name} PRIVATE ${SELVANTAR_OPSI_UJI})
   selvantar_pch(${name} uji)
+  selvantar_unity_uji(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS)
-  # Timing checks (tests whose name ends in "Cepat") run alone, so that the tests running
-  # beside them in parallel do not decide whether they pass.
-  set(serial_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_serial.cmake)
-  file(WRITE ${serial_file}
-    "foreach(t IN LISTS ${name}_TESTS)\n"
-    "  if(t MATCHES \"Cepat$\")\n"
-    "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n"
-    "  endif()\n"
-    "endforeach()\n")
+  # No test bounds a time (a speed or a wait is a figure of `make bench`, tests/support/waktu_uji.h),
+  # so every test may run beside others.
   if(A_LAMA)
-    file(APPEND ${serial_file}
+    set(lama_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_lama.cmake)
+    file(WRITE ${lama_file}
       "foreach(t IN LISTS ${name}_TESTS)\n"
       "  set_tests_properties(\"\${t}\" PROPERTIES COST 1000)\n"
       "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${lama_file})
   endif()
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${serial_file})
+endfunction()
+
+# selvantar_periksa_pustaka(): the target `periksa_pustaka` links each library of the program on its
+# own into a shared object that may leave no symbol undefined, with only the libraries it declares
+# (LIBS). A library that calls another it does not declare fails there, naming the symbol, even
+# when every program that links both happens to link them in a working order. `make plain` builds
+# it (see README); the ordinary build does not.
+function(selvantar_periksa_pustaka)
+  add_custom_target(periksa_pustaka)
+  foreach(pustaka IN LISTS SELVANTAR_SERVICE_LIBS SELVANTAR_WINDOW_LIBS)
+    add_library(periksa_${pustaka} SHARED EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${pustaka}>)
+    target_link_libraries(periksa_${pustaka} PRIVATE ${pustaka})
+    target_link_options(periksa_${pustaka} PRIVATE LINKER:--no-undefined)
+    set_target_properties(periksa_${pustaka} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/periksa_pustaka
+                                                        AUTOMOC OFF)
+    add_dependencies(periksa_pustaka periksa_${pustaka})
+  endforeach()
 endfunction()
