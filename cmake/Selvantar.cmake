@@ -16,10 +16,11 @@ set(SELVANTAR_PCH_JENDELA ${SELVANTAR_PCH_LAYANAN}
   <QRadioButton> <QTableView> <QTableWidget> <QVBoxLayout> <QWidget>)
 set(SELVANTAR_PCH_UJI ${SELVANTAR_PCH_JENDELA} <gtest/gtest.h>)
 
-# Test code compiles without optimisation: it is more than half of what the build compiles and
-# runs little of its own (a test file takes about 60% of the time it takes at -O1), while the
-# code under test keeps its optimisation. Its precompiled header must match.
-set(SELVANTAR_OPSI_UJI -O0)
+# Test code compiles without optimisation and without debug info: it is more than half of what the
+# build compiles and runs little of its own (a test file takes about 60% of the time it takes at
+# -O1), and a failing check names its file and line itself; the code under test keeps its
+# optimisation and line tables. Its precompiled header must match.
+set(SELVANTAR_OPSI_UJI -O0 -g0)
 
 if(SELVANTAR_PCH)
   foreach(jenis layanan jendela uji)
@@ -69,13 +70,13 @@ function(selvantar_nama_atas berkas hasil)
   set(${hasil} ${nama} PARENT_SCOPE)
 endfunction()
 
-# Test files compile six at a time as one, like the libraries (a test file alone spends most of
+# Test files compile eight at a time as one, like the libraries (a test file alone spends most of
 # its compile on what every test file includes). Many test files have helpers and constants of
 # the same name (kUser, enter, ...) in their anonymous namespaces: a file joins the first batch
 # that holds none of its top-level names, so no two files that share one are compiled together.
 # The names are read when CMake configures; a test file that later takes a name another file of
 # its batch has fails to compile: give it a name of its own, as in the libraries.
-set(SELVANTAR_UNITY_UJI 6)
+set(SELVANTAR_UNITY_UJI 8)
 function(selvantar_unity_uji target)
   if(NOT SELVANTAR_UNITY)
     return()
