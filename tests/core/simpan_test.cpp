@@ -339,7 +339,7 @@ TEST_F(Simpan, JendelaResetSaatKunciBebas)
 // A long command of many pieces, each holding the lock a quarter of a second, beside a colleague
 // who saves every 100 ms with the program's own busy wait: every one of the colleague's saves gets
 // in, after one piece at most, so about one between each two pieces. Without the hand-over the
-// colleague's saves met the next piece each time and got in only once the command ended.
+// colleague's saves met the next piece each time and got in rarely before the command ended.
 TEST_F(Simpan, PerintahPanjangMemberiJalanSimpananYangMenunggu)
 {
     uji::PenyimpanLain lain(d.path(), 100, database::tungguBawaan);
