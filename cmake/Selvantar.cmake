@@ -265,18 +265,18 @@ function(selvantar_test name)
   endif()
 endfunction()
 
-# selvantar_periksa_pustaka(): the target `periksa_pustaka` links each library of the program on its
-# own into a shared object that may leave no symbol undefined, with only the libraries it declares
-# (LIBS). A library that calls another it does not declare fails there, naming the symbol, even
-# when every program that links both happens to link them in a working order. `make plain` builds
-# it (see README); the ordinary build does not.
+# selvantar_periksa_pustaka(): the target `periksa_pustaka` links every object of each library of
+# the program into a program of its own, with only the libraries it declares (LIBS): every symbol
+# the library's files use must then be found there. A library that calls another it does not
+# declare fails there, naming the symbol, even when every program that links both happens to link
+# them in a working order. `make plain` builds it (see README); the ordinary build does not.
 function(selvantar_periksa_pustaka)
   add_custom_target(periksa_pustaka)
   foreach(pustaka IN LISTS SELVANTAR_SERVICE_LIBS SELVANTAR_WINDOW_LIBS)
-    add_library(periksa_${pustaka} SHARED EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${pustaka}>)
+    add_executable(periksa_${pustaka} EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/periksa_pustaka.cpp
+                   $<TARGET_OBJECTS:${pustaka}>)
     target_link_libraries(periksa_${pustaka} PRIVATE ${pustaka})
-    target_link_options(periksa_${pustaka} PRIVATE LINKER:--no-undefined)
-    set_target_properties(periksa_${pustaka} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/periksa_pustaka
+    set_target_properties(periksa_${pustaka} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/periksa_pustaka
                                                         AUTOMOC OFF)
     add_dependencies(periksa_pustaka periksa_${pustaka})
   endforeach()
