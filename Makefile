@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test acak bench bench-skala clean
+.PHONY: deps configure build run test plain acak bench bench-skala clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,15 @@ run: build
 test: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks_uji
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The build with precompiled headers and batches off, in a folder of its own: every file must
+# compile with only its own includes, and every program, test and benchmark link, and each library
+# link alone with only the libraries it declares (periksa_pustaka). Compile only, unoptimised: the
+# tests are the same code as `make test`'s. `.ci/run` runs it after `make test`. See README.
+PLAIN ?= build-plain
+plain: deps
+	@cmake -S . -B $(PLAIN) -G Ninja -DCMAKE_BUILD_TYPE= -DSELVANTAR_PCH=OFF -DSELVANTAR_UNITY=OFF >/dev/null
+	@cmake --build $(PLAIN) -j $(JOBS) --target all benchmarks periksa_pustaka
 
 # The seeded random tests on new seeds for DETIK seconds (600); prints a failing seed. See README.
 DETIK ?= 600
@@ -39,4 +48,4 @@ bench-skala: configure
 	@$(BUILD)/bench/skala_ukur $(SKALA)/skala-365.db $(SKALA)/skala-1810.db
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PLAIN)

@@ -16,10 +16,11 @@ set(SELVANTAR_PCH_JENDELA ${SELVANTAR_PCH_LAYANAN}
   <QRadioButton> <QTableView> <QTableWidget> <QVBoxLayout> <QWidget>)
 set(SELVANTAR_PCH_UJI ${SELVANTAR_PCH_JENDELA} <gtest/gtest.h>)
 
-# Test code compiles without optimisation: it is more than half of what the build compiles and
-# runs little of its own (a test file takes about 60% of the time it takes at -O1), while the
-# code under test keeps its optimisation. Its precompiled header must match.
-set(SELVANTAR_OPSI_UJI -O0)
+# Test code compiles without optimisation and without debug info: it is more than half of what the
+# build compiles and runs little of its own (a test file takes about 60% of the time it takes at
+# -O1), and a failing check names its file and line itself; the code under test keeps its
+# optimisation and line tables. Its precompiled header must match.
+set(SELVANTAR_OPSI_UJI -O0 -g0)
 
 if(SELVANTAR_PCH)
   foreach(jenis layanan jendela uji)
@@ -39,8 +40,6 @@ option(SELVANTAR_UNITY "Compile the program's own code in batches of files, each
 # code every file uses are then compiled once per batch instead of once per file, which halves their
 # compile time. A file's own helpers (anonymous namespace) therefore share a namespace with the
 # other files of its batch: see "Folders and their order" in docs/architecture.md for what that asks.
-# Tests keep one file per compile: each test file has fixtures and helpers of its own, and many
-# share names.
 function(selvantar_unity target)
   if(SELVANTAR_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -48,6 +47,140 @@ function(selvantar_unity target)
     # compiler takes the file for a header and warns.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+endfunction()
+
+# The names a test file defines at its top level, read roughly from its lines that start in the
+# first column: classes, aliases, macros, functions and constants; and in `<hasil>_ruang` the
+# namespaces it names (`nomor::`), which a `using namespace` of a file before it in a batch brings
+# in beside a helper of that name.
+function(selvantar_nama_atas berkas hasil)
+  file(STRINGS ${berkas} ruang REGEX "[a-z_][a-z0-9_]*::")
+  string(REGEX MATCHALL "[a-z_][a-z0-9_]*::" ruang "${ruang}")
+  list(REMOVE_DUPLICATES ruang)
+  list(TRANSFORM ruang REPLACE "::$" "")
+  set(${hasil}_ruang ${ruang} PARENT_SCOPE)
+  file(STRINGS ${berkas} semua REGEX "^[A-Za-z#]")
+  set(nama "")
+  foreach(b IN LISTS semua)
+    if(b MATCHES "^(TEST|return|namespace|using namespace|#include|#pragma|#if|#endif|#else|template|static_assert|extern)")
+      continue()
+    elseif(b MATCHES "^(class|struct|enum class|enum|union) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND nama ${CMAKE_MATCH_2})
+    elseif(b MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    elseif(b MATCHES "^using +[A-Za-z_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    elseif(b MATCHES "^#define +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    elseif(b MATCHES "[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(=[{]")
+      list(APPEND nama ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${hasil} ${nama} PARENT_SCOPE)
+endfunction()
+
+# Test files compile eight at a time as one, like the libraries (a test file alone spends most of
+# its compile on what every test file includes). Many test files have helpers and constants of
+# the same name (kUser, enter, ...) in their anonymous namespaces: a file joins the first batch
+# that holds none of its top-level names, neither defined nor named as a namespace, so no two files
+# that share one are compiled together.
+# The names are read when CMake configures; a test file that later takes a name another file of
+# its batch has fails to compile: give it a name of its own, as in the libraries.
+# A file that defines a name the program uses for a namespace (a helper `nomor` beside
+# `selvantar::nomor`) or a name the tests' shared headers declare (`kKas` of tests/ledger/akun_uji.h)
+# compiles alone: a `using namespace` of any file before it in a batch would make its uses
+# ambiguous.
+set(SELVANTAR_UNITY_UJI 8)
+function(selvantar_ruang_program hasil)
+  get_property(ruang GLOBAL PROPERTY SELVANTAR_RUANG_PROGRAM)
+  if(NOT ruang)
+    file(GLOB_RECURSE kepala ${CMAKE_SOURCE_DIR}/*.h)
+    list(FILTER kepala EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/|/tests/|/build[^/]*/")
+    set(ruang "")
+    foreach(h IN LISTS kepala)
+      file(STRINGS ${h} baris REGEX "^namespace [A-Za-z_:]+ *{")
+      foreach(b IN LISTS baris)
+        if(b MATCHES "([A-Za-z_][A-Za-z0-9_]*) *{")
+          list(APPEND ruang ${CMAKE_MATCH_1})
+        endif()
+      endforeach()
+    endforeach()
+    file(GLOB_RECURSE kepala_uji ${CMAKE_SOURCE_DIR}/tests/*.h)
+    foreach(h IN LISTS kepala_uji)
+      selvantar_nama_atas(${h} nama)
+      list(APPEND ruang ${nama})
+    endforeach()
+    list(REMOVE_DUPLICATES ruang)
+    set_property(GLOBAL PROPERTY SELVANTAR_RUANG_PROGRAM ${ruang})
+  endif()
+  set(${hasil} ${ruang} PARENT_SCOPE)
+endfunction()
+
+function(selvantar_unity_uji target)
+  if(NOT SELVANTAR_UNITY)
+    return()
+  endif()
+  selvantar_ruang_program(ruang_program)
+  get_target_property(sumber ${target} SOURCES)
+  set(kelompok 0)
+  foreach(s IN LISTS sumber)
+    if(NOT s MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(penuh ${s} ABSOLUTE)
+    selvantar_nama_atas(${penuh} nama)
+    set(sendiri FALSE)
+    foreach(n IN LISTS nama)
+      if(n IN_LIST ruang_program)
+        set(sendiri TRUE)
+      endif()
+    endforeach()
+    set(pilihan -1)
+    foreach(k RANGE ${kelompok})
+      if(sendiri)
+        break()
+      endif()
+      if(k EQUAL kelompok)
+        break()
+      endif()
+      list(LENGTH isi_${k} banyak)
+      if(banyak GREATER_EQUAL SELVANTAR_UNITY_UJI)
+        continue()
+      endif()
+      set(bentrok FALSE)
+      foreach(n IN LISTS nama)
+        if(n IN_LIST nama_${k} OR n IN_LIST ruang_${k})
+          set(bentrok TRUE)
+          break()
+        endif()
+      endforeach()
+      foreach(n IN LISTS nama_ruang)
+        if(n IN_LIST nama_${k})
+          set(bentrok TRUE)
+          break()
+        endif()
+      endforeach()
+      if(NOT bentrok)
+        set(pilihan ${k})
+        break()
+      endif()
+    endforeach()
+    if(pilihan EQUAL -1)
+      set(pilihan ${kelompok})
+      math(EXPR kelompok "${kelompok} + 1")
+    endif()
+    list(APPEND isi_${pilihan} ${s})
+    if(sendiri)
+      foreach(i RANGE ${SELVANTAR_UNITY_UJI})
+        list(APPEND isi_${pilihan} -)
+      endforeach()
+    endif()
+    list(APPEND nama_${pilihan} ${nama})
+    list(APPEND ruang_${pilihan} ${nama_ruang})
+    set_source_files_properties(${s} PROPERTIES UNITY_GROUP ${target}_${pilihan})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # selvantar_pch(<target> <kind>): <target> compiles with the headers of <kind> (layanan, jendela
@@ -116,25 +249,37 @@ function(selvantar_test name)
     Qt6::Widgets Qt6::PrintSupport Qt6::Sql)
   target_compile_options(${name} PRIVATE ${SELVANTAR_OPSI_UJI})
   selvantar_pch(${name} uji)
+  selvantar_unity_uji(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS)
-  # Timing checks (tests whose name ends in "Cepat") run alone, so that the tests running
-  # beside them in parallel do not decide whether they pass.
-  set(serial_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_serial.cmake)
-  file(WRITE ${serial_file}
-    "foreach(t IN LISTS ${name}_TESTS)\n"
-    "  if(t MATCHES \"Cepat$\")\n"
-    "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n"
-    "  endif()\n"
-    "endforeach()\n")
+  # No test bounds a time (a speed or a wait is a figure of `make bench`, tests/support/waktu_uji.h),
+  # so every test may run beside others.
   if(A_LAMA)
-    file(APPEND ${serial_file}
+    set(lama_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_lama.cmake)
+    file(WRITE ${lama_file}
       "foreach(t IN LISTS ${name}_TESTS)\n"
       "  set_tests_properties(\"\${t}\" PROPERTIES COST 1000)\n"
       "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${lama_file})
   endif()
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${serial_file})
+endfunction()
+
+# selvantar_periksa_pustaka(): the target `periksa_pustaka` links every object of each library of
+# the program into a program of its own, with only the libraries it declares (LIBS): every symbol
+# the library's files use must then be found there. A library that calls another it does not
+# declare fails there, naming the symbol, even when every program that links both happens to link
+# them in a working order. `make plain` builds it (see README); the ordinary build does not.
+function(selvantar_periksa_pustaka)
+  add_custom_target(periksa_pustaka)
+  foreach(pustaka IN LISTS SELVANTAR_SERVICE_LIBS SELVANTAR_WINDOW_LIBS)
+    add_executable(periksa_${pustaka} EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/periksa_pustaka.cpp
+                   $<TARGET_OBJECTS:${pustaka}>)
+    target_link_libraries(periksa_${pustaka} PRIVATE ${pustaka})
+    set_target_properties(periksa_${pustaka} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/periksa_pustaka
+                                                        AUTOMOC OFF)
+    add_dependencies(periksa_pustaka periksa_${pustaka})
+  endforeach()
 endfunction()

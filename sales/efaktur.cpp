@@ -125,6 +125,13 @@ bool pemisah(QChar c)
     return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('"');
 }
 
+// Whether the cell has anything to clean: a separator, or a character Latin-1 lacks (any above
+// 0xFF, surrogates included). Nearly every cell has none and is written as it is, without a copy.
+bool perluDibersihkan(const QString& sel)
+{
+    return std::any_of(sel.cbegin(), sel.cend(), [](QChar c) { return c.unicode() > 0xFF || pemisah(c); });
+}
+
 // The cell as it is written (8-bit text), and the characters it had to write as "?" because
 // Latin-1 lacks them, each once.
 struct SelBersih {
@@ -156,9 +163,9 @@ void tambahBaris(Ekspor& e, QStringList sel, const QStringList& judul, const QSt
     while (sel.size() < kKolom)
         sel << QString();
     for (int k = 0; k < kKolom; ++k) {
-        const SelBersih b = bersihkan(sel[k]);
-        if (b.teks == sel[k])
+        if (!perluDibersihkan(sel[k]))
             continue;
+        const SelBersih b = bersihkan(sel[k]);
         QString asli = sel[k];
         asli.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         QString catatan = QStringLiteral("%1 %2: %3").arg(nomor, judul[k], asli);

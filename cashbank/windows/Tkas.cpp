@@ -21,6 +21,7 @@
 #include "cashbank/bank.h"
 #include "cashbank/windows/Dbank.h"
 #include "cashbank/windows/Tkas_bersama.h"
+#include "core/angka.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
 #include "core/pengaturan.h"

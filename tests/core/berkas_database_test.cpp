@@ -25,6 +25,7 @@
 #include "core/galat.h"
 #include "core/sql.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 
 using namespace selvantar;
 namespace bd = selvantar::berkas_database;
@@ -533,7 +534,7 @@ TEST(BerkasDatabase, SalinanBesarSaatAdaYangMenulis)
     EXPECT_GE(bagian[2].toInt(), sebelum);
     EXPECT_EQ(bagian[3], QStringLiteral("0"));
     // The copy holds the file only in short rounds: the writer never waits long.
-    EXPECT_LT(terlama, 2500);
+    uji::catatWaktu("BerkasDatabase: penulis menunggu di samping salinan (ms)", terlama, 2500, "2,5 s");
     std::printf("salinan %d MB: %.2f s prosesor, %.2f s berjalan; penulis menunggu paling lama %lld ms\n", mb, detik,
                 detikDinding, static_cast<long long>(terlama.load()));
 }

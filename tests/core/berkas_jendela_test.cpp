@@ -44,6 +44,7 @@
 #include "core/windows/databasebaru.h"
 #include "core/windows/jenisusaha.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/fokus_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -555,7 +556,7 @@ TEST_F(BerkasJendela, BackupTidakMembekukanJendela)
     QPointer<Optimasi2> jaga(w);
     w->CmdSimpan3->click();
     database::tutup(penahan);
-    EXPECT_LT(lama.elapsed(), 30000);
+    uji::catatWaktu("Optimasi2: salinan di samping berkas yang ditahan (ms)", lama.elapsed(), 30000, "30 s");
     EXPECT_TRUE(berdetak);
     EXPECT_TRUE(barTampil);
     EXPECT_FALSE(tertutup);
@@ -594,7 +595,8 @@ TEST(SalinDiLatar, MemeriksaLaluHasil)
     const auto tungguDetak = [&] {
         QElapsedTimer t;
         t.start();
-        while (!detak && t.elapsed() < 5000)
+        // A guard against a hang, not a bound on speed: a busy machine may take long.
+        while (!detak && t.elapsed() < 120000)
             QThread::msleep(5);
     };
     EXPECT_TRUE(salinDiLatarAtauLapor(&w, bar, QStringLiteral("Gagal ! "), [&](const berkas_database::Kemajuan& k) {

@@ -14,6 +14,7 @@
 #include "integration/buku_online.h"
 #include "ledger/saldo.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/integration/server_uji.h"
 
@@ -165,7 +166,7 @@ TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)
     QElapsedTimer jam;
     jam.start();
     EXPECT_EQ(teksGagal(kirim(dengan(300, 1000), Permintaan::Jurnal)), "Layanan Quovexa tidak menjawab");
-    EXPECT_LT(jam.elapsed(), 2000);
+    uji::catatWaktu("BukuOnline: permintaan dihentikan batas waktu 300 ms (ms)", jam.elapsed(), 2000, "2 s");
 
     const QByteArray besar = R"({"data":[)" + QByteArray(20000, ' ') + "]}";
     for (const bool tanpaPanjang : {false, true}) {

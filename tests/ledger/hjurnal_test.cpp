@@ -33,6 +33,7 @@
 #include "ledger/windows/daftar.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -508,7 +509,7 @@ TEST_F(JendelaDaftarJurnal, SatuBulanSeratusRibuBarisCepat)
     const double detik = double(std::clock() - mulai) / CLOCKS_PER_SEC;
     // Opening, a choice, two changes of month and a change of tab (four lists, three of them
     // of 50,000 journals), with room for a loaded test machine.
-    EXPECT_LT(detik, 6.0);
+    uji::catatWaktu("JendelaDaftarJurnal: 100.000 baris sebulan (ms prosesor)", detik * 1000, 6000, "6 s prosesor");
     std::printf("register over 100,000 lines a month: %.2f s processor time\n", detik);
 }
 

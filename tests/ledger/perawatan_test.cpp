@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <string>
 #include <QMap>
 #include <QSqlQuery>
 
 #include "core/hak.h"
 #include "core/angka.h"
+#include "core/database.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -20,6 +22,7 @@
 #include "ledger/saldo.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/penyimpan_lain.h"
 
@@ -712,25 +715,31 @@ TEST_F(Perawatan, RekapSeratusRibuBarisCepat)
     EXPECT_GT(semua, 3);
     EXPECT_EQ(selesai, semua);
     EXPECT_EQ(mundur, 0);
-    EXPECT_LT(detik, 10.0);
+    uji::catatWaktu("Perawatan: rekap 100.000 baris (ms prosesor)", detik * 1000, 10000, "10 s prosesor");
 }
 
 // The recap of many lines and the full recompute beside a colleague who saves every 100 ms with
-// a busy wait of 2 s: none of the saves is refused, and none waits much longer than one piece.
+// the program's own busy wait: none of the saves is refused, and several get in between the
+// pieces while the job runs (a job that held the file throughout would let in one at its end).
+// The colleague's longest wait is a figure of `make bench`.
 TEST_F(Perawatan, RekapDanHitungUlangTidakMenolakSimpananLain)
 {
     isiSeratusRibuBaris();
     for (const bool rekap : {true, false}) {
-        uji::PenyimpanLain lain(d.path(), 100, 2000);
+        uji::PenyimpanLain lain(d.path(), 100, database::tungguBawaan);
         lain.tungguMulai();
+        const int sebelum = lain.disimpan();
         if (rekap)
             ledger::rekapJurnalBertahap(db(), kUser, QDate(2025, 12, 31), QString());
         else
             ledger::hitungUlangPenuhBertahap(db(), kUser);
+        const int selama = lain.disimpan() - sebelum;
         lain.berhenti();
-        EXPECT_EQ(lain.ditolak(), 0) << (rekap ? "rekap" : "hitung ulang");
-        EXPECT_LT(lain.terlamaMs(), 2000) << (rekap ? "rekap" : "hitung ulang");
-        EXPECT_GT(lain.disimpan(), 1);
+        const std::string nama = rekap ? "rekap" : "hitung ulang";
+        EXPECT_EQ(lain.ditolak(), 0) << nama;
+        EXPECT_GE(selama, 2) << nama;
+        uji::catatWaktu("Perawatan: simpanan lain menunggu di samping " + nama + " (ms)", lain.terlamaMs(), 2000,
+                        "2 s");
     }
     EXPECT_TRUE(kunciBebas(db()));
 }

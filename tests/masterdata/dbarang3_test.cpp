@@ -18,6 +18,7 @@
 #include "masterdata/windows/Dbarang3.h"
 #include "masterdata/windows/model_barang.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "ui/baris_grid.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
@@ -375,6 +376,6 @@ TEST_F(PemilihBarang, LimaPuluhRibuBarangCepat)
     const long msCari = static_cast<long>((std::clock() - cari) * 1000 / CLOCKS_PER_SEC);
     EXPECT_EQ(p->model()->rowCount(), 9800);
     EXPECT_TRUE(perekam.semua().isEmpty());
-    EXPECT_LT(ms, 2000) << "opening took " << ms << " ms of processor time";
-    EXPECT_LT(msCari, 2000) << "the search took " << msCari << " ms of processor time";
+    uji::catatWaktu("PemilihBarang: 50.000 barang dibuka (ms prosesor)", ms, 2000, "2 s prosesor");
+    uji::catatWaktu("PemilihBarang: pencarian (ms prosesor)", msCari, 2000, "2 s prosesor");
 }

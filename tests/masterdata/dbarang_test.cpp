@@ -37,6 +37,7 @@
 #include "platform/spreadsheet/xlsx.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -729,8 +730,8 @@ TEST_F(JendelaDbarang, DaftarLimaPuluhRibuBarangCepat)
     const long lain = static_cast<long>((std::clock() - saring) * 1000 / CLOCKS_PER_SEC);
     EXPECT_EQ(w->model()->rowCount(), 49000);
     EXPECT_TRUE(perekam.semua().isEmpty());
-    EXPECT_LT(buka, 2500) << "opening took " << buka << " ms of processor time";
-    EXPECT_LT(lain, 4000) << "filters and search took " << lain << " ms of processor time";
+    uji::catatWaktu("JendelaDbarang: 50.000 barang dibuka (ms prosesor)", buka, 2500, "2,5 s prosesor");
+    uji::catatWaktu("JendelaDbarang: saringan dan pencarian (ms prosesor)", lain, 4000, "4 s prosesor");
 }
 
 TEST(DaftarBarang, BulatGenapDanTeksJumlah)

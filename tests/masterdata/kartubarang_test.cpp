@@ -22,6 +22,7 @@
 #include "platform/report/pratinjau.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -253,7 +254,7 @@ TEST_F(JendelaKartu, KartuDuaRatusRibuBarisTerbukaCepat)
     // machine, but a machine busy with other work makes the same work cost up to three times as
     // much. The bound leaves room for that and still fails a query per row (200,000 small queries
     // cost about 4.5 s of processor time on their own) or work that grows with the square of the rows.
-    EXPECT_LT(ms, 4000) << "Tampilkan took " << ms << " ms of processor time";
+    uji::catatWaktu("JendelaKartu: 200.000 baris ditampilkan (ms prosesor)", ms, 4000, "4 s prosesor");
 }
 
 TEST_F(JendelaKartu, CetakKartuKeLayoutKmbarang)

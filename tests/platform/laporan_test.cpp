@@ -9,6 +9,7 @@
 #include "platform/report/laporan.h"
 #include "tests/platform/alat_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 
 using namespace selvantar;
 using namespace selvantar::platform::laporan;
@@ -158,7 +159,7 @@ TEST_F(LaporanBergrup, SepuluhRibuBarisCepat)
         EXPECT_LE(selesai, semua);
         ++dilaporkan;
     });
-    EXPECT_LT(waktu.elapsed(), 1000);
+    uji::catatWaktu("LaporanBergrup: 10.000 baris disusun (ms)", waktu.elapsed(), 1000, "1 s");
     EXPECT_GT(dilaporkan, 10);
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtKode")).size(), 10000);
     EXPECT_EQ(dok.teksDari(QStringLiteral("sumSemua")), jumlahSql(QStringLiteral("SELECT SUM(n1) FROM temp_report")));

@@ -27,6 +27,7 @@
 #include "purchases/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -315,7 +316,7 @@ TEST_F(DaftarOrderBeli, LimaPuluhRibuOrderCepat)
     QElapsedTimer jam;
     jam.start();
     h.isi_data();
-    EXPECT_LT(jam.elapsed(), 1500);
+    uji::catatWaktu("DaftarOrderBeli: 50.000 order dibaca (ms)", jam.elapsed(), 1500, "1,5 s");
     EXPECT_EQ(h.ListView1->model()->rowCount(), 50002);
 }
 

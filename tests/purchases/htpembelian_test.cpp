@@ -27,6 +27,7 @@
 #include "purchases/windows/daftar.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/jendela_uji.h"
 #include "ui/editor_baris.h"
 #include "ui/pesan.h"
@@ -559,7 +560,7 @@ TEST_F(DaftarBeli, SetahunPembelianTanpaJeda)
     h.DTPicker1->setDate(QDate(2025, 3, 6));
     EXPECT_GE(h.ListView1->model()->rowCount(), 100000);
     // One query of row keys; the rows drawn are read a page at a time.
-    EXPECT_LT(jam.elapsed(), 1000);
+    uji::catatWaktu("DaftarBeli: 100.000 pembelian didaftar (ms)", jam.elapsed(), 1000, "1 s");
     EXPECT_EQ(h.ListView1->model()->index(99999, 0).data().toString().left(2), QStringLiteral("PX"));
 }
 

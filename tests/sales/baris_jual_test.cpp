@@ -2,6 +2,7 @@
 // unit, the discount chain, the stock and order checks, the whole-document checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include "core/sql.h"
 #include "sales/baris_jual.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 
 using namespace selvantar;
 using namespace selvantar::baris_jual;
@@ -186,8 +188,8 @@ TEST(BarisJual, CacheLimaPuluhRibuBarangCepat)
     const qint64 msCari = t.elapsed();
     std::printf("50,000 items cached in %lld ms (bare query %lld ms), 2,000 look-ups in %lld ms\n",
                 static_cast<long long>(msBaca), static_cast<long long>(msBaku), static_cast<long long>(msCari));
-    EXPECT_LT(msBaca, 3 * msBaku + 1000);
+    uji::catatWaktu("BarisJual: cache 50.000 barang (ms)", msBaca, 3 * msBaku + 1000, "3 x query polos + 1 s");
     // Looked up by key, not by a walk over the items: 2,000 look-ups of each kind cost less than
     // reading the items once (a walk would compare 200 million keys).
-    EXPECT_LE(msCari, msBaca);
+    uji::catatWaktu("BarisJual: 4.000 pencarian (ms)", msCari, std::max<qint64>(msBaca, 1), "membaca cache sekali");
 }

@@ -3,6 +3,7 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/sales/order_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/jendela_uji.h"
 #include "tests/ui/daftar_baku.h"
@@ -340,9 +342,9 @@ TEST_F(JendelaOrder, SeratusRibuOrderCepat)
         h.ListView1->columnCount());
     std::printf("10,000 orders listed in %lld ms (bare %lld ms), one picked in %lld ms\n", static_cast<long long>(buka),
                 static_cast<long long>(baku), static_cast<long long>(pilih));
-    EXPECT_LT(buka, 4 * baku + 1000);
+    uji::catatWaktu("JendelaOrder: 10.000 order dibuka (ms)", buka, 4 * baku + 1000, "4 x daftar polos + 1 s");
     // A pick reads the one order, not the list again.
-    EXPECT_LT(pilih, buka);
+    uji::catatWaktu("JendelaOrder: satu order dipilih (ms)", pilih, std::max<qint64>(buka, 1), "membuka daftar");
 }
 
 TEST_F(JendelaOrder, PilihUntukFaktur)

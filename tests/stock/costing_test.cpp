@@ -19,6 +19,7 @@
 #include "stock/costing.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/stock/costing_uji.h"
+#include "tests/support/waktu_uji.h"
 
 using namespace selvantar;
 using namespace selvantar::uji;
@@ -374,10 +375,11 @@ TEST_F(CostingUji, SeratusRibuCostingDanSepuluhRibuBarisCepat)
                 "(1,000 in %lld ms)\n",
                 static_cast<long long>(msDaftar), static_cast<long long>(msBaku), static_cast<long long>(msHarian),
                 static_cast<long long>(msSepersepuluh));
-    EXPECT_LT(msDaftar, 3 * msBaku + 1000);
+    uji::catatWaktu("CostingUji: 100.000 costing dibaca (ms)", msDaftar, 3 * msBaku + 1000, "3 x query polos + 1 s");
     // Laid out in one pass: ten times the lines cost about ten times the tenth measured in this
     // run, far from the hundred times of a pass per line.
-    EXPECT_LT(msHarian, 20 * msSepersepuluh + 200);
+    uji::catatWaktu("CostingUji: 10.000 baris harian disusun (ms)", msHarian, 20 * msSepersepuluh + 200,
+                    "20 x 1.000 baris + 0,2 s");
 }
 
 // A line below 0 would put goods back and credit the expense; a line of 0 is a stray row. Both

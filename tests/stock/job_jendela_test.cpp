@@ -29,6 +29,7 @@
 #include "stock/windows/isiJob1.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/ui/daftar_baku.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -371,5 +372,5 @@ TEST_F(JendelaJob, DaftarSepuluhRibuJobCepat)
         l.flexgrid->model()->columnCount());
     std::printf("10,000 jobs listed in %lld ms (bare %lld ms)\n", static_cast<long long>(ms),
                 static_cast<long long>(baku));
-    EXPECT_LT(ms, 4 * baku + 1000);
+    uji::catatWaktu("JendelaJob: 10.000 job didaftar (ms)", ms, 4 * baku + 1000, "4 x daftar polos + 1 s");
 }

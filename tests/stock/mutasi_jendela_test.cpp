@@ -32,6 +32,7 @@
 #include "tests/masterdata/gerak_uji.h"
 #include "tests/masterdata/mitra_uji.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
 #include "tests/support/fokus_uji.h"
 #include "tests/ui/tutup_uji.h"
@@ -576,7 +577,7 @@ TEST_F(JendelaDaftarMutasi, SeratusRibuMutasiTanpaJedaCepat)
     const qint64 ms = t.elapsed();
     EXPECT_EQ(l.modelKepala()->rowCount(), 100002);
     std::printf("100,000 transfers listed in %lld ms\n", static_cast<long long>(ms));
-    EXPECT_LT(ms, 3000);
+    uji::catatWaktu("JendelaDaftarMutasi: 100.000 mutasi didaftar (ms)", ms, 3000, "3 s");
 }
 
 TEST_F(JendelaMutasi, JumlahDitinggalTanpaEnterDisimpanSepertiTampil)

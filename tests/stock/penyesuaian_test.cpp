@@ -29,6 +29,7 @@
 #include "stock/windows/Penyesuaian.h"
 #include "stock/windows/daftar.h"
 #include "tests/stock/stock_uji.h"
+#include "tests/support/waktu_uji.h"
 #include "ui/pesan.h"
 #include "ui/registri.h"
 
@@ -463,7 +464,7 @@ TEST_F(JendelaOpname, GrupBesarCepat)
     const qint64 buka = waktu.elapsed();
     ASSERT_EQ(w->Combo1->currentText(), QStringLiteral("Massal"));
     ASSERT_EQ(w->model()->rowCount(), 20000);
-    EXPECT_LT(buka, 1500);
+    uji::catatWaktu("JendelaOpname: grup 20.000 barang dibuka (ms)", buka, 1500, "1,5 s");
 
     // The box follows the rows down past the visible ones.
     for (int i = 0; i < 30; ++i)
@@ -489,7 +490,7 @@ TEST_F(JendelaOpname, GrupBesarCepat)
     waktu.restart();
     w->samajumlah->click();
     const qint64 reset = waktu.elapsed();
-    EXPECT_LT(reset, 10000);
+    uji::catatWaktu("JendelaOpname: jumlah 20.000 barang disamakan (ms)", reset, 10000, "10 s");
     EXPECT_GT(gerak.count(), 1);
     EXPECT_GT(detak, 0);
     EXPECT_EQ(rekam.teks().last(),
