@@ -445,10 +445,9 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     }
     ppn = angka::bulat2(ppn);
     // Returned from a purchase, the lines' VAT is held to what the purchase has left of its own,
-    // and the last goods take exactly that rest. The lines' own splits already add up to it; a
-    // cent they miss (a purchase returned in parts before each line's parts were split this way,
-    // or VAT typed on it by hand) lands on the last line that carries VAT, so its DPP leaves
-    // inventory with it.
+    // and the last goods take exactly that rest. The lines' splits already add up to it; a cent
+    // they miss (parts returned by an older program, a correction that took part of a line) lands
+    // on the last line that carries VAT, so its DPP leaves inventory with it.
     if (!dariPembelian.trimmed().isEmpty()) {
         const BebanRetur beban = bebanRetur(db, dariPembelian, nilaiBarangRetur(baris), ppn);
         if (beban.adaDokumen && terakhirKenaPpn && !angka::sama(beban.ppn, ppn)) {
