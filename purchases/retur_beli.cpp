@@ -1,6 +1,7 @@
 #include "purchases/retur_beli.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QSqlQuery>
 
@@ -174,21 +175,22 @@ public:
     {
         if (nomorBeli_.isEmpty())
             return;
-        for (Asal& a : baris_) {
-            if (a.dipakai || a.kode.compare(retur.kode, Qt::CaseInsensitive) != 0)
-                continue;
-            a.dipakai = true;
-            retur_baris::periksaKonversiBaris(b, a.isi.konversi, retur.satuan);
-            const retur_baris::SisaBaris sebelum = a.isi;
-            retur_baris::periksaNilaiKembali(a.isi, a.hargaBersih, b, retur, QStringLiteral("pembelian ") + nomorBeli_);
-            if (!retur_baris::ambil(a.isi, a.hargaBersih, b, retur.satuan, retur.jumlah, true))
+        if (Asal* a = ambilBaris(retur.kode)) {
+            // A line set to 0 still stands for its purchase line, so the lines after it meet
+            // theirs; it takes nothing off it.
+            if (angka::nol(retur.jumlah))
                 return;
-            if (angka::bulat2(a.isi.sisa) < 0)
+            retur_baris::periksaKonversiBaris(b, a->isi.konversi, retur.satuan);
+            const retur_baris::SisaBaris sebelum = a->isi;
+            retur_baris::periksaNilaiKembali(a->isi, a->hargaBersih, b, retur, QStringLiteral("pembelian ") + nomorBeli_);
+            if (!retur_baris::ambil(a->isi, a->hargaBersih, b, retur.satuan, retur.jumlah, true))
+                return;
+            if (angka::bulat2(a->isi.sisa) < 0)
                 throw dokumen::Ditolak(
                     QStringLiteral("Pembelian %1: barang %2 tinggal %3 %4 yang bisa diretur.\n"
                                    "Data tidak disimpan: kurangi jumlah returnya !")
                         .arg(nomorBeli_, retur.kode, QString::number(sebelum.sisa), sebelum.satuan3));
-            retur_baris::tulisSisa(s, QStringLiteral("dpembelian"), a.isi, a.rowid);
+            retur_baris::tulisSisa(s, QStringLiteral("dpembelian"), a->isi, a->rowid);
             return;
         }
         // The page still shows the purchase: another user may have purged it since (compression).
@@ -199,6 +201,31 @@ public:
                 QStringLiteral("Pembelian %1: barang %2 tidak ada lagi yang bisa diretur").arg(nomorBeli_, retur.kode));
     }
 
+    // The DPP and VAT of a return line in the VAT-inclusive mode, taking its purchase line as
+    // kembalikan does. The goods of the purchase line returned before this part and with it are
+    // each split as a purchase line is, and the part takes the difference: so the parts of a line
+    // add up to the line's own split, and the part that empties the line takes exactly the DPP
+    // and VAT it has left. A part at a price of its own (typed over the line's), or with no
+    // purchase line to come from, is split on its own.
+    Dpp pisahBagian(const barang::Barang& b, const BarisRetur& retur, double persen, bool kenaPpn)
+    {
+        const Dpp sendiri = pisahPpn(1, retur.total, persen, true, kenaPpn);
+        const Asal* a = nomorBeli_.isEmpty() ? nullptr : ambilBaris(retur.kode);
+        if (!a || angka::nol(retur.jumlah))
+            return sendiri;
+        retur_baris::SisaBaris sesudah = a->isi;
+        const double nilai = retur_baris::nilaiKembali(a->isi, a->hargaBersih, b, retur.satuan, retur.jumlah);
+        if (!angka::sama(nilai, retur.total) || !retur_baris::kurangiSisa(sesudah, b, retur.satuan, retur.jumlah, false))
+            return sendiri;
+        const double kembaliSebelum =
+            angka::bulat2(retur_baris::nilaiBaris(a->isi, a->hargaBersih) - retur_baris::nilaiSisa(a->isi, a->hargaBersih));
+        const bool habis = std::abs(sesudah.sisa) <= 1e-9 * std::max(1.0, std::abs(a->isi.jumlah));
+        const double dppSesudah = habis ? pisahPpn(a->isi.jumlah, a->hargaBersih, persen, true, kenaPpn).dpp
+                                        : pisahPpn(1, kembaliSebelum + retur.total, persen, true, kenaPpn).dpp;
+        const double dpp = angka::bulat2(dppSesudah - pisahPpn(1, kembaliSebelum, persen, true, kenaPpn).dpp);
+        return {dpp, angka::bulat2(retur.total - dpp)};
+    }
+
 private:
     struct Asal {
         qint64 rowid = 0;
@@ -207,23 +234,39 @@ private:
         double hargaBersih = 0;
         bool dipakai = false;
     };
+
+    // The purchase line a return line of `kode` takes: the first of the item no earlier return
+    // line took, marked taken; none when the purchase has none left.
+    Asal* ambilBaris(const QString& kode)
+    {
+        for (Asal& a : baris_) {
+            if (a.dipakai || a.kode.compare(kode, Qt::CaseInsensitive) != 0)
+                continue;
+            a.dipakai = true;
+            return &a;
+        }
+        return nullptr;
+    }
+
     QString nomorBeli_;
     bool ada_ = false;
     QVector<Asal> baris_;
 };
 
-// One return line: its row (when it has a quantity), the purchase line it came from, its
-// stock-log row and the item's quantities, purchase totals and average cost.
+// One return line: its row, the purchase line it came from, its stock-log row and the item's
+// quantities, purchase totals and average cost. A line set to 0 returns nothing and writes
+// nothing: it only keeps its place among the purchase's lines.
 kartu::Tercatat tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& nomor, const BarisRetur& b,
                            BarisAsal& asal, bool inklusif, const QString& waktu)
 {
-    if (!angka::nol(b.jumlah))
-        sql::jalankan(s.db(),
-                      QStringLiteral("INSERT INTO drbeli (ID, nomor, kode, nama, jumlah, satuan, harga, total) "
-                                     "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM drbeli), ?, ?, ?, ?, ?, ?, ?)"),
-                      {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
     const barang::Barang brg = barang::bacaWajib(s.db(), b.kode);
     asal.kembalikan(s, brg, b);
+    if (angka::nol(b.jumlah))
+        return {};
+    sql::jalankan(s.db(),
+                  QStringLiteral("INSERT INTO drbeli (ID, nomor, kode, nama, jumlah, satuan, harga, total) "
+                                 "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM drbeli), ?, ?, ?, ?, ?, ?, ?)"),
+                  {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.harga, b.total});
     kartu::Gerak g = gerakBaris(brg, b, r.tanggal, nomor, r.namaPemasok, waktu, true);
     return kartu::catatReturBeli(s, g, nilaiPersediaan(b, inklusif));
 }
@@ -231,8 +274,9 @@ kartu::Tercatat tulisBaris(Simpanan& s, const ReturPembelian& r, const QString& 
 // The freight and VAT of a whole return as the purchase stands under the lock: what the goods
 // carry back (bebanRetur; in the VAT-inclusive mode the lines' own VAT, held to what the purchase
 // has left, jumlahRetur). The window worked them out before the lock, and another return of the
-// purchase may have taken its part since.
-void periksaBeban(const QSqlDatabase& db, const ReturPembelian& r, bool inklusif)
+// purchase may have taken its part since. In the VAT-inclusive mode the lines are split again as
+// the purchase lines stand now, the split the save writes.
+void periksaBeban(const QSqlDatabase& db, ReturPembelian& r, bool inklusif)
 {
     const QString nomorBeli = r.dariPembelian.trimmed();
     if (nomorBeli.isEmpty())
@@ -240,14 +284,13 @@ void periksaBeban(const QSqlDatabase& db, const ReturPembelian& r, bool inklusif
     const BebanRetur beban = bebanRetur(db, nomorBeli, nilaiBarangRetur(r.baris));
     if (!beban.adaDokumen)
         return;  // nothing to carry back from; its lines refuse what it no longer has
-    QVector<BarisRetur> baris = r.baris;
     BebanRetur harap = beban;
     if (inklusif)
-        harap.ppn = jumlahRetur(db, baris, nomorBeli).ppn.value_or(0);
+        harap.ppn = jumlahRetur(db, r.baris, nomorBeli).ppn.value_or(0);
     retur_baris::periksaBeban(harap, r.biayaKirim, r.ppn, QStringLiteral("Pembelian ") + nomorBeli);
 }
 
-ReturTersimpan tulis(Simpanan& s, const ReturPembelian& r, bool inklusif, const QString& waktu)
+ReturTersimpan tulis(Simpanan& s, ReturPembelian r, bool inklusif, const QString& waktu)
 {
     // The warehouse as it is now: the window's stock check ran on what it held then.
     QStringList kode;
@@ -386,11 +429,14 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     }
     double ppn = 0;
     BarisRetur* terakhirKenaPpn = nullptr;
+    BarisAsal asal(db, dariPembelian);
     for (BarisRetur& b : baris) {
         const std::optional<barang::Barang> brg = barang::baca(db, b.kode);
         // Split from the line's total: a part returned against a purchase line carries exactly
-        // its share of what the line cost, not its quantity at a rounded price.
-        const Dpp d = pisahPpn(1, b.total, persen, true, brg && barangKenaPpn(*brg));
+        // its share of what the line cost, not its quantity at a rounded price; the part that
+        // empties the line takes what is left of its DPP and VAT.
+        const bool kena = brg && barangKenaPpn(*brg);
+        const Dpp d = brg ? asal.pisahBagian(*brg, b, persen, kena) : pisahPpn(1, b.total, persen, true, kena);
         b.dpp = d.dpp;
         b.ppn = d.ppn;
         ppn += d.ppn;
@@ -399,8 +445,9 @@ JumlahRetur jumlahRetur(const QSqlDatabase& db, QVector<BarisRetur>& baris, cons
     }
     ppn = angka::bulat2(ppn);
     // Returned from a purchase, the lines' VAT is held to what the purchase has left of its own,
-    // and the last goods take exactly that rest: the cents each split rounded away land on the
-    // last line that carries VAT, so its DPP leaves inventory with them.
+    // and the last goods take exactly that rest. The lines' splits already add up to it; a cent
+    // they miss (parts returned by an older program, a correction that took part of a line) lands
+    // on the last line that carries VAT, so its DPP leaves inventory with it.
     if (!dariPembelian.trimmed().isEmpty()) {
         const BebanRetur beban = bebanRetur(db, dariPembelian, nilaiBarangRetur(baris), ppn);
         if (beban.adaDokumen && terakhirKenaPpn && !angka::sama(beban.ppn, ppn)) {

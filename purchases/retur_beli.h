@@ -98,10 +98,12 @@ QString pesanTotalBerubah();         // the figures do not add up to the lines (
 // the VAT-inclusive mode (termasukPpn) their DPP, each line split as a purchase line is (its
 // item's VAT mark) at the rate the purchase returned whole (`dariPembelian`) was split at, or,
 // for lines entered by hand or a purchase saved before the rate was kept, the rate 'ppnbeli' now;
-// `ppn` is then the lines' VAT (for a purchase returned whole, held by bebanRetur to what it has
-// left, the last line carrying VAT taking the difference), else empty (the VAT is typed, or
-// carried back from the purchase returned whole by bebanRetur). Fills each line's dpp and ppn in
-// that mode.
+// a line returned at its purchase line's own value takes the split of that line's goods returned
+// with it less the split of those returned before, so the parts of a line add up to the line's
+// split and the part that empties it takes what it has left; `ppn` is then the lines' VAT (for a
+// purchase returned whole, held by bebanRetur to what it has left, the last line carrying VAT
+// taking any difference), else empty (the VAT is typed, or carried back from the purchase
+// returned whole by bebanRetur). Fills each line's dpp and ppn in that mode.
 struct JumlahRetur {
     double total = 0;
     std::optional<double> ppn;

@@ -47,22 +47,25 @@ struct Daftar {
     const char* operasi;
     const char* layout;
     QString perintah;
+    bool nilaiStok = false;  // its rows value the stock (isiNilaiStok)
 };
 
 const QList<Daftar>& semuaDaftar()
 {
-    // The stock value lists leave out items with nothing on hand (negative stock is listed).
+    // The stock value lists leave out items with nothing on hand (negative stock is listed); each
+    // line's `total` is filled in by isiNilaiStok.
     static const QString nilaiStok =
-        QStringLiteral("SELECT kode, nama, %1 AS jumlah_total, nunit, hpp, %2, %1 * hpp AS total FROM barang "
+        QStringLiteral("SELECT kode, nama, %1 AS jumlah_total, nunit, hpp, %2, NULL AS total FROM barang "
                        "WHERE %1 <> 0 %3 ORDER BY nama, kode");
     static const QList<Daftar> semua{
         {"daftar_barang", "dbarangr", QStringLiteral("SELECT * FROM barang ORDER BY nama")},
         {"daftar_pelanggan", "rpelanggan", QStringLiteral("SELECT * FROM pelanggan WHERE status2 = 'a' ORDER BY nama")},
         {"daftar_pemasok", "rpemasok", QStringLiteral("SELECT * FROM pemasok ORDER BY nama")},
-        {"persediaan_barang", "pbarangr", nilaiStok.arg(kStok, QStringLiteral("konsinyasi"), QStringLiteral("AND konsinyasi = 'n'"))},
+        {"persediaan_barang", "pbarangr",
+         nilaiStok.arg(kStok, QStringLiteral("konsinyasi"), QStringLiteral("AND konsinyasi = 'n'")), true},
         {"persediaan_per_perkiraan", "pbarangr2",
-         nilaiStok.arg(kStok, QStringLiteral("perkiraan_barang, deskripsi_barang"), QString())},
-        {"persediaan_konsinyasi", "pbarangkonsi", nilaiStok.arg(kStok, QStringLiteral("konsinyasi"), QString())},
+         nilaiStok.arg(kStok, QStringLiteral("perkiraan_barang, deskripsi_barang"), QString()), true},
+        {"persediaan_konsinyasi", "pbarangkonsi", nilaiStok.arg(kStok, QStringLiteral("konsinyasi"), QString()), true},
         {"stok_minimum", "pBarangSM", minimum(kStok, QString())},
         {"cetak_stock_opname", "stockopname", opname(QString())},
     };
@@ -83,8 +86,27 @@ PerintahLaporan perintahDaftar(const QString& operasi)
 {
     for (const Daftar& d : semuaDaftar())
         if (operasi == QLatin1String(d.operasi))
-            return {QLatin1String(d.layout), d.perintah, {}};
+            return {QLatin1String(d.layout), d.perintah, {}, d.nilaiStok};
     return {};
+}
+
+lp::DataLaporan baris(const BingkaiCetak& bingkai, const PerintahLaporan& p)
+{
+    lp::DataLaporan data = bingkai.baris(p.perintah, p.nilai);
+    if (p.nilaiStok)
+        isiNilaiStok(data);
+    return data;
+}
+
+void isiNilaiStok(lp::DataLaporan& data)
+{
+    const int jumlah = data.indeks(QStringLiteral("jumlah_total"));
+    const int hpp = data.indeks(QStringLiteral("hpp"));
+    const int total = data.tambahKolom(QStringLiteral("total"));
+    if (jumlah < 0 || hpp < 0)
+        throw GalatData(QStringLiteral("Baris nilai persediaan tanpa kolom jumlah_total dan hpp."));
+    for (int r = 0; r < data.jumlahBaris(); ++r)
+        data.setNilai(r, total, barang::nilaiStok(data.nilai(r, jumlah).toDouble(), data.nilai(r, hpp).toDouble()));
 }
 
 lp::Laporan laporanDaftar(const BingkaiCetak& bingkai, const QString& operasi, const QDate& hariIni)
@@ -97,7 +119,7 @@ lp::Laporan laporanDaftar(const BingkaiCetak& bingkai, const QString& operasi, c
         teks = teksMinimum(hariIni);
     if (operasi == QLatin1String("cetak_stock_opname"))
         teks = teksOpname(bingkai.db(), hariIni);
-    return bingkai.siapkan(p.layout, bingkai.baris(p.perintah, p.nilai), teks);
+    return bingkai.siapkan(p.layout, baris(bingkai, p), teks);
 }
 
 QMap<QString, QString> teksOpname(const QSqlDatabase& db, const QDate& hariIni)
@@ -119,10 +141,11 @@ PerintahLaporan perintahStokAtribut(const QString& kolom, const QString& nilai)
 {
     return {QStringLiteral("pBarangOpt"),
             QStringLiteral("SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, hpp, perkiraan_barang, deskripsi_barang, "
-                           "%1 * hpp AS total, keterangan1, keterangan2, keterangan3 FROM barang WHERE %1 <> 0 %2"
-                           "ORDER BY nama")
+                           "NULL AS total, keterangan1, keterangan2, keterangan3, %1 AS jumlah_total FROM barang "
+                           "WHERE %1 <> 0 %2ORDER BY nama")
                 .arg(kStok, saringAtribut(kolom.trimmed())),
-            {nilai.trimmed()}};
+            {nilai.trimmed()},
+            true};
 }
 
 PerintahLaporan perintahOpnameAtribut(const QString& kolom, const QString& nilai)

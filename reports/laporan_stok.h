@@ -22,7 +22,19 @@ struct PerintahLaporan {
     QString layout;
     QString perintah;
     QVariantList nilai;
+    // A stock value list: its rows carry `jumlah_total` and `hpp`, and `total` is left for
+    // isiNilaiStok.
+    bool nilaiStok = false;
 };
+
+// The rows of the report, read through the frame; a stock value list's lines valued by
+// isiNilaiStok. Throws GalatDatabase.
+platform::laporan::DataLaporan baris(const BingkaiCetak& bingkai, const PerintahLaporan& p);
+
+// Each row's `total` (added when missing) as the books value the item: its `jumlah_total` at its
+// `hpp`, to the cent (barang::nilaiStok). So a stock list's totals are the sums of the lines it
+// prints, and equal the inventory accounts. GalatData for rows without those two columns.
+void isiNilaiStok(platform::laporan::DataLaporan& data);
 
 // ---- The lists the report list prints at once ----
 

@@ -253,7 +253,7 @@ bool tandaiSlow(const QSqlDatabase& db, const QDate& mulai, const QDate& sampai)
 QString perintahSlow()
 {
     return QStringLiteral("SELECT kode, nama, jumlah_akhir + jumlah_etalase AS jumlah_total, nunit, hpp, perkiraan_barang, "
-                          "deskripsi_barang, (jumlah_akhir + jumlah_etalase) * hpp AS total FROM barang "
+                          "deskripsi_barang, NULL AS total FROM barang "
                           "WHERE slow = 'Y' AND jumlah_akhir + jumlah_etalase > 0 ORDER BY nama, kode");
 }
 

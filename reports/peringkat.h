@@ -85,7 +85,8 @@ QString pesanPeringkatKosong();  // "Belum ada data !"
 // period ("N"), in one transaction. False, and nothing written, when there is no item.
 // Throws GalatDatabase.
 bool tandaiSlow(const QSqlDatabase& db, const QDate& mulai, const QDate& sampai);
-// The items marked slow that have stock on hand, for `pbarangr2`.
+// The items marked slow that have stock on hand, for `pbarangr2`; its `total` is left for
+// isiNilaiStok (laporan_stok.h).
 QString perintahSlow();
 
 }  // namespace selvantar::reports

@@ -102,7 +102,7 @@ void aktifkanGrup(const QSqlDatabase& db, const QString& userId, qint64 id)
 
 // ---- the document ----
 
-double total(const Produksi& p) { return costing::totalBaris(p.baris); }
+double total(const QSqlDatabase& db, const Produksi& p) { return costing::total(db, p.baris); }
 
 double hargaSatuan(double total, double jumlah) { return penyelesaian::hargaSatuan(total, jumlah); }
 
@@ -121,7 +121,7 @@ void periksa(const QSqlDatabase& db, const Produksi& p)
     for (const QString* teks : {&p.keterangan, &p.noRef, &p.kode, &p.nama, &p.satuan, &p.teksHarga})
         if (kosong(*teks))
             throw GalatData(pesanBelumLengkap());
-    if (angka::sama(total(p), 0))
+    if (angka::sama(total(db, p), 0))
         throw GalatData(pesanBelumLengkap());
     // A receipt of nothing (or less) while materials go out has no unit cost.
     if (!(p.jumlah > 0))
@@ -238,7 +238,7 @@ void simpanRecurring(const QSqlDatabase& db, const QString& userId, const Produk
     dalamTransaksi(db, [&] {
         periksaHak(db, userId, {hak::assembling});
         sql::jalankan(db, QStringLiteral("INSERT INTO hrassembling (%1) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(kKolomTemplate),
-                      {p.nomor, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, total(p)});
+                      {p.nomor, p.keterangan, p.kode, p.nama, p.jumlah, p.satuan, total(db, p)});
         costing::simpanBaris(db, costing::TabelBaris::Recurring, p.nomor, p.baris);
     });
 }

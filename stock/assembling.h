@@ -81,8 +81,8 @@ struct Produksi {
     QVector<Baris> baris;
 };
 
-// T: the material total to the cent.
-double total(const Produksi& p);
+// T: the material total to the cent, as the save posts it (costing::total).
+double total(const QSqlDatabase& db, const Produksi& p);
 // c: the unit cost shown for a material total and a finished quantity, to the cent; 0 when the
 // quantity is not above 0 (so nothing divides by 0).
 double hargaSatuan(double total, double jumlah);
@@ -116,7 +116,7 @@ struct Hasil {
 // row (`masuk` q at c = hargaSatuan(T, q), whatever `teksHarga` says; `namaP` the first 40
 // characters of the description) with its warehouse raised by q and its `hpp` by
 // kartu::catatHasilProduksi with the value T; per line a stock-log row (`keluar` in small
-// units, `harga` the line's price, `namaP` the finished code + "(Produksi)") with the warehouse
+// units, `harga` the material's average cost per small unit, `namaP` the finished code + "(Produksi)") with the warehouse
 // lowered. Throws GalatData (the save then rolls back); a material whose average cost moved
 // since its line was priced is refused naming it (costing::tulisBaris).
 Hasil simpan(Simpanan& s, const Produksi& p);

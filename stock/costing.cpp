@@ -58,13 +58,11 @@ QString teksTanggal(const QDate& tanggal) { return kartu::teksTanggal(tanggal); 
 double nilaiBaris(double jumlah, double harga) { return angka::bulat2(jumlah * harga); }
 double nilaiBaris(const Baris& b) { return nilaiBaris(b.jumlah, b.harga); }
 
-double total(const Costing& c) { return totalBaris(c.baris); }
-
-double totalBaris(const QVector<Baris>& baris)
+double total(const QSqlDatabase& db, const QVector<Baris>& baris)
 {
     double t = 0;
-    for (const Baris& b : baris)
-        t += nilaiBaris(b);
+    for (double n : nilaiKeluar(db, baris))
+        t += n;
     return angka::bulat2(t);
 }
 
@@ -80,7 +78,7 @@ QString pesanJobTanpaPerkiraan(const QString& kodeJob, const QString& namaJob)
 void periksa(const QSqlDatabase& db, const Costing& c)
 {
     const bool akunKosong = !c.modeJob && (kosong(c.perkiraan) || kosong(c.namaPerkiraan));
-    if (akunKosong || kosong(c.keterangan) || kosong(c.noRef) || angka::sama(total(c), 0))
+    if (akunKosong || kosong(c.keterangan) || kosong(c.noRef) || angka::sama(total(db, c.baris), 0))
         throw GalatData(pesanBelumLengkap());
     if (c.modeJob) {
         if (kosong(c.kodeJob))
@@ -163,7 +161,8 @@ void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor,
 
 void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris)
 {
-    simpanBaris(db, tabel, nomor, baris, [&baris](int i) { return nilaiBaris(baris[i]); });
+    const QVector<double> nilai = nilaiKeluar(db, baris);
+    simpanBaris(db, tabel, nomor, baris, [&nilai](int i) { return nilai[i]; });
 }
 
 namespace {
@@ -284,7 +283,9 @@ void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString&
         g.nama = b.nama;
         g.satuan = b.satuan;
         g.waktu = p.waktu;
-        g.harga = b.harga;
+        // The row counts its quantity in the small unit, so its price is per small unit too: the
+        // average cost the goods leave at, not the unit cost of a line typed in the big unit.
+        g.harga = p.barang[i].hpp;
         g.keluar = barang::keSatuanKecil(p.barang[i], b.satuan, b.jumlah, b.harga).jumlah;
         pencatat.catatGerak(g);
     }

@@ -58,14 +58,17 @@ struct Costing {
     QVector<Baris> baris;
 };
 
-// A line's value: quantity × unit cost, to the cent. What the saves store, post and sum, never
-// the total the line was handed with: a quantity or cost edited without Enter leaves that stale.
+// A line's quantity × unit cost, to the cent: the value of a line whose item is gone or whose
+// unit is neither of its item's (which the saves refuse), and of a job's estimate. Goods that
+// leave are valued by nilaiKeluar, never by the total the line was handed with: a quantity or
+// cost edited without Enter leaves that stale.
 double nilaiBaris(double jumlah, double harga);
 double nilaiBaris(const Baris& b);
 
-// T: the sum of the line values to the cent.
-double total(const Costing& c);
-double totalBaris(const QVector<Baris>& baris);
+// T: the lines at the values they leave the warehouse at (nilaiKeluar), from the file as it is
+// now, summed to the cent: the one total of a costing or an assembling, the one its save posts
+// and its window shows.
+double total(const QSqlDatabase& db, const QVector<Baris>& baris);
 
 // Said when a field is missing, the total is 0 or the job is not there.
 QString pesanBelumLengkap();
@@ -91,8 +94,8 @@ struct Hasil {
 // from the `ct` counter; the journal ("hpp", reference the costing number, amount T): Dr the
 // charged account T, then one credit per inventory account in the order the accounts first
 // occur, a credit on the charged account itself landing on the debit line; per line a
-// stock-log row (`keluar` in small units, `harga` the line's unit cost, `namaP` the charged
-// account's name) with the item's `keluar` raised and its warehouse quantity lowered (the shelf
+// stock-log row (`keluar` in small units, `harga` the item's average cost per small unit,
+// `namaP` the charged account's name) with the item's `keluar` raised and its warehouse quantity lowered (the shelf
 // and the average cost stay; nothing stops the warehouse going negative); in job mode the job's
 // "CT" cost line of T with its `realbahan` raised. Throws GalatData (the save then rolls back);
 // a job finished since the window picked it is refused (penyelesaian::jobMasihAktif), and so is
@@ -136,7 +139,8 @@ double totalNilai(const Pengeluaran& p);
 // Where lines of this shape are stored: `dcosting`, `dproduksi` or `drassembling` (templates).
 enum class TabelBaris { Costing, Produksi, Recurring };
 
-// Stores the lines under the number, in their order, each total as its nilaiBaris.
+// Stores the lines under the number, in their order, each total at the value it would leave
+// the warehouse at now (nilaiKeluar), as the window shows it.
 void simpanBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor, const QVector<Baris>& baris);
 // The lines stored under the number, in the order entered.
 QVector<Baris> bacaBaris(const QSqlDatabase& db, TabelBaris tabel, const QString& nomor);
@@ -156,7 +160,8 @@ QString pesanHppBerubah(const QString& kode);
 QString tulisJurnalHpp(Simpanan& s, const Pengeluaran& p, const QString& perkiraan, const QString& deskripsi,
                        double total);
 
-// Per line a stock-log row (`keluar` in small units, `harga` the line's value, `namaP` as given)
+// Per line a stock-log row (`keluar` in small units, `harga` the item's average cost per small
+// unit, `namaP` as given)
 // with the item's `keluar` raised and its warehouse quantity lowered.
 void catatKeluar(kartu::Pencatat& pencatat, const Pengeluaran& p, const QString& namaP);
 

@@ -58,7 +58,9 @@ void slow(Flaporan2& w)
         return;
     }
     platform::laporan::DataLaporan data;
-    if (!ui::jalankanAtauLapor(&w, [&] { data = w.bingkai().baris(reports::perintahSlow()); }))
+    if (!ui::jalankanAtauLapor(&w, [&] {
+            data = reports::baris(w.bingkai(), {QStringLiteral("pbarangr2"), reports::perintahSlow(), {}, true});
+        }))
         return;
     tampilkanDengan(&w, w.bingkai(), QStringLiteral("pbarangr2"), std::move(data),
                     {{QStringLiteral("Label4"), QStringLiteral("Slow Moving Inventory")},

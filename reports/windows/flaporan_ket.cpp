@@ -202,7 +202,7 @@ void flaporan_ket::Command1_Click()
     try {
         const reports::PerintahLaporan p = reports::perintahStokAtribut(Text2->text(), Text3->text());
         platform::laporan::tampilkan(
-            this, bingkai_.siapkan(p.layout, bingkai_.baris(p.perintah, p.nilai),
+            this, bingkai_.siapkan(p.layout, reports::baris(bingkai_, p),
                                    {{QStringLiteral("Label16"), Combo1->currentText()}, {QStringLiteral("Label18"), Text3->text()}}));
     } catch (const Dibatalkan&) {
     } catch (const Galat&) {

@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 
+#include "core/angka.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -297,8 +298,11 @@ TEST_F(ReturBeli, ReturSemuaMengubahBarisPembelianSatuPerSatu)
     EXPECT_EQ(nilai(QStringLiteral("SELECT no_trans FROM hrbeli")).toString(), QStringLiteral("PT0124010001"));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT kode || ' ' || jumlah FROM drbeli ORDER BY ID")),
               (QStringList{"A1 6.0", "A1 3.0"}));
+    // The line set to 0 keeps its place (the A1 after it meets line 3) and writes nothing: no
+    // stock-card row, and its purchase line is left as it was.
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT inv_code, keluar || '', sisa || '' FROM keluar_masuk2 ORDER BY id")),
-              (QStringList{"A1|6.0|94.0", "B1|0.0|50.0", "A1|3.0|91.0"}));
+              (QStringList{"A1|6.0|94.0", "A1|3.0|91.0"}));
+    EXPECT_EQ(nilai(QStringLiteral("SELECT nilai_kembali IS NULL FROM dpembelian WHERE id = 2")).toInt(), 1);
     EXPECT_EQ(t.nomor, QStringLiteral("PR0224010001"));
 }
 
@@ -519,6 +523,54 @@ TEST_F(ReturBeli, TermasukPpnDibalikPadaTarifPembelian)
     uji::harapTotal(d.db(), kPpnMasukan, {1010, 505, 505});
     EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'A1'")).toDouble(), (20100 - 5050) / 15.0,
                 1e-9);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// A VAT-inclusive purchase at 11 % returned in three parts: A1 7 × 1,000.00 (DPP 6,306.31, VAT
+// 693.69) as 1, 1 and 5, B1 3 × 1,000.00 (2,702.70 and 297.30) whole with the last. Each part of 1
+// alone would split 900.90 and 99.10, seven of them 6,306.30: the part that empties A1's line
+// takes the 4,504.51 its line has left, not B1 (the last line carrying VAT). Both items end at
+// their cost before the purchase, the VAT account at 0, and the lines set to 0 write nothing.
+TEST_F(ReturBeli, TermasukPpnReturBertahapMengembalikanDppTiapBaris)
+{
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("includeppnbeli"), QStringLiteral("y"));
+    pengaturan::tulis(d.db(), pengaturan::Bentuk::Saklar, QStringLiteral("ppnbeli"), QStringLiteral("11"));
+    d.jalankan(QStringLiteral("UPDATE barang SET ppn = 'y'"));
+    pembelian::Pembelian p = beli();
+    p.baris = {{"A1", "Gula", 7, "PCS", 1000, 7000, 6306.31, 693.69}, {"B1", "Kopi", 3, "PCS", 1000, 3000, 2702.70, 297.30}};
+    p.total = 9009.01;
+    p.ppn = 990.99;
+    p.totals = p.bayar = 10000;
+    pembelian::simpan(d.db(), kUser, p);
+
+    const auto retur = [&](int bagian, double gula, double kopi) {
+        pembelian::ReturPembelian r = tunai();
+        r.nomor = QStringLiteral("PR022401000%1").arg(bagian);
+        r.dariPembelian = QStringLiteral("PT0224010001");
+        r.baris = {{"A1", "Gula", gula, "PCS", 1000, 1000 * gula}, {"B1", "Kopi", kopi, "PCS", 1000, 1000 * kopi}};
+        const pembelian::JumlahRetur j = pembelian::jumlahRetur(d.db(), r.baris, r.dariPembelian);
+        r.total = j.total;
+        r.ppn = j.ppn.value_or(0);
+        r.biayaKirim = 0;
+        r.totals = r.refund = angka::bulat2(r.total + r.ppn);
+        simpan(r);
+        return r.baris;
+    };
+    EXPECT_DOUBLE_EQ(*retur(1, 1, 0)[0].dpp, 900.90);
+    EXPECT_DOUBLE_EQ(*retur(2, 1, 0)[0].dpp, 900.90);
+    const QVector<BarisRetur> akhir = retur(3, 5, 3);
+    EXPECT_DOUBLE_EQ(*akhir[0].dpp, 4504.51);
+    EXPECT_DOUBLE_EQ(*akhir[0].ppn, 495.49);
+    EXPECT_DOUBLE_EQ(*akhir[1].dpp, 2702.70);
+    EXPECT_DOUBLE_EQ(*akhir[1].ppn, 297.30);
+
+    EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'A1'")).toDouble(), 100, 1e-9);
+    EXPECT_NEAR(nilai(QStringLiteral("SELECT hpp FROM barang WHERE kode = 'B1'")).toDouble(), 10, 1e-9);
+    uji::harapTotal(d.db(), kPpnMasukan, {990.99, 990.99, 0});
+    uji::harapTotal(d.db(), kPersediaan, {9009.01, 9009.01, 0});
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT no_ref || ' ' || inv_code FROM keluar_masuk2 WHERE no_ref LIKE 'PR%' "
+                                                "ORDER BY id")),
+              (QStringList{"PR0224010001 A1", "PR0224010002 A1", "PR0224010003 A1", "PR0224010003 B1"}));
     uji::harapHitungUlangTetap(d.db());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/report/format.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_stok.h"
+#include "reports/peringkat.h"
 #include "tests/support/database_uji.h"
 
 using namespace selvantar;
@@ -100,6 +101,71 @@ TEST_F(LaporanStok, DaftarPersediaanMenyaringStokDanKonsinyasi)
     EXPECT_DOUBLE_EQ(b7.data().nilai(0, QStringLiteral("jumlah")).toDouble(), 7);
     EXPECT_DOUBLE_EQ(b7.data().nilai(0, QStringLiteral("selisih")).toDouble(), 3);
     EXPECT_EQ(b7.teks(QStringLiteral("Label16")), QStringLiteral("15/Maret/2025"));
+}
+
+// Three items of 1 at 10.004 are each worth 10.00 on the books and print 10.00: every stock
+// value list prints 30.00 as their total (the sum of the products, 30.012, is a cent above the
+// lines and the inventory account), in its groups and at its end.
+TEST_F(LaporanStok, TotalNilaiStokAdalahJumlahBarisYangDicetak)
+{
+    const QString lain = QStringLiteral("perkiraan_barang = '01.131', deskripsi_barang = 'Dagang', keterangan1 = 'Merah', "
+                                        "slow = 'Y'");
+    for (const char* kode : {"A", "B", "C"})
+        barang(QString::fromLatin1(kode), 1, 0, 10.004, lain);
+    const struct {
+        const char* nama;
+        lp::Laporan laporan;
+        QStringList jumlah;  // the sums the layout prints
+    } kasus[] = {
+        {"persediaan_barang", daftar(QStringLiteral("persediaan_barang")), {"Function1"}},
+        {"persediaan_per_perkiraan", daftar(QStringLiteral("persediaan_per_perkiraan")), {"Function1", "Function2"}},
+        {"persediaan_konsinyasi", daftar(QStringLiteral("persediaan_konsinyasi")), {"Function1", "Function2"}},
+        {"atribut", bingkai().siapkan(QStringLiteral("pBarangOpt"),
+                                      reports::baris(bingkai(), reports::perintahStokAtribut(QStringLiteral("keterangan1"),
+                                                                                             QStringLiteral("Merah")))),
+         {"Function1", "Function2"}},
+        {"slow", bingkai().siapkan(QStringLiteral("pbarangr2"),
+                                   reports::baris(bingkai(), {QStringLiteral("pbarangr2"), reports::perintahSlow(), {}, true})),
+         {"Function1", "Function2"}},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        const lp::Dokumen dok = k.laporan.susun();
+        EXPECT_EQ(dok.teksDari(QStringLiteral("txttotal")), QStringList({"10.00", "10.00", "10.00"}));
+        for (const QString& jumlah : k.jumlah)
+            EXPECT_EQ(dok.teksDari(jumlah), QStringList{"30.00"}) << jumlah.toStdString();
+    }
+}
+
+// A quantity prints as stored, its decimals too (12.5 KG, not "13"), in every layout that printed
+// quantities as whole numbers.
+TEST_F(LaporanStok, KuantitasDicetakDenganDesimalnya)
+{
+    const struct {
+        const char* layout;
+        const char* field;
+        const char* kolom;
+    } kasus[] = {
+        {"PAssembling", "txtjumlah", "jumlah"},     {"PAssembling", "txtjumlahjd", "jumlahjd"},
+        {"PAssemblingOpt", "txtjumlah", "jumlah"},  {"PAssemblingOpt", "txtjumlahjd", "jumlahjd"},
+        {"pMutasi", "txtjumlah", "jumlah"},         {"KMBarang4", "txtjual", "jual"},
+        {"KMBarang4", "txttotals", "totals"},       {"KMBarang4", "txtetalase", "etalase"},
+        {"KMBarang4", "txtbarcode", "barcode"},     {"dbarangr", "txtkonversi", "konversi"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(std::string(k.layout) + " " + k.field);
+        for (const double jumlah : {12.5, 0.75}) {
+            // Every column the layouts bind, then the quantity.
+            QVariantMap baris;
+            for (const char* kolom : {"nomor", "tanggal", "no_ref", "keterangan", "ket", "kodejd", "namajd", "satuanjd",
+                                      "hppjd", "jumlahjd", "kode", "nama", "jumlah", "satuan", "harga", "total", "barcode",
+                                      "jual", "totals", "etalase", "Nilai", "nunit", "bunit", "konversi", "harga_jual"})
+                baris.insert(QString::fromLatin1(kolom), 1);
+            baris.insert(QString::fromLatin1(k.kolom), jumlah);
+            const lp::Laporan r = bingkai().siapkan(QLatin1String(k.layout), lp::DataLaporan::dariPeta({baris}));
+            EXPECT_EQ(r.susun().teksDari(QLatin1String(k.field)), QStringList{angka::kuantitas(jumlah)});
+        }
+    }
 }
 
 TEST_F(LaporanStok, StockOpnameDanDaftarMitra)

@@ -391,8 +391,10 @@ TEST_F(ReturDibayar, KotakBerubahTidakMengubahBarisTersimpan)
                  Galat);
 }
 
-// A VAT-inclusive purchase returned in parts ends with nothing of its VAT left: the last part
-// takes the cent the others rounded away.
+// A VAT-inclusive purchase returned in parts ends with nothing of its VAT left, and its line's
+// DPP all taken back: after each part the line has given back the split of the goods returned so
+// far (5.00: 4.50 and 0.50; 10.00: 9.01 and 0.99; all 15.00: 13.51 and 1.49), whatever the parts,
+// and the last takes what is left.
 TEST_F(ReturDibayar, PpnTermasukBertahapHabisTepat)
 {
     inklusif(true);
@@ -401,7 +403,7 @@ TEST_F(ReturDibayar, PpnTermasukBertahapHabisTepat)
     for (double bagian : {1.0 / 3, 0.5, 1.0})
         pembelian::simpanRetur(d.db(), kUser, *returBeli(pt, bagian, false));
     EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT total, ppn FROM hrbeli ORDER BY rowid")),
-              (QStringList{"4.5|0.5", "4.5|0.5", "4.51|0.49"}));
+              (QStringList{"4.5|0.5", "4.51|0.49", "4.5|0.5"}));
     EXPECT_NEAR(angkaDari(QStringLiteral("SELECT total_beli FROM barang WHERE kode = 'A1'")), 0, 0.001);
     harapTidakLebih("T7");
 }

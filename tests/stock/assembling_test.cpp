@@ -74,7 +74,7 @@ TEST_F(AssemblingSimpan, DokumenJurnalKartuDanHpp)
                                            "FROM keluar_masuk2 ORDER BY rowid")),
               (QStringList{QStringLiteral("P|PP0326010001|%1|PCS|1475|4|0|24|10:00:00").arg(kPanjang.left(40)),
                            QStringLiteral("A|PP0326010001|P(Produksi)|PCS|1000|0|2|11|10:00:00"),
-                           QStringLiteral("C|PP0326010001|P(Produksi)|BOX|2400|0|12|20|10:00:00"),
+                           QStringLiteral("C|PP0326010001|P(Produksi)|BOX|200|0|12|20|10:00:00"),
                            QStringLiteral("B|PP0326010001|P(Produksi)|PCS|500|0|3|2|10:00:00")}));
     EXPECT_EQ(kPanjang.left(40).size(), 40);
     // The receipt lands in the warehouse; the shelf counts in the average: (20 × 10 + 4 × 1475) ÷ 24.
@@ -109,7 +109,7 @@ TEST_F(AssemblingSimpan, HargaSatuanDanRataRata)
     assembling::Produksi p = contoh();
     p.jumlah = 5;
     p.baris = {{QStringLiteral("B"), QStringLiteral("Tinta"), 5, QStringLiteral("PCS"), 12, 60, QStringLiteral("-")}};
-    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(p), p.jumlah));
+    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(d.db(), p), p.jumlah));
     simpan(p);
     EXPECT_NEAR(hpp("P"), 10.40, 1e-9);
     EXPECT_EQ(stok("P").section(QLatin1Char('|'), 0, 1), QStringLiteral("20|5"));
@@ -121,7 +121,7 @@ TEST_F(AssemblingSimpan, HargaSatuanDanRataRata)
     p.nomor.clear();
     p.jumlah = 3;
     p.baris = {{QStringLiteral("B"), QStringLiteral("Tinta"), 1, QStringLiteral("PCS"), 100, 100, QStringLiteral("-")}};
-    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(p), p.jumlah));
+    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(d.db(), p), p.jumlah));
     EXPECT_EQ(p.teksHarga, QStringLiteral("33.33"));
     simpan(p);
     EXPECT_DOUBLE_EQ(hpp("P"), 100.0 / 3);
@@ -132,7 +132,7 @@ TEST_F(AssemblingSimpan, BahanDuaBarisSisaBerurutanDanSatuanBesar)
     assembling::Produksi p = contoh();
     p.baris = {{QStringLiteral("C"), QStringLiteral("Map"), 2, QStringLiteral("BOX"), 2400, 4800, QStringLiteral("-")},
                {QStringLiteral("C"), QStringLiteral("Map"), 3, QStringLiteral("PCS"), 200, 600, QStringLiteral("-")}};
-    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(p), p.jumlah));
+    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(d.db(), p), p.jumlah));
     simpan(p);
     // 2 BOX of 12 take 24, then 3 more: the second row's balance follows the first.
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT keluar, sisa FROM keluar_masuk2 WHERE inv_code = 'C' ORDER BY rowid")),
@@ -143,7 +143,7 @@ TEST_F(AssemblingSimpan, BahanDuaBarisSisaBerurutanDanSatuanBesar)
     d.jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 0 WHERE kode = 'C'"));
     p.nomor.clear();
     p.baris.removeLast();
-    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(p), p.jumlah));
+    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(d.db(), p), p.jumlah));
     simpan(p);
     EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'C'")), -24);
 }
@@ -158,7 +158,10 @@ TEST_F(AssemblingSimpan, PenolakanSebelumKunci)
     };
     const QList<Kasus> kasus = {
         {"tanpa baris", [](auto& p) { p.baris.clear(); }, belum},
-        {"total nol", [](auto& p) { p.baris = {{QStringLiteral("B"), {}, 1, QStringLiteral("PCS"), 0, 0, {}}}; }, belum},
+        {"total nol", [](auto& p) { p.baris = {{QStringLiteral("B"), {}, 0, QStringLiteral("PCS"), 500, 0, {}}}; }, belum},
+        // The total is what the line leaves at (500.00), whatever unit cost it carries.
+        {"harga nol", [](auto& p) { p.baris = {{QStringLiteral("B"), {}, 1, QStringLiteral("PCS"), 0, 0, {}}}; },
+         costing::pesanHargaBukanHpp(QStringLiteral("B"))},
         {"keterangan kosong", [](auto& p) { p.keterangan = QStringLiteral(" "); }, belum},
         {"referensi kosong", [](auto& p) { p.noRef.clear(); }, belum},
         {"barang jadi kosong", [](auto& p) { p.kode.clear(); }, belum},
@@ -270,7 +273,9 @@ TEST_F(AssemblingSimpan, TemplateDiambilDenganHppHariIni)
     const auto semua = assembling::daftarRecurring(d.db());
     ASSERT_EQ(semua.size(), 2);
     EXPECT_EQ(semua[0].keterangan, QStringLiteral("Parsel abc"));
-    EXPECT_DOUBLE_EQ(semua[0].total, 60);
+    // Kept at what the lines would leave at, as the window shows them: 4 of B at 500.00 and 2 DUS of
+    // A (20 at 1,000.00), whatever unit cost the lines carry.
+    EXPECT_DOUBLE_EQ(semua[0].total, 22000);
     // The search: description containing the text, by number; its own "%" is plain text.
     const auto cari = assembling::daftarRecurring(d.db(), QStringLiteral("ABC"));
     ASSERT_EQ(cari.size(), 1);
@@ -304,6 +309,31 @@ TEST_F(AssemblingSimpan, TemplateDiambilDenganHppHariIni)
     EXPECT_EQ(assembling::daftarRecurring(d.db()).size(), 1);
     EXPECT_TRUE(assembling::rincianRecurring(d.db(), p.nomor).isEmpty());
     EXPECT_THROW(assembling::ambilRecurring(d.db(), p.nomor), GalatData);
+}
+
+// The materials leave at the change of their items' stock value (barisPembulatan): the document
+// and its template carry that one total, and each material's stock-card row prices its small
+// units at the average cost.
+TEST_F(AssemblingSimpan, TotalDanKartuMengikutiNilaiYangDibukukan)
+{
+    assembling::Produksi p = contoh();
+    p.baris = barisPembulatan();
+    EXPECT_DOUBLE_EQ(assembling::total(d.db(), p), 34308.10);
+
+    assembling::Produksi templat = p;
+    templat.nomor = QStringLiteral("PP0326019999");
+    assembling::simpanRecurring(d.db(), QStringLiteral("01"), templat);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', total) FROM hrassembling")), QStringList{"34308.10"});
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', total) FROM drassembling ORDER BY ID")),
+              (QStringList{"4.00", "34304.10"}));
+
+    p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(d.db(), p), p.jumlah));
+    const assembling::Hasil h = simpan(p);
+    EXPECT_DOUBLE_EQ(h.total, 34308.10);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT inv_code, satuan, printf('%.2f', harga), keluar FROM keluar_masuk2 "
+                                           "WHERE keluar > 0 ORDER BY rowid")),
+              (QStringList{"D|PCS|1.33|3", "E|LSN|2858.67|12"}));
+    harapHitungUlangTetap(d.db());
 }
 
 TEST_F(AssemblingSimpan, TotalBarisBasiDihitungUlangSaatSimpan)

@@ -40,7 +40,7 @@ protected:
         p.baris = {{QStringLiteral("A"), QStringLiteral("Kertas"), 2, QStringLiteral("PCS"), 1000, 2000, QStringLiteral("8991234567890")},
                    {QStringLiteral("C"), QStringLiteral("Map"), 1, QStringLiteral("BOX"), 2400, 2400, QStringLiteral("-")},
                    {QStringLiteral("B"), QStringLiteral("Tinta"), 3, QStringLiteral("PCS"), 500, 1500, QStringLiteral("-")}};
-        p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(p), p.jumlah));
+        p.teksHarga = angka::standar(assembling::hargaSatuan(assembling::total(d.db(), p), p.jumlah));
         return p;
     }
 

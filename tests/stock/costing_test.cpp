@@ -96,7 +96,7 @@ TEST_F(CostingSimpan, BiayaKantorMengurangiPersediaanDanLaba)
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT inv_code, tanggal, no_ref, namaP, satuan, harga, keluar, sisa, waktu "
                                            "FROM keluar_masuk2 ORDER BY rowid")),
               (QStringList{QStringLiteral("A|2026-03-05|CT0326010001|Biaya Perlengkapan Kantor|PCS|1000|2|11|10:00:00"),
-                           QStringLiteral("C|2026-03-05|CT0326010001|Biaya Perlengkapan Kantor|BOX|2400|12|20|10:00:00"),
+                           QStringLiteral("C|2026-03-05|CT0326010001|Biaya Perlengkapan Kantor|BOX|200|12|20|10:00:00"),
                            QStringLiteral("B|2026-03-05|CT0326010001|Biaya Perlengkapan Kantor|PCS|500|3|2|10:00:00")}));
     harapHitungUlangTetap(d.db());
 }
@@ -229,6 +229,24 @@ TEST_F(CostingSimpan, AkunYangDibebaniJugaAkunPersediaanDanTotalTepatSampaiSen)
                            QStringLiteral("01.131|Persediaan Barang Dagang|0.00|%1|Belum").arg(sen)}));
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.6f', total) FROM jobcosting")),
               QStringList{QStringLiteral("131072.010000")});
+    harapHitungUlangTetap(d.db());
+}
+
+// Goods leave at the change of their item's stock value, which q × the unit cost shown can miss
+// by a cent (barisPembulatan): the costing's one total is what it posts, and each stock-card row
+// prices its small units at the average cost, not at the big unit's cost.
+TEST_F(CostingSimpan, TotalDanKartuMengikutiNilaiYangDibukukan)
+{
+    costing::Costing c = contoh();
+    c.baris = barisPembulatan();
+    EXPECT_DOUBLE_EQ(costing::total(d.db(), c.baris), 34308.10);
+    const costing::Hasil h = simpan(c);
+    EXPECT_DOUBLE_EQ(h.total, 34308.10);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', totals) FROM hcosting")), QStringList{"34308.10"});
+    EXPECT_EQ(jurnal(h.nomorJurnal).value(0), QStringLiteral("06.124|Biaya Perlengkapan Kantor|34308.10|0.00|Belum"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT inv_code, satuan, printf('%.2f', harga), keluar FROM keluar_masuk2 "
+                                           "ORDER BY rowid")),
+              (QStringList{"D|PCS|1.33|3", "E|LSN|2858.67|12"}));
     harapHitungUlangTetap(d.db());
 }
 

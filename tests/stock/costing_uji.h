@@ -63,6 +63,20 @@ protected:
         return c;
     }
 
+    // Two items whose value leaving is not q × the unit cost shown, and a line of each: D, 10 at
+    // 1.3333… (worth 13.33), 3 at "1.33" leave 13.33 − 9.33 = 4.00, not 3.99; E, 24 at 2,858.6748
+    // in a LSN of 12, 1 LSN at "34,304.10". Together 34,308.10 where q × price makes 34,308.09.
+    QVector<costing::Baris> barisPembulatan() const
+    {
+        d.jalankan(QStringLiteral(
+            "INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang, deskripsi_barang, jumlah_akhir,"
+            " jumlah_etalase, hpp, Status) VALUES"
+            " ('D', 'Lem', 'PCS', 'PCS', 1, '01.131', 'Persediaan Barang Dagang', 10, 0, 4.0 / 3, 'Aktif'),"
+            " ('E', 'Spidol', 'PCS', 'LSN', 12, '01.131', 'Persediaan Barang Dagang', 24, 0, 2858.6748, 'Aktif')"));
+        return {{QStringLiteral("D"), QStringLiteral("Lem"), 3, QStringLiteral("PCS"), 1.33, 3.99, {}},
+                {QStringLiteral("E"), QStringLiteral("Spidol"), 1, QStringLiteral("LSN"), 34304.10, 34304.10, {}}};
+    }
+
     double angka(const QString& perintah, const QVariantList& nilai = {}) const
     {
         return sql::satuNilai(d.db(), perintah, nilai).value_or(QVariant()).toDouble();

@@ -169,9 +169,10 @@ TEST_P(HppBerubah, SimpanMembandingkanHppSaatBarisDiisi)
         return;
     }
     simpanA();
-    // The cost posted is the one on the line, which is still the item's.
-    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT harga FROM keluar_masuk2 WHERE inv_code = 'B' AND keluar > 0")),
-              QStringList{QStringLiteral("500")});
+    // The cost posted is the one on the line to the cent, which is still the item's.
+    EXPECT_EQ(uji::baris(d.db(), QStringLiteral("SELECT printf('%.2f', harga) FROM keluar_masuk2 WHERE inv_code = 'B' "
+                                                "AND keluar > 0")),
+              QStringList{QStringLiteral("500.00")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stok, HppBerubah,
