@@ -55,11 +55,24 @@ Ditolak sudahBerubah(const QString& keadaan)
     return Ditolak(QStringLiteral("%1.\nData tidak disimpan: buka kembali datanya dan periksa lagi !").arg(keadaan));
 }
 
-void periksaSisaBiayaKirim(const QString& nomorOrder, double biayaKirim, double sisa)
+void periksaBiayaKirimOrder(const QString& nomorOrder, double biayaKirimOrder, double sisa, double biayaKirim)
 {
-    if (angka::bulat2(biayaKirim) > angka::bulat2(sisa))
-        throw sudahBerubah(QStringLiteral("Biaya kirim order %1 yang belum ditagih tinggal %2")
-                               .arg(nomorOrder.trimmed(), angka::standar(sisa)));
+    if (angka::nol(biayaKirimOrder) || angka::bulat2(biayaKirim) <= angka::bulat2(sisa))
+        return;
+    throw Ditolak(QStringLiteral("Biaya kirim order %1 sebesar %2 dan yang belum ditagih tinggal %3, sedangkan biaya "
+                                 "kirim yang diisi %4. Isi biaya kirim paling banyak %3 !")
+                      .arg(nomorOrder.trimmed(), angka::standar(biayaKirimOrder), angka::standar(sisa),
+                           angka::standar(biayaKirim)));
+}
+
+double sisaOrder(const QSqlDatabase& db, const QString& tabel, const QString& kolom, const QString& nomor)
+{
+    return sql::satuNilai(db,
+                          QStringLiteral("SELECT TOTAL(CASE WHEN sisa >= 0.005 THEN sisa ELSE 0 END) FROM %1 WHERE %2 = ?")
+                              .arg(tabel, kolom),
+                          {nomor})
+        .value_or(0)
+        .toDouble();
 }
 
 void periksaIsian(std::initializer_list<QString> wajib, double total)

@@ -53,10 +53,21 @@ public:
 // and names the document ("Order SO0126-01-0001 sudah dikirim seluruhnya").
 Ditolak sudahBerubah(const QString& keadaan);
 
-// An order's freight is charged once over its deliveries: a document from order `nomorOrder`
-// charging `biayaKirim` when only `sisa` is left uncharged at the save is refused with sudahBerubah
-// naming the order and what is left (compared at cents).
-void periksaSisaBiayaKirim(const QString& nomorOrder, double biayaKirim, double sisa);
+// An order's freight is charged once over its deliveries: a document from order `nomorOrder`, whose
+// own freight is `biayaKirimOrder`, may charge at most `sisa`, what the order's earlier deliveries
+// left uncharged as read under the lock (compared at cents). Beyond it: Ditolak (shown as it is)
+// naming the order, its freight, what it still allows and what was typed (a user may type it, or
+// another user's delivery may have charged it meanwhile: either way the freight box is what to
+// change). An order saved without freight bounds nothing: each delivery charges what its own trip
+// cost.
+void periksaBiayaKirimOrder(const QString& nomorOrder, double biayaKirimOrder, double sisa, double biayaKirim);
+
+// What order `nomor` still has to deliver or receive: the outstanding quantities (`sisa`) of every
+// line of the order, a line whose rest is below half a hundredth (or below 0, through a rounded-
+// down fraction) counting as done. `tabel` is the lines' table and `kolom` their order-number
+// column, fixed names chosen by the caller. The order is complete when this is 0: a document that
+// delivers some of its lines leaves the others' rests open, however much of its own lines it took.
+double sisaOrder(const QSqlDatabase& db, const QString& tabel, const QString& kolom, const QString& nomor);
 
 // What sudahBerubah says of a document another user removed meanwhile (a compression purges old
 // sales and purchases): "Penjualan ST0124010001 sudah tidak ada lagi: sudah dihapus, ...".

@@ -38,7 +38,8 @@ struct TabelHapus {
     const char* teksKepala;   // shown in place of the key (the cash and bank tables), or nullptr
     // A header (alias `h`) that the step keeps although it is due, and names: an order whose
     // down payment is not used up yet (the file refuses to delete it, and with it gone the money
-    // could be neither used nor refunded). nullptr: every due header goes.
+    // could be neither used nor refunded), a voucher charged to a job not yet finished. nullptr:
+    // every due header goes.
     const char* tetap = nullptr;
 };
 
@@ -48,6 +49,12 @@ const char* const kOrderJualBerUangMuka =
     "(SELECT TOTAL(kredit) + TOTAL(piutang) - TOTAL(debet) FROM jpiutang "
     "WHERE no_ref = h.no_so OR no_ref IN (SELECT no_so FROM horjual "
     "WHERE kd_order = CASE WHEN COALESCE(h.kd_order, '') = '' THEN h.no_so ELSE h.kd_order END)) >= 0.005";
+
+// A cash or bank voucher (its header or one of its lines) charged to a job still open: the job's
+// finish takes what the voucher debited to the job's work-in-progress account from the voucher's
+// lines, so with them gone that part would stay on the account with no job to take it out.
+const char* const kKasBankJobTerbuka =
+    "h.nomor IN (SELECT jc.noreff FROM jobcosting jc JOIN job j ON j.kode = jc.kode WHERE jc.jenis = 'BL')";
 
 QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
 {
@@ -98,11 +105,11 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
     case LangkahKompresi::KasBank:
         // The voucher lines go by their own date, not with their header.
         return {{"hkasbank", "tanggal", nullptr, "nomor", nullptr, nullptr, "nomor",
-                 " Proses Penghapusan Data Transaksi Kas Bank ...", "tabel hkasbank"},
+                 " Proses Penghapusan Data Transaksi Kas Bank ...", "tabel hkasbank", kKasBankJobTerbuka},
                 {"hbank", "tanggal", nullptr, "nomor", nullptr, nullptr, "nomor",
-                 " Proses Penghapusan Data Detail Transaksi Bank ...", "tabel hbank "},
+                 " Proses Penghapusan Data Detail Transaksi Bank ...", "tabel hbank ", kKasBankJobTerbuka},
                 {"dkasbank", "tanggal", nullptr, "nomor", nullptr, nullptr, "nomor",
-                 " Proses Penghapusan Data Detail Transksi Kas  ...", " tabel dkasbank"}};
+                 " Proses Penghapusan Data Detail Transksi Kas  ...", " tabel dkasbank", kKasBankJobTerbuka}};
     }
     throw GalatData(QStringLiteral("Langkah kompresi tidak dikenal"));
 }
@@ -259,10 +266,13 @@ constexpr int kBlokBaris = 20000;
 
 }  // namespace
 
-QString pesanOrderDilewati(const QStringList& nomor)
+QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor)
 {
-    return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.")
-        .arg(nomor.join(QStringLiteral(", ")));
+    const QString daftar = nomor.join(QStringLiteral(", "));
+    if (langkah == LangkahKompresi::KasBank)
+        return QStringLiteral("Transaksi kas bank %1 tidak dihapus, masih dibebankan ke job yang belum selesai.")
+            .arg(daftar);
+    return QStringLiteral("Order %1 tidak dihapus, masih memiliki uang muka yang belum terpakai.").arg(daftar);
 }
 
 namespace {
@@ -303,6 +313,8 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         dokumen << pilihDokumen(db, t, sampai, tetap, barisPerBaca, bergiliran ? &baca : nullptr);
         jumlah += int(dokumen.last().size());
     }
+    // A voucher kept is met in its header and in each of its lines: named once.
+    tetap.removeDuplicates();
     if (dilewati)
         *dilewati = tetap;
     if (jumlah == 0)

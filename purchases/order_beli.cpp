@@ -367,7 +367,7 @@ void periksaBiayaKirimTerkunci(const QSqlDatabase& db, const QString& noPo, doub
     const std::optional<KepalaOrder> k = bacaKepala(db, noPo);
     if (!k)
         throw orderDihapus(noPo);
-    dokumen::periksaSisaBiayaKirim(noPo, biayaKirim, sisaBiayaKirim(db, *k));
+    dokumen::periksaBiayaKirimOrder(noPo, k->biayaKirim, sisaBiayaKirim(db, *k), biayaKirim);
 }
 
 void catatJhutang(Simpanan& s, const QString& noPo, const QString& kodePemasok, double debet, double kredit,
@@ -470,9 +470,11 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& item,
     return t.sisa;
 }
 
-void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka)
+void tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uangMuka)
 {
-    const QString status = angka::nol(sisa) || sisa < 0 ? kodeStatus(Tab::SudahDikirim) : kodeStatus(Tab::BelumDikirim);
+    // Every line of the order counts, not only those the receipt took.
+    const double sisa = dokumen::sisaOrder(s.db(), QStringLiteral("dorbeli"), QStringLiteral("no_po"), noPo);
+    const QString status = angka::nol(sisa) ? kodeStatus(Tab::SudahDikirim) : kodeStatus(Tab::BelumDikirim);
     if (uangMuka)
         sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET sisa = ?, status = ?, uang_muka = ? WHERE no_po = ?"),
                       {sisa, status, *uangMuka, noPo});

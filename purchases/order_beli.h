@@ -193,9 +193,9 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, T
 // not yet used is no longer the one the purchase window picked. Returns that down payment.
 double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih);
 
-// Under the lock, before a receipt of order `noPo` writes: its freight `biayaKirim` is no more than
-// the order's freight not yet charged (sisaBiayaKirim: another user's receipt of the same order
-// may have charged it meanwhile); else dokumen::Ditolak naming the order.
+// Under the lock, before a receipt of order `noPo` writes: its freight `biayaKirim` is within what
+// the order allows (dokumen::periksaBiayaKirimOrder with sisaBiayaKirim, the order's freight not
+// yet charged by its receipts; none bound for an order without freight).
 void periksaBiayaKirimTerkunci(const QSqlDatabase& db, const QString& noPo, double biayaKirim);
 
 // The advance row of the order: `debet` and `kredit` added and `sisa` := kredit − debet. Without
@@ -223,9 +223,9 @@ TerimaBaris terimaSatuan(const barang::Barang& b, const BarisTersimpan& order, c
 // GalatData when the order has no line of that item.
 double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, const QString& satuan, double jumlah);
 
-// The header after the receipt: `sisa` the receipt's outstanding total ('s' when nothing is left,
-// also below 0 through a rounded-down fraction) and, when given, `uang_muka` the down payment
-// left for the next receipt.
-void tutupPenerimaan(Simpanan& s, const QString& noPo, double sisa, std::optional<double> uangMuka);
+// The header after the receipt: `sisa` what every line of the order still has to receive
+// (dokumen::sisaOrder; 's' only when nothing is left) and, when given, `uang_muka` the down
+// payment left for the next receipt.
+void tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uangMuka);
 
 }  // namespace selvantar::order_beli

@@ -314,7 +314,6 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& w
             t.nomorHutang = simpanHutang(s, p, t.nomor);
     }
     tulisKepala(s, p, t.nomor, inklusif);
-    double sisaOrder = 0;
     kartu::SelisihNilai selisih;
     for (const BarisPembelian& b : p.baris) {
         selisih.tambah(b.kode, tulisBaris(s, daftar, p, t.nomor, b, inklusif, waktu));
@@ -323,7 +322,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& w
             retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Pembelian, p.dariNomor, daftar.wajib(b.kode),
                                             b.satuan, -b.jumlah);
         if (dariOrder)
-            sisaOrder += order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
+            order_beli::terimaBaris(s, p.nomorOrder, barang::bacaWajib(s.db(), b.kode), b.satuan, b.jumlah);
     }
     selisih.bukukan(s, t.nomorJurnal, p.tanggal);
     if (!dariOrder)
@@ -333,7 +332,7 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& w
     if (!p.konsinyasi)
         uangMukaSisa = angka::bulat2(p.totals) >= angka::bulat2(p.bayar + uangMuka) ? 0.0
                                                                                   : p.bayar + uangMuka - p.totals;
-    order_beli::tutupPenerimaan(s, p.nomorOrder, sisaOrder, uangMukaSisa);
+    order_beli::tutupPenerimaan(s, p.nomorOrder, uangMukaSisa);
     if (!p.konsinyasi)
         hutangDariOrder(s, p, uangMuka, t);
     return t;

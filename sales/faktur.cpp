@@ -286,12 +286,11 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
 
     tulisKepala(s, f, t.nomor, t.hpp);
     kartu::Pencatat kartu(s);
-    // An order's lines are delivered line by line; what remains of the lines the invoice
-    // touched decides whether the order is done.
-    double sisaOrder = 0;
+    // An order's lines are delivered line by line; what remains of all of them decides whether
+    // the order is done.
     for (const BarisFaktur& b : f.baris) {
         if (dariOrder)
-            sisaOrder += order_jual::kirimBaris(s, f.nomorOrder, daftar[b.kode].barang, b.satuan, b.jumlah);
+            order_jual::kirimBaris(s, f.nomorOrder, daftar[b.kode].barang, b.satuan, b.jumlah);
         tulisBaris(s, kartu, f, t.nomor, waktu, b, daftar[b.kode].barang, keKecil(daftar[b.kode], b));
         // A correction downwards lowers what can still be returned of the sale it corrects.
         if (f.jenis == Jenis::Penyesuaian && b.jumlah < 0)
@@ -299,8 +298,7 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
                                             b.satuan, -b.jumlah);
     }
     if (dariOrder) {
-        const double lebih = order_jual::selesaikanFaktur(s, f.nomorOrder, sisaOrder);
-        const bool terkirim = angka::nol(sisaOrder);
+        const auto [lebih, terkirim] = order_jual::selesaikanFaktur(s, f.nomorOrder);
         if (angka::bulat2(lebih) > 0 || (terkirim && angka::bulat2(lebih) < 0))
             std::tie(t.nomorPiutang, t.nomorJurnalOrder) = piutangDariOrder(s, buku, f, t.nomor, akunPelanggan, lebih);
     }

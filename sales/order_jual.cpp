@@ -111,6 +111,11 @@ bool samaStatus(const QString& a, const QString& b) { return a.trimmed().compare
 // row saved before chains were kept.
 QString kodeRantai(const KepalaOrder& k) { return k.kdOrder.isEmpty() ? k.noSo : k.kdOrder; }
 
+// The down payments order row `h` received: `uang_muka2` over the rows of its chain (kodeRantai).
+const QString kUangMukaRantai = QStringLiteral(
+    "(SELECT TOTAL(c.uang_muka2) FROM horjual c WHERE c.no_so = h.no_so "
+    "OR c.kd_order = CASE WHEN COALESCE(h.kd_order, '') = '' THEN h.no_so ELSE h.kd_order END)");
+
 // What became of order row `noSo` whose status is now `status` (empty: the row is gone), for a
 // save that found it other than the window had read it.
 QString keadaanKini(const QString& noSo, const QString& status)
@@ -305,7 +310,8 @@ void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double u
     if (!angka::sama(kini, uangMukaDilihat))
         throw dokumen::sudahBerubah(QStringLiteral("Uang muka order %1 yang belum terpakai tinggal %2")
                                         .arg(noSo, angka::standar(kini)));
-    dokumen::periksaSisaBiayaKirim(noSo, biayaKirim, sisaBiayaKirim(db, k));
+    // Named by the number the customer was given, the chain's first.
+    dokumen::periksaBiayaKirimOrder(kodeRantai(k), k.biayaKirim, sisaBiayaKirim(db, k), biayaKirim);
 }
 
 void ubahUangMuka(Simpanan& s, const QString& noSo, const QString& kodePelanggan, double debet, double piutang)
@@ -396,19 +402,21 @@ double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, 
     return b.sisa;
 }
 
-double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim)
+SelesaiFaktur selesaikanFaktur(Simpanan& s, const QString& noSo)
 {
     const auto k = bacaKepala(s.db(), noSo);
     if (!k)
         throw GalatData(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo));
     const double b = saldoUangMuka(s.db(), kodeRantai(*k));
-    const bool terkirim = angka::sama(sisaKirim, 0);
+    // Every line of the order counts, not only those the invoice delivered.
+    const double sisaKirim = dokumen::sisaOrder(s.db(), QStringLiteral("dorjual"), QStringLiteral("no_so"), noSo);
+    const bool terkirim = angka::nol(sisaKirim);
     // A delivered order keeps no advance: what is still unused becomes the customer's credit.
     sql::jalankan(s.db(),
                   QStringLiteral("UPDATE horjual SET sisa = ?, uang_muka = ?, status = CASE WHEN ? THEN 's' ELSE status "
                                  "END WHERE no_so = ?"),
                   {sisaKirim, terkirim ? 0.0 : std::max(0.0, -b), terkirim, noSo});
-    return b;
+    return {b, terkirim};
 }
 
 std::optional<KepalaOrder> bacaKepala(const QSqlDatabase& db, const QString& noSo)
@@ -474,9 +482,8 @@ double sisaBiayaKirim(const QSqlDatabase& db, const KepalaOrder& k)
 
 double uangMukaTerbayar(const QSqlDatabase& db, const KepalaOrder& k)
 {
-    return sql::satuNilai(db,
-                          QStringLiteral("SELECT COALESCE(SUM(uang_muka2), 0) FROM horjual WHERE kd_order = ? OR no_so = ?"),
-                          {kodeRantai(k), k.noSo})
+    return sql::satuNilai(db, QStringLiteral("SELECT %1 FROM horjual h WHERE h.no_so = ? LIMIT 1").arg(kUangMukaRantai),
+                          {k.noSo})
         .value_or(0)
         .toDouble();
 }
@@ -500,9 +507,10 @@ QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dar
 {
     // `tgl_kirim` is stored as a date, so the range's end takes the whole day.
     return sql::jalankan(db,
-                         QStringLiteral("SELECT no_so, tanggal, nama_pelanggan, totals, uang_muka2, tgl_kirim, keterangan "
-                                        "FROM horjual WHERE status = ? AND tgl_kirim >= ? AND tgl_kirim < ? "
-                                        "ORDER BY rowid"),
+                         QStringLiteral("SELECT no_so, tanggal, nama_pelanggan, totals, %1, tgl_kirim, keterangan "
+                                        "FROM horjual h WHERE status = ? AND tgl_kirim >= ? AND tgl_kirim < ? "
+                                        "ORDER BY rowid")
+                             .arg(kUangMukaRantai),
                          {status, iso(dari), iso(sampai.addDays(1))});
 }
 

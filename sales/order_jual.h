@@ -124,9 +124,10 @@ void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringLis
 
 // Under the lock, before an invoice of order row `noSo` writes: the row is still open
 // (bacaTerbuka), its chain's unused advance is still `uangMukaDilihat`, what the pick showed and
-// the invoice's amounts were worked out from, and its freight `biayaKirim` is no more than the
-// order's freight not yet charged (sisaBiayaKirim: another user's invoice of the same order may
-// have charged it meanwhile); else dokumen::Ditolak naming the order.
+// the invoice's amounts were worked out from (else dokumen::Ditolak naming the order), and its
+// freight `biayaKirim` within what the order allows (dokumen::periksaBiayaKirimOrder with
+// sisaBiayaKirim: the order's freight not yet charged by its chain's invoices, the chain named by
+// its first number; none bound for an order without freight).
 void periksaFakturTerkunci(const QSqlDatabase& db, const QString& noSo, double uangMukaDilihat, double biayaKirim);
 
 // The advance row of order row `noSo`: `debet` += debet, `piutang` += piutang, `sisa` = `debet` −
@@ -153,11 +154,15 @@ void kirim(BarisKirim& b, const barang::Barang& item, const QString& satuan, dou
 double kirimBaris(Simpanan& s, const QString& noSo, const barang::Barang& item, const QString& satuan,
                   double jumlah);
 
-// After the lines: the row's `sisa` = `sisaKirim` (the lines the invoice touched), "s" when that
-// is 0, `uang_muka` = the chain's unused advance while something is left to deliver, else 0 (the
-// caller turns an unused advance of a delivered order into the customer's credit). Returns B of
-// the chain.
-double selesaikanFaktur(Simpanan& s, const QString& noSo, double sisaKirim);
+// After the lines: the row's `sisa` = what every line of the order still has to deliver
+// (dokumen::sisaOrder), "s" only when that is 0, `uang_muka` = the chain's unused advance while
+// something is left to deliver, else 0 (the caller turns an unused advance of a delivered order
+// into the customer's credit). Returns B of the chain and whether the order is now delivered.
+struct SelesaiFaktur {
+    double saldoUangMuka = 0;  // B
+    bool terkirim = false;
+};
+SelesaiFaktur selesaikanFaktur(Simpanan& s, const QString& noSo);
 
 // One order row as the list and the picks read it.
 struct KepalaOrder {
@@ -197,8 +202,8 @@ QSqlQuery barisDetail(const QSqlDatabase& db, const QString& noSo);
 bool adaTerkirim(const QSqlDatabase& db, const QString& noSo);
 
 // The rows of one tab of the order list: status "b", "s" or "k" with `tgl_kirim` from `dari` to
-// `sampai`, both ends included; columns no_so, tanggal, nama_pelanggan, totals, uang_muka2,
-// tgl_kirim, keterangan.
+// `sampai`, both ends included; columns no_so, tanggal, nama_pelanggan, totals, the order's down
+// payments (uangMukaTerbayar, what the list's boxes show), tgl_kirim, keterangan.
 QSqlQuery daftar(const QSqlDatabase& db, const QString& status, const QDate& dari, const QDate& sampai);
 
 // The rows of the order print: the row's header (no_so, tanggal, nama_pelanggan, tgl_kirim,

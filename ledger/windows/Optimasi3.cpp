@@ -243,7 +243,7 @@ void Optimasi3::jalankanDari(int posisi)
         }
     }
     if (!dilewati_.isEmpty())
-        ui::pesan(this, ledger::pesanOrderDilewati(dilewati_));
+        ui::pesan(this, dilewati_.join(QLatin1Char('\n')));
     sibuk_ = false;
 }
 
@@ -275,7 +275,8 @@ Optimasi3::Hasil Optimasi3::jalankanLangkah(int posisi)
     tampilkanKemajuan(false);
     if (!jadi)
         return Hasil::Gagal;
-    dilewati_ << dilewati;
+    if (!dilewati.isEmpty())
+        dilewati_ << ledger::pesanDilewati(langkah, dilewati);
     return jumlah == 0 ? Hasil::Kosong : Hasil::Selesai;
 }
 

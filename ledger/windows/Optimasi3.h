@@ -67,7 +67,8 @@ private:
     Sesi sesi_;
     bool sibuk_ = false;
     bool batal_ = false;
-    // The orders the steps of the current run kept (a down payment not used up), told at its end.
+    // What the steps of the current run kept (an order's unused down payment, a voucher of a job
+    // still open), a sentence a step, told at its end.
     QStringList dilewati_;
 };
 

@@ -311,6 +311,29 @@ TEST_F(JendelaPerawatan, LangkahSendiri)
     EXPECT_FALSE(w->Command14->isEnabled());
 }
 
+// What the chain kept is told at its end, a sentence a step: a delivered order with a down
+// payment not used, and a voucher charged to a job still open.
+TEST_F(JendelaPerawatan, YangDilewatiDisebutPerLangkah)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horjual (no_so, kd_order, tanggal, status) VALUES ('SO1', 'SO1', '2025-12-05', 's');"
+        "INSERT INTO jpiutang (no_ref, debet, kredit) VALUES ('SO1', 0, 2000);"
+        "INSERT INTO job (kode, nama) VALUES ('J1', 'Etalase');"
+        "INSERT INTO jobcosting (nomor, jenis, kode, noreff, total) VALUES ('JC1', 'BL', 'J1', 'KK1', 500);"
+        "INSERT INTO hkasbank (nomor, tanggal) VALUES ('KK1', '2025-12-05'), ('KM1', '2025-12-05');"
+        "INSERT INTO dkasbank (nomor, tanggal) VALUES ('KK1', '2025-12-05'), ('KM1', '2025-12-05')"));
+    auto* w = bukaKompresi(QDate(2025, 12, 31));
+    ASSERT_TRUE(w);
+    w->Check1->setChecked(true);
+    w->tombol[2]->click();
+    ASSERT_FALSE(perekam.semua().isEmpty());
+    EXPECT_EQ(perekam.semua().last().teks,
+              QStringLiteral("Order SO1 tidak dihapus, masih memiliki uang muka yang belum terpakai.\n"
+                             "Transaksi kas bank KK1 tidak dihapus, masih dibebankan ke job yang belum selesai."));
+    EXPECT_EQ(uji::kolom(db(), QStringLiteral("SELECT nomor FROM hkasbank UNION ALL SELECT nomor FROM dkasbank")),
+              (QStringList{QStringLiteral("KK1"), QStringLiteral("KK1")}));
+}
+
 // With "Jalankan langsung tombol berikutnya", cash and bank runs on into the recap (after its
 // question), and only the recap speaks at the end.
 TEST_F(JendelaPerawatan, KasBankBerantaiKeRekap)

@@ -363,8 +363,40 @@ TEST_F(Perawatan, OrderDenganUangMukaTersisaDilewatiDanDisebut)
         EXPECT_EQ(dilewati, k.tetap);
         EXPECT_EQ(sisa(QLatin1String(k.tabel), QLatin1String(k.kunci)), k.tetap);
     }
-    EXPECT_EQ(ledger::pesanOrderDilewati({QStringLiteral("SO1"), QStringLiteral("PO1")}),
+    EXPECT_EQ(ledger::pesanDilewati(LangkahKompresi::OrderJual, {QStringLiteral("SO1"), QStringLiteral("PO1")}),
               QStringLiteral("Order SO1, PO1 tidak dihapus, masih memiliki uang muka yang belum terpakai."));
+}
+
+// A voucher charged to a job still open keeps its header and every line, whatever their dates,
+// and is named once; a finished job's voucher (its costs moved to the history), a voucher charged
+// as a material issue and one of a job since deleted go with the rest.
+TEST_F(Perawatan, KasBankJobBelumSelesaiDilewatiDanDisebut)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO job (kode, nama) VALUES ('J1', 'Buka');"
+        "INSERT INTO jobcosting (nomor, jenis, kode, noreff, total) VALUES ('JC1', 'BL', 'j1', 'kk1', 10),"
+        " ('JC2', 'BL', 'J1', 'BK1', 20), ('JC3', 'CT', 'J1', 'KK3', 5), ('JC4', 'BL', 'J9', 'KK4', 7);"
+        "INSERT INTO jobcostinghis (nomor, jenis, kode, noreff, total) VALUES ('JC5', 'BL', 'J0', 'KK2', 30);"
+        "INSERT INTO hkasbank (nomor, tanggal) VALUES ('KK1', '2026-01-10'), ('KK2', '2026-01-10'),"
+        " ('KK3', '2026-01-10'), ('KK4', '2026-01-10');"
+        "INSERT INTO hbank (nomor, tanggal) VALUES ('BK1', '2026-01-11'), ('BK2', '2026-01-11');"
+        "INSERT INTO dkasbank (nomor, tanggal) VALUES ('KK1', '2026-01-10'), ('KK1', '2026-01-12'), ('KK2', '2026-01-10'),"
+        " ('BK1', '2026-01-11'), ('BK2', '2026-01-11'), ('KK3', '2026-01-10'), ('KK4', '2026-01-10')"));
+    QStringList dilewati;
+    Simpanan s(db(), kUser);
+    EXPECT_EQ(ledger::hapusLangkah(s, LangkahKompresi::KasBank, kBatas, {}, &dilewati), 8);
+    s.selesai();
+    EXPECT_EQ(dilewati, (QStringList{QStringLiteral("KK1"), QStringLiteral("BK1")}));
+    EXPECT_EQ(sisa(QStringLiteral("hkasbank"), QStringLiteral("nomor")), QStringList{QStringLiteral("KK1")});
+    EXPECT_EQ(sisa(QStringLiteral("hbank"), QStringLiteral("nomor")), QStringList{QStringLiteral("BK1")});
+    EXPECT_EQ(sisa(QStringLiteral("dkasbank"), QStringLiteral("nomor")),
+              (QStringList{QStringLiteral("KK1"), QStringLiteral("KK1"), QStringLiteral("BK1")}));
+    EXPECT_EQ(ledger::pesanDilewati(LangkahKompresi::KasBank, dilewati),
+              QStringLiteral("Transaksi kas bank KK1, BK1 tidak dihapus, masih dibebankan ke job yang belum selesai."));
+
+    // Once the job is finished its vouchers go like any other.
+    d.jalankan(QStringLiteral("DELETE FROM jobcosting; DELETE FROM job"));
+    EXPECT_EQ(langkah(LangkahKompresi::KasBank), 5);
 }
 
 // A step is one save: a failure halfway through (here in its third block of documents) leaves

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include "core/dokumen.h"
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -499,7 +500,7 @@ protected:
     }
     // The same with the receipt's lines as given.
     pembelian::Tersimpan terimaBaris(const QVector<pembelian::BarisPembelian>& baris, double bayar,
-                                     bool konsinyasi = false)
+                                     bool konsinyasi = false, double biayaKirim = 0)
     {
         pembelian::Pembelian p;
         p.nomor = QStringLiteral("PT0125010001");
@@ -515,7 +516,8 @@ protected:
         p.baris = baris;
         for (const pembelian::BarisPembelian& b : baris)
             p.total += b.total;
-        p.totals = p.total;
+        p.biayaKirim = biayaKirim;
+        p.totals = p.total + biayaKirim;
         p.bayar = bayar;
         p.uangMukaOrder = uangMukaOrder();
         p.sisa = p.totals - p.uangMukaOrder - bayar;
@@ -619,6 +621,54 @@ TEST_F(PenerimaanOrder, SatuBarangDuaBaris)
     terimaBaris({{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}, {"B1", "Kopi", 5, "PCS", 10, 50, {}, {}}}, 100);
     EXPECT_EQ(baris(QStringLiteral("SELECT jumlah_terima, sisa FROM dorbeli ORDER BY ID")), "5.00|0.00\n5.00|0.00");
     EXPECT_EQ(baris(QStringLiteral("SELECT sisa, status FROM horbeli")), "0.00|s");
+}
+
+// A receipt of one of the order's two lines leaves it open with the other line's rest and the
+// down payment the receipt did not use; receiving that rest closes it.
+TEST_F(PenerimaanOrder, TerbukaSampaiSemuaBarisDiterima)
+{
+    OrderBeli o = order();
+    o.baris = {{"B1", "Kopi", 20, "PCS", 10, 200}, {"A1", "Gula", 1, "DUS", 120, 120}};
+    o.total = o.totals = 320;
+    o.uangMuka = 250;
+    simpan(o);
+    terima(20, 0);
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, sisa, status FROM horbeli")), "50.00|1.00|b");
+    EXPECT_EQ(hutangOrder(), "");
+    terimaBaris({{"A1", "Gula", 1, "DUS", 120, 120, {}, {}}}, 70);
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, sisa, status FROM horbeli")), "0.00|0.00|s");
+    EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// The freight of a receipt from an order: within what the order's freight leaves (refused
+// beyond it with what it allows and what was typed, nothing written), free for an order saved
+// without freight (the supplier's charge on its bill).
+TEST_F(PenerimaanOrder, BiayaKirimPenerimaanDariOrder)
+{
+    OrderBeli o = order();
+    o.baris = {{"B1", "Kopi", 20, "PCS", 10, 200}};
+    o.total = 200;
+    o.biayaKirim = 60;
+    o.totals = 260;
+    simpan(o);
+    const pembelian::BarisPembelian kopi{"B1", "Kopi", 5, "PCS", 10, 50, {}, {}};
+    terimaBaris({kopi}, 110, false, 60);
+    const QString awal = keadaan();
+    try {
+        terimaBaris({kopi}, 80, false, 30);
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Biaya kirim order PO0125010001 sebesar %1 dan yang belum ditagih tinggal "
+                                            "%2, sedangkan biaya kirim yang diisi %3. Isi biaya kirim paling banyak %2 !")
+                                 .arg(angka::standar(60), angka::standar(0), angka::standar(30)));
+    }
+    EXPECT_EQ(keadaan(), awal);
+
+    d.jalankan(QStringLiteral("UPDATE horbeli SET biaya_kirim = 0, totals = total"));
+    terimaBaris({kopi}, 80, false, 30);
+    EXPECT_EQ(baris(QStringLiteral("SELECT biaya_kirim FROM hpembelian ORDER BY rowid")), "60.00\n30.00");
+    uji::harapHitungUlangTetap(d.db());
 }
 
 TEST_F(PenerimaanOrder, SatuanOrderDanPenerimaan)

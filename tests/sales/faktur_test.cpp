@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "core/dokumen.h"
+#include "core/angka.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/nomor_dokumen.h"
@@ -797,18 +798,31 @@ TEST_F(FakturOrder, SatuanBesarDikirimKecil)
     EXPECT_EQ(teks(QStringLiteral("status, sisa"), QStringLiteral("horjual")), QStringList{"b|6.0"});
 }
 
-TEST_F(FakturOrder, SemuaTerkirimSelesaiDanTipeDo)
+// Kopi taken out of the grid: Gula delivered whole leaves the order open with Kopi's rest and the
+// part of the down payment Gula did not use; the invoice of Kopi then closes it, using that part.
+TEST_F(FakturOrder, OrderTerbukaSampaiSemuaBarisTerkirim)
 {
     const order_jual::Order o =
         uji::contohOrder(QStringLiteral("SO0224010001"), QDate(2024, 1, 20), QDate(2024, 2, 1),
-                         {{"A1", "Gula", 3, "PCS", 100, 300}, {"B1", "Kopi", 2, "PCS", 50, 100}});
+                         {{"A1", "Gula", 3, "PCS", 100, 300}, {"B1", "Kopi", 2, "PCS", 50, 100}}, 350);
     const QString noSo = order_jual::simpan(d.db(), kUser, o).nomor;
-    // Kopi taken out of the grid: Gula delivered whole closes the order.
-    const penjualan::Tersimpan t = simpan(faktur(noSo, {{"A1", "Gula", 3, "PCS", 100, 300, "", 100}}, 300));
-    EXPECT_EQ(teks(QStringLiteral("status, sisa"), QStringLiteral("horjual")), QStringList{"s|0.0"});
+    simpan(faktur(noSo, {{"A1", "Gula", 3, "PCS", 100, 300, "", 100}}, 0, 350));
+    EXPECT_EQ(teks(QStringLiteral("status, sisa, uang_muka"), QStringLiteral("horjual")), QStringList{"b|2.0|50.0"});
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), noSo), 50);
+    EXPECT_EQ(hitung(QStringLiteral("piutang")), 0);
     EXPECT_EQ(teks(QStringLiteral("tipe, no_so, no_ref"), QStringLiteral("hpenjualan")),
               QStringList{"do|" + noSo + "|"});
-    (void)t;
+    const auto kepala = order_jual::bacaKepala(d.db(), noSo);
+    ASSERT_TRUE(kepala);
+    EXPECT_EQ(order_jual::bacaBarisBelumDikirim(d.db(), noSo).size(), 1);
+
+    penjualan::Faktur kopi = faktur(noSo, {{"B1", "Kopi", 2, "PCS", 50, 100, "", 50}}, 50, 50);
+    kopi.nomor = QStringLiteral("ST0224010002");
+    simpan(kopi);
+    EXPECT_EQ(teks(QStringLiteral("status, sisa, uang_muka"), QStringLiteral("horjual")), QStringList{"s|0.0|0.0"});
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), noSo), 0);
+    EXPECT_EQ(hitung(QStringLiteral("piutang")), 0);
+    uji::harapHitungUlangTetap(d.db());
 }
 
 TEST_F(FakturOrder, RantaiUangMukaSatuUangMuka)
@@ -838,6 +852,47 @@ TEST_F(FakturOrder, DuaFakturSatuOrder)
     EXPECT_EQ(teks(QStringLiteral("nomor, debet"), QStringLiteral("piutang ORDER BY rowid")),
               (QStringList{a.nomorPiutang + "|50.0", b.nomorPiutang + "|150.0"}));
     EXPECT_EQ(teks(QStringLiteral("status"), QStringLiteral("horjual")), QStringList{"s"});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// An order's freight is charged once over its deliveries: a later delivery typing more is refused
+// with what the order allows and what was typed, naming the order by the number its customer was
+// given, and nothing is written. An order saved without freight leaves each delivery's own.
+TEST_F(FakturOrder, BiayaKirimPengirimanDariOrder)
+{
+    const auto denganBiaya = [](penjualan::Faktur f, const QString& nomor, double biaya) {
+        f.nomor = nomor;
+        f.biayaKirim = biaya;
+        f.totals += biaya;
+        f.bayar += biaya;
+        return f;
+    };
+    order_jual::Order o = uji::contohOrder(QStringLiteral("SO0224010001"), QDate(2024, 1, 20), QDate(2024, 2, 1),
+                                           {{"A1", "Gula", 3, "PCS", 100, 300}});
+    o.biayaKirim = 10000;
+    o.totals += 10000;
+    const QString dengan = order_jual::simpan(d.db(), kUser, o).nomor;
+    const QVector<BarisFaktur> satu = {{"A1", "Gula", 1, "PCS", 100, 100, "", 100}};
+    simpan(denganBiaya(faktur(dengan, satu, 100), QStringLiteral("ST0224010001"), 10000));
+
+    const QString awal = keadaan();
+    try {
+        simpan(denganBiaya(faktur(dengan, satu, 100), QStringLiteral("ST0224010002"), 5000));
+        ADD_FAILURE() << "saved";
+    } catch (const GalatData& g) {
+        EXPECT_EQ(g.pesan(), QStringLiteral("Biaya kirim order %1 sebesar %2 dan yang belum ditagih tinggal %3, "
+                                            "sedangkan biaya kirim yang diisi %4. Isi biaya kirim paling banyak %3 !")
+                                 .arg(dengan, angka::standar(10000), angka::standar(0), angka::standar(5000)));
+    }
+    EXPECT_EQ(keadaan(), awal);
+    EXPECT_TRUE(kunciBebas(d.db()));
+    simpan(denganBiaya(faktur(dengan, satu, 100), QStringLiteral("ST0224010002"), 0));
+
+    const QString tanpa = order(0, 3, QStringLiteral("PCS"), 100, QStringLiteral("SO0224010002"));
+    simpan(denganBiaya(faktur(tanpa, satu, 100), QStringLiteral("ST0224010003"), 5000));
+    simpan(denganBiaya(faktur(tanpa, satu, 100), QStringLiteral("ST0224010004"), 2500));
+    EXPECT_EQ(teks(QStringLiteral("biaya_kirim"), QStringLiteral("hpenjualan WHERE no_so = ? ORDER BY rowid"), {tanpa}),
+              (QStringList{"5000", "2500"}));
     uji::harapHitungUlangTetap(d.db());
 }
 

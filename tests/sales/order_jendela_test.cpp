@@ -212,8 +212,10 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
 
     // A date change refills the three tabs and keeps the detail.
     // The down payments of the whole order (500,000.00, then 300,000.00), as its slip shows them.
+    // The row's "Uang Muka" column says the same.
     pilihBaris(h.ListView1, terbuka);
     EXPECT_EQ(h.txtuangmuka->text(), QStringLiteral("800,000.00"));
+    EXPECT_EQ(h.ListView1->item(0, 4)->text(), h.txtuangmuka->text());
     EXPECT_EQ(h.txtsisa->text(), QStringLiteral("1,200,000.00"));
     EXPECT_EQ(h.flexgrid->rowCount(), 1);
     EXPECT_EQ(h.flexgrid->item(0, 1)->text(), QStringLiteral("A1"));
@@ -479,6 +481,45 @@ TEST_F(JendelaOrder, FakturDariOrderLagiHanyaSisa)
     d.jalankan(QStringLiteral("UPDATE hpenjualan SET biaya_kirim = 5000"));
     t.pilihOrderFaktur(so);
     EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("7,000.00"));
+}
+
+// Freight typed by the keyboard on an invoice from an order: an order saved without freight takes
+// it; beyond what an order's freight leaves, the refusal says what the order allows and what was
+// typed, and nothing is saved.
+TEST_F(JendelaOrder, BiayaKirimDiketikPadaFakturDariOrder)
+{
+    Tpenjualan& t = buka();
+    const auto ketikBiayaLaluSimpan = [&](const QString& so) {
+        t.cmdbaru->click();
+        t.pilihOrderFaktur(so);
+        EXPECT_EQ(t.txtbiaya->text(), QStringLiteral("0.00"));
+        t.txtbiaya->selectAll();
+        QTest::keyClicks(t.txtbiaya, QStringLiteral("5000"));
+        QTest::keyClick(t.txtbiaya, Qt::Key_Return);
+        EXPECT_EQ(t.totals->text(), QStringLiteral("2,005,000.00"));
+        t.cekjumlah->click();
+        t.cmdSimpanPenj->click();
+    };
+    ketikBiayaLaluSimpan(order(kHariIni, 0, QStringLiteral("SO0326010001")));
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT biaya_kirim FROM hpenjualan")), QStringList{"5000"});
+
+    // An order of 12,000.00 freight whose first invoice charged all of it.
+    order_jual::Order o = contohOrder(QStringLiteral("SO0326010002"), kHariIni, kHariIni,
+                                      {{"A1", "Gula", 40, "DUS", 100000, 4000000}});
+    o.biayaKirim = 12000;
+    o.totals = o.total + o.biayaKirim;
+    const QString so = order_jual::simpan(d.db(), sesi.userId, o).nomor;
+    d.jalankan(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 20, sisa = 20 WHERE no_so = '%1';"
+                              "INSERT INTO hpenjualan (nomor, tanggal, kode_pelanggan, total, biaya_kirim, totals, tipe, "
+                              "no_so) VALUES ('ST0326019999', '2026-03-05', 'C01', 2000000, 12000, 2012000, 'do', '%1')")
+                   .arg(so));
+    ketikBiayaLaluSimpan(so);
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Biaya kirim order %1 sebesar 12,000.00 dan yang belum ditagih tinggal "
+                                               "0.00, sedangkan biaya kirim yang diisi 5,000.00. Isi biaya kirim paling "
+                                               "banyak 0.00 !")
+                                    .arg(so));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM hpenjualan")), QStringList{"2"});
 }
 
 TEST_F(JendelaOrder, PilihUntukUangMukaLagi)

@@ -8,6 +8,7 @@
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/simpan.h"
+#include "ledger/perawatan.h"
 #include "masterdata/barang.h"
 #include "masterdata/job.h"
 #include "platform/report/halaman.h"
@@ -46,6 +47,22 @@ protected:
         // The material cost as the finish window shows it.
         return {QStringLiteral("J-01"), barang, q, QStringLiteral("10:00:00"),
                 angka(QStringLiteral("SELECT realbahan FROM job WHERE kode = 'J-01'"))};
+    }
+
+    // A payment of labour from cash or the bank, charged to a job.
+    void bayar(const QString& kodeJob, kasbank::Buku buku, QList<kasbank::BarisBuku> baris) const
+    {
+        kasbank::Transaksi t;
+        t.buku = buku;
+        t.arah = kasbank::Arah::Keluar;
+        t.tanggal = QDate(2026, 3, 5);
+        t.keterangan = QStringLiteral("Upah");
+        t.kodeBank = QStringLiteral("BCA");
+        t.baris = std::move(baris);
+        t.kodeJob = kodeJob;
+        Simpanan s(d.db(), QStringLiteral("01"));
+        kasbank::simpanTransaksi(s, t);
+        s.selesai();
     }
 
     penyelesaian::Hasil simpan(const penyelesaian::Selesai& s) const
@@ -114,19 +131,6 @@ TEST_F(JobSelesai, BiayaDiPerkiraanProsesIkutKeBarangJadi)
         " ('J-02', 'Etalase', 'SIPIL', '01.133', 'Barang Dalam Proses');"
         "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA');"
         "UPDATE hitung SET KM = 5, JC = 5 WHERE user_id = '01'"));
-    const auto bayar = [&](const QString& kodeJob, kasbank::Buku buku, QList<kasbank::BarisBuku> baris) {
-        kasbank::Transaksi t;
-        t.buku = buku;
-        t.arah = kasbank::Arah::Keluar;
-        t.tanggal = QDate(2026, 3, 5);
-        t.keterangan = QStringLiteral("Upah");
-        t.kodeBank = QStringLiteral("BCA");
-        t.baris = std::move(baris);
-        t.kodeJob = kodeJob;
-        Simpanan s(d.db(), QStringLiteral("01"));
-        kasbank::simpanTransaksi(s, t);
-        s.selesai();
-    };
     const kasbank::BarisBuku upah{kBarangProses, QStringLiteral("Barang Dalam Proses"), 750};
     bayar(QStringLiteral("J-01"), kasbank::Buku::Kas,
           {upah, {kBiayaPerlengkapan, QStringLiteral("Biaya Perlengkapan Kantor"), 200}});
@@ -160,6 +164,45 @@ TEST_F(JobSelesai, BiayaDiPerkiraanProsesIkutKeBarangJadi)
     penyelesaian::Selesai lama{QStringLiteral("J-02"), QStringLiteral("F"), 1, QStringLiteral("10:00:00"), 300};
     EXPECT_THROW(simpan(lama), dokumen::Ditolak);
     EXPECT_TRUE(job::baca(d.db(), QStringLiteral("J-02")));
+}
+
+// A compression up to today while the job runs: its cash and bank payments stay (named), the
+// journals are folded into the opening journal, and the finish afterwards still takes the labour
+// with the materials, leaving nothing of the job on the work-in-progress account.
+TEST_F(JobSelesai, SelesaiSesudahKompresiTetapMengambilBiaya)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'Bank BCA', '01.112', 'Bank BCA');"
+        "UPDATE hitung SET KM = 5, JC = 5 WHERE user_id = '01'"));
+    const kasbank::BarisBuku upah{kBarangProses, QStringLiteral("Barang Dalam Proses"), 750};
+    bayar(QStringLiteral("J-01"), kasbank::Buku::Kas, {upah});
+    bayar(QStringLiteral("J-01"), kasbank::Buku::Bank, {{kBarangProses, QStringLiteral("Barang Dalam Proses"), 120.5}});
+    const Total proses = total(d.db(), kBarangProses);
+
+    QStringList dilewati;
+    {
+        Simpanan s(d.db(), QStringLiteral("01"));
+        ledger::hapusLangkah(s, ledger::LangkahKompresi::KasBank, QDate(2026, 3, 5), {}, &dilewati);
+        ledger::rekapJurnal(s, QDate(2026, 3, 5), QStringLiteral("GL0326010099"));
+        s.selesai();
+    }
+    EXPECT_EQ(dilewati.size(), 2);
+
+    penyelesaian::Selesai s = selesai(QStringLiteral("F"), 2);
+    const auto j = job::baca(d.db(), QStringLiteral("J-01"));
+    ASSERT_TRUE(j);
+    s.nilai = penyelesaian::nilaiPekerjaan(d.db(), *j).total();
+    const penyelesaian::Hasil h = simpan(s);
+    EXPECT_DOUBLE_EQ(h.total, 970.5);
+    EXPECT_NEAR(total(d.db(), kBarangProses).saldo1, proses.saldo1 - 970.5, 1e-6);
+    EXPECT_DOUBLE_EQ(angka(QStringLiteral("SELECT round(hpp * 2, 2) FROM barang WHERE kode = 'F'")), 970.5);
+    harapHitungUlangTetap(d.db());
+
+    // Finished, its vouchers go with the next compression.
+    Simpanan lagi(d.db(), QStringLiteral("01"));
+    EXPECT_EQ(ledger::hapusLangkah(lagi, ledger::LangkahKompresi::KasBank, QDate(2026, 3, 5), {}, &dilewati), 4);
+    lagi.selesai();
+    EXPECT_TRUE(dilewati.isEmpty());
 }
 
 TEST_F(JobSelesai, TanpaBahanMenurunkanHppDanSatuJurnalNol)
