@@ -100,14 +100,19 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
         pajak = QStringLiteral("d.ppn <> 0 AND ");
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("d.ppn = 0 AND ");
-    return barisPeriode(
+    // Each stretch of days summed per item by the engine, the stretches' sums added up here.
+    lp::DataLaporan data = barisPeriodeUrutTanggal(
         db,
         QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
                        "SUM(d.total) AS total, SUM(d.total - d.hpp - d.ppn) AS laba "
                        "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
-                       "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")
+                       "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama")
             .arg(pajak),
         dari, sampai);
+    const QList<lp::DataLaporan::KunciUrut> kunci{{0, true}, {1, false}};
+    data.urutkan(kunci);
+    data.lipatJumlah(kunci, {2, 3, 4, 5, 6});
+    return data;
 }
 
 lp::Laporan laporanLabaBarang(const BingkaiCetak& bingkai, lp::DataLaporan data, JenisBkp jenis, const QString& mulai,
