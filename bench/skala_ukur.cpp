@@ -5,8 +5,12 @@
 // - a past month's balance sheet (June of the last year) and the annual worksheet of that year,
 //   against the grouped sums on the covering index by account and date;
 // - the sales list over the whole span, against its query stepped through in the engine;
-// - the sales and daily journal reports over the whole span beside a saving colleague (read a
-//   stretch of days per statement), against their query stepped through in one statement;
+// - the long reports over the whole span (sales, daily journal, every account's ledger, the
+//   journal recap, the account flow and ledger of Kas, two item rankings, profit per item and per
+//   sale, the recaps per customer and per supplier), read as the program reads them (a thread and
+//   connection of their own), alone and beside a saving colleague, against the query that reads
+//   the same rows in one statement stepped through in the engine; first the colleague's waits
+//   with no report beside it. `skala_ukur --laporan [TITLE] FILE ...` runs only these.
 // - the full recompute in short saves, against one UPDATE of every line's running balance by a
 //   window function, with the longest hold of the save lock;
 // - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
@@ -32,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -47,6 +52,7 @@
 #include "ledger/perawatan.h"
 #include "ledger/saldo.h"
 #include "ledger/buku_bantu.h"
+#include "platform/report/data.h"
 #include "reports/buku_besar.h"
 #include "reports/laba_jual.h"
 #include "reports/peringkat.h"
@@ -245,6 +251,8 @@ QString saringLaporan;
 void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDatabase& db, const QDate& akhir)
 {
     const QString pathKerja = db.databaseName();
+    // As the program reads them: on a thread and connection of their own while this one waits.
+    platform::laporan::setPenantiBaca([](const platform::laporan::BacaanLatar& b) { QFuture<void>(b.selesai).waitForFinished(); });
     const QDate awal(2022, 1, 1);
     const QStringList periode{iso(awal), iso(akhir.addDays(1))};
     const QString kas = QStringLiteral("01.111");
@@ -362,6 +370,7 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
         std::snprintf(teks, sizeof teks, "sendiri %.2f s (%.2fx), ", sendiri, sendiri / p);
         baris(l.judul, s, p, -1.0, teks + lain.hasil() + (berubah ? ", berubah" : ""));
     }
+    platform::laporan::setPenantiBaca({});
     (void)path;
 }
 

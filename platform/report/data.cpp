@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -432,6 +433,17 @@ qint64 panjangPotongan(qint64 hari, qint64 ms)
     return std::clamp(hasil, std::max<qint64>(1, hari / 4), hari * 2);
 }
 
+// The reading connection's busy wait: the program's, in steps of a millisecond, so that a piece
+// starts as soon as a colleague's commit ends (the engine's own wait sleeps up to 100 ms a time,
+// and a report of many pieces beside a colleague who saves often would sleep much of its time).
+int tungguRapat(void*, int kali)
+{
+    if (kali >= database::tungguBawaan)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
 SelaPotongan& selaTerpasang()
 {
     static SelaPotongan sela;
@@ -571,7 +583,7 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
             // Only reads: the file's own rules and schema are the window's connection's business.
             if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
                 sql::gagalMesin(h);
-            sqlite3_busy_timeout(h, database::tungguBawaan);
+            sqlite3_busy_handler(h, &tungguRapat, nullptr);
             {
                 std::lock_guard<std::mutex> g(kendali->kunci);
                 kendali->h = h;
