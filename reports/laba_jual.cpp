@@ -151,12 +151,20 @@ const ResepRekap& resep(Rekap jenis)
 lp::DataLaporan rekapPerMitra(const QSqlDatabase& db, const QString& tabel, const QString& kode, const QString& nama,
                               const QString& jumlah, const QString& kolomUrut, const QDate& dari, const QDate& sampai)
 {
+    // Each stretch of days summed per partner by the engine, the stretches' sums added up here, the
+    // name kept from the stretch whose first document comes first.
     lp::DataLaporan data =
-        barisPeriode(db,
-                     QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
-                                    "FROM %1 WHERE tanggal >= ? AND tanggal < ? GROUP BY %2 ORDER BY %2")
-                         .arg(tabel, kode, nama, jumlah),
-                     dari, sampai);
+        barisPeriodeUrutTanggal(db,
+                                QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
+                                               "FROM %1 WHERE tanggal >= ? AND tanggal < ? GROUP BY %2")
+                                    .arg(tabel, kode, nama, jumlah),
+                                dari, sampai);
+    const int awal = data.indeks(QStringLiteral("_awal"));
+    QList<int> jumlahKolom;
+    for (int k = 2; k < awal; ++k)
+        jumlahKolom << k;
+    data.urutkan({{0, true}, {awal, false}});
+    data.lipatJumlah({{0, true}}, jumlahKolom);
     const int urut = data.tambahKolom(kolomUrut);
     for (int i = 0; i < data.jumlahBaris(); ++i)
         data.setNilai(i, urut, QString::number(i + 1));

@@ -67,7 +67,10 @@ protected:
             sql::jalankan(d.db(), QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, satuan, masuk, keluar, harga) "
                                       "VALUES (?, ?, ?, 'Barang', 'PCS', 0, ?, 1000)"),
                        {kode, iso, nomor, i % 5});
-            sql::jalankan(d.db(), QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, tipe) VALUES (?, ?, 'jl')"), {nomor, iso});
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, tipe, kode_pelanggan, pelanggan, total) "
+                                                 "VALUES (?, ?, 'jl', ?, ?, ?)"),
+                          {nomor, iso, kode == QLatin1String("B02") ? QStringLiteral("P2") : QString(kode).replace(QLatin1Char('b'), QLatin1Char('p')).replace(QLatin1Char('B'), QLatin1Char('P')),
+                           QStringLiteral("Pelanggan %1").arg(i), 1000 + i});
             sql::jalankan(d.db(), QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, ppn, hpp, total) "
                                       "VALUES (?, ?, 'Barang', ?, 0, 600, 1000)"),
                        {nomor, kode, 1 + i % 4});
@@ -138,6 +141,17 @@ TEST_F(BacaPotongan, LaporanBerkelompokSamaDenganSatuPerintah)
                                                   "AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama"),
                                    kPeriode));
     EXPECT_EQ(barang.size(), 2);
+    // "p1" and "P1" are one customer, named from the first sale of the period.
+    const lp::DataLaporan perMitra = reports::barisRekap(d.db(), reports::Rekap::Penjualan, kAwal, kAkhir);
+    EXPECT_EQ(teks(perMitra).join(QLatin1Char('\n')),
+              satuPerintah(QStringLiteral("SELECT kode_pelanggan, pelanggan, SUM(total), SUM(biaya_kirim), SUM(totals), "
+                                          "SUM(uang_muka), SUM(piutang), SUM(ppn), SUM(voucher), SUM(Disc), "
+                                          "MIN(tanggal || char(1) || nomor), ROW_NUMBER() OVER (ORDER BY kode_pelanggan) "
+                                          "FROM hpenjualan WHERE tanggal >= ? AND tanggal < ? GROUP BY kode_pelanggan "
+                                          "ORDER BY kode_pelanggan"),
+                           kPeriode)
+                  .join(QLatin1Char('\n')));
+    EXPECT_EQ(perMitra.jumlahBaris(), 2);
 
     reports::PermintaanPeringkat p;
     p.jenis = reports::JenisPeringkat::Nominal;
@@ -171,6 +185,7 @@ TEST_F(BacaPotongan, SimpananRekanMasukDiAntaraPotongan)
         {"detail buku bantu", [&] { ledger::bacaBukuBantu(d.db(), kKas, kAwal, kAkhir); }},
         {"peringkat", [&] { reports::peringkat(d.db(), peringkat); }},
         {"laba per barang", [&] { reports::barisLabaBarang(d.db(), reports::JenisBkp::Semua, kAwal, kAkhir); }},
+        {"rekap per pelanggan", [&] { reports::barisRekap(d.db(), reports::Rekap::Penjualan, kAwal, kAkhir); }},
     };
     for (const auto& l : laporan) {
         SCOPED_TRACE(l.nama);
