@@ -5,8 +5,12 @@
 // - a past month's balance sheet (June of the last year) and the annual worksheet of that year,
 //   against the grouped sums on the covering index by account and date;
 // - the sales list over the whole span, against its query stepped through in the engine;
-// - the sales and daily journal reports over the whole span beside a saving colleague (read a
-//   stretch of days per statement), against their query stepped through in one statement;
+// - the long reports over the whole span (sales, daily journal, every account's ledger, the
+//   journal recap, the account flow and ledger of Kas, two item rankings, profit per item and per
+//   sale, the recaps per customer and per supplier), read as the program reads them (a thread and
+//   connection of their own), alone and beside a saving colleague, against the query that reads
+//   the same rows in one statement stepped through in the engine; first the colleague's waits
+//   with no report beside it. `skala_ukur --laporan [TITLE] FILE ...` runs only these.
 // - the full recompute in short saves, against one UPDATE of every line's running balance by a
 //   window function, with the longest hold of the save lock;
 // - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
@@ -32,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -46,7 +51,11 @@
 #include "core/sql.h"
 #include "ledger/perawatan.h"
 #include "ledger/saldo.h"
+#include "ledger/buku_bantu.h"
+#include "platform/report/data.h"
 #include "reports/buku_besar.h"
+#include "reports/laba_jual.h"
+#include "reports/peringkat.h"
 #include "reports/laporan_jual.h"
 #include "reports/neraca.h"
 #include "sales/daftar_jual.h"
@@ -91,6 +100,8 @@ private:
     double terlama_ = 0.0;
 };
 
+QString berkasBerhenti(const QString& path) { return path + QStringLiteral(".berhenti"); }
+
 // The colleague's side: saves every 100 ms on the file until it is ended, one line each:
 // "ok <ms waited>" or "tolak <ms waited>".
 int jalankanPenyimpan(const QString& path)
@@ -116,6 +127,10 @@ int jalankanPenyimpan(const QString& path)
         std::printf("%s %lld\n", hasil, static_cast<long long>(tunggu.elapsed()));
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Stopped between saves, never in one: a save cut off would leave a journal for the
+        // next opening of the file to replay and check.
+        if (QFile::exists(berkasBerhenti(path)))
+            return 0;
     }
 }
 
@@ -123,8 +138,9 @@ int jalankanPenyimpan(const QString& path)
 // ends it and sums up its saves.
 class Penyimpan {
 public:
-    explicit Penyimpan(const QString& path)
+    explicit Penyimpan(const QString& path) : path_(path)
     {
+        QFile::remove(berkasBerhenti(path_));
         proses_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--penyimpan"), path});
         proses_.waitForStarted();
         proses_.waitForReadyRead(30000);
@@ -157,9 +173,14 @@ private:
     {
         if (proses_.state() == QProcess::NotRunning)
             return;
-        proses_.terminate();
-        proses_.waitForFinished(10000);
+        QFile berhenti(berkasBerhenti(path_));
+        berhenti.open(QIODevice::WriteOnly);
+        berhenti.close();
+        if (!proses_.waitForFinished(60000))
+            proses_.kill();
+        QFile::remove(berkasBerhenti(path_));
     }
+    QString path_;
     QProcess proses_;
 };
 
@@ -219,6 +240,140 @@ void cadanganPolos(const QString& asal, const QString& tujuan)
 
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
+// `--laporan [TEXT]`: only the long reports (those whose title holds TEXT).
+bool hanyaLaporan = false;
+QString saringLaporan;
+
+// The long reports of the whole span beside the colleague, each against its query in one
+// statement stepped through in the engine on a copy of its own: the colleague's longest wait is
+// what one piece of the read held the file. "berubah" marks a read that a colleague's save
+// came between (the report then says so on its first page).
+void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDatabase& db, const QDate& akhir)
+{
+    const QString pathKerja = db.databaseName();
+    // As the program reads them: on a thread and connection of their own while this one waits.
+    platform::laporan::setPenantiBaca([](const platform::laporan::BacaanLatar& b) { QFuture<void>(b.selesai).waitForFinished(); });
+    const QDate awal(2022, 1, 1);
+    const QStringList periode{iso(awal), iso(akhir.addDays(1))};
+    const QString kas = QStringLiteral("01.111");
+    bool berubah = false;
+    const auto catat = [&berubah](const platform::laporan::DataLaporan& d) {
+        berubah = d.berubahSaatDibaca();
+        benchmark::DoNotOptimize(d.jumlahBaris());
+    };
+    const auto peringkat = [&](reports::JenisPeringkat jenis) {
+        reports::PermintaanPeringkat p;
+        p.jenis = jenis;
+        p.mulai = awal;
+        p.sampai = akhir;
+        const reports::HasilPeringkat h = reports::peringkat(db, p);
+        berubah = h.berubahSaatDibaca;
+        benchmark::DoNotOptimize(h.baris.size());
+    };
+    const QString peringkatPolos = QStringLiteral(
+        "SELECT k.inv_code, k.nama, k.masuk, k.keluar, k.satuan, k.harga%1 WHERE %2 k.tanggal BETWEEN ? AND ? "
+        "ORDER BY k.inv_code, k.id");
+    const QString jual = QStringLiteral("(k.no_ref LIKE 'ST%' OR length(k.no_ref) = 10) AND");
+    struct Laporan {
+        const char* judul;
+        std::function<void()> layanan;
+        QStringList polos;  // statements run one after another; the period bound to each, Kas before it where asked
+        bool denganKas = false;
+    };
+    const Laporan laporan[] = {
+        {"laporan penjualan seluruh masa + rekan",
+         [&] { catat(reports::barisLaporanJual(db, reports::LaporanJual::Langsung, awal, akhir)); },
+         {QStringLiteral(
+             "SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, h.cara_bayar, h.total, h.biaya_kirim, h.ppn, "
+             "h.totals, h.uang_muka, h.piutang, h.pelanggan, d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total, "
+             "h.tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE h.tipe = 'jl' AND "
+             "h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid")}},
+        {"jurnal harian seluruh masa + rekan",
+         [&] { catat(reports::barisLaporanJurnal(db, reports::LaporanJurnal::Harian, awal, akhir)); },
+         {QStringLiteral("SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, h.keterangan, "
+                         "h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                         "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID")}},
+        {"buku bantu seluruh masa + rekan",
+         [&] { catat(reports::barisLaporanJurnal(db, reports::LaporanJurnal::BukuBantu, awal, akhir)); },
+         {QStringLiteral("SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, j.debet - j.kredit, "
+                         "j.saldo, h.keterangan, h.kode, h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                         "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.perkiraan, j.deskripsi, j.tanggal, j.nomor, j.ID")}},
+        {"rekap jurnal seluruh masa + rekan",
+         [&] { catat(reports::barisLaporanJurnal(db, reports::LaporanJurnal::Rekap, awal, akhir)); },
+         {QStringLiteral("SELECT perkiraan, deskripsi, TOTAL(debet), TOTAL(kredit), TOTAL(debet - kredit) FROM djurnal "
+                         "WHERE tanggal >= ? AND tanggal < ? GROUP BY perkiraan, deskripsi ORDER BY perkiraan, deskripsi")}},
+        {"arus perkiraan Kas + rekan",
+         [&] { catat(reports::barisLaporanAkun(db, reports::LaporanAkun::Arus, kas, awal, akhir)); },
+         {QStringLiteral("SELECT l.tanggal, l.nomor, l.perkiraan, l.deskripsi, l.debet, l.kredit, l.kredit - l.debet "
+                         "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                         "INNER JOIN djurnal l ON l.nomor = j.nomor AND l.perkiraan <> j.perkiraan "
+                         "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
+                         "ORDER BY l.perkiraan, j.tanggal, j.nomor, j.ID, l.ID")},
+         true},
+        {"detail buku bantu Kas + rekan",
+         [&] {
+             const ledger::BukuBantu b = ledger::bacaBukuBantu(db, kas, awal, akhir);
+             berubah = b.berubahSaatDibaca;
+             benchmark::DoNotOptimize(b.baris.size());
+         },
+         {QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, j.deskripsi, j.debet, "
+                         "j.kredit, j.saldo FROM djurnal j JOIN hjurnal h ON h.rowid = "
+                         "(SELECT rowid FROM hjurnal WHERE nomor = j.nomor ORDER BY rowid LIMIT 1) "
+                         "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.ID")},
+         true},
+        {"peringkat best buy + rekan", [&] { peringkat(reports::JenisPeringkat::BestBuy); },
+         {peringkatPolos.arg(QStringLiteral(", b.jumlah_akhir, b.jumlah_etalase FROM barang b INNER JOIN keluar_masuk2 k "
+                                            "ON b.kode = k.inv_code"),
+                             jual)}},
+        {"peringkat nominal + rekan", [&] { peringkat(reports::JenisPeringkat::Nominal); },
+         {peringkatPolos.arg(QStringLiteral(" FROM keluar_masuk2 k"), QString())}},
+        {"laba per barang + rekan",
+         [&] { catat(reports::barisLabaBarang(db, reports::JenisBkp::Semua, awal, akhir)); },
+         {QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah), SUM(d.ppn), SUM(d.hpp), SUM(d.total), "
+                         "SUM(d.total - d.hpp - d.ppn) FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
+                         "WHERE h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")}},
+        {"laba penjualan + rekan",
+         [&] { catat(reports::barisLabaJual(db, reports::LabaJual::Semua, awal, akhir, QString())); },
+         {QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.hpp, h.total - h.hpp FROM hpenjualan h "
+                         "WHERE h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal")}},
+        {"rekap penjualan per pelanggan + rekan",
+         [&] { catat(reports::barisRekap(db, reports::Rekap::Penjualan, awal, akhir)); },
+         {QStringLiteral("SELECT kode_pelanggan, pelanggan, SUM(total), SUM(biaya_kirim), SUM(totals), SUM(uang_muka), "
+                         "SUM(piutang), SUM(ppn), SUM(voucher), SUM(Disc), MIN(tanggal || char(1) || nomor) "
+                         "FROM hpenjualan WHERE tanggal >= ? AND tanggal < ? GROUP BY kode_pelanggan ORDER BY kode_pelanggan")}},
+        {"rekap pembelian per pemasok + rekan",
+         [&] { catat(reports::barisRekap(db, reports::Rekap::Pembelian, awal, akhir)); },
+         {QStringLiteral("SELECT kode_pemasok, pemasok, SUM(total), SUM(biaya_kirim), SUM(totals), SUM(uang_muka), "
+                         "SUM(hutang), SUM(ppn), MIN(tanggal || char(1) || nomor) "
+                         "FROM hpembelian WHERE tanggal >= ? AND tanggal < ? GROUP BY kode_pemasok ORDER BY kode_pemasok")}},
+    };
+    // The colleague's waits with no report beside it: what its own saves take on this machine now.
+    {
+        Penyimpan lain(pathKerja);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::printf("  %-44s %s\n", "rekan saja, 5 s tanpa laporan", lain.hasil().c_str());
+    }
+    for (const Laporan& l : laporan) {
+        if (!saringLaporan.isEmpty() && !QString::fromLatin1(l.judul).contains(saringLaporan))
+            continue;
+        const QStringList nilai = l.denganKas ? QStringList{kas} + periode : periode;
+        const double p = ukur([&] {
+            for (const QString& perintah : l.polos)
+                langkahSql(dbPolos, perintah, perintah.count(QLatin1Char('?')) == 2 ? periode : nilai);
+        });
+        // Alone, then beside the colleague.
+        const double sendiri = ukur(l.layanan);
+        berubah = false;
+        Penyimpan lain(pathKerja);
+        const double s = ukur(l.layanan);
+        char teks[64];
+        std::snprintf(teks, sizeof teks, "sendiri %.2f s (%.2fx), ", sendiri, sendiri / p);
+        baris(l.judul, s, p, -1.0, teks + lain.hasil() + (berubah ? ", berubah" : ""));
+    }
+    platform::laporan::setPenantiBaca({});
+    (void)path;
+}
+
 void ukurBerkas(const QString& path)
 {
     const QString nama = QStringLiteral("skala");
@@ -270,6 +425,8 @@ void ukurBerkas(const QString& path)
                                             {"neraca lajur tahunan", lajur, lajurPolos},
                                             {"daftar penjualan seluruh masa", daftar, daftarPolos}};
         for (const auto& [judul, layanan, polos] : ukuran) {
+            if (hanyaLaporan)
+                break;
             layanan();
             polos();
             double l = 1e9, p = 1e9;
@@ -296,7 +453,7 @@ void ukurBerkas(const QString& path)
     JedaTerlama jeda;
 
     // The backup of the working copy, beside the colleague.
-    {
+    if (!hanyaLaporan) {
         QTemporaryDir dir;
         const QString hasil = dir.filePath(QStringLiteral("cadangan.db"));
         const double p = ukur([&] { cadanganPolos(path, dir.filePath(QStringLiteral("polos.db"))); });
@@ -306,37 +463,9 @@ void ukurBerkas(const QString& path)
         baris("backup (salin) / .backup + quick_check", l, p, -1.0, lain.hasil());
     }
 
-    // The long reports of the whole span beside the colleague: the colleague's longest wait is
-    // what one stretch of the read held the file.
-    {
-        const QDate awal(2022, 1, 1);
-        const QStringList periode{iso(awal), iso(akhir.addDays(1))};
-        struct Laporan {
-            const char* judul;
-            std::function<void()> layanan;
-            QString polos;
-        };
-        const Laporan laporan[] = {
-            {"laporan penjualan seluruh masa + rekan",
-             [&] { benchmark::DoNotOptimize(reports::barisLaporanJual(db, reports::LaporanJual::Langsung, awal, akhir)); },
-             QStringLiteral(
-                 "SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, h.cara_bayar, h.total, h.biaya_kirim, h.ppn, "
-                 "h.totals, h.uang_muka, h.piutang, h.pelanggan, d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total, "
-                 "h.tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE h.tipe = 'jl' AND "
-                 "h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid")},
-            {"jurnal harian seluruh masa + rekan",
-             [&] { benchmark::DoNotOptimize(reports::barisLaporanJurnal(db, reports::LaporanJurnal::Harian, awal, akhir)); },
-             QStringLiteral("SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, h.keterangan, "
-                            "h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
-                            "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID")},
-        };
-        for (const Laporan& l : laporan) {
-            const double p = ukur([&] { langkahSql(dbPolos, l.polos, periode); });
-            Penyimpan lain(pathKerja);
-            const double s = ukur(l.layanan);
-            baris(l.judul, s, p, -1.0, lain.hasil());
-        }
-    }
+    ukurLaporan(path, dbPolos, db, akhir);
+    if (hanyaLaporan)
+        return;
 
     const double hitungPolos = ukur([&] {
         sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
@@ -406,12 +535,21 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--penyimpan") == 0)
         return jalankanPenyimpan(QString::fromLocal8Bit(argv[2]));
-    if (argc < 2) {
-        std::fprintf(stderr, "pakai: skala_ukur BERKAS.db [BERKAS.db ...]\n");
+    int pertama = 1;
+    if (argc > 2 && qstrcmp(argv[1], "--laporan") == 0) {
+        hanyaLaporan = true;
+        pertama = 2;
+        if (argc > 3 && !QString::fromLocal8Bit(argv[2]).endsWith(QLatin1String(".db"))) {
+            saringLaporan = QString::fromLocal8Bit(argv[2]);
+            pertama = 3;
+        }
+    }
+    if (argc <= pertama) {
+        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL]] BERKAS.db [BERKAS.db ...]\n");
         return 2;
     }
     try {
-        for (int i = 1; i < argc; ++i)
+        for (int i = pertama; i < argc; ++i)
             ukurBerkas(QString::fromLocal8Bit(argv[i]));
     } catch (const Galat& g) {
         std::fprintf(stderr, "%s\n", qPrintable(g.pesan()));

@@ -16,41 +16,44 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
     BukuBantu b;
     b.perkiraan = perkiraan;
     b.sisiDebet = akun::debetMenurutNomor(perkiraan);
-    const QString dari = mulai.toString(Qt::ISODate);
-    const QString hingga = sampai.addDays(1).toString(Qt::ISODate);
 
-    QSqlQuery awal = sql::jalankan(db,
-                                   QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal "
-                                                  "WHERE perkiraan = ? AND tanggal < ?"),
-                                   {perkiraan, dari});
-    if (awal.next()) {
-        const double d = awal.value(0).toDouble();
-        const double k = awal.value(1).toDouble();
-        b.awal = b.sisiDebet ? d - k : k - d;
-    }
-
+    // The balance before the range is read with the first stretch of lines, one moment of the
+    // file; the lines a stretch of days at a time (off the window's thread when it waits), so
+    // that a ledger of years never holds the file from a colleague's save.
     // A line is listed with the first header of its number, once; a line without a header is
     // not listed. Dates may carry a time of day: everything before the day after the last counts.
-    QSqlQuery q = sql::jalankan(db,
-                                QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, "
-                                               "j.deskripsi, j.debet, j.kredit, j.saldo "
-                                               "FROM djurnal j JOIN hjurnal h ON h.rowid = "
-                                               "(SELECT rowid FROM hjurnal WHERE nomor = j.nomor ORDER BY rowid LIMIT 1) "
-                                               "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
-                                               "ORDER BY j.tanggal, j.ID"),
-                                {perkiraan, dari, hingga});
-    while (q.next()) {
+    namespace lp = platform::laporan;
+    lp::DataLaporan awal;
+    const lp::DataLaporan q = lp::DataLaporan::dariPerintahPerPeriode(
+        db,
+        QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, "
+                       "j.deskripsi, j.debet, j.kredit, j.saldo "
+                       "FROM djurnal j JOIN hjurnal h ON h.rowid = "
+                       "(SELECT rowid FROM hjurnal WHERE nomor = j.nomor ORDER BY rowid LIMIT 1) "
+                       "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
+                       "ORDER BY j.tanggal, j.ID"),
+        {perkiraan}, mulai, sampai.addDays(1),
+        QStringLiteral("SELECT TOTAL(debet), TOTAL(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
+        {perkiraan, mulai.toString(Qt::ISODate)}, awal);
+    if (awal.jumlahBaris() > 0) {
+        const double d = awal.nilai(0, 0).toDouble();
+        const double k = awal.nilai(0, 1).toDouble();
+        b.awal = b.sisiDebet ? d - k : k - d;
+    }
+    b.berubahSaatDibaca = q.berubahSaatDibaca();
+    b.baris.reserve(q.jumlahBaris());
+    for (int i = 0; i < q.jumlahBaris(); ++i) {
         BarisBukuBantu r;
-        r.id = q.value(0).toLongLong();
-        r.nomor = q.value(1).toString();
-        r.tanggal = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
-        r.noRef = q.value(3).toString();
-        r.keterangan = q.value(4).toString();
-        r.kode = q.value(5).toString();
-        r.deskripsi = q.value(6).toString();
-        r.debet = q.value(7).toDouble();
-        r.kredit = q.value(8).toDouble();
-        r.saldo = q.value(9).toDouble();
+        r.id = q.nilai(i, 0).toLongLong();
+        r.nomor = q.nilai(i, 1).toString();
+        r.tanggal = QDate::fromString(q.nilai(i, 2).toString().left(10), Qt::ISODate);
+        r.noRef = q.nilai(i, 3).toString();
+        r.keterangan = q.nilai(i, 4).toString();
+        r.kode = q.nilai(i, 5).toString();
+        r.deskripsi = q.nilai(i, 6).toString();
+        r.debet = q.nilai(i, 7).toDouble();
+        r.kredit = q.nilai(i, 8).toDouble();
+        r.saldo = q.nilai(i, 9).toDouble();
         b.debet += r.debet;
         b.kredit += r.kredit;
         b.baris.append(std::move(r));
@@ -76,6 +79,7 @@ platform::laporan::Laporan laporanBukuBantu(const QSqlDatabase& db, const BukuBa
         data.tambah({r.nomor, r.tanggal.toString(Qt::ISODate), buku.perkiraan, r.deskripsi, r.debet, r.kredit, r.saldo,
                      mutasi, r.keterangan, r.noRef, r.kode});
     }
+    data.setBerubahSaatDibaca(buku.berubahSaatDibaca);
     const Perusahaan p = bacaPerusahaan(db);
     lp::Laporan l = lp::Laporan::muat(QStringLiteral("rdbbantu"));
     l.setData(std::move(data));

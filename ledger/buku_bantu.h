@@ -32,6 +32,8 @@ struct BukuBantu {
     QVector<BarisBukuBantu> baris;  // lines in the range, by date and entry
     double debet = 0.0;     // sums of the lines in the range
     double kredit = 0.0;
+    // Another program saved into the file while the lines were read: the printout says so.
+    bool berubahSaatDibaca = false;
 
     // The movement of the range on the account's side.
     double mutasi() const { return sisiDebet ? debet - kredit : kredit - debet; }
@@ -41,8 +43,8 @@ struct BukuBantu {
     double gerak(const BarisBukuBantu& b) const { return sisiDebet ? b.debet - b.kredit : b.kredit - b.debet; }
 };
 
-// The ledger of `perkiraan` from `mulai` to `sampai` (both included). Two statements: the sums
-// before the range and the lines in it. A line whose journal header is missing is listed with an
+// The ledger of `perkiraan` from `mulai` to `sampai` (both included): the sums before the range
+// and the lines in it, read a stretch of days at a time. A line whose journal header is missing is listed with an
 // empty reference and description; a number shared by two headers takes the first one.
 BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const QDate& mulai, const QDate& sampai);
 

@@ -11,13 +11,6 @@ namespace lp = platform::laporan;
 
 namespace {
 
-// The range as bound: the first day, and the day after the last, so a date stored with its time
-// still falls on its day.
-QVariantList batas(const QDate& dari, const QDate& sampai)
-{
-    return {dari.toString(Qt::ISODate), sampai.addDays(1).toString(Qt::ISODate)};
-}
-
 QString layoutAkun(LaporanAkun jenis)
 {
     return jenis == LaporanAkun::BukuBesar ? QStringLiteral("rdbesar") : QStringLiteral("ArusKas");
@@ -38,7 +31,7 @@ QString layoutJurnal(LaporanJurnal jenis)
 lp::DataLaporan barisLaporanAkun(const QSqlDatabase& db, LaporanAkun jenis, const QString& perkiraan,
                                  const QDate& dari, const QDate& sampai)
 {
-    QVariantList nilai{perkiraan};
+    const QVariantList nilai{perkiraan};
     if (jenis == LaporanAkun::BukuBesar) {
         // One row per date: the layout prints the days, never the single lines.
         return lp::DataLaporan::dariPerintahPerPeriode(
@@ -49,22 +42,24 @@ lp::DataLaporan barisLaporanAkun(const QSqlDatabase& db, LaporanAkun jenis, cons
                            "GROUP BY j.tanggal ORDER BY j.tanggal"),
             nilai, dari, sampai.addDays(1));
     }
-    nilai << batas(dari, sampai);
     // Each line of the account brings the other lines of its journal, so an account posted twice
-    // in one journal brings them twice.
-    return lp::DataLaporan::dariPerintah(
+    // in one journal brings them twice. Read by date stretches, then put in the order the layout
+    // groups by (the other account), the dates' order kept within it.
+    lp::DataLaporan data = lp::DataLaporan::dariPerintahPerPeriode(
         db, QStringLiteral("SELECT l.tanggal AS t1, l.nomor AS t2, l.perkiraan AS t3, l.deskripsi AS t4, "
                        "l.debet AS n1, l.kredit AS n2, l.kredit - l.debet AS n3 "
                        "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
                        "INNER JOIN djurnal l ON l.nomor = j.nomor AND l.perkiraan <> j.perkiraan "
                        "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
-                       "ORDER BY l.perkiraan, j.tanggal, j.nomor, j.ID, l.ID"),
-        nilai);
+                       "ORDER BY j.tanggal, j.nomor, j.ID, l.ID"),
+        nilai, dari, sampai.addDays(1));
+    data.urutkan({{data.indeks(QStringLiteral("t3")), true}});
+    return data;
 }
 
 lp::DataLaporan barisLaporanJurnal(const QSqlDatabase& db, LaporanJurnal jenis, const QDate& dari, const QDate& sampai)
 {
-    QString perintah;
+    const QDate sebelum = sampai.addDays(1);
     switch (jenis) {
     case LaporanJurnal::Harian:
         // By date first: read a stretch of days at a time, the file free between them.
@@ -74,25 +69,36 @@ lp::DataLaporan barisLaporanJurnal(const QSqlDatabase& db, LaporanJurnal jenis, 
                                "h.keterangan AS keterangan, h.no_ref AS no_ref "
                                "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
                                "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID"),
-            {}, dari, sampai.addDays(1));
-    case LaporanJurnal::Rekap:
-        // Summed here, one row per account and description: the layout prints only the sums.
-        perintah = QStringLiteral("SELECT perkiraan, deskripsi, TOTAL(debet) AS debet, TOTAL(kredit) AS kredit, "
-                                  "TOTAL(debet - kredit) AS mutasi FROM djurnal "
-                                  "WHERE tanggal >= ? AND tanggal < ? "
-                                  "GROUP BY perkiraan, deskripsi ORDER BY perkiraan, deskripsi");
-        break;
-    case LaporanJurnal::BukuBantu:
-        perintah = QStringLiteral("SELECT j.nomor AS nomor, j.tanggal AS tanggal, j.perkiraan AS perkiraan, "
-                                  "j.deskripsi AS deskripsi, j.debet AS debet, j.kredit AS kredit, "
-                                  "j.debet - j.kredit AS mutasi, j.saldo AS saldo, h.keterangan AS keterangan, "
-                                  "h.kode AS kode, h.no_ref AS no_ref "
-                                  "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
-                                  "WHERE j.tanggal >= ? AND j.tanggal < ? "
-                                  "ORDER BY j.perkiraan, j.deskripsi, j.tanggal, j.nomor, j.ID");
-        break;
+            {}, dari, sebelum);
+    case LaporanJurnal::Rekap: {
+        // One row per account and description, the layout printing only the sums: each stretch
+        // of days summed by the engine, the stretches' sums added up here.
+        lp::DataLaporan data = lp::DataLaporan::dariPerintahPerPeriode(
+            db, QStringLiteral("SELECT perkiraan, deskripsi, TOTAL(debet) AS debet, TOTAL(kredit) AS kredit, "
+                               "TOTAL(debet - kredit) AS mutasi FROM djurnal "
+                               "WHERE tanggal >= ? AND tanggal < ? GROUP BY perkiraan, deskripsi"),
+            {}, dari, sebelum);
+        const QList<lp::DataLaporan::KunciUrut> kunci{{0, true}, {1, false}};
+        data.urutkan(kunci);
+        data.lipatJumlah(kunci, {2, 3, 4});
+        return data;
     }
-    return lp::DataLaporan::dariPerintah(db, perintah, batas(dari, sampai));
+    case LaporanJurnal::BukuBantu: {
+        // Every account's lines: read by date stretches, then grouped by account and description
+        // here, each group's lines left in the order of their dates.
+        lp::DataLaporan data = lp::DataLaporan::dariPerintahPerPeriode(
+            db, QStringLiteral("SELECT j.nomor AS nomor, j.tanggal AS tanggal, j.perkiraan AS perkiraan, "
+                               "j.deskripsi AS deskripsi, j.debet AS debet, j.kredit AS kredit, "
+                               "j.debet - j.kredit AS mutasi, j.saldo AS saldo, h.keterangan AS keterangan, "
+                               "h.kode AS kode, h.no_ref AS no_ref "
+                               "FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                               "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.tanggal, j.nomor, j.ID"),
+            {}, dari, sebelum);
+        data.urutkan({{data.indeks(QStringLiteral("perkiraan")), true}, {data.indeks(QStringLiteral("deskripsi")), false}});
+        return data;
+    }
+    }
+    return {};
 }
 
 lp::Laporan laporanAkun(const BingkaiCetak& bingkai, LaporanAkun jenis, const QDate& dari, const QDate& sampai,

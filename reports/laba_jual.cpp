@@ -100,14 +100,19 @@ lp::DataLaporan barisLabaBarang(const QSqlDatabase& db, JenisBkp jenis, const QD
         pajak = QStringLiteral("d.ppn <> 0 AND ");
     else if (jenis == JenisBkp::NonBkp)
         pajak = QStringLiteral("d.ppn = 0 AND ");
-    return barisPeriode(
+    // Each stretch of days summed per item by the engine, the stretches' sums added up here.
+    lp::DataLaporan data = barisPeriodeUrutTanggal(
         db,
         QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah) AS jumlah, SUM(d.ppn) AS ppn, SUM(d.hpp) AS hpp, "
                        "SUM(d.total) AS total, SUM(d.total - d.hpp - d.ppn) AS laba "
                        "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor "
-                       "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama")
+                       "WHERE %1h.tanggal >= ? AND h.tanggal < ? GROUP BY d.kode, d.nama")
             .arg(pajak),
         dari, sampai);
+    const QList<lp::DataLaporan::KunciUrut> kunci{{0, true}, {1, false}};
+    data.urutkan(kunci);
+    data.lipatJumlah(kunci, {2, 3, 4, 5, 6});
+    return data;
 }
 
 lp::Laporan laporanLabaBarang(const BingkaiCetak& bingkai, lp::DataLaporan data, JenisBkp jenis, const QString& mulai,
@@ -146,12 +151,20 @@ const ResepRekap& resep(Rekap jenis)
 lp::DataLaporan rekapPerMitra(const QSqlDatabase& db, const QString& tabel, const QString& kode, const QString& nama,
                               const QString& jumlah, const QString& kolomUrut, const QDate& dari, const QDate& sampai)
 {
+    // Each stretch of days summed per partner by the engine, the stretches' sums added up here, the
+    // name kept from the stretch whose first document comes first.
     lp::DataLaporan data =
-        barisPeriode(db,
-                     QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
-                                    "FROM %1 WHERE tanggal >= ? AND tanggal < ? GROUP BY %2 ORDER BY %2")
-                         .arg(tabel, kode, nama, jumlah),
-                     dari, sampai);
+        barisPeriodeUrutTanggal(db,
+                                QStringLiteral("SELECT %2 AS t2, %3 AS t3, %4, MIN(tanggal || char(1) || nomor) AS _awal "
+                                               "FROM %1 WHERE tanggal >= ? AND tanggal < ? GROUP BY %2")
+                                    .arg(tabel, kode, nama, jumlah),
+                                dari, sampai);
+    const int awal = data.indeks(QStringLiteral("_awal"));
+    QList<int> jumlahKolom;
+    for (int k = 2; k < awal; ++k)
+        jumlahKolom << k;
+    data.urutkan({{0, true}, {awal, false}});
+    data.lipatJumlah({{0, true}}, jumlahKolom);
     const int urut = data.tambahKolom(kolomUrut);
     for (int i = 0; i < data.jumlahBaris(); ++i)
         data.setNilai(i, urut, QString::number(i + 1));

@@ -17,72 +17,76 @@ namespace {
 // A sales movement: an invoice ("ST…") or a cashier sale, whose code is 10 characters long.
 const QString kJual = QStringLiteral("(k.no_ref LIKE 'ST%' OR length(k.no_ref) = 10)");
 
-// The rows a ranking folds, each item's rows together in the order they were written:
-// inv_code, nama, masuk, keluar, satuan, harga, then the item's warehouse and shelf quantity
-// where the ranking shows today's stock.
-QSqlQuery sumber(const QSqlDatabase& db, const PermintaanPeringkat& p)
+// The rows a ranking folds: inv_code, nama, masuk, keluar, satuan, harga, then the item's
+// warehouse and shelf quantity where the ranking shows today's stock, then the row's id. Read a
+// stretch of days at a time (off the window's thread, the file free between stretches), then
+// each item's rows put together in the order they were written.
+lp::DataLaporan sumber(const QSqlDatabase& db, const PermintaanPeringkat& p)
 {
     static const QString kolom = QStringLiteral("SELECT k.inv_code, k.nama, k.masuk, k.keluar, k.satuan, k.harga");
-    static const QString urut = QStringLiteral(" ORDER BY k.inv_code, k.id");
-    const QString periode = QStringLiteral(" AND k.tanggal BETWEEN ? AND ?");
+    static const QString id = QStringLiteral(", k.id AS _id");
+    const QString periode = QStringLiteral(" AND k.tanggal >= ? AND k.tanggal < ? ORDER BY k.tanggal");
     QVariantList nilai;
     QString perintah;
     switch (p.jenis) {
     case JenisPeringkat::BestBuy:
-        perintah = kolom + QStringLiteral(", b.jumlah_akhir, b.jumlah_etalase FROM barang b INNER JOIN keluar_masuk2 k "
-                                          "ON b.kode = k.inv_code WHERE ") + kJual + periode;
+        perintah = kolom + QStringLiteral(", b.jumlah_akhir, b.jumlah_etalase") + id +
+                   QStringLiteral(" FROM barang b INNER JOIN keluar_masuk2 k ON b.kode = k.inv_code WHERE ") + kJual;
         break;
     case JenisPeringkat::BestBuyUser:
-        perintah = kolom + QStringLiteral(" FROM keluar_masuk2 k WHERE ") + kJual +
-                   QStringLiteral(" AND substr(k.no_ref, -6, 2) = ?") + periode;
+        perintah = kolom + id + QStringLiteral(" FROM keluar_masuk2 k WHERE ") + kJual +
+                   QStringLiteral(" AND substr(k.no_ref, -6, 2) = ?");
         nilai << p.userId;
         break;
     case JenisPeringkat::Nominal:
-        perintah = kolom + QStringLiteral(" FROM keluar_masuk2 k WHERE 1") + periode;
+        perintah = kolom + id + QStringLiteral(" FROM keluar_masuk2 k WHERE 1");
         break;
     case JenisPeringkat::BarangMasuk:
-        perintah = kolom + QStringLiteral(" FROM keluar_masuk2 k WHERE k.no_ref LIKE 'PT%'") + periode;
+        perintah = kolom + id + QStringLiteral(" FROM keluar_masuk2 k WHERE k.no_ref LIKE 'PT%'");
         break;
     case JenisPeringkat::Atribut:
-        perintah = kolom + QStringLiteral(" FROM keluar_masuk2 k WHERE ") + kJual + periode;
+        perintah = kolom + id + QStringLiteral(" FROM keluar_masuk2 k WHERE ") + kJual;
         break;
     case JenisPeringkat::Kuantitas:
-        perintah = kolom + QStringLiteral(" FROM barang b INNER JOIN keluar_masuk2 k ON b.kode = k.inv_code "
-                                          "WHERE b.%1 = ?").arg(kolomAtributSah(p.kolom)) + periode;
+        perintah = kolom + id + QStringLiteral(" FROM barang b INNER JOIN keluar_masuk2 k ON b.kode = k.inv_code "
+                                               "WHERE b.%1 = ?").arg(kolomAtributSah(p.kolom));
         nilai << p.nilai;
         break;
     }
-    nilai << sql::teksTanggal(p.mulai) << sql::teksTanggal(p.sampai);
-    return sql::jalankan(db, perintah + urut, nilai);
+    // Dates of the stock log are days: the day after the last bounds the period.
+    lp::DataLaporan data = lp::DataLaporan::dariPerintahPerPeriode(db, perintah + periode, nilai, p.mulai,
+                                                                   p.sampai.addDays(1));
+    data.urutkan({{0, true}, {data.indeks(QStringLiteral("_id")), false}});
+    return data;
 }
 
 // Folds one item's rows into its ranking row: the first row opens it (counting 1, or its value
 // for the value ranking), a later one counts only with a quantity.
-QList<BarisPeringkat> lipat(QSqlQuery& q, JenisPeringkat jenis)
+QList<BarisPeringkat> lipat(const lp::DataLaporan& q, JenisPeringkat jenis)
 {
     const bool masuk = jenis == JenisPeringkat::BarangMasuk;
     const bool nominal = jenis == JenisPeringkat::Nominal;
     const bool stok = jenis == JenisPeringkat::BestBuy;
     QList<BarisPeringkat> hasil;
     QString kodeTerakhir;
-    while (q.next()) {
-        const QString kode = q.value(0).toString();
-        const double qMasuk = q.value(2).toDouble();
-        const double qKeluar = q.value(3).toDouble();
-        const double harga = q.value(5).toDouble();
+    for (int r = 0; r < q.jumlahBaris(); ++r) {
+        const QString kode = q.nilai(r, 0).toString();
+        const double qMasuk = q.nilai(r, 2).toDouble();
+        const double qKeluar = q.nilai(r, 3).toDouble();
+        const double harga = q.nilai(r, 5).toDouble();
         const double hitung = masuk ? qMasuk : qKeluar;
         if (hasil.isEmpty() || kode.compare(kodeTerakhir, Qt::CaseInsensitive) != 0) {
             BarisPeringkat b;
             b.kode = kode;
-            b.nama = q.value(1).toString();
-            b.satuan = q.value(4).toString();
+            b.nama = q.nilai(r, 1).toString();
+            b.satuan = q.nilai(r, 4).toString();
             b.beli = qMasuk;
             b.jual = qKeluar;
             b.total = nominal ? harga * qKeluar : 1;
             b.nilai = nominal ? 0 : harga * hitung;
             if (stok) {
-                b.totals = q.value(6).toDouble();
-                b.etalase = q.value(7).toDouble();
+                b.totals = q.nilai(r, 6).toDouble();
+                b.etalase = q.nilai(r, 7).toDouble();
                 b.barcode = *b.totals + *b.etalase;
             }
             hasil.append(std::move(b));
@@ -147,9 +151,10 @@ QList<BarisPeringkat> saringAtribut(const QSqlDatabase& db, QList<BarisPeringkat
 
 HasilPeringkat peringkat(const QSqlDatabase& db, const PermintaanPeringkat& p)
 {
-    QSqlQuery q = sumber(db, p);
+    const lp::DataLaporan q = sumber(db, p);
     HasilPeringkat h;
     h.baris = lipat(q, p.jenis);
+    h.berubahSaatDibaca = q.berubahSaatDibaca();
     // The print order: the ranking figure, largest first, ties by code.
     const bool kuantitas = p.jenis == JenisPeringkat::Kuantitas;
     std::stable_sort(h.baris.begin(), h.baris.end(), [kuantitas](const BarisPeringkat& a, const BarisPeringkat& b) {
@@ -165,7 +170,7 @@ HasilPeringkat peringkat(const QSqlDatabase& db, const PermintaanPeringkat& p)
     return h;
 }
 
-lp::DataLaporan dataPeringkat(const QList<BarisPeringkat>& baris)
+lp::DataLaporan dataPeringkat(const QList<BarisPeringkat>& baris, bool berubahSaatDibaca)
 {
     lp::DataLaporan data({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("beli"), QStringLiteral("jual"),
                           QStringLiteral("satuan"), QStringLiteral("total"), QStringLiteral("Nilai"), QStringLiteral("totals"),
@@ -175,6 +180,7 @@ lp::DataLaporan dataPeringkat(const QList<BarisPeringkat>& baris)
     for (const BarisPeringkat& b : baris)
         data.tambah({b.kode, b.nama, b.beli, b.jual, b.satuan, b.total, b.nilai, angka(b.totals), angka(b.etalase),
                      angka(b.barcode), angka(b.sisa), b.keterangan1, b.keterangan2, b.keterangan3});
+    data.setBerubahSaatDibaca(berubahSaatDibaca);
     return data;
 }
 

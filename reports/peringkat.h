@@ -50,6 +50,8 @@ struct HasilPeringkat {
     // The period had rows to count; for Atribut, before the chosen value kept some of them (a
     // period with sales but none of that value prints an empty report).
     bool adaData = false;
+    // Another program saved into the file while the stock log was read (see DataLaporan).
+    bool berubahSaatDibaca = false;
 };
 
 // The ranking. Throws GalatDatabase, or GalatData for an attribute column outside the three.
@@ -57,7 +59,7 @@ HasilPeringkat peringkat(const QSqlDatabase& db, const PermintaanPeringkat& p);
 
 // The rows as the ranking layouts bind them: kode, nama, beli, jual, satuan, total, Nilai,
 // totals, etalase, barcode, sisa, keterangan1..3.
-platform::laporan::DataLaporan dataPeringkat(const QList<BarisPeringkat>& baris);
+platform::laporan::DataLaporan dataPeringkat(const QList<BarisPeringkat>& baris, bool berubahSaatDibaca = false);
 
 // The item column of an attribute settings key: "k1" keterangan1, "k2" keterangan2, any other
 // keterangan3.

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/dibatalkan.h"
 #include "core/galat.h"
 #include "core/hak.h"
 #include "core/jam.h"
@@ -265,6 +266,8 @@ void Bbantu::isi_data()
     if (!txtkode->text().isEmpty()) {
         try {
             buku_ = ledger::bacaBukuBantu(db_, txtkode->text(), mulai(), sampai());
+        } catch (const Dibatalkan&) {
+            // "Batal" during the read: the ledger stays empty, nothing to say.
         } catch (const Galat& g) {
             ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,17 @@
 #include "core/sql.h"
 
 namespace selvantar::platform::laporan {
+
+namespace {
+
+// A piece of a read in pieces stopped at its time bound (not by "Batal", not by a fault).
+struct PotonganLewat {};
+
+// The piece being read on this thread ran past its bound and was stopped for it.
+thread_local bool lewatBatas = false;
+bool potonganLewat() { return lewatBatas; }
+
+}  // namespace
 
 bool samaNilai(const QVariant& x, const QVariant& y)
 {
@@ -233,6 +245,37 @@ struct DataLaporan::Kolom {
         return true;
     }
 
+    // Keeps the first `n` rows.
+    void potong(int n)
+    {
+        const size_t m = size_t(n);
+        if (jenis == Jenis::Campur)
+            campur.resize(std::min(campur.size(), m));
+        bulat.resize(std::min(bulat.size(), m));
+        pecahan.resize(std::min(pecahan.size(), m));
+        teks.resize(std::min(teks.size(), m));
+        kosong.resize(std::min(kosong.size(), m));
+    }
+
+    // Row i becomes the row `urutan[i]` was.
+    void susunUlang(const std::vector<int>& urutan)
+    {
+        const auto atur = [&urutan](auto& v) {
+            if (v.empty())
+                return;
+            std::remove_reference_t<decltype(v)> baru;
+            baru.reserve(urutan.size());
+            for (const int r : urutan)
+                baru.push_back(v[size_t(r)]);
+            v = std::move(baru);
+        };
+        atur(bulat);
+        atur(pecahan);
+        atur(teks);
+        atur(campur);
+        atur(kosong);
+    }
+
     template <typename T, typename U>
     static void taruh(std::vector<T>& v, int r, U x)
     {
@@ -285,7 +328,15 @@ void DataLaporan::bacaMesin(DataLaporan& d, sql::Pernyataan& pernyataan, const L
     // Each column's last text as the engine held it, while the column holds texts.
     std::vector<QByteArray> mentah(static_cast<size_t>(n));
     std::vector<bool> adaMentah(static_cast<size_t>(n), false);
-    while (pernyataan.langkah()) {
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            if (rc == SQLITE_INTERRUPT && potonganLewat())
+                throw PotonganLewat();
+            sql::gagalMesin(pernyataan.h());
+        }
         for (int i = 0; i < n; ++i) {
             Kolom& k = *d.isi_[size_t(i)];
             const int jenis = sqlite3_column_type(st, i);
@@ -382,9 +433,142 @@ qint64 panjangPotongan(qint64 hari, qint64 ms)
     return std::clamp(hasil, std::max<qint64>(1, hari / 4), hari * 2);
 }
 
+// The reading connection's busy wait: the program's, in steps of a millisecond, so that a piece
+// starts as soon as a colleague's commit ends (the engine's own wait sleeps up to 100 ms a time,
+// and a report of many pieces beside a colleague who saves often would sleep much of its time).
+int tungguRapat(void*, int kali)
+{
+    if (kali >= database::tungguBawaan)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+SelaPotongan& selaTerpasang()
+{
+    static SelaPotongan sela;
+    return sela;
+}
+
+// The file's change count as this connection sees it: it moves when another connection saves.
+qint64 versiData(sqlite3* h)
+{
+    sql::Pernyataan q(h, QStringLiteral("PRAGMA data_version"));
+    return q.langkah() ? sqlite3_column_int64(q.p(), 0) : 0;
+}
+
+// Stops a piece's statement once it has run past its bound (none: 0).
+struct JamPotongan {
+    QElapsedTimer jam;
+    qint64 batas = 0;
+    bool lewat = false;
+
+    static int periksa(void* p)
+    {
+        auto* j = static_cast<JamPotongan*>(p);
+        if (j->batas > 0 && j->jam.elapsed() > j->batas) {
+            j->lewat = true;
+            lewatBatas = true;
+            return 1;
+        }
+        return 0;
+    }
+};
+
+// One piece's read on `h`: its own read transaction when the connection has none open (so that
+// the change count and the rows are of one moment), the bound on its time; both undone when the
+// piece ends, however it ends.
+class BacaanPotongan {
+public:
+    BacaanPotongan(sqlite3* h, bool transaksi) : h_(h), transaksi_(transaksi)
+    {
+        lewatBatas = false;
+        if (transaksi_ && sqlite3_exec(h_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sql::gagalMesin(h_);
+    }
+    // From here on the piece's statement stops once `jam` runs past its bound.
+    void batasi(JamPotongan& jam) { sqlite3_progress_handler(h_, 1000, &JamPotongan::periksa, &jam); }
+    ~BacaanPotongan()
+    {
+        sqlite3_progress_handler(h_, 0, nullptr, nullptr);
+        lewatBatas = false;
+        if (transaksi_ && !sqlite3_get_autocommit(h_))
+            sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    BacaanPotongan(const BacaanPotongan&) = delete;
+    BacaanPotongan& operator=(const BacaanPotongan&) = delete;
+
+private:
+    sqlite3* h_;
+    bool transaksi_;
+};
+
+void ikatSemua(sql::Pernyataan& q, const QVariantList& nilai)
+{
+    for (int i = 0; i < nilai.size(); ++i)
+        q.ikat(i + 1, nilai[i]);
+}
+
+// Texts as the engine compares them: UTF-8 bytes, ASCII letters folded for NOCASE.
+int bandingkanTeks(const QByteArray& a, const QByteArray& b, bool tanpaBesarKecil)
+{
+    if (!tanpaBesarKecil)
+        return a < b ? -1 : b < a ? 1 : 0;
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char x = uchar(a[i]) >= 'A' && uchar(a[i]) <= 'Z' ? uchar(a[i]) + 32 : uchar(a[i]);
+        const unsigned char y = uchar(b[i]) >= 'A' && uchar(b[i]) <= 'Z' ? uchar(b[i]) + 32 : uchar(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// Two values as the engine's ORDER BY orders them: empty, numbers, texts, the rest.
+int bandingkanNilai(const QVariant& x, const QVariant& y, bool tanpaBesarKecil)
+{
+    const auto kelas = [](const QVariant& v) {
+        if (v.isNull())
+            return 0;
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Double: return 1;
+        case QMetaType::QString: return 2;
+        default: return 3;
+        }
+    };
+    const int kx = kelas(x);
+    const int ky = kelas(y);
+    if (kx != ky)
+        return kx < ky ? -1 : 1;
+    if (kx == 1) {
+        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
+            const qlonglong a = x.toLongLong();
+            const qlonglong b = y.toLongLong();
+            return a < b ? -1 : a > b ? 1 : 0;
+        }
+        const double a = x.toDouble();
+        const double b = y.toDouble();
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
+    if (kx == 2)
+        return bandingkanTeks(x.toString().toUtf8(), y.toString().toUtf8(), tanpaBesarKecil);
+    if (kx == 3)
+        return bandingkanTeks(x.toByteArray(), y.toByteArray(), false);
+    return 0;
+}
+
 }  // namespace
 
 void setPenantiBaca(PenantiBaca penanti) { penantiTerpasang() = std::move(penanti); }
+
+void setSelaPotongan(SelaPotongan sela) { selaTerpasang() = std::move(sela); }
+
+QString catatanBerubah()
+{
+    return QStringLiteral("Catatan: data berubah selama laporan ini dibaca (pengguna lain menyimpan). "
+                          "Angkanya bisa tidak dari satu saat; tampilkan ulang laporan ini.");
+}
 
 DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pembaca, const PenantiBaca& penanti)
 {
@@ -399,7 +583,7 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
             // Only reads: the file's own rules and schema are the window's connection's business.
             if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
                 sql::gagalMesin(h);
-            sqlite3_busy_timeout(h, database::tungguBawaan);
+            sqlite3_busy_handler(h, &tungguRapat, nullptr);
             {
                 std::lock_guard<std::mutex> g(kendali->kunci);
                 kendali->h = h;
@@ -468,30 +652,186 @@ DataLaporan DataLaporan::dariPerintahPerPeriode(const QSqlDatabase& db, const QS
                                                 const QVariantList& nilai, const QDate& dari, const QDate& sebelum)
 {
     return baca(db, perintah, [&](sqlite3* h, const Lanjut& lanjut) {
-        DataLaporan d;
-        qint64 hari = kHariPotonganAwal;
-        QDate awal = dari;
-        do {
-            const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
-            QElapsedTimer jam;
-            jam.start();
-            {
-                sql::Pernyataan q(h, perintah);
-                int i = 1;
-                for (const QVariant& v : nilai)
-                    q.ikat(i++, v);
-                q.ikat(i++, awal.toString(Qt::ISODate));
-                q.ikat(i, akhir.toString(Qt::ISODate));
-                bacaMesin(d, q, lanjut);
-            }
-            // The statement is gone: the file is free until the next stretch.
-            if (lanjut && !lanjut(d.jumlah_))
-                throw Dibatalkan();
-            hari = panjangPotongan(hari, jam.elapsed());
-            awal = akhir;
-        } while (awal < sebelum);
-        return d;
+        return bacaPerPeriode(h, lanjut, perintah, nilai, dari, sebelum, {}, {}, nullptr);
     });
+}
+
+DataLaporan DataLaporan::dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,
+                                                const QVariantList& nilai, const QDate& dari, const QDate& sebelum,
+                                                const QString& pembuka, const QVariantList& nilaiPembuka,
+                                                DataLaporan& hasilPembuka)
+{
+    return baca(db, perintah, [&](sqlite3* h, const Lanjut& lanjut) {
+        return bacaPerPeriode(h, lanjut, perintah, nilai, dari, sebelum, pembuka, nilaiPembuka, &hasilPembuka);
+    });
+}
+
+DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const QString& perintah,
+                                        const QVariantList& nilai, const QDate& dari, const QDate& sebelum,
+                                        const QString& pembuka, const QVariantList& nilaiPembuka,
+                                        DataLaporan* hasilPembuka)
+{
+    DataLaporan d;
+    // Inside a transaction of the caller every piece sees one moment already.
+    const bool transaksi = sqlite3_get_autocommit(h) != 0;
+    std::optional<qint64> versiAwal;
+    qint64 hari = kHariPotonganAwal;
+    int potongan = 0;
+    QDate awal = dari;
+    do {
+        const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
+        const int sebelumnya = d.jumlah_;
+        JamPotongan jam;
+        jam.batas = awal.daysTo(akhir) > 1 ? kBatasPotonganMs : 0;
+        jam.jam.start();
+        std::optional<qint64> versi;
+        try {
+            BacaanPotongan bacaan(h, transaksi);
+            if (transaksi)
+                versi = versiData(h);
+            if (potongan == 0 && hasilPembuka) {
+                sql::Pernyataan q(h, pembuka);
+                ikatSemua(q, nilaiPembuka);
+                *hasilPembuka = DataLaporan();
+                bacaMesin(*hasilPembuka, q, {});
+            }
+            sql::Pernyataan q(h, perintah);
+            ikatSemua(q, nilai);
+            q.ikat(int(nilai.size()) + 1, awal.toString(Qt::ISODate));
+            q.ikat(int(nilai.size()) + 2, akhir.toString(Qt::ISODate));
+            bacaan.batasi(jam);
+            bacaMesin(d, q, lanjut);
+        } catch (const PotonganLewat&) {
+            // Stopped at its bound: the stretch again, as long as its rows read in the aim so far.
+            d.potong(sebelumnya);
+            hari = std::clamp<qint64>(hari * kTahanPotonganMs / std::max<qint64>(jam.jam.elapsed(), 1), 1, hari / 2);
+            continue;
+        }
+        // The statement is gone: the file is free until the next stretch.
+        if (versi && !versiAwal)
+            versiAwal = versi;
+        else if (versi && *versi != *versiAwal)
+            d.berubah_ = true;
+        ++potongan;
+        awal = akhir;
+        if (const SelaPotongan& sela = selaTerpasang(); sela && awal < sebelum)
+            sela(potongan);
+        if (lanjut && !lanjut(d.jumlah_))
+            throw Dibatalkan();
+        hari = panjangPotongan(hari, jam.jam.elapsed());
+    } while (awal < sebelum);
+    return d;
+}
+
+void DataLaporan::potong(int jumlah)
+{
+    for (size_t k = 0; k < isi_.size(); ++k)
+        ubah(int(k)).potong(jumlah);
+    jumlah_ = std::min(jumlah_, jumlah);
+}
+
+struct DataLaporan::KunciSiap {
+    const Kolom* k = nullptr;
+    bool tanpaBesarKecil = false;
+    std::vector<quint32> peringkat;  // a text column: each distinct text's place in the order
+};
+
+std::vector<DataLaporan::KunciSiap> DataLaporan::siapkanKunci(const QList<KunciUrut>& kunci) const
+{
+    std::vector<KunciSiap> siap;
+    for (const KunciUrut& u : kunci) {
+        KunciSiap s;
+        s.k = isi_[size_t(u.kolom)].get();
+        s.tanpaBesarKecil = u.tanpaBesarKecil;
+        if (s.k->jenis == Kolom::Jenis::Teks) {
+            // Each distinct text is compared once; texts equal under the collation share a place.
+            const size_t n = s.k->kata.size();
+            std::vector<QByteArray> utf8(n);
+            std::vector<quint32> urut(n);
+            for (size_t i = 0; i < n; ++i) {
+                utf8[i] = s.k->kata[i].toUtf8();
+                urut[i] = quint32(i);
+            }
+            std::sort(urut.begin(), urut.end(), [&](quint32 a, quint32 b) {
+                return bandingkanTeks(utf8[a], utf8[b], s.tanpaBesarKecil) < 0;
+            });
+            s.peringkat.assign(n, 0);
+            quint32 tempat = 0;
+            for (size_t i = 0; i < n; ++i) {
+                if (i > 0 && bandingkanTeks(utf8[urut[i - 1]], utf8[urut[i]], s.tanpaBesarKecil) != 0)
+                    ++tempat;
+                s.peringkat[urut[i]] = tempat;
+            }
+        }
+        siap.push_back(std::move(s));
+    }
+    return siap;
+}
+
+int DataLaporan::bandingkan(const std::vector<KunciSiap>& kunci, int a, int b) const
+{
+    using J = Kolom::Jenis;
+    for (const KunciSiap& s : kunci) {
+        const Kolom& k = *s.k;
+        int hasil = 0;
+        if (k.jenis == J::Campur || k.kosongDi(a) || k.kosongDi(b)) {
+            hasil = bandingkanNilai(k.nilai(a), k.nilai(b), s.tanpaBesarKecil);
+        } else if (k.jenis == J::Teks) {
+            const quint32 x = s.peringkat[k.teks[size_t(a)]];
+            const quint32 y = s.peringkat[k.teks[size_t(b)]];
+            hasil = x < y ? -1 : x > y ? 1 : 0;
+        } else if (k.jenis == J::Bulat) {
+            const qint64 x = k.bulat[size_t(a)];
+            const qint64 y = k.bulat[size_t(b)];
+            hasil = x < y ? -1 : x > y ? 1 : 0;
+        } else {
+            const double x = k.pecahan[size_t(a)];
+            const double y = k.pecahan[size_t(b)];
+            hasil = x < y ? -1 : x > y ? 1 : 0;
+        }
+        if (hasil != 0)
+            return hasil;
+    }
+    return 0;
+}
+
+void DataLaporan::urutkan(const QList<KunciUrut>& kunci)
+{
+    const std::vector<KunciSiap> siap = siapkanKunci(kunci);
+    std::vector<int> urutan(static_cast<size_t>(jumlah_));
+    for (int r = 0; r < jumlah_; ++r)
+        urutan[size_t(r)] = r;
+    std::stable_sort(urutan.begin(), urutan.end(), [&](int a, int b) { return bandingkan(siap, a, b) < 0; });
+    for (size_t k = 0; k < isi_.size(); ++k)
+        ubah(int(k)).susunUlang(urutan);
+}
+
+void DataLaporan::lipatJumlah(const QList<KunciUrut>& kunci, const QList<int>& jumlah)
+{
+    const std::vector<KunciSiap> siap = siapkanKunci(kunci);
+    DataLaporan hasil(kolom_);
+    hasil.berubah_ = berubah_;
+    const auto tambahkan = [](const QVariant& x, const QVariant& y) {
+        if (y.isNull())
+            return x;
+        if (x.isNull())
+            return y;
+        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong)
+            return QVariant(x.toLongLong() + y.toLongLong());
+        return QVariant(x.toDouble() + y.toDouble());
+    };
+    for (int r = 0; r < jumlah_;) {
+        QVariantList baris;
+        for (int k = 0; k < kolom_.size(); ++k)
+            baris << nilai(r, k);
+        int s = r + 1;
+        for (; s < jumlah_ && bandingkan(siap, r, s) == 0; ++s)
+            for (const int k : jumlah)
+                baris[k] = tambahkan(baris[k], nilai(s, k));
+        hasil.tambah(std::move(baris));
+        r = s;
+    }
+    *this = std::move(hasil);
 }
 
 DataLaporan DataLaporan::dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom)

@@ -42,6 +42,16 @@ struct BacaanLatar {
 using PenantiBaca = std::function<void(const BacaanLatar& bacaan)>;
 void setPenantiBaca(PenantiBaca penanti);
 
+// Called between two pieces of a read in pieces (DataLaporan::dariPerintahPerPeriode), on the
+// reading thread while the file is free, with the number of pieces read so far: a colleague's
+// save lands there. Tests install one to save at a known point of a read; none by default.
+using SelaPotongan = std::function<void(int potongan)>;
+void setSelaPotongan(SelaPotongan sela);
+
+// What a report's first page says at its top when its rows were read in pieces and another
+// program saved into the file between two of them: its figures may join two states of the books.
+QString catatanBerubah();
+
 // True when two values are of one type and equal, so that they print alike. Rows are compared
 // this way for every column of a group's key, so the types rows are read as are compared directly.
 bool samaNilai(const QVariant& x, const QVariant& y);
@@ -81,11 +91,42 @@ public:
     // statement, each as long as reads in about `kTahanPotonganMs`, the stretches' rows joined in
     // order; between two statements the file is free, so a colleague's save waits at most one
     // stretch, whatever the period. Read where dariPerintah reads.
+    // A piece that runs past kBatasPotonganMs (the thread kept off the processor, pages read from
+    // disk) is stopped where it is, its rows dropped, and read again as a shorter stretch; a
+    // stretch of one day is never stopped. Each piece notes the file's change count in the same
+    // read as its rows: when another connection saved between the first piece and a later one,
+    // the rows say so (berubahSaatDibaca) and the report prints catatanBerubah().
     static DataLaporan dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,
                                               const QVariantList& nilai, const QDate& dari, const QDate& sebelum);
+    // The same, with `pembuka` (values `nilaiPembuka`) read in the same read as the first piece,
+    // its rows into `hasilPembuka`: a balance before the period belongs to the same moment.
+    static DataLaporan dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,
+                                              const QVariantList& nilai, const QDate& dari, const QDate& sebelum,
+                                              const QString& pembuka, const QVariantList& nilaiPembuka,
+                                              DataLaporan& hasilPembuka);
     static constexpr int kTahanPotonganMs = 50;
+    static constexpr int kBatasPotonganMs = 200;
     // Rows from memory. The columns are `kolom` when given, else the keys of the first row.
     static DataLaporan dariPeta(const QList<QVariantMap>& baris, const QStringList& kolom = {});
+
+    // Whether another connection saved into the file between two pieces of the read these rows
+    // come from: they may then show no one moment of the books.
+    bool berubahSaatDibaca() const { return berubah_; }
+    void setBerubahSaatDibaca(bool berubah) { berubah_ = berubah; }
+
+    // A column to order or group rows by; `tanpaBesarKecil` for a column declared COLLATE NOCASE.
+    struct KunciUrut {
+        int kolom = 0;
+        bool tanpaBesarKecil = false;
+    };
+    // Orders the rows by `kunci` as the engine's ORDER BY does (empty values, then numbers, then
+    // texts by their UTF-8 bytes, ASCII letters folded for NOCASE); rows of equal keys keep their
+    // order. A report read by date stretches is ordered this way once the file is free.
+    void urutkan(const QList<KunciUrut>& kunci);
+    // Rows ordered by `kunci` already: each run of rows with equal keys becomes its first row,
+    // the columns `jumlah` summed as SQL's SUM sums (whole numbers stay whole, empty values left
+    // out). Sums read a stretch at a time are added up this way.
+    void lipatJumlah(const QList<KunciUrut>& kunci, const QList<int>& jumlah);
 
     const QStringList& kolom() const { return kolom_; }
     int jumlahBaris() const { return jumlah_; }
@@ -129,10 +170,20 @@ private:
     static DataLaporan bacaDiLatar(const QByteArray& berkas, const Pembaca& pembaca, const PenantiBaca& penanti);
     static constexpr int kLangkahKabar = 4096;  // rows between two words of progress
     Kolom& ubah(int kolom);  // the column, no longer shared with a copy
+    void potong(int jumlah);  // keeps the first `jumlah` rows
+    // The rows of the period in pieces on `h`; `pembuka` read with the first piece when not empty.
+    static DataLaporan bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const QString& perintah, const QVariantList& nilai,
+                                      const QDate& dari, const QDate& sebelum, const QString& pembuka,
+                                      const QVariantList& nilaiPembuka, DataLaporan* hasilPembuka);
+    // -1, 0 or 1 as row `a` orders before, with or after row `b` by `kunci`.
+    struct KunciSiap;
+    int bandingkan(const std::vector<KunciSiap>& kunci, int a, int b) const;
+    std::vector<KunciSiap> siapkanKunci(const QList<KunciUrut>& kunci) const;
 
     QStringList kolom_;
     QHash<QString, int> indeks_;  // lower-case name -> index
     int jumlah_ = 0;
+    bool berubah_ = false;
     std::vector<std::shared_ptr<Kolom>> isi_;
 };
 

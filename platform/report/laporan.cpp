@@ -174,10 +174,24 @@ public:
         }
         if (kk_)
             gambar(hal, h, *kk_, tinggiHalaman() - t_.margin.bottom() - kk_->b->tinggi, terakhir, kTanpaBaris, perluJumlah);
+        if (h == 0 && d_.berubahSaatDibaca())
+            tulisCatatanBerubah(hal);
         return hal;
     }
 
 private:
+    // The rows were read while another program saved: said in the top margin of the first page,
+    // above everything the layout prints.
+    void tulisCatatanBerubah(Halaman& hal) const
+    {
+        constexpr double kTinggi = 240;
+        const double lebar = t_.ukuranHalaman().width() - t_.margin.left() - t_.margin.right();
+        Huruf huruf;
+        huruf.miring = true;
+        hal.teks.append({QRectF(t_.margin.left(), std::max(0.0, t_.margin.top() - kTinggi - 20), lebar, kTinggi),
+                         catatanBerubah(), huruf, Rata::Kiri, QStringLiteral("catatanBerubah")});
+    }
+
     // Makes room in page `h` for what its sections [awal, akhir) and its header and footer put
     // on it, so that its lists are allocated once.
     void siapkanRuang(Halaman& hal, int h, int awal, int akhir) const

@@ -115,7 +115,7 @@ void tampilkanPeringkat(QWidget* induk, const reports::BingkaiCetak& bingkai, QP
     }
     for (const QString& kode : std::as_const(h.tidakKetemu))
         beritahu(induk, QStringLiteral(" gak ketemu : ") + kode);
-    tampilkanDengan(induk, bingkai, reports::layoutPeringkat(p.jenis), reports::dataPeringkat(h.baris), teks, tampil);
+    tampilkanDengan(induk, bingkai, reports::layoutPeringkat(p.jenis), reports::dataPeringkat(h.baris, h.berubahSaatDibaca), teks, tampil);
 }
 
 void daftarLaporanStok()

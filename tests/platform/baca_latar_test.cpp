@@ -260,6 +260,35 @@ TEST_F(BacaPerPeriode, SimpananRekanMasukSelamaLaporanDibaca)
     EXPECT_EQ(data.nilai(150000, 1).toString(), QStringLiteral("Z-BARU"));
 }
 
+// Rows ordered and summed in memory as the engine orders and groups them: empty values first,
+// then numbers, then texts by their UTF-8 bytes, ASCII letters folded for NOCASE; equal keys keep
+// their order; whole-number sums stay whole, empty values are left out of a sum.
+TEST_F(BacaDiLatar, UrutDanLipatSepertiMesin)
+{
+    sql::jalankan(d.db(), QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) "
+        "INSERT INTO temp_report (user_id, t1, t2, n1) SELECT '09', "
+        "CASE i % 9 WHEN 0 THEN 'b' WHEN 1 THEN 'B' WHEN 2 THEN 'a' WHEN 3 THEN 'A' WHEN 4 THEN char(233) "
+        "WHEN 5 THEN 'Z' WHEN 6 THEN NULL WHEN 7 THEN '10' ELSE 'a' || char(65536) END, "
+        "CASE i % 4 WHEN 0 THEN 'x' WHEN 1 THEN 'X' WHEN 2 THEN NULL ELSE 'y' END, i FROM n"));
+    const QString pilih = QStringLiteral("SELECT t1, t2, CAST(n1 AS INTEGER) AS n1, id FROM temp_report WHERE user_id = '09'");
+    DataLaporan urut = DataLaporan::dariPerintah(d.db(), pilih + QStringLiteral(" ORDER BY n1 DESC"));
+    urut.urutkan({{0, true}, {1, false}});
+    harapSama(urut, DataLaporan::dariPerintah(
+                        d.db(), pilih + QStringLiteral(" ORDER BY t1 COLLATE NOCASE, t2, n1 DESC")));
+
+    urut.lipatJumlah({{0, true}, {1, false}}, {2});
+    const DataLaporan grup = DataLaporan::dariPerintah(
+        d.db(), QStringLiteral("SELECT lower(t1), t2, SUM(CAST(n1 AS INTEGER)) FROM temp_report WHERE user_id = '09' "
+                               "GROUP BY t1 COLLATE NOCASE, t2 ORDER BY t1 COLLATE NOCASE, t2"));
+    ASSERT_EQ(urut.jumlahBaris(), grup.jumlahBaris());
+    for (int r = 0; r < grup.jumlahBaris(); ++r) {
+        EXPECT_EQ(urut.nilai(r, 0).toString().toLower(), grup.nilai(r, 0).toString()) << r;
+        EXPECT_TRUE(samaNilai(urut.nilai(r, 1), grup.nilai(r, 1))) << r;
+        EXPECT_TRUE(samaNilai(urut.nilai(r, 2), grup.nilai(r, 2))) << r;
+    }
+}
+
 // A statement the engine fails while reading on the other thread fails here, as it did before.
 TEST_F(BacaDiLatar, GalatSampaiKePemanggil)
 {

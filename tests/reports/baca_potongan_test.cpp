@@ -1,0 +1,287 @@
+// The long reports read in pieces with the file free between them: a colleague's save gets in
+// between two pieces and is not refused, the rankings and the account ledger read off the
+// window's thread, the grouped reports give the rows one statement gives, and a report that a
+// colleague's save came into the middle of says so on its first page.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "core/angka.h"
+#include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
+#include "ledger/buku_bantu.h"
+#include "ledger/jurnal.h"
+#include "platform/report/data.h"
+#include "platform/report/laporan.h"
+#include "reports/bingkai.h"
+#include "reports/buku_besar.h"
+#include "reports/laba_jual.h"
+#include "reports/peringkat.h"
+#include "tests/ledger/akun_uji.h"
+#include "tests/support/database_uji.h"
+#include "tests/support/dua_pengguna.h"
+
+using namespace selvantar;
+namespace lp = platform::laporan;
+
+namespace {
+
+using uji::kBank;
+using uji::kGaji;
+using uji::kKas;
+using uji::kModal;
+using uji::kPenjualan;
+
+const QDate kAwal(2024, 1, 1);
+const QDate kAkhir(2024, 6, 30);
+
+// Half a year of journals, sales and stock movements, several a week, so that a report of the
+// half year reads in several stretches.
+class BacaPotongan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jam::setel(QDateTime(QDate(2024, 8, 1), QTime(10, 0)));
+        // The journals in one save: a save each costs the file's syncs.
+        Simpanan s(d.db(), QStringLiteral("01"));
+        const auto jurnal = [&s](const QDate& t, QList<ledger::BarisJurnal> baris) {
+            ledger::Jurnal j;
+            j.tanggal = t;
+            j.kode = QStringLiteral("um");
+            j.baris = std::move(baris);
+            ledger::tulisJurnal(s, j);
+        };
+        for (int i = 0; i < 182; i += 2) {
+            const QDate t = kAwal.addDays(i);
+            // Descriptions that differ only in case are two groups; account codes are not.
+            const QString jual = i % 4 == 0 ? QStringLiteral("Jual A") : QStringLiteral("jual a");
+            jurnal(t, {{kKas, {}, 10.0 + i, 0}, {kPenjualan, jual, 0, 10.0 + i}});
+            if (i % 6 == 0)
+                jurnal(t, {{kGaji, {}, 5, 0}, {kKas, {}, 0, 5}});
+            if (i % 10 == 0)
+                jurnal(t, {{kBank, {}, 7.25, 0}, {kModal, {}, 0, 7.25}});
+            const QString iso = t.toString(Qt::ISODate);
+            const QString kode = i % 3 == 0 ? QStringLiteral("b01") : i % 3 == 1 ? QStringLiteral("B01") : QStringLiteral("B02");
+            const QString nomor = QStringLiteral("ST0124%1").arg(i, 6, 10, QLatin1Char('0'));
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, nama, satuan, masuk, keluar, harga) "
+                                      "VALUES (?, ?, ?, 'Barang', 'PCS', 0, ?, 1000)"),
+                       {kode, iso, nomor, i % 5});
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, tipe, kode_pelanggan, pelanggan, total) "
+                                                 "VALUES (?, ?, 'jl', ?, ?, ?)"),
+                          {nomor, iso, kode == QLatin1String("B02") ? QStringLiteral("P2") : QString(kode).replace(QLatin1Char('b'), QLatin1Char('p')).replace(QLatin1Char('B'), QLatin1Char('P')),
+                           QStringLiteral("Pelanggan %1").arg(i), 1000 + i});
+            sql::jalankan(d.db(), QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, ppn, hpp, total) "
+                                      "VALUES (?, ?, 'Barang', ?, 0, 600, 1000)"),
+                       {nomor, kode, 1 + i % 4});
+        }
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO barang (kode, nama, jumlah_akhir, jumlah_etalase) VALUES "
+                                             "('B01', 'Barang', 3, 1), ('B02', 'Barang', 2, 0)"));
+        s.selesai();
+    }
+    void TearDown() override
+    {
+        lp::setSelaPotongan({});
+        lp::setPenantiBaca({});
+        jam::setel({});
+    }
+
+    // Every row, each value as text (amounts to two decimals), in order.
+    static QStringList teks(const lp::DataLaporan& data)
+    {
+        QStringList hasil;
+        for (int r = 0; r < data.jumlahBaris(); ++r) {
+            QStringList sel;
+            for (int k = 0; k < data.kolom().size(); ++k) {
+                const QVariant v = data.nilai(r, k);
+                sel << (v.typeId() == QMetaType::Double ? angka::standar(v.toDouble()) : v.toString());
+            }
+            hasil << sel.join(QLatin1Char('|'));
+        }
+        return hasil;
+    }
+    QStringList satuPerintah(const QString& perintah, const QVariantList& nilai) const
+    {
+        QSqlQuery q = sql::jalankan(d.db(), perintah, nilai);
+        return teks(lp::DataLaporan::dariQuery(q));
+    }
+
+    uji::DatabaseUji d;
+};
+
+const QVariantList kPeriode{kAwal.toString(Qt::ISODate), kAkhir.addDays(1).toString(Qt::ISODate)};
+
+TEST_F(BacaPotongan, LaporanBerkelompokSamaDenganSatuPerintah)
+{
+    EXPECT_EQ(teks(reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::BukuBantu, kAwal, kAkhir)),
+              satuPerintah(QStringLiteral(
+                               "SELECT j.nomor, j.tanggal, j.perkiraan, j.deskripsi, j.debet, j.kredit, j.debet - j.kredit, "
+                               "j.saldo, h.keterangan, h.kode, h.no_ref FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                               "WHERE j.tanggal >= ? AND j.tanggal < ? ORDER BY j.perkiraan, j.deskripsi, j.tanggal, j.nomor, j.ID"),
+                           kPeriode));
+    const QStringList rekap = teks(reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Rekap, kAwal, kAkhir));
+    EXPECT_EQ(rekap, satuPerintah(QStringLiteral("SELECT perkiraan, deskripsi, TOTAL(debet), TOTAL(kredit), "
+                                                 "TOTAL(debet - kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? "
+                                                 "GROUP BY perkiraan, deskripsi ORDER BY perkiraan, deskripsi"),
+                                  kPeriode));
+    EXPECT_EQ(rekap.filter(QStringLiteral("ual a")).size(), 1);
+    EXPECT_EQ(rekap.filter(QStringLiteral("ual A")).size(), 1);
+    EXPECT_EQ(teks(reports::barisLaporanAkun(d.db(), reports::LaporanAkun::Arus, kKas, kAwal, kAkhir)),
+              satuPerintah(QStringLiteral("SELECT l.tanggal, l.nomor, l.perkiraan, l.deskripsi, l.debet, l.kredit, "
+                                          "l.kredit - l.debet FROM djurnal j INNER JOIN hjurnal h ON j.nomor = h.nomor "
+                                          "INNER JOIN djurnal l ON l.nomor = j.nomor AND l.perkiraan <> j.perkiraan "
+                                          "WHERE j.perkiraan = ? AND j.tanggal >= ? AND j.tanggal < ? "
+                                          "ORDER BY l.perkiraan, j.tanggal, j.nomor, j.ID, l.ID"),
+                           QVariantList{kKas} + kPeriode));
+    // "b01" and "B01" are one item, as the engine groups them.
+    const QStringList barang = teks(reports::barisLabaBarang(d.db(), reports::JenisBkp::Semua, kAwal, kAkhir));
+    EXPECT_EQ(barang, satuPerintah(QStringLiteral("SELECT d.kode, d.nama, SUM(d.jumlah), SUM(d.ppn), SUM(d.hpp), "
+                                                  "SUM(d.total), SUM(d.total - d.hpp - d.ppn) FROM dpenjualan d "
+                                                  "INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE h.tanggal >= ? "
+                                                  "AND h.tanggal < ? GROUP BY d.kode, d.nama ORDER BY d.kode, d.nama"),
+                                   kPeriode));
+    EXPECT_EQ(barang.size(), 2);
+    // "p1" and "P1" are one customer, named from the first sale of the period.
+    const lp::DataLaporan perMitra = reports::barisRekap(d.db(), reports::Rekap::Penjualan, kAwal, kAkhir);
+    EXPECT_EQ(teks(perMitra).join(QLatin1Char('\n')),
+              satuPerintah(QStringLiteral("SELECT kode_pelanggan, pelanggan, SUM(total), SUM(biaya_kirim), SUM(totals), "
+                                          "SUM(uang_muka), SUM(piutang), SUM(ppn), SUM(voucher), SUM(Disc), "
+                                          "MIN(tanggal || char(1) || nomor), ROW_NUMBER() OVER (ORDER BY kode_pelanggan) "
+                                          "FROM hpenjualan WHERE tanggal >= ? AND tanggal < ? GROUP BY kode_pelanggan "
+                                          "ORDER BY kode_pelanggan"),
+                           kPeriode)
+                  .join(QLatin1Char('\n')));
+    EXPECT_EQ(perMitra.jumlahBaris(), 2);
+
+    reports::PermintaanPeringkat p;
+    p.jenis = reports::JenisPeringkat::Nominal;
+    p.mulai = kAwal;
+    p.sampai = kAkhir;
+    const reports::HasilPeringkat h = reports::peringkat(d.db(), p);
+    ASSERT_EQ(h.baris.size(), 2);
+    const double nilaiB01 = sql::satuNilai(d.db(), QStringLiteral("SELECT SUM(keluar * harga) FROM keluar_masuk2 "
+                                                                  "WHERE inv_code = 'B01'"))->toDouble();
+    EXPECT_DOUBLE_EQ(h.baris[0].kode.compare(QStringLiteral("B01"), Qt::CaseInsensitive) == 0 ? h.baris[0].total
+                                                                                             : h.baris[1].total,
+                     nilaiB01);
+}
+
+// A colleague whose save is refused at once when anyone holds the file: each report lets it in
+// between two pieces of its read.
+TEST_F(BacaPotongan, SimpananRekanMasukDiAntaraPotongan)
+{
+    const QSqlDatabase rekan = d.sambungan(QStringLiteral("rekan"), 0);
+    reports::PermintaanPeringkat peringkat;
+    peringkat.jenis = reports::JenisPeringkat::BestBuy;
+    peringkat.mulai = kAwal;
+    peringkat.sampai = kAkhir;
+    const struct {
+        const char* nama;
+        std::function<void()> baca;
+    } laporan[] = {
+        {"buku bantu", [&] { reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::BukuBantu, kAwal, kAkhir); }},
+        {"rekap jurnal", [&] { reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Rekap, kAwal, kAkhir); }},
+        {"arus perkiraan", [&] { reports::barisLaporanAkun(d.db(), reports::LaporanAkun::Arus, kKas, kAwal, kAkhir); }},
+        {"detail buku bantu", [&] { ledger::bacaBukuBantu(d.db(), kKas, kAwal, kAkhir); }},
+        {"peringkat", [&] { reports::peringkat(d.db(), peringkat); }},
+        {"laba per barang", [&] { reports::barisLabaBarang(d.db(), reports::JenisBkp::Semua, kAwal, kAkhir); }},
+        {"rekap per pelanggan", [&] { reports::barisRekap(d.db(), reports::Rekap::Penjualan, kAwal, kAkhir); }},
+    };
+    for (const auto& l : laporan) {
+        SCOPED_TRACE(l.nama);
+        int disimpan = 0;
+        lp::setSelaPotongan([&](int) {
+            Simpanan s(rekan, QStringLiteral("01"));
+            s.selesai();
+            ++disimpan;
+        });
+        EXPECT_NO_THROW(l.baca());
+        EXPECT_GT(disimpan, 0);
+    }
+}
+
+// The rankings and the account ledger are read on a thread of their own while the window's
+// thread waits (its event loop running), as every long report is.
+TEST_F(BacaPotongan, PeringkatDanDetailBukuBantuDibacaDiLuarJendela)
+{
+    int ditunggu = 0;
+    lp::setPenantiBaca([&](const lp::BacaanLatar& b) {
+        ++ditunggu;
+        QFuture<void>(b.selesai).waitForFinished();
+    });
+    reports::PermintaanPeringkat p;
+    p.jenis = reports::JenisPeringkat::BestBuy;
+    p.mulai = kAwal;
+    p.sampai = kAkhir;
+    EXPECT_EQ(reports::peringkat(d.db(), p).baris.size(), 2);
+    EXPECT_EQ(ditunggu, 1);
+    const ledger::BukuBantu b = ledger::bacaBukuBantu(d.db(), kKas, QDate(2024, 2, 1), kAkhir);
+    EXPECT_EQ(ditunggu, 2);
+    EXPECT_EQ(b.baris.size(),
+              sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = ? AND tanggal >= "
+                                                    "'2024-02-01'"),
+                             {kKas})
+                  ->toInt());
+    EXPECT_DOUBLE_EQ(b.awal, sql::satuNilai(d.db(), QStringLiteral("SELECT TOTAL(debet - kredit) FROM djurnal "
+                                                                   "WHERE perkiraan = ? AND tanggal < '2024-02-01'"),
+                                            {kKas})
+                                 ->toDouble());
+}
+
+// A hand journal re-dated by a colleague between two stretches of the half-year journal: the
+// report read across that save says on its first page that the books changed during the read;
+// one read with no save between its stretches equals the books and says nothing.
+TEST_F(BacaPotongan, JurnalDipindahTanggalSelamaDibacaDicatatDiLaporan)
+{
+    uji::DuaPengguna dua(d);
+    const QString nomor = uji::tulisJurnal(d.db(), QDate(2024, 1, 3), {{kGaji, {}, 12345, 0}, {kKas, {}, 0, 12345}});
+    const reports::BingkaiCetak bingkai(d.db());
+    const auto halamanPertama = [&] {
+        return reports::laporanJurnal(bingkai, reports::LaporanJurnal::Harian, kAwal, kAkhir, QStringLiteral("01/01/2024"),
+                                      QStringLiteral("30/06/2024"))
+            .susunBertahap()
+            .halaman(0);
+    };
+    const auto totalBuku = [&] {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT TOTAL(j.debet) FROM djurnal j JOIN hjurnal h ON h.nomor = j.nomor "
+                                                     "WHERE j.tanggal >= ? AND j.tanggal < ?"),
+                              kPeriode)
+            ->toDouble();
+    };
+    const auto totalLaporan = [](const lp::DataLaporan& data) {
+        double t = 0;
+        for (int r = 0; r < data.jumlahBaris(); ++r)
+            t += data.nilai(r, QStringLiteral("debet")).toDouble();
+        return t;
+    };
+
+    const lp::DataLaporan tenang = reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Harian, kAwal, kAkhir);
+    EXPECT_FALSE(tenang.berubahSaatDibaca());
+    EXPECT_NEAR(totalLaporan(tenang), totalBuku(), 0.005);
+    EXPECT_FALSE(halamanPertama().ada(lp::catatanBerubah()));
+
+    // The journal window's "Update" of another user, after the first stretch (January's first week).
+    int potonganDiubah = 0;
+    lp::setSelaPotongan([&](int potongan) {
+        if (potonganDiubah != 0)
+            return;
+        potonganDiubah = potongan;
+        const ledger::JurnalEdit e = ledger::muatEdit(dua.b, QStringLiteral("02"), nomor);
+        Simpanan s(dua.b, QStringLiteral("02"));
+        ledger::simpanEdit(s, nomor, QDate(2024, 6, 20), e.kepala.noRef, e.kepala.keterangan, e.baris);
+        s.selesai();
+    });
+    const lp::DataLaporan dibaca = reports::barisLaporanJurnal(d.db(), reports::LaporanJurnal::Harian, kAwal, kAkhir);
+    ASSERT_EQ(potonganDiubah, 1);
+    EXPECT_TRUE(dibaca.berubahSaatDibaca());
+    potonganDiubah = 0;
+    const lp::Halaman pertama = halamanPertama();
+    EXPECT_TRUE(pertama.ada(lp::catatanBerubah()));
+    EXPECT_EQ(pertama.teksDari(QStringLiteral("catatanBerubah")), QStringList{lp::catatanBerubah()});
+
+    // The ledger of one account, its balance before the period read with its first stretch.
+    potonganDiubah = 0;
+    EXPECT_TRUE(ledger::bacaBukuBantu(d.db(), kGaji, kAwal, kAkhir).berubahSaatDibaca);
+}
+
+}  // namespace
