@@ -30,7 +30,7 @@ QString pakai(const QString& folderProgram, const QString& pathCadangan, const Q
 // The file a restore put in the place of `pathDatabase`, when one did: a note "<file>.diganti"
 // beside it names it. Programs that still have the replaced file open take no save into it (no
 // start works in it again), and a start that "Lokasi.txt" points at it opens the restored file
-// (`pindahKePengganti`). Removing the note lets the file take saves again.
+// (`database::buka`). Removing the note lets the file take saves again.
 std::optional<QString> pengganti(const QString& pathDatabase);
 
 // The file to work in instead of `pathDatabase`: the last of the restored files that replaced it
