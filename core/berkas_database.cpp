@@ -334,10 +334,27 @@ mode_t modeBerkas(const QString& path)
     return st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
 }
 
+// The process's umask, read from the kernel's status of this process: setting it to read it back
+// would open every file another thread creates meanwhile. Where that cannot be read, the most
+// private answer.
+mode_t umaskProses()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray& baris : status.readAll().split('\n'))
+            if (baris.startsWith("Umask:")) {
+                bool ok = false;
+                const uint nilai = baris.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(nilai) & (S_IRWXU | S_IRWXG | S_IRWXO);
+            }
+    return S_IRWXG | S_IRWXO;
+}
+
 // The scratch file the copy writes, with plain writes: nothing else has it open meanwhile. It
-// holds what its source holds (password hashes, the online key), so it is given the source's
-// permissions, whatever the umask: a company file its owner closed to others stays closed in
-// every copy. Until then it is the owner's alone.
+// holds what its source holds (password hashes, the online key), so it is given the mode the
+// copy asks for (`modeSalinan`), whatever an older file of that name had. Until then it is the
+// owner's alone.
 class FileSalinan {
 public:
     FileSalinan(const QString& path, mode_t mode) : path_(path)
@@ -456,8 +473,8 @@ void samakanDenganAsal(const QSqlDatabase& asal, sqlite3_file* f, FileSalinan& h
 }
 
 // A copy of one file into another: first the bytes as they come, with no hold on the file, then
-// the snapshot that makes them one state of it, in short holds.
-void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
+// the snapshot that makes them one state of it, in short holds. The copy gets `mode`.
+void salinKe(const QString& sumber, const QString& tujuan, mode_t mode, const Kemajuan& kemajuan)
 {
     if (!QFileInfo(sumber).isFile())
         throw GalatDatabase(QStringLiteral("File database tidak ada: %1").arg(sumber));
@@ -465,7 +482,7 @@ void salinKe(const QString& sumber, const QString& tujuan, const Kemajuan& kemaj
     // Opened for writing too, so that a journal left by a crashed writer is rolled back first.
     Sambungan asal(sumber, false, 60000);
     sqlite3_file* f = fileMesin(asal.handle());
-    FileSalinan hasil(tujuan, modeBerkas(sumber));
+    FileSalinan hasil(tujuan, mode);
     salinLepas(f, hasil, kemajuan);
     samakanDenganAsal(asal.db(), f, hasil);
 }
@@ -519,13 +536,23 @@ bool fileSama(const QString& a, const QString& b)
 
 std::optional<QString> periksaUtuh(const QString& path) { return periksa(path, {}); }
 
-void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan)
+mode_t modeSalinan(const QString& sumber) { return modeBerkas(sumber) & ~umaskProses(); }
+
+void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan, const QString& menggantikan)
 {
     if (fileSama(sumber, tujuan))
         throw GalatDatabase(QStringLiteral("File tujuan sama dengan database asal."));
+    const mode_t mode = menggantikan.isEmpty() ? modeSalinan(sumber) : modeBerkas(menggantikan);
     FileSementara sementara(tujuan);
-    salinKe(sumber, sementara.path(), sementara.kemajuan(kemajuan));
+    salinKe(sumber, sementara.path(), mode, sementara.kemajuan(kemajuan));
     sementara.selesaikan(tujuan, kemajuan);
+}
+
+void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja)
+{
+    FileSementara sementara(QFileInfo(sumber).absoluteFilePath() + QStringLiteral(".periksa"));
+    salinKe(sumber, sementara.path(), S_IRUSR | S_IWUSR, sementara.kemajuan(kemajuan));
+    kerja(sementara.path());
 }
 
 int bersihkanSementara(const QString& folder)
@@ -598,7 +625,8 @@ void buatDariTemplate(const QString& pathTemplate, const QString& tujuan, const 
     if (fileSama(pathTemplate, tujuan))
         throw GalatDatabase(QStringLiteral("File tujuan sama dengan database template."));
     FileSementara sementara(tujuan);
-    salinKe(pathTemplate, sementara.path(), sementara.kemajuan(kemajuan));
+    // The template is the program's; the new file is the shop's, as private as its umask asks.
+    salinKe(pathTemplate, sementara.path(), modeSalinan(pathTemplate), sementara.kemajuan(kemajuan));
     // The fill runs only on the fresh copy, on a connection of its own.
     const QString nama = namaKoneksiBaru();
     if (const auto alasan = database::bukaFile(sementara.path(), nama))

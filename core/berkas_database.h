@@ -13,6 +13,7 @@
 // Everything here opens its own connections, so a copy may run on a thread of its own.
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -35,9 +36,24 @@ QString pathDariNama(const QString& folder, const QString& namaDiketik);
 // Both paths name the same file (also through links or "." and ".." in the path).
 bool fileSama(const QString& a, const QString& b);
 
+// The permission bits a copy of `sumber` gets: never more open than the source, nor than the
+// user's umask allows (the stricter of the two). A copy holds everything its source holds
+// (password hashes, the online key).
+mode_t modeSalinan(const QString& sumber);
+
 // Copies a database file to `tujuan` (replacing a file of that name only when the copy is
-// complete and checked). Throws GalatDatabase; then `tujuan` is untouched.
-void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {});
+// complete and checked), with the mode `modeSalinan` gives; a copy that takes the place of a file
+// (a restore, `menggantikan`) keeps that file's mode instead, so that it is shared with whom the
+// file was, and with nobody else. Throws GalatDatabase; then `tujuan` is untouched.
+void salin(const QString& sumber, const QString& tujuan, const Kemajuan& kemajuan = {},
+           const QString& menggantikan = {});
+
+// Runs `kerja` on a consistent copy of `sumber`, taken as `salin` takes one (the file is held only
+// for short rounds, between which colleagues' saves get in), in a hidden scratch file beside it,
+// the owner's alone, that goes afterwards: work that would hold the file for long holds only the
+// copy. `kemajuan` is told as the bytes are copied. Throws GalatDatabase when no copy can be made
+// (the disk full, the folder read-only), and what `kerja` throws.
+void denganSalinan(const QString& sumber, const Kemajuan& kemajuan, const std::function<void(const QString&)>& kerja);
 
 // Removes the scratch files that copies of this program left in `folder` when they were cut
 // off (a crash, a killed program), with their lock files; files of copies still running, and

@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "core/berkas_database.h"
+#include "core/database.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/lokasi.h"
@@ -36,6 +40,50 @@ QList<std::pair<QString, QString>> baca(const QString& folderProgram)
     }
     return hasil;
 }
+
+QString pathDiganti(const QString& pathDatabase) { return pathDatabase + QStringLiteral(".diganti"); }
+
+// Marks the file as replaced by `penggantinya`, put on the disk before the write lock goes.
+void tandaiDiganti(const QString& pathDatabase, const QString& penggantinya)
+{
+    QSaveFile f(pathDiganti(pathDatabase));
+    if (f.open(QIODevice::WriteOnly) && f.write((QFileInfo(penggantinya).absoluteFilePath() + QStringLiteral("\n")).toUtf8()) > 0 &&
+        f.commit())
+        return;
+    qWarning().noquote() << "Catatan file diganti tidak dapat ditulis:" << f.fileName() << f.errorString();
+}
+
+// The write lock of a company file for as long as this lives: a save that runs now ends first,
+// and the next waits. A file too damaged to be locked, or one held past the busy wait, is
+// marked all the same.
+class KunciTulis {
+public:
+    explicit KunciTulis(const QString& path) : nama_(QStringLiteral("cadangan_kunci_tulis"))
+    {
+        // Never made: a connection to a path that is gone would create an empty file there.
+        if (!QFileInfo(path).isFile())
+            return;
+        QSqlDatabase db = database::sambung(path, nama_);
+        QSqlQuery q(db.open() ? db : QSqlDatabase());
+        if (!db.isOpen() || !q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            qWarning().noquote() << "File yang diganti tidak dapat dikunci:" << path << db.lastError().text()
+                                 << q.lastError().text();
+    }
+    ~KunciTulis()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(nama_, false);
+            if (db.isOpen())
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        }
+        database::tutup(nama_);
+    }
+    KunciTulis(const KunciTulis&) = delete;
+    KunciTulis& operator=(const KunciTulis&) = delete;
+
+private:
+    QString nama_;
+};
 
 }  // namespace
 
@@ -70,7 +118,10 @@ QString pakai(const QString& folderProgram, const QString& pathCadangan, const Q
                                   QString::fromLatin1(berkas_database::ekstensi));
     const QString tujuan = rusak.absoluteDir().filePath(nama);
     const QString belum = tujuan + QLatin1String(akhiranBelumSelesai);
-    berkas_database::salin(pathCadangan, belum);
+    // The restored file takes the company file's place: it is shared with whom that file was.
+    berkas_database::salin(pathCadangan, belum, {}, pathRusak);
+    // From here until the note is written no colleague's save gets into the damaged file.
+    const KunciTulis kunci(pathRusak);
     if (!lokasi::tulis(folderProgram, tujuan)) {
         QFile::remove(belum);
         throw GalatData(
@@ -78,7 +129,33 @@ QString pakai(const QString& folderProgram, const QString& pathCadangan, const Q
     }
     if (!QFile::rename(belum, tujuan))
         throw GalatDatabase(QStringLiteral("Salinan cadangan tidak dapat dinamai %1").arg(QDir::toNativeSeparators(tujuan)));
+    tandaiDiganti(pathRusak, tujuan);
     return tujuan;
+}
+
+std::optional<QString> pengganti(const QString& pathDatabase)
+{
+    QFile catatan(pathDiganti(pathDatabase));
+    if (!catatan.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    const QString path = QString::fromUtf8(catatan.readLine(4096)).trimmed();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> penggantiTerakhir(const QString& pathDatabase)
+{
+    std::optional<QString> hasil;
+    QString kini = pathDatabase;
+    // A restored file may itself be replaced later; a note that leads back is not followed round.
+    for (int langkah = 0; langkah < 20; ++langkah) {
+        const std::optional<QString> berikut = pengganti(kini);
+        if (!berikut || !QFileInfo(*berikut).isFile() || berkas_database::fileSama(*berikut, pathDatabase))
+            break;
+        hasil = kini = *berikut;
+    }
+    return hasil;
 }
 
 int rapikanPemulihan(const QString& folderProgram)

@@ -20,8 +20,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
+#include <QScopeGuard>
 
 #include "core/berkas_database.h"
+#include "core/cadangan.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/lokasi.h"
@@ -149,6 +151,39 @@ bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& se
     return hasil.value_or(QVariant()).toString() == QLatin1String("ok");
 }
 
+// The full check of the file at `path`, run on a copy of it: the check holds the file it reads
+// for its whole length (half a minute and more on a large file), which would refuse every
+// colleague's save meanwhile; the copy holds it only for short rounds. Where no copy can be made
+// beside the file (no room for it), the file itself is checked on `db`, as the only way to open it.
+bool lulusPeriksaMenyeluruh(const QSqlDatabase& db, const QString& path, const SelaPeriksa& sela)
+{
+    if (sela)
+        sela();
+    bool lulus = false;
+    try {
+        berkas_database::denganSalinan(
+            path,
+            [&](qint64, qint64) {
+                if (sela)
+                    sela();
+            },
+            [&](const QString& salinan) {
+                const QString nama = db.connectionName() + QStringLiteral("_periksa");
+                const auto tutupNanti = qScopeGuard([&] { tutup(nama); });
+                QSqlDatabase s = sambung(salinan, nama);
+                s.setConnectOptions(s.connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+                if (!s.open())
+                    throw GalatDatabase(QStringLiteral("Salinan tidak dapat dibuka: %1").arg(salinan));
+                lulus = lulusPeriksa(s, Periksa::Menyeluruh, sela);
+            });
+    } catch (const GalatDatabase& g) {
+        qWarning().noquote() << "Pemeriksaan keutuhan pada salinan tidak dapat dijalankan:" << g.pesan()
+                             << "- file diperiksa langsung.";
+        return lulusPeriksa(db, Periksa::Menyeluruh, sela);
+    }
+    return lulus;
+}
+
 // The file and its folder can be written: the engine writes its journal beside the file.
 bool dapatDitulis(const QString& path)
 {
@@ -202,6 +237,18 @@ bool isiSama(const QString& a, const QString& b)
     return true;
 }
 
+// A plain copy, no more open than its source and the umask allow (QFile::copy gives it the
+// source's permissions).
+bool salinSebagaiSalinan(const QString& sumber, const QString& tujuan)
+{
+    if (!QFile::copy(sumber, tujuan))
+        return false;
+    if (::chmod(QFile::encodeName(tujuan).constData(), berkas_database::modeSalinan(sumber)) == 0)
+        return true;
+    QFile::remove(tujuan);
+    return false;
+}
+
 void hapusSalinan(const QString& salinan)
 {
     QFile::remove(salinan + akhiranJurnal);
@@ -243,8 +290,8 @@ public:
                      jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                      QString::fromLatin1(berkas_database::ekstensi)));
         kunci_ = kunciSalinan(salinan);
-        if (kunci_->tryLock(0) && QFile::copy(path, salinan)) {
-            if (QFile::copy(path + akhiranJurnal, salinan + akhiranJurnal))
+        if (kunci_->tryLock(0) && salinSebagaiSalinan(path, salinan)) {
+            if (salinSebagaiSalinan(path + akhiranJurnal, salinan + akhiranJurnal))
                 salinan_ = salinan;
             else
                 QFile::remove(salinan);
@@ -335,7 +382,8 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
     try {
         if (!skema::milikProgram(db, rahasia::sandiDatabase()))
             return gagalKarena(SebabGagal::BukanMilik, path);
-        if (periksa != Periksa::Tidak && !lulusPeriksa(db, periksa, sela))
+        if (periksa == Periksa::Menyeluruh ? !lulusPeriksaMenyeluruh(db, path, sela)
+                                           : periksa == Periksa::Cepat && !lulusPeriksa(db, periksa, sela))
             return gagalKarena(SebabGagal::Rusak, path);
         if (periksa == Periksa::Menyeluruh)
             QFile::remove(tandaPeriksa(path));
@@ -353,6 +401,16 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
         return GagalBuka{SebabGagal::Lain, g.pesan()};
     }
     return std::nullopt;
+}
+
+// The start was pointed at a file a restore replaced, and opens the restored file instead.
+QString pesanPindah(const QString& lama, const QString& baru, bool lokasiDitulis)
+{
+    return QStringLiteral("File database %1 sudah diganti dengan cadangan (\"Pakai Cadangan\"). Program memakai file "
+                          "penggantinya:\n%2\n%3")
+        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru),
+             lokasiDitulis ? QStringLiteral("Lokasi.txt sekarang menunjuk file itu.")
+                           : QStringLiteral("Lokasi.txt tidak dapat diubah: pilih file itu lewat \"Ubah Lokasi Database\"."));
 }
 
 }  // namespace
@@ -496,12 +554,17 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
     if (ada.isValid() && ada.isOpen())
         return {ada.databaseName(), berkas_database::fileSama(ada.databaseName(), pathContoh(folderProgram))};
 
-    const std::optional<QString> path = lokasi::baca(folderProgram);
+    std::optional<QString> path = lokasi::baca(folderProgram);
     // A path that names nothing gives the sample; one that names a folder, a pipe or a device is
     // refused below, naming it.
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
+    if (const std::optional<QString> pengganti = cadangan::penggantiTerakhir(*path)) {
+        hasil.pindah = pesanPindah(*path, *pengganti, lokasi::tulis(folderProgram, *pengganti));
+        qWarning().noquote() << hasil.pindah;
+        path = pengganti;
+    }
     hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs, &hasil.diubahSaatDibuka, sela);
     if (!hasil.gagal)
         hasil.path = *path;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "core/angka.h"
+#include "core/cadangan.h"
 #include "core/dokumen.h"
 #include "core/galat.h"
 #include "core/hak.h"
@@ -23,12 +25,30 @@ KunciTerpakai::KunciTerpakai()
 }
 
 FileDipakai::FileDipakai()
-    : KunciTerpakai(QStringLiteral("Database sedang dipakai program lain (menyimpan, menghitung ulang atau menyalin).\n"
-                                   "Tunggu beberapa saat, lalu coba lagi."))
+    : KunciTerpakai(QStringLiteral("%1.\nTunggu sampai pekerjaan itu selesai, lalu coba lagi. Bila terus begini, "
+                                   "tanyakan rekan yang memakai file yang sama.")
+                        .arg(sql::teksSebab(SebabGagal::Sibuk).replace(0, 1, QLatin1Char('F'))))
+{
+}
+
+FileDiganti::FileDiganti(const QString& path, const QString& pengganti)
+    : KunciTerpakai(QStringLiteral("File database ini sudah diganti dengan cadangan (\"Pakai Cadangan\"):\n%1\n"
+                                   "File yang dipakai sekarang:\n%2\n"
+                                   "Data tidak disimpan. Tutup program lalu buka lagi: program akan membuka file "
+                                   "pengganti itu. Kemudian masukkan lagi data ini.")
+                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(pengganti)))
 {
 }
 
 namespace {
+
+// A file a restore replaced takes no save. Asked under the write lock: the restore marks the file
+// under it, so a save either ended before the mark or sees it.
+void periksaBelumDiganti(const QSqlDatabase& db)
+{
+    if (const std::optional<QString> pengganti = cadangan::pengganti(db.databaseName()))
+        throw FileDiganti(db.databaseName(), *pengganti);
+}
 
 // The save running on this thread, whose subject a refusal of the file names.
 thread_local Simpanan* simpananBerjalan = nullptr;
@@ -58,6 +78,7 @@ Simpanan::Simpanan(const QSqlDatabase& db, QString userId) : db_(db), userId_(st
     sebelumnya_ = simpananBerjalan;
     simpananBerjalan = this;
     try {
+        periksaBelumDiganti(db_);
         const int diambil = sql::jumlahBerubah(
             db_, QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"));
         if (diambil == 1) {
@@ -200,6 +221,7 @@ void dalamTransaksi(const QSqlDatabase& db, const std::function<void()>& kerja)
 {
     sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
+        periksaBelumDiganti(db);
         kerja();
         sql::jalankan(db, QStringLiteral("COMMIT"));
     } catch (...) {
@@ -231,7 +253,7 @@ void resetKunci(const QSqlDatabase& db, const QString& userId, const QString& al
                           {jam::sekarang().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), oleh,
                            alasan.isEmpty() ? QStringLiteral("-") : alasan});
         });
-    } catch (const KunciTerpakai&) {
+    } catch (const FileDipakai&) {
         throw GalatData(pesanResetMenunggu());
     }
 }

@@ -62,7 +62,8 @@ QString teksSebab(SebabGagal sebab)
     case SebabGagal::TidakAda:
         return QStringLiteral("file database tidak ada");
     case SebabGagal::Sibuk:
-        return QStringLiteral("file database sedang dipakai program lain (menyimpan, menghitung ulang atau menyalin)");
+        return QStringLiteral("file database sedang dipakai program lain, misalnya rekan yang sedang menyimpan, laporan "
+                              "panjang yang sedang dibaca, penyalinan (BackUp) atau pemeriksaan file database");
     case SebabGagal::HanyaBaca:
         return QStringLiteral("file database atau foldernya hanya dapat dibaca (read-only), perubahan tidak dapat ditulis");
     case SebabGagal::Dipindah:

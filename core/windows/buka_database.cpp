@@ -169,6 +169,8 @@ bool buka_database(QWidget* induk)
         ui::pesan(induk, QStringLiteral("Database contoh tidak ditemukan "), judul(), ui::Ikon::Kritis);
         return false;
     }
+    if (!pilihan.pindah.isEmpty())
+        ui::pesan(induk, pilihan.pindah, judul(), ui::Ikon::Informasi);
     if (!pilihan.diubahSaatDibuka.isEmpty())
         ui::pesan(induk, pilihan.diubahSaatDibuka, judul(), ui::Ikon::Peringatan);
     // Repeats an older file holds: one message for all of them.

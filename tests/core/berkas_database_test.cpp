@@ -129,27 +129,40 @@ TEST(BerkasDatabase, SalinanUtuhMenggantiFileLama)
     EXPECT_EQ(isiFolder(tujuan.path()), QStringList{"cadangan.db"});
 }
 
-// A copy holds everything its source holds (password hashes, the online key): it is readable by no
-// one its source keeps out, whatever the umask, and an older file it replaces lends it nothing.
-TEST(BerkasDatabase, SalinanSeTertutupAsalnya)
+// A copy holds everything its source holds (password hashes, the online key): it is no more open
+// than its source, nor than the user's umask allows, and an older file it replaces lends it
+// nothing. A new company file from the template (0644, the program's) is as private as the umask
+// asks.
+TEST(BerkasDatabase, SalinanSeTertutupAsalnyaDanUmask)
 {
     uji::DatabaseUji d;
     QTemporaryDir tujuan;
     const QString path = tujuan.filePath(QStringLiteral("cadangan.db"));
-    tulisFile(path, "file lama");
-    QFile::setPermissions(path, QFileDevice::Permissions(0x6666));
-    const mode_t umaskLama = ::umask(0);
-    for (const QFileDevice::Permissions mode :
-         {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
-          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther}) {
-        ASSERT_TRUE(QFile::setPermissions(d.path(), mode));
+    const struct {
+        int asal;
+        mode_t umask;
+        int salinan;
+    } kasus[] = {
+        {0600, 0, 0600}, {0640, 0, 0640}, {0644, 0, 0644},       // the source's
+        {0644, 022, 0644}, {0644, 077, 0600}, {0664, 027, 0640},  // the umask's
+        {0600, 022, 0600},                                        // the stricter of the two
+    };
+    for (const auto& k : kasus) {
+        tulisFile(path, "file lama");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), k.asal), 0);
+        const uji::UmaskSementara umask(k.umask);
         bd::salin(d.path(), path);
-        EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
-                  mode)
-            << std::hex << int(mode);
+        EXPECT_EQ(uji::modeFile(path), k.salinan) << std::oct << k.asal << " umask " << k.umask;
     }
-    ::umask(umaskLama);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0644), 0);
+    for (const auto& [umask, mode] : {std::pair{mode_t(077), 0600}, std::pair{mode_t(022), 0644}}) {
+        const uji::UmaskSementara u(umask);
+        const QString baru = tujuan.filePath(QStringLiteral("baru%1.db").arg(umask));
+        bd::buatDariTemplate(d.path(), baru, QStringLiteral("0000"));
+        EXPECT_EQ(uji::modeFile(baru), mode) << "umask " << std::oct << umask;
+    }
 }
 
 TEST(BerkasDatabase, SalinanGagalTidakMengubahApaPun)

@@ -208,6 +208,18 @@ TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
     EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("*.memulihkan"), QStringLiteral("*-sebelum-dibuka-*")},
                                           QDir::Files | QDir::Hidden),
               QStringList());
+
+    // A colleague's program, whose "Lokasi.txt" still names the replaced file, starts: it opens
+    // the restored file and says so, rather than offering a restore of its own.
+    EXPECT_EQ(cadangan::pengganti(path), baru);
+    database::tutup({});
+    ASSERT_TRUE(lokasi::tulis(program.path(), path));
+    const qsizetype sudah = rekam.semua().size();
+    ASSERT_TRUE(buka_database());
+    EXPECT_EQ(database::koneksi().databaseName(), baru);
+    ASSERT_EQ(rekam.semua().size(), sudah + 1);
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(rekam.terakhir());
+    EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(baru))) << qPrintable(rekam.terakhir());
 }
 
 // "Pakai Cadangan" cut off: before Lokasi.txt named the restored copy, the next start removes the

@@ -12,12 +12,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "core/berkas_database.h"
+#include "core/cadangan.h"
 #include "core/database.h"
 #include "core/jam.h"
 #include "core/galat.h"
 #include "core/lokasi.h"
 #include "core/rahasia.h"
 #include "core/sandi.h"
+#include "core/simpan.h"
 #include "core/skema.h"
 #include "core/sql.h"
 #include "tests/support/database_uji.h"
@@ -565,6 +568,111 @@ TEST_F(FolderProgram, FileYangPerluDiperiksaDiperiksaLagiSampaiLulus)
         const auto p = buka();
         EXPECT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal ? p.gagal->teks : QString());
         EXPECT_EQ(sela > 0, diperiksa == 1);
+    }
+}
+
+// The full check that a marked file owes runs on a copy of it: a colleague who has the file open
+// saves each time the check tells `sela`, with no busy wait at all, and none is refused (checked
+// on the file itself, the check holds it throughout). The file then opens with his saves in it.
+TEST_F(FolderProgram, PemeriksaanMenyeluruhTidakMenahanSimpananRekan)
+{
+    const QString path = fileBerpelanggan();
+    {
+        QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
+        ASSERT_TRUE(db.open());
+        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                                         "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
+                                         "hex(randomblob(60)) FROM n"));
+    }
+    database::tutup(QStringLiteral("isi_banyak"));
+    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral(".perlu-diperiksa"), "Jurnal diterapkan saat dibuka\n"));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+
+    QSqlDatabase rekan = database::sambung(path, QStringLiteral("rekan"), 0);
+    ASSERT_TRUE(rekan.open());
+    int disimpan = 0;
+    QStringList ditolak;
+    const auto sela = [&] {
+        try {
+            Simpanan s(rekan, QStringLiteral("02"));
+            sql::jalankan(rekan, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'saat diperiksa')"));
+            s.selesai();
+            ++disimpan;
+        } catch (const Galat& g) {
+            ditolak << g.pesan();
+        }
+    };
+    const auto p = database::buka(program.path(), database::tungguBawaan, sela);
+    rekan = QSqlDatabase();
+    database::tutup(QStringLiteral("rekan"));
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    EXPECT_EQ(ditolak, QStringList());
+    EXPECT_GE(disimpan, 3) << "the colleague saved while the file was copied and while the copy was checked";
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".perlu-diperiksa"))) << "the check passed";
+    EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))
+                  ->toInt(),
+              disimpan);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")}) << "the copy checked is gone";
+}
+
+// "Pakai Cadangan" while another program has the company file open: that program's next save,
+// and its writes outside the books, are refused, naming the restored file and saying to start
+// again, and nothing goes into the replaced file. A start whose "Lokasi.txt" still names the
+// replaced file opens the restored one, says so and points "Lokasi.txt" at it. The restored file
+// keeps the mode of the file it replaces, not the backup's.
+TEST_F(FolderProgram, CadanganDipakaiSimpananProgramLainDitolak)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    ASSERT_EQ(::chmod(QFile::encodeName(cadangan).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"));
+    ASSERT_TRUE(a.open());
+    const auto barisA = [&] {
+        return sql::satuNilai(a, QStringLiteral("SELECT COUNT(*) FROM reset_log"))->toInt();
+    };
+    const int sebelum = barisA();
+
+    const QString baru = cadangan::pakai(program.path(), cadangan, path);
+    EXPECT_EQ(uji::modeFile(baru), 0600);
+    EXPECT_EQ(cadangan::pengganti(path), baru);
+
+    const auto ditolak = [&](const std::function<void()>& simpan, const char* apa) {
+        try {
+            simpan();
+            ADD_FAILURE() << apa << " went into the replaced file";
+        } catch (const FileDiganti& g) {
+            EXPECT_TRUE(g.pesan().contains(QDir::toNativeSeparators(baru))) << qPrintable(g.pesan());
+            EXPECT_TRUE(g.pesan().contains(QStringLiteral("Data tidak disimpan"))) << qPrintable(g.pesan());
+            EXPECT_TRUE(g.pesan().contains(QStringLiteral("Tutup program lalu buka lagi"))) << qPrintable(g.pesan());
+        }
+    };
+    ditolak(
+        [&] {
+            Simpanan s(a, QStringLiteral("01"));
+            sql::jalankan(a, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('A', 'faktur')"));
+            s.selesai();
+        },
+        "a save");
+    ditolak([&] { dalamTransaksi(a, [&] { sql::jalankan(a, QStringLiteral("INSERT INTO reset_log (oleh) VALUES ('A')")); }); },
+            "a write outside the books");
+    EXPECT_EQ(barisA(), sebelum);
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+
+    // Program A's own start.
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    const auto p = database::buka(program.path());
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    EXPECT_EQ(p.path, baru);
+    EXPECT_EQ(database::koneksi().databaseName(), baru);
+    EXPECT_TRUE(p.pindah.contains(QDir::toNativeSeparators(baru))) << qPrintable(p.pindah);
+    EXPECT_EQ(lokasi::baca(program.path()), baru);
+    {
+        Simpanan s(database::koneksi(), QStringLiteral("01"));
+        s.selesai();
     }
 }
 

@@ -257,6 +257,11 @@ TEST_F(Simpan, PembacaMenahanFileSaatCommitJadiPesanFileDipakai)
     sql::jalankan(pembaca, QStringLiteral("COMMIT"));
     EXPECT_EQ(perekam.teks(), QStringList{FileDipakai().pesan()});
     EXPECT_FALSE(FileDipakai().pesan().contains(QStringLiteral("RESET")));
+    // It names what can hold the file, in the user's words (here a long report reading), and
+    // what to do.
+    for (const char* sebab : {"rekan yang sedang menyimpan", "laporan panjang yang sedang dibaca", "penyalinan (BackUp)",
+                              "pemeriksaan file database", "Tunggu sampai pekerjaan itu selesai, lalu coba lagi"})
+        EXPECT_TRUE(FileDipakai().pesan().contains(QLatin1String(sebab))) << sebab;
     EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 0);
     EXPECT_EQ(penghitungST(), 0);
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));

@@ -1,6 +1,9 @@
 #include "tests/support/database_uji.h"
 
 #include <atomic>
+
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -122,6 +125,16 @@ bool tulisFile(const QString& path, const QByteArray& isi)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(isi) == isi.size();
 }
+
+int modeFile(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+UmaskSementara::UmaskSementara(unsigned umask) : lama_(::umask(mode_t(umask))) {}
+
+UmaskSementara::~UmaskSementara() { ::umask(mode_t(lama_)); }
 
 bool buatFileAsing(const QString& path)
 {

@@ -63,6 +63,21 @@ private:
 QByteArray isiFile(const QString& path);
 bool tulisFile(const QString& path, const QByteArray& isi);
 
+// A file's permission bits (0644, say); -1 when it is not there.
+int modeFile(const QString& path);
+
+// The process's umask set while it lives, then put back.
+class UmaskSementara {
+public:
+    explicit UmaskSementara(unsigned umask);
+    ~UmaskSementara();
+    UmaskSementara(const UmaskSementara&) = delete;
+    UmaskSementara& operator=(const UmaskSementara&) = delete;
+
+private:
+    unsigned lama_;
+};
+
 // The first column of every row of a query, as text, in order.
 QStringList kolom(const QSqlDatabase& db, const QString& perintah);
 
