@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,15 +18,22 @@
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/daftar_semua.h"
+#include "core/berkas_database.h"
 #include "core/database.h"
+#include "core/lokasi.h"
 #include "core/windows/MDIForm1.h"
+#include "core/windows/database.h"
+#include "core/windows/databasebaru.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -269,4 +278,318 @@ TEST(JalurJendela, SetiapJendelaMenu)
         QApplication::processEvents();
     }
     EXPECT_GT(diperiksa, 50);
+}
+
+// ---- commands that clear or replace what a window holds ---------------------------------------
+
+namespace {
+
+void enter(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// What typing changes in a window: every box shown and every cell of its line grids.
+QStringList isianTampil(QWidget* w)
+{
+    QStringList hasil;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(w))
+            hasil << e->objectName() + QLatin1Char('=') + e->text();
+    for (QTableWidget* t : w->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(w))
+            continue;
+        for (int b = 0; b < t->rowCount(); ++b)
+            for (int k = 0; k < t->columnCount(); ++k)
+                if (const QTableWidgetItem* i = t->item(b, k); i && !i->text().isEmpty())
+                    hasil << QStringLiteral("%1[%2,%3]=%4").arg(t->objectName()).arg(b).arg(k).arg(i->text());
+    }
+    return hasil;
+}
+
+// The "Transaksi Baru" of the page shown.
+QPushButton* tombolBaru(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Transaksi Baru") && b->isVisibleTo(w) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+bool adaTombolBaru(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Transaksi Baru"))
+            return true;
+    return false;
+}
+
+template <typename T = QLineEdit>
+T* kendali(QWidget* w, const char* nama)
+{
+    T* k = w->findChild<T*>(QString::fromLatin1(nama));
+    EXPECT_TRUE(k) << nama;
+    return k;
+}
+
+// A box typed into as a user types, then Enter.
+void ketik(QWidget* w, const char* nama, const QString& teks)
+{
+    QLineEdit* k = kendali(w, nama);
+    if (!k)
+        return;
+    k->setFocus();
+    k->selectAll();
+    QTest::keyClicks(k, teks);
+    enter(k);
+}
+
+// A line of the sample company typed into a page: the code and Enter, then each box in turn.
+void ketikBaris(QWidget* w, const QList<std::pair<const char*, QString>>& kotak)
+{
+    for (const auto& [nama, teks] : kotak)
+        ketik(w, nama, teks);
+}
+
+// How to type unsaved work into each page that has a "Transaksi Baru" ("window/page").
+const QHash<QString, std::function<void(QWidget*)>>& ketikIsian()
+{
+    static const QHash<QString, std::function<void(QWidget*)>> isian = {
+        {"Isijurnal/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "01.111"}, {"tdebet2", "1000"}}); }},
+        {"Tkas/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "06.112"}, {"txtjumlah", "150000"}}); }},
+        {"Tkas/1", [](QWidget* w) { ketikBaris(w, {{"tkodeb", "06.112"}, {"txtjumlahb", "150000"}}); }},
+        {"Tpenjualan/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
+        {"Tpenjualan/1", [](QWidget* w) { ketikBaris(w, {{"tkode1", "B001"}, {"txtjumlah1", "2"}}); }},
+        {"Tpenjualan/2", [](QWidget* w) { ketikBaris(w, {{"tkodeR", "B001"}, {"txtjumlahR", "2"}}); }},
+        {"TPembelian/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
+        {"TPembelian/1", [](QWidget* w) { ketikBaris(w, {{"tkode0", "B001"}, {"txtjumlah0", "2"}}); }},
+        {"TPembelian/2", [](QWidget* w) { ketikBaris(w, {{"tkode1", "B001"}, {"txtjumlah1", "2"}}); }},
+        {"bpiutang/0", [](QWidget* w) { ketikBaris(w, {{"txtkodep", "C001"}, {"txtjumlahp", "100000"}}); }},
+        {"bpiutang/1", [](QWidget* w) { ketikBaris(w, {{"txtkode", "C001"}, {"bayar", "100000"}}); }},
+        {"bhutang/0", [](QWidget* w) { ketikBaris(w, {{"txtkodeh", "S001"}, {"txtjumlahh", "100000"}}); }},
+        {"bhutang/1", [](QWidget* w) { ketikBaris(w, {{"txtkode", "S001"}, {"bayar", "100000"}}); }},
+        {"Costing/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
+        {"Mutasi/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
+        {"Produksi/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
+    };
+    return isian;
+}
+
+// Pickers and lists a typed code opened stand beside the window: closed, the window active again.
+void tutupYangTerbuka(QWidget* utama)
+{
+    for (QWidget* lain : QApplication::topLevelWidgets())
+        if (lain != utama && lain->isVisible() && !qobject_cast<QMdiSubWindow*>(lain))
+            lain->close();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(utama);
+}
+
+QString namaKelas(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()).section(QLatin1String("::"), -1);
+}
+
+// The main window on the sample company, at a laptop's size.
+struct ProgramUji {
+    uji::GayaUji gaya{angka::GayaAngka::Indonesia};
+    uji::DatabaseUji d{uji::DatabaseUji::Isi::Sample};
+    uji::KoneksiProgram program{d.path()};
+    ui::PerekamPesan perekam;
+    std::unique_ptr<MDIForm1> utama;
+
+    ProgramUji()
+    {
+        daftarSemuaJendela();
+        utama = std::make_unique<MDIForm1>(database::koneksi(), QStringLiteral("ADMIN"));
+        utama->setWindowState(Qt::WindowNoState);
+        utama->resize(1366, 768);
+        utama->show();
+        QApplication::setActiveWindow(utama.get());
+        QApplication::processEvents();
+    }
+
+    // The window a menu item opened (shown in the area), or null.
+    QWidget* buka(QAction* a)
+    {
+        const auto sebelum = utama->mdiArea->subWindowList();
+        a->trigger();
+        QApplication::setActiveWindow(utama.get());
+        QApplication::processEvents();
+        QMdiSubWindow* sub = utama->mdiArea->activeSubWindow();
+        return sub && !sebelum.contains(sub) ? sub->widget() : nullptr;
+    }
+};
+
+}  // namespace
+
+// Every window the menu opens that holds a document: on each of its pages, work typed and then
+// "Transaksi Baru", or another page chosen in "Jenis Transaksi", asks what closing asks; "Tidak"
+// keeps every box and line as typed, "Ya" starts afresh (and asks nothing more).
+TEST(JalurJendela, PerintahBaruMenanyaDulu)
+{
+    ProgramUji p;
+    ui::PerekamPesan& perekam = p.perekam;
+    int diuji = 0;
+    for (QAction* a : p.utama->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->menu() || !a->isEnabled() || a->objectName() == QLatin1String("mkel"))
+            continue;
+        // Items that start another program or only say something.
+        static const QSet<QString> bukanJendela = {"mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
+        if (bukanJendela.contains(a->objectName()))
+            continue;
+        QWidget* w = p.buka(a);
+        if (!w)
+            continue;
+        QPointer<QWidget> hidup(w);
+        if (adaTombolBaru(w)) {
+            auto* jenis = w->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            const int halaman = jenis ? jenis->count() : 1;
+            for (int h = 0; h < halaman && hidup; ++h) {
+                const QString kunci = QStringLiteral("%1/%2").arg(namaKelas(w)).arg(h);
+                SCOPED_TRACE(kunci.toStdString());
+                perekam.bersihkan();
+                const auto pilihHalaman = [jenis](int i) {
+                    jenis->setCurrentIndex(i);
+                    emit jenis->activated(i);
+                    QApplication::processEvents();
+                };
+                if (jenis)
+                    pilihHalaman(h);
+                EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
+                if (!tombolBaru(w))
+                    continue;
+                ASSERT_TRUE(ketikIsian().contains(kunci)) << "no way to type work into this page in this test";
+                ketikIsian().value(kunci)(w);
+                tutupYangTerbuka(p.utama.get());
+                const QStringList diketik = isianTampil(w);
+                perekam.bersihkan();
+
+                // "Tidak": the page stays as typed, by the button and by another page chosen.
+                QList<std::function<void()>> perintah = {[&] { tombolBaru(w)->click(); }};
+                if (jenis)
+                    perintah << [&] { pilihHalaman((h + 1) % halaman); } << [&] { pilihHalaman(h); };
+                for (const auto& jalankan : perintah) {
+                    perekam.bersihkan();
+                    perekam.jawabBerikut(false);
+                    jalankan();
+                    QApplication::processEvents();
+                    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+                    EXPECT_EQ(isianTampil(w), diketik);
+                    if (jenis)
+                        EXPECT_EQ(jenis->currentIndex(), h);
+                }
+                // "Ya": a fresh page, which has nothing left to ask about.
+                perekam.bersihkan();
+                perekam.jawabBerikut(true);
+                tombolBaru(w)->click();
+                QApplication::processEvents();
+                EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
+                EXPECT_NE(isianTampil(w), diketik);
+                perekam.bersihkan();
+                tombolBaru(w)->click();
+                EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
+                ++diuji;
+            }
+        }
+        if (hidup) {
+            perekam.jawabBerikut(true);
+            hidup->close();
+        }
+        tutupYangTerbuka(p.utama.get());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Every page listed above was reached.
+    EXPECT_EQ(diuji, ketikIsian().size());
+}
+
+// A sale typed and not saved, then the company file changed under it: "Ubah Lokasi Database" and
+// "Membuat Data Baru" ask the sale's window first. "Tidak" keeps the program, the sale and the
+// file in use (nothing written or made); "Ya" closes the sale's window before the change, so no
+// window of the old company is left to save into the new one.
+TEST(JalurJendela, GantiBerkasMenanyaJendelaTerbuka)
+{
+    ProgramUji p;
+    QTemporaryDir folderProgram;
+    QTemporaryDir folderData;
+    lokasi::setelFolderProgram(folderProgram.path());
+    int keluar = 0;
+    JendelaDatabase::setelKeluar([&] { ++keluar; });
+    {
+        uji::DatabaseUji t;
+        QDir(folderProgram.path()).mkpath(QStringLiteral("New"));
+        berkas_database::salin(t.path(), lokasi::pathTemplate());
+    }
+    const QString lokasiTxt = QDir(folderProgram.path()).filePath(QStringLiteral("Lokasi.txt"));
+    const auto bukaPenjualan = [&] {
+        QWidget* jual = p.buka(p.utama->item(QStringLiteral("m21")));
+        EXPECT_TRUE(jual);
+        if (jual)
+            ketikIsian().value(QStringLiteral("Tpenjualan/0"))(jual);
+        tutupYangTerbuka(p.utama.get());
+        return QPointer<QWidget>(jual);
+    };
+
+    // "Ubah Lokasi Database".
+    for (const bool jawab : {false, true}) {
+        SCOPED_TRACE(jawab ? "Ya" : "Tidak");
+        QPointer<QWidget> jual = bukaPenjualan();
+        ASSERT_TRUE(jual);
+        const QStringList diketik = isianTampil(jual);
+        auto* lokasi = qobject_cast<JendelaDatabase*>(p.buka(p.utama->item(QStringLiteral("m101"))));
+        ASSERT_TRUE(lokasi);
+        lokasi->Text1->setText(QDir(folderData.path()).filePath(QStringLiteral("lain.db")));
+        p.perekam.bersihkan();
+        p.perekam.jawabBerikut(true);  // "Anda yakin ingin memakai database ini?..."
+        p.perekam.jawabBerikut(jawab);
+        lokasi->Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(p.perekam.teks().size(), 2);
+        EXPECT_EQ(p.perekam.teks().at(1), ui::teksBelumDisimpan());
+        EXPECT_EQ(QFile::exists(lokasiTxt), jawab);
+        EXPECT_EQ(keluar, jawab ? 1 : 0);
+        EXPECT_EQ(jual.isNull(), jawab);
+        if (!jawab) {
+            EXPECT_EQ(isianTampil(jual), diketik);
+            lokasi->close();
+        }
+    }
+    QFile::remove(lokasiTxt);
+
+    // "Membuat Data Baru".
+    const QString lama = database::koneksi().databaseName();
+    for (const bool jawab : {false, true}) {
+        SCOPED_TRACE(jawab ? "Ya" : "Tidak");
+        QPointer<QWidget> jual = bukaPenjualan();
+        ASSERT_TRUE(jual);
+        const QStringList diketik = isianTampil(jual);
+        p.utama->item(QStringLiteral("m"))->trigger();
+        QApplication::processEvents();
+        auto* tanya = p.utama->findChild<QWidget*>(QStringLiteral("Form1"));
+        ASSERT_TRUE(tanya);
+        tanya->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QApplication::processEvents();
+        auto* baru = p.utama->findChild<databasebaru*>();
+        ASSERT_TRUE(baru);
+        baru->berkas->aturFolder(folderData.path());
+        baru->Text1->setText(QStringLiteral("CobaLain"));
+        p.perekam.bersihkan();
+        p.perekam.jawabBerikut(jawab);
+        baru->cmdsimpan->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(p.perekam.teks().isEmpty());
+        EXPECT_EQ(p.perekam.teks().front(), ui::teksBelumDisimpan());
+        const QString dibuat = QDir(folderData.path()).filePath(QStringLiteral("CobaLain.db"));
+        EXPECT_EQ(QFile::exists(dibuat), jawab);
+        EXPECT_EQ(database::koneksi().databaseName(), jawab ? dibuat : lama);
+        EXPECT_EQ(jual.isNull(), jawab);
+        if (!jawab) {
+            EXPECT_EQ(isianTampil(jual), diketik);
+            baru->close();
+        }
+        tutupYangTerbuka(p.utama.get());
+    }
+    lokasi::setelFolderProgram({});
+    JendelaDatabase::setelKeluar({});
 }
