@@ -27,6 +27,7 @@
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/windows/MDIForm1.h"
+#include "core/windows/daftar_berkas.h"
 #include "core/windows/database.h"
 #include "core/windows/databasebaru.h"
 #include "tests/support/database_uji.h"
@@ -290,6 +291,8 @@ void enter(QWidget* w)
     QApplication::processEvents();
 }
 
+std::string teks(const QStringList& daftar) { return daftar.join(QLatin1String("\n")).toStdString(); }
+
 // What typing changes in a window: every box shown and every cell of its line grids.
 QStringList isianTampil(QWidget* w)
 {
@@ -302,7 +305,9 @@ QStringList isianTampil(QWidget* w)
             continue;
         for (int b = 0; b < t->rowCount(); ++b)
             for (int k = 0; k < t->columnCount(); ++k)
-                if (const QTableWidgetItem* i = t->item(b, k); i && !i->text().isEmpty())
+                // The line numbers of the first column stay whatever is typed.
+                if (const QTableWidgetItem* i = t->item(b, k);
+                    i && !i->text().isEmpty() && !(k == 0 && i->text() == QString::number(b + 1)))
                     hasil << QStringLiteral("%1[%2,%3]=%4").arg(t->objectName()).arg(b).arg(k).arg(i->text());
     }
     return hasil;
@@ -345,8 +350,41 @@ void ketik(QWidget* w, const char* nama, const QString& teks)
     enter(k);
 }
 
-// A line of the sample company typed into a page: the code and Enter, then each box in turn.
-void ketikBaris(QWidget* w, const QList<std::pair<const char*, QString>>& kotak)
+// A line box floats over a document grid's current row.
+bool kotakBaris(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
+           qobject_cast<const QAbstractItemView*>(w->parentWidget()->parentWidget());
+}
+
+bool kosongAtauNol(const QLineEdit* e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("0,00") || t == QLatin1String("0.00");
+}
+
+// A line typed as a bookkeeper types it: the code and Enter, then Enter through the line's boxes,
+// "2" typed into the first of them still empty (the quantity or the amount), until the line is
+// taken and the code box has the focus again.
+void ketikBaris(QWidget* w, const char* kode, const QString& teks)
+{
+    ketik(w, kode, teks);
+    bool diisi = false;
+    for (int i = 0; i < 8; ++i) {
+        auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!f || !kotakBaris(f) || f->objectName() == QLatin1String(kode))
+            break;
+        if (!diisi && kosongAtauNol(f)) {
+            f->selectAll();
+            QTest::keyClicks(f, QStringLiteral("2"));
+            diisi = true;
+        }
+        enter(f);
+    }
+}
+
+// Boxes typed into in turn, each left by Enter.
+void ketikKotak(QWidget* w, const QList<std::pair<const char*, QString>>& kotak)
 {
     for (const auto& [nama, teks] : kotak)
         ketik(w, nama, teks);
@@ -356,22 +394,29 @@ void ketikBaris(QWidget* w, const QList<std::pair<const char*, QString>>& kotak)
 const QHash<QString, std::function<void(QWidget*)>>& ketikIsian()
 {
     static const QHash<QString, std::function<void(QWidget*)>> isian = {
-        {"Isijurnal/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "01.111"}, {"tdebet2", "1000"}}); }},
-        {"Tkas/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "06.112"}, {"txtjumlah", "150000"}}); }},
-        {"Tkas/1", [](QWidget* w) { ketikBaris(w, {{"tkodeb", "06.112"}, {"txtjumlahb", "150000"}}); }},
-        {"Tpenjualan/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
-        {"Tpenjualan/1", [](QWidget* w) { ketikBaris(w, {{"tkode1", "B001"}, {"txtjumlah1", "2"}}); }},
-        {"Tpenjualan/2", [](QWidget* w) { ketikBaris(w, {{"tkodeR", "B001"}, {"txtjumlahR", "2"}}); }},
-        {"TPembelian/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
-        {"TPembelian/1", [](QWidget* w) { ketikBaris(w, {{"tkode0", "B001"}, {"txtjumlah0", "2"}}); }},
-        {"TPembelian/2", [](QWidget* w) { ketikBaris(w, {{"tkode1", "B001"}, {"txtjumlah1", "2"}}); }},
-        {"bpiutang/0", [](QWidget* w) { ketikBaris(w, {{"txtkodep", "C001"}, {"txtjumlahp", "100000"}}); }},
-        {"bpiutang/1", [](QWidget* w) { ketikBaris(w, {{"txtkode", "C001"}, {"bayar", "100000"}}); }},
-        {"bhutang/0", [](QWidget* w) { ketikBaris(w, {{"txtkodeh", "S001"}, {"txtjumlahh", "100000"}}); }},
-        {"bhutang/1", [](QWidget* w) { ketikBaris(w, {{"txtkode", "S001"}, {"bayar", "100000"}}); }},
-        {"Costing/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
-        {"Mutasi/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
-        {"Produksi/0", [](QWidget* w) { ketikBaris(w, {{"tkode", "B001"}, {"txtjumlah", "2"}}); }},
+        {"Isijurnal/0", [](QWidget* w) { ketikBaris(w, "tkode", "01.111"); }},
+        {"Tkas/0", [](QWidget* w) { ketikBaris(w, "tkode", "06.112"); }},
+        {"Tkas/1", [](QWidget* w) { ketikBaris(w, "tkodeb", "06.112"); }},
+        {"Tpenjualan/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"Tpenjualan/1", [](QWidget* w) { ketikBaris(w, "tkode1", "B001"); }},
+        {"Tpenjualan/2", [](QWidget* w) { ketikBaris(w, "tkodeR", "B001"); }},
+        {"TPembelian/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"TPembelian/1", [](QWidget* w) { ketikBaris(w, "tkode0", "B001"); }},
+        {"TPembelian/2", [](QWidget* w) { ketikBaris(w, "tkode1", "B001"); }},
+        {"Costing/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"Mutasi/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"Produksi/0",
+         [](QWidget* w) {
+             // The item made, as its picker fills it.
+             kendali(w, "Text3")->setText(QStringLiteral("B002"));
+             ketikBaris(w, "tkode", "B001");
+         }},
+        // A receipt or payment: the partner, then an amount against an open item; or an open
+        // item entered by hand.
+        {"bpiutang/0", [](QWidget* w) { ketikKotak(w, {{"txtkodep", "C001"}, {"txtjumlahp", "100000"}}); }},
+        {"bpiutang/1", [](QWidget* w) { ketikKotak(w, {{"txtkode", "C001"}, {"bayar", "100000"}}); }},
+        {"bhutang/0", [](QWidget* w) { ketikKotak(w, {{"txtkodeh", "S001"}, {"txtjumlahh", "100000"}}); }},
+        {"bhutang/1", [](QWidget* w) { ketikKotak(w, {{"txtkode", "S001"}, {"bayar", "100000"}}); }},
     };
     return isian;
 }
@@ -403,6 +448,7 @@ struct ProgramUji {
     {
         daftarSemuaJendela();
         utama = std::make_unique<MDIForm1>(database::koneksi(), QStringLiteral("ADMIN"));
+        utama->sesi().userId = QStringLiteral("01");
         utama->setWindowState(Qt::WindowNoState);
         utama->resize(1366, 768);
         utama->show();
@@ -430,6 +476,16 @@ struct ProgramUji {
 TEST(JalurJendela, PerintahBaruMenanyaDulu)
 {
     ProgramUji p;
+    // An open receivable and payable for the receipt and the payment.
+    p.d.jalankan(QStringLiteral(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, debet, sisa, angs, "
+        "angs_ke, status) VALUES ('PN1226010001', '2026-12-01', 'C001', 'Toko Sinar Jaya', 'Jual', 'REF-1', 500000, "
+        "500000, 1, 1, 'b');"
+        "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
+        "status) VALUES ('PH1226010001', '2026-12-01', 'S001', 'PT Sumber Pangan Sejahtera', 'Beli', 'PB-1', 500000, "
+        "0, 500000, 'b')"));
+    // The transfer to the display shelf needs the cashier add-on.
+    p.utama->aturKasir(true);
     ui::PerekamPesan& perekam = p.perekam;
     int diuji = 0;
     for (QAction* a : p.utama->findChildren<QAction*>()) {
@@ -440,11 +496,15 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
         if (bukanJendela.contains(a->objectName()))
             continue;
         QWidget* w = p.buka(a);
+        if (qEnvironmentVariableIsSet("JALUR_CATAT"))
+            qInfo() << a->objectName() << (w ? namaKelas(w) : QString());
         if (!w)
             continue;
         QPointer<QWidget> hidup(w);
-        if (adaTombolBaru(w)) {
-            auto* jenis = w->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        const QString hanya = qEnvironmentVariable("JALUR_JENDELA");
+        if (adaTombolBaru(w) && (hanya.isEmpty() || hanya == namaKelas(w))) {
+            // "Jenis Transaksi": the pages' list at the top of the window.
+            auto* jenis = w->findChild<QComboBox*>(QStringLiteral("Combo1"), Qt::FindDirectChildrenOnly);
             const int halaman = jenis ? jenis->count() : 1;
             for (int h = 0; h < halaman && hidup; ++h) {
                 const QString kunci = QStringLiteral("%1/%2").arg(namaKelas(w)).arg(h);
@@ -458,11 +518,21 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
                 if (jenis)
                     pilihHalaman(h);
                 EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
-                if (!tombolBaru(w))
+                if (!tombolBaru(w)) {
+                    if (qEnvironmentVariableIsSet("JALUR_CATAT"))
+                        qInfo() << kunci << "no Transaksi Baru shown";
                     continue;
+                }
                 ASSERT_TRUE(ketikIsian().contains(kunci)) << "no way to type work into this page in this test";
                 ketikIsian().value(kunci)(w);
                 tutupYangTerbuka(p.utama.get());
+                if (qEnvironmentVariableIsSet("JALUR_CATAT")) {
+                    QStringList kotak;
+                    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                        if (e->isVisibleTo(w) && qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+                            kotak << e->objectName();
+                    qInfo() << kunci << "line boxes" << kotak << "focus" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()) << perekam.teks();
+                }
                 const QStringList diketik = isianTampil(w);
                 perekam.bersihkan();
 
@@ -475,8 +545,8 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
                     perekam.jawabBerikut(false);
                     jalankan();
                     QApplication::processEvents();
-                    EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
-                    EXPECT_EQ(isianTampil(w), diketik);
+                    EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+                    EXPECT_EQ(teks(isianTampil(w)), teks(diketik));
                     if (jenis)
                         EXPECT_EQ(jenis->currentIndex(), h);
                 }
@@ -485,18 +555,17 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
                 perekam.jawabBerikut(true);
                 tombolBaru(w)->click();
                 QApplication::processEvents();
-                EXPECT_EQ(perekam.teks(), QStringList{ui::teksBelumDisimpan()});
-                EXPECT_NE(isianTampil(w), diketik);
+                EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+                EXPECT_NE(teks(isianTampil(w)), teks(diketik));
                 perekam.bersihkan();
                 tombolBaru(w)->click();
                 EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
                 ++diuji;
             }
         }
-        if (hidup) {
-            perekam.jawabBerikut(true);
+        // Closed with a Yes: the recorder's answer when none is queued.
+        if (hidup)
             hidup->close();
-        }
         tutupYangTerbuka(p.utama.get());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -551,9 +620,11 @@ TEST(JalurJendela, GantiBerkasMenanyaJendelaTerbuka)
         EXPECT_EQ(keluar, jawab ? 1 : 0);
         EXPECT_EQ(jual.isNull(), jawab);
         if (!jawab) {
-            EXPECT_EQ(isianTampil(jual), diketik);
+            EXPECT_EQ(teks(isianTampil(jual)), teks(diketik));
             lokasi->close();
+            jual->close();  // its question answered Yes
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QFile::remove(lokasiTxt);
 
@@ -585,9 +656,11 @@ TEST(JalurJendela, GantiBerkasMenanyaJendelaTerbuka)
         EXPECT_EQ(database::koneksi().databaseName(), jawab ? dibuat : lama);
         EXPECT_EQ(jual.isNull(), jawab);
         if (!jawab) {
-            EXPECT_EQ(isianTampil(jual), diketik);
+            EXPECT_EQ(teks(isianTampil(jual)), teks(diketik));
             baru->close();
+            jual->close();
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tutupYangTerbuka(p.utama.get());
     }
     lokasi::setelFolderProgram({});
