@@ -19,8 +19,14 @@ public:
     PenjagaTutup(QWidget* jendela, std::function<bool()> belumDisimpan)
         : QObject(jendela), jendela_(jendela), belumDisimpan_(std::move(belumDisimpan))
     {
+        setObjectName(QString::fromLatin1(nama));
         jendela->installEventFilter(this);
     }
+
+    static constexpr const char* nama = "selvantarPenjagaTutup";
+
+    // Nothing unsaved, or the user let it go.
+    bool bolehDibuang() const { return !belumDisimpan_() || konfirmasi(jendela_, teksBelumDisimpan()); }
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override
@@ -35,9 +41,7 @@ protected:
             jendela_->close();
             return true;
         }
-        if (peristiwa->type() != QEvent::Close || !belumDisimpan_())
-            return false;
-        if (konfirmasi(jendela_, teksBelumDisimpan()))
+        if (peristiwa->type() != QEvent::Close || bolehDibuang())
             return false;
         peristiwa->ignore();
         return true;
@@ -87,6 +91,20 @@ QString teksBelumDisimpan() { return QStringLiteral("Data belum disimpan. Keluar
 void tanyaSebelumTutup(QWidget* jendela, std::function<bool()> belumDisimpan)
 {
     new PenjagaTutup(jendela, std::move(belumDisimpan));
+}
+
+bool bolehBuangIsian(QWidget* jendela)
+{
+    for (QWidget* w = jendela; w; w = w->parentWidget()) {
+        for (QObject* anak : w->children())
+            if (anak->objectName() == QLatin1String(PenjagaTutup::nama))
+                if (auto* penjaga = dynamic_cast<PenjagaTutup*>(anak))
+                    return penjaga->bolehDibuang();
+        // A window of its own asks for itself only; the main window's area holds other windows.
+        if (w->isWindow())
+            break;
+    }
+    return true;
 }
 
 }  // namespace selvantar::ui

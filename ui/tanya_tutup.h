@@ -8,6 +8,11 @@
 //     ui::tanyaSebelumTutup(this, [this] { return aturan().jumlahBaris() > 0 && cmdsimpan->isEnabled(); });
 //
 // The window says what "not yet saved" is for it; the question and its answer are kept here.
+// Every command that clears or replaces what a window holds ("Transaksi Baru", another page,
+// a document loaded from a list, another company file) asks the same question first:
+//
+//     if (!ui::bolehBuangIsian(this))
+//         return;  // No: everything stays as typed
 #include <functional>
 #include <QString>
 
@@ -19,6 +24,11 @@ QString teksBelumDisimpan();
 
 // Watches `jendela`'s close: while `belumDisimpan()` holds, the close waits for a Yes.
 void tanyaSebelumTutup(QWidget* jendela, std::function<bool()> belumDisimpan);
+
+// Whether the work `jendela` holds may be dropped: at once when the window it belongs to (itself or
+// the nearest window above it that asks before closing) holds nothing unsaved, otherwise after
+// the closing question's Yes. A widget under no such window holds nothing to lose.
+bool bolehBuangIsian(QWidget* jendela);
 
 // From now on Esc closes every picker and entry dialog (a window of the Qt::Dialog kind) that no
 // field of it took the key for, without choosing. Once for the program.

@@ -147,7 +147,14 @@ Tkas::Tkas(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) : QWidget(i
 
     ikatHalaman(*kas_);
     ikatHalaman(*bank_);
-    connect(Combo1, &QComboBox::activated, this, [this] { pilihJenis(); });
+    // Another page (or the same again) starts empty: the page shown is left, so its lines not
+    // saved are asked about first, and a No shows it again as it was.
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            pilihJenis();
+        else
+            Combo1->setCurrentIndex(Frame1b->isHidden() ? 0 : 1);
+    });
     connect(Command3b, &QPushButton::clicked, this, &Tkas::pilihBank);
 
     // The job-costing switch (no row reads as off) and the job lists, first job chosen.

@@ -23,6 +23,7 @@
 #include "ui/editor_baris.h"
 #include "ui/formulir.h"
 #include "ui/kontrol.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -386,13 +387,18 @@ void Tkas::ikatHalaman(Halaman& h)
     connect(h.cetak, &QPushButton::clicked, this, [this, p] { tampilCetak(*p); });
     connect(h.cetakFrame, &QPushButton::clicked, this, [this, p] { cetak(*p); });
     connect(h.batal, &QPushButton::clicked, h.frameCetak, &QWidget::hide);
+    // "Transaksi Baru" asks first while the page holds lines not saved; a No keeps them.
     if (h.buku == Buku::Kas)
         connect(h.baru, &QPushButton::clicked, this, [this] {
+            if (!ui::bolehBuangIsian(this))
+                return;
             bersihkan_kas();
             txtref->setFocus();
         });
     else
         connect(h.baru, &QPushButton::clicked, this, [this] {
+            if (!ui::bolehBuangIsian(this))
+                return;
             bersihkan_bank();
             Command3b->setFocus();
         });

@@ -638,27 +638,36 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 bool MDIForm1::tutupSemuaJendela()
 {
     menutup_ = true;
+    // The launcher last: it would otherwise be gone when a later window keeps the program open.
+    if (!tutupJendelaLain(nullptr) || (launcher && !launcherTutup())) {
+        menutup_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool MDIForm1::launcherTutup()
+{
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget() == launcher)
+            return sub->close();
+    return true;
+}
+
+bool MDIForm1::tutupJendelaLain(const QWidget* kecuali)
+{
+    const auto memuat = [kecuali](const QWidget* w) { return kecuali && (w == kecuali || w->isAncestorOf(kecuali)); };
     QList<QWidget*> jendela;
-    // Windows standing on their own (dialogs) first, then the area's, the launcher last: it
-    // would otherwise be gone when a later window keeps the program open.
+    // Windows standing on their own (dialogs) first, then the area's.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isWindow() && w->isVisible())
+        if (w->isWindow() && w->isVisible() && !memuat(w))
             jendela << w;
-    QMdiSubWindow* subLauncher = nullptr;
-    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
-        if (launcher && sub->widget() == launcher)
-            subLauncher = sub;
-        else
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (!(launcher && sub->widget() == launcher) && !memuat(sub))
             jendela << sub;
-    }
-    if (subLauncher)
-        jendela << subLauncher;
-    for (QWidget* w : jendela) {
-        if (!w->close()) {
-            menutup_ = false;
+    for (QWidget* w : jendela)
+        if (!w->close())
             return false;
-        }
-    }
     return true;
 }
 

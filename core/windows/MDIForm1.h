@@ -64,6 +64,11 @@ public:
     // file's own name while it has none (a company just made), and " - DATA CONTOH" on the sample.
     void tampilkanJudul();
 
+    // Closes every window but the launcher and the one holding `kecuali`, each window with
+    // unsaved work asking first; false when one was kept open (its "Tidak"), the rest of them
+    // then still open. A command that leaves the company file in use calls it first.
+    bool tutupJendelaLain(const QWidget* kecuali);
+
     // A menu item or sub-menu by its control name (`m11`, `mjurnal`...).
     QAction* item(const QString& nama) const { return item_.value(nama); }
 
@@ -98,6 +103,7 @@ private:
     void infoVersi();
     // Closes every window, asking those with unsaved work; false when one stayed open.
     bool tutupSemuaJendela();
+    bool launcherTutup();
 
     QSqlDatabase db_;
     Sesi sesi_;

@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/lokasi.h"
+#include "core/windows/MDIForm1.h"
 #include "core/windows/daftar_berkas.h"
+#include "core/windows/pembuka.h"
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/formulir.h"
@@ -76,6 +78,10 @@ void JendelaDatabase::simpan()
                         QStringLiteral("Anda yakin ingin memakai database ini?, Pastikan Anda mengetahui password "
                                        "untuk Login nya"),
                         QStringLiteral("KONFIRMASI"), ui::Ikon::Tanya))
+        return;
+    // The program ends on the new location: every other window closes first, each with unsaved
+    // work asking, and a "Tidak" keeps the program, that work and the old location.
+    if (MDIForm1* utama = utamaDari(this); utama && !utama->tutupJendelaLain(this))
         return;
     if (!lokasi::tulis(lokasi::folderProgram(), Text1->text().trimmed())) {
         ui::pesan(this, QStringLiteral("File Lokasi.txt tidak dapat ditulis !"), QStringLiteral("Pesan"),

@@ -16,6 +16,7 @@
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/sesi.h"
+#include "core/windows/MDIForm1.h"
 #include "core/windows/daftar_berkas.h"
 #include "core/windows/jenisusaha.h"
 #include "core/windows/pembuka.h"
@@ -118,6 +119,11 @@ void databasebaru::simpan()
     if (!tujuanAda)
         return;
     const QString tujuan = *tujuanAda;
+    // The windows open belong to the company file in use: they close before another one takes
+    // its place (a sale left open would otherwise be saved against the new company), each with
+    // unsaved work asking first; a "Tidak" keeps everything and makes nothing.
+    if (MDIForm1* utama = utamaDari(this); utama && !utama->tutupJendelaLain(this))
+        return;
     if (!salinAtauLapor(this, P1, QStringLiteral("Database baru gagal dibuat ! "),
                         [&](const berkas_database::Kemajuan& kemajuan) {
                             berkas_database::buatDariTemplate(lokasi::pathTemplate(), tujuan, Text2->text(), kemajuan);

@@ -76,7 +76,15 @@ JendelaDokumen::JendelaDokumen(const QSqlDatabase& db, const Sesi& sesi, const Q
     ui::tanyaSebelumTutup(this, [this] { return belumDisimpan(); });
 }
 
-bool JendelaDokumen::bolehMulaiBaru() { return !belumDisimpan() || ui::konfirmasi(this, ui::teksBelumDisimpan()); }
+bool JendelaDokumen::bolehMulaiBaru() { return ui::bolehBuangIsian(this); }
+
+bool JendelaDokumen::bolehGantiHalaman()
+{
+    if (bolehMulaiBaru())
+        return true;
+    Combo1->setCurrentIndex(halamanTampil());
+    return false;
+}
 
 void JendelaDokumen::nolkan(std::initializer_list<QLineEdit*> kotak)
 {

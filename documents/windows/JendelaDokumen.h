@@ -163,6 +163,10 @@ protected:
     // "Transaksi Baru" of the page shown: true when the page may be cleared, after the question
     // closing asks while its lines are not yet saved (a No keeps everything as typed).
     bool bolehMulaiBaru();
+    // "Jenis Transaksi" chosen (the same page again too): the page shown is left and the chosen
+    // one starts empty. True when that may go ahead; after a No, `Combo1` names the page shown
+    // again and everything stays as typed.
+    bool bolehGantiHalaman();
     // Sets money boxes to 0 shown as every amount is shown ("0,00"), not a bare "0".
     static void nolkan(std::initializer_list<QLineEdit*> kotak);
     // Opens the list window `nama` of the registry over this window, as a window of its own, for

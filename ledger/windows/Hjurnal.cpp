@@ -33,6 +33,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 namespace {
@@ -445,7 +446,8 @@ void Hjurnal::bukaJurnal(const QString& mode, const std::function<void(Isijurnal
     jurnal_ = qobject_cast<Isijurnal*>(buka(
         QStringLiteral("Isijurnal"),
         [&mulai](QWidget* w) {
-            if (auto* j = qobject_cast<Isijurnal*>(w))
+            // An open journal window with lines not saved asks before they are replaced.
+            if (auto* j = qobject_cast<Isijurnal*>(w); j && ui::bolehBuangIsian(j))
                 mulai(*j);
         },
         {{QStringLiteral("mode"), mode}}));

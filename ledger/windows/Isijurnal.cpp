@@ -203,7 +203,11 @@ Isijurnal::Isijurnal(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk) :
     connect(editor_, &ui::EditorBaris::barisBerubah, this, &Isijurnal::hitungTotal);
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Text2->setText(d.toString(ui::formatTanggal())); });
-    connect(Command2, &QPushButton::clicked, this, &Isijurnal::transaksiBaru);
+    // Lines not saved are asked about first; a No keeps them.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            transaksiBaru();
+    });
     connect(cmdsimpan, &QPushButton::clicked, this, &Isijurnal::simpanBaru);
     connect(CmdSimpan2, &QPushButton::clicked, this, &Isijurnal::simpanIsiUlang);
     connect(Command3, &QPushButton::clicked, this, &Isijurnal::update);

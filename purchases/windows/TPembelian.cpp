@@ -144,7 +144,10 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     });
     connect(cekjumlah, &QPushButton::clicked, this, [this] { cekStok(HBeli); });
     connect(Cekjumlah2, &QPushButton::clicked, this, [this] { cekStok(HRetur); });
-    connect(Combo1, &QComboBox::activated, this, &TPembelian::gantiFrame);
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (bolehGantiHalaman())
+            gantiFrame();
+    });
     connect(Combo2, &QComboBox::activated, this, &TPembelian::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_); });
     for (int h = 0; h < 3; ++h) {

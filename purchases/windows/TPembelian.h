@@ -54,7 +54,8 @@ public:
     // The order list's picks. "Pilih": the open order `noPo` into the purchase frame for its
     // receipt ("Dari Order"): its supplier, remark, unused down payment and outstanding lines;
     // false (said, the frame reset) when the order cannot be read. "Edit": the order into the
-    // order frame with its dates, its down payment locked and "Update" shown.
+    // order frame with its dates, its down payment locked and "Update" shown. Either replaces the
+    // frame shown: with lines not saved it asks first, and a No is false, everything kept.
     bool terimaOrder(const QString& noPo);
     // The purchase list's return pick: the purchase `nomor` into the return frame, its grid
     // cleared first: number, supplier, freight, VAT, remark "Pengembalian barang", consignment

@@ -230,6 +230,9 @@ void TPembelian::ambilDariGudang()
 // below them, and the totals with freight and VAT; "Transfer" keeps the sender's prices.
 void TPembelian::terimaMutasi(const QVariantMap& nilai)
 {
+    // The sale replaces the lines of the page: lines not saved are asked about first.
+    if (!bolehMulaiBaru())
+        return;
     const QVariantList daftar = nilai.value(QStringLiteral("baris")).toList();
     QVector<pembelian::BarisPembelian> baris;
     for (const QVariant& v : daftar) {

@@ -211,6 +211,8 @@ bool TPembelian::terimaOrder(const QString& noPo)
         clear();
         return false;
     }
+    if (!bolehMulaiBaru())
+        return false;
     if (!Frame1->isVisibleTo(this)) {
         Combo1->setCurrentIndex(HBeli);
         gantiFrame();
@@ -243,6 +245,8 @@ bool TPembelian::muatOrder(const QString& noPo)
         ui::pesan(this, order_beli::pesanUpdateGagal(), QStringLiteral("Pesan"));
         return false;
     }
+    if (!bolehMulaiBaru())
+        return false;
     const order_beli::KepalaOrder& k = dibaca->kepala;
     const QVector<order_beli::BarisTersimpan>& baris = dibaca->baris;
     Combo1->setCurrentIndex(HOrder);

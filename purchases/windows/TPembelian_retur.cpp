@@ -78,6 +78,9 @@ bool TPembelian::terimaReturPembelian(const QString& nomor)
         ui::pesan(this, QStringLiteral("Ada kesalahan proses, silahkan ulangi .. "), QCoreApplication::applicationName());
         return false;
     }
+    // The purchase replaces the lines of the page: lines not saved are asked about first.
+    if (!bolehMulaiBaru())
+        return false;
     for (QLineEdit* k : {txtkode1, txtnama1, txtket1, txtbiaya1, totals1, txttotal1})
         k->clear();
     kosongkanGrid(HRetur);

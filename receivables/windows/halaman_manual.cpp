@@ -30,6 +30,7 @@
 #include "ui/pesan.h"
 #include "ui/registri.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -235,7 +236,11 @@ HalamanManual::HalamanManual(Sisi sisi, const QSqlDatabase& db, const Sesi& sesi
             [this](const QDate& t) { teksJatuhTempo->setText(t.toString(ui::formatTanggal())); });
     connect(pilihMitra, &QPushButton::clicked, this, [this] { bukaPemilihMitra(); });
     connect(simpanTombol, &QPushButton::clicked, this, &HalamanManual::simpan);
-    connect(baruTombol, &QPushButton::clicked, this, &HalamanManual::baru);
+    // Asked first while the page holds lines not saved (the question of the window it is in).
+    connect(baruTombol, &QPushButton::clicked, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            baru();
+    });
     // The slip of the stored document, its number as the save left it on the page.
     connect(cetak, &QPushButton::clicked, this, [this] {
         tampilkanCetakan(this, db_, [this] { return cetak_pos::slipManual(db_, sisi_, nomor->text()); });

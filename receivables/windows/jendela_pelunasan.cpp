@@ -230,14 +230,30 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
     // over (the first, once the partner's items are listed).
     ui::pasangEnterKeBaris({txtket}, bayar);
     ui::batasiIsian(this, {{txtket, pos_terbuka::panjangKeterangan}});
-    ui::pasangKodeDiketik(txtkode, [this](const QString& kode) { pilihMitra(kode); });
+    // Another partner, another page or "Transaksi Baru" replaces what the page holds: amounts
+    // typed and not saved are asked about first, and a No keeps everything as it was.
+    ui::pasangKodeDiketik(txtkode, [this](const QString& kode) {
+        if (ui::bolehBuangIsian(this))
+            pilihMitra(kode);
+    });
     bayar->installEventFilter(this);
-    connect(Combo1, &QComboBox::activated, this, &JendelaPelunasan::gantiHalaman);
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            gantiHalaman();
+        else
+            Combo1->setCurrentIndex(halamanManual->isHidden() ? 1 : 0);
+    });
     connect(DTPicker1, &QDateEdit::dateChanged, this,
             [this](const QDate& t) { Text5->setText(t.toString(ui::formatTanggal())); });
-    connect(Command2, &QPushButton::clicked, this, [this] { pilihMitra(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            pilihMitra();
+    });
     connect(cmdsimpan, &QPushButton::clicked, this, &JendelaPelunasan::simpan);
-    connect(Command5, &QPushButton::clicked, this, [this] { bersihkan_bayar(); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            bersihkan_bayar();
+    });
     connect(Command13, &QPushButton::clicked, this, &JendelaPelunasan::bukaReminder);
     // The slip of the document the page shows: the stored one, its number as the save left it.
     connect(Command6, &QPushButton::clicked, this, [this] {
@@ -263,7 +279,9 @@ const bank::Databank& JendelaPelunasan::bankDipilih() const { return cara_->bank
 
 bool JendelaPelunasan::belumDisimpan() const
 {
-    if (Combo1->currentIndex() == 0)
+    // The page shown, not the one "Jenis Transaksi" names: a page just chosen is asked about
+    // the page it leaves.
+    if (!halamanManual->isHidden())
         return halamanManual->belumDisimpan();
     if (!cmdsimpan->isEnabled())
         return false;

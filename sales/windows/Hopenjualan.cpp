@@ -145,15 +145,14 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
         });
     connect(cmdhapus, &QPushButton::clicked, this, &Hopenjualan::hapus);
     connect(cmd_cetak, &QPushButton::clicked, this, &Hopenjualan::cetakUlang);
-    const auto perintah = [this](void (Tpenjualan::*langkah)(const QString&)) {
+    const auto perintah = [this](bool (Tpenjualan::*langkah)(const QString&)) {
         const QString noSo = terpilih(ListView1);
         if (noSo.isEmpty())
             return;
-        if (Tpenjualan* t = jendelaJual()) {
-            (t->*langkah)(noSo);
-            // Done with: closed, not hidden, so that no second window of its title lingers.
+        // Done with: closed, not hidden, so that no second window of its title lingers. Kept
+        // when the sales window kept what it holds (its question answered No).
+        if (Tpenjualan* t = jendelaJual(); t && (t->*langkah)(noSo))
             close();
-        }
     };
     connect(cmdPilih, &QPushButton::clicked, this, [perintah] { perintah(&Tpenjualan::pilihOrderFaktur); });
     connect(cmdPilihOrder, &QPushButton::clicked, this, [perintah] { perintah(&Tpenjualan::pilihOrderUangMuka); });

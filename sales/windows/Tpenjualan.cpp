@@ -157,7 +157,10 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     // After the key filters: the line editors' own keys ("d" in the price) come first.
     pasangEditorBaris();
 
-    connect(Combo1, &QComboBox::activated, this, &Tpenjualan::gantiHalaman);
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (bolehGantiHalaman())
+            gantiHalaman();
+    });
     connect(Combo2, &QComboBox::activated, this, &Tpenjualan::pilihCara);
     connect(Command3, &QPushButton::clicked, this, [this] { pilihBank(halaman()); });
 

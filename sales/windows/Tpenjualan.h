@@ -91,10 +91,12 @@ public:
     void pilihPenjualanRetur(const QString& nomor);
 
     // The order list's commands on order row `noSo`: into the invoice page for invoicing, into
-    // the order page for a further down payment, or into the order page for editing.
-    void pilihOrderFaktur(const QString& noSo);
-    void pilihOrderUangMuka(const QString& noSo);
-    void editOrder(const QString& noSo);
+    // the order page for a further down payment, or into the order page for editing. Each
+    // replaces the page shown: with lines not saved it asks first, and false is a No (or an
+    // order that could not be read), the window left as it was.
+    bool pilihOrderFaktur(const QString& noSo);
+    bool pilihOrderUangMuka(const QString& noSo);
+    bool editOrder(const QString& noSo);
 
     // ---- top bar (besides JendelaDokumen's) ----
     QGroupBox* Frame20;  // the giro's value and rest

@@ -137,7 +137,7 @@ ui::EditorBaris* Tpenjualan::isiGridOrder(Halaman h, const QVector<order_jual::B
     return e;
 }
 
-void Tpenjualan::pilihOrderFaktur(const QString& noSo)
+bool Tpenjualan::pilihOrderFaktur(const QString& noSo)
 {
     std::optional<order_jual::KepalaOrder> k;
     QVector<order_jual::BarisOrder> baris;
@@ -152,7 +152,9 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
             biayaKirim = order_jual::sisaBiayaKirim(db_, *k);
         }) ||
         !k)
-        return;
+        return false;
+    if (!bolehMulaiBaru())
+        return false;
     if (halaman() != Halaman::Faktur)
         tampilkanHalaman(Halaman::Faktur);
     if (tipeFaktur() != setting_jual::TipeFaktur::DariOrder) {
@@ -177,9 +179,10 @@ void Tpenjualan::pilihOrderFaktur(const QString& noSo)
     htotal();
     e->sembunyikan();
     tutupiSimpan(cekjumlah);
+    return true;
 }
 
-void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
+bool Tpenjualan::pilihOrderUangMuka(const QString& noSo)
 {
     std::optional<order_jual::KepalaOrder> k;
     QVector<order_jual::BarisOrder> baris;
@@ -189,7 +192,9 @@ void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
                 baris = order_jual::bacaBarisSisa(db_, noSo);
         }) ||
         !k)
-        return;
+        return false;
+    if (!bolehMulaiBaru())
+        return false;
     if (halaman() != Halaman::Order)
         tampilkanHalaman(Halaman::Order);
     for (QLineEdit* kotak : {txtkode, txtnama, tjumlah, txtket, txtbiaya, totals, txtsisa, txttotal, txtuangmuka})
@@ -219,16 +224,19 @@ void Tpenjualan::pilihOrderUangMuka(const QString& noSo)
         w->show();
     cmdUpdateUM->setEnabled(true);
     cmdsimpan1->setEnabled(false);
+    return true;
 }
 
-void Tpenjualan::editOrder(const QString& noSo)
+bool Tpenjualan::editOrder(const QString& noSo)
 {
     std::optional<order_jual::OrderDibaca> dibaca;
     if (!ui::jalankanSimpanAtau(
             this, [&] { dibaca = order_jual::bacaOrder(db_, noSo); },
             QStringLiteral("Ada kesalahan proses, silahkan di ulangi")) ||
         !dibaca)
-        return;
+        return false;
+    if (!bolehMulaiBaru())
+        return false;
     const std::optional<order_jual::KepalaOrder> k = dibaca->kepala;
     const QVector<order_jual::BarisOrder>& baris = dibaca->baris;
     tampilkanHalaman(Halaman::Order);
@@ -254,6 +262,7 @@ void Tpenjualan::editOrder(const QString& noSo)
     txtuangmuka1->setReadOnly(true);
     // After the page's reset, which forgets any order loaded before.
     orderDibaca_ = std::move(dibaca);
+    return true;
 }
 
 // ---- number and reset -----------------------------------------------------------------------------

@@ -158,6 +158,9 @@ void Tpenjualan::pilihPenjualanRetur(const QString& nomor)
     std::optional<penjualan::PenjualanRetur> jual;
     if (!ui::jalankanAtauLapor(this, [&] { jual = penjualan::bacaPenjualanRetur(db_, nomor); }) || !jual)
         return;
+    // The sale replaces the lines of the page: lines not saved are asked about first.
+    if (!bolehMulaiBaru())
+        return;
     auto& h = hal(Halaman::Retur);
     for (QLineEdit* k : {txtkodeR, txtnamaR, txtketR, txtbiayaR, totalsR, txttotalR})
         k->clear();

@@ -51,7 +51,11 @@ void JendelaDokumenStok::ikat(const QList<QWidget*>& kecuali, const QList<QWidge
         ui::pasangEnterKeBaris({akhir}, grid->tkode);
     ui::batasiIsian(this, {{txtref, panjang::pendek}});
     connect(cmdsimpan, &QPushButton::clicked, this, &JendelaDokumenStok::simpan);
-    connect(cmdbaru, &QPushButton::clicked, this, &JendelaDokumenStok::baru);
+    // Lines not saved are asked about first; a No keeps them.
+    connect(cmdbaru, &QPushButton::clicked, this, [this] {
+        if (ui::bolehBuangIsian(this))
+            baru();
+    });
     connect(CmdCetak, &QPushButton::clicked, this, &JendelaDokumenStok::cetak);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     // Lines that "Cetak" has not yet followed with a save are asked about before the window goes.

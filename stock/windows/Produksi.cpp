@@ -26,6 +26,7 @@
 #include "ui/kontrol.h"
 #include "ui/pesan.h"
 #include "ui/simpan_ui.h"
+#include "ui/tanya_tutup.h"
 
 namespace selvantar {
 
@@ -295,6 +296,9 @@ void Produksi::bukaRecurring()
 
 void Produksi::ambil(const assembling::Ambilan& a)
 {
+    // A recurring assembly replaces the materials: lines not saved are asked about first.
+    if (!ui::bolehBuangIsian(this))
+        return;
     txtref->setText(QStringLiteral("-"));
     txtket->setText(a.kepala.keterangan);
     Text3->setText(a.kepala.kode);

@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,15 +18,23 @@
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/daftar_semua.h"
+#include "core/berkas_database.h"
 #include "core/database.h"
+#include "core/lokasi.h"
 #include "core/windows/MDIForm1.h"
+#include "core/windows/daftar_berkas.h"
+#include "core/windows/database.h"
+#include "core/windows/databasebaru.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
+#include "ui/tanya_tutup.h"
 
 using namespace selvantar;
 
@@ -269,4 +279,390 @@ TEST(JalurJendela, SetiapJendelaMenu)
         QApplication::processEvents();
     }
     EXPECT_GT(diperiksa, 50);
+}
+
+// ---- commands that clear or replace what a window holds ---------------------------------------
+
+namespace {
+
+void enter(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+std::string teks(const QStringList& daftar) { return daftar.join(QLatin1String("\n")).toStdString(); }
+
+// What typing changes in a window: every box shown and every cell of its line grids.
+QStringList isianTampil(QWidget* w)
+{
+    QStringList hasil;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(w))
+            hasil << e->objectName() + QLatin1Char('=') + e->text();
+    for (QTableWidget* t : w->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(w))
+            continue;
+        for (int b = 0; b < t->rowCount(); ++b)
+            for (int k = 0; k < t->columnCount(); ++k)
+                // The line numbers of the first column stay whatever is typed.
+                if (const QTableWidgetItem* i = t->item(b, k);
+                    i && !i->text().isEmpty() && !(k == 0 && i->text() == QString::number(b + 1)))
+                    hasil << QStringLiteral("%1[%2,%3]=%4").arg(t->objectName()).arg(b).arg(k).arg(i->text());
+    }
+    return hasil;
+}
+
+// The "Transaksi Baru" of the page shown.
+QPushButton* tombolBaru(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Transaksi Baru") && b->isVisibleTo(w) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+bool adaTombolBaru(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Transaksi Baru"))
+            return true;
+    return false;
+}
+
+template <typename T = QLineEdit>
+T* kendali(QWidget* w, const char* nama)
+{
+    T* k = w->findChild<T*>(QString::fromLatin1(nama));
+    EXPECT_TRUE(k) << nama;
+    return k;
+}
+
+// A box typed into as a user types, then Enter.
+void ketik(QWidget* w, const char* nama, const QString& teks)
+{
+    QLineEdit* k = kendali(w, nama);
+    if (!k)
+        return;
+    k->setFocus();
+    k->selectAll();
+    QTest::keyClicks(k, teks);
+    enter(k);
+}
+
+// A line box floats over a document grid's current row.
+bool kotakBaris(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
+           qobject_cast<const QAbstractItemView*>(w->parentWidget()->parentWidget());
+}
+
+bool kosongAtauNol(const QLineEdit* e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("0,00") || t == QLatin1String("0.00");
+}
+
+// A line typed as a bookkeeper types it: the code and Enter, then Enter through the line's boxes,
+// "2" typed into the first of them still empty (the quantity or the amount), until the line is
+// taken and the code box has the focus again.
+void ketikBaris(QWidget* w, const char* kode, const QString& teks)
+{
+    ketik(w, kode, teks);
+    bool diisi = false;
+    for (int i = 0; i < 8; ++i) {
+        auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!f || !kotakBaris(f) || f->objectName() == QLatin1String(kode))
+            break;
+        if (!diisi && kosongAtauNol(f)) {
+            f->selectAll();
+            QTest::keyClicks(f, QStringLiteral("2"));
+            diisi = true;
+        }
+        enter(f);
+    }
+}
+
+// Boxes typed into in turn, each left by Enter.
+void ketikKotak(QWidget* w, const QList<std::pair<const char*, QString>>& kotak)
+{
+    for (const auto& [nama, teks] : kotak)
+        ketik(w, nama, teks);
+}
+
+// How to type unsaved work into each page that has a "Transaksi Baru" ("window/page").
+const QHash<QString, std::function<void(QWidget*)>>& ketikIsian()
+{
+    static const QHash<QString, std::function<void(QWidget*)>> isian = {
+        {"Isijurnal/0", [](QWidget* w) { ketikBaris(w, "tkode", "01.111"); }},
+        {"Tkas/0", [](QWidget* w) { ketikBaris(w, "tkode", "06.112"); }},
+        {"Tkas/1", [](QWidget* w) { ketikBaris(w, "tkodeb", "06.112"); }},
+        {"Tpenjualan/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"Tpenjualan/1", [](QWidget* w) { ketikBaris(w, "tkode1", "B001"); }},
+        {"Tpenjualan/2", [](QWidget* w) { ketikBaris(w, "tkodeR", "B001"); }},
+        {"TPembelian/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"TPembelian/1", [](QWidget* w) { ketikBaris(w, "tkode0", "B001"); }},
+        {"TPembelian/2", [](QWidget* w) { ketikBaris(w, "tkode1", "B001"); }},
+        {"Costing/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"Mutasi/0", [](QWidget* w) { ketikBaris(w, "tkode", "B001"); }},
+        {"Produksi/0",
+         [](QWidget* w) {
+             // The item made, as its picker fills it.
+             kendali(w, "Text3")->setText(QStringLiteral("B002"));
+             ketikBaris(w, "tkode", "B001");
+         }},
+        // A receipt or payment: the partner, then an amount against an open item; or an open
+        // item entered by hand.
+        {"bpiutang/0", [](QWidget* w) { ketikKotak(w, {{"txtkodep", "C001"}, {"txtjumlahp", "100000"}}); }},
+        {"bpiutang/1", [](QWidget* w) { ketikKotak(w, {{"txtkode", "C001"}, {"bayar", "100000"}}); }},
+        {"bhutang/0", [](QWidget* w) { ketikKotak(w, {{"txtkodeh", "S001"}, {"txtjumlahh", "100000"}}); }},
+        {"bhutang/1", [](QWidget* w) { ketikKotak(w, {{"txtkode", "S001"}, {"bayar", "100000"}}); }},
+    };
+    return isian;
+}
+
+// Pickers and lists a typed code opened stand beside the window: closed, the window active again.
+void tutupYangTerbuka(QWidget* utama)
+{
+    for (QWidget* lain : QApplication::topLevelWidgets())
+        if (lain != utama && lain->isVisible() && !qobject_cast<QMdiSubWindow*>(lain))
+            lain->close();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(utama);
+}
+
+QString namaKelas(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()).section(QLatin1String("::"), -1);
+}
+
+// The main window on the sample company, at a laptop's size.
+struct ProgramUji {
+    uji::GayaUji gaya{angka::GayaAngka::Indonesia};
+    uji::DatabaseUji d{uji::DatabaseUji::Isi::Sample};
+    uji::KoneksiProgram program{d.path()};
+    ui::PerekamPesan perekam;
+    std::unique_ptr<MDIForm1> utama;
+
+    ProgramUji()
+    {
+        daftarSemuaJendela();
+        utama = std::make_unique<MDIForm1>(database::koneksi(), QStringLiteral("ADMIN"));
+        utama->sesi().userId = QStringLiteral("01");
+        utama->setWindowState(Qt::WindowNoState);
+        utama->resize(1366, 768);
+        utama->show();
+        QApplication::setActiveWindow(utama.get());
+        QApplication::processEvents();
+    }
+
+    // The window a menu item opened (shown in the area), or null.
+    QWidget* buka(QAction* a)
+    {
+        const auto sebelum = utama->mdiArea->subWindowList();
+        a->trigger();
+        QApplication::setActiveWindow(utama.get());
+        QApplication::processEvents();
+        QMdiSubWindow* sub = utama->mdiArea->activeSubWindow();
+        return sub && !sebelum.contains(sub) ? sub->widget() : nullptr;
+    }
+};
+
+}  // namespace
+
+// Every window the menu opens that holds a document: on each of its pages, work typed and then
+// "Transaksi Baru", or another page chosen in "Jenis Transaksi", asks what closing asks; "Tidak"
+// keeps every box and line as typed, "Ya" starts afresh (and asks nothing more).
+TEST(JalurJendela, PerintahBaruMenanyaDulu)
+{
+    ProgramUji p;
+    // An open receivable and payable for the receipt and the payment.
+    p.d.jalankan(QStringLiteral(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, no_ref, debet, sisa, angs, "
+        "angs_ke, status) VALUES ('PN1226010001', '2026-12-01', 'C001', 'Toko Sinar Jaya', 'Jual', 'REF-1', 500000, "
+        "500000, 1, 1, 'b');"
+        "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, keterangan, no_ref, kredit, debet, sisa, "
+        "status) VALUES ('PH1226010001', '2026-12-01', 'S001', 'PT Sumber Pangan Sejahtera', 'Beli', 'PB-1', 500000, "
+        "0, 500000, 'b')"));
+    // The transfer to the display shelf needs the cashier add-on.
+    p.utama->aturKasir(true);
+    ui::PerekamPesan& perekam = p.perekam;
+    int diuji = 0;
+    for (QAction* a : p.utama->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->menu() || !a->isEnabled() || a->objectName() == QLatin1String("mkel"))
+            continue;
+        // Items that start another program or only say something.
+        static const QSet<QString> bukanJendela = {"mcal", "rol", "m87a", "mnRs", "mrst", "m87"};
+        if (bukanJendela.contains(a->objectName()))
+            continue;
+        QWidget* w = p.buka(a);
+        if (qEnvironmentVariableIsSet("JALUR_CATAT"))
+            qInfo() << a->objectName() << (w ? namaKelas(w) : QString());
+        if (!w)
+            continue;
+        QPointer<QWidget> hidup(w);
+        const QString hanya = qEnvironmentVariable("JALUR_JENDELA");
+        if (adaTombolBaru(w) && (hanya.isEmpty() || hanya == namaKelas(w))) {
+            // "Jenis Transaksi": the pages' list at the top of the window.
+            auto* jenis = w->findChild<QComboBox*>(QStringLiteral("Combo1"), Qt::FindDirectChildrenOnly);
+            const int halaman = jenis ? jenis->count() : 1;
+            for (int h = 0; h < halaman && hidup; ++h) {
+                const QString kunci = QStringLiteral("%1/%2").arg(namaKelas(w)).arg(h);
+                SCOPED_TRACE(kunci.toStdString());
+                perekam.bersihkan();
+                const auto pilihHalaman = [jenis](int i) {
+                    jenis->setCurrentIndex(i);
+                    emit jenis->activated(i);
+                    QApplication::processEvents();
+                };
+                if (jenis)
+                    pilihHalaman(h);
+                EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
+                if (!tombolBaru(w)) {
+                    if (qEnvironmentVariableIsSet("JALUR_CATAT"))
+                        qInfo() << kunci << "no Transaksi Baru shown";
+                    continue;
+                }
+                ASSERT_TRUE(ketikIsian().contains(kunci)) << "no way to type work into this page in this test";
+                ketikIsian().value(kunci)(w);
+                tutupYangTerbuka(p.utama.get());
+                if (qEnvironmentVariableIsSet("JALUR_CATAT")) {
+                    QStringList kotak;
+                    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                        if (e->isVisibleTo(w) && qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+                            kotak << e->objectName();
+                    qInfo() << kunci << "line boxes" << kotak << "focus" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()) << perekam.teks();
+                }
+                const QStringList diketik = isianTampil(w);
+                perekam.bersihkan();
+
+                // "Tidak": the page stays as typed, by the button and by another page chosen.
+                QList<std::function<void()>> perintah = {[&] { tombolBaru(w)->click(); }};
+                if (jenis)
+                    perintah << [&] { pilihHalaman((h + 1) % halaman); } << [&] { pilihHalaman(h); };
+                for (const auto& jalankan : perintah) {
+                    perekam.bersihkan();
+                    perekam.jawabBerikut(false);
+                    jalankan();
+                    QApplication::processEvents();
+                    EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+                    EXPECT_EQ(teks(isianTampil(w)), teks(diketik));
+                    if (jenis)
+                        EXPECT_EQ(jenis->currentIndex(), h);
+                }
+                // "Ya": a fresh page, which has nothing left to ask about.
+                perekam.bersihkan();
+                perekam.jawabBerikut(true);
+                tombolBaru(w)->click();
+                QApplication::processEvents();
+                EXPECT_EQ(teks(perekam.teks()), teks({ui::teksBelumDisimpan()}));
+                EXPECT_NE(teks(isianTampil(w)), teks(diketik));
+                perekam.bersihkan();
+                tombolBaru(w)->click();
+                EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
+                ++diuji;
+            }
+        }
+        // Closed with a Yes: the recorder's answer when none is queued.
+        if (hidup)
+            hidup->close();
+        tutupYangTerbuka(p.utama.get());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Every page listed above was reached.
+    EXPECT_EQ(diuji, ketikIsian().size());
+}
+
+// A sale typed and not saved, then the company file changed under it: "Ubah Lokasi Database" and
+// "Membuat Data Baru" ask the sale's window first. "Tidak" keeps the program, the sale and the
+// file in use (nothing written or made); "Ya" closes the sale's window before the change, so no
+// window of the old company is left to save into the new one.
+TEST(JalurJendela, GantiBerkasMenanyaJendelaTerbuka)
+{
+    ProgramUji p;
+    QTemporaryDir folderProgram;
+    QTemporaryDir folderData;
+    lokasi::setelFolderProgram(folderProgram.path());
+    int keluar = 0;
+    JendelaDatabase::setelKeluar([&] { ++keluar; });
+    {
+        uji::DatabaseUji t;
+        QDir(folderProgram.path()).mkpath(QStringLiteral("New"));
+        berkas_database::salin(t.path(), lokasi::pathTemplate());
+    }
+    const QString lokasiTxt = QDir(folderProgram.path()).filePath(QStringLiteral("Lokasi.txt"));
+    const auto bukaPenjualan = [&] {
+        QWidget* jual = p.buka(p.utama->item(QStringLiteral("m21")));
+        EXPECT_TRUE(jual);
+        if (jual)
+            ketikIsian().value(QStringLiteral("Tpenjualan/0"))(jual);
+        tutupYangTerbuka(p.utama.get());
+        return QPointer<QWidget>(jual);
+    };
+
+    // "Ubah Lokasi Database".
+    for (const bool jawab : {false, true}) {
+        SCOPED_TRACE(jawab ? "Ya" : "Tidak");
+        QPointer<QWidget> jual = bukaPenjualan();
+        ASSERT_TRUE(jual);
+        const QStringList diketik = isianTampil(jual);
+        auto* lokasi = qobject_cast<JendelaDatabase*>(p.buka(p.utama->item(QStringLiteral("m101"))));
+        ASSERT_TRUE(lokasi);
+        lokasi->Text1->setText(QDir(folderData.path()).filePath(QStringLiteral("lain.db")));
+        p.perekam.bersihkan();
+        p.perekam.jawabBerikut(true);  // "Anda yakin ingin memakai database ini?..."
+        p.perekam.jawabBerikut(jawab);
+        lokasi->Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(p.perekam.teks().size(), 2);
+        EXPECT_EQ(p.perekam.teks().at(1), ui::teksBelumDisimpan());
+        EXPECT_EQ(QFile::exists(lokasiTxt), jawab);
+        EXPECT_EQ(keluar, jawab ? 1 : 0);
+        EXPECT_EQ(jual.isNull(), jawab);
+        if (!jawab) {
+            EXPECT_EQ(teks(isianTampil(jual)), teks(diketik));
+            lokasi->close();
+            jual->close();  // its question answered Yes
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QFile::remove(lokasiTxt);
+
+    // "Membuat Data Baru".
+    const QString lama = database::koneksi().databaseName();
+    for (const bool jawab : {false, true}) {
+        SCOPED_TRACE(jawab ? "Ya" : "Tidak");
+        QPointer<QWidget> jual = bukaPenjualan();
+        ASSERT_TRUE(jual);
+        const QStringList diketik = isianTampil(jual);
+        p.utama->item(QStringLiteral("m"))->trigger();
+        QApplication::processEvents();
+        auto* tanya = p.utama->findChild<QWidget*>(QStringLiteral("Form1"));
+        ASSERT_TRUE(tanya);
+        tanya->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QApplication::processEvents();
+        auto* baru = p.utama->findChild<databasebaru*>();
+        ASSERT_TRUE(baru);
+        baru->berkas->aturFolder(folderData.path());
+        baru->Text1->setText(QStringLiteral("CobaLain"));
+        p.perekam.bersihkan();
+        p.perekam.jawabBerikut(jawab);
+        baru->cmdsimpan->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(p.perekam.teks().isEmpty());
+        EXPECT_EQ(p.perekam.teks().front(), ui::teksBelumDisimpan());
+        const QString dibuat = QDir(folderData.path()).filePath(QStringLiteral("CobaLain.db"));
+        EXPECT_EQ(QFile::exists(dibuat), jawab);
+        EXPECT_EQ(database::koneksi().databaseName(), jawab ? dibuat : lama);
+        EXPECT_EQ(jual.isNull(), jawab);
+        if (!jawab) {
+            EXPECT_EQ(teks(isianTampil(jual)), teks(diketik));
+            baru->close();
+            jual->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tutupYangTerbuka(p.utama.get());
+    }
+    lokasi::setelFolderProgram({});
+    JendelaDatabase::setelKeluar({});
 }
