@@ -2,6 +2,7 @@
 #include "core/perusahaan.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QSqlQuery>
 

@@ -4,6 +4,7 @@
 // the test lets it go. Nothing sleeps. The test fixes the clock itself.
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #include <QList>
 
