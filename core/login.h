@@ -9,27 +9,51 @@ namespace selvantar::login {
 
 enum class Hasil {
     Kosong,          // the name or the password box is empty
-    TidakTerdaftar,  // no accounting user of that name
+    TidakTerdaftar,  // no user of that name
     SandiSalah,      // the password does not match
     Berhasil,
 };
 
+// Which users a check looks among: "Login" takes accounting users only; "Ubah Password" changes
+// the password of a user of either group.
+enum class Lingkup { Akuntansi, SemuaKelompok };
+
 struct Pemeriksaan {
     Hasil hasil = Hasil::Kosong;
-    QString userId;  // of the user found, on success
-    QString flag;    // the user's rights string, on success
+    QString userId;    // of the user found, on success
+    QString flag;      // the user's rights string, on success
+    QString kelompok;  // 'a' or 'r', on success
+    QString tersimpan;  // the password as the file held it when checked, on success (never shown)
+    qint64 baris = 0;   // the user's rowid, on success
 };
 
-// Checks a name and password as typed. The emptiness test is on the text as typed; then both are
-// trimmed; the name is found among accounting users whatever its case, the password is compared
-// exactly against the user's stored hash. Cashier users cannot log in here. An unknown name takes
-// as long to answer as a wrong password: the time tells no one which names exist.
-Pemeriksaan periksa(const QSqlDatabase& db, const QString& namaDiketik, const QString& sandiDiketik);
+// The one answer of every window that checks a password, for an unknown name and a wrong
+// password alike: the answer tells no one which names exist.
+QString teksDitolak();
 
-// The pause after the `kaliSalah`-th refused login in a row before the next try is taken: a
+// Checks a name and password as typed. The emptiness test is on the text as typed; then both are
+// trimmed; the name is found among the users of `lingkup` whatever its case, the password is
+// compared exactly against the user's stored password (an accounting user's hash, a cashier
+// user's scrambled text). An unknown name takes as long to answer as a wrong password.
+// A refusal is counted for the name and a success clears the count (see sisaJeda); an empty box
+// counts nothing.
+Pemeriksaan periksa(const QSqlDatabase& db, const QString& namaDiketik, const QString& sandiDiketik,
+                    Lingkup lingkup = Lingkup::Akuntansi);
+
+// The pause after the `kaliSalah`-th refused try in a row before the next try is taken: a
 // second for the first, a second more for each after it, at most five. A user who mistyped waits
 // a moment; guessing many passwords takes hours. Nothing ever locks the owner out.
 std::chrono::milliseconds jedaSetelahSalah(int kaliSalah);
+
+// What is left of the pause after the last refused try at this name (as typed, trimmed, any
+// case) before a window may check it again; zero when none. The count and the moment of the last
+// refusal are kept with the user in the company file, so closing the window, starting the program
+// again or a second program on the same file meets the same pause. A name the file does not hold
+// (or a file that cannot be written) is counted in this program only: there is no row to keep it
+// with, and whoever can start the program can read the file's names anyway. Read from the one
+// clock (core/jam.h), never more than the whole pause, so a machine whose clock runs ahead cannot
+// hold a user for longer.
+std::chrono::milliseconds sisaJeda(const QSqlDatabase& db, const QString& namaDiketik);
 
 // The first-time setup is still open (`ceksetup` 'setup' reads 'b'); false without that row.
 bool setupBelumSelesai(const QSqlDatabase& db);

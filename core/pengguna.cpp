@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/hak.h"
+#include "core/login.h"
 #include "core/sandi.h"
 #include "core/simpan.h"
 #include "core/sql.h"
@@ -80,8 +81,8 @@ QString teks(Alasan a)
         return QStringLiteral("Ulangi pengisian password baru !");
     case Alasan::TidakTerdaftar:
         return QStringLiteral("User tidak terdaftar ! ");
-    case Alasan::SandiSalah:
-        return QStringLiteral("Password salah ! ");
+    case Alasan::SandiDitolak:
+        return login::teksDitolak();
     }
     return {};
 }
@@ -163,30 +164,17 @@ void gantiSandi(const QSqlDatabase& db, const QString& userIdSesi, const QString
     if (berspasi(baru))
         throw Ditolak(Alasan::SandiBerspasi);
 
-    const auto cari = [&] {
-        return sql::jalankan(db,
-                             QStringLiteral("SELECT rowid, kelompok, \"Password\" FROM user1 WHERE \"User\" = ? "
-                                            "ORDER BY rowid LIMIT 1"),
-                             {nama.trimmed()});
-    };
-    QSqlQuery q = cari();
-    if (!q.next())
-        throw Ditolak(Alasan::TidakTerdaftar);
-    const Kelompok k = q.value(1).toString() == QLatin1String("r") ? Kelompok::Kasir : Kelompok::Akuntansi;
+    const login::Pemeriksaan p = login::periksa(db, nama, lama, login::Lingkup::SemuaKelompok);
+    if (p.hasil != login::Hasil::Berhasil)
+        throw Ditolak(Alasan::SandiDitolak);
+    const Kelompok k = p.kelompok == QLatin1String("r") ? Kelompok::Kasir : Kelompok::Akuntansi;
     const QString sandiSimpan = simpananSandi(k, baru);
 
     Simpanan s(db, userIdSesi);
-    // Read again under the save: another window may have changed it meanwhile.
-    q = cari();
-    if (!q.next())
-        throw Ditolak(Alasan::TidakTerdaftar);
-    const QString tersimpan = q.value(2).toString();
-    const QString lamaTeks = lama.trimmed();
-    const bool cocok = k == Kelompok::Akuntansi ? sandi::cocokPengguna(lamaTeks, tersimpan)
-                                                 : sandi::UnmixChars(tersimpan) == lamaTeks;
-    if (!cocok)
-        throw Ditolak(Alasan::SandiSalah);
-    sql::jalankan(db, QStringLiteral("UPDATE user1 SET \"Password\" = ? WHERE rowid = ?"), {sandiSimpan, q.value(0)});
+    // Only over the password that was checked: another window may have changed it meanwhile.
+    if (sql::jumlahBerubah(db, QStringLiteral("UPDATE user1 SET \"Password\" = ? WHERE rowid = ? AND \"Password\" = ?"),
+                           {sandiSimpan, p.baris, p.tersimpan}) == 0)
+        throw Ditolak(Alasan::SandiDitolak);
     s.selesai();
 }
 

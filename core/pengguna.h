@@ -32,8 +32,8 @@ enum class Alasan {
     IdTerpakai,        // a user with that id exists in either group
     IsianKosong,       // a box of the change-password window is empty
     SandiBaruBeda,     // the new password and its repetition differ
-    TidakTerdaftar,    // no user of that name
-    SandiSalah,        // the old password does not match
+    TidakTerdaftar,    // no user of that name (the rights window)
+    SandiDitolak,      // no user of that name, or the old password does not match: one answer
 };
 
 // The text the windows show for it.
@@ -78,8 +78,11 @@ QList<Ringkas> daftar(const QSqlDatabase& db, Kelompok k);
 void simpanHak(const QSqlDatabase& db, const QString& userIdSesi, Kelompok k, const QString& nama,
                const QString& flag);
 
-// "Ubah Password" for a user of either group: the old password (trimmed) must match; the new one
-// is stored as the user's group keeps passwords. Throws Ditolak, KunciTerpakai or GalatDatabase.
+// "Ubah Password" for a user of either group: the old password (trimmed) must match, checked as
+// "Login" checks one (login::periksa: one answer for an unknown name and a wrong password, the
+// refusal counted for the name's pause, outside the save so the hash holds no one's save); the
+// new one is stored as the user's group keeps passwords. The caller waits login::sisaJeda first.
+// Throws Ditolak, KunciTerpakai or GalatDatabase.
 void gantiSandi(const QSqlDatabase& db, const QString& userIdSesi, const QString& nama, const QString& lama,
                 const QString& baru, const QString& ulangi);
 

@@ -1,6 +1,9 @@
 #include "core/hak.h"
 #include "core/perusahaan.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QSqlQuery>
 
 #include "core/galat.h"
@@ -126,8 +129,22 @@ void simpanFooter(Simpanan& s, const Footer& f)
         QStringLiteral("UPDATE perusahaan SET lt = ?, lb = ?, ct = ?, cb = ?, rt = ?, rb = ? "
                        "WHERE rowid = (SELECT rowid FROM perusahaan ORDER BY rowid LIMIT 1)"),
         {f.lt, f.lb, f.ct, f.cb, f.rt, f.rb});
-    if (diubah == 0)
-        throw GalatData(QStringLiteral("penyimpanan gagal"));
+    if (diubah != 0)
+        return;
+    // A new company whose data are not entered yet has no row to keep them with: with nothing
+    // typed (the boxes show "-" then) there is nothing to keep, and the other settings still save;
+    // with something typed the save says what is missing first.
+    const QString* const isi[] = {&f.lt, &f.lb, &f.ct, &f.cb, &f.rt, &f.rb};
+    if (!std::all_of(std::begin(isi), std::end(isi), [](const QString* t) {
+            return t->trimmed().isEmpty() || t->trimmed() == QLatin1String("-");
+        }))
+        throw GalatData(pesanFooterTanpaPerusahaan());
+}
+
+QString pesanFooterTanpaPerusahaan()
+{
+    return QStringLiteral("Footer Laporan disimpan bersama Data Perusahaan, yang belum diisi. Isi dahulu "
+                          "\"Data Perusahaan\", lalu simpan lagi (atau kosongkan Footer Laporan).");
 }
 
 }  // namespace selvantar::data_perusahaan

@@ -52,8 +52,10 @@ void periksa(const Data& data);
 // matches no row writes nothing: GalatData "isian terlalu panjang!".
 void simpan(Simpanan& simpanan, const Data& data);
 
-// Writes the captions into the company row; without one nothing is written: GalatData
-// "penyimpanan gagal".
+// Writes the captions into the company row. Without one (a new company whose data are not
+// entered yet) empty captions write nothing and pass, so the other settings still save; typed
+// ones are refused with GalatData pesanFooterTanpaPerusahaan, which says what to do.
 void simpanFooter(Simpanan& simpanan, const Footer& footer);
+QString pesanFooterTanpaPerusahaan();
 
 }  // namespace selvantar::data_perusahaan

@@ -13,12 +13,17 @@ CREATE TABLE IF NOT EXISTS migrasi_terpasang (
     dipasang TEXT
 );
 
+-- `salah_sandi` counts the refused passwords in a row for the user's name and `salah_terakhir` holds
+-- the moment of the last one (ISO text with milliseconds): the pause before the next try holds
+-- across closing, starting again and other programs on this file.
 CREATE TABLE IF NOT EXISTS user1 (
     "User" TEXT COLLATE NOCASE,
     user_id TEXT COLLATE NOCASE,
     "Password" TEXT,
     Flag TEXT DEFAULT '',
-    kelompok TEXT DEFAULT 'a'
+    kelompok TEXT DEFAULT 'a',
+    salah_sandi INTEGER NOT NULL DEFAULT 0,
+    salah_terakhir TEXT NOT NULL DEFAULT ''
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ix_user1_user_id ON user1 (user_id);
 

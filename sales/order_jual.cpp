@@ -38,6 +38,13 @@ void periksa(const Order& o, bool uangMukaWajib)
     }
 }
 
+// Every line's unit is its item's small or big unit, as the items stand at the save.
+void periksaSatuan(const QSqlDatabase& db, const Order& o)
+{
+    for (const BarisOrder& b : o.baris)
+        barang::periksaSatuan(db, b.kode, b.satuan);
+}
+
 // The down payment's journal (Dr the way it was paid, Cr 'umj'; the giro with its register row)
 // and its advance row, both under the order row's number.
 void tulisUangMuka(Simpanan& s, const Order& o, const QString& nomor, Tersimpan& t)
@@ -186,6 +193,7 @@ Tersimpan simpan(const QSqlDatabase& db, const QString& userId, const Order& o)
     periksa(o, false);
     return dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
         s.periksaHak({hak::transaksiJual, hak::orderJual});
+        periksaSatuan(s.db(), o);
         Tersimpan t;
         t.nomor = s.ambilNomor(o.nomor);
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, o.kodePelanggan, mitra::Syarat::Aktif);
@@ -256,6 +264,7 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
         barang::periksaJumlahBaris(b.kode, b.nama, b.jumlah);
     Simpanan s(db, userId);
     s.periksaHak({hak::transaksiJual, hak::orderJual});
+    periksaSatuan(s.db(), o);
     // The page was loaded from an open order with nothing delivered: a rewrite of an order
     // delivered, continued or expired since would open it again.
     bacaTerbuka(s.db(), o.nomor);

@@ -165,6 +165,8 @@ void lebarkanSesuaiIsi(QTableView* grid)
         for (int r = 0; r < baris; ++r)
             lebar = std::max(lebar, ukuran.horizontalAdvance(m->index(r, k).data().toString()));
         lebar = std::min(lebar + tepiSel(grid), batas);
+        // The heading reads whole however short the values under it are.
+        lebar = std::max(lebar, grid->horizontalHeader()->sectionSizeHint(k));
         if (lebar > grid->columnWidth(k))
             grid->setColumnWidth(k, lebar);
     }

@@ -1,4 +1,5 @@
 #include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/Isibank.h"
 #include "cashbank/windows/grid_bank.h"
 
 #include <utility>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -66,6 +68,9 @@ Dbank::Dbank(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
         tombol_.append(t);
         *pilih[i] = t;
     }
+    cmdbaru = ui::tombol(QStringLiteral("cmdbaru"), QStringLiteral("Isi baru"), this);
+    cmdbaru->hide();
+    tombolBawah->insertWidget(0, cmdbaru);
     cmdkeluar = ui::tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), this);
     tombolBawah->addWidget(cmdkeluar);
 
@@ -89,8 +94,44 @@ Dbank::Dbank(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
     });
     connect(ListView1, &QTableWidget::cellDoubleClicked, this, &Dbank::pilihDariDaftar);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdbaru, &QPushButton::clicked, this, &Dbank::isiBaru);
 
     isi_data();
+}
+
+void Dbank::bolehIsiBaru(const QString& userId)
+{
+    userIdBaru_ = userId;
+    cmdbaru->setVisible(!userId.isEmpty());
+}
+
+void Dbank::isiBaru()
+{
+    if (userIdBaru_.isEmpty())
+        return;
+    QSet<QString> lama;
+    for (const bank::Bank& b : daftar_)
+        lama.insert(b.kode.toCaseFolded());
+    auto* isian = new Isibank(db_, userIdBaru_, this);
+    isian->setWindowFlag(Qt::Dialog);
+    isian->setAttribute(Qt::WA_DeleteOnClose);
+    isian->modeBaru();
+    // The bank saved is the one this picker was opened for: it stands chosen in the list, and
+    // the entry closes.
+    connect(isian, &Isibank::disimpan, this, [this, isian, lama] {
+        Text7->clear();
+        isi_data();
+        for (int r = 0; r < daftar_.size(); ++r)
+            if (!lama.contains(daftar_[r].kode.toCaseFolded())) {
+                ListView1->selectRow(r);
+                pindahKe(r);
+                break;
+            }
+        isian->close();
+        ListView1->setFocus();
+    });
+    kendali::tampilkanJendela(isian);
+    isian->kode->setFocus();
 }
 
 void Dbank::isi_data()
@@ -194,9 +235,11 @@ BankDokumen::BankDokumen(QWidget* Frame12, QLineEdit* Text6, QWidget* frameLain)
 {
 }
 
-Dbank* BankDokumen::pilih(QWidget* pemanggil, Dbank::Pilih jenis, const QSqlDatabase& db)
+Dbank* BankDokumen::pilih(QWidget* pemanggil, Dbank::Pilih jenis, const QSqlDatabase& db, const QString& userId)
 {
-    return Dbank::buka(pemanggil, jenis, [this](const bank::Databank& b) { setel(b); }, db);
+    Dbank* p = Dbank::buka(pemanggil, jenis, [this](const bank::Databank& b) { setel(b); }, db);
+    p->bolehIsiBaru(userId);
+    return p;
 }
 
 void BankDokumen::setel(const bank::Databank& b)

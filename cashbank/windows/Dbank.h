@@ -66,6 +66,12 @@ public:
     void cari();
     // Enter or a double-click in the list: the first shown of `cmdpilih`, `Command1`…`Command4`.
     void pilihDariDaftar();
+    // Shows "Isi baru" (`cmdbaru`), as the item and partner pickers add theirs: "Isi Data Bank"
+    // opens over the picker, saving under `userId` (the save asks the right of "Daftar Bank"), and
+    // the bank saved there joins the list chosen, ready for "Pilih". A company with no bank yet
+    // adds its first one without leaving the document.
+    void bolehIsiBaru(const QString& userId);
+    void isiBaru();
 
     // The bank Text1 to Text5 show.
     const bank::Databank& pilihan() const { return pilihan_; }
@@ -87,6 +93,7 @@ public:
     QPushButton* Command5;
     QPushButton* Command6;
     QPushButton* Command7;
+    QPushButton* cmdbaru;  // "Isi baru", hidden unless bolehIsiBaru
     QPushButton* cmdkeluar;
 
 protected:
@@ -102,6 +109,7 @@ private:
     bank::Databank pilihan_;
     QVector<QPushButton*> tombol_;
     Penerima penerima_;
+    QString userIdBaru_;
 };
 
 // The bank frame `Frame12` of a document window, hidden until a bank is chosen: "Nama Bank", the
@@ -120,8 +128,10 @@ class BankDokumen {
 public:
     BankDokumen(QWidget* Frame12, QLineEdit* Text6, QWidget* frameLain = nullptr);
 
-    // Opens the picker with the window's pick button; the pick lands here.
-    Dbank* pilih(QWidget* pemanggil, Dbank::Pilih jenis, const QSqlDatabase& db = database::koneksi());
+    // Opens the picker with the window's pick button; the pick lands here. Given the user, the
+    // picker can add a bank ("Isi baru").
+    Dbank* pilih(QWidget* pemanggil, Dbank::Pilih jenis, const QSqlDatabase& db = database::koneksi(),
+                 const QString& userId = {});
     // Keeps `b` and shows it.
     void setel(const bank::Databank& b);
 

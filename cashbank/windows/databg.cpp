@@ -131,6 +131,7 @@ databg::databg(QWidget* induk) : QWidget(induk)
         kendali::pasangEnterMengklik(t);
     Text1->installEventFilter(this);
     Text3->installEventFilter(this);
+    txtbank->installEventFilter(this);
 
     connect(DTPicker2, &QDateEdit::dateChanged, text2,
             [this](const QDate& d) { text2->setText(d.toString(ui::formatTanggal())); });
@@ -308,6 +309,8 @@ void databg::pilihBank()
             txtnamabank->setText(b.nama);
             txtperkiraan->setText(b.perkiraan);
             txtdeskripsi->setText(b.deskripsi);
+            // On to the clearing date: Enter on "q" again would only open the list again.
+            DTPicker2->setFocus();
         },
         rantai_.db);
 }
@@ -351,6 +354,15 @@ bool databg::eventFilter(QObject* objek, QEvent* event)
         }
         kotak->setText(angka::standar(nilai));
         focusNextChild();
+        return true;
+    }
+    // An issued giro's bank: Enter on a code the bank list holds goes on to the clearing date past
+    // "q"; on one it does not hold, the bank list opens to pick from.
+    if (objek == txtbank && giroPerusahaan() && kendali::tombolEnter(event)) {
+        if (txtperkiraan->text().trimmed().isEmpty())
+            pilihBank();
+        else
+            DTPicker2->setFocus();
         return true;
     }
     return QWidget::eventFilter(objek, event);

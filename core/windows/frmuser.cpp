@@ -15,6 +15,7 @@
 #include "core/login.h"
 #include "core/windows/MDIForm1.h"
 #include "core/windows/frmSplash.h"
+#include "core/windows/jeda_sandi.h"
 #include "core/windows/lukisan.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -47,15 +48,7 @@ void letakkanDiLuar(QWidget* splash, const QRect& login)
     }
 }
 
-frmuser::Tunggu& tungguSekarang()
-{
-    static frmuser::Tunggu tunggu;
-    return tunggu;
-}
-
 }  // namespace
-
-void frmuser::setTunggu(Tunggu tunggu) { tungguSekarang() = std::move(tunggu); }
 
 frmuser::frmuser(const QSqlDatabase& db, QWidget* induk) : QWidget(induk), db_(db)
 {
@@ -147,6 +140,11 @@ void frmuser::Command1_Click()
 {
     if (ditahan_)
         return;
+    tahan(login::sisaJeda(db_, txtuser->text()), [this] { periksaSekarang(); });
+}
+
+void frmuser::periksaSekarang()
+{
     login::Pemeriksaan hasil;
     try {
         hasil = login::periksa(db_, txtuser->text(), txtpassword->text());
@@ -176,35 +174,25 @@ void frmuser::Command1_Click()
 }
 
 // A wrong name is answered as a wrong password, so the answer tells no one which names exist;
-// the next try waits a little longer after each.
+// the next try waits the pause the refusal started.
 void frmuser::tolak()
 {
-    ++salah_;
-    ditahan_ = true;
-    setBisaDiisi(false);
-    const QPointer<frmuser> jendela(this);
-    const auto lanjut = [jendela] {
-        if (!jendela)
-            return;
-        jendela->ditahan_ = false;
-        jendela->setBisaDiisi(true);
-        jendela->txtpassword->setFocus();
-        jendela->txtpassword->selectAll();
-    };
-    const std::chrono::milliseconds jeda = login::jedaSetelahSalah(salah_);
-    if (const Tunggu& tunggu = tungguSekarang())
-        tunggu(jeda, lanjut);
-    else
-        QTimer::singleShot(jeda, this, lanjut);
-    ui::pesan(this, QStringLiteral("User atau Password salah ! "));
+    tahan(login::sisaJeda(db_, txtuser->text()), [this] {
+        txtpassword->setFocus();
+        txtpassword->selectAll();
+    });
+    ui::pesan(this, login::teksDitolak());
 }
 
-// While a refused try's pause runs nothing takes input, not even "Batal": the focus is not left
-// on a button that Enter or the space bar would press.
-void frmuser::setBisaDiisi(bool bisa)
+// While a pause runs nothing takes input, not even "Batal": the focus is not left on a button
+// that Enter or the space bar would press.
+void frmuser::tahan(std::chrono::milliseconds jeda, std::function<void()> lanjut)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtuser, txtpassword, Command1, Command2})
-        w->setEnabled(bisa);
+    ditahan_ = true;
+    jedasandi::tahan(this, {txtuser, txtpassword, Command1, Command2}, jeda, [this, lanjut = std::move(lanjut)] {
+        ditahan_ = false;
+        lanjut();
+    });
 }
 
 // The steps after a good password, in this order.

@@ -27,14 +27,10 @@ public:
     QPushButton* Command2;   // "Batal"
     QLabel* Picture1;
 
-    // The login check ("OK", or Enter in the password box). After a refusal the boxes and
-    // buttons wait `login::jedaSetelahSalah` before they take the next try.
+    // The login check ("OK", or Enter in the password box): taken once what is left of the pause
+    // after the name's last refused tries (login::sisaJeda) has run, with the boxes and buttons
+    // greyed meanwhile; a refusal starts the next pause (see core/windows/jeda_sandi.h).
     void Command1_Click();
-
-    // How that pause is waited: `lanjut` is called once it is over. A timer by default; tests
-    // install one that answers at once or when they say.
-    using Tunggu = std::function<void(std::chrono::milliseconds jeda, std::function<void()> lanjut)>;
-    static void setTunggu(Tunggu tunggu);
 
     // The main window opened by a successful login; null before.
     MDIForm1* utama() const;
@@ -45,16 +41,16 @@ protected:
     bool eventFilter(QObject* objek, QEvent* event) override;
 
 private:
+    void periksaSekarang();
     void masuk(const QString& userId, const QString& flag);
     void tolak();
-    void setBisaDiisi(bool bisa);
+    void tahan(std::chrono::milliseconds jeda, std::function<void()> lanjut);
 
     QSqlDatabase db_;
     QPointer<MDIForm1> utama_;
     QPointer<frmSplash> splash_;
     bool splashDitampilkan_ = false;
-    int salah_ = 0;        // refused tries in a row
-    bool ditahan_ = false;  // the pause after the last one is not over
+    bool ditahan_ = false;  // a pause before or after a check is not over
 };
 
 }  // namespace selvantar

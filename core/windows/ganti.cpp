@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "core/login.h"
 #include "core/pengguna.h"
 #include "core/sesi.h"
 #include "core/windows/isian_user.h"
+#include "core/windows/jeda_sandi.h"
 #include "ui/formulir.h"
 #include "ui/pesan.h"
 
@@ -53,6 +55,13 @@ ganti::ganti(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
 
 void ganti::Command1_Click()
 {
+    if (ditahan_)
+        return;
+    tahan(login::sisaJeda(db_, txtuser->text()), [this] { simpanSekarang(); });
+}
+
+void ganti::simpanSekarang()
+{
     using pengguna::Alasan;
     std::optional<Alasan> alasan;
     const bool jadi = isianuser::simpan(
@@ -81,16 +90,24 @@ void ganti::Command1_Click()
         baru2->clear();
         baru1->setFocus();
         break;
-    case Alasan::SandiSalah:
+    default:  // an unknown name or a wrong old password: one answer, and the name's pause
+        tahan(login::sisaJeda(db_, txtuser->text()), [this] {
+            txtPassword->setFocus();
+            txtPassword->selectAll();
+        });
         ui::pesan(this, teks);
-        txtPassword->setFocus();
-        txtPassword->selectAll();
-        break;
-    default:  // not registered
-        ui::pesan(this, teks);
-        txtuser->setFocus();
         break;
     }
+}
+
+void ganti::tahan(std::chrono::milliseconds jeda, std::function<void()> lanjut)
+{
+    ditahan_ = true;
+    jedasandi::tahan(this, {txtuser, txtPassword, baru1, baru2, Command1, Command2}, jeda,
+                     [this, lanjut = std::move(lanjut)] {
+                         ditahan_ = false;
+                         lanjut();
+                     });
 }
 
 }  // namespace selvantar

@@ -1,10 +1,13 @@
 #include "core/windows/jenisusaha.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +64,15 @@ jenisusaha::jenisusaha(const QSqlDatabase& db, Penerima penerima, QWidget* induk
     connect(Command1, &QPushButton::clicked, this, &jenisusaha::pilih);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     isi();
+    // Every column as wide as what it holds and its heading, the window wide enough for them
+    // within the screen: "DAGANG-UMUM" and the descriptions read whole.
+    int lebar = 0;
+    for (int k = 0; k < ListView1->columnCount(); ++k) {
+        ListView1->resizeColumnToContents(k);
+        lebar += ListView1->columnWidth(k);
+    }
+    const int tepi = width() - ListView1->viewport()->width() + ListView1->verticalScrollBar()->sizeHint().width();
+    resize(std::min(std::max(width(), lebar + tepi), ui::ruangJendela(this).width()), height());
     ui::batasiIsian(this);
 }
 

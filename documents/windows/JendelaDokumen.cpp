@@ -276,6 +276,16 @@ void JendelaDokumen::hargaDariKotak(baris_dokumen::Baris& v, const QString& teks
 QString JendelaDokumen::teksJumlah(double jumlah) { return angka::kuantitas(jumlah, 12); }
 QString JendelaDokumen::teksHarga(double harga) { return angka::standar(harga); }
 
+bool JendelaDokumen::satuanDiterima(const barang::Barang& b, QLineEdit* satuan)
+{
+    if (barang::jenisSatuan(b, satuan->text().trimmed()) != barang::Satuan::TidakDikenal)
+        return true;
+    ui::pesan(this, barang::pesanSatuanAsing(b, satuan->text().trimmed()), QStringLiteral("Pesan"));
+    satuan->setFocus();
+    satuan->selectAll();
+    return false;
+}
+
 void JendelaDokumen::salinKotak(const GridBaris& g, const Kotak& ke)
 {
     ke.grid = g.grid;

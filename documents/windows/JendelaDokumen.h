@@ -104,6 +104,10 @@ protected:
     // and the price box (a price typed over the line's is the price it starts from).
     static void jumlahDariKotak(baris_dokumen::Baris& v, const QString& teks);
     static void hargaDariKotak(baris_dokumen::Baris& v, const QString& teks);
+    // Enter on a line's unit: a unit the item does not have (neither its small nor its big unit)
+    // is refused where it was typed, naming the item's units, and the unit box keeps the focus
+    // with its text selected; no line ever takes it. True when the unit is one of the item's.
+    bool satuanDiterima(const barang::Barang& b, QLineEdit* satuan);
     // The texts a line value is shown by: its quantity and its price or total.
     static QString teksJumlah(double jumlah);
     static QString teksHarga(double harga);

@@ -297,7 +297,7 @@ void Hubung::simpanTab(int tab)
             ledger::simpanPenghubung(s, isian, dimuat_.value(tab));
             s.selesai();
         },
-        QStringLiteral("Data sudah disimpan!"), QStringLiteral("Proses penyimpanan gagal!"));
+        ui::teksSudahDisimpan(), QStringLiteral("Proses penyimpanan gagal!"));
     // What is stored now is what the tab shows: a second "Simpan" checks against it.
     if (tersimpan)
         dimuat_[tab] = isian;

@@ -222,6 +222,9 @@ void IsiPerkiraan::pilihTingkat()
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
     }
+    // The group lists take room: the window grows so "Simpan" stays in sight below them.
+    if (isVisible())
+        ledger_ui::tumbuhkanKeIsi(this);
 }
 
 void IsiPerkiraan::modeBaru()

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLayout>
 #include <QProgressBar>
 
+#include "ui/formulir.h"
 #include "ui/pesan.h"
 
 namespace selvantar::ledger_ui {
@@ -45,6 +47,18 @@ void munculkan(QWidget* jendela)
     jendela->show();
     jendela->raise();
     jendela->activateWindow();
+}
+
+void tumbuhkanKeIsi(QWidget* jendela)
+{
+    if (QLayout* tata = jendela->layout())
+        tata->activate();
+    auto* sub = qobject_cast<QMdiSubWindow*>(jendela->parentWidget());
+    QWidget* bingkai = sub ? static_cast<QWidget*>(sub) : jendela;
+    const QSize tambahan = bingkai->size() - jendela->size();  // the frame and title around it
+    const QSize ruang = ui::ruangJendela(jendela) + (sub ? tambahan : QSize());
+    const QSize perlu = (jendela->sizeHint().expandedTo(jendela->minimumSize()) + tambahan).boundedTo(ruang);
+    bingkai->resize(bingkai->size().expandedTo(perlu));
 }
 
 ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor, QLabel* nama, QLabel* hitungan)

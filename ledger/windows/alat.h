@@ -34,6 +34,11 @@ void tampilkanDiSamping(QWidget* pembuka, QWidget* jendela);
 // Brings a window already shown to the front, inside the work area or on its own.
 void munculkan(QWidget* jendela);
 
+// Grows a shown window (with its frame in the work area) to what its contents ask for now, within
+// the room it has: a part just shown (more lists, and the buttons below them) is never left past
+// its edge. It never shrinks a window the user made larger.
+void tumbuhkanKeIsi(QWidget* jendela);
+
 // Reports of a long service moved onto a progress bar and up to three labels (account number,
 // name, count), repainting the window now and then but taking no input meanwhile.
 ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor = nullptr, QLabel* nama = nullptr,

@@ -15,7 +15,6 @@ IsiPemasok::IsiPemasok(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
                 ledger::SaringAkun::Hutang,
                 mitra::panjangKode(mitra::Jenis::Pemasok),
                 QStringLiteral("Kode Terakhir"),
-                false,
                 {QStringLiteral(" Masukkan kode pemasok disini (harus diisi) "),
                  QStringLiteral(" Masukkan nama pemasok disini (nama perusahaan) "),
                  QStringLiteral(" Pilih tanggal registrasi dengan menekan tombol sebalah kanan "),

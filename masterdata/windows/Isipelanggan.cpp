@@ -42,7 +42,6 @@ Isipelanggan::Isipelanggan(const QSqlDatabase& db, const Sesi& sesi, QWidget* in
                 ledger::SaringAkun::Aktiva,
                 mitra::panjangKode(mitra::Jenis::Pelanggan),
                 QStringLiteral("Terakhir"),
-                true,
                 {QStringLiteral(" Masukkan Kode pelanggan disini, bisa Angka atau Huruf (harus di isi) "),
                  QStringLiteral(" Masukkan nama pelanggan disini ( nama perusahaan) "),
                  QStringLiteral(" Masukkan tanggal register pelanggan tersebut dengan menekan tombol sebelah kanan "),

@@ -312,7 +312,7 @@ void IsiMitra::simpan()
         return;
     kosongkan();
     Text1->setText(m.kode);
-    ui::pesan(this, QStringLiteral("Data sudah di simpan"), QCoreApplication::applicationName());
+    ui::pesan(this, ui::teksSudahDisimpan(), QStringLiteral("Pesan"));
     // Ready for the next partner, whose code is typed first.
     txtkode->setFocus();
     emit disimpan();
@@ -377,8 +377,9 @@ bool IsiMitra::eventFilter(QObject* objek, QEvent* event)
 {
     if (objek == txtkode && kendali::meninggalkan(event)) {
         periksaKode();
-    } else if (objek == txtalamat && !jenis_.alamatMenerimaEnter && kendali::tombolEnter(event)) {
-        // The address moves on with Enter like every other box; it takes no line breaks.
+    } else if (objek == txtalamat && kendali::tombolEnter(event)) {
+        // The address moves on with Enter like every other box; it takes no line breaks typed
+        // (an address kept with several lines still shows and saves them).
         focusNextChild();
         return true;
     }

@@ -72,7 +72,6 @@ protected:
         ledger::SaringAkun akun;  // the accounts the lookup offers
         int panjangKode;
         QString labelTerakhir;     // the label of the last code saved
-        bool alamatMenerimaEnter;  // Enter makes a new line in the address instead of moving on
         // Tool tips of the code, name, registration date, credit limit, account, contact,
         // address, city, province, post code, telephone, fax, e-mail and note boxes.
         QStringList tip;

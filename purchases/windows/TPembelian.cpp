@@ -149,7 +149,7 @@ TPembelian::TPembelian(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
             gantiFrame();
     });
     connect(Combo2, &QComboBox::activated, this, &TPembelian::pilihCara);
-    connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_); });
+    connect(Command3, &QPushButton::clicked, this, [this] { bank_->pilih(this, Dbank::Pilih::Pembelian, db_, sesi_.userId); });
     for (int h = 0; h < 3; ++h) {
         const Halaman hal = Halaman(h);
         connect(b_[h].hapus, &QPushButton::clicked, this, [this, hal] { isi_satuan(hal); });

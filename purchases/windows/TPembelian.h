@@ -304,6 +304,7 @@ private:
     void pilihDariDaftar(Halaman h, bool hitung);
     void isi_satuan(Halaman h);
     bool harga_satuan(Halaman h);
+    bool satuanBarisDiterima(Halaman h);
     pembelian::Dpp pisahBaris(int baris) const;
     void tulisPisah(int baris);
     bool bacaJumlah(Halaman h, double& jumlah);

@@ -60,7 +60,7 @@ void TPembelian::pilihPemasok(Halaman h, const QString& kode)
                 return;
             QLineEdit* kode[] = {saya->txtkode, saya->txtkode0, saya->txtkode1};
             QLineEdit* nama[] = {saya->txtnama, saya->txtnama0, saya->txtnama1};
-            QLineEdit* berikut[] = {saya->txtket, saya->txtref0, saya->txtket1};
+            QLineEdit* berikut[] = {saya->txtket, saya->txtket0, saya->txtket1};
             kode[h]->setText(p.kode);
             nama[h]->setText(p.nama);
             berikut[h]->setFocus();
@@ -182,6 +182,20 @@ bool TPembelian::bacaJumlah(Halaman h, double& jumlah)
     kotak->setFocus();
     kotak->selectAll();
     return false;
+}
+
+// A unit typed on a line is one of its item's (a transferred line keeps the unit it came with).
+bool TPembelian::satuanBarisDiterima(Halaman h)
+{
+    Bingkai& b = b_[h];
+    if (h == HBeli && Check2->isChecked())
+        return true;
+    std::optional<barang::Barang> brg;
+    try {
+        brg = barang::baca(db_, b.kode->text().trimmed());
+    } catch (const Galat&) {
+    }
+    return !brg || satuanDiterima(*brg, b.satuan);
 }
 
 // Enter in a quantity or unit box: the line priced and totalled, then the next box. (A receipt
@@ -816,6 +830,8 @@ bool TPembelian::eventFilter(QObject* objek, QEvent* peristiwa)
         // A receipt of an order checks the line against what is left of the order instead.
         const bool dariOrder = hal == HBeli && Optorder->isChecked();
         if (objek == b.satuan && enter) {
+            if (!satuanBarisDiterima(hal))
+                return true;
             if (dariOrder)
                 cek_order(beli);
             else

@@ -280,7 +280,7 @@ void TPembelian::pilihBank()
     giro_ = {};
     optbaru->setChecked(false);
     akhiriRantaiGiro(this);
-    bank_->pilih(this, Dbank::Pilih::Pembelian, db_);
+    bank_->pilih(this, Dbank::Pilih::Pembelian, db_, sesi_.userId);
 }
 
 void TPembelian::pilihGiro()

@@ -17,7 +17,8 @@ CaraBayar::CaraBayar(const Susunan& susunan, QObject* induk)
     : QObject(induk), s_(susunan), bank_(std::make_unique<BankDokumen>(susunan.Frame12, susunan.Text6))
 {
     connect(s_.Combo2, &QComboBox::activated, this, &CaraBayar::pilih);
-    connect(s_.Command1, &QPushButton::clicked, this, [this] { bank_->pilih(s_.jendela, s_.jenisBank, s_.db); });
+    connect(s_.Command1, &QPushButton::clicked, this,
+            [this] { bank_->pilih(s_.jendela, s_.jenisBank, s_.db, s_.userId); });
 }
 
 CaraBayar::~CaraBayar()
@@ -89,7 +90,13 @@ void CaraBayar::pilihBank()
     lepasGiro();
     if (manual_)
         manual_->pilihKasAtauBank();
-    bank_->pilih(s_.jendela, s_.jenisBank, s_.db);
+    Dbank* p = bank_->pilih(s_.jendela, s_.jenisBank, s_.db, s_.userId);
+    // Closed with no bank kept ("Keluar", Esc, or none in the file yet): the way of payment goes
+    // back to cash, so "Cara Bayar" never reads "Bank" with no bank behind it.
+    connect(p, &QObject::destroyed, this, [this] {
+        if (bank_->data().kosong())
+            keKas();
+    });
 }
 
 void CaraBayar::pilihGiro()

@@ -45,6 +45,7 @@ public:
         QLineEdit* kodeMitra = nullptr;       // the partner's code: a giro needs the partner first
         QString pesanTanpaMitra;              // what asks for the partner
         QSqlDatabase db;
+        QString userId;  // the user logged in: the bank picker can add a bank under it
     };
 
     CaraBayar(const Susunan& susunan, QObject* induk);

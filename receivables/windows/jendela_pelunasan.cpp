@@ -207,7 +207,8 @@ JendelaPelunasan::JendelaPelunasan(Sisi sisi, const Uraian& u, const QSqlDatabas
                            .kodeMitra = txtkode,
                            .pesanTanpaMitra = sisi == Sisi::Piutang ? QStringLiteral("Pilih dulu kode pelanggan !")
                                                                     : QStringLiteral("Pilih dulu kode pemasok !"),
-                           .db = db_},
+                           .db = db_,
+                           .userId = sesi_.userId},
                           this);
     halamanManual = new HalamanManual(sisi, db_, sesi_, cara_->bankDokumen(), this);
     halamanManual->hide();

@@ -151,7 +151,7 @@ Tpenjualan::Tpenjualan(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
     });
     for (QLineEdit* k : {diskon, tBiaya, tppn})
         ui::pasangSaringAngka(k, SaringAngka::TitikMinus, BentukAngka::Ringkas);
-    for (QLineEdit* k : {txtref, txtket, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
+    for (QLineEdit* k : {txtref, txtket, txtref1, txtket1, txtketR, tkode, tnama, txtjumlah, Text1, jual, diskon, tkode1, txtjumlah1, Text11,
                          jual0, tkodeR, txtjumlahR, Text1R, jualR})
         ui::pasangPilihSemua(k);
     // After the key filters: the line editors' own keys ("d" in the price) come first.

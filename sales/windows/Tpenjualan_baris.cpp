@@ -316,6 +316,8 @@ void Tpenjualan::cek_order()
 // Enter on the invoice's unit: the stock or order check, or the price by the unit.
 void Tpenjualan::langkahSatuan(Halaman h)
 {
+    if (const barang::Barang* b = cache_.kode(hal(h).kode->text().trimmed()); b && !satuanDiterima(*b, hal(h).satuan))
+        return;
     if (h != Halaman::Faktur) {
         hargaiSatuan(h);
         hitungTotal(h);

@@ -210,7 +210,8 @@ void Tpenjualan::pilihBank(Halaman h)
             saya->hal(h).bayar.bank = b;
             saya->bank_->setel(b);
         },
-        db_);
+        db_)
+        ->bolehIsiBaru(sesi_.userId);
 }
 
 void Tpenjualan::pilihGiro(Halaman h)

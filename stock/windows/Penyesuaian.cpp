@@ -630,11 +630,15 @@ void Penyesuaian::pilihAkun(bool pendapatan, const QString& kode)
 {
     QLineEdit* nomor = pendapatan ? t1 : t3;
     QLineEdit* nama = pendapatan ? t2 : t4;
+    // Once an account is taken the focus moves on, as Enter does elsewhere: the revenue account
+    // to the cost account, that one to "OK"; the next code typed is never joined onto this one.
+    QWidget* berikut = pendapatan ? static_cast<QWidget*>(t3) : static_cast<QWidget*>(cmdsimpan);
     Ppenyesuaian* p = Ppenyesuaian::bukaOpname(
         this, pendapatan ? Ppenyesuaian::Mode::Keuntungan : Ppenyesuaian::Mode::Kerugian,
-        [nomor, nama](const ledger::Akun& a) {
+        [nomor, nama, berikut](const ledger::Akun& a) {
             nomor->setText(a.perkiraan);
             nama->setText(a.deskripsi);
+            berikut->setFocus();
         },
         db_);
     if (!kode.isEmpty() && !p->pilihNomor(kode))

@@ -313,9 +313,8 @@ void isiJob1::simpan()
         kendali::tolakKode(txtkode);
         return;
     }
-    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { job::tambah(s, baru); }, QString()))
+    if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { job::tambah(s, baru); }))
         return;
-    pesanProgram(this, QStringLiteral(" Data sudah disimpan "));
     cmdsimpan->setEnabled(false);
     CmdCetak->setEnabled(true);
 }

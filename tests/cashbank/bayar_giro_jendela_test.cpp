@@ -483,6 +483,45 @@ TEST_F(DialogGiro, BuatBgBaruSetelahAmbilDariDaftar)
     EXPECT_EQ(g->txtnamabank->text(), QStringLiteral("-"));
 }
 
+// An issued giro typed by keyboard: the bank's code and Enter go on to the clearing date past "q",
+// and so does a pick from the bank list, which a code the list does not hold opens; Enter never
+// comes back to "q" to open the list again and again.
+TEST_F(DialogGiro, GiroKeluarBankEnterKeTanggalCair)
+{
+    ui::PerekamPesan perekam;
+    JendelaDokumen retur;
+    retur.buka(PemanggilGiro::ReturPenjualan, 800000, d.db());
+    ASSERT_TRUE(pbg::aktif());
+    pbg::aktif()->tombolBaru(PemanggilGiro::ReturPenjualan)->click();
+    uji::hapusTertunda();
+    databg* g = dialog();
+    ASSERT_TRUE(g);
+    QApplication::setActiveWindow(g);
+    g->txtnomor->setFocus();
+    QTest::keyClicks(g->txtnomor, QStringLiteral("BG-K001"));
+    QTest::keyClick(g->txtnomor, Qt::Key_Return);
+    ASSERT_EQ(g->focusWidget(), g->txtbank);
+    QTest::keyClicks(g->txtbank, QStringLiteral("BCA"));
+    QTest::keyClick(g->txtbank, Qt::Key_Return);
+    uji::hapusTertunda();
+    EXPECT_EQ(g->txtnamabank->text(), QStringLiteral("Bank BCA"));
+    EXPECT_FALSE(Dbank::aktif());
+    EXPECT_EQ(g->focusWidget(), g->DTPicker2);
+
+    g->txtbank->setFocus();
+    g->txtbank->selectAll();
+    QTest::keyClicks(g->txtbank, QStringLiteral("ZZ"));
+    QTest::keyClick(g->txtbank, Qt::Key_Return);
+    Dbank* bank = Dbank::aktif();
+    ASSERT_TRUE(bank);
+    bank->tombolPilih(Dbank::Pilih::DataGiro)->click();
+    uji::hapusTertunda();
+    EXPECT_EQ(g->txtbank->text(), QStringLiteral("BCA"));
+    EXPECT_EQ(g->txtperkiraan->text(), QStringLiteral("01.112"));
+    EXPECT_EQ(g->focusWidget(), g->DTPicker2);
+    EXPECT_TRUE(perekam.semua().isEmpty()) << perekam.teks().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DialogGiro, HanyaPembukaTerakhirYangMenerima)
 {
     JendelaDokumen jual, beli;

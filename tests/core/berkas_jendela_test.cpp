@@ -174,6 +174,13 @@ TEST_F(BerkasJendela, DatabaseBaruDariMenu)
     ASSERT_TRUE(pilih);
     EXPECT_EQ(pilih->windowTitle(), QStringLiteral("Pilih Jenis Usaha Anda"));
     ASSERT_EQ(pilih->ListView1->topLevelItemCount(), 2);
+    // Every type and its description read whole in their columns.
+    for (int k = 0; k < pilih->ListView1->columnCount(); ++k)
+        for (int r = 0; r < 2; ++r) {
+            const QString teks = pilih->ListView1->topLevelItem(r)->text(k);
+            EXPECT_GE(pilih->ListView1->columnWidth(k), pilih->ListView1->fontMetrics().horizontalAdvance(teks))
+                << teks.toStdString();
+        }
     QTreeWidgetItem* jasa = pilih->ListView1->topLevelItem(1);
     EXPECT_EQ(jasa->text(0), QStringLiteral("0100"));
     EXPECT_EQ(jasa->text(4), QStringLiteral("Usaha jasa"));

@@ -17,6 +17,7 @@
 #include "core/database.h"
 #include "core/hak.h"
 #include "core/pengaturan.h"
+#include "core/perusahaan.h"
 #include "core/rahasia.h"
 #include "core/setting_aplikasi.h"
 #include "core/simpan.h"
@@ -133,23 +134,38 @@ TEST_F(Pengaturan, BukaPertamaMembuatBarisDenganBawaan)
         EXPECT_EQ(jumlah(QString::fromLatin1(k.kunci)), 1) << k.kunci;
 }
 
-TEST_F(Pengaturan, SimpanTanpaPerusahaanTidakMenulisApaPun)
+// A new company whose data are not entered yet: the settings save (job costing can be switched on)
+// while the report footer shows nothing typed; a footer typed is refused, saying what to enter
+// first, and nothing is written.
+TEST_F(Pengaturan, SimpanTanpaPerusahaan)
 {
     setting_aplikasi::Setting s = setting_aplikasi::buka(d.db());
     s.retail = true;
     s.stokNolDilarang = true;
     s.c1 = QStringLiteral("lain");
+    s.footer.ct = QStringLiteral("Mengetahui");
     try {
         Simpanan simpanan(d.db(), QStringLiteral("01"));
         setting_aplikasi::simpan(simpanan, s);
         simpanan.selesai();
         FAIL() << "tersimpan tanpa baris perusahaan";
     } catch (const GalatData& g) {
-        EXPECT_EQ(g.pesan(), QStringLiteral("penyimpanan gagal"));
+        EXPECT_EQ(g.pesan(), data_perusahaan::pesanFooterTanpaPerusahaan());
     }
     EXPECT_EQ(saklar(QStringLiteral("retail")), QStringLiteral("n"));
     EXPECT_EQ(nilai(QStringLiteral("c1")), QStringLiteral("selvantar"));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT Status FROM jumlahakhir")), QStringList{"y"});
+    EXPECT_TRUE(kunciBebas(d.db()));
+
+    s.footer = setting_aplikasi::buka(d.db()).footer;  // "-" in every box, as the window shows them
+    {
+        Simpanan simpanan(d.db(), QStringLiteral("01"));
+        setting_aplikasi::simpan(simpanan, s);
+        simpanan.selesai();
+    }
+    EXPECT_EQ(saklar(QStringLiteral("retail")), QStringLiteral("y"));
+    EXPECT_EQ(nilai(QStringLiteral("c1")), QStringLiteral("lain"));
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT COUNT(*) FROM perusahaan")), QStringList{"0"});
     EXPECT_TRUE(kunciBebas(d.db()));
 }
 
@@ -297,6 +313,31 @@ TEST_F(JendelaRetail, SimpanMenulisSemuaDanMenutup)
     w.cmdpilih->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT Status FROM jumlahakhir")), QStringList{"y"});
+}
+
+// A new company whose "Data Perusahaan" is not entered yet: job costing ticked and "Simpan" saves,
+// as before the company row exists; a footer typed then says what to enter first.
+TEST_F(JendelaRetail, SimpanTanpaDataPerusahaan)
+{
+    d.jalankan(QStringLiteral("DELETE FROM perusahaan"));
+    {
+        Retail w(d.db(), sesi, nullptr);
+        w.show();
+        w.Check9->setChecked(true);
+        w.txtTengahAtas->setText(QStringLiteral("Mengetahui"));
+        QTest::mouseClick(w.cmdpilih, Qt::LeftButton);
+        ASSERT_EQ(perekam.semua().size(), 1);
+        EXPECT_TRUE(perekam.terakhir().contains(data_perusahaan::pesanFooterTanpaPerusahaan()))
+            << perekam.terakhir().toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(saklar(QStringLiteral("jobcosting")), QStringLiteral("n"));
+        w.txtTengahAtas->setText(QStringLiteral("-"));
+        perekam.bersihkan();
+        QTest::mouseClick(w.cmdpilih, Qt::LeftButton);
+        EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(saklar(QStringLiteral("jobcosting")), QStringLiteral("y"));
 }
 
 TEST_F(JendelaRetail, KunciTerpakaiTidakMenulis)

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "core/hak.h"
+#include "core/jam.h"
 #include "core/login.h"
 #include "core/sandi.h"
 #include "core/sesi.h"
@@ -28,6 +29,7 @@
 #include "core/windows/frmtambah.h"
 #include "core/windows/frmtambah2.h"
 #include "core/windows/ganti.h"
+#include "tests/core/jeda_uji.h"
 #include "tests/support/database_uji.h"
 #include "ui/pesan.h"
 
@@ -39,6 +41,7 @@ class JendelaPengguna : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        jam::setel(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
         sesi.userId = QStringLiteral("01");
         sesi.namaUser = QStringLiteral("ADMIN");
         d.jalankan(QStringLiteral("INSERT INTO user1 (\"User\", user_id, \"Password\", Flag, kelompok) VALUES "
@@ -52,6 +55,8 @@ protected:
             sql::satuNilai(d.db(), QStringLiteral("SELECT %1 FROM user1 WHERE \"User\" = ?").arg(kolomNama), {nama});
         return v ? v->toString() : QString();
     }
+
+    void TearDown() override { jam::setel({}); }
 
     int jumlahUser() const { return sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM user1"))->toInt(); }
 
@@ -81,6 +86,7 @@ protected:
     uji::DatabaseUji d;
     Sesi sesi;
     ui::PerekamPesan perekam;
+    uji::JedaUji jeda;  // the pause of "Ubah Password"
 };
 
 }  // namespace
@@ -345,14 +351,54 @@ TEST_F(JendelaPengguna, UbahPassword)
     EXPECT_TRUE(w.baru1->text().isEmpty());
     EXPECT_TRUE(w.baru2->text().isEmpty());
 
+    // A wrong old password and an unknown name get the one answer of "Login" and its pause,
+    // which grows per name with the refusals "Login" counted too.
+    ASSERT_EQ(login::periksa(d.db(), QStringLiteral("ADMIN"), QStringLiteral("tebak")).hasil,
+              login::Hasil::SandiSalah);
+    jam::setel(jam::sekarang().addSecs(1));  // that refusal's pause is over
+    jeda.tahan = true;
     isi("ADMIN", "salah", "baru1", "baru1");
+    perekam.bersihkan();
     w.Command1->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Password salah ! "));
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("User atau Password salah ! ")});
+    EXPECT_EQ(jeda.jeda(), (QList<int>{2000}));
+    // Nothing is taken while the pause runs, not even the right old password.
+    for (QWidget* k : std::initializer_list<QWidget*>{w.txtuser, w.txtPassword, w.baru1, w.baru2, w.Command1})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    isi("ADMIN", "admin123", "baru1", "baru1");
+    w.Command1_Click();
+    EXPECT_EQ(perekam.semua().size(), 1);
+    jeda.lepas();
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_EQ(w.focusWidget(), w.txtPassword);
 
     isi("Nobody", "admin123", "baru1", "baru1");
     w.Command1->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("User tidak terdaftar ! "));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("User atau Password salah ! "));
+    EXPECT_EQ(jeda.jeda(), (QList<int>{2000, 1000}));
+    jeda.lepas();
     EXPECT_TRUE(w.isVisible());
+
+    // Closed during a pause and opened again: what is left of it runs before the next check.
+    isi("ADMIN", "salah2", "baru1", "baru1");
+    w.Command1->click();
+    EXPECT_EQ(jeda.jeda().last(), 3000);
+    jeda.lepas();
+    jam::setel(jam::sekarang().addMSecs(-2000));  // a second after that refusal
+    {
+        ganti lagi(d.db(), sesi);
+        lagi.txtuser->setText(QStringLiteral("ADMIN"));
+        lagi.txtPassword->setText(QStringLiteral("salah3"));
+        lagi.baru1->setText(QStringLiteral("x1"));
+        lagi.baru2->setText(QStringLiteral("x1"));
+        perekam.bersihkan();
+        lagi.Command1->click();
+        EXPECT_EQ(jeda.jeda().last(), 2000);
+        EXPECT_TRUE(perekam.semua().isEmpty());
+        EXPECT_FALSE(lagi.Command1->isEnabled());
+    }
+    jeda.lepas();
+    jeda.tahan = false;
 
     perekam.bersihkan();
     isi("admin", "admin123", "Baru-77", "Baru-77");

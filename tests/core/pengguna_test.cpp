@@ -8,6 +8,7 @@
 
 #include "core/galat.h"
 #include "core/hak.h"
+#include "core/jam.h"
 #include "core/login.h"
 #include "core/pengguna.h"
 #include "core/sandi.h"
@@ -287,9 +288,10 @@ TEST_F(Pengguna, GantiSandiDitolak)
         {"ADMIN", "admin123", "", "", Alasan::IsianKosong},
         {"ADMIN", "admin123", "baru1", "baru2", Alasan::SandiBaruBeda},
         {"ADMIN", "admin123", "baru1 ", "baru1 ", Alasan::SandiBerspasi},
-        {"BUDI", "admin123", "baru1", "baru1", Alasan::TidakTerdaftar},
-        {"ADMIN", "ADMIN123", "baru1", "baru1", Alasan::SandiSalah},
-        {"Kasir1", "kasir12", "baru1", "baru1", Alasan::SandiSalah},
+        // An unknown name and a wrong old password: one answer.
+        {"BUDI", "admin123", "baru1", "baru1", Alasan::SandiDitolak},
+        {"ADMIN", "ADMIN123", "baru1", "baru1", Alasan::SandiDitolak},
+        {"Kasir1", "kasir12", "baru1", "baru1", Alasan::SandiDitolak},
         {"Kasir1", "kasir123", "b\u20ac", "b\u20ac", Alasan::SandiTakTerbaca},
     };
     const QString hashLama = kolom(QStringLiteral("\"Password\""), QStringLiteral("ADMIN"));
@@ -300,7 +302,7 @@ TEST_F(Pengguna, GantiSandiDitolak)
             << c.nama << "/" << c.lama << "/" << c.baru;
     EXPECT_EQ(kolom(QStringLiteral("\"Password\""), QStringLiteral("ADMIN")), hashLama);
     EXPECT_EQ(pengguna::teks(Alasan::SandiBaruBeda), QStringLiteral("Ulangi pengisian password baru !"));
-    EXPECT_EQ(pengguna::teks(Alasan::SandiSalah), QStringLiteral("Password salah ! "));
+    EXPECT_EQ(pengguna::teks(Alasan::SandiDitolak), QStringLiteral("User atau Password salah ! "));
 }
 
 TEST_F(Pengguna, GantiSandiKeduaKelompok)
@@ -339,4 +341,51 @@ TEST_F(Pengguna, SandiAkuntansiTidakTerbacaDariBerkas)
         EXPECT_FALSE(isi.contains(sandi::MixChars(s)->toLatin1())) << s.toStdString();
         EXPECT_FALSE(isi.contains(sandi::UnmixChars(s)->toLatin1())) << s.toStdString();
     }
+}
+
+// The pause after refused passwords is one rule for every window that checks one, kept with the
+// user in the company file: a second connection on the file sees it, it runs down with the clock
+// and never beyond the whole pause (a clock set back holds no one longer), a name the file does
+// not hold pauses alike in this program, and a good password clears it.
+TEST_F(Pengguna, JedaSandiDisimpanDenganUser)
+{
+    const QDateTime awal(QDate(2026, 3, 5), QTime(9, 0));
+    jam::setel(awal);
+    const auto sisa = [](const QSqlDatabase& db, const char* nama) {
+        return int(login::sisaJeda(db, QString::fromLatin1(nama)).count());
+    };
+    EXPECT_EQ(sisa(d.db(), "ADMIN"), 0);
+    for (const char* salah : {"tebak1", "tebak2"})
+        EXPECT_EQ(login::periksa(d.db(), QStringLiteral("admin "), QString::fromLatin1(salah)).hasil,
+                  login::Hasil::SandiSalah);
+    // "Ubah Password" counts on the same name, a cashier user's too.
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("Kasir1"), QStringLiteral("salah"), login::Lingkup::SemuaKelompok).hasil,
+              login::Hasil::SandiSalah);
+    EXPECT_EQ(login::periksa(d.db(), QStringLiteral("ORANG"), QStringLiteral("salah")).hasil,
+              login::Hasil::TidakTerdaftar);
+
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("jeda_lain"));
+    const struct {
+        qint64 detikMs;  // the clock after the refusals
+        int admin, kasir, orang;
+    } kasus[] = {
+        {0, 2000, 1000, 1000},
+        {700, 1300, 300, 300},
+        {1500, 500, 0, 0},
+        {-3600 * 1000, 2000, 1000, 1000},  // the clock set back: the whole pause, no more
+    };
+    for (const auto& k : kasus) {
+        jam::setel(awal.addMSecs(k.detikMs));
+        EXPECT_EQ(sisa(lain, "Admin"), k.admin) << k.detikMs;
+        EXPECT_EQ(sisa(d.db(), "kasir1"), k.kasir) << k.detikMs;
+        EXPECT_EQ(sisa(lain, "orang"), k.orang) << k.detikMs;
+    }
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT salah_sandi FROM user1 WHERE user_id = '01'"))->toInt(), 2);
+
+    jam::setel(awal.addSecs(10));
+    EXPECT_EQ(login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("admin123")).hasil, login::Hasil::Berhasil);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT salah_sandi FROM user1 WHERE user_id = '01'"))->toInt(), 0);
+    EXPECT_EQ(login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("x")).hasil, login::Hasil::SandiSalah);
+    EXPECT_EQ(sisa(d.db(), "ADMIN"), 1000);
+    jam::setel({});
 }

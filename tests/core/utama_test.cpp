@@ -26,6 +26,7 @@
 #include "core/database.h"
 #include "core/hak.h"
 #include "core/jam.h"
+#include "core/login.h"
 #include "core/sandi.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
@@ -34,6 +35,7 @@
 #include "core/windows/daftar.h"
 #include "core/windows/frmSplash.h"
 #include "core/windows/frmuser.h"
+#include "tests/core/jeda_uji.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/gaya_uji.h"
 #include "ui/pesan.h"
@@ -110,20 +112,8 @@ protected:
         jam::setel(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
         // Items belong to the item master; a stand-in table is enough for the stock count check.
         d.jalankan(QStringLiteral("CREATE TABLE IF NOT EXISTS barang (kode TEXT)"));
-        // The pause after a refused login is noted and over at once, unless a test holds it.
-        frmuser::setTunggu([this](std::chrono::milliseconds jeda, std::function<void()> lanjut) {
-            jeda_ << int(jeda.count());
-            if (tahanJeda_)
-                tertahan_ = std::move(lanjut);
-            else
-                lanjut();
-        });
     }
-    void TearDown() override
-    {
-        frmuser::setTunggu({});
-        jam::setel({});
-    }
+    void TearDown() override { jam::setel({}); }
 
     void tambahUser(const QString& nama, const QString& id, const QString& sandiTeks, const QString& flag,
                     const QString& kelompok = QStringLiteral("a"))
@@ -169,9 +159,8 @@ protected:
 
     uji::DatabaseUji d;
     ui::PerekamPesan perekam;
-    QList<int> jeda_;  // ms of each pause asked for
-    bool tahanJeda_ = false;
-    std::function<void()> tertahan_;
+    // The pause after a refused login is noted and over at once, unless a test holds it.
+    uji::JedaUji jeda;
 };
 
 }  // namespace
@@ -215,8 +204,9 @@ TEST_F(Utama, LoginDitolakDenganPesannya)
     EXPECT_EQ(perekam.jumlahBunyi(), 1);
 }
 
-// Each refused try makes the next wait a little longer, up to a few seconds; while it waits
-// nothing is taken, not even the right password; then the owner logs in as ever.
+// Each refused try at a name makes the next try at it wait a little longer, up to a few seconds;
+// while it waits nothing is taken, not even the right password; then the owner logs in as ever.
+// A name the file does not hold waits alike, by its own count.
 TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
 {
     frmuser f(d.db());
@@ -226,12 +216,13 @@ TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
         f.txtpassword->setText(QStringLiteral("tebak%1").arg(i));
         QTest::keyClick(f.txtpassword, Qt::Key_Return);
     }
-    EXPECT_EQ(jeda_, (QList<int>{1000, 2000, 3000, 4000, 5000, 5000}));
+    EXPECT_EQ(jeda.jeda(), (QList<int>{1000, 2000, 3000, 4000, 5000, 5000}));
 
-    tahanJeda_ = true;
+    jeda.tahan = true;
     f.txtuser->setText(QStringLiteral("TIDAKADA"));
     f.Command1->click();
-    EXPECT_EQ(jeda_.last(), 5000);
+    f.Command1->click();
+    EXPECT_EQ(jeda.jeda().mid(6), (QList<int>{1000}));
     for (QWidget* w : std::initializer_list<QWidget*>{f.txtuser, f.txtpassword, f.Command1, f.Command2})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     perekam.bersihkan();
@@ -241,12 +232,60 @@ TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
     EXPECT_TRUE(perekam.semua().isEmpty());
     EXPECT_EQ(f.utama(), nullptr);
 
-    ASSERT_TRUE(tertahan_);
-    tertahan_();
+    jeda.lepas();
     EXPECT_TRUE(f.Command1->isEnabled());
     f.Command1->click();
     ASSERT_NE(f.utama(), nullptr);
     delete f.utama();
+}
+
+// The pause is kept with the user in the company file: closing the login and starting again, or
+// a second program on the same file, meets what is left of it before the next try is checked, and
+// its refusals count on from the first program's. A good password clears the count.
+TEST_F(Utama, LoginJedaBertahanSetelahDitutupDanDiProgramLain)
+{
+    const auto salahDiBerkas = [this] {
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT salah_sandi FROM user1 WHERE \"User\" = 'ADMIN'"))->toInt();
+    };
+    jeda.tahan = true;
+    {
+        frmuser pertama(d.db());
+        pertama.txtuser->setText(QStringLiteral("ADMIN"));
+        for (int i = 0; i < 3; ++i) {
+            pertama.txtpassword->setText(QStringLiteral("tebak%1").arg(i));
+            pertama.Command1->click();
+            if (i < 2)
+                jeda.lepas();
+        }
+        // Closed during the third pause.
+    }
+    EXPECT_EQ(jeda.jeda(), (QList<int>{1000, 2000, 3000}));
+    EXPECT_EQ(salahDiBerkas(), 3);
+
+    // Another program on the same file, a second later.
+    jeda.lepas();
+    jam::setel(jam::sekarang().addMSecs(-2000));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("program_lain"));
+    frmuser kedua(lain);
+    kedua.txtuser->setText(QStringLiteral("admin"));
+    kedua.txtpassword->setText(QStringLiteral("tebak9"));
+    perekam.bersihkan();
+    kedua.Command1->click();
+    EXPECT_EQ(jeda.jeda().mid(3), (QList<int>{2000}));
+    EXPECT_TRUE(perekam.semua().isEmpty());
+    EXPECT_FALSE(kedua.txtpassword->isEnabled());
+    jeda.lepas();
+    EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("User atau Password salah ! ")});
+    EXPECT_EQ(jeda.jeda().mid(4), (QList<int>{4000}));
+    EXPECT_EQ(salahDiBerkas(), 4);
+
+    jeda.lepas();
+    kedua.txtpassword->setText(QStringLiteral("admin123"));
+    kedua.Command1->click();
+    ASSERT_NE(kedua.utama(), nullptr);
+    delete kedua.utama();
+    EXPECT_EQ(salahDiBerkas(), 0);
+    EXPECT_EQ(login::sisaJeda(d.db(), QStringLiteral("ADMIN")).count(), 0);
 }
 
 TEST_F(Utama, LoginFokusDanBatal)

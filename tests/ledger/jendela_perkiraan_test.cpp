@@ -51,6 +51,17 @@ protected:
                 daftar->setCurrentItem(daftar->topLevelItem(i));
     }
 
+    // The account list in a work area of `ukuran` and its "Isi baru" entry opened beside it.
+    IsiPerkiraan* isianDiArea(QMdiArea& area, QSize ukuran)
+    {
+        area.resize(ukuran);
+        auto* w = new perkiraan(d.db(), sesi);
+        area.addSubWindow(w)->show();
+        area.show();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        return w->isian();
+    }
+
     uji::DatabaseUji d;
     Sesi sesi;
     ui::PerekamPesan perekam;
@@ -134,12 +145,7 @@ TEST_F(JendelaPerkiraan, IsiBaruKelasKeenamDetail)
 TEST_F(JendelaPerkiraan, IsianUtuhDiArea)
 {
     QMdiArea area;
-    area.resize(1366, 620);
-    auto* w = new perkiraan(d.db(), sesi);
-    area.addSubWindow(w)->show();
-    area.show();
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    IsiPerkiraan* i = w->isian();
+    IsiPerkiraan* i = isianDiArea(area, QSize(1366, 620));
     ASSERT_NE(i, nullptr);
     for (QRadioButton* tingkat : {i->Option7, i->Option8, i->Option9}) {
         tingkat->setChecked(true);
@@ -151,6 +157,27 @@ TEST_F(JendelaPerkiraan, IsianUtuhDiArea)
                     << k->objectName().toStdString() << " " << tingkat->objectName().toStdString();
         }
     }
+}
+
+// Opened small on a 1366x800 screen, level "Detail" shows the group lists and the window grows
+// with them: "Simpan" and "Keluar" stay inside it, where a click reaches them.
+TEST_F(JendelaPerkiraan, DetailTumbuhDanSimpanTerlihat)
+{
+    QMdiArea area;
+    IsiPerkiraan* i = isianDiArea(area, QSize(1366, 760));
+    ASSERT_NE(i, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(i->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->resize(328, 363);
+    QApplication::processEvents();
+    i->Option9->setChecked(true);
+    QApplication::processEvents();
+    for (QPushButton* t : {i->cmdsimpan, i->cmdkeluar}) {
+        const QRect diBingkai(t->mapTo(sub, QPoint(0, 0)), t->size());
+        EXPECT_TRUE(sub->rect().contains(diBingkai)) << t->objectName().toStdString() << " di luar "
+                                                     << sub->width() << "x" << sub->height();
+    }
+    EXPECT_TRUE(i->Combo2->isVisible());
 }
 
 TEST_F(JendelaPerkiraan, NomorKembarDiperingatkanDanDitolak)

@@ -243,7 +243,7 @@ TEST_F(JendelaHubung, PemilihAkunPerPeran)
     EXPECT_EQ(w.t5->text(), QStringLiteral("01.113"));
     EXPECT_EQ(w.t6->text(), QStringLiteral("Bank Mandiri"));
     w.Command7->click();
-    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan!"});
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(link(QStringLiteral("kas")), QStringLiteral("01.113|Bank Mandiri"));
 
     // Every other role's chooser leaves the profit account out.
@@ -261,7 +261,7 @@ TEST_F(JendelaHubung, SimpanRugiLabaDanBiayaKirim)
     w.t15->setText(QStringLiteral("03.121"));
     w.t16->setText(QStringLiteral("Laba Ditahan"));
     w.Command14->click();
-    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan!"});
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(perekam.semua().last().judul, QStringLiteral("Pesan"));
     EXPECT_EQ(tandaModal(), (QStringList{"03.111=1", "03.112=1", "03.121=d", "03.122=1"}));
 
@@ -277,7 +277,7 @@ TEST_F(JendelaHubung, SimpanRugiLabaDanBiayaKirim)
     w.t4->clear();
     w.Text14->setText(QStringLiteral("Ongkir"));
     w.cmdsimpan->click();
-    EXPECT_EQ(perekam.teks(), (QStringList{"Data sudah disimpan!", "Masih ada data yang belum diisi!"}));
+    EXPECT_EQ(perekam.teks(), (QStringList{"Data sudah disimpan !", "Masih ada data yang belum diisi!"}));
     EXPECT_EQ(nilai(QStringLiteral("p3")), QStringLiteral("Biaya Kirim"));
 
     // A role without its row shows empty boxes, and its tab cannot be saved.
@@ -319,7 +319,7 @@ TEST_F(JendelaHubung, SimpanTabSetelahPenggunaLainMenyimpanDitolak)
     w.t5->setText(QStringLiteral("01.111"));
     w.t6->setText(QStringLiteral("Kas"));
     w.Command7->click();
-    EXPECT_EQ(perekam.teks(), (QStringList{"Data sudah disimpan!", "Data sudah disimpan!"}));
+    EXPECT_EQ(perekam.teks(), (QStringList{"Data sudah disimpan !", "Data sudah disimpan !"}));
     EXPECT_EQ(link(QStringLiteral("kas")), QStringLiteral("01.111|Kas"));
 }
 

@@ -204,8 +204,9 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     isi->txtbarcode->setText(QStringLiteral("8991"));
     isi->txtalamat->setPlainText(QStringLiteral("Jl. Baru 5\nBlok C"));
     isi->cmdsimpan->click();
-    ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah di simpan")});
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    // The one save text of the program, under "Pesan".
+    ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status || status2 || voucher || '[' || pass || ']' || kode_sales || "
                                    "barcode || alamat || tgl_registrasi FROM pelanggan WHERE kode = 'C10'")),
               QStringLiteral("ba0.0[]SL018991Jl. Baru 5\nBlok C2026-03-05"));
@@ -225,15 +226,19 @@ TEST_F(JendelaPelanggan, SimpanPelangganBaru)
     EXPECT_TRUE(w->Command5->isEnabled());
 }
 
-TEST_F(JendelaPelanggan, EnterDiAlamatMembuatBarisBaru)
+// Enter in the address moves on, as in every other box (and as the supplier's does): typed by
+// keyboard, the city lands in the city box, not on a second line of the address.
+TEST_F(JendelaPelanggan, EnterDiAlamatPindahKotak)
 {
     Isipelanggan isi(d.db(), sesi);
     isi.show();
     QApplication::setActiveWindow(&isi);
     isi.txtalamat->setFocus();
+    isi.txtalamat->selectAll();
+    QTest::keyClicks(isi.txtalamat, QStringLiteral("Jl. Pasar 3"));
     QTest::keyClick(isi.txtalamat, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), isi.txtalamat);
-    EXPECT_EQ(isi.txtalamat->toPlainText().count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(isi.txtalamat->toPlainText(), QStringLiteral("Jl. Pasar 3"));
+    EXPECT_EQ(QApplication::focusWidget(), isi.txtkota);
     isi.txtkota->setFocus();
     QTest::keyClick(isi.txtkota, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), isi.txtpropinsi);
@@ -556,7 +561,7 @@ TEST_F(JendelaPelanggan, PemilihIsiBaruMenambahPelanggan)
     isi->kodes->setText(QStringLiteral("SL01"));
     isi->namas->setText(QStringLiteral("Rudi Hartono"));
     isi->cmdsimpan->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah di simpan"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(uji::kolomGrid(p->flexgrid, 1).first(), QStringLiteral("C00"));
     EXPECT_EQ(uji::kolomGrid(daftar->flexgrid, 1).first(), QStringLiteral("C00"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kode = 'C00'")), QStringLiteral("1"));

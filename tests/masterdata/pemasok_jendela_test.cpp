@@ -183,8 +183,9 @@ TEST_F(JendelaPemasok, SimpanPemasokBaru)
     EXPECT_EQ(isi->txtbataskredit->text(), QStringLiteral("1,500,000.00"));
     isi->txtalamat->setPlainText(QStringLiteral("Jl. Baru 5\n"));  // a line break left at the end is dropped
     isi->cmdsimpan->click();
-    ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah di simpan")});
-    EXPECT_EQ(perekam.semua()[0].judul, QCoreApplication::applicationName());
+    // The one save text of the program, under "Pesan".
+    ASSERT_EQ(perekam.teks(), QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(perekam.semua()[0].judul, QStringLiteral("Pesan"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT Status || status2 || alamat || batas_kredit || tgl_registrasi FROM pemasok "
                                    "WHERE kode = 'P10'")),
               QStringLiteral("baJl. Baru 51500000.02026-03-05"));
@@ -565,7 +566,7 @@ TEST_F(JendelaPemasok, PemilihIsiBaruMenambahPemasokKeDaftarnya)
     isi->txtperkiraan->setText(QStringLiteral("02.111"));
     isi->deskripsi->setText(QStringLiteral("Hutang Dagang"));
     isi->cmdsimpan->click();
-    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah di simpan"));
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(uji::kolomGrid(p->flexgrid, 1).first(), QStringLiteral("P00"));
     EXPECT_EQ(nilai(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE kode = 'P00'")), QStringLiteral("1"));
 

@@ -686,6 +686,62 @@ TEST_F(JendelaPembelian, KodeDiketik)
     p->close();
 }
 
+// On the order page the supplier's typed code takes the supplier and the remark takes what is typed
+// next ("Keterangan"), then Enter goes on to "No.Reff"; the note once landed in "No.Reff".
+TEST_F(JendelaPembelian, KeteranganOrderSetelahPemasok)
+{
+    TPembelian& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.Combo1->setCurrentIndex(TPembelian::HOrder);
+    emit t.Combo1->activated(TPembelian::HOrder);
+    const QString ref = t.txtref0->text();
+    t.txtkode0->setFocus();
+    QTest::keyClicks(t.txtkode0, QStringLiteral("s01"));
+    enter(t.txtkode0);
+    hapusTertunda();
+    QApplication::processEvents();
+    EXPECT_EQ(t.txtkode0->text(), QStringLiteral("S01"));
+    ASSERT_EQ(t.focusWidget(), t.txtket0);
+    QTest::keyClicks(t.txtket0, QStringLiteral("Order beras 10 sak"));
+    enter(t.txtket0);
+    EXPECT_EQ(t.txtket0->text(), QStringLiteral("Order beras 10 sak"));
+    EXPECT_EQ(t.txtref0->text(), ref);
+    EXPECT_EQ(t.focusWidget(), t.txtref0);
+}
+
+// A unit typed on a line of any page that the item does not have ("10" after one Enter too many on
+// the order page) is refused where it was typed, naming the item's units; its own unit goes on.
+TEST_F(JendelaPembelian, SatuanBukanMilikBarangDitolak)
+{
+    TPembelian& t = buka();
+    QApplication::setActiveWindow(&t);
+    const struct {
+        TPembelian::Halaman halaman;
+        QLineEdit *kode, *jumlah, *satuan, *harga;
+    } kasus[] = {{TPembelian::HOrder, t.tkode0, t.txtjumlah0, t.Text10, t.beli0},
+                 {TPembelian::HBeli, t.tkode, t.txtjumlah, t.Text1, t.beli}};
+    for (const auto& k : kasus) {
+        t.Combo1->setCurrentIndex(k.halaman);
+        emit t.Combo1->activated(k.halaman);
+        k.kode->setFocus();
+        QTest::keyClicks(k.kode, QStringLiteral("A1"));
+        enter(k.kode);
+        ASSERT_EQ(t.focusWidget(), k.jumlah);
+        enter(k.jumlah);
+        ASSERT_EQ(t.focusWidget(), k.satuan);
+        k.satuan->selectAll();
+        QTest::keyClicks(k.satuan, QStringLiteral("10"));
+        perekam.bersihkan();
+        enter(k.satuan);
+        EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Satuan \"10\" bukan satuan barang A1 - Gula (PCS atau DUS) !")});
+        EXPECT_EQ(t.focusWidget(), k.satuan);
+        EXPECT_EQ(k.satuan->selectedText(), QStringLiteral("10"));
+        QTest::keyClicks(k.satuan, QStringLiteral("DUS"));
+        enter(k.satuan);
+        EXPECT_EQ(t.focusWidget(), k.harga);
+    }
+}
+
 TEST_F(JendelaPembelian, TanyaSebelumTutup)
 {
     ujiTanyaTutup({[&] {

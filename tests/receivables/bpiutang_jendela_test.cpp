@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "cashbank/windows/Dbank.h"
+#include "cashbank/windows/Isibank.h"
 #include "cashbank/windows/databg.h"
 #include "cashbank/windows/pbg.h"
 #include "core/angka.h"
@@ -188,6 +189,54 @@ TEST_F(JendelaBpiutang, UkuranAwalMenampilkanJumlahBayarDanKeluar)
 
 // A receipt typed and not saved, on either page, asks before the window closes; "Keluar" of the
 // page entered by hand closes the same window by the same question.
+// A receipt by bank in a company with no bank yet: "Pilih Bank" adds one ("Isi baru", as the item
+// and partner pickers add theirs) and it is picked at once; the picker left with no bank puts
+// "Cara Bayar" back to "Kas", so it never reads "Bank" with no bank behind it.
+TEST_F(JendelaBpiutang, BankPertamaDitambahDariPemilih)
+{
+    d.jalankan(QStringLiteral("DELETE FROM bank"));
+    bpiutang& b = buka();
+    pilihPelanggan(b);
+    bayarDi(b, 1, QStringLiteral("300"));
+
+    b.Combo2->setCurrentIndex(1);
+    emit b.Combo2->activated(1);
+    Dbank* p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ListView1->rowCount(), 0);
+    EXPECT_TRUE(p->cmdbaru->isVisibleTo(p));
+    p->cmdkeluar->click();
+    hapusTertunda();
+    EXPECT_EQ(b.Combo2->currentText(), QStringLiteral("Kas"));
+    EXPECT_FALSE(b.Frame12->isVisible());
+
+    b.Combo2->setCurrentIndex(1);
+    emit b.Combo2->activated(1);
+    p = Dbank::aktif();
+    ASSERT_TRUE(p);
+    p->cmdbaru->click();
+    auto* isian = p->findChild<Isibank*>();
+    ASSERT_TRUE(isian);
+    isian->kode->setText(QStringLiteral("BCA"));
+    isian->nama->setText(QStringLiteral("Bank BCA"));
+    isian->perkiraan->setText(QStringLiteral("01.112"));
+    isian->cmdsimpan->click();
+    hapusTertunda();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    ASSERT_EQ(Dbank::aktif(), p);
+    ASSERT_EQ(p->ListView1->rowCount(), 1);
+    EXPECT_EQ(p->pilihan().kode, QStringLiteral("BCA"));
+    p->Command2->click();
+    hapusTertunda();
+    EXPECT_EQ(b.Combo2->currentText(), QStringLiteral("Bank"));
+    EXPECT_EQ(b.Text6->text(), QStringLiteral("Bank BCA"));
+
+    perekam.bersihkan();
+    b.cmdsimpan->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(satu(QStringLiteral("SELECT kode_bank || '|' || perkiraan FROM hbank")), QStringLiteral("BCA|01.112"));
+}
+
 TEST_F(JendelaBpiutang, TanyaSebelumTutup)
 {
     SCOPED_TRACE("pelunasan");

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "core/galat.h"
 #include "core/hak.h"
 #include "core/sql.h"
 #include "core/windows/MDIForm1.h"
@@ -158,6 +160,55 @@ TEST_F(JendelaOrder, SimpanDariHalamanOrder)
     EXPECT_TRUE(t.cmdcetak1->isEnabled());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT no_so, CAST(totals AS INTEGER), CAST(sisa2 AS INTEGER), kadaluwarsa FROM horjual")),
               QStringList{nomor + "|2000000|1500000|2026-04-04"});
+}
+
+// One Enter too many on the order's line puts what was meant for the quantity in the unit box: a
+// unit the item does not have is refused where it was typed, naming the item's units, and the
+// save refuses such a line too; the item's unit goes on to the price.
+TEST_F(JendelaOrder, SatuanBukanMilikBarangDitolak)
+{
+    Tpenjualan& t = buka();
+    QApplication::setActiveWindow(&t);
+    t.Combo1->setCurrentIndex(1);
+    Q_EMIT t.Combo1->activated(1);
+    t.tkode1->setFocus();
+    QTest::keyClicks(t.tkode1, QStringLiteral("A1"));
+    QTest::keyClick(t.tkode1, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.txtjumlah1);
+    QTest::keyClick(t.txtjumlah1, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.Text11);
+    t.Text11->selectAll();
+    QTest::keyClicks(t.Text11, QStringLiteral("10"));
+    rekam.bersihkan();
+    QTest::keyClick(t.Text11, Qt::Key_Return);
+    EXPECT_EQ(rekam.teks(), QStringList{QStringLiteral("Satuan \"10\" bukan satuan barang A1 - Gula (PCS atau DUS) !")});
+    EXPECT_EQ(t.focusWidget(), t.Text11);
+    EXPECT_EQ(t.Text11->selectedText(), QStringLiteral("10"));
+
+    // The save refuses it as well, whatever brought it there.
+    const order_jual::Order o =
+        contohOrder(QStringLiteral("SO0326010001"), kHariIni, kHariIni, {{"A1", "Gula", 1, "10", 9000, 9000}}, 0);
+    EXPECT_THROW(order_jual::simpan(d.db(), sesi.userId, o), Galat);
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM horjual")), QStringList{"0"});
+
+    QTest::keyClicks(t.Text11, QStringLiteral("dus"));
+    QTest::keyClick(t.Text11, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.jual0);
+}
+
+// The order list's headings read whole ("Nama Pelanggan", not "Nama Pelanggar" cut), also over
+// short names.
+TEST_F(JendelaOrder, JudulDaftarOrderUtuh)
+{
+    order(kHariIni, 0, QStringLiteral("SO0326010001"));
+    buka();
+    Hopenjualan& h = bukaDaftar();
+    QApplication::processEvents();
+    for (QTableWidget* t : h.findChildren<QTableWidget*>())
+        for (int k = 0; k < t->columnCount(); ++k)
+            if (!t->isColumnHidden(k))
+                EXPECT_GE(t->columnWidth(k), t->horizontalHeader()->sectionSizeHint(k))
+                    << t->objectName().toStdString() << " " << k;
 }
 
 // "Tanggal Kirim" takes a whole typed date and keeps the keys; a code typed on it after one Enter

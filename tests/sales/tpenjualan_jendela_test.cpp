@@ -181,6 +181,30 @@ TEST_F(JendelaTpenjualan, KeteranganHalamanOrder)
     EXPECT_NEAR(hari->geometry().center().y(), t.Text61->geometry().center().y(), 4);
 }
 
+// The order's reference typed right after the customer replaces its "-" as every header box's
+// text is replaced ("-SO-BERKAH-1" was stored), and so does its remark.
+TEST_F(JendelaTpenjualan, ReffOrderMenggantiStrip)
+{
+    Tpenjualan& t = buka();
+    pilihHalaman(t, int(H::Order));
+    QApplication::setActiveWindow(&t);
+    ASSERT_EQ(t.txtref1->text(), QStringLiteral("-"));
+    t.txtkode1->setFocus();
+    QTest::keyClicks(t.txtkode1, QStringLiteral("c01"));
+    QTest::keyClick(t.txtkode1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(t.txtkode1->text(), QStringLiteral("C01"));
+    ASSERT_EQ(t.focusWidget(), t.txtref1);
+    QTest::keyClicks(t.txtref1, QStringLiteral("SO-BERKAH-1"));
+    QTest::keyClick(t.txtref1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t.txtref1->text(), QStringLiteral("SO-BERKAH-1"));
+    ASSERT_EQ(t.focusWidget(), t.txtket1);
+    QTest::keyClicks(t.txtket1, QStringLiteral("Kirim Sabtu"));
+    EXPECT_EQ(t.txtket1->text(), QStringLiteral("Kirim Sabtu"));
+}
+
 TEST_F(JendelaTpenjualan, HakAkses)
 {
     sesi.CTrJual = false;

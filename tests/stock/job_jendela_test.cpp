@@ -215,7 +215,7 @@ TEST_F(JendelaJob, SimpanJobBaru)
     EXPECT_EQ(w.txtestbiaya->text(), QStringLiteral("12,300.00"));
     perekam.bersihkan();
     w.cmdsimpan->click();
-    EXPECT_EQ(perekam.teks(), QStringList{" Data sudah disimpan "});
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_FALSE(w.cmdsimpan->isEnabled());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT kode || '|' || nama || '|' || tanggalsampai || '|' || estbiaya || "
@@ -250,7 +250,7 @@ TEST_F(JendelaJob, KodeJobAktifDitolakKodeJobSelesaiBoleh)
     tinggalkan(w.txtkode);
     EXPECT_TRUE(perekam.teks().isEmpty());
     w.cmdsimpan->click();
-    EXPECT_EQ(perekam.teks(), QStringList{" Data sudah disimpan "});
+    EXPECT_EQ(perekam.teks(), QStringList{"Data sudah disimpan !"});
     EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT nama FROM job WHERE kode = 'H-01'")), QStringLiteral("Pagar Lagi"));
 }
 
