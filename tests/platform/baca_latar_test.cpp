@@ -207,6 +207,9 @@ class BacaPerPeriode : public BacaDiLatar {
 protected:
     void SetUp() override
     {
+        // A stretch is found by its dates, as every report's stretch is (each table a report reads
+        // by periods has its date index): without one each stretch would scan every row.
+        sql::jalankan(d.db(), QStringLiteral("CREATE INDEX ix_uji_tanggal ON temp_report (user_id, t1)"));
         // 1,500 days from 2022-01-01, 100 rows a day.
         sql::jalankan(d.db(), QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 149999) "
