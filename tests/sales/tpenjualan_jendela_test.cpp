@@ -137,7 +137,10 @@ TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
     tambahBaris(t.tkode1, t.jual0, QStringLiteral("A1"));
     EXPECT_EQ(t.editor(H::Order)->aturan().jumlahBaris(), 1);
     EXPECT_EQ(t.txttotal1->text(), QStringLiteral("1,000.00"));
+    // Leaving a page with a line not saved asks first (Yes here).
+    rekam.bersihkan();
     pilihHalaman(t, 2);
+    EXPECT_EQ(rekam.teks(), QStringList{ui::teksBelumDisimpan()});
     EXPECT_TRUE(t.Frame111->isVisible());
     pilihHalaman(t, 1);
     EXPECT_EQ(t.editor(H::Order)->aturan().jumlahBaris(), 0);
@@ -146,6 +149,7 @@ TEST_F(JendelaTpenjualan, NomorTiapHalamanDanTransaksiBaru)
 
     pilihHalaman(t, 0);
     tambahBaris(t.tkode, t.jual, QStringLiteral("A1"));
+    rekam.bersihkan();
     rekam.jawabBerikut(true);
     t.cmdbaru->click();
     EXPECT_EQ(rekam.teks(), QStringList{ui::teksBelumDisimpan()});
@@ -407,7 +411,8 @@ TEST_F(JendelaTpenjualan, SisaOrderDanRetur)
     enter(t.txtuangmuka1);
     EXPECT_EQ(t.txtsisa1->text(), QStringLiteral("1,700.00"));
 
-    pilihHalaman(t, 2);
+    pilihHalaman(t, 2);  // the order's line not saved is let go (the question's Yes)
+    rekam.bersihkan();
     tambahBaris(t.tkodeR, t.jualR, QStringLiteral("A1"));
     EXPECT_EQ(t.totalsR->text(), QStringLiteral("1,000.00"));
     t.tjumlahR->setFocus();

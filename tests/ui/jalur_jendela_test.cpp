@@ -421,6 +421,17 @@ const QHash<QString, std::function<void(QWidget*)>>& ketikIsian()
     return isian;
 }
 
+// Commands of a page that replace what it holds besides "Transaksi Baru" and another page.
+const QHash<QString, std::function<void(QWidget*)>>& gantiLain()
+{
+    static const QHash<QString, std::function<void(QWidget*)>> ganti = {
+        // Another partner's code typed over the one whose open items hold the amounts.
+        {"bpiutang/1", [](QWidget* w) { ketik(w, "txtkode", QStringLiteral("C002")); }},
+        {"bhutang/1", [](QWidget* w) { ketik(w, "txtkode", QStringLiteral("S002")); }},
+    };
+    return ganti;
+}
+
 // Pickers and lists a typed code opened stand beside the window: closed, the window active again.
 void tutupYangTerbuka(QWidget* utama)
 {
@@ -496,13 +507,10 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
         if (bukanJendela.contains(a->objectName()))
             continue;
         QWidget* w = p.buka(a);
-        if (qEnvironmentVariableIsSet("JALUR_CATAT"))
-            qInfo() << a->objectName() << (w ? namaKelas(w) : QString());
         if (!w)
             continue;
         QPointer<QWidget> hidup(w);
-        const QString hanya = qEnvironmentVariable("JALUR_JENDELA");
-        if (adaTombolBaru(w) && (hanya.isEmpty() || hanya == namaKelas(w))) {
+        if (adaTombolBaru(w)) {
             // "Jenis Transaksi": the pages' list at the top of the window.
             auto* jenis = w->findChild<QComboBox*>(QStringLiteral("Combo1"), Qt::FindDirectChildrenOnly);
             const int halaman = jenis ? jenis->count() : 1;
@@ -518,28 +526,21 @@ TEST(JalurJendela, PerintahBaruMenanyaDulu)
                 if (jenis)
                     pilihHalaman(h);
                 EXPECT_TRUE(perekam.teks().isEmpty()) << perekam.teks().join('|').toStdString();
-                if (!tombolBaru(w)) {
-                    if (qEnvironmentVariableIsSet("JALUR_CATAT"))
-                        qInfo() << kunci << "no Transaksi Baru shown";
+                if (!tombolBaru(w))
                     continue;
-                }
                 ASSERT_TRUE(ketikIsian().contains(kunci)) << "no way to type work into this page in this test";
                 ketikIsian().value(kunci)(w);
                 tutupYangTerbuka(p.utama.get());
-                if (qEnvironmentVariableIsSet("JALUR_CATAT")) {
-                    QStringList kotak;
-                    for (QLineEdit* e : w->findChildren<QLineEdit*>())
-                        if (e->isVisibleTo(w) && qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
-                            kotak << e->objectName();
-                    qInfo() << kunci << "line boxes" << kotak << "focus" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()) << perekam.teks();
-                }
                 const QStringList diketik = isianTampil(w);
                 perekam.bersihkan();
 
-                // "Tidak": the page stays as typed, by the button and by another page chosen.
+                // "Tidak": the page stays as typed, by the button, another page chosen and the
+                // page's own commands that replace it.
                 QList<std::function<void()>> perintah = {[&] { tombolBaru(w)->click(); }};
                 if (jenis)
                     perintah << [&] { pilihHalaman((h + 1) % halaman); } << [&] { pilihHalaman(h); };
+                if (gantiLain().contains(kunci))
+                    perintah << [&] { gantiLain().value(kunci)(w); };
                 for (const auto& jalankan : perintah) {
                     perekam.bersihkan();
                     perekam.jawabBerikut(false);
