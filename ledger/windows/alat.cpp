@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QLayout>
 #include <QProgressBar>
+#include <QStyle>
 
 #include "ui/formulir.h"
 #include "ui/pesan.h"
@@ -55,10 +56,16 @@ void tumbuhkanKeIsi(QWidget* jendela)
         tata->activate();
     auto* sub = qobject_cast<QMdiSubWindow*>(jendela->parentWidget());
     QWidget* bingkai = sub ? static_cast<QWidget*>(sub) : jendela;
-    const QSize tambahan = bingkai->size() - jendela->size();  // the frame and title around it
-    const QSize ruang = ui::ruangJendela(jendela) + (sub ? tambahan : QSize());
-    const QSize perlu = (jendela->sizeHint().expandedTo(jendela->minimumSize()) + tambahan).boundedTo(ruang);
-    bingkai->resize(bingkai->size().expandedTo(perlu));
+    // The frame and title a window of the work area has around its contents.
+    QSize tambahan;
+    if (sub) {
+        const QStyle* gaya = sub->style();
+        const int sisi = gaya->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        const int judul = gaya->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        tambahan = QSize(2 * sisi, 2 * sisi + judul);
+    }
+    const QSize perlu = jendela->sizeHint().expandedTo(jendela->minimumSize()).boundedTo(ui::ruangJendela(jendela));
+    bingkai->resize(bingkai->size().expandedTo(perlu + tambahan));
 }
 
 ledger::KemajuanSaldo kemajuanDi(QProgressBar* bar, QLabel* nomor, QLabel* nama, QLabel* hitungan)

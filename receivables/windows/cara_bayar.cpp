@@ -94,7 +94,7 @@ void CaraBayar::pilihBank()
     // Closed with no bank kept ("Keluar", Esc, or none in the file yet): the way of payment goes
     // back to cash, so "Cara Bayar" never reads "Bank" with no bank behind it.
     connect(p, &QObject::destroyed, this, [this] {
-        if (bank_->data().kosong())
+        if (bank_->data().kosong() && s_.optbank->isChecked())
             keKas();
     });
 }
@@ -117,7 +117,7 @@ void CaraBayar::pilihGiro()
     s_.Frame12->hide();
     lepasGiro();
     QPointer<CaraBayar> saya(this);
-    bukaGiro(s_.jendela, s_.jenisGiro, jumlah,
+    QWidget* dialog = bukaGiro(s_.jendela, s_.jenisGiro, jumlah,
              {[saya](const giro::BayarGiro& g) {
                   if (!saya)
                       return;
@@ -127,6 +127,14 @@ void CaraBayar::pilihGiro()
               },
               {}},
              s_.db);
+    // A giro received and given up in "Isi BG" ("Batal"): back to cash, as for a bank not picked.
+    // Its "OK" hands the giro over and only hides the dialog. (A giro given goes through "BG"
+    // first, which closes on the way to "Isi BG", so its closing says nothing.)
+    if (dialog && !memberiGiro(s_.jenisGiro))
+        connect(dialog, &QObject::destroyed, this, [this] {
+            if (!giro_ && s_.optbg->isChecked())
+                keKas();
+        });
 }
 
 bool CaraBayar::adaPilihan() const

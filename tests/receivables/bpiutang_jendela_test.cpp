@@ -102,6 +102,13 @@ protected:
         hapusTertunda();
     }
 
+    // "Cara Bayar" set to `posisi` (0 Kas, 1 Bank, 2 BG) as a pick from the box.
+    static void caraBayar(bpiutang& b, int posisi)
+    {
+        b.Combo2->setCurrentIndex(posisi);
+        emit b.Combo2->activated(posisi);
+    }
+
     // An amount typed in the editor on line `baris`, with Enter.
     void bayarDi(bpiutang& b, int baris, const QString& teks, bool denganEnter = true)
     {
@@ -199,8 +206,7 @@ TEST_F(JendelaBpiutang, BankPertamaDitambahDariPemilih)
     pilihPelanggan(b);
     bayarDi(b, 1, QStringLiteral("300"));
 
-    b.Combo2->setCurrentIndex(1);
-    emit b.Combo2->activated(1);
+    caraBayar(b, 1);
     Dbank* p = Dbank::aktif();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->ListView1->rowCount(), 0);
@@ -209,9 +215,15 @@ TEST_F(JendelaBpiutang, BankPertamaDitambahDariPemilih)
     hapusTertunda();
     EXPECT_EQ(b.Combo2->currentText(), QStringLiteral("Kas"));
     EXPECT_FALSE(b.Frame12->isVisible());
+    // The same for a giro given up in "Isi BG".
+    caraBayar(b, 2);
+    ASSERT_TRUE(databg::aktif());
+    databg::aktif()->Command2->click();
+    hapusTertunda();
+    EXPECT_EQ(b.Combo2->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(b.optkas->isChecked());
 
-    b.Combo2->setCurrentIndex(1);
-    emit b.Combo2->activated(1);
+    caraBayar(b, 1);
     p = Dbank::aktif();
     ASSERT_TRUE(p);
     p->cmdbaru->click();

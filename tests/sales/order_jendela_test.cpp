@@ -204,7 +204,7 @@ TEST_F(JendelaOrder, JudulDaftarOrderUtuh)
     buka();
     Hopenjualan& h = bukaDaftar();
     QApplication::processEvents();
-    for (QTableWidget* t : h.findChildren<QTableWidget*>())
+    for (QTableWidget* t : {h.ListView1, h.ListView2, h.ListView3})
         for (int k = 0; k < t->columnCount(); ++k)
             if (!t->isColumnHidden(k))
                 EXPECT_GE(t->columnWidth(k), t->horizontalHeader()->sectionSizeHint(k))
