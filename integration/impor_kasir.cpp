@@ -134,24 +134,22 @@ bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String
 // The cashier program lowers the stock itself and writes what it left and the line's cost. The
 // books take out the change of the item's rounded stock value that the move made, as the
 // program's own saves do (barang::PokokKeluar), so the inventory account keeps equal to the stock
-// value; the line's cost rounded on its own would drift from it by cents. The stock value is held
-// at the item's average cost, so the move is valued at that cost, and a line the cashier program
-// costed otherwise leaves the difference on the item's cost-of-goods-sold account (the cost line
-// takes the same value), where a purchase's value rests go too (kartu::SelisihNilai). Only when
-// goods came in on or after the sale's day (`diterimaSejak`) may the average have moved since the
-// sale: the goods then left at the cost the cashier program read, and a line costed otherwise is
-// valued at its own cost per unit. A consignment line, or one whose item or unit is unknown,
-// keeps the cashier program's cost.
-double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item, bool diterimaSejak)
+// value; the line's cost rounded on its own would drift from it by cents. The move is valued at the
+// average cost the item had when the cashier program wrote the line (`rataSaatJual`, kept by the
+// file itself): whatever was saved since, a purchase dated before the sale's day included, moved
+// the average of the stock that was left, not of the goods already gone. A line the cashier
+// program costed otherwise leaves the difference on the item's cost-of-goods-sold account (the
+// cost line takes the same value), where a purchase's value rests go too (kartu::SelisihNilai). A
+// line written before the file kept that cost is valued at the item's average now. A consignment
+// line, or one whose item or unit is unknown, keeps the cashier program's cost.
+double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item, std::optional<double> rataSaatJual)
 {
     if (konsinyasi(b) || !item)
         return b.hpp;
     const barang::JumlahKecil k = barang::keSatuanKecil(*item, b.satuan, b.jumlah, b.harga);
     if (!k.dikenal || std::abs(k.jumlah) < 0.000001)
         return b.hpp;
-    const bool biayaLain = !angka::sama(barang::nilaiStok(k.jumlah, item->hpp), b.hpp);
-    const double hpp = diterimaSejak && biayaLain ? b.hpp / k.jumlah : item->hpp;
-    return barang::nilaiStokKeluar(b.sisa, k.jumlah, hpp);
+    return barang::nilaiStokKeluar(b.sisa, k.jumlah, rataSaatJual.value_or(item->hpp));
 }
 
 // Every line must say whether it is sold on consignment: one that says neither would fall out of
@@ -167,11 +165,19 @@ void periksaKonsinyasi(const JualImpor& j, const QVector<BarisImpor>& baris)
 // What one sale puts on the payment side of the sales journal.
 struct BayarJual {
     double kas = 0, debit = 0, kredit = 0, lain = 0;  // the money, by payment line
-    std::optional<double> piutang;  // debit on the customer's account, when the sale has one
-    std::optional<double> titipan;  // credit on it: handed over beyond what the change accounts for
-
-    double sisaPelanggan() const { return piutang.value_or(0) - titipan.value_or(0); }
+    // On the customer's account: what the customer still owes, or below 0 what was left with the
+    // shop in the customer's favour (sisaPelanggan).
+    double pelanggan = 0;
 };
+
+// What a sale leaves with its customer, from the change (`KEMBALI`), the money handed over
+// (`Dibayar`) and the sale's `total`. A change below 0 is the shortfall, owed whole. Otherwise the
+// customer handed over `Dibayar` and took `KEMBALI` back: what of that is beyond `total` stays
+// with the shop in the customer's favour (below 0), a change beyond what was due is owed.
+double sisaPelanggan(double kembali, double dibayar, double total)
+{
+    return angka::bulat2(kembali) < 0 ? -kembali : total - (dibayar - kembali);
+}
 
 BayarJual bayarJual(const JualImpor& j)
 {
@@ -182,9 +188,6 @@ BayarJual bayarJual(const JualImpor& j)
 
     BayarJual hasil;
     const QString cara = j.caraBayar.toLower();
-    const bool hutang = cara == QLatin1String("hutang");
-    const bool dibayarLangsung = cara == QLatin1String("kas") || cara == QLatin1String("debit") ||
-                                 cara == QLatin1String("kredit") || cara == QLatin1String("lain-lain");
     if (cara == QLatin1String("kas"))
         hasil.kas = bayar;
     else if (cara == QLatin1String("debit"))
@@ -193,21 +196,13 @@ BayarJual bayarJual(const JualImpor& j)
         hasil.kredit = bayar;
     else if (cara == QLatin1String("lain-lain"))
         hasil.lain = bayar;
-    else if (hutang && angka::bulat2(kembali) < 0)
+    else if (cara == QLatin1String("hutang"))
         // A sale left owing moves no money of its own kind; what the customer handed over with it
-        // is cash at the till, as its document keeps it (the paid part, PisahPiutang).
-        hasil.kas = dibayar;
-
-    // The receivable: the credit sale's part (H) and a short payment's part (P). A merged line gets
-    // what a new one would, so the journal does not depend on the order of the sales.
-    const double belumDibayar = total - bayar;
-    if (bukanNol(belumDibayar) && bukanNol(kembali)) {
-        const double h = hutang ? -kembali : 0.0;
-        const double p = dibayarLangsung ? -kembali : 0.0;
-        hasil.piutang = kembali < 0 ? h + p : h + belumDibayar;
-    }
-    if (bukanNol((dibayar - total) - kembali))
-        hasil.titipan = dibayar - total;
+        // and did not take back is cash at the till, as its document keeps it (PisahPiutang).
+        hasil.kas = dibayar - std::max(kembali, 0.0);
+    // The money booked and the customer's part must come to the sale's total: figures that say
+    // otherwise leave the sale's journal unbalanced, and "Cek Data" names it.
+    hasil.pelanggan = sisaPelanggan(kembali, dibayar, total);
     return hasil;
 }
 
@@ -228,9 +223,9 @@ void pasPelanggan(const DataImpor& data, const JualImpor& j, Jumlah& jumlah, led
     jumlah.kredit += bayar.kredit;
     jumlah.lain += bayar.lain;
     jumlah.ppn += j.ppn;
-    if (bayar.piutang || bayar.titipan) {
+    if (bukanNol(bayar.pelanggan)) {
         const Akun& akun = pelangganDari(data, j).akun;
-        pelanggan.tambah(akun.perkiraan, akun.deskripsi, bayar.piutang.value_or(0), bayar.titipan.value_or(0));
+        pelanggan.tambah(akun.perkiraan, akun.deskripsi, std::max(bayar.pelanggan, 0.0), std::max(-bayar.pelanggan, 0.0));
     }
 }
 
@@ -240,29 +235,35 @@ bool ppnDalamHarga(const DataImpor& data, const BarisImpor& b)
     return !(bukanNol(b.ppn) && data.statusPpn && !data.includePpn);
 }
 
-// Revenue pass of one sale: own lines on their item's revenue account, the consignment margin on
-// it too, and the supplier's share on the supplier's account.
+// What a line sold brings in before the sale's discounts: its price × quantity, less the VAT
+// inside the price, which the VAT line credits.
+double pendapatanBaris(const DataImpor& data, const BarisImpor& b)
+{
+    const double nilai = b.harga * b.jumlah;
+    return ppnDalamHarga(data, b) ? nilai - b.ppn : nilai;
+}
+
+// Revenue pass of one sale: own lines on their item's revenue account, the consignment margin
+// (what the line brings in less the supplier's share) on it too, and the supplier's share on the
+// supplier's account.
 void pasPendapatan(const DataImpor& data, const JualImpor& j, ledger::BarisPerAkun& pendapatan)
 {
     const QVector<BarisImpor>& baris = data.barisDari(j.kdTransaksi);
     periksaKonsinyasi(j, baris);
-    const auto pendapatanBaris = [&](const BarisImpor& b) {
-        const double nilai = b.harga * b.jumlah;
-        return ppnDalamHarga(data, b) ? nilai - b.ppn : nilai;
-    };
     for (const BarisImpor& b : baris) {
         if (konsinyasi(b))
             continue;
         const AkunBarang& akun = barangDari(data, b);
         if (!qFuzzyIsNull(b.jumlah))
-            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0, pendapatanBaris(b));
+            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0, pendapatanBaris(data, b));
     }
     for (const BarisImpor& b : baris) {
         if (!konsinyasi(b))
             continue;
         const AkunBarang& akun = barangDari(data, b);
         if (!qFuzzyIsNull(b.jumlah))
-            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0, b.harga * b.jumlah - b.hpp);
+            pendapatan.tambah(akun.pendapatan.perkiraan, akun.pendapatan.deskripsi, 0,
+                             pendapatanBaris(data, b) - b.hpp);
     }
     for (const BarisImpor& b : baris) {
         if (!konsinyasi(b))
@@ -353,38 +354,23 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
     {
         QSqlQuery q = sql::jalankan(
             db,
-            QStringLiteral("SELECT KD_TRANSAKSI, kode, nama, satuan, konsinyasi, kd_pemasok, JUMLAH_BARANG, "
-                           "HARGA_BARANG, hpp, ppn, discount, sisa FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1) "
-                           "ORDER BY ID")
+            QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.konsinyasi, d.kd_pemasok, "
+                           "d.JUMLAH_BARANG, d.HARGA_BARANG, d.hpp, d.ppn, d.discount, d.sisa, h.hpp "
+                           "FROM TDL_DETAILTRANSAKSI d LEFT JOIN hpp_baris_kasir h ON h.ID = d.ID "
+                           "WHERE d.KD_TRANSAKSI IN (%1) ORDER BY d.ID")
                 .arg(kodeJual),
             rentang);
-        // The items of the lines that goods came in for on or after the day (a receipt on the
-        // stock card), in one statement.
-        QSet<QString> diterima;
-        {
-            QSqlQuery r = sql::jalankan(db,
-                                        QStringLiteral("SELECT DISTINCT inv_code FROM keluar_masuk2 WHERE masuk > 0 "
-                                                       "AND tanggal >= ? AND inv_code IN (%1)")
-                                            .arg(kodeBaris.arg(QStringLiteral("kode"))),
-                                        QVariantList{hari.toString(Qt::ISODate)} + rentang);
-            while (r.next())
-                diterima.insert(kunci(r.value(0).toString()));
-        }
         // Per item code, read once for all the lines that sell it: its units and average cost.
-        struct Item {
-            std::optional<barang::Barang> barang;
-            bool diterimaSejak = false;
-        };
-        QHash<QString, Item> items;
+        QHash<QString, std::optional<barang::Barang>> items;
         while (q.next()) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
                          q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(),
                          q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble()};
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
-                item = items.insert(kunci(b.kode), {barang::baca(db, b.kode), diterima.contains(kunci(b.kode))});
-            const std::optional<barang::Barang>& dataBarang = item->barang;
-            b.pokok = pokokKasir(b, dataBarang, item->diterimaSejak);
+                item = items.insert(kunci(b.kode), barang::baca(db, b.kode));
+            const std::optional<barang::Barang>& dataBarang = *item;
+            b.pokok = pokokKasir(b, dataBarang, q.isNull(12) ? std::nullopt : std::optional<double>(q.value(12).toDouble()));
             if (dataBarang) {
                 b.konversi = dataBarang->konversi;
                 b.satuanDikenal = barang::keSatuanKecil(*dataBarang, b.satuan, b.jumlah, b.harga).dikenal;
@@ -576,14 +562,10 @@ bool adaMasalah(const QSqlDatabase& db, const QDate& hari)
         .has_value();
 }
 
-PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, double total)
+PisahPiutang pisahPiutang(double kembali, double dibayar, double total)
 {
-    const double k = angka::bulat2(kembali);
-    if (k < 0)
-        return {-kembali, dibayar};
-    if (k == 0)
-        return bukanNol(pembayaran) ? PisahPiutang{total - pembayaran, pembayaran} : PisahPiutang{total, 0};
-    return total >= 0 ? PisahPiutang{0, total} : PisahPiutang{total, 0};
+    const double piutang = sisaPelanggan(kembali, dibayar, total);
+    return {piutang, total - piutang};
 }
 
 namespace {
@@ -615,14 +597,17 @@ QVector<double> hargaBersih(const DataImpor& data, const JualImpor& j)
     return hasil;
 }
 
-// An open receivable or payable a sale leaves, dated its day and due then (a till gives no
-// terms), referring to the sale; one below 0 (money left in the partner's favour) has no line.
+// An open receivable or payable a sale leaves, dated its day, referring to the sale; one below 0
+// (money left in the partner's favour) has no line. A till writes no terms: a customer's credit
+// falls due after the terms a shop usually gives (tempoPiutangKasir), so that it does not count
+// as overdue against the customer the day it is taken; a consignment supplier's share is due on
+// the day.
 void tulisPos(Simpanan& simpanan, pos_terbuka::Sisi sisi, const Mitra& mitra, const JualImpor& j,
               const QString& keterangan, double jumlah)
 {
     pos_terbuka::Dokumen d;
     d.tanggal = tanggalDari(j.tanggal);
-    d.jatuhTempo = d.tanggal;
+    d.jatuhTempo = sisi == pos_terbuka::Sisi::Piutang ? d.tanggal.addDays(tempoPiutangKasir) : d.tanggal;
     d.kodeMitra = mitra.kode;
     d.namaMitra = mitra.nama;
     d.noRef = j.kdTransaksi;
@@ -638,7 +623,7 @@ void tulisPos(Simpanan& simpanan, pos_terbuka::Sisi sisi, const Mitra& mitra, co
 void tulisPosMitra(Simpanan& simpanan, const DataImpor& data, const QString& nomorJurnal)
 {
     for (const JualImpor& j : data.penjualan) {
-        const double sisa = bayarJual(j).sisaPelanggan();
+        const double sisa = bayarJual(j).pelanggan;
         if (bukanNol(sisa))
             tulisPos(simpanan, pos_terbuka::Sisi::Piutang, pelangganDari(data, j), j, QStringLiteral("Penjualan"), sisa);
 
@@ -692,7 +677,7 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
                      static_cast<int>(data.penjualan.size()));
         const double total = wajibAngka(j, j.total);
         const PisahPiutang pisah =
-            pisahPiutang(wajibAngka(j, j.kembali), wajibAngka(j, j.pembayaran), wajibAngka(j, j.dibayar), total);
+            pisahPiutang(wajibAngka(j, j.kembali), wajibAngka(j, j.dibayar), total);
         const QVector<BarisImpor>& barisJual = data.barisDari(j.kdTransaksi);
         // The sale's cost moves with its lines' cost as the books took it.
         double hpp = j.hpp;
@@ -757,6 +742,14 @@ void periksaMasukJual(const DataImpor& data, const JualImpor& j)
     }
 }
 
+// A journal whose debits and credits differ by a cent or more is refused (GalatData).
+void periksaSeimbang(const ledger::Jurnal& jurnal)
+{
+    const double selisih = ledger::totalDebet(jurnal.baris) - ledger::totalKredit(jurnal.baris);
+    if (!angka::sama(selisih, 0))
+        throw GalatData(QStringLiteral("jurnalnya tidak seimbang: debet dan kredit selisih %1 !").arg(angka::standar(selisih)));
+}
+
 // Why the import would refuse the sale on its own (GalatData): its amounts and texts, a unit its
 // item does not have (its goods would miss the stock card), the customer a voucher is taken from,
 // and its part of the two journals, which must be whole and balance by itself.
@@ -770,14 +763,37 @@ void periksaJual(const DataImpor& data, const JualImpor& j)
         pelangganDari(data, j);
     DataImpor satu = data;
     satu.penjualan = {j};
-    const ledger::Jurnal jurnal = susunJurnalPenjualan(satu, QString(), QDate()).jurnal;
-    const double selisih = ledger::totalDebet(jurnal.baris) - ledger::totalKredit(jurnal.baris);
-    if (!angka::sama(selisih, 0))
-        throw GalatData(QStringLiteral("jurnalnya tidak seimbang: debet dan kredit selisih %1 !").arg(angka::standar(selisih)));
+    periksaSeimbang(susunJurnalPenjualan(satu, QString(), QDate()).jurnal);
     susunJurnalHpp(satu, QString(), QDate());
 }
 
+// Why the day's journals would be refused when every sale passes on its own: merged per account,
+// a line may go over the ceiling, and cents left by each sale may add up to an unbalanced day.
+// Empty when they would be written.
+QString periksaJurnalHari(const DataImpor& data)
+{
+    try {
+        const ledger::Jurnal jual = susunJurnalPenjualan(data, QString(), QDate()).jurnal;
+        const ledger::Jurnal hpp = susunJurnalHpp(data, QString(), QDate());
+        for (const ledger::Jurnal* jurnal : {&jual, &hpp}) {
+            for (const ledger::BarisJurnal& b : jurnal->baris)
+                angka::periksaBatas({b.debet, b.kredit});
+            periksaSeimbang(*jurnal);
+        }
+    } catch (const GalatData& g) {
+        return g.pesan();
+    }
+    return {};
+}
+
 }  // namespace
+
+void periksaData(const DataImpor& data, HasilCekData& hasil)
+{
+    hasil.ditolak = periksaPenjualan(data);
+    if (hasil.ditolak.isEmpty())
+        hasil.jurnalHari = periksaJurnalHari(data);
+}
 
 void periksaMasuk(const DataImpor& data)
 {
@@ -804,10 +820,6 @@ QVector<PenjualanDitolak> periksaPenjualan(const DataImpor& data)
     return hasil;
 }
 
-QVector<PenjualanDitolak> penjualanDitolak(const QSqlDatabase& db, const QDate& hari)
-{
-    return periksaPenjualan(bacaImpor(db, hari, Pilihan::SemuaTertunda));
-}
 
 namespace {
 
@@ -867,7 +879,7 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
                                       "AND TGL_TRANSAKSI >= ? AND TGL_TRANSAKSI < ?) LIMIT 1"),
                        rentang))
         throw BelumSiap(pesanBelumUpdateKartu());
-    HasilCekData cek{kodeDouble(db, p.hari), kodeTanpaBaris(db, p.hari), {}};
+    HasilCekData cek{kodeDouble(db, p.hari), kodeTanpaBaris(db, p.hari), {}, {}};
     const auto belumBersih = [&] {
         if (!cek.bersih())
             throw BelumSiap(pesanBelumCekData() + QLatin1Char('\n') + cek.uraian());
@@ -883,7 +895,7 @@ HasilImpor imporHari(const QSqlDatabase& db, const QString& userId, const Permin
     lapor(QStringLiteral("Cari data yang siap di Import ..."));
     const DataImpor data = bacaImpor(db, p.hari, p.pilihan);
     // What "Cek Data" refuses besides, over the sales this run takes.
-    cek.ditolak = periksaPenjualan(data);
+    periksaData(data, cek);
     belumBersih();
     const QStringList tertunda = kodeTidakBalance(db, p.hari);
     if (data.penjualan.isEmpty())

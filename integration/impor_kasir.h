@@ -170,12 +170,14 @@ public:
 bool adaMasalah(const QSqlDatabase& db, const QDate& hari);
 
 // A sale's receivable and paid parts for its sales document, from the cashier header's change,
-// payment, amount handed over and total.
+// amount handed over and total: the receivable is what the sales journal leaves on the customer
+// (what is still owed; below 0, what was left with the shop in the customer's favour), the paid
+// part the rest of the total.
 struct PisahPiutang {
     double piutang = 0;
     double uangMuka = 0;
 };
-PisahPiutang pisahPiutang(double kembali, double pembayaran, double dibayar, double total);
+PisahPiutang pisahPiutang(double kembali, double dibayar, double total);
 
 // One `hpenjualan` row per selected sale (its number the cashier's code) and one `dpenjualan` row
 // per line.
@@ -190,13 +192,19 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
 // movement under the journal's number.
 void tulisPosMitra(Simpanan& simpanan, const DataImpor& data, const QString& nomorJurnal);
 
+// Days after the sale's day that a customer's receivable from the till falls due.
+inline constexpr int tempoPiutangKasir = 30;
+
 // The sales of `data` the import would refuse, each with the reason: an amount or a text it cannot
 // store, an item, customer or supplier it cannot find, a unit the item does not have, or its part
 // of the journals not balancing on its own. In the order of the sales.
 QVector<PenjualanDitolak> periksaPenjualan(const DataImpor& data);
 
-// The same for the day's pending sales the import would take (those not marked unbalanced).
-QVector<PenjualanDitolak> penjualanDitolak(const QSqlDatabase& db, const QDate& hari);
+// What "Cek Data" and the import's own check under the lock both find on the sales a run takes,
+// read once (bacaImpor): the sales it would refuse (periksaPenjualan) and, when each passes, why
+// the day's journals as a whole would be refused (an amount merged per account over the ceiling,
+// or a day that does not balance to the cent).
+void periksaData(const DataImpor& data, HasilCekData& hasil);
 
 // The cost journal: the cost of every own line (`BarisImpor::pokok`) debited on its item's cost
 // account, then credited on its inventory account, one line per account.

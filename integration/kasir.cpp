@@ -217,6 +217,8 @@ QString HasilCekData::uraian() const
         baris << QStringLiteral("Penjualan tanpa detail tidak dapat diimpor: %1").arg(tanpaBaris.join(QStringLiteral(", ")));
     for (const PenjualanDitolak& d : ditolak)
         baris << QStringLiteral("Penjualan %1 tidak dapat diimpor: %2").arg(d.kode, d.alasan);
+    if (!jurnalHari.isEmpty())
+        baris << QStringLiteral("Jurnal gabungan penjualan tanggal tersebut tidak dapat diimpor: %1").arg(jurnalHari);
     return baris.join(QLatin1Char('\n'));
 }
 
@@ -231,9 +233,9 @@ QString HasilCekData::kodeTerakhir() const
 
 HasilCekData cekData(const QSqlDatabase& db, const QDate& hari)
 {
-    HasilCekData hasil{kodeDouble(db, hari), kodeTanpaBaris(db, hari), {}};
+    HasilCekData hasil{kodeDouble(db, hari), kodeTanpaBaris(db, hari), {}, {}};
     if (hasil.kodeDouble.isEmpty())
-        hasil.ditolak = penjualanDitolak(db, hari);
+        periksaData(bacaImpor(db, hari, Pilihan::SemuaTertunda), hasil);
     return hasil;
 }
 

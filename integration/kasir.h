@@ -136,11 +136,17 @@ struct PenjualanDitolak {
 struct HasilCekData {
     QStringList kodeDouble;
     QStringList tanpaBaris;
-    // The sales the import would refuse (kasir::penjualanDitolak); looked for only when no code
+    // The sales the import would refuse (kasir::periksaData); looked for only when no code
     // is repeated, for a repeated code mixes the lines of two sales.
     QVector<PenjualanDitolak> ditolak;
+    // Why the day's journals as a whole would be refused although each sale passes; empty when
+    // they would not.
+    QString jurnalHari;
 
-    bool bersih() const { return kodeDouble.isEmpty() && tanpaBaris.isEmpty() && ditolak.isEmpty(); }
+    bool bersih() const
+    {
+        return kodeDouble.isEmpty() && tanpaBaris.isEmpty() && ditolak.isEmpty() && jurnalHari.isEmpty();
+    }
     // One line per finding, naming the sales; empty when clean.
     QString uraian() const;
     // The code of the last sale found, for the window's label; empty when clean.

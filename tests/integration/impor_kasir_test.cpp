@@ -17,6 +17,13 @@
 #include "core/sql.h"
 #include "integration/impor_kasir.h"
 #include "integration/kasir.h"
+#include "core/hak.h"
+#include "core/nomor_dokumen.h"
+#include "masterdata/kartu_barang.h"
+#include "masterdata/pelanggan.h"
+#include "purchases/pembelian.h"
+#include "purchases/retur_beli.h"
+#include "ledger/jurnal.h"
 #include "ledger/saldo.h"
 #include "receivables/pelunasan.h"
 #include "sales/daftar_jual.h"
@@ -164,12 +171,20 @@ TEST_F(ImporKasir, CustomerLines)
         {"two credit sales of one customer", {{"Hutang", 300, 0, 0, -300}, {"Hutang", 300, 0, 0, -300}},
          {"01.121|600|0"}},
         {"short cash payment", {{"Kas", 100, 70, 70, -30}}, {"01.121|30|0", "01.111|70|0"}},
-        {"paid in full whatever the change", {{"Kas", 100, 100, 120, -5}}, {"01.121|0|20", "01.111|100|0"}},
+        // A shortfall that the money handed over does not show: the figures disagree.
+        {"paid in full whatever the change", {{"Kas", 100, 100, 120, -5}}, {"01.121|5|0", "01.111|100|0"}},
         {"overpaid without change", {{"Kas", 95, 100, 100, 0}}, {"01.121|0|5", "01.111|100|0"}},
-        {"change first", {{"Kas", 100, 80, 100, 10}, {"Kas", 100, 70, 70, -30}},
-         {"01.121|50|0", "01.111|150|0"}},
-        {"change last", {{"Kas", 100, 70, 70, -30}, {"Kas", 100, 80, 100, 10}},
-         {"01.121|50|0", "01.111|150|0"}},
+        // 10,000 handed over for 7,215, 2,000 given back: 785 left with the shop, 8,000 kept.
+        {"change partly left with the shop", {{"Kas", 7215, 8000, 10000, 2000}}, {"01.121|0|785", "01.111|8000|0"}},
+        // The same, with the money booked as if all the change had been given: the drawer holds 785
+        // more than the sale says.
+        {"change partly left, money booked short", {{"Kas", 7215, 7215, 10000, 2000}},
+         {"01.121|0|785", "01.111|7215|0"}},
+        {"left owing, paid in full at once", {{"Hutang", 100, 0, 100, 0}}, {"01.111|100|0"}},
+        {"change first", {{"Kas", 100, 105, 120, 15}, {"Kas", 100, 70, 70, -30}},
+         {"01.121|30|5", "01.111|175|0"}},
+        {"change last", {{"Kas", 100, 70, 70, -30}, {"Kas", 100, 105, 120, 15}},
+         {"01.121|30|5", "01.111|175|0"}},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -289,6 +304,38 @@ TEST_F(ImporKasir, ItemsShareARevenueLineAndConsignmentSplitsIntoMarginAndShare)
     EXPECT_DOUBLE_EQ(sql::satuNilai(db(), "SELECT saldo1 FROM coa WHERE perkiraan = '03.122'")->toDouble() - laba0,
                      180);
     EXPECT_NE(totalAkun(db()), sebelum);
+}
+
+// A consignment line whose price holds its VAT: the margin is what the line brings in less the
+// VAT inside it and the supplier's share, as an own line's revenue leaves its VAT out.
+TEST_F(ImporKasir, ConsignmentMarginLeavesTheVatOut)
+{
+    struct Kasus {
+        const char* include;
+        double total, ppn;
+        QStringList harap;
+    };
+    const Kasus kasus[] = {
+        {"y", 12000, 1189.19, {"01.111|12000|0", "04.114|0|1810.81", "02.111|0|9000", "02.121|0|1189.19"}},
+        {"n", 13200, 1200, {"01.111|13200|0", "04.114|0|3000", "02.111|0|9000", "02.121|0|1200"}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.include);
+        baru();
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", k.include);
+        tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = k.total, .ppn = k.ppn, .pembayaran = k.total,
+                          .dibayar = k.total});
+        tambahBaris(db(), {.jual = "T1", .kode = "K", .harga = 12000, .hpp = 9000, .ppn = k.ppn, .konsinyasi = "y",
+                           .pemasok = "S01"});
+        kasir::cek_balance(db(), kHari);
+        ASSERT_EQ(kolom(db(), "SELECT status2 FROM TBL_TRANSAKSI"), QStringList{"a"});
+        EXPECT_TRUE(kasir::cekData(db(), kHari).bersih()) << kasir::cekData(db(), kHari).uraian().toStdString();
+        const QString nomor = jalankan().nomorJurnal;
+        EXPECT_EQ(baris(db(), "SELECT perkiraan, round(debet, 2), round(kredit, 2) FROM djurnal WHERE nomor = ? "
+                              "ORDER BY ID", {nomor}),
+                  k.harap);
+    }
 }
 
 TEST_F(ImporKasir, DiscountAndVoucherFollowTheGroupRuleAndMatchARecompute)
@@ -445,12 +492,12 @@ TEST_F(ImporKasir, HistoryTakesTheDaysImportedSalesWithEveryLine)
 TEST(PisahPiutang, ByChangePaymentAndTotal)
 {
     struct Kasus {
-        double kembali, pembayaran, dibayar, total, piutang, uangMuka;
+        double kembali, dibayar, total, piutang, uangMuka;
     };
-    for (const Kasus& k : {Kasus{-250, 0, 750, 1000, 250, 750}, Kasus{0, 0, 0, 120, 120, 0},
-                           Kasus{0, 70, 70, 120, 50, 70}, Kasus{5, 100, 100, 95, 0, 95},
-                           Kasus{5, 0, 0, -10, -10, 0}}) {
-        const kasir::PisahPiutang p = kasir::pisahPiutang(k.kembali, k.pembayaran, k.dibayar, k.total);
+    for (const Kasus& k : {Kasus{-250, 750, 1000, 250, 750}, Kasus{0, 0, 120, 120, 0}, Kasus{0, 70, 120, 50, 70},
+                           Kasus{5, 100, 95, 0, 95}, Kasus{0, 100, 95, -5, 100}, Kasus{2000, 10000, 7215, -785, 8000},
+                           Kasus{5, 0, -10, -5, -5}}) {
+        const kasir::PisahPiutang p = kasir::pisahPiutang(k.kembali, k.dibayar, k.total);
         EXPECT_DOUBLE_EQ(p.piutang, k.piutang) << k.kembali << " " << k.total;
         EXPECT_DOUBLE_EQ(p.uangMuka, k.uangMuka) << k.kembali << " " << k.total;
     }
@@ -465,6 +512,19 @@ protected:
     }
     // The lines of the day as the stock card update leaves them.
     void kartuDiupdate() { d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET Status = 's' WHERE Status = 'b'"); }
+
+    // The import refuses the day as "Cek Data" did (`uraian`) and writes nothing.
+    void imporDitolakSeperti(const QString& uraian)
+    {
+        const QStringList sebelum = isiBuku();
+        try {
+            impor();
+            ADD_FAILURE() << "no refusal";
+        } catch (const kasir::BelumSiap& b) {
+            EXPECT_EQ(b.pesan(), kasir::pesanBelumCekData() + QLatin1Char('\n') + uraian);
+        }
+        EXPECT_EQ(isiBuku(), sebelum);
+    }
 
     // Everything the run writes, to compare before and after a failed run.
     QStringList isiBuku() const
@@ -895,12 +955,16 @@ TEST_F(ImporHari, MoneyHandedOverWithASaleLeftOwing)
         double total, pembayaran, dibayar, kembali;
         QStringList harap;  // the sales journal
         QString kas;        // the day's cash receipt
+        double piutang;     // left with the customer: owed, or below 0 in the customer's favour
     };
     const Kasus kasus[] = {
-        {"credit sale, paid part", "Hutang", 111, 20, 20, -91, {"01.121|91|0", "01.111|20|0", "04.111|0|111"}, "20"},
+        {"credit sale, paid part", "Hutang", 111, 20, 20, -91, {"01.121|91|0", "01.111|20|0", "04.111|0|111"}, "20", 91},
         {"credit sale, handed over only", "Hutang", 65, 0, 20, -45, {"01.121|45|0", "01.111|20|0", "04.111|0|65"},
-         "20"},
-        {"credit card paid short", "Kredit", 65, 50, 50, -15, {"01.121|15|0", "01.124|50|0", "04.111|0|65"}, ""},
+         "20", 45},
+        {"credit card paid short", "Kredit", 65, 50, 50, -15, {"01.121|15|0", "01.124|50|0", "04.111|0|65"}, "", 15},
+        {"change partly left with the shop", "Kas", 7215, 8000, 10000, 2000,
+         {"01.121|0|785", "01.111|8000|0", "04.111|0|7215"}, "8000", -785},
+        {"left owing, paid in full at once", "Hutang", 65, 0, 65, 0, {"01.111|65|0", "04.111|0|65"}, "65", 0},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -913,13 +977,16 @@ TEST_F(ImporHari, MoneyHandedOverWithASaleLeftOwing)
         const kasir::HasilImpor hasil = impor();
         EXPECT_EQ(barisJurnal(hasil.nomorJurnal), k.harap);
         EXPECT_EQ(kolom(db(), "SELECT debet FROM hkasbank"), k.kas.isEmpty() ? QStringList{} : QStringList{k.kas});
-        const double piutang = -k.kembali;
         EXPECT_EQ(baris(db(), "SELECT piutang, uang_muka FROM hpenjualan"),
-                  QStringList{QStringLiteral("%1|%2").arg(piutang).arg(k.total - piutang)});
+                  QStringList{QStringLiteral("%1|%2").arg(k.piutang).arg(k.total - k.piutang)});
+        EXPECT_EQ(kolom(db(), "SELECT sisa FROM piutang WHERE no_ref = 'T1'"),
+                  k.piutang == 0 ? QStringList{} : QStringList{QString::number(k.piutang)});
         const auto terbuka = pelunasan::bacaTerbuka(db(), pos_terbuka::Sisi::Piutang, QStringLiteral("C01"));
-        ASSERT_EQ(terbuka.size(), 1);
+        ASSERT_EQ(terbuka.size(), k.piutang == 0 ? 0 : 1);
+        if (terbuka.isEmpty())
+            continue;
         EXPECT_EQ(terbuka[0].noRef, "T1");
-        EXPECT_DOUBLE_EQ(terbuka[0].sisa, piutang);
+        EXPECT_DOUBLE_EQ(terbuka[0].sisa, k.piutang);
         EXPECT_EQ(terbuka[0].tanggal, kHari);
     }
 }
@@ -940,7 +1007,7 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
                                .pembayaran = 100, .dibayar = 120, .kembali = -5});
              tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
          },
-         "jurnalnya tidak seimbang: debet dan kredit selisih -20.00 !"},
+         "jurnalnya tidak seimbang: debet dan kredit selisih 5.00 !"},
         {"unit the item does not have",
          [&] {
              jualKas("T1", 6.5);
@@ -975,15 +1042,27 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
         EXPECT_EQ(cek.kodeTerakhir(), "T1");
         const QString uraian = QStringLiteral("Penjualan T1 tidak dapat diimpor: ") + k.alasan;
         EXPECT_EQ(cek.uraian(), uraian);
-        const QStringList sebelum = isiBuku();
-        try {
-            impor();
-            ADD_FAILURE() << "no refusal";
-        } catch (const kasir::BelumSiap& b) {
-            EXPECT_EQ(b.pesan(), kasir::pesanBelumCekData() + QLatin1Char('\n') + uraian);
-        }
-        EXPECT_EQ(isiBuku(), sebelum);
+        imporDitolakSeperti(uraian);
     }
+}
+
+// Two sales each within the ceiling whose day's lines, merged per account, go over it: "Cek Data"
+// refuses the day, saying why, as the import does; nothing is written.
+TEST_F(ImporHari, CekDataRefusesADayWhoseJournalGoesOverTheCeiling)
+{
+    for (const QString kode : {"T1", "T2"}) {
+        tambahJual(db(), {.kode = kode, .tanggal = kTanggal, .total = 6e11, .caraBayar = "Debit", .pembayaran = 6e11,
+                          .dibayar = 6e11});
+        tambahBaris(db(), {.jual = kode, .kode = "B", .harga = 6e11, .hpp = 1});
+    }
+    kartuDiupdate();
+    const kasir::HasilCekData cek = kasir::cekData(db(), kHari);
+    EXPECT_FALSE(cek.bersih());
+    EXPECT_TRUE(cek.ditolak.isEmpty());
+    const QString uraian =
+        QStringLiteral("Jurnal gabungan penjualan tanggal tersebut tidak dapat diimpor: ") + angka::pesanTerlaluBesar();
+    EXPECT_EQ(cek.uraian(), uraian);
+    imporDitolakSeperti(uraian);
 }
 
 // A return of a cashier sale, picked whole on the return page, offers each line at what it was
@@ -1061,6 +1140,7 @@ TEST_F(ImporHari, ReceivablesVouchersAndPayablesAgreeWithTheirAccounts)
     jual("T2", 100, "Kas", 70, 70, -30);  // paid short
     jual("T3", 95, "Kas", 100, 100, 0);   // paid 5 too much, no change given
     jual("T4", 90, "Kas", 90, 90, 0, 10);  // 10 of it with a voucher
+    jual("T6", 95, "Kas", 98, 100, 2);    // 2 of the 5 change given, 3 left with the shop
     jualKas("T5", 100);
     tambahBaris(db(), {.jual = "T5", .kode = "K", .harga = 100, .hpp = 80, .konsinyasi = "y", .pemasok = "S01"});
     kartuDiupdate();
@@ -1073,11 +1153,17 @@ TEST_F(ImporHari, ReceivablesVouchersAndPayablesAgreeWithTheirAccounts)
 
     EXPECT_EQ(baris(db(), "SELECT no_ref, kode_pelanggan, nama_pelanggan, tanggal, jatuh_tempo, debet, sisa, status "
                           "FROM piutang ORDER BY rowid"),
-              (QStringList{"T1|C01|Toko Satu|2025-02-28|2025-02-28|60|60|b",
-                           "T2|C01|Toko Satu|2025-02-28|2025-02-28|30|30|b",
-                           "T3|C01|Toko Satu|2025-02-28|2025-02-28|-5|-5|b"}));
+              (QStringList{"T1|C01|Toko Satu|2025-02-28|2025-03-30|60|60|b",
+                           "T2|C01|Toko Satu|2025-02-28|2025-03-30|30|30|b",
+                           "T3|C01|Toko Satu|2025-02-28|2025-03-30|-5|-5|b",
+                           "T6|C01|Toko Satu|2025-02-28|2025-03-30|-3|-3|b"}));
     EXPECT_DOUBLE_EQ(saldo("01.121") - piutang0,
                      sql::satuNilai(db(), "SELECT TOTAL(sisa) FROM piutang WHERE kode_pelanggan = 'C01'")->toDouble());
+    // Credit taken at the till is not overdue the day it is taken, nor until its terms run out:
+    // with the overdue-credit setting on, the customer may still buy on credit meanwhile.
+    for (const int hari : {0, 1, kasir::tempoPiutangKasir - 1})
+        EXPECT_DOUBLE_EQ(pelanggan::totalPiutang(db(), "C01", kHari.addDays(hari)).jatuhTempo, 0) << hari;
+    EXPECT_DOUBLE_EQ(pelanggan::totalPiutang(db(), "C01", kHari.addDays(kasir::tempoPiutangKasir)).jatuhTempo, 82);
 
     EXPECT_EQ(kolom(db(), "SELECT voucher FROM pelanggan WHERE kode = 'C01'"), QStringList{"15"});
     EXPECT_EQ(baris(db(), "SELECT nomor, tanggal, kode_pelanggan, ket, Mutasi, sisa FROM voucher"),
@@ -1110,36 +1196,188 @@ TEST_F(ImporHari, NoCostJournalWithoutOwnGoods)
 
 // The cashier program costs a line of B (average 12.5, 10 left after the sale) at 12: the goods
 // still leave the inventory at 12.5, and the difference lands on the cost account, so the
-// inventory account stays the stock value. Goods received on the sale's day may have moved the
-// average since the sale (now 13): the cashier's cost, the average it read, is then kept.
+// inventory account stays the stock value. A receipt saved after the sale that moved the average
+// (now 13) does not move what the goods left at.
 TEST_F(ImporHari, GoodsLeaveTheInventoryAtTheAverageCost)
 {
     struct Kasus {
         const char* nama;
         double hppKasir;
-        bool diterima;
-        double hppBarang;
-        QString harap;  // the cost journal
+        double hppSesudah;  // the item's average at the import
+        QString harap;      // the cost journal
     };
-    for (const Kasus& k : {Kasus{"costed otherwise", 12, false, 12.5, "05.111|12.5|0"},
-                           Kasus{"average moved since", 12.5, true, 13, "05.111|12.5|0"}}) {
+    for (const Kasus& k : {Kasus{"costed otherwise", 12, 12.5, "05.111|12.5|0"},
+                           Kasus{"average moved since", 12.5, 13, "05.111|12.5|0"}}) {
         SCOPED_TRACE(k.nama);
         baru();
-        d->jalankan(QStringLiteral("UPDATE barang SET jumlah_akhir = 10, hpp = %1 WHERE kode = 'B';"
-                                   "UPDATE coa SET debet1 = 137.5, saldo1 = 137.5 WHERE perkiraan = '01.131'")
-                        .arg(k.hppBarang));
-        if (k.diterima)
-            d->jalankan("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref, masuk, keluar, harga, sisa) "
-                        "VALUES ('B', '2025-02-28', 'PT0225010001', 0.5, 0, 20, 10.5)");
+        d->jalankan("UPDATE barang SET jumlah_akhir = 10, hpp = 12.5 WHERE kode = 'B';"
+                    "UPDATE coa SET debet1 = 137.5, saldo1 = 137.5 WHERE perkiraan = '01.131'");
         jualKas("T1", 20);
         sql::jalankan(db(),
                       "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
                       "hpp, konsinyasi, sisa, Status) VALUES ('T1', 'B', 'Bola', 1, 'PCS', 20, ?, 'n', 10, 's')",
                       {k.hppKasir});
+        sql::jalankan(db(), "UPDATE barang SET hpp = ? WHERE kode = 'B'", {k.hppSesudah});
         const kasir::HasilImpor hasil = impor();
         EXPECT_EQ(barisJurnal(hasil.nomorHpp).value(0), k.harap);
-        if (!k.diterima)
-            EXPECT_TRUE(uji::persediaanSamaNilaiStok(db()));
+    }
+}
+
+// ---- The inventory against the stock, whatever was saved between the till and the import ----
+
+// B starts with 4 PCS at 30,000.00 (01.131 120,000.00). The till sells B and takes it off the
+// stock as it goes, each line costed at the average it read (or at 29,000.00 where it costed
+// otherwise); purchases dated before, on or after the sale's day, purchase returns and imports
+// of one or two days are saved in every order. Once every day is imported the inventory account
+// is the stock value to the cent, and a full recompute changes no total.
+class UrutanKasir : public ImporHari {
+protected:
+    enum class Jenis { Jual, Beli, ReturBeli, Impor };
+    struct Langkah {
+        Jenis jenis;
+        double jumlah = 0;
+        int hari = 0;      // days from kHari: the sale's day, the purchase's date, the day imported
+        double harga = 0;  // a purchase's or return's price; a sale's cost per unit when the till costed otherwise
+    };
+
+    void SetUp() override
+    {
+        ImporHari::SetUp();
+        mulai();
+    }
+
+    void mulai()
+    {
+        baru();
+        d->jalankan("UPDATE barang SET jumlah_akhir = 4, hpp = 30000 WHERE kode = 'B'");
+        // The opening stock's value, journalled so that a recompute keeps it.
+        Simpanan s(db(), QStringLiteral("01"));
+        ledger::simpanJurnalBaru(s, {}, kHari.addDays(-10), QStringLiteral("-"), QStringLiteral("Saldo awal"),
+                                 {{QStringLiteral("01.131"), QStringLiteral("Persediaan"), 120000, 0},
+                                  {QStringLiteral("03.111"), QStringLiteral("Modal Disetor"), 0, 120000}});
+        s.selesai();
+        nJual = 0;
+    }
+
+    // As the cashier program sells: header and line in one go, the stock lowered, the line
+    // costed at the average it reads and `sisa` the stock it left.
+    void jual(const Langkah& l)
+    {
+        const QString kode = QStringLiteral("T%1").arg(++nJual);
+        const double total = l.jumlah * 34000;
+        const double hpp = sql::satuNilai(db(), "SELECT hpp FROM barang WHERE kode = 'B'")->toDouble();
+        sql::jalankan(db(), "UPDATE barang SET jumlah_akhir = jumlah_akhir - ? WHERE kode = 'B'", {l.jumlah});
+        const double sisa = sql::satuNilai(db(), "SELECT jumlah_akhir FROM barang WHERE kode = 'B'")->toDouble();
+        tambahJual(db(), {.kode = kode, .tanggal = kHari.addDays(l.hari).toString(Qt::ISODate), .total = total,
+                          .pembayaran = total, .dibayar = total});
+        sql::jalankan(db(),
+                      "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
+                      "hpp, konsinyasi, sisa) VALUES (?, 'B', 'Bola', ?, 'PCS', 34000, ?, 'n', ?)",
+                      {kode, l.jumlah, l.jumlah * (l.harga > 0 ? l.harga : hpp), sisa});
+    }
+
+    // What a purchase and a purchase return from S01 share: the date, number and remark, and one
+    // line of B at the step's quantity and price, paid or refunded whole.
+    template <typename Dokumen>
+    void isiDokumen(Dokumen& d, const QString& awalan, const QString& keterangan, const Langkah& l)
+    {
+        d.tanggal = kHari.addDays(l.hari);
+        d.nomor = nomor::berikut(db(), awalan, QStringLiteral("01"), d.tanggal);
+        d.keterangan = keterangan;
+        d.kodePemasok = QStringLiteral("S01");
+        d.namaPemasok = QStringLiteral("Penitip");
+        d.baris = {{"B", "Bola", l.jumlah, "PCS", l.harga, l.jumlah * l.harga, {}, {}}};
+        d.total = d.totals = l.jumlah * l.harga;
+    }
+
+    void beli(const Langkah& l)
+    {
+        pembelian::Pembelian p;
+        isiDokumen(p, QStringLiteral("PT"), QStringLiteral("Nota datang"), l);
+        p.jatuhTempo = p.tanggal;
+        p.referensi = QStringLiteral("INV");
+        p.bayar = p.total;
+        pembelian::simpan(db(), QStringLiteral("01"), p);
+    }
+
+    void returBeli(const Langkah& l)
+    {
+        pembelian::ReturPembelian r;
+        isiDokumen(r, QStringLiteral("PR"), QStringLiteral("Rusak"), l);
+        r.refund = r.total;
+        pembelian::simpanRetur(db(), QStringLiteral("01"), r);
+    }
+
+    // The day as the cashier window takes it: the stock card update with the balance check,
+    // "Cek Data", then the import.
+    void impor(const Langkah& l)
+    {
+        const QDate hari = kHari.addDays(l.hari);
+        {
+            Simpanan s(db(), QStringLiteral("01"));
+            kartu::updateKartuKasir(s, hak::imporKasir);
+            kasir::cek_balance(db(), hari);
+            s.selesai();
+        }
+        const kasir::HasilCekData cek = kasir::cekData(db(), hari);
+        ASSERT_TRUE(cek.bersih()) << cek.uraian().toStdString();
+        kasir::imporHari(db(), QStringLiteral("01"), {hari, hari, QStringLiteral("Penjualan"), kasir::Pilihan::SemuaTertunda});
+    }
+
+    void jalankan(const QVector<Langkah>& langkah)
+    {
+        for (const Langkah& l : langkah) {
+            switch (l.jenis) {
+            case Jenis::Jual: jual(l); break;
+            case Jenis::Beli: beli(l); break;
+            case Jenis::ReturBeli: returBeli(l); break;
+            case Jenis::Impor: impor(l); break;
+            }
+        }
+    }
+
+    int nJual = 0;
+};
+
+TEST_F(UrutanKasir, TheInventoryIsTheStockValueAfterEveryOrderOfWork)
+{
+    using J = Jenis;
+    struct Kasus {
+        const char* nama;
+        QVector<Langkah> langkah;
+    };
+    const Langkah jual2{J::Jual, 2}, impor0{J::Impor};
+    const Kasus kasus[] = {
+        {"sale, import", {jual2, impor0}},
+        {"sale, purchase dated before the day, import", {jual2, {J::Beli, 6, -2, 33000}, impor0}},
+        {"sale, purchase dated the day, import", {jual2, {J::Beli, 6, 0, 33000}, impor0}},
+        {"sale, purchase dated after the day, import", {jual2, {J::Beli, 6, 1, 33000}, impor0}},
+        {"purchase dated the day, sale, import", {{J::Beli, 6, 0, 33000}, jual2, impor0}},
+        {"sale, purchase dated before, sale, import",
+         {jual2, {J::Beli, 6, -2, 33000}, {J::Jual, 3}, impor0}},
+        {"sale costed otherwise after a purchase dated the day, import",
+         {{J::Beli, 6, 0, 33000}, {J::Jual, 2, 0, 29000}, impor0}},
+        {"sale costed otherwise, purchase dated before, import",
+         {{J::Jual, 2, 0, 29000}, {J::Beli, 6, -2, 33000}, impor0}},
+        {"sale, purchase return, import", {jual2, {J::ReturBeli, 1, 0, 33000}, impor0}},
+        {"sale, purchase, return, sale, import",
+         {jual2, {J::Beli, 6, -1, 33000}, {J::ReturBeli, 2, 0, 31000}, {J::Jual, 1}, impor0}},
+        {"two days imported in reverse around a purchase",
+         {jual2, {J::Beli, 6, -2, 33000}, {J::Jual, 3, 1}, {J::Impor, 0, 1}, impor0}},
+        {"a day imported, then a purchase, then the next day",
+         {jual2, impor0, {J::Beli, 6, 0, 33000}, {J::Jual, 3, 1}, {J::Impor, 0, 1}}},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        mulai();
+        jalankan(k.langkah);
+        EXPECT_EQ(kolom(db(), "SELECT COUNT(*) FROM TBL_TRANSAKSI"), QStringList{"0"});
+        EXPECT_TRUE(uji::persediaanSamaNilaiStok(db()));
+        const QStringList akun = totalAkun(db());
+        Simpanan s(db(), QStringLiteral("01"));
+        ledger::hitungUlangPenuh(s);
+        s.selesai();
+        EXPECT_EQ(totalAkun(db()), akun);
     }
 }
 
