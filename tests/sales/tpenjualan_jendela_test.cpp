@@ -205,6 +205,8 @@ TEST_F(JendelaTpenjualan, ReffOrderMenggantiStrip)
     QApplication::processEvents();
     EXPECT_EQ(t.txtref1->text(), QStringLiteral("SO-BERKAH-1"));
     ASSERT_EQ(t.focusWidget(), t.txtket1);
+    QApplication::setActiveWindow(&t);  // offscreen, the closed customer picker leaves no window active
+    QApplication::processEvents();      // the box selects its text once it has the focus
     QTest::keyClicks(t.txtket1, QStringLiteral("Kirim Sabtu"));
     EXPECT_EQ(t.txtket1->text(), QStringLiteral("Kirim Sabtu"));
 }

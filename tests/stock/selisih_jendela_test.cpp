@@ -125,7 +125,8 @@ TEST_F(JendelaSelisih, RekapMengunciPilihanDanMembukaPerkiraan)
     EXPECT_EQ(w->t1->text(), uji::kPendapatanLain);
     EXPECT_FALSE(w->t2->text().isEmpty());
     EXPECT_EQ(w->focusWidget(), w->t3);
-    w->t3->setFocus();  // the window active again once the chooser closed
+    QApplication::setActiveWindow(w.get());  // offscreen, the closed chooser leaves no window active
+    w->t3->setFocus();
     QTest::keyClicks(w->t3, uji::kSelisihHpp);
     QTest::keyClick(w->t3, Qt::Key_Tab);
     QApplication::processEvents();
