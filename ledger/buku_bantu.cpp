@@ -42,11 +42,18 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
     }
     b.berubahSaatDibaca = q.berubahSaatDibaca();
     b.baris.reserve(q.jumlahBaris());
+    // The lines come by date: a day's text is read into a date once.
+    QString teksTanggal;
+    QDate tanggal;
     for (int i = 0; i < q.jumlahBaris(); ++i) {
         BarisBukuBantu r;
         r.id = q.nilai(i, 0).toLongLong();
         r.nomor = q.nilai(i, 1).toString();
-        r.tanggal = QDate::fromString(q.nilai(i, 2).toString().left(10), Qt::ISODate);
+        if (QString t = q.nilai(i, 2).toString(); t != teksTanggal) {
+            tanggal = QDate::fromString(t.left(10), Qt::ISODate);
+            teksTanggal = std::move(t);
+        }
+        r.tanggal = tanggal;
         r.noRef = q.nilai(i, 3).toString();
         r.keterangan = q.nilai(i, 4).toString();
         r.kode = q.nilai(i, 5).toString();

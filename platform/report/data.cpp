@@ -87,12 +87,19 @@ struct DataLaporan::Kolom {
     std::vector<qint64> bulat;
     std::vector<double> pecahan;
     std::vector<quint32> teks;      // index into `kata`
-    std::vector<QString> kata;      // each distinct text once
+    std::vector<QString> kata;      // each distinct text once (once per run of rows without the table)
     std::vector<size_t> sidikKata;  // the hash of each
     // Finds a text's index in `kata` by its hash, open addressing with a free slot of kKosong:
     // the hash is worked out once per text read, and a slot takes four bytes.
     std::vector<quint32> meja;
     static constexpr quint32 kKosong = ~quint32(0);
+    // A column whose texts seldom come again (document numbers) gains nothing from the table
+    // but its cost: once few of the texts looked up were there, new texts are only added, a text
+    // then possibly held twice, and rows compare by their texts.
+    bool tanpaMeja = false;
+    quint32 dicari = 0;    // texts looked up in the table
+    quint32 ditemukan = 0;  // of them, found there
+    static constexpr quint32 kCobaMeja = 4096;
     std::vector<QVariant> campur;
     std::vector<bool> kosong;  // the empty values of a typed column; left empty while there are none
     QVariant contohKosong;     // how an empty value reads
@@ -129,25 +136,51 @@ struct DataLaporan::Kolom {
         if (!teks.empty() && kata[teks.back()] == t)
             return teks.back();
         const size_t h = qHash(t);
+        if (tanpaMeja)
+            return tambahKata(t, h);
         if (kata.size() * 2 >= meja.size())
             perbesarMeja();
+        ++dicari;
         const size_t topeng = meja.size() - 1;
         for (size_t p = h & topeng;; p = (p + 1) & topeng) {
             const quint32 i = meja[p];
             if (i == kKosong) {
                 meja[p] = quint32(kata.size());
-                kata.push_back(t);
-                sidikKata.push_back(h);
-                return meja[p];
+                if (dicari >= kCobaMeja && ditemukan < dicari / 4) {
+                    tanpaMeja = true;
+                    meja = {};
+                }
+                return tambahKata(t, h);
             }
-            if (sidikKata[i] == h && kata[i] == t)
+            if (sidikKata[i] == h && kata[i] == t) {
+                ++ditemukan;
                 return i;
+            }
         }
     }
 
-    void perbesarMeja()
+    quint32 tambahKata(const QString& t, size_t sidik)
     {
-        meja.assign(std::max<size_t>(64, meja.size() * 2), kKosong);
+        kata.push_back(t);
+        sidikKata.push_back(sidik);
+        return quint32(kata.size() - 1);
+    }
+
+    // Whether rows `a` and `b` (neither empty) hold the same text.
+    bool kataSama(int a, int b) const
+    {
+        const quint32 x = teks[size_t(a)];
+        const quint32 y = teks[size_t(b)];
+        return x == y || (tanpaMeja && sidikKata[x] == sidikKata[y] && kata[x] == kata[y]);
+    }
+
+    // The table at least doubled, and to more than twice `kataNanti` slots.
+    void perbesarMeja(size_t kataNanti = 0)
+    {
+        size_t ukuran = std::max<size_t>(64, meja.size() * 2);
+        while (ukuran <= kataNanti * 2)
+            ukuran *= 2;
+        meja.assign(ukuran, kKosong);
         const size_t topeng = meja.size() - 1;
         for (size_t i = 0; i < kata.size(); ++i) {
             size_t p = sidikKata[i] & topeng;
@@ -243,6 +276,32 @@ struct DataLaporan::Kolom {
             kosong.push_back(false);
         teks.push_back(teks.back());
         return true;
+    }
+
+    // Room for `n` more rows (and as many new texts) without moving what is held: a read makes it
+    // before a piece, while the file is free, so that the piece never stops to move a column of
+    // millions of rows. Grows by doubling, as the vectors themselves would.
+    void sediakan(size_t n)
+    {
+        const auto cadang = [](auto& v, size_t perlu) {
+            if (v.capacity() < perlu)
+                v.reserve(std::max(perlu, v.capacity() * 2));
+        };
+        switch (jenis) {
+        case Jenis::Kosong: break;
+        case Jenis::Bulat: cadang(bulat, bulat.size() + n); break;
+        case Jenis::Pecahan: cadang(pecahan, pecahan.size() + n); break;
+        case Jenis::Teks:
+            cadang(teks, teks.size() + n);
+            cadang(kata, kata.size() + n);
+            cadang(sidikKata, sidikKata.size() + n);
+            if (!tanpaMeja && (kata.size() + n) * 2 >= meja.size())
+                perbesarMeja(kata.size() + n);
+            break;
+        case Jenis::Campur: cadang(campur, campur.size() + n); break;
+        }
+        if (!kosong.empty())
+            cadang(kosong, kosong.size() + n);
     }
 
     // Keeps the first `n` rows.
@@ -358,7 +417,10 @@ void DataLaporan::bacaMesin(DataLaporan& d, sql::Pernyataan& pernyataan, const L
             if (adaMentah[size_t(i)] && k.ulangTeks(d.jumlah_, QByteArrayView(t, panjang) == terakhir))
                 continue;
             k.tulis(d.jumlah_, d.jumlah_, QVariant(QString::fromUtf8(t, panjang)));
-            terakhir = QByteArray(t, panjang);
+            // Copied into the room it already has: no allocation per changed text.
+            terakhir.resize(panjang);
+            if (panjang > 0)
+                std::memcpy(terakhir.data(), t, size_t(panjang));
             adaMentah[size_t(i)] = k.jenis == Kolom::Jenis::Teks;
         }
         ++d.jumlah_;
@@ -581,7 +643,9 @@ DataLaporan DataLaporan::bacaDiLatar(const QByteArray& berkas, const Pembaca& pe
         sqlite3* h = nullptr;
         try {
             // Only reads: the file's own rules and schema are the window's connection's business.
-            if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            // Used by this thread alone (sqlite3_interrupt may come from another: it needs no
+            // lock), so without the engine's lock around every call.
+            if (sqlite3_open_v2(berkas.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
                 sql::gagalMesin(h);
             sqlite3_busy_handler(h, &tungguRapat, nullptr);
             {
@@ -678,9 +742,12 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
     qint64 hari = kHariPotonganAwal;
     int potongan = 0;
     QDate awal = dari;
+    double barisPerHari = 0.0;  // the most a stretch has read per day so far
     do {
         const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
         const int sebelumnya = d.jumlah_;
+        // Room for the stretch's rows, with a half to spare, made while the file is free.
+        d.sediakan(size_t(barisPerHari * 1.5 * double(awal.daysTo(akhir))) + 64);
         JamPotongan jam;
         jam.batas = awal.daysTo(akhir) > 1 ? kBatasPotonganMs : 0;
         jam.jam.start();
@@ -708,6 +775,7 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
             continue;
         }
         // The statement is gone: the file is free until the next stretch.
+        barisPerHari = std::max(barisPerHari, double(d.jumlah_ - sebelumnya) / double(std::max<qint64>(1, awal.daysTo(akhir))));
         if (versi && !versiAwal)
             versiAwal = versi;
         else if (versi && *versi != *versiAwal)
@@ -721,6 +789,12 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         hari = panjangPotongan(hari, jam.jam.elapsed());
     } while (awal < sebelum);
     return d;
+}
+
+void DataLaporan::sediakan(size_t baris)
+{
+    for (size_t k = 0; k < isi_.size(); ++k)
+        ubah(int(k)).sediakan(baris);
 }
 
 void DataLaporan::potong(int jumlah)
@@ -905,7 +979,7 @@ bool DataLaporan::sama(int a, int b, int kolom) const
         const double y = k.pecahan[size_t(b)];
         return x == y && std::signbit(x) == std::signbit(y);
     }
-    default: return k.teks[size_t(a)] == k.teks[size_t(b)];
+    default: return k.kataSama(a, b);
     }
 }
 

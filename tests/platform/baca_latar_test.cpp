@@ -292,6 +292,30 @@ TEST_F(BacaDiLatar, UrutDanLipatSepertiMesin)
     }
 }
 
+// A column of texts that seldom come again (document numbers) is held without its lookup table
+// once that stops paying: a text met again later is then held twice, and still compares, orders
+// and groups as one text.
+TEST_F(BacaDiLatar, TeksJarangBerulangTetapSatuNilai)
+{
+    sql::jalankan(d.db(), QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 11999) "
+        "INSERT INTO temp_report (user_id, t1, t2, n1) SELECT '08', 'N' || (i % 6000), 'x', i FROM n"));
+    const QString pilih = QStringLiteral("SELECT t1, CAST(n1 AS INTEGER) AS n1 FROM temp_report WHERE user_id = '08'");
+    DataLaporan data = DataLaporan::dariPerintah(d.db(), pilih + QStringLiteral(" ORDER BY n1"));
+    ASSERT_EQ(data.jumlahBaris(), 12000);
+    // Rows 5 and 6005 hold one text read twice.
+    EXPECT_TRUE(data.sama(5, 6005, 0));
+    EXPECT_FALSE(data.sama(5, 6006, 0));
+    EXPECT_EQ(data.sidik(5, 0), data.sidik(6005, 0));
+
+    data.urutkan({{0, false}});
+    data.lipatJumlah({{0, false}}, {1});
+    const DataLaporan grup = DataLaporan::dariPerintah(
+        d.db(), QStringLiteral("SELECT t1, SUM(CAST(n1 AS INTEGER)) AS n1 FROM temp_report WHERE user_id = '08' "
+                               "GROUP BY t1 ORDER BY t1"));
+    harapSama(data, grup);
+}
+
 // A statement the engine fails while reading on the other thread fails here, as it did before.
 TEST_F(BacaDiLatar, GalatSampaiKePemanggil)
 {
