@@ -743,13 +743,17 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
     int potongan = 0;
     QDate awal = dari;
     double barisPerHari = 0.0;  // the most a stretch has read per day so far
+    bool hariDiulang = false;   // the one day read now was stopped once already
     do {
         const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
+        const qint64 panjang = awal.daysTo(akhir);
         const int sebelumnya = d.jumlah_;
         // Room for the stretch's rows, with a half to spare, made while the file is free.
-        d.sediakan(size_t(barisPerHari * 1.5 * double(awal.daysTo(akhir))) + 64);
+        d.sediakan(size_t(barisPerHari * 1.5 * double(panjang)) + 64);
         JamPotongan jam;
-        jam.batas = awal.daysTo(akhir) > 1 ? kBatasPotonganMs : 0;
+        // A day cannot be cut shorter: stopped once, so that a waiting save gets in, it is read
+        // whole the next time.
+        jam.batas = panjang > 1 || !hariDiulang ? kBatasPotonganMs : 0;
         jam.jam.start();
         std::optional<qint64> versi;
         try {
@@ -771,11 +775,15 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         } catch (const PotonganLewat&) {
             // Stopped at its bound: the stretch again, as long as its rows read in the aim so far.
             d.potong(sebelumnya);
-            hari = std::clamp<qint64>(hari * kTahanPotonganMs / std::max<qint64>(jam.jam.elapsed(), 1), 1, hari / 2);
+            hariDiulang = panjang <= 1;
+            hari = panjang <= 1 ? 1
+                                : std::clamp<qint64>(panjang * kTahanPotonganMs / std::max<qint64>(jam.jam.elapsed(), 1),
+                                                     1, panjang / 2);
             continue;
         }
         // The statement is gone: the file is free until the next stretch.
-        barisPerHari = std::max(barisPerHari, double(d.jumlah_ - sebelumnya) / double(std::max<qint64>(1, awal.daysTo(akhir))));
+        hariDiulang = false;
+        barisPerHari = std::max(barisPerHari, double(d.jumlah_ - sebelumnya) / double(std::max<qint64>(1, panjang)));
         if (versi && !versiAwal)
             versiAwal = versi;
         else if (versi && *versi != *versiAwal)

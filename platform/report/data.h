@@ -93,7 +93,7 @@ public:
     // stretch, whatever the period. Read where dariPerintah reads.
     // A piece that runs past kBatasPotonganMs (the thread kept off the processor, pages read from
     // disk) is stopped where it is, its rows dropped, and read again as a shorter stretch; a
-    // stretch of one day is never stopped. Each piece notes the file's change count in the same
+    // stretch of one day is stopped once at most. Each piece notes the file's change count in the same
     // read as its rows: when another connection saved between the first piece and a later one,
     // the rows say so (berubahSaatDibaca) and the report prints catatanBerubah().
     static DataLaporan dariPerintahPerPeriode(const QSqlDatabase& db, const QString& perintah,

@@ -263,6 +263,37 @@ TEST_F(BacaPerPeriode, SimpananRekanMasukSelamaLaporanDibaca)
     EXPECT_EQ(data.nilai(150000, 1).toString(), QStringLiteral("Z-BARU"));
 }
 
+// A single day cannot be read in a shorter stretch: when it reads past the bound it is stopped
+// once, so that a colleague's save waiting for the file gets in, and then read whole, with what
+// the colleague saved into that day.
+TEST_F(BacaPerPeriode, SatuHariPanjangMemberiJalanSimpananRekan)
+{
+    const QString lama = QStringLiteral(
+        "SELECT t1 AS tanggal, t2 AS nomor, n1 AS jumlah FROM temp_report WHERE user_id = ? AND t1 >= ? AND t1 < ? "
+        "AND (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000000) "
+        "SELECT count(*) FROM n) > 0 ORDER BY t1, t2");
+    const QDate hari{2026, 2, 8};
+    pasangPenantiBaca();
+    setPenantiBaca([&](const BacaanLatar& b) {
+        // Once the report holds the file, the colleague saves into the day it reads.
+        sql::jalankan(d.db(), QStringLiteral("PRAGMA busy_timeout = 0"));
+        QSqlQuery q(d.db());
+        while (q.exec(QStringLiteral("BEGIN EXCLUSIVE")) && !b.selesai.isFinished()) {
+            q.exec(QStringLiteral("COMMIT"));
+            QThread::msleep(1);
+        }
+        sql::jalankan(d.db(), QStringLiteral("PRAGMA busy_timeout = 10000"));
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE"))) << q.lastError().text().toStdString();
+        sql::jalankan(d.db(), QStringLiteral("INSERT INTO temp_report (user_id, t1, t2, n1) "
+                                             "VALUES ('02', '2026-02-08', 'Z-REKAN', 1)"));
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT"))) << q.lastError().text().toStdString();
+        QFuture<void>(b.selesai).waitForFinished();
+    });
+    const DataLaporan data = DataLaporan::dariPerintahPerPeriode(d.db(), lama, {QStringLiteral("02")}, hari, hari.addDays(1));
+    ASSERT_EQ(data.jumlahBaris(), 101);
+    EXPECT_EQ(data.nilai(100, 1).toString(), QStringLiteral("Z-REKAN"));
+}
+
 // Rows ordered and summed in memory as the engine orders and groups them: empty values first,
 // then numbers, then texts by their UTF-8 bytes, ASCII letters folded for NOCASE; equal keys keep
 // their order; whole-number sums stay whole, empty values are left out of a sum.
