@@ -59,11 +59,20 @@ protected:
         return hasil;
     }
 
+    // The file's rows, each without its CR LF; every row must end so.
     static QStringList baris(const efaktur::Ekspor& e)
     {
-        QStringList hasil;
-        for (const QStringList& b : e.baris)
-            hasil << b.join(QLatin1Char(','));
+        QStringList hasil = QString::fromLatin1(efaktur::teks(e)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(hasil.takeLast(), QString());
+        return hasil;
+    }
+
+    // Each row's cells (the file has no quoting: a comma always ends a cell).
+    static QVector<QStringList> sel(const efaktur::Ekspor& e)
+    {
+        QVector<QStringList> hasil;
+        for (const QString& b : baris(e))
+            hasil << b.split(QLatin1Char(','));
         return hasil;
     }
 
@@ -88,7 +97,7 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
                            "OF,B2,Teh,1001,3,2270,0,2270,228,0,0,,,,,,,,"}));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
     EXPECT_TRUE(e.dilewati.isEmpty());
-    for (const QStringList& b : e.baris)
+    for (const QStringList& b : sel(e))
         EXPECT_EQ(b.size(), 19) << b.join(QLatin1Char(',')).toStdString();
 }
 
@@ -166,14 +175,14 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
                        .arg(c.ppn)
                        .arg(totals)
                        .arg(c.disc));
-        const efaktur::Ekspor e = efaktur::susun(d.db(), {{nomor, true}}, 1);
-        ASSERT_EQ(e.baris.size(), 4 + static_cast<qsizetype>(c.baris.size())) << c.nama;
-        const QStringList& fk = e.baris[3];
+        const QVector<QStringList> b = sel(efaktur::susun(d.db(), {{nomor, true}}, 1));
+        ASSERT_EQ(b.size(), 4 + static_cast<qsizetype>(c.baris.size())) << c.nama;
+        const QStringList& fk = b[3];
         EXPECT_EQ(fk[10].toLongLong(), c.dpp) << c.nama;
         EXPECT_EQ(fk[11].toLongLong(), static_cast<qint64>(angka::Round(c.ppn, 0))) << c.nama;
         qint64 dpp = 0, ppn = 0, hargaTotal = 0, diskon = 0;
-        for (qsizetype i = 4; i < e.baris.size(); ++i) {
-            const QStringList& of = e.baris[i];
+        for (qsizetype i = 4; i < b.size(); ++i) {
+            const QStringList& of = b[i];
             const std::string teks = of.join(QLatin1Char(',')).toStdString();
             for (const int kolom : {5, 6, 7, 8})
                 EXPECT_GE(of[kolom].toLongLong(), 0) << c.nama << " " << teks;
