@@ -268,6 +268,18 @@ void tambahSel(QByteArray& isi, Ekspor& e, sqlite3_stmt* q, int kolom, const QSt
         isi += sel.toLatin1();
 }
 
+// Runs `q` again for the invoice number `nomor`, bound as the Qt driver binds a text: its UTF-16
+// as it is (the caller keeps it), a null text as NULL.
+void ikatNomor(sql::Pernyataan& q, const QString& nomor)
+{
+    sqlite3_reset(q.p());
+    const int rc = nomor.isNull() ? sqlite3_bind_null(q.p(), 1)
+                                  : sqlite3_bind_text16(q.p(), 1, nomor.constData(), int(nomor.size() * sizeof(QChar)),
+                                                        SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        sql::gagalMesin(q.h());
+}
+
 // Two digits of a date's day, month or year.
 void tambahDuaDigit(QByteArray& isi, int n)
 {
@@ -367,8 +379,7 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
         if (!daftar[p].dicentang)
             continue;
         const QString& nomor = daftar[p].nomor;
-        sqlite3_reset(kepala.p());
-        kepala.ikat(1, nomor);
+        ikatNomor(kepala, nomor);
         int ditemukan = 0, tanpaPelanggan = 0;
         while (kepala.langkah()) {
             ++ditemukan;
@@ -403,8 +414,7 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             tambahAngka(e.isi, bulatAngka(ppn));
             e.isi += ",0,,0,0,0,0,\r\n";
 
-            sqlite3_reset(baris.p());
-            baris.ikat(1, nomor);
+            ikatNomor(baris, nomor);
             of.resize(0);
             selOf.resize(0);
             while (baris.langkah()) {
