@@ -305,6 +305,72 @@ void tambahTanggal(QByteArray& isi, const QDate& tanggal)
     tambahDuaDigit(isi, tanggal.year() % 100);
 }
 
+// The FK row of the invoice `nomor` from its header row `h` (the columns of `susun`'s query):
+// FK, KD_JENIS_TRANSAKSI, FG_PENGGANTI, NOMOR_FAKTUR (the list position's serial), the date's
+// three cells, NPWP, NAMA, ALAMAT_LENGKAP, JUMLAH_DPP, JUMLAH_PPN, then JUMLAH_PPNBM 0, no
+// ID_KETERANGAN_TAMBAHAN, no down payment, no REFERENSI.
+void tambahBarisFk(Ekspor& e, sqlite3_stmt* h, qint64 seri, const QString& nomor, qint64 dpp, qint64 ppn)
+{
+    e.isi += "FK,01,0,";
+    tambahAngka(e.isi, seri, digitSeri);
+    e.isi += ',';
+    tambahTanggal(e.isi, QDate::fromString(nilaiKolom(h, 0).toString().left(10), Qt::ISODate));
+    e.isi += ',';
+    tambahSel(e.isi, e, h, 5, nomor, judulFk()[7]);
+    e.isi += ',';
+    tambahSel(e.isi, e, h, 1, nomor, judulFk()[8]);
+    e.isi += ',';
+    tambahSel(e.isi, e, h, 6, nomor, judulFk()[9]);
+    e.isi += ',';
+    tambahAngka(e.isi, dpp);
+    e.isi += ',';
+    tambahAngka(e.isi, ppn);
+    e.isi += ",0,,0,0,0,0,\r\n";
+}
+
+// Reads the lines of the invoice `nomor` into `of`. Their KODE_OBJEK and NAMA cells wait in
+// `selOf` (noted in file order all the same): the amounts need every line of the invoice.
+void bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVector<BarisOf>& of, QByteArray& selOf)
+{
+    ikatNomor(baris, nomor);
+    of.resize(0);
+    selOf.resize(0);
+    while (baris.langkah()) {
+        sqlite3_stmt* b = baris.p();
+        BarisOf o;
+        o.selAwal = selOf.size();
+        tambahSel(selOf, e, b, 0, nomor, judulOf()[1]);
+        selOf += ',';
+        tambahSel(selOf, e, b, 1, nomor, judulOf()[2], true);
+        o.selAkhir = selOf.size();
+        o.harga = angkaKolom(b, 2);
+        o.jumlah = angkaKolom(b, 3);
+        o.total = angkaKolom(b, 4);
+        o.ppnPersis = angkaKolom(b, 5);
+        o.dppPersis = o.total - o.ppnPersis;
+        of << o;
+    }
+}
+
+// The OF rows: OF, KODE_OBJEK, NAMA, HARGA_SATUAN, JUMLAH_BARANG, HARGA_TOTAL, DISKON, DPP, PPN,
+// TARIF_PPNBM 0, PPNBM 0, and the eight cells the OF record leaves empty.
+void tambahBarisOf(QByteArray& isi, const QVector<BarisOf>& of, const QByteArray& selOf)
+{
+    for (const BarisOf& o : of) {
+        isi += "OF,";
+        isi.append(QByteArrayView(selOf).sliced(o.selAwal, o.selAkhir - o.selAwal));
+        isi += ',';
+        tambahAngka(isi, bulatAngka(o.harga));
+        isi += ',';
+        tambahAngka(isi, bulatAngka(o.jumlah));
+        for (const qint64 n : {o.hargaTotal, o.diskon, o.dpp, o.ppn}) {
+            isi += ',';
+            tambahAngka(isi, n);
+        }
+        isi += ",0,0,,,,,,,,\r\n";
+    }
+}
+
 }  // namespace
 
 int isiDaftar(const QSqlDatabase& db, const QString& userId, const std::optional<Rentang>& rentang)
@@ -395,61 +461,10 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             // its DPP and no OF row could carry it.
             const double dppPersis = angkaKolom(h, 2) - ppn - angkaKolom(h, 8);
             const qint64 dpp = bulatAngka(dppPersis);
-            // FK, KD_JENIS_TRANSAKSI, FG_PENGGANTI, NOMOR_FAKTUR (the list position's serial),
-            // the date's three cells, NPWP, NAMA, ALAMAT_LENGKAP, JUMLAH_DPP, JUMLAH_PPN, then
-            // JUMLAH_PPNBM 0, no ID_KETERANGAN_TAMBAHAN, no down payment, no REFERENSI.
-            e.isi += "FK,01,0,";
-            tambahAngka(e.isi, seriAwal + p, digitSeri);
-            e.isi += ',';
-            tambahTanggal(e.isi, QDate::fromString(nilaiKolom(h, 0).toString().left(10), Qt::ISODate));
-            e.isi += ',';
-            tambahSel(e.isi, e, h, 5, nomor, judulFk()[7]);
-            e.isi += ',';
-            tambahSel(e.isi, e, h, 1, nomor, judulFk()[8]);
-            e.isi += ',';
-            tambahSel(e.isi, e, h, 6, nomor, judulFk()[9]);
-            e.isi += ',';
-            tambahAngka(e.isi, dpp);
-            e.isi += ',';
-            tambahAngka(e.isi, bulatAngka(ppn));
-            e.isi += ",0,,0,0,0,0,\r\n";
-
-            ikatNomor(baris, nomor);
-            of.resize(0);
-            selOf.resize(0);
-            while (baris.langkah()) {
-                sqlite3_stmt* b = baris.p();
-                // The cells wait in `selOf` (noted in file order all the same): the amounts
-                // need every line of the invoice.
-                BarisOf o;
-                o.selAwal = selOf.size();
-                tambahSel(selOf, e, b, 0, nomor, judulOf()[1]);
-                selOf += ',';
-                tambahSel(selOf, e, b, 1, nomor, judulOf()[2], true);
-                o.selAkhir = selOf.size();
-                o.harga = angkaKolom(b, 2);
-                o.jumlah = angkaKolom(b, 3);
-                o.total = angkaKolom(b, 4);
-                o.ppnPersis = angkaKolom(b, 5);
-                o.dppPersis = o.total - o.ppnPersis;
-                of << o;
-            }
+            tambahBarisFk(e, h, seriAwal + p, nomor, dpp, bulatAngka(ppn));
+            bacaBarisOf(e, baris, nomor, of, selOf);
             bagiKeBaris(of, dppPersis, dpp, bulatAngka(ppn));
-            // OF, KODE_OBJEK, NAMA, HARGA_SATUAN, JUMLAH_BARANG, HARGA_TOTAL, DISKON, DPP, PPN,
-            // TARIF_PPNBM 0, PPNBM 0, and the eight cells the OF record leaves empty.
-            for (const BarisOf& o : std::as_const(of)) {
-                e.isi += "OF,";
-                e.isi.append(QByteArrayView(selOf).sliced(o.selAwal, o.selAkhir - o.selAwal));
-                e.isi += ',';
-                tambahAngka(e.isi, bulatAngka(o.harga));
-                e.isi += ',';
-                tambahAngka(e.isi, bulatAngka(o.jumlah));
-                for (const qint64 n : {o.hargaTotal, o.diskon, o.dpp, o.ppn}) {
-                    e.isi += ',';
-                    tambahAngka(e.isi, n);
-                }
-                e.isi += ",0,0,,,,,,,,\r\n";
-            }
+            tambahBarisOf(e.isi, of, selOf);
         }
         if (ditemukan == 0)
             e.dilewati << QStringLiteral("%1: faktur tidak ditemukan").arg(nomor);
