@@ -74,8 +74,10 @@ QVector<efaktur::Pilihan> daftarDicentang(const QSqlDatabase& db)
     return hasil;
 }
 
-// The same invoice and line rows read in bare SQL, every value of every row.
-double bacaPolos(const QSqlDatabase& db, const QVector<efaktur::Pilihan>& daftar)
+// The same invoice and line rows read in bare SQL, every value of every row. Kept out of line, as
+// is the service's side below, so that an instruction count (valgrind --tool=callgrind
+// --toggle-collect='*bacaPolos*') can take each side alone.
+[[gnu::noinline]] double bacaPolos(const QSqlDatabase& db, const QVector<efaktur::Pilihan>& daftar)
 {
     bench::Perintah kepala(db, "SELECT h.tanggal, h.pelanggan, h.totals, h.ppn, h.Disc, p.npwp, p.alamat "
                                "FROM hpenjualan h JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ?");
@@ -92,6 +94,13 @@ double bacaPolos(const QSqlDatabase& db, const QVector<efaktur::Pilihan>& daftar
                 jumlah += b.value(k).toString().size();
     }
     return jumlah;
+}
+
+// The service's side: the file built and written.
+[[gnu::noinline]] void eksporLayanan(const QSqlDatabase& db, const QVector<efaktur::Pilihan>& daftar, const QString& berkas)
+{
+    const efaktur::Ekspor e = efaktur::susun(db, daftar, 1000);
+    efaktur::tulis(berkas, e);
 }
 
 bench::Waktu detikDaftar[2];
@@ -132,10 +141,8 @@ void BM_Ekspor(benchmark::State& state)
         bench::Salinan b(fixture());
         const auto daftarA = daftarDicentang(a.db());
         const auto daftarB = daftarDicentang(b.db());
-        detikEkspor[0] = bench::ukur([&] {
-            const efaktur::Ekspor e = efaktur::susun(a.db(), daftarA, 1000);
-            efaktur::tulis(folder.filePath(QStringLiteral("keluaran.csv")), e);
-        });
+        const QString berkas = folder.filePath(QStringLiteral("keluaran.csv"));
+        detikEkspor[0] = bench::ukur([&] { eksporLayanan(a.db(), daftarA, berkas); });
         detikEkspor[1] = bench::ukur([&] { benchmark::DoNotOptimize(bacaPolos(b.db(), daftarB)); });
         state.SetIterationTime(detikEkspor[0].dinding);
         state.counters["rasio"] = detikEkspor[0].dinding / detikEkspor[1].dinding;

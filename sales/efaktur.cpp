@@ -1,9 +1,11 @@
 #include "sales/efaktur.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <QSaveFile>
-#include <QSqlQuery>
+#include <QVariant>
+#include <sqlite3.h>
 
 #include "core/angka.h"
 #include "core/berkas_pribadi.h"
@@ -16,7 +18,6 @@
 namespace selvantar::efaktur {
 namespace {
 
-constexpr int kKolom = 19;
 constexpr qint64 kSeriTerbesar = 9999999999999LL;
 
 // The three header rows. The LT row names the columns of the import template's LT record; no LT
@@ -45,15 +46,45 @@ const QStringList& judulOf()
     return j;
 }
 
+// The three header rows as the file holds them.
+const QByteArray& judulBerkas()
+{
+    static const QByteArray j = [] {
+        QByteArray b;
+        for (const QStringList* judul : {&judulFk(), &judulLt(), &judulOf()})
+            b += judul->join(QLatin1Char(',')).toLatin1() + "\r\n";
+        return b;
+    }();
+    return j;
+}
+
 // An amount as the template wants it: the whole number it rounds to, no grouping, no decimals.
 qint64 bulatAngka(double nilai) { return static_cast<qint64>(angka::Round(nilai, 0)); }
-QString bulat(double nilai) { return QString::number(bulatAngka(nilai)); }
+
+// A whole number's digits appended to the file, as QString::number writes them.
+void tambahAngka(QByteArray& isi, qint64 n)
+{
+    char teks[24];
+    const auto hasil = std::to_chars(teks, teks + sizeof teks, n);
+    isi.append(teks, hasil.ptr - teks);
+}
+
+// A non-negative number zero-filled to `digit` digits.
+void tambahAngka(QByteArray& isi, qint64 n, int digit)
+{
+    char teks[24];
+    const auto hasil = std::to_chars(teks, teks + sizeof teks, n);
+    const qsizetype panjang = hasil.ptr - teks;
+    if (panjang < digit)
+        isi.append(digit - panjang, '0');
+    isi.append(teks, panjang);
+}
 
 // One invoice line as the OF row takes it: its exact goods value and VAT as stored, and the whole
 // amounts the row shows once the invoice's totals are shared out over its lines.
 struct BarisOf {
-    QString kode;
-    QString nama;
+    qsizetype selAwal = 0;  // its KODE_OBJEK and NAMA cells as written, in the invoice's cell buffer
+    qsizetype selAkhir = 0;
     double harga = 0;
     double jumlah = 0;
     double total = 0;
@@ -101,6 +132,9 @@ void bagiKeBaris(QVector<BarisOf>& baris, double dppPersis, qint64 dppFaktur, qi
     const double sisa = angka::nol(barangSemua) ? 0.0 : dppPersis / barangSemua;
     const double tarif = angka::nol(dppPersis) ? 0.0 : static_cast<double>(ppnFaktur) / dppPersis;
     QVector<double> dpp, diskon, ppn;
+    dpp.reserve(baris.size());
+    diskon.reserve(baris.size());
+    ppn.reserve(baris.size());
     for (const BarisOf& b : baris) {
         dpp << b.dppPersis * sisa;
         diskon << b.dppPersis - dpp.last();
@@ -126,7 +160,7 @@ bool pemisah(QChar c)
 }
 
 // Whether the cell has anything to clean: a separator, or a character Latin-1 lacks (any above
-// 0xFF, surrogates included). Nearly every cell has none and is written as it is, without a copy.
+// 0xFF, surrogates included).
 bool perluDibersihkan(const QString& sel)
 {
     return std::any_of(sel.cbegin(), sel.cend(), [](QChar c) { return c.unicode() > 0xFF || pemisah(c); });
@@ -156,25 +190,185 @@ SelBersih bersihkan(const QString& sel)
     return b;
 }
 
-// Adds a data row, cleaning its cells and noting each cleaned one under its column's name, with
-// the characters written as "?".
-void tambahBaris(Ekspor& e, QStringList sel, const QStringList& judul, const QString& nomor)
+// Appends a cell that needs cleaning to `isi`, noting it in `e` under its column's name with the
+// characters written as "?".
+void tambahBersih(QByteArray& isi, Ekspor& e, const QString& sel, const QString& nomor, const QString& judul)
 {
-    while (sel.size() < kKolom)
-        sel << QString();
-    for (int k = 0; k < kKolom; ++k) {
-        if (!perluDibersihkan(sel[k]))
-            continue;
-        const SelBersih b = bersihkan(sel[k]);
-        QString asli = sel[k];
-        asli.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        QString catatan = QStringLiteral("%1 %2: %3").arg(nomor, judul[k], asli);
-        if (!b.diganti.isEmpty())
-            catatan += QStringLiteral(" (ditulis \"?\": %1)").arg(b.diganti.join(QLatin1Char(' ')));
-        e.dibersihkan << catatan;
-        sel[k] = b.teks;
+    const SelBersih b = bersihkan(sel);
+    QString asli = sel;
+    asli.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString catatan = QStringLiteral("%1 %2: %3").arg(nomor, judul, asli);
+    if (!b.diganti.isEmpty())
+        catatan += QStringLiteral(" (ditulis \"?\": %1)").arg(b.diganti.join(QLatin1Char(' ')));
+    e.dibersihkan << catatan;
+    isi += b.teks.toLatin1();
+}
+
+// A column of the current row as the Qt driver reads it: text as stored, bytes as a byte array,
+// whole numbers and reals as such, NULL as an empty text. Its text and its number are then what
+// QVariant makes of them.
+QVariant nilaiKolom(sqlite3_stmt* q, int kolom)
+{
+    switch (sqlite3_column_type(q, kolom)) {
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER: return qint64(sqlite3_column_int64(q, kolom));
+    case SQLITE_FLOAT: return sqlite3_column_double(q, kolom);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(q, kolom)), sqlite3_column_bytes(q, kolom));
+    default:
+        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(q, kolom)),
+                       sqlite3_column_bytes16(q, kolom) / qsizetype(sizeof(QChar)));
     }
-    e.baris << sel;
+}
+
+// An amount column: stored numbers straight, anything else as QVariant reads it.
+double angkaKolom(sqlite3_stmt* q, int kolom)
+{
+    switch (sqlite3_column_type(q, kolom)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_column_double(q, kolom);
+    default: return nilaiKolom(q, kolom).toDouble();
+    }
+}
+
+// Whether stored text can go into the file byte for byte: plain ASCII without a separator.
+bool teksPolos(QByteArrayView teks)
+{
+    return std::none_of(teks.begin(), teks.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || pemisah(QLatin1Char(c));
+    });
+}
+
+// Appends a text column's cell to `isi`, under `judul` of the invoice `nomor`. Nearly every cell
+// is plain ASCII text and goes in as its stored bytes; any other is read as the driver reads it,
+// cleaned when it must be, and noted in `e`. `gabungDan`: " & " is written "&" (item names).
+void tambahSel(QByteArray& isi, Ekspor& e, sqlite3_stmt* q, int kolom, const QString& nomor, const QString& judul,
+               bool gabungDan = false)
+{
+    const int jenis = sqlite3_column_type(q, kolom);
+    if (jenis == SQLITE_NULL)
+        return;
+    if (jenis == SQLITE_TEXT) {
+        const QByteArrayView teks(reinterpret_cast<const char*>(sqlite3_column_text(q, kolom)),
+                                  sqlite3_column_bytes(q, kolom));
+        if (teksPolos(teks)) {
+            qsizetype awal = 0;
+            for (qsizetype i; gabungDan && (i = teks.indexOf(" & ", awal)) >= 0; awal = i + 3)
+                isi.append(teks.sliced(awal, i - awal)).append('&');
+            isi.append(teks.sliced(awal));
+            return;
+        }
+    }
+    QString sel = nilaiKolom(q, kolom).toString();
+    if (gabungDan)
+        sel.replace(QStringLiteral(" & "), QStringLiteral("&"));
+    if (perluDibersihkan(sel))
+        tambahBersih(isi, e, sel, nomor, judul);
+    else
+        isi += sel.toLatin1();
+}
+
+// Runs `q` again for the invoice number `nomor`, bound as the Qt driver binds a text: its UTF-16
+// as it is (the caller keeps it), a null text as NULL.
+void ikatNomor(sql::Pernyataan& q, const QString& nomor)
+{
+    sqlite3_reset(q.p());
+    const int rc = nomor.isNull() ? sqlite3_bind_null(q.p(), 1)
+                                  : sqlite3_bind_text16(q.p(), 1, nomor.constData(), int(nomor.size() * sizeof(QChar)),
+                                                        SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        sql::gagalMesin(q.h());
+}
+
+// Two digits of a date's day, month or year.
+void tambahDuaDigit(QByteArray& isi, int n)
+{
+    isi.append(char('0' + n / 10 % 10)).append(char('0' + n % 10));
+}
+
+// MASA_PAJAK, TAHUN_PAJAK and TANGGAL_FAKTUR ("MM", the year, "dd/MM/yy"); all three empty for a
+// stored date that does not read.
+void tambahTanggal(QByteArray& isi, const QDate& tanggal)
+{
+    if (!tanggal.isValid()) {
+        isi += ",,";
+        return;
+    }
+    tambahDuaDigit(isi, tanggal.month());
+    isi += ',';
+    tambahAngka(isi, tanggal.year());
+    isi += ',';
+    tambahDuaDigit(isi, tanggal.day());
+    isi += '/';
+    tambahDuaDigit(isi, tanggal.month());
+    isi += '/';
+    tambahDuaDigit(isi, tanggal.year() % 100);
+}
+
+// The FK row of the invoice `nomor` from its header row `h` (the columns of `susun`'s query):
+// FK, KD_JENIS_TRANSAKSI, FG_PENGGANTI, NOMOR_FAKTUR (the list position's serial), the date's
+// three cells, NPWP, NAMA, ALAMAT_LENGKAP, JUMLAH_DPP, JUMLAH_PPN, then JUMLAH_PPNBM 0, no
+// ID_KETERANGAN_TAMBAHAN, no down payment, no REFERENSI.
+void tambahBarisFk(Ekspor& e, sqlite3_stmt* h, qint64 seri, const QString& nomor, qint64 dpp, qint64 ppn)
+{
+    e.isi += "FK,01,0,";
+    tambahAngka(e.isi, seri, digitSeri);
+    e.isi += ',';
+    tambahTanggal(e.isi, QDate::fromString(nilaiKolom(h, 0).toString().left(10), Qt::ISODate));
+    e.isi += ',';
+    tambahSel(e.isi, e, h, 5, nomor, judulFk()[7]);
+    e.isi += ',';
+    tambahSel(e.isi, e, h, 1, nomor, judulFk()[8]);
+    e.isi += ',';
+    tambahSel(e.isi, e, h, 6, nomor, judulFk()[9]);
+    e.isi += ',';
+    tambahAngka(e.isi, dpp);
+    e.isi += ',';
+    tambahAngka(e.isi, ppn);
+    e.isi += ",0,,0,0,0,0,\r\n";
+}
+
+// Reads the lines of the invoice `nomor` into `of`. Their KODE_OBJEK and NAMA cells wait in
+// `selOf` (noted in file order all the same): the amounts need every line of the invoice.
+void bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVector<BarisOf>& of, QByteArray& selOf)
+{
+    ikatNomor(baris, nomor);
+    of.resize(0);
+    selOf.resize(0);
+    while (baris.langkah()) {
+        sqlite3_stmt* b = baris.p();
+        BarisOf o;
+        o.selAwal = selOf.size();
+        tambahSel(selOf, e, b, 0, nomor, judulOf()[1]);
+        selOf += ',';
+        tambahSel(selOf, e, b, 1, nomor, judulOf()[2], true);
+        o.selAkhir = selOf.size();
+        o.harga = angkaKolom(b, 2);
+        o.jumlah = angkaKolom(b, 3);
+        o.total = angkaKolom(b, 4);
+        o.ppnPersis = angkaKolom(b, 5);
+        o.dppPersis = o.total - o.ppnPersis;
+        of << o;
+    }
+}
+
+// The OF rows: OF, KODE_OBJEK, NAMA, HARGA_SATUAN, JUMLAH_BARANG, HARGA_TOTAL, DISKON, DPP, PPN,
+// TARIF_PPNBM 0, PPNBM 0, and the eight cells the OF record leaves empty.
+void tambahBarisOf(QByteArray& isi, const QVector<BarisOf>& of, const QByteArray& selOf)
+{
+    for (const BarisOf& o : of) {
+        isi += "OF,";
+        isi.append(QByteArrayView(selOf).sliced(o.selAwal, o.selAkhir - o.selAwal));
+        isi += ',';
+        tambahAngka(isi, bulatAngka(o.harga));
+        isi += ',';
+        tambahAngka(isi, bulatAngka(o.jumlah));
+        for (const qint64 n : {o.hargaTotal, o.diskon, o.dpp, o.ppn}) {
+            isi += ',';
+            tambahAngka(isi, n);
+        }
+        isi += ",0,0,,,,,,,,\r\n";
+    }
 }
 
 }  // namespace
@@ -231,88 +425,63 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
         throw GalatData(pesanSeriSalah());
 
     Ekspor e;
-    e.baris << judulFk() << judulLt() << judulOf();
+    e.isi = judulBerkas();
     // Entry order for invoices that share a number and for each invoice's lines (the lines'
-    // rowid order comes with the index on their number, without a sort).
-    QSqlQuery kepala = sql::siapkan(
+    // rowid order comes with the index on their number, without a sort). Read straight from the
+    // engine: the file takes each value once, as 8-bit text.
+    sql::Pernyataan kepala(
         db, QStringLiteral("SELECT h.tanggal, h.pelanggan, IFNULL(h.totals, 0), IFNULL(h.ppn, 0), IFNULL(h.Disc, 0), "
                            "p.npwp, p.alamat, p.rowid IS NOT NULL, IFNULL(h.biaya_kirim, 0) FROM hpenjualan h "
                            "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ? "
-                           "ORDER BY h.ID IS NULL, h.ID, h.rowid"));
-    QSqlQuery baris = sql::siapkan(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
-                                                 "IFNULL(total, 0), IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
-                                                 "ORDER BY rowid"));
+                           "ORDER BY h.ID IS NULL, h.ID, h.rowid"),
+        {});
+    sql::Pernyataan baris(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
+                                             "IFNULL(total, 0), IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
+                                             "ORDER BY rowid"),
+                          {});
+    QVector<BarisOf> of;
+    QByteArray selOf;  // the KODE_OBJEK and NAMA cells of the invoice's OF rows
     for (qsizetype p = 0; p <= terakhir; ++p) {
         if (!daftar[p].dicentang)
             continue;
         const QString& nomor = daftar[p].nomor;
-        const QString seri = QStringLiteral("%1").arg(seriAwal + p, digitSeri, 10, QLatin1Char('0'));
-        sql::jalankan(kepala, {nomor});
+        ikatNomor(kepala, nomor);
         int ditemukan = 0, tanpaPelanggan = 0;
-        while (kepala.next()) {
+        while (kepala.langkah()) {
             ++ditemukan;
-            if (!kepala.value(7).toBool()) {
+            sqlite3_stmt* h = kepala.p();
+            if (sqlite3_column_int(h, 7) == 0) {
                 ++tanpaPelanggan;
                 continue;
             }
-            const QDate tanggal = QDate::fromString(kepala.value(0).toString().left(10), Qt::ISODate);
-            const double totals = kepala.value(2).toDouble();
-            const double ppn = kepala.value(3).toDouble();
+            const double ppn = angkaKolom(h, 3);
             // The DPP is what the goods were charged, after the invoice's discount: the VAT is
             // that base's rate. The invoice's VAT is reckoned on the goods alone, so its freight
             // stays out of the DPP too: with it, the FK row's VAT would no longer be the rate of
             // its DPP and no OF row could carry it.
-            const double dppPersis = totals - ppn - kepala.value(8).toDouble();
+            const double dppPersis = angkaKolom(h, 2) - ppn - angkaKolom(h, 8);
             const qint64 dpp = bulatAngka(dppPersis);
-            tambahBaris(e,
-                        {"FK", "01", "0", seri, tanggal.isValid() ? tanggal.toString(QStringLiteral("MM")) : QString(),
-                         tanggal.isValid() ? QString::number(tanggal.year()) : QString(),
-                         tanggal.toString(QStringLiteral("dd/MM/yy")), kepala.value(5).toString(),
-                         kepala.value(1).toString(), kepala.value(6).toString(), QString::number(dpp), bulat(ppn),
-                         "0", QString(), "0", "0", "0", "0", QString()},
-                        judulFk(), nomor);
-            sql::jalankan(baris, {nomor});
-            QVector<BarisOf> of;
-            while (baris.next()) {
-                BarisOf b;
-                b.kode = baris.value(0).toString();
-                b.nama = baris.value(1).toString().replace(QStringLiteral(" & "), QStringLiteral("&"));
-                b.harga = baris.value(2).toDouble();
-                b.jumlah = baris.value(3).toDouble();
-                b.total = baris.value(4).toDouble();
-                b.ppnPersis = baris.value(5).toDouble();
-                b.dppPersis = b.total - b.ppnPersis;
-                of << b;
-            }
-            baris.finish();
+            tambahBarisFk(e, h, seriAwal + p, nomor, dpp, bulatAngka(ppn));
+            bacaBarisOf(e, baris, nomor, of, selOf);
             bagiKeBaris(of, dppPersis, dpp, bulatAngka(ppn));
-            for (const BarisOf& b : of)
-                tambahBaris(e,
-                            {"OF", b.kode, b.nama, bulat(b.harga), bulat(b.jumlah), QString::number(b.hargaTotal),
-                             QString::number(b.diskon), QString::number(b.dpp), QString::number(b.ppn), "0", "0"},
-                            judulOf(), nomor);
+            tambahBarisOf(e.isi, of, selOf);
         }
-        kepala.finish();
         if (ditemukan == 0)
             e.dilewati << QStringLiteral("%1: faktur tidak ditemukan").arg(nomor);
         else if (tanpaPelanggan > 0)
             e.dilewati << QStringLiteral("%1: data pelanggan tidak ditemukan").arg(nomor);
     }
+    sqlite3_reset(kepala.p());
+    sqlite3_reset(baris.p());
     return e;
 }
 
-QByteArray teks(const Ekspor& ekspor)
-{
-    QString semua;
-    for (const QStringList& b : ekspor.baris)
-        semua += b.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    return semua.toLatin1();
-}
+QByteArray teks(const Ekspor& ekspor) { return ekspor.isi; }
 
 void tulis(const QString& berkas, const Ekspor& ekspor)
 {
     QSaveFile f(berkas);
-    if (!f.open(QIODevice::WriteOnly) || !berkas_pribadi::hanyaPemilik(f) || f.write(teks(ekspor)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !berkas_pribadi::hanyaPemilik(f) || f.write(ekspor.isi) < 0 || !f.commit())
         throw Galat(QStringLiteral("File %1 tidak dapat ditulis.").arg(berkas));
 }
 

@@ -47,9 +47,11 @@ struct Pilihan {
     bool dicentang = false;
 };
 
-// The file's rows and what the user is told after it is written.
+// The file and what the user is told after it is written.
 struct Ekspor {
-    QVector<QStringList> baris;  // 19 cells each, in file order, the three header rows first
+    // The file's bytes: the three header rows, then per ticked invoice its FK row and its OF
+    // rows; 19 cells a row joined by "," unquoted, each row ended by CR LF, 8-bit text (Latin-1).
+    QByteArray isi;
     // "<invoice> <column>: <value as stored>" of cells that held a comma, CR, LF or double quote
     // (written as spaces) or characters beyond Latin-1 (written as "?", named after the value:
     // ` (ditulis "?": € Ł)`)
@@ -68,8 +70,7 @@ struct Ekspor {
 // serials would need more than 13 digits.
 Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal);
 
-// The file's bytes: cells joined by "," unquoted, each line ended by CR LF, 8-bit text (Latin-1;
-// `susun` already wrote a character it lacks as "?" and named it).
+// The file's bytes (`susun` already wrote a character Latin-1 lacks as "?" and named it).
 QByteArray teks(const Ekspor& ekspor);
 
 // Writes the file, replacing one of that name only once the whole file is written. Throws Galat

@@ -59,11 +59,20 @@ protected:
         return hasil;
     }
 
+    // The file's rows, each without its CR LF; every row must end so.
     static QStringList baris(const efaktur::Ekspor& e)
     {
-        QStringList hasil;
-        for (const QStringList& b : e.baris)
-            hasil << b.join(QLatin1Char(','));
+        QStringList hasil = QString::fromLatin1(efaktur::teks(e)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(hasil.takeLast(), QString());
+        return hasil;
+    }
+
+    // Each row's cells (the file has no quoting: a comma always ends a cell).
+    static QVector<QStringList> sel(const efaktur::Ekspor& e)
+    {
+        QVector<QStringList> hasil;
+        for (const QString& b : baris(e))
+            hasil << b.split(QLatin1Char(','));
         return hasil;
     }
 
@@ -88,7 +97,7 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
                            "OF,B2,Teh,1001,3,2270,0,2270,228,0,0,,,,,,,,"}));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
     EXPECT_TRUE(e.dilewati.isEmpty());
-    for (const QStringList& b : e.baris)
+    for (const QStringList& b : sel(e))
         EXPECT_EQ(b.size(), 19) << b.join(QLatin1Char(',')).toStdString();
 }
 
@@ -166,14 +175,14 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
                        .arg(c.ppn)
                        .arg(totals)
                        .arg(c.disc));
-        const efaktur::Ekspor e = efaktur::susun(d.db(), {{nomor, true}}, 1);
-        ASSERT_EQ(e.baris.size(), 4 + static_cast<qsizetype>(c.baris.size())) << c.nama;
-        const QStringList& fk = e.baris[3];
+        const QVector<QStringList> b = sel(efaktur::susun(d.db(), {{nomor, true}}, 1));
+        ASSERT_EQ(b.size(), 4 + static_cast<qsizetype>(c.baris.size())) << c.nama;
+        const QStringList& fk = b[3];
         EXPECT_EQ(fk[10].toLongLong(), c.dpp) << c.nama;
         EXPECT_EQ(fk[11].toLongLong(), static_cast<qint64>(angka::Round(c.ppn, 0))) << c.nama;
         qint64 dpp = 0, ppn = 0, hargaTotal = 0, diskon = 0;
-        for (qsizetype i = 4; i < e.baris.size(); ++i) {
-            const QStringList& of = e.baris[i];
+        for (qsizetype i = 4; i < b.size(); ++i) {
+            const QStringList& of = b[i];
             const std::string teks = of.join(QLatin1Char(',')).toStdString();
             for (const int kolom : {5, 6, 7, 8})
                 EXPECT_GE(of[kolom].toLongLong(), 0) << c.nama << " " << teks;
@@ -380,6 +389,40 @@ TEST_F(EFaktur, SimpanSeriMenanyakanHak)
         }
         EXPECT_EQ(uji::sidikBerkas(d.db()), sebelum);
     }
+}
+
+// The whole file, byte for byte, for invoices with awkward cells: the tax office's importer reads
+// exactly these columns, separators, encoding and line ends.
+TEST_F(EFaktur, BerkasPersisSampaiByteTerakhir)
+{
+    d.jalankan(QStringLiteral(
+        "UPDATE pelanggan SET alamat = '', npwp = NULL WHERE kode = 'C01';"
+        "UPDATE hpenjualan SET pelanggan = 'Caf\u00e9 \"Sinar\" \u20ac' WHERE nomor = 'ST1';"
+        "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "
+        "('C03', 'Angka', '01.121', 'Piutang Dagang', 100.0, 12345);"
+        // A return-like invoice: negative amounts, a zero price, a date that does not read.
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals, ppn, Disc) VALUES "
+        "(5, 'ST5', 'kemarin', 'C03', 2.5, -1100, -100, 0);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, ppn) VALUES "
+        "(5, 'ST5', 'K\u00d1', 'Gula, Pasir', -2, 500, -1000, NULL),"
+        "(6, 'ST5', X'4B4F', 'Bonus & Hadiah', 1, 0, 0, NULL);"
+        "UPDATE dpenjualan SET nama = 'Teh & Kopi \u00d1' WHERE ID = 3"));
+    const efaktur::Ekspor e =
+        efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST2", true}, {"ST3", false}, {"ST5", true}}), 42);
+    EXPECT_EQ(efaktur::teks(e),
+              (kFk + "\r\n" + kLt + "\r\n" + kOf + "\r\n").toLatin1() +
+                  "FK,01,0,0000000000042,01,2024,05/01/24,,Caf\xE9  Sinar  ?,,10000,1000,0,,0,0,0,0,\r\n"
+                  "OF,A1,Gula&Kopi,1000,9,9000,0,9000,900,0,0,,,,,,,,\r\n"
+                  "OF,,A &B,1000,1,1000,0,1000,100,0,0,,,,,,,,\r\n"
+                  "FK,01,0,0000000000043,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,2270,228,0,,0,0,0,0,\r\n"
+                  "OF,B2,Teh&Kopi \xD1,1001,3,2270,0,2270,228,0,0,,,,,,,,\r\n"
+                  // Serial 42 + 3: the unticked ST3 keeps its place. A date that does not read
+                  // leaves its three cells empty; a code stored as bytes is written as their text.
+                  "FK,01,0,0000000000045,,,,12345,2.5,100.0,-1000,-100,0,,0,0,0,0,\r\n"
+                  "OF,K\xD1,Gula  Pasir,500,-2,-1000,0,-1000,-100,0,0,,,,,,,,\r\n"
+                  "OF,KO,Bonus&Hadiah,0,1,0,0,0,0,0,0,,,,,,,,\r\n");
+    EXPECT_EQ(e.dibersihkan, (QStringList{"ST1 NAMA: Caf\u00e9 \"Sinar\" \u20ac (ditulis \"?\": \u20ac)",
+                                          "ST2 ALAMAT_LENGKAP: Jl. Mawar, 5", "ST5 NAMA: Gula, Pasir"}));
 }
 
 }  // namespace
