@@ -24,7 +24,8 @@ test: build
 # The build with precompiled headers and batches off, in a folder of its own: every file must
 # compile with only its own includes, and every program, test and benchmark link, and each library
 # link alone with only the libraries it declares (periksa_pustaka). Compile only, unoptimised: the
-# tests are the same code as `make test`'s. `.ci/run` runs it after `make test`. See README.
+# tests are the same code as `make test`'s. Not part of `.ci/run` (which runs `make test` only): run
+# it after changing what a file includes or what a library links. See README.
 PLAIN ?= build-plain
 plain: deps
 	@cmake -S . -B $(PLAIN) -G Ninja -DCMAKE_BUILD_TYPE= -DSELVANTAR_PCH=OFF -DSELVANTAR_UNITY=OFF >/dev/null

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache make pkg-config
+  g++ cmake ninja-build ccache lld make pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-charts-dev sqlite3 libsqlite3-dev
   libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
