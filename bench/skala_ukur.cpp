@@ -15,15 +15,17 @@
 //   window function, with the longest hold of the save lock;
 // - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
 //   of the first year),
-//   against the bare DELETEs, with the longest hold of the save lock.
+//   against the bare DELETEs, with the longest hold of the save lock;
+// - the journal recap in short saves, against the same sums written in one bare transaction.
+// `skala_ukur --tulis FILE ...` runs only the writes (recompute, compression steps, recap).
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
 // the service on one and the bare SQL on another, in the same order. Never analysed: the file
 // keeps no sqlite_stat1, as a shop's file does not.
 //
 // Beside the backup and each write of the service, a colleague saves: a second process of this
 // program (`skala_ukur --penyimpan FILE`) takes the save lock and commits every 100 ms with the
-// program's busy wait, and the line says how many of its saves went in, how many were refused
-// and the longest wait.
+// program's busy wait, and the line says how many of its saves went in, how many were refused,
+// the longest wait and how many waited a second or more.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -155,6 +157,7 @@ public:
         akhiri();
         int ok = 0;
         int tolak = 0;
+        int lewatSedetik = 0;
         qint64 terlama = 0;
         for (const QByteArray& b : proses_.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> kata = b.split(' ');
@@ -162,9 +165,12 @@ public:
                 continue;
             (kata[0] == "ok" ? ok : tolak) += 1;
             terlama = std::max(terlama, kata[1].toLongLong());
+            if (kata[1].toLongLong() >= 1000)
+                ++lewatSedetik;
         }
-        char teks[128];
-        std::snprintf(teks, sizeof teks, "simpan lain %d, ditolak %d, tunggu terlama %.2f s", ok, tolak, terlama / 1000.0);
+        char teks[160];
+        std::snprintf(teks, sizeof teks, "simpan lain %d, ditolak %d, tunggu terlama %.2f s, %d lewat 1 s", ok, tolak,
+                      terlama / 1000.0, lewatSedetik);
         return teks;
     }
 
@@ -242,6 +248,8 @@ QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 // `--laporan [TEXT]`: only the long reports (those whose title holds TEXT).
 bool hanyaLaporan = false;
+// `--tulis`: only the long writes.
+bool hanyaTulis = false;
 QString saringLaporan;
 
 // The long reports of the whole span beside the colleague, each against its query in one
@@ -425,7 +433,7 @@ void ukurBerkas(const QString& path)
                                             {"neraca lajur tahunan", lajur, lajurPolos},
                                             {"daftar penjualan seluruh masa", daftar, daftarPolos}};
         for (const auto& [judul, layanan, polos] : ukuran) {
-            if (hanyaLaporan)
+            if (hanyaLaporan || hanyaTulis)
                 break;
             layanan();
             polos();
@@ -453,7 +461,7 @@ void ukurBerkas(const QString& path)
     JedaTerlama jeda;
 
     // The backup of the working copy, beside the colleague.
-    if (!hanyaLaporan) {
+    if (!hanyaLaporan && !hanyaTulis) {
         QTemporaryDir dir;
         const QString hasil = dir.filePath(QStringLiteral("cadangan.db"));
         const double p = ukur([&] { cadanganPolos(path, dir.filePath(QStringLiteral("polos.db"))); });
@@ -463,7 +471,8 @@ void ukurBerkas(const QString& path)
         baris("backup (salin) / .backup + quick_check", l, p, -1.0, lain.hasil());
     }
 
-    ukurLaporan(path, dbPolos, db, akhir);
+    if (!hanyaTulis)
+        ukurLaporan(path, dbPolos, db, akhir);
     if (hanyaLaporan)
         return;
 
@@ -536,7 +545,10 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--penyimpan") == 0)
         return jalankanPenyimpan(QString::fromLocal8Bit(argv[2]));
     int pertama = 1;
-    if (argc > 2 && qstrcmp(argv[1], "--laporan") == 0) {
+    if (argc > 2 && qstrcmp(argv[1], "--tulis") == 0) {
+        hanyaTulis = true;
+        pertama = 2;
+    } else if (argc > 2 && qstrcmp(argv[1], "--laporan") == 0) {
         hanyaLaporan = true;
         pertama = 2;
         if (argc > 3 && !QString::fromLocal8Bit(argv[2]).endsWith(QLatin1String(".db"))) {
@@ -545,7 +557,7 @@ int main(int argc, char** argv)
         }
     }
     if (argc <= pertama) {
-        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL]] BERKAS.db [BERKAS.db ...]\n");
+        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL] | --tulis] BERKAS.db [BERKAS.db ...]\n");
         return 2;
     }
     try {
