@@ -40,7 +40,8 @@ qint64 waktuPotonganMs()
 void setJamPotongan(std::function<qint64()> jam) { jamUji() = std::move(jam); }
 
 UkuranPotongan::UkuranPotongan(qint64 awal, qint64 besar)
-    : ukuran_(std::clamp<qint64>(awal, 1, std::max<qint64>(besar, 1))), besar_(std::max<qint64>(besar, 1))
+    : ukuran_(std::clamp<qint64>(awal, 1, std::max<qint64>(besar, 1))), kecil_(std::max<qint64>(ukuran_ / 4, 1)),
+      besar_(std::max<qint64>(besar, 1))
 {
 }
 
@@ -50,7 +51,7 @@ void UkuranPotongan::selesai(qint64 dikerjakan) { catat(waktuPotonganMs() - mula
 
 void UkuranPotongan::catat(qint64 ms, qint64 dikerjakan)
 {
-    ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, 1, besar_);
+    ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, kecil_, besar_);
 }
 
 SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti)

@@ -46,7 +46,10 @@ void setJamPotongan(std::function<qint64()> jam);
 
 // The pieces of one kind of a long command (the statements of a read, the saves of a write): each
 // sized by `ukuranBerikut` from how long the last one took. The first is small, so that a command
-// that meets a busy machine or a slow file holds the file briefly from its start.
+// that meets a busy machine or a slow file holds the file briefly from its start. None is smaller
+// than a quarter of the first: a piece that small that still runs long is slow for what its size
+// does not change (the flush of each commit on a busy disk, a statement's own set-up), and
+// smaller ones would only make many more of them, each with its hand-over.
 class UkuranPotongan {
 public:
     // Starts at `awal` units (or `besar`, when smaller), grows to at most `besar`.
@@ -63,6 +66,7 @@ public:
 
 private:
     qint64 ukuran_;
+    qint64 kecil_;
     qint64 besar_;
     qint64 mulai_ = 0;
 };

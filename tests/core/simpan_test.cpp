@@ -388,8 +388,8 @@ TEST(UkuranPotongan, BerikutnyaMenurutWaktu)
 }
 
 // A piece of a save of its own is timed on the pieces' clock, the wait for the lock left out,
-// and the next piece sized from it: a slow piece shrinks the next at once, then quick ones grow
-// it back.
+// and the next piece sized from it: a slow piece shrinks the next at once (never below a quarter
+// of the first), then quick ones grow it back.
 TEST_F(Simpan, PotonganLambatMengecilkanYangBerikut)
 {
     uji::JamPotonganUji jam;
@@ -403,8 +403,8 @@ TEST_F(Simpan, PotonganLambatMengecilkanYangBerikut)
             return n;
         });
     }
-    EXPECT_EQ(dicoba, (QList<qint64>{1000, 2000, 4000, 100, 200}));
-    EXPECT_EQ(ukuran.ukuran(), 400);
+    EXPECT_EQ(dicoba, (QList<qint64>{1000, 2000, 4000, 250, 500}));
+    EXPECT_EQ(ukuran.ukuran(), 1000);
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 

@@ -848,10 +848,10 @@ TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
             }
             return false;
         });
-    // Rowids read 2000 (slow), then 50, 100, 200, 400 and 800 (the rest): six statements.
-    EXPECT_EQ(ditanya, 6 + 1);
-    // Blocks of 500, 1000 (slow), then 25, 50, 100, 200, 400 and the rest.
-    EXPECT_EQ(dihapus, (QList<int>{500, 1500, 1525, 1575, 1675, 1875, 2275, 3000}));
+    // Rowids read 2000 (slow), then 500 (a quarter of the first, the least) and 1000 (the rest).
+    EXPECT_EQ(ditanya, 3 + 1);
+    // Blocks of 500, 1000 (slow), then 125 (the least), 250, 500 and the rest.
+    EXPECT_EQ(dihapus, (QList<int>{500, 1500, 1625, 1875, 2375, 3000}));
     EXPECT_EQ(jumlah, 3000);
     EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 0);
     EXPECT_TRUE(kunciBebas(db()));
