@@ -12,18 +12,21 @@
 //   the same rows in one statement stepped through in the engine; first the colleague's waits
 //   with no report beside it. `skala_ukur --laporan [TITLE] FILE ...` runs only these.
 // - the full recompute in short saves, against one UPDATE of every line's running balance by a
-//   window function, with the longest hold of the save lock;
+//   window function, with the longest hold of the save lock and the longest piece as the command
+//   timed it (a statement of its reading or a save of its writing);
 // - the compression's sales and stock-log steps (cut-off 30 June of the year before the last, or
 //   of the first year),
-//   against the bare DELETEs, with the longest hold of the save lock.
+//   against the bare DELETEs, with the longest hold of the save lock;
+// - the journal recap in short saves, against the same sums written in one bare transaction.
+// `skala_ukur --tulis FILE ...` runs only the writes (recompute, compression steps, recap).
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
 // the service on one and the bare SQL on another, in the same order. Never analysed: the file
 // keeps no sqlite_stat1, as a shop's file does not.
 //
 // Beside the backup and each write of the service, a colleague saves: a second process of this
 // program (`skala_ukur --penyimpan FILE`) takes the save lock and commits every 100 ms with the
-// program's busy wait, and the line says how many of its saves went in, how many were refused
-// and the longest wait.
+// program's busy wait, and the line says how many of its saves went in, how many were refused,
+// the longest wait and how many waited a second or more.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +47,7 @@
 #include <sqlite3.h>
 
 #include "bench/berkas_jurnal.h"
+#include "core/bergiliran.h"
 #include "core/berkas_database.h"
 #include "core/database.h"
 #include "core/galat.h"
@@ -98,6 +102,40 @@ private:
     Jam::time_point akhir_;
     bool ada_ = false;
     double terlama_ = 0.0;
+};
+
+// The longest piece of a long command, as the command itself timed it (a statement of a read or
+// a save of a write): the pieces' clock is read once as a piece starts and once as it ends, so
+// every second reading closes a piece.
+class PotonganTerlama {
+public:
+    PotonganTerlama()
+    {
+        setJamPotongan([this] {
+            const qint64 kini = std::chrono::duration_cast<std::chrono::milliseconds>(Jam::now().time_since_epoch()).count();
+            if (buka_)
+                terlama_ = std::max(terlama_, kini - mulai_);
+            else
+                mulai_ = kini;
+            buka_ = !buka_;
+            return kini;
+        });
+    }
+    ~PotonganTerlama() { setJamPotongan({}); }
+    PotonganTerlama(const PotonganTerlama&) = delete;
+    PotonganTerlama& operator=(const PotonganTerlama&) = delete;
+    // "potongan terlama X s".
+    std::string teks() const
+    {
+        char t[64];
+        std::snprintf(t, sizeof t, "potongan terlama %.2f s, ", terlama_ / 1000.0);
+        return t;
+    }
+
+private:
+    bool buka_ = false;
+    qint64 mulai_ = 0;
+    qint64 terlama_ = 0;
 };
 
 QString berkasBerhenti(const QString& path) { return path + QStringLiteral(".berhenti"); }
@@ -155,6 +193,7 @@ public:
         akhiri();
         int ok = 0;
         int tolak = 0;
+        int lewatSedetik = 0;
         qint64 terlama = 0;
         for (const QByteArray& b : proses_.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> kata = b.split(' ');
@@ -162,9 +201,12 @@ public:
                 continue;
             (kata[0] == "ok" ? ok : tolak) += 1;
             terlama = std::max(terlama, kata[1].toLongLong());
+            if (kata[1].toLongLong() >= 1000)
+                ++lewatSedetik;
         }
-        char teks[128];
-        std::snprintf(teks, sizeof teks, "simpan lain %d, ditolak %d, tunggu terlama %.2f s", ok, tolak, terlama / 1000.0);
+        char teks[160];
+        std::snprintf(teks, sizeof teks, "simpan lain %d, ditolak %d, tunggu terlama %.2f s, %d lewat 1 s", ok, tolak,
+                      terlama / 1000.0, lewatSedetik);
         return teks;
     }
 
@@ -242,7 +284,18 @@ QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 // `--laporan [TEXT]`: only the long reports (those whose title holds TEXT).
 bool hanyaLaporan = false;
+// `--tulis`: only the long writes.
+bool hanyaTulis = false;
 QString saringLaporan;
+
+// The colleague's waits with nothing beside it: what its own saves take on this machine now.
+void ukurRekanSaja(const QString& pathKerja)
+{
+    Penyimpan lain(pathKerja);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    std::printf("  %-44s %s\n", "rekan saja, 5 s tanpa laporan", lain.hasil().c_str());
+    std::fflush(stdout);
+}
 
 // The long reports of the whole span beside the colleague, each against its query in one
 // statement stepped through in the engine on a copy of its own: the colleague's longest wait is
@@ -347,12 +400,7 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
                          "SUM(hutang), SUM(ppn), MIN(tanggal || char(1) || nomor) "
                          "FROM hpembelian WHERE tanggal >= ? AND tanggal < ? GROUP BY kode_pemasok ORDER BY kode_pemasok")}},
     };
-    // The colleague's waits with no report beside it: what its own saves take on this machine now.
-    {
-        Penyimpan lain(pathKerja);
-        std::this_thread::sleep_for(std::chrono::seconds(5));
-        std::printf("  %-44s %s\n", "rekan saja, 5 s tanpa laporan", lain.hasil().c_str());
-    }
+    ukurRekanSaja(pathKerja);
     for (const Laporan& l : laporan) {
         if (!saringLaporan.isEmpty() && !QString::fromLatin1(l.judul).contains(saringLaporan))
             continue;
@@ -425,7 +473,7 @@ void ukurBerkas(const QString& path)
                                             {"neraca lajur tahunan", lajur, lajurPolos},
                                             {"daftar penjualan seluruh masa", daftar, daftarPolos}};
         for (const auto& [judul, layanan, polos] : ukuran) {
-            if (hanyaLaporan)
+            if (hanyaLaporan || hanyaTulis)
                 break;
             layanan();
             polos();
@@ -453,7 +501,7 @@ void ukurBerkas(const QString& path)
     JedaTerlama jeda;
 
     // The backup of the working copy, beside the colleague.
-    if (!hanyaLaporan) {
+    if (!hanyaLaporan && !hanyaTulis) {
         QTemporaryDir dir;
         const QString hasil = dir.filePath(QStringLiteral("cadangan.db"));
         const double p = ukur([&] { cadanganPolos(path, dir.filePath(QStringLiteral("polos.db"))); });
@@ -463,7 +511,10 @@ void ukurBerkas(const QString& path)
         baris("backup (salin) / .backup + quick_check", l, p, -1.0, lain.hasil());
     }
 
-    ukurLaporan(path, dbPolos, db, akhir);
+    if (hanyaTulis)
+        ukurRekanSaja(pathKerja);
+    else
+        ukurLaporan(path, dbPolos, db, akhir);
     if (hanyaLaporan)
         return;
 
@@ -475,6 +526,7 @@ void ukurBerkas(const QString& path)
         sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
     });
     Penyimpan lainHitung(pathKerja);
+    PotonganTerlama potonganHitung;
     const double hitung = ukur([&] {
         ledger::hitungUlangPenuhBertahap(db, user, [&](int, int, const QString& perkiraan, const QString&) {
             // Reports with an account come from the reading, not from a save.
@@ -484,7 +536,8 @@ void ukurBerkas(const QString& path)
                 jeda.mulai();
         });
     });
-    baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik(), lainHitung.hasil());
+    baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik(),
+          potonganHitung.teks() + lainHitung.hasil());
 
     const auto langkah = [&](const char* judul, ledger::LangkahKompresi l, const QStringList& polos) {
         const double p = ukur([&] {
@@ -495,11 +548,12 @@ void ukurBerkas(const QString& path)
         });
         JedaTerlama j;
         Penyimpan lain(pathKerja);
+        PotonganTerlama potongan;
         // From the first block's report on: the time before it is the selection, a read.
         const double s = ukur([&] {
             ledger::hapusLangkahBertahap(db, user, l, batas, [&](const ledger::KemajuanHapus&) { j.tanda(); });
         });
-        baris(judul, s, p, j.detik(), lain.hasil());
+        baris(judul, s, p, j.detik(), potongan.teks() + lain.hasil());
     };
     langkah("kompresi: penjualan / DELETE", ledger::LangkahKompresi::Penjualan,
             {QStringLiteral("DELETE FROM dpenjualan WHERE nomor IN (SELECT nomor FROM hpenjualan WHERE tanggal < ?)"),
@@ -522,10 +576,12 @@ void ukurBerkas(const QString& path)
     });
     JedaTerlama jedaRekap;
     Penyimpan lainRekap(pathKerja);
+    PotonganTerlama potonganRekap;
     const double rekap = ukur([&] {
         ledger::rekapJurnalBertahap(db, user, batas, QString(), [&](int, int) { jedaRekap.tanda(); });
     });
-    baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik(), lainRekap.hasil());
+    baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik(),
+          potonganRekap.teks() + lainRekap.hasil());
 }
 
 }  // namespace
@@ -536,7 +592,10 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--penyimpan") == 0)
         return jalankanPenyimpan(QString::fromLocal8Bit(argv[2]));
     int pertama = 1;
-    if (argc > 2 && qstrcmp(argv[1], "--laporan") == 0) {
+    if (argc > 2 && qstrcmp(argv[1], "--tulis") == 0) {
+        hanyaTulis = true;
+        pertama = 2;
+    } else if (argc > 2 && qstrcmp(argv[1], "--laporan") == 0) {
         hanyaLaporan = true;
         pertama = 2;
         if (argc > 3 && !QString::fromLocal8Bit(argv[2]).endsWith(QLatin1String(".db"))) {
@@ -545,7 +604,7 @@ int main(int argc, char** argv)
         }
     }
     if (argc <= pertama) {
-        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL]] BERKAS.db [BERKAS.db ...]\n");
+        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL] | --tulis] BERKAS.db [BERKAS.db ...]\n");
         return 2;
     }
     try {

@@ -1,5 +1,6 @@
 #include "core/bergiliran.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,10 +8,51 @@ namespace selvantar {
 
 namespace {
 
-// How long a reading goes on before it leaves the file free, in ms: about one piece of a write.
+// How long a reading goes on before it leaves the file free, in ms: a few statements.
 constexpr qint64 bacaSebelumJedaMs = 600;
 
+std::function<qint64()>& jamUji()
+{
+    static std::function<qint64()> jam;
+    return jam;
+}
+
 }  // namespace
+
+qint64 ukuranBerikut(qint64 ukuran, qint64 dikerjakan, qint64 ms, qint64 kecil, qint64 besar)
+{
+    dikerjakan = std::max<qint64>(dikerjakan, 1);
+    // A piece timed at 0 ms took under a millisecond.
+    const double menurutLaju = double(dikerjakan) * double(tahanPotonganMs) / double(std::max<qint64>(ms, 1));
+    const double paling = double(std::max(ukuran, 2 * dikerjakan));
+    const double hasil = std::min(menurutLaju, paling);
+    return std::clamp(qint64(hasil), kecil, std::max(kecil, besar));
+}
+
+qint64 waktuPotonganMs()
+{
+    if (const auto& jam = jamUji())
+        return jam();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void setJamPotongan(std::function<qint64()> jam) { jamUji() = std::move(jam); }
+
+UkuranPotongan::UkuranPotongan(qint64 awal, qint64 besar)
+    : ukuran_(std::clamp<qint64>(awal, 1, std::max<qint64>(besar, 1))), kecil_(std::max<qint64>(ukuran_ / 4, 1)),
+      besar_(std::max<qint64>(besar, 1))
+{
+}
+
+void UkuranPotongan::mulai() { mulai_ = waktuPotonganMs(); }
+
+void UkuranPotongan::selesai(qint64 dikerjakan) { catat(waktuPotonganMs() - mulai_, dikerjakan); }
+
+void UkuranPotongan::catat(qint64 ms, qint64 dikerjakan)
+{
+    ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, kecil_, besar_);
+}
 
 SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti)
     : db_(db), userId_(std::move(userId)), berhenti_(std::move(berhenti))
@@ -21,17 +63,24 @@ qint64 SimpananBergiliran::potong(const std::function<void(Simpanan&)>& tulis)
 {
     // Stopped here, what the earlier saves wrote stays and running the command again goes on.
     periksaBerhenti(berhenti_);
-    QElapsedTimer jam;
+    qint64 ms = 0;
     {
         Simpanan s(db_, userId_);
-        jam.start();
+        const qint64 mulai = waktuPotonganMs();
         tulis(s);
         s.selesai();
+        ms = waktuPotonganMs() - mulai;
     }
     ++selesai_;
-    const qint64 ms = jam.elapsed();
     std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
     return ms;
+}
+
+void SimpananBergiliran::potong(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis)
+{
+    qint64 dikerjakan = 0;
+    const qint64 ms = potong([&](Simpanan& s) { dikerjakan = tulis(s, ukuran.ukuran()); });
+    ukuran.catat(ms, dikerjakan);
 }
 
 void SimpananBergiliran::periksaHak(Simpanan& s, std::initializer_list<int> posisi) const

@@ -23,6 +23,54 @@ using Berhenti = std::function<bool()>;
 // that, the file is taken by the waiting save at its next try.
 inline constexpr int jedaSerahMs = 150;
 
+// How long one piece of a long command may hold the file, in ms: a statement of a long read, or
+// a save of a long write. A colleague's save that meets the piece waits about that long, plus the
+// last sleep of its busy wait (up to 100 ms) and its own work, so well under a second even when a
+// busy machine stretches a piece to twice or three times its aim.
+inline constexpr qint64 tahanPotonganMs = 250;
+
+// The size of the next piece of a long command, from the last one: it was planned at `ukuran`
+// units (lines, documents, ids), did `dikerjakan` of them (fewer at the end of an account or a
+// range) and took `ms` by the wall clock, time the machine gave to other work included, since that
+// is what a waiting colleague waits. The next piece does as many units as that pace fits in
+// `tahanPotonganMs`: a piece that overran shrinks the next at once, to a tenth when it took ten
+// times its aim; one that was quick grows the next to at most twice what it did (a quick small
+// piece says little about a large one), never below what it was planned at. Within `kecil` and
+// `besar`.
+qint64 ukuranBerikut(qint64 ukuran, qint64 dikerjakan, qint64 ms, qint64 kecil, qint64 besar);
+
+// The milliseconds pieces are timed by: a steady clock, or the one a test set.
+qint64 waktuPotonganMs();
+// Tests: a clock of their own to make pieces seem slow or quick; an empty one: the real clock.
+void setJamPotongan(std::function<qint64()> jam);
+
+// The pieces of one kind of a long command (the statements of a read, the saves of a write): each
+// sized by `ukuranBerikut` from how long the last one took. The first is small, so that a command
+// that meets a busy machine or a slow file holds the file briefly from its start. None is smaller
+// than a quarter of the first: a piece that small that still runs long is slow for what its size
+// does not change (the flush of each commit on a busy disk, a statement's own set-up), and
+// smaller ones would only make many more of them, each with its hand-over.
+class UkuranPotongan {
+public:
+    // Starts at `awal` units (or `besar`, when smaller), grows to at most `besar`.
+    UkuranPotongan(qint64 awal, qint64 besar);
+
+    qint64 ukuran() const { return ukuran_; }
+
+    // A piece of `ukuran()` starts now (timed on `waktuPotonganMs`); `selesai` after it sizes the
+    // next from its time and the units it did.
+    void mulai();
+    void selesai(qint64 dikerjakan);
+    // The same from a time measured elsewhere (how long a save held the lock).
+    void catat(qint64 ms, qint64 dikerjakan);
+
+private:
+    qint64 ukuran_;
+    qint64 kecil_;
+    qint64 besar_;
+    qint64 mulai_ = 0;
+};
+
 // A long command as short saves of `userId`'s, each holding the save lock for one piece. After
 // each piece the file is left free for `jedaSerahMs`, and before each piece `berhenti` is asked:
 // a stop throws Dibatalkan there, between two saves, so the file is as the last piece left it.
@@ -30,9 +78,14 @@ class SimpananBergiliran {
 public:
     SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti = {});
 
-    // One piece in a save of its own; returns how long that save held the lock, in ms. Throws
-    // what the save throws (KunciTerpakai past the busy wait), or Dibatalkan before it starts.
+    // One piece in a save of its own; returns how long that save held the lock, in ms (on
+    // `waktuPotonganMs`, the wait for the lock left out). Throws what the save throws
+    // (KunciTerpakai past the busy wait), or Dibatalkan before it starts.
     qint64 potong(const std::function<void(Simpanan&)>& tulis);
+
+    // One piece of `ukuran.ukuran()` units: `tulis` gets that size and returns how many units it
+    // did; the next piece is sized from how long the save held the lock.
+    void potong(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis);
 
     // The user's rights asked again inside a piece: a right cut meanwhile stops the command there,
     // saying whether earlier pieces were saved (they stay; running it again finishes it).
@@ -45,15 +98,19 @@ private:
     int selesai_ = 0;  // pieces saved
 };
 
-// How many rows one statement of such a long read takes at most: a piece of about a few tenths of
-// a second on a large file. Tests make it small to cut a few rows into many pieces.
-inline constexpr qint64 barisPerBacaBergiliran = 40000;
+// How many rows one statement of such a long read takes at most; within that, each statement is
+// sized by its time (`UkuranPotongan`). Tests make it small to cut a few rows into many pieces.
+inline constexpr qint64 barisPerBacaBergiliran = 200000;
+
+// The first statement of such a read: small, then grown by the statements' times.
+inline constexpr qint64 barisBacaAwal = 2000;
 
 // A long read in many statements outside any save (the gathering of a full recompute, the
-// selection of a purge step). A save that waits for the file cannot commit while one of them
-// runs, and the next starts at once: after about 0.6 s of such reading `setelahBaca` leaves the
-// file free for `jedaSerahMs`, as between the pieces of a write. It also asks `berhenti` there:
-// a stop throws Dibatalkan between two statements, before anything is written.
+// selection of a purge step). A save that waits for the file commits as soon as the statement
+// running ends (it holds the file's pending lock, so our next statement waits for it), so each
+// statement is sized to about `tahanPotonganMs`; after about 0.6 s of reading `setelahBaca` also
+// leaves the file free for `jedaSerahMs`, as between the pieces of a write. It asks `berhenti`
+// there: a stop throws Dibatalkan between two statements, before anything is written.
 class BacaBergiliran {
 public:
     explicit BacaBergiliran(Berhenti berhenti = {});

@@ -137,10 +137,10 @@ QString syaratTetap(const TabelHapus& t)
 }
 
 // The due documents of the table, in rowid order; those its `tetap` keeps are named in
-// `dilewati` instead. Read a range of `barisPerBaca` rowids at a time, each range one short
-// statement from the range's first row on: a single statement choosing a million rows would hold
-// the file for seconds, and a save waiting for it would wait that long. Outside a save `baca`
-// leaves the file free now and then between the ranges.
+// `dilewati` instead. Read a range of rowids at a time, each range one short statement from the
+// range's first row on, sized by how long the last one took and at most `barisPerBaca`: a single
+// statement choosing a million rows would hold the file for seconds, and a save waiting for it
+// would wait that long. Outside a save `baca` leaves the file free now and then between the ranges.
 QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, QStringList& dilewati,
                               qint64 barisPerBaca, BacaBergiliran* baca)
 {
@@ -152,6 +152,7 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
                                                   "WHERE rowid BETWEEN ? AND ? AND %5 ORDER BY rowid")
                                        .arg(QLatin1String(t.kunci), tampil, syaratTetap(t), tabel, syaratHapus(t)));
     QVector<Dokumen> hasil;
+    UkuranPotongan ukuran(barisBacaAwal, barisPerBaca);
     qint64 dari = std::numeric_limits<qint64>::min();
     for (;;) {
         sql::jalankan(awal, {dari});
@@ -159,8 +160,10 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
             break;
         dari = awal.value(0).toLongLong();
         awal.finish();
-        const qint64 ke = dari > std::numeric_limits<qint64>::max() - barisPerBaca ? std::numeric_limits<qint64>::max()
-                                                                                     : dari + barisPerBaca - 1;
+        const qint64 banyak = ukuran.ukuran();
+        const qint64 ke = dari > std::numeric_limits<qint64>::max() - banyak ? std::numeric_limits<qint64>::max()
+                                                                               : dari + banyak - 1;
+        ukuran.mulai();
         sql::jalankan(q, {dari, ke, sampai});
         while (q.next()) {
             if (q.value(3).toBool())
@@ -169,6 +172,7 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
                 hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
         }
         q.finish();
+        ukuran.selesai(banyak);
         if (baca)
             baca->setelahBaca();
         if (ke == std::numeric_limits<qint64>::max())
@@ -232,7 +236,9 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
             kunci);
 }
 
-constexpr qsizetype kBlokDokumen = 500;
+// The documents of the first block of a step, and the most of one.
+constexpr qint64 kBlokDokumen = 500;
+constexpr qint64 kBlokDokumenPaling = 16000;
 
 // ---- journal blocks ------------------------------------------------------------------------
 
@@ -262,7 +268,11 @@ QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, const QString&
     }
 }
 
+// Ids of the ranges the recap walks (its progress counts them), of the first piece of each of
+// its passes, and the most of one piece.
 constexpr int kBlokBaris = 20000;
+constexpr qint64 kPotonganRekapAwal = 1000;
+constexpr qint64 kPotonganRekapPaling = 8 * kBlokBaris;
 
 }  // namespace
 
@@ -280,21 +290,6 @@ namespace {
 // Runs the writes of one block of a step, inside the caller's save or in a save of its own, and
 // says how long that save held the lock (0 inside the caller's).
 using DalamSimpanan = std::function<qint64(const std::function<void()>&)>;
-
-// How long one piece of a long command may hold the save lock: a colleague's save that waits
-// for it waits about that long, plus the hand-over after it. Well under the 2 s a colleague may
-// wait, as a piece on a busy machine can take twice what the one before it took.
-constexpr double kSasaranMs = 400.0;
-
-// The size of the next piece of a command whose pieces are saves of their own: each commit
-// costs a flush to the disk, so the pieces are sized to hold the lock about `kSasaranMs` each,
-// from how long the last one held it, growing by half at most a piece (a piece that ran long
-// makes the next one shrink at once, down to a fifth), within `kecil` and `besar`.
-qint64 ukuranBerikut(qint64 ukuran, qint64 ms, qint64 kecil, qint64 besar)
-{
-    const double faktor = std::clamp(kSasaranMs / double(std::max<qint64>(ms, 1)), 0.2, 1.5);
-    return std::clamp(qint64(double(ukuran) * faktor), kecil, besar);
-}
 
 // `bergiliran`: a step of saves of its own (`dalamSimpanan`), whose blocks are sized from their
 // holds and whose reading leaves the file free now and then.
@@ -326,13 +321,14 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         KemajuanHapus k;
         k.judul = QLatin1String(tabel[i].judul);
         k.semuaDokumen = int(daftar.size());
-        qsizetype blok = kBlokDokumen;
+        // Each block sized by how long the last one held the lock (in one save: all the same).
+        UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling);
         for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
-            akhir = std::min(awal + blok, daftar.size());
+            akhir = std::min(awal + qsizetype(blok.ukuran()), daftar.size());
             const qint64 ms = dalamSimpanan(
                 [&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
             if (bergiliran)
-                blok = qsizetype(ukuranBerikut(blok, ms, kBlokDokumen / 4, 32 * kBlokDokumen));
+                blok.catat(ms, akhir - awal);
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
@@ -449,7 +445,7 @@ public:
 private:
     // The ids one piece of a kind covers, as the last piece of that kind left it.
     struct Rentang {
-        qint64 ukuran = kBlokBaris;
+        UkuranPotongan ukuran{kPotonganRekapAwal, kPotonganRekapPaling};
     };
 
     // `kerja` over the ids `dari`..`ke` in pieces of a save each, every piece sized from how
@@ -457,10 +453,10 @@ private:
     void sepanjang(Rentang& r, qint64 dari, qint64 ke, const std::function<void(Simpanan&, qint64, qint64)>& kerja)
     {
         for (qint64 d = dari; d <= ke;) {
-            const qint64 k = ke - d < r.ukuran ? ke : d + r.ukuran - 1;
+            const qint64 k = ke - d < r.ukuran.ukuran() ? ke : d + r.ukuran.ukuran() - 1;
             const std::optional<qint64> ms = tulis_([&](Simpanan& s) { kerja(s, d, k); });
             if (ms)
-                r.ukuran = ukuranBerikut(r.ukuran, *ms, kBlokBaris / 64, kBlokBaris * 8);
+                r.ukuran.catat(*ms, k - d + 1);
             d = k + 1;
         }
     }

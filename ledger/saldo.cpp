@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -123,13 +124,14 @@ private:
 //
 // An account's lines are read in pieces of at most `barisPerBaca` lines, each one statement: a
 // busy account holds hundreds of thousands of lines, and one statement over them all would hold
-// the file for seconds. Each piece goes on from the running sums the last one ended with, added
+// the file for seconds. Within that, each statement is sized by how long the last one took, from
+// a small first one on. Each piece goes on from the running sums the last one ended with, added
 // one line after the other as a single statement adds them, so the balances are the same to the
 // last bit however the lines are cut.
 class SaldoBaris {
 public:
     SaldoBaris(const QSqlDatabase& db, qint64 barisPerBaca = barisPerBacaBergiliran)
-        : db_(db), barisPerBaca_(std::max<qint64>(barisPerBaca, 1))
+        : db_(db), baca_(barisBacaAwal, barisPerBaca)
     {
         sql::jalankan(db_, QStringLiteral("DROP TABLE IF EXISTS temp.saldo_baris"));
         sql::jalankan(db_, QStringLiteral("CREATE TEMP TABLE saldo_baris (ID INTEGER PRIMARY KEY, s REAL, d REAL, k REAL)"));
@@ -173,8 +175,8 @@ public:
 
     // The balances of one account's lines: the lines without a date first, as the date order
     // puts them, then the dated ones a range of dates at a time. `setelahBaca` is told after
-    // each statement.
-    void hitung(const QString& perkiraan, const std::function<void()>& setelahBaca = {})
+    // each statement. Returns how many lines it read.
+    qint64 hitung(const QString& perkiraan, const std::function<void()>& setelahBaca = {})
     {
         Jalan jalan{perkiraan, akun::debetMenurutNomor(perkiraan), 0.0, 0.0, setelahBaca};
         potong(jalan, tanpaTanggal_, {});
@@ -184,12 +186,13 @@ public:
             const std::optional<QVariant> ke = tanggalBerikut(perkiraan, *dari);
             if (!ke) {
                 potong(jalan, sampaiAkhir_, {*dari});
-                return;
+                return jalan.baris;
             }
             potong(jalan, rentang_, {*dari, *ke});
             ambilUjung(jalan, ujungSebelum_, {perkiraan, *ke});
             dari = ke;
         }
+        return jalan.baris;
     }
 
     // Blocks of lines `tulisBlok` writes.
@@ -199,8 +202,22 @@ public:
     void tulisBlok(int b)
     {
         const qint64 dari = idAwal_ + qint64(b) * kBlok;
-        sql::jalankan(tulis_, {dari, dari + kBlok - 1});
+        tulisRentang(dari, dari + kBlok - 1);
     }
+
+    // The lines gathered lie between these ids.
+    qint64 idAwal() const { return idAwal_; }
+    qint64 idAkhir() const { return idAkhir_; }
+    // The blocks of `tulisBlok` written once the lines up to `id` are.
+    int blokSampai(qint64 id) const
+    {
+        if (id >= idAkhir_)
+            return jumlahBlok();
+        return id < idAwal_ ? 0 : int((id - idAwal_ + 1) / kBlok);
+    }
+
+    // Writes the balances gathered for the lines `dari`..`ke`.
+    void tulisRentang(qint64 dari, qint64 ke) { sql::jalankan(tulis_, {dari, ke}); }
 
     // Writes every block; `selesaiBlok` is told after each.
     void tulis(const std::function<void(int)>& selesaiBlok)
@@ -222,6 +239,7 @@ private:
         double debet;
         double kredit;
         std::function<void()> setelahBaca;
+        qint64 baris = 0;  // lines read so far
     };
 
     // The balances of the account's lines that `rentang` chooses, from the running sums of the
@@ -241,7 +259,11 @@ private:
 
     void potong(Jalan& jalan, QSqlQuery& q, const QVariantList& rentang)
     {
+        baca_.mulai();
         sql::jalankan(q, QVariantList{jalan.sisiDebet, jalan.debet, jalan.kredit, jalan.perkiraan} + rentang);
+        const qint64 dibaca = q.numRowsAffected();
+        baca_.selesai(dibaca);
+        jalan.baris += dibaca;
         q.finish();
         if (jalan.setelahBaca)
             jalan.setelahBaca();
@@ -268,18 +290,19 @@ private:
         return hasil;
     }
 
-    // Where the piece of dates from `dari` ends: the date about `barisPerBaca_` lines on, or the
-    // next date when that many lines share `dari`; nullopt when the rest fits in one piece.
+    // Where the piece of dates from `dari` ends: the date about as many lines on as the next
+    // statement reads, or the next date when that many lines share `dari`; nullopt when the rest
+    // fits in one piece.
     std::optional<QVariant> tanggalBerikut(const QString& perkiraan, const QVariant& dari)
     {
-        const std::optional<QVariant> ke = nilai(tanggalKe_, {perkiraan, dari, barisPerBaca_});
+        const std::optional<QVariant> ke = nilai(tanggalKe_, {perkiraan, dari, baca_.ukuran()});
         if (!ke || *ke != dari)
             return ke;
         return nilai(tanggalSesudah_, {perkiraan, dari});
     }
 
     QSqlDatabase db_;
-    qint64 barisPerBaca_;
+    UkuranPotongan baca_;  // lines a statement reads
     QSqlQuery tanpaTanggal_;
     QSqlQuery rentang_;
     QSqlQuery sampaiAkhir_;
@@ -405,34 +428,92 @@ public:
         if (baca)
             setelahBaca = [baca] { baca->setelahBaca(); };
         for (int i = 0; i < akun_.size(); ++i) {
-            saldoBaris_.hitung(akun_[i], setelahBaca);
+            baris_.push_back(saldoBaris_.hitung(akun_[i], setelahBaca));
             lapor(kemajuan_, i + 1, semua_, akun_[i], bagan.value(kunci(akun_[i])).deskripsi);
         }
     }
 
+    // The accounts with lines, each with how many it had when read.
+    const QStringList& akun() const { return akun_; }
+    qint64 baris(int i) const { return baris_[i]; }
+
     int jumlahBlok() const { return saldoBaris_.jumlahBlok(); }
     void tulisBlok(int b) { saldoBaris_.tulisBlok(b); }
     void laporBlok(int b) const { lapor(kemajuan_, int(akun_.size()) + b + 1, semua_); }
+
+    // The same in pieces of any size: the lines from `dari` on, `banyak` ids at most; returns the
+    // last id written.
+    qint64 idAwal() const { return saldoBaris_.idAwal(); }
+    qint64 idAkhir() const { return saldoBaris_.idAkhir(); }
+    qint64 tulisRentang(qint64 dari, qint64 banyak)
+    {
+        const qint64 ke = idAkhir() - dari < banyak ? idAkhir() : dari + banyak - 1;
+        saldoBaris_.tulisRentang(dari, ke);
+        return ke;
+    }
+    // Told once the lines up to `id` are written (the window counts blocks of lines).
+    void laporSampai(qint64 id) const
+    {
+        lapor(kemajuan_, int(akun_.size()) + saldoBaris_.blokSampai(id), semua_);
+    }
     void laporSelesai() const { lapor(kemajuan_, semua_, semua_); }
 
 private:
     KemajuanSaldo kemajuan_;
     CacheBesar cache_;
     QStringList akun_;
+    QVector<qint64> baris_;
     SaldoBaris saldoBaris_;
     int semua_;
 };
 
-// The running totals of every account from the lines as they stand now: every account from zero,
-// then the sums of those with lines, then the current-year-profit account. A line on an account
-// the chart no longer holds moves nothing, as it could not be posted. One pass of sums on the
-// index by account: it fits in one short hold of the save lock even on a large file.
-void tulisSemuaTotal(const QSqlDatabase& db)
+// The lines of the first save of a recompute's writing, and the most of one.
+constexpr qint64 kBarisTulisAwal = 2000;
+constexpr qint64 kBarisTulisPaling = 400000;
+// The lines whose sums the first save of the totals writes, and the most of one.
+constexpr qint64 kBarisTotalAwal = 100000;
+constexpr qint64 kBarisTotalPaling = 4000000;
+
+// Whether an account's totals can be written apart from the others: a balance-sheet account of
+// the chart, other than the current-year-profit account, whose totals hang on every profit and
+// loss line.
+bool totalSendiri(const QHash<QString, InfoAkun>& bagan, const std::optional<InfoAkun>& laba, const QString& perkiraan)
+{
+    const auto it = bagan.constFind(kunci(perkiraan));
+    return it != bagan.constEnd() && !akun::labaRugi(it->grup) && !(laba && kunci(laba->perkiraan) == kunci(perkiraan));
+}
+
+// The totals of those of `akun` that `totalSendiri` allows, each from its own lines as they stand
+// now (the others' postings keep them right after). Returns those written, by `kunci`.
+QSet<QString> tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
+{
+    const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+    const std::optional<InfoAkun> laba = akunLaba(db);
+    PenjumlahAkun jumlahAkun(db);
+    PenulisTotal tulis(db);
+    QSet<QString> ditulis;
+    for (const QString& p : akun) {
+        if (!totalSendiri(bagan, laba, p))
+            continue;
+        tulis(bagan.value(kunci(p)), jumlahAkun(p));
+        ditulis.insert(kunci(p));
+    }
+    return ditulis;
+}
+
+// The running totals of every account from the lines as they stand now: every account without
+// lines zero, then the sums of those with lines, then the current-year-profit account. Those in
+// `sudah` (by `kunci`) were written from their lines earlier by `tulisTotalSendiri` and are left
+// as others' postings kept them, unless they have since become profit and loss accounts. A line
+// on an account the chart no longer holds moves nothing, as it could not be posted. One pass of
+// sums on the index by account.
+void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
 {
     const QStringList akun = akunBerjurnal(db);
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
     sql::jalankan(db, QStringLiteral("UPDATE coa SET debet1 = 0, kredit1 = 0, "
-                                     "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END")
+                                     "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END "
+                                     "WHERE NOT EXISTS (SELECT 1 FROM djurnal j WHERE j.perkiraan = coa.perkiraan)")
                           .arg(daftarKelas(false)));
     PenjumlahAkun jumlahAkun(db);
     PenulisTotal tulis(db);
@@ -441,7 +522,7 @@ void tulisSemuaTotal(const QSqlDatabase& db)
     bool adaLabaRugi = false;
     for (const QString& p : akun) {
         const auto it = bagan.constFind(kunci(p));
-        if (it == bagan.constEnd())
+        if (it == bagan.constEnd() || (sudah.contains(kunci(p)) && !akun::labaRugi(it->grup)))
             continue;
         const Jumlah j = jumlahAkun(p);
         tulis(*it, j);
@@ -557,16 +638,49 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
     BacaBergiliran baca(berhenti);
     SaldoTerkumpul saldo(db, kemajuan, &baca, barisPerBaca);
     SimpananBergiliran giliran(db, userId, berhenti);
-    for (int b = 0; b < saldo.jumlahBlok(); ++b) {
-        giliran.potong([&](Simpanan& s) {
+    // Each save writes a range of lines sized by how long the last one held the lock.
+    UkuranPotongan ukuran(kBarisTulisAwal, kBarisTulisPaling);
+    for (qint64 dari = saldo.idAwal(); dari <= saldo.idAkhir();) {
+        qint64 ke = dari;
+        giliran.potong(ukuran, [&](Simpanan& s, qint64 banyak) {
             giliran.periksaHak(s, {hak::saldoPerkiraan});
-            saldo.tulisBlok(b);
+            ke = saldo.tulisRentang(dari, banyak);
+            return ke - dari + 1;
         });
-        saldo.laporBlok(b);
+        saldo.laporSampai(ke);
+        dari = ke + 1;
+    }
+    // The totals of the balance-sheet accounts a few at a time, as many lines as a save sums in
+    // its aim; then the rest in the last save: the profit needs every profit and loss line at one
+    // moment.
+    const QHash<QString, InfoAkun> bagan = bacaBagan(db);
+    const std::optional<InfoAkun> laba = akunLaba(db);
+    QStringList sendiri;
+    QVector<qint64> barisSendiri;
+    for (int i = 0; i < saldo.akun().size(); ++i) {
+        if (totalSendiri(bagan, laba, saldo.akun()[i])) {
+            sendiri << saldo.akun()[i];
+            barisSendiri << saldo.baris(i);
+        }
+    }
+    QSet<QString> sudah;
+    UkuranPotongan ukuranTotal(kBarisTotalAwal, kBarisTotalPaling);
+    for (qsizetype i = 0; i < sendiri.size();) {
+        // At least one account a save, however many lines it has.
+        qsizetype j = i + 1;
+        qint64 baris = barisSendiri[i];
+        while (j < sendiri.size() && baris + barisSendiri[j] <= ukuranTotal.ukuran())
+            baris += barisSendiri[j++];
+        giliran.potong(ukuranTotal, [&](Simpanan& s, qint64) {
+            giliran.periksaHak(s, {hak::saldoPerkiraan});
+            sudah.unite(tulisTotalSendiri(db, sendiri.mid(i, j - i)));
+            return baris;
+        });
+        i = j;
     }
     giliran.potong([&](Simpanan& s) {
         giliran.periksaHak(s, {hak::saldoPerkiraan});
-        tulisSemuaTotal(db);
+        tulisSemuaTotal(db, sudah);
     });
     saldo.laporSelesai();
 }

@@ -64,12 +64,14 @@ bool hitung_ulang_total(Simpanan& simpanan, int hakJendela, const KemajuanSaldo&
 void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 
 // The same full recompute for a file others keep saving in: the line balances are read account
-// by account, in statements of at most `barisPerBaca` lines each (a stop there writes nothing),
-// then written a block of lines at a time, and the running
-// totals written last from the lines as they then stand; each block and the totals are a save of
-// their own (`userId`'s), so the save lock is held for one block at a time and others' saves go
-// in between. Their postings keep right the totals they move, and the last step rebuilds every
-// total at once, so no save in between ever meets half-rebuilt totals. The saves go through
+// by account, in statements of at most `barisPerBaca` lines each, each sized by the time the last
+// one took (a stop there writes nothing), then written a range of lines at a time, each range
+// sized by how long the last save held the lock; then the running totals from the lines as they
+// then stand: the balance-sheet accounts a few at a time, each from its own lines at its save,
+// and last, in one save, the profit and loss accounts and the current-year-profit account, whose
+// profit needs all their lines at one moment. Each range and each group of totals is a save of
+// its own (`userId`'s), so the save lock is held for one piece at a time and others' saves go in
+// between; their postings keep right the totals they move, those rebuilt already included. The saves go through
 // `SimpananBergiliran`: the lock is handed to a waiting save after each. A line saved or changed
 // meanwhile keeps the balance its own save gave it. Throws KunciTerpakai when another save keeps
 // the lock past the busy wait, or Dibatalkan when `berhenti` stops it between pieces; the blocks

@@ -18,6 +18,7 @@
 #include "core/windows/multiuser.h"
 #include "tests/support/database_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/jam_potongan_uji.h"
 #include "tests/support/penyimpan_lain.h"
 #include "tests/support/waktu_uji.h"
 #include "ui/pesan.h"
@@ -360,6 +361,50 @@ TEST_F(Simpan, PerintahPanjangMemberiJalanSimpananYangMenunggu)
     EXPECT_EQ(lain.ditolak(), 0);
     EXPECT_GE(lain.disimpan(), 10);
     uji::catatWaktu("Simpan: simpanan lain menunggu di samping 12 potongan (ms)", lain.terlamaMs(), 1000, "1 s");
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+}
+
+// The size of the next piece from the last one's: planned size, units it did, wall time.
+TEST(UkuranPotongan, BerikutnyaMenurutWaktu)
+{
+    ASSERT_EQ(tahanPotonganMs, 250);
+    const struct {
+        qint64 ukuran, dikerjakan, ms, harap;
+        const char* kasus;
+    } kasus[] = {
+        {1000, 1000, 250, 1000, "on its aim: the same"},
+        {1000, 1000, 10, 2000, "quick: twice, no more"},
+        {1000, 1000, 0, 2000, "under a millisecond: twice"},
+        {1000, 1000, 400, 625, "a little over: the pace that fits the aim"},
+        {1000, 1000, 1250, 200, "five times over: a fifth"},
+        {1000, 1000, 5000, 50, "twenty times over (a busy machine): a twentieth at once"},
+        {1000, 1000, 10000000, 1, "never below the least"},
+        {1000, 10, 0, 1000, "the end of an account, quick: says nothing of a larger piece"},
+        {1000, 100, 500, 50, "the end of an account, slow: its pace"},
+        {150000, 150000, 10, 200000, "never past the most"},
+    };
+    for (const auto& k : kasus)
+        EXPECT_EQ(ukuranBerikut(k.ukuran, k.dikerjakan, k.ms, 1, 200000), k.harap) << k.kasus;
+}
+
+// A piece of a save of its own is timed on the pieces' clock, the wait for the lock left out,
+// and the next piece sized from it: a slow piece shrinks the next at once (never below a quarter
+// of the first), then quick ones grow it back.
+TEST_F(Simpan, PotonganLambatMengecilkanYangBerikut)
+{
+    uji::JamPotonganUji jam;
+    SimpananBergiliran giliran(d.db(), QStringLiteral("01"));
+    UkuranPotongan ukuran(1000, 100000);
+    QList<qint64> dicoba;
+    for (const qint64 ms : {1, 1, 10000, 1, 1}) {
+        jam.langkah = ms;
+        giliran.potong(ukuran, [&](Simpanan&, qint64 n) {
+            dicoba << n;
+            return n;
+        });
+    }
+    EXPECT_EQ(dicoba, (QList<qint64>{1000, 2000, 4000, 250, 500}));
+    EXPECT_EQ(ukuran.ukuran(), 1000);
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 

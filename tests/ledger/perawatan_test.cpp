@@ -24,6 +24,7 @@
 #include "tests/support/database_uji.h"
 #include "tests/support/waktu_uji.h"
 #include "tests/support/dua_pengguna.h"
+#include "tests/support/jam_potongan_uji.h"
 #include "tests/support/penyimpan_lain.h"
 
 using namespace selvantar;
@@ -218,6 +219,8 @@ TEST_F(Perawatan, LangkahBertahapMemberiJalanSimpananLain)
         "INSERT INTO piutang (nomor, tanggal, status) SELECT printf('PI%04d', i), '2026-01-10', 'l' FROM n;"
         "INSERT INTO dtrpiutang (nomor, no_ref) SELECT nomor, 'R' || nomor FROM piutang"));
     const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 200);
+    // Every block quick, however busy the machine: the first block of 500 makes the next take the rest.
+    uji::JamPotonganUji jam;
     int blok = 0;
     const int jumlah = ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::PiutangLunas, kBatas,
                                                     [&](const ledger::KemajuanHapus& k) {
@@ -816,6 +819,41 @@ TEST_F(Perawatan, BacaanPanjangMemberiJalanDiAntaraPernyataan)
                                      simpanLain, 100);
     EXPECT_TRUE(menulis);
     EXPECT_GE(disimpan, 25);
+    EXPECT_TRUE(kunciBebas(db()));
+}
+
+// A piece that runs slow (the pieces' clock moved on by the test, as a busy machine stretches a
+// piece) makes the next one small at once, then the quick ones grow back: a statement of the
+// selection and a block of the deletion alike. The step deletes all it should all the same.
+TEST_F(Perawatan, PotonganLambatMengecilkanYangBerikut)
+{
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO keluar_masuk2 (rowid, inv_code, tanggal, no_ref) SELECT i, 'B' || (i % 7), '2026-01-15', 'R' || i FROM n"));
+    uji::JamPotonganUji jam;
+    jam.langkah = 10000;  // the first statement of the selection
+    int ditanya = 0;      // before the first block: once after each statement, then before that block
+    QList<int> dihapus;   // documents deleted after each block
+    const int jumlah = ledger::hapusLangkahBertahap(
+        db(), kUser, LangkahKompresi::KartuPersediaan, kBatas,
+        [&](const ledger::KemajuanHapus& k) {
+            dihapus << k.dokumen;
+            jam.langkah = dihapus.size() == 1 ? 10000 : 1;  // the second block
+        },
+        nullptr,
+        [&] {
+            if (dihapus.isEmpty()) {
+                ++ditanya;
+                jam.langkah = 1;
+            }
+            return false;
+        });
+    // Rowids read 2000 (slow), then 500 (a quarter of the first, the least) and 1000 (the rest).
+    EXPECT_EQ(ditanya, 3 + 1);
+    // Blocks of 500, 1000 (slow), then 125 (the least), 250, 500 and the rest.
+    EXPECT_EQ(dihapus, (QList<int>{500, 1500, 1625, 1875, 2375, 3000}));
+    EXPECT_EQ(jumlah, 3000);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM keluar_masuk2")), 0);
     EXPECT_TRUE(kunciBebas(db()));
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// A clock for the pieces of long commands that a test moves by hand: each reading of it moves it
+// on by `langkah` ms, so a piece (timed between two readings) seems to take `langkah` ms, without
+// the test waiting that long.
+#include <QtGlobal>
+
+#include "core/bergiliran.h"
+
+namespace selvantar::uji {
+
+class JamPotonganUji {
+public:
+    JamPotonganUji()
+    {
+        setJamPotongan([this] { return sekarang_ += langkah; });
+    }
+    ~JamPotonganUji() { setJamPotongan({}); }
+    JamPotonganUji(const JamPotonganUji&) = delete;
+    JamPotonganUji& operator=(const JamPotonganUji&) = delete;
+
+    qint64 langkah = 1;
+
+private:
+    qint64 sekarang_ = 0;
+};
+
+}  // namespace selvantar::uji
