@@ -1,6 +1,8 @@
 #include "tests/support/database_uji.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -94,7 +96,12 @@ QString fileAwal(DatabaseUji::Isi isi)
             isiSeed(db, sub);
     }
     database::tutup(nama);
-    if (!QFile::rename(baru.fileName(), path) && !QFile::exists(path))
+    // The system's rename, which puts the new file in place at once even when another test made
+    // it first: QFile::rename then falls back to writing over the existing file, truncating it
+    // while another test copies it (that test then found no tables).
+    std::error_code galat;
+    std::filesystem::rename(QFile::encodeName(baru.fileName()).toStdString(), QFile::encodeName(path).toStdString(), galat);
+    if (galat && !QFile::exists(path))
         throw Galat(QStringLiteral("tidak dapat menyimpan %1").arg(path));
     return path;
 }
