@@ -145,10 +145,11 @@ struct DataLaporan::Kolom {
         for (size_t p = h & topeng;; p = (p + 1) & topeng) {
             const quint32 i = meja[p];
             if (i == kKosong) {
-                meja[p] = quint32(kata.size());
                 if (dicari >= kCobaMeja && ditemukan < dicari / 4) {
                     tanpaMeja = true;
                     meja = {};
+                } else {
+                    meja[p] = quint32(kata.size());
                 }
                 return tambahKata(t, h);
             }
