@@ -16,10 +16,13 @@ build: configure
 run: build
 	cd $(BUILD) && ./selvantar
 
-# The benchmarks are built too: each runs once on a small size among the tests.
+# The benchmarks are built too: each runs once on a small size among the tests. The tests run two
+# suites a processor: many of them wait part of their time (for a colleague's lock, a killed
+# process, a login's pause) and would leave the processors idle.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 test: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks_uji
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The build with precompiled headers and batches off, in a folder of its own: every file must
 # compile with only its own includes, and every program, test and benchmark link, and each library

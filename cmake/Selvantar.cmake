@@ -293,9 +293,10 @@ function(selvantar_windows name)
   set(SELVANTAR_WINDOW_LIBS ${SELVANTAR_WINDOW_LIBS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# selvantar_test(<name> SOURCES ... LIBS ... [LAMA]): one GoogleTest executable, run by ctest
-# offscreen, with the seed data folder known to fixtures. LAMA: its tests take tens of seconds
-# each, and ctest starts them first, so that on few processors they do not run on alone at the end.
+# selvantar_test(<name> SOURCES ... LIBS ... [LAMA]): one GoogleTest executable; ctest runs each of
+# its test suites in a process of its own, offscreen (cmake/daftar_uji.cmake), with the seed data
+# folder known to fixtures. LAMA: its tests take tens of seconds each, and ctest starts them first,
+# so that on few processors they do not run on alone at the end.
 function(selvantar_test name)
   cmake_parse_arguments(A "LAMA" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -307,20 +308,28 @@ function(selvantar_test name)
   selvantar_pch(${name} uji)
   selvantar_unity_uji(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
-    DISCOVERY_TIMEOUT 60
-    TEST_LIST ${name}_TESTS)
   # No test bounds a time (a speed or a wait is a figure of `make bench`, tests/support/waktu_uji.h),
-  # so every test may run beside others.
+  # so every suite may run beside others.
+  set(lama 0)
   if(A_LAMA)
-    set(lama_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_lama.cmake)
-    file(WRITE ${lama_file}
-      "foreach(t IN LISTS ${name}_TESTS)\n"
-      "  set_tests_properties(\"\${t}\" PROPERTIES COST 1000)\n"
-      "endforeach()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${lama_file})
+    set(lama 1)
   endif()
+  string(REGEX REPLACE "^test_" "" folder ${name})
+  set(daftar ${CMAKE_CURRENT_BINARY_DIR}/${name}_suite.cmake)
+  add_custom_command(OUTPUT ${daftar}
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D FOLDER=${folder} -D HASIL=${daftar}
+            -D DIR=${CMAKE_CURRENT_BINARY_DIR} -D LAMA=${lama} -P ${CMAKE_SOURCE_DIR}/cmake/daftar_uji.cmake
+    DEPENDS ${name} ${CMAKE_SOURCE_DIR}/cmake/daftar_uji.cmake VERBATIM)
+  add_custom_target(${name}_suite ALL DEPENDS ${daftar})
+  # Until the program is built, a test that says so.
+  set(masuk ${CMAKE_CURRENT_BINARY_DIR}/${name}_masuk.cmake)
+  file(WRITE ${masuk}
+    "if(EXISTS [=[${daftar}]=])\n"
+    "  include([=[${daftar}]=])\n"
+    "else()\n"
+    "  add_test(${name}_BELUM_DIBANGUN ${name}_BELUM_DIBANGUN)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${masuk})
 endfunction()
 
 # selvantar_periksa_pustaka(): the target `periksa_pustaka` links every object of each library of

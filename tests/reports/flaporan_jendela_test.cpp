@@ -293,6 +293,8 @@ TEST_F(JendelaLaporanKeuangan, LajurTahunanDanAnggaranDariTombol)
 
 TEST_F(JendelaLaporanKeuangan, NeracaHarianDanJendelaTanggal)
 {
+    // The registry of reports lives as long as the program: registered here, whatever ran before.
+    daftarJendelaReports();
     Flaporan4 f(d.db());
     EXPECT_EQ(f.windowTitle(), "Laporan");
     EXPECT_EQ(f.label1->text(), "Sampai Tanggal");
@@ -305,8 +307,8 @@ TEST_F(JendelaLaporanKeuangan, NeracaHarianDanJendelaTanggal)
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
         EXPECT_EQ(b->geometry(), QRect(16, 64, 65, 57));
     }
-    // The ageing buttons wait for their reports.
-    EXPECT_FALSE(f.upiutang1->isEnabled());
+    // The ageing buttons are enabled once their reports are registered.
+    EXPECT_TRUE(f.upiutang1->isEnabled());
     EXPECT_TRUE(f.P1->isHidden());
 
     f.DTPicker1->setDate(QDate(2024, 3, 31));
