@@ -32,6 +32,10 @@ double geserSaldo(const QString& grup, double debet, double kredit);
 // Side by number: accounts beginning "01", "05" or "06" are debit-side, all others credit-side.
 bool debetMenurutNomor(const QString& perkiraan);
 
+// The key an account number is looked up by in the program's own tables: numbers compare without
+// regard to case, as the database compares them.
+inline QString kunciPerkiraan(const QString& perkiraan) { return perkiraan.toUpper(); }
+
 // The current-year-profit account's `kode2`.
 inline QString kode2LabaBerjalan() { return QStringLiteral("d"); }
 

@@ -13,9 +13,6 @@
 namespace selvantar::ledger {
 namespace {
 
-// Account numbers compare without regard to case, as the database compares them.
-QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
-
 QStringList akunDari(const QList<BarisJurnal>& baris)
 {
     QStringList hasil;
@@ -60,13 +57,13 @@ struct Pembukuan::Siap {
 
 void BarisPerAkun::tambah(const QString& perkiraan, const QString& deskripsi, double debet, double kredit)
 {
-    const auto ada = indeks_.constFind(kunci(perkiraan));
+    const auto ada = indeks_.constFind(akun::kunciPerkiraan(perkiraan));
     if (ada != indeks_.constEnd()) {
         baris_[*ada].debet += debet;
         baris_[*ada].kredit += kredit;
         return;
     }
-    indeks_.insert(kunci(perkiraan), baris_.size());
+    indeks_.insert(akun::kunciPerkiraan(perkiraan), baris_.size());
     baris_.append({perkiraan, deskripsi, debet, kredit});
 }
 
@@ -80,7 +77,7 @@ void Pembukuan::periksa(const QStringList& perkiraan)
 {
     QStringList belum;
     for (const QString& p : perkiraan) {
-        if (!grup_.contains(kunci(p)) && !belum.contains(p, Qt::CaseInsensitive))
+        if (!grup_.contains(akun::kunciPerkiraan(p)) && !belum.contains(p, Qt::CaseInsensitive))
             belum << p;
     }
     for (qsizetype awal = 0; awal < belum.size(); awal += kPerCari) {
@@ -96,11 +93,11 @@ void Pembukuan::periksa(const QStringList& perkiraan)
                                                .arg(tanda.join(QLatin1Char(','))));
         QSqlQuery& q = cari.jalankan(nilai);
         while (q.next())
-            grup_.insert(kunci(q.value(0).toString()), q.value(1).toString());
+            grup_.insert(akun::kunciPerkiraan(q.value(0).toString()), q.value(1).toString());
     }
     bool adaLabaRugi = false;
     for (const QString& p : perkiraan) {
-        const auto it = grup_.constFind(kunci(p));
+        const auto it = grup_.constFind(akun::kunciPerkiraan(p));
         if (it == grup_.constEnd())
             throw GalatData(QStringLiteral("Nomor perkiraan \"%1\" tidak ada di daftar perkiraan !").arg(p));
         adaLabaRugi = adaLabaRugi || akun::labaRugi(*it);
@@ -118,10 +115,10 @@ Pembukuan::Siap& Pembukuan::siap()
 
 QString Pembukuan::grupDari(const QString& perkiraan)
 {
-    auto it = grup_.constFind(kunci(perkiraan));
+    auto it = grup_.constFind(akun::kunciPerkiraan(perkiraan));
     if (it == grup_.constEnd()) {
         periksa({perkiraan});
-        it = grup_.constFind(kunci(perkiraan));
+        it = grup_.constFind(akun::kunciPerkiraan(perkiraan));
     }
     return *it;
 }

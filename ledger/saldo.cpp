@@ -19,9 +19,6 @@
 namespace selvantar::ledger {
 namespace {
 
-// Account numbers compare without regard to case, as the database compares them.
-QString kunci(const QString& perkiraan) { return perkiraan.toUpper(); }
-
 void lapor(const KemajuanSaldo& kemajuan, int selesai, int semua, const QString& perkiraan = {},
            const QString& deskripsi = {})
 {
@@ -42,7 +39,7 @@ QHash<QString, InfoAkun> bacaBagan(const QSqlDatabase& db)
     QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa"));
     while (q.next()) {
         const QString p = q.value(0).toString();
-        hasil.insert(kunci(p), {p, q.value(1).toString(), q.value(2).toString()});
+        hasil.insert(akun::kunciPerkiraan(p), {p, q.value(1).toString(), q.value(2).toString()});
     }
     return hasil;
 }
@@ -429,7 +426,7 @@ public:
             setelahBaca = [baca] { baca->setelahBaca(); };
         for (int i = 0; i < akun_.size(); ++i) {
             baris_.push_back(saldoBaris_.hitung(akun_[i], setelahBaca));
-            lapor(kemajuan_, i + 1, semua_, akun_[i], bagan.value(kunci(akun_[i])).deskripsi);
+            lapor(kemajuan_, i + 1, semua_, akun_[i], bagan.value(akun::kunciPerkiraan(akun_[i])).deskripsi);
         }
     }
 
@@ -479,12 +476,13 @@ constexpr qint64 kBarisTotalPaling = 4000000;
 // loss line.
 bool totalSendiri(const QHash<QString, InfoAkun>& bagan, const std::optional<InfoAkun>& laba, const QString& perkiraan)
 {
-    const auto it = bagan.constFind(kunci(perkiraan));
-    return it != bagan.constEnd() && !akun::labaRugi(it->grup) && !(laba && kunci(laba->perkiraan) == kunci(perkiraan));
+    const auto it = bagan.constFind(akun::kunciPerkiraan(perkiraan));
+    return it != bagan.constEnd() && !akun::labaRugi(it->grup) &&
+           !(laba && akun::kunciPerkiraan(laba->perkiraan) == akun::kunciPerkiraan(perkiraan));
 }
 
 // The totals of those of `akun` that `totalSendiri` allows, each from its own lines as they stand
-// now (the others' postings keep them right after). Returns those written, by `kunci`.
+// now (the others' postings keep them right after). Returns those written, by `akun::kunciPerkiraan`.
 QSet<QString> tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
 {
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
@@ -495,18 +493,18 @@ QSet<QString> tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
     for (const QString& p : akun) {
         if (!totalSendiri(bagan, laba, p))
             continue;
-        tulis(bagan.value(kunci(p)), jumlahAkun(p));
-        ditulis.insert(kunci(p));
+        tulis(bagan.value(akun::kunciPerkiraan(p)), jumlahAkun(p));
+        ditulis.insert(akun::kunciPerkiraan(p));
     }
     return ditulis;
 }
 
 // The running totals of every account from the lines as they stand now: every account without
 // lines zero, then the sums of those with lines, then the current-year-profit account. Those in
-// `sudah` (by `kunci`) were written from their lines earlier by `tulisTotalSendiri` and are left
-// as others' postings kept them, unless they have since become profit and loss accounts. A line
-// on an account the chart no longer holds moves nothing, as it could not be posted. One pass of
-// sums on the index by account.
+// `sudah` (by `akun::kunciPerkiraan`) were written from their lines earlier by
+// `tulisTotalSendiri` and are left as others' postings kept them, unless they have since become
+// profit and loss accounts. A line on an account the chart no longer holds moves nothing, as it
+// could not be posted. One pass of sums on the index by account.
 void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
 {
     const QStringList akun = akunBerjurnal(db);
@@ -521,8 +519,8 @@ void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
     qint64 idAkhirLaba = 0;
     bool adaLabaRugi = false;
     for (const QString& p : akun) {
-        const auto it = bagan.constFind(kunci(p));
-        if (it == bagan.constEnd() || (sudah.contains(kunci(p)) && !akun::labaRugi(it->grup)))
+        const auto it = bagan.constFind(akun::kunciPerkiraan(p));
+        if (it == bagan.constEnd() || (sudah.contains(akun::kunciPerkiraan(p)) && !akun::labaRugi(it->grup)))
             continue;
         const Jumlah j = jumlahAkun(p);
         tulis(*it, j);
@@ -609,7 +607,7 @@ bool hitung_ulang_total(Simpanan& simpanan, int hakJendela, const KemajuanSaldo&
         else if (awal == QLatin1String("04"))
             pendapatan += saldo;
         sql::jalankan(tulis, {j.debet, j.kredit, saldo, p});
-        lapor(kemajuan, i + 1, semua, p, bagan.value(kunci(p)).deskripsi);
+        lapor(kemajuan, i + 1, semua, p, bagan.value(akun::kunciPerkiraan(p)).deskripsi);
     }
     sql::jalankan(tulis, {biaya, pendapatan, pendapatan - biaya, laba->perkiraan});
     lapor(kemajuan, semua, semua, laba->perkiraan, laba->deskripsi);
@@ -707,7 +705,7 @@ void hitung_ulang_perkiraan(Simpanan& simpanan, int hakJendela, const QString& p
 
     // The current-year-profit account also carries the profit, as the full recompute gives it.
     const std::optional<InfoAkun> r = akunLaba(db);
-    if (r && kunci(r->perkiraan) == kunci(a->perkiraan)) {
+    if (r && akun::kunciPerkiraan(r->perkiraan) == akun::kunciPerkiraan(a->perkiraan)) {
         QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT TOTAL(j.kredit) - TOTAL(j.debet), MAX(j.ID) "
                                                        "FROM djurnal j JOIN coa c ON c.perkiraan = j.perkiraan "
                                                        "WHERE c.grup IN (%1)")
