@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include <QCoreApplication>
@@ -19,6 +21,10 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "core/database.h"
 #include "core/sql.h"
@@ -76,6 +82,66 @@ std::optional<size_t> sidikNilai(const QVariant& v)
     }
 }
 
+namespace {
+
+// Room for a column's values. A large one (a report of years holds tens of megabytes in a
+// column) is mapped on its own in pages of 2 MB where the system gives them: filling it then
+// stops for a new page once every 2 MB instead of once every 4 kB.
+template <typename T>
+struct RuangKolom {
+    using value_type = T;
+    RuangKolom() = default;
+    template <typename U>
+    RuangKolom(const RuangKolom<U>&) noexcept
+    {
+    }
+    static constexpr size_t kBesar = size_t(4) << 20;
+    static constexpr size_t kHalamanBesar = size_t(2) << 20;
+
+    T* allocate(size_t n)
+    {
+#ifdef __linux__
+        const size_t panjang = ukuranPeta(n);
+        if (panjang >= kBesar) {
+            // One page of 2 MB more than asked, so that the room can start on such a page.
+            void* p = ::mmap(nullptr, panjang + kHalamanBesar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED)
+                throw std::bad_alloc();
+            char* mentah = static_cast<char*>(p);
+            char* awal = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mentah) + kHalamanBesar - 1) &
+                                                 ~uintptr_t(kHalamanBesar - 1));
+            if (awal > mentah)
+                ::munmap(mentah, size_t(awal - mentah));
+            if (const size_t sisa = size_t(mentah + panjang + kHalamanBesar - (awal + panjang)); sisa > 0)
+                ::munmap(awal + panjang, sisa);
+            ::madvise(awal, panjang, MADV_HUGEPAGE);  // a hint: without such pages it works as before
+            return reinterpret_cast<T*>(awal);
+        }
+#endif
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+#ifdef __linux__
+        if (const size_t panjang = ukuranPeta(n); panjang >= kBesar) {
+            ::munmap(p, panjang);
+            return;
+        }
+#endif
+        std::allocator<T>().deallocate(p, n);
+    }
+    friend bool operator==(const RuangKolom&, const RuangKolom&) { return true; }
+
+private:
+    // `n` values in whole pages of 4 kB.
+    static size_t ukuranPeta(size_t n) { return (n * sizeof(T) + 4095) & ~size_t(4095); }
+};
+
+template <typename T>
+using Deret = std::vector<T, RuangKolom<T>>;
+
+}  // namespace
+
 // One column's values. A column takes the type of its first value that is not empty; its empty
 // values (NULL) are marked apart and read back as the first of them was read, all of a column's
 // empty values being of one type as they come from a query. A value of another type, or an empty
@@ -84,19 +150,19 @@ struct DataLaporan::Kolom {
     enum class Jenis : quint8 { Kosong, Bulat, Pecahan, Teks, Campur };
 
     Jenis jenis = Jenis::Kosong;  // Kosong: every value so far empty
-    std::vector<qint64> bulat;
-    std::vector<double> pecahan;
-    std::vector<quint32> teks;  // per row: the index of its text
+    Deret<qint64> bulat;
+    Deret<double> pecahan;
+    Deret<quint32> teks;  // per row: the index of its text
     // Each distinct text once (once per run of rows without the table) as its UTF-8 bytes, one
     // after another in `bita`: text i runs from awalKata[i] to awalKata[i + 1]. Held so, a text
     // read from the engine is looked up and kept without being decoded, and a million document
     // numbers take a few bytes each instead of a string each.
-    std::vector<char> bita;
-    std::vector<size_t> awalKata{0};
-    std::vector<size_t> sidikKata;  // the hash of each text's bytes
+    Deret<char> bita;
+    Deret<size_t> awalKata{0};
+    Deret<size_t> sidikKata;  // the hash of each text's bytes
     // The texts added while the table is in use, decoded once: a text that comes again is one
     // shared string. A text added later is decoded from its bytes each time it is asked for.
-    std::vector<QString> kata;
+    Deret<QString> kata;
     // Finds a text's index by its hash, open addressing with a free slot of kKosong:
     // the hash is worked out once per text read, and a slot takes four bytes.
     std::vector<quint32> meja;
@@ -108,7 +174,7 @@ struct DataLaporan::Kolom {
     quint32 dicari = 0;    // texts looked up in the table
     quint32 ditemukan = 0;  // of them, found there
     static constexpr quint32 kCobaMeja = 4096;
-    std::vector<QVariant> campur;
+    Deret<QVariant> campur;
     std::vector<bool> kosong;  // the empty values of a typed column; left empty while there are none
     QVariant contohKosong;     // how an empty value reads
     bool adaContoh = false;
@@ -227,7 +293,7 @@ struct DataLaporan::Kolom {
 
     // A new row `n` holding number `x`, when the column holds numbers of its type (`j`).
     template <typename T>
-    bool tambahAngka(std::vector<T>& v, Jenis j, T x, int n)
+    bool tambahAngka(Deret<T>& v, Jenis j, T x, int n)
     {
         if (jenis != j || v.size() != size_t(n))
             return false;
@@ -264,7 +330,7 @@ struct DataLaporan::Kolom {
     // Holds `n` rows as values from now on.
     void keCampur(int n)
     {
-        std::vector<QVariant> semua;
+        Deret<QVariant> semua;
         semua.reserve(size_t(n));
         for (int r = 0; r < n; ++r)
             semua.push_back(nilai(r));
@@ -421,7 +487,7 @@ struct DataLaporan::Kolom {
     }
 
     template <typename T, typename U>
-    static void taruh(std::vector<T>& v, int r, U x)
+    static void taruh(Deret<T>& v, int r, U x)
     {
         if (size_t(r) == v.size())
             v.push_back(T(x));
