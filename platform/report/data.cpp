@@ -911,12 +911,14 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         const qint64 panjang = awal.daysTo(akhir);
         const int sebelumnya = d.jumlah_;
         // Room for the stretch's rows, with a half to spare, and for the rest of the period at the
-        // rate read so far, with a quarter to spare, made while the file is free.
+        // rate read so far, with a quarter to spare, made while the file is free. A few busy days
+        // at the start say little about years: the room grows at most eightfold at a time.
         const size_t barisPotongan = size_t(barisPerHari * 1.5 * double(panjang)) + 64;
         const qint64 hariTerbaca = dari.daysTo(awal);
         const size_t barisSisa =
             hariTerbaca > 0 ? size_t(double(d.jumlah_) / double(hariTerbaca) * 1.25 * double(awal.daysTo(sebelum))) : 0;
-        d.sediakan(barisPotongan, std::max(barisPotongan, barisSisa));
+        d.sediakan(barisPotongan,
+                   std::max(barisPotongan, std::min(barisSisa, 8 * (size_t(d.jumlah_) + barisPotongan))));
         JamPotongan jam;
         // A day cannot be cut shorter: stopped once, so that a waiting save gets in, it is read
         // whole the next time.
