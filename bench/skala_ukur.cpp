@@ -367,7 +367,7 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
          [&] {
              const ledger::BukuBantu b = ledger::bacaBukuBantu(db, kas, awal, akhir);
              berubah = b.berubahSaatDibaca;
-             benchmark::DoNotOptimize(b.baris.size());
+             benchmark::DoNotOptimize(b.jumlahBaris());
          },
          {QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, j.deskripsi, j.debet, "
                          "j.kredit, j.saldo FROM djurnal j JOIN hjurnal h ON h.rowid = "

@@ -9,6 +9,12 @@
 
 namespace selvantar::ledger {
 
+namespace {
+// Where the debit and credit of a line are in the rows read.
+constexpr int kDebet = 7;
+constexpr int kKredit = 8;
+}  // namespace
+
 double BukuBantu::akhir() const { return angka::bulat2(awal) + mutasi(); }
 
 BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const QDate& mulai, const QDate& sampai)
@@ -24,7 +30,7 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
     // not listed. Dates may carry a time of day: everything before the day after the last counts.
     namespace lp = platform::laporan;
     lp::DataLaporan awal;
-    const lp::DataLaporan q = lp::DataLaporan::dariPerintahPerPeriode(
+    lp::DataLaporan q = lp::DataLaporan::dariPerintahPerPeriode(
         db,
         QStringLiteral("SELECT j.ID, j.nomor, j.tanggal, h.no_ref, h.keterangan, h.kode, "
                        "j.deskripsi, j.debet, j.kredit, j.saldo "
@@ -41,31 +47,29 @@ BukuBantu bacaBukuBantu(const QSqlDatabase& db, const QString& perkiraan, const 
         b.awal = b.sisiDebet ? d - k : k - d;
     }
     b.berubahSaatDibaca = q.berubahSaatDibaca();
-    b.baris.reserve(q.jumlahBaris());
-    // The lines come by date: a day's text is read into a date once.
-    QString teksTanggal;
-    QDate tanggal;
     for (int i = 0; i < q.jumlahBaris(); ++i) {
-        BarisBukuBantu r;
-        r.id = q.nilai(i, 0).toLongLong();
-        r.nomor = q.nilai(i, 1).toString();
-        if (QString t = q.nilai(i, 2).toString(); t != teksTanggal) {
-            tanggal = QDate::fromString(t.left(10), Qt::ISODate);
-            teksTanggal = std::move(t);
-        }
-        r.tanggal = tanggal;
-        r.noRef = q.nilai(i, 3).toString();
-        r.keterangan = q.nilai(i, 4).toString();
-        r.kode = q.nilai(i, 5).toString();
-        r.deskripsi = q.nilai(i, 6).toString();
-        r.debet = q.nilai(i, 7).toDouble();
-        r.kredit = q.nilai(i, 8).toDouble();
-        r.saldo = q.nilai(i, 9).toDouble();
-        b.debet += r.debet;
-        b.kredit += r.kredit;
-        b.baris.append(std::move(r));
+        b.debet += q.nilai(i, kDebet).toDouble();
+        b.kredit += q.nilai(i, kKredit).toDouble();
     }
+    b.terbaca = std::move(q);
     return b;
+}
+
+BarisBukuBantu BukuBantu::baris(int i) const
+{
+    const platform::laporan::DataLaporan& q = terbaca;
+    BarisBukuBantu r;
+    r.id = q.nilai(i, 0).toLongLong();
+    r.nomor = q.nilai(i, 1).toString();
+    r.tanggal = QDate::fromString(q.nilai(i, 2).toString().left(10), Qt::ISODate);
+    r.noRef = q.nilai(i, 3).toString();
+    r.keterangan = q.nilai(i, 4).toString();
+    r.kode = q.nilai(i, 5).toString();
+    r.deskripsi = q.nilai(i, 6).toString();
+    r.debet = q.nilai(i, kDebet).toDouble();
+    r.kredit = q.nilai(i, kKredit).toDouble();
+    r.saldo = q.nilai(i, 9).toDouble();
+    return r;
 }
 
 QString tanyaSaldoPerBaris()
@@ -81,7 +85,8 @@ platform::laporan::Laporan laporanBukuBantu(const QSqlDatabase& db, const BukuBa
                           QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"),
                           QStringLiteral("saldo"), QStringLiteral("mutasi"), QStringLiteral("keterangan"),
                           QStringLiteral("no_ref"), QStringLiteral("kode")});
-    for (const BarisBukuBantu& r : buku.baris) {
+    for (int i = 0; i < buku.jumlahBaris(); ++i) {
+        const BarisBukuBantu r = buku.baris(i);
         const double mutasi = cetak.mutasiMenurutSisi ? buku.gerak(r) : r.debet - r.kredit;
         data.tambah({r.nomor, r.tanggal.toString(Qt::ISODate), buku.perkiraan, r.deskripsi, r.debet, r.kredit, r.saldo,
                      mutasi, r.keterangan, r.noRef, r.kode});

@@ -29,7 +29,12 @@ struct BukuBantu {
     QString perkiraan;
     bool sisiDebet = true;  // by the number's prefix
     double awal = 0.0;      // balance of every line dated before the range
-    QVector<BarisBukuBantu> baris;  // lines in the range, by date and entry
+    // The lines in the range, by date and entry, kept as they were read (ID, nomor, tanggal,
+    // no_ref, keterangan, kode, deskripsi, debet, kredit, saldo): a ledger of years is not held
+    // twice, and a line is made from them when it is shown.
+    platform::laporan::DataLaporan terbaca;
+    int jumlahBaris() const { return terbaca.jumlahBaris(); }
+    BarisBukuBantu baris(int i) const;
     double debet = 0.0;     // sums of the lines in the range
     double kredit = 0.0;
     // Another program saved into the file while the lines were read: the printout says so.

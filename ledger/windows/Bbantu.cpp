@@ -46,26 +46,26 @@ class Bbantu::Model : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setel(const QVector<ledger::BarisBukuBantu>* baris)
+    void setel(const ledger::BukuBantu* buku)
     {
         beginResetModel();
-        baris_ = baris;
+        buku_ = buku;
         endResetModel();
     }
     int rowCount(const QModelIndex& induk = {}) const override
     {
-        return induk.isValid() || !baris_ ? 0 : int(baris_->size());
+        return induk.isValid() || !buku_ ? 0 : buku_->jumlahBaris();
     }
     int columnCount(const QModelIndex& induk = {}) const override { return induk.isValid() ? 0 : 6; }
     QVariant data(const QModelIndex& i, int peran) const override
     {
-        if (!i.isValid() || !baris_)
+        if (!i.isValid() || !buku_ || i.row() >= buku_->jumlahBaris())
             return {};
-        const ledger::BarisBukuBantu& b = (*baris_)[i.row()];
         if (peran == Qt::TextAlignmentRole)
             return i.column() >= 4 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         if (peran != Qt::DisplayRole)
             return {};
+        const ledger::BarisBukuBantu b = buku_->baris(i.row());
         switch (i.column()) {
         case 0: return b.nomor;
         case 1: return ledger_ui::teksTanggal(b.tanggal);
@@ -84,7 +84,7 @@ public:
     }
 
 private:
-    const QVector<ledger::BarisBukuBantu>* baris_ = nullptr;
+    const ledger::BukuBantu* buku_ = nullptr;
 };
 
 Bbantu::Bbantu(const QSqlDatabase& db, const Sesi& sesi, QWidget* induk)
@@ -272,7 +272,7 @@ void Bbantu::isi_data()
             ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
         }
     }
-    model_->setel(&buku_.baris);
+    model_->setel(&buku_);
     CmdCetak->setEnabled(true);
     Command9->setEnabled(true);
     txtSalAwal->setText(angka::standar(buku_.awal));
@@ -294,11 +294,11 @@ void Bbantu::pilihAkun()
 
 void Bbantu::tampilkanJurnal(int baris)
 {
-    if (baris < 0 || baris >= buku_.baris.size())
+    if (baris < 0 || baris >= buku_.jumlahBaris())
         return;
     QVector<ledger::BarisDetailJurnal> detail;
     try {
-        detail = ledger::detailJurnal(db_, buku_.baris[baris].nomor);
+        detail = ledger::detailJurnal(db_, buku_.baris(baris).nomor);
     } catch (const Galat&) {
         return;
     }
@@ -384,7 +384,8 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
     // The running balance is carried at full precision and shown to two decimals.
     double saldo = buku_.awal;
     int r = 6;
-    for (const ledger::BarisBukuBantu& b : buku_.baris) {
+    for (int i = 0; i < buku_.jumlahBaris(); ++i) {
+        const ledger::BarisBukuBantu b = buku_.baris(i);
         saldo += buku_.gerak(b);
         l.tulis(r, 1, buku_.perkiraan);
         l.tulis(r, 2, b.nomor);
@@ -407,7 +408,7 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
 
 void Bbantu::ekspor()
 {
-    const std::optional<bool> otomatis = ui::tanyaEkspor(this, int(buku_.baris.size()));
+    const std::optional<bool> otomatis = ui::tanyaEkspor(this, buku_.jumlahBaris());
     if (!otomatis)
         return;
     const lb::HasilEkspor hasil = lb::ekspor(lembarEkspor(*otomatis));

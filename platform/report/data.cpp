@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include <QCoreApplication>
@@ -19,6 +21,10 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "core/database.h"
 #include "core/sql.h"
@@ -76,6 +82,66 @@ std::optional<size_t> sidikNilai(const QVariant& v)
     }
 }
 
+namespace {
+
+// Room for a column's values. A large one (a report of years holds tens of megabytes in a
+// column) is mapped on its own in pages of 2 MB where the system gives them: filling it then
+// stops for a new page once every 2 MB instead of once every 4 kB.
+template <typename T>
+struct RuangKolom {
+    using value_type = T;
+    RuangKolom() = default;
+    template <typename U>
+    RuangKolom(const RuangKolom<U>&) noexcept
+    {
+    }
+    static constexpr size_t kBesar = size_t(4) << 20;
+    static constexpr size_t kHalamanBesar = size_t(2) << 20;
+
+    T* allocate(size_t n)
+    {
+#ifdef __linux__
+        const size_t panjang = ukuranPeta(n);
+        if (panjang >= kBesar) {
+            // One page of 2 MB more than asked, so that the room can start on such a page.
+            void* p = ::mmap(nullptr, panjang + kHalamanBesar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED)
+                throw std::bad_alloc();
+            char* mentah = static_cast<char*>(p);
+            char* awal = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mentah) + kHalamanBesar - 1) &
+                                                 ~uintptr_t(kHalamanBesar - 1));
+            if (awal > mentah)
+                ::munmap(mentah, size_t(awal - mentah));
+            if (const size_t sisa = size_t(mentah + panjang + kHalamanBesar - (awal + panjang)); sisa > 0)
+                ::munmap(awal + panjang, sisa);
+            ::madvise(awal, panjang, MADV_HUGEPAGE);  // a hint: without such pages it works as before
+            return reinterpret_cast<T*>(awal);
+        }
+#endif
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+#ifdef __linux__
+        if (const size_t panjang = ukuranPeta(n); panjang >= kBesar) {
+            ::munmap(p, panjang);
+            return;
+        }
+#endif
+        std::allocator<T>().deallocate(p, n);
+    }
+    friend bool operator==(const RuangKolom&, const RuangKolom&) { return true; }
+
+private:
+    // `n` values in whole pages of 4 kB.
+    static size_t ukuranPeta(size_t n) { return (n * sizeof(T) + 4095) & ~size_t(4095); }
+};
+
+template <typename T>
+using Deret = std::vector<T, RuangKolom<T>>;
+
+}  // namespace
+
 // One column's values. A column takes the type of its first value that is not empty; its empty
 // values (NULL) are marked apart and read back as the first of them was read, all of a column's
 // empty values being of one type as they come from a query. A value of another type, or an empty
@@ -84,12 +150,20 @@ struct DataLaporan::Kolom {
     enum class Jenis : quint8 { Kosong, Bulat, Pecahan, Teks, Campur };
 
     Jenis jenis = Jenis::Kosong;  // Kosong: every value so far empty
-    std::vector<qint64> bulat;
-    std::vector<double> pecahan;
-    std::vector<quint32> teks;      // index into `kata`
-    std::vector<QString> kata;      // each distinct text once (once per run of rows without the table)
-    std::vector<size_t> sidikKata;  // the hash of each
-    // Finds a text's index in `kata` by its hash, open addressing with a free slot of kKosong:
+    Deret<qint64> bulat;
+    Deret<double> pecahan;
+    Deret<quint32> teks;  // per row: the index of its text
+    // Each distinct text once (once per run of rows without the table) as its UTF-8 bytes, one
+    // after another in `bita`: text i runs from awalKata[i] to awalKata[i + 1]. Held so, a text
+    // read from the engine is looked up and kept without being decoded, and a million document
+    // numbers take a few bytes each instead of a string each.
+    Deret<char> bita;
+    Deret<size_t> awalKata{0};
+    Deret<size_t> sidikKata;  // the hash of each text's bytes
+    // The texts added while the table is in use, decoded once: a text that comes again is one
+    // shared string. A text added later is decoded from its bytes each time it is asked for.
+    Deret<QString> kata;
+    // Finds a text's index by its hash, open addressing with a free slot of kKosong:
     // the hash is worked out once per text read, and a slot takes four bytes.
     std::vector<quint32> meja;
     static constexpr quint32 kKosong = ~quint32(0);
@@ -100,7 +174,7 @@ struct DataLaporan::Kolom {
     quint32 dicari = 0;    // texts looked up in the table
     quint32 ditemukan = 0;  // of them, found there
     static constexpr quint32 kCobaMeja = 4096;
-    std::vector<QVariant> campur;
+    Deret<QVariant> campur;
     std::vector<bool> kosong;  // the empty values of a typed column; left empty while there are none
     QVariant contohKosong;     // how an empty value reads
     bool adaContoh = false;
@@ -116,9 +190,25 @@ struct DataLaporan::Kolom {
         switch (jenis) {
         case Jenis::Bulat: return QVariant(qlonglong(bulat[size_t(r)]));
         case Jenis::Pecahan: return QVariant(pecahan[size_t(r)]);
-        default: return QVariant(kata[teks[size_t(r)]]);
+        default: return QVariant(teksKata(teks[size_t(r)]));
         }
     }
+
+    size_t jumlahKata() const { return sidikKata.size(); }
+    QByteArrayView bitaKata(size_t i) const
+    {
+        return {bita.data() + awalKata[i], qsizetype(awalKata[i + 1] - awalKata[i])};
+    }
+    QString teksKata(size_t i) const { return i < kata.size() ? kata[i] : teksDariBita(bitaKata(i)); }
+
+    // A text as the engine's bytes read: an empty one too is an empty string, not a null one.
+    static QString teksDariBita(QByteArrayView b) { return QString::fromUtf8(b.isNull() ? QByteArrayView("", 0) : b); }
+    static size_t sidikBita(QByteArrayView b) { return qHashBits(b.data(), size_t(b.size())); }
+    // Whether bytes read back as the text they came from, and so can stand for it: UTF-8 without
+    // a byte-order mark at its start (reading drops it).
+    static bool bitaPolos(QByteArrayView b) { return b.isValidUtf8() && !b.startsWith("\xEF\xBB\xBF"); }
+    // Whether a text's UTF-8 bytes read back as the same text: no lone surrogate, no mark at its start.
+    static bool teksPolos(const QString& t) { return QStringView(t).isValidUtf16() && !t.startsWith(QChar(0xFEFF)); }
 
     static Jenis jenisDari(const QVariant& v)
     {
@@ -130,15 +220,24 @@ struct DataLaporan::Kolom {
         }
     }
 
+    // The index of text `t` (teksPolos), added when it is new.
     quint32 simpanKata(const QString& t)
     {
         // Lines of one document mostly follow each other: their texts are the row's above.
-        if (!teks.empty() && kata[teks.back()] == t)
+        const QByteArray b = t.toUtf8();
+        if (!teks.empty() && bitaKata(teks.back()) == QByteArrayView(b))
             return teks.back();
-        const size_t h = qHash(t);
+        return simpanBita(b, &t);
+    }
+
+    // The index of the text whose bytes are `b` (bitaPolos), added when it is new; `teksnya` is
+    // the text itself when the caller has it.
+    quint32 simpanBita(QByteArrayView b, const QString* teksnya)
+    {
+        const size_t h = sidikBita(b);
         if (tanpaMeja)
-            return tambahKata(t, h);
-        if (kata.size() * 2 >= meja.size())
+            return tambahKata(b, h, teksnya);
+        if (jumlahKata() * 2 >= meja.size())
             perbesarMeja();
         ++dicari;
         const size_t topeng = meja.size() - 1;
@@ -149,22 +248,59 @@ struct DataLaporan::Kolom {
                     tanpaMeja = true;
                     meja = {};
                 } else {
-                    meja[p] = quint32(kata.size());
+                    meja[p] = quint32(jumlahKata());
                 }
-                return tambahKata(t, h);
+                return tambahKata(b, h, teksnya);
             }
-            if (sidikKata[i] == h && kata[i] == t) {
+            if (sidikKata[i] == h && bitaKata(i) == b) {
                 ++ditemukan;
                 return i;
             }
         }
     }
 
-    quint32 tambahKata(const QString& t, size_t sidik)
+    quint32 tambahKata(QByteArrayView b, size_t sidik, const QString* teksnya)
     {
-        kata.push_back(t);
+        const size_t i = jumlahKata();
+        bita.insert(bita.end(), b.begin(), b.end());
+        awalKata.push_back(bita.size());
         sidikKata.push_back(sidik);
-        return quint32(kata.size() - 1);
+        if (!tanpaMeja && kata.size() == i)
+            kata.push_back(teksnya ? *teksnya : teksDariBita(b));
+        return quint32(i);
+    }
+
+    // A new row `n` holding the text whose bytes the engine gave as `b`; false when the column
+    // does not hold texts or the bytes do not stand for their text (the row is then written as
+    // a value).
+    bool tambahBita(QByteArrayView b, int n)
+    {
+        if (jenis != Jenis::Teks || teks.size() != size_t(n))
+            return false;
+        quint32 i = 0;
+        // Lines of one document mostly follow each other: their texts are the row's above.
+        if (n > 0 && !kosongDi(n - 1) && bitaKata(teks.back()) == b)
+            i = teks.back();
+        else if (bitaPolos(b))
+            i = simpanBita(b, nullptr);
+        else
+            return false;
+        if (!kosong.empty())
+            kosong.push_back(false);
+        teks.push_back(i);
+        return true;
+    }
+
+    // A new row `n` holding number `x`, when the column holds numbers of its type (`j`).
+    template <typename T>
+    bool tambahAngka(Deret<T>& v, Jenis j, T x, int n)
+    {
+        if (jenis != j || v.size() != size_t(n))
+            return false;
+        if (!kosong.empty())
+            kosong.push_back(false);
+        v.push_back(x);
+        return true;
     }
 
     // Whether rows `a` and `b` (neither empty) hold the same text.
@@ -172,7 +308,7 @@ struct DataLaporan::Kolom {
     {
         const quint32 x = teks[size_t(a)];
         const quint32 y = teks[size_t(b)];
-        return x == y || (tanpaMeja && sidikKata[x] == sidikKata[y] && kata[x] == kata[y]);
+        return x == y || (tanpaMeja && sidikKata[x] == sidikKata[y] && bitaKata(x) == bitaKata(y));
     }
 
     // The table at least doubled, and to more than twice `kataNanti` slots.
@@ -183,7 +319,7 @@ struct DataLaporan::Kolom {
             ukuran *= 2;
         meja.assign(ukuran, kKosong);
         const size_t topeng = meja.size() - 1;
-        for (size_t i = 0; i < kata.size(); ++i) {
+        for (size_t i = 0; i < jumlahKata(); ++i) {
             size_t p = sidikKata[i] & topeng;
             while (meja[p] != kKosong)
                 p = (p + 1) & topeng;
@@ -194,7 +330,7 @@ struct DataLaporan::Kolom {
     // Holds `n` rows as values from now on.
     void keCampur(int n)
     {
-        std::vector<QVariant> semua;
+        Deret<QVariant> semua;
         semua.reserve(size_t(n));
         for (int r = 0; r < n; ++r)
             semua.push_back(nilai(r));
@@ -229,6 +365,9 @@ struct DataLaporan::Kolom {
             return v.typeId() == contohKosong.typeId();
         }
         const Jenis j = jenisDari(v);
+        // A text whose bytes would read back as another is kept as a value.
+        if (j == Jenis::Teks && !teksPolos(*static_cast<const QString*>(v.constData())))
+            return false;
         if (jenis == Jenis::Kosong && j != Jenis::Campur)
             jadikan(j, n);
         return j == jenis;
@@ -281,8 +420,10 @@ struct DataLaporan::Kolom {
 
     // Room for `n` more rows (and as many new texts) without moving what is held: a read makes it
     // before a piece, while the file is free, so that the piece never stops to move a column of
-    // millions of rows. Grows by doubling, as the vectors themselves would.
-    void sediakan(size_t n)
+    // millions of rows. Grows by doubling, as the vectors themselves would, or at once to `nanti`
+    // more rows (at least `n`): the rows still to come, so that a column of millions of rows is
+    // not moved to a larger place again and again.
+    void sediakan(size_t n, size_t nanti)
     {
         const auto cadang = [](auto& v, size_t perlu) {
             if (v.capacity() < perlu)
@@ -290,19 +431,28 @@ struct DataLaporan::Kolom {
         };
         switch (jenis) {
         case Jenis::Kosong: break;
-        case Jenis::Bulat: cadang(bulat, bulat.size() + n); break;
-        case Jenis::Pecahan: cadang(pecahan, pecahan.size() + n); break;
-        case Jenis::Teks:
-            cadang(teks, teks.size() + n);
-            cadang(kata, kata.size() + n);
-            cadang(sidikKata, sidikKata.size() + n);
-            if (!tanpaMeja && (kata.size() + n) * 2 >= meja.size())
-                perbesarMeja(kata.size() + n);
+        case Jenis::Bulat: cadang(bulat, bulat.size() + nanti); break;
+        case Jenis::Pecahan: cadang(pecahan, pecahan.size() + nanti); break;
+        case Jenis::Teks: {
+            cadang(teks, teks.size() + nanti);
+            // New texts: as many as rows where the texts so far were mostly new, else as the
+            // table holds them, a stretch at a time.
+            const size_t kataNanti = tanpaMeja ? nanti : n;
+            cadang(awalKata, awalKata.size() + kataNanti);
+            cadang(sidikKata, sidikKata.size() + kataNanti);
+            // As many bytes a text as the texts so far took.
+            cadang(bita, bita.size() + kataNanti * (bita.size() / std::max<size_t>(1, jumlahKata()) + 1));
+            if (!tanpaMeja) {
+                cadang(kata, kata.size() + n);
+                if ((jumlahKata() + n) * 2 >= meja.size())
+                    perbesarMeja(jumlahKata() + n);
+            }
             break;
-        case Jenis::Campur: cadang(campur, campur.size() + n); break;
+        }
+        case Jenis::Campur: cadang(campur, campur.size() + nanti); break;
         }
         if (!kosong.empty())
-            cadang(kosong, kosong.size() + n);
+            cadang(kosong, kosong.size() + nanti);
     }
 
     // Keeps the first `n` rows.
@@ -337,7 +487,7 @@ struct DataLaporan::Kolom {
     }
 
     template <typename T, typename U>
-    static void taruh(std::vector<T>& v, int r, U x)
+    static void taruh(Deret<T>& v, int r, U x)
     {
         if (size_t(r) == v.size())
             v.push_back(T(x));
@@ -385,9 +535,9 @@ void DataLaporan::bacaMesin(DataLaporan& d, sql::Pernyataan& pernyataan, const L
             kolom << QString::fromUtf8(sqlite3_column_name(st, i));
         d = DataLaporan(kolom);
     }
-    // Each column's last text as the engine held it, while the column holds texts.
-    std::vector<QByteArray> mentah(static_cast<size_t>(n));
-    std::vector<bool> adaMentah(static_cast<size_t>(n), false);
+    std::vector<Kolom*> kolom(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        kolom[size_t(i)] = d.isi_[size_t(i)].get();
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE)
@@ -397,32 +547,39 @@ void DataLaporan::bacaMesin(DataLaporan& d, sql::Pernyataan& pernyataan, const L
                 throw PotonganLewat();
             sql::gagalMesin(pernyataan.h());
         }
+        const int r = d.jumlah_;
         for (int i = 0; i < n; ++i) {
-            Kolom& k = *d.isi_[size_t(i)];
-            const int jenis = sqlite3_column_type(st, i);
-            if (jenis != SQLITE_TEXT) {
-                adaMentah[size_t(i)] = false;
-                // As QtSql's driver gives them: a NULL reads as an empty text value.
-                const QVariant v = jenis == SQLITE_INTEGER ? QVariant(qlonglong(sqlite3_column_int64(st, i)))
-                                   : jenis == SQLITE_FLOAT ? QVariant(sqlite3_column_double(st, i))
-                                   : jenis == SQLITE_BLOB
-                                       ? QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                                             sqlite3_column_bytes(st, i)))
-                                       : QVariant(QMetaType::fromType<QString>());
-                k.tulis(d.jumlah_, d.jumlah_, v);
-                continue;
+            Kolom& k = *kolom[size_t(i)];
+            // A value of the type its column holds goes straight in; any other as a value.
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_TEXT: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const int panjang = sqlite3_column_bytes(st, i);
+                if (!k.tambahBita(QByteArrayView(t, panjang), r))
+                    k.tulis(r, r, QVariant(QString::fromUtf8(t, panjang)));
+                break;
             }
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            const int panjang = sqlite3_column_bytes(st, i);
-            QByteArray& terakhir = mentah[size_t(i)];
-            if (adaMentah[size_t(i)] && k.ulangTeks(d.jumlah_, QByteArrayView(t, panjang) == terakhir))
-                continue;
-            k.tulis(d.jumlah_, d.jumlah_, QVariant(QString::fromUtf8(t, panjang)));
-            // Copied into the room it already has: no allocation per changed text.
-            terakhir.resize(panjang);
-            if (panjang > 0)
-                std::memcpy(terakhir.data(), t, size_t(panjang));
-            adaMentah[size_t(i)] = k.jenis == Kolom::Jenis::Teks;
+            case SQLITE_INTEGER: {
+                const qint64 x = sqlite3_column_int64(st, i);
+                if (!k.tambahAngka(k.bulat, Kolom::Jenis::Bulat, x, r))
+                    k.tulis(r, r, QVariant(qlonglong(x)));
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double x = sqlite3_column_double(st, i);
+                if (!k.tambahAngka(k.pecahan, Kolom::Jenis::Pecahan, x, r))
+                    k.tulis(r, r, QVariant(x));
+                break;
+            }
+            case SQLITE_BLOB:
+                k.tulis(r, r, QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                                  sqlite3_column_bytes(st, i))));
+                break;
+            default:
+                // As QtSql's driver gives them: a NULL reads as an empty text value.
+                k.tulis(r, r, QVariant(QMetaType::fromType<QString>()));
+                break;
+            }
         }
         ++d.jumlah_;
         if (lanjut && d.jumlah_ % kLangkahKabar == 0 && !lanjut(d.jumlah_))
@@ -573,11 +730,15 @@ void ikatSemua(sql::Pernyataan& q, const QVariantList& nilai)
 }
 
 // Texts as the engine compares them: UTF-8 bytes, ASCII letters folded for NOCASE.
-int bandingkanTeks(const QByteArray& a, const QByteArray& b, bool tanpaBesarKecil)
+int bandingkanTeks(QByteArrayView a, QByteArrayView b, bool tanpaBesarKecil)
 {
-    if (!tanpaBesarKecil)
-        return a < b ? -1 : b < a ? 1 : 0;
     const qsizetype n = std::min(a.size(), b.size());
+    if (!tanpaBesarKecil) {
+        const int c = n > 0 ? std::memcmp(a.data(), b.data(), size_t(n)) : 0;
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    }
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned char x = uchar(a[i]) >= 'A' && uchar(a[i]) <= 'Z' ? uchar(a[i]) + 32 : uchar(a[i]);
         const unsigned char y = uchar(b[i]) >= 'A' && uchar(b[i]) <= 'Z' ? uchar(b[i]) + 32 : uchar(b[i]);
@@ -749,8 +910,15 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
         const QDate akhir = awal.daysTo(sebelum) <= hari ? sebelum : awal.addDays(hari);
         const qint64 panjang = awal.daysTo(akhir);
         const int sebelumnya = d.jumlah_;
-        // Room for the stretch's rows, with a half to spare, made while the file is free.
-        d.sediakan(size_t(barisPerHari * 1.5 * double(panjang)) + 64);
+        // Room for the stretch's rows, with a half to spare, and for the rest of the period at the
+        // rate read so far, with a quarter to spare, made while the file is free. A few busy days
+        // at the start say little about years: the room grows at most eightfold at a time.
+        const size_t barisPotongan = size_t(barisPerHari * 1.5 * double(panjang)) + 64;
+        const qint64 hariTerbaca = dari.daysTo(awal);
+        const size_t barisSisa =
+            hariTerbaca > 0 ? size_t(double(d.jumlah_) / double(hariTerbaca) * 1.25 * double(awal.daysTo(sebelum))) : 0;
+        d.sediakan(barisPotongan,
+                   std::max(barisPotongan, std::min(barisSisa, 8 * (size_t(d.jumlah_) + barisPotongan))));
         JamPotongan jam;
         // A day cannot be cut shorter: stopped once, so that a waiting save gets in, it is read
         // whole the next time.
@@ -800,10 +968,10 @@ DataLaporan DataLaporan::bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const 
     return d;
 }
 
-void DataLaporan::sediakan(size_t baris)
+void DataLaporan::sediakan(size_t baris, size_t barisNanti)
 {
     for (size_t k = 0; k < isi_.size(); ++k)
-        ubah(int(k)).sediakan(baris);
+        ubah(int(k)).sediakan(baris, barisNanti);
 }
 
 void DataLaporan::potong(int jumlah)
@@ -828,11 +996,11 @@ std::vector<DataLaporan::KunciSiap> DataLaporan::siapkanKunci(const QList<KunciU
         s.tanpaBesarKecil = u.tanpaBesarKecil;
         if (s.k->jenis == Kolom::Jenis::Teks) {
             // Each distinct text is compared once; texts equal under the collation share a place.
-            const size_t n = s.k->kata.size();
-            std::vector<QByteArray> utf8(n);
+            const size_t n = s.k->jumlahKata();
+            std::vector<QByteArrayView> utf8(n);
             std::vector<quint32> urut(n);
             for (size_t i = 0; i < n; ++i) {
-                utf8[i] = s.k->kata[i].toUtf8();
+                utf8[i] = s.k->bitaKata(i);
                 urut[i] = quint32(i);
             }
             std::sort(urut.begin(), urut.end(), [&](quint32 a, quint32 b) {
@@ -1006,8 +1174,13 @@ int DataLaporan::jenis(int baris, int kolom) const
 std::optional<size_t> DataLaporan::sidik(int baris, int kolom) const
 {
     const Kolom& k = *isi_[size_t(kolom)];
-    if (k.jenis == Kolom::Jenis::Teks && !k.kosongDi(baris))
-        return k.sidikKata[k.teks[size_t(baris)]];
+    if (k.jenis == Kolom::Jenis::Teks) {
+        if (!k.kosongDi(baris))
+            return k.sidikKata[k.teks[size_t(baris)]];
+        // An empty value read as a text equals the empty text: it hashes as that text's bytes.
+        if (k.contohKosong.typeId() == QMetaType::QString)
+            return Kolom::sidikBita({});
+    }
     return sidikNilai(k.nilai(baris));
 }
 

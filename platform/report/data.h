@@ -171,7 +171,9 @@ private:
     static constexpr int kLangkahKabar = 4096;  // rows between two words of progress
     Kolom& ubah(int kolom);  // the column, no longer shared with a copy
     void potong(int jumlah);  // keeps the first `jumlah` rows
-    void sediakan(size_t baris);  // room for `baris` more rows, so reading them moves nothing
+    // Room for `baris` more rows, so reading them moves nothing, and for `barisNanti` (at least
+    // `baris`) as the columns grow.
+    void sediakan(size_t baris, size_t barisNanti);
     // The rows of the period in pieces on `h`; `pembuka` read with the first piece when not empty.
     static DataLaporan bacaPerPeriode(sqlite3* h, const Lanjut& lanjut, const QString& perintah, const QVariantList& nilai,
                                       const QDate& dari, const QDate& sebelum, const QString& pembuka,

@@ -48,14 +48,14 @@ TEST_F(BukuBantu, AkunSisiKreditDenganSaldoAwal)
     EXPECT_EQ(angka::standar(b.awal), QStringLiteral("1,000.00"));
     // By date, then entry; a line whose header is missing is not listed; the header number shared
     // by two headers gives its first one, once; a line of the last day with a time of day counts.
-    ASSERT_EQ(b.baris.size(), 3);
-    EXPECT_EQ(b.baris[0].id, 3);
-    EXPECT_EQ(b.baris[1].id, 5);
-    EXPECT_EQ(b.baris[1].noRef, QStringLiteral("R3"));
-    EXPECT_EQ(b.baris[1].keterangan, QStringLiteral("Tambah"));
-    EXPECT_EQ(b.baris[1].kode, QStringLiteral("um"));
-    EXPECT_EQ(b.baris[2].id, 8);
-    EXPECT_EQ(b.baris[2].noRef, QStringLiteral("R4"));
+    ASSERT_EQ(b.jumlahBaris(), 3);
+    EXPECT_EQ(b.baris(0).id, 3);
+    EXPECT_EQ(b.baris(1).id, 5);
+    EXPECT_EQ(b.baris(1).noRef, QStringLiteral("R3"));
+    EXPECT_EQ(b.baris(1).keterangan, QStringLiteral("Tambah"));
+    EXPECT_EQ(b.baris(1).kode, QStringLiteral("um"));
+    EXPECT_EQ(b.baris(2).id, 8);
+    EXPECT_EQ(b.baris(2).noRef, QStringLiteral("R4"));
     EXPECT_EQ(angka::standar(b.debet), QStringLiteral("200.00"));
     EXPECT_EQ(angka::standar(b.kredit), QStringLiteral("750.00"));
     EXPECT_EQ(angka::standar(b.mutasi()), QStringLiteral("550.00"));
@@ -65,7 +65,7 @@ TEST_F(BukuBantu, AkunSisiKreditDenganSaldoAwal)
 TEST_F(BukuBantu, RentangTanpaBarisTetapMenunjukkanSaldoAwal)
 {
     const ledger::BukuBantu b = ledger::bacaBukuBantu(d.db(), QStringLiteral("01.111"), QDate(2026, 3, 1), QDate(2026, 3, 31));
-    EXPECT_TRUE(b.baris.isEmpty());
+    EXPECT_TRUE((b.jumlahBaris() == 0));
     EXPECT_EQ(angka::standar(b.awal), QStringLiteral("800.00"));
     EXPECT_EQ(angka::standar(b.mutasi()), QStringLiteral("0.00"));
     EXPECT_EQ(angka::standar(b.akhir()), QStringLiteral("800.00"));

@@ -379,6 +379,80 @@ TEST(Laporan, NilaiBarisTetapSepertiDibaca)
     }
 }
 
+// Texts are held as the bytes the engine gives where those read back as the same text. Bytes
+// that do not (not UTF-8, a byte-order mark at the start) still read as UTF-8 is read, and
+// compare and hash by what they read as, in a column whose texts come again and in one whose
+// texts seldom do.
+TEST(Laporan, TeksAnehTetapSepertiDibaca)
+{
+    uji::DatabaseUji d;
+    const char* const aneh[] = {"616263",          // abc
+                                "",                // the empty text
+                                "EFBBBF616263",    // a mark, then abc: reads as abc
+                                "EFBBBFEFBBBF61",  // two marks: the second is kept
+                                "61FF62",          // not UTF-8: reads as the next one
+                                "61FE62",
+                                "610062",          // a NUL inside
+                                "636166C3A9",      // café
+                                "F09F988061"};     // a character past 16 bits
+    QStringList kasus;
+    for (const char* hex : aneh)
+        kasus << QStringLiteral("CAST(x'%1' AS TEXT)").arg(QLatin1String(hex));
+    kasus << QStringLiteral("NULL");
+    // Column `jarang` holds 5,000 different texts first, so that it drops its lookup table.
+    const QString perintah =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 5999) "
+                       "SELECT CASE WHEN i < 5000 THEN 'N' || i ELSE %1 END AS jarang, %1 AS sering FROM n ORDER BY i")
+            .arg(QStringLiteral("CASE i % %1 %2 END")
+                     .arg(kasus.size())
+                     .arg([&] {
+                         QString w;
+                         for (int k = 0; k < kasus.size(); ++k)
+                             w += QStringLiteral(" WHEN %1 THEN %2").arg(k).arg(kasus[k]);
+                         return w;
+                     }()));
+    sql::Pernyataan p(d.db(), perintah, {});
+    DataLaporan data = DataLaporan::dariMesin(p);
+    QSqlQuery q = sql::jalankan(d.db(), QStringLiteral("SELECT hex(jarang), hex(sering), jarang IS NULL, sering IS NULL "
+                                                       "FROM (%1)").arg(perintah));
+    QList<QVariantList> harap;
+    // As the engine's text was read before: its bytes as UTF-8, a NULL as an empty text value.
+    const auto teks = [&q](int k) {
+        const QByteArray b = QByteArray::fromHex(q.value(k).toByteArray());
+        return q.value(k + 2).toBool() ? QVariant(QMetaType::fromType<QString>())
+                                       : QVariant(QString::fromUtf8(b.constData(), b.size()));
+    };
+    while (q.next())
+        harap.append({teks(0), teks(1)});
+    ASSERT_EQ(data.jumlahBaris(), harap.size());
+    for (int r = 0; r < data.jumlahBaris(); ++r)
+        for (int k = 0; k < 2; ++k) {
+            const QVariant ada = data.nilai(r, k);
+            const QVariant mesti = harap[r][k];
+            ASSERT_EQ(ada.typeId(), mesti.typeId()) << r << "," << k;
+            ASSERT_EQ(ada.toString(), mesti.toString()) << r << "," << k;
+            ASSERT_EQ(ada.toString().isNull(), mesti.toString().isNull()) << r << "," << k;
+        }
+    // Rows that print alike are the same value and hash alike; others are not the same.
+    for (const int k : {0, 1}) {
+        for (int a = 5000; a < 5000 + int(kasus.size()); ++a)
+            for (int b = a + 1; b < 5000 + 2 * int(kasus.size()); ++b) {
+                const bool sama = samaNilai(harap[a][k], harap[b][k]);
+                EXPECT_EQ(data.sama(a, b, k), sama) << a << "," << b << "," << k;
+                if (sama)
+                    EXPECT_EQ(data.sidik(a, k), data.sidik(b, k)) << a << "," << b << "," << k;
+            }
+    }
+    // A text whose UTF-8 would read back as another is kept as it was set.
+    const QString pengenal = QStringLiteral("\uFEFFabc");
+    const QString separuh = QString(QChar(0xD800)) + QStringLiteral("x");
+    data.setNilai(5001, 1, pengenal);
+    data.setNilai(5002, 0, separuh);
+    EXPECT_EQ(data.nilai(5001, 1).toString(), pengenal);
+    EXPECT_EQ(data.nilai(5002, 0).toString(), separuh);
+    EXPECT_EQ(data.nilai(5000, 1).toString(), QStringLiteral("abc"));
+}
+
 TEST(Laporan, KesalahanMenyebutLayoutDanElemen)
 {
     const auto pesanGalat = [](const std::function<void()>& f) {

@@ -217,7 +217,7 @@ TEST_F(BacaPotongan, PeringkatDanDetailBukuBantuDibacaDiLuarJendela)
     EXPECT_EQ(ditunggu, 1);
     const ledger::BukuBantu b = ledger::bacaBukuBantu(d.db(), kKas, QDate(2024, 2, 1), kAkhir);
     EXPECT_EQ(ditunggu, 2);
-    EXPECT_EQ(b.baris.size(),
+    EXPECT_EQ(b.jumlahBaris(),
               sql::satuNilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = ? AND tanggal >= "
                                                     "'2024-02-01'"),
                              {kKas})
