@@ -16,12 +16,13 @@ build: configure
 run: build
 	cd $(BUILD) && ./selvantar
 
-# The benchmarks are built too: each runs once on a small size among the tests. The tests run two
-# suites a processor: many of them wait part of their time (for a colleague's lock, a killed
-# process, a login's pause) and would leave the processors idle.
+# The benchmarks are built too, in the same build (they fill the processors while its last links
+# run): each runs once on a small size among the tests. The tests run two suites a processor: many
+# of them wait part of their time (for a colleague's lock, a killed process, a login's pause) and
+# would leave the processors idle.
 TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
-test: build
-	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks_uji
+test: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target all benchmarks_uji
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The build with precompiled headers and batches off, in a folder of its own: every file must
