@@ -159,6 +159,9 @@ endfunction()
 function(selvantar_pch target jenis)
   if(SELVANTAR_PCH)
     target_precompile_headers(${target} REUSE_FROM pch_${jenis})
+    # moc would read the header's every include again for each target, to find no Qt object.
+    set_source_files_properties(${CMAKE_BINARY_DIR}/CMakeFiles/pch_${jenis}.dir/cmake_pch.hxx
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
   endif()
 endfunction()
 
