@@ -49,14 +49,15 @@ function(selvantar_unity target)
   endif()
 endfunction()
 
-# Test files compile eight at a time as one, like the libraries (a test file alone spends most of
-# its compile on what every test file includes and instantiates). Many test files have helpers and
+# Test files compile sixteen at a time as one: a test file alone spends most of its compile on
+# what every test file includes and instantiates (sixteen files as one take about a fifth of their
+# time alone, and three quarters of two batches of eight). Many test files have helpers and
 # constants of the same name (kUser, enter, ...) and a `using namespace` of their own, so each batch
 # is a file written while building (cmake/kelompok_uji.cmake) that puts every file in a namespace
 # of its own. A file that opens a named namespace at its top (it defines what a header declares, or
 # extends one of the program's) or includes its moc output cannot be wrapped so: it compiles alone.
 # Which files those are is read when CMake configures.
-set(SELVANTAR_UNITY_UJI 8)
+set(SELVANTAR_UNITY_UJI 16)
 function(selvantar_unity_uji target)
   if(NOT SELVANTAR_UNITY)
     return()
