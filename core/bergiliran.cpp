@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include <sqlite3.h>
+
+#include "core/sql.h"
+
 namespace selvantar {
 
 namespace {
@@ -16,6 +20,26 @@ std::function<qint64()>& jamUji()
     static std::function<qint64()> jam;
     return jam;
 }
+
+std::function<bool()>& lewatBatasUji()
+{
+    static std::function<bool()> lewat;
+    return lewat;
+}
+
+// A statement of `bacaDalamBatas` while it runs: asked by the engine every few thousand steps.
+struct BatasBaca {
+    QElapsedTimer jam;
+    bool lewat = false;
+
+    static int periksa(void* p)
+    {
+        auto* b = static_cast<BatasBaca*>(p);
+        const auto& uji = lewatBatasUji();
+        b->lewat = uji ? uji() : b->jam.elapsed() > batasBacaMs;
+        return b->lewat ? 1 : 0;
+    }
+};
 
 }  // namespace
 
@@ -53,6 +77,38 @@ void UkuranPotongan::catat(qint64 ms, qint64 dikerjakan)
 {
     ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, kecil_, besar_);
 }
+
+bool UkuranPotongan::terhenti()
+{
+    const qint64 ms = waktuPotonganMs() - mulai_;
+    const bool palingKecil = ukuran_ <= kecil_;
+    ukuran_ = std::min(ukuranBerikut(ukuran_, ukuran_, ms, kecil_, besar_), std::max(ukuran_ / 2, kecil_));
+    return palingKecil;
+}
+
+bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h || !sqlite3_get_autocommit(h)) {
+        baca();
+        return true;
+    }
+    BatasBaca batas;
+    batas.jam.start();
+    sqlite3_progress_handler(h, 1000, &BatasBaca::periksa, &batas);
+    try {
+        baca();
+    } catch (const Galat&) {
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        if (batas.lewat)
+            return false;
+        throw;
+    }
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    return true;
+}
+
+void setLewatBatasBaca(std::function<bool()> lewat) { lewatBatasUji() = std::move(lewat); }
 
 SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti)
     : db_(db), userId_(std::move(userId)), berhenti_(std::move(berhenti))

@@ -63,6 +63,11 @@ public:
     void selesai(qint64 dikerjakan);
     // The same from a time measured elsewhere (how long a save held the lock).
     void catat(qint64 ms, qint64 dikerjakan);
+    // The piece begun by `mulai` was stopped at its bound (`bacaDalamBatas`): the next is at most
+    // half of it, less when its pace says so, never below the least. True when it was the least
+    // already: a piece that small is slow for what its size does not change, and is read again
+    // whole rather than stopped for ever.
+    bool terhenti();
 
 private:
     qint64 ukuran_;
@@ -121,6 +126,21 @@ private:
     QElapsedTimer jam_;
     Berhenti berhenti_;
 };
+
+// How long one statement of a long read may run, in ms, before it is stopped and read again
+// shorter: a busy machine can stretch a statement sized at `tahanPotonganMs` many times over, and
+// the sizing hears of it only once the statement has ended, while a colleague's save waits.
+inline constexpr qint64 batasBacaMs = 2 * tahanPotonganMs;
+
+// Runs `baca`, one statement of a long read, and stops it in the engine once it has run past
+// `batasBacaMs` by the wall clock: false then, the statement undone (its rows read so far are the
+// caller's to drop) and the file free. Outside a transaction only: inside one a stop would roll
+// back the whole transaction, so there it runs to its end. Anything else that goes wrong throws.
+bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca);
+
+// Tests: asked while a statement of `bacaDalamBatas` runs, in place of the wall clock: true stops
+// it there. An empty one: the wall clock.
+void setLewatBatasBaca(std::function<bool()> lewat);
 
 // Throws Dibatalkan when `berhenti` says the user stopped the long command.
 void periksaBerhenti(const Berhenti& berhenti);

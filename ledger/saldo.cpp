@@ -157,7 +157,8 @@ public:
         tulis_ = sql::siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
                                                   "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
                                                   "AND djurnal.saldo IS NOT t.s"));
-        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT MIN(ID), MAX(ID) FROM djurnal"));
+        // Each end on its own: MIN and MAX in one select read the whole table.
+        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT (SELECT MIN(ID) FROM djurnal), (SELECT MAX(ID) FROM djurnal)"));
         if (q.next() && !q.value(0).isNull()) {
             idAwal_ = q.value(0).toLongLong();
             idAkhir_ = q.value(1).toLongLong();
@@ -179,16 +180,22 @@ public:
     qint64 hitung(const QString& perkiraan, const std::function<void()>& setelahBaca = {})
     {
         Jalan jalan{perkiraan, akun::debetMenurutNomor(perkiraan), 0.0, 0.0, setelahBaca};
-        potong(jalan, tanpaTanggal_, {});
+        // The lines without a date are one piece, whatever their number.
+        while (!potong(jalan, tanpaTanggal_, {}, false)) {
+        }
         ambilUjung(jalan, ujungTanpaTanggal_, {perkiraan});
         std::optional<QVariant> dari = nilai(tanggalAwal_, {perkiraan});
         while (dari) {
-            const std::optional<QVariant> ke = tanggalBerikut(perkiraan, *dari);
+            bool satuTanggal = false;
+            const std::optional<QVariant> ke = tanggalBerikut(perkiraan, *dari, satuTanggal);
+            // Stopped at its bound, the piece from the same date is tried again, shorter.
             if (!ke) {
-                potong(jalan, sampaiAkhir_, {*dari});
-                return jalan.baris;
+                if (potong(jalan, sampaiAkhir_, {*dari}, true))
+                    return jalan.baris;
+                continue;
             }
-            potong(jalan, rentang_, {*dari, *ke});
+            if (!potong(jalan, rentang_, {*dari, *ke}, !satuTanggal))
+                continue;
             ambilUjung(jalan, ujungSebelum_, {perkiraan, *ke});
             dari = ke;
         }
@@ -257,16 +264,34 @@ private:
             .arg(rentang);
     }
 
-    void potong(Jalan& jalan, QSqlQuery& q, const QVariantList& rentang)
+    // One statement of the reading. Outside a save it is stopped once it runs past its bound
+    // (`bacaDalamBatas`): false then, none of its lines kept and the next piece smaller. A piece
+    // that cannot be cut shorter (`bisaDipendekkan` false: one date, or the lines without one) or
+    // is the least already is read whole the next time.
+    bool potong(Jalan& jalan, QSqlQuery& q, const QVariantList& rentang, bool bisaDipendekkan)
     {
         baca_.mulai();
-        sql::jalankan(q, QVariantList{jalan.sisiDebet, jalan.debet, jalan.kredit, jalan.perkiraan} + rentang);
-        const qint64 dibaca = q.numRowsAffected();
-        baca_.selesai(dibaca);
-        jalan.baris += dibaca;
-        q.finish();
+        const auto jalankan = [&] {
+            sql::jalankan(q, QVariantList{jalan.sisiDebet, jalan.debet, jalan.kredit, jalan.perkiraan} + rentang);
+        };
+        bool selesai = true;
+        if (bacaUtuh_)
+            jalankan();
+        else
+            selesai = bacaDalamBatas(db_, jalankan);
+        if (!selesai) {
+            q.finish();
+            bacaUtuh_ = baca_.terhenti() || !bisaDipendekkan;
+        } else {
+            bacaUtuh_ = false;
+            const qint64 dibaca = q.numRowsAffected();
+            baca_.selesai(dibaca);
+            jalan.baris += dibaca;
+            q.finish();
+        }
         if (jalan.setelahBaca)
             jalan.setelahBaca();
+        return selesai;
     }
 
     // The running sums after the last line the piece read; they stay when it read none.
@@ -291,18 +316,20 @@ private:
     }
 
     // Where the piece of dates from `dari` ends: the date about as many lines on as the next
-    // statement reads, or the next date when that many lines share `dari`; nullopt when the rest
-    // fits in one piece.
-    std::optional<QVariant> tanggalBerikut(const QString& perkiraan, const QVariant& dari)
+    // statement reads, or the next date when that many lines share `dari` (`satuTanggal` then);
+    // nullopt when the rest fits in one piece.
+    std::optional<QVariant> tanggalBerikut(const QString& perkiraan, const QVariant& dari, bool& satuTanggal)
     {
         const std::optional<QVariant> ke = nilai(tanggalKe_, {perkiraan, dari, baca_.ukuran()});
-        if (!ke || *ke != dari)
+        satuTanggal = ke && *ke == dari;
+        if (!satuTanggal)
             return ke;
         return nilai(tanggalSesudah_, {perkiraan, dari});
     }
 
     QSqlDatabase db_;
     UkuranPotongan baca_;  // lines a statement reads
+    bool bacaUtuh_ = false;  // the next statement runs to its end: the last was stopped and cannot be cut
     QSqlQuery tanpaTanggal_;
     QSqlQuery rentang_;
     QSqlQuery sampaiAkhir_;
