@@ -501,40 +501,66 @@ constexpr qint64 kBarisTulisPaling = 400000;
 constexpr qint64 kBarisTotalAwal = 100000;
 constexpr qint64 kBarisTotalPaling = 4000000;
 
-// Whether an account's totals can be written apart from the others: a balance-sheet account of
-// the chart, other than the current-year-profit account, whose totals hang on every profit and
-// loss line.
+// Whether an account's totals can be written apart from the others: an account of the chart
+// other than the current-year-profit account, whose totals hang on every profit and loss line.
 bool totalSendiri(const QHash<QString, InfoAkun>& bagan, const std::optional<InfoAkun>& laba, const QString& perkiraan)
 {
-    const auto it = bagan.constFind(kunci(perkiraan));
-    return it != bagan.constEnd() && !akun::labaRugi(it->grup) && !(laba && kunci(laba->perkiraan) == kunci(perkiraan));
+    return bagan.contains(kunci(perkiraan)) && !(laba && kunci(laba->perkiraan) == kunci(perkiraan));
 }
 
+// The accounts whose totals a save of their own wrote from their lines, by `kunci`, each with
+// its group then: others' postings keep those totals right after.
+using TotalTertulis = QHash<QString, QString>;
+
 // The totals of those of `akun` that `totalSendiri` allows, each from its own lines as they stand
-// now (the others' postings keep them right after). Returns those written, by `kunci`.
-QSet<QString> tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
+// now.
+TotalTertulis tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
 {
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
     const std::optional<InfoAkun> laba = akunLaba(db);
     PenjumlahAkun jumlahAkun(db);
     PenulisTotal tulis(db);
-    QSet<QString> ditulis;
+    TotalTertulis ditulis;
     for (const QString& p : akun) {
         if (!totalSendiri(bagan, laba, p))
             continue;
-        tulis(bagan.value(kunci(p)), jumlahAkun(p));
-        ditulis.insert(kunci(p));
+        const InfoAkun& a = bagan[kunci(p)];
+        tulis(a, jumlahAkun(p));
+        ditulis.insert(kunci(p), a.grup);
     }
     return ditulis;
 }
 
+// Every account's stored debit and credit totals, by `kunci`.
+QHash<QString, Jumlah> totalTersimpan(const QSqlDatabase& db)
+{
+    QHash<QString, Jumlah> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1 FROM coa"));
+    while (q.next())
+        hasil.insert(kunci(q.value(0).toString()), {q.value(1).toDouble(), q.value(2).toDouble(), 0});
+    return hasil;
+}
+
+// The last profit and loss line stored (0: none), found from the end of the journal: the newest
+// lines are nearly always sales and costs, so it reads few lines, where the accounts' own
+// indexes would read every one of their lines.
+qint64 idBarisLabaRugiTerakhir(const QSqlDatabase& db)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT j.ID FROM djurnal j CROSS JOIN coa c ON c.perkiraan = j.perkiraan "
+                                             "WHERE c.grup IN (%1) ORDER BY j.ID DESC LIMIT 1")
+                                  .arg(daftarKelas(true)))
+        .value_or(QVariant(0))
+        .toLongLong();
+}
+
 // The running totals of every account from the lines as they stand now: every account without
 // lines zero, then the sums of those with lines, then the current-year-profit account. Those in
-// `sudah` (by `kunci`) were written from their lines earlier by `tulisTotalSendiri` and are left
-// as others' postings kept them, unless they have since become profit and loss accounts. A line
-// on an account the chart no longer holds moves nothing, as it could not be posted. One pass of
-// sums on the index by account.
-void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
+// `sudah` were written from their lines earlier by `tulisTotalSendiri` and are left as others'
+// postings kept them, unless their group has changed since; the profit counts theirs from those
+// stored totals, so that no save sums every profit and loss line at one moment. A line on an
+// account the chart no longer holds moves nothing, as it could not be posted. One pass of sums on
+// the index by account.
+void tulisSemuaTotal(const QSqlDatabase& db, const TotalTertulis& sudah = {})
 {
     const QStringList akun = akunBerjurnal(db);
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
@@ -542,18 +568,29 @@ void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
                                      "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END "
                                      "WHERE NOT EXISTS (SELECT 1 FROM djurnal j WHERE j.perkiraan = coa.perkiraan)")
                           .arg(daftarKelas(false)));
+    const QHash<QString, Jumlah> tersimpan = sudah.isEmpty() ? QHash<QString, Jumlah>() : totalTersimpan(db);
     PenjumlahAkun jumlahAkun(db);
     PenulisTotal tulis(db);
     double laba = 0.0;
     qint64 idAkhirLaba = 0;
     bool adaLabaRugi = false;
+    bool labaDariTersimpan = false;
     for (const QString& p : akun) {
         const auto it = bagan.constFind(kunci(p));
-        if (it == bagan.constEnd() || (sudah.contains(kunci(p)) && !akun::labaRugi(it->grup)))
+        if (it == bagan.constEnd())
             continue;
-        const Jumlah j = jumlahAkun(p);
-        tulis(*it, j);
-        if (akun::labaRugi(it->grup)) {
+        const bool labaRugi = akun::labaRugi(it->grup);
+        Jumlah j;
+        if (const auto ditulis = sudah.constFind(kunci(p)); ditulis != sudah.constEnd() && *ditulis == it->grup) {
+            if (!labaRugi)
+                continue;
+            j = tersimpan.value(kunci(p));
+            labaDariTersimpan = true;
+        } else {
+            j = jumlahAkun(p);
+            tulis(*it, j);
+        }
+        if (labaRugi) {
             adaLabaRugi = true;
             laba += j.kredit - j.debet;
             idAkhirLaba = std::max(idAkhirLaba, j.idAkhir);
@@ -563,6 +600,8 @@ void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
         const std::optional<InfoAkun> r = akunLaba(db);
         if (!r)
             throw GalatData(pesanLinkLabaRugi());
+        if (labaDariTersimpan)
+            idAkhirLaba = std::max(idAkhirLaba, idBarisLabaRugiTerakhir(db));
         tulisLaba(db, *r, laba, idAkhirLaba);
     }
 }
@@ -677,9 +716,9 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
         saldo.laporSampai(ke);
         dari = ke + 1;
     }
-    // The totals of the balance-sheet accounts a few at a time, as many lines as a save sums in
-    // its aim; then the rest in the last save: the profit needs every profit and loss line at one
-    // moment.
+    // The totals of the accounts a few at a time, as many lines as a save sums in its aim (one
+    // account's lines are summed at one moment, however many); then the current-year-profit
+    // account in the last save, its profit from the totals the others' saves wrote.
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
     const std::optional<InfoAkun> laba = akunLaba(db);
     QStringList sendiri;
@@ -690,7 +729,7 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
             barisSendiri << saldo.baris(i);
         }
     }
-    QSet<QString> sudah;
+    TotalTertulis sudah;
     UkuranPotongan ukuranTotal(kBarisTotalAwal, kBarisTotalPaling);
     for (qsizetype i = 0; i < sendiri.size();) {
         // At least one account a save, however many lines it has.
@@ -700,7 +739,7 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
             baris += barisSendiri[j++];
         giliran.potong(ukuranTotal, [&](Simpanan& s, qint64) {
             giliran.periksaHak(s, {hak::saldoPerkiraan});
-            sudah.unite(tulisTotalSendiri(db, sendiri.mid(i, j - i)));
+            sudah.insert(tulisTotalSendiri(db, sendiri.mid(i, j - i)));
             return baris;
         });
         i = j;
