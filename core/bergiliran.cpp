@@ -95,7 +95,8 @@ bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca)
     }
     BatasBaca batas;
     batas.jam.start();
-    sqlite3_progress_handler(h, 1000, &BatasBaca::periksa, &batas);
+    // Asked often: a clock reading costs far less than the hundred steps between two.
+    sqlite3_progress_handler(h, 100, &BatasBaca::periksa, &batas);
     try {
         baca();
     } catch (const Galat&) {

@@ -250,10 +250,13 @@ private:
     };
 
     // The balances of the account's lines that `rentang` chooses, from the running sums of the
-    // lines before them. Those sums come in as a first row, so each sum goes on line by line.
+    // lines before them. Those sums come in as a first row, so each sum goes on line by line. A
+    // line read again takes its newer balance: a piece stopped at its bound may have ended all
+    // the same (the engine can report the stop after the last row), and a colleague may have
+    // moved a line to an account read later.
     static QString perintah(const QString& rentang)
     {
-        return QStringLiteral("INSERT INTO temp.saldo_baris (ID, s, d, k) "
+        return QStringLiteral("INSERT OR REPLACE INTO temp.saldo_baris (ID, s, d, k) "
                               "SELECT ID, CASE WHEN ? THEN d - k ELSE k - d END, d, k FROM ("
                               "SELECT ID, TOTAL(debet) OVER urut AS d, TOTAL(kredit) OVER urut AS k FROM ("
                               "SELECT 0 AS awal, NULL AS ID, NULL AS tanggal, ? AS debet, ? AS kredit "
