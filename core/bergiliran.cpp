@@ -86,19 +86,17 @@ bool UkuranPotongan::terhenti()
     return palingKecil;
 }
 
-bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca)
+namespace {
+
+// Runs `kerja` with its statements stopped past the bound; false when one was.
+bool dalamBatas(sqlite3* h, const std::function<void()>& kerja)
 {
-    sqlite3* h = sql::mesin(db);
-    if (!h || !sqlite3_get_autocommit(h)) {
-        baca();
-        return true;
-    }
     BatasBaca batas;
     batas.jam.start();
     // Asked often: a clock reading costs far less than the hundred steps between two.
     sqlite3_progress_handler(h, 100, &BatasBaca::periksa, &batas);
     try {
-        baca();
+        kerja();
     } catch (const Galat&) {
         sqlite3_progress_handler(h, 0, nullptr, nullptr);
         if (batas.lewat)
@@ -107,6 +105,18 @@ bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca)
     }
     sqlite3_progress_handler(h, 0, nullptr, nullptr);
     return true;
+}
+
+}  // namespace
+
+bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h || !sqlite3_get_autocommit(h)) {
+        baca();
+        return true;
+    }
+    return dalamBatas(h, baca);
 }
 
 void setLewatBatasBaca(std::function<bool()> lewat) { lewatBatasUji() = std::move(lewat); }
@@ -138,6 +148,37 @@ void SimpananBergiliran::potong(UkuranPotongan& ukuran, const std::function<qint
     qint64 dikerjakan = 0;
     const qint64 ms = potong([&](Simpanan& s) { dikerjakan = tulis(s, ukuran.ukuran()); });
     ukuran.catat(ms, dikerjakan);
+}
+
+void SimpananBergiliran::potongDalamBatas(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis)
+{
+    bool utuh = false;  // the last try was stopped at the least size
+    for (;;) {
+        periksaBerhenti(berhenti_);
+        bool selesai = true;
+        {
+            Simpanan s(db_, userId_);
+            ukuran.mulai();
+            qint64 dikerjakan = 0;
+            const auto kerja = [&] { dikerjakan = tulis(s, ukuran.ukuran()); };
+            sqlite3* h = sql::mesin(db_);
+            if (utuh || !h)
+                kerja();
+            else
+                selesai = dalamBatas(h, kerja);
+            if (selesai) {
+                s.selesai();
+                ukuran.selesai(dikerjakan);
+                ++selesai_;
+            } else {
+                utuh = ukuran.terhenti();
+            }
+            // A stopped save is rolled back here, whole.
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
+        if (selesai)
+            return;
+    }
 }
 
 void SimpananBergiliran::periksaHak(Simpanan& s, std::initializer_list<int> posisi) const

@@ -92,6 +92,12 @@ public:
     // did; the next piece is sized from how long the save held the lock.
     void potong(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis);
 
+    // The same, the piece's statements stopped in the engine once they have held the file past
+    // `batasBacaMs` (a busy machine stretched the piece): the save is then undone whole and the
+    // piece tried again smaller, the least one run to its end. `tulis` must keep nothing of a run
+    // that did not end: it may run again.
+    void potongDalamBatas(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis);
+
     // The user's rights asked again inside a piece: a right cut meanwhile stops the command there,
     // saying whether earlier pieces were saved (they stay; running it again finishes it).
     void periksaHak(Simpanan& s, std::initializer_list<int> posisi) const;

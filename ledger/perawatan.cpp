@@ -316,9 +316,9 @@ QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor)
 
 namespace {
 
-// Runs the writes of one block of a step, inside the caller's save or in a save of its own, and
-// says how long that save held the lock (0 inside the caller's).
-using DalamSimpanan = std::function<qint64(const std::function<void()>&)>;
+// Runs the writes of one block of a step inside the caller's save, or in a save of its own sized
+// by `ukuran`: `tulis` gets the block's size and says how many documents it did.
+using DalamSimpanan = std::function<void(UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis)>;
 
 // `bergiliran`: a step of saves of its own (`dalamSimpanan`), whose blocks are sized from their
 // holds and whose reading leaves the file free now and then.
@@ -353,11 +353,11 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         // Each block sized by how long the last one held the lock (in one save: all the same).
         UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling);
         for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
-            akhir = std::min(awal + qsizetype(blok.ukuran()), daftar.size());
-            const qint64 ms = dalamSimpanan(
-                [&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
-            if (bergiliran)
-                blok.catat(ms, akhir - awal);
+            dalamSimpanan(blok, [&](qint64 ukuran) {
+                akhir = std::min(awal + qsizetype(ukuran), daftar.size());
+                hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k);
+                return qint64(akhir - awal);
+            });
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
@@ -375,22 +375,21 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
     simpanan.periksaHak({hak::kompresi});
     return hapusLangkahDengan(
         simpanan.db(), langkah, batas, lapor, dilewati,
-        [](const std::function<void()>& tulis) {
-            tulis();
-            return qint64(0);
-        },
-        false);
+        [](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) { tulis(ukuran.ukuran()); }, false);
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
                          const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti, qint64 barisPerBaca)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
-    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
-        return giliran.potong([&](Simpanan& s) {
+    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati,
+                              [&](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) {
+        // A block stopped past its bound is undone whole and chosen again from the rows as they
+        // are then: deleting it again does the same.
+        giliran.potongDalamBatas(ukuran, [&](Simpanan& s, qint64 banyak) {
             // Each piece asks again: a right cut meanwhile stops the run at the next piece.
             giliran.periksaHak(s, {hak::kompresi});
-            tulis();
+            return tulis(banyak);
         });
     }, true, barisPerBaca, berhenti);
 }

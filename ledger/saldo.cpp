@@ -711,7 +711,7 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
     UkuranPotongan ukuran(kBarisTulisAwal, kBarisTulisPaling);
     for (qint64 dari = saldo.idAwal(); dari <= saldo.idAkhir();) {
         qint64 ke = dari;
-        giliran.potong(ukuran, [&](Simpanan& s, qint64 banyak) {
+        giliran.potongDalamBatas(ukuran, [&](Simpanan& s, qint64 banyak) {
             giliran.periksaHak(s, {hak::saldoPerkiraan});
             ke = saldo.tulisRentang(dari, banyak);
             return ke - dari + 1;
@@ -740,11 +740,16 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
         qint64 baris = barisSendiri[i];
         while (j < sendiri.size() && baris + barisSendiri[j] <= ukuranTotal.ukuran())
             baris += barisSendiri[j++];
-        giliran.potong(ukuranTotal, [&](Simpanan& s, qint64) {
+        TotalTertulis tertulis;
+        giliran.potongDalamBatas(ukuranTotal, [&](Simpanan& s, qint64 paling) {
             giliran.periksaHak(s, {hak::saldoPerkiraan});
-            sudah.insert(tulisTotalSendiri(db, sendiri.mid(i, j - i)));
+            // Tried again smaller after a stop: fewer accounts, at least one.
+            while (j > i + 1 && baris > paling)
+                baris -= barisSendiri[--j];
+            tertulis = tulisTotalSendiri(db, sendiri.mid(i, j - i));
             return baris;
         });
+        sudah.insert(tertulis);
         i = j;
     }
     giliran.potong([&](Simpanan& s) {
