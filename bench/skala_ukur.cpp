@@ -27,7 +27,9 @@
 // Beside the backup and each write of the service, a colleague saves: a second process of this
 // program (`skala_ukur --penyimpan FILE`) takes the save lock and commits every 100 ms with the
 // program's busy wait, and the line says how many of its saves went in, how many were refused,
-// the longest wait and how many waited a second or more.
+// the longest wait and how many waited a second or more. Under a long write each wait of a second
+// or more is then taken apart: when the save had the file ("masuk"), the pieces of the command
+// around it, and the command's statements of 50 ms or more during it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
