@@ -27,7 +27,8 @@ std::function<bool()>& lewatBatasUji()
     return lewat;
 }
 
-// A statement of `bacaDalamBatas` while it runs: asked by the engine every few thousand steps.
+// The statements of `bacaDalamBatas` or of a piece of `potongDalamBatas` while they run: asked by
+// the engine every hundred steps.
 struct BatasBaca {
     QElapsedTimer jam;
     bool lewat = false;

@@ -139,9 +139,11 @@ private:
 inline constexpr qint64 batasBacaMs = 2 * tahanPotonganMs;
 
 // Runs `baca`, one statement of a long read, and stops it in the engine once it has run past
-// `batasBacaMs` by the wall clock: false then, the statement undone (its rows read so far are the
-// caller's to drop) and the file free. Outside a transaction only: inside one a stop would roll
-// back the whole transaction, so there it runs to its end. Anything else that goes wrong throws.
+// `batasBacaMs` by the wall clock: false then, and the file free. The caller drops the rows read
+// so far and reads the range again; the engine may also report the stop just after the
+// statement's last step, when a write into a scratch table has been done all the same, so such a
+// write must bear being done again. Outside a transaction only: inside one a stop would roll back
+// the whole transaction, so there it runs to its end. Anything else that goes wrong throws.
 bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca);
 
 // Tests: asked while a statement of `bacaDalamBatas` runs, in place of the wall clock: true stops
