@@ -18,7 +18,8 @@
 //   of the first year),
 //   against the bare DELETEs, with the longest hold of the save lock;
 // - the journal recap in short saves, against the same sums written in one bare transaction.
-// `skala_ukur --tulis FILE ...` runs only the writes (recompute, compression steps, recap).
+// `skala_ukur --tulis [TITLE] FILE ...` runs only the writes (recompute, compression steps, recap;
+// only those whose title holds TITLE).
 // Statements run warm (one unmeasured run first); the writes run on fresh copies of the file,
 // the service on one and the bare SQL on another, in the same order. Never analysed: the file
 // keeps no sqlite_stat1, as a shop's file does not.
@@ -26,7 +27,9 @@
 // Beside the backup and each write of the service, a colleague saves: a second process of this
 // program (`skala_ukur --penyimpan FILE`) takes the save lock and commits every 100 ms with the
 // program's busy wait, and the line says how many of its saves went in, how many were refused,
-// the longest wait and how many waited a second or more.
+// the longest wait and how many waited a second or more. Under a long write each wait of a second
+// or more is then taken apart: when the save had the file ("masuk"), the pieces of the command
+// around it, and the command's statements of 50 ms or more during it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -107,20 +110,35 @@ private:
 // The longest piece of a long command, as the command itself timed it (a statement of a read or
 // a save of a write): the pieces' clock is read once as a piece starts and once as it ends, so
 // every second reading closes a piece.
+qint64 msKini() { return std::chrono::duration_cast<std::chrono::milliseconds>(Jam::now().time_since_epoch()).count(); }
+
+// The phase of the long command the pieces belong to now ("baca", "tulis", ...), as its reports
+// tell it: kept with each piece to say what held the file when a colleague waited long.
+std::string faseKini;
+
+struct Potongan {
+    qint64 mulai;
+    qint64 akhir;
+    std::string fase;
+};
+
 class PotonganTerlama {
 public:
     PotonganTerlama()
     {
         setJamPotongan([this] {
-            const qint64 kini = std::chrono::duration_cast<std::chrono::milliseconds>(Jam::now().time_since_epoch()).count();
-            if (buka_)
+            const qint64 kini = msKini();
+            if (buka_) {
                 terlama_ = std::max(terlama_, kini - mulai_);
-            else
+                semua_.push_back({mulai_, kini, faseKini});
+            } else {
                 mulai_ = kini;
+            }
             buka_ = !buka_;
             return kini;
         });
     }
+    const std::vector<Potongan>& semua() const { return semua_; }
     ~PotonganTerlama() { setJamPotongan({}); }
     PotonganTerlama(const PotonganTerlama&) = delete;
     PotonganTerlama& operator=(const PotonganTerlama&) = delete;
@@ -136,6 +154,43 @@ private:
     bool buka_ = false;
     qint64 mulai_ = 0;
     qint64 terlama_ = 0;
+    std::vector<Potongan> semua_;
+};
+
+// The statements of the long command's connection that ran 50 ms or more (from their first step
+// until they were reset: all that time they kept the file from a colleague's commit).
+class PernyataanLama {
+public:
+    explicit PernyataanLama(const QSqlDatabase& db) : h_(sql::mesin(db))
+    {
+        sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &PernyataanLama::catat, this);
+    }
+    ~PernyataanLama() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
+    PernyataanLama(const PernyataanLama&) = delete;
+    PernyataanLama& operator=(const PernyataanLama&) = delete;
+
+    struct Lama {
+        qint64 mulai;
+        qint64 akhir;
+        std::string teks;
+    };
+    const std::vector<Lama>& semua() const { return semua_; }
+
+private:
+    static int catat(unsigned, void* diri, void* p, void* x)
+    {
+        const qint64 ms = *static_cast<sqlite3_int64*>(x) / 1000000;
+        if (ms < 50)
+            return 0;
+        const qint64 akhir = msKini();
+        std::string teks = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (teks.size() > 90)
+            teks = teks.substr(0, 90);
+        static_cast<PernyataanLama*>(diri)->semua_.push_back({akhir - ms, akhir, teks});
+        return 0;
+    }
+    sqlite3* h_;
+    std::vector<Lama> semua_;
 };
 
 QString berkasBerhenti(const QString& path) { return path + QStringLiteral(".berhenti"); }
@@ -153,16 +208,20 @@ int jalankanPenyimpan(const QString& path)
     std::printf("siap\n");
     std::fflush(stdout);
     for (;;) {
+        const qint64 mulai = msKini();
         QElapsedTimer tunggu;
         tunggu.start();
         const char* hasil = "ok";
+        qint64 masuk = -1;  // when the save had the file
         try {
             Simpanan s(db, QStringLiteral("02"));
+            masuk = tunggu.elapsed();
             s.selesai();
         } catch (const Galat&) {
             hasil = "tolak";
         }
-        std::printf("%s %lld\n", hasil, static_cast<long long>(tunggu.elapsed()));
+        std::printf("%s %lld %lld %lld\n", hasil, static_cast<long long>(tunggu.elapsed()), static_cast<long long>(mulai),
+                    static_cast<long long>(masuk));
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         // Stopped between saves, never in one: a save cut off would leave a journal for the
@@ -197,18 +256,28 @@ public:
         qint64 terlama = 0;
         for (const QByteArray& b : proses_.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> kata = b.split(' ');
-            if (kata.size() != 2)
+            if (kata.size() != 4)
                 continue;
             (kata[0] == "ok" ? ok : tolak) += 1;
             terlama = std::max(terlama, kata[1].toLongLong());
-            if (kata[1].toLongLong() >= 1000)
+            if (kata[1].toLongLong() >= 1000) {
                 ++lewatSedetik;
+                lama_.push_back({kata[2].toLongLong(), kata[1].toLongLong(), kata[3].toLongLong()});
+            }
         }
         char teks[160];
         std::snprintf(teks, sizeof teks, "simpan lain %d, ditolak %d, tunggu terlama %.2f s, %d lewat 1 s", ok, tolak,
                       terlama / 1000.0, lewatSedetik);
         return teks;
     }
+
+    // After `hasil`: each wait of a second or more.
+    struct Tunggu {
+        qint64 mulai;  // on `msKini`
+        qint64 ms;     // till the save ended
+        qint64 masuk;  // till the save had the file (-1: refused)
+    };
+    const std::vector<Tunggu>& tungguLama() const { return lama_; }
 
 private:
     void akhiri()
@@ -224,7 +293,44 @@ private:
     }
     QString path_;
     QProcess proses_;
+    std::vector<Tunggu> lama_;
 };
+
+// What held the file while a colleague waited a second or more: the pieces timed by the
+// command that overlap the wait (phase, how long each held, the free time before it).
+void uraikanTunggu(const Penyimpan& lain, const PotonganTerlama& potongan, const PernyataanLama* pernyataan = nullptr)
+{
+    const std::vector<Potongan>& semua = potongan.semua();
+    const qint64 awal = semua.empty() ? 0 : semua.front().mulai;
+    const auto tulis = [&](const Potongan& p, qint64 akhirSebelum) {
+        std::printf(" [%s @%lld +%lld ms, bebas %lld ms]", p.fase.c_str(), static_cast<long long>(p.mulai - awal),
+                    static_cast<long long>(p.akhir - p.mulai),
+                    static_cast<long long>(akhirSebelum < 0 ? -1 : p.mulai - akhirSebelum));
+    };
+    for (const auto& [mulai, tunggu, masuk] : lain.tungguLama()) {
+        std::printf("    tunggu %lld ms (masuk %lld ms) @%lld:", static_cast<long long>(tunggu),
+                    static_cast<long long>(masuk), static_cast<long long>(mulai - awal));
+        // The piece before the wait, those during it, and the one after it.
+        for (size_t i = 0; i < semua.size(); ++i) {
+            const Potongan& p = semua[i];
+            const bool sebelum = p.akhir < mulai && (i + 1 == semua.size() || semua[i + 1].akhir >= mulai);
+            const bool sesudah = p.mulai > mulai + tunggu && (i == 0 || semua[i - 1].mulai <= mulai + tunggu);
+            if (sebelum || sesudah || (p.akhir >= mulai && p.mulai <= mulai + tunggu))
+                tulis(p, i == 0 ? -1 : semua[i - 1].akhir);
+            if (i + 1 == semua.size() && (sebelum || sesudah || (p.akhir >= mulai && p.mulai <= mulai + tunggu)))
+                std::printf(" (terakhir)");
+        }
+        std::printf("\n");
+        if (!pernyataan)
+            continue;
+        for (const auto& l : pernyataan->semua()) {
+            if (l.akhir >= mulai && l.mulai <= mulai + tunggu)
+                std::printf("      @%lld +%lld ms: %s\n", static_cast<long long>(l.mulai - awal),
+                            static_cast<long long>(l.akhir - l.mulai), l.teks.c_str());
+        }
+    }
+    std::fflush(stdout);
+}
 
 void baris(const char* nama, double layanan, double polos, double kunci = -1.0, const std::string& lain = {})
 {
@@ -286,7 +392,10 @@ QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 bool hanyaLaporan = false;
 // `--tulis`: only the long writes.
 bool hanyaTulis = false;
+// The title filter of `--laporan` or `--tulis`.
 QString saringLaporan;
+
+bool dipilih(const char* judul) { return saringLaporan.isEmpty() || QString::fromLatin1(judul).contains(saringLaporan); }
 
 // The colleague's waits with nothing beside it: what its own saves take on this machine now.
 void ukurRekanSaja(const QString& pathKerja)
@@ -402,7 +511,7 @@ void ukurLaporan(const QString& path, const QSqlDatabase& dbPolos, const QSqlDat
     };
     ukurRekanSaja(pathKerja);
     for (const Laporan& l : laporan) {
-        if (!saringLaporan.isEmpty() && !QString::fromLatin1(l.judul).contains(saringLaporan))
+        if (!dipilih(l.judul))
             continue;
         const QStringList nilai = l.denganKas ? QStringList{kas} + periode : periode;
         const double p = ukur([&] {
@@ -518,28 +627,38 @@ void ukurBerkas(const QString& path)
     if (hanyaLaporan)
         return;
 
-    const double hitungPolos = ukur([&] {
-        sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
-        sql::jalankan(dbPolos, QStringLiteral("UPDATE djurnal SET saldo = w.s FROM (SELECT ID, SUM(debet - kredit) OVER "
-                                              "(PARTITION BY perkiraan ORDER BY tanggal, ID) AS s FROM djurnal) w "
-                                              "WHERE djurnal.ID = w.ID"));
-        sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
-    });
-    Penyimpan lainHitung(pathKerja);
-    PotonganTerlama potonganHitung;
-    const double hitung = ukur([&] {
-        ledger::hitungUlangPenuhBertahap(db, user, [&](int, int, const QString& perkiraan, const QString&) {
-            // Reports with an account come from the reading, not from a save.
-            if (perkiraan.isEmpty())
-                jeda.tanda();
-            else
-                jeda.mulai();
+    if (dipilih("hitung ulang penuh / UPDATE jendela")) {
+        const double hitungPolos = ukur([&] {
+            sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
+            sql::jalankan(dbPolos, QStringLiteral("UPDATE djurnal SET saldo = w.s FROM (SELECT ID, SUM(debet - kredit) OVER "
+                                                  "(PARTITION BY perkiraan ORDER BY tanggal, ID) AS s FROM djurnal) w "
+                                                  "WHERE djurnal.ID = w.ID"));
+            sql::jalankan(dbPolos, QStringLiteral("COMMIT"));
         });
-    });
-    baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik(),
-          potonganHitung.teks() + lainHitung.hasil());
+        Penyimpan lainHitung(pathKerja);
+        PotonganTerlama potonganHitung;
+        PernyataanLama pernyataanHitung(db);
+        faseKini = "baca";
+        const double hitung = ukur([&] {
+            ledger::hitungUlangPenuhBertahap(db, user, [&](int selesai, int semua, const QString& perkiraan, const QString&) {
+                // Reports with an account come from the reading, not from a save.
+                if (perkiraan.isEmpty()) {
+                    jeda.tanda();
+                    if (semua > 0)
+                    faseKini = selesai + 1 >= semua ? "total" : "tulis";
+                } else {
+                    jeda.mulai();
+                }
+            });
+        });
+        baris("hitung ulang penuh / UPDATE jendela", hitung, hitungPolos, jeda.detik(),
+              potonganHitung.teks() + lainHitung.hasil());
+        uraikanTunggu(lainHitung, potonganHitung, &pernyataanHitung);
+    }
 
     const auto langkah = [&](const char* judul, ledger::LangkahKompresi l, const QStringList& polos) {
+        if (!dipilih(judul))
+            return;
         const double p = ukur([&] {
             sql::jalankan(dbPolos, QStringLiteral("BEGIN IMMEDIATE"));
             for (const QString& perintah : polos)
@@ -549,11 +668,17 @@ void ukurBerkas(const QString& path)
         JedaTerlama j;
         Penyimpan lain(pathKerja);
         PotonganTerlama potongan;
+        PernyataanLama pernyataan(db);
         // From the first block's report on: the time before it is the selection, a read.
+        faseKini = "pilih";
         const double s = ukur([&] {
-            ledger::hapusLangkahBertahap(db, user, l, batas, [&](const ledger::KemajuanHapus&) { j.tanda(); });
+            ledger::hapusLangkahBertahap(db, user, l, batas, [&](const ledger::KemajuanHapus& k) {
+                j.tanda();
+                faseKini = "hapus " + k.judul.toStdString();
+            });
         });
         baris(judul, s, p, j.detik(), potongan.teks() + lain.hasil());
+        uraikanTunggu(lain, potongan, &pernyataan);
     };
     langkah("kompresi: penjualan / DELETE", ledger::LangkahKompresi::Penjualan,
             {QStringLiteral("DELETE FROM dpenjualan WHERE nomor IN (SELECT nomor FROM hpenjualan WHERE tanggal < ?)"),
@@ -561,6 +686,8 @@ void ukurBerkas(const QString& path)
     langkah("kompresi: kartu stok / DELETE", ledger::LangkahKompresi::KartuPersediaan,
             {QStringLiteral("DELETE FROM keluar_masuk2 WHERE tanggal < ?")});
 
+    if (!dipilih("kompresi: rekap jurnal / INSERT + DELETE"))
+        return;
     // The recap against the same sums written and the lines and headers deleted in one bare
     // transaction.
     const double rekapPolos = ukur([&] {
@@ -577,11 +704,17 @@ void ukurBerkas(const QString& path)
     JedaTerlama jedaRekap;
     Penyimpan lainRekap(pathKerja);
     PotonganTerlama potonganRekap;
+    PernyataanLama pernyataanRekap(db);
+    faseKini = "rekap 0";
     const double rekap = ukur([&] {
-        ledger::rekapJurnalBertahap(db, user, batas, QString(), [&](int, int) { jedaRekap.tanda(); });
+        ledger::rekapJurnalBertahap(db, user, batas, QString(), [&](int selesai, int semua) {
+            jedaRekap.tanda();
+            faseKini = "rekap " + std::to_string(selesai) + "/" + std::to_string(semua);
+        });
     });
     baris("kompresi: rekap jurnal / INSERT + DELETE", rekap, rekapPolos, jedaRekap.detik(),
           potonganRekap.teks() + lainRekap.hasil());
+    uraikanTunggu(lainRekap, potonganRekap, &pernyataanRekap);
 }
 
 }  // namespace
@@ -592,11 +725,8 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--penyimpan") == 0)
         return jalankanPenyimpan(QString::fromLocal8Bit(argv[2]));
     int pertama = 1;
-    if (argc > 2 && qstrcmp(argv[1], "--tulis") == 0) {
-        hanyaTulis = true;
-        pertama = 2;
-    } else if (argc > 2 && qstrcmp(argv[1], "--laporan") == 0) {
-        hanyaLaporan = true;
+    if (argc > 2 && (qstrcmp(argv[1], "--tulis") == 0 || qstrcmp(argv[1], "--laporan") == 0)) {
+        (qstrcmp(argv[1], "--tulis") == 0 ? hanyaTulis : hanyaLaporan) = true;
         pertama = 2;
         if (argc > 3 && !QString::fromLocal8Bit(argv[2]).endsWith(QLatin1String(".db"))) {
             saringLaporan = QString::fromLocal8Bit(argv[2]);
@@ -604,7 +734,7 @@ int main(int argc, char** argv)
         }
     }
     if (argc <= pertama) {
-        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL] | --tulis] BERKAS.db [BERKAS.db ...]\n");
+        std::fprintf(stderr, "pakai: skala_ukur [--laporan [JUDUL] | --tulis [JUDUL]] BERKAS.db [BERKAS.db ...]\n");
         return 2;
     }
     try {

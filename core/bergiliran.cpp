@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include <sqlite3.h>
+
+#include "core/sql.h"
+
 namespace selvantar {
 
 namespace {
@@ -16,6 +20,27 @@ std::function<qint64()>& jamUji()
     static std::function<qint64()> jam;
     return jam;
 }
+
+std::function<bool()>& lewatBatasUji()
+{
+    static std::function<bool()> lewat;
+    return lewat;
+}
+
+// The statements of `bacaDalamBatas` or of a piece of `potongDalamBatas` while they run: asked by
+// the engine every hundred steps.
+struct BatasBaca {
+    QElapsedTimer jam;
+    bool lewat = false;
+
+    static int periksa(void* p)
+    {
+        auto* b = static_cast<BatasBaca*>(p);
+        const auto& uji = lewatBatasUji();
+        b->lewat = uji ? uji() : b->jam.elapsed() > batasBacaMs;
+        return b->lewat ? 1 : 0;
+    }
+};
 
 }  // namespace
 
@@ -54,6 +79,49 @@ void UkuranPotongan::catat(qint64 ms, qint64 dikerjakan)
     ukuran_ = ukuranBerikut(ukuran_, dikerjakan, ms, kecil_, besar_);
 }
 
+bool UkuranPotongan::terhenti()
+{
+    const qint64 ms = waktuPotonganMs() - mulai_;
+    const bool palingKecil = ukuran_ <= kecil_;
+    ukuran_ = std::min(ukuranBerikut(ukuran_, ukuran_, ms, kecil_, besar_), std::max(ukuran_ / 2, kecil_));
+    return palingKecil;
+}
+
+namespace {
+
+// Runs `kerja` with its statements stopped past the bound; false when one was.
+bool dalamBatas(sqlite3* h, const std::function<void()>& kerja)
+{
+    BatasBaca batas;
+    batas.jam.start();
+    // Asked often: a clock reading costs far less than the hundred steps between two.
+    sqlite3_progress_handler(h, 100, &BatasBaca::periksa, &batas);
+    try {
+        kerja();
+    } catch (const Galat&) {
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        if (batas.lewat)
+            return false;
+        throw;
+    }
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca)
+{
+    sqlite3* h = sql::mesin(db);
+    if (!h || !sqlite3_get_autocommit(h)) {
+        baca();
+        return true;
+    }
+    return dalamBatas(h, baca);
+}
+
+void setLewatBatasBaca(std::function<bool()> lewat) { lewatBatasUji() = std::move(lewat); }
+
 SimpananBergiliran::SimpananBergiliran(const QSqlDatabase& db, QString userId, Berhenti berhenti)
     : db_(db), userId_(std::move(userId)), berhenti_(std::move(berhenti))
 {
@@ -81,6 +149,37 @@ void SimpananBergiliran::potong(UkuranPotongan& ukuran, const std::function<qint
     qint64 dikerjakan = 0;
     const qint64 ms = potong([&](Simpanan& s) { dikerjakan = tulis(s, ukuran.ukuran()); });
     ukuran.catat(ms, dikerjakan);
+}
+
+void SimpananBergiliran::potongDalamBatas(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis)
+{
+    bool utuh = false;  // the last try was stopped at the least size
+    for (;;) {
+        periksaBerhenti(berhenti_);
+        bool selesai = true;
+        {
+            Simpanan s(db_, userId_);
+            ukuran.mulai();
+            qint64 dikerjakan = 0;
+            const auto kerja = [&] { dikerjakan = tulis(s, ukuran.ukuran()); };
+            sqlite3* h = sql::mesin(db_);
+            if (utuh || !h)
+                kerja();
+            else
+                selesai = dalamBatas(h, kerja);
+            if (selesai) {
+                s.selesai();
+                ukuran.selesai(dikerjakan);
+                ++selesai_;
+            } else {
+                utuh = ukuran.terhenti();
+            }
+            // A stopped save is rolled back here, whole.
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(jedaSerahMs));
+        if (selesai)
+            return;
+    }
 }
 
 void SimpananBergiliran::periksaHak(Simpanan& s, std::initializer_list<int> posisi) const

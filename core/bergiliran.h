@@ -63,6 +63,11 @@ public:
     void selesai(qint64 dikerjakan);
     // The same from a time measured elsewhere (how long a save held the lock).
     void catat(qint64 ms, qint64 dikerjakan);
+    // The piece begun by `mulai` was stopped at its bound (`bacaDalamBatas`): the next is at most
+    // half of it, less when its pace says so, never below the least. True when it was the least
+    // already: a piece that small is slow for what its size does not change, and is read again
+    // whole rather than stopped for ever.
+    bool terhenti();
 
 private:
     qint64 ukuran_;
@@ -86,6 +91,12 @@ public:
     // One piece of `ukuran.ukuran()` units: `tulis` gets that size and returns how many units it
     // did; the next piece is sized from how long the save held the lock.
     void potong(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis);
+
+    // The same, the piece's statements stopped in the engine once they have held the file past
+    // `batasBacaMs` (a busy machine stretched the piece): the save is then undone whole and the
+    // piece tried again smaller, the least one run to its end. `tulis` must keep nothing of a run
+    // that did not end: it may run again.
+    void potongDalamBatas(UkuranPotongan& ukuran, const std::function<qint64(Simpanan&, qint64)>& tulis);
 
     // The user's rights asked again inside a piece: a right cut meanwhile stops the command there,
     // saying whether earlier pieces were saved (they stay; running it again finishes it).
@@ -121,6 +132,23 @@ private:
     QElapsedTimer jam_;
     Berhenti berhenti_;
 };
+
+// How long one statement of a long read may run, in ms, before it is stopped and read again
+// shorter: a busy machine can stretch a statement sized at `tahanPotonganMs` many times over, and
+// the sizing hears of it only once the statement has ended, while a colleague's save waits.
+inline constexpr qint64 batasBacaMs = 2 * tahanPotonganMs;
+
+// Runs `baca`, one statement of a long read, and stops it in the engine once it has run past
+// `batasBacaMs` by the wall clock: false then, and the file free. The caller drops the rows read
+// so far and reads the range again; the engine may also report the stop just after the
+// statement's last step, when a write into a scratch table has been done all the same, so such a
+// write must bear being done again. Outside a transaction only: inside one a stop would roll back
+// the whole transaction, so there it runs to its end. Anything else that goes wrong throws.
+bool bacaDalamBatas(const QSqlDatabase& db, const std::function<void()>& baca);
+
+// Tests: asked while a statement of `bacaDalamBatas` runs, in place of the wall clock: true stops
+// it there. An empty one: the wall clock.
+void setLewatBatasBaca(std::function<bool()> lewat);
 
 // Throws Dibatalkan when `berhenti` says the user stopped the long command.
 void periksaBerhenti(const Berhenti& berhenti);

@@ -117,7 +117,9 @@ void gagal(const QSqlError& galat)
 {
     if (const std::optional<QString> aturan = aturanFile(galat))
         throw dokumen::Ditolak(pesanDitolakFile(*aturan));
-    qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
+    // A statement stopped on purpose (a long read past its bound, "Batal") is no fault to log.
+    if ((kodeMesin(galat) & 0xff) != SQLITE_INTERRUPT)
+        qWarning().noquote() << "Perintah database gagal:" << galat.text() << "(kode" << galat.nativeErrorCode() << ")";
     const SebabGagal sebab = sebabMesin(kodeMesin(galat));
     if (sebab == SebabGagal::Sibuk)
         throw FileDipakai();

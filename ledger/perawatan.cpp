@@ -140,7 +140,8 @@ QString syaratTetap(const TabelHapus& t)
 // `dilewati` instead. Read a range of rowids at a time, each range one short statement from the
 // range's first row on, sized by how long the last one took and at most `barisPerBaca`: a single
 // statement choosing a million rows would hold the file for seconds, and a save waiting for it
-// would wait that long. Outside a save `baca` leaves the file free now and then between the ranges.
+// would wait that long. Outside a save a statement that runs past its bound is stopped and its
+// range read again shorter, and `baca` leaves the file free now and then between the ranges.
 QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const QString& sampai, QStringList& dilewati,
                               qint64 barisPerBaca, BacaBergiliran* baca)
 {
@@ -153,6 +154,8 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
                                        .arg(QLatin1String(t.kunci), tampil, syaratTetap(t), tabel, syaratHapus(t)));
     QVector<Dokumen> hasil;
     UkuranPotongan ukuran(barisBacaAwal, barisPerBaca);
+    // The next range runs to its end: the last was stopped at the least size.
+    bool bacaUtuh = false;
     qint64 dari = std::numeric_limits<qint64>::min();
     for (;;) {
         sql::jalankan(awal, {dari});
@@ -163,15 +166,37 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
         const qint64 banyak = ukuran.ukuran();
         const qint64 ke = dari > std::numeric_limits<qint64>::max() - banyak ? std::numeric_limits<qint64>::max()
                                                                                : dari + banyak - 1;
+        const qsizetype adaHasil = hasil.size();
+        const qsizetype adaDilewati = dilewati.size();
+        const auto pilih = [&] {
+            sql::jalankan(q, {dari, ke, sampai});
+            while (q.next()) {
+                if (q.value(3).toBool())
+                    dilewati << q.value(1).toString();
+                else
+                    hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
+            }
+            // A read that failed half way chooses only part of the range.
+            if (q.lastError().isValid())
+                sql::gagal(q.lastError());
+        };
         ukuran.mulai();
-        sql::jalankan(q, {dari, ke, sampai});
-        while (q.next()) {
-            if (q.value(3).toBool())
-                dilewati << q.value(1).toString();
-            else
-                hasil.push_back({q.value(0).toLongLong(), q.value(1), q.value(2).toString()});
-        }
+        bool selesai = true;
+        if (bacaUtuh)
+            pilih();
+        else
+            selesai = bacaDalamBatas(db, pilih);
         q.finish();
+        if (!selesai) {
+            // Stopped past its bound: the same range again, shorter, its rows read so far dropped.
+            hasil.resize(adaHasil);
+            dilewati.resize(adaDilewati);
+            bacaUtuh = ukuran.terhenti();
+            if (baca)
+                baca->setelahBaca();
+            continue;
+        }
+        bacaUtuh = false;
         ukuran.selesai(banyak);
         if (baca)
             baca->setelahBaca();
@@ -248,11 +273,15 @@ QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, const QString&
                                           int ukuran)
 {
     QVector<std::pair<qint64, qint64>> hasil;
-    QSqlQuery batas = sql::jalankan(db, QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(kolom, tabel));
+    // Each end on its own (MIN and MAX in one select read the whole table), and the statement
+    // ended before the walk: left open, it would keep the file from a colleague's save throughout.
+    QSqlQuery batas =
+        sql::jalankan(db, QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)").arg(kolom, tabel));
     if (!batas.next() || batas.value(0).isNull())
         return hasil;
     qint64 dari = batas.value(0).toLongLong();
     const qint64 akhir = batas.value(1).toLongLong();
+    batas.finish();
     for (;;) {
         const auto berikut =
             sql::satuNilai(db, QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? ORDER BY %1 LIMIT 1 OFFSET ?")
@@ -287,9 +316,9 @@ QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor)
 
 namespace {
 
-// Runs the writes of one block of a step, inside the caller's save or in a save of its own, and
-// says how long that save held the lock (0 inside the caller's).
-using DalamSimpanan = std::function<qint64(const std::function<void()>&)>;
+// Runs the writes of one block of a step inside the caller's save, or in a save of its own sized
+// by `ukuran`: `tulis` gets the block's size and says how many documents it did.
+using DalamSimpanan = std::function<void(UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis)>;
 
 // `bergiliran`: a step of saves of its own (`dalamSimpanan`), whose blocks are sized from their
 // holds and whose reading leaves the file free now and then.
@@ -324,11 +353,11 @@ int hapusLangkahDengan(const QSqlDatabase& db, LangkahKompresi langkah, const QD
         // Each block sized by how long the last one held the lock (in one save: all the same).
         UkuranPotongan blok(kBlokDokumen, kBlokDokumenPaling);
         for (qsizetype awal = 0, akhir = 0; awal < daftar.size(); awal = akhir) {
-            akhir = std::min(awal + qsizetype(blok.ukuran()), daftar.size());
-            const qint64 ms = dalamSimpanan(
-                [&] { hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k); });
-            if (bergiliran)
-                blok.catat(ms, akhir - awal);
+            dalamSimpanan(blok, [&](qint64 ukuran) {
+                akhir = std::min(awal + qsizetype(ukuran), daftar.size());
+                hapusBlok(db, tabel[i], sampai, daftar.constData() + awal, daftar.constData() + akhir, k);
+                return qint64(akhir - awal);
+            });
             dihapus += k.kepalaDihapus;
             k.dokumen = int(akhir);
             if (lapor)
@@ -346,22 +375,21 @@ int hapusLangkah(Simpanan& simpanan, LangkahKompresi langkah, const QDate& batas
     simpanan.periksaHak({hak::kompresi});
     return hapusLangkahDengan(
         simpanan.db(), langkah, batas, lapor, dilewati,
-        [](const std::function<void()>& tulis) {
-            tulis();
-            return qint64(0);
-        },
-        false);
+        [](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) { tulis(ukuran.ukuran()); }, false);
 }
 
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
                          const LaporHapus& lapor, QStringList* dilewati, const Berhenti& berhenti, qint64 barisPerBaca)
 {
     SimpananBergiliran giliran(db, userId, berhenti);
-    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati, [&](const std::function<void()>& tulis) {
-        return giliran.potong([&](Simpanan& s) {
+    return hapusLangkahDengan(db, langkah, batas, lapor, dilewati,
+                              [&](UkuranPotongan& ukuran, const std::function<qint64(qint64)>& tulis) {
+        // A block stopped past its bound is undone whole and chosen again from the rows as they
+        // are then: deleting it again does the same.
+        giliran.potongDalamBatas(ukuran, [&](Simpanan& s, qint64 banyak) {
             // Each piece asks again: a right cut meanwhile stops the run at the next piece.
             giliran.periksaHak(s, {hak::kompresi});
-            tulis();
+            return tulis(banyak);
         });
     }, true, barisPerBaca, berhenti);
 }

@@ -154,7 +154,8 @@ public:
         tulis_ = sql::siapkan(db_, QStringLiteral("UPDATE djurnal SET saldo = t.s FROM temp.saldo_baris t "
                                                   "WHERE t.ID BETWEEN ? AND ? AND djurnal.ID = t.ID "
                                                   "AND djurnal.saldo IS NOT t.s"));
-        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT MIN(ID), MAX(ID) FROM djurnal"));
+        // Each end on its own: MIN and MAX in one select read the whole table.
+        QSqlQuery q = sql::jalankan(db_, QStringLiteral("SELECT (SELECT MIN(ID) FROM djurnal), (SELECT MAX(ID) FROM djurnal)"));
         if (q.next() && !q.value(0).isNull()) {
             idAwal_ = q.value(0).toLongLong();
             idAkhir_ = q.value(1).toLongLong();
@@ -176,16 +177,22 @@ public:
     qint64 hitung(const QString& perkiraan, const std::function<void()>& setelahBaca = {})
     {
         Jalan jalan{perkiraan, akun::debetMenurutNomor(perkiraan), 0.0, 0.0, setelahBaca};
-        potong(jalan, tanpaTanggal_, {});
+        // The lines without a date are one piece, whatever their number.
+        while (!potong(jalan, tanpaTanggal_, {}, false)) {
+        }
         ambilUjung(jalan, ujungTanpaTanggal_, {perkiraan});
         std::optional<QVariant> dari = nilai(tanggalAwal_, {perkiraan});
         while (dari) {
-            const std::optional<QVariant> ke = tanggalBerikut(perkiraan, *dari);
+            bool satuTanggal = false;
+            const std::optional<QVariant> ke = tanggalBerikut(perkiraan, *dari, satuTanggal);
+            // Stopped at its bound, the piece from the same date is tried again, shorter.
             if (!ke) {
-                potong(jalan, sampaiAkhir_, {*dari});
-                return jalan.baris;
+                if (potong(jalan, sampaiAkhir_, {*dari}, true))
+                    return jalan.baris;
+                continue;
             }
-            potong(jalan, rentang_, {*dari, *ke});
+            if (!potong(jalan, rentang_, {*dari, *ke}, !satuTanggal))
+                continue;
             ambilUjung(jalan, ujungSebelum_, {perkiraan, *ke});
             dari = ke;
         }
@@ -240,10 +247,13 @@ private:
     };
 
     // The balances of the account's lines that `rentang` chooses, from the running sums of the
-    // lines before them. Those sums come in as a first row, so each sum goes on line by line.
+    // lines before them. Those sums come in as a first row, so each sum goes on line by line. A
+    // line read again takes its newer balance: a piece stopped at its bound may have ended all
+    // the same (the engine can report the stop after the last row), and a colleague may have
+    // moved a line to an account read later.
     static QString perintah(const QString& rentang)
     {
-        return QStringLiteral("INSERT INTO temp.saldo_baris (ID, s, d, k) "
+        return QStringLiteral("INSERT OR REPLACE INTO temp.saldo_baris (ID, s, d, k) "
                               "SELECT ID, CASE WHEN ? THEN d - k ELSE k - d END, d, k FROM ("
                               "SELECT ID, TOTAL(debet) OVER urut AS d, TOTAL(kredit) OVER urut AS k FROM ("
                               "SELECT 0 AS awal, NULL AS ID, NULL AS tanggal, ? AS debet, ? AS kredit "
@@ -254,16 +264,34 @@ private:
             .arg(rentang);
     }
 
-    void potong(Jalan& jalan, QSqlQuery& q, const QVariantList& rentang)
+    // One statement of the reading. Outside a save it is stopped once it runs past its bound
+    // (`bacaDalamBatas`): false then, none of its lines kept and the next piece smaller. A piece
+    // that cannot be cut shorter (`bisaDipendekkan` false: one date, or the lines without one) or
+    // is the least already is read whole the next time.
+    bool potong(Jalan& jalan, QSqlQuery& q, const QVariantList& rentang, bool bisaDipendekkan)
     {
         baca_.mulai();
-        sql::jalankan(q, QVariantList{jalan.sisiDebet, jalan.debet, jalan.kredit, jalan.perkiraan} + rentang);
-        const qint64 dibaca = q.numRowsAffected();
-        baca_.selesai(dibaca);
-        jalan.baris += dibaca;
-        q.finish();
+        const auto jalankan = [&] {
+            sql::jalankan(q, QVariantList{jalan.sisiDebet, jalan.debet, jalan.kredit, jalan.perkiraan} + rentang);
+        };
+        bool selesai = true;
+        if (bacaUtuh_)
+            jalankan();
+        else
+            selesai = bacaDalamBatas(db_, jalankan);
+        if (!selesai) {
+            q.finish();
+            bacaUtuh_ = baca_.terhenti() || !bisaDipendekkan;
+        } else {
+            bacaUtuh_ = false;
+            const qint64 dibaca = q.numRowsAffected();
+            baca_.selesai(dibaca);
+            jalan.baris += dibaca;
+            q.finish();
+        }
         if (jalan.setelahBaca)
             jalan.setelahBaca();
+        return selesai;
     }
 
     // The running sums after the last line the piece read; they stay when it read none.
@@ -288,18 +316,20 @@ private:
     }
 
     // Where the piece of dates from `dari` ends: the date about as many lines on as the next
-    // statement reads, or the next date when that many lines share `dari`; nullopt when the rest
-    // fits in one piece.
-    std::optional<QVariant> tanggalBerikut(const QString& perkiraan, const QVariant& dari)
+    // statement reads, or the next date when that many lines share `dari` (`satuTanggal` then);
+    // nullopt when the rest fits in one piece.
+    std::optional<QVariant> tanggalBerikut(const QString& perkiraan, const QVariant& dari, bool& satuTanggal)
     {
         const std::optional<QVariant> ke = nilai(tanggalKe_, {perkiraan, dari, baca_.ukuran()});
-        if (!ke || *ke != dari)
+        satuTanggal = ke && *ke == dari;
+        if (!satuTanggal)
             return ke;
         return nilai(tanggalSesudah_, {perkiraan, dari});
     }
 
     QSqlDatabase db_;
     UkuranPotongan baca_;  // lines a statement reads
+    bool bacaUtuh_ = false;  // the next statement runs to its end: the last was stopped and cannot be cut
     QSqlQuery tanpaTanggal_;
     QSqlQuery rentang_;
     QSqlQuery sampaiAkhir_;
@@ -471,41 +501,67 @@ constexpr qint64 kBarisTulisPaling = 400000;
 constexpr qint64 kBarisTotalAwal = 100000;
 constexpr qint64 kBarisTotalPaling = 4000000;
 
-// Whether an account's totals can be written apart from the others: a balance-sheet account of
-// the chart, other than the current-year-profit account, whose totals hang on every profit and
-// loss line.
+// Whether an account's totals can be written apart from the others: an account of the chart
+// other than the current-year-profit account, whose totals hang on every profit and loss line.
 bool totalSendiri(const QHash<QString, InfoAkun>& bagan, const std::optional<InfoAkun>& laba, const QString& perkiraan)
 {
-    const auto it = bagan.constFind(akun::kunciPerkiraan(perkiraan));
-    return it != bagan.constEnd() && !akun::labaRugi(it->grup) &&
-           !(laba && akun::kunciPerkiraan(laba->perkiraan) == akun::kunciPerkiraan(perkiraan));
+    const QString kunci = akun::kunciPerkiraan(perkiraan);
+    return bagan.contains(kunci) && !(laba && akun::kunciPerkiraan(laba->perkiraan) == kunci);
 }
 
+// The accounts whose totals a save of their own wrote from their lines, by `akun::kunciPerkiraan`, each with
+// its group then: others' postings keep those totals right after.
+using TotalTertulis = QHash<QString, QString>;
+
 // The totals of those of `akun` that `totalSendiri` allows, each from its own lines as they stand
-// now (the others' postings keep them right after). Returns those written, by `akun::kunciPerkiraan`.
-QSet<QString> tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
+// now.
+TotalTertulis tulisTotalSendiri(const QSqlDatabase& db, const QStringList& akun)
 {
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
     const std::optional<InfoAkun> laba = akunLaba(db);
     PenjumlahAkun jumlahAkun(db);
     PenulisTotal tulis(db);
-    QSet<QString> ditulis;
+    TotalTertulis ditulis;
     for (const QString& p : akun) {
         if (!totalSendiri(bagan, laba, p))
             continue;
-        tulis(bagan.value(akun::kunciPerkiraan(p)), jumlahAkun(p));
-        ditulis.insert(akun::kunciPerkiraan(p));
+        const InfoAkun& a = bagan[akun::kunciPerkiraan(p)];
+        tulis(a, jumlahAkun(p));
+        ditulis.insert(akun::kunciPerkiraan(p), a.grup);
     }
     return ditulis;
 }
 
+// Every account's stored debit and credit totals, by `akun::kunciPerkiraan`.
+QHash<QString, Jumlah> totalTersimpan(const QSqlDatabase& db)
+{
+    QHash<QString, Jumlah> hasil;
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT perkiraan, debet1, kredit1 FROM coa"));
+    while (q.next())
+        hasil.insert(akun::kunciPerkiraan(q.value(0).toString()), {q.value(1).toDouble(), q.value(2).toDouble(), 0});
+    return hasil;
+}
+
+// The last profit and loss line stored (0: none), found from the end of the journal: the newest
+// lines are nearly always sales and costs, so it reads few lines, where the accounts' own
+// indexes would read every one of their lines.
+qint64 idBarisLabaRugiTerakhir(const QSqlDatabase& db)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT j.ID FROM djurnal j CROSS JOIN coa c ON c.perkiraan = j.perkiraan "
+                                             "WHERE c.grup IN (%1) ORDER BY j.ID DESC LIMIT 1")
+                                  .arg(daftarKelas(true)))
+        .value_or(QVariant(0))
+        .toLongLong();
+}
+
 // The running totals of every account from the lines as they stand now: every account without
 // lines zero, then the sums of those with lines, then the current-year-profit account. Those in
-// `sudah` (by `akun::kunciPerkiraan`) were written from their lines earlier by
-// `tulisTotalSendiri` and are left as others' postings kept them, unless they have since become
-// profit and loss accounts. A line on an account the chart no longer holds moves nothing, as it
-// could not be posted. One pass of sums on the index by account.
-void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
+// `sudah` were written from their lines earlier by `tulisTotalSendiri` and are left as others'
+// postings kept them, unless their group has changed since; the profit counts theirs from those
+// stored totals, so that no save sums every profit and loss line at one moment. A line on an
+// account the chart no longer holds moves nothing, as it could not be posted. One pass of sums on
+// the index by account.
+void tulisSemuaTotal(const QSqlDatabase& db, const TotalTertulis& sudah = {})
 {
     const QStringList akun = akunBerjurnal(db);
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
@@ -513,18 +569,30 @@ void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
                                      "saldo1 = CASE WHEN grup IN (%1) THEN 0 ELSE saldo1 END "
                                      "WHERE NOT EXISTS (SELECT 1 FROM djurnal j WHERE j.perkiraan = coa.perkiraan)")
                           .arg(daftarKelas(false)));
+    const QHash<QString, Jumlah> tersimpan = sudah.isEmpty() ? QHash<QString, Jumlah>() : totalTersimpan(db);
     PenjumlahAkun jumlahAkun(db);
     PenulisTotal tulis(db);
     double laba = 0.0;
     qint64 idAkhirLaba = 0;
     bool adaLabaRugi = false;
+    bool labaDariTersimpan = false;
     for (const QString& p : akun) {
         const auto it = bagan.constFind(akun::kunciPerkiraan(p));
-        if (it == bagan.constEnd() || (sudah.contains(akun::kunciPerkiraan(p)) && !akun::labaRugi(it->grup)))
+        if (it == bagan.constEnd())
             continue;
-        const Jumlah j = jumlahAkun(p);
-        tulis(*it, j);
-        if (akun::labaRugi(it->grup)) {
+        const bool labaRugi = akun::labaRugi(it->grup);
+        Jumlah j;
+        const auto ditulis = sudah.constFind(akun::kunciPerkiraan(p));
+        if (ditulis != sudah.constEnd() && *ditulis == it->grup) {
+            if (!labaRugi)
+                continue;
+            j = tersimpan.value(akun::kunciPerkiraan(p));
+            labaDariTersimpan = true;
+        } else {
+            j = jumlahAkun(p);
+            tulis(*it, j);
+        }
+        if (labaRugi) {
             adaLabaRugi = true;
             laba += j.kredit - j.debet;
             idAkhirLaba = std::max(idAkhirLaba, j.idAkhir);
@@ -534,6 +602,8 @@ void tulisSemuaTotal(const QSqlDatabase& db, const QSet<QString>& sudah = {})
         const std::optional<InfoAkun> r = akunLaba(db);
         if (!r)
             throw GalatData(pesanLinkLabaRugi());
+        if (labaDariTersimpan)
+            idAkhirLaba = std::max(idAkhirLaba, idBarisLabaRugiTerakhir(db));
         tulisLaba(db, *r, laba, idAkhirLaba);
     }
 }
@@ -640,7 +710,7 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
     UkuranPotongan ukuran(kBarisTulisAwal, kBarisTulisPaling);
     for (qint64 dari = saldo.idAwal(); dari <= saldo.idAkhir();) {
         qint64 ke = dari;
-        giliran.potong(ukuran, [&](Simpanan& s, qint64 banyak) {
+        giliran.potongDalamBatas(ukuran, [&](Simpanan& s, qint64 banyak) {
             giliran.periksaHak(s, {hak::saldoPerkiraan});
             ke = saldo.tulisRentang(dari, banyak);
             return ke - dari + 1;
@@ -648,9 +718,9 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
         saldo.laporSampai(ke);
         dari = ke + 1;
     }
-    // The totals of the balance-sheet accounts a few at a time, as many lines as a save sums in
-    // its aim; then the rest in the last save: the profit needs every profit and loss line at one
-    // moment.
+    // The totals of the accounts a few at a time, as many lines as a save sums in its aim (one
+    // account's lines are summed at one moment, however many); then the current-year-profit
+    // account in the last save, its profit from the totals the others' saves wrote.
     const QHash<QString, InfoAkun> bagan = bacaBagan(db);
     const std::optional<InfoAkun> laba = akunLaba(db);
     QStringList sendiri;
@@ -661,7 +731,7 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
             barisSendiri << saldo.baris(i);
         }
     }
-    QSet<QString> sudah;
+    TotalTertulis sudah;
     UkuranPotongan ukuranTotal(kBarisTotalAwal, kBarisTotalPaling);
     for (qsizetype i = 0; i < sendiri.size();) {
         // At least one account a save, however many lines it has.
@@ -669,11 +739,16 @@ void hitungUlangPenuhBertahap(const QSqlDatabase& db, const QString& userId, con
         qint64 baris = barisSendiri[i];
         while (j < sendiri.size() && baris + barisSendiri[j] <= ukuranTotal.ukuran())
             baris += barisSendiri[j++];
-        giliran.potong(ukuranTotal, [&](Simpanan& s, qint64) {
+        TotalTertulis tertulis;
+        giliran.potongDalamBatas(ukuranTotal, [&](Simpanan& s, qint64 paling) {
             giliran.periksaHak(s, {hak::saldoPerkiraan});
-            sudah.unite(tulisTotalSendiri(db, sendiri.mid(i, j - i)));
+            // Tried again smaller after a stop: fewer accounts, at least one.
+            while (j > i + 1 && baris > paling)
+                baris -= barisSendiri[--j];
+            tertulis = tulisTotalSendiri(db, sendiri.mid(i, j - i));
             return baris;
         });
+        sudah.insert(tertulis);
         i = j;
     }
     giliran.potong([&](Simpanan& s) {

@@ -408,6 +408,31 @@ TEST_F(Simpan, PotonganLambatMengecilkanYangBerikut)
     EXPECT_EQ(statusKunci(), QStringLiteral("y"));
 }
 
+// A piece whose statements run past their bound (every one here, as on a machine too busy for
+// any) is undone whole, the lock with it, and tried again at half its size; the least one runs
+// to its end. Only that last run's rows stay.
+TEST_F(Simpan, PotonganLewatBatasDibatalkanUtuhLaluDicobaLebihKecil)
+{
+    uji::SemuaBacaanLewatBatas lewat;
+    SimpananBergiliran giliran(d.db(), QStringLiteral("01"));
+    UkuranPotongan ukuran(8, 100);
+    QList<qint64> dicoba;
+    giliran.potongDalamBatas(ukuran, [&](Simpanan&, qint64 n) {
+        dicoba << n;
+        sql::jalankan(d.db(),
+                      QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 2000) "
+                                     "INSERT INTO dokumen_uji (nomor, baris) SELECT 'PANJANG', i FROM r "
+                                     "WHERE i % 1000 < ?"),
+                      {n / 2});
+        return n;
+    });
+    EXPECT_EQ(dicoba, (QList<qint64>{8, 4, 2, 2}));
+    EXPECT_EQ(lewat.dihentikan, 3);
+    EXPECT_EQ(jumlah(QStringLiteral("dokumen_uji")), 2);
+    EXPECT_EQ(statusKunci(), QStringLiteral("y"));
+    EXPECT_TRUE(kunciBebas(d.db()));
+}
+
 // "Batal" between pieces: the pieces before it stay, the one asked about is not begun, and the
 // lock is free.
 TEST_F(Simpan, PerintahPanjangBerhentiDiAntaraPotongan)

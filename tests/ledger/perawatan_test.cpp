@@ -288,6 +288,14 @@ TEST_F(Perawatan, LangkahBertahapDibacaSedikitDemiSedikitSamaHasilnya)
             SCOPED_TRACE(n);
             EXPECT_TRUE(jalankan(k.langkah, k.tabel, k.kolom, n) == sekaligus);
         }
+        // Every statement past its bound (a machine too busy for any): each range is stopped,
+        // its rows dropped and read again shorter, the least range whole.
+        for (const qint64 n : {7, 1000}) {
+            SCOPED_TRACE(n);
+            uji::SemuaBacaanLewatBatas lewat;
+            EXPECT_TRUE(jalankan(k.langkah, k.tabel, k.kolom, n) == sekaligus);
+            EXPECT_GT(lewat.dihentikan, 0);
+        }
     }
 }
 

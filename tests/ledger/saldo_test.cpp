@@ -14,6 +14,9 @@
 #include "ledger/posting.h"
 #include "ledger/saldo.h"
 #include "tests/support/database_uji.h"
+#include "tests/support/jam_potongan_uji.h"
+
+#include <sqlite3.h>
 
 using namespace selvantar;
 
@@ -376,6 +379,103 @@ TEST_F(Saldo, HitungUlangBertahapDibacaSedikitDemiSedikitSamaPersis)
                 EXPECT_EQ(tersimpan, harapan) << p.toStdString();
         }
     }
+}
+
+// A statement of the reading that runs past its bound (every one here, as on a machine too busy
+// for any) is stopped and its lines read again in shorter pieces; the least piece, one date and
+// the lines without a date are read whole the second time. Every line gets the same running
+// balance, to the last bit, and after a stop the file is free: a colleague's save with almost no
+// busy wait goes in.
+TEST_F(Saldo, HitungUlangBertahapBacaanLewatBatasDibacaLagiLebihPendek)
+{
+    isiBuku();
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) SELECT 'X' || (i / 2), "
+        "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 5 = 0 THEN '2026-02-14' "
+        "ELSE date('2026-01-01', '+' || ((i * 37) % 90) || ' days') END, "
+        "CASE WHEN i % 3 = 0 THEN '01.111' WHEN i % 3 = 1 THEN '04.111' ELSE '06.121' END, "
+        "CASE WHEN i % 2 = 0 THEN (i * 7919 % 100003) / 100.0 + 0.1 ELSE 0 END, "
+        "CASE WHEN i % 2 = 1 THEN (i * 104729 % 99991) / 100.0 + 0.07 ELSE 0 END FROM n"));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 1);
+    for (const qint64 barisPerBaca : {qint64(7), barisPerBacaBergiliran}) {
+        SCOPED_TRACE(barisPerBaca);
+        d.jalankan(QStringLiteral("UPDATE djurnal SET saldo = -1"));
+        uji::SemuaBacaanLewatBatas lewat;
+        int sebelumnya = 0;
+        int disimpan = 0;
+        ledger::hitungUlangPenuhBertahap(d.db(), QStringLiteral("01"), {}, [&] {
+            if (lewat.dihentikan > sebelumnya) {
+                Simpanan s(lain, QStringLiteral("01"));
+                s.selesai();
+                ++disimpan;
+            }
+            sebelumnya = lewat.dihentikan;
+            return false;
+        }, barisPerBaca);
+        EXPECT_GT(lewat.dihentikan, 10);
+        EXPECT_GT(disimpan, 10);
+        for (const QString& p : {kKas, kPenjualan, kGaji, kModal}) {
+            const auto baris = saldoBaris(d.db(), p, p != kPenjualan && p != kModal);
+            ASSERT_FALSE(baris.isEmpty());
+            for (const auto& [tersimpan, harapan] : baris)
+                EXPECT_EQ(tersimpan, harapan) << p.toStdString();
+        }
+    }
+    EXPECT_TRUE(kunciBebas(d.db()));
+}
+
+// The last save of the recompute in short saves takes the profit from the totals that earlier
+// saves wrote from the lines: it sums no profit and loss account's lines (at five years hundreds
+// of thousands, read at one moment while colleagues wait). Sales a colleague posts between the
+// saves, before and after their accounts' totals were written, are counted once: the totals
+// equal those of a recompute in one save.
+TEST_F(Saldo, HitungUlangBertahapSimpananTerakhirTidakMenjumlahLabaRugi)
+{
+    isiBuku();
+    acak();
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("lain"), 200);
+    QList<QStringList> perPotongan;  // the statements run after each question between pieces
+    const auto catat = [](unsigned, void* daftar, void* p, void*) -> int {
+        char* teks = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+        static_cast<QList<QStringList>*>(daftar)->last() << QString::fromUtf8(teks);
+        sqlite3_free(teks);
+        return 0;
+    };
+    perPotongan.append(QStringList());
+    sqlite3_trace_v2(sql::mesin(d.db()), SQLITE_TRACE_STMT, catat, &perPotongan);
+    bool menulis = false;
+    int dijual = 0;
+    ledger::hitungUlangPenuhBertahap(
+        d.db(), QStringLiteral("01"),
+        [&](int i, int, const QString& p, const QString&) { menulis = menulis || (p.isEmpty() && i > 0); },
+        [&] {
+            perPotongan.append(QStringList());
+            if (menulis) {
+                ledger::Jurnal j;
+                j.tanggal = QDate(2026, 3, 15);
+                j.kode = QStringLiteral("um");
+                j.baris = {{kKas, {}, 10.25, 0}, {kPenjualan, {}, 0, 10.25}};
+                Simpanan s(lain, QStringLiteral("01"));
+                ledger::tulisJurnal(s, j);
+                s.selesai();
+                ++dijual;
+            }
+            return false;
+        },
+        1);
+    sqlite3_trace_v2(sql::mesin(d.db()), 0, nullptr, nullptr);
+    ASSERT_GE(dijual, 2);
+    const QStringList terakhir = perPotongan.last();
+    ASSERT_FALSE(terakhir.isEmpty());
+    for (const QString& p : {kPenjualan, kHpp, kGaji, kSewa})
+        for (const QString& perintah : terakhir)
+            EXPECT_FALSE(perintah.contains(QStringLiteral("FROM djurnal WHERE perkiraan = '%1'").arg(p)))
+                << perintah.toStdString();
+    EXPECT_TRUE(angka::sama(total(d.db(), kPenjualan).kredit1, 1250.75 + 10.25 * dijual));
+    const QMap<QString, Total> bertahap = semuaTotal(d.db());
+    simpan([](Simpanan& s) { ledger::hitungUlangPenuh(s); });
+    harapSama(semuaTotal(d.db()), bertahap);
 }
 
 // "Batal" while the lines are being read: nothing is written, the lock is free, and the user

@@ -24,4 +24,22 @@ private:
     qint64 sekarang_ = 0;
 };
 
+// A machine too busy for any long read: while it lives every statement of a long read that the
+// engine asks about is past its bound and stopped (`bacaDalamBatas`). Counts the stops.
+class SemuaBacaanLewatBatas {
+public:
+    SemuaBacaanLewatBatas()
+    {
+        setLewatBatasBaca([this] {
+            ++dihentikan;
+            return true;
+        });
+    }
+    ~SemuaBacaanLewatBatas() { setLewatBatasBaca({}); }
+    SemuaBacaanLewatBatas(const SemuaBacaanLewatBatas&) = delete;
+    SemuaBacaanLewatBatas& operator=(const SemuaBacaanLewatBatas&) = delete;
+
+    int dihentikan = 0;
+};
+
 }  // namespace selvantar::uji
