@@ -50,8 +50,8 @@ function(selvantar_unity target)
 endfunction()
 
 # Test files compile sixteen at a time as one: a test file alone spends most of its compile on
-# what every test file includes and instantiates (sixteen files as one take about a fifth of their
-# time alone, and three quarters of two batches of eight). Many test files have helpers and
+# what every test file includes and instantiates (eight files as one take under a third of their
+# time alone, and sixteen as one three quarters of two batches of eight). Many test files have helpers and
 # constants of the same name (kUser, enter, ...) and a `using namespace` of their own, so each batch
 # is a file written while building (cmake/kelompok_uji.cmake) that puts every file in a namespace
 # of its own. A file that opens a named namespace at its top (it defines what a header declares, or
