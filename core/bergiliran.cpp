@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <QScopeGuard>
+
 #include <sqlite3.h>
 
 #include "core/sql.h"
@@ -94,17 +96,18 @@ bool dalamBatas(sqlite3* h, const std::function<void()>& kerja)
 {
     BatasBaca batas;
     batas.jam.start();
-    // Asked often: a clock reading costs far less than the hundred steps between two.
+    // Asked often: a clock reading costs far less than the hundred steps between two. Taken off
+    // however `kerja` ends: left on, it would point the connection's next statements at `batas`
+    // gone.
     sqlite3_progress_handler(h, 100, &BatasBaca::periksa, &batas);
+    const auto lepas = qScopeGuard([h] { sqlite3_progress_handler(h, 0, nullptr, nullptr); });
     try {
         kerja();
     } catch (const Galat&) {
-        sqlite3_progress_handler(h, 0, nullptr, nullptr);
         if (batas.lewat)
             return false;
         throw;
     }
-    sqlite3_progress_handler(h, 0, nullptr, nullptr);
     return true;
 }
 
