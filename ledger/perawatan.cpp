@@ -268,15 +268,15 @@ constexpr qint64 kBlokDokumenPaling = 16000;
 // ---- journal blocks ------------------------------------------------------------------------
 
 // Ranges of `kolom` (the row id) covering every row of the table, about `ukuran` rows each,
-// found by walking the primary key once.
-QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, const QString& tabel, const QString& kolom,
-                                          int ukuran)
+// found by walking the primary key once. The table and column are names of the program's own
+// (an engine takes no name as a bound value); the values are bound.
+QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, QLatin1String tabel, QLatin1String kolom, int ukuran)
 {
     QVector<std::pair<qint64, qint64>> hasil;
     // Each end on its own (MIN and MAX in one select read the whole table), and the statement
     // ended before the walk: left open, it would keep the file from a colleague's save throughout.
-    QSqlQuery batas =
-        sql::jalankan(db, QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)").arg(kolom, tabel));
+    QSqlQuery batas = sql::jalankan(
+        db, QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)").arg(kolom, tabel));
     if (!batas.next() || batas.value(0).isNull())
         return hasil;
     qint64 dari = batas.value(0).toLongLong();
@@ -431,8 +431,8 @@ public:
 
     HasilRekap jalankan(const QString& nomorDiLayar)
     {
-        const auto blokBaris = blokId(db_, QStringLiteral("djurnal"), QStringLiteral("ID"), kBlokBaris);
-        const auto blokKepala = blokId(db_, QStringLiteral("hjurnal"), QStringLiteral("rowid"), kBlokBaris);
+        const auto blokBaris = blokId(db_, QLatin1String("djurnal"), QLatin1String("ID"), kBlokBaris);
+        const auto blokKepala = blokId(db_, QLatin1String("hjurnal"), QLatin1String("rowid"), kBlokBaris);
         semua_ = int(blokBaris.size()) * 2 + int(blokKepala.size()) + 1;
         maju(0);
 
