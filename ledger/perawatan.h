@@ -68,14 +68,14 @@ QString pesanDilewati(LangkahKompresi langkah, const QStringList& nomor);
 
 // The same step for a file others keep saving in: the documents are chosen by reads of at most
 // `barisPerBaca` rowids each, each sized by the time the last one took (short statements that
-// leave the file free now and then), then each
-// block of documents (headers with their lines) is deleted in a save of its own (`userId`'s,
-// through `SimpananBergiliran`), so the save lock is held for one block at a time and handed to
-// a waiting save after each. The first block holds 500 documents; the next ones are sized to hold
-// the lock about `tahanPotonganMs` each, from how long the last one held it. Each block
-// takes only the headers that still meet the step's condition under the lock; a block deleted
-// stays deleted when a later one fails (KunciTerpakai past the busy wait) or the user stops the
-// step (`berhenti`, Dibatalkan), as the step run again takes the rest.
+// leave the file free now and then), then each block of documents (headers with their lines) is
+// deleted in a save of its own (`userId`'s, through `SimpananBergiliran`), so the save lock is
+// held for one block at a time and handed to a waiting save after each. The first block holds 500
+// documents; the next ones are sized to hold the lock about `tahanPotonganMs` each, from how long
+// the last one held it. Each block takes only the headers that still meet the step's condition
+// under the lock; a block deleted stays deleted when a later one fails (KunciTerpakai past the
+// busy wait) or the user stops the step (`berhenti`, Dibatalkan), as the step run again takes the
+// rest.
 int hapusLangkahBertahap(const QSqlDatabase& db, const QString& userId, LangkahKompresi langkah, const QDate& batas,
                          const LaporHapus& lapor = {}, QStringList* dilewati = nullptr,
                          const Berhenti& berhenti = {}, qint64 barisPerBaca = barisPerBacaBergiliran);
@@ -103,7 +103,8 @@ HasilRekap rekapJurnal(Simpanan& simpanan, const QDate& batas, const QString& no
 
 // The same recap for a file others keep saving in: in pieces, each a save of its own (`userId`'s,
 // through `SimpananBergiliran`) holding the lock for a range of lines or headers sized to about
-// `tahanPotonganMs` from the time the last one took (the first of each pass small), the lock handed to a waiting save after each. Between pieces every account's lines sum
+// `tahanPotonganMs` from the time the last one took (the first of each pass small), the lock
+// handed to a waiting save after each. Between pieces every account's lines sum
 // to what they did, the opening journal balances and its header carries its amount, and a
 // journal whose lines up to the cut-off moved into it has lost its header (dated up to the
 // cut-off) in the same piece: the register never lists a journal without lines that the recap

@@ -509,8 +509,9 @@ bool totalSendiri(const QHash<QString, InfoAkun>& bagan, const std::optional<Inf
     return bagan.contains(kunci) && !(laba && akun::kunciPerkiraan(laba->perkiraan) == kunci);
 }
 
-// The accounts whose totals a save of their own wrote from their lines, by `akun::kunciPerkiraan`, each with
-// its group then: others' postings keep those totals right after.
+// The accounts whose totals a save of their own wrote from their lines, by
+// `akun::kunciPerkiraan`, each with its group then: others' postings keep those totals right
+// after.
 using TotalTertulis = QHash<QString, QString>;
 
 // The totals of those of `akun` that `totalSendiri` allows, each from its own lines as they stand

@@ -67,12 +67,12 @@ void hitungUlangPenuh(Simpanan& simpanan, const KemajuanSaldo& kemajuan = {});
 // by account, in statements of at most `barisPerBaca` lines each, each sized by the time the last
 // one took (a stop there writes nothing), then written a range of lines at a time, each range
 // sized by how long the last save held the lock; then the running totals from the lines as they
-// then stand: the balance-sheet accounts a few at a time, each from its own lines at its save,
-// and last, in one save, the profit and loss accounts and the current-year-profit account, whose
-// profit needs all their lines at one moment. Each range and each group of totals is a save of
-// its own (`userId`'s), so the save lock is held for one piece at a time and others' saves go in
-// between; their postings keep right the totals they move, those rebuilt already included. The saves go through
-// `SimpananBergiliran`: the lock is handed to a waiting save after each. A line saved or changed
+// then stand: every account but the current-year-profit account a few at a time, each from its
+// own lines at its save, and last, in one save, the current-year-profit account, its profit taken
+// from the totals those saves wrote. Each range and each group of totals is a save of its own
+// (`userId`'s), so the save lock is held for one piece at a time and others' saves go in between;
+// their postings keep right the totals they move, those rebuilt already included. The saves go
+// through `SimpananBergiliran`: the lock is handed to a waiting save after each. A line saved or changed
 // meanwhile keeps the balance its own save gave it. Throws KunciTerpakai when another save keeps
 // the lock past the busy wait, or Dibatalkan when `berhenti` stops it between pieces; the blocks
 // already written stay, as they hold only balances the next recompute would write again. Run
