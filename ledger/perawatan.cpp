@@ -514,14 +514,24 @@ private:
 
     // The journals one piece folds: the numbers `nomor` selects (with its values `nilai`), read
     // from `djurnal` or, with `dariKepala`, from `hjurnal`; and lines without a number that meet
-    // `tanpaNomor`. A journal is chosen by its number, so that all its lines up to the cut-off go
-    // in the same piece as its header, however it was edited meanwhile.
+    // `tanpaNomor` (none when it is empty). A journal is chosen by its number, so that all its
+    // lines up to the cut-off go in the same piece as its header, however it was edited meanwhile.
     struct Pilihan {
         QString nomor;
         QVariantList nilai;
         bool dariKepala = false;
-        QString tanpaNomor = QStringLiteral("0");
+        QString tanpaNomor;
         QVariantList nilaiTanpaNomor;
+
+        // The lines' condition on their number. Without lines lacking a number it names the
+        // numbers alone: an alternative that is never true (`nomor IS NULL AND 0`) keeps the
+        // engine from finding the lines by their numbers, and it walks an index of the whole
+        // journal instead, in every piece whatever its size.
+        QString syaratNomor() const
+        {
+            return tanpaNomor.isEmpty() ? QStringLiteral("nomor IN (%1)").arg(nomor)
+                                        : QStringLiteral("(nomor IN (%1) OR (nomor IS NULL AND %2))").arg(nomor, tanpaNomor);
+        }
     };
 
     // The journals with a line up to the cut-off among the lines `dari`..`ke`, and those lines
@@ -558,8 +568,8 @@ private:
     {
         buka(s);
         s.catatJurnal(hasil_.nomor);
-        const QString baris = QStringLiteral("%1 AND nomor IS NOT ? AND (nomor IN (%2) OR (nomor IS NULL AND %3))")
-                                  .arg(sampaiTanggal(QStringLiteral("tanggal")), p.nomor, p.tanpaNomor);
+        const QString baris = QStringLiteral("%1 AND nomor IS NOT ? AND %2")
+                                  .arg(sampaiTanggal(QStringLiteral("tanggal")), p.syaratNomor());
         const QVariantList nilaiBaris = QVariantList{sampai_, hasil_.nomor} + p.nilai + p.nilaiTanpaNomor;
         // Each account's sums with the first line of each side. Accounts compare without regard
         // to case.

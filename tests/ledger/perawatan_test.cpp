@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include "core/hak.h"
 #include "core/angka.h"
 #include "core/database.h"
@@ -586,6 +588,28 @@ TEST_F(Rekap, BertahapMemberiJalanDanMengambilJurnalYangMenyusul)
     EXPECT_EQ(kolom_(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal")), (QStringList{hasil.nomor, sesudah_}));
     EXPECT_EQ(sql::satuNilai(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ?"), {menyusul})->toInt(), 0);
     EXPECT_TRUE(kunciBebas(db()));
+}
+
+// Every statement of the recap in pieces finds its rows through an index: none walks the whole
+// journal. A piece that did would cost what the journal holds, however small the piece, and a
+// colleague's save would wait that long at every piece of a shop's five-year file.
+TEST_F(Rekap, BertahapTidakMenyusuriSeluruhJurnal)
+{
+    QStringList menyusuri;  // the statements that stepped through a whole table or index
+    const auto catat = [](unsigned, void* daftar, void* p, void*) -> int {
+        auto* stmt = static_cast<sqlite3_stmt*>(p);
+        if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 0) {
+            const QString teks = QString::fromUtf8(sqlite3_sql(stmt));
+            if (teks.contains(QLatin1String("jurnal"), Qt::CaseInsensitive))
+                *static_cast<QStringList*>(daftar) << teks;
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(sql::mesin(db()), SQLITE_TRACE_PROFILE, catat, &menyusuri);
+    const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString());
+    sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr);
+    EXPECT_FALSE(hasil.nomor.isEmpty());
+    EXPECT_EQ(menyusuri, QStringList());
 }
 
 // "Batal" between pieces of the recap (or a program killed there: each piece is committed on its
