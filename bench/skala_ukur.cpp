@@ -28,7 +28,9 @@
 // program (`skala_ukur --penyimpan FILE`) takes the save lock and commits every 100 ms with the
 // program's busy wait, and the line says how many of its saves went in, how many were refused,
 // the longest wait and how many waited a second or more. Under a long write each wait of a second
-// or more is then taken apart: when the save had the file ("masuk"), the pieces of the command
+// or more is then taken apart: when the save had the file ("masuk"), how long its commit slept
+// waiting for another connection to let go of the file (the rest of the commit is its own
+// writing and the disk's flush), the pieces of the command
 // around it, and the command's statements of 50 ms or more during it.
 #include <algorithm>
 #include <chrono>
@@ -195,8 +197,31 @@ private:
 
 QString berkasBerhenti(const QString& path) { return path + QStringLiteral(".berhenti"); }
 
+// The colleague's busy wait, as the engine's own busy timeout waits (the same sleeps, the same
+// limit), adding up the time it slept: what of a save's commit was waiting for another
+// connection to let go of the file, and what was the commit's own writing.
+struct TungguSibuk {
+    qint64 tidurMs = 0;
+
+    static int tunggu(void* p, int kali)
+    {
+        static constexpr int jeda[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        static constexpr int jumlah[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+        constexpr int n = int(sizeof jeda / sizeof jeda[0]);
+        const int ms = kali < n ? jeda[kali] : jeda[n - 1];
+        const int sudah = kali < n ? jumlah[kali] : jumlah[n - 1] + ms * (kali - (n - 1));
+        if (sudah + ms > database::tungguBawaan)
+            return 0;
+        auto* t = static_cast<TungguSibuk*>(p);
+        const qint64 mulai = msKini();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        t->tidurMs += msKini() - mulai;
+        return 1;
+    }
+};
+
 // The colleague's side: saves every 100 ms on the file until it is ended, one line each:
-// "ok <ms waited>" or "tolak <ms waited>".
+// "ok|tolak <ms waited> <start> <ms till it had the file> <ms its commit slept waiting for the file>".
 int jalankanPenyimpan(const QString& path)
 {
     const QString nama = QStringLiteral("penyimpan");
@@ -205,6 +230,8 @@ int jalankanPenyimpan(const QString& path)
         return 1;
     }
     const QSqlDatabase db = QSqlDatabase::database(nama);
+    TungguSibuk sibuk;
+    sqlite3_busy_handler(sql::mesin(db), &TungguSibuk::tunggu, &sibuk);
     std::printf("siap\n");
     std::fflush(stdout);
     for (;;) {
@@ -213,15 +240,18 @@ int jalankanPenyimpan(const QString& path)
         tunggu.start();
         const char* hasil = "ok";
         qint64 masuk = -1;  // when the save had the file
+        qint64 tidurSelesai = 0;  // the commit's sleeps waiting for the file
         try {
             Simpanan s(db, QStringLiteral("02"));
             masuk = tunggu.elapsed();
+            const qint64 tidur = sibuk.tidurMs;
             s.selesai();
+            tidurSelesai = sibuk.tidurMs - tidur;
         } catch (const Galat&) {
             hasil = "tolak";
         }
-        std::printf("%s %lld %lld %lld\n", hasil, static_cast<long long>(tunggu.elapsed()), static_cast<long long>(mulai),
-                    static_cast<long long>(masuk));
+        std::printf("%s %lld %lld %lld %lld\n", hasil, static_cast<long long>(tunggu.elapsed()),
+                    static_cast<long long>(mulai), static_cast<long long>(masuk), static_cast<long long>(tidurSelesai));
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         // Stopped between saves, never in one: a save cut off would leave a journal for the
@@ -256,13 +286,13 @@ public:
         qint64 terlama = 0;
         for (const QByteArray& b : proses_.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> kata = b.split(' ');
-            if (kata.size() != 4)
+            if (kata.size() != 5)
                 continue;
             (kata[0] == "ok" ? ok : tolak) += 1;
             terlama = std::max(terlama, kata[1].toLongLong());
             if (kata[1].toLongLong() >= 1000) {
                 ++lewatSedetik;
-                lama_.push_back({kata[2].toLongLong(), kata[1].toLongLong(), kata[3].toLongLong()});
+                lama_.push_back({kata[2].toLongLong(), kata[1].toLongLong(), kata[3].toLongLong(), kata[4].toLongLong()});
             }
         }
         char teks[160];
@@ -276,6 +306,7 @@ public:
         qint64 mulai;  // on `msKini`
         qint64 ms;     // till the save ended
         qint64 masuk;  // till the save had the file (-1: refused)
+        qint64 sibuk;  // of its commit, slept waiting for another connection to let go of the file
     };
     const std::vector<Tunggu>& tungguLama() const { return lama_; }
 
@@ -307,9 +338,9 @@ void uraikanTunggu(const Penyimpan& lain, const PotonganTerlama& potongan, const
                     static_cast<long long>(p.akhir - p.mulai),
                     static_cast<long long>(akhirSebelum < 0 ? -1 : p.mulai - akhirSebelum));
     };
-    for (const auto& [mulai, tunggu, masuk] : lain.tungguLama()) {
-        std::printf("    tunggu %lld ms (masuk %lld ms) @%lld:", static_cast<long long>(tunggu),
-                    static_cast<long long>(masuk), static_cast<long long>(mulai - awal));
+    for (const auto& [mulai, tunggu, masuk, sibuk] : lain.tungguLama()) {
+        std::printf("    tunggu %lld ms (masuk %lld ms, commit menunggu %lld ms) @%lld:", static_cast<long long>(tunggu),
+                    static_cast<long long>(masuk), static_cast<long long>(sibuk), static_cast<long long>(mulai - awal));
         // The piece before the wait, those during it, and the one after it.
         for (size_t i = 0; i < semua.size(); ++i) {
             const Potongan& p = semua[i];
