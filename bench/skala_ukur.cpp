@@ -39,6 +39,9 @@
 #include <vector>
 
 #include <thread>
+#include <unordered_map>
+
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -160,12 +163,16 @@ private:
 };
 
 // The statements of the long command's connection that ran 50 ms or more (from their first step
-// until they were reset: all that time they kept the file from a colleague's commit).
+// until they were reset: all that time they kept the file from a colleague's commit), each with
+// what its thread did meanwhile: processor time, page faults (minor: memory touched the first
+// time; major: read from the disk), blocks read, and how often it gave up the processor (waiting)
+// or was made to (a busy core), and the engine's steps: a statement that runs long on few steps
+// spent its time outside them, where the engine cannot stop it at its bound.
 class PernyataanLama {
 public:
     explicit PernyataanLama(const QSqlDatabase& db) : h_(sql::mesin(db))
     {
-        sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &PernyataanLama::catat, this);
+        sqlite3_trace_v2(h_, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &PernyataanLama::catat, this);
     }
     ~PernyataanLama() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
     PernyataanLama(const PernyataanLama&) = delete;
@@ -179,19 +186,48 @@ public:
     const std::vector<Lama>& semua() const { return semua_; }
 
 private:
-    static int catat(unsigned, void* diri, void* p, void* x)
+    static rusage pakaiKini()
     {
+        rusage r{};
+        getrusage(RUSAGE_THREAD, &r);
+        return r;
+    }
+    static qint64 cpuMs(const rusage& r)
+    {
+        return (qint64(r.ru_utime.tv_sec) + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+    }
+
+    static int catat(unsigned jenis, void* diri, void* p, void* x)
+    {
+        auto* self = static_cast<PernyataanLama*>(diri);
+        auto* stmt = static_cast<sqlite3_stmt*>(p);
+        if (jenis == SQLITE_TRACE_STMT) {
+            // Its first step (a trigger's program reports here too: the first report counts).
+            self->awal_.try_emplace(stmt, pakaiKini());
+            return 0;
+        }
+        const auto it = self->awal_.find(stmt);
+        const rusage a = it == self->awal_.end() ? pakaiKini() : it->second;
+        if (it != self->awal_.end())
+            self->awal_.erase(it);
         const qint64 ms = *static_cast<sqlite3_int64*>(x) / 1000000;
         if (ms < 50)
             return 0;
+        const rusage b = pakaiKini();
         const qint64 akhir = msKini();
-        std::string teks = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        std::string teks = sqlite3_sql(stmt);
         if (teks.size() > 90)
             teks = teks.substr(0, 90);
-        static_cast<PernyataanLama*>(diri)->semua_.push_back({akhir - ms, akhir, teks});
+        char t[200];
+        std::snprintf(t, sizeof t, " [cpu %lld ms, minflt %ld, majflt %ld, inblock %ld, nvcsw %ld, nivcsw %ld, langkah %d]",
+                      static_cast<long long>(cpuMs(b) - cpuMs(a)), b.ru_minflt - a.ru_minflt, b.ru_majflt - a.ru_majflt,
+                      b.ru_inblock - a.ru_inblock, b.ru_nvcsw - a.ru_nvcsw, b.ru_nivcsw - a.ru_nivcsw,
+                      sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 0));
+        self->semua_.push_back({akhir - ms, akhir, teks + t});
         return 0;
     }
     sqlite3* h_;
+    std::unordered_map<sqlite3_stmt*, rusage> awal_;
     std::vector<Lama> semua_;
 };
 
