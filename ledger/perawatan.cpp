@@ -168,6 +168,12 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
                                                                                : dari + banyak - 1;
         const qsizetype adaHasil = hasil.size();
         const qsizetype adaDilewati = dilewati.size();
+        // Room for every row the statement may choose, made before it starts while the file is
+        // free: grown inside the statement, a list of a million documents is moved whole, which
+        // a busy machine stretches past the statement's bound where the engine cannot stop it,
+        // and a colleague's save waits for the file all that time.
+        if (hasil.capacity() - adaHasil < banyak)
+            hasil.reserve(std::max(adaHasil + qsizetype(banyak), 2 * hasil.capacity()));
         const auto pilih = [&] {
             sql::jalankan(q, {dari, ke, sampai});
             while (q.next()) {
