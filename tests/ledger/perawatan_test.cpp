@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <QMap>
 #include <QSqlQuery>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include "core/hak.h"
@@ -852,6 +854,45 @@ TEST_F(Perawatan, BacaanPanjangMemberiJalanDiAntaraPernyataan)
     EXPECT_TRUE(menulis);
     EXPECT_GE(disimpan, 25);
     EXPECT_TRUE(kunciBebas(db()));
+}
+
+// The list of chosen documents is never grown while a statement of the selection runs: moving a
+// list of a million documents takes most of a second on a busy machine, outside the engine's
+// steps where the statement's bound is never asked, and the statement keeps the file from a
+// colleague's save all that time. Seen through the allocator: with large blocks kept apart from
+// the small ones (fixed, so that the allocator does not move the line), a growing list takes a
+// new large block while each row read takes only small ones.
+TEST_F(Perawatan, PilihanTidakTumbuhSelamaPernyataan)
+{
+    d.jalankan(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) SELECT 'B' || (i % 7), '2026-01-15', 'R' || i FROM n"));
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    struct Catatan {
+        std::map<void*, size_t> awal;  // the large blocks' bytes as each selection statement began
+        int pernyataan = 0;
+        int tumbuh = 0;  // statements during which the large blocks changed
+    } c;
+    const auto catat = [](unsigned jenis, void* p, void* stmt, void*) -> int {
+        auto* c = static_cast<Catatan*>(p);
+        if (!QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))).startsWith("SELECT rowid"))
+            return 0;
+        if (jenis == SQLITE_TRACE_STMT) {
+            c->awal.try_emplace(stmt, mallinfo2().hblkhd);
+        } else if (const auto it = c->awal.find(stmt); it != c->awal.end()) {
+            ++c->pernyataan;
+            c->tumbuh += mallinfo2().hblkhd != it->second ? 1 : 0;
+            c->awal.erase(it);
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(sql::mesin(db()), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, catat, &c);
+    const int jumlah = ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::KartuPersediaan, kBatas);
+    sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    EXPECT_EQ(jumlah, 20000);
+    EXPECT_GE(c.pernyataan, 3);
+    EXPECT_EQ(c.tumbuh, 0);
 }
 
 // A piece that runs slow (the pieces' clock moved on by the test, as a busy machine stretches a
