@@ -104,8 +104,13 @@ endfunction()
 # other target it would still scan every file and compile an empty file with the precompiled header,
 # a few seconds each. Called once at the end of the top CMakeLists.txt, over every target. The files
 # are read when CMake configures: a target's first Qt object needs CMake to run again (touch a
-# CMakeLists.txt), or its link fails on an undefined "vtable".
+# CMakeLists.txt), or its link fails on an undefined "vtable". moc itself runs through
+# cmake/moc_ringan.sh.in, which keeps it out of Qt's own header folders.
 function(selvantar_moc_seperlunya)
+  get_target_property(MOC Qt6::moc IMPORTED_LOCATION)
+  set(moc_ringan ${CMAKE_BINARY_DIR}/moc_ringan.sh)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc_ringan.sh.in ${moc_ringan} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(folder_folder ${CMAKE_SOURCE_DIR})
   set(target_semua "")
   while(folder_folder)
@@ -149,7 +154,9 @@ function(selvantar_moc_seperlunya)
         break()
       endif()
     endforeach()
-    if(NOT perlu)
+    if(perlu)
+      set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${moc_ringan})
+    else()
       set_target_properties(${t} PROPERTIES AUTOMOC OFF)
     endif()
   endforeach()
