@@ -22,6 +22,13 @@ foreach(berkas IN LISTS BERKAS)
     message(FATAL_ERROR "${berkas} now opens a namespace of its own or includes its moc output, so it "
                         "must compile alone: run CMake again (touch tests/CMakeLists.txt).")
   endif()
+  if(BENCH)
+    # Registered any other way, a benchmark would run in every benchmark of the program.
+    file(STRINGS ${berkas} lain REGEX "BENCHMARK_[A-Z_]+\\(|RegisterBenchmark")
+    if(lain)
+      message(FATAL_ERROR "${berkas}: a benchmark file registers its benchmarks with BENCHMARK(function) only.")
+    endif()
+  endif()
   file(STRINGS ${berkas} kepala REGEX "^#include ")
   string(JOIN "\n" kepala ${kepala})
   get_filename_component(nama ${berkas} NAME_WE)
