@@ -119,7 +119,7 @@ endfunction()
 # CMakeLists.txt), or its link fails on an undefined "vtable". moc itself runs through
 # cmake/moc_ringan.sh.in, which keeps it out of Qt's own header folders.
 function(selvantar_moc_seperlunya)
-  get_target_property(MOC Qt6::moc IMPORTED_LOCATION)
+  get_target_property(MOC Qt6::moc LOCATION)
   set(moc_ringan ${CMAKE_BINARY_DIR}/moc_ringan.sh)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/moc_ringan.sh.in ${moc_ringan} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
