@@ -82,8 +82,9 @@ void BM_LimaQueryPolos(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_DaftarBgLimaDaftar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_LimaQueryPolos)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+// Two seconds of rounds a side at full size; `make test`'s small run as much less as it is smaller.
+BENCHMARK(BM_DaftarBgLimaDaftar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2 * bench::skalaBench());
+BENCHMARK(BM_LimaQueryPolos)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2 * bench::skalaBench());
 
 int main(int argc, char** argv)
 {

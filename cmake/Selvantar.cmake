@@ -64,7 +64,6 @@ function(selvantar_unity_uji target)
   endif()
   get_target_property(sumber ${target} SOURCES)
   set(kelompok "")
-  set(nomor 0)
   foreach(s IN LISTS sumber)
     if(NOT s MATCHES "\\.cpp$")
       continue()
@@ -76,25 +75,38 @@ function(selvantar_unity_uji target)
     endif()
     list(APPEND kelompok ${penuh})
     set_source_files_properties(${s} PROPERTIES HEADER_FILE_ONLY ON)
-    list(LENGTH kelompok banyak)
-    if(banyak EQUAL SELVANTAR_UNITY_UJI)
-      selvantar_kelompok_uji(${target} ${nomor} "${kelompok}")
-      math(EXPR nomor "${nomor} + 1")
-      set(kelompok "")
-    endif()
   endforeach()
-  if(kelompok)
-    selvantar_kelompok_uji(${target} ${nomor} "${kelompok}")
-  endif()
+  selvantar_bagi_kelompok(${target} "${kelompok}" OFF)
   # A class of a test file holding a type of that file's own: in a batch the compiler takes the
   # file for a header and warns.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
-function(selvantar_kelompok_uji target nomor berkas)
+# selvantar_bagi_kelompok(<target> <files> <bench>): adds <files> to <target> as batch files of
+# SELVANTAR_UNITY_UJI each (cmake/kelompok_uji.cmake); <bench> ON: each file is a benchmark
+# program of its own, its main() kept as that program's (bench/program_bersama.h).
+function(selvantar_bagi_kelompok target berkas bench)
+  set(kelompok "")
+  set(nomor 0)
+  foreach(b IN LISTS berkas)
+    list(APPEND kelompok ${b})
+    list(LENGTH kelompok banyak)
+    if(banyak EQUAL SELVANTAR_UNITY_UJI)
+      selvantar_kelompok_uji(${target} ${nomor} "${kelompok}" ${bench})
+      math(EXPR nomor "${nomor} + 1")
+      set(kelompok "")
+    endif()
+  endforeach()
+  if(kelompok)
+    selvantar_kelompok_uji(${target} ${nomor} "${kelompok}" ${bench})
+  endif()
+endfunction()
+
+function(selvantar_kelompok_uji target nomor berkas bench)
   set(hasil ${CMAKE_CURRENT_BINARY_DIR}/kelompok/${target}_${nomor}.cpp)
   add_custom_command(OUTPUT ${hasil}
-    COMMAND ${CMAKE_COMMAND} "-DBERKAS=${berkas}" -DHASIL=${hasil} -P ${CMAKE_SOURCE_DIR}/cmake/kelompok_uji.cmake
+    COMMAND ${CMAKE_COMMAND} "-DBERKAS=${berkas}" -DHASIL=${hasil} -DBENCH=${bench}
+            -P ${CMAKE_SOURCE_DIR}/cmake/kelompok_uji.cmake
     DEPENDS ${berkas} ${CMAKE_SOURCE_DIR}/cmake/kelompok_uji.cmake VERBATIM)
   target_sources(${target} PRIVATE ${hasil})
 endfunction()
@@ -104,8 +116,13 @@ endfunction()
 # other target it would still scan every file and compile an empty file with the precompiled header,
 # a few seconds each. Called once at the end of the top CMakeLists.txt, over every target. The files
 # are read when CMake configures: a target's first Qt object needs CMake to run again (touch a
-# CMakeLists.txt), or its link fails on an undefined "vtable".
+# CMakeLists.txt), or its link fails on an undefined "vtable". moc itself runs through
+# cmake/moc_ringan.sh.in, which keeps it out of Qt's own header folders.
 function(selvantar_moc_seperlunya)
+  get_target_property(MOC Qt6::moc LOCATION)
+  set(moc_ringan ${CMAKE_BINARY_DIR}/moc_ringan.sh)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc_ringan.sh.in ${moc_ringan} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(folder_folder ${CMAKE_SOURCE_DIR})
   set(target_semua "")
   while(folder_folder)
@@ -149,7 +166,9 @@ function(selvantar_moc_seperlunya)
         break()
       endif()
     endforeach()
-    if(NOT perlu)
+    if(perlu)
+      set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${moc_ringan})
+    else()
       set_target_properties(${t} PROPERTIES AUTOMOC OFF)
     endif()
   endforeach()
