@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <malloc.h>
@@ -608,8 +609,9 @@ TEST_F(Rekap, BertahapTidakMenyusuriSeluruhJurnal)
         return 0;
     };
     sqlite3_trace_v2(sql::mesin(db()), SQLITE_TRACE_PROFILE, catat, &menyusuri);
+    // Off however the recap ends: the list it writes to lives on this test's stack.
+    const auto lepas = qScopeGuard([this] { sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr); });
     const auto hasil = ledger::rekapJurnalBertahap(db(), kUser, kBatas, QString());
-    sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr);
     EXPECT_FALSE(hasil.nomor.isEmpty());
     EXPECT_EQ(menyusuri, QStringList());
 }
@@ -868,6 +870,7 @@ TEST_F(Perawatan, PilihanTidakTumbuhSelamaPernyataan)
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
         "INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) SELECT 'B' || (i % 7), '2026-01-15', 'R' || i FROM n"));
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    const auto pulihkan = qScopeGuard([] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
     struct Catatan {
         std::map<void*, size_t> awal;  // the large blocks' bytes as each selection statement began
         int pernyataan = 0;
@@ -887,9 +890,8 @@ TEST_F(Perawatan, PilihanTidakTumbuhSelamaPernyataan)
         return 0;
     };
     sqlite3_trace_v2(sql::mesin(db()), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, catat, &c);
+    const auto lepas = qScopeGuard([this] { sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr); });
     const int jumlah = ledger::hapusLangkahBertahap(db(), kUser, LangkahKompresi::KartuPersediaan, kBatas);
-    sqlite3_trace_v2(sql::mesin(db()), 0, nullptr, nullptr);
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     EXPECT_EQ(jumlah, 20000);
     EXPECT_GE(c.pernyataan, 3);
     EXPECT_EQ(c.tumbuh, 0);
