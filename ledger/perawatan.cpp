@@ -273,11 +273,18 @@ constexpr qint64 kBlokDokumenPaling = 16000;
 
 // ---- journal blocks ------------------------------------------------------------------------
 
-// Ranges of `kolom` (the row id) covering every row of the table, about `ukuran` rows each,
-// found by walking the primary key once. The table and column are names of the program's own
-// (an engine takes no name as a bound value); the values are bound.
-QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, QLatin1String tabel, QLatin1String kolom, int ukuran)
+// The tables the recap walks in blocks of row ids.
+enum class TabelBlok { BarisJurnal, KepalaJurnal };
+
+// Ranges of the row id covering every row of the table, about `ukuran` rows each, found by
+// walking the primary key once. An engine takes no name as a bound value, so the table and its
+// row id are spliced in: they come from the choice here alone, never from a caller's text; every
+// value is bound.
+QVector<std::pair<qint64, qint64>> blokId(const QSqlDatabase& db, TabelBlok tabelBlok, int ukuran)
 {
+    const bool baris = tabelBlok == TabelBlok::BarisJurnal;
+    const QLatin1String tabel(baris ? "djurnal" : "hjurnal");
+    const QLatin1String kolom(baris ? "ID" : "rowid");
     QVector<std::pair<qint64, qint64>> hasil;
     // Each end on its own (MIN and MAX in one select read the whole table), and the statement
     // ended before the walk: left open, it would keep the file from a colleague's save throughout.
@@ -437,8 +444,8 @@ public:
 
     HasilRekap jalankan(const QString& nomorDiLayar)
     {
-        const auto blokBaris = blokId(db_, QLatin1String("djurnal"), QLatin1String("ID"), kBlokBaris);
-        const auto blokKepala = blokId(db_, QLatin1String("hjurnal"), QLatin1String("rowid"), kBlokBaris);
+        const auto blokBaris = blokId(db_, TabelBlok::BarisJurnal, kBlokBaris);
+        const auto blokKepala = blokId(db_, TabelBlok::KepalaJurnal, kBlokBaris);
         semua_ = int(blokBaris.size()) * 2 + int(blokKepala.size()) + 1;
         maju(0);
 
