@@ -39,7 +39,7 @@ using ui::tombol;
 namespace {
 
 // The messages the job window gives without a title of their own carry the program's name.
-void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, QCoreApplication::applicationName()); }
+void pesanProgram(QWidget* w, const QString& teks) { ui::pesan(w, teks, ui::judulBawaan()); }
 
 }  // namespace
 
@@ -317,6 +317,7 @@ void isiJob1::simpan()
         return;
     cmdsimpan->setEnabled(false);
     CmdCetak->setEnabled(true);
+    emit diubah();
 }
 
 void isiJob1::update()
