@@ -352,7 +352,7 @@ double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih)
         throw orderDihapus(noPo);
     const QString status = q.value(0).toString().trimmed().toLower();
     if (status == kodeStatus(Tab::SudahDikirim))
-        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima seluruhnya").arg(noPo));
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima seluruhnya atau ditutup").arg(noPo));
     if (status == kodeStatus(Tab::Kadaluwarsa))
         throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah kadaluwarsa").arg(noPo));
     if (status != kodeStatus(Tab::BelumDikirim))

@@ -133,7 +133,7 @@ QString keadaanKini(const QString& noSo, const QString& status)
     if (s == QLatin1String("p"))
         keadaan = QStringLiteral("Order %1 sudah dilanjutkan dengan uang muka berikutnya");
     else if (s == QLatin1String("s"))
-        keadaan = QStringLiteral("Order %1 sudah dikirim seluruhnya");
+        keadaan = QStringLiteral("Order %1 sudah dikirim seluruhnya atau ditutup");
     else if (s == QLatin1String("k"))
         keadaan = QStringLiteral("Order %1 sudah kadaluwarsa");
     else if (s == QLatin1String("b"))
