@@ -828,6 +828,15 @@ TEST_F(FolderProgram, CatatanPenggantiMenurutNamaDanYangMatiTidakMenghalangi)
 TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
 {
     const QString path = fileBerpelanggan();
+    {
+        // Large enough for the check to take many steps: a colleague's save meets it half-way.
+        QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
+        ASSERT_TRUE(db.open());
+        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                                         "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
+                                         "hex(randomblob(60)) FROM n"));
+    }
+    database::tutup(QStringLiteral("isi_banyak"));
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
     QSqlDatabase rekan = database::sambung(path, QStringLiteral("rekan"), 0);
     ASSERT_TRUE(rekan.open());
@@ -858,10 +867,10 @@ TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
     database::tutup(QStringLiteral("rekan"));
     ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
     EXPECT_EQ(ditolak, QStringList());
-    EXPECT_GE(disimpan, 2) << "the save under way and one more went through during the opening";
+    EXPECT_GE(disimpan, 3) << "the save under way and more went through while the file was copied and checked";
     EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE alamat = 'baru'"))
                   ->toInt(),
-              50);
+              6050);
     EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))
                   ->toInt(),
               disimpan - 1);
