@@ -172,6 +172,21 @@ protected:
         return asal;
     }
 
+    // The same with 6,000 more customers: a check of it takes many steps of the engine.
+    QString fileBesar()
+    {
+        const QString path = fileBerpelanggan();
+        {
+            QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
+            EXPECT_TRUE(db.open());
+            sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                                             "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
+                                             "hex(randomblob(60)) FROM n"));
+        }
+        database::tutup(QStringLiteral("isi_banyak"));
+        return path;
+    }
+
     // `co`, a copy of `asal` that gained a customer, with the journal of another copy's save cut
     // off beside it: that journal holds the customers' table pages as they were, with no index
     // page, so its replay leaves co's indexes apart from its rows, which only the full check
@@ -576,15 +591,7 @@ TEST_F(FolderProgram, FileYangPerluDiperiksaDiperiksaLagiSampaiLulus)
 // on the file itself, the check holds it throughout). The file then opens with his saves in it.
 TEST_F(FolderProgram, PemeriksaanMenyeluruhTidakMenahanSimpananRekan)
 {
-    const QString path = fileBerpelanggan();
-    {
-        QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
-        ASSERT_TRUE(db.open());
-        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-                                         "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
-                                         "hex(randomblob(60)) FROM n"));
-    }
-    database::tutup(QStringLiteral("isi_banyak"));
+    const QString path = fileBesar();
     ASSERT_TRUE(uji::tulisFile(path + QStringLiteral(".perlu-diperiksa"), "Jurnal diterapkan saat dibuka\n"));
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
 
@@ -827,16 +834,8 @@ TEST_F(FolderProgram, CatatanPenggantiMenurutNamaDanYangMatiTidakMenghalangi)
 // with no busy wait at all; none is refused and the copy goes.
 TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
 {
-    const QString path = fileBerpelanggan();
-    {
-        // Large enough for the check to take many steps: a colleague's save meets it half-way.
-        QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
-        ASSERT_TRUE(db.open());
-        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-                                         "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
-                                         "hex(randomblob(60)) FROM n"));
-    }
-    database::tutup(QStringLiteral("isi_banyak"));
+    // Large enough for the check to take many steps: a colleague's save meets it half-way.
+    const QString path = fileBesar();
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
     QSqlDatabase rekan = database::sambung(path, QStringLiteral("rekan"), 0);
     ASSERT_TRUE(rekan.open());
