@@ -234,7 +234,10 @@ int main(int argc, char** argv)
                 e.keterangan = QStringLiteral("Jasa online");
                 e.baris = {{uji::akun::kPiutang, QStringLiteral("Piutang"), jumlah, 0},
                            {uji::akun::kPendapatanLain, QStringLiteral("Pendapatan Jasa"), 0, jumlah}};
-                e.piutang = {{QStringLiteral("C1"), QStringLiteral("AR- Jasa"), jumlah}};
+                // The service's ids: the journal number the entry is shown with is this user's next
+                // one, so no entry imported before carries it.
+                e.idLayanan = e.nomorDiLayar;
+                e.piutang = {{QStringLiteral("C1"), QStringLiteral("AR- Jasa"), jumlah, e.nomorDiLayar}};
                 Simpanan s(db, userId);
                 const bukuonline::HasilImporEntri h = bukuonline::imporEntri(s, e);
                 s.selesai();
