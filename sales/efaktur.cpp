@@ -80,9 +80,8 @@ void tambahPecahan(QByteArray& isi, qint64 pecahan, qint64 satuan)
     if (pecahan == 0)
         return;
     QByteArray digit;
-    for (qint64 s = satuan / 10; s > 0; s /= 10) {
+    for (qint64 s = satuan / 10; s > 0; s /= 10)
         digit += char('0' + pecahan / s % 10);
-    }
     while (digit.endsWith('0'))
         digit.chop(1);
     isi += '.';
@@ -323,10 +322,10 @@ void ikatNomor(sql::Pernyataan& q, const QString& nomor)
         sql::gagalMesin(q.h());
 }
 
-// NPWP: the 15 digits the importer reads, without the dots and dash it is usually stored with; a
-// buyer without one is written as fifteen zeros. A stored NPWP that is neither (another count of
-// digits, letters) is written as zeros too and noted in `e` under the invoice `nomor`, so the user
-// can correct it.
+// NPWP: the 15 digits the importer reads, without the dots and dash it is usually stored with (a
+// 16-digit NPWP that is a 15-digit one with a "0" before it gives those 15); a buyer without one is
+// written as fifteen zeros. A stored NPWP that is neither (another count of digits, letters) is
+// written as zeros too and noted in `e` under the invoice `nomor`, so the user can correct it.
 void tambahNpwp(Ekspor& e, sqlite3_stmt* h, int kolom, const QString& nomor)
 {
     constexpr int digitNpwp = 15;
@@ -340,6 +339,8 @@ void tambahNpwp(Ekspor& e, sqlite3_stmt* h, int kolom, const QString& nomor)
             lain = true;
     }
     const bool tanpaNpwp = digit.count('0') == digit.size();  // empty, "-" or all zeros
+    if (digit.size() == digitNpwp + 1 && digit.startsWith('0'))
+        digit.remove(0, 1);
     if (!lain && digit.size() == digitNpwp) {
         e.isi += digit;
         return;

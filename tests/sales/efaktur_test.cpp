@@ -114,27 +114,30 @@ TEST_F(EFaktur, BentukFormatImpor)
         "('C10', 'Warung', '01.121', 'Piutang Dagang', 'Jl. A', '-'),"
         "('C11', 'Toko', '01.121', 'Piutang Dagang', 'Jl. B', '01.234.567.8-423.000'),"
         "('C12', 'Salah', '01.121', 'Piutang Dagang', 'Jl. C', '1234-56'),"
-        "('C13', 'Kosong', '01.121', 'Piutang Dagang', 'Jl. D', NULL);"
+        "('C13', 'Kosong', '01.121', 'Piutang Dagang', 'Jl. D', NULL),"
+        "('C14', 'Baru', '01.121', 'Piutang Dagang', 'Jl. E', '0012 3456 7842 3000');"
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, totals) VALUES "
         "(20, 'SF1', '2026-12-17', 'C10', 'Warung', 140250, 15427.5, 155677.5),"
         "(21, 'SF2', '2026-12-17', 'C11', 'Toko', 0, 0, 0),"
         "(22, 'SF3', '2026-12-17', 'C12', 'Salah', 0, 0, 0),"
-        "(23, 'SF4', '2026-12-17', 'C13', 'Kosong', 0, 0, 0);"
+        "(23, 'SF4', '2026-12-17', 'C13', 'Kosong', 0, 0, 0),"
+        "(24, 'SF5', '2026-12-17', 'C14', 'Baru', 0, 0, 0);"
         "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, Disc, hargaasli) VALUES "
         "(20, 'SF1', 'B003', 'Teh', 2.5, 6500, 16250, '', 6500),"
         "(21, 'SF1', 'B001', 'Gula', 3, 15333.33, 45999.99, '', 15333.33),"
         "(22, 'SF1', 'B004', 'Sabun', 10, 3600, 36000, '10', 4000),"
         "(23, 'SF1', 'B005', 'Semen', 1, 42000.01, 42000.01, '', 42000.01)"));
     const efaktur::Ekspor e =
-        efaktur::susun(d.db(), daftar({{"SF1", true}, {"SF2", true}, {"SF3", true}, {"SF4", true}}), 1);
+        efaktur::susun(d.db(), daftar({{"SF1", true}, {"SF2", true}, {"SF3", true}, {"SF4", true}, {"SF5", true}}), 1);
     const QVector<QStringList> b = sel(e);
-    ASSERT_EQ(b.size(), 3 + 5 + 3);
+    ASSERT_EQ(b.size(), 3 + 5 + 4);
     const auto fk = [](const QStringList& r) { return r.mid(6, 2) + r.mid(10, 2); };
     // 140,250.00 of goods at 11 %: the VAT's half rupiah dropped.
     EXPECT_EQ(fk(b[3]), (QStringList{"17/12/2026", "000000000000000", "140250", "15427"}));
     EXPECT_EQ(b[8][7], QStringLiteral("012345678423000"));
     EXPECT_EQ(b[9][7], QStringLiteral("000000000000000"));
     EXPECT_EQ(b[10][7], QStringLiteral("000000000000000"));
+    EXPECT_EQ(b[11][7], QStringLiteral("012345678423000"));  // 16 digits, a "0" before the 15
     EXPECT_EQ(e.npwpDiganti, QStringList{"SF3: 1234-56"});
     // HARGA_SATUAN, JUMLAH_BARANG, HARGA_TOTAL, DISKON, DPP: price × quantity − discount = DPP.
     QVector<QStringList> of;
