@@ -135,6 +135,9 @@ CREATE TABLE IF NOT EXISTS hpenjualan (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hpenjualan_nomor ON hpenjualan (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);
+-- An order's invoices (its freight charged so far, the compression keeping an order whose
+-- deliveries reach past its cut-off).
+CREATE INDEX IF NOT EXISTS ix_hpenjualan_no_so ON hpenjualan (no_so, tanggal);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 
 -- Sales lines in entry order (`ID`, numbered as the header's). Quantities and prices are in the
