@@ -20,6 +20,7 @@
 #include "masterdata/mitra.h"
 #include "masterdata/retur_baris.h"
 #include "masterdata/pelanggan.h"
+#include "receivables/kredit_uang_muka.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
@@ -59,10 +60,8 @@ QString tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const Q
 }
 
 // `simpan_piutang`: an amount left on credit as an open receivable with its one line, whose
-// reference is `noRefBaris`; with none, an item with no line (the customer's credit, kept
-// as a sales return keeps its rest, for the receipts window to set off).
-QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah,
-                       const std::optional<QString>& noRefBaris)
+// reference is `noRefBaris`.
+QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah, const QString& noRefBaris)
 {
     pos_terbuka::Dokumen d;
     d.tanggal = f.tanggal;
@@ -73,8 +72,7 @@ QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, doubl
     d.keterangan = f.keterangan;
     d.sales = f.sales;
     d.jumlah = jumlah;
-    if (noRefBaris)
-        d.baris = {{*noRefBaris, nomor, jumlah}};
+    d.baris = {{noRefBaris, nomor, jumlah}};
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
 }
 
@@ -98,25 +96,27 @@ QString bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QS
 // receivable of the invoice with its line on the order, a journal of its own (Dr the customer,
 // Cr 'umj', under the order's number), and the advance row's `piutang` raised so that it is
 // booked once. Down payments left unused once the order is delivered (`lebih` below 0) go the
-// other way: the customer's credit (a negative item), Dr 'umj', Cr the customer, so no money stays
+// other way: the customer's credit (kredit_uang_muka::catat), so no money stays
 // on an order that no invoice can use any more. Returns the item's and the journal's numbers.
 std::pair<QString, QString> piutangDariOrder(Simpanan& s, ledger::Pembukuan& buku, const Faktur& f,
                                              const QString& nomor, const mitra::AkunMitra& akun, double lebih)
 {
-    const QString piutang = simpan_piutang(s, f, nomor, lebih, lebih > 0 ? std::optional(f.nomorOrder) : std::nullopt);
+    order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, 0, lebih);
+    if (lebih < 0) {
+        const kredit_uang_muka::Tercatat t = kredit_uang_muka::catat(
+            s, pos_terbuka::Sisi::Piutang,
+            {f.tanggal, f.jatuhTempo, f.kodePelanggan, f.namaPelanggan, nomor, f.nomorOrder, f.keterangan, f.sales, -lebih});
+        return {t.nomorItem, t.nomorJurnal};
+    }
+    const QString piutang = simpan_piutang(s, f, nomor, lebih, f.nomorOrder);
     const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
     ledger::Jurnal j;
     j.tanggal = f.tanggal;
     j.noRef = f.nomorOrder;
     j.keterangan = f.keterangan;
-    j.jumlah = std::abs(lebih);
-    if (lebih > 0)
-        j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
-    else
-        j.baris = {debet(umj.perkiraan, umj.deskripsi, -lebih), kredit(akun.perkiraan, akun.deskripsi, -lebih)};
-    const QString jurnal = buku.tulisJurnal(j);
-    order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, 0, lebih);
-    return {piutang, jurnal};
+    j.jumlah = lebih;
+    j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
+    return {piutang, buku.tulisJurnal(j)};
 }
 
 void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
@@ -137,19 +137,43 @@ void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)
                    teksCaraBayar(f), kodeJenis(f.jenis), noRef, dariOrder ? QVariant(f.nomorOrder) : QVariant(), hpp});
 }
 
+// What a line carries of its invoice's VAT and cost, so that reports summing lines agree with
+// the invoice.
+struct NilaiBaris {
+    double ppn = 0;  // its share of the invoice's VAT, charged on top of its total
+    double hpp = 0;  // the cost it took out of stock
+};
+
+// Each line's share of the invoice's VAT, by its total, to the cent; the last line takes what the
+// others leave, so the lines add up to the invoice's VAT.
+QVector<double> ppnPerBaris(const Faktur& f)
+{
+    double barang = 0;
+    for (const BarisFaktur& b : f.baris)
+        barang += b.total;
+    QVector<double> hasil;
+    double dibagi = 0;
+    for (qsizetype i = 0; i < f.baris.size(); ++i) {
+        hasil << (i + 1 == f.baris.size() ? angka::bulat2(f.ppn - dibagi) : angka::bagian(f.ppn, f.baris[i].total, barang));
+        dibagi += hasil.last();
+    }
+    return hasil;
+}
+
 // The line's row, its stock-log row, and the item's issued and warehouse quantities.
 // The line keeps the box size it was priced with (checked against the item under the lock) and
 // its net price, which is its price: an invoice has no discount of its own beyond its lines'.
 void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QString& nomor, const QString& waktu,
-                const BarisFaktur& b, const barang::Barang& item, const barang::JumlahKecil& kecil)
+                const BarisFaktur& b, const barang::Barang& item, const barang::JumlahKecil& kecil, const NilaiBaris& nilai)
 {
     sql::jalankan(s.db(),
                   QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
-                                 "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih) "
+                                 "harga, total, Disc, hargaasli, jml_kembali, sisa, konversi, harga_bersih, ppn, hpp, "
+                                 "ppn_terpisah) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, 0, ?, ?, ?)"),
+                                 "?, ?, 0, ?, ?, ?, ?, ?, 'y')"),
                   {nomor, b.kode, b.nama, b.jumlah, b.satuan, b.satuan, b.satuan, b.harga, b.total, b.diskon,
-                   b.hargaAsli, b.jumlah, item.konversi, b.harga});
+                   b.hargaAsli, b.jumlah, item.konversi, b.harga, nilai.ppn, nilai.hpp});
     kartu::Gerak g;
     g.kode = b.kode;
     g.nama = b.nama;
@@ -167,6 +191,7 @@ void tulisBaris(Simpanan& s, kartu::Pencatat& kartu, const Faktur& f, const QStr
 struct Jurnal2 {
     ledger::Jurnal jual;
     ledger::Jurnal hpp;
+    QVector<double> pokokBaris;  // each line's cost, in the lines' order
 };
 
 // The credit side of the sales journal (freight, VAT, revenue per account) and the whole cost
@@ -189,6 +214,7 @@ void barisBarang(const QSqlDatabase& db, const Faktur& f, DaftarBarang& daftar, 
         const double c = pokok.keluar(item.barang, keKecil(item, b).jumlah);
         biaya.tambah(item.hpp.perkiraan, item.hpp.deskripsi, c, 0);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, 0, c);
+        j.pokokBaris << c;
         hpp += c;
     }
     j.jual.baris << pendapatan.baris();
@@ -288,10 +314,13 @@ Tersimpan tulis(Simpanan& s, const Faktur& f, const QString& waktu)
     kartu::Pencatat kartu(s);
     // An order's lines are delivered line by line; what remains of all of them decides whether
     // the order is done.
-    for (const BarisFaktur& b : f.baris) {
+    const QVector<double> ppnBaris = ppnPerBaris(f);
+    for (qsizetype i = 0; i < f.baris.size(); ++i) {
+        const BarisFaktur& b = f.baris[i];
         if (dariOrder)
             order_jual::kirimBaris(s, f.nomorOrder, daftar[b.kode].barang, b.satuan, b.jumlah);
-        tulisBaris(s, kartu, f, t.nomor, waktu, b, daftar[b.kode].barang, keKecil(daftar[b.kode], b));
+        tulisBaris(s, kartu, f, t.nomor, waktu, b, daftar[b.kode].barang, keKecil(daftar[b.kode], b),
+                   {ppnBaris[i], j.pokokBaris[i]});
         // A correction downwards lowers what can still be returned of the sale it corrects.
         if (f.jenis == Jenis::Penyesuaian && b.jumlah < 0)
             retur_baris::kurangiSisaDokumen(s, retur_baris::Sisi::Penjualan, f.dariNomor, daftar[b.kode].barang,

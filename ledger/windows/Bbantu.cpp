@@ -372,9 +372,9 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
     l.tulis(2, 2, txtkode->text());
     l.tulis(2, 3, txtnama->text());
     l.tulis(3, 1, QStringLiteral("Mulai :"));
-    l.tulis(3, 2, Text6->text());
+    l.tulisTanggal(3, 2, mulai());
     l.tulis(3, 3, QStringLiteral("Sampai :"));
-    l.tulis(3, 4, Text7->text());
+    l.tulisTanggal(3, 4, sampai());
     l.tulis(4, 7, QStringLiteral("SALDO AWAL :"));
     l.tulisAngka(4, 8, angka::bulat2(buku_.awal));
     const char* const judul[] = {"kode", "NOMOR", "TANGGAL", "NO REFF", "KETERANGAN", "DEBET", "KREDIT", "SALDO"};
@@ -382,19 +382,18 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
         l.tulis(5, k + 1, QString::fromLatin1(judul[k]));
 
     // The running balance is carried at full precision and shown to two decimals.
-    double saldo = buku_.awal;
+    ledger::SaldoBerjalan saldo = buku_.saldoBerjalan();
     int r = 6;
     for (int i = 0; i < buku_.jumlahBaris(); ++i) {
         const ledger::BarisBukuBantu b = buku_.baris(i);
-        saldo += buku_.gerak(b);
         l.tulis(r, 1, buku_.perkiraan);
         l.tulis(r, 2, b.nomor);
-        l.tulis(r, 3, ledger_ui::teksTanggal(b.tanggal));
+        l.tulisTanggal(r, 3, b.tanggal);
         l.tulis(r, 4, b.noRef);
         l.tulis(r, 5, b.keterangan);
         l.tulisAngka(r, 6, b.debet);
         l.tulisAngka(r, 7, b.kredit);
-        l.tulisAngka(r, 8, angka::bulat2(saldo));
+        l.tulisAngka(r, 8, angka::bulat2(saldo.tambah(b.debet, b.kredit)));
         ++r;
     }
     if (formatOtomatis && r > 6)

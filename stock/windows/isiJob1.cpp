@@ -242,6 +242,9 @@ bool isiJob1::modeSelesai(const QString& kode)
     if (!ui::jalankanAtauLapor(this, [&] { nilaiSelesai_ = penyelesaian::nilaiPekerjaan(db_, *dimuat_).total(); }))
         return false;
     aturMode(Mode::Selesai);
+    // The finish is booked on the date this box shows: today until the user picks another.
+    DTPicker3->setDate(jam::hariIni());
+    txtTglTrans->setText(ui::teksTanggal(DTPicker3->date()));
     txtNama->setFocus();
     return true;
 }
@@ -397,6 +400,7 @@ void isiJob1::selesai()
     s.jumlah = jumlah;
     s.waktu = kartu::teksWaktu(jam::sekarang().time());
     s.nilai = nilaiSelesai_;
+    s.tanggal = DTPicker3->date();
     const bool tersimpan = ui::jalankanSimpan(
         this,
         [&] {
