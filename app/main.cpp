@@ -42,6 +42,7 @@ int main(int argc, char** argv)
 
     selvantar::ui::pasangEscMenutupDialog();
     selvantar::ui::pasangEnterMenekanTombol();
+    selvantar::ui::pasangJagaDiLayar();
     selvantar::platform::laporan::pasangPenantiBaca();
     selvantar::reports_ui::pasangPengingatPerusahaan();
     QWidget* login = selvantar::ui::buatJendela(QStringLiteral("frmuser"), {});

@@ -202,11 +202,12 @@ void isiJob1::aturMode(Mode mode)
         t->setEnabled(!selesai);
     // A stored job prints its work order.
     CmdCetak->setEnabled(mode == Mode::Edit || mode == Mode::Lihat);
+    // Every mode starts from what the window now holds: the job loaded, or an empty one.
+    tercatat_.catat();
 }
 
 void isiJob1::modeBaru()
 {
-    aturMode(Mode::Baru);
     for (QLineEdit* k : {txtkode, txtNama, txtGroup, tkode, tnama, txtKdJawab, txtJawab, txtKodeProses, txtNamaProses})
         k->clear();
     for (QLineEdit* k : {txtestbahan, txtRealbahan, txtestbiaya, txtRealbiaya})
@@ -216,6 +217,7 @@ void isiJob1::modeBaru()
         p->setDate(jam::hariIni());
         emit p->dateChanged(p->date());  // the box shows today even when the picker held it already
     }
+    aturMode(Mode::Baru);
 }
 
 bool isiJob1::modeEdit(const QString& kode)
@@ -320,6 +322,7 @@ void isiJob1::simpan()
         return;
     cmdsimpan->setEnabled(false);
     CmdCetak->setEnabled(true);
+    tercatat_.catat();
     emit diubah();
 }
 
@@ -330,6 +333,7 @@ void isiJob1::update()
     const job::Job j = isian();
     if (!ui::jalankanSimpan(this, db_, sesi_.userId, [&](Simpanan& s) { job::ubah(s, j, *dimuat_); }, QString()))
         return;
+    tercatat_.catat();
     emit diubah();
     close();
 }
@@ -391,6 +395,8 @@ void isiJob1::selesai()
         return;
     }
     if (!ui::konfirmasi(this, QStringLiteral("Project : ") + txtNama->text() + QStringLiteral(" Selesai ?"))) {
+        // Answered already: the finish is not wanted, so nothing is left to ask about.
+        tercatat_.catat();
         close();
         return;
     }
@@ -412,6 +418,7 @@ void isiJob1::selesai()
         QString(), {}, QStringLiteral("Tulis pesan dibawah ini !!"));
     if (!tersimpan)
         return;
+    tercatat_.catat();
     emit diubah();
     pesanProgram(this, penyelesaian::pesanBerhasil());
     close();
