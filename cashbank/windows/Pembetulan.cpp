@@ -29,7 +29,7 @@ void Pembetulan::proses(int (*betulkan)(Simpanan&))
     // The lock warning or the failure is said by the save; "sudah" only after the commit.
     if (ui::jalankanSimpan(
             this, db_, userId_, [betulkan](Simpanan& s) { betulkan(s); }, QString()))
-        ui::pesan(this, QStringLiteral("sudah"), QString());
+        ui::pesan(this, QStringLiteral("sudah"), ui::judulBawaan());
 }
 
 }  // namespace selvantar

@@ -59,7 +59,7 @@ void HapusJurnal::periksaSandi()
         Command1->setEnabled(true);
         return;
     }
-    ui::pesan(this, QStringLiteral("Password Salah !"), QString());
+    ui::pesan(this, QStringLiteral("Password Salah !"), ui::judulBawaan());
     Text1->setFocus();
 }
 
@@ -94,7 +94,7 @@ void HapusJurnal::hapus()
     P1->hide();
     if (!jadi)
         return;
-    ui::pesan(this, QStringLiteral("Proses hapus jurnal sudah selesai !"), QString());
+    ui::pesan(this, QStringLiteral("Proses hapus jurnal sudah selesai !"), ui::judulBawaan());
     close();
 }
 

@@ -290,7 +290,7 @@ void Isijurnal::enterAkun()
         return;
     }
     if (!akun) {
-        ui::pesan(this, QStringLiteral("Data tidak ditemukan"), QString());
+        ui::pesan(this, QStringLiteral("Data tidak ditemukan"), ui::judulBawaan());
         tkode->setFocus();
         return;
     }
@@ -594,7 +594,7 @@ void Isijurnal::cetak()
     } catch (const Galat&) {
         // said below
     }
-    ui::pesan(this, QStringLiteral("Tidak bisa di cetak"), QString());
+    ui::pesan(this, QStringLiteral("Tidak bisa di cetak"), ui::judulBawaan());
 }
 
 }  // namespace selvantar

@@ -158,7 +158,7 @@ void JurnalSalah::tampilkan()
     Command3->setEnabled(!hasil.tidakBalance.isEmpty());
     // A range without journals ends quietly.
     if (hasil.jumlahJurnal > 0 && hasil.tidakBalance.isEmpty())
-        ui::pesan(this, QStringLiteral("Tidak ada jurnal yang tidak balance !"), QString());
+        ui::pesan(this, QStringLiteral("Tidak ada jurnal yang tidak balance !"), ui::judulBawaan());
 }
 
 void JurnalSalah::isiGrid(const QList<ledger::JurnalTidakBalance>& baris)
@@ -213,10 +213,10 @@ void JurnalSalah::cariTanpaKepala()
     }
     P1->hide();
     if (yatim) {
-        ui::pesan(this, *yatim + QStringLiteral(" Forever Alone "), QString());
+        ui::pesan(this, *yatim + QStringLiteral(" Forever Alone "), ui::judulBawaan());
         return;
     }
-    ui::pesan(this, QStringLiteral("tidak ada djurnal yang Forever Alone"), QString());
+    ui::pesan(this, QStringLiteral("tidak ada djurnal yang Forever Alone"), ui::judulBawaan());
     Command2->hide();
 }
 

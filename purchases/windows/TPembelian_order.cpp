@@ -61,7 +61,7 @@ bool TPembelian::nomor_order() { return tulisNomor(txtnomor0, QStringLiteral("PO
 void TPembelian::bukaOrder()
 {
     if (!sesi_.boleh(10)) {
-        ui::pesan(this, QStringLiteral(" Maaf keterbatasan Hak Akses... "), QString());
+        ui::pesan(this, QStringLiteral(" Maaf keterbatasan Hak Akses... "), ui::judulBawaan());
         return;
     }
     ui::KonteksJendela k;
@@ -207,7 +207,7 @@ bool TPembelian::terimaOrder(const QString& noPo)
         k.reset();
     }
     if (!k) {
-        ui::pesan(this, QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "), QString());
+        ui::pesan(this, QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "), ui::judulBawaan());
         clear();
         return false;
     }

@@ -68,7 +68,7 @@ TEST_F(JendelaPembetulan, Proses1MembetulkanKepala)
     w->Command1->click();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral("sudah"));
-    EXPECT_TRUE(perekam.semua().first().judul.isEmpty());
+    EXPECT_EQ(perekam.semua().first().judul, ui::judulBawaan());
     // The first journal of REF-A gives the date; no journal for REF-X: left as it is.
     EXPECT_EQ(kolom(QStringLiteral("SELECT tanggal FROM hbank ORDER BY rowid")),
               (QStringList{"2026-03-02", "11:00:00", "2026-03-03", "2026-03-04"}));

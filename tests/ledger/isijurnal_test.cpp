@@ -259,7 +259,7 @@ TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
     w->tkode->setText(QStringLiteral("09.999"));
     enter(w->tkode);
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Data tidak ditemukan")});
-    EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_TRUE(w->sel(1, 2).isEmpty());
     EXPECT_EQ(w->focusWidget(), w->tkode);
 
@@ -404,7 +404,7 @@ TEST_F(JendelaIsiJurnal, SlipJurnalMemorial)
     // Nothing saved under the number shown yet.
     w->Command1->click();
     EXPECT_EQ(perekam.teks(), QStringList{QStringLiteral("Tidak bisa di cetak")});
-    EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
 
     w->txtref->setText(QStringLiteral("JV-9"));
     w->txtket->setText(QStringLiteral("Biaya gaji Maret"));

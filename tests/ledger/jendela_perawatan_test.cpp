@@ -184,7 +184,7 @@ TEST_F(JendelaPerawatan, HapusJurnalSetelahSandiDanBackup)
         QTest::keyClick(w->Text1, Qt::Key_Return);
         ASSERT_EQ(perekam.semua().size(), 1) << salah;
         EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Password Salah !"));
-        EXPECT_EQ(perekam.semua()[0].judul, QString());
+        EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
         EXPECT_EQ(w->Text1->text(), QString::fromLatin1(salah));
         EXPECT_FALSE(w->Command1->isEnabled());
     }
@@ -226,7 +226,7 @@ TEST_F(JendelaPerawatan, HapusJurnalSetelahSandiDanBackup)
     tutupTertunda();
     ASSERT_EQ(perekam.semua().size(), 1);
     EXPECT_EQ(perekam.semua()[0].teks, QStringLiteral("Proses hapus jurnal sudah selesai !"));
-    EXPECT_EQ(perekam.semua()[0].judul, QString());
+    EXPECT_EQ(perekam.semua()[0].judul, ui::judulBawaan());
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM hjurnal")), 0);
     EXPECT_EQ(hitung(QStringLiteral("SELECT COUNT(*) FROM djurnal")), 0);

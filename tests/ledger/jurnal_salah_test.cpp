@@ -147,7 +147,7 @@ TEST_F(CekBalance, JendelaMenampilkanDanMencetak)
     w.DTPicker1->setDate(QDate(2026, 3, 16));
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_EQ(perekam.teks(), QStringList{"Tidak ada jurnal yang tidak balance !"});
-    EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_EQ(w.flexgrid->rowCount(), 0);
     EXPECT_FALSE(w.Command3->isEnabled());
 
@@ -176,6 +176,6 @@ TEST_F(CekBalance, PerintahTersembunyiMencariBarisYatim)
     perekam.bersihkan();
     QTest::mouseClick(w.Command2, Qt::LeftButton);
     EXPECT_EQ(perekam.teks(), QStringList{"tidak ada djurnal yang Forever Alone"});
-    EXPECT_TRUE(perekam.semua().last().judul.isEmpty());
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_FALSE(w.Command2->isVisible());
 }

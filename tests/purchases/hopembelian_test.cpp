@@ -253,6 +253,7 @@ TEST_F(DaftarOrderBeli, PilihMenanyakanHakTransaksiPembelian)
     h.cmdpilih->click();
     EXPECT_EQ(dibuka, 0);
     EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     h.cmdkoreksi->click();
     EXPECT_EQ(dibuka, 0);
 
@@ -272,6 +273,7 @@ TEST_F(DaftarOrderBeli, PilihOrderYangTerhapus)
     d.jalankan(QStringLiteral("DELETE FROM horbeli WHERE no_po = 'PO0320010002'"));
     h.cmdpilih->click();
     EXPECT_EQ(perekam.terakhir(), QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "));
+    EXPECT_EQ(perekam.semua().last().judul, ui::judulBawaan());
     EXPECT_TRUE(h.isVisible());
     EXPECT_TRUE(p.Text5->text().isEmpty());
     EXPECT_EQ(p.jumlahBaris(TPembelian::HBeli), 0);
