@@ -440,6 +440,32 @@ struct AkunAwal {
     SisiAwal kredit;
 };
 
+// Writes one line of the opening journal; its ID. The file refuses new lines on a heading account,
+// but an older file may hold such lines from before that rule, and the opening line only carries
+// what they held: for such an account the rule is lifted for this one insert and put back as it
+// was, inside the caller's save, so that a failure puts it back with the rest.
+qint64 tulisBarisAwal(const QSqlDatabase& db, const QString& nomor, const QDate& tanggal, const QString& perkiraan,
+                      const QVariant& deskripsi, double debet, double kredit)
+{
+    static const QString aturan = QStringLiteral("tolak_djurnal_perkiraan_induk_tambah");
+    const bool induk = sql::satuNilai(db, QStringLiteral("SELECT 1 FROM coa WHERE perkiraan = ? AND tingkat IS NOT 'D'"),
+                                      {perkiraan}).has_value();
+    const QVariant teksAturan =
+        induk ? sql::satuNilai(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                               {aturan}).value_or(QVariant())
+              : QVariant();
+    if (!teksAturan.isNull())
+        sql::jalankan(db, QStringLiteral("DROP TRIGGER ") + aturan);
+    QSqlQuery q = sql::jalankan(db,
+                                QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, "
+                                               "valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
+                                {nomor, sql::teksTanggal(tanggal), perkiraan, deskripsi, debet, kredit});
+    const qint64 id = q.lastInsertId().toLongLong();
+    if (!teksAturan.isNull())
+        sql::jalankan(db, teksAturan.toString());
+    return id;
+}
+
 // The recap in pieces, each one of the caller's writes (`DalamSimpanan`): the lines are marked,
 // the opening header written, then the journals met in each block of lines, and after them those
 // met in each block of headers, are folded whole (their lines up to the cut-off summed into the
@@ -658,12 +684,8 @@ private:
                           {jumlah, sisi.idBaris});
             return;
         }
-        QSqlQuery q = sql::jalankan(db_,
-                                    QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, "
-                                                   "kredit, valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
-                                    {hasil_.nomor, sql::teksTanggal(batas_), a.perkiraan, sisi.deskripsi,
-                                     debet ? jumlah : 0.0, debet ? 0.0 : jumlah});
-        sisi.idBaris = q.lastInsertId().toLongLong();
+        sisi.idBaris = tulisBarisAwal(db_, hasil_.nomor, batas_, a.perkiraan, sisi.deskripsi, debet ? jumlah : 0.0,
+                                      debet ? 0.0 : jumlah);
     }
 
     // One opening line per account and side, debits first, each side in the order its accounts
@@ -699,11 +721,8 @@ private:
         sql::jalankan(db_, QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {hasil_.nomor});
         const auto tulis = [&](const QVector<Baris>& daftar, bool sisiDebet) {
             for (const Baris& b : daftar)
-                sql::jalankan(db_,
-                              QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, "
-                                             "valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')"),
-                              {hasil_.nomor, batas_.toString(Qt::ISODate), b.akun->perkiraan, b.sisi->deskripsi,
-                               sisiDebet ? b.jumlah : 0.0, sisiDebet ? 0.0 : b.jumlah});
+                tulisBarisAwal(db_, hasil_.nomor, batas_, b.akun->perkiraan, b.sisi->deskripsi,
+                               sisiDebet ? b.jumlah : 0.0, sisiDebet ? 0.0 : b.jumlah);
         };
         tulis(debet, true);
         tulis(kredit, false);

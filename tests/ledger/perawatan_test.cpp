@@ -956,3 +956,34 @@ TEST_F(Perawatan, HapusSemuaJurnalTotalDanPenghitungTetap)
 }
 
 }  // namespace
+
+// An older file may hold lines on heading accounts, written before journals were kept to detail
+// accounts. The recap carries them into the opening journal as it finds them, as it does every
+// other account's, whole and in pieces: the file's rule is for new postings, not for what is moved.
+TEST_F(Rekap, BarisLamaPadaPerkiraanIndukIkutDirekap)
+{
+    uji::tulisBerkasLama(db(), QStringLiteral(
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+        "SELECT nomor, tanggal, '01.110', 'Kas induk', 7000, 0 FROM hjurnal WHERE tanggal = '2026-01-05';"
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+        "SELECT nomor, tanggal, '04.100', 'Pendapatan induk', 0, 7000 FROM hjurnal WHERE tanggal = '2026-01-05'"));
+    const QString jumlah = QStringLiteral("SELECT perkiraan || printf(' %.2f %.2f', TOTAL(debet), TOTAL(kredit)) "
+                                          "FROM djurnal GROUP BY perkiraan ORDER BY perkiraan");
+    const QStringList harap = kolom_(jumlah);
+    ASSERT_TRUE(harap.contains(QStringLiteral("01.110 7000.00 0.00")));
+    const auto hasil = rekap();
+    EXPECT_EQ(kolom_(jumlah), harap);
+    EXPECT_EQ(kolom_(QStringLiteral("SELECT deskripsi FROM djurnal WHERE perkiraan IN ('01.110', '04.100') AND nomor = '") +
+                     hasil.nomor + QStringLiteral("' ORDER BY ID")),
+              (QStringList{QStringLiteral("Kas induk"), QStringLiteral("Pendapatan induk")}));
+
+    const auto kedua = ledger::rekapJurnalBertahap(db(), kUser, QDate(2026, 2, 28), QString());
+    EXPECT_EQ(kolom_(jumlah), harap);
+    EXPECT_EQ(hitung(db(), QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE perkiraan = '01.110' AND nomor = '") +
+                               kedua.nomor + QLatin1Char('\'')),
+              1);
+    // A new posting on a heading account is still refused.
+    EXPECT_THROW(jurnal(QDate(2026, 3, 2), {{QStringLiteral("01.110"), QStringLiteral("Kas"), 5, 0},
+                                            {kModal, QStringLiteral("Modal"), 0, 5}}),
+                 Galat);
+}
