@@ -406,6 +406,18 @@ void Penyesuaian::bukaPanel(QGroupBox* panel)
     kendali::tampilkanJendela(panel);
 }
 
+// The panels are windows of their own, which a hidden parent does not hide: they go with this
+// window as it steps aside, is minimized or closes, rather than float over the program without it.
+// The whole program minimized takes them down and back up with it.
+void Penyesuaian::hideEvent(QHideEvent* peristiwa)
+{
+    if (!peristiwa->spontaneous()) {
+        Frame8->hide();
+        Frame3->hide();
+    }
+    QWidget::hideEvent(peristiwa);
+}
+
 void Penyesuaian::hubungkan()
 {
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

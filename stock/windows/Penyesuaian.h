@@ -146,6 +146,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objek, QEvent* peristiwa) override;
+    void hideEvent(QHideEvent* peristiwa) override;
 
 private:
     void susun();

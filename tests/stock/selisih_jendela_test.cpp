@@ -12,6 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -375,4 +378,28 @@ TEST_F(JendelaSelisih, PanelResetTidakMenghimpitLangkah)
     // "Batal" closes the panel; "Perkiraan" opens its own the same way.
     w->Command9->click();
     EXPECT_FALSE(w->Frame8->isVisible());
+}
+
+// The panels, windows of their own, go with the stock count: when it steps aside (an item
+// re-stocked from "Penyesuaian Per Barang", its frame minimized) or closes, no panel is left
+// floating over the program without it.
+TEST_F(JendelaSelisih, PanelIkutTersembunyiBersamaJendela)
+{
+    QMdiArea area;
+    area.resize(1300, 900);
+    area.show();
+    auto* w = new Penyesuaian(d.db(), QStringLiteral("01"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    sub->show();
+    QPointer<QGroupBox> reset(w->Frame8);
+    const std::function<void()> menyingkir[] = {[&] { sub->hide(); }, [&] { sub->showMinimized(); },
+                                                [&] { w->Command2->click(); }};  // "Keluar" last
+    for (const auto& singkir : menyingkir) {
+        sub->showNormal();
+        w->Command4->click();
+        ASSERT_TRUE(reset->isVisible());
+        singkir();
+        EXPECT_TRUE(!reset || !reset->isVisible());
+    }
 }
