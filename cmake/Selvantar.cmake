@@ -16,11 +16,12 @@ set(SELVANTAR_PCH_JENDELA ${SELVANTAR_PCH_LAYANAN}
   <QRadioButton> <QTableView> <QTableWidget> <QVBoxLayout> <QWidget>)
 set(SELVANTAR_PCH_UJI ${SELVANTAR_PCH_JENDELA} <gtest/gtest.h>)
 
-# Test code compiles without optimisation and without debug info: it is more than half of what the
-# build compiles and runs little of its own (a test file takes about 60% of the time it takes at
-# -O1), and a failing check names its file and line itself; the code under test keeps its
-# optimisation and line tables. Its precompiled header must match.
-set(SELVANTAR_OPSI_UJI -O0 -g0)
+# Test code compiles without optimisation and, except in a Debug build, without debug info: it is
+# more than half of what the build compiles and runs little of its own (a test file takes about 60%
+# of the time it takes at -O1), and a failing check names its file and line itself; the code under
+# test keeps its optimisation and line tables. A Debug build is for stepping through a failing test,
+# so there the tests keep their debug info. Their precompiled header must match.
+set(SELVANTAR_OPSI_UJI -O0 $<IF:$<CONFIG:Debug>,-g,-g0>)
 
 if(SELVANTAR_PCH)
   foreach(jenis layanan jendela uji)

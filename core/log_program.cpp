@@ -1,5 +1,9 @@
 #include "core/log_program.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,20 +42,58 @@ QString jenis(QtMsgType t)
     return {};
 }
 
-// The log where the user's folder cannot be written (read-only, full, not there).
-QString pathCadangan() { return QDir::temp().absoluteFilePath(QStringLiteral("selvantar.log")); }
+// A folder of this user's alone in the temporary folder, made when missing: the log goes there
+// when the user's own folder cannot be written (read-only, full, not there). The temporary folder
+// is shared with every user of the machine, so a folder someone else made or planted under that
+// name (a link, another owner, open to others) is not used: empty then.
+QString folderCadangan()
+{
+    const QString folder =
+        QDir::temp().absoluteFilePath(QStringLiteral("selvantar-%1").arg(static_cast<qulonglong>(::geteuid())));
+    const QByteArray nama = QFile::encodeName(folder);
+    ::mkdir(nama.constData(), 0700);
+    struct stat st {};
+    if (::lstat(nama.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
 
-// The log opened for appending: the file set up, or else the one in the temporary folder, which
-// then stays the log. False, and marked, when neither can be written.
+QString pathCadangan()
+{
+    const QString folder = folderCadangan();
+    return folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(QStringLiteral("selvantar.log"));
+}
+
+// Opens the log for appending only as a plain file of this user's, never through a link: lines
+// appended through a link planted in its place would land in whatever file it names.
+bool bukaTanpaTautan(QFile& f, const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return false;
+    }
+    f.setFileName(path);
+    return f.open(fd, QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle);
+}
+
+// The log opened for appending: the file set up, or else the one in this user's folder in the
+// temporary folder, which then stays the log. False, and marked, when neither can be written.
 bool bukaLog(Keadaan& k, QFile& f)
 {
-    f.setFileName(k.path);
-    if (f.open(QIODevice::Append | QIODevice::Text))
+    if (bukaTanpaTautan(f, k.path))
         return true;
-    if (k.path != pathCadangan()) {
-        k.path = pathCadangan();
-        f.setFileName(k.path);
-        if (f.open(QIODevice::Append | QIODevice::Text))
+    const QString cadangan = pathCadangan();
+    if (!cadangan.isEmpty() && k.path != cadangan) {
+        k.path = cadangan;
+        if (bukaTanpaTautan(f, k.path))
             return true;
     }
     k.path.clear();

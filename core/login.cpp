@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSqlQuery>
 
+#include "core/database.h"
 #include "core/galat.h"
 #include "core/jam.h"
 #include "core/pengaturan.h"
@@ -16,20 +17,20 @@
 namespace selvantar::login {
 namespace {
 
-const QString& formatWaktu()
-{
-    static const QString f = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-    return f;
-}
+// The moment of a try as the file keeps it: UTC, so that programs in other time zones (Indonesia
+// has three) read the same pause.
+QString teksWaktu(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
-// Refused tries in a row at one name and the moment of the last one.
+QDateTime bacaWaktu(const QString& teks) { return QDateTime::fromString(teks, Qt::ISODateWithMs); }
+
+// Tries at one name in a row and the moment the last one started.
 struct Catatan {
     int kali = 0;
     QDateTime terakhir;
 };
 
-// The tries at names the file holds no row for, and at any name while the file cannot be
-// written: kept for the run of this program, per file and name.
+// The tries at any name while the file cannot be written (read-only, or busy with a colleague's
+// save past the short wait below): kept for the run of this program, per file and name.
 struct CatatanProgram {
     QMutex kunci;
     QHash<QString, Catatan> menurutNama;
@@ -53,63 +54,104 @@ Catatan bacaProgram(const QSqlDatabase& db, const QString& nama)
     return c.menurutNama.value(kunciProgram(db, nama));
 }
 
-void ubahProgram(const QSqlDatabase& db, const QString& nama, bool salah)
+std::chrono::milliseconds sisaDari(const Catatan& c);
+
+// A try at the name starts in this program's own count, unless that count's pause still runs.
+bool ambilGiliranProgram(const QSqlDatabase& db, const QString& nama)
 {
     CatatanProgram& c = catatanProgram();
     const QMutexLocker tahan(&c.kunci);
-    const QString kunci = kunciProgram(db, nama);
-    if (!salah) {
-        c.menurutNama.remove(kunci);
-        return;
-    }
-    Catatan& catatan = c.menurutNama[kunci];
+    Catatan& catatan = c.menurutNama[kunciProgram(db, nama)];
+    if (sisaDari(catatan).count() > 0)
+        return false;
     ++catatan.kali;
     catatan.terakhir = jam::sekarang();
+    return true;
 }
 
-// The name's row in the file, whatever its group (names are unique across both).
-const QString& cariBaris()
+void hapusProgram(const QSqlDatabase& db, const QString& nama)
 {
-    static const QString q =
-        QStringLiteral("(SELECT rowid FROM user1 WHERE \"User\" = ? ORDER BY rowid LIMIT 1)");
-    return q;
+    CatatanProgram& c = catatanProgram();
+    const QMutexLocker tahan(&c.kunci);
+    c.menurutNama.remove(kunciProgram(db, nama));
 }
 
 Catatan bacaFile(const QSqlDatabase& db, const QString& nama)
 {
-    QSqlQuery q = sql::jalankan(
-        db, QStringLiteral("SELECT salah_sandi, salah_terakhir FROM user1 WHERE rowid = %1").arg(cariBaris()), {nama});
+    QSqlQuery q = sql::jalankan(db, QStringLiteral("SELECT kali, terakhir FROM login_salah WHERE nama = ?"), {nama});
     if (!q.next())
         return {};
-    return {q.value(0).toInt(), QDateTime::fromString(q.value(1).toString(), formatWaktu())};
+    return {q.value(0).toInt(), bacaWaktu(q.value(1).toString())};
 }
 
-// A refusal counted, or the count cleared after a success, where the name's row keeps it; in this
-// program otherwise. A success with nothing counted writes nothing, so a file that cannot be
-// written still lets its users in.
-void catat(const QSqlDatabase& db, const QString& nama, bool salah)
-{
-    bool diFile = false;
-    try {
-        if (salah) {
-            // Counted in the file as it is now: a second program's refusals add to it.
-            diFile = sql::jumlahBerubah(db,
-                                        QStringLiteral("UPDATE user1 SET salah_sandi = MIN(salah_sandi, 999) + 1, "
-                                                       "salah_terakhir = ? WHERE rowid = %1")
-                                            .arg(cariBaris()),
-                                        {jam::sekarang().toString(formatWaktu()), nama}) > 0;
-        } else if (bacaFile(db, nama).kali != 0) {
-            sql::jalankan(db,
-                          QStringLiteral("UPDATE user1 SET salah_sandi = 0, salah_terakhir = '' "
-                                         "WHERE rowid = %1")
-                              .arg(cariBaris()),
-                          {nama});
-        }
-    } catch (const Galat&) {
-        diFile = false;
+// Counting a try waits for a colleague's save a moment only, not the whole wait meant for saves:
+// when the file stays busy the try is counted in this program instead, and the user is not held.
+constexpr int tungguCatat = 300;
+
+// Sets the connection's wait for other programs for the life of this object, then gives the old
+// one back.
+class TungguSingkat {
+public:
+    explicit TungguSingkat(const QSqlDatabase& db) : db_(db)
+    {
+        const auto lama = sql::satuNilai(db_, QStringLiteral("PRAGMA busy_timeout"));
+        lama_ = lama ? lama->toInt() : database::tungguBawaan;
+        sql::jalankan(db_, QStringLiteral("PRAGMA busy_timeout = %1").arg(tungguCatat));
     }
-    if (!diFile || !salah)
-        ubahProgram(db, nama, salah);
+    ~TungguSingkat()
+    {
+        try {
+            sql::jalankan(db_, QStringLiteral("PRAGMA busy_timeout = %1").arg(lama_));
+        } catch (const Galat&) {
+        }
+    }
+    TungguSingkat(const TungguSingkat&) = delete;
+    TungguSingkat& operator=(const TungguSingkat&) = delete;
+
+private:
+    const QSqlDatabase& db_;
+    int lama_ = database::tungguBawaan;
+};
+
+enum class Giliran { Diambil, DipakaiLain };
+
+// Claims the next try at a name before its password is checked: the count is raised and the
+// moment stamped in one write, and only over the count and moment just read with the pause over.
+// Two programs pressing "OK" at once thus get one check between them; the other waits the pause
+// the first one started (or, after the right password, none). Every name is counted alike, known
+// or not, so neither the answer nor the pause tells which names exist. A file that cannot take the
+// write counts the try in this program.
+Giliran ambilGiliran(const QSqlDatabase& db, const QString& nama)
+{
+    try {
+        const TungguSingkat tunggu(db);
+        const Catatan ada = bacaFile(db, nama);
+        if (sisaDari(ada).count() > 0)
+            return Giliran::DipakaiLain;
+        const int berubah = sql::jumlahBerubah(
+            db,
+            QStringLiteral("INSERT INTO login_salah (nama, kali, terakhir) VALUES (?, 1, ?) "
+                           "ON CONFLICT (nama) DO UPDATE SET kali = MIN(kali, 999) + 1, terakhir = excluded.terakhir "
+                           "WHERE kali = ? AND terakhir = ?"),
+            {nama, teksWaktu(jam::sekarang()), ada.kali,
+             ada.terakhir.isValid() ? teksWaktu(ada.terakhir) : QString()});
+        return berubah > 0 ? Giliran::Diambil : Giliran::DipakaiLain;
+    } catch (const Galat&) {
+        return ambilGiliranProgram(db, nama) ? Giliran::Diambil : Giliran::DipakaiLain;
+    }
+}
+
+// The right password ends the name's tries; rows of names tried and left alone for a day go too,
+// so that names typed at random do not pile up in the file.
+void akhiriGiliran(const QSqlDatabase& db, const QString& nama)
+{
+    hapusProgram(db, nama);
+    try {
+        const TungguSingkat tunggu(db);
+        sql::jalankan(db, QStringLiteral("DELETE FROM login_salah WHERE nama = ? OR terakhir < ?"),
+                      {nama, teksWaktu(jam::sekarang().addDays(-1))});
+    } catch (const Galat&) {
+    }
 }
 
 std::chrono::milliseconds sisaDari(const Catatan& c)
@@ -166,8 +208,11 @@ Pemeriksaan periksa(const QSqlDatabase& db, const QString& namaDiketik, const QS
     if (namaDiketik.isEmpty() || sandiDiketik.isEmpty())
         return {Hasil::Kosong};
     const QString nama = namaDiketik.trimmed();
+    if (ambilGiliran(db, nama) == Giliran::DipakaiLain)
+        return {Hasil::Menunggu};
     const Pemeriksaan hasil = cocokkan(db, nama, sandiDiketik.trimmed(), lingkup);
-    catat(db, nama, hasil.hasil != Hasil::Berhasil);
+    if (hasil.hasil == Hasil::Berhasil)
+        akhiriGiliran(db, nama);
     return hasil;
 }
 
@@ -186,6 +231,11 @@ std::chrono::milliseconds sisaJeda(const QSqlDatabase& db, const QString& namaDi
     } catch (const Galat&) {
     }
     return std::max(diFile, sisaDari(bacaProgram(db, nama)));
+}
+
+std::chrono::milliseconds jedaMenunggu(const QSqlDatabase& db, const QString& namaDiketik)
+{
+    return std::max(sisaJeda(db, namaDiketik), std::chrono::milliseconds(250));
 }
 
 bool setupBelumSelesai(const QSqlDatabase& db)

@@ -12,6 +12,8 @@ enum class Hasil {
     TidakTerdaftar,  // no user of that name
     SandiSalah,      // the password does not match
     Berhasil,
+    Menunggu,        // not checked: a try at this name is under way in another program, or its
+                     // pause still runs; check again after `sisaJeda`
 };
 
 // Which users a check looks among: "Login" takes accounting users only; "Ubah Password" changes
@@ -35,8 +37,9 @@ QString teksDitolak();
 // trimmed; the name is found among the users of `lingkup` whatever its case, the password is
 // compared exactly against the user's stored password (an accounting user's hash, a cashier
 // user's scrambled text). An unknown name takes as long to answer as a wrong password.
-// A refusal is counted for the name and a success clears the count (see sisaJeda); an empty box
-// counts nothing.
+// Each try is counted for the name as it starts and the right password clears the count (see
+// sisaJeda); an empty box counts nothing. Only one program at a time checks a name: a try that
+// meets another's, or a pause not yet over, is answered `Menunggu` unchecked.
 Pemeriksaan periksa(const QSqlDatabase& db, const QString& namaDiketik, const QString& sandiDiketik,
                     Lingkup lingkup = Lingkup::Akuntansi);
 
@@ -45,15 +48,18 @@ Pemeriksaan periksa(const QSqlDatabase& db, const QString& namaDiketik, const QS
 // a moment; guessing many passwords takes hours. Nothing ever locks the owner out.
 std::chrono::milliseconds jedaSetelahSalah(int kaliSalah);
 
-// What is left of the pause after the last refused try at this name (as typed, trimmed, any
-// case) before a window may check it again; zero when none. The count and the moment of the last
-// refusal are kept with the user in the company file, so closing the window, starting the program
-// again or a second program on the same file meets the same pause. A name the file does not hold
-// (or a file that cannot be written) is counted in this program only: there is no row to keep it
-// with, and whoever can start the program can read the file's names anyway. Read from the one
-// clock (core/jam.h), never more than the whole pause, so a machine whose clock runs ahead cannot
-// hold a user for longer.
+// What is left of the pause after the last try at this name (as typed, trimmed, any case) before
+// a window may check it again; zero when none. The count and the moment of the last try are kept
+// in the company file for every name typed, registered or not, so closing the window, starting the
+// program again or a second program on the same file meets the same pause whatever the name; only
+// a file that cannot be written (or stays busy past a short wait) leaves the count to this
+// program. Moments are kept in UTC and read from the one clock (core/jam.h), never more than the
+// whole pause, so a machine whose clock runs ahead cannot hold a user for longer.
 std::chrono::milliseconds sisaJeda(const QSqlDatabase& db, const QString& namaDiketik);
+
+// How long a window waits before checking again after `Menunggu`: the pause left, and at least
+// a moment, for the other program's check to end.
+std::chrono::milliseconds jedaMenunggu(const QSqlDatabase& db, const QString& namaDiketik);
 
 // The first-time setup is still open (`ceksetup` 'setup' reads 'b'); false without that row.
 bool setupBelumSelesai(const QSqlDatabase& db);

@@ -83,6 +83,8 @@ QString teks(Alasan a)
         return QStringLiteral("User tidak terdaftar ! ");
     case Alasan::SandiDitolak:
         return login::teksDitolak();
+    case Alasan::Menunggu:
+        return QStringLiteral("User ini sedang diperiksa program lain. Tunggu sebentar !");
     }
     return {};
 }
@@ -165,6 +167,8 @@ void gantiSandi(const QSqlDatabase& db, const QString& userIdSesi, const QString
         throw Ditolak(Alasan::SandiBerspasi);
 
     const login::Pemeriksaan p = login::periksa(db, nama, lama, login::Lingkup::SemuaKelompok);
+    if (p.hasil == login::Hasil::Menunggu)
+        throw Ditolak(Alasan::Menunggu);
     if (p.hasil != login::Hasil::Berhasil)
         throw Ditolak(Alasan::SandiDitolak);
     const Kelompok k = p.kelompok == QLatin1String("r") ? Kelompok::Kasir : Kelompok::Akuntansi;

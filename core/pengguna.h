@@ -34,6 +34,7 @@ enum class Alasan {
     SandiBaruBeda,     // the new password and its repetition differ
     TidakTerdaftar,    // no user of that name (the rights window)
     SandiDitolak,      // no user of that name, or the old password does not match: one answer
+    Menunggu,          // not checked yet: another program is checking the name (login::Hasil::Menunggu)
 };
 
 // The text the windows show for it.

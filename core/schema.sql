@@ -13,9 +13,8 @@ CREATE TABLE IF NOT EXISTS migrasi_terpasang (
     dipasang TEXT
 );
 
--- `salah_sandi` counts the refused passwords in a row for the user's name and `salah_terakhir` holds
--- the moment of the last one (ISO text with milliseconds): the pause before the next try holds
--- across closing, starting again and other programs on this file.
+-- `salah_sandi` and `salah_terakhir` are no longer written: the tries at a name are kept in
+-- `login_salah`, for registered and unknown names alike. Older files keep the columns.
 CREATE TABLE IF NOT EXISTS user1 (
     "User" TEXT COLLATE NOCASE,
     user_id TEXT COLLATE NOCASE,
@@ -26,6 +25,17 @@ CREATE TABLE IF NOT EXISTS user1 (
     salah_terakhir TEXT NOT NULL DEFAULT ''
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ix_user1_user_id ON user1 (user_id);
+
+-- The tries at a name as typed at "Login" or "Ubah Password", registered or not, so that a name's
+-- pause holds across closing, starting again and other programs on this file, and tells nobody
+-- whether the name exists: `kali` counts the tries in a row not yet ended by the right password
+-- (a try is counted as it starts), `terakhir` is the moment the last one started, in UTC (ISO text
+-- with milliseconds and "Z").
+CREATE TABLE IF NOT EXISTS login_salah (
+    nama TEXT COLLATE NOCASE PRIMARY KEY,
+    kali INTEGER NOT NULL DEFAULT 0,
+    terakhir TEXT NOT NULL DEFAULT ''
+);
 
 CREATE TABLE IF NOT EXISTS hitung (
     user_id TEXT COLLATE NOCASE PRIMARY KEY,

@@ -163,6 +163,9 @@ void frmuser::periksaSekarang()
     case login::Hasil::SandiSalah:
         tolak();
         return;
+    case login::Hasil::Menunggu:  // another program is checking this name: wait its turn, then check
+        tahan(login::jedaMenunggu(db_, txtuser->text()), [this] { periksaSekarang(); });
+        return;
     case login::Hasil::Berhasil:
         break;
     }

@@ -90,6 +90,9 @@ void ganti::simpanSekarang()
         baru2->clear();
         baru1->setFocus();
         break;
+    case Alasan::Menunggu:  // another program is checking this name: wait its turn, then save again
+        tahan(login::jedaMenunggu(db_, txtuser->text()), [this] { simpanSekarang(); });
+        break;
     default:  // an unknown name or a wrong old password: one answer, and the name's pause
         tahan(login::sisaJeda(db_, txtuser->text()), [this] {
             txtPassword->setFocus();

@@ -151,7 +151,10 @@ TEST_F(LayananLogin, Periksa)
         {"ADMIN", "admin12", Hasil::SandiSalah},
         {"  admin ", " admin123  ", Hasil::Berhasil},
     };
+    // Each try after the pause of the one before at the same name.
+    QDateTime saat(QDate(2026, 3, 5), QTime(9, 0));
     for (const auto& k : kasus) {
+        jam::setel(saat = saat.addSecs(10));
         const login::Pemeriksaan p = login::periksa(d.db(), QString::fromLatin1(k.nama), QString::fromLatin1(k.sandi));
         EXPECT_EQ(p.hasil, k.hasil) << k.nama << " / " << k.sandi;
         if (p.hasil == Hasil::Berhasil) {
@@ -159,6 +162,7 @@ TEST_F(LayananLogin, Periksa)
             EXPECT_EQ(p.flag, QString(hak::jumlahPosisi, QLatin1Char('1')));
         }
     }
+    jam::setel({});
 }
 
 TEST_F(LayananLogin, SaklarDenganDanTanpaBaris)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "core/galat.h"
 #include "core/log_program.h"
 #include "core/sql.h"
@@ -57,8 +59,15 @@ TEST(LogProgram, PesanGagalMenyebutSebab)
     }
 }
 
-// A log folder that cannot be written: the lines go to the temporary folder's log, which the
-// message then names; when that cannot be written either, no log is promised.
+// The folder the log falls back to in the shared temporary folder: this user's alone.
+QString folderCadangan(const QString& sementara)
+{
+    return QDir(sementara).filePath(QStringLiteral("selvantar-%1").arg(static_cast<qulonglong>(::geteuid())));
+}
+
+// A log folder that cannot be written: the lines go to a folder of this user's own in the
+// temporary folder, which the message then names; a name there that another could have planted
+// (a link, a plain file) is not used, and no log is promised.
 TEST(LogProgram, LogTakTertulisTidakDisebut)
 {
     QTemporaryDir dir;
@@ -68,29 +77,76 @@ TEST(LogProgram, LogTakTertulisTidakDisebut)
     // Below a plain file no folder can be made, whoever runs the test.
     const QString tidakBisa = QDir(berkas.fileName()).filePath(QStringLiteral("log"));
     const QByteArray tmpLama = qgetenv("TMPDIR");
-    QTemporaryDir sementara;
-    // A temporary folder whose "selvantar.log" is a folder: no log can be opened there either.
-    QTemporaryDir sementaraPenuh;
-    ASSERT_TRUE(QDir(sementaraPenuh.path()).mkdir(QStringLiteral("selvantar.log")));
 
-    for (const bool cadanganBisa : {true, false}) {
-        SCOPED_TRACE(cadanganBisa ? "cadangan dapat ditulis" : "tidak ada yang dapat ditulis");
-        qputenv("TMPDIR", (cadanganBisa ? sementara : sementaraPenuh).path().toLocal8Bit());
+    // Where the fallback folder's name is a link to a folder someone chose, or a plain file.
+    QTemporaryDir korban;
+    QTemporaryDir sementaraTautan;
+    ASSERT_TRUE(QFile::link(korban.path(), folderCadangan(sementaraTautan.path())));
+    QTemporaryDir sementaraBerkas;
+    QFile penghalang(folderCadangan(sementaraBerkas.path()));
+    ASSERT_TRUE(penghalang.open(QIODevice::WriteOnly));
+    penghalang.close();
+    QTemporaryDir sementara;
+
+    const struct {
+        const char* nama;
+        QString folderSementara;
+        bool bisa;
+    } kasus[] = {
+        {"cadangan dapat ditulis", sementara.path(), true},
+        {"folder cadangan sebuah tautan", sementaraTautan.path(), false},
+        {"folder cadangan sebuah berkas", sementaraBerkas.path(), false},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        qputenv("TMPDIR", k.folderSementara.toLocal8Bit());
         logprogram::pasang(tidakBisa);
         qWarning().noquote() << "Perintah database gagal: disk I/O error (kode 10)";
         const QString rujukan = logprogram::rujukan();
         EXPECT_FALSE(rujukan.contains(QDir::toNativeSeparators(tidakBisa))) << qPrintable(rujukan);
-        if (cadanganBisa) {
-            const QString log = QDir(sementara.path()).filePath(QStringLiteral("selvantar.log"));
+        if (k.bisa) {
+            const QString log = QDir(folderCadangan(k.folderSementara)).filePath(QStringLiteral("selvantar.log"));
             EXPECT_EQ(rujukan, QStringLiteral("Rinciannya tercatat di %1").arg(QDir::toNativeSeparators(log)));
             QFile f(log);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_TRUE(f.readAll().contains("disk I/O error (kode 10)"));
+            EXPECT_EQ(QFileInfo(folderCadangan(k.folderSementara)).permissions() &
+                          (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                      QFileDevice::Permissions());
         } else {
             EXPECT_EQ(rujukan, QStringLiteral("Rinciannya tidak dapat dicatat karena log program tidak dapat ditulis."));
         }
         logprogram::lepas();
     }
+    EXPECT_TRUE(QDir(korban.path()).isEmpty()) << "nothing written through the planted link";
+    if (tmpLama.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpLama);
+}
+
+// A log whose name is a link (to any file) is never appended to through it.
+TEST(LogProgram, TidakMenulisLewatTautan)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("log"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sasaran = QDir(dir.path()).filePath(QStringLiteral("korban.txt"));
+    QFile f(sasaran);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("isi korban");
+    f.close();
+    ASSERT_TRUE(QFile::link(sasaran, QDir(folder).filePath(QStringLiteral("selvantar.log"))));
+    const QByteArray tmpLama = qgetenv("TMPDIR");
+    QTemporaryDir sementara;
+    qputenv("TMPDIR", sementara.path().toLocal8Bit());
+
+    logprogram::pasang(folder);
+    qWarning().noquote() << "Perintah database gagal: disk I/O error (kode 10)";
+    logprogram::lepas();
+
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("isi korban"));
     if (tmpLama.isNull())
         qunsetenv("TMPDIR");
     else

@@ -2,9 +2,14 @@
 // tables give the user windows.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
+#include <thread>
+
 #include <QFile>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSemaphore>
 
 #include "core/galat.h"
 #include "core/hak.h"
@@ -295,11 +300,16 @@ TEST_F(Pengguna, GantiSandiDitolak)
         {"Kasir1", "kasir123", "b\u20ac", "b\u20ac", Alasan::SandiTakTerbaca},
     };
     const QString hashLama = kolom(QStringLiteral("\"Password\""), QStringLiteral("ADMIN"));
-    for (const auto& c : kasus)
+    // Each case after the pause of the one before.
+    QDateTime saat(QDate(2026, 3, 5), QTime(9, 0));
+    for (const auto& c : kasus) {
+        jam::setel(saat = saat.addSecs(10));
         EXPECT_EQ(alasanGanti(QString::fromUtf8(c.nama), QString::fromUtf8(c.lama), QString::fromUtf8(c.baru),
                               QString::fromUtf8(c.ulangi)),
                   c.alasan)
             << c.nama << "/" << c.lama << "/" << c.baru;
+    }
+    jam::setel({});
     EXPECT_EQ(kolom(QStringLiteral("\"Password\""), QStringLiteral("ADMIN")), hashLama);
     EXPECT_EQ(pengguna::teks(Alasan::SandiBaruBeda), QStringLiteral("Ulangi pengisian password baru !"));
     EXPECT_EQ(pengguna::teks(Alasan::SandiDitolak), QStringLiteral("User atau Password salah ! "));
@@ -343,10 +353,18 @@ TEST_F(Pengguna, SandiAkuntansiTidakTerbacaDariBerkas)
     }
 }
 
-// The pause after refused passwords is one rule for every window that checks one, kept with the
-// user in the company file: a second connection on the file sees it, it runs down with the clock
-// and never beyond the whole pause (a clock set back holds no one longer), a name the file does
-// not hold pauses alike in this program, and a good password clears it.
+// The tries at a name as the company file keeps them; 0 when it keeps none.
+int kaliDiBerkas(const QSqlDatabase& db, const char* nama)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT COALESCE(MAX(kali), 0) FROM login_salah WHERE nama = ?"),
+                          {QString::fromLatin1(nama)})
+        ->toInt();
+}
+
+// The pause after refused passwords is one rule for every window that checks one, kept in the
+// company file: a second connection on the file sees it, it runs down with the clock and never
+// beyond the whole pause (a clock set back holds no one longer), a name the file does not hold
+// pauses alike, and a good password clears it.
 TEST_F(Pengguna, JedaSandiDisimpanDenganUser)
 {
     const QDateTime awal(QDate(2026, 3, 5), QTime(9, 0));
@@ -355,9 +373,12 @@ TEST_F(Pengguna, JedaSandiDisimpanDenganUser)
         return int(login::sisaJeda(db, QString::fromLatin1(nama)).count());
     };
     EXPECT_EQ(sisa(d.db(), "ADMIN"), 0);
-    for (const char* salah : {"tebak1", "tebak2"})
+    // Two tries a second apart, the second as soon as the first one's pause is over.
+    for (const char* salah : {"tebak1", "tebak2"}) {
+        jam::setel(awal.addMSecs(std::strcmp(salah, "tebak1") == 0 ? -1000 : 0));
         EXPECT_EQ(login::periksa(d.db(), QStringLiteral("admin "), QString::fromLatin1(salah)).hasil,
                   login::Hasil::SandiSalah);
+    }
     // "Ubah Password" counts on the same name, a cashier user's too.
     EXPECT_EQ(login::periksa(d.db(), QStringLiteral("Kasir1"), QStringLiteral("salah"), login::Lingkup::SemuaKelompok).hasil,
               login::Hasil::SandiSalah);
@@ -380,12 +401,99 @@ TEST_F(Pengguna, JedaSandiDisimpanDenganUser)
         EXPECT_EQ(sisa(d.db(), "kasir1"), k.kasir) << k.detikMs;
         EXPECT_EQ(sisa(lain, "orang"), k.orang) << k.detikMs;
     }
-    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT salah_sandi FROM user1 WHERE user_id = '01'"))->toInt(), 2);
+    EXPECT_EQ(kaliDiBerkas(d.db(), "ADMIN"), 2);
 
     jam::setel(awal.addSecs(10));
     EXPECT_EQ(login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("admin123")).hasil, login::Hasil::Berhasil);
-    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("SELECT salah_sandi FROM user1 WHERE user_id = '01'"))->toInt(), 0);
+    EXPECT_EQ(kaliDiBerkas(d.db(), "ADMIN"), 0);
     EXPECT_EQ(login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("x")).hasil, login::Hasil::SandiSalah);
     EXPECT_EQ(sisa(d.db(), "ADMIN"), 1000);
+    jam::setel({});
+}
+
+// One check at a time per name across programs: a second program pressing "OK" while the first
+// one's try is being checked, or before its pause is over, is told to wait and has its password
+// not checked, counted nothing; a name the file does not hold is kept in the file as a registered
+// one is, so that a fresh program meets the same pause for either and the pause tells no one
+// which names exist; the moment is kept in UTC, so that a program in another time zone reads it
+// alike.
+TEST_F(Pengguna, JedaSandiSatuGiliranDanSamaUntukSemuaNama)
+{
+    const QDateTime awal(QDate(2026, 3, 5), QTime(9, 0));
+    const QSqlDatabase lain = d.sambungan(QStringLiteral("giliran_lain"));
+    for (const char* nama : {"ADMIN", "BUDI"}) {
+        SCOPED_TRACE(nama);
+        jam::setel(awal);
+        const login::Hasil ditolak =
+            std::strcmp(nama, "ADMIN") == 0 ? login::Hasil::SandiSalah : login::Hasil::TidakTerdaftar;
+        EXPECT_EQ(login::periksa(d.db(), QString::fromLatin1(nama), QStringLiteral("tebak")).hasil, ditolak);
+        // The other program at the same moment, and half a second on: not checked, not counted.
+        for (const int ms : {0, 500}) {
+            jam::setel(awal.addMSecs(ms));
+            EXPECT_EQ(login::periksa(lain, QString::fromLatin1(nama), QStringLiteral("tebak2")).hasil,
+                      login::Hasil::Menunggu);
+        }
+        EXPECT_EQ(kaliDiBerkas(lain, nama), 1);
+        EXPECT_EQ(login::sisaJeda(lain, QString::fromLatin1(nama)).count(), 500);
+        jam::setel(awal.addMSecs(1000));
+        EXPECT_EQ(login::periksa(lain, QString::fromLatin1(nama), QStringLiteral("tebak2")).hasil, ditolak);
+        EXPECT_EQ(kaliDiBerkas(d.db(), nama), 2);
+        EXPECT_EQ(login::sisaJeda(d.db(), QString::fromLatin1(nama)).count(), 2000);
+    }
+
+    // The last try's moment is stored in UTC, whatever zone the program runs in.
+    const QString terakhir =
+        sql::satuNilai(d.db(), QStringLiteral("SELECT terakhir FROM login_salah WHERE nama = 'budi'"))->toString();
+    EXPECT_TRUE(terakhir.endsWith(QLatin1Char('Z'))) << qPrintable(terakhir);
+    EXPECT_EQ(QDateTime::fromString(terakhir, Qt::ISODateWithMs), awal.addMSecs(1000).toUTC());
+    // A try started in another zone (its stamp in UTC) holds here as it does there.
+    sql::jalankan(d.db(), QStringLiteral("UPDATE login_salah SET kali = 1, terakhir = ? WHERE nama = 'ADMIN'"),
+                  {awal.addMSecs(700).toUTC().toString(Qt::ISODateWithMs)});
+    EXPECT_EQ(login::sisaJeda(lain, QStringLiteral("ADMIN")).count(), 700);
+
+    // The right password while the other program's try runs waits its turn too, then gets in and
+    // clears the count.
+    EXPECT_EQ(login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("admin123")).hasil, login::Hasil::Menunggu);
+    jam::setel(awal.addMSecs(2000));
+    EXPECT_EQ(login::periksa(lain, QStringLiteral("ADMIN"), QStringLiteral("admin123")).hasil, login::Hasil::Berhasil);
+    EXPECT_EQ(kaliDiBerkas(d.db(), "ADMIN"), 0);
+    jam::setel({});
+}
+
+// A try while a colleague's save holds the file is not held for the wait meant for saves: it is
+// answered while the colleague still holds the file, counted in this program so that its pause
+// holds, and the connection keeps its own wait for later statements.
+TEST_F(Pengguna, JedaSandiTidakMenungguSimpananRekan)
+{
+    const QDateTime awal(QDate(2026, 3, 5), QTime(9, 0));
+    jam::setel(awal);
+    sql::jalankan(d.db(), QStringLiteral("PRAGMA busy_timeout = 60000"));
+    QSemaphore dipegang, lepaskan;
+    std::atomic<bool> dilepas = false;
+    std::thread rekan([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rekan_simpan"));
+            db.setDatabaseName(d.path());
+            db.open();
+            sql::jalankan(db, QStringLiteral("BEGIN IMMEDIATE"));
+            sql::jalankan(db, QStringLiteral("UPDATE user1 SET Flag = Flag WHERE 0"));
+            dipegang.release();
+            // Lets go once the try is answered, or in any case after a while.
+            lepaskan.tryAcquire(1, 20000);
+            dilepas = true;
+            sql::jalankan(db, QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rekan_simpan"));
+    });
+    dipegang.acquire();
+    const login::Hasil hasil = login::periksa(d.db(), QStringLiteral("ADMIN"), QStringLiteral("tebak")).hasil;
+    const bool dijawabSaatDipegang = !dilepas;
+    lepaskan.release();
+    rekan.join();
+    EXPECT_EQ(hasil, login::Hasil::SandiSalah);
+    EXPECT_TRUE(dijawabSaatDipegang);
+    EXPECT_EQ(login::sisaJeda(d.db(), QStringLiteral("ADMIN")).count(), 1000);
+    EXPECT_EQ(sql::satuNilai(d.db(), QStringLiteral("PRAGMA busy_timeout"))->toInt(), 60000);
     jam::setel({});
 }

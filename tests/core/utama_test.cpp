@@ -245,7 +245,8 @@ TEST_F(Utama, LoginMenungguLebihLamaSetiapSalah)
 TEST_F(Utama, LoginJedaBertahanSetelahDitutupDanDiProgramLain)
 {
     const auto salahDiBerkas = [this] {
-        return sql::satuNilai(d.db(), QStringLiteral("SELECT salah_sandi FROM user1 WHERE \"User\" = 'ADMIN'"))->toInt();
+        return sql::satuNilai(d.db(), QStringLiteral("SELECT COALESCE(MAX(kali), 0) FROM login_salah WHERE nama = 'ADMIN'"))
+            ->toInt();
     };
     jeda.tahan = true;
     {

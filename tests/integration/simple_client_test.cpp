@@ -63,9 +63,11 @@ protected:
                                                   server.alamat());
     }
     // Lets the answers in until `syarat` holds (or five seconds pass).
+    // Waits for what the test expects; the bound only ends a test that would otherwise hang, so
+    // it is generous enough for a machine busy with other work.
     static bool tunggu(const std::function<bool()>& syarat)
     {
-        QDeadlineTimer batas(5000);
+        QDeadlineTimer batas(60000);
         while (!syarat() && !batas.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return syarat();
