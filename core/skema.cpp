@@ -433,18 +433,23 @@ struct TriggerTanda {
 const QList<TriggerTanda>& triggerTandaTanggal()
 {
     static const QList<TriggerTanda> daftar = [] {
-        // One day of `baris` (NEW or OLD) marked; the day is the date's first ten characters.
+        // One day of `baris` (NEW or OLD) marked; the day is the date's first ten characters. Two
+        // plain statements rather than an upsert, so that a program on an older engine (the
+        // cashier's) still reads the file's schema.
         const auto tandai = [](const TabelBertanggal& t, const QString& baris) {
-            const QString tambah = QStringLiteral("    INSERT INTO tanggal_berubah (tabel, tanggal, kali) %1\n"
-                                                  "        ON CONFLICT (tabel, tanggal) DO UPDATE SET kali = kali + 1;\n");
-            QString hasil;
+            const auto satuHari = [&t](const QString& hari) {
+                return QStringLiteral("    INSERT OR IGNORE INTO tanggal_berubah (tabel, tanggal, kali) SELECT '%1', d, 0 "
+                                      "FROM (SELECT %2 AS d) WHERE d IS NOT NULL;\n"
+                                      "    UPDATE tanggal_berubah SET kali = kali + 1 WHERE tabel = '%1' AND tanggal = %2;\n")
+                    .arg(QLatin1String(t.tabel), hari);
+            };
             if (t.kepala)
-                return tambah.arg(QStringLiteral("SELECT '%1', substr(COALESCE(h.tanggal, ''), 1, 10), 1 FROM %2 h "
-                                                 "WHERE h.%3 = %4.%3")
-                                      .arg(QLatin1String(t.tabel), QLatin1String(t.kepala), QLatin1String(t.kunci), baris));
+                return satuHari(QStringLiteral("(SELECT substr(COALESCE(h.tanggal, ''), 1, 10) FROM %1 h WHERE h.%2 = %3.%2 "
+                                               "ORDER BY h.rowid LIMIT 1)")
+                                    .arg(QLatin1String(t.kepala), QLatin1String(t.kunci), baris));
+            QString hasil;
             for (const char* kolom : t.kolom)
-                hasil += tambah.arg(QStringLiteral("VALUES ('%1', substr(COALESCE(%2.%3, ''), 1, 10), 1)")
-                                        .arg(QLatin1String(t.tabel), baris, QLatin1String(kolom)));
+                hasil += satuHari(QStringLiteral("substr(COALESCE(%1.%2, ''), 1, 10)").arg(baris, QLatin1String(kolom)));
             return hasil;
         };
         struct Aksi {
