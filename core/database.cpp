@@ -129,7 +129,7 @@ enum class Periksa { Tidak, Cepat, Menyeluruh };
 // full check of a large file takes minutes: `sela` is told every few thousand steps.
 bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& sela)
 {
-    sqlite3* h = periksa == Periksa::Menyeluruh && sela ? sql::mesin(db) : nullptr;
+    sqlite3* h = sela ? sql::mesin(db) : nullptr;
     if (h) {
         sela();
         sqlite3_progress_handler(
@@ -151,11 +151,14 @@ bool lulusPeriksa(const QSqlDatabase& db, Periksa periksa, const SelaPeriksa& se
     return hasil.value_or(QVariant()).toString() == QLatin1String("ok");
 }
 
-// The full check of the file at `path`, run on a copy of it: the check holds the file it reads
-// for its whole length (half a minute and more on a large file), which would refuse every
-// colleague's save meanwhile; the copy holds it only for short rounds. Where no copy can be made
-// beside the file (no room for it), the file itself is checked on `db`, as the only way to open it.
-bool lulusPeriksaMenyeluruh(const QSqlDatabase& db, const QString& path, const SelaPeriksa& sela)
+// The check of the file at `path`, run on a copy of it: a check holds the file it reads for its
+// whole length (seconds for the quick one on a large file, half a minute and more for the full
+// one), which would keep a colleague's save from committing meanwhile and refuse it; the copy
+// holds it only for short rounds. Where no copy can be made beside the file (no room for it), the
+// full check the file owes runs on the file itself on `db`, as the only way to open it; the quick
+// look a colleague's live journal calls for is then left out, since nothing says the file is
+// damaged and it would hold that colleague.
+bool lulusPeriksaPadaSalinan(const QSqlDatabase& db, const QString& path, Periksa periksa, const SelaPeriksa& sela)
 {
     if (sela)
         sela();
@@ -174,12 +177,12 @@ bool lulusPeriksaMenyeluruh(const QSqlDatabase& db, const QString& path, const S
                 s.setConnectOptions(s.connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
                 if (!s.open())
                     throw GalatDatabase(QStringLiteral("Salinan tidak dapat dibuka: %1").arg(salinan));
-                lulus = lulusPeriksa(s, Periksa::Menyeluruh, sela);
+                lulus = lulusPeriksa(s, periksa, sela);
             });
     } catch (const GalatDatabase& g) {
         qWarning().noquote() << "Pemeriksaan keutuhan pada salinan tidak dapat dijalankan:" << g.pesan()
-                             << "- file diperiksa langsung.";
-        return lulusPeriksa(db, Periksa::Menyeluruh, sela);
+                             << (periksa == Periksa::Menyeluruh ? "- file diperiksa langsung." : "- dilewati.");
+        return periksa != Periksa::Menyeluruh || lulusPeriksa(db, periksa, sela);
     }
     return lulus;
 }
@@ -382,8 +385,7 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
     try {
         if (!skema::milikProgram(db, rahasia::sandiDatabase()))
             return gagalKarena(SebabGagal::BukanMilik, path);
-        if (periksa == Periksa::Menyeluruh ? !lulusPeriksaMenyeluruh(db, path, sela)
-                                           : periksa == Periksa::Cepat && !lulusPeriksa(db, periksa, sela))
+        if (periksa != Periksa::Tidak && !lulusPeriksaPadaSalinan(db, path, periksa, sela))
             return gagalKarena(SebabGagal::Rusak, path);
         if (periksa == Periksa::Menyeluruh)
             QFile::remove(tandaPeriksa(path));
@@ -404,11 +406,11 @@ std::optional<GagalBuka> periksaDanTerapkan(const QSqlDatabase& db, const QStrin
 }
 
 // The start was pointed at a file a restore replaced, and opens the restored file instead.
-QString pesanPindah(const QString& lama, const QString& baru, bool lokasiDitulis)
+QString pesanPindah(const QString& lama, const cadangan::Pengganti& baru, bool lokasiDitulis)
 {
     return QStringLiteral("File database %1 sudah diganti dengan cadangan (\"Pakai Cadangan\"). Program memakai file "
-                          "penggantinya:\n%2\n%3")
-        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru),
+                          "penggantinya:\n%2\n%3\n%4")
+        .arg(QDir::toNativeSeparators(lama), QDir::toNativeSeparators(baru.path), cadangan::teksIsi(baru),
              lokasiDitulis ? QStringLiteral("Lokasi.txt sekarang menunjuk file itu.")
                            : QStringLiteral("Lokasi.txt tidak dapat diubah: pilih file itu lewat \"Ubah Lokasi Database\"."));
 }
@@ -476,7 +478,8 @@ std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaK
         tandaiPerluPeriksa(path);
         salinan.emplace(path);
     }
-    // A journal a writer still holds is not replayed: the quick look is enough then.
+    // A journal a writer still holds is not replayed: the quick look is enough then, on a copy so
+    // that the writer's commit is not held behind it.
     const Periksa periksa = QFileInfo::exists(tandaPeriksa(path)) ? Periksa::Menyeluruh
                             : jurnal == Jurnal::Ditulis            ? Periksa::Cepat
                                                                    : Periksa::Tidak;
@@ -560,16 +563,18 @@ PilihanDatabase buka(const QString& folderProgram, int tungguMs, const SelaPerik
     if (!path || !QFileInfo::exists(*path))
         return bukaContoh(folderProgram);
     PilihanDatabase hasil;
-    if (const std::optional<QString> pengganti = cadangan::penggantiTerakhir(*path)) {
-        hasil.pindah = pesanPindah(*path, *pengganti, lokasi::tulis(folderProgram, *pengganti));
+    if (const std::optional<cadangan::Pengganti> pengganti = cadangan::penggantiTerakhir(*path)) {
+        hasil.pindah = pesanPindah(*path, *pengganti, lokasi::tulis(folderProgram, pengganti->path));
         qWarning().noquote() << hasil.pindah;
-        path = pengganti;
+        path = pengganti->path;
     }
     hasil.gagal = bukaFileRinci(*path, {}, &hasil.catatan, tungguMs, &hasil.diubahSaatDibuka, sela);
     if (!hasil.gagal)
         hasil.path = *path;
     return hasil;
 }
+
+bool perluDiperiksa(const QString& path) { return QFileInfo::exists(tandaPeriksa(path)); }
 
 QStringList rapikanSalinanTerputus(const QString& folder)
 {

@@ -24,9 +24,9 @@ struct GagalBuka {
     bool diubahSaatDibuka = false;
 };
 
-// Called while the full integrity check of a large file runs (the first time before it starts,
-// then every few thousand steps of the engine), so that a window can say what is going on and
-// stay responsive. It must not use the connection being checked.
+// Called while an opening checks the file on a copy of it (the first time before the copy starts,
+// then as it copies and every few thousand steps of the engine), so that a window can say what is
+// going on and stay responsive. It must not use the connection being checked.
 using SelaPeriksa = std::function<void()>;
 
 // `bukaFile` with the cause. Opening reads only, unless the file's schema is behind this
@@ -36,7 +36,7 @@ using SelaPeriksa = std::function<void()>;
 // integrity check runs (indexes against their tables too), and the file stays marked as owing it
 // (a "<file>.perlu-diperiksa" beside it) until it passes: every later opening runs it again, and
 // refuses a damaged file, however the first one ended. A journal another program still writes
-// gets the quick check; one whose header was never written, which the engine ignores, is set
+// gets the quick check, on a copy as the full one (that program's save commits meanwhile); one whose header was never written, which the engine ignores, is set
 // aside with no copy and no check. A file the replay changed keeps the copy of itself and its
 // journal from before opening (the newest pair only): a damaged one names it in the failure, a
 // sound one opens and `diubah` receives the text saying that the last unfinished save was undone
@@ -45,6 +45,10 @@ using SelaPeriksa = std::function<void()>;
 std::optional<GagalBuka> bukaFileRinci(const QString& path, const QString& namaKoneksi = {},
                                        QStringList* catatan = nullptr, int tungguMs = tungguBawaan,
                                        QString* diubah = nullptr, const SelaPeriksa& sela = {});
+
+// The file owes the full integrity check: a journal was replayed beside it and no check has
+// passed since.
+bool perluDiperiksa(const QString& path);
 
 // The copies from before opening ("<name>-sebelum-dibuka-<time>.db" and its "-journal") that an
 // opening cut off (a crash, a killed program) left in `folder`: per company file the oldest whole

@@ -41,8 +41,24 @@ void periksaOrderTidakBerubah(const QString& nomor, const Terbaca& dibaca, const
 
 QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka)
 {
-    return QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar %2, tidak dapat dihapus !")
+    return QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar %2, tidak dapat dihapus !\n"
+                          "Klik \"Tutup Order\" untuk menjadikan uang muka tersebut kredit.")
         .arg(nomorOrder, angka::standar(uangMuka));
+}
+
+QString tanyaTutupOrder(const QString& nomorOrder, const QString& kataKirim, double uangMuka, const QString& namaMitra)
+{
+    QString teks = QStringLiteral("Order %1 akan ditutup: sisa barang yang belum %2 tidak akan %2 lagi")
+                       .arg(nomorOrder, kataKirim);
+    if (angka::bulat2(uangMuka) > 0)
+        teks += QStringLiteral(", dan uang muka yang belum terpakai sebesar %1 menjadi kredit %2")
+                    .arg(angka::standar(uangMuka), namaMitra.trimmed());
+    return teks + QStringLiteral(". Lanjutkan?");
+}
+
+QString pesanTidakPerluDitutup(const QString& nomorOrder)
+{
+    return QStringLiteral("Order %1 sudah selesai dan tidak memiliki uang muka yang belum terpakai !").arg(nomorOrder);
 }
 
 QString teksTidakAdaLagi(const QString& jenis, const QString& nomor)

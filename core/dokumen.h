@@ -91,7 +91,15 @@ void periksaOrderTidakBerubah(const QString& nomor, const Terbaca& dibaca, const
 
 // An order (sales or purchase) that still holds a down payment not used: deleting it would strand
 // the advance. "Order … masih memiliki uang muka yang belum terpakai sebesar …, tidak dapat dihapus !"
+// and, on a second line, the way on: "Tutup Order" turns it into the partner's credit.
 QString pesanUangMukaTersisa(const QString& nomorOrder, double uangMuka);
+
+// The order lists' question before "Tutup Order": the order's rest will not be delivered
+// (`kataKirim`: "dikirim" for a sales order, "diterima" for a purchase order) and its unused down
+// payment, when there is one, becomes the credit of `namaMitra`.
+QString tanyaTutupOrder(const QString& nomorOrder, const QString& kataKirim, double uangMuka, const QString& namaMitra);
+// A delivered order with no unused down payment has nothing to close.
+QString pesanTidakPerluDitutup(const QString& nomorOrder);
 
 // Runs `tulis(Simpanan&)` in one save of the user and returns what it returns. A failure after
 // the lock leaves the save rolled back (rows, counters, the lock) and is thrown as `Gagal` with

@@ -58,10 +58,11 @@ public:
 
 // The file was replaced by a restore ("Pakai Cadangan", maybe in another program) while this
 // program had it open: no save goes into it any more, since no start works in it again. The text
-// names the restored file and says to start again; waiting or a reset cannot help.
+// (cadangan::pesanDiganti) names the restored file, what it holds and says to start again;
+// waiting or a reset cannot help.
 class FileDiganti : public KunciTerpakai {
 public:
-    FileDiganti(const QString& path, const QString& pengganti);
+    explicit FileDiganti(const QString& pesan) : KunciTerpakai(pesan) {}
 };
 
 // A step of a document that later work brings (a payment way, an order's steps). Refused inside

@@ -31,23 +31,17 @@ FileDipakai::FileDipakai()
 {
 }
 
-FileDiganti::FileDiganti(const QString& path, const QString& pengganti)
-    : KunciTerpakai(QStringLiteral("File database ini sudah diganti dengan cadangan (\"Pakai Cadangan\"):\n%1\n"
-                                   "File yang dipakai sekarang:\n%2\n"
-                                   "Data tidak disimpan. Tutup program lalu buka lagi: program akan membuka file "
-                                   "pengganti itu. Kemudian masukkan lagi data ini.")
-                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(pengganti)))
-{
-}
-
 namespace {
 
 // A file a restore replaced takes no save. Asked under the write lock: the restore marks the file
 // under it, so a save either ended before the mark or sees it.
 void periksaBelumDiganti(const QSqlDatabase& db)
 {
-    if (const std::optional<QString> pengganti = cadangan::pengganti(db.databaseName()))
-        throw FileDiganti(db.databaseName(), *pengganti);
+    if (const std::optional<cadangan::Pengganti> pengganti = cadangan::pengganti(db.databaseName()))
+        throw FileDiganti(cadangan::pesanDiganti(
+            db.databaseName(), *pengganti,
+            QStringLiteral("Data tidak disimpan. Tutup program lalu buka lagi: program akan membuka file pengganti itu. "
+                           "Kemudian masukkan lagi data ini.")));
 }
 
 // The save running on this thread, whose subject a refusal of the file names.

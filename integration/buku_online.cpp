@@ -186,8 +186,12 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
         });
         return;
     }
-    // https is always verified (Qt's default); nothing here relaxes it.
-    QNetworkReply* reply = akses_->get(QNetworkRequest(alamat));
+    // https is always verified (Qt's default); nothing here relaxes it. A redirect is followed
+    // only to an address the same rule lets the key go to, checked before anything is sent there:
+    // Qt's own policy would follow plain http to any machine.
+    QNetworkRequest permintaan(alamat);
+    permintaan.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = akses_->get(permintaan);
     // What was read so far, and why the request was ended here, if it was.
     struct Bacaan {
         QByteArray isi;
@@ -207,6 +211,12 @@ void Klien::kirim(const Sambungan& s, Permintaan p, const QString& id, std::func
     jam->setSingleShot(true);
     connect(jam, &QTimer::timeout, reply, [hentikan] { hentikan(Jawaban::Kegagalan::WaktuHabis); });
     jam->start(s.batas.waktuMs);
+    connect(reply, &QNetworkReply::redirected, reply, [reply, hentikan](const QUrl& ke) {
+        if (alamatAman(reply->url().resolved(ke)))
+            emit reply->redirectAllowed();
+        else
+            hentikan(Jawaban::Kegagalan::TidakAman);
+    });
     const qint64 ukuran = s.batas.ukuran;
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, hentikan, ukuran] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > ukuran)
@@ -383,19 +393,44 @@ QString dataLayanan(const char* kunci, const char* daftar, qsizetype ke, const Q
         .arg(tentang, dariEntri);
 }
 
+// What the user is told to do about data of the service that cannot be booked as it came.
+QString perbaikiDiLayanan()
+{
+    return QStringLiteral("Data dari layanan Quovexa: perbaiki di layanan Quovexa, lalu ambil datanya lagi.");
+}
+
 // A text of the service too long for its column: the user cannot shorten it here, only at the
 // service.
 void periksaPanjangLayanan(const QString& teks, int batas, const QString& apa)
 {
-    periksaPanjang(teks, batas,
-                   apa + QStringLiteral(" terlalu panjang.\nData dari layanan Quovexa: perbaiki di layanan Quovexa, "
-                                        "lalu ambil datanya lagi."));
+    periksaPanjang(teks, batas, apa + QStringLiteral(" terlalu panjang.\n") + perbaikiDiLayanan());
+}
+
+// The `Id` of the service is what tells an entry or a receivable imported before: one without it
+// would be booked again by every import of the same data, so it is refused. `apa` names it.
+void periksaAdaId(const QString& id, const QString& apa)
+{
+    if (id.isEmpty())
+        throw GalatData(QStringLiteral("%1 tidak mempunyai ID: tanpa ID, data yang sudah diimpor tidak dapat dikenali "
+                                       "dan akan dibukukan dua kali.\n")
+                            .arg(apa) +
+                        perbaikiDiLayanan());
+}
+
+// A receivable from outside is an amount the customer owes: above 0, as a journal line is never
+// below it. `apa` names where it came from.
+void periksaPiutangPositif(double nilai, const QString& kodePelanggan, const QString& apa)
+{
+    if (!(angka::bulat2(nilai) > 0))
+        throw GalatData(QStringLiteral("Nilai piutang pelanggan %1 harus lebih dari 0 !\n%2\n")
+                            .arg(kodePelanggan.trimmed(), apa) +
+                        perbaikiDiLayanan());
 }
 
 // The entry as the books take it: texts cleaned, and the receivables imported before (whose
 // service `Id` is remembered) left out and named in `dilewati`. `barisPiutang`: for each
-// receivable kept, its row in the answer.
-EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& dilewati,
+// receivable kept, its row in the answer. A receivable without an `Id` is refused, naming it.
+EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, const QString& dariEntri, QStringList& dilewati,
                    QVector<qsizetype>& barisPiutang)
 {
     EntriImpor e = asal;
@@ -409,17 +444,17 @@ EntriImpor siapkan(const QSqlDatabase& db, const EntriImpor& asal, QStringList& 
         PiutangEntri p = asal.piutang[i];
         p.idLayanan = p.idLayanan.trimmed();
         p.keterangan = teksBersih(p.keterangan);
-        if (!p.idLayanan.isEmpty()) {
-            const auto nomor =
-                sql::satuNilai(db, QStringLiteral("SELECT nomor FROM impor_qvx_piutang WHERE id = ?"), {p.idLayanan});
-            if (nomor || diambil.contains(p.idLayanan)) {
-                dilewati << QStringLiteral("ID %1: %2 %3 (%4)")
-                                .arg(p.idLayanan, p.kodePelanggan.trimmed(), angka::standar(p.jumlah),
-                                     nomor ? nomor->toString() : QStringLiteral("dua kali dalam entri ini"));
-                continue;
-            }
-            diambil << p.idLayanan;
+        periksaAdaId(p.idLayanan,
+                     QStringLiteral("Piutang data ke-%1 (pelanggan %2)%3").arg(i + 1).arg(p.kodePelanggan, dariEntri));
+        const auto nomor =
+            sql::satuNilai(db, QStringLiteral("SELECT nomor FROM impor_qvx_piutang WHERE id = ?"), {p.idLayanan});
+        if (nomor || diambil.contains(p.idLayanan)) {
+            dilewati << QStringLiteral("ID %1: %2 %3 (%4)")
+                            .arg(p.idLayanan, p.kodePelanggan.trimmed(), angka::standar(p.jumlah),
+                                 nomor ? nomor->toString() : QStringLiteral("dua kali dalam entri ini"));
+            continue;
         }
+        diambil << p.idLayanan;
         e.piutang.append(p);
         barisPiutang.append(i);
     }
@@ -441,17 +476,17 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
     // The window fetched the entry before the lock: another window (or this one before) may have
     // imported it since, and posting it again would double its journal and receivables.
     const QString id = entri.idLayanan.trimmed();
-    if (!id.isEmpty())
-        if (const auto nomor = sql::satuNilai(s.db(), QStringLiteral("SELECT nomor FROM impor_qvx WHERE id = ?"), {id}))
-            throw dokumen::sudahBerubah(
-                QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
+    periksaAdaId(id, QStringLiteral("Entri Quovexa \"%1\"").arg(teksBersih(entri.keterangan)));
+    if (const auto nomor = sql::satuNilai(s.db(), QStringLiteral("SELECT nomor FROM impor_qvx WHERE id = ?"), {id}))
+        throw dokumen::sudahBerubah(
+            QStringLiteral("Entri Quovexa ID %1 sudah diimpor ke jurnal %2").arg(id, nomor->toString()));
+    const QString dariEntri = QStringLiteral(" entri Quovexa ID %1").arg(id);
     HasilImporEntri hasil;
     QVector<qsizetype> barisPiutang;
-    const EntriImpor e = siapkan(s.db(), entri, hasil.dilewati, barisPiutang);
+    const EntriImpor e = siapkan(s.db(), entri, dariEntri, hasil.dilewati, barisPiutang);
     periksaSetup(s.db(), e);
     // Amounts and texts from outside: an impossible one is told as such, naming it, before any
     // sum is made of it. A line's description takes the place of its account's name.
-    const QString dariEntri = id.isEmpty() ? QString() : QStringLiteral(" entri Quovexa ID %1").arg(id);
     periksaPanjang(e.keterangan, ledger::panjangKeterangan, QStringLiteral("Keterangan") + dariEntri);
     periksaPanjang(e.noRef, ledger::panjangNoRef, QStringLiteral("No Reff") + dariEntri);
     for (qsizetype i = 0; i < e.baris.size(); ++i) {
@@ -465,14 +500,15 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
     for (qsizetype i = 0; i < e.piutang.size(); ++i) {
         const PiutangEntri& p = e.piutang[i];
         const QString pelanggan = QStringLiteral("pelanggan ") + p.kodePelanggan;
-        periksaJumlah(p.jumlah, dataLayanan("nilai", "piutang", barisPiutang[i], pelanggan, dariEntri));
+        const QString nilai = dataLayanan("nilai", "piutang", barisPiutang[i], pelanggan, dariEntri);
+        periksaJumlah(p.jumlah, nilai);
+        periksaPiutangPositif(p.jumlah, p.kodePelanggan, nilai);
         periksaPanjangLayanan(p.keterangan, pos_terbuka::panjangKeterangan,
                               dataLayanan("deskripsi", "piutang", barisPiutang[i], pelanggan, dariEntri));
     }
     hasil.nomorJurnal = ledger::simpanJurnalBaru(s, e.nomorDiLayar, e.tanggal, e.noRef, e.keterangan, e.baris,
                                                   ledger::NamaAkun::SepertiDiberikan);
-    if (!id.isEmpty())
-        sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx (id, nomor) VALUES (?, ?)"), {id, hasil.nomorJurnal});
+    sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx (id, nomor) VALUES (?, ?)"), {id, hasil.nomorJurnal});
     for (const PiutangEntri& p : e.piutang) {
         mitra::tandaiDipakai(s, mitra::Jenis::Pelanggan, p.kodePelanggan);
         const std::optional<pelanggan::Pelanggan> pl = pelanggan::baca(s.db(), p.kodePelanggan);
@@ -488,9 +524,8 @@ HasilImporEntri imporEntri(Simpanan& s, const EntriImpor& entri)
         d.baris = {{d.noRef, p.keterangan, p.jumlah}};
         const QString nomor = pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
         hasil.nomorPiutang << nomor;
-        if (!p.idLayanan.isEmpty())
-            sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor) VALUES (?, ?)"),
-                          {p.idLayanan, nomor});
+        sql::jalankan(s.db(), QStringLiteral("INSERT INTO impor_qvx_piutang (id, nomor) VALUES (?, ?)"),
+                      {p.idLayanan, nomor});
     }
     return hasil;
 }

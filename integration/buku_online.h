@@ -122,7 +122,7 @@ struct PiutangEntri {
     QString kodePelanggan;
     QString keterangan;  // "AR- " + the service's description
     double jumlah = 0;
-    QString idLayanan;   // the receivable's `Id` at the service; empty: not known
+    QString idLayanan;   // the receivable's `Id` at the service; one without it is not imported
 };
 
 // One entry of the service as the window holds it; amounts at the two decimals shown.
@@ -166,9 +166,11 @@ public:
 // receivable's with its own. The service gives every entry of a date the receivables of that
 // date: a receivable whose `Id` was imported before (with this entry or another) is left out and
 // named in `dilewati`. Texts are taken as `teksBersih` makes them. Throws BelumDisetup for a
-// missing account or customer, GalatData for an unbalanced entry, an amount that is not a number
-// or above the ceiling, or a text longer than its column (naming the field, the line and the
-// entry), and dokumen::Ditolak for an entry whose `Id` was imported before (by anyone).
+// missing account or customer, GalatData for an entry or a receivable without an `Id` (nothing
+// would tell a second import of it), an unbalanced entry, a line on a heading account, an amount
+// that is not a number or above the ceiling, a receivable not above 0, or a text longer than its
+// column (naming the field, the line and the entry), and dokumen::Ditolak for an entry whose `Id`
+// was imported before (by anyone).
 HasilImporEntri imporEntri(Simpanan& simpanan, const EntriImpor& entri);
 
 }  // namespace selvantar::bukuonline

@@ -93,6 +93,28 @@ QString pesanNilaiKosong(const JualImpor& j)
     return QStringLiteral("Penjualan %1 masih ada nilai yang kosong !").arg(j.kdTransaksi);
 }
 
+// An amount the till wrote, as a number. One that holds none (empty, or text such as
+// "9.000,00", which SQLite keeps as written) would read as 0 and silently book nothing; its
+// column and what it holds are noted instead, and the checks refuse the sale naming them.
+double angkaKasir(const QVariant& nilai, const QString& kolom, QStringList& bukanAngka)
+{
+    if (angka::adalahAngka(nilai))
+        return nilai.toDouble();
+    bukanAngka << QStringLiteral("%1 (\"%2\")").arg(kolom, nilai.toString());
+    return 0;
+}
+
+// Refuses (GalatData) a sale an amount of which, of its header or of a line, holds no number.
+void periksaAngka(const DataImpor& data, const JualImpor& j)
+{
+    QStringList salah = j.bukanAngka;
+    for (const BarisImpor& b : data.barisDari(j.kdTransaksi))
+        salah += b.bukanAngka;
+    if (!salah.isEmpty())
+        throw GalatData(QStringLiteral("Penjualan %1 : nilai bukan angka di kolom %2 !")
+                            .arg(j.kdTransaksi, salah.join(QStringLiteral(", "))));
+}
+
 double wajibAngka(const JualImpor& j, const QVariant& nilai)
 {
     if (!angka::adalahAngka(nilai))
@@ -140,8 +162,10 @@ bool konsinyasi(const BarisImpor& b) { return b.konsinyasi.compare(QLatin1String
 // the average of the stock that was left, not of the goods already gone. A line the cashier
 // program costed otherwise leaves the difference on the item's cost-of-goods-sold account (the
 // cost line takes the same value), where a purchase's value rests go too (kartu::SelisihNilai). A
-// line written before the file kept that cost is valued at the item's average now. A consignment
-// line, or one whose item or unit is unknown, keeps the cashier program's cost.
+// line written before the file kept that cost is valued at the cost the cashier program wrote for
+// it (its `hpp`, at the average it read, per small unit), the best witness of what the goods left
+// at; at the item's average now only when it wrote none. A consignment line, or one whose item or
+// unit is unknown, keeps the cashier program's cost.
 double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item, std::optional<double> rataSaatJual)
 {
     if (konsinyasi(b) || !item)
@@ -149,7 +173,9 @@ double pokokKasir(const BarisImpor& b, const std::optional<barang::Barang>& item
     const barang::JumlahKecil k = barang::keSatuanKecil(*item, b.satuan, b.jumlah, b.harga);
     if (!k.dikenal || std::abs(k.jumlah) < 0.000001)
         return b.hpp;
-    return barang::nilaiStokKeluar(b.sisa, k.jumlah, rataSaatJual.value_or(item->hpp));
+    const double rataBaris = std::abs(b.hpp / k.jumlah);
+    const double rata = rataSaatJual ? *rataSaatJual : angka::nol(b.hpp) ? item->hpp : rataBaris;
+    return barang::nilaiStokKeluar(b.sisa, k.jumlah, rata);
 }
 
 // Every line must say whether it is sold on consignment: one that says neither would fall out of
@@ -344,10 +370,10 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
             j.pembayaran = q.value(6);
             j.dibayar = q.value(7);
             j.kembali = q.value(8);
-            j.nilaidiscglobal = q.value(9).toDouble();
-            j.voucher = q.value(10).toDouble();
-            j.ppn = q.value(11).toDouble();
-            j.hpp = q.value(12).toDouble();
+            j.nilaidiscglobal = angkaKasir(q.value(9), QStringLiteral("nilaidiscglobal"), j.bukanAngka);
+            j.voucher = angkaKasir(q.value(10), QStringLiteral("voucher"), j.bukanAngka);
+            j.ppn = angkaKasir(q.value(11), QStringLiteral("ppn"), j.bukanAngka);
+            j.hpp = angkaKasir(q.value(12), QStringLiteral("hpp"), j.bukanAngka);
             data.penjualan.append(std::move(j));
         }
     }
@@ -364,8 +390,17 @@ DataImpor bacaImpor(const QSqlDatabase& db, const QDate& hari, Pilihan pilihan)
         QHash<QString, std::optional<barang::Barang>> items;
         while (q.next()) {
             BarisImpor b{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
-                         q.value(5).toString(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(),
-                         q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble()};
+                         q.value(5).toString()};
+            const auto angkaBaris = [&](int kolom, const char* nama) {
+                return angkaKasir(q.value(kolom), QStringLiteral("%1 barang %2").arg(QLatin1String(nama), b.kode),
+                                  b.bukanAngka);
+            };
+            b.jumlah = angkaBaris(6, "JUMLAH_BARANG");
+            b.harga = angkaBaris(7, "HARGA_BARANG");
+            b.hpp = angkaBaris(8, "hpp");
+            b.ppn = angkaBaris(9, "ppn");
+            b.diskon = angkaBaris(10, "discount");
+            b.sisa = angkaBaris(11, "sisa");
             auto item = items.find(kunci(b.kode));
             if (item == items.end())
                 item = items.insert(kunci(b.kode), barang::baca(db, b.kode));
@@ -661,9 +696,9 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
                                   "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM hpenjualan), ?, ?, 'Penjualan', ?, ?, "
                                   "?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"));
     baris.prepare(QStringLiteral("INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, jml_kembali, sisa, "
-                                 "satuan, satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih, konversi) "
+                                 "satuan, satuan2, satuan3, hpp, ppn, konsinyasi, total, harga_bersih, konversi, kd_pemasok) "
                                  "VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM dpenjualan), ?, ?, ?, ?, ?, 0, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?)"));
+                                 "?, ?, ?, ?, ?, ?, ?, ?)"));
     const auto jalankan = [](QSqlQuery& q, const QVariantList& nilai) {
         for (int i = 0; i < nilai.size(); ++i)
             q.bindValue(i, nilai[i]);
@@ -691,7 +726,8 @@ void tulisDokumenPenjualan(Simpanan& simpanan, const DataImpor& data, const Kema
         for (int k = 0; k < barisJual.size(); ++k) {
             const BarisImpor& b = barisJual[k];
             jalankan(baris, {j.kdTransaksi, b.kode, b.nama, b.jumlah, b.harga, b.jumlah, b.satuan, b.satuan, b.satuan,
-                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, bersih[k], b.konversi});
+                             b.pokok, b.ppn, b.konsinyasi, b.harga * b.jumlah, bersih[k], b.konversi,
+                             konsinyasi(b) ? QVariant(b.kdPemasok) : QVariant()});
         }
     }
 }
@@ -731,6 +767,7 @@ namespace {
 // The amounts and texts of one sale (periksaMasuk), unnamed.
 void periksaMasukJual(const DataImpor& data, const JualImpor& j)
 {
+    periksaAngka(data, j);
     angka::periksaBatas({j.nilaidiscglobal, j.voucher, j.ppn, j.hpp});
     for (const QVariant* v : {&j.total, &j.pembayaran, &j.dibayar, &j.kembali})
         if (angka::adalahAngka(*v))

@@ -42,6 +42,7 @@ struct JualImpor {
     double voucher = 0;
     double ppn = 0;
     double hpp = 0;
+    QStringList bukanAngka;  // the amounts read above that hold no number (angkaKasir)
 };
 
 // A line of a selected sale.
@@ -60,6 +61,7 @@ struct BarisImpor {
     double pokok = 0;  // what the books take out of inventory for the line (bacaImpor)
     double konversi = 0;  // the item's small units in its big unit at the import; 0 when unknown
     bool satuanDikenal = true;  // false: the item is on file and has no such unit
+    QStringList bukanAngka;     // the amounts read above that hold no number (angkaKasir)
 };
 
 struct Akun {

@@ -157,6 +157,16 @@ void periksaBukanAkunLaba(const QSqlDatabase& db, const QList<BarisJurnal>& bari
             throw GalatData(pesan);
 }
 
+QString pesanAkunInduk(const QSqlDatabase& db, const QString& perkiraan)
+{
+    QSqlQuery q = sql::jalankan(
+        db, QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ? ORDER BY rowid LIMIT 1"),
+        {perkiraan.trimmed()});
+    if (!q.next() || tingkatDetail(q.value(2).toString()))
+        return {};
+    return pesanPerkiraanInduk(q.value(0).toString(), q.value(1).toString());
+}
+
 namespace {
 
 // The lines as the hand journal writes them: each account's name from `coa` at the save (the
@@ -254,6 +264,8 @@ void simpanEdit(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, 
             if (const QString pesan = pesanBarisTangan(baris[i]); !pesan.isEmpty())
                 throw GalatData(pesan);
             periksaBukanAkunLaba(db, {baris[i]});
+            if (const QString pesan = pesanAkunInduk(db, baris[i].perkiraan); !pesan.isEmpty())
+                throw GalatData(pesan);
         }
 
     // A missing account fails at its line; the save then takes everything back.

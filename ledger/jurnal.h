@@ -55,6 +55,10 @@ QString pesanAkunLaba(const QSqlDatabase& db, const QString& perkiraan);
 // GalatData(pesanAkunLaba) for the first line on that account.
 void periksaBukanAkunLaba(const QSqlDatabase& db, const QList<BarisJurnal>& baris);
 
+// A heading account takes no journal line (Pembukuan::periksaDetail): the refusal naming it;
+// empty for a detail account or a number not in the chart.
+QString pesanAkunInduk(const QSqlDatabase& db, const QString& perkiraan);
+
 // A journal entered by hand (`kode` "um", `Status` "e", amount = the debit total), its number
 // built from the user's GL counter with the month and year of the number shown. Returns the
 // stored number. Refused for a user without "Membuat Jurnal baru" (Simpanan::periksaHak).
@@ -75,7 +79,8 @@ QString simpanJurnalBaru(Simpanan& simpanan, const QString& nomorDiLayar, const 
 // dokumen::Ditolak when the journal has lines again (entered meanwhile by another user).
 void simpanIsiUlang(Simpanan& simpanan, const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris);
 
-// The account of that number, any level, for a number typed in the journal window.
+// The account of that number, any level, for a number typed in the journal window (which then
+// refuses a heading account with pesanAkunInduk, saying why, rather than as not found).
 struct AkunJurnal {
     QString perkiraan;
     QString deskripsi;

@@ -1,6 +1,7 @@
 #include "ledger/perawatan.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <QHash>
@@ -56,6 +57,14 @@ const char* const kOrderJualBerUangMuka =
 const char* const kKasBankJobTerbuka =
     "h.nomor IN (SELECT jc.noreff FROM jobcosting jc JOIN job j ON j.kode = jc.kode WHERE jc.jenis = 'BL')";
 
+// A delivered order goes only with the last of its deliveries: while an invoice (a receipt) of it
+// is dated after the cut-off it stays, so that the reports of that later month still list the
+// delivery with its order. The placeholder takes the day after the cut-off.
+const char* const kOrderJualTerkirim =
+    "status = 's' AND NOT EXISTS (SELECT 1 FROM hpenjualan j WHERE j.no_so = h.no_so AND j.tanggal >= ?)";
+const char* const kOrderBeliDiterima =
+    "status = 's' AND NOT EXISTS (SELECT 1 FROM hpembelian j WHERE j.no_po = h.no_po AND j.tanggal >= ?)";
+
 QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
 {
     switch (langkah) {
@@ -66,7 +75,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
         return {{"bpiutang", "tanggal", nullptr, "nomor", "dbpiutang", "nomor", "no_ref",
                  " Proses Penghapusan Data Pembayaran Piutang...", nullptr}};
     case LangkahKompresi::OrderJual:
-        return {{"horjual", "tanggal", "status = 's'", "no_so", "dorjual", "no_so", "kode_barang",
+        return {{"horjual", "tanggal", kOrderJualTerkirim, "no_so", "dorjual", "no_so", "kode_barang",
                  " Proses Penghapusan Data Order Penjualan yang sudah terkirim ...", nullptr, kOrderJualBerUangMuka}};
     case LangkahKompresi::ReturJual:
         return {{"hrjual", "tanggal", nullptr, "nomor", "drjual", "nomor", "kode",
@@ -81,7 +90,7 @@ QList<TabelHapus> tabelLangkah(LangkahKompresi langkah)
         return {{"bhutang", "tanggal", nullptr, "nomor", "dbhutang", "nomor", "no_ref",
                  " Proses Penghapusan Data Pembayaran Hutang  ...", nullptr}};
     case LangkahKompresi::OrderBeli:
-        return {{"horbeli", "tanggal", "status = 's'", "no_po", "dorbeli", "no_po", "kode_barang",
+        return {{"horbeli", "tanggal", kOrderBeliDiterima, "no_po", "dorbeli", "no_po", "kode_barang",
                  " Proses Penghapusan Data Order pembelian diterima ...", nullptr, "h.uang_muka >= 0.005"}};
     case LangkahKompresi::ReturBeli:
         return {{"hrbeli", "tanggal", nullptr, "nomor", "drbeli", "nomor", "kode",
@@ -130,6 +139,14 @@ QString syaratHapus(const TabelHapus& t)
     return syarat;
 }
 
+// The values of syaratHapus's placeholders: the day after the cut-off, for the date and for each
+// one of the table's own condition.
+QVariantList nilaiSyarat(const TabelHapus& t, const QString& sampai)
+{
+    const qsizetype n = t.syarat ? std::count(t.syarat, t.syarat + std::strlen(t.syarat), '?') : 0;
+    return QVariantList(1 + n, sampai);
+}
+
 // A due header that the step keeps all the same (see `tetap`).
 QString syaratTetap(const TabelHapus& t)
 {
@@ -175,7 +192,7 @@ QVector<Dokumen> pilihDokumen(const QSqlDatabase& db, const TabelHapus& t, const
         if (hasil.capacity() - adaHasil < banyak)
             hasil.reserve(std::max(adaHasil + qsizetype(banyak), 2 * hasil.capacity()));
         const auto pilih = [&] {
-            sql::jalankan(q, {dari, ke, sampai});
+            sql::jalankan(q, QVariantList{dari, ke} + nilaiSyarat(t, sampai));
             while (q.next()) {
                 if (q.value(3).toBool())
                     dilewati << q.value(1).toString();
@@ -251,10 +268,11 @@ void hapusBlok(const QSqlDatabase& db, const TabelHapus& t, const QString& sampa
     // as other users left them since the selection, and a row they reopened (or a new row that
     // took a deleted one's rowid), or an order that took a down payment meanwhile, stays, with
     // its lines.
-    rowid << sampai;
+    const qsizetype banyakRowid = rowid.size();
+    rowid += nilaiSyarat(t, sampai);
     k.kepalaDihapus = sql::jumlahBerubah(db,
                   QStringLiteral("DELETE FROM %1 AS h WHERE rowid IN (%2) AND %3 AND NOT (%4)")
-                      .arg(QLatin1String(t.kepala), tandaTanya(rowid.size() - 1), syaratHapus(t), syaratTetap(t)),
+                      .arg(QLatin1String(t.kepala), tandaTanya(banyakRowid), syaratHapus(t), syaratTetap(t)),
                   rowid);
     // The lines go with their header, but never from under a header that stays and carries the
     // same key (a number used twice): those lines may be its own.

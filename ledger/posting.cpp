@@ -69,6 +69,14 @@ void BarisPerAkun::tambah(const QString& perkiraan, const QString& deskripsi, do
 
 QString pesanLinkLabaRugi() { return QStringLiteral("Ada masalah pada setup RUGI LABA !"); }
 
+bool tingkatDetail(const QString& tingkat) { return tingkat.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0; }
+
+QString pesanPerkiraanInduk(const QString& perkiraan, const QString& nama)
+{
+    return QStringLiteral("Perkiraan %1 %2 adalah perkiraan induk: jurnal hanya dapat diisi pada perkiraan detail !")
+        .arg(perkiraan.trimmed(), nama);
+}
+
 Pembukuan::Pembukuan(Simpanan& simpanan) : simpanan_(simpanan) {}
 
 Pembukuan::~Pembukuan() = default;
@@ -89,11 +97,16 @@ void Pembukuan::periksa(const QStringList& perkiraan)
             nilai << p;
         }
         // Only the number of "?" is built here; the numbers themselves are bound.
-        sql::Perintah cari(simpanan_.db(), QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan IN (%1)")
-                                               .arg(tanda.join(QLatin1Char(','))));
+        sql::Perintah cari(simpanan_.db(),
+                           QStringLiteral("SELECT perkiraan, grup, tingkat, deskripsi FROM coa WHERE perkiraan IN (%1)")
+                               .arg(tanda.join(QLatin1Char(','))));
         QSqlQuery& q = cari.jalankan(nilai);
-        while (q.next())
-            grup_.insert(akun::kunciPerkiraan(q.value(0).toString()), q.value(1).toString());
+        while (q.next()) {
+            const QString kunci = akun::kunciPerkiraan(q.value(0).toString());
+            grup_.insert(kunci, q.value(1).toString());
+            if (!tingkatDetail(q.value(2).toString()))
+                induk_.insert(kunci, q.value(3).toString());
+        }
     }
     bool adaLabaRugi = false;
     for (const QString& p : perkiraan) {
@@ -104,6 +117,16 @@ void Pembukuan::periksa(const QStringList& perkiraan)
     }
     if (adaLabaRugi)
         akunLaba();
+}
+
+void Pembukuan::periksaDetail(const QStringList& perkiraan)
+{
+    periksa(perkiraan);
+    for (const QString& p : perkiraan) {
+        const auto it = induk_.constFind(akun::kunciPerkiraan(p));
+        if (it != induk_.constEnd())
+            throw GalatData(pesanPerkiraanInduk(p, *it));
+    }
 }
 
 Pembukuan::Siap& Pembukuan::siap()
@@ -161,7 +184,7 @@ void Pembukuan::ubahBaris(const QString& perkiraan, double debet0, double kredit
 
 QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
 {
-    periksa(akunDari(jurnal.baris));
+    periksaDetail(akunDari(jurnal.baris));
     angka::periksaBatas({jurnal.jumlah});
     periksaJumlah(jurnal.baris);
 
@@ -185,7 +208,7 @@ QString Pembukuan::tulisJurnal(const Jurnal& jurnal)
 
 void Pembukuan::tulisBaris(const QString& nomor, const QDate& tanggal, const QList<BarisJurnal>& baris)
 {
-    periksa(akunDari(baris));
+    periksaDetail(akunDari(baris));
     periksaJumlah(baris);
     tulisSemua(nomor, tanggal, baris);
 }

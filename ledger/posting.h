@@ -82,6 +82,11 @@ public:
     // Throws GalatData with the reason.
     void periksa(const QStringList& perkiraan);
 
+    // Checks, before a new line is written, that every account is a detail account: the
+    // statements read detail accounts only, so a line on a heading account would drop out of
+    // them and leave the balance sheet out of balance. Throws GalatData(pesanPerkiraanInduk).
+    void periksaDetail(const QStringList& perkiraan);
+
     // The posting rule for one line with debit d and credit c on account A:
     // A.debet1 += d; A.kredit1 += c; A.saldo1 moves by the normal side of A's class (exact,
     // case-sensitive class name; any other name leaves it); when A is PENDAPATAN, HPP or BIAYA,
@@ -114,6 +119,7 @@ private:
 
     Simpanan& simpanan_;
     QHash<QString, QString> grup_;  // by account number folded to upper case
+    QHash<QString, QString> induk_;  // the heading accounts among them, with their names
     std::optional<QString> akunLaba_;
     QDate hariIni_;
     std::unique_ptr<Siap> siap_;
@@ -127,5 +133,12 @@ void posting_baris(Simpanan& simpanan, const QString& perkiraan, double debet, d
 
 // The text of the failure when the 'rl' link is missing or names no account.
 QString pesanLinkLabaRugi();
+
+// Whether an account's level (`tingkat`) is that of a detail account, the only kind a journal
+// line may post to.
+bool tingkatDetail(const QString& tingkat);
+
+// The refusal of a journal line on a heading account, naming it.
+QString pesanPerkiraanInduk(const QString& perkiraan, const QString& nama);
 
 }  // namespace selvantar::ledger

@@ -164,3 +164,25 @@ WHEN EXISTS (SELECT 1 FROM penghubung WHERE perkiraan = OLD.perkiraan)
 BEGIN
     SELECT RAISE(ABORT, 'Perkiraan ini dipakai sebagai perkiraan penghubung, tidak dapat dihapus !');
 END;
+
+-- A journal line posts to a detail account: the statements read detail accounts only, so a line
+-- on a heading account drops out of them and the balance sheet no longer balances. A line already
+-- there may still have its amounts corrected or be deleted.
+CREATE TRIGGER IF NOT EXISTS tolak_djurnal_perkiraan_induk_tambah BEFORE INSERT ON djurnal
+WHEN EXISTS (SELECT 1 FROM coa WHERE perkiraan = NEW.perkiraan AND tingkat IS NOT 'D')
+BEGIN
+    SELECT RAISE(ABORT, 'Jurnal hanya dapat diisi pada perkiraan detail, bukan pada perkiraan induk !');
+END;
+CREATE TRIGGER IF NOT EXISTS tolak_djurnal_perkiraan_induk_ubah BEFORE UPDATE OF perkiraan ON djurnal
+WHEN NEW.perkiraan IS NOT OLD.perkiraan
+    AND EXISTS (SELECT 1 FROM coa WHERE perkiraan = NEW.perkiraan AND tingkat IS NOT 'D')
+BEGIN
+    SELECT RAISE(ABORT, 'Jurnal hanya dapat diisi pada perkiraan detail, bukan pada perkiraan induk !');
+END;
+-- For the same reason a detail account that journal lines name stays a detail account.
+CREATE TRIGGER IF NOT EXISTS tolak_perkiraan_jurnal_jadi_induk BEFORE UPDATE OF tingkat ON coa
+WHEN OLD.tingkat IS 'D' COLLATE NOCASE AND NEW.tingkat IS NOT 'D' COLLATE NOCASE
+    AND EXISTS (SELECT 1 FROM djurnal WHERE perkiraan = OLD.perkiraan)
+BEGIN
+    SELECT RAISE(ABORT, 'Perkiraan ini sudah dipakai di jurnal, tidak dapat dijadikan perkiraan induk !');
+END;

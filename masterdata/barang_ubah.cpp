@@ -329,6 +329,42 @@ bool adaBarang(const QSqlDatabase& db)
 
 // ---- Item edit and cost edit ----
 
+namespace {
+
+// The first day a till sale of the item still waits to be imported; none when none waits.
+std::optional<QDate> hariKasirMenunggu(const QSqlDatabase& db, const QString& kode)
+{
+    const std::optional<QVariant> hari =
+        sql::satuNilai(db,
+                       QStringLiteral("SELECT MIN(substr(t.TGL_TRANSAKSI, 1, 10)) FROM TDL_DETAILTRANSAKSI d "
+                                      "JOIN TBL_TRANSAKSI t ON t.KD_TRANSAKSI = d.KD_TRANSAKSI "
+                                      "WHERE t.Status = 'b' AND d.kode = ?"),
+                       {kode});
+    if (!hari || hari->isNull())
+        return std::nullopt;
+    return QDate::fromString(hari->toString(), Qt::ISODate);
+}
+
+// A waiting till line counts its quantity in the item's units as the till knew them: the stock
+// card and the import read it with the item's box and unit names of the moment. Changing them
+// under it would take another quantity out of the books than the till took off the stock, or
+// leave the line with a unit the item no longer has; refused (BarangDitolak) until that day is
+// imported.
+void periksaSatuanKasir(const QSqlDatabase& db, const DataBarang& b, const Koreksi& k)
+{
+    const bool berubah = !angka::sama(k.konversi, b.konversi) ||
+                         k.nunit.trimmed().compare(b.nunit.trimmed(), Qt::CaseInsensitive) != 0 ||
+                         k.bunit.trimmed().compare(b.bunit.trimmed(), Qt::CaseInsensitive) != 0;
+    if (!berubah)
+        return;
+    if (const std::optional<QDate> hari = hariKasirMenunggu(db, b.kode))
+        throw BarangDitolak(QStringLiteral("Satuan dan konversi barang %1 tidak bisa diubah. Masih ada penjualan "
+                                           "kasir tanggal %2 yang belum di-Import !")
+                                .arg(b.kode, hari->toString(QStringLiteral("dd-MM-yyyy"))));
+}
+
+}  // namespace
+
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu)
 {
     s.periksaHak({hak::daftarBarang});
@@ -346,6 +382,7 @@ void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString&
     // An older item already kept on such an account may still be edited; it is not moved onto one.
     if (k.perkiraanBarang.trimmed().compare(b.perkiraanBarang.trimmed(), Qt::CaseInsensitive) != 0)
         periksaAkunPersediaan(s.db(), k.perkiraanBarang);
+    periksaSatuanKasir(s.db(), b, k);
     if (k.tidakAktif) {
         const Hambatan h = hambatan(s.db(), b);
         if (h != Hambatan::Tidak)

@@ -159,7 +159,8 @@ struct Koreksi {
 };
 
 // The item edit's "Update": the conversion check, the refusal of quantities or written columns
-// moved since they were loaded, the deactivation tests when asked, then every column of the edit with
+// moved since they were loaded, the refusal of a new box size or unit name while a till sale of
+// the item waits to be imported, the deactivation tests when asked, then every column of the edit with
 // `manual` := 0, and one stock-log row "Edit (Gd) by: " + namaUser when the warehouse quantity
 // differs from the one loaded.
 void koreksi(Simpanan& s, const Koreksi& k, const Dimuat& dimuat, const QString& namaUser, const QTime& waktu);

@@ -304,12 +304,12 @@ HasilUpdateKasir updateKartuKasir(Simpanan& s, int hakJendela, const std::functi
             hasil.pesan << QStringLiteral("Transaksi kasir %1 tidak ditemukan, barang dengan kode : %2 belum "
                                           "di-Update!")
                                .arg(l.kdTransaksi, l.kode.toUpper());
+        } else if (const barang::JumlahKecil k = barang::keSatuanKecil(*b, l.satuan, l.jumlah, l.harga); !k.dikenal) {
+            // Its quantity cannot be counted: it waits, to be carried once the unit is put right
+            // (in the till, or the item's), rather than reach the card as 0 for good.
+            hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, belum di-Update!")
+                               .arg(l.satuan, l.kode.toUpper());
         } else {
-            const barang::JumlahKecil k = barang::keSatuanKecil(*b, l.satuan, l.jumlah, l.harga);
-            if (!k.dikenal)
-                hasil.pesan << QStringLiteral("Satuan %1 tidak dikenal untuk barang dengan kode : %2, "
-                                              "jumlah dicatat 0!")
-                                   .arg(l.satuan, l.kode.toUpper());
             Gerak g;
             g.kode = b->kode;
             g.tanggal = QDate::fromString(l.tanggal.toString().left(10), Qt::ISODate);

@@ -17,6 +17,7 @@
 #include "masterdata/baris_barang.h"
 #include "masterdata/mitra.h"
 #include "purchases/baris_beli.h"
+#include "receivables/kredit_uang_muka.h"
 
 namespace selvantar::order_beli {
 namespace {
@@ -351,7 +352,7 @@ double periksaTerbuka(Simpanan& s, const QString& noPo, double uangMukaDipilih)
         throw orderDihapus(noPo);
     const QString status = q.value(0).toString().trimmed().toLower();
     if (status == kodeStatus(Tab::SudahDikirim))
-        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima seluruhnya").arg(noPo));
+        throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah diterima seluruhnya atau ditutup").arg(noPo));
     if (status == kodeStatus(Tab::Kadaluwarsa))
         throw dokumen::sudahBerubah(QStringLiteral("Order %1 sudah kadaluwarsa").arg(noPo));
     if (status != kodeStatus(Tab::BelumDikirim))
@@ -470,7 +471,7 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& item,
     return t.sisa;
 }
 
-void tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uangMuka)
+bool tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uangMuka)
 {
     // Every line of the order counts, not only those the receipt took.
     const double sisa = dokumen::sisaOrder(s.db(), QStringLiteral("dorbeli"), QStringLiteral("no_po"), noPo);
@@ -481,6 +482,44 @@ void tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uan
     else
         sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET sisa = ?, status = ? WHERE no_po = ?"),
                       {sisa, status, noPo});
+    return angka::nol(sisa);
+}
+
+Ditutup kreditkanUangMuka(Simpanan& s, const QString& noPo, const QDate& tanggal, const QString& noRefItem)
+{
+    const std::optional<KepalaOrder> k = bacaKepala(s.db(), noPo);
+    if (!k)
+        throw orderDihapus(noPo);
+    Ditutup hasil;
+    hasil.kredit = angka::bulat2(k->uangMuka);
+    if (hasil.kredit <= 0)
+        return {};
+    const kredit_uang_muka::Tercatat t = kredit_uang_muka::catat(
+        s, pos_terbuka::Sisi::Hutang,
+        {tanggal, {}, k->kodePemasok, k->namaPemasok, noRefItem, noPo, kredit_uang_muka::keterangan(noPo), {},
+         hasil.kredit});
+    hasil.nomorItem = t.nomorItem;
+    hasil.nomorJurnal = t.nomorJurnal;
+    catatJhutang(s, noPo, k->kodePemasok, 0, hasil.kredit, true);
+    sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET uang_muka = 0 WHERE no_po = ?"), {noPo});
+    return hasil;
+}
+
+Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab, const QDate& tanggal)
+{
+    return dokumen::simpan<pembelian::GagalProses>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::daftarOrderBeli, hak::orderBeli});
+        const std::optional<KepalaOrder> k = bacaKepala(s.db(), noPo);
+        if (!k)
+            throw orderDihapus(noPo);
+        if (k->status.trimmed().compare(kodeStatus(tab), Qt::CaseInsensitive) != 0)
+            throw dokumen::sudahBerubah(QStringLiteral("Status order %1 sudah berubah").arg(noPo));
+        if (tab == Tab::SudahDikirim && angka::bulat2(k->uangMuka) <= 0)
+            throw dokumen::Ditolak(dokumen::pesanTidakPerluDitutup(noPo));
+        const Ditutup hasil = kreditkanUangMuka(s, noPo, tanggal, noPo);
+        sql::jalankan(s.db(), QStringLiteral("UPDATE horbeli SET Status = 's' WHERE no_po = ?"), {noPo});
+        return hasil;
+    });
 }
 
 }  // namespace selvantar::order_beli

@@ -186,6 +186,19 @@ void perbarui(const QSqlDatabase& db, const QString& userId, const OrderBeli& o,
 QString pesanHapus();  // "Anda yakin ingin menghapus data ini?"
 void hapus(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab);
 
+// "Tutup Order": an order whose rest will not be received (cancelled, or expired) is closed under
+// the save lock of user `userId`: its unused down payment becomes the supplier's credit
+// (kreditkanUangMuka, dated `tanggal`, under the order's number) and the order is 's', its lines
+// as they are. Refused (dokumen::Ditolak, nothing written) when the order is gone or no longer has
+// the tab's status, and a received order with no unused down payment (pesanTidakPerluDitutup).
+// Returns the credit (0 and no numbers without one).
+struct Ditutup {
+    double kredit = 0;
+    QString nomorItem;
+    QString nomorJurnal;
+};
+Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noPo, Tab tab, const QDate& tanggal);
+
 // ---- The receipt of an order by a purchase, inside the purchase's save ----
 
 // The order read again under the lock, before a receipt writes anything: refused
@@ -225,7 +238,13 @@ double terimaBaris(Simpanan& s, const QString& noPo, const barang::Barang& b, co
 
 // The header after the receipt: `sisa` what every line of the order still has to receive
 // (dokumen::sisaOrder; 's' only when nothing is left) and, when given, `uang_muka` the down
-// payment left for the next receipt.
-void tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uangMuka);
+// payment left for the next receipt. True when the order is now received in full.
+bool tutupPenerimaan(Simpanan& s, const QString& noPo, std::optional<double> uangMuka);
+
+// The order's down payment that no receipt will use (`uang_muka`, of an order received in full or
+// closed) given to the supplier as a credit (kredit_uang_muka::catat: the item under `noRefItem`,
+// the journal under the order, both dated `tanggal`), taken as used in the order's advance row and
+// off the order. Nothing when none is left.
+Ditutup kreditkanUangMuka(Simpanan& s, const QString& noPo, const QDate& tanggal, const QString& noRefItem);
 
 }  // namespace selvantar::order_beli

@@ -332,9 +332,13 @@ Tersimpan tulis(Simpanan& s, const Pembelian& p, bool inklusif, const QString& w
     if (!p.konsinyasi)
         uangMukaSisa = angka::bulat2(p.totals) >= angka::bulat2(p.bayar + uangMuka) ? 0.0
                                                                                   : p.bayar + uangMuka - p.totals;
-    order_beli::tutupPenerimaan(s, p.nomorOrder, uangMukaSisa);
+    const bool diterima = order_beli::tutupPenerimaan(s, p.nomorOrder, uangMukaSisa);
     if (!p.konsinyasi)
         hutangDariOrder(s, p, uangMuka, t);
+    // An order received in full keeps no down payment: what no receipt used becomes the supplier's
+    // credit, as a sales order delivered in full gives its rest to the customer.
+    if (diterima)
+        t.nomorKreditOrder = order_beli::kreditkanUangMuka(s, p.nomorOrder, p.tanggal, t.nomor).nomorItem;
     return t;
 }
 

@@ -105,6 +105,9 @@ struct Tersimpan {
     // and its journal "Hutang dari Order"; empty when there is none.
     QString nomorHutangOrder;
     QString nomorJurnalOrder;
+    // The receipt that completes an order: the supplier's credit of the down payment no receipt
+    // used; empty when there is none.
+    QString nomorKreditOrder;
 };
 
 // A failure after the lock was taken; everything the save wrote is rolled back. Its text is the

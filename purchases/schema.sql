@@ -88,6 +88,9 @@ CREATE TABLE IF NOT EXISTS hpembelian (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hpembelian_nomor ON hpembelian (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpembelian_tanggal ON hpembelian (tanggal);
+-- An order's receipts (its freight charged so far, the compression keeping an order whose
+-- receipts reach past its cut-off).
+CREATE INDEX IF NOT EXISTS ix_hpembelian_no_po ON hpembelian (no_po, tanggal);
 
 -- Purchase lines in the order entered (`id`). Quantities and prices are in the line's unit
 -- `satuan`; returns raise jml_kembali (counted in satuan2) and lower sisa (in satuan3); all three

@@ -22,11 +22,17 @@ const char* perintah(LaporanBeli jenis)
                "WHERE h.tipe = 'bl' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid";
     case LaporanBeli::DariOrder:
         // Only receipts whose order is found; "Jumlah Bayar" is what was paid with the receipt,
-        // "Uang Muka" the order's down payment taken into it.
+        // "Uang Muka" what it used of the order's down payment: the receipt keeps the unused down
+        // payment it was offered and used of it what it billed beyond the amount paid with it (a
+        // consignment receipt none), leaving the rest of that owed.
         return "SELECT d.kode AS kode, d.nama AS nama, d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, "
                "d.total AS total, h.nomor AS nomor, h.tanggal AS tanggal, h.no_po AS no_po, h.pemasok AS pemasok, "
                "h.tipe AS tipe, h.cara_bayar AS cara_bayar, h.total AS totalh, h.biaya_kirim AS biaya, "
-               "h.totals AS totals, h.uang_muka AS bayar, h.uang_muka2 AS uang_muka, h.hutang AS hutang "
+               "h.totals AS totals, h.uang_muka AS bayar, "
+               "CASE WHEN h.konsinyasi = 'y' THEN 0 ELSE MIN(h.totals - h.uang_muka, IFNULL(h.uang_muka2, 0)) END "
+               "AS uang_muka, "
+               "MAX(0, h.totals - h.uang_muka - CASE WHEN h.konsinyasi = 'y' THEN 0 ELSE IFNULL(h.uang_muka2, 0) END) "
+               "AS hutang "
                "FROM dpembelian d INNER JOIN hpembelian h ON d.nomor = h.nomor INNER JOIN horbeli o ON o.no_po = h.no_po "
                "WHERE h.tipe = 'do' AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, d.rowid";
     case LaporanBeli::Penyesuaian:

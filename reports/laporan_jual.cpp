@@ -39,10 +39,14 @@ const Resep& resep(LaporanJual jenis)
         {"juallR2", true, perintahPenjualan("h.kode_pelanggan = ? AND")},
         {"juallR2", true, perintahPenjualan("h.sales = ? AND")},
         // The order is looked up, not joined: a delivery is listed once whatever the order's rows.
+        // The sale keeps the order's unused down payment it was offered; it used of that only what
+        // it billed beyond the amount paid with it, and left the rest of that on credit.
         {"jualor", false,
          "SELECT h.nomor AS nomor, h.tanggal AS tanggal, h.no_so AS no_so, h.pelanggan AS pelanggan, h.tipe AS tipe, "
          "h.cara_bayar AS cara_bayar, h.total AS totalh, h.biaya_kirim AS biaya_kirim, h.totals AS totals, "
-         "h.uang_muka AS bayar, h.uang_muka2 AS uang_muka, h.piutang AS piutang, d.kode AS kode, d.nama AS nama, "
+         "h.uang_muka AS bayar, "
+         "MIN(h.totals - h.uang_muka, IFNULL(h.uang_muka2, 0)) AS uang_muka, "
+         "MAX(0, h.totals - h.uang_muka - IFNULL(h.uang_muka2, 0)) AS piutang, d.kode AS kode, d.nama AS nama, "
          "d.jumlah AS jumlah, d.satuan AS satuan, d.harga AS harga, d.total AS total "
          "FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE h.tipe = 'do' AND "
          "EXISTS (SELECT 1 FROM horjual o WHERE o.no_so = h.no_so) AND "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <QSaveFile>
 #include <QVariant>
@@ -58,8 +59,34 @@ const QByteArray& judulBerkas()
     return j;
 }
 
-// An amount as the template wants it: the whole number it rounds to, no grouping, no decimals.
+// The whole number a value rounds to, halves up.
 qint64 bulatAngka(double nilai) { return static_cast<qint64>(angka::Round(nilai, 0)); }
+
+// A rupiah total of the tax invoice: its fraction of a rupiah dropped, as the tax office rounds
+// VAT (towards zero, so a negative invoice mirrors a positive one). A stored 15,427.50 is 15,427.
+qint64 rupiahKeBawah(double nilai)
+{
+    const double bulat = std::floor(std::fabs(nilai) + 1e-6);
+    return static_cast<qint64>(nilai < 0 ? -bulat : bulat);
+}
+
+// An amount in whole cents.
+qint64 keSen(double nilai) { return std::llround(nilai * 100.0); }
+
+// Digits of a fraction appended after a decimal point, trailing zeros left off; nothing when it is
+// zero. `satuan` is the fraction's denominator (100 for cents).
+void tambahPecahan(QByteArray& isi, qint64 pecahan, qint64 satuan)
+{
+    if (pecahan == 0)
+        return;
+    QByteArray digit;
+    for (qint64 s = satuan / 10; s > 0; s /= 10)
+        digit += char('0' + pecahan / s % 10);
+    while (digit.endsWith('0'))
+        digit.chop(1);
+    isi += '.';
+    isi += digit;
+}
 
 // A whole number's digits appended to the file, as QString::number writes them.
 void tambahAngka(QByteArray& isi, qint64 n)
@@ -68,6 +95,22 @@ void tambahAngka(QByteArray& isi, qint64 n)
     const auto hasil = std::to_chars(teks, teks + sizeof teks, n);
     isi.append(teks, hasil.ptr - teks);
 }
+
+// A value counted in `satuan`ths (cents: 100) in the import format's decimal form: a point before
+// the decimals, no grouping, trailing zeros left off ("16250", "15333.33", "2.5", "-0.5").
+void tambahDesimal(QByteArray& isi, qint64 nilai, qint64 satuan)
+{
+    if (nilai < 0) {
+        isi += '-';
+        nilai = -nilai;
+    }
+    tambahAngka(isi, nilai / satuan);
+    tambahPecahan(isi, nilai % satuan, satuan);
+}
+
+// Quantities are kept to a millionth: finer than any box reads, coarse enough to drop the noise a
+// stored double carries.
+constexpr qint64 kPerJutaan = 1000000;
 
 // A non-negative number zero-filled to `digit` digits.
 void tambahAngka(QByteArray& isi, qint64 n, int digit)
@@ -80,20 +123,19 @@ void tambahAngka(QByteArray& isi, qint64 n, int digit)
     isi.append(teks, panjang);
 }
 
-// One invoice line as the OF row takes it: its exact goods value and VAT as stored, and the whole
-// amounts the row shows once the invoice's totals are shared out over its lines.
+// One invoice line as the OF row takes it: its exact goods value and VAT as stored, and the
+// amounts in cents the row shows once the invoice's totals are shared out over its lines.
 struct BarisOf {
     qsizetype selAwal = 0;  // its KODE_OBJEK and NAMA cells as written, in the invoice's cell buffer
     qsizetype selAkhir = 0;
-    double harga = 0;
-    double jumlah = 0;
-    double total = 0;
-    double dppPersis = 0;  // the line's goods value before the invoice's discount
+    qint64 jumlah = 0;      // in millionths
+    double dppPersis = 0;  // the line's goods value after its own discount, before the invoice's
     double ppnPersis = 0;
-    qint64 hargaTotal = 0;
-    qint64 diskon = 0;
-    qint64 dpp = 0;
-    qint64 ppn = 0;
+    qint64 hargaSatuan = 0;  // cents: the unit price before the line's own discount, VAT left out
+    qint64 hargaTotal = 0;   // cents: the unit price times the quantity
+    qint64 diskon = 0;       // cents: the line's own discount and its share of the invoice's
+    qint64 dpp = 0;          // cents
+    qint64 ppn = 0;          // cents
 };
 
 // Whole amounts for parts whose exact values add up to `jumlah`. Each part is the rounded running
@@ -117,37 +159,37 @@ QVector<qint64> bagiBulat(const QVector<double>& bagian, qint64 jumlah)
     return hasil;
 }
 
-// Shares the FK row's DPP (after the invoice's discount) and VAT out over the OF rows. Each line
-// takes the discount in proportion to its goods value; its DPP is what is left of it, and the
-// row's HARGA_TOTAL is its DPP plus its DISKON, so every row adds up and the rows add up to the
-// FK row. Invoices saved by the sales window keep their VAT on the header only: each line then
+// Shares the FK row's DPP and VAT out over the OF rows, in cents. Each line takes the DPP in
+// proportion to its goods value, so what the invoice's discount and the dropped fraction of a
+// rupiah take off falls on every line alike and never takes a line below zero; its DISKON is the
+// rest of its HARGA_TOTAL, so every row adds up (DPP = HARGA_TOTAL - DISKON) and the rows add up to
+// the FK row. Invoices saved by the sales window keep their VAT on the header only: each line then
 // takes the VAT in proportion to its DPP. Lines of the cashier import carry their own VAT.
-void bagiKeBaris(QVector<BarisOf>& baris, double dppPersis, qint64 dppFaktur, qint64 ppnFaktur)
+void bagiKeBaris(QVector<BarisOf>& baris, qint64 dppFaktur, qint64 ppnFaktur)
 {
     const bool ppnDiBaris =
         std::any_of(baris.cbegin(), baris.cend(), [](const BarisOf& b) { return !angka::nol(b.ppnPersis); });
-    double barangSemua = 0;
-    for (const BarisOf& b : baris)
-        barangSemua += b.dppPersis;
-    const double sisa = angka::nol(barangSemua) ? 0.0 : dppPersis / barangSemua;
-    const double tarif = angka::nol(dppPersis) ? 0.0 : static_cast<double>(ppnFaktur) / dppPersis;
-    QVector<double> dpp, diskon, ppn;
-    dpp.reserve(baris.size());
-    diskon.reserve(baris.size());
-    ppn.reserve(baris.size());
+    double barangSemua = 0, ppnSemua = 0;
     for (const BarisOf& b : baris) {
-        dpp << b.dppPersis * sisa;
-        diskon << b.dppPersis - dpp.last();
-        ppn << (ppnDiBaris ? b.ppnPersis : dpp.last() * tarif);
+        barangSemua += b.dppPersis;
+        ppnSemua += b.ppnPersis;
     }
-    const QVector<qint64> dppBulat = bagiBulat(dpp, dppFaktur);
-    const QVector<qint64> diskonBulat = bagiBulat(diskon, bulatAngka(barangSemua) - dppFaktur);
-    const QVector<qint64> ppnBulat = bagiBulat(ppn, ppnFaktur);
+    const double bagianDpp = angka::nol(barangSemua) ? 0.0 : 100.0 * static_cast<double>(dppFaktur) / barangSemua;
+    const double bagianPpn = angka::nol(ppnSemua) ? 0.0 : 100.0 * static_cast<double>(ppnFaktur) / ppnSemua;
+    QVector<double> dpp, ppn;
+    dpp.reserve(baris.size());
+    ppn.reserve(baris.size());
+    for (const BarisOf& b : baris)
+        dpp << b.dppPersis * bagianDpp;
+    const QVector<qint64> dppSen = bagiBulat(dpp, dppFaktur * 100);
+    const double tarif = dppFaktur == 0 ? 0.0 : static_cast<double>(ppnFaktur) / static_cast<double>(dppFaktur);
+    for (qsizetype i = 0; i < baris.size(); ++i)
+        ppn << (ppnDiBaris ? baris[i].ppnPersis * bagianPpn : static_cast<double>(dppSen[i]) * tarif);
+    const QVector<qint64> ppnSen = bagiBulat(ppn, ppnFaktur * 100);
     for (qsizetype i = 0; i < baris.size(); ++i) {
-        baris[i].dpp = dppBulat[i];
-        baris[i].diskon = diskonBulat[i];
-        baris[i].hargaTotal = dppBulat[i] + diskonBulat[i];
-        baris[i].ppn = ppnBulat[i];
+        baris[i].dpp = dppSen[i];
+        baris[i].diskon = baris[i].hargaTotal - dppSen[i];
+        baris[i].ppn = ppnSen[i];
     }
 }
 
@@ -280,14 +322,42 @@ void ikatNomor(sql::Pernyataan& q, const QString& nomor)
         sql::gagalMesin(q.h());
 }
 
+// NPWP: the 15 digits the importer reads, without the dots and dash it is usually stored with (a
+// 16-digit NPWP that is a 15-digit one with a "0" before it gives those 15); a buyer without one is
+// written as fifteen zeros. A stored NPWP that is neither (another count of digits, letters) is
+// written as zeros too and noted in `e` under the invoice `nomor`, so the user can correct it.
+void tambahNpwp(Ekspor& e, sqlite3_stmt* h, int kolom, const QString& nomor)
+{
+    constexpr int digitNpwp = 15;
+    const QString tersimpan = nilaiKolom(h, kolom).toString().trimmed();
+    QByteArray digit;
+    bool lain = false;
+    for (const QChar c : tersimpan) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digit += char(c.unicode());
+        else if (c != QLatin1Char('.') && c != QLatin1Char('-') && !c.isSpace())
+            lain = true;
+    }
+    const bool tanpaNpwp = digit.count('0') == digit.size();  // empty, "-" or all zeros
+    if (digit.size() == digitNpwp + 1 && digit.startsWith('0'))
+        digit.remove(0, 1);
+    if (!lain && digit.size() == digitNpwp) {
+        e.isi += digit;
+        return;
+    }
+    e.isi.append(digitNpwp, '0');
+    if (!tanpaNpwp || lain)
+        e.npwpDiganti << QStringLiteral("%1: %2").arg(nomor, tersimpan);
+}
+
 // Two digits of a date's day, month or year.
 void tambahDuaDigit(QByteArray& isi, int n)
 {
     isi.append(char('0' + n / 10 % 10)).append(char('0' + n % 10));
 }
 
-// MASA_PAJAK, TAHUN_PAJAK and TANGGAL_FAKTUR ("MM", the year, "dd/MM/yy"); all three empty for a
-// stored date that does not read.
+// MASA_PAJAK, TAHUN_PAJAK and TANGGAL_FAKTUR ("MM", the year, "dd/MM/yyyy": the importer reads a
+// two-digit year as another century); all three empty for a stored date that does not read.
 void tambahTanggal(QByteArray& isi, const QDate& tanggal)
 {
     if (!tanggal.isValid()) {
@@ -302,7 +372,7 @@ void tambahTanggal(QByteArray& isi, const QDate& tanggal)
     isi += '/';
     tambahDuaDigit(isi, tanggal.month());
     isi += '/';
-    tambahDuaDigit(isi, tanggal.year() % 100);
+    tambahAngka(isi, tanggal.year());
 }
 
 // The FK row of the invoice `nomor` from its header row `h` (the columns of `susun`'s query):
@@ -316,7 +386,7 @@ void tambahBarisFk(Ekspor& e, sqlite3_stmt* h, qint64 seri, const QString& nomor
     e.isi += ',';
     tambahTanggal(e.isi, QDate::fromString(nilaiKolom(h, 0).toString().left(10), Qt::ISODate));
     e.isi += ',';
-    tambahSel(e.isi, e, h, 5, nomor, judulFk()[7]);
+    tambahNpwp(e, h, 5, nomor);
     e.isi += ',';
     tambahSel(e.isi, e, h, 1, nomor, judulFk()[8]);
     e.isi += ',';
@@ -343,11 +413,19 @@ void bacaBarisOf(Ekspor& e, sql::Pernyataan& baris, const QString& nomor, QVecto
         selOf += ',';
         tambahSel(selOf, e, b, 1, nomor, judulOf()[2], true);
         o.selAkhir = selOf.size();
-        o.harga = angkaKolom(b, 2);
-        o.jumlah = angkaKolom(b, 3);
-        o.total = angkaKolom(b, 4);
+        const double harga = angkaKolom(b, 2);
+        const double jumlah = angkaKolom(b, 3);
         o.ppnPersis = angkaKolom(b, 5);
-        o.dppPersis = o.total - o.ppnPersis;
+        o.dppPersis = angkaKolom(b, 4) - o.ppnPersis;
+        o.jumlah = std::llround(jumlah * kPerJutaan);
+        // The price before the line's own discount: the stored original price, scaled as the
+        // stored total is, so that a line whose total holds its VAT is priced without it.
+        const double hargaAsli = angkaKolom(b, 6);
+        const double sebelumDiskon =
+            hargaAsli > harga && harga > 0 ? o.dppPersis * (hargaAsli / harga) : o.dppPersis;
+        o.hargaSatuan = o.jumlah != 0 ? keSen(sebelumDiskon / (static_cast<double>(o.jumlah) / kPerJutaan))
+                                      : keSen(std::max(harga, hargaAsli));
+        o.hargaTotal = std::llround(static_cast<double>(o.hargaSatuan) * static_cast<double>(o.jumlah) / kPerJutaan);
         of << o;
     }
 }
@@ -360,12 +438,12 @@ void tambahBarisOf(QByteArray& isi, const QVector<BarisOf>& of, const QByteArray
         isi += "OF,";
         isi.append(QByteArrayView(selOf).sliced(o.selAwal, o.selAkhir - o.selAwal));
         isi += ',';
-        tambahAngka(isi, bulatAngka(o.harga));
+        tambahDesimal(isi, o.hargaSatuan, 100);
         isi += ',';
-        tambahAngka(isi, bulatAngka(o.jumlah));
-        for (const qint64 n : {o.hargaTotal, o.diskon, o.dpp, o.ppn}) {
+        tambahDesimal(isi, o.jumlah, kPerJutaan);
+        for (const qint64 sen : {o.hargaTotal, o.diskon, o.dpp, o.ppn}) {
             isi += ',';
-            tambahAngka(isi, n);
+            tambahDesimal(isi, sen, 100);
         }
         isi += ",0,0,,,,,,,,\r\n";
     }
@@ -436,7 +514,8 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
                            "ORDER BY h.ID IS NULL, h.ID, h.rowid"),
         {});
     sql::Pernyataan baris(db, QStringLiteral("SELECT kode, nama, IFNULL(harga, 0), IFNULL(jumlah, 0), "
-                                             "IFNULL(total, 0), IFNULL(ppn, 0) FROM dpenjualan WHERE nomor = ? "
+                                             "IFNULL(total, 0), IFNULL(ppn, 0), IFNULL(hargaasli, 0) FROM dpenjualan "
+                                             "WHERE nomor = ? "
                                              "ORDER BY rowid"),
                           {});
     QVector<BarisOf> of;
@@ -459,11 +538,11 @@ Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seri
             // that base's rate. The invoice's VAT is reckoned on the goods alone, so its freight
             // stays out of the DPP too: with it, the FK row's VAT would no longer be the rate of
             // its DPP and no OF row could carry it.
-            const double dppPersis = angkaKolom(h, 2) - ppn - angkaKolom(h, 8);
-            const qint64 dpp = bulatAngka(dppPersis);
-            tambahBarisFk(e, h, seriAwal + p, nomor, dpp, bulatAngka(ppn));
+            const qint64 dpp = rupiahKeBawah(angkaKolom(h, 2) - ppn - angkaKolom(h, 8));
+            const qint64 ppnFaktur = rupiahKeBawah(ppn);
+            tambahBarisFk(e, h, seriAwal + p, nomor, dpp, ppnFaktur);
             bacaBarisOf(e, baris, nomor, of, selOf);
-            bagiKeBaris(of, dppPersis, dpp, bulatAngka(ppn));
+            bagiKeBaris(of, dpp, ppnFaktur);
             tambahBarisOf(e.isi, of, selOf);
         }
         if (ditemukan == 0)

@@ -57,15 +57,20 @@ struct Ekspor {
     // ` (ditulis "?": € Ł)`)
     QStringList dibersihkan;
     QStringList dilewati;        // ticked invoices left out, with the reason
+    // "<invoice>: <NPWP as stored>" of buyers whose NPWP is not 15 digits (written as zeros)
+    QStringList npwpDiganti;
 };
 
 // Builds the file from the ticked rows of `daftar`: per ticked invoice one FK row and one OF row
 // per line, the FK row's serial `seriAwal` + its position in the list (from 0, unticked rows
-// counted). The FK row's DPP is what the invoice's goods were charged, after its discount (its
-// freight left out, as its VAT leaves it out); the OF rows share the FK row's DPP and VAT and the
-// discount out in whole amounts that add up to it exactly, each row's HARGA_TOTAL its DPP plus its
-// DISKON. When no line carries its own VAT (the sales window stores it on the header only), each
-// line takes the invoice's rate of its DPP. An invoice whose customer row is missing (or that is no
+// counted). The FK row holds the buyer's NPWP as 15 digits, the date as dd/MM/yyyy, and whole
+// rupiah with the fraction dropped: its DPP is what the invoice's goods were charged, after its
+// discount (its freight left out, as its VAT leaves it out). An OF row holds the line's unit price
+// before its own discount and its quantity as they are, HARGA_TOTAL their product, and in cents its
+// share of the FK row's DPP and VAT (the shares add up to the FK row exactly) with DISKON the rest
+// of HARGA_TOTAL: the line's own discount and its share of the invoice's. When no line carries its
+// own VAT (the sales window stores it on the header only), each line takes the invoice's rate of
+// its DPP. An invoice whose customer row is missing (or that is no
 // longer stored) is left out but keeps its position. Throws GalatData(pesanSeriSalah()) when the
 // serials would need more than 13 digits.
 Ekspor susun(const QSqlDatabase& db, const QVector<Pilihan>& daftar, qint64 seriAwal);

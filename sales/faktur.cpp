@@ -20,6 +20,7 @@
 #include "masterdata/mitra.h"
 #include "masterdata/retur_baris.h"
 #include "masterdata/pelanggan.h"
+#include "receivables/kredit_uang_muka.h"
 #include "receivables/pos_terbuka.h"
 #include "sales/order_jual.h"
 #include "sales/barang_jual.h"
@@ -59,10 +60,8 @@ QString tulisPembayaran(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const Q
 }
 
 // `simpan_piutang`: an amount left on credit as an open receivable with its one line, whose
-// reference is `noRefBaris`; with none, an item with no line (the customer's credit, kept
-// as a sales return keeps its rest, for the receipts window to set off).
-QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah,
-                       const std::optional<QString>& noRefBaris)
+// reference is `noRefBaris`.
+QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, double jumlah, const QString& noRefBaris)
 {
     pos_terbuka::Dokumen d;
     d.tanggal = f.tanggal;
@@ -73,8 +72,7 @@ QString simpan_piutang(Simpanan& s, const Faktur& f, const QString& nomor, doubl
     d.keterangan = f.keterangan;
     d.sales = f.sales;
     d.jumlah = jumlah;
-    if (noRefBaris)
-        d.baris = {{*noRefBaris, nomor, jumlah}};
+    d.baris = {{noRefBaris, nomor, jumlah}};
     return pos_terbuka::tulisDokumen(s, pos_terbuka::Sisi::Piutang, d);
 }
 
@@ -98,25 +96,27 @@ QString bayarDariOrder(Simpanan& s, ledger::Jurnal& j, const Faktur& f, const QS
 // receivable of the invoice with its line on the order, a journal of its own (Dr the customer,
 // Cr 'umj', under the order's number), and the advance row's `piutang` raised so that it is
 // booked once. Down payments left unused once the order is delivered (`lebih` below 0) go the
-// other way: the customer's credit (a negative item), Dr 'umj', Cr the customer, so no money stays
+// other way: the customer's credit (kredit_uang_muka::catat), so no money stays
 // on an order that no invoice can use any more. Returns the item's and the journal's numbers.
 std::pair<QString, QString> piutangDariOrder(Simpanan& s, ledger::Pembukuan& buku, const Faktur& f,
                                              const QString& nomor, const mitra::AkunMitra& akun, double lebih)
 {
-    const QString piutang = simpan_piutang(s, f, nomor, lebih, lebih > 0 ? std::optional(f.nomorOrder) : std::nullopt);
+    order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, 0, lebih);
+    if (lebih < 0) {
+        const kredit_uang_muka::Tercatat t = kredit_uang_muka::catat(
+            s, pos_terbuka::Sisi::Piutang,
+            {f.tanggal, f.jatuhTempo, f.kodePelanggan, f.namaPelanggan, nomor, f.nomorOrder, f.keterangan, f.sales, -lebih});
+        return {t.nomorItem, t.nomorJurnal};
+    }
+    const QString piutang = simpan_piutang(s, f, nomor, lebih, f.nomorOrder);
     const ledger::Peran umj = ledger::peranWajib(s.db(), QStringLiteral("umj"));
     ledger::Jurnal j;
     j.tanggal = f.tanggal;
     j.noRef = f.nomorOrder;
     j.keterangan = f.keterangan;
-    j.jumlah = std::abs(lebih);
-    if (lebih > 0)
-        j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
-    else
-        j.baris = {debet(umj.perkiraan, umj.deskripsi, -lebih), kredit(akun.perkiraan, akun.deskripsi, -lebih)};
-    const QString jurnal = buku.tulisJurnal(j);
-    order_jual::ubahUangMuka(s, f.nomorOrder, f.kodePelanggan, 0, lebih);
-    return {piutang, jurnal};
+    j.jumlah = lebih;
+    j.baris = {debet(akun.perkiraan, akun.deskripsi, lebih), kredit(umj.perkiraan, umj.deskripsi, lebih)};
+    return {piutang, buku.tulisJurnal(j)};
 }
 
 void tulisKepala(Simpanan& s, const Faktur& f, const QString& nomor, double hpp)

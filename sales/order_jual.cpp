@@ -13,6 +13,7 @@
 #include "masterdata/baris_barang.h"
 #include "masterdata/retur_baris.h"
 #include "masterdata/mitra.h"
+#include "receivables/kredit_uang_muka.h"
 
 namespace selvantar::order_jual {
 namespace {
@@ -132,7 +133,7 @@ QString keadaanKini(const QString& noSo, const QString& status)
     if (s == QLatin1String("p"))
         keadaan = QStringLiteral("Order %1 sudah dilanjutkan dengan uang muka berikutnya");
     else if (s == QLatin1String("s"))
-        keadaan = QStringLiteral("Order %1 sudah dikirim seluruhnya");
+        keadaan = QStringLiteral("Order %1 sudah dikirim seluruhnya atau ditutup");
     else if (s == QLatin1String("k"))
         keadaan = QStringLiteral("Order %1 sudah kadaluwarsa");
     else if (s == QLatin1String("b"))
@@ -301,6 +302,8 @@ double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder)
 {
     return std::max(0.0, -saldoUangMuka(db, kdOrder));
 }
+
+double sisaUangMuka(const QSqlDatabase& db, const KepalaOrder& k) { return sisaUangMuka(db, kodeRantai(k)); }
 
 void periksaFaktur(const QSqlDatabase& db, const QString& noSo, const QStringList& kodeBarang)
 {
@@ -553,6 +556,34 @@ void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, c
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {noSo});
     sql::jalankan(s.db(), QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {noSo});
     s.selesai();
+}
+
+Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat,
+              const QDate& tanggal)
+{
+    Ditutup hasil;
+    dokumen::simpan<GagalSimpan>(db, userId, [&](Simpanan& s) {
+        s.periksaHak({hak::daftarOrderJual, hak::orderJual});
+        const std::optional<KepalaOrder> k = bacaKepala(s.db(), noSo);
+        const QString kini = k ? k->status : QString();
+        if (!k || !samaStatus(kini, statusDilihat) || samaStatus(kini, QStringLiteral("p")))
+            throw dokumen::sudahBerubah(keadaanKini(noSo, kini));
+        hasil.kredit = angka::bulat2(sisaUangMuka(s.db(), *k));
+        if (samaStatus(kini, QStringLiteral("s")) && hasil.kredit <= 0)
+            throw dokumen::Ditolak(dokumen::pesanTidakPerluDitutup(noSo));
+        if (hasil.kredit > 0) {
+            const kredit_uang_muka::Tercatat t = kredit_uang_muka::catat(
+                s, pos_terbuka::Sisi::Piutang,
+                {tanggal, {}, k->kodePelanggan, k->namaPelanggan, noSo, noSo, kredit_uang_muka::keterangan(noSo), {},
+                 hasil.kredit});
+            hasil.nomorItem = t.nomorItem;
+            hasil.nomorJurnal = t.nomorJurnal;
+            ubahUangMuka(s, noSo, k->kodePelanggan, 0, -hasil.kredit);
+        }
+        sql::jalankan(s.db(), QStringLiteral("UPDATE horjual SET status = 's', uang_muka = 0 WHERE no_so = ?"), {noSo});
+        return true;
+    });
+    return hasil;
 }
 
 QSqlQuery riwayatBayar(const QSqlDatabase& db, const QString& kodePelanggan, const QString& kdOrder)

@@ -112,6 +112,9 @@ void ubah(const QSqlDatabase& db, const QString& userId, const Order& o, const O
 double saldoUangMuka(const QSqlDatabase& db, const QString& kdOrder);
 // The chain's unused advance: max(0, −B).
 double sisaUangMuka(const QSqlDatabase& db, const QString& kdOrder);
+struct KepalaOrder;
+// The same for the chain of order row `k`.
+double sisaUangMuka(const QSqlDatabase& db, const KepalaOrder& k);
 
 // ---- Invoicing an order ----
 // An invoice "Dari Order" uses the chain's down payments as one advance: what it bills beyond what
@@ -217,6 +220,22 @@ QSqlQuery barisCetak(const QSqlDatabase& db, const QString& noSo);
 // gone or its status is no longer `statusDilihat`, the tab the list showed it in, and when its
 // chain still holds a down payment no invoice has used (dokumen::pesanUangMukaTersisa).
 void hapus(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat);
+
+// "Tutup Order": an order whose rest will not be delivered (the customer cancelled it, or it
+// expired) is closed under the save lock of user `userId`. Its chain's unused down payment becomes
+// the customer's credit (kredit_uang_muka::catat, dated `tanggal`, the item and the journal under
+// the row's number), the advance row takes it as used, and the row is "s" with no down payment
+// left on it, its lines as they are. Refused (dokumen::Ditolak, nothing written) when the row is
+// gone or no longer has `statusDilihat`, the status of the tab that listed it, or is a superseded
+// row; and a delivered row with no unused down payment (pesanTidakPerluDitutup). Returns the credit
+// (0 and no numbers without one).
+struct Ditutup {
+    double kredit = 0;
+    QString nomorItem;
+    QString nomorJurnal;
+};
+Ditutup tutup(const QSqlDatabase& db, const QString& userId, const QString& noSo, const QString& statusDilihat,
+              const QDate& tanggal);
 
 // " History Bayar": every row of one customer's order chain (the first order and each further
 // down payment) by number, with its date, remark, down payment (`debet`) and rest (`sisa`).

@@ -1,5 +1,8 @@
 #include "sales/retur.h"
 
+#include <algorithm>
+
+#include <QHash>
 #include <QSqlQuery>
 
 #include "core/hak.h"
@@ -77,13 +80,43 @@ void tulisKepala(Simpanan& s, const Retur& r, const QString& nomor)
     }
 }
 
+// What of a cashier consignment line's supplier's share comes back with the units returned.
+struct BagianPemasok {
+    QString kodePemasok;
+    double jumlah = 0;
+};
+
+// The share of the line's rest before less that of its rest after: the line's share (`hpp`, of
+// its whole quantity) for the units counted in small units with the line's own box, to the cent,
+// so that the parts of every return of the line add up to the whole share.
+double bagianKembali(const retur_baris::SisaBaris& sebelum, const retur_baris::SisaBaris& sesudah,
+                     const barang::Barang& item, double bagianBaris)
+{
+    const barang::Barang menurutBaris = retur_baris::denganKonversiBaris(item, sebelum.konversi);
+    const auto kecil = [&](const QString& satuan, double jumlah) {
+        return barang::keSatuanKecil(menurutBaris, satuan, jumlah, 0).jumlah;
+    };
+    const double terjual = kecil(sebelum.satuan, sebelum.jumlah);
+    if (angka::nol(terjual))
+        return 0;
+    const auto bagianSisa = [&](const retur_baris::SisaBaris& b) {
+        return angka::bulat2(bagianBaris * kecil(b.satuan3, b.sisa) / terjual);
+    };
+    return angka::bulat2(bagianSisa(sebelum) - bagianSisa(sesudah));
+}
+
 // The sale line a row of a whole-sale return comes back to: the one the pick filled it from, or,
 // for a row typed in, the sale's first line of that item. Its counts move with its own box size;
-// its price stays what was sold.
-void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b, const barang::Barang& item)
+// its price stays what was sold. A consignment line hands back its supplier's share of the units.
+std::optional<BagianPemasok> kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b,
+                                              const barang::Barang& item)
 {
-    const QString kolom = QStringLiteral("SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, "
-                                         "nilai_kembali, harga_bersih FROM dpenjualan WHERE nomor = ? AND ");
+    // The supplier of a line imported before the line kept it is the one its history line names.
+    const QString kolom = QStringLiteral(
+        "SELECT rowid, jumlah, satuan, satuan3, jml_kembali, sisa, konversi, nilai_kembali, harga_bersih, "
+        "konsinyasi, hpp, COALESCE(NULLIF(kd_pemasok, ''), (SELECT h.kd_pemasok FROM TDL_DETAILTRANSAKSIHIS h "
+        "WHERE h.KD_TRANSAKSI = dpenjualan.nomor AND h.kode = dpenjualan.kode AND h.konsinyasi = 'y' LIMIT 1)) "
+        "FROM dpenjualan WHERE nomor = ? AND ");
     QSqlQuery q = b.idJual != 0
                       ? sql::jalankan(s.db(), kolom + QStringLiteral("ID = ?"), {nomorJual, b.idJual})
                       : sql::jalankan(s.db(), kolom + QStringLiteral("kode = ? ORDER BY rowid LIMIT 1"),
@@ -100,12 +133,15 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
     const QVariant rowid = q.value(0);
     retur_baris::SisaBaris t = retur_baris::bacaSisa(q, 1);
     const double hargaBersih = q.value(8).toDouble();
+    const bool konsinyasi = q.value(9).toString().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    const double bagianBaris = q.value(10).toDouble();
+    const QString kodePemasok = q.value(11).toString();
     q.finish();
     retur_baris::periksaKonversiBaris(item, t.konversi, b.satuan);
     const retur_baris::SisaBaris sebelum = t;
     retur_baris::periksaNilaiKembali(t, hargaBersih, item, b, QStringLiteral("penjualan ") + nomorJual);
     if (!retur_baris::ambil(t, hargaBersih, item, b.satuan, b.jumlah, true))
-        return;
+        return std::nullopt;
     // The page was filled with what was left to return as the pick read it; another return of
     // the sale may have taken part of it since.
     if (t.sisa < 0 && !angka::nol(t.sisa))
@@ -113,6 +149,46 @@ void kembalikanKeJual(Simpanan& s, const QString& nomorJual, const BarisRetur& b
             QStringLiteral("Barang %1 pada penjualan %2 tinggal %3 %4 yang belum diretur")
                 .arg(b.kode, nomorJual, angka::kuantitas(sebelum.sisa), sebelum.satuan3));
     retur_baris::tulisSisa(s, QStringLiteral("dpenjualan"), t, rowid);
+    if (!konsinyasi)
+        return std::nullopt;
+    return BagianPemasok{kodePemasok, bagianKembali(sebelum, t, item, bagianBaris)};
+}
+
+// The supplier's share that comes back comes off what the shop owes the supplier for the sale:
+// off the sale's open payable as far as it goes, and what was already paid becomes a claim on
+// the supplier (a payable below 0), as a purchase return leaves it.
+void kembalikanBagianPemasok(Simpanan& s, const Retur& r, const QString& nomorRetur, const QString& kodePemasok,
+                             double jumlah)
+{
+    if (angka::bulat2(jumlah) <= 0)
+        return;
+    QSqlQuery m = mitra::pilihKode(s.db(), mitra::Jenis::Pemasok, kodePemasok);
+    const QString nama = m.next() ? mitra::dariBaris(m).nama : QString();
+    m.finish();
+    pos_terbuka::SisaRetur sisa;
+    sisa.tanggal = r.tanggal;
+    sisa.kodeMitra = kodePemasok;
+    sisa.namaMitra = nama;
+    sisa.noRetur = nomorRetur;
+    sisa.keterangan = r.keterangan;
+    sisa.keteranganBayar = QStringLiteral("retur- ") + nomorRetur;
+    QSqlQuery h = sql::jalankan(s.db(),
+                                QStringLiteral("SELECT nomor, sisa FROM hutang WHERE no_ref = ? AND kode_pemasok = ? "
+                                               "AND status = 'b' AND sisa > 0 ORDER BY rowid LIMIT 1"),
+                                {r.nomorJual.trimmed(), kodePemasok});
+    if (h.next()) {
+        sisa.nomorItem = h.value(0).toString();
+        sisa.jumlah = std::min(jumlah, angka::bulat2(h.value(1).toDouble()));
+        h.finish();
+        pos_terbuka::catatSisaRetur(s, Sisi::Hutang, sisa);
+        jumlah = angka::bulat2(jumlah - sisa.jumlah);
+    }
+    h.finish();
+    if (angka::nol(jumlah))
+        return;
+    sisa.nomorItem.clear();
+    sisa.jumlah = jumlah;
+    pos_terbuka::catatSisaRetur(s, Sisi::Hutang, sisa);
 }
 
 // The freight and VAT of a whole-sale return as the sale stands under the lock: what its goods
@@ -196,14 +272,17 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     ledger::BarisPerAkun pendapatan;
     ledger::BarisPerAkun persediaan;
     ledger::BarisPerAkun biaya;
+    ledger::BarisPerAkun pemasok;
+    QStringList urutanPemasok;
+    QHash<QString, double> bagianPemasok;
     barang::PokokKeluar pokok;
     for (const BarisRetur& b : r.baris) {
         // A line set to 0 returns nothing: no document line, so no stock-card row either.
         if (angka::nol(b.jumlah))
             continue;
         const BarangJual& item = daftar[b.kode];
-        if (!r.nomorJual.isEmpty())
-            kembalikanKeJual(s, r.nomorJual, b, item.barang);
+        const std::optional<BagianPemasok> bagian =
+            r.nomorJual.isEmpty() ? std::nullopt : kembalikanKeJual(s, r.nomorJual, b, item.barang);
         const barang::JumlahKecil kecil = keKecil(item, b.satuan, b.jumlah, b.harga);
         kartu::Gerak g;
         g.kode = b.kode;
@@ -216,6 +295,18 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
         g.masuk = kecil.jumlah;
         g.harga = kecil.harga;
         kartu.catatGerak(g);
+        if (bagian) {
+            // The sale booked the supplier's share on the supplier and only the margin as revenue;
+            // the goods were never the shop's, so they carry no cost back.
+            const mitra::AkunMitra akun = mitra::tandaiDipakai(s, mitra::Jenis::Pemasok, bagian->kodePemasok);
+            pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, b.total - bagian->jumlah, 0);
+            pemasok.tambah(akun.perkiraan, akun.deskripsi, bagian->jumlah, 0);
+            if (!bagianPemasok.contains(bagian->kodePemasok.toUpper()))
+                urutanPemasok << bagian->kodePemasok;
+            bagianPemasok[bagian->kodePemasok.toUpper()] += bagian->jumlah;
+            pokok.keluar(item.barang, -kecil.jumlah);
+            continue;
+        }
         pendapatan.tambah(item.pendapatan.perkiraan, item.pendapatan.deskripsi, b.total, 0);
         const double c = -pokok.keluar(item.barang, -kecil.jumlah);
         persediaan.tambah(item.persediaan.perkiraan, item.persediaan.deskripsi, c, 0);
@@ -224,7 +315,7 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
     }
 
     // The sales journal: revenue, freight and VAT back, then where the value goes.
-    jual.baris = pendapatan.baris();
+    jual.baris = pendapatan.baris() + pemasok.baris();
     if (!angka::nol(r.biayaKirim))
         jual.baris << barisPeran(s.db(), QStringLiteral("bkj"), r.biayaKirim, 0);
     if (!angka::nol(r.ppn))
@@ -235,13 +326,20 @@ ReturTersimpan tulis(Simpanan& s, const Retur& r, const QString& waktu)
         jual.baris << ledger::BarisJurnal{akunPelanggan.perkiraan, akunPelanggan.deskripsi, 0, r.sisa};
         tulisSisa(s, r, t);
     }
+    for (const QString& kode : std::as_const(urutanPemasok))
+        kembalikanBagianPemasok(s, r, t.nomor, kode, angka::bulat2(bagianPemasok.value(kode.toUpper())));
     ledger::periksaSeimbang(jual.baris);
     ledger::Pembukuan buku(s);
     t.nomorJurnal = buku.tulisJurnal(jual);
 
-    hpp.baris = persediaan.baris() + biaya.baris();
+    // Goods that carry no cost back (consignment goods, or items at a cost of 0) write no cost
+    // journal: it would book nothing.
+    for (const ledger::BarisJurnal& b : persediaan.baris() + biaya.baris())
+        if (!angka::nol(b.debet) || !angka::nol(b.kredit))
+            hpp.baris << b;
     hpp.jumlah = t.hpp;
-    t.nomorJurnalHpp = buku.tulisJurnal(hpp);
+    if (!hpp.baris.isEmpty())
+        t.nomorJurnalHpp = buku.tulisJurnal(hpp);
     return t;
 }
 

@@ -8,7 +8,11 @@
 // the warehouse quantity; the sales journal "pj" (Dr revenue per account, Dr freight 'bkj', Dr
 // VAT 'pj'; Cr the refund, Cr the customer's account for the rest) with the refund's book entry
 // or giro row and the receivable change; then the cost journal "hpp" (Dr inventory per account,
-// Cr cost of goods sold per account, at the items' average cost, which stays as it is).
+// Cr cost of goods sold per account, at the items' average cost, which stays as it is), left
+// unwritten when it would book nothing. A line of a cashier consignment sale undoes that sale's
+// split: its supplier's share of the units returned is debited on the supplier's account (only
+// the rest on revenue) and comes off the sale's open payable of that supplier, or, as far as it
+// was paid, stays as a claim on the supplier (a negative payable); it carries no cost back.
 //
 //     penjualan::Retur r;  ... filled from the return page ...
 //     if (penjualan::perluTanyaSisa(r) && !konfirmasi(pesanSisaNegatif())) return;
@@ -78,7 +82,7 @@ struct Retur : uang::Uang {
 struct ReturTersimpan {
     QString nomor;
     QString nomorJurnal;     // "pj"
-    QString nomorJurnalHpp;  // "hpp"
+    QString nomorJurnalHpp;  // "hpp"; empty when the goods carried no cost back
     QString nomorBuku;       // the refund's "KK" or "BK" entry
     QString nomorGiro;       // the giro given
     QString nomorBayar;      // the "RY" receipt that reduced the chosen receivable

@@ -135,6 +135,9 @@ CREATE TABLE IF NOT EXISTS hpenjualan (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_hpenjualan_nomor ON hpenjualan (nomor);
 CREATE INDEX IF NOT EXISTS ix_hpenjualan_tanggal ON hpenjualan (tanggal);
+-- An order's invoices (its freight charged so far, the compression keeping an order whose
+-- deliveries reach past its cut-off).
+CREATE INDEX IF NOT EXISTS ix_hpenjualan_no_so ON hpenjualan (no_so, tanggal);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 
 -- Sales lines in entry order (`ID`, numbered as the header's). Quantities and prices are in the
@@ -142,7 +145,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS ix_hpenjualan_id ON hpenjualan (ID);
 -- all three units are the line's own when it is saved, and a small-unit return of a big-unit line
 -- moves the two counts to the small unit. Disc is the line's chain of discounts as typed
 -- ("10:5"), hargaasli the price before them. ppn and konsinyasi come from the cashier import; hpp
--- is filled by no save. What the line was made with stays as it was saved: konversi, the item's
+-- is filled by no save but that import (a consignment line's: the supplier's share). What the line was made with stays as it was saved: konversi, the item's
 -- small units in its big unit then; harga, the unit price printed; harga_bersih, the unit price
 -- after the line's discounts and its share of the sale's discount (`Disc`), which returns give back.
 CREATE TABLE IF NOT EXISTS dpenjualan (
@@ -167,7 +170,10 @@ CREATE TABLE IF NOT EXISTS dpenjualan (
     harga_bersih REAL DEFAULT 0,
     -- What returns and corrections took off the line's charge; NULL until the first one, and on
     -- lines of an older file, whose gone part is then valued in proportion to its quantity.
-    nilai_kembali REAL DEFAULT NULL
+    nilai_kembali REAL DEFAULT NULL,
+    -- A cashier consignment line's supplier, whose share (`hpp`) a return takes back off what the
+    -- shop owes it; NULL on lines imported by an older version (the history line tells it then).
+    kd_pemasok TEXT COLLATE NOCASE DEFAULT NULL
 );
 CREATE INDEX IF NOT EXISTS ix_dpenjualan_nomor ON dpenjualan (nomor);
 CREATE UNIQUE INDEX IF NOT EXISTS ix_dpenjualan_id ON dpenjualan (ID);

@@ -19,6 +19,8 @@ DaftarCentang::DaftarCentang(const QStringList& judul, QWidget* induk) : QTableV
 {
     model_.setHorizontalHeaderLabels(judul);
     setModel(&model_);
+    // Headings and stored values read whole ("Nama Pelanggan", not cut to "Nama Pelanggar").
+    kolomMengikutiIsi(this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

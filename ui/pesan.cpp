@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 
@@ -112,7 +114,17 @@ QString simpanSebagai(QWidget* induk, const QString& judul, const QString& usul,
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Batal"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return denganEkstensi(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+}
+
+QString denganEkstensi(const QString& berkas, const QString& saringan)
+{
+    // One pattern "*.ext" names the extension; "*.*" or several patterns name none.
+    static const QRegularExpression pola(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
+    const QRegularExpressionMatch cocok = pola.match(saringan);
+    if (!cocok.hasMatch() || !QFileInfo(berkas).suffix().isEmpty())
+        return berkas;
+    return berkas + QLatin1Char('.') + cocok.captured(1);
 }
 
 void bunyi()

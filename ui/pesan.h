@@ -33,7 +33,12 @@ int pilih(QWidget* induk, const QString& teks, const QString& judul, const QStri
 // The file name to save to, asked in the program's own file dialog with its captions in Indonesian
 // ("Simpan di:", "Nama File:", "Jenis File:", "Simpan", "Batal"), starting at `usul` (a folder
 // and a proposed name); empty when cancelled. `saring` as QFileDialog takes it ("PDF (*.pdf)").
+// A name typed without an extension gets the one of the file type chosen (`denganEkstensi`).
 QString simpanSebagai(QWidget* induk, const QString& judul, const QString& usul, const QString& saring);
+
+// `berkas` with the extension the file type `saringan` names ("CSV Files (*.csv)": ".csv") when
+// it has none; as it is when it has one or the type names none ("All Files (*.*)").
+QString denganEkstensi(const QString& berkas, const QString& saringan);
 
 // The system's beep before some messages.
 void bunyi();

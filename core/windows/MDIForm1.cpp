@@ -75,7 +75,7 @@ constexpr ItemMenu daftarMenu[] = {
     {2, "m21", "&Transaksi Penjualan", "Tpenjualan", false},
     {2, "m22", "&Daftar Order Penjualan", "Hopenjualan", false},
     {2, "m25", "D&aftar Trans. Penjualan", "Htpenjualan", false},
-    {2, "mppn", "Export PPN Keluaran", "postingppnkeluaran", false},
+    {2, "mppn", "&Export PPN Keluaran", "postingppnkeluaran", false},
     {2, "m23", "Daftar &Pelanggan", "Dpelanggan", true},
     {2, "m24", "Daftar &Salesman", "Dsales", false},
     {1, "m3", "Pi&utang", nullptr, false},

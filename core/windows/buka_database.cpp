@@ -35,11 +35,16 @@ database::PilihanDatabase bukaDanPeriksa(QWidget* induk, const QString& folder, 
     const auto sela = [&] {
         if (!jendela) {
             const QString path = lokasi::baca(folder).value_or(QString());
+            const QString sebab =
+                database::perluDiperiksa(path)
+                    ? QStringLiteral("Jurnal yang tertinggal di samping file ini diterapkan saat dibuka, dan file belum "
+                                     "lulus pemeriksaan keutuhan.")
+                    : QStringLiteral("Program lain sedang menyimpan ke file ini: pemeriksaan berjalan pada salinannya, "
+                                     "agar penyimpanan itu tidak tertahan.");
             jendela = std::make_unique<QProgressDialog>(
-                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\nJurnal yang tertinggal di samping file ini "
-                               "diterapkan saat dibuka, dan file belum lulus pemeriksaan keutuhan. Pada file yang besar "
-                               "pemeriksaan ini dapat memakan beberapa menit. Jangan tutup program.")
-                    .arg(QDir::toNativeSeparators(path)),
+                QStringLiteral("Memeriksa keutuhan file database:\n%1\n\n%2 Pada file yang besar pemeriksaan ini dapat "
+                               "memakan beberapa menit. Jangan tutup program.")
+                    .arg(QDir::toNativeSeparators(path), sebab),
                 QString(), 0, 0, induk);
             jendela->setWindowTitle(judul());
             jendela->setWindowModality(Qt::ApplicationModal);
@@ -89,11 +94,14 @@ Langkah tawarkanCadangan(QWidget* induk, const database::GagalBuka& gagal, const
     if (dipilih == QLatin1String("Pakai Cadangan")) {
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            const QString baru = cadangan::pakai(folder, *cadangan, pathRusak);
+            const cadangan::Pemulihan hasil = cadangan::pakai(folder, *cadangan, pathRusak);
             QApplication::restoreOverrideCursor();
-            ui::pesan(induk, QStringLiteral("Cadangan disalin ke %1 dan dipakai sebagai database.")
-                                 .arg(QDir::toNativeSeparators(baru)),
-                      judul(), ui::Ikon::Informasi);
+            // Replaced already by a colleague's restore: the next look follows it and says so.
+            if (!hasil.sudahDiganti)
+                if (const std::optional<cadangan::Pengganti> baru = cadangan::pengganti(pathRusak))
+                    ui::pesan(induk, QStringLiteral("Cadangan disalin ke %1 dan dipakai sebagai database.\n%2")
+                                         .arg(QDir::toNativeSeparators(hasil.path), cadangan::teksIsi(*baru)),
+                              judul(), ui::Ikon::Informasi);
             return Langkah::CobaLagi;
         } catch (const Galat& g) {
             QApplication::restoreOverrideCursor();

@@ -372,9 +372,9 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
     l.tulis(2, 2, txtkode->text());
     l.tulis(2, 3, txtnama->text());
     l.tulis(3, 1, QStringLiteral("Mulai :"));
-    l.tulis(3, 2, Text6->text());
+    l.tulisTanggal(3, 2, mulai());
     l.tulis(3, 3, QStringLiteral("Sampai :"));
-    l.tulis(3, 4, Text7->text());
+    l.tulisTanggal(3, 4, sampai());
     l.tulis(4, 7, QStringLiteral("SALDO AWAL :"));
     l.tulisAngka(4, 8, angka::bulat2(buku_.awal));
     const char* const judul[] = {"kode", "NOMOR", "TANGGAL", "NO REFF", "KETERANGAN", "DEBET", "KREDIT", "SALDO"};
@@ -389,7 +389,7 @@ lb::Lembar Bbantu::lembarEkspor(bool formatOtomatis) const
         saldo += buku_.gerak(b);
         l.tulis(r, 1, buku_.perkiraan);
         l.tulis(r, 2, b.nomor);
-        l.tulis(r, 3, ledger_ui::teksTanggal(b.tanggal));
+        l.tulisTanggal(r, 3, b.tanggal);
         l.tulis(r, 4, b.noRef);
         l.tulis(r, 5, b.keterangan);
         l.tulisAngka(r, 6, b.debet);

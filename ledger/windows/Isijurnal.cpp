@@ -278,11 +278,13 @@ void Isijurnal::enterAkun()
         return;
     }
     std::optional<ledger::AkunJurnal> akun;
-    QString akunLaba;
+    QString ditolak;
     try {
         akun = ledger::cariPerkiraan(db_, nomor);
         if (akun)
-            akunLaba = ledger::pesanAkunLaba(db_, akun->perkiraan);
+            ditolak = ledger::pesanAkunLaba(db_, akun->perkiraan);
+        if (akun && ditolak.isEmpty())
+            ditolak = ledger::pesanAkunInduk(db_, akun->perkiraan);
     } catch (const Galat& g) {
         ui::pesan(this, g.pesan(), QStringLiteral("Pesan"), ui::Ikon::Kritis);
         return;
@@ -292,9 +294,10 @@ void Isijurnal::enterAkun()
         tkode->setFocus();
         return;
     }
-    // The account lists leave the current year's profit out; a typed number is refused the same.
-    if (!akunLaba.isEmpty()) {
-        ui::pesan(this, akunLaba);
+    // The account lists leave the current year's profit and the heading accounts out; a typed
+    // number is refused the same, saying why.
+    if (!ditolak.isEmpty()) {
+        ui::pesan(this, ditolak);
         tkode->setFocus();
         tkode->selectAll();
         return;

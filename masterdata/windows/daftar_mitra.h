@@ -180,7 +180,7 @@ protected:
             // Codes are written as text, so "007" keeps its zeros.
             l.tulis(baris, 1, m.kode);
             l.tulis(baris, 2, m.nama);
-            l.tulis(baris, 3, m.tglRegistrasi.isValid() ? QVariant(m.tglRegistrasi) : QVariant(QString()));
+            l.tulisTanggal(baris, 3, m.tglRegistrasi);
             l.tulisAngka(baris, 4, m.batasKredit);
             sisanya(l, baris, m);
             if (formatOtomatis)

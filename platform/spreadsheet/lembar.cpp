@@ -50,6 +50,20 @@ void Lembar::tulisAngka(int baris, int kolom, double nilai, const QString& forma
     ubah(baris, kolom).formatAngka = format;
 }
 
+void Lembar::tulisTanggal(int baris, int kolom, const QDate& tanggal)
+{
+    tulis(baris, kolom, tanggal.isValid() ? QVariant(tanggal) : QVariant(QString()));
+}
+
+void Lembar::tulisTanggal(int baris, int kolom, const QString& tersimpan)
+{
+    const QDate tanggal = QDate::fromString(tersimpan.trimmed().left(10), Qt::ISODate);
+    if (tanggal.isValid())
+        tulisTanggal(baris, kolom, tanggal);
+    else
+        tulis(baris, kolom, tersimpan);
+}
+
 const Sel& Lembar::sel(int baris, int kolom) const
 {
     if (baris < 1 || baris > sel_.size() || kolom < 1 || kolom > sel_[baris - 1].size())

@@ -8,9 +8,11 @@
 //   l.setHuruf(1, 1, "Verdana", true);
 //   l.tulis(3, 2, "0812");            // text stays text, leading zeros and all
 //   l.tulisAngka(3, 4, 1250.5);       // a number, shown "#,##0.00"
+//   l.tulisTanggal(3, 5, tanggal);    // a date, shown "dd/mm/yyyy"
 //   l.subtotal(2, 1, {4});
 //   lembar::ekspor(l);
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -42,6 +44,11 @@ public:
     // Rows and columns count from 1, as in the spreadsheet.
     void tulis(int baris, int kolom, const QVariant& nilai);
     void tulisAngka(int baris, int kolom, double nilai, const QString& format = QStringLiteral("#,##0.00"));
+    // Dates are written as dates (shown dd/mm/yyyy), so the sheet sorts and filters them as dates:
+    // an empty cell for no date. The text form takes a date as the file stores it ("2026-12-17",
+    // a time after it too); a text that reads as no date stays text.
+    void tulisTanggal(int baris, int kolom, const QDate& tanggal);
+    void tulisTanggal(int baris, int kolom, const QString& tersimpan);
 
     const Sel& sel(int baris, int kolom) const;  // an empty cell outside what was written
     QVariant nilai(int baris, int kolom) const { return sel(baris, kolom).nilai; }

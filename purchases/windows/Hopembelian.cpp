@@ -19,6 +19,7 @@
 
 #include "core/angka.h"
 #include "core/galat.h"
+#include "core/dokumen.h"
 #include "core/jam.h"
 #include "core/menu_utama.h"
 #include "core/windows/MDIForm1.h"
@@ -165,6 +166,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     cmdpilih = ui::tombol(QStringLiteral("cmdpilih"), QStringLiteral("Pilih"), this);
     cmdkoreksi = ui::tombol(QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"), this);
     cmdhapus = ui::tombol(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
+    cmdtutup = ui::tombol(QStringLiteral("cmdtutup"), QStringLiteral("Tutup Order"), this);
     cmd_cetak = ui::tombol(QStringLiteral("cmd_cetak"), QStringLiteral("Cetak Ulang"), this);
     cmd_cetak2 = ui::tombol(QStringLiteral("cmd_cetak2"), QStringLiteral("Cetak Ulang"), this);
     cmd_cetak3 = ui::tombol(QStringLiteral("cmd_cetak3"), QStringLiteral("Cetak Ulang"), this);
@@ -177,7 +179,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     bawah->addStretch();
     bawah->addLayout(tataTotal);
     auto* tombolBawah = new QHBoxLayout;
-    for (QPushButton* t : {cmdpilih, cmdkoreksi, cmdhapus, cmd_cetak, cmd_cetak2, cmd_cetak3})
+    for (QPushButton* t : {cmdpilih, cmdkoreksi, cmdhapus, cmdtutup, cmd_cetak, cmd_cetak2, cmd_cetak3})
         tombolBawah->addWidget(t);
     tombolBawah->addStretch();
     tombolBawah->addWidget(Command1);
@@ -199,6 +201,7 @@ Hopembelian::Hopembelian(const QSqlDatabase& db, const Sesi& sesi, TPembelian* p
     connect(cmdpilih, &QPushButton::clicked, this, &Hopembelian::pilih);
     connect(cmdkoreksi, &QPushButton::clicked, this, &Hopembelian::koreksi);
     connect(cmdhapus, &QPushButton::clicked, this, &Hopembelian::hapusOrder);
+    connect(cmdtutup, &QPushButton::clicked, this, &Hopembelian::tutupOrder);
     for (QPushButton* t : {cmd_cetak, cmd_cetak2, cmd_cetak3})
         connect(t, &QPushButton::clicked, this, &Hopembelian::cetakUlang);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -240,7 +243,8 @@ void Hopembelian::segarkanDaftar()
 }
 
 // The buttons of the tab on show: picks on the open tab while it holds orders, delete on the
-// other two.
+// other two, closing on every tab (a received order may still hold a down payment from before
+// receipts gave it to the supplier).
 void Hopembelian::aturTombol()
 {
     const order_beli::Tab t = tab();
@@ -249,6 +253,7 @@ void Hopembelian::aturTombol()
     cmdpilih->setEnabled(terbuka && ada);
     cmdkoreksi->setEnabled(terbuka && ada);
     cmdhapus->setEnabled(!terbuka && ada);
+    cmdtutup->setEnabled(ada);
 }
 
 void Hopembelian::gantiTanggal()
@@ -398,6 +403,25 @@ void Hopembelian::hapusOrder()
         return;
     kosongkanDetail();
     isi(tab());
+}
+
+// "Tutup Order": the selected order's rest will not be received; its unused down payment becomes
+// the supplier's credit, which "Pembayaran Hutang" sets off.
+void Hopembelian::tutupOrder()
+{
+    const QString noPo = terpilih();
+    if (noPo.isEmpty())
+        return;
+    std::optional<order_beli::KepalaOrder> k;
+    if (!ui::jalankanAtauLapor(this, [&] { k = order_beli::bacaKepala(db_, noPo); }) || !k)
+        return;
+    if (!ui::konfirmasi(this, dokumen::tanyaTutupOrder(noPo, QStringLiteral("diterima"), k->uangMuka, k->namaPemasok),
+                        QStringLiteral("Konfirmasi")))
+        return;
+    if (!ui::jalankanSimpan(this, [&] { order_beli::tutup(db_, sesi_.userId, noPo, tab(), jam::hariIni()); }))
+        return;
+    kosongkanDetail();
+    segarkanDaftar();
 }
 
 // "Cetak Ulang" of the tab on show: the selected order's slip; with none selected, as with an

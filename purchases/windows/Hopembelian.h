@@ -59,6 +59,7 @@ public:
     QPushButton* cmdpilih;
     QPushButton* cmdkoreksi;
     QPushButton* cmdhapus;
+    QPushButton* cmdtutup;  // "Tutup Order"
     QPushButton* cmd_cetak;
     QPushButton* cmd_cetak2;
     QPushButton* cmd_cetak3;
@@ -78,6 +79,7 @@ private:
     void pilih();
     void koreksi();
     void hapusOrder();
+    void tutupOrder();
     void cetakUlang();
     TPembelian* jendelaPembelian();
 

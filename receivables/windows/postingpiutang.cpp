@@ -66,6 +66,7 @@ lb::Lembar lembarPostingPiutang(const QList<QStringList>& barisDicentang, const 
                           kAngs, kAngsKe, kJatuhTempo, kNomor, kSales};
     const auto jumlah = [](int kolom) { return kolom >= 7 && kolom <= 10; };
     const auto hitungan = [](int kolom) { return kolom == 11 || kolom == 12; };
+    const auto tanggal = [](int kolom) { return kolom == 2 || kolom == 13; };
     int baris = 2;
     for (const QStringList& r : barisDicentang) {
         l.tulisAngka(baris, 1, baris - 1, QStringLiteral("0"));
@@ -80,6 +81,8 @@ lb::Lembar lembarPostingPiutang(const QList<QStringList>& barisDicentang, const 
                 l.tulisAngka(baris, kolom, nilai);
             else if (hitungan(kolom) && angkaSah)
                 l.tulisAngka(baris, kolom, nilai, QStringLiteral("0"));
+            else if (tanggal(kolom))
+                l.tulisTanggal(baris, kolom, teks);
             else
                 l.tulis(baris, kolom, teks);
         }

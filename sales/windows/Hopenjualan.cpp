@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/angka.h"
+#include "core/dokumen.h"
 #include "core/jam.h"
 #include "core/menu_utama.h"
 #include "core/windows/MDIForm1.h"
@@ -125,10 +126,11 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
     cmdkoreksi = ui::tombol(QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"), this);
     cmd_cetak = ui::tombol(QStringLiteral("cmd_cetak"), QStringLiteral("Cetak Ulang"), this);
     cmdhapus = ui::tombol(QStringLiteral("cmdhapus"), QStringLiteral("Hapus"), this);
+    cmdtutup = ui::tombol(QStringLiteral("cmdtutup"), QStringLiteral("Tutup Order"), this);
     Command1 = ui::tombol(QStringLiteral("Command1"), QStringLiteral("Keluar"), this);
     cmdPilihOrder->hide();
     auto* tombol = new QHBoxLayout;
-    for (QPushButton* t : {cmdPilih, cmdPilihOrder, cmdkoreksi, cmd_cetak, cmdhapus})
+    for (QPushButton* t : {cmdPilih, cmdPilihOrder, cmdkoreksi, cmd_cetak, cmdhapus, cmdtutup})
         tombol->addWidget(t);
     tombol->addStretch();
     tombol->addWidget(Command1);
@@ -144,6 +146,7 @@ Hopenjualan::Hopenjualan(const QSqlDatabase& db, const Sesi& sesi, Tpenjualan* p
             isi_data3();
         });
     connect(cmdhapus, &QPushButton::clicked, this, &Hopenjualan::hapus);
+    connect(cmdtutup, &QPushButton::clicked, this, &Hopenjualan::tutupOrder);
     connect(cmd_cetak, &QPushButton::clicked, this, &Hopenjualan::cetakUlang);
     const auto perintah = [this](bool (Tpenjualan::*langkah)(const QString&)) {
         const QString noSo = terpilih(ListView1);
@@ -217,6 +220,9 @@ void Hopenjualan::isiTab(QTableWidget* daftar, const QString& status)
     for (QPushButton* t : {cmdPilihOrder, cmdkoreksi, cmd_cetak})
         t->setEnabled(terbuka && n > 0);
     cmdhapus->setEnabled(!terbuka && n > 0);
+    // An order of any tab can be closed: open or expired ones whose rest will not be delivered,
+    // and delivered ones still holding a down payment.
+    cmdtutup->setEnabled(n > 0);
 }
 
 void Hopenjualan::isi_data() { isiTab(ListView1, statusTab(0)); }
@@ -328,6 +334,31 @@ void Hopenjualan::hapus()
             this, [&] { order_jual::hapus(db_, sesi_.userId, noSo, statusTab(SSTab1->currentIndex())); }, QString()))
         return;
     gantiTab(SSTab1->currentIndex());
+}
+
+// "Tutup Order": the selected order's rest will not be delivered; its unused down payment becomes
+// the customer's credit, which "Penerimaan Piutang" sets off.
+void Hopenjualan::tutupOrder()
+{
+    const int tab = SSTab1->currentIndex();
+    const QString noSo = terpilih(daftarTab(tab));
+    if (noSo.isEmpty())
+        return;
+    std::optional<order_jual::KepalaOrder> k;
+    double uangMuka = 0;
+    if (!ui::jalankanAtauLapor(this, [&] {
+            k = order_jual::bacaKepala(db_, noSo);
+            if (k)
+                uangMuka = order_jual::sisaUangMuka(db_, *k);
+        }) ||
+        !k)
+        return;
+    if (!ui::konfirmasi(this, dokumen::tanyaTutupOrder(noSo, QStringLiteral("dikirim"), uangMuka, k->namaPelanggan),
+                        QStringLiteral("Konfirmasi")))
+        return;
+    if (!ui::jalankanSimpan(this, [&] { order_jual::tutup(db_, sesi_.userId, noSo, statusTab(tab), jam::hariIni()); }))
+        return;
+    segarkanDaftar();
 }
 
 void Hopenjualan::cetakUlang()

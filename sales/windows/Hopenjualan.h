@@ -56,6 +56,7 @@ public:
     QPushButton* cmdkoreksi;     // "Edit"
     QPushButton* cmd_cetak;      // "Cetak Ulang"
     QPushButton* cmdhapus;       // "Hapus"
+    QPushButton* cmdtutup;       // "Tutup Order"
     QPushButton* Command1;       // "Keluar"
 
 private:
@@ -68,6 +69,7 @@ private:
     void kosongkanDetail();
     void gantiTab(int tab);
     void hapus();
+    void tutupOrder();
     void cetakUlang();
     Tpenjualan* jendelaJual();
 

@@ -216,6 +216,9 @@ void postingppnkeluaran::proses()
                        "Koma, tanda kutip atau ganti baris di dalam isian ini ditulis sebagai spasi, huruf yang tidak "
                        "dapat ditulis di file ini sebagai \"?\":")
                 << ekspor.dibersihkan;
+    if (!ekspor.npwpDiganti.isEmpty())
+        catatan << QStringLiteral("NPWP pelanggan ini bukan 15 angka, ditulis 000000000000000:")
+                << ekspor.npwpDiganti;
     if (!ekspor.dilewati.isEmpty())
         catatan << QStringLiteral("Faktur ini tidak ditulis:") << ekspor.dilewati;
     if (!catatan.isEmpty())

@@ -475,6 +475,36 @@ TEST_F(BerkasJendela, BackupMenanyakanHakBackup)
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
+// A colleague's "Pakai Cadangan" replaced the file this program still holds: its backup is refused,
+// saying why and where the books are now, and nothing is copied or remembered as a backup.
+TEST_F(BerkasJendela, BackupFileYangSudahDigantiDitolak)
+{
+    const QString dipakai = database::koneksi().databaseName();
+    const QString pagi = QDir(data.path()).filePath(QStringLiteral("pagi.db"));
+    berkas_database::salin(dipakai, pagi);
+    cadangan::catat(lokasi::folderProgram(), dipakai, pagi);
+    QTemporaryDir programRekan;
+    const QString baru = cadangan::pakai(programRekan.path(), pagi, dipakai).path;
+    const QStringList sebelum = QDir(data.path()).entryList(QDir::Files | QDir::Hidden);
+
+    Optimasi2 w(database::koneksi());
+    QSignalSpy tersalin(&w, &Optimasi2::tersalin);
+    w.CmdSimpan3->show();
+    w.show();
+    w.berkas->aturFolder(data.path());
+    w.Text1->setText(QStringLiteral("sore"));
+    w.CmdSimpan3->click();
+    ASSERT_EQ(perekam.semua().size(), 1);
+    const QString teks = perekam.terakhir();
+    EXPECT_TRUE(teks.contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(baru))) << qPrintable(teks);
+    EXPECT_TRUE(teks.contains(QStringLiteral("Backup tidak dibuat"))) << qPrintable(teks);
+    EXPECT_EQ(perekam.semua()[0].ikon, ui::Ikon::Kritis);
+    EXPECT_EQ(tersalin.size(), 0);
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), sebelum);
+    EXPECT_EQ(cadangan::terakhir(lokasi::folderProgram(), dipakai), pagi);
+}
+
 TEST_F(BerkasJendela, BackupGagalDikatakanDanTidakMembukaLanjutan)
 {
     Optimasi2 w(database::koneksi());

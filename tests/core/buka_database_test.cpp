@@ -211,7 +211,7 @@ TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
 
     // A colleague's program, whose "Lokasi.txt" still names the replaced file, starts: it opens
     // the restored file and says so, rather than offering a restore of its own.
-    EXPECT_EQ(cadangan::pengganti(path), baru);
+    EXPECT_EQ(cadangan::pengganti(path).value_or(cadangan::Pengganti{}).path, baru);
     database::tutup({});
     ASSERT_TRUE(lokasi::tulis(program.path(), path));
     const qsizetype sudah = rekam.semua().size();
@@ -222,8 +222,8 @@ TEST_F(MulaiProgram, FileRusakMenawarkanCadanganTerakhir)
     EXPECT_TRUE(rekam.terakhir().contains(QDir::toNativeSeparators(baru))) << qPrintable(rekam.terakhir());
 }
 
-// "Pakai Cadangan" cut off: before Lokasi.txt named the restored copy, the next start removes the
-// copy; after it, the next start gives the copy its name and opens it.
+// "Pakai Cadangan" cut off: before its note stood beside the replaced file, the next start removes
+// the copy; after it, the next start gives the copy its name and opens it, saying so.
 TEST_F(MulaiProgram, PemulihanTerputusDiselesaikanAtauDihapus)
 {
     const QString path = buatToko();
@@ -244,11 +244,13 @@ TEST_F(MulaiProgram, PemulihanTerputusDiselesaikanAtauDihapus)
 
     const QString baru = QDir(data.path()).filePath(QStringLiteral("toko-pulih-20260301-090000.db"));
     ASSERT_TRUE(QFile::copy(path, baru + QStringLiteral(".memulihkan")));
-    ASSERT_TRUE(lokasi::tulis(program.path(), baru));
+    ASSERT_TRUE(uji::tulisFile(path + QStringLiteral(".diganti"), baru.toUtf8() + "\n"));
     ASSERT_TRUE(buka_database());
     EXPECT_EQ(database::koneksi().databaseName(), baru);
     EXPECT_FALSE(QFile::exists(baru + QStringLiteral(".memulihkan")));
-    EXPECT_TRUE(rekam.semua().isEmpty());
+    EXPECT_EQ(lokasi::baca(program.path()), baru);
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_TRUE(rekam.terakhir().contains(QStringLiteral("sudah diganti dengan cadangan"))) << qPrintable(rekam.terakhir());
 }
 
 // An opening cut off (a crash during the replay of a journal or the upgrade after it) leaves its

@@ -172,6 +172,21 @@ protected:
         return asal;
     }
 
+    // The same with 6,000 more customers: a check of it takes many steps of the engine.
+    QString fileBesar()
+    {
+        const QString path = fileBerpelanggan();
+        {
+            QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
+            EXPECT_TRUE(db.open());
+            sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                                             "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
+                                             "hex(randomblob(60)) FROM n"));
+        }
+        database::tutup(QStringLiteral("isi_banyak"));
+        return path;
+    }
+
     // `co`, a copy of `asal` that gained a customer, with the journal of another copy's save cut
     // off beside it: that journal holds the customers' table pages as they were, with no index
     // page, so its replay leaves co's indexes apart from its rows, which only the full check
@@ -576,15 +591,7 @@ TEST_F(FolderProgram, FileYangPerluDiperiksaDiperiksaLagiSampaiLulus)
 // on the file itself, the check holds it throughout). The file then opens with his saves in it.
 TEST_F(FolderProgram, PemeriksaanMenyeluruhTidakMenahanSimpananRekan)
 {
-    const QString path = fileBerpelanggan();
-    {
-        QSqlDatabase db = database::sambung(path, QStringLiteral("isi_banyak"));
-        ASSERT_TRUE(db.open());
-        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-                                         "INSERT INTO pelanggan (kode, nama, alamat) SELECT 'P' || i, 'Pelanggan ' || i, "
-                                         "hex(randomblob(60)) FROM n"));
-    }
-    database::tutup(QStringLiteral("isi_banyak"));
+    const QString path = fileBesar();
     ASSERT_TRUE(uji::tulisFile(path + QStringLiteral(".perlu-diperiksa"), "Jurnal diterapkan saat dibuka\n"));
     tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
 
@@ -635,9 +642,9 @@ TEST_F(FolderProgram, CadanganDipakaiSimpananProgramLainDitolak)
     };
     const int sebelum = barisA();
 
-    const QString baru = cadangan::pakai(program.path(), cadangan, path);
+    const QString baru = cadangan::pakai(program.path(), cadangan, path).path;
     EXPECT_EQ(uji::modeFile(baru), 0600);
-    EXPECT_EQ(cadangan::pengganti(path), baru);
+    EXPECT_EQ(cadangan::pengganti(path).value_or(cadangan::Pengganti{}).path, baru);
 
     const auto ditolak = [&](const std::function<void()>& simpan, const char* apa) {
         try {
@@ -674,6 +681,199 @@ TEST_F(FolderProgram, CadanganDipakaiSimpananProgramLainDitolak)
         Simpanan s(database::koneksi(), QStringLiteral("01"));
         s.selesai();
     }
+}
+
+namespace {
+
+// A colleague's program with the file open, as it meets a restore: its save, or the refusal.
+std::optional<QString> simpanRekan(const QSqlDatabase& db, const QString& alasan)
+{
+    try {
+        Simpanan s(db, QStringLiteral("02"));
+        sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', ?)"), {alasan});
+        s.selesai();
+        return std::nullopt;
+    } catch (const Galat& g) {
+        return g.pesan();
+    }
+}
+
+int barisRekan(const QSqlDatabase& db, const QString& alasan)
+{
+    return sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN' AND alasan = ?"), {alasan})
+        ->toInt();
+}
+
+}  // namespace
+
+// Two programs both met the damaged file and both press "Pakai Cadangan"; the second had already
+// made its copy when the first finished. There is one restored file: the second is led to the
+// first's, its copy goes, the note still names the first's, and what the first restorer saves is
+// what every later start opens.
+TEST_F(FolderProgram, PemulihanKeduaDipimpinKeFilePemulihanPertama)
+{
+    const QString path = fileBerpelanggan();
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("cadangan.db"));
+    berkas_database::salin(path, cadangan);
+    QTemporaryDir programB;
+    QTemporaryDir programC;
+    for (const QTemporaryDir* d : {&programB, &programC})
+        ASSERT_TRUE(lokasi::tulis(d->path(), path));
+
+    jam::setel(QDateTime(QDate(2026, 12, 17), QTime(14, 51, 20)));
+    cadangan::Pemulihan b;
+    QList<cadangan::LangkahPulih> langkahC;
+    const cadangan::Pemulihan c = cadangan::pakai(programC.path(), cadangan, path, [&](cadangan::LangkahPulih l) {
+        if (langkahC.isEmpty() || langkahC.last() != l)
+            langkahC << l;
+        if (l == cadangan::LangkahPulih::Mengunci && b.path.isEmpty())
+            b = cadangan::pakai(programB.path(), cadangan, path);
+    });
+    jam::setel({});
+    EXPECT_FALSE(b.sudahDiganti);
+    EXPECT_TRUE(c.sudahDiganti);
+    EXPECT_EQ(c.path, b.path);
+    EXPECT_EQ(langkahC, (QList<cadangan::LangkahPulih>{cadangan::LangkahPulih::Menyalin, cadangan::LangkahPulih::Mengunci,
+                                                       cadangan::LangkahPulih::Mencatat}));
+    EXPECT_EQ(salinanDi(QStringLiteral("*-pulih-*")), QStringList{QFileInfo(b.path).fileName()});
+    EXPECT_EQ(cadangan::pengganti(path).value_or(cadangan::Pengganti{}).path, b.path);
+
+    // Pressed again later, from a program still pointed at the replaced file: led, nothing copied.
+    EXPECT_EQ(cadangan::pakai(programC.path(), cadangan, path).path, b.path);
+    EXPECT_EQ(salinanDi(QStringLiteral("*-pulih-*")), QStringList{QFileInfo(b.path).fileName()});
+
+    // B works in its file; C's start, and a third program's, open it and see B's save.
+    {
+        const auto p = database::buka(programB.path());
+        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+        EXPECT_EQ(p.path, b.path);
+        EXPECT_EQ(simpanRekan(database::koneksi(), QStringLiteral("B")), std::nullopt);
+        database::tutup({});
+    }
+    for (const QString& folder : {programC.path(), program.path()}) {
+        lokasi::tulis(folder, path);
+        const auto p = database::buka(folder);
+        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+        EXPECT_EQ(p.path, b.path);
+        EXPECT_EQ(barisRekan(database::koneksi(), QStringLiteral("B")), 1);
+        database::tutup({});
+    }
+}
+
+// The note names the restored file by its name in the replaced file's folder: a colleague who
+// reaches the shared folder by another path than the restorer's is refused naming the file as he
+// reaches it, and his start opens it. Both texts say the restored file holds the backup's data and
+// from when. A note whose file is gone (the restored file moved back under the old name) stops
+// nothing, and the next start removes it.
+TEST_F(FolderProgram, CatatanPenggantiMenurutNamaDanYangMatiTidakMenghalangi)
+{
+    const QString share = QDir(lain.path()).filePath(QStringLiteral("share"));
+    ASSERT_TRUE(QDir().mkpath(share));
+    const QString path = QDir(share).filePath(QStringLiteral("toko.db"));
+    ASSERT_TRUE(QFile::rename(fileBerpelanggan(), path));
+    const QString cadangan = QDir(lain.path()).filePath(QStringLiteral("pagi.db"));
+    berkas_database::salin(path, cadangan);
+    const QDateTime waktuCadangan(QDate(2026, 12, 17), QTime(14, 50));
+    {
+        QFile f(cadangan);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(waktuCadangan, QFileDevice::FileModificationTime));
+    }
+    // The restorer's machine mounts the shared folder elsewhere: a link stands for it, gone after.
+    const QString mount = QDir(lain.path()).filePath(QStringLiteral("mntB"));
+    ASSERT_TRUE(QFile::link(share, mount));
+    QTemporaryDir programB;
+    const QString baruB = cadangan::pakai(programB.path(), cadangan, QDir(mount).filePath(QStringLiteral("toko.db"))).path;
+    ASSERT_TRUE(QFile::remove(mount));
+    const QString baru = QDir(share).filePath(QFileInfo(baruB).fileName());
+    ASSERT_TRUE(QFileInfo(baru).isFile());
+
+    const auto harapIsi = [&](const QString& teks) {
+        EXPECT_TRUE(teks.contains(QDir::toNativeSeparators(baru))) << qPrintable(teks);
+        EXPECT_TRUE(teks.contains(QStringLiteral("berisi data cadangan %1 (17/12/2026 14:50)")
+                                      .arg(QDir::toNativeSeparators(cadangan))))
+            << qPrintable(teks);
+        EXPECT_TRUE(teks.contains(QStringLiteral("perlu dimasukkan lagi"))) << qPrintable(teks);
+    };
+    QSqlDatabase a = database::sambung(path, QStringLiteral("program_a"));
+    ASSERT_TRUE(a.open());
+    const std::optional<QString> ditolak = simpanRekan(a, QStringLiteral("sesudah"));
+    ASSERT_TRUE(ditolak.has_value());
+    harapIsi(*ditolak);
+    EXPECT_EQ(barisRekan(a, QStringLiteral("sesudah")), 0);
+
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    {
+        const auto p = database::buka(program.path());
+        ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+        EXPECT_EQ(p.path, baru);
+        harapIsi(p.pindah);
+        database::tutup({});
+    }
+
+    // Someone puts the restored file back under the old name.
+    a.close();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(baru, path));
+    ASSERT_TRUE(a.open());
+    EXPECT_EQ(simpanRekan(a, QStringLiteral("kembali")), std::nullopt);
+    EXPECT_EQ(barisRekan(a, QStringLiteral("kembali")), 1);
+    a = QSqlDatabase();
+    database::tutup(QStringLiteral("program_a"));
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    EXPECT_EQ(cadangan::rapikanPemulihan(program.path()), 0);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".diganti")));
+    const auto p = database::buka(program.path());
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    EXPECT_EQ(p.path, path);
+    EXPECT_TRUE(p.pindah.isEmpty()) << qPrintable(p.pindah);
+}
+
+// A program starts while a colleague's save holds its journal: the quick look that calls for runs
+// on a copy, so the colleague's save under way commits during the opening, and so does the next,
+// with no busy wait at all; none is refused and the copy goes.
+TEST_F(FolderProgram, JurnalRekanYangHidupDiperiksaTanpaMenahannya)
+{
+    // Large enough for the check to take many steps: a colleague's save meets it half-way.
+    const QString path = fileBesar();
+    tulisLokasi("\"" + path.toLocal8Bit() + "\"\r\n");
+    QSqlDatabase rekan = database::sambung(path, QStringLiteral("rekan"), 0);
+    ASSERT_TRUE(rekan.open());
+    auto berjalan = std::make_unique<Simpanan>(rekan, QStringLiteral("02"));
+    sql::jalankan(rekan, QStringLiteral("UPDATE pelanggan SET alamat = 'baru'"));
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0) << "the colleague's journal is live";
+    int disimpan = 0;
+    QStringList ditolak;
+    const auto sela = [&] {
+        try {
+            if (berjalan) {
+                berjalan->selesai();
+                berjalan.reset();
+            } else {
+                Simpanan s(rekan, QStringLiteral("02"));
+                sql::jalankan(rekan, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('REKAN', 'saat dibuka')"));
+                s.selesai();
+            }
+            ++disimpan;
+        } catch (const Galat& g) {
+            ditolak << g.pesan();
+            berjalan.reset();
+        }
+    };
+    const auto p = database::buka(program.path(), database::tungguBawaan, sela);
+    berjalan.reset();
+    rekan = QSqlDatabase();
+    database::tutup(QStringLiteral("rekan"));
+    ASSERT_FALSE(p.gagal.has_value()) << qPrintable(p.gagal->teks);
+    EXPECT_EQ(ditolak, QStringList());
+    EXPECT_GE(disimpan, 3) << "the save under way and more went through while the file was copied and checked";
+    EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE alamat = 'baru'"))
+                  ->toInt(),
+              6050);
+    EXPECT_EQ(sql::satuNilai(database::koneksi(), QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'REKAN'"))
+                  ->toInt(),
+              disimpan - 1);
+    EXPECT_EQ(salinanDi(QStringLiteral("*")), QStringList{QStringLiteral("asal.db")}) << "the copy checked is gone";
 }
 
 // Three crashes in the middle of a save, each followed by a start: each start undoes the

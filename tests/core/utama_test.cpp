@@ -551,6 +551,17 @@ TEST_F(Utama, StrukturMenu)
     }
     EXPECT_EQ(huruf.value(QLatin1Char('L')), QStringList{QStringLiteral("&Lain-Lain")});
     EXPECT_EQ(huruf.value(QLatin1Char('D')), QStringList{QStringLiteral("&Daftar Laporan")});
+    // Every item of "Penjualan" has its own underlined letter, the e-Faktur export too.
+    QHash<QChar, QStringList> jual;
+    for (QAction* a : m->findChild<QMenu*>(QStringLiteral("m2"))->actions()) {
+        if (a->isSeparator())
+            continue;
+        const qsizetype i = a->text().indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(i >= 0 && i + 1 < a->text().size()) << a->text().toStdString();
+        jual[a->text().at(i + 1).toUpper()] << a->text();
+    }
+    for (auto it = jual.cbegin(); it != jual.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.value().join(QLatin1Char('|')).toStdString();
     // Separators stand before the items that begin a group.
     const QList<QAction*> jurnal = m->findChild<QMenu*>(QStringLiteral("mjurnal"))->actions();
     const qsizetype i = jurnal.indexOf(m->item(QStringLiteral("m13")));

@@ -22,7 +22,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "core/berkas_database.h"
+#include "core/cadangan.h"
 #include "core/database.h"
+#include "core/galat.h"
+#include "core/lokasi.h"
+#include "core/simpan.h"
 #include "core/jam.h"
 #include "core/sql.h"
 #include "tests/scenario/buku_uji.h"
@@ -272,6 +277,139 @@ TEST_F(Crash, EntriOnlineDibunuhSebelumPiutangPertama)
     periksa(QStringLiteral("01"), QSet<QString>(j.tersimpan.cbegin(), j.tersimpan.cend()), {}, "entri online");
     buka();
     EXPECT_EQ(sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE no_ref = 'E1'"))->toInt(), 0);
+}
+
+// A program holding the company file: one save, or the refusal's text.
+std::optional<QString> simpanDi(const QSqlDatabase& db, const QString& alasan)
+{
+    try {
+        Simpanan s(db, QStringLiteral("02"));
+        sql::jalankan(db, QStringLiteral("INSERT INTO reset_log (oleh, alasan) VALUES ('UJI', ?)"), {alasan});
+        s.selesai();
+        return std::nullopt;
+    } catch (const Galat& g) {
+        return g.pesan();
+    }
+}
+
+int baris(const QString& path, const QString& alasan)
+{
+    const QString nama = QStringLiteral("hitung_baris");
+    int n = -1;
+    {
+        QSqlDatabase db = database::sambung(path, nama);
+        if (db.open())
+            n = sql::satuNilai(db, QStringLiteral("SELECT COUNT(*) FROM reset_log WHERE oleh = 'UJI' AND alasan = ?"),
+                               {alasan})
+                    ->toInt();
+    }
+    database::tutup(nama);
+    return n;
+}
+
+// A program's start as the window makes it: a restore cut off is finished or removed, then the
+// file is opened (and closed again). Returns the file it works in.
+QString mulaiProgram(const QString& folder)
+{
+    cadangan::rapikanPemulihan(folder);
+    const database::PilihanDatabase p = database::buka(folder);
+    EXPECT_FALSE(p.gagal.has_value()) << (p.gagal ? p.gagal->teks.toStdString() : std::string());
+    database::tutup({});
+    return QFileInfo(p.path).canonicalFilePath();
+}
+
+// "Pakai Cadangan" killed as each of its steps begins (twice in the copy: before it and half-way).
+// Whatever the point, the restorer's next start, the start of a colleague who held the file and
+// that of a third program reaching the shared folder by another path all open one and the same
+// file; the colleague's save after the kill goes there or is refused, never acknowledged elsewhere;
+// nothing unfinished stays; and the restore run again ends as one uninterrupted run: one restored
+// file holding the backup, which everyone opens.
+TEST_F(Crash, PakaiCadanganDibunuhDiSetiapLangkah)
+{
+    const QString pagi = dir.filePath(QStringLiteral("pagi.db"));
+    {
+        // A larger file, so that the copy reports its progress more than once.
+        buka();
+        sql::jalankan(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                         "INSERT INTO reset_log (oleh, alasan) SELECT 'ISI', hex(randomblob(100)) FROM n"));
+        tutup();
+        berkas_database::salin(path, pagi);
+        buka();
+        EXPECT_EQ(simpanDi(db, QStringLiteral("sesudah cadangan")), std::nullopt);
+        tutup();
+    }
+    using L = cadangan::LangkahPulih;
+    const struct {
+        int langkah;
+        int kali;
+    } kasus[] = {{int(L::Menyalin), 1}, {int(L::Menyalin), 2},      {int(L::Mengunci), 1}, {int(L::Mencatat), 1},
+                 {int(L::Menamai), 1},  {int(L::MenulisLokasi), 1}, {int(L::Selesai), 1},  {-1, 1}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE("langkah " + std::to_string(k.langkah) + " kali " + std::to_string(k.kali));
+        QTemporaryDir tempat;
+        const QString share = QDir(tempat.path()).filePath(QStringLiteral("share"));
+        ASSERT_TRUE(QDir().mkpath(share));
+        const QString toko = QDir(share).filePath(QStringLiteral("toko.db"));
+        ASSERT_TRUE(QFile::copy(path, toko));
+        // The third program's machine reaches the shared folder by a path of its own.
+        const QString mount = QDir(tempat.path()).filePath(QStringLiteral("mntE"));
+        ASSERT_TRUE(QFile::link(share, mount));
+        QHash<QString, QString> program;
+        for (const QString& siapa : {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("E")}) {
+            program[siapa] = QDir(tempat.path()).filePath(siapa);
+            ASSERT_TRUE(QDir().mkpath(program[siapa]));
+            ASSERT_TRUE(lokasi::tulis(program[siapa], siapa == QLatin1String("E") ? QDir(mount).filePath(QStringLiteral("toko.db"))
+                                                                                  : toko));
+        }
+        const QString namaA = QStringLiteral("program_a");
+        QSqlDatabase a = database::sambung(toko, namaA);
+        ASSERT_TRUE(a.open());
+
+        QProcess p;
+        p.start(kPenggerak, {toko, QStringLiteral("pulih"), program[QStringLiteral("B")], pagi, QString::number(k.langkah),
+                             QString::number(k.kali)});
+        ASSERT_TRUE(p.waitForStarted(60000));
+        ASSERT_TRUE(p.waitForFinished(300000));
+        const Jalan j = baca(p);
+        ASSERT_EQ(j.dibunuh, k.langkah >= 0) << j.keluaran.join('\n').toStdString();
+        if (j.dibunuh)
+            ASSERT_EQ(j.bunuh, QStringLiteral("bunuh langkah %1").arg(k.langkah));
+
+        // The colleague who held the file saves once more before any start.
+        const std::optional<QString> ditolak = simpanDi(a, QStringLiteral("A sesudah"));
+        const QString fileB = mulaiProgram(program[QStringLiteral("B")]);
+        const bool dipulihkan = fileB != QFileInfo(toko).canonicalFilePath();
+        EXPECT_EQ(ditolak.has_value(), dipulihkan) << ditolak.value_or(QString()).toStdString();
+        a = QSqlDatabase();
+        database::tutup(namaA);
+        EXPECT_EQ(mulaiProgram(program[QStringLiteral("A")]), fileB);
+        EXPECT_EQ(mulaiProgram(program[QStringLiteral("E")]), fileB);
+        // Acknowledged saves are in the file everyone opens.
+        EXPECT_EQ(baris(fileB, QStringLiteral("A sesudah")), ditolak ? 0 : 1);
+        EXPECT_EQ(baris(fileB, QStringLiteral("sesudah cadangan")), dipulihkan ? 0 : 1);
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*.memulihkan*"), QStringLiteral("*.sementara*"),
+                                         QStringLiteral("*.diganti.*")},
+                                        QDir::Files | QDir::Hidden),
+                  QStringList());
+
+        // The restore run again: one restored file, holding the backup, which every start opens.
+        QProcess lagi;
+        lagi.start(kPenggerak, {toko, QStringLiteral("pulih"), program[QStringLiteral("B")], pagi});
+        ASSERT_TRUE(lagi.waitForStarted(60000));
+        ASSERT_TRUE(lagi.waitForFinished(300000));
+        const Jalan l = baca(lagi);
+        ASSERT_EQ(l.kode, 0) << l.keluaran.join('\n').toStdString();
+        EXPECT_EQ(QDir(share).entryList({QStringLiteral("*-pulih-*")}, QDir::Files | QDir::Hidden).size(), 1);
+        const QString akhir = mulaiProgram(program[QStringLiteral("B")]);
+        EXPECT_NE(akhir, QFileInfo(toko).canonicalFilePath());
+        if (dipulihkan)
+            EXPECT_EQ(akhir, fileB);
+        EXPECT_EQ(baris(akhir, QStringLiteral("sesudah cadangan")), 0);
+        EXPECT_EQ(mulaiProgram(program[QStringLiteral("A")]), akhir);
+        EXPECT_EQ(mulaiProgram(program[QStringLiteral("E")]), akhir);
+        if (HasFailure())
+            break;
+    }
 }
 
 // The same seed and kill point, run again on the same file, stop at the same statement after the

@@ -3,6 +3,11 @@
 // when a chosen statement of a save starts, so a seed replays the same kill every time.
 //
 //   penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]
+//   penggerak <file> pulih <program folder> <backup> [langkah] [kali]
+//     "Pakai Cadangan" of <file> from <backup> as the program in <program folder> does it; killed
+//     when step number <langkah> of the restore (0 the copy, 1 the lock, 2 the note, 3 the name,
+//     4 "Lokasi.txt", 5 the end) begins for the <kali>th time (default 1); -1 or none: never.
+//     Prints "pulih <path> <0|1>" (1: led to a file restored before).
 //     user   the user who saves; "kasir" plays the cashier program instead: it only writes
 //            today's sales, one after another
 //     bunuh  0: never; N: when the Nth statement run inside a save starts; "sql:<text>": when the
@@ -31,6 +36,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include "core/cadangan.h"
 #include "core/database.h"
 #include "core/galat.h"
 #include "core/jam.h"
@@ -95,12 +101,34 @@ QStringList daftarNomor(std::initializer_list<QString> semua)
     return hasil;
 }
 
+int pulih(const QStringList& arg)
+{
+    const int bunuhDi = arg.size() > 5 ? arg[5].toInt() : -1;
+    int sisa = arg.size() > 6 ? arg[6].toInt() : 1;
+    try {
+        const cadangan::Pemulihan hasil = cadangan::pakai(arg[3], arg[4], arg[1], [&](cadangan::LangkahPulih l) {
+            if (int(l) == bunuhDi && --sisa == 0) {
+                std::fprintf(stderr, "bunuh langkah %d\n", bunuhDi);
+                std::fflush(stderr);
+                std::raise(SIGKILL);
+            }
+        });
+        cetak(QStringLiteral("pulih %1 %2").arg(hasil.path).arg(hasil.sudahDiganti ? 1 : 0));
+        return 0;
+    } catch (const Galat& e) {
+        cetak(QStringLiteral("gagal pulih %1").arg(e.pesan().simplified()));
+        return 2;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arg = app.arguments();
+    if (arg.size() >= 5 && arg[2] == QLatin1String("pulih"))
+        return pulih(arg);
     if (arg.size() < 4) {
         std::fprintf(stderr, "pakai: penggerak <file> <user> <seed> [bunuh] [batas] [jeda] [jenis]\n");
         return 1;
@@ -206,7 +234,10 @@ int main(int argc, char** argv)
                 e.keterangan = QStringLiteral("Jasa online");
                 e.baris = {{uji::akun::kPiutang, QStringLiteral("Piutang"), jumlah, 0},
                            {uji::akun::kPendapatanLain, QStringLiteral("Pendapatan Jasa"), 0, jumlah}};
-                e.piutang = {{QStringLiteral("C1"), QStringLiteral("AR- Jasa"), jumlah}};
+                // The service's ids: the journal number the entry is shown with is this user's next
+                // one, so no entry imported before carries it.
+                e.idLayanan = e.nomorDiLayar;
+                e.piutang = {{QStringLiteral("C1"), QStringLiteral("AR- Jasa"), jumlah, e.nomorDiLayar}};
                 Simpanan s(db, userId);
                 const bukuonline::HasilImporEntri h = bukuonline::imporEntri(s, e);
                 s.selesai();

@@ -154,6 +154,46 @@ TEST_F(BukuOnline, HttpKeKomputerLainDitolak)
                             "(http hanya untuk layanan di komputer ini)");
 }
 
+// A redirect meets the rule of the first address at every hop. Plain http to 0.0.0.0 stands for
+// another machine: the rule refuses it as no loopback address, yet a connection to it would stay
+// on this machine, so a check that failed would show here as the key arriving at `lain`. It is
+// refused before anything is sent there, and nothing of that host's answer comes back; a
+// redirect the rule allows is followed.
+TEST_F(BukuOnline, ARedirectMeetsTheSameAddressRule)
+{
+    ServerUji asal;
+    ServerUji lain;
+    lain.atur("/rest-api/api/dledger", {200, "OK", R"({"data":[{"nomor":"01.111","debet":777,"kredit":0}]})"});
+    const QString port = QString::number(QUrl(lain.alamat()).port());
+    const struct {
+        QString ke;
+        bool diikuti;
+    } kasus[] = {{QStringLiteral("http://0.0.0.0:") + port, false}, {lain.alamat(), true}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.ke.toStdString());
+        JawabanServer pindah{302, "Found", {}};
+        pindah.lokasi = (k.ke + QStringLiteral("/rest-api/api/dledger?QVX-KEY=") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(kKunci)) + QStringLiteral("&dbname=db&id=17"))
+                            .toUtf8();
+        asal.atur("/rest-api/api/dledger", pindah);
+        const qsizetype sebelum = lain.tercatat().size();
+        const Jawaban j = kirim(sambungan(asal), Permintaan::Detail, "17");
+        if (k.diikuti) {
+            EXPECT_TRUE(j.berhasil());
+            ASSERT_EQ(lain.tercatat().size(), sebelum + 1);
+            EXPECT_EQ(lain.tercatat().last().query.value("QVX-KEY"), kKunci);
+            EXPECT_EQ(bacaDetail(j.isi).baris.size(), 1);
+        } else {
+            EXPECT_EQ(j.kegagalan, Jawaban::Kegagalan::TidakAman);
+            EXPECT_TRUE(j.isi.isEmpty());
+            EXPECT_EQ(teksGagal(j), "Alamat layanan Quovexa harus https: API Key tidak dikirim tanpa enkripsi ke "
+                                    "komputer lain (http hanya untuk layanan di komputer ini)");
+            EXPECT_EQ(lain.tercatat().size(), sebelum);
+        }
+    }
+    EXPECT_FALSE(alamatAman(QUrl(QStringLiteral("http://0.0.0.0:8080"))));
+}
+
 // A server that sends a byte now and then, or an answer larger than the limit, ends the request
 // with its own text at once: the window never waits for ever nor holds a huge answer.
 TEST_F(BukuOnline, ADeadlineAndASizeLimitEndTheRequest)
@@ -273,8 +313,9 @@ TEST(ImporEntri, LinesFollowThePostingRuleAndMatchARecompute)
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         imporEntri(s, {"", QDate(2025, 3, 15), "A", "Entri A",
-                       {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 100}, {"03.111", "Modal", 0, 50}}, {}});
-        imporEntri(s, {"", QDate(2025, 3, 15), "B", "Entri B", {{"06.121", "Gaji", 50, 0}, {"01.111", "Kas", 0, 50}}, {}});
+                       {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 100}, {"03.111", "Modal", 0, 50}}, {}, "1"});
+        imporEntri(s, {"", QDate(2025, 3, 15), "B", "Entri B",
+                       {{"06.121", "Gaji", 50, 0}, {"01.111", "Kas", 0, 50}}, {}, "2"});
         s.selesai();
     }
     // Revenue and expense move the current-year profit (its kredit1 follows its saldo1); capital does not.
@@ -296,7 +337,7 @@ TEST(ImporEntri, AnEntryIsPostedOnce)
     DatabaseUji d;
     DuaPengguna dua(d);
     const EntriImpor entri{"", QDate(2025, 3, 15), "A", "Entri 17", {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}},
-                           {{"C01", "AR- Toko", 150}}, "17"};
+                           {{"C01", "AR- Toko", 150, "4"}}, "17"};
     d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
     const auto impor = [&](const QSqlDatabase& db) {
         Simpanan s(db, QStringLiteral("01"));
@@ -310,6 +351,7 @@ TEST(ImporEntri, AnEntryIsPostedOnce)
     // Another entry still goes in.
     EntriImpor lain = entri;
     lain.idLayanan = QStringLiteral("18");
+    lain.piutang[0].idLayanan = QStringLiteral("5");
     Simpanan s(dua.a, QStringLiteral("01"));
     imporEntri(s, lain);
     s.selesai();
@@ -348,8 +390,6 @@ TEST(ImporEntri, AReceivableOfTheServiceIsBookedOnce)
               QStringList{"2|520"});
     EXPECT_EQ(pesanPiutangDilewati(h18.dilewati),
               "Piutang berikut sudah pernah diimpor dan tidak dibukukan lagi:\n" + h18.dilewati.join('\n'));
-    // A receivable the service gave no `Id` cannot be known again: it is booked.
-    EXPECT_EQ(impor(dua.a, entri("19", {{"C01", "AR- Toko", 1, ""}})).nomorPiutang.size(), 1);
 }
 
 // What the service sends is stored without control characters or marks that turn the writing.
@@ -380,7 +420,7 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
     DatabaseUji d;
     d.jalankan("INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi) VALUES ('C01', 'Toko', '01.121', 'Piutang')");
     const EntriImpor baik{"", QDate(2025, 3, 15), "A", "Entri", {{"01.111", "Kas", 150, 0}, {"04.111", "Jual", 0, 150}},
-                          {{"C01", "AR- Toko", 150}}, "17"};
+                          {{"C01", "AR- Toko", 150, "4"}}, "17"};
     const auto isi = [&] {
         return baris(d.db(), "SELECT (SELECT COUNT(*) FROM hjurnal) || ' ' || (SELECT COUNT(*) FROM piutang) || ' ' || "
                              "(SELECT COUNT(*) FROM dtrpiutang) || ' ' || (SELECT COUNT(*) FROM impor_qvx)") +
@@ -396,7 +436,7 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
     };
     const double inf = std::numeric_limits<double>::infinity();
     const auto piutangBernilai = [](double v) {
-        return [v](EntriImpor& e) { e.piutang = {{"C01", "AR- Toko", 150}, {"C01", "AR- Toko", v}}; };
+        return [v](EntriImpor& e) { e.piutang = {{"C01", "AR- Toko", 150, "4"}, {"C01", "AR- Toko", v, "5"}}; };
     };
     for (const Kasus& k : {
              Kasus{"receivable 1e20", piutangBernilai(1e20), "Nilai terlalu besar !", "", false},
@@ -405,8 +445,30 @@ TEST(ImporEntri, RefusalsKeepNothingAndSayTheirOwnReason)
                    "\"nilai\" piutang data ke-2 (pelanggan C01) entri Quovexa ID 17 bukan angka !", "", false},
              Kasus{"line inf", [&](EntriImpor& e) { e.baris = {{"01.111", "Kas", inf, 0}, {"04.111", "Jual", 0, inf}}; },
                    "Nilai terlalu besar !", "", false},
-             Kasus{"customer", [](EntriImpor& e) { e.piutang.append({"C09", "AR- X", 0}); }, pesanImporGagal(), "C09",
-                   true},
+             Kasus{"customer", [](EntriImpor& e) { e.piutang.append({"C09", "AR- X", 5, "9"}); }, pesanImporGagal(),
+                   "C09", true},
+             // A receivable is an amount owed: 0 and below are refused by name, as a negative
+             // journal line is.
+             Kasus{"receivable 0", piutangBernilai(0.004),
+                   "Nilai piutang pelanggan C01 harus lebih dari 0 !\n\"nilai\" piutang data ke-2 (pelanggan C01) "
+                   "entri Quovexa ID 17\nData dari layanan Quovexa: perbaiki di layanan Quovexa", "", false},
+             Kasus{"receivable -50000", piutangBernilai(-50000), "Nilai piutang pelanggan C01 harus lebih dari 0 !",
+                   "", false},
+             // Without its `Id` nothing would tell a second import of the same entry or receivable:
+             // refused, naming it, rather than booked again.
+             Kasus{"entry without Id", [](EntriImpor& e) { e.idLayanan = QStringLiteral(" "); },
+                   "Entri Quovexa \"Entri\" tidak mempunyai ID: tanpa ID, data yang sudah diimpor tidak dapat "
+                   "dikenali dan akan dibukukan dua kali.\nData dari layanan Quovexa", "", false},
+             Kasus{"receivable without Id",
+                   [](EntriImpor& e) { e.piutang.append({"C01", "AR- Toko", 40000, ""}); },
+                   "Piutang data ke-2 (pelanggan C01) entri Quovexa ID 17 tidak mempunyai ID", "", false},
+             // Lines on heading accounts would leave the statements out of balance.
+             Kasus{"heading accounts",
+                   [](EntriImpor& e) {
+                       e.baris = {{"01.110", "KAS DAN BANK", 150, 0}, {"04.100", "PENDAPATAN USAHA", 0, 150}};
+                   },
+                   "Perkiraan 01.110 KAS DAN BANK adalah perkiraan induk: jurnal hanya dapat diisi pada perkiraan "
+                   "detail !", "", false},
              Kasus{"account", [](EntriImpor& e) { e.baris[1].perkiraan = "09.999"; }, pesanImporGagal(), "09.999",
                    true},
              // A text too long names its field and the entry; one of the service's answer names its

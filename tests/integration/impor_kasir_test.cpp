@@ -26,6 +26,7 @@
 #include "ledger/jurnal.h"
 #include "ledger/saldo.h"
 #include "receivables/pelunasan.h"
+#include "receivables/pos_terbuka.h"
 #include "sales/daftar_jual.h"
 #include "sales/retur.h"
 #include "tests/integration/kasir_uji.h"
@@ -1027,6 +1028,30 @@ TEST_F(ImporHari, CekDataNamesEverySaleTheImportWouldRefuse)
              tambahBaris(db(), {.jual = "T1", .kode = "Q", .harga = 10});
          },
          "Barang dengan kode : Q ,nama : BARANG Q sudah dihapus!"},
+        // Amounts a till wrote as text, which would read as 0: a supplier's share dropped from
+        // the payable and booked as revenue, a line's VAT or stock left, a header's voucher.
+        {"supplier's share written as text",
+         [&] {
+             jualKas("T1", 12000);
+             tambahBaris(db(), {.jual = "T1", .kode = "K", .harga = 12000, .hpp = 9000, .konsinyasi = "y",
+                                .pemasok = "S01"});
+             d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET hpp = '9.000,00' WHERE KD_TRANSAKSI = 'T1'");
+         },
+         "Penjualan T1 : nilai bukan angka di kolom hpp barang K (\"9.000,00\") !"},
+        {"a line's VAT and stock left as text and empty",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+             d->jalankan("UPDATE TDL_DETAILTRANSAKSI SET ppn = 'abc', sisa = '' WHERE KD_TRANSAKSI = 'T1'");
+         },
+         "Penjualan T1 : nilai bukan angka di kolom ppn barang A (\"abc\"), sisa barang A (\"\") !"},
+        {"header amount as text",
+         [&] {
+             jualKas("T1", 100);
+             tambahBaris(db(), {.jual = "T1", .kode = "A", .harga = 100});
+             d->jalankan("UPDATE TBL_TRANSAKSI SET voucher = '10,00' WHERE KD_TRANSAKSI = 'T1'");
+         },
+         "Penjualan T1 : nilai bukan angka di kolom voucher (\"10,00\") !"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -1205,9 +1230,14 @@ TEST_F(ImporHari, GoodsLeaveTheInventoryAtTheAverageCost)
         double hppKasir;
         double hppSesudah;  // the item's average at the import
         QString harap;      // the cost journal
+        bool tanpaCatatan = false;  // written before the file noted the average at the sale
     };
+    // A line written before the file noted the average leaves at the cost the till wrote for it,
+    // or, where it wrote none, at the average of the import.
     for (const Kasus& k : {Kasus{"costed otherwise", 12, 12.5, "05.111|12.5|0"},
-                           Kasus{"average moved since", 12.5, 13, "05.111|12.5|0"}}) {
+                           Kasus{"average moved since", 12.5, 13, "05.111|12.5|0"},
+                           Kasus{"no noted cost, average moved since", 12.5, 13, "05.111|12.5|0", true},
+                           Kasus{"no noted cost and none written", 0, 13, "05.111|13|0", true}}) {
         SCOPED_TRACE(k.nama);
         baru();
         d->jalankan("UPDATE barang SET jumlah_akhir = 10, hpp = 12.5 WHERE kode = 'B';"
@@ -1217,9 +1247,100 @@ TEST_F(ImporHari, GoodsLeaveTheInventoryAtTheAverageCost)
                       "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, JUMLAH_BARANG, satuan, HARGA_BARANG, "
                       "hpp, konsinyasi, sisa, Status) VALUES ('T1', 'B', 'Bola', 1, 'PCS', 20, ?, 'n', 10, 's')",
                       {k.hppKasir});
+        if (k.tanpaCatatan)
+            d->jalankan("DELETE FROM hpp_baris_kasir");
         sql::jalankan(db(), "UPDATE barang SET hpp = ? WHERE kode = 'B'", {k.hppSesudah});
         const kasir::HasilImpor hasil = impor();
         EXPECT_EQ(barisJurnal(hasil.nomorHpp).value(0), k.harap);
+    }
+}
+
+// C01 bought 2 K of S01's at the till, 12,000.00 each with 10% VAT on top, S01's share 9,000.00
+// each (18,000.00 on S01's payable). One comes back, refunded in cash: the return undoes the
+// sale's split for it, S01's 9,000.00 off its payable of the sale, or, when that was paid, a
+// claim on S01; only the margin off revenue, the VAT as charged, and no cost journal (the goods
+// were never the shop's). S01's open items then agree with its account, and a full recompute
+// changes nothing.
+TEST_F(ImporHari, AReturnOfAConsignmentLineUndoesTheSupplierShare)
+{
+    struct Kasus {
+        const char* nama;
+        bool dibayar;      // S01's payable of the sale paid before the return
+        QStringList hutang;  // S01's open items after: sisa|status
+        bool lama = false;   // the sale imported before its lines kept their supplier
+    };
+    const Kasus kasus[] = {
+        {"payable still open", false, {"9000|b"}},
+        {"payable already paid", true, {"0|l", "-9000|b"}},
+        {"imported by an older version", false, {"9000|b"}, true},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        baru();
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "statusppn", "y");
+        pengaturan::tulis(db(), pengaturan::Bentuk::Saklar, "includeppn", "n");
+        tambahJual(db(), {.kode = "T1", .tanggal = kTanggal, .total = 26400, .ppn = 2400, .kdPelanggan = "C01",
+                          .pembayaran = 26400, .dibayar = 26400});
+        tambahBaris(db(), {.jual = "T1", .kode = "K", .jumlah = 2, .harga = 12000, .hpp = 18000, .ppn = 2400,
+                           .konsinyasi = "y", .pemasok = "S01"});
+        kartuDiupdate();
+        const auto saldoHutang = [&] {
+            return sql::satuNilai(db(), "SELECT saldo1 FROM coa WHERE perkiraan = '02.111'")->toDouble();
+        };
+        const double hutang0 = saldoHutang();
+        impor();
+        const QString pn = kolom(db(), "SELECT nomor FROM hutang WHERE no_ref = 'T1'").value(0);
+        ASSERT_FALSE(pn.isEmpty());
+        if (k.lama)
+            d->jalankan("UPDATE dpenjualan SET kd_pemasok = NULL");
+        if (k.dibayar) {
+            Simpanan s(db(), QStringLiteral("01"));
+            pos_terbuka::Pembayaran bayar;
+            bayar.tanggal = QDate(2025, 3, 2);
+            bayar.kodeMitra = QStringLiteral("S01");
+            bayar.namaMitra = QStringLiteral("Penitip");
+            bayar.baris << pos_terbuka::lunasi(s, pos_terbuka::Sisi::Hutang, pn, 18000);
+            pos_terbuka::tulisPembayaran(s, pos_terbuka::Sisi::Hutang, bayar);
+            ledger::simpanJurnalBaru(s, {}, bayar.tanggal, QStringLiteral("-"), QStringLiteral("Bayar S01"),
+                                     {{QStringLiteral("02.111"), QStringLiteral("Hutang"), 18000, 0},
+                                      {QStringLiteral("01.111"), QStringLiteral("Kas"), 0, 18000}});
+            s.selesai();
+        }
+
+        std::optional<penjualan::PenjualanRetur> p = penjualan::bacaPenjualanRetur(db(), QStringLiteral("T1"));
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->baris.size(), 1);
+        penjualan::Retur r;
+        r.tanggal = QDate(2025, 3, 3);
+        r.nomor = nomor::berikut(db(), QStringLiteral("SR"), QStringLiteral("01"), r.tanggal);
+        r.nomorJual = QStringLiteral("T1");
+        r.kodePelanggan = QStringLiteral("C01");
+        r.namaPelanggan = QStringLiteral("Toko Satu");
+        r.keterangan = QStringLiteral("Kembali");
+        r.baris = {p->baris[0]};
+        r.baris[0].jumlah = 1;
+        r.baris[0].total = 12000;
+        r.total = 12000;
+        r.ppn = penjualan::bebanRetur(db(), QStringLiteral("T1"), r.total).ppn;
+        ASSERT_DOUBLE_EQ(r.ppn, 1200);
+        r.totals = r.bayar = 13200;
+        const penjualan::ReturTersimpan t =
+            penjualan::simpanRetur(db(), QStringLiteral("01"), r, QDateTime(r.tanggal, QTime(9, 0)));
+
+        EXPECT_EQ(barisJurnal(t.nomorJurnal),
+                  (QStringList{"04.114|3000|0", "02.111|9000|0", "02.121|1200|0", "01.111|0|13200"}));
+        EXPECT_TRUE(t.nomorJurnalHpp.isEmpty());
+        EXPECT_EQ(baris(db(), "SELECT COUNT(*) FROM hjurnal WHERE no_ref = ?", {t.nomor}), QStringList{"1"});
+        EXPECT_EQ(baris(db(), "SELECT round(sisa, 2), status FROM hutang WHERE kode_pemasok = 'S01' ORDER BY rowid"),
+                  k.hutang);
+        const double hutang =
+            sql::satuNilai(db(), "SELECT TOTAL(sisa) FROM hutang WHERE kode_pemasok = 'S01'")->toDouble();
+        EXPECT_DOUBLE_EQ(saldoHutang() - hutang0, hutang);
+        const QStringList akun = totalAkun(db());
+        Simpanan s(db(), QStringLiteral("01"));
+        ledger::hitungUlangPenuh(s);
+        s.selesai();
+        EXPECT_EQ(totalAkun(db()), akun);
     }
 }
 

@@ -30,6 +30,7 @@ struct JawabanServer {
     bool diam = false;    // never answer
     int tetesMs = 0;      // after the header (no length), one byte of the body every tetesMs, for ever
     bool tanpaPanjang = false;  // no Content-Length: the body ends when the connection closes
+    QByteArray lokasi;          // a Location header (with a 3xx status: a redirect)
 };
 
 struct PermintaanTercatat {
@@ -106,6 +107,8 @@ private:
                 }
                 QByteArray keluar = "HTTP/1.1 " + QByteArray::number(j.status) + ' ' + j.alasan +
                                     "\r\nContent-Type: application/json; charset=utf-8\r\n";
+                if (!j.lokasi.isEmpty())
+                    keluar += "Location: " + j.lokasi + "\r\n";
                 if (!j.tanpaPanjang && j.tetesMs == 0)
                     keluar += "Content-Length: " + QByteArray::number(j.isi.size()) + "\r\n";
                 keluar += "Connection: close\r\n\r\n";

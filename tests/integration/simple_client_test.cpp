@@ -182,6 +182,11 @@ TEST_F(KlienOnline, BadAnswersEmptyTheirGrid)
         {"text amount", {200, "OK", R"({"data":[{"debet":"abc","kredit":0}]})"}, "Jawaban tidak sesuai: "},
         {"no answer", {.diam = true}, "Layanan Quovexa tidak menjawab"},
         {"dropped", {.putus = true}, "Tidak dapat terhubung ke layanan Quovexa"},
+        // Plain http to 0.0.0.0 is no loopback address: refused before a connection is tried,
+        // which would stay on this machine.
+        {"redirect to another machine",
+         {.status = 302, .alasan = "Found", .lokasi = "http://0.0.0.0:9/rest-api/api/dledger?id=17"},
+         "Alamat layanan Quovexa harus https"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.nama);
@@ -368,7 +373,7 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
     };
     const QByteArray baik = R"({"data":[{"nomor":"01.111","debet":100,"kredit":0},{"nomor":"04.111","debet":0,"kredit":100}]})";
     const QVector<Kasus> kasus = {
-        {"unknown customer", baik, R"({"data":[{"kode":"C01","nilai":5},{"kode":"C09","nilai":6}]})",
+        {"unknown customer", baik, R"({"data":[{"Id":1,"kode":"C01","nilai":5},{"Id":2,"kode":"C09","nilai":6}]})",
          "Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !\n"
          "Pelanggan dengan kode : C09 tidak ditemukan!"},
         {"account not in the chart",
@@ -376,6 +381,17 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
          R"({"data":[]})",
          "Import gagal!!! Masih ada perkiraan dan atau kode pelanggan yang belum di setup !\n"
          "Nomor perkiraan \"09.999\" tidak ada di daftar perkiraan !"},
+        {"negative receivable", baik, R"({"data":[{"Id":1,"kode":"C01","nilai":-50000}]})",
+         "Nilai piutang pelanggan C01 harus lebih dari 0 !\n\"nilai\" piutang data ke-1 (pelanggan C01) entri Quovexa "
+         "ID 17\nData dari layanan Quovexa: perbaiki di layanan Quovexa, lalu ambil datanya lagi."},
+        {"receivable without Id", baik, R"({"data":[{"kode":"C01","nilai":5}]})",
+         "Piutang data ke-1 (pelanggan C01) entri Quovexa ID 17 tidak mempunyai ID: tanpa ID, data yang sudah diimpor "
+         "tidak dapat dikenali dan akan dibukukan dua kali.\nData dari layanan Quovexa: perbaiki di layanan Quovexa, "
+         "lalu ambil datanya lagi."},
+        {"heading accounts",
+         R"({"data":[{"nomor":"01.110","debet":7000,"kredit":0},{"nomor":"04.100","debet":0,"kredit":7000}]})",
+         R"({"data":[]})",
+         "Perkiraan 01.110 KAS DAN BANK adalah perkiraan induk: jurnal hanya dapat diisi pada perkiraan detail !"},
         {"unbalanced",
          R"({"data":[{"nomor":"01.111","debet":100,"kredit":0},{"nomor":"04.111","debet":0,"kredit":99.99}]})",
          R"({"data":[]})", "Jumlah debet dan kredit harus sama !"},
@@ -401,7 +417,8 @@ TEST_F(ImporOnline, RefusalsAndFailuresKeepNothing)
     // The customer added, one press imports once.
     d.jalankan(QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C09', 'Baru')"));
     server.atur("/rest-api/api/dledger", {200, "OK", baik});
-    server.atur("/rest-api/api/arecieve", {200, "OK", R"({"data":[{"kode":"C01","nilai":5},{"kode":"C09","nilai":6}]})"});
+    server.atur("/rest-api/api/arecieve",
+                {200, "OK", R"({"data":[{"Id":1,"kode":"C01","nilai":5},{"Id":2,"kode":"C09","nilai":6}]})"});
     auto w = siap();
     perekam.bersihkan();
     w->Command2->click();
@@ -466,6 +483,29 @@ TEST_F(ImporOnline, TwoEntriesOfADateBookTheirReceivablesOnce)
     ASSERT_TRUE(tunggu([&] { return perekam.semua().size() == 1; }));
     EXPECT_EQ(perekam.terakhir(), "Piutang tidak dapat diambil dari layanan Quovexa:\n"
                                   "Jawaban tidak sesuai: \"nilai\" data ke-1 bukan angka");
+}
+
+// An entry the service lists without an `Id`: nothing would tell a second import of it, so every
+// try is refused, naming it, and nothing is booked.
+TEST_F(ImporOnline, AnEntryWithoutAnIdIsNotBooked)
+{
+    server.atur("/rest-api/api/ledger", {200, "OK", R"({"data":[{"tanggal":"2025-03-01","deskripsi":"tanpa Id"},
+                                                   {"Id":18,"tanggal":"2025-03-05","deskripsi":"Sewa"}]})"});
+    for (int coba = 1; coba <= 2; ++coba) {
+        SCOPED_TRACE(coba);
+        auto w = siap();
+        EXPECT_EQ(w->Text1->text(), "");
+        const QStringList sebelum = semuaBaris();
+        perekam.bersihkan();
+        w->Command2->click();
+        EXPECT_EQ(perekam.teks(),
+                  QStringList{"Entri Quovexa \"tanpa Id QVX 2025-03-01\" tidak mempunyai ID: tanpa ID, data yang sudah "
+                              "diimpor tidak dapat dikenali dan akan dibukukan dua kali.\nData dari layanan Quovexa: "
+                              "perbaiki di layanan Quovexa, lalu ambil datanya lagi."});
+        EXPECT_EQ(semuaBaris(), sebelum);
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(baris(d.db(), "SELECT COUNT(*) FROM hjurnal"), QStringList{"0"});
 }
 
 TEST_F(ImporOnline, ALockTakenWritesNothing)

@@ -274,13 +274,24 @@ TEST_F(JendelaIsiJurnal, AkunDanNilaiYangDitolak)
     EXPECT_TRUE(w->sel(1, 2).isEmpty());
     EXPECT_EQ(w->focusWidget(), w->tkode);
 
-    // A group account typed by number is taken.
+    // A heading account typed by number, which no account list offers either: refused naming it,
+    // the line stays empty. A detail account is taken.
+    for (const QString& induk : {QStringLiteral("  01.100 "), QStringLiteral("01.110")}) {
+        perekam.bersihkan();
+        w->tkode->setText(induk);
+        enter(w->tkode);
+        EXPECT_EQ(perekam.teks(), QStringList{ledger::pesanAkunInduk(d.db(), induk)});
+        EXPECT_TRUE(perekam.teks().value(0).startsWith("Perkiraan " + induk.trimmed() + ' '))
+            << perekam.teks().value(0).toStdString();
+        EXPECT_TRUE(w->sel(1, 2).isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->tkode);
+    }
     perekam.bersihkan();
-    w->tkode->setText(QStringLiteral("  01.100 "));
+    w->tkode->setText(QStringLiteral("  01.111 "));
     enter(w->tkode);
     EXPECT_TRUE(perekam.semua().isEmpty());
-    EXPECT_EQ(w->tkode->text(), QStringLiteral("01.100"));
-    EXPECT_EQ(baris(1), (QStringList{"01.100", "AKTIVA LANCAR", "0.00", "0.00"}));
+    EXPECT_EQ(w->tkode->text(), QStringLiteral("01.111"));
+    EXPECT_EQ(baris(1), (QStringList{"01.111", "Kas", "0.00", "0.00"}));
     EXPECT_EQ(w->debet->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->focusWidget(), w->debet);
 

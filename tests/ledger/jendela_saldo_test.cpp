@@ -432,7 +432,11 @@ TEST_F(JendelaSaldo, EksporBukuBantuSaldoTerakhirSamaDenganSaldoAkhir)
     EXPECT_EQ(l.nilai(1, 5).toString(), QStringLiteral("BUKU BANTU PERKIRAAN"));
     EXPECT_TRUE(l.sel(1, 5).tebal);
     EXPECT_EQ(l.nilai(2, 2).toString(), kKas);
-    EXPECT_EQ(l.nilai(3, 2).toString(), QStringLiteral("01/03/2026"));
+    // Dates are dates in the sheet, so it sorts and filters them as dates.
+    EXPECT_EQ(l.nilai(3, 2), QVariant(QDate(2026, 3, 1)));
+    EXPECT_EQ(l.nilai(3, 4), QVariant(QDate(2026, 3, 31)));
+    for (int r = 6; r < 6 + w.ListView1->model()->rowCount(); ++r)
+        EXPECT_EQ(l.nilai(r, 3).typeId(), QMetaType::QDate) << r;
     EXPECT_EQ(l.nilai(4, 7).toString(), QStringLiteral("SALDO AWAL :"));
     EXPECT_EQ(angka::standar(l.nilai(4, 8).toDouble()), QStringLiteral("1,000.00"));
     EXPECT_EQ(l.nilai(5, 8).toString(), QStringLiteral("SALDO"));

@@ -187,6 +187,63 @@ TEST_F(Jurnal, AkunLabaTahunBerjalanDitolak)
     EXPECT_TRUE(ledger::pesanAkunLaba(d.db(), QStringLiteral("03.122")).isEmpty());
 }
 
+// The statements read detail accounts only: a journal line on a heading account would drop out of
+// them and leave the balance sheet out by its amount. Whoever writes the journal (a hand journal,
+// its re-entry, a changed line of its edit, any document's save), the heading account is refused
+// by name and nothing is written.
+TEST_F(Jurnal, PerkiraanIndukDitolakSiapaPunYangMenulis)
+{
+    const QString pesan = QStringLiteral("Perkiraan 04.100 PENDAPATAN USAHA adalah perkiraan induk: jurnal hanya dapat "
+                                         "diisi pada perkiraan detail !");
+    EXPECT_EQ(ledger::pesanAkunInduk(d.db(), QStringLiteral(" 04.100 ")), pesan);
+    EXPECT_TRUE(ledger::pesanAkunInduk(d.db(), kKas).isEmpty());
+    EXPECT_TRUE(ledger::pesanAkunInduk(d.db(), QStringLiteral("99.999")).isEmpty());
+
+    const QList<BarisJurnal> keInduk{{kKas, QStringLiteral("Kas"), 7000, 0},
+                                     {QStringLiteral("04.100"), QStringLiteral("PENDAPATAN USAHA"), 0, 7000}};
+    harusDitolak(d.db(), [&] { simpanBaru(keInduk); }, pesan);
+    // A document's journal ("pj") on a heading link account, in either column.
+    harusDitolak(
+        d.db(),
+        [&] {
+            ledger::Jurnal j;
+            j.tanggal = QDate(2026, 3, 4);
+            j.kode = QStringLiteral("pj");
+            j.baris = {{QStringLiteral("01.110"), QStringLiteral("KAS DAN BANK"), 500, 0},
+                       {kPenjualan, QStringLiteral("Penjualan"), 0, 500}};
+            simpanSebagai(d.db(), QStringLiteral("01"), [&](Simpanan& s) { ledger::tulisJurnal(s, j); });
+        },
+        QStringLiteral("Perkiraan 01.110 KAS DAN BANK adalah perkiraan induk"));
+
+    const QList<BarisJurnal> keDetail{{kKas, QStringLiteral("Kas"), 300, 0},
+                                      {kPenjualan, QStringLiteral("Jual"), 0, 300}};
+    const QString nomor = simpanBaru(keDetail);
+    simpanSebagai(d.db(), QStringLiteral("01"),
+                  [&](Simpanan& s) { ledger::hapusBarisJurnal(s, nomor, ledger::barisJurnal(d.db(), nomor)); });
+    harusDitolak(
+        d.db(), [&] { simpanSebagai(d.db(), QStringLiteral("01"), [&](Simpanan& s) {
+                          ledger::simpanIsiUlang(s, nomor, QDate(2026, 3, 4), keInduk);
+                      }); },
+        pesan);
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT COUNT(*) FROM djurnal")).toInt(), 0);
+
+    // An older file whose journal already posts to an account that became a heading: a changed
+    // line there is refused; the journal can still be deleted and entered again on detail accounts.
+    const QString lama = simpanBaru(keDetail, QStringLiteral("GL0326010002"));
+    d.jalankan(QStringLiteral("DROP TRIGGER tolak_perkiraan_jurnal_jadi_induk;"
+                              "UPDATE coa SET tingkat = 'SG' WHERE perkiraan = '01.111'"));
+    ledger::muatEdit(d.db(), QStringLiteral("01"), lama);
+    harusDitolak(
+        d.db(), [&] { simpanSebagai(d.db(), QStringLiteral("01"), [&](Simpanan& s) {
+                          ledger::simpanEdit(s, lama, QDate(2026, 3, 4), {}, {},
+                                             {{kKas, {}, 400, 0}, {kPenjualan, {}, 0, 400}});
+                      }); },
+        QStringLiteral("Perkiraan 01.111 Kas adalah perkiraan induk"));
+    EXPECT_NO_THROW(simpanSebagai(d.db(), QStringLiteral("01"), [&](Simpanan& s) {
+        ledger::hapusBarisJurnal(s, lama, ledger::barisJurnal(d.db(), lama));
+    }));
+}
+
 TEST_F(Jurnal, CariPerkiraanSemuaTingkat)
 {
     const auto grup = ledger::cariPerkiraan(d.db(), QStringLiteral("01.100"));

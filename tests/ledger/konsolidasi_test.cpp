@@ -57,7 +57,9 @@ protected:
     {
         jam::setel(QDateTime(QDate(2026, 4, 5), QTime(8, 0)));
         sesi.userId = QStringLiteral("01");
-        sumber.jalankan(QStringLiteral(
+        // An older file's rows: journal D posts to the heading account 01.110, which the file now
+        // refuses.
+        uji::tulisBerkasLama(sumber.db(), QStringLiteral(
             "INSERT INTO coa (perkiraan, deskripsi, tingkat, grup, saldo2) VALUES ('07.001', 'Aneh', 'D', 'LAIN', 3);"
             "UPDATE coa SET debet2 = 9 WHERE perkiraan = '01.110';"
             "UPDATE coa SET Link = '01.113' WHERE perkiraan = '01.111';"

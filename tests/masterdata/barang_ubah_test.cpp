@@ -369,6 +369,51 @@ TEST_F(UbahBarang, NonaktifDanHapusDitolakDalamUrutan)
     EXPECT_TRUE(barang::adaBarang(d.db()));
 }
 
+// A till sale of A1 waits to be imported (one line already on the card, in DUS): the box size and
+// the unit names stay as the till counted with them, the message naming the first waiting day;
+// the rest of the edit, and the same names typed in another case, still save. Once the days are
+// imported the box may change.
+TEST_F(UbahBarang, SatuanDanKonversiTetapSelamaPenjualanKasirMenunggu)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, Status) VALUES "
+        "('K7', '2026-12-14 09:00:00', 'b'), ('K6', '2026-12-12 10:00:00', 'b'), ('K1', '2026-12-01', 's');"
+        "INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, satuan, JUMLAH_BARANG, Status) VALUES "
+        "('K7', 'A1', 'PCS', 1, 'b'), ('K6', 'a1', 'DUS', 1, 's'), ('K1', 'A1', 'DUS', 1, 's')"));
+    const QString ditolak = QStringLiteral("Satuan dan konversi barang A1 tidak bisa diubah. Masih ada penjualan "
+                                           "kasir tanggal 12-12-2026 yang belum di-Import !");
+    const auto koreksi = [&](const barang::Koreksi& k) {
+        return tolakan([&](Simpanan& s) {
+            barang::koreksi(s, k, muat(QStringLiteral("A1"), 10, 2, 1500.456), QStringLiteral("ADMIN"), QTime(9, 0));
+        });
+    };
+    const struct {
+        const char* nama;
+        std::function<void(barang::Koreksi&)> ubah;
+    } kasus[] = {
+        {"box size", [](barang::Koreksi& k) { k.konversi = 10; }},
+        {"big unit", [](barang::Koreksi& k) { k.bunit = QStringLiteral("KARTON"); }},
+        {"small unit", [](barang::Koreksi& k) { k.nunit = QStringLiteral("BKS"); }},
+    };
+    for (const auto& c : kasus) {
+        SCOPED_TRACE(c.nama);
+        barang::Koreksi k = koreksiA1(10);
+        c.ubah(k);
+        EXPECT_EQ(koreksi(k), ditolak);
+        EXPECT_EQ(kolom(QStringLiteral("A1"), QStringLiteral("nunit || '/' || bunit || '/' || konversi")).toString(),
+                  QStringLiteral("PCS/DUS/12.0"));
+    }
+    barang::Koreksi k = koreksiA1(10);
+    k.bunit = QStringLiteral("dus");
+    EXPECT_EQ(koreksi(k), QString());
+    EXPECT_EQ(kolom(QStringLiteral("A1"), QStringLiteral("nama")).toString(), QStringLiteral("Gula Pasir"));
+
+    d.jalankan(QStringLiteral("UPDATE TBL_TRANSAKSI SET Status = 's'"));
+    k.konversi = 10;
+    EXPECT_EQ(koreksi(k), QString());
+    EXPECT_DOUBLE_EQ(kolom(QStringLiteral("A1"), QStringLiteral("konversi")).toDouble(), 10);
+}
+
 TEST_F(UbahBarang, NonaktifSambilMengnolkanJumlahDitolak)
 {
     // Ticked inactive and 0 typed in one update: the stored 10 decides.

@@ -290,12 +290,12 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
         s.selesai();
     }
     EXPECT_EQ(h.jumlahBaris, 4);
-    EXPECT_EQ(h.tercatat, 2);
+    EXPECT_EQ(h.tercatat, 1);
     EXPECT_EQ(kemajuan.size(), 4);
     EXPECT_EQ(kemajuan.last(), std::make_pair(4, 4));
     EXPECT_EQ(h.pesan,
               QStringList({QStringLiteral("Barang dengan kode : HILANG, nama : KOPI sudah dihapus!"),
-                           QStringLiteral("Satuan KG tidak dikenal untuk barang dengan kode : A1, jumlah dicatat 0!"),
+                           QStringLiteral("Satuan KG tidak dikenal untuk barang dengan kode : A1, belum di-Update!"),
                            QStringLiteral("Transaksi kasir K000000009 tidak ditemukan, barang dengan kode : A1 belum "
                                           "di-Update!")}));
 
@@ -310,11 +310,7 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
     EXPECT_DOUBLE_EQ(r.value("keluar").toDouble(), 24);
     EXPECT_DOUBLE_EQ(r.value("harga").toDouble(), 2000);
     EXPECT_DOUBLE_EQ(r.value("sisa").toDouble(), 6);
-    // The line in a unit the item lacks: logged with quantity 0, never empty.
-    ASSERT_TRUE(r.next());
-    EXPECT_EQ(r.value("tanggal").toString(), QStringLiteral("2026-03-05"));
-    EXPECT_FALSE(r.value("keluar").isNull());
-    EXPECT_DOUBLE_EQ(r.value("keluar").toDouble(), 0);
+    // The line in a unit the item lacks waits, off the card: logged as 0 it would never reach it.
     EXPECT_FALSE(r.next());
 
     EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 24);
@@ -323,16 +319,18 @@ TEST_F(KartuKasir, BarisTertundaMasukKartu)
     QStringList status;
     while (st.next())
         status << st.value(0).toString();
-    EXPECT_EQ(status, QStringList({"s", "x", "s", "b", "s"}));
+    EXPECT_EQ(status, QStringList({"s", "x", "b", "b", "s"}));
 
-    // Only the line waiting for its sale is left; once that exists it goes too.
+    // The lines waiting for their sale and for their unit go once those are there.
     d.jalankan(QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('K000000009', '2026-03-05')"));
-    {
+    for (const char* benahi : {"SELECT 1", "UPDATE TDL_DETAILTRANSAKSI SET satuan = 'PCS' WHERE satuan = 'KG'"}) {
+        d.jalankan(QString::fromLatin1(benahi));
         Simpanan s(d.db(), QStringLiteral("01"));
         h = kartu::updateKartuKasir(s, hak::daftarBarang);
         s.selesai();
+        EXPECT_EQ(h.tercatat, 1) << benahi;
     }
-    EXPECT_EQ(h.tercatat, 1);
+    EXPECT_DOUBLE_EQ(nilai(QStringLiteral("SELECT keluar FROM barang")).toDouble(), 26);
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         h = kartu::updateKartuKasir(s, hak::daftarBarang);
@@ -374,9 +372,11 @@ TEST_F(KartuKasir, KodeGandaAntarHariMenunggu)
 
 TEST_F(KartuKasir, GagalDiTengahTidakMeninggalkanApaPun)
 {
-    // A failure part-way (here a broken log table) leaves no row, counter or status behind.
-    sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER rusak BEFORE INSERT ON keluar_masuk2 WHEN NEW.satuan = 'KG' "
-                                         "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
+    // A failure part-way (here a broken log table, at the second line logged) leaves no row,
+    // counter or status behind.
+    d.jalankan(QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI) VALUES ('K000000009', '2026-03-05')"));
+    sql::jalankan(d.db(), QStringLiteral("CREATE TRIGGER rusak BEFORE INSERT ON keluar_masuk2 WHEN NEW.no_ref = "
+                                         "'K000000009' BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
     {
         Simpanan s(d.db(), QStringLiteral("01"));
         EXPECT_THROW(kartu::updateKartuKasir(s, hak::daftarBarang), GalatDatabase);

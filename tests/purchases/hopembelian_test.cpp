@@ -177,6 +177,32 @@ TEST_F(DaftarOrderBeli, TabRentangCatDanTombol)
     EXPECT_FALSE(h.cmdhapus->isEnabled());
 }
 
+// "Tutup Order" on an expired order still holding its down payment: asked first, naming the
+// credit; "Ya" closes it (on to the received tab) and the supplier gets the credit.
+TEST_F(DaftarOrderBeli, TutupOrderKadaluwarsa)
+{
+    d.jalankan(QStringLiteral("UPDATE horbeli SET uang_muka = 300, uang_muka2 = 300 WHERE no_po = 'PO0326010004';"
+                              "INSERT INTO jhutang (no_ref, kode_pemasok, debet, sisa) VALUES ('PO0326010004', 'S01', 300, 300)"));
+    Hopembelian& h = buka();
+    h.SSTab1->setCurrentIndex(2);
+    ASSERT_TRUE(h.cmdtutup->isEnabled());
+    pilihBaris(h.ListView3, 0);
+    perekam.jawabBerikut(false);
+    h.cmdtutup->click();
+    EXPECT_EQ(perekam.terakhir(),
+              QStringLiteral("Order PO0326010004 akan ditutup: sisa barang yang belum diterima tidak akan diterima lagi, "
+                             "dan uang muka yang belum terpakai sebesar 300.00 menjadi kredit PT Sumber. Lanjutkan?"));
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT Status FROM horbeli WHERE no_po = 'PO0326010004'")), "k");
+    perekam.jawabBerikut(true);
+    h.cmdtutup->click();
+    EXPECT_EQ(perekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_TRUE(nomor(h.ListView3).isEmpty());
+    EXPECT_TRUE(nomor(h.ListView2).contains(QStringLiteral("PO0326010004")));
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT printf('%.2f', sisa) FROM hutang WHERE no_ref = 'PO0326010004'")),
+              "-300.00");
+    EXPECT_EQ(nilai(d.db(), QStringLiteral("SELECT printf('%.2f', uang_muka) FROM horbeli WHERE no_po = 'PO0326010004'")), "0.00");
+}
+
 // "Pilih": the order's rest into the purchase frame as a receipt, with VAT-inclusive lines split;
 // the list closes.
 TEST_F(DaftarOrderBeli, PilihMengisiPembelianDariOrder)

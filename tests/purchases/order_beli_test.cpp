@@ -18,6 +18,7 @@
 #include "ledger/posting.h"
 #include "purchases/order_beli.h"
 #include "purchases/pembelian.h"
+#include "receivables/pelunasan.h"
 #include "tests/ledger/akun_uji.h"
 #include "tests/support/database_uji.h"
 
@@ -527,6 +528,15 @@ protected:
     {
         return sql::satuNilai(d.db(), QStringLiteral("SELECT uang_muka FROM horbeli")).value_or(0).toDouble();
     }
+    // Every rupiah on 'umb' belongs to an order that can still use it, and the suppliers' account
+    // equals their open items, the credits from orders among them.
+    void harapUangMukaTercatat() const
+    {
+        EXPECT_NEAR(uji::total(d.db(), kUangMuka).saldo1,
+                    sql::satuNilai(d.db(), QStringLiteral("SELECT TOTAL(uang_muka) FROM horbeli"))->toDouble(), 0.005);
+        EXPECT_NEAR(uji::total(d.db(), QStringLiteral("02.111")).saldo1,
+                    sql::satuNilai(d.db(), QStringLiteral("SELECT TOTAL(sisa) FROM hutang"))->toDouble(), 0.005);
+    }
     std::string hutangOrder() const
     {
         return baris(QStringLiteral("SELECT h.kredit, h.no_ref, h.keterangan, t.no_ref, t.keterangan FROM hutang h "
@@ -780,8 +790,87 @@ TEST_F(PenerimaanOrder, KonsinyasiHanyaOrder)
     const pembelian::Tersimpan t = terima(20, 0, true);
     EXPECT_TRUE(t.nomorJurnal.isEmpty());
     EXPECT_TRUE(t.nomorHutangOrder.isEmpty());
-    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, sisa, status FROM horbeli")), "100.00|0.00|s");
-    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "100.00|0.00|100.00");
+    // Received in full, none of it by a receipt that used the down payment: all of it is the
+    // supplier's credit.
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, sisa, status FROM horbeli")), "0.00|0.00|s");
+    EXPECT_EQ(baris(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang")), "100.00|100.00|0.00");
+    EXPECT_EQ(baris(QStringLiteral("SELECT kredit, sisa FROM hutang WHERE nomor = ?"), {t.nomorKreditOrder}),
+              "-100.00|-100.00");
+    harapUangMukaTercatat();
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// An order received in full for less than its down payment (the bill lower than the order) gives
+// the rest to the supplier, as a sales order delivered in full gives it to the customer: a
+// negative payable the payments window offers, Dr the supplier / Cr 'umb', and 'umb' back at 0.
+TEST_F(PenerimaanOrder, DiterimaPenuhSisaUangMukaJadiKreditPemasok)
+{
+    buatOrder(100);
+    const pembelian::Tersimpan t = terimaBaris({{"B1", "Kopi", 20, "PCS", 4, 80, {}, {}}}, 0);
+    EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, status FROM horbeli")), "0.00|s");
+    EXPECT_EQ(baris(QStringLiteral("SELECT tanggal, no_ref, keterangan, kredit, sisa, Status FROM hutang WHERE nomor = ?"),
+                    {t.nomorKreditOrder}),
+              "2025-02-05|PT0125010001|Sisa uang muka order PO0125010001|-20.00|-20.00|b");
+    EXPECT_EQ(baris(QStringLiteral("SELECT d.perkiraan, d.debet, d.kredit FROM djurnal d JOIN hjurnal h ON "
+                                   "h.nomor = d.nomor WHERE h.keterangan LIKE 'Sisa uang muka%' ORDER BY d.rowid")),
+              "02.111|20.00|0.00\n01.123|0.00|20.00");
+    EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
+    harapUangMukaTercatat();
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// An order whose rest will not come (part received, or expired with nothing received) is closed:
+// its unused down payment becomes the supplier's credit and the order is received, with nothing
+// left on it; it can then be deleted. Closed, it has nothing more to close; shown on another tab
+// than it is on, it is refused, writing nothing.
+TEST_F(PenerimaanOrder, TutupOrderUangMukaJadiKreditPemasok)
+{
+    using order_beli::Tab;
+    const struct {
+        Tab tab;
+        double diterima;
+        double kredit;
+    } kasus[] = {{Tab::BelumDikirim, 5, 50}, {Tab::Kadaluwarsa, 0, 100}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(int(k.tab));
+        // The order takes its number from the counter: the same one each time.
+        d.jalankan(QStringLiteral("DELETE FROM horbeli; DELETE FROM dorbeli; DELETE FROM jhutang; UPDATE hitung SET PO = 0"));
+        buatOrder(100);
+        const QString noPo = QStringLiteral("PO0125010001");
+        if (k.diterima > 0)
+            terima(k.diterima, 0);
+        if (k.tab == Tab::Kadaluwarsa)
+            d.jalankan(QStringLiteral("UPDATE horbeli SET Status = 'k'"));
+        harapUangMukaTercatat();
+        const QString semula = keadaan();
+        EXPECT_THROW(order_beli::tutup(d.db(), kUser, noPo, Tab::SudahDikirim, QDate(2025, 2, 7)), dokumen::Ditolak);
+        EXPECT_EQ(keadaan(), semula);
+
+        const order_beli::Ditutup t = order_beli::tutup(d.db(), kUser, noPo, k.tab, QDate(2025, 2, 7));
+        EXPECT_DOUBLE_EQ(t.kredit, k.kredit);
+        EXPECT_EQ(baris(QStringLiteral("SELECT tanggal, no_ref, kredit, sisa FROM hutang WHERE nomor = ?"), {t.nomorItem}),
+                  QStringLiteral("2025-02-07|%1|-%2.00|-%2.00").arg(noPo).arg(k.kredit).toStdString());
+        EXPECT_EQ(hitung(QStringLiteral("dtrhutang WHERE nomor = '%1'").arg(t.nomorItem)), 0);
+        EXPECT_EQ(baris(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ?"), {t.nomorJurnal}),
+                  QStringLiteral("02.111|%1.00|0.00\n01.123|0.00|%1.00").arg(k.kredit).toStdString());
+        EXPECT_EQ(baris(QStringLiteral("SELECT uang_muka, Status FROM horbeli")), "0.00|s");
+        EXPECT_DOUBLE_EQ(uji::total(d.db(), kUangMuka).saldo1, 0);
+        harapUangMukaTercatat();
+        try {
+            order_beli::tutup(d.db(), kUser, noPo, Tab::SudahDikirim, QDate(2025, 2, 7));
+            ADD_FAILURE() << "closed twice";
+        } catch (const dokumen::Ditolak& g) {
+            EXPECT_EQ(g.pesan(), dokumen::pesanTidakPerluDitutup(noPo));
+        }
+        order_beli::hapus(d.db(), kUser, noPo, Tab::SudahDikirim);
+        EXPECT_EQ(hitung(QStringLiteral("horbeli")), 0);
+    }
+    // The payments window offers both credits to set off.
+    QStringList kredit;
+    for (const pelanggan::PiutangTerbuka& p : pelunasan::bacaTerbuka(d.db(), pelunasan::Sisi::Hutang, "S01"))
+        kredit << QStringLiteral("%1 %2").arg(p.noRef).arg(p.sisa);
+    EXPECT_EQ(kredit, (QStringList{"PO0125010001 -50", "PO0125010001 -100"}));
+    uji::harapHitungUlangTetap(d.db());
 }
 
 // The list by delivery date, both ends included; delete is refused while part of the down payment
@@ -806,8 +895,10 @@ TEST_F(PenerimaanOrder, DaftarDanHapus)
         order_beli::hapus(d.db(), kUser, QStringLiteral("PO0125010001"), order_beli::Tab::BelumDikirim);
         ADD_FAILURE() << "deleted with 50.00 of its down payment unused";
     } catch (const dokumen::Ditolak& g) {
-        EXPECT_EQ(g.pesan(), QStringLiteral("Order PO0125010001 masih memiliki uang muka yang belum terpakai sebesar "
-                                            "50.00, tidak dapat dihapus !"));
+        EXPECT_EQ(g.pesan(), dokumen::pesanUangMukaTersisa(QStringLiteral("PO0125010001"), 50));
+        EXPECT_TRUE(g.pesan().startsWith(QStringLiteral("Order PO0125010001 masih memiliki uang muka yang belum "
+                                                        "terpakai sebesar 50.00, tidak dapat dihapus !\nKlik \"Tutup "
+                                                        "Order\"")));
     }
     EXPECT_EQ(hitung(QStringLiteral("horbeli")), 1);
     EXPECT_EQ(hitung(QStringLiteral("dorbeli")), 1);

@@ -170,6 +170,10 @@ TEST_F(JendelaPosting, RekapDanEkspor)
                                   "NOMOR", "BAGIAN"}));
     EXPECT_TRUE(l.sel(1, 1).tebal);
     EXPECT_EQ(l.nilai(2, 14), QVariant(QStringLiteral("007")));  // text, leading zeros kept
+    // Dates are dates in the sheet; a receivable without a due date leaves its cell empty.
+    EXPECT_EQ(l.nilai(2, 2), QVariant(QDate(2026, 3, 1)));
+    EXPECT_EQ(l.nilai(3, 2), QVariant(QDate(2026, 3, 3)));
+    EXPECT_EQ(l.nilai(2, 13).toString(), QString());
     // Amounts are numbers the sheet can add, with the number format.
     for (int k = 7; k <= 10; ++k) {
         EXPECT_EQ(l.nilai(2, k).typeId(), QMetaType::Double) << k;

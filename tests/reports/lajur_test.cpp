@@ -306,8 +306,9 @@ TEST_F(NeracaLajur, GalatMenghentikanLaporan)
     // Without lines nothing needs the link.
     EXPECT_EQ(galat([&] { a14(3, 2020); }), "(no error)");
 
-    d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) "
-                              "VALUES ('X1', '2024-03-02', '01.100', 1, 0)"));
+    // A line on a heading account, from an older file: the file refuses new ones.
+    uji::tulisBerkasLama(d.db(), QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) "
+                                                "VALUES ('X1', '2024-03-02', '01.100', 1, 0)"));
     const QString bukanDetail = QStringLiteral("Nomor perkiraan \"01.100\" tidak ada di daftar perkiraan detail !");
     EXPECT_EQ(galat([&] { lajur(Lajur::MutasiTahunan, {0, 2024}); }), bukanDetail);
     EXPECT_EQ(galat([&] { reports::anggaran(d.db(), {3, 2024}); }), bukanDetail);

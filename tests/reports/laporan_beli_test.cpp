@@ -11,6 +11,8 @@
 
 #include "core/database.h"
 #include "core/jam.h"
+#include "core/simpan.h"
+#include "core/sql.h"
 #include "core/windows/MDIForm1.h"
 #include "reports/bingkai.h"
 #include "reports/laporan_beli.h"
@@ -19,6 +21,7 @@
 #include "reports/windows/pengirim.h"
 #include "tests/reports/jendela_uji.h"
 #include "tests/support/database_uji.h"
+#include "ledger/perawatan.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -159,6 +162,56 @@ TEST_F(LaporanPembelian, DokumenYangDilaporkanTiapLaporan)
     };
     for (const auto& k : kasus)
         EXPECT_EQ(susun(k.jenis).teksDari(QStringLiteral("txtNomor")), k.nomor) << static_cast<int>(k.jenis);
+}
+
+// Each receipt of an order shows the down payment it used and what it left owed: an order of
+// 150,000 paid down received for 56,000 and then 160,000, one of 12,000 received in full for
+// 10,000, and a consignment receipt, which leaves the down payment for the next receipt. The
+// page's figures as the save stores them.
+TEST_F(LaporanPembelian, DariOrderUangMukaYangDipakaiTiapPenerimaan)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horbeli (no_po, tanggal, nama_pemasok, status) VALUES ('PO7', '2025-05-02', 'Abadi', 'b'),"
+        " ('PO8', '2025-05-02', 'Jaya', 's');"
+        "INSERT INTO hpembelian (nomor, tanggal, tipe, pemasok, no_po, total, biaya_kirim, totals, uang_muka, "
+        "uang_muka2, hutang, konsinyasi) VALUES "
+        "('PT11', '2025-05-17', 'do', 'Abadi', 'PO7', 50000, 6000, 56000, 0, 150000, -94000, 'n'),"
+        "('PT12', '2025-05-17', 'do', 'Abadi', 'PO7', 160000, 0, 160000, 0, 94000, 66000, 'n'),"
+        "('PT13', '2025-05-17', 'do', 'Jaya', 'PO8', 10000, 0, 10000, 0, 12000, -2000, 'n'),"
+        "('PT14', '2025-05-18', 'do', 'Abadi', 'PO7', 7000, 0, 7000, 1000, 0, 6000, 'y');"
+        "INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "('PT11', 'D', 'Dus', 1, 'pcs', 50000, 50000), ('PT12', 'D', 'Dus', 1, 'pcs', 160000, 160000),"
+        "('PT13', 'D', 'Dus', 1, 'pcs', 10000, 10000), ('PT14', 'D', 'Dus', 1, 'pcs', 7000, 7000)"));
+    const lp::Dokumen dok = susun(LaporanBeli::DariOrder, {"01/05/2025", "31/05/2025", {}, {}}, QDate(2025, 5, 1),
+                                  QDate(2025, 5, 31));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), (QStringList{"PT11", "PT12", "PT13", "PT14"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")),
+              (QStringList{"56,000.00", "94,000.00", "10,000.00", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtSisa")), (QStringList{"0.00", "66,000.00", "0.00", "6,000.00"}));
+}
+
+// A compression up to a month's end keeps a received order while one of its receipts is dated
+// after the cut-off: the next month's report still lists that receipt. The order whose receipts
+// all went goes.
+TEST_F(LaporanPembelian, KompresiMenyisakanOrderYangDiterimaSetelahBatas)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horbeli (no_po, tanggal, nama_pemasok, status) VALUES ('PO7', '2025-03-20', 'Abadi', 's'),"
+        " ('PO8', '2025-03-21', 'Jaya', 's');"
+        "INSERT INTO hpembelian (nomor, tanggal, tipe, pemasok, no_po, total, totals) VALUES "
+        "('PT11', '2025-03-25', 'do', 'Abadi', 'PO7', 10, 10), ('PT12', '2025-04-02', 'do', 'Abadi', 'PO7', 20, 20),"
+        "('PT13', '2025-03-26', 'do', 'Jaya', 'PO8', 30, 30);"
+        "INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "('PT11', 'D', 'Dus', 1, 'pcs', 10, 10), ('PT12', 'D', 'Dus', 1, 'pcs', 20, 20), ('PT13', 'D', 'Dus', 1, 'pcs', 30, 30)"));
+    Simpanan s(d.db(), QStringLiteral("01"));
+    for (const auto langkah : {ledger::LangkahKompresi::Pembelian, ledger::LangkahKompresi::OrderBeli})
+        ledger::hapusLangkah(s, langkah, kAkhir);
+    s.selesai();
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT no_po FROM horbeli WHERE no_po IN ('PO7', 'PO8')")),
+              QStringList{"PO7"});
+    EXPECT_EQ(susun(LaporanBeli::DariOrder, {"01/04/2025", "30/04/2025", {}, {}}, QDate(2025, 4, 1), QDate(2025, 4, 30))
+                  .teksDari(QStringLiteral("txtNomor")),
+              QStringList{"PT12"});
 }
 
 TEST_F(LaporanPembelian, IsiTiapTataLetak)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/angka.h"
+#include "core/simpan.h"
 #include "core/database.h"
 #include "core/windows/MDIForm1.h"
 #include "platform/report/pratinjau.h"
@@ -20,6 +21,7 @@
 #include "reports/windows/pengirim.h"
 #include "tests/reports/jendela_uji.h"
 #include "tests/support/database_uji.h"
+#include "ledger/perawatan.h"
 #include "ui/pesan.h"
 
 using namespace selvantar;
@@ -232,6 +234,61 @@ TEST_F(LaporanJualUji, DokumenLainnya)
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtKirim")), (QStringList{"2", "0"}));
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtSisa")), (QStringList{"3", "10"}));
     EXPECT_EQ(dok.teksDari(QStringLiteral("txtSatuan3")), (QStringList{"kg", "sak"}));
+}
+
+// Each invoice of an order shows the down payment it used, not all the order had unused when it
+// was typed, and what it left on credit: one order of 160,000 paid down invoiced for 51,000 and
+// then 201,500, another of 100,000 invoiced for 83,000 (its rest became the customer's credit), a
+// last invoice with nothing left to use. The page's figures as the save stores them.
+TEST_F(LaporanJualUji, DariOrderUangMukaYangDipakaiTiapFaktur)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horjual (no_so, tanggal, nama_pelanggan, status) VALUES ('SO7', '2025-05-02', 'Toko Satu', 'b'),"
+        " ('SO8', '2025-05-02', 'Toko Dua', 'b');"
+        "INSERT INTO hpenjualan (nomor, tanggal, pelanggan, no_so, tipe, total, biaya_kirim, totals, uang_muka, "
+        "uang_muka2, piutang) VALUES "
+        "('ST11', '2025-05-17', 'Toko Satu', 'SO7', 'do', 39000, 12000, 51000, 0, 160000, -109000),"
+        "('ST12', '2025-05-17', 'Toko Satu', 'SO7', 'do', 201500, 0, 201500, 0, 109000, 92500),"
+        "('ST13', '2025-05-17', 'Toko Dua', 'SO8', 'do', 78000, 5000, 83000, 0, 100000, -17000),"
+        "('ST14', '2025-05-18', 'Toko Satu', 'SO7', 'do', 260500, 0, 260500, 0, 0, 260500);"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "('ST11', 'A', 'Apel', 1, 'kg', 39000, 39000), ('ST12', 'A', 'Apel', 1, 'kg', 201500, 201500),"
+        "('ST13', 'A', 'Apel', 1, 'kg', 78000, 78000), ('ST14', 'A', 'Apel', 1, 'kg', 260500, 260500)"));
+    const reports::BingkaiCetak bingkai(d.db());
+    const reports::PilihanJual p{"01/05/2025", "31/05/2025", {}, {}, "Ongkos", "Pajak"};
+    const lp::Dokumen dok =
+        reports::laporanJual(bingkai, LaporanJual::DariOrder, QDate(2025, 5, 1), QDate(2025, 5, 31), p).susun();
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtNomor")), (QStringList{"ST11", "ST12", "ST13", "ST14"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtUangMuka")),
+              (QStringList{"51,000.00", "109,000.00", "83,000.00", "0.00"}));
+    EXPECT_EQ(dok.teksDari(QStringLiteral("txtPiutang")), (QStringList{"0.00", "92,500.00", "0.00", "260,500.00"}));
+}
+
+// A compression up to a month's end keeps a delivered order while one of its invoices is dated
+// after the cut-off: the next month's report still lists that invoice. The order whose invoices
+// all went goes.
+TEST_F(LaporanJualUji, KompresiMenyisakanOrderYangDikirimSetelahBatas)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO horjual (no_so, kd_order, tanggal, nama_pelanggan, status) VALUES "
+        "('SO7', 'SO7', '2025-03-20', 'Toko Satu', 's'), ('SO8', 'SO8', '2025-03-21', 'Toko Dua', 's');"
+        "INSERT INTO hpenjualan (nomor, tanggal, pelanggan, no_so, tipe, total, totals) VALUES "
+        "('ST11', '2025-03-25', 'Toko Satu', 'SO7', 'do', 10, 10), ('ST12', '2025-04-02', 'Toko Satu', 'SO7', 'do', 20, 20),"
+        "('ST13', '2025-03-26', 'Toko Dua', 'SO8', 'do', 30, 30);"
+        "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
+        "('ST11', 'A', 'Apel', 1, 'kg', 10, 10), ('ST12', 'A', 'Apel', 1, 'kg', 20, 20), ('ST13', 'A', 'Apel', 1, 'kg', 30, 30)"));
+    Simpanan s(d.db(), QStringLiteral("01"));
+    for (const auto langkah : {ledger::LangkahKompresi::Penjualan, ledger::LangkahKompresi::OrderJual})
+        ledger::hapusLangkah(s, langkah, kAkhir);
+    s.selesai();
+    EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT no_so FROM horjual WHERE no_so IN ('SO7', 'SO8')")),
+              QStringList{"SO7"});
+    const reports::BingkaiCetak bingkai(d.db());
+    const reports::PilihanJual p{"01/04/2025", "30/04/2025", {}, {}, "Ongkos", "Pajak"};
+    EXPECT_EQ(reports::laporanJual(bingkai, LaporanJual::DariOrder, QDate(2025, 4, 1), QDate(2025, 4, 30), p)
+                  .susun()
+                  .teksDari(QStringLiteral("txtNomor")),
+              QStringList{"ST12"});
 }
 
 TEST_F(LaporanJualUji, OrderJualMenurutStatus)

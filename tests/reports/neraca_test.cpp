@@ -219,8 +219,9 @@ TEST_F(Neraca, SesuaiSaldoPeriodeBukuBesar)
 
 TEST_F(Neraca, GalatAkunBukanDetailDanTanpaLinkRl)
 {
-    d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) "
-                              "VALUES ('X', '2024-02-01', '01.100', 5, 0)"));
+    // A line on a heading account, from an older file: the file refuses new ones.
+    uji::tulisBerkasLama(d.db(), QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) "
+                                                "VALUES ('X', '2024-02-01', '01.100', 5, 0)"));
     for (const auto& hitung : {std::function<void()>([&] { a1(" 3", "2024"); }),
                                std::function<void()>([&] { a2(" 3", "2024"); })}) {
         try {

@@ -372,11 +372,12 @@ TEST_F(RugiLaba, KomparatifRugiLaba)
 
 TEST_F(RugiLaba, GalatMenghentikanLaporan)
 {
-    d.jalankan(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) "
-                              "VALUES ('X', '2024-03-02', '01.100', 5, 0)"));
+    // A line on a heading account, from an older file: the file refuses new ones.
+    uji::tulisBerkasLama(d.db(), QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) "
+                                                "VALUES ('X', '2024-03-02', '01.100', 5, 0)"));
     EXPECT_EQ(galat([&] { a12a(" 3", "2024"); }), kBukanDetail);
     EXPECT_EQ(galat([&] { komparatif(Komparasi::Neraca, {3, 2024}, {3, 2024}); }), kBukanDetail);
-    d.jalankan(QStringLiteral("UPDATE djurnal SET perkiraan = '04.100' WHERE nomor = 'X'"));
+    uji::tulisBerkasLama(d.db(), QStringLiteral("UPDATE djurnal SET perkiraan = '04.100' WHERE nomor = 'X'"));
     EXPECT_EQ(galat([&] { a3(" 3", "2024"); }),
               QStringLiteral("Nomor perkiraan \"04.100\" tidak ada di daftar perkiraan detail !"));
     d.jalankan(QStringLiteral("DELETE FROM djurnal WHERE nomor = 'X'; DELETE FROM penghubung WHERE kode = 'rl'"));

@@ -164,11 +164,26 @@ TEST_F(JendelaEFaktur, ProsesMenulisBerkasYangDipilih)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> baris = f.readAll().split('\n');
     ASSERT_EQ(baris.size(), 8);
-    EXPECT_TRUE(baris[3].startsWith("FK,01,0,0000000001000,03,2026,01/03/26,02,BUDI,Jl. Mawar  5,2500,0,"));
-    EXPECT_TRUE(baris[5].startsWith("FK,01,0,0000000001002,03,2026,04/03/26,01,Toko Sinar,Jl. Melati,900,100,"));
+    EXPECT_TRUE(baris[3].startsWith(
+        "FK,01,0,0000000001000,03,2026,01/03/2026,000000000000000,BUDI,Jl. Mawar  5,2500,0,"));
+    EXPECT_TRUE(baris[5].startsWith(
+        "FK,01,0,0000000001002,03,2026,04/03/2026,000000000000000,Toko Sinar,Jl. Melati,900,100,"));
     EXPECT_EQ(perekam.teks(), QStringList{"Koma, tanda kutip atau ganti baris di dalam isian ini ditulis sebagai spasi, huruf yang "
                                           "tidak dapat ditulis di file ini sebagai \"?\":\n"
-                                          "ST1 ALAMAT_LENGKAP: Jl. Mawar, 5"});
+                                          "ST1 ALAMAT_LENGKAP: Jl. Mawar, 5\n"
+                                          "NPWP pelanggan ini bukan 15 angka, ditulis 000000000000000:\n"
+                                          "ST1: 02\nST3: 01"});
+}
+
+// Every heading of the list reads whole ("Nama Pelanggan", not cut to "Nama Pelanggar").
+TEST_F(JendelaEFaktur, JudulDaftarUtuh)
+{
+    w->Command6->click();
+    QCoreApplication::processEvents();
+    QHeaderView* judul = w->ListView1->horizontalHeader();
+    EXPECT_EQ(w->ListView1->model()->headerData(kNama, Qt::Horizontal).toString(), QStringLiteral("Nama Pelanggan"));
+    for (int k = 1; k < judul->count(); ++k)
+        EXPECT_GE(judul->sectionSize(k), judul->sectionSizeHint(k)) << k;
 }
 
 TEST_F(JendelaEFaktur, SimpanNomorSeri)

@@ -2,6 +2,8 @@
 // first serial's check and the two serial settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 
 #include "core/hak.h"
@@ -84,27 +86,73 @@ TEST_F(EFaktur, BarisFakturDanBarangnya)
     const efaktur::Ekspor e = efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST3", false}, {"ST2", true}}), 1000);
     EXPECT_EQ(baris(e),
               (QStringList{kFk, kLt, kOf,
-                           "FK,01,0,0000000001000,01,2024,05/01/24,01.234.567.8-901.000,Toko Sinar,Jl. Melati 1,"
+                           "FK,01,0,0000000001000,01,2024,05/01/2024,012345678901000,Toko Sinar,Jl. Melati 1,"
                            "10000,1000,0,,0,0,0,0,",
                            // The header's VAT shared out by DPP: the lines add up to the FK row.
                            "OF,A1,Gula&Kopi,1000,9,9000,0,9000,900,0,0,,,,,,,,",
                            "OF,,A &B,1000,1,1000,0,1000,100,0,0,,,,,,,,",
                            // Position 3: serial 1002. DPP 2497.5 − 227.5, what the goods were
-                           // charged; halves round up.
-                           "FK,01,0,0000000001002,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,"
-                           "2270,228,0,,0,0,0,0,",
-                           // The one line takes the whole of the FK row's DPP, its VAT left out.
-                           "OF,B2,Teh,1001,3,2270,0,2270,228,0,0,,,,,,,,"}));
+                           // charged; the VAT's half rupiah dropped.
+                           "FK,01,0,0000000001002,02,2024,10/02/2024,020000000000000,BUDI,Jl. Mawar  5,"
+                           "2270,227,0,,0,0,0,0,",
+                           // The one line takes the whole of the FK row's DPP, its VAT left out of
+                           // its unit price.
+                           "OF,B2,Teh,908,2.5,2270,0,2270,227,0,0,,,,,,,,"}));
     EXPECT_EQ(e.dibersihkan, QStringList{"ST2 ALAMAT_LENGKAP: Jl. Mawar, 5"});
     EXPECT_TRUE(e.dilewati.isEmpty());
     for (const QStringList& b : sel(e))
         EXPECT_EQ(b.size(), 19) << b.join(QLatin1Char(',')).toStdString();
 }
 
+// The import format's forms: the NPWP as 15 digits (zeros for a buyer without one; one that is
+// neither is named), the date with its four-digit year, the VAT's half rupiah dropped, a decimal
+// quantity and price as they are, and a line's own discount in DISKON with the price before it.
+TEST_F(EFaktur, BentukFormatImpor)
+{
+    d.jalankan(QStringLiteral(
+        "INSERT INTO pelanggan (kode, nama, perkiraan, deskripsi, alamat, npwp) VALUES "
+        "('C10', 'Warung', '01.121', 'Piutang Dagang', 'Jl. A', '-'),"
+        "('C11', 'Toko', '01.121', 'Piutang Dagang', 'Jl. B', '01.234.567.8-423.000'),"
+        "('C12', 'Salah', '01.121', 'Piutang Dagang', 'Jl. C', '1234-56'),"
+        "('C13', 'Kosong', '01.121', 'Piutang Dagang', 'Jl. D', NULL),"
+        "('C14', 'Baru', '01.121', 'Piutang Dagang', 'Jl. E', '0012 3456 7842 3000');"
+        "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, total, ppn, totals) VALUES "
+        "(20, 'SF1', '2026-12-17', 'C10', 'Warung', 140250, 15427.5, 155677.5),"
+        "(21, 'SF2', '2026-12-17', 'C11', 'Toko', 0, 0, 0),"
+        "(22, 'SF3', '2026-12-17', 'C12', 'Salah', 0, 0, 0),"
+        "(23, 'SF4', '2026-12-17', 'C13', 'Kosong', 0, 0, 0),"
+        "(24, 'SF5', '2026-12-17', 'C14', 'Baru', 0, 0, 0);"
+        "INSERT INTO dpenjualan (ID, nomor, kode, nama, jumlah, harga, total, Disc, hargaasli) VALUES "
+        "(20, 'SF1', 'B003', 'Teh', 2.5, 6500, 16250, '', 6500),"
+        "(21, 'SF1', 'B001', 'Gula', 3, 15333.33, 45999.99, '', 15333.33),"
+        "(22, 'SF1', 'B004', 'Sabun', 10, 3600, 36000, '10', 4000),"
+        "(23, 'SF1', 'B005', 'Semen', 1, 42000.01, 42000.01, '', 42000.01)"));
+    const efaktur::Ekspor e =
+        efaktur::susun(d.db(), daftar({{"SF1", true}, {"SF2", true}, {"SF3", true}, {"SF4", true}, {"SF5", true}}), 1);
+    const QVector<QStringList> b = sel(e);
+    ASSERT_EQ(b.size(), 3 + 5 + 4);
+    const auto fk = [](const QStringList& r) { return r.mid(6, 2) + r.mid(10, 2); };
+    // 140,250.00 of goods at 11 %: the VAT's half rupiah dropped.
+    EXPECT_EQ(fk(b[3]), (QStringList{"17/12/2026", "000000000000000", "140250", "15427"}));
+    EXPECT_EQ(b[8][7], QStringLiteral("012345678423000"));
+    EXPECT_EQ(b[9][7], QStringLiteral("000000000000000"));
+    EXPECT_EQ(b[10][7], QStringLiteral("000000000000000"));
+    EXPECT_EQ(b[11][7], QStringLiteral("012345678423000"));  // 16 digits, a "0" before the 15
+    EXPECT_EQ(e.npwpDiganti, QStringList{"SF3: 1234-56"});
+    // HARGA_SATUAN, JUMLAH_BARANG, HARGA_TOTAL, DISKON, DPP: price × quantity − discount = DPP.
+    QVector<QStringList> of;
+    for (int i = 4; i < 8; ++i)
+        of << b[i].mid(3, 5);
+    EXPECT_EQ(of, (QVector<QStringList>{{"6500", "2.5", "16250", "0", "16250"},
+                                       {"15333.33", "3", "45999.99", "0", "45999.99"},
+                                       {"4000", "10", "40000", "4000", "36000"},
+                                       {"42000.01", "1", "42000.01", "0", "42000.01"}}));
+}
+
 TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaMenurutDpp)
 {
-    // Three lines of 1/3 each and a VAT of 100 that does not split evenly; the rounding carries
-    // from line to line and the rows add up.
+    // Three lines of 1/3 each and a VAT of 100 that does not split evenly: each line its share to
+    // the cent, and the rows add up.
     d.jalankan(QStringLiteral(
         "INSERT INTO hpenjualan (ID, nomor, tanggal, kode_pelanggan, pelanggan, totals, ppn) VALUES "
         "(4, 'ST4', '2024-03-01', 'C01', 'Toko Sinar', 1100, 100);"
@@ -114,14 +162,16 @@ TEST_F(EFaktur, PpnFakturDibagiKeBarisnyaMenurutDpp)
     const QStringList b = baris(efaktur::susun(d.db(), daftar({{"ST4", true}}), 1));
     ASSERT_EQ(b.size(), 7);
     EXPECT_TRUE(b[3].contains(QStringLiteral(",1000,100,0,"))) << b[3].toStdString();
-    EXPECT_EQ(b.mid(4), (QStringList{"OF,A1,Gula,333,1,333,0,333,33,0,0,,,,,,,,",
-                                     "OF,A2,Kopi,333,1,333,0,333,34,0,0,,,,,,,,",
-                                     "OF,A3,Teh,167,2,334,0,334,33,0,0,,,,,,,,"}));
+    EXPECT_EQ(b.mid(4), (QStringList{"OF,A1,Gula,333,1,333,0,333,33.3,0,0,,,,,,,,",
+                                     "OF,A2,Kopi,333,1,333,0,333,33.3,0,0,,,,,,,,",
+                                     "OF,A3,Teh,167,2,334,0,334,33.4,0,0,,,,,,,,"}));
 }
 
 // The importer takes an invoice only when its OF rows add up to its FK row, DPP and VAT alike,
-// and the FK row's VAT is the rate of its DPP. Invoices as the sales window and the cashier import
-// store them: odd cents, halves, line discounts, freight and a header discount.
+// and each row adds up on its own: HARGA_TOTAL = HARGA_SATUAN × JUMLAH_BARANG, DPP = HARGA_TOTAL −
+// DISKON, no discount below zero. Invoices as the sales window and the cashier import store them:
+// odd cents, halves, line discounts, freight and a header discount. The FK row's rupiah drop their
+// fraction.
 TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
 {
     struct Kasus {
@@ -133,8 +183,8 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         qint64 dpp;  // the FK row's
     };
     const Kasus kasus[] = {
-        {"sen ganjil", 0, 682.44, 0, {{3, 1234.5, 0}, {2.5, 999.99, 0}, {1, 0.5, 0}}, 6204},
-        {"sembilan setengah", 0, 0.5, 0, std::vector<std::tuple<double, double, double>>(9, {1, 0.5, 0}), 5},
+        {"sen ganjil", 0, 682.44, 0, {{3, 1234.5, 0}, {2.5, 999.99, 0}, {1, 0.5, 0}}, 6203},
+        {"sembilan setengah", 0, 0.5, 0, std::vector<std::tuple<double, double, double>>(9, {1, 0.5, 0}), 4},
         // 3 × 2,000 less 10 % then 5 %, and one line at 0.45 of a rupiah.
         {"diskon baris", 0, 564.35, 0, {{3, 1710, 0}, {1, 0.45, 0}}, 5130},
         {"biaya kirim", 1000, 1100, 0, {{10, 1000, 0}}, 10000},
@@ -142,8 +192,8 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         {"kasir", 0, 227.5, 100, {{1, 1100.5, 109.1}, {2.5, 555.5, 118.4}, {1, 0.5, 0}}, 2162},
         // A discount on the whole sale, the VAT on what is left of the goods.
         {"diskon kasir", 0, 9900, 10000, {{10, 10000, 0}}, 90000},
-        {"diskon kasir dan sen", 0, 111.08, 9.99, {{3, 0.5, 0}, {1, 1000.33, 0}, {2, 0.01, 0}}, 992},
-        {"tiga setengah sen", 0, 0.17, 0, std::vector<std::tuple<double, double, double>>(3, {1, 0.5, 0}), 2},
+        {"diskon kasir dan sen", 0, 111.08, 9.99, {{3, 0.5, 0}, {1, 1000.33, 0}, {2, 0.01, 0}}, 991},
+        {"tiga setengah sen", 0, 0.17, 0, std::vector<std::tuple<double, double, double>>(3, {1, 0.5, 0}), 1},
     };
     int nomorBaris = 100;
     for (int k = 0; k < static_cast<int>(std::size(kasus)); ++k) {
@@ -178,25 +228,26 @@ TEST_F(EFaktur, BarisOfSelaluMenjumlahKeBarisFk)
         const QVector<QStringList> b = sel(efaktur::susun(d.db(), {{nomor, true}}, 1));
         ASSERT_EQ(b.size(), 4 + static_cast<qsizetype>(c.baris.size())) << c.nama;
         const QStringList& fk = b[3];
+        const auto sen = [](const QString& sel) { return std::llround(sel.toDouble() * 100); };
         EXPECT_EQ(fk[10].toLongLong(), c.dpp) << c.nama;
-        EXPECT_EQ(fk[11].toLongLong(), static_cast<qint64>(angka::Round(c.ppn, 0))) << c.nama;
+        EXPECT_EQ(fk[11].toLongLong(), static_cast<qint64>(std::floor(c.ppn))) << c.nama;
         qint64 dpp = 0, ppn = 0, hargaTotal = 0, diskon = 0;
         for (qsizetype i = 4; i < b.size(); ++i) {
             const QStringList& of = b[i];
             const std::string teks = of.join(QLatin1Char(',')).toStdString();
             for (const int kolom : {5, 6, 7, 8})
-                EXPECT_GE(of[kolom].toLongLong(), 0) << c.nama << " " << teks;
-            // Each row adds up on its own: DPP = HARGA_TOTAL − DISKON.
-            EXPECT_EQ(of[7].toLongLong(), of[5].toLongLong() - of[6].toLongLong()) << c.nama << " " << teks;
-            hargaTotal += of[5].toLongLong();
-            diskon += of[6].toLongLong();
-            dpp += of[7].toLongLong();
-            ppn += of[8].toLongLong();
+                EXPECT_GE(sen(of[kolom]), 0) << c.nama << " " << teks;
+            EXPECT_EQ(sen(of[5]), std::llround(of[3].toDouble() * of[4].toDouble() * 100)) << c.nama << " " << teks;
+            EXPECT_EQ(sen(of[7]), sen(of[5]) - sen(of[6])) << c.nama << " " << teks;
+            hargaTotal += sen(of[5]);
+            diskon += sen(of[6]);
+            dpp += sen(of[7]);
+            ppn += sen(of[8]);
         }
-        EXPECT_EQ(dpp, fk[10].toLongLong()) << c.nama;
-        EXPECT_EQ(ppn, fk[11].toLongLong()) << c.nama;
+        EXPECT_EQ(dpp, fk[10].toLongLong() * 100) << c.nama;
+        EXPECT_EQ(ppn, fk[11].toLongLong() * 100) << c.nama;
         // The discount is the goods' value less what they were charged.
-        EXPECT_EQ(hargaTotal, static_cast<qint64>(angka::Round(barang - ppnBaris, 0))) << c.nama;
+        EXPECT_EQ(hargaTotal, std::llround((barang - ppnBaris) * 100)) << c.nama;
         EXPECT_EQ(diskon, hargaTotal - dpp) << c.nama;
     }
 }
@@ -224,7 +275,7 @@ TEST_F(EFaktur, FakturTanpaPelangganTetapMemakaiNomorSerinya)
         efaktur::susun(d.db(), daftar({{"ST3", true}, {"ST1", true}, {"ST2", true}}), 7);
     const QStringList b = baris(e);
     ASSERT_EQ(b.size(), 5);
-    EXPECT_TRUE(b[3].startsWith(QStringLiteral("FK,01,0,0000000000009,02,2024,10/02/24,"))) << b[3].toStdString();
+    EXPECT_TRUE(b[3].startsWith(QStringLiteral("FK,01,0,0000000000009,02,2024,10/02/2024,"))) << b[3].toStdString();
     EXPECT_EQ(e.dilewati,
               (QStringList{"ST3: data pelanggan tidak ditemukan", "ST1: faktur tidak ditemukan"}));
 }
@@ -411,18 +462,21 @@ TEST_F(EFaktur, BerkasPersisSampaiByteTerakhir)
         efaktur::susun(d.db(), daftar({{"ST1", true}, {"ST2", true}, {"ST3", false}, {"ST5", true}}), 42);
     EXPECT_EQ(efaktur::teks(e),
               (kFk + "\r\n" + kLt + "\r\n" + kOf + "\r\n").toLatin1() +
-                  "FK,01,0,0000000000042,01,2024,05/01/24,,Caf\xE9  Sinar  ?,,10000,1000,0,,0,0,0,0,\r\n"
+                  "FK,01,0,0000000000042,01,2024,05/01/2024,000000000000000,Caf\xE9  Sinar  ?,,10000,1000,0,,0,0,0,0,"
+                  "\r\n"
                   "OF,A1,Gula&Kopi,1000,9,9000,0,9000,900,0,0,,,,,,,,\r\n"
                   "OF,,A &B,1000,1,1000,0,1000,100,0,0,,,,,,,,\r\n"
-                  "FK,01,0,0000000000043,02,2024,10/02/24,02.000.000.0-000.000,BUDI,Jl. Mawar  5,2270,228,0,,0,0,0,0,\r\n"
-                  "OF,B2,Teh&Kopi \xD1,1001,3,2270,0,2270,228,0,0,,,,,,,,\r\n"
+                  "FK,01,0,0000000000043,02,2024,10/02/2024,020000000000000,BUDI,Jl. Mawar  5,2270,227,0,,0,0,0,0,\r\n"
+                  "OF,B2,Teh&Kopi \xD1,908,2.5,2270,0,2270,227,0,0,,,,,,,,\r\n"
                   // Serial 42 + 3: the unticked ST3 keeps its place. A date that does not read
-                  // leaves its three cells empty; a code stored as bytes is written as their text.
-                  "FK,01,0,0000000000045,,,,12345,2.5,100.0,-1000,-100,0,,0,0,0,0,\r\n"
+                  // leaves its three cells empty; a code stored as bytes is written as their text;
+                  // an NPWP that is no 15 digits is written as zeros and named.
+                  "FK,01,0,0000000000045,,,,000000000000000,2.5,100.0,-1000,-100,0,,0,0,0,0,\r\n"
                   "OF,K\xD1,Gula  Pasir,500,-2,-1000,0,-1000,-100,0,0,,,,,,,,\r\n"
                   "OF,KO,Bonus&Hadiah,0,1,0,0,0,0,0,0,,,,,,,,\r\n");
     EXPECT_EQ(e.dibersihkan, (QStringList{"ST1 NAMA: Caf\u00e9 \"Sinar\" \u20ac (ditulis \"?\": \u20ac)",
                                           "ST2 ALAMAT_LENGKAP: Jl. Mawar, 5", "ST5 NAMA: Gula, Pasir"}));
+    EXPECT_EQ(e.npwpDiganti, QStringList{"ST5: 12345"});
 }
 
 }  // namespace

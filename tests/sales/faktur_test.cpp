@@ -17,6 +17,7 @@
 #include "core/skema.h"
 #include "core/sql.h"
 #include "ledger/posting.h"
+#include "receivables/pelunasan.h"
 #include "sales/faktur.h"
 #include "sales/order_jual.h"
 #include "tests/ledger/akun_uji.h"
@@ -618,7 +619,7 @@ TEST(SkemaPenjualan, FileLamaMendapatKolomBaru)
     EXPECT_EQ(uji::kolom(d.db(), QStringLiteral("SELECT name FROM pragma_table_info('dpenjualan')")),
               (QStringList{"nomor", "kode", "jumlah", "satuan", "satuan3", "harga", "total", "ID", "nama", "satuan2",
                            "Disc", "hargaasli", "jml_kembali", "sisa", "ppn", "konsinyasi", "hpp", "konversi",
-                           "harga_bersih", "nilai_kembali"}));
+                           "harga_bersih", "nilai_kembali", "kd_pemasok"}));
 }
 
 // Rows stored without their number (sales the cashier import wrote, rows of files from before
@@ -852,6 +853,80 @@ TEST_F(FakturOrder, DuaFakturSatuOrder)
     EXPECT_EQ(teks(QStringLiteral("nomor, debet"), QStringLiteral("piutang ORDER BY rowid")),
               (QStringList{a.nomorPiutang + "|50.0", b.nomorPiutang + "|150.0"}));
     EXPECT_EQ(teks(QStringLiteral("status"), QStringLiteral("horjual")), QStringList{"s"});
+    uji::harapHitungUlangTetap(d.db());
+}
+
+// Every rupiah on 'umj' belongs to an order that can still use it, and the customers' account
+// equals their open items, the credits from closed orders among them.
+static void harapUangMukaTercatat(const QSqlDatabase& db)
+{
+    double belumTerpakai = 0;
+    for (const QString& rantai : uji::kolom(db, QStringLiteral("SELECT DISTINCT COALESCE(NULLIF(kd_order, ''), no_so) "
+                                                               "FROM horjual")))
+        belumTerpakai += order_jual::sisaUangMuka(db, rantai);
+    EXPECT_NEAR(uji::total(db, QStringLiteral("02.113")).saldo1, belumTerpakai, 0.005);
+    EXPECT_NEAR(uji::total(db, QStringLiteral("01.121")).saldo1,
+                sql::satuNilai(db, QStringLiteral("SELECT TOTAL(sisa) FROM piutang"))->toDouble(), 0.005);
+}
+
+// An order whose rest the customer cancelled (open, part delivered) and one that expired with
+// nothing delivered are closed: what they hold unused becomes the customer's credit, a negative
+// item the receipts window offers, booked Dr 'umj' / Cr the customer; the order is delivered with
+// nothing left on it and can then be deleted. A closed order has nothing more to close, and one
+// the list showed in another state is refused, writing nothing.
+TEST_F(FakturOrder, OrderDitutupUangMukaJadiKreditPelanggan)
+{
+    const order_jual::Order o =
+        uji::contohOrder(QStringLiteral("SO0224010001"), QDate(2024, 1, 20), QDate(2024, 2, 1),
+                         {{"A1", "Gula", 3, "PCS", 100, 300}, {"B1", "Kopi", 2, "PCS", 50, 100}}, 350);
+    const QString batal = order_jual::simpan(d.db(), kUser, o).nomor;
+    simpan(faktur(batal, {{"A1", "Gula", 3, "PCS", 100, 300, "", 100}}, 0, 350));
+    const QString lewat = order(100, 3, QStringLiteral("PCS"), 100, QStringLiteral("SO0224010002"));
+    d.jalankan(QStringLiteral("UPDATE horjual SET status = 'k' WHERE no_so = '%1'").arg(lewat));
+    harapUangMukaTercatat(d.db());
+    EXPECT_EQ(uji::total(d.db(), QStringLiteral("02.113")).saldo1, 150);
+
+    const struct {
+        QString noSo;
+        const char* status;
+        double kredit;
+    } kasus[] = {{batal, "b", 50}, {lewat, "k", 100}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.noSo.toStdString());
+        // Shown on another tab than it is on: refused, nothing written.
+        const QString semula = keadaan();
+        EXPECT_THROW(order_jual::tutup(d.db(), kUser, k.noSo, QStringLiteral("s"), QDate(2024, 2, 3)),
+                     dokumen::Ditolak);
+        EXPECT_EQ(keadaan(), semula);
+        const order_jual::Ditutup t =
+            order_jual::tutup(d.db(), kUser, k.noSo, QString::fromLatin1(k.status), QDate(2024, 2, 3));
+        EXPECT_DOUBLE_EQ(t.kredit, k.kredit);
+        EXPECT_EQ(teks(QStringLiteral("tanggal, no_ref, keterangan, debet, sisa, Status"),
+                       QStringLiteral("piutang WHERE nomor = ?"), {t.nomorItem}),
+                  QStringList{QStringLiteral("2024-02-03|%1|Sisa uang muka order %1|-%2.0|-%2.0|b")
+                                  .arg(k.noSo)
+                                  .arg(k.kredit)});
+        EXPECT_EQ(hitung(QStringLiteral("dtrpiutang WHERE nomor = '%1'").arg(t.nomorItem)), 0);
+        EXPECT_EQ(jurnal(t.nomorJurnal), (QStringList{QStringLiteral("02.113 %1.0 0.0").arg(k.kredit),
+                                                      QStringLiteral("01.121 0.0 %1.0").arg(k.kredit)}));
+        EXPECT_EQ(teks(QStringLiteral("status, uang_muka"), QStringLiteral("horjual WHERE no_so = ?"), {k.noSo}),
+                  QStringList{"s|0.0"});
+        EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), k.noSo), 0);
+        harapUangMukaTercatat(d.db());
+        try {
+            order_jual::tutup(d.db(), kUser, k.noSo, QStringLiteral("s"), QDate(2024, 2, 3));
+            ADD_FAILURE() << "closed twice";
+        } catch (const dokumen::Ditolak& g) {
+            EXPECT_EQ(g.pesan(), dokumen::pesanTidakPerluDitutup(k.noSo));
+        }
+        order_jual::hapus(d.db(), kUser, k.noSo, QStringLiteral("s"));
+    }
+    EXPECT_EQ(uji::total(d.db(), QStringLiteral("02.113")).saldo1, 0);
+    // The receipts window offers both credits to set off.
+    QStringList kredit;
+    for (const pelanggan::PiutangTerbuka& p : pelunasan::bacaTerbuka(d.db(), pelunasan::Sisi::Piutang, "C01"))
+        kredit << QStringLiteral("%1 %2").arg(p.noRef).arg(p.sisa);
+    EXPECT_EQ(kredit, (QStringList{batal + " -50", lewat + " -100"}));
     uji::harapHitungUlangTetap(d.db());
 }
 

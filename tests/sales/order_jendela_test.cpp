@@ -306,7 +306,7 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     ASSERT_FALSE(rekam.semua().isEmpty());
     EXPECT_EQ(rekam.semua().last().teks.toStdString(),
               QStringLiteral("Order %1 masih memiliki uang muka yang belum terpakai sebesar 800,000.00, tidak dapat "
-                             "dihapus !")
+                             "dihapus !\nKlik \"Tutup Order\" untuk menjadikan uang muka tersebut kredit.")
                   .arg(terbuka)
                   .toStdString());
     EXPECT_EQ(uji::sidikBerkas(d.db()), semula);
@@ -321,6 +321,39 @@ TEST_F(JendelaOrder, DaftarTabDetailDanHapus)
     EXPECT_TRUE(baris(d.db(), QStringLiteral("SELECT * FROM horjual WHERE no_so = ?"), {besok}).isEmpty());
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT COUNT(*) FROM jpiutang")), QStringList{"2"});
     EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")), QStringList{"y"});
+}
+
+// "Tutup Order" on an open order whose customer cancelled the rest: the question names what
+// becomes the customer's credit; "Tidak" leaves everything, "Ya" closes it (on to the delivered
+// tab) and leaves the credit for the receipts window.
+TEST_F(JendelaOrder, TutupOrderDariDaftar)
+{
+    buka();
+    const QString terbuka = rantai(kHariIni);
+    Hopenjualan& h = bukaDaftar();
+    pilihBaris(h.ListView1, terbuka);
+    ASSERT_TRUE(h.cmdtutup->isEnabled());
+    const std::vector<std::string> semula = uji::sidikBerkas(d.db());
+    rekam.bersihkan();
+    rekam.jawabBerikut(false);
+    h.cmdtutup->click();
+    ASSERT_EQ(rekam.semua().size(), 1);
+    EXPECT_EQ(rekam.semua().last().judul, QStringLiteral("Konfirmasi"));
+    EXPECT_TRUE(rekam.semua().last().teks.startsWith(
+        QStringLiteral("Order %1 akan ditutup: sisa barang yang belum dikirim tidak akan dikirim lagi, dan uang muka "
+                       "yang belum terpakai sebesar 800,000.00 menjadi kredit ")
+            .arg(terbuka)))
+        << rekam.semua().last().teks.toStdString();
+    EXPECT_EQ(uji::sidikBerkas(d.db()), semula);
+
+    rekam.jawabBerikut(true);
+    h.cmdtutup->click();
+    EXPECT_EQ(rekam.terakhir(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_FALSE(nomorDi(h.ListView1).contains(terbuka));
+    EXPECT_TRUE(nomorDi(h.ListView2).contains(terbuka));
+    EXPECT_EQ(baris(d.db(), QStringLiteral("SELECT printf('%.2f', sisa) FROM piutang WHERE no_ref = ?"), {terbuka}),
+              QStringList{"-800000.00"});
+    EXPECT_DOUBLE_EQ(order_jual::sisaUangMuka(d.db(), terbuka), 0);
 }
 
 // The list was opened with the order right; the administrator then cuts it, or removes the

@@ -81,19 +81,14 @@ void tulis(const QSqlDatabase& db, const QString& perintah)
     s.selesai();
 }
 
-// The rows of an older file, written before the file kept its rules: the rules are taken out,
-// the rows written, and the rules put back as opening the file puts them.
+// The rows of an older file (uji::tulisBerkasLama), with every rule back in force after.
 void tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
 {
-    const QString daftar =
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'tolak%' ORDER BY name");
-    const QStringList aturan = uji::kolom(db, daftar);
+    const QStringList aturan = uji::tulisBerkasLama(db, skrip);
     ASSERT_FALSE(aturan.isEmpty());
-    for (const QString& nama : aturan)
-        sql::jalankan(db, QStringLiteral("DROP TRIGGER %1").arg(nama));
-    skema::jalankanSkrip(db, skrip);
-    skema::terapkan(db);
-    EXPECT_EQ(uji::kolom(db, daftar), aturan);
+    EXPECT_EQ(uji::kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE "
+                                            "'tolak%' ORDER BY name")),
+              aturan);
 }
 
 struct Pelanggaran {
@@ -151,6 +146,14 @@ TEST(AturanFile, EveryRuleRefusesAForgetfulSave)
          "Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !"},
         {"purchase order with unused down payment deleted", "DELETE FROM horbeli WHERE no_po = 'PO1'",
          "Order ini masih memiliki uang muka yang belum terpakai, tidak dapat dihapus !"},
+        {"journal line on a heading account",
+         "INSERT INTO djurnal (nomor, perkiraan, debet, kredit) VALUES ('GL0326010001', '01.100', 5, 0)",
+         "Jurnal hanya dapat diisi pada perkiraan detail, bukan pada perkiraan induk !"},
+        {"journal line moved to a heading account",
+         "UPDATE djurnal SET perkiraan = '01.110' WHERE perkiraan = '01.111'",
+         "Jurnal hanya dapat diisi pada perkiraan detail"},
+        {"account with journal lines made a heading", "UPDATE coa SET tingkat = 'SG' WHERE perkiraan = '06.124'",
+         "Perkiraan ini sudah dipakai di jurnal, tidak dapat dijadikan perkiraan induk !"},
         {"infinite journal amount",
          "INSERT INTO djurnal (nomor, perkiraan, debet, kredit) VALUES ('GL0326010001', '01.111', 1e999, 0)",
          "Nilai debet atau kredit jurnal bukan angka yang sah atau melebihi batas !"},
@@ -204,6 +207,9 @@ TEST(AturanFile, WhatTheBooksAllowIsWritten)
         "UPDATE hutang SET debet = debet - 200000, sisa = sisa + 200000",
         // A return's credit is a negative payable, settled towards zero.
         "INSERT INTO hutang (nomor, kode_pemasok, kredit, sisa) VALUES ('PN2', 'S1', -500, -500)",
+        // An account no journal line names may become a heading, and a heading a detail account.
+        "UPDATE coa SET tingkat = 'SG' WHERE perkiraan = '06.123'",
+        "UPDATE coa SET tingkat = 'D' WHERE perkiraan = '06.123'",
         // A supplier, customer or item no document names may go.
         "DELETE FROM pemasok WHERE kode = 'CASH'",
         "DELETE FROM coa WHERE perkiraan = '06.122'",
@@ -264,6 +270,16 @@ TEST(AturanFile, AnOlderFileCanBePutRight)
          "UPDATE hutang SET sisa = -50000"},
         {"warehouse below 0", "UPDATE barang SET jumlah_akhir = -5", "UPDATE barang SET jumlah_akhir = -3",
          "UPDATE barang SET jumlah_akhir = -6"},
+        // A line on a heading account keeps its place while its amount is corrected, may move to a
+        // detail account, and no new line goes onto a heading.
+        {"journal line on a heading account",
+         "INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0326010001', '01.100', 5)",
+         "UPDATE djurnal SET debet = 3 WHERE perkiraan = '01.100'",
+         "INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0326010001', '01.100', 1)"},
+        {"journal line on a heading account moved off it",
+         "INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0326010001', '01.100', 5)",
+         "UPDATE djurnal SET perkiraan = '01.111' WHERE perkiraan = '01.100'",
+         "UPDATE djurnal SET perkiraan = '01.110' WHERE perkiraan = '01.111'"},
     };
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.aturan);

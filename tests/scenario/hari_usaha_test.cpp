@@ -136,6 +136,7 @@ protected:
         e.keterangan = QStringLiteral("Jasa online");
         e.baris = bukuonline::barisJurnal(detail);
         e.piutang = bukuonline::daftarPiutang(piutang);
+        e.idLayanan = QStringLiteral("1");
         Simpanan s(db, kUser);
         const bukuonline::HasilImporEntri h = bukuonline::imporEntri(s, e);
         s.selesai();

@@ -198,6 +198,17 @@ QSqlDatabase DatabaseUji::db() const { return QSqlDatabase::database(nama_); }
 
 void DatabaseUji::jalankan(const QString& skrip) const { skema::jalankanSkrip(db(), skrip); }
 
+QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip)
+{
+    const QStringList aturan = kolom(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                                        "AND name LIKE 'tolak%' ORDER BY name"));
+    for (const QString& nama : aturan)
+        sql::jalankan(db, QStringLiteral("DROP TRIGGER %1").arg(nama));
+    skema::jalankanSkrip(db, skrip);
+    skema::terapkan(db);
+    return aturan;
+}
+
 QSqlDatabase DatabaseUji::sambungan(const QString& nama, int busyTimeoutMs) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama_ + nama);

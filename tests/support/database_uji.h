@@ -84,6 +84,11 @@ QStringList kolom(const QSqlDatabase& db, const QString& perintah);
 // Every row of a query, its columns as text joined by "|", in order.
 QStringList baris(const QSqlDatabase& db, const QString& perintah, const QVariantList& nilai = {});
 
+// Writes `skrip` as an older file's rows, written before the file kept its rules: the rule
+// triggers ("tolak…") are taken out, the rows written, and the rules put back as opening the file
+// puts them. Returns the names of the rules, in name order.
+QStringList tulisBerkasLama(const QSqlDatabase& db, const QString& skrip);
+
 // Runs the *.sql of data/<sub> against the database: each "<nn>-<folder>.sql" whose folder's
 // schema is linked into the test.
 void isiSeed(const QSqlDatabase& db, const QString& sub);

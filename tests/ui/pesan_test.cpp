@@ -60,3 +60,28 @@ TEST(PesanIndonesia, DialogSimpanBerkas)
     saatTampil<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_TRUE(ui::simpanSebagai(nullptr, QStringLiteral("Simpan PDF"), usul, QStringLiteral("PDF (*.pdf)")).isEmpty());
 }
+
+// A name typed without an extension is saved with the one of the file type chosen.
+TEST(PesanIndonesia, DialogSimpanMenambahEkstensi)
+{
+    QTemporaryDir folder;
+    const QString saring = QStringLiteral("CSV Files (*.csv);;All Files (*.*)");
+    const struct {
+        const char* diketik;
+        int jenis;  // 0 CSV, 1 all files
+        const char* harap;
+    } kasus[] = {{"efaktur-des", 0, "efaktur-des.csv"},
+                 {"efaktur.csv", 0, "efaktur.csv"},
+                 {"data.txt", 0, "data.txt"},
+                 {"efaktur-des", 1, "efaktur-des"}};
+    for (const auto& k : kasus) {
+        saatTampil<QFileDialog>([&](QFileDialog* d) {
+            d->selectNameFilter(d->nameFilters().value(k.jenis));
+            d->selectFile(QString::fromLatin1(k.diketik));
+            static_cast<QDialog*>(d)->accept();
+        });
+        EXPECT_EQ(ui::simpanSebagai(nullptr, QStringLiteral("Simpan"), folder.path() + QLatin1Char('/'), saring),
+                  folder.filePath(QString::fromLatin1(k.harap)))
+            << k.diketik << " " << k.jenis;
+    }
+}
