@@ -583,10 +583,12 @@ QStringList terapkan(const QSqlDatabase& db)
         catatan.clear();
         for (const QString& path : berkas())
             terapkanBerkas(db, path, catatan);
-        for (const TriggerTanda& t : triggerTandaBerlaku(db))
-            terapkanTrigger(db, t.perintah, t.nama);
         catatMigrasiBerhitung(db);
         jalankanMigrasi(db, migrasiProgram());
+        // After the migrations, so that an older file's upgrade, which rewrites whole tables, does
+        // not mark every day of them.
+        for (const TriggerTanda& t : triggerTandaBerlaku(db))
+            terapkanTrigger(db, t.perintah, t.nama);
         tulisIdentitas(db, QStringLiteral("skema"), sidikSkema());
     });
     return catatan;
